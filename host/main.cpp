@@ -1,0 +1,142 @@
+// The stand-in host application: it opens its own database session as the plant's
+// ERP does, leaves the connection parameters for the module in the session table
+// ("*BDE*" rows) and reports what it did.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+#include <QTextStream>
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using PgConnPtr = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using PgResultPtr = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+struct HostSettings {
+    QString database;
+    QString host;
+    QString port;
+    QString user;
+    int language = 1;
+    int company = 1;
+};
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void exec(PGconn* conn, const char* sql, const std::vector<std::string>& values = {})
+{
+    std::vector<const char*> params;
+    for (const auto& v : values)
+        params.push_back(v.c_str());
+    PgResultPtr res(PQexecParams(conn, sql, static_cast<int>(params.size()), nullptr, params.data(), nullptr,
+                                 nullptr, 0),
+                    &PQclear);
+    const auto status = PQresultStatus(res.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw std::runtime_error(PQerrorMessage(conn));
+}
+
+PgConnPtr connect(const HostSettings& s)
+{
+    std::vector<std::pair<std::string, std::string>> kv{{"dbname", s.database.toStdString()},
+                                                        {"application_name", "orbex_host"}};
+    if (!s.host.isEmpty())
+        kv.emplace_back("host", s.host.toStdString());
+    if (!s.port.isEmpty())
+        kv.emplace_back("port", s.port.toStdString());
+    if (!s.user.isEmpty())
+        kv.emplace_back("user", s.user.toStdString());
+    std::vector<const char*> keys, values;
+    for (const auto& [k, v] : kv) {
+        keys.push_back(k.c_str());
+        values.push_back(v.c_str());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PgConnPtr conn(PQconnectdbParams(keys.data(), values.data(), 1), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        throw std::runtime_error(PQerrorMessage(conn.get()));
+    // The ERP's own session works under the application role, like the module's.
+    exec(conn.get(), "SET ROLE orbex_user");
+    exec(conn.get(), "select orbex.set_nls_parameters()");
+    exec(conn.get(), "select orbex.pkg_orbex__set_empresa($1)", {std::to_string(s.company)});
+    return conn;
+}
+
+// The module reads these rows in N_VALUE order and deletes them. The password row is
+// written only when the installation gives one (PGPASSWORD); its value is never shown.
+void writeSessionRows(PGconn* conn, const HostSettings& s)
+{
+    std::vector<std::pair<QString, QString>> rows{{"SERVER NAME", s.database},
+                                                  {"USER NAME", s.user},
+                                                  {"LANGUAGE", QString::number(s.language)},
+                                                  {"DEFAULT COMPANY", QString::number(s.company)}};
+    if (!s.host.isEmpty())
+        rows.emplace_back("HOST", s.host);
+    if (!s.port.isEmpty())
+        rows.emplace_back("PORT", s.port);
+    if (const char* password = std::getenv("PGPASSWORD"); password && *password)
+        rows.emplace_back("PASSWORD", QString::fromUtf8(password));
+
+    exec(conn, "delete from orbex.orbex_session where name like '*BDE*%'");
+    int order = 1;
+    for (const auto& [name, value] : rows) {
+        exec(conn, "insert into orbex.orbex_session (name, c_value, n_value) values ($1, $2, $3)",
+             {("*BDE*" + name).toStdString(), value.toStdString(), std::to_string(order++)});
+        out() << "  *BDE*" << name << (name == "PASSWORD" ? QStringLiteral(" (oculto)") : "=" + value) << "\n";
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("orbex_host");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Host do módulo de faturamento de entrada");
+    parser.addHelpOption();
+    parser.addOption({"database", "Banco de dados.", "nome", "orbex_demo"});
+    parser.addOption({"host", "Servidor (pasta do soquete ou endereço); padrão: PGHOST.", "host",
+                      qEnvironmentVariable("PGHOST")});
+    parser.addOption({"port", "Porta; padrão: PGPORT.", "porta", qEnvironmentVariable("PGPORT")});
+    parser.addOption({"user", "Usuário do banco.", "usuario", "operador"});
+    parser.addOption({"language", "Idioma: 1 português, 2 espanhol, 3 inglês.", "n", "1"});
+    parser.addOption({"company", "Empresa padrão.", "codigo", "1"});
+    parser.process(app);
+
+    HostSettings settings;
+    settings.database = parser.value("database");
+    settings.host = parser.value("host");
+    settings.port = parser.value("port");
+    settings.user = parser.value("user");
+    settings.language = parser.value("language").toInt();
+    settings.company = parser.value("company").toInt();
+
+    try {
+        auto conn = connect(settings);
+        out() << "conectado ao banco " << settings.database << " como " << settings.user << "\n";
+        out() << "parâmetros da sessão gravados em orbex.orbex_session:\n";
+        writeSessionRows(conn.get(), settings);
+        out().flush();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orbex_host: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

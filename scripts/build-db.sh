@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds a database of the stand-in plant from db/: schemas and extensions, then
+# every table, routine and view file in name order, the reference rows and, with
+# --demo, the demo plant. Usage: build-db.sh NAME [--demo]
+# The server must be running (scripts/pg.sh start).
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+eval "$("$ROOT/scripts/pg.sh" env)"
+NAME=${1:?uso: build-db.sh NOME [--demo]}
+DEMO=${2:-}
+
+PSQL=(psql -X -q -v ON_ERROR_STOP=1 --no-psqlrc)
+
+# Cluster-wide objects: the application role the module enables after connect,
+# the login of the plant's users, and the session defaults that every database
+# of the cluster (clones of the test template too) inherits.
+"${PSQL[@]}" -d postgres <<'SQL'
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'orbex_user') THEN
+    CREATE ROLE orbex_user NOLOGIN;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'operador') THEN
+    CREATE ROLE operador LOGIN NOINHERIT IN ROLE orbex_user;
+  END IF;
+END $$;
+ALTER ROLE ALL SET search_path = public, oracle;
+ALTER ROLE ALL SET datestyle = 'ISO, DMY';
+ALTER ROLE ALL SET intervalstyle = 'postgres';
+ALTER ROLE ALL SET extra_float_digits = 1;
+SQL
+
+"${PSQL[@]}" -d postgres -c "SET client_min_messages = warning" -c "DROP DATABASE IF EXISTS \"$NAME\" WITH (FORCE)" \
+  -c "CREATE DATABASE \"$NAME\" TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8'"
+
+files=("$ROOT/db/schemas.sql")
+for kind in tables routines views seed; do
+  while IFS= read -r f; do files+=("$f"); done < <(find "$ROOT/db/$kind" -name '*.sql' 2>/dev/null | LC_ALL=C sort)
+done
+files+=("$ROOT/db/grants.sql")
+if [ "$DEMO" = "--demo" ]; then
+  while IFS= read -r f; do files+=("$f"); done < <(find "$ROOT/db/demo" -name '*.sql' 2>/dev/null | LC_ALL=C sort)
+fi
+
+{
+  echo "SET check_function_bodies = off;"
+  echo "SET client_min_messages = warning;"
+  for f in "${files[@]}"; do
+    echo "\\echo $(basename "$f")"
+    echo "\\ir $f"
+  done
+} | "${PSQL[@]}" -1 -d "$NAME" -o /dev/null >/dev/null
+echo "banco $NAME construído a partir de db/ (${#files[@]} arquivos)"

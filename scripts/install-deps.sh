@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the module builds, runs and tests with.
+# Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config git
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+  libqt6svg6 qt6-qpa-plugins fonts-dejavu-core fonts-liberation
+  postgresql-15 postgresql-contrib postgresql-15-orafce libpq-dev
+  libcurl4-openssl-dev nlohmann-json3-dev libxlsxwriter-dev
+  libzint-dev libqrencode-dev libpodofo-dev zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  poppler-utils unzip xauth xvfb
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
