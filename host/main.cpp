@@ -1,14 +1,19 @@
 // The stand-in host application: it opens its own database session as the plant's
 // ERP does, leaves the connection parameters for the module in the session table
-// ("*BDE*" rows) and reports what it did.
+// ("*BDE*" rows), loads the incoming-billing library, hands it the open session
+// (DBSync), opens the incoming billing (Ex_F_Faturamento), and lets it go (LibExit).
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QString>
 #include <QTextStream>
 
 #include <libpq-fe.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -103,9 +108,52 @@ void writeSessionRows(PGconn* conn, const HostSettings& s)
 
 }  // namespace
 
+using DBSyncProc = void (*)(std::int32_t, std::intptr_t, std::int32_t);
+using ExFaturamentoProc = void (*)(std::int32_t, std::uint8_t);
+using LibExitProc = void (*)();
+
+// The library is looked for beside the host first, then in the build's src/ folder.
+QString libraryPath(const QString& given)
+{
+    if (!given.isEmpty())
+        return given;
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {here.filePath("libfaturamento.so"), here.filePath("../src/libfaturamento.so")})
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).canonicalFilePath();
+    return here.filePath("libfaturamento.so");
+}
+
+int runModule(PGconn* conn, const QString& path, bool modal)
+{
+    QLibrary library(path);
+    if (!library.load()) {
+        std::fprintf(stderr, "orbex_host: não foi possível carregar %s: %s\n", qPrintable(path),
+                     qPrintable(library.errorString()));
+        return 1;
+    }
+    const auto dbSync = reinterpret_cast<DBSyncProc>(library.resolve("DBSync"));
+    const auto exFaturamento = reinterpret_cast<ExFaturamentoProc>(library.resolve("Ex_F_Faturamento"));
+    const auto libExit = reinterpret_cast<LibExitProc>(library.resolve("LibExit"));
+    if (!dbSync || !exFaturamento || !libExit) {
+        std::fprintf(stderr, "orbex_host: %s não exporta DBSync, Ex_F_Faturamento e LibExit\n", qPrintable(path));
+        return 1;
+    }
+    out() << "biblioteca carregada: " << path << "\n";
+    out().flush();
+    dbSync(0, reinterpret_cast<std::intptr_t>(conn), 0);
+    exFaturamento(0, modal ? 1 : 0);
+    // A window opened without waiting lives until the user closes the last window.
+    if (!modal)
+        QApplication::exec();
+    libExit();
+    library.unload();
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName("orbex_host");
 
     QCommandLineParser parser;
@@ -118,6 +166,9 @@ int main(int argc, char** argv)
     parser.addOption({"user", "Usuário do banco.", "usuario", "operador"});
     parser.addOption({"language", "Idioma: 1 português, 2 espanhol, 3 inglês.", "n", "1"});
     parser.addOption({"company", "Empresa padrão.", "codigo", "1"});
+    parser.addOption({"library", "Biblioteca do módulo (padrão: libfaturamento.so ao lado do host).", "arquivo"});
+    parser.addOption({"non-modal", "Abre o faturamento sem esperar (não modal)."});
+    parser.addOption({"session-only", "Só grava os parâmetros da sessão, sem carregar o módulo."});
     parser.process(app);
 
     HostSettings settings;
@@ -134,6 +185,9 @@ int main(int argc, char** argv)
         out() << "parâmetros da sessão gravados em orbex.orbex_session:\n";
         writeSessionRows(conn.get(), settings);
         out().flush();
+        if (parser.isSet("session-only"))
+            return 0;
+        return runModule(conn.get(), libraryPath(parser.value("library")), !parser.isSet("non-modal"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orbex_host: %s\n", e.what());
         return 1;

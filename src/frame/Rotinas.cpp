@@ -1,0 +1,464 @@
+#include "src/frame/Rotinas.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <dlfcn.h>
+
+EConvertError::EConvertError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+namespace {
+
+constexpr QChar rotinasBlank = u' ';
+
+int rotinasDigitValue(QChar c)
+{
+    if (c < u'0' || c > u'9')
+        throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(c));
+    return c.unicode() - u'0';
+}
+
+QString rotinasFill(QChar fill, int count)
+{
+    return count > 0 ? QString(count, fill) : QString();
+}
+
+// Modulo 10 of a boleto field: weights 2, 1 alternating from the rightmost digit,
+// the two digits of each product added together.
+int rotinasFieldDigit10(QStringView field)
+{
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype i = field.size() - 1; i >= 0; --i) {
+        const int product = rotinasDigitValue(field[i]) * weight;
+        sum += product / 10 + product % 10;
+        weight = weight == 2 ? 1 : 2;
+    }
+    const int r = sum % 10;
+    return r == 0 ? 0 : 10 - r;
+}
+
+}  // namespace
+
+// Text -------------------------------------------------------------------------
+
+QString SomenteNumeros(const QString& texto)
+{
+    QString result;
+    result.reserve(texto.size());
+    for (QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            result += c;
+    return result;
+}
+
+QString TrimDireita(const QString& texto)
+{
+    qsizetype end = texto.size();
+    while (end > 0 && texto[end - 1] == rotinasBlank)
+        --end;
+    return texto.left(end);
+}
+
+QString TrimEsquerda(const QString& texto)
+{
+    qsizetype start = 0;
+    while (start < texto.size() && texto[start] == rotinasBlank)
+        ++start;
+    return texto.mid(start);
+}
+
+QString TrimTexto(const QString& texto)
+{
+    return TrimEsquerda(TrimDireita(texto));
+}
+
+QString RepeteCaractere(int codigo, int quantidade)
+{
+    return rotinasFill(QChar(static_cast<char16_t>(codigo)), quantidade);
+}
+
+QString RepeteTexto(const QString& texto, int quantidade)
+{
+    return quantidade > 0 ? texto.repeated(quantidade) : QString();
+}
+
+QString AlinhaDireita(const QString& texto, int largura)
+{
+    return rotinasFill(rotinasBlank, largura - int(texto.size())) + TrimTexto(texto);
+}
+
+QString AlinhaDireitaCorta(const QString& texto, int largura)
+{
+    const QString trimmed = TrimTexto(texto);
+    if (trimmed.size() > largura)
+        return trimmed.left(std::max(largura, 0));
+    return AlinhaDireita(texto, largura);
+}
+
+QString AlinhaEsquerda(const QString& texto, int largura)
+{
+    return TrimTexto(texto) + rotinasFill(rotinasBlank, largura - int(texto.size()));
+}
+
+QString AlinhaEsquerdaCorta(const QString& texto, int largura)
+{
+    const QString trimmed = TrimTexto(texto);
+    if (trimmed.size() > largura)
+        return trimmed.left(std::max(largura, 0));
+    return AlinhaEsquerda(texto, largura);
+}
+
+QString Centraliza(const QString& texto, int largura)
+{
+    return rotinasFill(rotinasBlank, (largura - int(texto.size())) / 2) + TrimTexto(texto);
+}
+
+QString ZerosEsquerda(const QString& texto, int largura)
+{
+    return rotinasFill(u'0', largura - int(texto.size())) + TrimTexto(texto);
+}
+
+QString RemoveAcentos(const QString& texto)
+{
+    QString result = texto;
+    for (QChar& c : result) {
+        switch (c.unicode()) {
+        case 34: case 39: case 163: case 164: case 169: case 172: case 177: case 182: case 188:
+        case 189: case 190: case 191: case 222: case 247: case 254: case 8221: case 8224: case 8225:
+            c = u' '; break;
+        case 178: c = u'2'; break;
+        case 179: c = u'3'; break;
+        case 192: case 193: case 194: case 195: case 196: case 197: case 198: c = u'A'; break;
+        case 199: c = u'C'; break;
+        case 208: c = u'D'; break;
+        case 200: case 201: case 202: case 203: c = u'E'; break;
+        case 161: case 204: case 205: case 206: case 207: c = u'I'; break;
+        case 209: c = u'N'; break;
+        case 210: case 211: case 212: case 213: case 214: case 216: c = u'O'; break;
+        case 338: c = u'R'; break;
+        case 339: case 352: c = u'S'; break;
+        case 217: case 218: case 219: c = u'U'; break;
+        case 221: case 376: c = u'Y'; break;
+        case 381: c = u'Z'; break;
+        case 166: case 170: case 224: case 225: case 226: case 227: case 228: case 229: case 230:
+            c = u'a'; break;
+        case 223: c = u'b'; break;
+        case 162: case 231: c = u'c'; break;
+        case 232: case 233: case 234: case 235: c = u'e'; break;
+        case 402: c = u'f'; break;
+        case 236: case 237: case 238: case 239: c = u'i'; break;
+        case 241: c = u'n'; break;
+        case 167: case 176: case 186: case 242: case 243: case 244: case 245: case 246: case 248:
+            c = u'o'; break;
+        case 181: case 249: case 250: case 251: c = u'u'; break;
+        case 165: case 253: case 255: c = u'y'; break;
+        case 382: c = u'z'; break;
+        default: break;
+        }
+    }
+    return result;
+}
+
+QString ApagaTexto(const QString& texto, int indice, int quantidade)
+{
+    if (indice < 1 || indice > texto.size() || quantidade <= 0)
+        return texto;
+    QString result = texto;
+    result.remove(indice - 1, quantidade);
+    return result;
+}
+
+// Numbers and dates ------------------------------------------------------------
+
+QString MesExtenso(int mes)
+{
+    static const std::array<const char16_t*, 12> meses = {
+        u"Janeiro", u"Fevereiro", u"Março", u"Abril", u"Maio", u"Junho",
+        u"Julho", u"Agosto", u"Setembro", u"Outubro", u"Novembro", u"Dezembro"};
+    if (mes < 1 || mes > 12)
+        throw std::out_of_range("Mês inválido: " + std::to_string(mes));
+    return QString::fromUtf16(meses[std::size_t(mes - 1)]);
+}
+
+void DecompoeDataHora(TDataHoraDecomposta& partes, const QDateTime& dataHora)
+{
+    partes = {};
+    if (!dataHora.isValid())
+        return;
+    const QDate d = dataHora.date();
+    const QTime t = dataHora.time();
+    partes.Ano = std::uint16_t(d.year());
+    partes.Mes = std::uint16_t(d.month());
+    partes.Dia = std::uint16_t(d.day());
+    partes.Hora = std::uint16_t(t.hour());
+    partes.Minuto = std::uint16_t(t.minute());
+    partes.Segundo = std::uint16_t(t.second());
+    partes.Milissegundo = std::uint16_t(t.msec());
+}
+
+QString FormataNumero15(const QString& texto)
+{
+    // Worked on the digits as text: a 15-digit document number does not survive a
+    // trip through a double.
+    QString digits = SomenteNumeros(texto);
+    qsizetype firstSignificant = 0;
+    while (firstSignificant < digits.size() && digits[firstSignificant] == u'0')
+        ++firstSignificant;
+    digits = digits.mid(firstSignificant);
+    return rotinasFill(u'0', 15 - int(digits.size())) + digits;
+}
+
+double StrToFloatBR(const QString& texto, double padrao)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+,?\d*|,\d+)([eE][+-]?\d+)?$)"));
+    QString text = texto.trimmed();
+    text.remove(u'.');
+    if (!number.match(text).hasMatch())
+        return padrao;
+    text.replace(u',', u'.');
+    if (text.startsWith(u'+'))
+        text.remove(0, 1);
+    const std::string ascii = text.toStdString();
+    double value = 0;
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (ec != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value))
+        return padrao;
+    return value;
+}
+
+QVariant Nvl(const QVariant& valor, const QVariant& padrao)
+{
+    return valor.isNull() ? padrao : valor;
+}
+
+// Rounding ---------------------------------------------------------------------
+
+double roundDecimal(double value, int decimals, RoundingMode mode)
+{
+    if (decimals < 0)
+        throw std::invalid_argument("roundDecimal: negative number of decimals");
+    if (!std::isfinite(value))
+        return value;
+
+    // Fixed notation, shortest round-trip form: at most 309 integer digits
+    // (DBL_MAX) or 324 fractional ones (the smallest subnormal).
+    std::array<char, 512> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                         std::chars_format::fixed);
+    if (ec != std::errc())
+        return value;
+    std::string text(buffer.data(), end);
+
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.erase(0, 1);
+    const std::size_t point = text.find('.');
+    const std::string integerPart = point == std::string::npos ? text : text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+
+    if (fraction.size() <= std::size_t(decimals))
+        return value == 0.0 ? 0.0 : value;
+
+    std::string kept = integerPart + fraction.substr(0, std::size_t(decimals));
+    const std::string rest = fraction.substr(std::size_t(decimals));
+
+    bool up = false;
+    if (rest[0] > '5') {
+        up = true;
+    } else if (rest[0] == '5') {
+        const bool exactHalf = rest.find_first_not_of('0', 1) == std::string::npos;
+        if (!exactHalf || mode == RoundingMode::HalfAwayFromZero)
+            up = true;
+        else
+            up = (kept.back() - '0') % 2 == 1;
+    }
+
+    if (up) {
+        std::size_t i = kept.size();
+        while (i > 0) {
+            --i;
+            if (kept[i] == '9') {
+                kept[i] = '0';
+            } else {
+                ++kept[i];
+                break;
+            }
+            if (i == 0)
+                kept.insert(kept.begin(), '1');
+        }
+    }
+
+    const std::size_t integerDigits = kept.size() - std::size_t(decimals);
+    std::string rounded = (negative ? "-" : "") + kept.substr(0, integerDigits);
+    if (decimals > 0)
+        rounded += "." + kept.substr(integerDigits);
+
+    double result = 0;
+    std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
+    // A negative value that rounds to nothing is shown as "0,00", not "-0,00".
+    return result == 0.0 ? 0.0 : result;
+}
+
+double Arredonda(int casas, double valor)
+{
+    return roundDecimal(valor, casas, RoundingMode::HalfEven);
+}
+
+// Check digits -----------------------------------------------------------------
+
+bool ValidaCodigoBarrasBoleto(const QString& codigoBarras)
+{
+    if (codigoBarras.size() < 5 || codigoBarras.size() > 44)
+        return false;
+    const QString code = codigoBarras.leftJustified(44, u'0');
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype i = 43; i >= 0; --i) {
+        if (i == 4)
+            continue;
+        sum += rotinasDigitValue(code[i]) * weight;
+        weight = weight == 9 ? 2 : weight + 1;
+    }
+    const int r = sum % 11;
+    const int digit = (r == 0 || r == 1 || r == 10) ? 1 : 11 - r;
+    return rotinasDigitValue(code[4]) == digit;
+}
+
+bool ValidaLinhaDigitavel(const QString& linhaDigitavel)
+{
+    if (linhaDigitavel.size() != 47)
+        return false;
+    for (QChar c : linhaDigitavel)
+        rotinasDigitValue(c);
+    const QStringView line(linhaDigitavel);
+    return rotinasFieldDigit10(line.mid(0, 9)) == rotinasDigitValue(line[9]) &&
+           rotinasFieldDigit10(line.mid(10, 10)) == rotinasDigitValue(line[20]) &&
+           rotinasFieldDigit10(line.mid(21, 10)) == rotinasDigitValue(line[31]);
+}
+
+QString DigitoVerificador7(const QString& numero)
+{
+    if (numero.size() > 7)
+        throw EConvertError(QStringLiteral("'%1' tem mais de 7 dígitos").arg(numero));
+    static constexpr std::array<int, 7> weights = {2, 7, 6, 5, 4, 3, 2};
+    const QString padded = numero.rightJustified(7, u'0');
+    int sum = 0;
+    for (int i = 0; i < 7; ++i)
+        sum += rotinasDigitValue(padded[i]) * weights[std::size_t(i)];
+    const int r = sum % 11;
+    return QString::number(r <= 1 ? 0 : 11 - r);
+}
+
+QString Modulo11(const QString& digitos, int pesoMaximo, bool bruto)
+{
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        sum += rotinasDigitValue(digitos[i]) * weight;
+        weight = weight >= pesoMaximo ? 2 : weight + 1;
+    }
+    const int r = sum % 11;
+    if (bruto)
+        return QString::number(r);
+    return QString::number(r > 1 ? 11 - r : 0);
+}
+
+int DigitoModulo(const QString& texto, int modulo)
+{
+    if (modulo != 10 && modulo != 11)
+        return 0;
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        const QChar c = texto[i];
+        if (c < u'0' || c > u'9')
+            continue;
+        const int product = (c.unicode() - u'0') * weight;
+        if (modulo == 10) {
+            sum += product / 10 + product % 10;
+            weight = weight == 2 ? 1 : 2;
+        } else {
+            sum += product;
+            weight = weight == 9 ? 2 : weight + 1;
+        }
+    }
+    const int r = sum > 0 ? sum % modulo : 0;
+    if (r == 0)
+        return 0;
+    if (modulo == 10)
+        return 10 - r;
+    return r == 1 ? 0 : 11 - r;
+}
+
+// Digests and encodings ---------------------------------------------------------
+
+void SHA1Texto(const QString& texto, QByteArray& digest)
+{
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (QChar c : texto)
+        bytes.append(char(c.unicode() & 0xFF));
+    digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+QString DigestHex(const QByteArray& digest)
+{
+    if (digest.size() != 20)
+        throw std::invalid_argument("DigestHex: a SHA-1 digest has 20 bytes");
+    static constexpr char hexDigits[] = "0123456789abcdef";
+    QString result;
+    result.reserve(40);
+    for (char byte : digest) {
+        const auto b = static_cast<unsigned char>(byte);
+        result += QLatin1Char(hexDigits[b >> 4]);
+        result += QLatin1Char(hexDigits[b & 0x0F]);
+    }
+    return result;
+}
+
+QString Codifica64(const QString& texto)
+{
+    static constexpr char alphabet[] =
+        "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
+    QString result;
+    unsigned accumulator = 0;
+    int pending = 0;
+    for (QChar c : texto) {
+        accumulator = ((accumulator << 8) | (c.unicode() & 0xFFu)) & 0x3FFFu;
+        pending += 8;
+        while (pending >= 6) {
+            pending -= 6;
+            result += QLatin1Char(alphabet[(accumulator >> pending) & 0x3Fu]);
+        }
+    }
+    if (pending > 0)
+        result += QLatin1Char(alphabet[(accumulator << (6 - pending)) & 0x3Fu]);
+    return result;
+}
+
+// Module ------------------------------------------------------------------------
+
+QString NomeModulo()
+{
+    Dl_info info{};
+    // Any function of ours identifies the object it was linked into.
+    if (dladdr(reinterpret_cast<const void*>(&NomeModulo), &info) != 0 && info.dli_fname != nullptr) {
+        const QString path = QString::fromLocal8Bit(info.dli_fname);
+        // The main program is reported by the name it was started with, which
+        // may be relative; the kernel's link is exact.
+        if (QFileInfo(path).isAbsolute())
+            return QFileInfo(path).canonicalFilePath();
+    }
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
