@@ -11,7 +11,7 @@ pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(PODOFO REQUIRED IMPORTED_TARGET libpodofo)
 
-# zint and cpp-httplib ship no CMake or pkg-config files on Debian.
+# zint ships no CMake or pkg-config files on Debian, cpp-httplib no CMake files.
 find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
 find_library(ZINT_LIBRARY zint REQUIRED)
 add_library(zint::zint UNKNOWN IMPORTED)

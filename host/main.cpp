@@ -77,8 +77,8 @@ PgConnPtr connect(const HostSettings& s)
         throw std::runtime_error(PQerrorMessage(conn.get()));
     // The ERP's own session works under the application role, like the module's.
     exec(conn.get(), "SET ROLE orbex_user");
-    exec(conn.get(), "select orbex.set_nls_parameters()");
-    exec(conn.get(), "select orbex.pkg_orbex__set_empresa($1)", {std::to_string(s.company)});
+    exec(conn.get(), "call orbex.set_nls_parameters()");
+    exec(conn.get(), "call orbex.pkg_orbex__set_empresa($1)", {std::to_string(s.company)});
     return conn;
 }
 

@@ -12,6 +12,12 @@ DEMO=${2:-}
 
 PSQL=(psql -X -q -v ON_ERROR_STOP=1 --no-psqlrc)
 
+# The server's clock (orafce's sysdate) must read the plant's local time, as the
+# workstations do: the module compares the two at start-up.
+TZ_NAME=${ORBEX_TIMEZONE:-$(cat /etc/timezone 2>/dev/null || true)}
+[ -n "$TZ_NAME" ] || TZ_NAME=$(readlink /etc/localtime 2>/dev/null | sed 's|.*/zoneinfo/||')
+[ -n "$TZ_NAME" ] || TZ_NAME=UTC
+
 # Cluster-wide objects: the application role the module enables after connect,
 # the login of the plant's users, and the session defaults that every database
 # of the cluster (clones of the test template too) inherits.
@@ -30,6 +36,7 @@ ALTER ROLE ALL SET datestyle = 'ISO, DMY';
 ALTER ROLE ALL SET intervalstyle = 'postgres';
 ALTER ROLE ALL SET extra_float_digits = 1;
 SQL
+"${PSQL[@]}" -d postgres -c "ALTER ROLE ALL SET timezone = '$TZ_NAME'" -c "ALTER ROLE ALL SET orafce.timezone = '$TZ_NAME'"
 
 "${PSQL[@]}" -d postgres -c "SET client_min_messages = warning" -c "DROP DATABASE IF EXISTS \"$NAME\" WITH (FORCE)" \
   -c "CREATE DATABASE \"$NAME\" TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C.UTF-8' LC_CTYPE 'C.UTF-8'"

@@ -45,6 +45,9 @@ struct Bookmark {
 
 using DataSetEvent = std::function<void(class DataSet&)>;
 
+// Outcome of a typed read from a row source (see DataSet::RowSource).
+enum class TypedRead { Unsupported, Null, Value };
+
 class DataSet {
 public:
     DataSet();
@@ -61,7 +64,8 @@ public:
     bool Active() const;
     void SetActive(bool active);
     // Re-reads the rows, keeping the current row when it still exists (by bookmark
-    // of the same position in the new rows, else the first row).
+    // of the same position in the new rows, else the first row). With cached changes
+    // pending it raises ELogicError instead of dropping them.
     void Refresh();
 
     DataSetState State() const;
@@ -69,10 +73,15 @@ public:
     // Fields of the result, plus calculated fields declared before Open.
     int FieldCount() const;
     Field& Fields(int index) const;
-    Field& FieldByName(const QString& name) const;  // ELogicError when unknown
+    Field& FieldByName(const QString& name) const;  // ELogicError when unknown (names ignore case)
     Field* FindField(const QString& name) const;    // nullptr when unknown
     // Declares a calculated field filled by OnCalcFields; only while inactive.
     Field& AddCalcField(const QString& name, FieldType type, int size = 0);
+    // Declares a data field before Open (the screens' persistent fields), so that its
+    // display properties can be set first: Open binds it to the result column of that
+    // name (case-insensitive; the type comes from the result) and raises ELogicError
+    // when the result has no such column. Only while inactive.
+    Field& DeclareField(const QString& name, FieldType type = FieldType::Unknown, int size = 0, int scale = 0);
 
     // Navigation; each move out of edit/insert posts first, as the plant's screens expect.
     void First();
@@ -92,13 +101,19 @@ public:
     bool Locate(const QString& fieldName, const QVariant& value, LocateOptions options = {});
     // The value of a field of the first matching row, without moving; null when none.
     QVariant Lookup(const QString& keyFields, const QVariantList& keyValues, const QString& resultField) const;
+    // The value of a field in any row (0-based among the rows shown), without moving:
+    // what a grid reads. Calculated fields are computed for that row.
+    QVariant RowValue(int row, int fieldIndex) const;
     Bookmark GetBookmark() const;
     void GotoBookmark(Bookmark bookmark);
     bool BookmarkValid(Bookmark bookmark) const;
 
     // Editing. Post writes through the update object at once unless CachedUpdates is on,
-    // in which case the change waits in the cache until ApplyUpdates.
+    // in which case the change waits in the cache until ApplyUpdates; a write that
+    // fails leaves the dataset in edit/insert state with the user's values.
     // A dataset without update object keeps its changes in memory only.
+    // Edit of an empty dataset inserts; Delete in insert state cancels; Delete of an
+    // empty dataset raises ELogicError. Post checks Required fields (EDatabaseError).
     void Edit();
     void Insert();
     void Append();
@@ -116,6 +131,9 @@ public:
     // decides; by default the error propagates and the cache keeps every change.
     // When the session's transaction in which they were applied is rolled back, the
     // session marks them not applied again, so a later save sends them once more.
+    // With OnUpdateError set inside a transaction, each statement runs under a
+    // savepoint, so that Skip or Retry leave the transaction usable. Pending changes
+    // without an UpdateObject raise ELogicError (they could not be stored).
     void ApplyUpdates();
     // Stores the changes not yet applied (as ApplyUpdates), then clears the cache so
     // the rows become unmodified.
@@ -162,6 +180,8 @@ protected:
     virtual void internalClose() {}
     // Refreshes one row's values (Query with an update object's refresh statement).
     virtual bool internalRefreshRecord() { return false; }
+    // False for datasets whose rows live only in memory: Refresh keeps them.
+    virtual bool internalCanReread() const { return true; }
 
     void defineColumns(const std::vector<ColumnDef>& columns);
     // Appends a read row; values must match the columns' count and types.
@@ -173,12 +193,31 @@ protected:
         virtual int rowCount() const = 0;
         virtual QVariant value(int row, int column) const = 0;
         virtual bool isNull(int row, int column) const = 0;
+        // Typed reads for listings that read every value of every row: they skip the
+        // QVariant. A source answers Unsupported where it has no cheaper way, and the
+        // field then reads value().
+        virtual TypedRead integerAt(int, int, qint64&) const { return TypedRead::Unsupported; }
+        virtual TypedRead floatAt(int, int, double&) const { return TypedRead::Unsupported; }
+        virtual TypedRead stringAt(int, int, QString&) const { return TypedRead::Unsupported; }
+        virtual TypedRead boolAt(int, int, bool&) const { return TypedRead::Unsupported; }
+        virtual TypedRead dateAt(int, int, QDate&) const { return TypedRead::Unsupported; }
+        virtual TypedRead dateTimeAt(int, int, QDateTime&) const { return TypedRead::Unsupported; }
     };
     void setRowSource(std::unique_ptr<RowSource> source);
 
 public:
     // Re-reads the current row from its source (RefreshRecord of the plant's screens).
     void RefreshRecord();
+
+    // Display rows (grids, lookup lists, footers, exports): from BeginViewRow until the
+    // matching EndViewRow the fields read row `row` (0-based, the order and filter of
+    // RecNo() - 1, a row being inserted included) instead of the current row, with its
+    // calculated fields computed for it; GetBookmark() gives that row's bookmark. Nothing
+    // fires, the cursor, the state and a pending edit stay. Reading only; calls nest
+    // (EndViewRow takes what BeginViewRow returned). A grid paints 10,000 rows this way, so
+    // both are O(1).
+    int BeginViewRow(int row) const;
+    void EndViewRow(int token) const;
 
     // Internal use of Field and DataLink.
     struct Impl;
@@ -199,6 +238,13 @@ public:
     virtual void StateChanged() {}                   // browse / edit / insert
     // Before a post: controls write their pending text into their fields.
     virtual void UpdateData() {}
+
+private:
+    friend class DataSet;
+    friend class DataSource;
+    DataSet* linkedDataSet_ = nullptr;    // where this link is registered
+    DataSource* linkedSource_ = nullptr;  // the source it follows, when added to one
+    DataSource* relayOf_ = nullptr;       // set on a data source's own relay link
 };
 
 // The dataset a control or a detail follows. Not owned by anyone but its form.
@@ -221,6 +267,7 @@ public:
     std::function<void()> OnStateChange;
 
 private:
+    friend class DataSet;  // forgets a dataset that is destroyed first
     struct Relay;
     DataSet* dataSet_ = nullptr;
     std::unique_ptr<Relay> relay_;

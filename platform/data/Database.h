@@ -6,6 +6,13 @@
 // hook) or adopts a connection that the host opened (a PGconn* handed over as an
 // integer of pointer size); an adopted connection is never closed by the layer.
 // Outside an explicit transaction every statement commits by itself.
+//
+// On every connect and every adoption the layer gives the server session a fresh
+// identity (the setting "app.session_id", see SessionId), makes the client encoding
+// UTF-8 and the date output ISO. A connection that drops raises EConnectionLost
+// from the statement that found it dropped; the next use of a session that holds
+// parameters connects again (after-connect hook included). A session is used from
+// one thread at a time.
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +40,7 @@ public:
     // Connection parameters, one "NAME=value" line each. The layer reads
     // "SERVER NAME" (a database name, or a libpq conninfo when it holds '='),
     // "HOST", "PORT", "USER NAME" and "PASSWORD"; other lines are kept for callers.
+    // What is missing comes from libpq's environment (PGHOST, PGPORT, PGUSER...).
     QStringList Params;
     // Value of the parameter NAME (case-insensitive), empty when missing.
     QString ParamValue(const QString& name) const;
@@ -42,14 +50,16 @@ public:
     std::function<void(Database&)> AfterConnect;
 
     // Connects by Params. No effect when already connected or holding a handle.
-    // Throws EDatabaseError when the server refuses.
+    // Throws EDatabaseError (SQLSTATE 08001) when the server refuses.
     void Open();
     // Closes an own connection; forgets (does not close) an adopted handle.
     void Close();
     bool Connected() const;
 
     // Adopts the host's open connection (a PGconn* as an integer); 0 releases it.
-    // The after-connect hook does not run. The layer never closes this handle.
+    // The after-connect hook does not run. The layer never closes this handle; when
+    // it drops, the session forgets it and reconnects only by Params, if it has any
+    // (else every use raises EConnectionLost).
     void SetHandle(std::intptr_t handle);
     std::intptr_t Handle() const;
 
@@ -58,6 +68,13 @@ public:
 
     // Explicit transactions. InTransaction asks the server's connection state, so a
     // transaction opened or ended by a statement ("COMMIT;" in a block) is seen too.
+    // StartTransaction inside an open one is a logic error. A statement that fails
+    // inside a transaction dooms it (the server's rule): Commit then rolls back and
+    // raises EDatabaseError 25P02 rather than report a save that stored nothing.
+    // When a transaction ends without commit (Rollback, a doomed Commit, a statement
+    // "ROLLBACK", a failure inside it, a lost connection), datasets that applied
+    // cached updates inside it mark those changes as not applied again.
+    // Rollback never raises for a lost connection (the server ended the transaction).
     void StartTransaction();
     void Commit();
     void Rollback();
@@ -71,11 +88,18 @@ public:
     static Database* Find(const QString& name);
 
 private:
+    friend struct SessionAccess;  // the layer's statements and transaction bookkeeping
+    struct Private;
+
+    void connectOwn();
+    void initSession();
+    void connectionLost();
 
     QString databaseName_;
     QString sessionId_;
     PGconn* conn_ = nullptr;
     bool owned_ = false;
+    std::unique_ptr<Private> p_;
 };
 
 // The module's shared session "Data_Base". Throws ELogicError when none exists.

@@ -3,7 +3,11 @@
 // A column of a dataset. A Field is one per column, not per row: its value is the
 // value of the dataset's current row. Values are QVariant: numbers double,
 // integers qint64, dates QDate, dates with time QDateTime, text QString, binary
-// QByteArray; NULL is a null QVariant, kept as NULL.
+// QByteArray; NULL is a null (invalid) QVariant, kept as NULL. As on the plant's
+// server, an empty text is NULL: it is stored as NULL and read as NULL.
+// Dates with time carry no zone, as on the plant's server: the layer gives them as
+// Qt::UTC wall-clock values (date() and time() are what is stored) and binds any
+// QDateTime by its own date() and time().
 
 #include <QDate>
 #include <QDateTime>
@@ -81,6 +85,8 @@ public:
     Qt::Alignment Alignment = Qt::AlignLeft;
 
     QString DisplayText() const;  // NULL gives ""
+    // The display text of any value of this field (a grid's row other than the current one).
+    QString DisplayTextFor(const QVariant& value) const;
     QString Text() const;         // for editing (EditFormat, else unformatted pt-BR)
     // Parses pt-BR input ("1.234,56", "dd/mm/yyyy") into the field's type and stores it;
     // text that is not a value of the type raises EDatabaseError with a Portuguese message.
@@ -92,6 +98,7 @@ public:
     std::function<void(Field&, const QVariant& newValue)> OnValidate;
 
 private:
+    friend struct FieldAccess;  // the dataset places its fields when it opens
     DataSet& owner_;
     int index_;
     QString name_;

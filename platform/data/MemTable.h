@@ -21,6 +21,7 @@ public:
 
 protected:
     void internalOpen() override;
+    bool internalCanReread() const override { return false; }
 
 private:
     std::vector<ColumnDef> defs_;

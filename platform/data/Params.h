@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -64,6 +65,9 @@ public:
     Param* FindParam(const QString& name) const;
     Param& Add(const QString& name, ParamDirection direction = ParamDirection::Input);
     void Clear() { items_.clear(); }
+    // Makes the list exactly these names, in this order: a name already present keeps
+    // its Param (value, type, direction), others are dropped, new ones start unassigned.
+    void Rebuild(const QStringList& names);
 
 private:
     std::vector<std::unique_ptr<Param>> items_;

@@ -9,6 +9,12 @@
 //  - gives an alias to a sub-query in FROM that has none (the plant's server allows it);
 // and binds every value. Rows are read in one result (a listing is never one query
 // per row) and converted to values on demand.
+//
+// Binding: integers go as int8, doubles as numeric (shortest exact text), dates as
+// date, date-times as timestamp, booleans as bool, QByteArray as bytea; text goes
+// untyped, so the server converts it where the statement needs another type, as the
+// plant's server does. An empty text and an invalid date are NULL; a NULL carries
+// the parameter's DataType when set.
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Params.h"
@@ -36,10 +42,14 @@ public:
     Param& ParamByName(const QString& name);  // ELogicError when the text has no such parameter
 
     // Master/detail: parameters named like a field of the master's dataset take that
-    // field's value, and the detail reopens whenever the master's current row changes.
+    // field's value, and the detail reopens whenever those values change (the master
+    // scrolled, was refreshed or posted a new key). The detail closes when the master
+    // closes and opens again when the master opens.
     DataSource* MasterSource = nullptr;  // not owned
 
-    // Runs a statement that returns no rows (or whose rows are ignored).
+    // Runs one statement that returns no rows (or whose rows are ignored). Open of a
+    // statement that returns no rows raises ELogicError (after running it).
+    // Parameters never given a value raise ELogicError naming them, before anything runs.
     void ExecSQL();
     int RowsAffected() const;
 
@@ -76,7 +86,9 @@ public:
     QStringList RefreshSQL;
 
     // Runs the statement of that kind for the dataset's current row. A statement that
-    // is empty does nothing.
+    // is empty does nothing. An UPDATE, DELETE or INSERT that reaches no row raises
+    // EDatabaseError: the row was changed or removed meanwhile, and the change would
+    // otherwise be lost without a word.
     void Apply(DataSet& dataSet, UpdateKind kind);
     // Rows the last Apply changed.
     int RowsAffected() const;
@@ -88,10 +100,16 @@ private:
     int rowsAffected_ = 0;
 };
 
-// A database routine ("schema.pkg__routine" of the stand-in database), called with
-// bound arguments. Parameters are declared in the routine's order; Output and
-// InputOutput ones receive the routine's results, a Result parameter the function's
-// value. A routine without Output/InputOutput parameters that is a procedure runs with CALL.
+// A database routine ("schema.pkg__routine" of the stand-in database; the plant's
+// "SCHEMA.PKG.ROUTINE" is read as that), called with bound arguments. Parameters are
+// declared in the routine's order; Output and InputOutput ones receive the routine's
+// results, a Result parameter the function's value. A routine without
+// Output/InputOutput parameters that is a procedure runs with CALL.
+// The routine's argument modes and types are read from pg_proc once per session and
+// name; each argument is cast to its declared type, so an integer value reaches an
+// integer or numeric argument alike. When every parameter's name is an argument's
+// name they pair by name, else by position. An unknown routine raises EDatabaseError
+// 42883.
 class StoredProc {
 public:
     StoredProc(Database& database, const QString& routineName);

@@ -49,6 +49,7 @@ struct Message {
     QString caption;
     MsgDlgType type = MsgDlgType::Information;
     unsigned buttons = mbOK;  // MsgDlgBtn set
+    unsigned defaultButton = 0;  // the MsgDlgBtn that Enter picks; 0: the usual (OK, else Yes)
 };
 
 struct FileDialogOptions {
@@ -73,6 +74,26 @@ public:
     // Shows the widget modally and returns its modal result.
     virtual int showModal(QWidget& form) = 0;
 };
+
+// The seam that shows real windows: message boxes with the plant's icons and Portuguese
+// buttons ("Sim", "Não", "OK", "Cancelar"...), input boxes, file dialogs, and modal forms
+// run in a local event loop until they close.
+class WindowSeam : public Seam {
+public:
+    int message(const Message& message) override;
+    bool input(const QString& caption, const QString& prompt, QString& value, bool password) override;
+    QString fileDialog(const FileDialogOptions& options) override;
+    int showModal(QWidget& form) override;
+};
+
+// "Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS" as Qt's name filters
+// ("Excel XLSX (*.XLSX *.xlsx)", ...).
+QStringList ToNameFilters(const QString& filter);
+// The caption of a message box of that type when the caller gives none ("Aviso",
+// "Erro", "Informação", "Confirmação"; the application's title for Custom).
+QString DefaultCaption(MsgDlgType type);
+// The Portuguese text of a button ("&Sim", "&Não", "OK", "Cancelar"...).
+QString ButtonText(MsgDlgBtn button);
 
 // Installs the seam used from now on (not owned; nullptr restores the window seam).
 void SetSeam(Seam* seam);
@@ -106,7 +127,11 @@ public:
 
     std::vector<Message> messages;           // every message shown, in order
     std::vector<QString> shownForms;         // object names of the forms shown modally
+    std::vector<QString> prompts;            // prompts of the input boxes, in order
+    std::vector<FileDialogOptions> fileDialogs;  // every file dialog opened
     QStringList Texts() const;               // the texts of `messages`
+    // Scripted answers not used yet (a script longer than the road it drives).
+    int PendingAnswers() const;
 
     int message(const Message& message) override;
     bool input(const QString& caption, const QString& prompt, QString& value, bool password) override;

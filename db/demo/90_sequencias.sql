@@ -1,0 +1,39 @@
+-- Demo plant: the sequences continue after the demo's keys, so that rows the
+-- module creates never collide with them.
+DO $$
+DECLARE
+  s record;
+  v numeric;
+BEGIN
+  FOR s IN SELECT * FROM (VALUES
+      ('orbex_pec.sq_ordem_compra_gado', 'orbex_pec.ordem_compra_gado', 'id_ordem_compra_gado'),
+      ('orbex_pec.sq_item_ordem_compra_gado', 'orbex_pec.item_ordem_compra_gado', 'id_item_ordem_compra_gado'),
+      ('orbex_pec.sq_lote_abate', 'orbex_pec.lote_abate', 'id_lote_abate'),
+      ('orbex_pec.sq_lote_abate_preco', 'orbex_pec.lote_abate_preco', 'id_lote_abate_preco'),
+      ('orbex_pec.sq_lote_abate_curral', 'orbex_pec.lote_abate_curral', 'id_lote_abate_curral'),
+      ('orbex_pec.sq_carcaca_pesagem', 'orbex_pec.carcaca_pesagem', 'id_carcaca_pesagem'),
+      ('orbex_pec.sq_classificacao_pesagem', 'orbex_pec.classificacao_pesagem', 'id_classificacao_pesagem'),
+      ('orbex_pec.sq_pesagem_gado', 'orbex_pec.pesagem_gado', 'id_pesagem_gado'),
+      ('orbex_pec.sq_curral', 'orbex_pec.curral', 'id_curral'),
+      ('orbex_pec.sq_recebimento_gado', 'orbex_pec.recebimento_gado', 'id_recebimento_gado'),
+      ('orbex_pec.sq_item_recebimento_gado', 'orbex_pec.item_recebimento_gado', 'id_item_recebimento_gado'),
+      ('orbex_pec.sq_pecuarista', 'orbex_pec.pecuarista', 'id_pecuarista'),
+      ('orbex_pec.sq_propriedade_rural', 'orbex_pec.propriedade_rural', 'id_propriedade_rural'),
+      ('orbex_pec.sq_acerto', 'orbex_pec.acerto', 'id_acerto'),
+      ('orbex_pec.sq_acerto_lote', 'orbex_pec.acerto_lote', 'id_acerto_lote'),
+      ('orbex_pec.sq_acerto_nota_fiscal', 'orbex_pec.acerto_nota_fiscal', 'id_acerto_nota_fiscal'),
+      ('orbex_pec.sq_nota_fiscal_produtor', 'orbex_pec.nota_fiscal_produtor', 'id_nota_fiscal_produtor'),
+      ('orbex_mat.sq_nota_entrada', 'orbex_mat.nota_entrada', 'sequencial_nota_entrada'),
+      ('orbex_mat.sq_fornecedor', 'orbex_mat.fornecedor', 'codigo_fornecedor'),
+      ('orbex_nfe.sq_nota_fiscal', 'orbex_nfe.nota_fiscal', 'id_nota_fiscal'),
+      ('orbex_ven.sq_entidade', 'orbex_ven.entidade', 'id_entidade'),
+      ('orbex_ven.sq_relacionamento_entidade', 'orbex_ven.relacionamento_entidade', 'id_relacionamento_entidade'),
+      ('orbex_pcp.sq_linha_producao', 'orbex_pcp.linha_producao', 'id_linha_producao')
+    ) AS t(seq, tab, col)
+  LOOP
+    EXECUTE format('SELECT max(%I) FROM %s', s.col, s.tab) INTO v;
+    IF v IS NOT NULL THEN
+      PERFORM setval(s.seq, v::bigint);
+    END IF;
+  END LOOP;
+END $$;

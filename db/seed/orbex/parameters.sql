@@ -1,0 +1,1 @@
+INSERT INTO orbex.parameters (name, value) VALUES ('Planta Modelo', 'instalação de referência');

@@ -1,0 +1,27 @@
+-- The plant's switch table: one row, one column per switch, read by column name
+-- (BuscaConfiguracao). Columns are added as the screens that read them arrive.
+CREATE TABLE orbex.config_orbex (
+  -- 0 writes the audit log ORBEX.LOG_ORBEX; any other value or null writes nothing.
+  ativa_log_auditoria          numeric(1),
+  -- Name of the printing routine of the incoming cattle invoice.
+  imprime_nota_entrada_gado    varchar(100),
+  -- Country of the plant (1058 Brazil; 5860 switches printouts to Spanish).
+  codigo_pais_empresa          numeric(5),
+  -- Currency index of the national currency.
+  moeda_nacional               numeric(5),
+  -- Invoicing method ("METODO_A", "METODO_C", "METODO_I", ...).
+  calculo_faturamento          varchar(20),
+  metodo_pis_cofins            varchar(20),
+  -- Budget commitments of cash and term payment lines, and the commitment group.
+  empenho_a_vista              numeric(10),
+  empenho_a_prazo              numeric(10),
+  grupo_empenho                numeric(10),
+  -- 1: unified chart of accounts.
+  plano_contas_unificado       numeric(1),
+  -- Default issuer of promissory notes (an entity code; 0 or null: none).
+  emitente_default             numeric(10),
+  -- Not 0: the farmer's advances are deducted in the incoming cattle invoice.
+  deduz_adiantamento_nota_gado numeric(1)
+);
+-- One row only: an index on a constant lets no second row in.
+CREATE UNIQUE INDEX config_orbex_uma_linha ON orbex.config_orbex ((true));

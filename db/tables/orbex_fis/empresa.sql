@@ -1,0 +1,23 @@
+-- The plant's companies (head office and branches). Columns are those the screens
+-- read; the logo prints on reports.
+CREATE TABLE orbex_fis.empresa (
+  codigo_empresa     numeric(5) NOT NULL PRIMARY KEY,
+  razao_social       varchar(100) NOT NULL,
+  nome_fantasia      varchar(100),
+  tipo_pessoa        varchar(1) DEFAULT 'J',
+  cgc                varchar(20),     -- CNPJ
+  inscricao_estadual varchar(20),
+  sif                varchar(10),     -- federal inspection number
+  ramo_atividade     varchar(100),
+  endereco           varchar(100),
+  numero             varchar(10),
+  bairro             varchar(60),
+  cidade             varchar(60),
+  uf                 varchar(2),
+  cep                varchar(10),
+  id_pais            numeric(5),
+  fone               varchar(20),
+  fax                varchar(20),
+  email              varchar(100),
+  logotipo           bytea
+);

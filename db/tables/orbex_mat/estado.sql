@@ -1,0 +1,7 @@
+-- Brazilian states, with the ICMS rate of cattle within the state.
+CREATE TABLE orbex_mat.estado (
+  uf                 varchar(2)   NOT NULL PRIMARY KEY,
+  nome               varchar(60)  NOT NULL,
+  codigo_ibge        numeric(2),
+  aliquota_icms_gado numeric(9,4)
+);

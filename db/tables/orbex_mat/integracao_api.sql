@@ -1,0 +1,11 @@
+-- Outside services the module reports to (webhooks, the ERP's integration
+-- console), maintained outside the module. An API counts as configured only
+-- when it has a URL; USUARIO and SENHA are its Basic-auth credentials.
+CREATE TABLE orbex_mat.integracao_api (
+  id_integracao_api numeric(10)   NOT NULL PRIMARY KEY,
+  nome              varchar(100)  NOT NULL,
+  url               varchar(1000),
+  usuario           varchar(100),
+  senha             varchar(200)
+);
+CREATE SEQUENCE IF NOT EXISTS orbex_mat.sq_integracao_api;

@@ -1,0 +1,10 @@
+-- Natures of operation (fiscal operation codes of invoices), with the ST/DIEF
+-- operation codes used with and without tax.
+CREATE TABLE orbex_mat.natureza_operacao (
+  codigo_natureza_operacao numeric(10) NOT NULL PRIMARY KEY,
+  descricao                varchar(100),
+  operacao                 varchar(1),   -- 'E' incoming, 'S' outgoing
+  tipo_natureza            varchar(2),   -- 'DE' within the state, 'FE' out of the state, 'EX' abroad
+  operacao_st_dief         numeric(10),
+  operacao_st_dief_sem     numeric(10)
+);

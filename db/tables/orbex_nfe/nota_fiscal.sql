@@ -1,0 +1,13 @@
+-- Electronic fiscal documents (NF-e) of the plant's invoices. SITUACAO 'A' is
+-- authorised, 'C' cancelled, 'G' denied; FORMA_EMISSAO 1 is the normal
+-- (non-contingency) emission.
+CREATE TABLE orbex_nfe.nota_fiscal (
+  id_nota_fiscal   numeric(12) NOT NULL PRIMARY KEY,
+  codigo_empresa   numeric(5),
+  numero_documento numeric(12),
+  serie            varchar(3),
+  especie          varchar(10),
+  situacao         varchar(1),
+  forma_emissao    numeric(2)
+);
+CREATE SEQUENCE IF NOT EXISTS orbex_nfe.sq_nota_fiscal;

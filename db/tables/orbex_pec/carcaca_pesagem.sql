@@ -1,0 +1,25 @@
+-- Carcass weighings: one row per slaughtered head, with the numbers and weights
+-- of its two half-carcasses, the weight class of their sum, the typification,
+-- the carcass quality and the species. ORIGEM 'B' comes from the scale, 'M'
+-- from the weighing generator; MODIFICADO 1 once the classification or quality
+-- was confirmed or changed (by hand or by tolerance).
+CREATE TABLE orbex_pec.carcaca_pesagem (
+  id_carcaca_pesagem       numeric(12)   NOT NULL PRIMARY KEY,
+  id_lote_abate            numeric(10)   NOT NULL,
+  id_especie_gado          numeric(10),
+  id_classificacao_pesagem numeric(10),
+  id_tipificacao_gado      numeric(10),
+  id_qualidade_carcaca     numeric(10),
+  id_tipificacao_gado_b    numeric(10),
+  id_qualidade_carcaca_b   numeric(10),
+  carcaca1                 numeric(10),
+  carcaca2                 numeric(10),
+  peso1                    numeric(15,3),
+  peso2                    numeric(15,3),
+  origem                   varchar(1),
+  modificado               numeric(1)    DEFAULT 0 NOT NULL,
+  data_pesagem             timestamp(0),
+  usuario                  varchar(30)
+);
+CREATE INDEX carcaca_pesagem_lote ON orbex_pec.carcaca_pesagem (id_lote_abate);
+CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_carcaca_pesagem;

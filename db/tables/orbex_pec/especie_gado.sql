@@ -1,0 +1,10 @@
+-- Cattle species as the plant buys and bills them (BOI, VACA, NOVILHA, ...);
+-- SEXO 'M' or 'F' splits the heads into "Bois" and "Vacas" in the totals.
+CREATE TABLE orbex_pec.especie_gado (
+  id_especie_gado   numeric(10)  NOT NULL PRIMARY KEY,
+  descricao         varchar(60)  NOT NULL,
+  sigla             varchar(10),
+  sexo              varchar(1)   NOT NULL CHECK (sexo IN ('M', 'F')),
+  id_grupo_especie  numeric(10),
+  ativo             numeric(1)   DEFAULT 1
+);

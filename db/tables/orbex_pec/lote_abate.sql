@@ -1,0 +1,31 @@
+-- Slaughter lots of a purchase order, in the day's slaughter sequence. A lot is
+-- closed at slaughter (DATA_ENCERRAMENTO) and released for billing
+-- (DATA_LIBERACAO_FAT, or DATA_LIBERACAO_FAT_WF through the workflow); only
+-- released lots can go into a farmer's settlement. SITUACAO_LOTE 'C' marks a
+-- lot of the ordinary billing, 'R' one of a real settlement. INTEGRAL 1 is a
+-- whole lot, 0 a lot shared between settlements.
+CREATE TABLE orbex_pec.lote_abate (
+  id_lote_abate          numeric(10)   NOT NULL PRIMARY KEY,
+  id_ordem_compra_gado   numeric(10)   NOT NULL,
+  numero_lote            numeric(10),
+  sequencia              numeric(5),
+  data                   timestamp(0),   -- slaughter date
+  data_inicio            timestamp(0),
+  data_fim               timestamp(0),
+  situacao_lote          varchar(1)    DEFAULT 'C',
+  integral               numeric(1)    DEFAULT 1,
+  data_encerramento      timestamp(0),
+  usuario_encerramento   varchar(30),
+  data_liberacao_fat     timestamp(0),
+  data_liberacao_fat_wf  timestamp(0),
+  usuario_liberacao_fat  varchar(30),
+  id_destino_abate       numeric(10),
+  habilitado_ue          numeric(1)    DEFAULT 0,
+  peso_fazenda           numeric(15,3),
+  rendimento_negociado   numeric(9,4),
+  observacoes            varchar(4000),
+  observacoes_acerto     varchar(4000)
+);
+CREATE INDEX lote_abate_ordem ON orbex_pec.lote_abate (id_ordem_compra_gado);
+CREATE INDEX lote_abate_data ON orbex_pec.lote_abate (data);
+CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_lote_abate;

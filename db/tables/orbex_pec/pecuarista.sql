@@ -1,0 +1,11 @@
+-- Cattle-farmer data of an entity: the social-security kind of a natural
+-- person (PREVIDENCIA_CONTRIBUICAO 'I' individual contributor, 'S' special
+-- insured; empty: not informed).
+CREATE TABLE orbex_pec.pecuarista (
+  id_pecuarista            numeric(10)  NOT NULL PRIMARY KEY,
+  id_entidade              numeric(10)  NOT NULL UNIQUE,
+  previdencia_contribuicao varchar(1)   CHECK (previdencia_contribuicao IN ('I', 'S')),
+  data_cadastro            timestamp(0),
+  observacao               varchar(4000)
+);
+CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_pecuarista;

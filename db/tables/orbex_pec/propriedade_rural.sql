@@ -1,0 +1,24 @@
+-- Rural properties (farms) of an entity, with the producer's state registration
+-- (INSCRICAO_PRODUTOR), the farm's own CNPJ when it has one, its postal code
+-- (city and state through ORBEX_FIN.CEP), the rural environmental register
+-- (NUMERO_CAR) and position, the Funrural rate and the EU-export clearance.
+CREATE TABLE orbex_pec.propriedade_rural (
+  id_propriedade_rural numeric(10)   NOT NULL PRIMARY KEY,
+  id_entidade          numeric(10)   NOT NULL,
+  descricao            varchar(100)  NOT NULL,
+  inscricao_produtor   varchar(20),
+  cnpj_propriedade     varchar(20),
+  endereco             varchar(200),
+  cep                  varchar(10),
+  fone                 varchar(20),
+  fax                  varchar(20),
+  numero_car           varchar(60),
+  latitude             numeric(12,8),
+  longitude            numeric(12,8),
+  area_hectares        numeric(12,2),
+  aliquota_funrural    numeric(9,4),
+  habilitado_ue        numeric(1)    DEFAULT 0,
+  ativa                numeric(1)    DEFAULT 1
+);
+CREATE INDEX propriedade_rural_entidade ON orbex_pec.propriedade_rural (id_entidade);
+CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_propriedade_rural;

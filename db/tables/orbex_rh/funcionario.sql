@@ -1,0 +1,16 @@
+-- Employees; the rows with a database login carry the employee's rights.
+CREATE TABLE orbex_rh.funcionario (
+  codigo_funcionario   numeric(10) NOT NULL PRIMARY KEY,
+  nome                 varchar(100),
+  cpf                  varchar(14),
+  username             varchar(63),   -- database login in upper case
+  -- 0: may not bill (manifest) freight bills (CT-e); null or 1: may.
+  cte_permitir_faturar numeric(1),
+  codigo_empresa       numeric(5),
+  -- 1: may change the farmer-bonus programme of a settlement, reopen closed
+  -- settlements, change the unit prices of a carcass-weight lot.
+  alterar_programa_bonus      numeric(1),
+  liberar_acerto              numeric(1),
+  permite_alterar_precos_lote numeric(1)
+);
+CREATE INDEX funcionario_username ON orbex_rh.funcionario (username);

@@ -1,0 +1,6 @@
+-- Categories of sales orders; an inactive category cannot be used on new documents.
+CREATE TABLE orbex_ven.categoria_pedido (
+  sequencial_categoria_pedido numeric(10) NOT NULL PRIMARY KEY,
+  descricao                   varchar(100),
+  ativa                       numeric(1) DEFAULT 1 NOT NULL
+);

@@ -1,0 +1,25 @@
+-- People and companies the plant deals with (farmers, suppliers, clients, agents).
+-- The entity register's columns arrive with the screens that read them.
+CREATE TABLE orbex_ven.entidade (
+  id_entidade     numeric(10) NOT NULL PRIMARY KEY,
+  codigo_entidade numeric(10) NOT NULL UNIQUE,
+  nome            varchar(100),
+  ativa           numeric(1) DEFAULT 1 NOT NULL,
+  -- 'F' natural person (CPF_CNPJ a CPF, RG_INSCRICAO the identity card),
+  -- 'J' legal entity (a CNPJ and the state registration); the document may be
+  -- stored with or without its punctuation.
+  tipo_entidade   varchar(1) CHECK (tipo_entidade IN ('F', 'J')),
+  cpf_cnpj        varchar(20),
+  rg_inscricao    varchar(30),
+  nome_fantasia   varchar(100),
+  endereco        varchar(200),
+  numero          varchar(10),
+  complemento     varchar(60),
+  bairro          varchar(60),
+  cep             varchar(10),
+  fone            varchar(20),
+  celular         varchar(20),
+  email           varchar(200),
+  data_cadastro   timestamp(0)
+);
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_entidade;

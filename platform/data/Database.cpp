@@ -1,0 +1,295 @@
+#include "platform/data/Database.h"
+
+#include "platform/data/Errors.h"
+#include "platform/data/Session.h"
+
+#include <QUuid>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+namespace db {
+namespace {
+
+struct SessionRegistry {
+    std::mutex mutex;
+    std::vector<Database*> sessions;
+};
+
+SessionRegistry& sessionRegistry() {
+    static SessionRegistry registry;
+    return registry;
+}
+
+QString sessionResultField(const PGresult* result, int code) {
+    if (!result) return {};
+    const char* text = PQresultErrorField(result, code);
+    return text ? QString::fromUtf8(text).trimmed() : QString();
+}
+
+}  // namespace
+
+void Database::Private::transactionEnded(bool committed) {
+    auto pending = std::move(watches);
+    watches.clear();
+    for (const auto& weak : pending) {
+        if (auto watch = weak.lock()) watch->transactionEnded(committed);
+    }
+}
+
+void Database::Private::afterCommand(PGconn* conn, const PGresult* result) {
+    if (watches.empty() || suppressEnd > 0) return;
+    const PGTransactionStatusType status = conn ? PQtransactionStatus(conn) : PQTRANS_UNKNOWN;
+    if (status == PQTRANS_INTRANS || status == PQTRANS_ACTIVE) return;
+    // Idle again: the transaction ended by a statement ("COMMIT", or "COMMIT" of a
+    // failed transaction, which the server answers with "ROLLBACK"). In error or
+    // unknown: whatever was applied inside it will never be committed.
+    const bool committed =
+        status == PQTRANS_IDLE && !(result && std::strcmp(PQcmdStatus(const_cast<PGresult*>(result)), "ROLLBACK") == 0);
+    transactionEnded(committed);
+}
+
+Database::Database(const QString& databaseName) : databaseName_(databaseName), p_(std::make_unique<Private>()) {
+    SessionRegistry& registry = sessionRegistry();
+    std::lock_guard lock(registry.mutex);
+    registry.sessions.push_back(this);
+}
+
+Database::~Database() {
+    {
+        SessionRegistry& registry = sessionRegistry();
+        std::lock_guard lock(registry.mutex);
+        std::erase(registry.sessions, this);
+    }
+    Close();
+}
+
+QString Database::ParamValue(const QString& name) const {
+    for (const QString& line : Params) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0) continue;
+        if (QStringView(line).left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::Open() {
+    if (conn_) return;
+    connectOwn();
+}
+
+void Database::connectOwn() {
+    std::vector<QByteArray> keys;
+    std::vector<QByteArray> values;
+    const auto add = [&](const char* key, const QString& value) {
+        if (value.isEmpty()) return;
+        keys.emplace_back(key);
+        values.push_back(value.toUtf8());
+    };
+    // "SERVER NAME" first: when it is a conninfo, libpq expands it, and the explicit
+    // lines that follow take precedence over what it holds.
+    add("dbname", ParamValue(QStringLiteral("SERVER NAME")));
+    add("host", ParamValue(QStringLiteral("HOST")));
+    add("port", ParamValue(QStringLiteral("PORT")));
+    add("user", ParamValue(QStringLiteral("USER NAME")));
+    add("password", ParamValue(QStringLiteral("PASSWORD")));
+    add("client_encoding", QStringLiteral("UTF8"));
+    add("fallback_application_name", QStringLiteral("orbex"));
+    std::vector<const char*> keyPtrs;
+    std::vector<const char*> valuePtrs;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        keyPtrs.push_back(keys[i].constData());
+        valuePtrs.push_back(values[i].constData());
+    }
+    keyPtrs.push_back(nullptr);
+    valuePtrs.push_back(nullptr);
+
+    PGconn* conn = PQconnectdbParams(keyPtrs.data(), valuePtrs.data(), 1);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        const QString message = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed()
+                                     : QStringLiteral("Sem memória para abrir a conexão com o banco de dados.");
+        if (conn) PQfinish(conn);
+        throw EDatabaseError(message, QStringLiteral("08001"));
+    }
+    conn_ = conn;
+    owned_ = true;
+    p_->adoptedLost = false;
+    try {
+        initSession();
+        if (AfterConnect) AfterConnect(*this);
+    } catch (...) {
+        if (conn_ && owned_) PQfinish(conn_);
+        conn_ = nullptr;
+        owned_ = false;
+        throw;
+    }
+}
+
+void Database::initSession() {
+    if (std::strcmp(pg_encoding_to_char(PQclientEncoding(conn_)), "UTF8") != 0) PQsetClientEncoding(conn_, "UTF8");
+    // Dates are read in ISO form; the day/month order of the session stays as it is,
+    // since typed text reaching the server implicitly relies on it.
+    const char* dateStyle = PQparameterStatus(conn_, "DateStyle");
+    if (!dateStyle || std::strncmp(dateStyle, "ISO", 3) != 0) {
+        SessionAccess::exec(*this, QByteArrayLiteral("SET DateStyle = ISO"));
+    }
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    detail::BoundParams params;
+    params.add(id);
+    params.finish();
+    SessionAccess::exec(*this, QByteArrayLiteral("select set_config('app.session_id', $1, false)"), &params);
+    sessionId_ = id;
+}
+
+void Database::Close() {
+    if (!conn_) return;
+    const bool ownOpenTransaction = owned_ && PQtransactionStatus(conn_) != PQTRANS_IDLE;
+    if (owned_) PQfinish(conn_);
+    conn_ = nullptr;
+    owned_ = false;
+    p_->adoptedLost = false;
+    if (ownOpenTransaction) p_->transactionEnded(false);
+}
+
+bool Database::Connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+
+void Database::SetHandle(std::intptr_t handle) {
+    Close();
+    if (handle == 0) return;
+    conn_ = reinterpret_cast<PGconn*>(handle);
+    owned_ = false;
+    initSession();
+}
+
+std::intptr_t Database::Handle() const { return reinterpret_cast<std::intptr_t>(conn_); }
+
+PGconn* Database::Connection() {
+    if (conn_) return conn_;
+    if (p_->adoptedLost && Params.isEmpty()) {
+        throw EConnectionLost(QStringLiteral("A conexão com o banco de dados foi perdida."), QStringLiteral("08003"));
+    }
+    connectOwn();
+    return conn_;
+}
+
+void Database::connectionLost() {
+    if (owned_) {
+        PQfinish(conn_);
+    } else {
+        p_->adoptedLost = true;
+    }
+    conn_ = nullptr;
+    owned_ = false;
+    p_->transactionEnded(false);
+}
+
+void Database::StartTransaction() {
+    PGconn* conn = Connection();
+    if (PQtransactionStatus(conn) != PQTRANS_IDLE) {
+        throw ELogicError(QStringLiteral("%1: já existe uma transação em andamento.").arg(databaseName_));
+    }
+    SessionAccess::exec(*this, QByteArrayLiteral("BEGIN"));
+}
+
+void Database::Commit() {
+    if (!conn_) return;
+    if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+        // The server would answer COMMIT with a rollback; saying so is better than a
+        // save that looks successful and stored nothing.
+        SessionAccess::exec(*this, QByteArrayLiteral("ROLLBACK"));
+        p_->transactionEnded(false);
+        throw EDatabaseError(
+            QStringLiteral("A transação foi desfeita porque um comando dentro dela falhou; nada foi gravado."),
+            QStringLiteral("25P02"), QStringLiteral("COMMIT"));
+    }
+    SessionAccess::exec(*this, QByteArrayLiteral("COMMIT"));
+}
+
+void Database::Rollback() {
+    if (conn_) {
+        try {
+            SessionAccess::exec(*this, QByteArrayLiteral("ROLLBACK"));
+        } catch (const EConnectionLost&) {
+            // The server ends the transaction of a connection that is gone.
+        }
+    }
+    p_->transactionEnded(false);
+}
+
+bool Database::InTransaction() { return SessionAccess::inTransaction(*this); }
+
+Database* Database::Find(const QString& name) {
+    SessionRegistry& registry = sessionRegistry();
+    std::lock_guard lock(registry.mutex);
+    for (auto it = registry.sessions.rbegin(); it != registry.sessions.rend(); ++it) {
+        if ((*it)->DatabaseName().compare(name, Qt::CaseInsensitive) == 0) return *it;
+    }
+    return nullptr;
+}
+
+Database& Data_Base() {
+    if (Database* db = Database::Find(QStringLiteral("Data_Base"))) return *db;
+    throw ELogicError(QStringLiteral("A sessão \"Data_Base\" não existe."));
+}
+
+detail::ResultPtr SessionAccess::exec(Database& db, const QByteArray& sql, const detail::BoundParams* params) {
+    PGconn* conn = db.Connection();
+    detail::ResultPtr result(params ? PQexecParams(conn, sql.constData(), params->count(), params->types(),
+                                                   params->values(), params->lengths(), params->formats(), 0)
+                                    : PQexecParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+        db.p_->afterCommand(conn, result.get());
+        return result;
+    }
+    const QString statement = QString::fromUtf8(sql);
+    if (status == PGRES_EMPTY_QUERY) throw ELogicError(QStringLiteral("Comando SQL vazio."));
+    if (status != PGRES_FATAL_ERROR && status != PGRES_NONFATAL_ERROR && status != PGRES_BAD_RESPONSE) {
+        throw ELogicError(QStringLiteral("Comando não suportado pela camada de dados: %1").arg(statement));
+    }
+
+    const QString state = sessionResultField(result.get(), PG_DIAG_SQLSTATE);
+    QString message = sessionResultField(result.get(), PG_DIAG_MESSAGE_PRIMARY);
+    if (message.isEmpty()) message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    const QString detail = sessionResultField(result.get(), PG_DIAG_MESSAGE_DETAIL);
+    const QString hint = sessionResultField(result.get(), PG_DIAG_MESSAGE_HINT);
+    if (!detail.isEmpty()) message += u'\n' + detail;
+    if (!hint.isEmpty()) message += u'\n' + hint;
+
+    if (PQstatus(conn) == CONNECTION_BAD) {
+        db.connectionLost();
+        if (message.isEmpty()) message = QStringLiteral("A conexão com o banco de dados foi perdida.");
+        throw EConnectionLost(message, state.isEmpty() ? QStringLiteral("08006") : state, statement);
+    }
+    db.p_->afterCommand(conn, result.get());
+    if (state == u"23505") throw EUniqueViolation(message, state, statement);
+    if (state == u"40001" || state == u"40P01") throw ETransientError(message, state, statement);
+    throw EDatabaseError(message, state, statement);
+}
+
+bool SessionAccess::inTransaction(const Database& db) {
+    if (!db.conn_) return false;
+    const PGTransactionStatusType status = PQtransactionStatus(db.conn_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+void SessionAccess::watch(Database& db, const std::shared_ptr<TxWatch>& watch) {
+    auto& watches = db.p_->watches;
+    for (const auto& weak : watches) {
+        if (weak.lock() == watch) return;
+    }
+    watches.push_back(watch);
+}
+
+void SessionAccess::suppressTransactionEnd(Database& db, bool suppress) { db.p_->suppressEnd += suppress ? 1 : -1; }
+
+std::shared_ptr<const RoutineInfo> SessionAccess::cachedRoutine(const Database& db, const QString& key) {
+    return db.p_->routines.value(key);
+}
+
+void SessionAccess::cacheRoutine(Database& db, const QString& key, std::shared_ptr<const RoutineInfo> info) {
+    db.p_->routines.insert(key, std::move(info));
+}
+
+}  // namespace db

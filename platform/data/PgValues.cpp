@@ -1,0 +1,387 @@
+#include "platform/data/PgValues.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace db::detail {
+namespace {
+
+// Digits of a fixed-width number; -1 when a character is not a digit.
+int pgDigits(const char* p, int count) {
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const char c = p[i];
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// "YYYY-MM-DD" (years of more digits too); advances p past it.
+QDate pgParseDate(const char*& p, const char* end) {
+    int year = 0;
+    int digits = 0;
+    while (p < end && *p >= '0' && *p <= '9') {
+        year = year * 10 + (*p - '0');
+        ++p;
+        ++digits;
+    }
+    if (digits < 4 || end - p < 6 || p[0] != '-' || p[3] != '-') return {};
+    const int month = pgDigits(p + 1, 2);
+    const int day = pgDigits(p + 4, 2);
+    p += 6;
+    if (p + 3 <= end && std::memcmp(p, " BC", 3) == 0) {
+        year = 1 - year;
+        p += 3;
+    }
+    return QDate(year, month, day);
+}
+
+// "HH:MM:SS[.ffffff]"; fractions beyond milliseconds are dropped.
+QTime pgParseTime(const char*& p, const char* end) {
+    if (end - p < 8 || p[2] != ':' || p[5] != ':') return {};
+    const int hour = pgDigits(p, 2);
+    const int minute = pgDigits(p + 3, 2);
+    const int second = pgDigits(p + 6, 2);
+    p += 8;
+    int msec = 0;
+    if (p < end && *p == '.') {
+        ++p;
+        int scale = 100;
+        while (p < end && *p >= '0' && *p <= '9') {
+            msec += (*p - '0') * scale;
+            scale /= 10;
+            ++p;
+        }
+    }
+    if (hour == 24) return QTime(23, 59, 59, 999);
+    return QTime(hour, minute, second, msec);
+}
+
+int pgHexNibble(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+
+double pgParseDouble(const char* text, int length) {
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text, text + length, value);
+    if (ec == std::errc() && ptr == text + length) return value;
+    if (std::strncmp(text, "NaN", 3) == 0) return std::numeric_limits<double>::quiet_NaN();
+    if (std::strncmp(text, "Infinity", 8) == 0) return std::numeric_limits<double>::infinity();
+    if (std::strncmp(text, "-Infinity", 9) == 0) return -std::numeric_limits<double>::infinity();
+    return QByteArray(text, length).toDouble();
+}
+
+}  // namespace
+
+ValueKind valueKindForOid(Oid type) {
+    switch (type) {
+    case oid::Int2:
+    case oid::Int4:
+    case oid::Int8:
+    case oid::ObjectId:
+        return ValueKind::Integer;
+    case oid::Float4:
+    case oid::Float8:
+    case oid::Numeric:
+        return ValueKind::Float;
+    case oid::Bool:
+        return ValueKind::Boolean;
+    case oid::Date:
+        return ValueKind::Date;
+    case oid::Time:
+        return ValueKind::Time;
+    case oid::Timestamp:
+        return ValueKind::DateTime;
+    case oid::TimestampTz:
+        return ValueKind::DateTimeTz;
+    case oid::Bytea:
+        return ValueKind::Bytes;
+    default:
+        return ValueKind::String;
+    }
+}
+
+FieldType fieldTypeForOid(Oid type) {
+    switch (valueKindForOid(type)) {
+    case ValueKind::Integer:
+        return FieldType::Integer;
+    case ValueKind::Float:
+        return FieldType::Float;
+    case ValueKind::Boolean:
+        return FieldType::Boolean;
+    case ValueKind::Date:
+        return FieldType::Date;
+    case ValueKind::Time:
+        return FieldType::Time;
+    case ValueKind::DateTime:
+    case ValueKind::DateTimeTz:
+        return FieldType::DateTime;
+    case ValueKind::Bytes:
+        return FieldType::Blob;
+    case ValueKind::String:
+        break;
+    }
+    return FieldType::String;
+}
+
+void columnSizeForOid(Oid type, int typmod, int& size, int& scale) {
+    size = 0;
+    scale = 0;
+    if (typmod < 4) return;
+    if (type == oid::Varchar || type == oid::Bpchar) {
+        size = typmod - 4;
+    } else if (type == oid::Numeric) {
+        size = ((typmod - 4) >> 16) & 0xffff;
+        scale = (typmod - 4) & 0x7ff;
+    }
+}
+
+bool integerFromText(const char* text, int length, qint64& value) {
+    const auto [ptr, ec] = std::from_chars(text, text + length, value);
+    return ec == std::errc() && ptr == text + length;
+}
+
+double floatFromText(const char* text, int length) { return pgParseDouble(text, length); }
+
+QDate dateFromText(const char* text, int length) {
+    const char* p = text;
+    return pgParseDate(p, text + length);
+}
+
+QDateTime dateTimeFromText(ValueKind kind, const char* text, int length) {
+    const char* end = text + length;
+    const char* p = text;
+    const QDate date = pgParseDate(p, end);
+    if (!date.isValid() || p >= end || *p != ' ') return {};
+    ++p;
+    const QTime time = pgParseTime(p, end);
+    if (!time.isValid()) return {};
+    // Wall-clock values, as the plant's dates carry no zone: a UTC spec keeps them
+    // exactly as stored (local time would shift midnights that a DST change skipped).
+    if (kind == ValueKind::DateTime || p >= end || (*p != '+' && *p != '-')) return QDateTime(date, time, Qt::UTC);
+    const int sign = *p == '-' ? -1 : 1;
+    ++p;
+    int offset = pgDigits(p, 2) * 3600;
+    p += 2;
+    if (end - p >= 3 && *p == ':') {
+        offset += pgDigits(p + 1, 2) * 60;
+        p += 3;
+    }
+    if (end - p >= 3 && *p == ':') offset += pgDigits(p + 1, 2);
+    return QDateTime(date, time, Qt::OffsetFromUTC, sign * offset);
+}
+
+QVariant valueFromText(ValueKind kind, const char* text, int length) {
+    const char* end = text + length;
+    switch (kind) {
+    case ValueKind::Integer: {
+        qint64 value = 0;
+        if (integerFromText(text, length, value)) return QVariant(value);
+        return QVariant(pgParseDouble(text, length));
+    }
+    case ValueKind::Float:
+        return QVariant(pgParseDouble(text, length));
+    case ValueKind::String:
+        return QVariant(QString::fromUtf8(text, length));
+    case ValueKind::Boolean:
+        return QVariant(length > 0 && text[0] == 't');
+    case ValueKind::Date: {
+        const QDate date = dateFromText(text, length);
+        return date.isValid() ? QVariant(date) : QVariant();
+    }
+    case ValueKind::Time: {
+        const char* p = text;
+        const QTime time = pgParseTime(p, end);
+        return time.isValid() ? QVariant(time) : QVariant();
+    }
+    case ValueKind::DateTime:
+    case ValueKind::DateTimeTz: {
+        const QDateTime dt = dateTimeFromText(kind, text, length);
+        return dt.isValid() ? QVariant(dt) : QVariant();
+    }
+    case ValueKind::Bytes: {
+        if (length >= 2 && text[0] == '\\' && text[1] == 'x') {
+            QByteArray bytes((length - 2) / 2, Qt::Uninitialized);
+            char* out = bytes.data();
+            for (const char* p = text + 2; p + 1 < end; p += 2) *out++ = char(pgHexNibble(p[0]) << 4 | pgHexNibble(p[1]));
+            return bytes;
+        }
+        size_t size = 0;
+        unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+        QByteArray bytes(reinterpret_cast<const char*>(raw), static_cast<qsizetype>(size));
+        PQfreemem(raw);
+        return bytes;
+    }
+    }
+    return {};
+}
+
+QString columnName(const char* name) {
+    QString text = QString::fromUtf8(name);
+    for (QChar c : text) {
+        if (c.isUpper()) return text;
+    }
+    return text.toUpper();
+}
+
+Oid oidForFieldType(FieldType type) {
+    switch (type) {
+    case FieldType::Integer:
+        return oid::Int8;
+    case FieldType::Float:
+        return oid::Numeric;
+    case FieldType::Boolean:
+        return oid::Bool;
+    case FieldType::Date:
+        return oid::Date;
+    case FieldType::DateTime:
+        return oid::Timestamp;
+    case FieldType::Time:
+        return oid::Time;
+    case FieldType::Blob:
+        return oid::Bytea;
+    case FieldType::Unknown:
+    case FieldType::String:
+    case FieldType::Memo:
+        break;
+    }
+    return oid::Unknown;
+}
+
+void BoundParams::reserve(int count) {
+    types_.reserve(static_cast<size_t>(count));
+    data_.reserve(static_cast<size_t>(count));
+    lengths_.reserve(static_cast<size_t>(count));
+    formats_.reserve(static_cast<size_t>(count));
+    null_.reserve(static_cast<size_t>(count));
+}
+
+void BoundParams::addNull(FieldType type) {
+    types_.push_back(oidForFieldType(type));
+    data_.emplace_back();
+    lengths_.push_back(0);
+    formats_.push_back(0);
+    null_.push_back(true);
+}
+
+void BoundParams::add(const QVariant& value, FieldType typeWhenNull) {
+    if (!value.isValid()) {
+        addNull(typeWhenNull);
+        return;
+    }
+    Oid type = oid::Unknown;
+    QByteArray text;
+    int format = 0;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        type = oid::Bool;
+        text = value.toBool() ? QByteArrayLiteral("t") : QByteArrayLiteral("f");
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        type = oid::Int8;
+        text = QByteArray::number(value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        type = oid::Numeric;
+        const double v = value.toDouble();
+        if (std::isnan(v)) {
+            text = QByteArrayLiteral("NaN");
+        } else if (std::isinf(v)) {
+            text = v > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity");
+        } else {
+            text = QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
+        }
+        break;
+    }
+    case QMetaType::QString: {
+        const QString s = value.toString();
+        if (s.isEmpty()) {
+            addNull(typeWhenNull == FieldType::Unknown ? FieldType::String : typeWhenNull);
+            return;
+        }
+        text = s.toUtf8();
+        break;
+    }
+    case QMetaType::QByteArray:
+        type = oid::Bytea;
+        text = value.toByteArray();
+        format = 1;
+        break;
+    case QMetaType::QDate: {
+        const QDate d = value.toDate();
+        if (!d.isValid()) {
+            addNull(FieldType::Date);
+            return;
+        }
+        type = oid::Date;
+        text = d.toString(Qt::ISODate).toLatin1();
+        break;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        if (!dt.isValid()) {
+            addNull(FieldType::DateTime);
+            return;
+        }
+        type = oid::Timestamp;
+        const QTime t = dt.time();
+        text = dt.date().toString(Qt::ISODate).toLatin1() + ' ' +
+               t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss")).toLatin1();
+        break;
+    }
+    case QMetaType::QTime: {
+        const QTime t = value.toTime();
+        if (!t.isValid()) {
+            addNull(FieldType::Time);
+            return;
+        }
+        type = oid::Time;
+        text = t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss")).toLatin1();
+        break;
+    }
+    default: {
+        const QString s = value.toString();
+        if (s.isEmpty()) {
+            addNull(typeWhenNull);
+            return;
+        }
+        text = s.toUtf8();
+        break;
+    }
+    }
+    types_.push_back(type);
+    lengths_.push_back(static_cast<int>(text.size()));
+    data_.push_back(std::move(text));
+    formats_.push_back(format);
+    null_.push_back(false);
+}
+
+void BoundParams::finish() {
+    pointers_.resize(data_.size());
+    for (size_t i = 0; i < data_.size(); ++i) {
+        // A bytea of length zero still needs a non-null pointer, or it would be NULL.
+        pointers_[i] = null_[i] ? nullptr : (data_[i].isNull() ? "" : data_[i].constData());
+    }
+}
+
+}  // namespace db::detail

@@ -1,0 +1,66 @@
+#pragma once
+
+// Private to the data layer: how queries, update objects and routines run their
+// statements on a session, and how the session tells datasets that the
+// transaction in which they applied changes has ended.
+
+#include "platform/data/Database.h"
+#include "platform/data/PgValues.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace db {
+
+// Told once when the open transaction ends: committed, or rolled back (by Rollback,
+// by a statement that failed inside it, by a lost connection).
+struct TxWatch {
+    virtual ~TxWatch() = default;
+    virtual void transactionEnded(bool committed) = 0;
+};
+
+// What pg_proc says about a routine, read once per session and name.
+struct RoutineInfo {
+    bool procedure = false;
+    QStringList argModes;  // per argument: i, o, b (in-out), v (variadic), t (table column)
+    QStringList argTypes;  // per argument, as format_type gives it
+    QStringList argNames;
+    bool returnsSet = false;
+    QString returnType;
+};
+
+struct SessionAccess {
+    // Runs one statement; rows (TUPLES_OK) or a command result (COMMAND_OK) come back,
+    // anything else raises the matching EDatabaseError.
+    static detail::ResultPtr exec(Database& db, const QByteArray& sql, const detail::BoundParams* params = nullptr);
+
+    // PQtransactionStatus of the live connection says a transaction is open (no connect).
+    static bool inTransaction(const Database& db);
+
+    // Registers a dataset to be told when the open transaction ends.
+    static void watch(Database& db, const std::shared_ptr<TxWatch>& watch);
+
+    // While suppressed, a failed statement does not count as the end of the transaction
+    // (a savepoint around it is rolled back instead).
+    static void suppressTransactionEnd(Database& db, bool suppress);
+
+    static std::shared_ptr<const RoutineInfo> cachedRoutine(const Database& db, const QString& key);
+    static void cacheRoutine(Database& db, const QString& key, std::shared_ptr<const RoutineInfo> info);
+};
+
+struct Database::Private {
+    std::vector<std::weak_ptr<TxWatch>> watches;
+    int suppressEnd = 0;
+    bool adoptedLost = false;  // an adopted handle died; only parameters can reconnect
+    QHash<QString, std::shared_ptr<const RoutineInfo>> routines;
+
+    void transactionEnded(bool committed);
+    void afterCommand(PGconn* conn, const PGresult* result);
+};
+
+}  // namespace db

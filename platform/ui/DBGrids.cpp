@@ -1,0 +1,1117 @@
+#include "platform/ui/DBGrids.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/data/Errors.h"
+#include "platform/data/Field.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ControlAccess.h"
+#include "platform/ui/Dialogs.h"
+
+namespace ui {
+
+namespace {
+
+// Reads one row of the grid's dataset while it lives (the fields read that row).
+class GridRow {
+public:
+    GridRow(const db::DataSet& dataSet, int row) : dataSet_(dataSet), token_(dataSet.BeginViewRow(row)) {}
+    ~GridRow() { dataSet_.EndViewRow(token_); }
+    GridRow(const GridRow&) = delete;
+    GridRow& operator=(const GridRow&) = delete;
+
+private:
+    const db::DataSet& dataSet_;
+    int token_;
+};
+
+Qt::Alignment toQt(TAlignment alignment) {
+    switch (alignment) {
+    case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case taLeftJustify: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+bool isNumericField(const db::Field* field) {
+    return field != nullptr &&
+           (field->DataType() == db::FieldType::Integer || field->DataType() == db::FieldType::Float);
+}
+
+bool isTemporalField(const db::Field* field) {
+    return field != nullptr && (field->DataType() == db::FieldType::Date || field->DataType() == db::FieldType::DateTime ||
+                                field->DataType() == db::FieldType::Time);
+}
+
+QFont styledFont(QFont font, TFontStyles style) {
+    if ((style & fsBold) != 0)
+        font.setBold(true);
+    if ((style & fsItalic) != 0)
+        font.setItalic(true);
+    if ((style & fsUnderline) != 0)
+        font.setUnderline(true);
+    if ((style & fsStrikeOut) != 0)
+        font.setStrikeOut(true);
+    return font;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+class TDBGrid::Link : public db::DataLink {
+public:
+    explicit Link(TDBGrid& grid) : grid_(grid) {}
+    db::DataSource* source = nullptr;
+    void ActiveChanged() override { grid_.dataReset(); }
+    void DataSetChanged() override { grid_.dataReset(); }
+    void DataSetScrolled() override { grid_.syncCurrentRow(); }
+    void RecordChanged(db::Field* /*field*/) override {
+        if (db::DataSet* rows = grid_.DataSet(); rows != nullptr && rows->Active())
+            grid_.rowChanged(rows->RecNo() - 1);
+    }
+    void StateChanged() override {
+        if (db::DataSet* rows = grid_.DataSet(); rows != nullptr && rows->Active())
+            grid_.rowChanged(rows->RecNo() - 1);
+    }
+    void UpdateData() override { grid_.CommitEdit(); }
+
+private:
+    TDBGrid& grid_;
+};
+
+// ---------------------------------------------------------------------------------------
+class TDBGrid::Model : public QAbstractTableModel {
+public:
+    explicit Model(TDBGrid& grid) : QAbstractTableModel(&grid), grid_(grid) {}
+
+    db::DataSet* rows() const {
+        db::DataSet* dataSet = grid_.DataSet();
+        return dataSet != nullptr && dataSet->Active() && grid_.dataSource_->Enabled ? dataSet : nullptr;
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        if (parent.isValid())
+            return 0;
+        const db::DataSet* dataSet = rows();
+        return dataSet != nullptr ? dataSet->RecordCount() : 0;
+    }
+
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : grid_.ColumnCount();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        db::DataSet* dataSet = rows();
+        if (dataSet == nullptr || !index.isValid() || index.row() >= dataSet->RecordCount())
+            return {};
+        const TColumn* column = grid_.Columns(index.column());
+        switch (role) {
+        case Qt::DisplayRole: {
+            if (column->IsCheckBox())
+                return {};
+            GridRow row(*dataSet, index.row());
+            return column->CellText();
+        }
+        case Qt::EditRole: {
+            GridRow row(*dataSet, index.row());
+            const db::Field* field = column->Field();
+            return field != nullptr ? field->Text() : QString();
+        }
+        case Qt::CheckStateRole: {
+            if (!column->IsCheckBox())
+                return {};
+            GridRow row(*dataSet, index.row());
+            const db::Field* field = column->Field();
+            const bool checked = field != nullptr && !field->IsNull() &&
+                                 field->AsString().compare(column->ValueChecked(), Qt::CaseInsensitive) == 0;
+            return checked ? Qt::Checked : Qt::Unchecked;
+        }
+        case Qt::TextAlignmentRole: return static_cast<int>(toQt(column->Alignment()));
+        case Qt::BackgroundRole: {
+            const TCellStyle style = grid_.CellStyle(index.row(), index.column());
+            if (style.Color == clDefault)
+                return {};
+            return QBrush(ToQColor(style.Color));
+        }
+        case Qt::ForegroundRole: {
+            const TCellStyle style = grid_.CellStyle(index.row(), index.column());
+            if (style.FontColor == clDefault)
+                return {};
+            return QBrush(ToQColor(style.FontColor));
+        }
+        case Qt::FontRole: {
+            const TCellStyle style = grid_.CellStyle(index.row(), index.column());
+            if (style.FontStyle == 0)
+                return {};
+            return styledFont(grid_.font(), style.FontStyle);
+        }
+        default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal) {
+            if (section < 0 || section >= grid_.ColumnCount())
+                return {};
+            const TColumn* column = grid_.Columns(section);
+            if (role == Qt::DisplayRole)
+                return column->TitleCaption();
+            if (role == Qt::TextAlignmentRole)
+                return static_cast<int>(toQt(column->TitleAlignment()));
+            return {};
+        }
+        if (role != Qt::DisplayRole)
+            return {};
+        // The row indicator: the current row, and its state.
+        const db::DataSet* dataSet = rows();
+        if (dataSet == nullptr || section != dataSet->RecNo() - 1)
+            return QString();
+        switch (dataSet->State()) {
+        case db::DataSetState::Insert: return QStringLiteral("*");
+        case db::DataSetState::Edit: return QStringLiteral("I");
+        default: return QStringLiteral("\u25B8");
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        const TColumn* column = grid_.Columns(index.column());
+        if (grid_.editable(column))
+            result |= column->IsCheckBox() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+        return result;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        db::DataSet* dataSet = rows();
+        if (dataSet == nullptr || !index.isValid())
+            return false;
+        const TColumn* column = grid_.Columns(index.column());
+        if (!grid_.editable(column))
+            return false;
+        return Guard([&] {
+            if (dataSet->RecNo() - 1 != index.row())
+                dataSet->SetRecNo(index.row() + 1);
+            db::Field* field = column->Field();
+            if (dataSet->State() == db::DataSetState::Browse)
+                dataSet->Edit();
+            if (role == Qt::CheckStateRole) {
+                const bool checked = value.toInt() == Qt::Checked;
+                field->SetText(checked ? column->ValueChecked() : column->ValueUnchecked());
+            } else if (role == Qt::EditRole) {
+                if (value.toString() != field->Text())
+                    field->SetText(value.toString());
+            }
+        });
+    }
+
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+
+    void rowChanged(int row) {
+        if (row < 0 || row >= rowCount())
+            return;
+        emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+        emit headerDataChanged(Qt::Vertical, row, row);
+    }
+
+private:
+    TDBGrid& grid_;
+};
+
+// ---------------------------------------------------------------------------------------
+// Edits a cell as text (or from the column's pick list); tells the grid which editor is
+// open, so a post or the Enter rule can commit it.
+class TDBGrid::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(TDBGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+    QPointer<QWidget> editor;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const TColumn* column = grid_.Columns(index.column());
+        QWidget* created = nullptr;
+        if (!column->PickList().isEmpty()) {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->addItems(column->PickList());
+            created = combo;
+        } else {
+            created = QStyledItemDelegate::createEditor(parent, option, index);
+            if (auto* line = qobject_cast<QLineEdit*>(created)) {
+                line->setAlignment(toQt(column->Alignment()));
+                if (const db::Field* field = column->Field(); field != nullptr && field->DataType() == db::FieldType::String &&
+                                                              field->Size() > 0)
+                    line->setMaxLength(field->Size());
+            }
+        }
+        const_cast<Delegate*>(this)->editor = created;
+        return created;
+    }
+
+    void setEditorData(QWidget* widget, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            combo->setEditText(index.data(Qt::EditRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(widget, index);
+    }
+
+    void setModelData(QWidget* widget, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            model->setData(index, combo->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(widget, model, index);
+    }
+
+    void destroyEditor(QWidget* widget, const QModelIndex& index) const override {
+        if (editor == widget)
+            const_cast<Delegate*>(this)->editor = nullptr;
+        QStyledItemDelegate::destroyEditor(widget, index);
+    }
+
+private:
+    TDBGrid& grid_;
+};
+
+// ---------------------------------------------------------------------------------------
+class TDBGrid::GridView : public QTableView {
+public:
+    GridView(TDBGrid& grid, QWidget* parent) : QTableView(parent), grid_(grid) {}
+
+    void commitOpenEditor() {
+        QWidget* editor = grid_.delegate_->editor;
+        if (editor == nullptr)
+            return;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+    void revertOpenEditor() {
+        if (QWidget* editor = grid_.delegate_->editor)
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QTableView::focusInEvent(event);
+        ControlAccess::focusEntered(grid_, event->reason());
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QTableView::focusOutEvent(event);
+        ControlAccess::focusLeft(grid_, event->reason());
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QTableView::mouseDoubleClickEvent(event);
+        grid_.doubleClicked();
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (!grid_.contextMenu(event->globalPos()))
+            QTableView::contextMenuEvent(event);
+    }
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        QTableView::currentChanged(current, previous);
+        if (current.isValid())
+            grid_.currentChanged(current.row(), current.column());
+    }
+    // Tab in a cell commits it and moves on without opening the next cell's editor, as
+    // the plant's grids do.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem)
+            return;
+        const QModelIndex next =
+            moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+        if (next.isValid())
+            setCurrentIndex(next);
+    }
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        if (!index.isValid() || !grid_.editable(grid_.Columns(index.column())))
+            return false;
+        return QTableView::edit(index, trigger, event);
+    }
+
+private:
+    TDBGrid& grid_;
+};
+
+// ---------------------------------------------------------------------------------------
+// Titles, with bands over them when the grid has bands: a band's caption spans its
+// columns in the upper half, the columns' titles take the lower half.
+class TDBGrid::Header : public QHeaderView {
+public:
+    Header(TDBGrid& grid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), grid_(grid) {}
+
+    QSize sizeHint() const override {
+        QSize size = QHeaderView::sizeHint();
+        const int line = fontMetrics().height() + 6;
+        size.setHeight(grid_.BandCount() > 0 ? 2 * line : std::max(size.height(), line));
+        return size;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override {
+        const int band = section < grid_.ColumnCount() ? grid_.Columns(section)->Band() : -1;
+        if (grid_.BandCount() == 0 || band < 0 || band >= grid_.BandCount()) {
+            QHeaderView::paintSection(painter, rect, section);
+            return;
+        }
+        const int half = rect.height() / 2;
+        painter->save();
+        QHeaderView::paintSection(painter, rect.adjusted(0, half, 0, 0), section);
+        painter->restore();
+
+        // The band covers the neighbouring columns of the same band.
+        int first = visualIndex(section);
+        int last = first;
+        auto sameBand = [this, band](int visual) {
+            const int logical = logicalIndex(visual);
+            return logical >= 0 && logical < grid_.ColumnCount() && !isSectionHidden(logical) &&
+                   grid_.Columns(logical)->Band() == band;
+        };
+        while (first > 0 && sameBand(first - 1))
+            --first;
+        while (last + 1 < count() && sameBand(last + 1))
+            ++last;
+        const int left = sectionViewportPosition(logicalIndex(first));
+        const int right = sectionViewportPosition(logicalIndex(last)) + sectionSize(logicalIndex(last));
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = QRect(left, rect.top(), right - left, half);
+        option.text = grid_.BandCaption(band);
+        option.textAlignment = Qt::AlignCenter;
+        option.section = section;
+        option.position = QStyleOptionHeader::Middle;
+        option.sortIndicator = QStyleOptionHeader::None;
+        painter->save();
+        painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), half));
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        painter->restore();
+    }
+
+private:
+    TDBGrid& grid_;
+};
+
+// ---------------------------------------------------------------------------------------
+class TDBGrid::Footer : public QWidget {
+public:
+    Footer(TDBGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid) {
+        setFixedHeight(fontMetrics().height() + 6);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        QTableView* view = grid_.view_;
+        QHeaderView* header = view->horizontalHeader();
+        // The footer and the table are siblings: the cells start where the table's viewport does.
+        const int origin = view->x() + view->viewport()->x() - x();
+        for (int i = 0; i < grid_.ColumnCount(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            const TColumn* column = grid_.Columns(i);
+            const QRect cell(origin + header->sectionViewportPosition(i), 0, header->sectionSize(i), height());
+            if (cell.right() < origin)
+                continue;
+            painter.setPen(palette().color(QPalette::Dark));
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+            if (column->FooterKind() == TFooterKind::None)
+                continue;
+            painter.setPen(palette().color(QPalette::ButtonText));
+            painter.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(toQt(column->Alignment())), column->FooterText());
+        }
+    }
+
+private:
+    TDBGrid& grid_;
+};
+
+// ---------------------------------------------------------------------------------------
+int TColumn::Index() const {
+    for (int i = 0; i < grid_->ColumnCount(); ++i)
+        if (grid_->Columns(i) == this)
+            return i;
+    return -1;
+}
+
+void TColumn::SetFieldName(const QString& name) {
+    fieldName_ = name;
+    changed(true);
+}
+
+db::Field* TColumn::Field() const {
+    db::DataSet* dataSet = grid_->DataSet();
+    if (dataSet == nullptr || !dataSet->Active() || fieldName_.isEmpty())
+        return nullptr;
+    return dataSet->FindField(fieldName_);
+}
+
+QString TColumn::TitleCaption() const {
+    if (!title_.isEmpty())
+        return title_;
+    if (const db::Field* field = Field(); field != nullptr && !field->DisplayLabel.isEmpty())
+        return field->DisplayLabel;
+    return fieldName_;
+}
+
+void TColumn::SetTitleCaption(const QString& caption) {
+    title_ = caption;
+    changed(false);
+}
+
+void TColumn::SetTitleAlignment(TAlignment alignment) {
+    titleAlignment_ = alignment;
+    changed(false);
+}
+
+void TColumn::SetWidth(int width) {
+    width_ = std::max(0, width);
+    changed(true);
+}
+
+void TColumn::SetVisible(bool visible) {
+    visible_ = visible;
+    changed(true);
+}
+
+TAlignment TColumn::Alignment() const {
+    if (alignment_)
+        return *alignment_;
+    const db::Field* field = Field();
+    if (field != nullptr && (field->Alignment & Qt::AlignRight) != 0)
+        return taRightJustify;
+    if (field != nullptr && (field->Alignment & Qt::AlignHCenter) != 0)
+        return taCenter;
+    return isNumericField(field) ? taRightJustify : taLeftJustify;
+}
+
+void TColumn::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    changed(false);
+}
+
+void TColumn::SetColor(TColor color) {
+    color_ = color;
+    changed(false);
+}
+
+void TColumn::SetFontColor(TColor color) {
+    fontColor_ = color;
+    changed(false);
+}
+
+void TColumn::SetFontStyle(TFontStyles style) {
+    fontStyle_ = style;
+    changed(false);
+}
+
+void TColumn::SetDisplayFormat(const QString& format) {
+    displayFormat_ = format;
+    changed(false);
+}
+
+void TColumn::SetCheckBox(const QString& valueChecked, const QString& valueUnchecked) {
+    checkBox_ = true;
+    valueChecked_ = valueChecked;
+    valueUnchecked_ = valueUnchecked;
+    changed(false);
+}
+
+void TColumn::SetBand(int band) {
+    band_ = band;
+    changed(true);
+}
+
+void TColumn::SetFooter(TFooterKind kind, const QString& format) {
+    footerKind_ = kind;
+    footerFormat_ = format;
+    grid_->UpdateFooter();
+}
+
+QString TColumn::FooterText() const { return footerText_; }
+
+QString TColumn::CellText() const {
+    const db::Field* field = Field();
+    if (field == nullptr || field->IsNull())
+        return {};
+    if (!displayFormat_.isEmpty()) {
+        if (isNumericField(field))
+            return db::FormatFloat(displayFormat_, field->AsFloat());
+        if (isTemporalField(field))
+            return db::FormatDateTime(displayFormat_, field->AsDateTime());
+    }
+    return field->DisplayText();
+}
+
+void TColumn::changed(bool layout) { grid_->columnsChanged(layout); }
+
+// ---------------------------------------------------------------------------------------
+TDBGrid::TDBGrid(QWidget* parent, const QString& name)
+    : TWidgetControl<QFrame>(parent, name), link_(std::make_unique<Link>(*this)) {
+    model_ = new Model(*this);
+    view_ = new GridView(*this, this);
+    header_ = new Header(*this, view_);
+    footer_ = new Footer(*this, this);
+    delegate_ = new Delegate(*this);
+
+    view_->setHorizontalHeader(header_);
+    view_->setModel(model_);
+    view_->setItemDelegate(delegate_);
+    view_->setWordWrap(false);
+    view_->setTextElideMode(Qt::ElideRight);
+    view_->setTabKeyNavigation(true);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    header_->setSectionsClickable(true);
+    header_->setHighlightSections(false);
+    header_->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header_->setMinimumSectionSize(8);
+    QHeaderView* rowsHeader = view_->verticalHeader();
+    rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
+    rowsHeader->setDefaultSectionSize(view_->fontMetrics().height() + 5);
+    rowsHeader->setMinimumSectionSize(view_->fontMetrics().height() + 2);
+    rowsHeader->setDefaultAlignment(Qt::AlignCenter);
+    rowsHeader->setSectionsClickable(false);
+    rowsHeader->setFixedWidth(12);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view_);
+    layout->addWidget(footer_);
+    footer_->setVisible(false);
+    setFocusProxy(view_);
+    setFocusPolicy(Qt::StrongFocus);
+
+    connect(header_, &QHeaderView::sectionClicked, this, [this](int section) { titleClicked(section); });
+    connect(header_, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (!applyingLayout_ && section >= 0 && section < ColumnCount())
+            columns_[static_cast<size_t>(section)]->width_ = size;
+        footer_->update();
+    });
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_, [this] { footer_->update(); });
+    connect(view_, &QAbstractItemView::clicked, this, [this] {
+        if (OnCellClick)
+            Guard([this] { OnCellClick(this); });
+    });
+    SetDefaultBounds(0, 0, 320, 120);
+    applyOptions();
+}
+
+TDBGrid::~TDBGrid() = default;
+
+void TDBGrid::OwnerDestroying() {
+    // The form's datasets may be gone already: the grid forgets them, and an editor left
+    // open is dropped without writing.
+    if (delegate_->editor != nullptr)
+        view_->revertOpenEditor();
+    link_->source = nullptr;
+    dataSource_ = nullptr;
+}
+
+db::DataSet* TDBGrid::DataSet() const { return link_->source != nullptr ? link_->source->GetDataSet() : nullptr; }
+
+void TDBGrid::SetDataSource(db::DataSource* source) {
+    if (source == link_->source)
+        return;
+    if (source != nullptr)
+        source->AddLink(link_.get());
+    else if (link_->source != nullptr)
+        link_->source->RemoveLink(link_.get());
+    link_->source = source;
+    dataSource_ = source;
+    dataReset();
+}
+
+TColumn* TDBGrid::AddColumn(const QString& fieldName, const QString& title, int width) {
+    if (!columns_.empty() && !columns_.front()->persistent_)
+        columns_.clear();
+    auto column = std::unique_ptr<TColumn>(new TColumn(this));
+    column->fieldName_ = fieldName;
+    column->title_ = title;
+    column->width_ = width;
+    columns_.push_back(std::move(column));
+    columnsChanged(true);
+    return columns_.back().get();
+}
+
+TColumn* TDBGrid::ColumnByField(const QString& fieldName) const {
+    for (const auto& column : columns_)
+        if (column->FieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return column.get();
+    return nullptr;
+}
+
+void TDBGrid::ClearColumns() {
+    columns_.clear();
+    dataReset();
+}
+
+int TDBGrid::AddBand(const QString& caption) {
+    bands_ << caption;
+    columnsChanged(true);
+    return static_cast<int>(bands_.size()) - 1;
+}
+
+QString TDBGrid::BandCaption(int band) const { return bands_.value(band); }
+
+void TDBGrid::SetBandCaption(int band, const QString& caption) {
+    if (band >= 0 && band < bands_.size()) {
+        bands_[band] = caption;
+        header_->viewport()->update();
+    }
+}
+
+void TDBGrid::SetOptions(TGridOptions options) {
+    options_ = options;
+    applyOptions();
+}
+
+void TDBGrid::applyOptions() {
+    view_->setShowGrid((options_ & (dgColLines | dgRowLines)) != 0);
+    view_->horizontalHeader()->setVisible((options_ & dgTitles) != 0);
+    view_->verticalHeader()->setVisible((options_ & dgIndicator) != 0);
+    view_->setTabKeyNavigation((options_ & dgTabs) != 0);
+    view_->setSelectionBehavior((options_ & dgRowSelect) != 0 ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    view_->setSelectionMode((options_ & dgMultiSelect) != 0 ? QAbstractItemView::ExtendedSelection
+                                                           : QAbstractItemView::SingleSelection);
+    header_->setSectionResizeMode((options_ & dgColumnResize) != 0 ? QHeaderView::Interactive : QHeaderView::Fixed);
+    view_->setEditTriggers(readOnly_ || (options_ & dgEditing) == 0
+                               ? QAbstractItemView::NoEditTriggers
+                               : QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+}
+
+void TDBGrid::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    applyOptions();
+}
+
+void TDBGrid::SetTitleFontStyle(TFontStyles style) {
+    header_->setFont(styledFont(font(), style));
+    header_->updateGeometry();
+    applyColumnLayout();
+}
+
+void TDBGrid::SetFooterVisible(bool visible) {
+    footerVisible_ = visible;
+    footer_->setVisible(visible);
+    UpdateFooter();
+}
+
+void TDBGrid::SetDefaultRowHeight(int height) { view_->verticalHeader()->setDefaultSectionSize(height); }
+
+void TDBGrid::SetColor(TColor color) {
+    TControl::SetColor(color);
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    view_->setPalette(palette);
+}
+
+int TDBGrid::SelectedIndex() const {
+    const QModelIndex current = view_->currentIndex();
+    return current.isValid() ? current.column() : -1;
+}
+
+TColumn* TDBGrid::SelectedColumn() const {
+    const int index = SelectedIndex();
+    return index >= 0 && index < ColumnCount() ? Columns(index) : nullptr;
+}
+
+void TDBGrid::SetSelectedIndex(int index) {
+    if (index < 0 || index >= ColumnCount())
+        return;
+    int row = view_->currentIndex().row();
+    if (const db::DataSet* dataSet = model_->rows())
+        row = dataSet->RecNo() - 1;
+    if (row < 0)
+        return;
+    syncing_ = true;
+    view_->selectionModel()->setCurrentIndex(model_->index(row, index),
+                                             (options_ & dgMultiSelect) != 0
+                                                 ? QItemSelectionModel::NoUpdate
+                                                 : QItemSelectionModel::ClearAndSelect |
+                                                       ((options_ & dgRowSelect) != 0 ? QItemSelectionModel::Rows
+                                                                                      : QItemSelectionModel::NoUpdate));
+    syncing_ = false;
+    view_->scrollTo(model_->index(row, index));
+    if (OnColEnter)
+        OnColEnter(this);
+}
+
+void TDBGrid::SelectNextColumn(bool nextRow) {
+    CommitEdit();
+    const int count = ColumnCount();
+    if (count == 0)
+        return;
+    const int current = std::max(0, SelectedIndex());
+    for (int i = current + 1; i < count; ++i) {
+        if (Columns(i)->Visible()) {
+            SetSelectedIndex(i);
+            return;
+        }
+    }
+    int first = 0;
+    while (first < count && !Columns(first)->Visible())
+        ++first;
+    if (first >= count)
+        return;
+    if (nextRow) {
+        if (db::DataSet* dataSet = model_->rows(); dataSet != nullptr && dataSet->RecNo() < dataSet->RecordCount())
+            dataSet->Next();
+    }
+    SetSelectedIndex(first);
+}
+
+void TDBGrid::SetSortColumn(TColumn* column, bool ascending) {
+    sortField_ = column != nullptr ? column->FieldName() : QString();
+    sortAscending_ = ascending;
+    if (column == nullptr) {
+        header_->setSortIndicatorShown(false);
+        return;
+    }
+    header_->setSortIndicatorShown(true);
+    header_->setSortIndicator(column->Index(), ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+TColumn* TDBGrid::SortColumn() const { return sortField_.isEmpty() ? nullptr : ColumnByField(sortField_); }
+
+std::vector<db::Bookmark> TDBGrid::SelectedRows() const {
+    std::vector<db::Bookmark> bookmarks;
+    const db::DataSet* dataSet = model_->rows();
+    if (dataSet == nullptr)
+        return bookmarks;
+    std::vector<int> rows;
+    for (const QModelIndex& index : view_->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    if (rows.empty()) {
+        // Whole rows are selected only with dgRowSelect; otherwise a selected cell counts.
+        for (const QModelIndex& index : view_->selectionModel()->selectedIndexes())
+            if (std::find(rows.begin(), rows.end(), index.row()) == rows.end())
+                rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    for (int row : rows) {
+        GridRow viewed(*dataSet, row);
+        bookmarks.push_back(dataSet->GetBookmark());
+    }
+    return bookmarks;
+}
+
+int TDBGrid::SelectedRowsCount() const { return static_cast<int>(SelectedRows().size()); }
+
+bool TDBGrid::CurrentRowSelected() const {
+    const db::DataSet* dataSet = model_->rows();
+    if (dataSet == nullptr || dataSet->RecNo() < 1)
+        return false;
+    return view_->selectionModel()->isRowSelected(dataSet->RecNo() - 1, QModelIndex());
+}
+
+void TDBGrid::SetCurrentRowSelected(bool selected) {
+    const db::DataSet* dataSet = model_->rows();
+    if (dataSet == nullptr || dataSet->RecNo() < 1)
+        return;
+    const QModelIndex index = model_->index(dataSet->RecNo() - 1, 0);
+    view_->selectionModel()->select(index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                               QItemSelectionModel::Rows);
+}
+
+void TDBGrid::ClearSelection() { view_->clearSelection(); }
+
+void TDBGrid::SelectAll() {
+    if ((options_ & dgMultiSelect) != 0)
+        view_->selectAll();
+}
+
+void TDBGrid::CommitEdit() { view_->commitOpenEditor(); }
+
+bool TDBGrid::EditorMode() const { return delegate_->editor != nullptr; }
+
+QTableView* TDBGrid::View() const { return view_; }
+
+int TDBGrid::RowCount() const { return model_->rowCount(); }
+
+QString TDBGrid::CellText(int row, int column) const {
+    const db::DataSet* dataSet = model_->rows();
+    if (dataSet == nullptr || row < 0 || row >= dataSet->RecordCount() || column < 0 || column >= ColumnCount())
+        return {};
+    GridRow viewed(*dataSet, row);
+    return Columns(column)->CellText();
+}
+
+TCellStyle TDBGrid::CellStyle(int row, int column) const {
+    TCellStyle style;
+    if (column < 0 || column >= ColumnCount())
+        return style;
+    TColumn* col = Columns(column);
+    style.Color = col->Color();
+    style.FontColor = col->FontColor();
+    style.FontStyle = col->FontStyle();
+    db::DataSet* dataSet = model_->rows();
+    if (!OnDrawColumnCell || dataSet == nullptr || row < 0 || row >= dataSet->RecordCount())
+        return style;
+    TGridDrawState state = 0;
+    if (row == dataSet->RecNo() - 1 &&
+        ((options_ & dgRowSelect) != 0 || column == view_->currentIndex().column()))
+        state |= gdSelected;
+    if (view_->hasFocus() && (state & gdSelected) != 0)
+        state |= gdFocused;
+    GridRow viewed(*dataSet, row);
+    auto* self = const_cast<TDBGrid*>(this);
+    Guard([&] { self->OnDrawColumnCell(self, *col, state, style); });
+    return style;
+}
+
+void TDBGrid::UpdateFooter() {
+    if (!footerVisible_)
+        return;
+    const db::DataSet* dataSet = model_->rows();
+    for (auto& column : columns_) {
+        column->footerText_.clear();
+        if (column->footerKind_ == TFooterKind::None || dataSet == nullptr)
+            continue;
+        const int count = dataSet->RecordCount();
+        double sum = 0;
+        double minimum = 0;
+        double maximum = 0;
+        int counted = 0;
+        if (column->footerKind_ != TFooterKind::Count) {
+            for (int row = 0; row < count; ++row) {
+                GridRow viewed(*dataSet, row);
+                const db::Field* field = column->Field();
+                if (field == nullptr || field->IsNull())
+                    continue;
+                const double value = field->AsFloat();
+                minimum = counted == 0 ? value : std::min(minimum, value);
+                maximum = counted == 0 ? value : std::max(maximum, value);
+                sum += value;
+                ++counted;
+            }
+        }
+        double value = 0;
+        switch (column->footerKind_) {
+        case TFooterKind::Count: value = count; break;
+        case TFooterKind::Sum: value = sum; break;
+        case TFooterKind::Min: value = minimum; break;
+        case TFooterKind::Max: value = maximum; break;
+        case TFooterKind::Average: value = counted > 0 ? sum / counted : 0; break;
+        case TFooterKind::None: break;
+        }
+        const QString format = !column->footerFormat_.isEmpty() ? column->footerFormat_
+                               : column->footerKind_ == TFooterKind::Count ? QStringLiteral("0")
+                                                                           : QStringLiteral("#,##0.00");
+        column->footerText_ = db::FormatFloat(format, value);
+    }
+    footer_->update();
+}
+
+bool TDBGrid::canEditDataSet() const {
+    const db::DataSet* dataSet = model_->rows();
+    return !readOnly_ && (options_ & dgEditing) != 0 && dataSet != nullptr && dataSet->CanModify();
+}
+
+bool TDBGrid::editable(const TColumn* column) const {
+    if (column == nullptr || column->ReadOnly() || !canEditDataSet())
+        return false;
+    const db::Field* field = column->Field();
+    return field != nullptr && !field->ReadOnly && !field->Calculated();
+}
+
+void TDBGrid::columnsChanged(bool layout) {
+    if (layout) {
+        model_->reset();
+        applyColumnLayout();
+        syncCurrentRow();
+    } else {
+        view_->viewport()->update();
+        header_->viewport()->update();
+    }
+    UpdateFooter();
+}
+
+void TDBGrid::rebuildDefaultColumns() {
+    if (!columns_.empty() && columns_.front()->persistent_)
+        return;
+    columns_.clear();
+    db::DataSet* dataSet = DataSet();
+    if (dataSet == nullptr || !dataSet->Active())
+        return;
+    const QFontMetrics metrics(view_->font());
+    for (int i = 0; i < dataSet->FieldCount(); ++i) {
+        const db::Field& field = dataSet->Fields(i);
+        if (!field.Visible)
+            continue;
+        auto column = std::unique_ptr<TColumn>(new TColumn(this));
+        column->persistent_ = false;
+        column->fieldName_ = field.FieldName();
+        const QString title = field.DisplayLabel.isEmpty() ? field.FieldName() : field.DisplayLabel;
+        int characters = field.DisplayWidth > 0 ? field.DisplayWidth : 10;
+        if (field.DisplayWidth <= 0 && field.DataType() == db::FieldType::String && field.Size() > 0)
+            characters = std::min(field.Size(), 40);
+        column->width_ = std::max(metrics.horizontalAdvance(title) + 12, metrics.averageCharWidth() * characters + 8);
+        columns_.push_back(std::move(column));
+    }
+}
+
+void TDBGrid::applyColumnLayout() {
+    applyingLayout_ = true;
+    // A column is at least as wide as its title, so that no title is cut.
+    const QFontMetrics titles(header_->font());
+    for (int i = 0; i < ColumnCount(); ++i) {
+        const TColumn* column = Columns(i);
+        const int title = titles.horizontalAdvance(column->TitleCaption()) + 10;
+        header_->resizeSection(i, std::max(column->Width(), title));
+        view_->setColumnHidden(i, !column->Visible());
+    }
+    if (TColumn* sorted = SortColumn()) {
+        header_->setSortIndicatorShown(true);
+        header_->setSortIndicator(sorted->Index(), sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    } else {
+        header_->setSortIndicatorShown(false);
+    }
+    header_->updateGeometry();
+    applyingLayout_ = false;
+}
+
+void TDBGrid::dataReset() {
+    if (delegate_->editor != nullptr)
+        view_->revertOpenEditor();
+    rebuildDefaultColumns();
+    model_->reset();
+    applyColumnLayout();
+    syncCurrentRow();
+    UpdateFooter();
+}
+
+void TDBGrid::syncCurrentRow() {
+    const db::DataSet* dataSet = model_->rows();
+    if (dataSet == nullptr || dataSet->RecordCount() == 0 || ColumnCount() == 0)
+        return;
+    const int row = dataSet->RecNo() - 1;
+    if (row < 0)
+        return;
+    int column = view_->currentIndex().column();
+    if (column < 0 || column >= ColumnCount() || !Columns(column)->Visible()) {
+        column = 0;
+        while (column < ColumnCount() - 1 && !Columns(column)->Visible())
+            ++column;
+    }
+    const QModelIndex previous = view_->currentIndex();
+    const QModelIndex index = model_->index(row, column);
+    syncing_ = true;
+    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::NoUpdate;
+    if ((options_ & dgMultiSelect) == 0)
+        flags = QItemSelectionModel::ClearAndSelect |
+                ((options_ & dgRowSelect) != 0 ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate);
+    view_->selectionModel()->setCurrentIndex(index, flags);
+    syncing_ = false;
+    view_->scrollTo(index);
+    if (previous.isValid() && previous.row() != row)
+        emit model_->headerDataChanged(Qt::Vertical, previous.row(), previous.row());
+    emit model_->headerDataChanged(Qt::Vertical, row, row);
+}
+
+void TDBGrid::currentChanged(int row, int column) {
+    if (syncing_)
+        return;
+    db::DataSet* dataSet = model_->rows();
+    if (dataSet == nullptr)
+        return;
+    const int previousColumn = lastColumn_;
+    lastColumn_ = column;
+    if (row != dataSet->RecNo() - 1) {
+        // The user moved to another row: the dataset follows (posting a pending edit
+        // first); when it refuses, the grid goes back to the dataset's row.
+        if (!Guard([dataSet, row] { dataSet->SetRecNo(row + 1); }))
+            syncCurrentRow();
+    }
+    if (column != previousColumn && OnColEnter)
+        Guard([this] { OnColEnter(this); });
+}
+
+void TDBGrid::titleClicked(int section) {
+    if (section < 0 || section >= ColumnCount())
+        return;
+    TColumn* column = Columns(section);
+    SetSortColumn(column, true);
+    if (OnTitleClick)
+        Guard([this, column] { OnTitleClick(column); });
+}
+
+void TDBGrid::rowChanged(int row) {
+    model_->rowChanged(row);
+    UpdateFooter();
+}
+
+void TDBGrid::deleteCurrent() {
+    db::DataSet* dataSet = model_->rows();
+    if (dataSet == nullptr || dataSet->IsEmpty())
+        return;
+    if ((options_ & dgConfirmDelete) != 0 &&
+        MessageDlg(QStringLiteral("Excluir registro?"), MsgDlgType::Confirmation, mbOKCancel) != mrOk)
+        return;
+    dataSet->Delete();
+}
+
+bool TDBGrid::KeyDownDefault(int& key, TShiftState shift) {
+    if (EditorMode()) {
+        if (key == Qt::Key_Escape) {
+            view_->revertOpenEditor();
+            return true;
+        }
+        return false;
+    }
+    if (!canEditDataSet())
+        return false;
+    db::DataSet* dataSet = model_->rows();
+    if (key == Qt::Key_Insert && shift == 0) {
+        dataSet->Insert();
+        return true;
+    }
+    if (key == Qt::Key_Delete && shift == ssCtrl) {
+        deleteCurrent();
+        return true;
+    }
+    if (key == Qt::Key_Down && shift == 0 && dataSet->RecNo() >= dataSet->RecordCount()) {
+        if (dataSet->State() != db::DataSetState::Insert || dataSet->Modified())
+            dataSet->Append();
+        return true;
+    }
+    if (key == Qt::Key_Escape && shift == 0 &&
+        (dataSet->State() == db::DataSetState::Edit || dataSet->State() == db::DataSetState::Insert)) {
+        dataSet->Cancel();
+        return true;
+    }
+    return false;
+}
+
+void TDBGrid::DoExit() {
+    CommitEdit();
+    if (db::DataSet* dataSet = model_->rows(); dataSet != nullptr && (options_ & dgCancelOnExit) != 0 &&
+                                               dataSet->State() == db::DataSetState::Insert && !dataSet->Modified())
+        dataSet->Cancel();
+    TControl::DoExit();
+}
+
+}  // namespace ui

@@ -1,0 +1,259 @@
+#pragma once
+
+// The grid over a dataset. One model adapter reads the dataset's rows on demand (rows are
+// never copied), so a grid of tens of thousands of rows opens and scrolls at once. The
+// grid's current row is the dataset's current row, both ways.
+//
+// Columns name a field each, with title, width, alignment, display format, colours,
+// visibility and read-only state; a grid without columns shows every visible field.
+// Titles may stand under bands (two-level titles), a footer may sum or count a column,
+// clicking a title reports the column (OnTitleClick) and shows the sort arrow, and
+// OnDrawColumnCell picks the colours of a cell while the dataset's fields read that
+// cell's row, as the plant's drawing handlers expect.
+
+#include "platform/data/DataSet.h"
+#include "platform/ui/Controls.h"
+
+#include <QFrame>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTableView;
+
+namespace ui {
+
+class TDBGrid;
+
+enum TGridOption : unsigned {
+    dgEditing = 1u << 0, dgAlwaysShowEditor = 1u << 1, dgTitles = 1u << 2, dgIndicator = 1u << 3,
+    dgColumnResize = 1u << 4, dgColLines = 1u << 5, dgRowLines = 1u << 6, dgTabs = 1u << 7,
+    dgRowSelect = 1u << 8, dgAlwaysShowSelection = 1u << 9, dgConfirmDelete = 1u << 10,
+    dgCancelOnExit = 1u << 11, dgMultiSelect = 1u << 12,
+};
+using TGridOptions = unsigned;
+inline constexpr TGridOptions dgDefaultOptions = dgEditing | dgTitles | dgIndicator | dgColumnResize |
+                                                 dgColLines | dgRowLines | dgTabs | dgConfirmDelete |
+                                                 dgCancelOnExit;
+
+enum TGridDrawStateFlag : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+using TGridDrawState = unsigned;
+
+// The colours of one cell; a drawing handler changes what it wants.
+struct TCellStyle {
+    TColor Color = clDefault;      // background
+    TColor FontColor = clDefault;  // text
+    TFontStyles FontStyle = 0;
+};
+
+enum class TFooterKind { None, Count, Sum, Min, Max, Average };
+
+class TColumn {
+public:
+    TColumn(const TColumn&) = delete;
+    TColumn& operator=(const TColumn&) = delete;
+
+    TDBGrid* Grid() const { return grid_; }
+    int Index() const;
+    QString FieldName() const { return fieldName_; }
+    void SetFieldName(const QString& name);
+    // The field of the grid's dataset (nullptr when closed or unknown).
+    db::Field* Field() const;
+
+    // Title.Caption: the field's label when empty.
+    QString TitleCaption() const;
+    void SetTitleCaption(const QString& caption);
+    void SetTitleAlignment(TAlignment alignment);
+    TAlignment TitleAlignment() const { return titleAlignment_; }
+    int Width() const { return width_; }
+    void SetWidth(int width);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // Numbers and dates default to the right, text to the left.
+    TAlignment Alignment() const;
+    void SetAlignment(TAlignment alignment);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor color);
+    void SetFontStyle(TFontStyles style);
+    TFontStyles FontStyle() const { return fontStyle_; }
+    // Overrides the field's display format ("#,##0.00", "dd/mm/yyyy").
+    QString DisplayFormat() const { return displayFormat_; }
+    void SetDisplayFormat(const QString& format);
+    // Values offered in a drop-down while editing the cell.
+    QStringList PickList() const { return pickList_; }
+    void SetPickList(const QStringList& values) { pickList_ = values; }
+    // A check-box column: checked when the field's text equals valueChecked.
+    bool IsCheckBox() const { return checkBox_; }
+    void SetCheckBox(const QString& valueChecked, const QString& valueUnchecked);
+    QString ValueChecked() const { return valueChecked_; }
+    QString ValueUnchecked() const { return valueUnchecked_; }
+    // The band (two-level titles) this column stands under; -1 for none.
+    int Band() const { return band_; }
+    void SetBand(int band);
+    // Footer summary of the column: count of rows, sum, minimum, maximum or average,
+    // formatted with `format` ("Total:,0", "#,##0.00").
+    void SetFooter(TFooterKind kind, const QString& format = {});
+    TFooterKind FooterKind() const { return footerKind_; }
+    QString FooterText() const;
+
+    // The text the cell of the row being read shows.
+    QString CellText() const;
+
+private:
+    friend class TDBGrid;
+    explicit TColumn(TDBGrid* grid) : grid_(grid) {}
+    void changed(bool layout);
+
+    TDBGrid* grid_;
+    QString fieldName_;
+    QString title_;
+    TAlignment titleAlignment_ = taLeftJustify;
+    int width_ = 64;
+    bool visible_ = true;
+    bool readOnly_ = false;
+    std::optional<TAlignment> alignment_;
+    TColor color_ = clDefault;
+    TColor fontColor_ = clDefault;
+    TFontStyles fontStyle_ = 0;
+    QString displayFormat_;
+    QStringList pickList_;
+    bool checkBox_ = false;
+    QString valueChecked_;
+    QString valueUnchecked_;
+    int band_ = -1;
+    TFooterKind footerKind_ = TFooterKind::None;
+    QString footerFormat_;
+    QString footerText_;
+    bool persistent_ = true;
+};
+
+class TDBGrid : public TWidgetControl<QFrame> {
+public:
+    TDBGrid(QWidget* parent, const QString& name);
+    ~TDBGrid() override;
+    ControlKind Kind() const override { return ControlKind::DBGrid; }
+
+    db::DataSource* DataSource() const { return dataSource_; }
+    void SetDataSource(db::DataSource* source);
+    db::DataSet* DataSet() const;
+
+    // Columns. Without any added column the grid shows the dataset's visible fields
+    // (rebuilt at every open).
+    TColumn* AddColumn(const QString& fieldName = {}, const QString& title = {}, int width = 64);
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    TColumn* Columns(int index) const { return columns_.at(static_cast<size_t>(index)).get(); }
+    TColumn* ColumnByField(const QString& fieldName) const;
+    void ClearColumns();
+
+    // Bands over the titles: AddBand returns the band's index for TColumn::SetBand.
+    int AddBand(const QString& caption);
+    int BandCount() const { return static_cast<int>(bands_.size()); }
+    QString BandCaption(int band) const;
+    void SetBandCaption(int band, const QString& caption);
+
+    TGridOptions Options() const { return options_; }
+    void SetOptions(TGridOptions options);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+    void SetTitleFontStyle(TFontStyles style);
+    void SetFooterVisible(bool visible);
+    bool FooterVisible() const { return footerVisible_; }
+    void SetDefaultRowHeight(int height);
+    void SetColor(TColor color) override;
+
+    // The selected column (an index into Columns).
+    int SelectedIndex() const;
+    void SetSelectedIndex(int index);
+    TColumn* SelectedColumn() const;
+    // The next visible column, from the last back to the first (of the next row when
+    // `nextRow`); commits an edit in progress first.
+    void SelectNextColumn(bool nextRow = false);
+
+    // Sort arrow on a column (the grid never sorts by itself; the form rewrites the
+    // statement's ORDER BY and reopens). nullptr clears the arrow.
+    void SetSortColumn(TColumn* column, bool ascending = true);
+    TColumn* SortColumn() const;
+
+    // Rows selected with dgMultiSelect, as bookmarks of the dataset, in row order.
+    std::vector<db::Bookmark> SelectedRows() const;
+    int SelectedRowsCount() const;
+    bool CurrentRowSelected() const;
+    void SetCurrentRowSelected(bool selected);
+    void ClearSelection();
+    void SelectAll();
+
+    // Commits the cell being edited into its field (as leaving the cell does).
+    void CommitEdit();
+    bool EditorMode() const;
+
+    // The table view and row count as shown (for screenshots and tests).
+    QTableView* View() const;
+    int RowCount() const;
+    // The text and style of a cell as painted (row 0-based in the dataset's order).
+    QString CellText(int row, int column) const;
+    TCellStyle CellStyle(int row, int column) const;
+    // Recomputes the footer.
+    void UpdateFooter();
+
+    std::function<void(TColumn* Column)> OnTitleClick;
+    std::function<void(TObject* Sender, TColumn& Column, TGridDrawState State, TCellStyle& Style)>
+        OnDrawColumnCell;
+    TNotifyEvent OnColEnter;
+    TNotifyEvent OnCellClick;
+
+    int ControlCount() const override { return 0; }
+    TControl* Controls(int) const override { return nullptr; }
+
+protected:
+    bool KeyDownDefault(int& key, TShiftState shift) override;
+    void DoExit() override;
+    void OwnerDestroying() override;
+
+private:
+    friend class TColumn;
+    class Model;
+    class GridView;
+    class Header;
+    class Footer;
+    class Link;
+    class Delegate;
+
+    void columnsChanged(bool layout);
+    void rebuildDefaultColumns();
+    void applyColumnLayout();
+    void syncCurrentRow();
+    void currentChanged(int row, int column);
+    void titleClicked(int section);
+    void dataReset();
+    void rowChanged(int row);
+    bool editable(const TColumn* column) const;
+    bool canEditDataSet() const;
+    void deleteCurrent();
+    void applyOptions();
+
+    db::DataSource* dataSource_ = nullptr;
+    std::vector<std::unique_ptr<TColumn>> columns_;
+    QStringList bands_;
+    TGridOptions options_ = dgDefaultOptions;
+    bool readOnly_ = false;
+    bool footerVisible_ = false;
+    bool syncing_ = false;
+    bool applyingLayout_ = false;
+    int lastColumn_ = -1;
+    bool sortAscending_ = true;
+    QString sortField_;
+    std::unique_ptr<Link> link_;
+    Model* model_;
+    GridView* view_;
+    Header* header_;
+    Footer* footer_;
+    Delegate* delegate_;
+};
+
+}  // namespace ui

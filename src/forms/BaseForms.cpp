@@ -1,0 +1,466 @@
+#include "src/forms/BaseForms.h"
+
+#include <utility>
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Field.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+
+#include "src/forms/PesquisaSql.h"
+
+namespace forms {
+
+namespace {
+
+// Pictures that the style has no icon for, drawn in the strip's navy on a 32-pixel
+// canvas (scaled down to the button's glyph size).
+QIcon baseFormsDesenho(Glifo glifo) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor azul(0x00, 0x00, 0x80);
+    const QColor claro(0xC8, 0xD8, 0xF0);
+    p.setPen(QPen(azul, 2.5));
+    switch (glifo) {
+    case Glifo::Imprime:
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 3, 14, 10));
+        p.setBrush(claro);
+        p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 19, 14, 10));
+        break;
+    case Glifo::Filtro: {
+        p.setBrush(claro);
+        const QPointF funil[] = {{3, 4}, {29, 4}, {19, 16}, {19, 28}, {13, 24}, {13, 16}};
+        p.drawPolygon(funil, 6);
+        break;
+    }
+    case Glifo::Localiza:
+    case Glifo::Pesquisa:
+        p.setBrush(claro);
+        p.drawEllipse(QRectF(4, 4, 17, 17));
+        p.setPen(QPen(azul, 4.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(19, 19), QPointF(28, 28));
+        break;
+    case Glifo::Altera: {
+        p.setBrush(claro);
+        const QPointF lapis[] = {{22, 3}, {29, 10}, {11, 28}, {3, 29}, {4, 21}};
+        p.drawPolygon(lapis, 5);
+        p.drawLine(QPointF(18, 7), QPointF(25, 14));
+        break;
+    }
+    case Glifo::Detalhe:
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5, 3, 22, 26));
+        for (int y = 10; y <= 22; y += 6) p.drawLine(QPointF(10, y), QPointF(22, y));
+        break;
+    case Glifo::Grafico:
+        p.setBrush(claro);
+        p.drawRect(QRectF(4, 16, 6, 12));
+        p.drawRect(QRectF(13, 8, 6, 20));
+        p.drawRect(QRectF(22, 12, 6, 16));
+        break;
+    default:
+        break;
+    }
+    p.end();
+    return QIcon(pixmap);
+}
+
+QIcon baseFormsIcone(Glifo glifo) {
+    QStyle* estilo = QApplication::style();
+    switch (glifo) {
+    case Glifo::Nenhum:
+        return {};
+    case Glifo::Imprime:
+    case Glifo::Filtro:
+    case Glifo::Localiza:
+    case Glifo::Pesquisa:
+    case Glifo::Altera:
+    case Glifo::Detalhe:
+    case Glifo::Grafico:
+        return baseFormsDesenho(glifo);
+    default:
+        break;
+    }
+    if (estilo == nullptr) return {};
+    switch (glifo) {
+    case Glifo::Sair:
+        return estilo->standardIcon(QStyle::SP_DialogCloseButton);
+    case Glifo::Novo:
+        return estilo->standardIcon(QStyle::SP_FileIcon);
+    case Glifo::Grava:
+        return estilo->standardIcon(QStyle::SP_DialogSaveButton);
+    case Glifo::Exclui:
+        return estilo->standardIcon(QStyle::SP_TrashIcon);
+    case Glifo::Legenda:
+        return estilo->standardIcon(QStyle::SP_MessageBoxInformation);
+    case Glifo::OK:
+        return estilo->standardIcon(QStyle::SP_DialogApplyButton);
+    case Glifo::Cancela:
+        return estilo->standardIcon(QStyle::SP_DialogCancelButton);
+    default:
+        return {};
+    }
+}
+
+AbreListagemGrid& baseFormsListagem() {
+    static AbreListagemGrid abre;
+    return abre;
+}
+
+}  // namespace
+
+// ---- Tool strip ------------------------------------------------------------------
+
+void CriaPainelBarra(ui::TForm& form, BarraFerramentas& barra) {
+    auto* painel = new ui::TPanel(&form, QStringLiteral("Panel_ToolBar"));
+    painel->SetAlign(ui::alTop);
+    painel->SetHeight(37);
+    painel->SetColor(ui::clWhite);
+    painel->SetBevelOuter(ui::bvNone);
+    painel->SetCaption({});
+    barra.Panel_ToolBar = painel;
+}
+
+void CriaTopoBarra(BarraFerramentas& barra) {
+    auto* topo = new ui::TPanel(barra.Panel_ToolBar, QStringLiteral("Panel_TopToolBar"));
+    topo->SetAlign(ui::alTop);
+    topo->SetHeight(5);
+    topo->SetColor(ui::clWhite);
+    topo->SetBevelOuter(ui::bvNone);
+    topo->SetCaption({});
+    barra.Panel_TopToolBar = topo;
+}
+
+void CriaToolBar(BarraFerramentas& barra) {
+    auto* toolBar = new ui::TToolBar(barra.Panel_ToolBar, QStringLiteral("ToolBar1"));
+    toolBar->SetAlign(ui::alClient);
+    // 30 rather than 26: a glyph above a bold caption needs it, and 5 + 30 + the bevel
+    // line still fill the strip's 37 pixels, so the forms' own controls keep their place.
+    toolBar->SetButtonHeight(30);
+    toolBar->SetButtonWidth(70);
+    toolBar->SetColor(ui::clWhite);
+    toolBar->SetFlat(true);
+    barra.ToolBar1 = toolBar;
+}
+
+void CriaBevelBarra(BarraFerramentas& barra) {
+    auto* bevel = new ui::TBevel(barra.Panel_ToolBar, QStringLiteral("Bevel_Panel"));
+    bevel->SetAlign(ui::alBottom);
+    bevel->SetHeight(2);
+    bevel->SetShape(ui::bsBottomLine);
+    barra.Bevel_Panel = bevel;
+}
+
+BarraFerramentas CriaBarraFerramentas(ui::TForm& form) {
+    BarraFerramentas barra;
+    CriaPainelBarra(form, barra);
+    CriaTopoBarra(barra);
+    CriaToolBar(barra);
+    CriaBevelBarra(barra);
+    return barra;
+}
+
+ui::TSpeedButton* CriaBotaoBarra(ui::TToolBar* barra, const QString& nome, const QString& caption,
+                                 const QString& hint, Glifo glifo, int ordem) {
+    auto* botao = new ui::TSpeedButton(barra, nome);
+    botao->SetFlat(true);
+    botao->SetCaption(caption);
+    botao->SetHint(hint);
+    botao->SetShowHint(true);
+    botao->SetFontName(QStringLiteral("MS Sans Serif"));
+    botao->SetFontSize(8);
+    botao->SetFontStyle(ui::fsBold);
+    botao->SetFontColor(ui::clNavy);
+    if (glifo != Glifo::Nenhum) {
+        botao->SetGlyph(baseFormsIcone(glifo));
+        botao->SetLayoutGlyphTop(true);
+        botao->setIconSize(QSize(12, 12));
+        botao->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+    }
+    botao->SetLeft(ordem);
+    return botao;
+}
+
+ui::TToolButton* CriaSeparadorBarra(ui::TToolBar* barra, const QString& nome, int ordem, bool linha) {
+    auto* separador = new ui::TToolButton(barra, nome);
+    separador->SetStyle(linha ? ui::tbsDivider : ui::tbsSeparator);
+    separador->SetWidth(8);
+    separador->SetLeft(ordem);
+    return separador;
+}
+
+bool PodeReceberFoco(const ui::TForm& form, const ui::TControl* controle) {
+    if (controle == nullptr) return false;
+    const QWidget* widget = controle->Widget();
+    const QWidget* alvo = widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+    return widget->isEnabled() && widget->isVisibleTo(&form) && alvo->focusPolicy() != Qt::NoFocus;
+}
+
+ui::TMenuItem* CriaItemMenu(ui::TPopupMenu* menu, const QString& nome, const QString& caption,
+                            const ui::TShortCut& atalho, ui::TNotifyEvent aoClicar) {
+    auto* item = new ui::TMenuItem(menu, nome);
+    item->SetCaption(caption);
+    item->SetShortCut(atalho);
+    item->OnClick = std::move(aoClicar);
+    return item;
+}
+
+ui::TMenuItem* CriaSeparadorMenu(ui::TPopupMenu* menu, const QString& nome) {
+    auto* item = new ui::TMenuItem(menu, nome);
+    item->SetCaption(QStringLiteral("-"));
+    return item;
+}
+
+// ---- Rights ----------------------------------------------------------------------
+
+const QStringList& SqlDireitos() {
+    static const QStringList sql{
+        QStringLiteral("SELECT NVL(orbex.pkg_orbex__get_no_insert(),0) NO_INSERT, "
+                       "NVL(orbex.pkg_orbex__get_no_update(),0) NO_UPDATE, "
+                       "NVL(orbex.pkg_orbex__get_no_delete(),0) NO_DELETE from DUAL")};
+    return sql;
+}
+
+Direitos LeDireitos() {
+    db::Query consulta(db::Data_Base());
+    consulta.Name = QStringLiteral("Q_Direitos");
+    consulta.SQL = SqlDireitos();
+    consulta.Open();
+    Direitos direitos;
+    direitos.NO_Insert = consulta.FieldByName(QStringLiteral("NO_INSERT")).AsInteger() == 1;
+    direitos.NO_Update = consulta.FieldByName(QStringLiteral("NO_UPDATE")).AsInteger() == 1;
+    direitos.NO_Delete = consulta.FieldByName(QStringLiteral("NO_DELETE")).AsInteger() == 1;
+    return direitos;
+}
+
+// ---- Title-click sorting ---------------------------------------------------------
+
+QStringList SqlOrdenadoPorColuna(const QStringList& sql, const QString& coluna, RegraWhereOrdenacao regra) {
+    QStringList linhas = sql;
+    const bool temWhere = linhas.join(QLatin1Char('\n')).contains(MarcadorWhere);
+    const int orderBy = UltimaLinhaCom(linhas, MarcadorOrderBy);
+    if (orderBy > 0) linhas = linhas.mid(0, orderBy);
+    const bool acrescentaWhere =
+        regra == RegraWhereOrdenacao::SemMarcadorOrderBy ? orderBy <= 0 : !temWhere;
+    if (acrescentaWhere) linhas << MarcadorWhere;
+    linhas << MarcadorOrderBy << QStringLiteral("ORDER BY ") + coluna;
+    return linhas;
+}
+
+QString SqlOrdenadoAlternado(const QString& sql, const QString& coluna, bool alterna, bool* descendente) {
+    static const QString ascendente = QStringLiteral(" ASC /* ORDER ASC */");
+    static const QString decrescente = QStringLiteral(" DESC /* ORDER DESC */");
+    const QString ordem = QStringLiteral("ORDER BY ") + coluna;
+    const bool desc = alterna && sql.contains(ordem + ascendente);
+    if (descendente != nullptr) *descendente = desc;
+
+    const int marcador = sql.indexOf(MarcadorOrderBy);
+    QString corpo = marcador >= 0 ? sql.left(marcador) : QStringLiteral("SELECT * FROM (") + sql + QStringLiteral("\n) X");
+    // The cut text is the statement's lines up to the marker; the marker and the order
+    // go on lines of their own after it.
+    if (!corpo.isEmpty() && !corpo.endsWith(QLatin1Char('\n'))) corpo += QLatin1Char('\n');
+    return corpo + MarcadorOrderBy + QLatin1Char('\n') + ordem + (alterna ? (desc ? decrescente : ascendente) : QString());
+}
+
+db::Field& ColunaDoResultadoExigida(const db::DataSet& dataSet, const QString& nomeCampo) {
+    db::Field* campo = ColunaDoResultado(dataSet, nomeCampo);
+    if (campo == nullptr || campo->Calculated())
+        throw db::ELogicError(QStringLiteral("\"%1\" não é uma coluna do resultado de %2").arg(nomeCampo, dataSet.Name));
+    return *campo;
+}
+
+db::Query& QueryDaColuna(const ui::TColumn& coluna) {
+    ui::TDBGrid* grid = coluna.Grid();
+    auto* consulta = grid != nullptr ? dynamic_cast<db::Query*>(grid->DataSet()) : nullptr;
+    if (consulta == nullptr)
+        throw db::ELogicError(QStringLiteral("a grade %1 não mostra uma consulta").arg(grid != nullptr ? grid->Name() : QString()));
+    return *consulta;
+}
+
+void OrdenaPorTitulo(ui::TColumn& coluna, RegraWhereOrdenacao regra) {
+    ui::WaitCursor ampulheta;
+    ui::TDBGrid* grid = coluna.Grid();
+    db::Query& consulta = QueryDaColuna(coluna);
+    db::Field& campo = ColunaDoResultadoExigida(consulta, coluna.FieldName());
+    const QString nomeCampo = campo.FieldName();
+    consulta.SQL = SqlOrdenadoPorColuna(consulta.SQL, IdentificadorSql(nomeCampo), regra);
+    consulta.Close();
+    consulta.Open();
+    // A grid without columns of its own rebuilds them at every open, so the clicked
+    // column is found again by its field.
+    grid->SetSortColumn(grid->ColumnByField(nomeCampo), true);
+}
+
+// ---- Record editors ---------------------------------------------------------------
+
+bool EmEdicao(const db::DataSet& dataSet) {
+    return dataSet.State() == db::DataSetState::Insert || dataSet.State() == db::DataSetState::Edit;
+}
+
+namespace {
+
+// After a failure the first error is the one the user must read; a second one raised
+// while undoing (a rollback on a lost connection) must not hide it.
+void baseFormsDesfaz(db::Database& base, const std::function<void()>& aoFalhar) {
+    try {
+        if (base.InTransaction()) base.Rollback();
+    } catch (...) {
+    }
+    try {
+        if (aoFalhar) aoFalhar();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void GravaEmTransacao(db::Query& tabela, const std::function<void()>& onCommit,
+                      const std::function<void()>& aoFalhar) {
+    db::Database& base = tabela.GetDatabase();
+    if (!base.InTransaction()) base.StartTransaction();
+    try {
+        if (EmEdicao(tabela)) tabela.Post();
+        tabela.ApplyUpdates();
+        if (onCommit) onCommit();
+        if (base.InTransaction()) base.Commit();
+    } catch (...) {
+        baseFormsDesfaz(base, aoFalhar);
+        throw;
+    }
+    tabela.CommitUpdates();
+}
+
+void ExcluiEmTransacao(db::Query& tabela, const std::function<void()>& onCommit,
+                       const std::function<void()>& aoFalhar) {
+    db::Database& base = tabela.GetDatabase();
+    if (!base.InTransaction()) base.StartTransaction();
+    try {
+        tabela.Delete();
+        tabela.ApplyUpdates();
+        if (onCommit) onCommit();
+        if (base.InTransaction()) base.Commit();
+    } catch (...) {
+        baseFormsDesfaz(base, aoFalhar);
+        throw;
+    }
+    tabela.CommitUpdates();
+}
+
+namespace {
+
+bool baseFormsExcluido(const ui::TComponent* componente, const std::vector<const ui::TComponent*>& exceto) {
+    for (const ui::TComponent* c : exceto) {
+        if (c == componente) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SalvaEDesabilita(ui::TForm& form, std::vector<TSavedObject>& salvos,
+                      const std::vector<const ui::TComponent*>& exceto) {
+    salvos.clear();
+    TSavedObject formulario;
+    formulario.SavedObject = &form;
+    formulario.SavedClass = form.ClassName();
+    formulario.OnShow = form.OnShow;
+    salvos.push_back(std::move(formulario));
+    form.OnShow = nullptr;
+
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        ui::TComponent* componente = form.Components(i);
+        if (baseFormsExcluido(componente, exceto)) continue;
+        TSavedObject salvo;
+        salvo.SavedObject = componente;
+        salvo.SavedClass = componente->ClassName();
+        if (ui::IsExactly<ui::TSpeedButton>(componente)) {
+            auto* botao = static_cast<ui::TSpeedButton*>(componente);
+            salvo.Enabled = botao->Enabled();
+            botao->SetEnabled(false);
+        } else if (ui::IsExactly<ui::TMenuItem>(componente)) {
+            auto* item = static_cast<ui::TMenuItem*>(componente);
+            salvo.Enabled = item->Enabled();
+            item->SetEnabled(false);
+        } else if (ui::IsExactly<ui::TDBGrid>(componente)) {
+            auto* grid = static_cast<ui::TDBGrid*>(componente);
+            salvo.ReadOnly = grid->ReadOnly();
+            grid->SetReadOnly(true);
+        } else {
+            continue;
+        }
+        salvos.push_back(std::move(salvo));
+    }
+}
+
+void RestauraSalvos(ui::TForm& form, std::vector<TSavedObject>& salvos) {
+    if (salvos.empty()) return;
+    form.OnShow = salvos.front().OnShow;
+    // A component destroyed since it was saved is no longer in the form's list.
+    for (size_t i = 1; i < salvos.size(); ++i) {
+        const TSavedObject& salvo = salvos[i];
+        bool vivo = false;
+        for (int c = 0; c < form.ComponentCount() && !vivo; ++c) vivo = form.Components(c) == salvo.SavedObject;
+        if (!vivo) continue;
+        if (salvo.SavedClass == QLatin1String("TSpeedButton"))
+            static_cast<ui::TSpeedButton*>(salvo.SavedObject)->SetEnabled(salvo.Enabled);
+        else if (salvo.SavedClass == QLatin1String("TMenuItem"))
+            static_cast<ui::TMenuItem*>(salvo.SavedObject)->SetEnabled(salvo.Enabled);
+        else if (salvo.SavedClass == QLatin1String("TDBGrid"))
+            static_cast<ui::TDBGrid*>(salvo.SavedObject)->SetReadOnly(salvo.ReadOnly);
+    }
+    salvos.clear();
+}
+
+void RecusaSemDireito(const QString& mensagem) {
+    ui::MessageDlg(mensagem, ui::MsgDlgType::Warning, ui::mbOK);
+    db::Abort();
+}
+
+// ---- Filter criteria ------------------------------------------------------------------
+
+void CopiaCriterios(db::DataSet& origem, db::DataSet& destino) {
+    destino.Close();
+    destino.Open();
+    if (!origem.Active()) return;
+    origem.First();
+    while (!origem.Eof()) {
+        destino.Append();
+        for (int i = 0; i < origem.FieldCount() && i < destino.FieldCount(); ++i)
+            destino.Fields(i).SetValue(origem.Fields(i).Value());
+        destino.Post();
+        origem.Next();
+    }
+}
+
+// ---- Printed listing of a browse list ------------------------------------------------
+
+void RegistraListagem(AbreListagemGrid abre) { baseFormsListagem() = std::move(abre); }
+
+AbreListagemGrid ListagemRegistrada() { return baseFormsListagem(); }
+
+void AbreListagem(ui::TDBGrid& grid, const QString& titulo, bool listagemAntiga) {
+    const AbreListagemGrid& abre = baseFormsListagem();
+    if (!abre) {
+        ui::MessageDlg(QStringLiteral("A listagem automática não está disponível nesta instalação."),
+                       ui::MsgDlgType::Information, ui::mbOK);
+        return;
+    }
+    abre(grid, titulo, listagemAntiga);
+}
+
+}  // namespace forms

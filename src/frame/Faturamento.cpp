@@ -1,0 +1,73 @@
+// The module's shared library: the three routines the host calls, with C linkage.
+// Nothing else is exported (the library is built with hidden visibility and a version
+// script that keeps only these names).
+//
+// The host calls them on its user-interface thread in this order: DBSync once, then
+// Ex_F_Faturamento any number of times, then LibExit before it unloads the library.
+// A failure inside a call reaches the host as a C++ exception derived from
+// std::exception, as the host's own calls into the database do.
+
+#include <cstdint>
+
+#include <dlfcn.h>
+
+#include <QCoreApplication>
+#include <QObject>
+
+#include "src/frame/U_Biblioteca.h"
+
+#define FATURAMENTO_EXPORT extern "C" __attribute__((visibility("default")))
+
+// Adopts the host's open database connection (a PGconn* as an integer) and its
+// session parameters and language. The first and third arguments are not used.
+FATURAMENTO_EXPORT void DBSync(std::int32_t, std::intptr_t handle, std::int32_t)
+{
+    faturamento::DBSync(handle);
+}
+
+// Opens the incoming-billing main window; nonzero `modal` waits until it is closed
+// (after checking the server's clock against the workstation's). The first argument
+// is not used.
+FATURAMENTO_EXPORT void Ex_F_Faturamento(std::int32_t, std::uint8_t modal)
+{
+    faturamento::Ex_F_Faturamento(modal != 0);
+}
+
+// Frees the module's shared objects before the host unloads the library.
+FATURAMENTO_EXPORT void LibExit()
+{
+    faturamento::LibExit();
+}
+
+namespace {
+
+// True when the object's class lives in the library at `base` (its virtual table is
+// there): such an object cannot outlive the library's code.
+bool faturamentoObjetoDaBiblioteca(QObject* objeto, const void* base)
+{
+    Dl_info info{};
+    const void* vtable = *reinterpret_cast<void* const*>(objeto);
+    return dladdr(vtable, &info) != 0 && info.dli_fbase == base;
+}
+
+}  // namespace
+
+// Runs when the library is unloaded (before the static objects of the layers linked
+// into it go away): what is left with the application object goes now, while its code
+// is still mapped. The host's application object outlives the library, so helpers of
+// the layers that hang on it (an application-wide key filter, say) go too; otherwise
+// it would call into unmapped code at its next event or when it is destroyed.
+__attribute__((destructor)) static void faturamentoDescarga()
+{
+    faturamento::FinalizaModulo();
+    QCoreApplication* aplicacao = QCoreApplication::instance();
+    if (aplicacao == nullptr)
+        return;
+    Dl_info biblioteca{};
+    if (dladdr(reinterpret_cast<void*>(&faturamentoDescarga), &biblioteca) == 0)
+        return;
+    const QObjectList filhos = aplicacao->children();
+    for (QObject* filho : filhos)
+        if (faturamentoObjetoDaBiblioteca(filho, biblioteca.dli_fbase))
+            delete filho;
+}

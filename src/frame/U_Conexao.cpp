@@ -1,0 +1,411 @@
+#include "src/frame/U_Conexao.h"
+
+#include <optional>
+#include <string>
+
+#include <QStringList>
+#include <QtGlobal>
+
+#include "platform/data/Errors.h"
+#include "platform/data/Query.h"
+#include "platform/net/Http.h"
+
+namespace {
+
+// Operation letters of RequestJson and of the log: I, U, G, D, anything else.
+int conexaoIndiceOperacao(const QString& operacao)
+{
+    const QChar letra = operacao.isEmpty() ? QChar() : operacao.at(0);
+    if (letra == u'I')
+        return 0;
+    if (letra == u'U')
+        return 1;
+    if (letra == u'G')
+        return 2;
+    if (letra == u'D')
+        return 3;
+    return 4;
+}
+
+QString conexaoJsonErro(const QString& mensagem)
+{
+    net::Json erro;
+    erro["errorCode"] = "404";
+    erro["status"] = "Erro";
+    erro["message"] = mensagem.toStdString();
+    return QString::fromStdString(net::toJsonText(erro));
+}
+
+// The service path comes from configuration; each of its segments is encoded
+// so that no character of it can change the address's structure.
+std::string conexaoCaminhoServico(const QString& servico)
+{
+    std::string caminho;
+    const QStringList segmentos = servico.split(u'/');
+    for (qsizetype i = 0; i < segmentos.size(); ++i) {
+        if (i > 0)
+            caminho += '/';
+        caminho += net::percentEncode(segmentos.at(i).toStdString());
+    }
+    return caminho;
+}
+
+// The text of a reply member as Delphi's JSON value would give it.
+QString conexaoTextoMembro(const net::Json& valor)
+{
+    if (valor.is_string())
+        return QString::fromStdString(valor.get<std::string>());
+    return QString::fromStdString(net::toJsonText(valor));
+}
+
+constexpr int conexaoStatusRecusada = 10061;
+constexpr int conexaoStatusFalha = 404;
+
+} // namespace
+
+TConexao::TConexao(db::Database& dataBase)
+    : Conexao(QStringLiteral("Conexao")), CaFile(qEnvironmentVariable("ORBEX_CA_FILE")), dataBase_(dataBase)
+{
+    DataModuleCreate();
+}
+
+TConexao::~TConexao() = default;
+
+void TConexao::DataModuleCreate()
+{
+    // HOST and PORT go along with the server name: the stand-in server is
+    // reached through them where the plant's server needs only its alias.
+    for (const char* nome : {"SERVER NAME", "HOST", "PORT", "USER NAME", "PASSWORD", "DEFAULT COMPANY"}) {
+        const QString valor = dataBase_.ParamValue(QString::fromLatin1(nome));
+        if (!valor.isEmpty())
+            Conexao.Params.append(QString::fromLatin1(nome) + u'=' + valor);
+    }
+    Conexao.AfterConnect = [this](db::Database& conexao) { ConexaoAfterConnect(conexao); };
+    Conexao.Open();
+}
+
+void TConexao::ConexaoAfterConnect(db::Database& conexao)
+{
+    // The login reaches the plant's schemas only through the application role,
+    // of which it is a member; no role password travels.
+    db::Query q(conexao);
+    q.SQL = {QStringLiteral("SET ROLE orbex_user")};
+    q.ExecSQL();
+}
+
+bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso)
+{
+    db::Query q(dataBase_);
+    q.SQL = {
+        QStringLiteral("select 1"),
+        QStringLiteral("  from orbex_mat.integracao_recurso ir"),
+        QStringLiteral("  join orbex_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"),
+        QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
+        QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
+        QStringLiteral("   and ia.url is not null"),
+    };
+    q.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(ANomeRecurso);
+    q.ParamByName(QStringLiteral("nomeApi")).SetAsString(ANomeApi);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso)
+{
+    db::Query q(dataBase_);
+    q.SQL = {
+        QStringLiteral("select ir.stored_procedure"),
+        QStringLiteral("  from orbex_mat.integracao_recurso ir"),
+        QStringLiteral("  join orbex_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"),
+        QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
+        QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
+        QStringLiteral("   and ia.url is not null"),
+        QStringLiteral(" order by ir.id_integracao_recurso"),
+    };
+    q.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(ANomeRecurso);
+    q.ParamByName(QStringLiteral("nomeApi")).SetAsString(ANomeApi);
+    q.Open();
+    // A resource without a path is served under its own name, as one without a row.
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("stored_procedure")).IsNull())
+        return ANomeRecurso;
+    return q.FieldByName(QStringLiteral("stored_procedure")).AsString();
+}
+
+QString TConexao::RetornaOperacao(const QString& AOperacao)
+{
+    const QChar letra = AOperacao.isEmpty() ? QChar() : AOperacao.at(0);
+    if (letra == u'D')
+        return QStringLiteral("delete");
+    if (letra == u'I')
+        return QStringLiteral("insert");
+    return QStringLiteral("update");
+}
+
+net::Json TConexao::RetornaHeadJson(const QString& ADocumento, const QString& AOperacao,
+                                    const QString& Aid_integracao)
+{
+    net::Json head;
+    head["documento"] = ADocumento.toStdString();
+    head["operacao"] = AOperacao.toStdString();
+    head["id_integracao"] = net::jsonNumber(Aid_integracao.toStdString());
+    return head;
+}
+
+QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
+                              const QString& Aid_integracao, const net::Json& AJson, int& AStatusCode,
+                              const QString& AMetodoLog, const QString& AJsonRetorno)
+{
+    const std::string corpo = net::toJsonText(AJson);
+    const QString jsonEnvio = QString::fromStdString(corpo);
+
+    db::Query TDadosAPI(Conexao);
+    TDadosAPI.Name = QStringLiteral("TDadosAPI");
+    TDadosAPI.SQL = {
+        QStringLiteral("select id_integracao_api, nome, url, trim(usuario) usuario, trim(senha) senha"),
+        QStringLiteral("  from orbex_mat.integracao_api"),
+        QStringLiteral(" where upper(nome) = :nome_api"),
+        QStringLiteral(" order by id_integracao_api"),
+    };
+    TDadosAPI.ParamByName(QStringLiteral("nome_api")).SetAsString(ANomeApi.toUpper());
+    TDadosAPI.Open();
+    if (TDadosAPI.IsEmpty() || TDadosAPI.FieldByName(QStringLiteral("url")).IsNull())
+        return conexaoJsonErro(QStringLiteral("URL API não informado."));
+
+    QString url = TDadosAPI.FieldByName(QStringLiteral("url")).AsString();
+    if (url.endsWith(u'/'))
+        url.chop(1);
+    const QString usuario = TDadosAPI.FieldByName(QStringLiteral("usuario")).AsString();
+    const QString senha = TDadosAPI.FieldByName(QStringLiteral("senha")).AsString();
+    TDadosAPI.Close();
+
+    const int operacaoLog = conexaoIndiceOperacao(AMetodoLog);
+
+    // A failure that is not an HTTP status: logged with the status the plant's
+    // console reads (10061 for a refused connection, else 404) and raised again.
+    // A reply kept by the format check is logged as the reply, with the failure
+    // as the message; otherwise the error document stands in for the reply.
+    const auto falha = [&](const QString& mensagem, int statusLog,
+                           const std::optional<QString>& retornoGuardado) -> QString {
+        const QString resultado = retornoGuardado ? *retornoGuardado : conexaoJsonErro(mensagem);
+        GravaLogIntegracao(AServico, operacaoLog, retornoGuardado ? mensagem : QString(), ANomeApi, QString(),
+                           resultado, jsonEnvio, Aid_integracao, statusLog);
+        throw EWebhookError(mensagem.toStdString());
+    };
+
+    QString retorno;
+    const int operacao = conexaoIndiceOperacao(AOperacao);
+    if (operacao == 0 || operacao == 1 || operacao == 3) {
+        net::HttpRequest request;
+        request.method = operacao == 0 ? "POST" : operacao == 1 ? "PUT" : "DELETE";
+        request.url = url.toStdString() + '/' + conexaoCaminhoServico(AServico);
+        request.headers = {
+            {"Content-Type", "application/json; charset=UTF-8"},
+            {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
+            {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"},
+        };
+        request.body = corpo;
+        if (!usuario.isEmpty() || !senha.isEmpty())
+            request.basicAuth = net::BasicAuth{usuario.toStdString(), senha.toStdString()};
+        request.caFile = CaFile.toStdString();
+        request.connectTimeout = ConnectTimeout;
+        request.totalTimeout = TotalTimeout;
+
+        net::HttpResponse response;
+        try {
+            response = net::send(request);
+        } catch (const net::HttpError& e) {
+            const int statusLog =
+                e.kind() == net::ErrorKind::CouldNotConnect ? conexaoStatusRecusada : conexaoStatusFalha;
+            return falha(QString::fromUtf8(e.what()), statusLog, std::nullopt);
+        }
+        AStatusCode = static_cast<int>(response.status);
+        retorno = QString::fromStdString(response.body);
+
+        if (!response.isSuccess()) {
+            const QString resultado = response.status == 403 && retorno.trimmed().isEmpty()
+                                          ? conexaoJsonErro(QStringLiteral("403 : Permissão negada"))
+                                          : retorno;
+            GravaLogIntegracao(AServico, operacaoLog, QString(), ANomeApi, QString(), retorno, jsonEnvio,
+                               Aid_integracao, AStatusCode);
+            return resultado;
+        }
+    } else {
+        // Nothing is sent for these operations, so there is no reply status.
+        AStatusCode = 0;
+    }
+
+    const qsizetype mensagem = retorno.indexOf(QStringLiteral("\"mensagem\""));
+    if (mensagem >= 0)
+        retorno.replace(mensagem, 10, QStringLiteral("\"message\""));
+
+    if (!retorno.contains(QStringLiteral("status")) || !retorno.contains(QStringLiteral("message")))
+        return falha(QStringLiteral("Atenção Json fora do padrão esperado pelo Talvenor ERP! Campos esperados: "
+                                    "status e message, por favor verifique!"),
+                     conexaoStatusFalha, retorno);
+
+    GravaLogIntegracao(AServico, operacaoLog, QString(), ANomeApi, QString(), retorno, jsonEnvio, Aid_integracao,
+                       AStatusCode);
+    if (AJsonRetorno != QStringLiteral("N"))
+        return retorno;
+
+    net::Json resposta;
+    try {
+        resposta = net::parseJson(retorno.toStdString());
+    } catch (const net::JsonError&) {
+        return falha(QStringLiteral("Resposta do serviço não é um JSON válido."), conexaoStatusFalha, std::nullopt);
+    }
+    if (!resposta.is_object())
+        return falha(QStringLiteral("Resposta do serviço não é um objeto JSON."), conexaoStatusFalha, std::nullopt);
+    const auto status = resposta.find("status");
+    if (status == resposta.end())
+        return retorno;
+    if (conexaoTextoMembro(*status) == QStringLiteral("OK"))
+        return QStringLiteral("OK");
+    const auto message = resposta.find("message");
+    return falha(message != resposta.end() ? conexaoTextoMembro(*message) : retorno, conexaoStatusFalha,
+                 std::nullopt);
+}
+
+void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacaoLog, const QString& AMensagem,
+                                  const QString& ANomeApi, const QString& AIdentificador, const QString& ARetorno,
+                                  const QString& AJsonEnvio, const QString& AChave, int AStatusCode)
+{
+    static const char* const operacoes[] = {"INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO", "PATCH"};
+    QString identificador = AIdentificador.isEmpty() ? QString() : AIdentificador + u' ';
+    if (AOperacaoLog >= 0 && AOperacaoLog <= 4)
+        identificador += QString::fromUtf8(operacoes[AOperacaoLog]);
+
+    QString situacao;
+    QString mensagemRecurso = QStringLiteral("Integração com pendências");
+    int resolve = 1;
+    if (AStatusCode >= 200 && AStatusCode <= 299) {
+        situacao = QStringLiteral("Integração Concluida");
+        mensagemRecurso = QStringLiteral("Integração OK");
+        resolve = 0;
+    } else if (AStatusCode >= 300 && AStatusCode <= 414) {
+        situacao = QStringLiteral("Integração Pendente (Cliente)");
+    } else if (AStatusCode >= 500 && AStatusCode <= 511) {
+        situacao = QStringLiteral("Integração Pendente (Servidor)");
+    } else if (AStatusCode == conexaoStatusRecusada) {
+        situacao = QStringLiteral("Conexão Recusada (Servidor não está online)");
+        mensagemRecurso = QStringLiteral("Não Houve Integração");
+    } else {
+        situacao = QStringLiteral("ERRO DESCONHECIDO");
+    }
+    const QString mensagemLog = AMensagem.isEmpty() ? ARetorno : AMensagem;
+
+    db::Query nomeRecurso(Conexao);
+    nomeRecurso.SQL = {
+        QStringLiteral("select ir.nome_recurso"),
+        QStringLiteral("  from orbex_mat.integracao_recurso ir"),
+        QStringLiteral("  join orbex_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"),
+        QStringLiteral(" where upper(ir.stored_procedure) = upper(:servico)"),
+        QStringLiteral("   and upper(ia.nome) like '%' || upper(:nome_api) || '%'"),
+        QStringLiteral("   and ia.url is not null"),
+        QStringLiteral(" order by ir.id_integracao_recurso"),
+    };
+    nomeRecurso.ParamByName(QStringLiteral("servico")).SetAsString(AServico);
+    nomeRecurso.ParamByName(QStringLiteral("nome_api")).SetAsString(ANomeApi);
+    nomeRecurso.Open();
+    const QString recurso =
+        nomeRecurso.IsEmpty() ? AServico : nomeRecurso.FieldByName(QStringLiteral("nome_recurso")).AsString();
+
+    db::Query TIntegracaoRecurso(Conexao);
+    TIntegracaoRecurso.Name = QStringLiteral("TIntegracaoRecurso");
+    TIntegracaoRecurso.SQL = {
+        QStringLiteral("select id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure,"),
+        QStringLiteral("       frequencia, id_job, ponteiro_integracao, ultima_mensagem, resolve_automatico"),
+        QStringLiteral("  from orbex_mat.integracao_recurso"),
+        QStringLiteral(" where upper(nome_recurso) = upper(:nome_recurso)"),
+        QStringLiteral("   and upper(stored_procedure) like '%' || upper(:stored_procedure) || '%'"),
+        QStringLiteral(" order by id_integracao_recurso"),
+        QStringLiteral(" limit 1"),
+    };
+    TIntegracaoRecurso.ParamByName(QStringLiteral("nome_recurso")).SetAsString(recurso);
+    TIntegracaoRecurso.ParamByName(QStringLiteral("stored_procedure")).SetAsString(AServico.toUpper());
+    TIntegracaoRecurso.Open();
+    if (TIntegracaoRecurso.IsEmpty())
+        return;
+    const qint64 idRecurso = TIntegracaoRecurso.FieldByName(QStringLiteral("id_integracao_recurso")).AsInteger();
+    TIntegracaoRecurso.Close();
+
+    const QDateTime agora = Relogio();
+
+    // The earlier rows closed by this one, the row itself and the resource's
+    // pointer go in together or not at all.
+    Conexao.StartTransaction();
+    try {
+        qint64 idLog = 0;
+        {
+            db::Query sequencia(Conexao);
+            sequencia.SQL = {QStringLiteral("select nextval('orbex_mat.sq_integracao_log') id")};
+            try {
+                sequencia.Open();
+            } catch (const db::EDatabaseError& e) {
+                if (e.SqlState() == QStringLiteral("42P01"))
+                    throw EWebhookError("Sequence orbex_mat.sq_integracao_log não existe!");
+                throw;
+            }
+            idLog = sequencia.FieldByName(QStringLiteral("id")).AsInteger();
+        }
+
+        db::Query TIntegracaoLog(Conexao);
+        TIntegracaoLog.Name = QStringLiteral("TIntegracaoLog");
+        TIntegracaoLog.SQL = {
+            QStringLiteral("update orbex_mat.integracao_log"),
+            QStringLiteral("   set id_resolve_integracao = :id_integracao_log,"),
+            QStringLiteral("       resolve_integracao = 0"),
+            QStringLiteral(" where id_integracao_recurso = :id_integracao_recurso"),
+            QStringLiteral("   and id_integracao_log < :id_integracao_log"),
+            QStringLiteral("   and identificador = :identificador"),
+            QStringLiteral("   and chave = :chave"),
+            QStringLiteral("   and resolve_integracao = 1"),
+        };
+        TIntegracaoLog.ParamByName(QStringLiteral("id_integracao_log")).SetAsInteger(idLog);
+        TIntegracaoLog.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsInteger(idRecurso);
+        TIntegracaoLog.ParamByName(QStringLiteral("identificador")).SetAsString(identificador);
+        TIntegracaoLog.ParamByName(QStringLiteral("chave")).SetAsString(AChave);
+        TIntegracaoLog.ExecSQL();
+        const int pendentesResolvidas = TIntegracaoLog.RowsAffected();
+
+        db::Query novo(Conexao);
+        novo.SQL = {
+            QStringLiteral("insert into orbex_mat.integracao_log"),
+            QStringLiteral("  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave, situacao,"),
+            QStringLiteral("   json_envio, json_retorno, mensagem_retorno, resolve_integracao)"),
+            QStringLiteral("values"),
+            QStringLiteral("  (:id_integracao_log, :id_integracao_recurso, :timestamp_log, :identificador, :chave, :situacao,"),
+            QStringLiteral("   :json_envio, :json_retorno, :mensagem_retorno, :resolve_integracao)"),
+        };
+        novo.ParamByName(QStringLiteral("id_integracao_log")).SetAsInteger(idLog);
+        novo.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsInteger(idRecurso);
+        novo.ParamByName(QStringLiteral("timestamp_log")).SetAsDateTime(agora);
+        novo.ParamByName(QStringLiteral("identificador")).SetAsString(identificador);
+        novo.ParamByName(QStringLiteral("chave")).SetAsString(AChave);
+        novo.ParamByName(QStringLiteral("situacao")).SetAsString(situacao);
+        novo.ParamByName(QStringLiteral("json_envio")).SetAsString(AJsonEnvio);
+        novo.ParamByName(QStringLiteral("json_retorno")).SetAsString(ARetorno);
+        novo.ParamByName(QStringLiteral("mensagem_retorno")).SetAsString(mensagemLog);
+        novo.ParamByName(QStringLiteral("resolve_integracao")).SetAsInteger(resolve);
+        novo.ExecSQL();
+
+        if (pendentesResolvidas == 0) {
+            db::Query ponteiro(Conexao);
+            ponteiro.SQL = {
+                QStringLiteral("update orbex_mat.integracao_recurso"),
+                QStringLiteral("   set ponteiro_integracao = :ponteiro_integracao,"),
+                QStringLiteral("       ultima_mensagem = :ultima_mensagem"),
+                QStringLiteral(" where id_integracao_recurso = :id_integracao_recurso"),
+            };
+            ponteiro.ParamByName(QStringLiteral("ponteiro_integracao")).SetAsDateTime(agora);
+            ponteiro.ParamByName(QStringLiteral("ultima_mensagem")).SetAsString(mensagemRecurso);
+            ponteiro.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsInteger(idRecurso);
+            ponteiro.ExecSQL();
+        }
+        Conexao.Commit();
+    } catch (...) {
+        if (Conexao.InTransaction())
+            Conexao.Rollback();
+        throw;
+    }
+}

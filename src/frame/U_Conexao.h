@@ -1,0 +1,75 @@
+#pragma once
+
+// The webhook connection: the transport through which the module reports its
+// documents (a farmer's settlement, a purchase order, a reclassification) to
+// the outside services configured in ORBEX_MAT.INTEGRACAO_API and
+// ORBEX_MAT.INTEGRACAO_RECURSO, writing each exchange to orbex_mat.integracao_log.
+//
+// It owns a second database session, opened from the shared session's
+// parameters, so the log rows commit by themselves whatever transaction the
+// calling screen holds open on "Data_Base".
+
+#include <QDateTime>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+
+#include "platform/data/Database.h"
+#include "platform/net/Json.h"
+
+// A failed exchange, raised by RequestJson after it has been logged. The
+// message is the one the user reads (Portuguese, UTF-8).
+class EWebhookError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    QString Message() const { return QString::fromUtf8(what()); }
+};
+
+class TConexao {
+public:
+    // Opens Conexao from the shared session's "SERVER NAME", "HOST", "PORT",
+    // "USER NAME", "PASSWORD" and "DEFAULT COMPANY"; throws db::EDatabaseError
+    // when the server refuses.
+    explicit TConexao(db::Database& dataBase = db::Data_Base());
+    ~TConexao();
+    TConexao(const TConexao&) = delete;
+    TConexao& operator=(const TConexao&) = delete;
+
+    db::Database Conexao;
+
+    // Transport settings of the installation. CaFile (PEM) defaults to the
+    // environment's ORBEX_CA_FILE; empty trusts the system's CAs. HTTPS peers
+    // are always verified.
+    QString CaFile;
+    std::chrono::milliseconds ConnectTimeout{std::chrono::seconds(15)};
+    std::chrono::milliseconds TotalTimeout{std::chrono::seconds(60)};
+    // The workstation's clock, for the log's time stamps.
+    std::function<QDateTime()> Relogio = [] { return QDateTime::currentDateTime(); };
+
+    bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
+    QString RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso);
+    static QString RetornaOperacao(const QString& AOperacao);
+    // Throws net::JsonError when Aid_integracao is not a number.
+    static net::Json RetornaHeadJson(const QString& ADocumento, const QString& AOperacao,
+                                     const QString& Aid_integracao);
+
+    // Sends AJson to the API's address + "/" + AServico and logs the exchange.
+    // Returns the reply (or "OK" with AJsonRetorno "N"), the error body of an
+    // HTTP error status, or the error document when the API has no URL.
+    // Throws EWebhookError, after logging it, when the service cannot be
+    // reached, times out, or answers outside the expected format.
+    QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
+                        const QString& Aid_integracao, const net::Json& AJson, int& AStatusCode,
+                        const QString& AMetodoLog, const QString& AJsonRetorno);
+
+private:
+    void DataModuleCreate();
+    void ConexaoAfterConnect(db::Database& conexao);
+    void GravaLogIntegracao(const QString& AServico, int AOperacaoLog, const QString& AMensagem,
+                            const QString& ANomeApi, const QString& AIdentificador, const QString& ARetorno,
+                            const QString& AJsonEnvio, const QString& AChave, int AStatusCode);
+
+    db::Database& dataBase_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+// Files, folders, the desktop's file handlers and outside libraries, in their Linux
+// form.
+//
+// What has no meaning on Linux is kept as a routine with a documented answer, so the
+// screens that call it read as they always did:
+//  - nothing runs "as administrator": ExecutaComoAdministrador refuses and says so;
+//  - libraries need no registration: RegistraDLL and InstalaPDFSplitMerge register
+//    and copy nothing (with the report flag they tell the user so), and
+//    CaminhoRegsvr32 is empty;
+//  - PDF files are merged by the module itself (libpodofo), so no component has to be
+//    installed before MesclaPDFs.
+
+#include <QString>
+#include <QStringList>
+
+// Joins the PDF files, in list order, into `nomeArquivo` in the temporary folder and
+// returns the merged file's full path; an empty list gives an empty path and writes
+// nothing. A file that cannot be read raises report::EReportError naming it.
+QString MesclaPDFs(const QStringList& arquivos, const QString& nomeArquivo);
+
+// Hands an existing file to the desktop's handler for its type (the user's PDF viewer,
+// spreadsheet...). False when the file does not exist or no handler took it.
+bool AbreArquivo(const QString& arquivo);
+
+// Sends an existing file to the default printer through CUPS ("lp"), without a window.
+// False when the file does not exist or the print system refused the job.
+bool ImprimeArquivo(const QString& arquivo);
+
+// Always false: Linux has no "run as administrator" for a program of the module; the
+// user reads that `programa` was not started.
+bool ExecutaComoAdministrador(const QString& programa, const QString& parametros);
+
+// Libraries are not registered on Linux: nothing is loaded, registered or run. With
+// `informa` 1 the user reads that no registration is needed. `caminhoRegsvr32` is
+// ignored, as on the plant's workstations.
+void RegistraDLL(const QString& caminhoRegsvr32, const QString& biblioteca, bool registra, int informa);
+
+// The PDF merge is part of the module: nothing to copy or register. With `informa` 1
+// the user reads so.
+void InstalaPDFSplitMerge(int informa);
+
+// True when the shared library (a path, or a name that the dynamic loader finds) can
+// be loaded; it is unloaded again at once.
+bool DLLCarregavel(const QString& biblioteca);
+
+// The folder of the system's programs ("/usr/bin").
+QString DiretorioSistema();
+
+// Folder ids of the plant's screens (the shell's numbering) and what they mean here.
+enum PastaEspecialId : int {
+    CSIDL_DESKTOP = 0x0000,
+    CSIDL_PERSONAL = 0x0005,        // documents
+    CSIDL_MYMUSIC = 0x000d,
+    CSIDL_MYVIDEO = 0x000e,
+    CSIDL_DESKTOPDIRECTORY = 0x0010,
+    CSIDL_FONTS = 0x0014,
+    CSIDL_APPDATA = 0x001a,         // the user's data of the module
+    CSIDL_LOCAL_APPDATA = 0x001c,
+    CSIDL_INTERNET_CACHE = 0x0020,
+    CSIDL_COMMON_APPDATA = 0x0023,  // data shared by every user
+    CSIDL_SYSTEM = 0x0025,
+    CSIDL_MYPICTURES = 0x0027,
+    CSIDL_PROFILE = 0x0028,         // the user's home
+};
+
+// The folder for the id (XDG folders through QStandardPaths); empty for an id that has
+// no meaning here.
+QString PastaEspecial(int id);
+
+// The folder of data shared by every user of the workstation: the first system-wide
+// XDG data folder ("/usr/local/share" by default).
+QString PastaDadosComuns();
+
+// Always empty: there is no registration program on Linux.
+QString CaminhoRegsvr32();

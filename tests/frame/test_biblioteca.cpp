@@ -1,0 +1,284 @@
+// The module's life in the host, driven in-process with the scripted seam and fixed
+// clocks: the session-table handshake, DBSync, both ways of opening the main window
+// and what LibExit frees. (test_faturamento_e2e loads the built library as the host
+// does.)
+
+#include "src/frame/U_Biblioteca.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Translation.h"
+#include "src/billing/U_FaturamentoEntrada.h"
+#include "src/forms/C_PesquisaGlobal.h"
+#include "src/forms/C_PesquisaGlobal2.h"
+#include "src/forms/C_PesquisaGlobal5.h"
+#include "src/forms/C_PesquisaGlobal5Report.h"
+#include "src/frame/U_Datamodule_Library.h"
+#include "src/frame/U_Erro.h"
+#include "src/frame/U_ORBEX.h"
+#include "tests/frame/PrintQt.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+// The host's own connection: the plant's login with the application role.
+PgConn conectaComoHost(const testsupport::TestDatabase& base)
+{
+    QString conninfo;
+    for (const QString& linha : base.connectionParams()) {
+        const QString nome = linha.section(QLatin1Char('='), 0, 0);
+        const QString valor = linha.section(QLatin1Char('='), 1);
+        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
+                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
+                                                                   : nome.toLower();
+        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
+    }
+    PgConn conn(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        throw std::runtime_error(PQerrorMessage(conn.get()));
+    PQclear(PQexec(conn.get(), "SET ROLE orbex_user"));
+    return conn;
+}
+
+class BibliotecaTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        faturamento::LibExit();
+        faturamento::FinalizaModulo();
+        faturamento::setRelogioEstacao({});
+        setServerClock({});
+        ui::SetActiveLanguage(1);
+    }
+
+    void linhaSessao(const QString& nome, const QVariant& valor, double ordem) {
+        base.insert(QStringLiteral("orbex.orbex_session"), {{"name", nome}, {"c_value", valor}, {"n_value", ordem}});
+    }
+    qint64 count(const QString& sql) { return base.scalar(sql).toLongLong(); }
+
+    testsupport::TestDatabase base;
+    PgConn host = conectaComoHost(base);
+    ui::ScriptedSeam seam;
+};
+
+TEST_F(BibliotecaTest, ParametrosNaOrdemDeNValueESemOPrefixo) {
+    linhaSessao(QStringLiteral("*BDE*SERVER NAME"), QStringLiteral("orbex_demo"), 3);
+    linhaSessao(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 1);
+    linhaSessao(QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("7"), 2);
+    linhaSessao(QStringLiteral("*BDE*A*BDE*B"), QStringLiteral("x"), 4);
+    linhaSessao(QStringLiteral("*bde*MINUSCULAS"), QStringLiteral("y"), 5);
+    linhaSessao(QStringLiteral("X*BDE*OUTRO MODULO"), QStringLiteral("z"), 0);
+    auto sessao = base.openSession();
+
+    const QString parametros = faturamento::LeParametrosSessaoBDE(*sessao);
+
+    EXPECT_EQ(parametros, "LANGUAGE=2\nDEFAULT COMPANY=7\nSERVER NAME=orbex_demo\nAB=x");
+    // The module's rows are gone; a row with anything before "*BDE*", and one whose
+    // prefix differs in case, stay.
+    EXPECT_EQ(count("select count(*) from orbex.orbex_session where name like '*BDE*%'"), 0);
+    EXPECT_EQ(count("select count(*) from orbex.orbex_session"), 2);
+}
+
+TEST_F(BibliotecaTest, SemLinhasAListaFicaVazia) {
+    auto sessao = base.openSession();
+    EXPECT_EQ(faturamento::LeParametrosSessaoBDE(*sessao), "");
+}
+
+TEST(Idioma, DoParametroLanguage) {
+    struct Caso { QStringList linhas; int idioma; };
+    const Caso casos[] = {
+        {{QStringLiteral("LANGUAGE=2")}, 2},
+        {{QStringLiteral("SERVER NAME=x"), QStringLiteral("language = 3")}, 3},
+        {{QStringLiteral("LANGUAGE=espanhol")}, 1},
+        {{QStringLiteral("LANGUAGE=")}, 1},
+        {{QStringLiteral("SERVER NAME=x")}, 1},
+        {{}, 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.linhas.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(faturamento::IdiomaDosParametros(caso.linhas), caso.idioma);
+    }
+}
+
+TEST(Relogios, DiferencaAteUmOitavoDeDia) {
+    const QDateTime local(QDate(2026, 5, 10), QTime(12, 0));
+    struct Caso { const char* nome; qint64 segundos; bool compativeis; };
+    const Caso casos[] = {
+        {"iguais", 0, true},
+        {"servidor 3 h adiantado", 3 * 3600, true},
+        {"servidor 3 h atrasado", -3 * 3600, true},
+        {"servidor 3 h 1 min adiantado", 3 * 3600 + 60, false},
+        {"servidor 3 h 1 min atrasado", -(3 * 3600 + 60), false},
+        {"servidor 3 h 1 s adiantado", 3 * 3600 + 1, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(faturamento::RelogiosCompativeis(local.addSecs(caso.segundos), local), caso.compativeis);
+    }
+    // The server's clock has no zone: its wall-clock time is what is compared.
+    const QDateTime servidorUtc(QDate(2026, 5, 10), QTime(15, 0), Qt::UTC);
+    EXPECT_TRUE(faturamento::RelogiosCompativeis(servidorUtc, local));
+    EXPECT_FALSE(faturamento::RelogiosCompativeis(servidorUtc.addSecs(60), local));
+}
+
+TEST_F(BibliotecaTest, DBSyncAdotaASessaoDoHost) {
+    linhaSessao(QStringLiteral("*BDE*SERVER NAME"), base.name(), 1);
+    linhaSessao(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 2);
+    linhaSessao(QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("7"), 3);
+    linhaSessao(QStringLiteral("*BDE*PASSWORD"), QStringLiteral("segredo"), 4);
+
+    faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+
+    ASSERT_NE(DataModule_Library, nullptr);
+    db::Database& sessao = DataModule_Library->Database1;
+    EXPECT_EQ(sessao.Handle(), reinterpret_cast<std::intptr_t>(host.get()));
+    EXPECT_EQ(sessao.Params, (QStringList{QStringLiteral("SERVER NAME=") + base.name(), QStringLiteral("LANGUAGE=2"),
+                                         QStringLiteral("DEFAULT COMPANY=7"), QStringLiteral("PASSWORD=segredo")}));
+    EXPECT_EQ(count("select count(*) from orbex.orbex_session"), 0);
+    EXPECT_EQ(ui::ActiveLanguage(), 2);
+    // Start-up created the shared objects, in the module's globals.
+    EXPECT_NE(F_PesquisaGlobal, nullptr);
+    EXPECT_NE(F_PesquisaGlobal2, nullptr);
+    EXPECT_NE(F_PesquisaGlobal5, nullptr);
+    EXPECT_NE(F_PesquisaGlobal5Report, nullptr);
+    EXPECT_NE(F_Erro, nullptr);
+    // The error window is the application's handler now.
+    EXPECT_FALSE(ui::Guard([] { throw db::EDatabaseError(QStringLiteral("division by zero")); }));
+    ASSERT_EQ(seam.shownForms.size(), 1u);
+    EXPECT_EQ(seam.shownForms[0], "F_Erro");
+    EXPECT_EQ(F_Erro->Memo1->Text(), QStringLiteral("Divisão por zero."));
+}
+
+TEST_F(BibliotecaTest, DBSyncSemLinhasVoltaAoPortugues) {
+    ui::SetActiveLanguage(3);
+    faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+    EXPECT_TRUE(DataModule_Library->Database1.Params.isEmpty());
+    EXPECT_EQ(ui::ActiveLanguage(), 1);
+}
+
+TEST_F(BibliotecaTest, DBSyncSemTabelaPropagaOErro) {
+    base.exec(QStringLiteral("drop table orbex.orbex_session"));
+    EXPECT_THROW(faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get())), db::EDatabaseError);
+}
+
+class ExibeFaturamentoTest : public BibliotecaTest {
+protected:
+    void SetUp() override {
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        faturamento::setRelogioEstacao([] { return local; });
+    }
+    void servidor(qint64 segundos) {
+        setServerClock([segundos] { return QDateTime(local.date(), local.time(), Qt::UTC).addSecs(segundos); });
+    }
+    static inline const QDateTime local{QDate(2026, 5, 10), QTime(9, 30)};
+};
+
+TEST_F(ExibeFaturamentoTest, ModalComRelogioMuitoDiferenteSoAvisa) {
+    for (qint64 segundos : {3 * 3600 + 60, -(3 * 3600 + 60)}) {
+        SCOPED_TRACE(segundos);
+        servidor(segundos);
+        seam.messages.clear();
+        seam.shownForms.clear();
+
+        faturamento::Ex_F_Faturamento(true);
+
+        ASSERT_EQ(seam.messages.size(), 1u);
+        EXPECT_EQ(seam.messages[0].text, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Warning);
+        EXPECT_EQ(seam.messages[0].buttons, unsigned(ui::mbOK));
+        EXPECT_TRUE(seam.shownForms.empty());
+        EXPECT_EQ(F_FaturamentoEntrada, nullptr);  // freed
+    }
+}
+
+TEST_F(ExibeFaturamentoTest, ModalComTresHorasExatasAbre) {
+    servidor(3 * 3600);
+    QPointer<TF_FaturamentoEntrada> mostrada;
+    QString modo;
+    QString titulo;
+    seam.OnShowModal([&](QWidget& janela) {
+        mostrada = dynamic_cast<TF_FaturamentoEntrada*>(&janela);
+        modo = mostrada ? mostrada->form : QString();
+        titulo = mostrada ? mostrada->Caption() : QString();
+        EXPECT_EQ(F_FaturamentoEntrada, mostrada.data());
+        return int(ui::mrCancel);
+    });
+
+    faturamento::Ex_F_Faturamento(true);
+
+    EXPECT_TRUE(seam.messages.empty());
+    ASSERT_EQ(seam.shownForms.size(), 1u);
+    EXPECT_EQ(seam.shownForms[0], "F_FaturamentoEntrada");
+    EXPECT_EQ(modo, "F");
+    EXPECT_EQ(titulo, "Faturamento de Entrada");
+    // A modal window is freed when it closes.
+    EXPECT_FALSE(mostrada);
+    EXPECT_EQ(F_FaturamentoEntrada, nullptr);
+}
+
+TEST_F(ExibeFaturamentoTest, NaoModalFicaAbertaSemConferirORelogio) {
+    servidor(10 * 3600);  // the clocks are read, not compared
+
+    faturamento::Ex_F_Faturamento(false);
+    QPointer<TF_FaturamentoEntrada> primeira = F_FaturamentoEntrada;
+    faturamento::Ex_F_Faturamento(false);
+    QPointer<TF_FaturamentoEntrada> segunda = F_FaturamentoEntrada;
+
+    EXPECT_TRUE(seam.messages.empty());
+    EXPECT_TRUE(seam.shownForms.empty());
+    ASSERT_TRUE(primeira);
+    ASSERT_TRUE(segunda);
+    EXPECT_NE(primeira.data(), segunda.data());
+    EXPECT_TRUE(primeira->isVisible());
+    EXPECT_TRUE(segunda->isVisible());
+    EXPECT_EQ(segunda->Caption(), "Faturamento de Entrada");
+    EXPECT_EQ(segunda->form, "F");
+
+    // They stay with the application until the module is unloaded.
+    faturamento::LibExit();
+    EXPECT_TRUE(primeira);
+    faturamento::FinalizaModulo();
+    EXPECT_FALSE(primeira);
+    EXPECT_FALSE(segunda);
+}
+
+TEST_F(BibliotecaTest, LibExitLiberaTudoMenosAPesquisaDeRelatorio) {
+    faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+    QPointer<QWidget> pesquisa = F_PesquisaGlobal;
+    QPointer<QWidget> pesquisa2 = F_PesquisaGlobal2;
+    QPointer<QWidget> pesquisa5 = F_PesquisaGlobal5;
+    QPointer<QWidget> relatorio = F_PesquisaGlobal5Report;
+    QPointer<QWidget> erro = F_Erro;
+
+    faturamento::LibExit();
+
+    EXPECT_EQ(F_PesquisaGlobal, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5, nullptr);
+    EXPECT_EQ(F_Erro, nullptr);
+    EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_FALSE(pesquisa);
+    EXPECT_FALSE(pesquisa2);
+    EXPECT_FALSE(pesquisa5);
+    EXPECT_FALSE(erro);
+    EXPECT_TRUE(relatorio);
+    EXPECT_EQ(F_PesquisaGlobal5Report, relatorio.data());
+    // The host's connection is still the host's.
+    EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);
+
+    faturamento::FinalizaModulo();
+    EXPECT_FALSE(relatorio);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The shared data module: the statements after the session's own connect, adopting
+// the host's connection, the company switch, the language dispatcher and the grids'
+// translation file.
+
+#include "src/frame/U_Datamodule_Library.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "platform/data/Query.h"
+#include "platform/ui/Translation.h"
+#include "tests/frame/PrintQt.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+QVariant valor(db::Database& database, const QString& sql)
+{
+    db::Query q(database);
+    q.SQL = QStringList{sql};
+    q.Open();
+    return q.Fields(0).Value();
+}
+
+class DataModuleTest : public ::testing::Test {
+protected:
+    testsupport::TestDatabase base;
+};
+
+struct EmpresaCaso {
+    const char* nome;
+    const char* linha;  // nullptr: no DEFAULT COMPANY line
+    double empresa;
+};
+
+TEST_F(DataModuleTest, ConexaoPropriaHabilitaPapelEEmpresa) {
+    const EmpresaCaso casos[] = {
+        {"empresa 7", "DEFAULT COMPANY=7", 7},
+        {"sem a linha", nullptr, 1},
+        {"não numérica", "DEFAULT COMPANY=sete", 1},
+        {"vazia", "DEFAULT COMPANY=", 1},
+        {"com brancos", "DEFAULT COMPANY= 12 ", 12},
+    };
+    for (const EmpresaCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TDataModule_Library modulo;
+        modulo.Database1.Params = base.connectionParams();
+        if (caso.linha)
+            modulo.Database1.Params << QString::fromUtf8(caso.linha);
+
+        modulo.Database1.Open();
+
+        EXPECT_EQ(valor(modulo.Database1, QStringLiteral("select current_user::text")).toString(), "orbex_user");
+        EXPECT_EQ(valor(modulo.Database1, QStringLiteral("select session_user::text")).toString(), "operador");
+        EXPECT_EQ(valor(modulo.Database1, QStringLiteral("select orbex.pkg_orbex__get_empresa()")).toDouble(),
+                  caso.empresa);
+        EXPECT_EQ(valor(modulo.Database1, QStringLiteral("select current_setting('datestyle')")).toString(),
+                  "ISO, DMY");
+    }
+}
+
+TEST_F(DataModuleTest, AdotarAConexaoDoHostNaoRodaOsComandos) {
+    const QStringList params = base.connectionParams();
+    QString conninfo;
+    for (const QString& linha : params) {
+        const QString nome = linha.section(QLatin1Char('='), 0, 0);
+        const QString valorLinha = linha.section(QLatin1Char('='), 1);
+        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
+                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
+                                                                   : nome.toLower();
+        conninfo += chave + QStringLiteral("='") + valorLinha + QStringLiteral("' ");
+    }
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK) << PQerrorMessage(host.get());
+
+    TDataModule_Library modulo;
+    modulo.Database1.Params = params + QStringList{QStringLiteral("DEFAULT COMPANY=7")};
+    modulo.Database1.SetHandle(reinterpret_cast<std::intptr_t>(host.get()));
+
+    // Neither the role (the login alone cannot reach the plant's schemas) nor a company.
+    EXPECT_EQ(valor(modulo.Database1, QStringLiteral("select current_user::text")).toString(), "operador");
+    EXPECT_EQ(valor(modulo.Database1, QStringLiteral("select coalesce(current_setting('orbex.empresa', true), '')"))
+                  .toString(),
+              "");
+    modulo.Database1.SetHandle(0);
+}
+
+TEST_F(DataModuleTest, SetEmpresaMudaAEmpresaDaSessao) {
+    TDataModule_Library modulo;
+    modulo.Database1.Params = base.connectionParams() + QStringList{QStringLiteral("DEFAULT COMPANY=7")};
+    modulo.Database1.Open();
+
+    modulo.SetEmpresa(3);
+
+    EXPECT_EQ(valor(modulo.Database1, QStringLiteral("select orbex.pkg_orbex__get_empresa()")).toDouble(), 3);
+}
+
+TEST_F(DataModuleTest, FalhaDoAposConectarImpedeAConexao) {
+    TDataModule_Library modulo;
+    modulo.Database1.Params = base.connectionParams();
+    base.exec(QStringLiteral("alter procedure orbex.set_nls_parameters() rename to set_nls_parameters_fora"));
+
+    EXPECT_THROW(modulo.Database1.Open(), db::EDatabaseError);
+    EXPECT_FALSE(modulo.Database1.Connected());
+}
+
+TEST(DataModule, SessaoCompartilhadaChamaDataBase) {
+    TDataModule_Library modulo;
+    EXPECT_EQ(modulo.Database1.DatabaseName(), "Data_Base");
+    EXPECT_EQ(&db::Data_Base(), &modulo.Database1);
+}
+
+TEST(DataModule, SemArquivoDeTraducaoNadaAcontece) {
+    ASSERT_FALSE(QFileInfo::exists(TDataModule_Library::ArquivoTraducaoGrid()));
+    TDataModule_Library modulo;
+    EXPECT_FALSE(modulo.cxLocalizer.Active());
+    EXPECT_EQ(modulo.cxLocalizer.Text(QStringLiteral("GridNoDataInfo"), QStringLiteral("padrão")), QStringLiteral("padrão"));
+}
+
+TEST(DataModule, ArquivoDeTraducaoFicaAoLadoDoHost) {
+    EXPECT_EQ(TDataModule_Library::ArquivoTraducaoGrid(),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/traducaodevexpress.ini"));
+}
+
+TEST(DataModule, DispatcherDeIdiomasMudaOIdiomaDoProcesso) {
+    TDataModule_Library modulo;
+    ui::TTranslator tradutor(QStringLiteral("siLang_Teste"));
+    tradutor.AddString(QStringLiteral("IDS_0"), QStringLiteral("Sair"), QStringLiteral("Salir"),
+                       QStringLiteral("Exit"));
+
+    modulo.siLangDispatcher_Main.SetActiveLanguage(2);
+    EXPECT_EQ(tradutor.GetText(QStringLiteral("IDS_0")), "Salir");
+    modulo.siLangDispatcher_Main.SetActiveLanguage(3);
+    EXPECT_EQ(tradutor.GetText(QStringLiteral("IDS_0")), "Exit");
+    modulo.siLangDispatcher_Main.SetActiveLanguage(1);
+    EXPECT_EQ(tradutor.GetText(QStringLiteral("IDS_0")), "Sair");
+    EXPECT_EQ(TsiLangDispatcher::LanguageName(2), "Spanish");
+}
+
+// ---- The grids' translation file ------------------------------------------------------
+
+class TraducaoGridTest : public ::testing::Test {
+protected:
+    QString escreve(const QString& conteudo) {
+        const QString caminho = pasta.filePath(QStringLiteral("traducaodevexpress.ini"));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo.toUtf8());
+        return caminho;
+    }
+    QTemporaryDir pasta;
+};
+
+TEST_F(TraducaoGridTest, UsaASegundaSecaoDoArquivo) {
+    TGridLocalizer localizador;
+    localizador.LoadFromFile(escreve(QStringLiteral("[Portuguese]\nGridNoDataInfo=<Sem dados>\n"
+                                                    "[Spanish]\nGridNoDataInfo=<Sin datos>\n"
+                                                    "[English]\nGridNoDataInfo=<No data>\n")));
+    localizador.SetLanguageIndex(1);
+    localizador.SetActive(true);
+
+    EXPECT_EQ(localizador.Languages(), (QStringList{"Portuguese", "Spanish", "English"}));
+    EXPECT_EQ(localizador.Text(QStringLiteral("GridNoDataInfo"), QString()), "<Sin datos>");
+    EXPECT_EQ(localizador.Text(QStringLiteral("GridGroupByBox"), QStringLiteral("Agrupar")), "Agrupar");
+}
+
+TEST_F(TraducaoGridTest, UmaSoSecaoEhAUsada) {
+    TGridLocalizer localizador;
+    localizador.LoadFromFile(escreve(QStringLiteral("[Portuguese]\nGridNoDataInfo=<Sem dados>\n")));
+    localizador.SetLanguageIndex(1);
+    localizador.SetActive(true);
+    EXPECT_EQ(localizador.LanguageIndex(), 0);
+    EXPECT_EQ(localizador.Text(QStringLiteral("GridNoDataInfo"), QString()), "<Sem dados>");
+}
+
+TEST_F(TraducaoGridTest, ArquivoIlegivelEhErro) {
+    const QString caminho = escreve(QStringLiteral("[Portuguese]\nx=y\n"));
+    QFile::setPermissions(caminho, QFileDevice::Permissions());
+    TGridLocalizer localizador;
+    if (QFileInfo(caminho).isReadable())
+        GTEST_SKIP() << "running as a user who reads any file";
+    EXPECT_THROW(localizador.LoadFromFile(caminho), std::runtime_error);
+}
+
+}  // namespace

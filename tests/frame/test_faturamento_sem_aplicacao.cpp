@@ -1,0 +1,68 @@
+// A host without an application object of its own: the library creates one in DBSync
+// (its windows need it) and destroys it again when it is unloaded.
+
+#include <QApplication>
+#include <QLibrary>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using DBSyncProc = void (*)(std::int32_t, std::intptr_t, std::int32_t);
+using ExFaturamentoProc = void (*)(std::int32_t, std::uint8_t);
+using LibExitProc = void (*)();
+
+TEST(FaturamentoSemAplicacao, DBSyncCriaAAplicacaoEADescargaADestroi) {
+    testsupport::TestDatabase base;
+    QString conninfo;
+    for (const QString& linha : base.connectionParams()) {
+        const QString nome = linha.section(QLatin1Char('='), 0, 0);
+        const QString valor = linha.section(QLatin1Char('='), 1);
+        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
+                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
+                                                                   : nome.toLower();
+        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
+    }
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK) << PQerrorMessage(host.get());
+    PQclear(PQexec(host.get(), "SET ROLE orbex_user"));
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+
+    QLibrary biblioteca(QStringLiteral(FATURAMENTO_LIBRARY));
+    ASSERT_TRUE(biblioteca.load()) << biblioteca.errorString().toStdString();
+    const auto dbSync = reinterpret_cast<DBSyncProc>(biblioteca.resolve("DBSync"));
+    const auto exFaturamento = reinterpret_cast<ExFaturamentoProc>(biblioteca.resolve("Ex_F_Faturamento"));
+    const auto libExit = reinterpret_cast<LibExitProc>(biblioteca.resolve("LibExit"));
+    // Loading alone creates nothing.
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+
+    dbSync(0, reinterpret_cast<std::intptr_t>(host.get()), 0);
+
+    ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
+    exFaturamento(0, 0);
+    int abertas = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        abertas += w->isVisible() && w->windowTitle() == QLatin1String("Faturamento de Entrada");
+    EXPECT_EQ(abertas, 1);
+
+    libExit();
+    ASSERT_TRUE(biblioteca.unload());
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+    EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

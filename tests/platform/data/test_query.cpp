@@ -1,0 +1,315 @@
+// Queries against the server: bound parameters, values by type, field names,
+// derived tables, rewritable statements, master/detail and routines.
+
+#include "DataDb.h"
+
+#include "platform/data/Errors.h"
+
+namespace {
+
+using QueryTest = DataDb;
+
+TEST_F(QueryTest, HostileTextIsBoundNeverPasted) {
+    const QString hostile = QStringLiteral("O'Brien: 10:30; -- drop \\ ação /* x */");
+    auto insert = query({"insert into item (codigo, nome, obs) values (:CODIGO, 'fixo:NAO', :OBS)"});
+    insert->ParamByName(QStringLiteral("codigo")).SetAsInteger(9);
+    insert->ParamByName(QStringLiteral("OBS")).SetAsString(hostile);
+    insert->ExecSQL();
+    EXPECT_EQ(insert->GetParams().Count(), 2);
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select obs from item where codigo = 9")).toString(), hostile);
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select nome from item where codigo = 9")).toString(), QStringLiteral("fixo:NAO"));
+
+    auto find = query({"select codigo from item where obs = :OBS or nome = :NOME"});
+    find->ParamByName(QStringLiteral("OBS")).SetAsString(hostile);
+    find->ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("x' or '1'='1"));
+    find->Open();
+    EXPECT_EQ(find->RecordCount(), 1);
+    EXPECT_EQ(find->FieldByName(QStringLiteral("CODIGO")).AsInteger(), 9);
+}
+
+TEST_F(QueryTest, ParametersOfEveryTypeRoundTrip) {
+    auto q = query({"select :T::text t, :I i, :F f, :D d, :DT dt, :B b, :X x, :N::integer n,",
+                    "       :V::numeric * 2 dobro, :BIG::numeric(20) big"});
+    q->ParamByName(QStringLiteral("T")).SetAsString(QStringLiteral("ação"));
+    q->ParamByName(QStringLiteral("I")).SetAsInteger(42);
+    q->ParamByName(QStringLiteral("F")).SetAsFloat(1234.56);
+    q->ParamByName(QStringLiteral("D")).SetAsDate(QDate(2024, 2, 29));
+    q->ParamByName(QStringLiteral("DT")).SetAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    q->ParamByName(QStringLiteral("B")).SetAsBoolean(true);
+    q->ParamByName(QStringLiteral("X")).SetAsBytes(QByteArray("\x00\x01\xff", 3));
+    q->ParamByName(QStringLiteral("N")).Clear();
+    q->ParamByName(QStringLiteral("V")).SetAsString(QStringLiteral("21"));
+    q->ParamByName(QStringLiteral("BIG")).SetAsInteger(9007199254740993);
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("T")).AsString(), QStringLiteral("ação"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("I")).Value(), QVariant(qint64(42)));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("F")).Value(), QVariant(1234.56));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("D")).AsDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("DT")).AsDateTime().time(), QTime(14, 7, 9));
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("B")).AsBoolean());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("X")).AsBytes(), QByteArray("\x00\x01\xff", 3));
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("N")).IsNull());
+    EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("DOBRO")).AsFloat(), 42.0);
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select 9007199254740993::numeric(20)::text")).toString(),
+              QStringLiteral("9007199254740993"));
+}
+
+TEST_F(QueryTest, EmptyTextBindsAsNull) {
+    auto update = query({"update item set obs = :OBS where codigo = 2"});
+    update->ParamByName(QStringLiteral("OBS")).SetAsString(QString());
+    update->ExecSQL();
+    EXPECT_FALSE(tdb.scalar(QStringLiteral("select obs from item where codigo = 2")).isValid());
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select count(*) from item where obs is null")).toLongLong(), 3);
+}
+
+TEST_F(QueryTest, AnEmptyTextReadsAsNull) {
+    tdb.exec(QStringLiteral("update item set obs = '' where codigo = 1"));  // written by someone else
+    auto q = query({"select obs, '' vazio, ' ' espaco from item where codigo = 1"});
+    q->Open();
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("OBS")).IsNull());
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("VAZIO")).IsNull());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("VAZIO")).AsString(), QString());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("ESPACO")).AsString(), QStringLiteral(" "));
+}
+
+TEST_F(QueryTest, ParameterMistakesAreLogicErrorsNamingTheParameter) {
+    auto q = query({"select * from item where codigo = :CODIGO and nome <> ':LITERAL' /* :COMENTARIO */"});
+    EXPECT_EQ(q->GetParams().Count(), 1);
+    try {
+        q->ParamByName(QStringLiteral("COMENTARIO"));
+        FAIL() << "a name inside a comment became a parameter";
+    } catch (const db::ELogicError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("COMENTARIO")));
+    }
+    try {
+        q->Open();
+        FAIL() << "opened with a parameter never given a value";
+    } catch (const db::ELogicError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("CODIGO")));
+    }
+    q->ParamByName(QStringLiteral("codigo")).SetAsInteger(2);
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Vaca"));
+}
+
+TEST_F(QueryTest, ParametersKeepTheirValuesWhenTheTextChanges) {
+    auto q = query({"select :A::integer + :B::integer soma"});
+    q->ParamByName(QStringLiteral("A")).SetAsInteger(2);
+    q->ParamByName(QStringLiteral("B")).SetAsInteger(3);
+    q->SQL = QStringList{"select :a::integer * :a::integer + :C::integer soma"};
+    q->ParamByName(QStringLiteral("C")).SetAsInteger(1);
+    EXPECT_EQ(q->GetParams().Count(), 2);
+    q->Open();
+    EXPECT_EQ(q->Fields(0).AsInteger(), 5);
+}
+
+TEST_F(QueryTest, ResultValuesComeTypedByColumn) {
+    auto q = query({"select 1::int2 a, 2::int4 b, 3::int8 c, 1.5::numeric d, 2.5::float8 e, 'x'::text f,",
+                    "  'y'::varchar(5) g, 'z'::char(3) h, date '2024-03-05' i, timestamp '2024-03-05 14:07:09' j,",
+                    "  true k, '\\x0102ff'::bytea l, null::int4 m, time '10:20:30' n"});
+    q->Open();
+    struct Expect {
+        const char* field;
+        db::FieldType type;
+        QVariant value;
+    };
+    const Expect expected[] = {
+        {"A", db::FieldType::Integer, qint64(1)},
+        {"B", db::FieldType::Integer, qint64(2)},
+        {"C", db::FieldType::Integer, qint64(3)},
+        {"D", db::FieldType::Float, 1.5},
+        {"E", db::FieldType::Float, 2.5},
+        {"F", db::FieldType::String, QStringLiteral("x")},
+        {"G", db::FieldType::String, QStringLiteral("y")},
+        {"H", db::FieldType::String, QStringLiteral("z  ")},
+        {"I", db::FieldType::Date, QDate(2024, 3, 5)},
+        {"J", db::FieldType::DateTime, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC)},
+        {"K", db::FieldType::Boolean, true},
+        {"L", db::FieldType::Blob, QByteArray("\x01\x02\xff", 3)},
+        {"M", db::FieldType::Integer, QVariant()},
+        {"N", db::FieldType::Time, QTime(10, 20, 30)},
+    };
+    for (const Expect& e : expected) {
+        SCOPED_TRACE(e.field);
+        const db::Field& field = q->FieldByName(QString::fromUtf8(e.field));
+        EXPECT_EQ(field.DataType(), e.type);
+        EXPECT_EQ(field.Value(), e.value);
+    }
+    EXPECT_EQ(q->FieldByName(QStringLiteral("G")).Size(), 5);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("M")).AsInteger(), 0);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("J")).DisplayText(), QStringLiteral("05/03/2024 14:07:09"));
+}
+
+TEST_F(QueryTest, FieldNamesAsThePlantsServerGivesThem) {
+    auto q = query({"select 1 as codigo, 2 as \"Valor Total\", 3 as \"ação\", 4 as \"MixedCase\", 5 as x, 6 as x"});
+    q->Open();
+    QStringList names;
+    for (int i = 0; i < q->FieldCount(); ++i) names << q->Fields(i).FieldName();
+    EXPECT_EQ(names, (QStringList{"CODIGO", "Valor Total", "AÇÃO", "MixedCase", "X", "X_1"}));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("Codigo")).AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("valor total")).AsInteger(), 2);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("Ação")).AsInteger(), 3);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("mixedcase")).AsInteger(), 4);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("x_1")).AsInteger(), 6);
+}
+
+TEST_F(QueryTest, FieldsDeclaredBeforeOpenKeepTheirSettings) {
+    auto q = query({"select codigo, valor from item order by codigo"});
+    db::Field& valor = q->DeclareField(QStringLiteral("Valor"));
+    valor.DisplayFormat = QStringLiteral("#,##0.00");
+    valor.DisplayLabel = QStringLiteral("Valor (R$)");
+    EXPECT_TRUE(valor.IsNull());
+    q->Open();
+    EXPECT_EQ(&q->FieldByName(QStringLiteral("VALOR")), &valor);
+    EXPECT_EQ(valor.DataType(), db::FieldType::Float);
+    EXPECT_EQ(valor.DisplayText(), QStringLiteral("10,50"));
+    q->Close();
+    q->Open();  // reopening keeps the same field and its settings
+    EXPECT_EQ(q->FieldByName(QStringLiteral("VALOR")).DisplayText(), QStringLiteral("10,50"));
+
+    auto typo = query({"select codigo from item"});
+    typo->DeclareField(QStringLiteral("CODIGOS"));
+    EXPECT_THROW(typo->Open(), db::ELogicError);
+    EXPECT_FALSE(typo->Active());
+}
+
+TEST_F(QueryTest, DerivedTableWithoutAliasRuns) {
+    auto q = query({"SELECT * FROM (select codigo, nome from item where codigo < :LIMITE)", "/* Clausula WHERE */",
+                    "/* Clausula ORDER BY */", "ORDER BY CODIGO DESC"});
+    q->ParamByName(QStringLiteral("LIMITE")).SetAsInteger(3);
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 2);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Vaca"));
+}
+
+TEST_F(QueryTest, FiltersAndSortingReplaceOnlyTheLinesAfterTheirMarkers) {
+    auto q = query({"SELECT CODIGO, NOME FROM item", "/* Clausula WHERE */", "WHERE 1 = 0", "/* Clausula ORDER BY */",
+                    "ORDER BY CODIGO"});
+    q->SetWhereClause({"WHERE NOME LIKE :NOME"});
+    q->SetOrderByClause({"ORDER BY CODIGO DESC"});
+    EXPECT_EQ(q->SQL, (QStringList{"SELECT CODIGO, NOME FROM item", "/* Clausula WHERE */", "WHERE NOME LIKE :NOME",
+                                   "/* Clausula ORDER BY */", "ORDER BY CODIGO DESC"}));
+    EXPECT_EQ(q->WhereClause(), QStringList{"WHERE NOME LIKE :NOME"});
+    q->ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("%a%"));
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 2);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Novilha"));
+    q->Close();
+    q->SetWhereClause({});
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 3);
+
+    auto plain = query({"select 1"});
+    EXPECT_THROW(plain->SetWhereClause({"where 1 = 1"}), db::ELogicError);
+    EXPECT_THROW(plain->SetOrderByClause({"order by 1"}), db::ELogicError);
+}
+
+TEST_F(QueryTest, AValueTheColumnCannotTakeRaisesTheServersError) {
+    auto q = query({"insert into item (codigo, nome) values (:CODIGO, :NOME)"});
+    q->ParamByName(QStringLiteral("CODIGO")).SetAsString(QStringLiteral("abc"));
+    q->ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("x"));
+    try {
+        q->ExecSQL();
+        FAIL() << "text accepted as a number";
+    } catch (const db::EDatabaseError& e) {
+        EXPECT_EQ(e.SqlState(), QStringLiteral("22P02"));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("abc")));
+        EXPECT_TRUE(e.Statement().contains(QStringLiteral("$1")));
+        EXPECT_STREQ(e.what(), e.Message().toUtf8().constData());
+    }
+    q->ParamByName(QStringLiteral("CODIGO")).SetAsInteger(5);
+    q->ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("um nome longo demais para a coluna"));
+    try {
+        q->ExecSQL();
+        FAIL() << "a value too long was stored";
+    } catch (const db::EDatabaseError& e) {
+        EXPECT_EQ(e.SqlState(), QStringLiteral("22001"));
+    }
+    EXPECT_THROW(query({"select * from nao_existe"})->Open(), db::EDatabaseError);
+    EXPECT_THROW(query({"delete from item where codigo = 1"})->Open(), db::ELogicError);  // Open of a command
+}
+
+TEST_F(QueryTest, DetailFollowsTheMastersCurrentRow) {
+    tdb.exec(QStringLiteral("create table public.item_lote (codigo numeric(10), lote numeric(5));"
+                            "grant select on public.item_lote to orbex_user;"
+                            "insert into public.item_lote values (1, 10), (1, 11), (2, 20);"));
+    auto master = query({"select codigo from item order by codigo"});
+    db::DataSource source(master.get());
+    auto detail = query({"select lote from item_lote where codigo = :CODIGO order by lote"});
+    detail->MasterSource = &source;
+    const auto lotes = [&detail] {
+        QList<qint64> list;
+        for (detail->First(); !detail->Eof(); detail->Next()) list << detail->Fields(0).AsInteger();
+        return list;
+    };
+    master->Open();
+    detail->Open();
+    EXPECT_EQ(lotes(), (QList<qint64>{10, 11}));
+    master->Next();
+    EXPECT_EQ(lotes(), (QList<qint64>{20}));
+    master->Next();
+    EXPECT_TRUE(detail->IsEmpty());
+    master->Close();
+    EXPECT_FALSE(detail->Active());
+    master->Open();
+    EXPECT_TRUE(detail->Active());
+    EXPECT_EQ(lotes(), (QList<qint64>{10, 11}));
+}
+
+TEST_F(QueryTest, RoutinesGetBoundArgumentsAndFillOutputs) {
+    tdb.exec(QStringLiteral(
+        "create function public.pkg_teste__soma(p_a numeric, p_b numeric) returns numeric"
+        "  language sql as $$ select p_a + p_b $$;"
+        "create function public.pkg_teste__divide(p_a numeric, p_b integer, out p_quociente numeric, out p_resto numeric)"
+        "  language sql as $$ select trunc(p_a / p_b), mod(p_a, p_b) $$;"
+        "create procedure public.pkg_teste__grava(p_codigo numeric, inout p_nome varchar)"
+        "  language plpgsql as $$ begin update item set nome = p_nome where codigo = p_codigo;"
+        "  p_nome := upper(p_nome); end $$;"));
+
+    db::StoredProc soma(*session, QStringLiteral("PUBLIC.PKG_TESTE.SOMA"));
+    soma.AddParam(QStringLiteral("P_A")).SetAsFloat(2.25);
+    soma.AddParam(QStringLiteral("P_B")).SetAsInteger(3);
+    soma.AddParam(QStringLiteral("RESULT"), db::ParamDirection::Result);
+    soma.ExecProc();
+    EXPECT_DOUBLE_EQ(soma.ParamByName(QStringLiteral("RESULT")).AsFloat(), 5.25);
+
+    db::StoredProc divide(*session, QStringLiteral("public.pkg_teste__divide"));
+    divide.AddParam(QStringLiteral("A")).SetAsInteger(17);
+    divide.AddParam(QStringLiteral("B")).SetAsInteger(5);  // an integer argument from an int8 value
+    divide.AddParam(QStringLiteral("Q"), db::ParamDirection::Output);
+    divide.AddParam(QStringLiteral("R"), db::ParamDirection::Output);
+    divide.ExecProc();
+    EXPECT_DOUBLE_EQ(divide.ParamByName(QStringLiteral("Q")).AsFloat(), 3);
+    EXPECT_DOUBLE_EQ(divide.ParamByName(QStringLiteral("R")).AsFloat(), 2);
+
+    db::StoredProc grava(*session, QStringLiteral("public.pkg_teste__grava"));
+    grava.AddParam(QStringLiteral("P_CODIGO")).SetAsInteger(1);
+    grava.AddParam(QStringLiteral("P_NOME"), db::ParamDirection::InputOutput).SetAsString(QStringLiteral("Touro"));
+    grava.ExecProc();
+    EXPECT_EQ(grava.ParamByName(QStringLiteral("P_NOME")).AsString(), QStringLiteral("TOURO"));
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select nome from item where codigo = 1")).toString(), QStringLiteral("Touro"));
+
+    db::StoredProc missing(*session, QStringLiteral("public.pkg_teste__nada"));
+    try {
+        missing.ExecProc();
+        FAIL() << "called a routine that does not exist";
+    } catch (const db::EDatabaseError& e) {
+        EXPECT_EQ(e.SqlState(), QStringLiteral("42883"));
+    }
+}
+
+TEST_F(QueryTest, RefreshRecordReadsTheCurrentRowAgain) {
+    auto q = query({"select codigo, nome from item order by codigo"});
+    db::UpdateSQL upd(*session);
+    upd.RefreshSQL = QStringList{"select nome from item where codigo = :CODIGO"};
+    q->UpdateObject = &upd;
+    q->Open();
+    q->Next();
+    tdb.exec(QStringLiteral("update item set nome = 'Vaca Mocha' where codigo = 2"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Vaca"));
+    q->RefreshRecord();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Vaca Mocha"));
+    EXPECT_EQ(q->RecNo(), 2);
+}
+
+}  // namespace

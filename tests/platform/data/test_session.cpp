@@ -1,0 +1,169 @@
+// The database session: connecting by parameters, adopting the host's handle, the
+// session identity, transactions as the server sees them, and a lost connection.
+
+#include "DataDb.h"
+
+#include "platform/data/Errors.h"
+
+#include <libpq-fe.h>
+
+namespace {
+
+using SessionTest = DataDb;
+
+TEST_F(SessionTest, ConnectsByParametersRunsAfterConnectAndRegistersByName) {
+    EXPECT_EQ(one({"select current_user"}).toString(), QStringLiteral("orbex_user"));  // the hook's SET ROLE ran
+    EXPECT_EQ(one({"select current_database()"}).toString(), tdb.name());
+    EXPECT_EQ(db::Database::Find(QStringLiteral("data_base")), session.get());
+    EXPECT_EQ(&db::Data_Base(), session.get());
+    EXPECT_FALSE(session->SessionId().isEmpty());
+    EXPECT_EQ(one({"select current_setting('app.session_id')"}).toString(), session->SessionId());
+}
+
+TEST_F(SessionTest, ServerNameMayBeAConnInfo) {
+    db::Database second(QStringLiteral("Segunda"));
+    second.Params = QStringList{QStringLiteral("SERVER NAME=dbname=%1 user=operador").arg(tdb.name())};
+    second.Open();
+    db::Query q(second);
+    q.SQL = QStringList{"select current_database(), current_user"};
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), tdb.name());
+    EXPECT_EQ(q.Fields(1).AsString(), QStringLiteral("operador"));
+    EXPECT_EQ(db::Database::Find(QStringLiteral("SEGUNDA")), &second);
+}
+
+TEST_F(SessionTest, RefusedConnectionRaisesTheServersMessage) {
+    db::Database bad(QStringLiteral("Ruim"));
+    bad.Params = QStringList{QStringLiteral("SERVER NAME=nao_existe_%1").arg(tdb.name())};
+    try {
+        bad.Open();
+        FAIL() << "connected to a database that does not exist";
+    } catch (const db::EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("nao_existe_"))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(bad.Connected());
+}
+
+TEST_F(SessionTest, AdoptedHandleGetsAnIdentityNoHookAndIsNeverClosed) {
+    const QByteArray conninfo = QStringLiteral("dbname=%1 user=operador").arg(tdb.name()).toUtf8();
+    PGconn* host = PQconnectdb(conninfo.constData());
+    ASSERT_EQ(PQstatus(host), CONNECTION_OK);
+    {
+        db::Database adopted(QStringLiteral("Adotada"));
+        bool hookRan = false;
+        adopted.AfterConnect = [&hookRan](db::Database&) { hookRan = true; };
+        adopted.SetHandle(reinterpret_cast<std::intptr_t>(host));
+        EXPECT_FALSE(hookRan);
+        EXPECT_EQ(adopted.Handle(), reinterpret_cast<std::intptr_t>(host));
+        db::Query q(adopted);
+        q.SQL = QStringList{"select current_setting('app.session_id'), current_user"};
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsString(), adopted.SessionId());
+        EXPECT_EQ(q.Fields(1).AsString(), QStringLiteral("operador"));
+        q.Close();
+
+        const QString first = adopted.SessionId();
+        adopted.SetHandle(reinterpret_cast<std::intptr_t>(host));  // adopted again: a new identity
+        EXPECT_NE(adopted.SessionId(), first);
+    }
+    EXPECT_EQ(PQstatus(host), CONNECTION_OK);
+    PGresult* result = PQexec(host, "select 1");
+    EXPECT_EQ(PQresultStatus(result), PGRES_TUPLES_OK);
+    PQclear(result);
+    PQfinish(host);
+}
+
+TEST_F(SessionTest, ScratchRowsOfOneSessionAreInvisibleToAnother) {
+    auto other = tdb.openSession(QStringLiteral("Outra"));
+    for (db::Database* s : {session.get(), other.get()}) {
+        db::Query q(*s);
+        q.SQL = QStringList{"INSERT INTO ORBEX.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )"};
+        q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(1);
+        q.ParamByName(QStringLiteral("DADOS")).SetAsInteger(s == session.get() ? 10 : 20);
+        q.ExecSQL();
+    }
+    EXPECT_EQ(one({"SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1"}).toDouble(), 10.0);
+    db::Query q(*other);
+    q.SQL = QStringList{"SELECT count(*) FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1 AND NUMERO = 20"};
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+}
+
+TEST_F(SessionTest, OutsideATransactionEachStatementCommitsByItself) {
+    auto q = query({"update item set nome = :NOME where codigo = 1"});
+    q->ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Touro"));
+    q->ExecSQL();
+    EXPECT_EQ(q->RowsAffected(), 1);
+    EXPECT_FALSE(session->InTransaction());
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select nome from item where codigo = 1")).toString(), QStringLiteral("Touro"));
+}
+
+TEST_F(SessionTest, InTransactionIsWhatTheServerSays) {
+    EXPECT_FALSE(session->InTransaction());
+    session->StartTransaction();
+    EXPECT_TRUE(session->InTransaction());
+    EXPECT_THROW(session->StartTransaction(), db::ELogicError);
+    query({"COMMIT"})->ExecSQL();  // a block ending with COMMIT ends the session's transaction
+    EXPECT_FALSE(session->InTransaction());
+    query({"BEGIN"})->ExecSQL();
+    EXPECT_TRUE(session->InTransaction());
+    session->Rollback();
+    EXPECT_FALSE(session->InTransaction());
+}
+
+TEST_F(SessionTest, RollbackDiscardsAndCommitKeeps) {
+    session->StartTransaction();
+    query({"delete from item where codigo = 1"})->ExecSQL();
+    session->Rollback();
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select count(*) from item")).toLongLong(), 3);
+    session->StartTransaction();
+    query({"delete from item where codigo = 1"})->ExecSQL();
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select count(*) from item")).toLongLong(), 3);  // not yet visible outside
+    session->Commit();
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select count(*) from item")).toLongLong(), 2);
+}
+
+TEST_F(SessionTest, CommitOfAFailedTransactionSaysNothingWasStored) {
+    session->StartTransaction();
+    query({"delete from item where codigo = 1"})->ExecSQL();
+    EXPECT_THROW(query({"insert into item (codigo, nome) values (2, 'Repetido')"})->ExecSQL(), db::EUniqueViolation);
+    try {
+        session->Commit();
+        FAIL() << "a failed transaction was reported as committed";
+    } catch (const db::EDatabaseError& e) {
+        EXPECT_EQ(e.SqlState(), QStringLiteral("25P02"));
+    }
+    EXPECT_FALSE(session->InTransaction());
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select count(*) from item")).toLongLong(), 3);
+}
+
+TEST_F(SessionTest, ALostConnectionRaisesAndTheNextUseReconnects) {
+    const QString firstId = session->SessionId();
+    EXPECT_EQ(one({"select 1"}).toLongLong(), 1);
+    tdb.exec(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity "
+                            "where datname = current_database() and pid <> pg_backend_pid() and usename = 'operador'"));
+    auto q = query({"select 2"});
+    EXPECT_THROW(q->Open(), db::EConnectionLost);
+    EXPECT_FALSE(session->Connected());
+
+    EXPECT_EQ(one({"select current_user"}).toString(), QStringLiteral("orbex_user"));  // reconnected, hook ran again
+    EXPECT_NE(session->SessionId(), firstId);
+    EXPECT_EQ(one({"select current_setting('app.session_id')"}).toString(), session->SessionId());
+}
+
+TEST_F(SessionTest, ALostAdoptedHandleIsForgottenNotClosed) {
+    const QByteArray conninfo = QStringLiteral("dbname=%1 user=operador application_name=host").arg(tdb.name()).toUtf8();
+    PGconn* host = PQconnectdb(conninfo.constData());
+    ASSERT_EQ(PQstatus(host), CONNECTION_OK);
+    db::Database adopted(QStringLiteral("Adotada"));
+    adopted.SetHandle(reinterpret_cast<std::intptr_t>(host));
+    tdb.exec(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity where application_name = 'host'"));
+    db::Query q(adopted);
+    q.SQL = QStringList{"select 1"};
+    EXPECT_THROW(q.Open(), db::EConnectionLost);
+    EXPECT_EQ(adopted.Handle(), 0);
+    EXPECT_THROW(q.Open(), db::EConnectionLost);  // no parameters to reconnect with
+    PQfinish(host);                               // still ours to close
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// The grid over a dataset: rows read on demand and formatted in pt-BR, the current row
+// kept with the dataset both ways, title clicks, the Enter rule's next column, drawing
+// handlers that read the drawn row, footers, bands, several rows selected, editing.
+
+#include "platform/ui/DBGrids.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+#include "platform/data/Errors.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Components.h"
+#include "platform/ui/Screenshot.h"
+#include "tests/platform/ui/UiTest.h"
+#include "tests/support/QtPrint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ui;
+using db::FieldType;
+
+// Purchase orders as the billing list shows them.
+class TF_Lista : public TForm {
+public:
+    explicit TF_Lista(int rows = 3) : TForm(nullptr, QStringLiteral("F_Lista")) {
+        SetCaption(QStringLiteral("Faturamento de Entrada"));
+        SetClientSize(640, 300);
+        MainTable.Name = QStringLiteral("MainTable");
+        MainTable.AddFieldDef(QStringLiteral("Número Ordem Compra"), FieldType::Integer);
+        MainTable.AddFieldDef(QStringLiteral("Data"), FieldType::Date);
+        MainTable.AddFieldDef(QStringLiteral("Pecuarista"), FieldType::String, 40);
+        MainTable.AddFieldDef(QStringLiteral("Valor Total Compra"), FieldType::Float);
+        MainTable.AddFieldDef(QStringLiteral("ORDENS_COMPRA"), FieldType::Integer);
+        MainTable.CreateDataSet();
+        static const char* const farmers[] = {"João da Silva", "Maria Aparecida", "Pedro Álvares"};
+        for (int i = 0; i < rows; ++i) {
+            MainTable.Append();
+            MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).SetAsInteger(1001 + i);
+            MainTable.FieldByName(QStringLiteral("Data")).SetAsDate(QDate(2024, 3, 5).addDays(i));
+            MainTable.FieldByName(QStringLiteral("Pecuarista")).SetAsString(QString::fromUtf8(farmers[i % 3]));
+            MainTable.FieldByName(QStringLiteral("Valor Total Compra")).SetAsFloat(1234.5 * (i + 1));
+            MainTable.FieldByName(QStringLiteral("ORDENS_COMPRA")).SetAsInteger(i % 3);
+            MainTable.Post();
+        }
+        MainTable.First();
+
+        DBGrid1 = new TDBGrid(this, QStringLiteral("DBGrid1"));
+        DBGrid1->SetAlign(alClient);
+        DBGrid1->SetReadOnly(true);
+        DBGrid1->AddColumn(QStringLiteral("Número Ordem Compra"), QStringLiteral("Nº OC"), 60);
+        DBGrid1->AddColumn(QStringLiteral("Data"), {}, 80);
+        DBGrid1->AddColumn(QStringLiteral("Pecuarista"), {}, 200);
+        TColumn* valor = DBGrid1->AddColumn(QStringLiteral("Valor Total Compra"), {}, 120);
+        valor->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+        valor->SetColor(14286847);
+        DBGrid1->SetDataSource(&DS_MainTable);
+    }
+
+    db::MemTable MainTable;
+    db::DataSource DS_MainTable{&MainTable};
+    TDBGrid* DBGrid1;
+};
+
+class Grid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = Create<TF_Lista>();
+        uitest::showAndActivate(*form);
+        grid = form->DBGrid1;
+    }
+    void TearDown() override { form->Free(); }
+
+    QPoint cellCenter(int row, int column) const {
+        return grid->View()->visualRect(grid->View()->model()->index(row, column)).center();
+    }
+
+    ScriptedSeam seam;
+    TF_Lista* form = nullptr;
+    TDBGrid* grid = nullptr;
+};
+
+TEST_F(Grid, ShowsTheRowsFormattedInPortuguese) {
+    ASSERT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(grid->CellText(0, 0), QStringLiteral("1001"));
+    EXPECT_EQ(grid->CellText(0, 1), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(grid->CellText(1, 2), QStringLiteral("Maria Aparecida"));
+    EXPECT_EQ(grid->CellText(2, 3), QStringLiteral("3.703,50"));
+    EXPECT_EQ(grid->Columns(0)->TitleCaption(), QStringLiteral("Nº OC"));
+    EXPECT_EQ(grid->Columns(2)->TitleCaption(), QStringLiteral("Pecuarista"));
+    EXPECT_EQ(grid->Columns(3)->Alignment(), taRightJustify);
+    EXPECT_EQ(grid->CellStyle(1, 3).Color, 14286847u);
+    EXPECT_EQ(grid->View()->horizontalHeader()->sectionSize(2), 200);
+}
+
+TEST_F(Grid, WithoutColumnsItShowsTheVisibleFields) {
+    auto* plain = new TDBGrid(form, QStringLiteral("DBGrid2"));
+    form->MainTable.FieldByName(QStringLiteral("ORDENS_COMPRA")).Visible = false;
+    form->MainTable.FieldByName(QStringLiteral("Data")).DisplayLabel = QStringLiteral("Data Compra");
+    plain->SetDataSource(&form->DS_MainTable);
+    ASSERT_EQ(plain->ColumnCount(), 4);
+    EXPECT_EQ(plain->Columns(1)->TitleCaption(), QStringLiteral("Data Compra"));
+    EXPECT_EQ(plain->Columns(3)->FieldName(), QStringLiteral("Valor Total Compra"));
+}
+
+TEST_F(Grid, TheCurrentRowFollowsTheDatasetAndTheDatasetFollowsTheGrid) {
+    form->MainTable.Next();
+    EXPECT_EQ(grid->View()->currentIndex().row(), 1);
+
+    grid->SetFocus();
+    uitest::press(Qt::Key_Down);
+    EXPECT_EQ(form->MainTable.RecNo(), 3);
+    QTest::mouseClick(grid->View()->viewport(), Qt::LeftButton, {}, cellCenter(0, 2));
+    EXPECT_EQ(form->MainTable.RecNo(), 1);
+    EXPECT_EQ(grid->SelectedIndex(), 2);
+}
+
+TEST_F(Grid, ARowChangeTheDatasetRefusesTakesTheGridBack) {
+    form->MainTable.BeforeScroll = [](db::DataSet&) { db::Abort(); };
+    grid->SetFocus();
+    uitest::press(Qt::Key_Down);
+    EXPECT_EQ(form->MainTable.RecNo(), 1);
+    EXPECT_EQ(grid->View()->currentIndex().row(), 0);
+    EXPECT_TRUE(seam.messages.empty());
+}
+
+TEST_F(Grid, ATitleClickReportsTheColumnAndShowsTheArrow) {
+    QStringList clicked;
+    grid->OnTitleClick = [&](TColumn* column) { clicked << column->FieldName(); };
+    QHeaderView* header = grid->View()->horizontalHeader();
+    const QPoint title(header->sectionViewportPosition(2) + 10, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);  // every click sorts ascending
+    EXPECT_EQ(clicked, QStringList({QStringLiteral("Pecuarista"), QStringLiteral("Pecuarista")}));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 2);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(grid->SortColumn(), grid->Columns(2));
+}
+
+TEST_F(Grid, EnterSelectsTheNextColumnAndWrapsToTheFirst) {
+    form->KeyPreview = true;
+    form->Enter.enabled = true;
+    grid->SetFocus();
+    grid->SetSelectedIndex(2);
+    uitest::press(Qt::Key_Return);
+    EXPECT_EQ(grid->SelectedIndex(), 3);
+    uitest::press(Qt::Key_Return);
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+    EXPECT_EQ(form->MainTable.RecNo(), 1);  // the same row
+    EXPECT_EQ(uitest::focused(), grid);
+}
+
+TEST_F(Grid, EnterMayWrapToTheNextRow) {
+    form->KeyPreview = true;
+    form->Enter.enabled = true;
+    form->Enter.gridWrapsToNextRow = true;
+    grid->SetFocus();
+    grid->SetSelectedIndex(3);
+    uitest::press(Qt::Key_Return);
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+    EXPECT_EQ(form->MainTable.RecNo(), 2);
+}
+
+TEST_F(Grid, HiddenColumnsAreSkipped) {
+    grid->Columns(1)->SetVisible(false);
+    grid->SetSelectedIndex(0);
+    grid->SelectNextColumn();
+    EXPECT_EQ(grid->SelectedIndex(), 2);
+    EXPECT_TRUE(grid->View()->isColumnHidden(1));
+}
+
+TEST_F(Grid, TheDrawingHandlerReadsTheFieldsOfTheDrawnRow) {
+    grid->OnDrawColumnCell = [this](TObject*, TColumn&, TGridDrawState, TCellStyle& style) {
+        const qint64 orders = form->MainTable.FieldByName(QStringLiteral("ORDENS_COMPRA")).AsInteger();
+        style.FontColor = orders == 0 ? clBlack : orders == 1 ? clBlue : clGreen;
+    };
+    EXPECT_EQ(grid->CellStyle(0, 2).FontColor, clBlack);
+    EXPECT_EQ(grid->CellStyle(1, 2).FontColor, clBlue);
+    EXPECT_EQ(grid->CellStyle(2, 2).FontColor, clGreen);
+    EXPECT_EQ(form->MainTable.RecNo(), 1);  // drawing moved nothing
+}
+
+TEST(GridRows, TenThousandRowsAreReadOnlyWhereTheyShow) {
+    auto* form = Create<TF_Lista>(10000);
+    int drawn = 0;
+    form->DBGrid1->OnDrawColumnCell = [&drawn](TObject*, TColumn&, TGridDrawState, TCellStyle&) { ++drawn; };
+    uitest::showAndActivate(*form);
+    EXPECT_EQ(form->DBGrid1->RowCount(), 10000);
+    const QImage picture = Grab(*form);
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, 2000);  // a screenful of rows, never the whole table
+    form->MainTable.Last();
+    EXPECT_EQ(form->DBGrid1->View()->currentIndex().row(), 9999);
+    form->Free();
+}
+
+TEST_F(Grid, TheFooterSumsAndCountsTheRows) {
+    grid->SetFooterVisible(true);
+    grid->Columns(0)->SetFooter(TFooterKind::Count, QStringLiteral("Total:,0"));
+    grid->Columns(3)->SetFooter(TFooterKind::Sum, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(grid->Columns(0)->FooterText(), QStringLiteral("Total:3"));
+    EXPECT_EQ(grid->Columns(3)->FooterText(), QStringLiteral("7.407,00"));
+
+    form->MainTable.Edit();
+    form->MainTable.FieldByName(QStringLiteral("Valor Total Compra")).SetAsFloat(0);
+    form->MainTable.Post();
+    EXPECT_EQ(grid->Columns(3)->FooterText(), QStringLiteral("6.172,50"));
+}
+
+TEST_F(Grid, BandsStandOverTheirColumns) {
+    const int heightWithout = grid->View()->horizontalHeader()->sizeHint().height();
+    const int band = grid->AddBand(QStringLiteral("Carcaça 1"));
+    grid->Columns(2)->SetBand(band);
+    grid->Columns(3)->SetBand(band);
+    EXPECT_EQ(grid->BandCaption(band), QStringLiteral("Carcaça 1"));
+    EXPECT_GT(grid->View()->horizontalHeader()->sizeHint().height(), heightWithout);
+}
+
+TEST_F(Grid, SeveralRowsSelectedGiveTheirBookmarks) {
+    grid->SetOptions(grid->Options() | dgMultiSelect | dgRowSelect);
+    grid->SetFocus();
+    QTest::mouseClick(grid->View()->viewport(), Qt::LeftButton, {}, cellCenter(0, 1));
+    QTest::mouseClick(grid->View()->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCenter(2, 1));
+    const std::vector<db::Bookmark> rows = grid->SelectedRows();
+    ASSERT_EQ(rows.size(), 2u);
+    form->MainTable.GotoBookmark(rows[0]);
+    EXPECT_EQ(form->MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger(), 1001);
+    form->MainTable.GotoBookmark(rows[1]);
+    EXPECT_EQ(form->MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger(), 1003);
+}
+
+class EditableGrid : public Grid {
+protected:
+    void SetUp() override {
+        Grid::SetUp();
+        grid->SetReadOnly(false);
+        grid->Columns(0)->SetReadOnly(true);
+        grid->SetFocus();
+    }
+};
+
+TEST_F(EditableGrid, TypingInACellEditsTheRowAndTheCellIsWrittenOnLeaving) {
+    grid->SetSelectedIndex(2);
+    uitest::type(QStringLiteral("Ana"));  // the first key opens the cell's editor
+    EXPECT_TRUE(grid->EditorMode());
+    uitest::press(Qt::Key_Tab);
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(form->MainTable.State(), db::DataSetState::Edit);
+    EXPECT_EQ(form->MainTable.FieldByName(QStringLiteral("Pecuarista")).AsString(), QStringLiteral("Ana"));
+}
+
+TEST_F(EditableGrid, AReadOnlyColumnCannotBeEdited) {
+    grid->SetSelectedIndex(0);
+    uitest::type(QStringLiteral("9"));
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(form->MainTable.State(), db::DataSetState::Browse);
+}
+
+TEST_F(EditableGrid, InsAddsARowAndCtrlDelDeletesAfterTheQuestion) {
+    uitest::press(Qt::Key_Insert);
+    EXPECT_EQ(form->MainTable.State(), db::DataSetState::Insert);
+    EXPECT_EQ(grid->RowCount(), 4);
+    uitest::press(Qt::Key_Escape);
+    EXPECT_EQ(grid->RowCount(), 3);
+
+    seam.AnswerMessage(mrCancel);
+    uitest::press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(grid->RowCount(), 3);
+    uitest::press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(seam.Texts(), QStringList({QStringLiteral("Excluir registro?"), QStringLiteral("Excluir registro?")}));
+}
+
+}  // namespace
