@@ -11,6 +11,9 @@ namespace {
 struct DataSetTxWatch final : TxWatch {
     explicit DataSetTxWatch(DataSet::Impl* owner) : impl(owner) {}
     void transactionEnded(bool committed) override { impl->transactionEnded(committed); }
+    void savepointEnded(quint64 savepoint, bool rolledBack, quint64 parent) override {
+        impl->savepointEnded(savepoint, rolledBack, parent);
+    }
     DataSet::Impl* impl;
 };
 
@@ -24,31 +27,6 @@ public:
 
 private:
     const DataSet::Impl& d_;
-};
-
-class DataSetSavepoint {
-public:
-    explicit DataSetSavepoint(Database* db) : db_(db) {
-        if (!db_) return;
-        SessionAccess::exec(*db_, QByteArrayLiteral("SAVEPOINT orbex_apply"));
-        SessionAccess::suppressTransactionEnd(*db_, true);
-    }
-    ~DataSetSavepoint() {
-        if (db_) SessionAccess::suppressTransactionEnd(*db_, false);
-    }
-    DataSetSavepoint(const DataSetSavepoint&) = delete;
-    DataSetSavepoint& operator=(const DataSetSavepoint&) = delete;
-    void release() {
-        if (db_) SessionAccess::exec(*db_, QByteArrayLiteral("RELEASE SAVEPOINT orbex_apply"));
-    }
-    void rollback() {
-        if (!db_) return;
-        SessionAccess::exec(*db_, QByteArrayLiteral("ROLLBACK TO SAVEPOINT orbex_apply"));
-        SessionAccess::exec(*db_, QByteArrayLiteral("RELEASE SAVEPOINT orbex_apply"));
-    }
-
-private:
-    Database* db_;
 };
 
 }  // namespace
@@ -295,10 +273,11 @@ void DataSet::Impl::defineColumns(const std::vector<ColumnDef>& defs) {
         }
         const int index = static_cast<int>(i);
         if (field) {
-            FieldAccess::place(*field, index, def.type, def.size, def.scale);
+            FieldAccess::place(*field, index, def.type, def.size, def.scale, def.serverName);
         } else {
             ownedFields.push_back(std::make_unique<Field>(self, index, fieldName, def.type, def.size, def.scale));
             field = ownedFields.back().get();
+            FieldAccess::place(*field, index, def.type, def.size, def.scale, def.serverName);
         }
         list.push_back(field);
         names.insert(fieldName.toCaseFolded(), index);
@@ -398,12 +377,13 @@ void DataSet::Impl::applyRow(int rowIndex, bool useSavepoint) {
     // The handler of an update error reads the fields of the row that failed.
     DataSetCtxGuard guard(*this, rowIndex, nullptr);
     for (;;) {
-        DataSetSavepoint savepoint(useSavepoint ? &db : nullptr);
+        std::optional<Savepoint> savepoint;
+        if (useSavepoint) savepoint.emplace(db);
         try {
             self.UpdateObject->Apply(self, kind);
-            savepoint.release();
+            if (savepoint) savepoint->Release();
         } catch (const EDatabaseError& error) {
-            if (dynamic_cast<const EConnectionLost*>(&error) == nullptr) savepoint.rollback();
+            if (savepoint) savepoint->Rollback();
             UpdateAction action = UpdateAction::Fail;
             if (self.OnUpdateError) self.OnUpdateError(self, error, kind, action);
             switch (action) {
@@ -434,6 +414,11 @@ void DataSet::Impl::markApplied(int rowIndex, UpdateKind kind) {
             o.txInDb = row.inDb;
             row.txApplied = true;
         }
+        const quint64 savepoint = SessionAccess::innermostSavepoint(db);
+        if (savepoint != 0 && (o.spMarks.empty() || o.spMarks.back().savepoint < savepoint)) {
+            o.spMarks.push_back({savepoint, o.db, row.inDb});
+            highestMark = std::max(highestMark, savepoint);
+        }
         SessionAccess::watch(db, txWatch);
     }
     if (kind == UpdateKind::Delete) {
@@ -460,8 +445,43 @@ void DataSet::Impl::transactionEnded(bool committed) {
             row.pending = true;
         }
         o.txDb.reset();
+        o.spMarks.clear();
         row.txApplied = false;
     }
+    highestMark = 0;
+    ++generation;
+}
+
+void DataSet::Impl::savepointEnded(quint64 savepoint, bool rolledBack, quint64 parent) {
+    // Savepoints set inside the one that ended end with it; marks of earlier ones stay.
+    if (savepoint > highestMark) return;
+    quint64 highest = 0;
+    for (DataSetRow& row : rows) {
+        if (!row.v || row.v->spMarks.empty()) continue;
+        DataSetRow::Overlay& o = *row.v;
+        auto& marks = o.spMarks;
+        const auto first = std::find_if(marks.begin(), marks.end(),
+                                        [savepoint](const auto& mark) { return mark.savepoint >= savepoint; });
+        if (first != marks.end()) {
+            if (rolledBack) {
+                // The database is back where it was when the savepoint was set; as at
+                // the end of a transaction, what the user sees stays and waits.
+                if (!row.hidden && !o.cur) o.cur = curValues(row);
+                o.db = std::move(first->db);
+                row.inDb = first->inDb;
+                row.pending = true;
+                marks.erase(first, marks.end());
+            } else if (parent == 0 || (first != marks.begin() && (first - 1)->savepoint == parent)) {
+                // The work now belongs to what already holds the row's earlier state.
+                marks.erase(first, marks.end());
+            } else {
+                first->savepoint = parent;
+                marks.erase(first + 1, marks.end());
+            }
+        }
+        if (!marks.empty()) highest = std::max(highest, marks.back().savepoint);
+    }
+    highestMark = highest;
     ++generation;
 }
 
@@ -480,6 +500,7 @@ void DataSet::Impl::clearCache() {
             row.v->db.reset();
             row.v->cur.reset();
             row.v->txDb.reset();
+            row.v->spMarks.clear();
         }
         row.status = UpdateStatus::Unmodified;
         row.pending = row.txApplied = row.created = false;
@@ -1027,6 +1048,7 @@ void DataSet::CancelUpdates() {
             row.v->cur.reset();
             row.v->db.reset();
             row.v->txDb.reset();
+            row.v->spMarks.clear();
         }
         row.hidden = row.pending = row.txApplied = false;
         row.status = UpdateStatus::Unmodified;

@@ -174,6 +174,7 @@ protected:
         FieldType type = FieldType::Unknown;
         int size = 0;
         int scale = 0;
+        QString serverName;  // as the server gave it, when it differs from name
     };
     // Reads the rows: fills columns and calls addRow for each row, in order.
     virtual void internalOpen() = 0;
@@ -238,6 +239,12 @@ public:
     virtual void StateChanged() {}                   // browse / edit / insert
     // Before a post: controls write their pending text into their fields.
     virtual void UpdateData() {}
+
+    // The data source this link was added to (DataSource::AddLink); nullptr once that
+    // source is destroyed or the link removed. A control that reads its source here, not
+    // from a copy of its own, never reaches a source that died first (a form's member
+    // source dies before the form's child controls).
+    DataSource* LinkedSource() const { return linkedSource_; }
 
 private:
     friend class DataSet;

@@ -20,8 +20,9 @@
 namespace db {
 
 struct FieldAccess {
-    static void place(Field& field, int index, FieldType type, int size, int scale) {
+    static void place(Field& field, int index, FieldType type, int size, int scale, const QString& serverName = {}) {
         field.index_ = index;
+        field.serverName_ = serverName;
         field.type_ = type;
         field.size_ = size;
         field.scale_ = scale;
@@ -38,6 +39,14 @@ struct DataSetRow {
         // The state before the session's open transaction applied this row.
         std::optional<RowValues> txDb;
         bool txInDb = true;
+        // The state before a savepoint of that transaction applied this row, per
+        // savepoint in the order they were set: rolling back to one restores it.
+        struct SavepointMark {
+            quint64 savepoint = 0;
+            std::optional<RowValues> db;
+            bool inDb = true;
+        };
+        std::vector<SavepointMark> spMarks;
     };
 
     qint64 id = 0;
@@ -110,6 +119,7 @@ struct DataSet::Impl {
     bool pendingEvent = false;
 
     std::shared_ptr<TxWatch> txWatch;
+    quint64 highestMark = 0;  // the last savepoint any row holds a mark of; 0 for none
 
     // ---- values
     int dataCount() const { return static_cast<int>(columns.size()); }
@@ -188,6 +198,7 @@ struct DataSet::Impl {
     void applyRow(int rowIndex, bool useSavepoint);
     void markApplied(int rowIndex, UpdateKind kind);
     void transactionEnded(bool committed);
+    void savepointEnded(quint64 savepoint, bool rolledBack, quint64 parent);
     void clearCache();
 
     // ---- events and links

@@ -1,5 +1,6 @@
 #include "platform/data/Database.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Session.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace db {
 namespace {
@@ -31,6 +33,7 @@ QString sessionResultField(const PGresult* result, int code) {
 }  // namespace
 
 void Database::Private::transactionEnded(bool committed) {
+    savepoints.clear();
     auto pending = std::move(watches);
     watches.clear();
     for (const auto& weak : pending) {
@@ -38,10 +41,29 @@ void Database::Private::transactionEnded(bool committed) {
     }
 }
 
+void Database::Private::savepointEnded(quint64 savepoint, bool rolledBack) {
+    const auto it = std::find(savepoints.begin(), savepoints.end(), savepoint);
+    if (it == savepoints.end()) return;
+    const quint64 parent = it == savepoints.begin() ? 0 : *(it - 1);
+    // Ending a savepoint ends those set after it too.
+    savepoints.erase(it, savepoints.end());
+    const auto current = watches;
+    for (const auto& weak : current) {
+        if (auto watch = weak.lock()) watch->savepointEnded(savepoint, rolledBack, parent);
+    }
+}
+
 void Database::Private::afterCommand(PGconn* conn, const PGresult* result) {
-    if (watches.empty() || suppressEnd > 0) return;
     const PGTransactionStatusType status = conn ? PQtransactionStatus(conn) : PQTRANS_UNKNOWN;
     if (status == PQTRANS_INTRANS || status == PQTRANS_ACTIVE) return;
+    // In error under a savepoint of ours: rolling back to it saves the transaction, so
+    // nothing has ended yet. Should the caller commit or roll back instead, that end
+    // is seen then.
+    if (status == PQTRANS_INERROR && !savepoints.empty()) return;
+    if (watches.empty()) {
+        savepoints.clear();
+        return;
+    }
     // Idle again: the transaction ended by a statement ("COMMIT", or "COMMIT" of a
     // failed transaction, which the server answers with "ROLLBACK"). In error or
     // unknown: whatever was applied inside it will never be committed.
@@ -149,7 +171,22 @@ void Database::Close() {
     conn_ = nullptr;
     owned_ = false;
     p_->adoptedLost = false;
+    // A forgotten handle may still hold its transaction, but no longer for this session.
+    p_->savepoints.clear();
     if (ownOpenTransaction) p_->transactionEnded(false);
+}
+
+void Database::CloseDataSets() {
+    auto& entries = p_->dataSets;
+    std::erase_if(entries, [](const std::weak_ptr<SessionDataSet>& weak) { return weak.expired(); });
+    // A close event may free other datasets or open new ones: each entry is looked up
+    // again just before its dataset closes, newest first.
+    const std::vector<std::weak_ptr<SessionDataSet>> snapshot = entries;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        if (const auto entry = it->lock()) {
+            if (entry->dataSet) entry->dataSet->Close();
+        }
+    }
 }
 
 bool Database::Connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
@@ -228,6 +265,53 @@ Database* Database::Find(const QString& name) {
     return nullptr;
 }
 
+// ---------------------------------------------------------------- Savepoint
+
+Savepoint::Savepoint(Database& database) : database_(database) {
+    if (!SessionAccess::inTransaction(database_)) return;
+    const quint64 id = ++database_.p_->lastSavepoint;
+    SessionAccess::exec(database_, "SAVEPOINT orbex_sp_" + QByteArray::number(id));
+    database_.p_->savepoints.push_back(id);
+    id_ = id;
+}
+
+Savepoint::~Savepoint() {
+    try {
+        Rollback();
+    } catch (...) {
+        // The connection went or the transaction is beyond saving: whoever ends the
+        // transaction learns it then.
+    }
+}
+
+bool Savepoint::Active() const {
+    if (id_ == 0) return false;
+    const auto& savepoints = database_.p_->savepoints;
+    return std::find(savepoints.begin(), savepoints.end(), id_) != savepoints.end();
+}
+
+void Savepoint::Release() {
+    if (!Active()) {
+        id_ = 0;
+        return;
+    }
+    SessionAccess::exec(database_, "RELEASE SAVEPOINT orbex_sp_" + QByteArray::number(id_));
+    const quint64 id = std::exchange(id_, 0);
+    database_.p_->savepointEnded(id, false);
+}
+
+void Savepoint::Rollback() {
+    if (!Active()) {
+        id_ = 0;
+        return;
+    }
+    const QByteArray name = "orbex_sp_" + QByteArray::number(id_);
+    SessionAccess::exec(database_, "ROLLBACK TO SAVEPOINT " + name);
+    SessionAccess::exec(database_, "RELEASE SAVEPOINT " + name);
+    const quint64 id = std::exchange(id_, 0);
+    database_.p_->savepointEnded(id, true);
+}
+
 Database& Data_Base() {
     if (Database* db = Database::Find(QStringLiteral("Data_Base"))) return *db;
     throw ELogicError(QStringLiteral("A sessão \"Data_Base\" não existe."));
@@ -282,7 +366,20 @@ void SessionAccess::watch(Database& db, const std::shared_ptr<TxWatch>& watch) {
     watches.push_back(watch);
 }
 
-void SessionAccess::suppressTransactionEnd(Database& db, bool suppress) { db.p_->suppressEnd += suppress ? 1 : -1; }
+quint64 SessionAccess::innermostSavepoint(const Database& db) {
+    const auto& savepoints = db.p_->savepoints;
+    return savepoints.empty() ? 0 : savepoints.back();
+}
+
+void SessionAccess::addDataSet(Database& db, const std::shared_ptr<SessionDataSet>& entry) {
+    auto& entries = db.p_->dataSets;
+    // Queries come and go by the thousand (one per helper call): the dead entries are
+    // swept whenever the list has doubled since the last sweep.
+    if (entries.size() >= 64 && entries.size() == entries.capacity()) {
+        std::erase_if(entries, [](const std::weak_ptr<SessionDataSet>& weak) { return weak.expired(); });
+    }
+    entries.push_back(entry);
+}
 
 std::shared_ptr<const RoutineInfo> SessionAccess::cachedRoutine(const Database& db, const QString& key) {
     return db.p_->routines.value(key);

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <functional>
@@ -72,13 +73,24 @@ public:
     // inside a transaction dooms it (the server's rule): Commit then rolls back and
     // raises EDatabaseError 25P02 rather than report a save that stored nothing.
     // When a transaction ends without commit (Rollback, a doomed Commit, a statement
-    // "ROLLBACK", a failure inside it, a lost connection), datasets that applied
-    // cached updates inside it mark those changes as not applied again.
+    // "ROLLBACK", a failure inside it outside any Savepoint, a lost connection),
+    // datasets that applied cached updates inside it mark those changes as not
+    // applied again.
     // Rollback never raises for a lost connection (the server ended the transaction).
+    // A statement that fails inside a Savepoint of this session does not end the
+    // transaction: rolling back to the savepoint leaves it usable, and only a real end
+    // (Rollback, Commit, a statement that ends it, a lost connection) counts.
     void StartTransaction();
     void Commit();
     void Rollback();
     bool InTransaction();
+
+    // Closes every dataset whose statements run on this session (queries, with their
+    // before- and after-close events), as before the session adopts another handle:
+    // no dataset keeps rows read through a connection that is going away. Pending
+    // cached changes are dropped, as Close drops them. A close event that raises stops
+    // here and propagates; the datasets not yet reached stay open.
+    void CloseDataSets();
 
     // The session's identity, set in the server as the setting "app.session_id"
     // whenever the layer connects or adopts a handle; scratch tables key their rows on it.
@@ -89,6 +101,7 @@ public:
 
 private:
     friend struct SessionAccess;  // the layer's statements and transaction bookkeeping
+    friend class Savepoint;
     struct Private;
 
     void connectOwn();
@@ -104,5 +117,47 @@ private:
 
 // The module's shared session "Data_Base". Throws ELogicError when none exists.
 Database& Data_Base();
+
+// An undo point inside the session's open transaction, for multi-step work that must
+// survive one failed step. On the plant's server a failed statement undid only
+// itself; here it dooms the whole transaction unless a savepoint around it is rolled
+// back.
+//
+//     db::Savepoint savepoint(database);
+//     ... statements ...
+//     savepoint.Release();        // keep the work
+//
+// Destroyed unreleased (an error passed through), the guard rolls back to where it
+// was made and the transaction goes on. A statement failing inside it does not tell
+// the datasets that the transaction ended: cached changes applied earlier in the
+// transaction stay applied, since the transaction is still there to commit them.
+//
+// Outside a transaction the guard does nothing (Active() is false): each statement
+// commits by itself, so there is nothing to go back to. Guards nest. When the
+// transaction ends while a guard lives (Rollback, Commit, a lost connection), the
+// guard has nothing left to do. Not copyable; lives on one thread with its session.
+class Savepoint {
+public:
+    // Sets the savepoint when the session is in a transaction; raises the server's
+    // error (EDatabaseError) when it cannot, e.g. inside a transaction already failed.
+    explicit Savepoint(Database& database);
+    // Rolls back to the savepoint when neither released nor rolled back; never raises.
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    // Keeps the work done since the savepoint. When a statement inside failed and was
+    // not rolled back, the server refuses (EDatabaseError 25P02) and the guard stays
+    // armed, so its destructor still rolls back.
+    void Release();
+    // Undoes the work done since the savepoint now; the transaction goes on.
+    void Rollback();
+    // True while the savepoint is set and neither released nor rolled back.
+    bool Active() const;
+
+private:
+    Database& database_;
+    quint64 id_ = 0;  // 0: nothing set
+};
 
 }  // namespace db

@@ -31,9 +31,15 @@ public:
 
     DataSet& Owner() const { return owner_; }
     int Index() const { return index_; }
-    // As the server names it; names that come unquoted are in upper case, as on the
-    // plant's original server. Lookups by name ignore case.
+    // The name the screens use: a result column's name that is all in lower case (an
+    // unquoted name on this server) is given in upper case, as the plant's server gave
+    // it; a repeated name gets "_1", "_2". Lookups by name ignore case.
     const QString& FieldName() const { return name_; }
+    // The result column's name exactly as the server gave it: what must be quoted to
+    // name the column in SQL again ("NOME" of a quoted alias and nome of an unquoted
+    // column both read as FieldName() NOME). A field that is no column of a result
+    // (calculated, of an in-memory dataset, not placed) gives FieldName().
+    const QString& ServerName() const { return serverName_.isEmpty() ? name_ : serverName_; }
     FieldType DataType() const { return type_; }
     int Size() const { return size_; }
     int Scale() const { return scale_; }
@@ -102,6 +108,7 @@ private:
     DataSet& owner_;
     int index_;
     QString name_;
+    QString serverName_;
     FieldType type_;
     int size_;
     int scale_;

@@ -10,7 +10,7 @@ MemTable::~MemTable() = default;
 
 void MemTable::AddFieldDef(const QString& name, FieldType type, int size, int scale) {
     if (Active()) throw ELogicError(QStringLiteral("%1: campos só podem ser definidos com a tabela fechada.").arg(Name));
-    defs_.push_back(ColumnDef{name, type, size, scale});
+    defs_.push_back(ColumnDef{name, type, size, scale, {}});
 }
 
 void MemTable::ClearFieldDefs() {

@@ -146,6 +146,8 @@ struct Query::QueryImpl {
     MasterLink masterLink;
     QVariantList masterValues;
     bool closedByMaster = false;
+    // How the session reaches this query for CloseDataSets.
+    std::shared_ptr<SessionDataSet> sessionEntry;
 
     QString owner() const { return query.Name.isEmpty() ? QStringLiteral("Query") : query.Name; }
 
@@ -241,7 +243,10 @@ struct Query::QueryImpl {
     }
 };
 
-Query::Query(Database& database) : database_(database), q(std::make_unique<QueryImpl>(*this)) {}
+Query::Query(Database& database) : database_(database), q(std::make_unique<QueryImpl>(*this)) {
+    q->sessionEntry = std::make_shared<SessionDataSet>(SessionDataSet{this});
+    SessionAccess::addDataSet(database_, q->sessionEntry);
+}
 
 Query::~Query() = default;
 
@@ -276,6 +281,7 @@ void Query::internalOpen() {
     for (int c = 0; c < columnCount; ++c) {
         ColumnDef& def = columns[static_cast<size_t>(c)];
         const Oid type = PQftype(r, c);
+        def.serverName = QString::fromUtf8(PQfname(r, c));
         def.name = detail::columnName(PQfname(r, c));
         def.type = detail::fieldTypeForOid(type);
         detail::columnSizeForOid(type, PQfmod(r, c), def.size, def.scale);

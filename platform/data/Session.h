@@ -18,10 +18,20 @@
 namespace db {
 
 // Told once when the open transaction ends: committed, or rolled back (by Rollback,
-// by a statement that failed inside it, by a lost connection).
+// by a statement that failed inside it outside any savepoint, by a lost connection).
 struct TxWatch {
     virtual ~TxWatch() = default;
     virtual void transactionEnded(bool committed) = 0;
+    // A savepoint of the open transaction (and those set after it) was released, its
+    // work now belonging to `parent` (0: the transaction itself), or rolled back.
+    virtual void savepointEnded(quint64 savepoint, bool rolledBack, quint64 parent) = 0;
+};
+
+class DataSet;
+
+// A dataset of the session, as CloseDataSets reaches it; owned by the dataset.
+struct SessionDataSet {
+    DataSet* dataSet = nullptr;
 };
 
 // What pg_proc says about a routine, read once per session and name.
@@ -45,9 +55,13 @@ struct SessionAccess {
     // Registers a dataset to be told when the open transaction ends.
     static void watch(Database& db, const std::shared_ptr<TxWatch>& watch);
 
-    // While suppressed, a failed statement does not count as the end of the transaction
-    // (a savepoint around it is rolled back instead).
-    static void suppressTransactionEnd(Database& db, bool suppress);
+    // The innermost savepoint that a Savepoint guard holds in the open transaction, 0
+    // when none. Savepoints set later have larger numbers.
+    static quint64 innermostSavepoint(const Database& db);
+
+    // Registers a dataset that runs its statements on the session, for CloseDataSets;
+    // it drops out when the entry goes (the session may go first).
+    static void addDataSet(Database& db, const std::shared_ptr<SessionDataSet>& entry);
 
     static std::shared_ptr<const RoutineInfo> cachedRoutine(const Database& db, const QString& key);
     static void cacheRoutine(Database& db, const QString& key, std::shared_ptr<const RoutineInfo> info);
@@ -55,11 +69,16 @@ struct SessionAccess {
 
 struct Database::Private {
     std::vector<std::weak_ptr<TxWatch>> watches;
-    int suppressEnd = 0;
+    std::vector<std::weak_ptr<SessionDataSet>> dataSets;
+    // The savepoints that Savepoint guards set in the open transaction, innermost last.
+    std::vector<quint64> savepoints;
+    quint64 lastSavepoint = 0;
     bool adoptedLost = false;  // an adopted handle died; only parameters can reconnect
     QHash<QString, std::shared_ptr<const RoutineInfo>> routines;
 
+    // The transaction is over: datasets are told, and its savepoints are gone with it.
     void transactionEnded(bool committed);
+    void savepointEnded(quint64 savepoint, bool rolledBack);
     void afterCommand(PGconn* conn, const PGresult* result);
 };
 

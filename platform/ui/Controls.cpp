@@ -298,10 +298,13 @@ void TControl::applyPalette() {
         }
     }
     if (fontColor_ != clDefault) {
+        // A disabled control keeps the greyed text, so that it reads as disabled.
         const QColor text = ToQColor(fontColor_);
-        palette.setColor(QPalette::WindowText, text);
-        palette.setColor(QPalette::Text, text);
-        palette.setColor(QPalette::ButtonText, text);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::WindowText, text);
+            palette.setColor(group, QPalette::Text, text);
+            palette.setColor(group, QPalette::ButtonText, text);
+        }
     }
     widget_->setPalette(palette);
 }

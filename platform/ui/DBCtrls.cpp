@@ -62,13 +62,12 @@ private:
 TFieldDataLink::~TFieldDataLink() = default;
 
 void TFieldDataLink::SetDataSource(db::DataSource* source) {
-    if (source == source_)
+    if (source == LinkedSource())
         return;
     if (source != nullptr)
-        source->AddLink(this);
-    else if (source_ != nullptr)
-        source_->RemoveLink(this);
-    source_ = source;
+        source->AddLink(this);  // leaves the previous source
+    else
+        LinkedSource()->RemoveLink(this);
     modified_ = false;
     dataChange();
     if (OnEditingChange)
@@ -81,13 +80,20 @@ void TFieldDataLink::SetFieldName(const QString& name) {
     dataChange();
 }
 
+void TFieldDataLink::Forget() {
+    if (db::DataSource* source = LinkedSource())
+        source->RemoveLink(this);
+}
+
 db::DataSet* TFieldDataLink::DataSet() const {
-    return source_ != nullptr ? source_->GetDataSet() : nullptr;
+    const db::DataSource* source = LinkedSource();
+    return source != nullptr ? source->GetDataSet() : nullptr;
 }
 
 bool TFieldDataLink::Active() const {
+    const db::DataSource* source = LinkedSource();
     const db::DataSet* dataSet = DataSet();
-    return source_ != nullptr && source_->Enabled && dataSet != nullptr && dataSet->Active();
+    return source != nullptr && source->Enabled && dataSet != nullptr && dataSet->Active();
 }
 
 db::Field* TFieldDataLink::Field() const {
@@ -510,7 +516,6 @@ private:
 class TDBLookupComboBox::ListLink : public db::DataLink {
 public:
     explicit ListLink(TDBLookupComboBox& owner) : owner_(owner) {}
-    db::DataSource* source = nullptr;
     void ActiveChanged() override { owner_.listChanged(); }
     void DataSetChanged() override { owner_.listChanged(); }
     void RecordChanged(db::Field* /*field*/) override { owner_.listChanged(); }
@@ -534,19 +539,19 @@ TDBLookupComboBox::~TDBLookupComboBox() = default;
 
 void TDBLookupComboBox::OwnerDestroying() {
     link_.Forget();
-    listLink_->source = nullptr;
+    if (db::DataSource* source = ListSource())
+        source->RemoveLink(listLink_.get());
 }
 
-db::DataSource* TDBLookupComboBox::ListSource() const { return listLink_->source; }
+db::DataSource* TDBLookupComboBox::ListSource() const { return listLink_->LinkedSource(); }
 
 void TDBLookupComboBox::SetListSource(db::DataSource* source) {
-    if (source == listLink_->source)
+    if (source == ListSource())
         return;
     if (source != nullptr)
-        source->AddLink(listLink_.get());
-    else if (listLink_->source != nullptr)
-        listLink_->source->RemoveLink(listLink_.get());
-    listLink_->source = source;
+        source->AddLink(listLink_.get());  // leaves the previous source
+    else
+        ListSource()->RemoveLink(listLink_.get());
     listChanged();
 }
 

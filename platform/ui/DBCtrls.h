@@ -6,7 +6,10 @@
 // leaves them and before a post (UpdateData), choice controls (check box, radio group,
 // combo boxes) as soon as the user picks.
 //
-// A control refers to its data source and never owns it; the form owns both.
+// A control refers to its data source and never owns it; the form owns both. It reads the
+// source through its data link's registration, which the data layer clears when the source
+// is destroyed: a form's member sources die before its child controls, and a data
+// module's source may die before the form.
 
 #include "platform/data/DataSet.h"
 #include "platform/ui/EditCtrls.h"
@@ -24,7 +27,7 @@ public:
     TFieldDataLink(const TFieldDataLink&) = delete;
     TFieldDataLink& operator=(const TFieldDataLink&) = delete;
 
-    db::DataSource* DataSource() const { return source_; }
+    db::DataSource* DataSource() const { return LinkedSource(); }
     void SetDataSource(db::DataSource* source);
     QString FieldName() const { return fieldName_; }
     void SetFieldName(const QString& name);
@@ -45,8 +48,9 @@ public:
     bool IsModified() const { return modified_; }
     // Writes a pending value into the field (through OnUpdateData).
     void UpdateRecord();
-    // The form is being destroyed: forgets the data source without touching it.
-    void Forget() { source_ = nullptr; }
+    // The form is being destroyed: the control follows its source no more (nothing is
+    // told; a source already destroyed was forgotten by the data layer).
+    void Forget();
 
     // What the control does: show the field again, write its value into the field.
     std::function<void()> OnDataChange;
@@ -62,7 +66,6 @@ public:
 
 private:
     void dataChange();
-    db::DataSource* source_ = nullptr;
     QString fieldName_;
     bool modified_ = false;
     bool updating_ = false;

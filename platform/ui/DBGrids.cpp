@@ -77,7 +77,6 @@ QFont styledFont(QFont font, TFontStyles style) {
 class TDBGrid::Link : public db::DataLink {
 public:
     explicit Link(TDBGrid& grid) : grid_(grid) {}
-    db::DataSource* source = nullptr;
     void ActiveChanged() override { grid_.dataReset(); }
     void DataSetChanged() override { grid_.dataReset(); }
     void DataSetScrolled() override { grid_.syncCurrentRow(); }
@@ -101,8 +100,9 @@ public:
     explicit Model(TDBGrid& grid) : QAbstractTableModel(&grid), grid_(grid) {}
 
     db::DataSet* rows() const {
-        db::DataSet* dataSet = grid_.DataSet();
-        return dataSet != nullptr && dataSet->Active() && grid_.dataSource_->Enabled ? dataSet : nullptr;
+        const db::DataSource* source = grid_.DataSource();
+        db::DataSet* dataSet = source != nullptr ? source->GetDataSet() : nullptr;
+        return dataSet != nullptr && dataSet->Active() && source->Enabled ? dataSet : nullptr;
     }
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -623,25 +623,28 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name)
 TDBGrid::~TDBGrid() = default;
 
 void TDBGrid::OwnerDestroying() {
-    // The form's datasets may be gone already: the grid forgets them, and an editor left
-    // open is dropped without writing.
+    // The form is going: an editor left open is dropped without writing, and the grid
+    // follows its source no more (a source already destroyed left by itself).
     if (delegate_->editor != nullptr)
         view_->revertOpenEditor();
-    link_->source = nullptr;
-    dataSource_ = nullptr;
+    if (db::DataSource* source = DataSource())
+        source->RemoveLink(link_.get());
 }
 
-db::DataSet* TDBGrid::DataSet() const { return link_->source != nullptr ? link_->source->GetDataSet() : nullptr; }
+db::DataSource* TDBGrid::DataSource() const { return link_->LinkedSource(); }
+
+db::DataSet* TDBGrid::DataSet() const {
+    const db::DataSource* source = DataSource();
+    return source != nullptr ? source->GetDataSet() : nullptr;
+}
 
 void TDBGrid::SetDataSource(db::DataSource* source) {
-    if (source == link_->source)
+    if (source == DataSource())
         return;
     if (source != nullptr)
-        source->AddLink(link_.get());
-    else if (link_->source != nullptr)
-        link_->source->RemoveLink(link_.get());
-    link_->source = source;
-    dataSource_ = source;
+        source->AddLink(link_.get());  // leaves the previous source
+    else
+        DataSource()->RemoveLink(link_.get());
     dataReset();
 }
 
@@ -1069,7 +1072,8 @@ void TDBGrid::deleteCurrent() {
     if (dataSet == nullptr || dataSet->IsEmpty())
         return;
     if ((options_ & dgConfirmDelete) != 0 &&
-        MessageDlg(QStringLiteral("Excluir registro?"), MsgDlgType::Confirmation, mbOKCancel) != mrOk)
+        MessageDlg(GridText(QLatin1String(GridDeleteConfirmation), QStringLiteral("Excluir registro?")),
+                   MsgDlgType::Confirmation, mbOKCancel) != mrOk)
         return;
     dataSet->Delete();
 }
@@ -1112,6 +1116,23 @@ void TDBGrid::DoExit() {
                                                dataSet->State() == db::DataSetState::Insert && !dataSet->Modified())
         dataSet->Cancel();
     TControl::DoExit();
+}
+
+// ---------------------------------------------------------------------------------------
+namespace {
+
+TGridTextHook& gridTextHook() {
+    static TGridTextHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void SetGridTextHook(TGridTextHook hook) { gridTextHook() = std::move(hook); }
+
+QString GridText(const QString& key, const QString& text) {
+    const TGridTextHook& hook = gridTextHook();
+    return hook ? hook(key, text) : text;
 }
 
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -139,7 +140,9 @@ public:
     ~TDBGrid() override;
     ControlKind Kind() const override { return ControlKind::DBGrid; }
 
-    db::DataSource* DataSource() const { return dataSource_; }
+    // The source, as the grid's data link is registered with it: nullptr once the source
+    // is destroyed, as a form's member source is before the form's grids.
+    db::DataSource* DataSource() const;
     void SetDataSource(db::DataSource* source);
     db::DataSet* DataSet() const;
 
@@ -237,7 +240,6 @@ private:
     void deleteCurrent();
     void applyOptions();
 
-    db::DataSource* dataSource_ = nullptr;
     std::vector<std::unique_ptr<TColumn>> columns_;
     QStringList bands_;
     TGridOptions options_ = dgDefaultOptions;
@@ -255,5 +257,20 @@ private:
     Footer* footer_;
     Delegate* delegate_;
 };
+
+// The texts a grid shows of its own (not the screen's), each under a key, with the
+// Portuguese text it shows by default:
+//   GridDeleteConfirmation   "Excluir registro?"   the question before Ctrl+Del deletes
+//                                                  the current row (dgConfirmDelete)
+// A module that translates its grids (a translation file of its own) installs one hook
+// for the process: it gets the key and the default text and returns the text to show
+// (the default when it has no other). The hook is asked each time a text is shown, so
+// installing or changing it acts at once, on grids that exist too. An empty hook
+// restores the defaults; whoever installs one removes it before the code it calls goes.
+inline constexpr char GridDeleteConfirmation[] = "GridDeleteConfirmation";
+using TGridTextHook = std::function<QString(const QString& key, const QString& text)>;
+void SetGridTextHook(TGridTextHook hook);
+// The text of `key` as a grid shows it: the hook's answer, else `text`.
+QString GridText(const QString& key, const QString& text);
 
 }  // namespace ui

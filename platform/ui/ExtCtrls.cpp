@@ -129,7 +129,10 @@ void TBevel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QColor first = palette().color(style_ == bsLowered ? QPalette::Dark : QPalette::Light);
     const QColor second = palette().color(style_ == bsLowered ? QPalette::Light : QPalette::Dark);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    // rect() ends on the last pixel (right() is width - 1), so the lines stand on its
+    // edges as they are. A stroked drawRect covers one pixel more than its rectangle: the
+    // frame's rectangles are one pixel smaller.
+    const QRect r = rect();
     auto line = [&painter](const QColor& color, QPoint from, QPoint to) {
         painter.setPen(color);
         painter.drawLine(from, to);
@@ -143,9 +146,9 @@ void TBevel::paintEvent(QPaintEvent* /*event*/) {
         break;
     case bsFrame:
         painter.setPen(first);
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.drawRect(r.adjusted(0, 0, -2, -2));
         painter.setPen(second);
-        painter.drawRect(r.adjusted(1, 1, 0, 0));
+        painter.drawRect(r.adjusted(1, 1, -1, -1));
         break;
     case bsTopLine:
         line(first, r.topLeft(), r.topRight());

@@ -10,6 +10,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/ui/Application.h"
@@ -42,14 +43,23 @@ void activateForm(QWidget* window) {
 // The application-wide key filter: every key pressed in a form goes through the form's
 // key pipeline once (shortcuts of the menus, KeyPreview, the controls' handlers, the
 // Enter rule, default and cancel buttons) before the widget sees it.
+//
+// The filter belongs to this layer, not to the application object: it is a static of
+// the binary that links the layer, so a library that carries the layer and is unloaded
+// from a host whose application lives on takes its filter with it (the application
+// would otherwise call into unmapped code at its next event).
 class FormKeyDispatcher : public QObject {
 public:
     static void ensureInstalled() {
-        static FormKeyDispatcher* dispatcher = nullptr;
-        if (dispatcher == nullptr && qApp != nullptr) {
-            dispatcher = new FormKeyDispatcher(qApp);
-            qApp->installEventFilter(dispatcher);
-        }
+        static Holder holder;
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application == nullptr || holder.installedOn == application)
+            return;
+        // A new application object (the previous one went): the filter follows.
+        if (!holder.dispatcher)
+            holder.dispatcher.reset(new FormKeyDispatcher());
+        application->installEventFilter(holder.dispatcher.get());
+        holder.installedOn = application;
     }
 
     static const QEvent*& passing() {
@@ -87,6 +97,18 @@ protected:
 
 private:
     using QObject::QObject;
+
+    struct Holder {
+        std::unique_ptr<FormKeyDispatcher> dispatcher;
+        QPointer<QCoreApplication> installedOn;
+        Holder() = default;
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
+        ~Holder() {
+            if (installedOn && dispatcher)
+                installedOn->removeEventFilter(dispatcher.get());
+        }
+    };
 
     // OnKeyUp of the control the key was released in; Key set to 0 keeps it from the widget.
     static bool keyUp(QObject* watched, QKeyEvent* event) {

@@ -298,7 +298,7 @@ void OrdenaPorTitulo(ui::TColumn& coluna, RegraWhereOrdenacao regra) {
     db::Query& consulta = QueryDaColuna(coluna);
     db::Field& campo = ColunaDoResultadoExigida(consulta, coluna.FieldName());
     const QString nomeCampo = campo.FieldName();
-    consulta.SQL = SqlOrdenadoPorColuna(consulta.SQL, IdentificadorSql(nomeCampo), regra);
+    consulta.SQL = SqlOrdenadoPorColuna(consulta.SQL, IdentificadorSql(campo), regra);
     consulta.Close();
     consulta.Open();
     // A grid without columns of its own rebuilds them at every open, so the clicked

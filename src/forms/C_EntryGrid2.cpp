@@ -179,7 +179,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
     db::Query consulta(db::Data_Base());
     consulta.Name = QStringLiteral("Q_AtualizaValueFields");
     consulta.SQL = QStringList{QStringLiteral("SELECT * FROM ( ") + SQL_INICIAL_Filtro + QStringLiteral(" )"),
-                               QStringLiteral(" WHERE ") + forms::IdentificadorSql(chave.FieldName()) +
+                               QStringLiteral(" WHERE ") + forms::IdentificadorSql(chave) +
                                    QStringLiteral(" = :pChaveUnica")};
     db::Params& parametros = consulta.GetParams();
     for (int i = 0; i < parametros.Count(); ++i) {
@@ -221,9 +221,10 @@ void entryGrid2Ordena(ui::TColumn& coluna, bool alterna, TF_EntryGrid2* lista) {
     ui::WaitCursor ampulheta;
     ui::TDBGrid* grid = coluna.Grid();
     db::Query& consulta = forms::QueryDaColuna(coluna);
-    const QString nomeCampo = forms::ColunaDoResultadoExigida(consulta, coluna.FieldName()).FieldName();
+    const db::Field& campo = forms::ColunaDoResultadoExigida(consulta, coluna.FieldName());
+    const QString nomeCampo = campo.FieldName();
     bool descendente = false;
-    const QString sql = forms::SqlOrdenadoAlternado(consulta.SQLText(), forms::IdentificadorSql(nomeCampo), alterna,
+    const QString sql = forms::SqlOrdenadoAlternado(consulta.SQLText(), forms::IdentificadorSql(campo), alterna,
                                                     &descendente);
     consulta.Close();
     consulta.SQL = sql.split(QLatin1Char('\n'));

@@ -96,15 +96,6 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const QString& name)
     OnKeyPress = [this](ui::TObject* s, QChar& k) { FormKeyPress(s, k); };
 }
 
-TF_EntryGrid5::~TF_EntryGrid5() {
-    // The grids of a descendant live until the form itself goes, after this base's
-    // datasets: they let go of the list's data source first.
-    for (int i = 0; i < ComponentCount(); ++i) {
-        if (auto* grid = dynamic_cast<ui::TDBGrid*>(Components(i)); grid != nullptr && grid->DataSource() == &DS_MainTable)
-            grid->SetDataSource(nullptr);
-    }
-}
-
 void TF_EntryGrid5::B_SairClick(ui::TObject*) { Close(); }
 
 void TF_EntryGrid5::B_PrintClick(ui::TObject*) {

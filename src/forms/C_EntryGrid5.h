@@ -20,7 +20,6 @@ class TF_FiltroGlobal2;
 class TF_EntryGrid5 : public ui::TForm {
 public:
     explicit TF_EntryGrid5(QWidget* owner = nullptr, const QString& name = QStringLiteral("F_EntryGrid5"));
-    ~TF_EntryGrid5() override;
 
     ui::TPopupMenu* PopupMenu1 = nullptr;
     ui::TMenuItem* Novo1 = nullptr;

@@ -258,7 +258,7 @@ QString TF_FiltroGlobal::AjustaOrdenacao() {
         const auto coluna = forms::ProcuraColuna(colunas_, nome);
         if (!coluna || coluna->nome.compare(nome, Qt::CaseInsensitive) != 0)
             filtroRecusa(QStringLiteral("Campo de classificação desconhecido: %1").arg(entrada));
-        partes << forms::IdentificadorSql(coluna->nome) + (descendente ? QStringLiteral(" desc") : QString());
+        partes << forms::IdentificadorSql(*coluna) + (descendente ? QStringLiteral(" desc") : QString());
     }
     return partes.join(u',');
 }

@@ -225,7 +225,7 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
             }
             return novoParametro(*valor, coluna->tipo);
         };
-        QString expressao = forms::IdentificadorSql(coluna->nome);
+        QString expressao = forms::IdentificadorSql(*coluna);
         QString operando;
         if (operador == u"INICIADO" || operador == u"FINALIZADO" || operador == u"CONTENDO") {
             // A pattern compares text, whatever the column holds.

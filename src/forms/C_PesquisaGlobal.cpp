@@ -209,7 +209,7 @@ void CliqueTituloGrid(ui::TDBGrid*& Grid, ui::TColumn* Column) {
         }
     };
 
-    const QString coluna = forms::IdentificadorSql(nomeCampo);
+    const QString coluna = forms::IdentificadorSql(*campo);
     const QString novo = forms::TextoOrdenadoPorTitulo(query->SQLText(), coluna);
     query->Close();
     query->SQL = QStringList{novo};

@@ -211,7 +211,7 @@ void TF_PesquisaGlobal2::DBGrid1TitleClick(ui::TColumn* Column) {
     if (Column == nullptr) return;
     const forms::Coluna coluna = forms::ColunaExigida(colunas_, Column->FieldName());
     const QStringList linhas =
-        forms::ComOrdenacao(Query.SQL, QStringLiteral("ORDER BY ") + forms::IdentificadorSql(coluna.nome));
+        forms::ComOrdenacao(Query.SQL, QStringLiteral("ORDER BY ") + forms::IdentificadorSql(coluna));
     Query.Close();
     Query.SQL = linhas;
     Query.Open();

@@ -353,7 +353,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
                          u' ' + predicado.sql};
     if (pnlAtivo->Visible()) {
         const forms::Coluna flag = forms::ColunaExigida(colunas_, parametrosPesquisa.nomeCampoAtivo);
-        const QString situacao = forms::IdentificadorSql(flag.nome);
+        const QString situacao = forms::IdentificadorSql(flag);
         if (chkAtivos->Checked() && !chkInativos->Checked())
             condicao << QStringLiteral(" AND ") + situacao + QStringLiteral(" = 1 ");
         else if (!chkAtivos->Checked() && chkInativos->Checked())

@@ -56,6 +56,56 @@ private:
     db::Bookmark marca_;
 };
 
+// The older workbook export: the first `colunas` fields, each column as wide as its
+// title (plus 3) or its longest value (plus 10), cells typed by the field.
+void printForm5GravaPlanilha(db::DataSet& dados, const QString& arquivo, int colunas) {
+    ui::WaitCursor ampulheta;
+    report::XlsxWorkbook livro(arquivo);
+    report::XlsxSheet planilha = livro.addSheet(QStringLiteral("Plan1"));
+    std::vector<double> larguras(static_cast<size_t>(colunas), 8.43);
+    // The titles go in even when there are no rows: an empty export still says what
+    // its columns were.
+    for (int c = 0; c < colunas; ++c) {
+        const db::Field& campo = dados.Fields(c);
+        const QString titulo = campo.DisplayLabel.isEmpty() ? campo.FieldName() : campo.DisplayLabel;
+        double& largura = larguras[static_cast<size_t>(c)];
+        if (largura < titulo.size()) largura = titulo.size() + 3;
+        planilha.writeText(0, c, titulo);
+    }
+    if (dados.Active()) {
+        PrintForm5Percurso percurso(dados);
+        int linha = 1;
+        for (dados.First(); !dados.Eof(); dados.Next(), ++linha) {
+            for (int c = 0; c < colunas; ++c) {
+                const db::Field& campo = dados.Fields(c);
+                if (campo.IsNull()) continue;
+                const QString texto = campo.DisplayText();
+                double& largura = larguras[static_cast<size_t>(c)];
+                if (largura < texto.size()) largura = texto.size() + 10;
+                // By the field's type, not by what its text looks like: a code such as
+                // "00123" stays text with its zeros.
+                switch (campo.DataType()) {
+                case db::FieldType::Integer:
+                case db::FieldType::Float:
+                    planilha.writeNumber(linha, c, campo.AsFloat(), campo.DisplayFormat);
+                    break;
+                case db::FieldType::Date:
+                    planilha.writeDate(linha, c, campo.AsDateTime(), QStringLiteral("dd/mm/yyyy"));
+                    break;
+                case db::FieldType::DateTime:
+                    planilha.writeDate(linha, c, campo.AsDateTime(), QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+                    break;
+                default:
+                    planilha.writeText(linha, c, texto);
+                    break;
+                }
+            }
+        }
+    }
+    for (int c = 0; c < colunas; ++c) planilha.setColumnWidth(c, larguras[static_cast<size_t>(c)]);
+    livro.close();
+}
+
 }  // namespace
 
 QString NomePlanilhaExportacao(const QString& caminho) {
@@ -139,22 +189,17 @@ void TF_Print_Form5::ImprimeProtegido(ui::TObject* Sender) {
 }
 
 void TF_Print_Form5::Preview(ui::TObject*, report::ReportLayout& Report) {
-    F_Preview = ui::Create<TF_Preview>(this);
-    try {
-        F_Preview->Execute(Report);
-    } catch (...) {
-        F_Preview->Free();
-        F_Preview = nullptr;
-        throw;
-    }
-    F_Preview->Free();
-    F_Preview = nullptr;
+    MostraPreview([&Report](TF_Preview& janela) { janela.Execute(Report); });
 }
 
 void TF_Print_Form5::Preview(ui::TObject*, forms::TRelatorioBase& Report) {
+    MostraPreview([&Report](TF_Preview& janela) { janela.Execute(Report); });
+}
+
+void TF_Print_Form5::MostraPreview(const std::function<void(TF_Preview&)>& executa) {
     F_Preview = ui::Create<TF_Preview>(this);
     try {
-        F_Preview->Execute(Report);
+        executa(*F_Preview);
     } catch (...) {
         F_Preview->Free();
         F_Preview = nullptr;
@@ -227,53 +272,8 @@ void TF_Print_Form5::exportar_excel(db::DataSet* Q_Registro, const QString& cami
         throw report::EReportError(
             QStringLiteral("Esta exportação grava apenas planilhas no formato .xlsx. Salve a planilha no formato .xlsx."));
     if (!printForm5PodeGravar(arquivo)) return;
-
     const int colunas = NumeroTotalColunas > 0 ? std::min(NumeroTotalColunas, Q_Registro->FieldCount())
                                                : Q_Registro->FieldCount();
-    ui::WaitCursor ampulheta;
-    report::XlsxWorkbook livro(arquivo);
-    report::XlsxSheet planilha = livro.addSheet(QStringLiteral("Plan1"));
-    std::vector<double> larguras(static_cast<size_t>(colunas), 8.43);
-    // The titles go in even when there are no rows: an empty export still says what
-    // its columns were.
-    for (int c = 0; c < colunas; ++c) {
-        const db::Field& campo = Q_Registro->Fields(c);
-        const QString titulo = campo.DisplayLabel.isEmpty() ? campo.FieldName() : campo.DisplayLabel;
-        double& largura = larguras[static_cast<size_t>(c)];
-        if (largura < titulo.size()) largura = titulo.size() + 3;
-        planilha.writeText(0, c, titulo);
-    }
-    if (Q_Registro->Active()) {
-        PrintForm5Percurso percurso(*Q_Registro);
-        int linha = 1;
-        for (Q_Registro->First(); !Q_Registro->Eof(); Q_Registro->Next(), ++linha) {
-            for (int c = 0; c < colunas; ++c) {
-                const db::Field& campo = Q_Registro->Fields(c);
-                if (campo.IsNull()) continue;
-                const QString texto = campo.DisplayText();
-                double& largura = larguras[static_cast<size_t>(c)];
-                if (largura < texto.size()) largura = texto.size() + 10;
-                // By the field's type, not by what its text looks like: a code such as
-                // "00123" stays text with its zeros.
-                switch (campo.DataType()) {
-                case db::FieldType::Integer:
-                case db::FieldType::Float:
-                    planilha.writeNumber(linha, c, campo.AsFloat(), campo.DisplayFormat);
-                    break;
-                case db::FieldType::Date:
-                    planilha.writeDate(linha, c, campo.AsDateTime(), QStringLiteral("dd/mm/yyyy"));
-                    break;
-                case db::FieldType::DateTime:
-                    planilha.writeDate(linha, c, campo.AsDateTime(), QStringLiteral("dd/mm/yyyy hh:nn:ss"));
-                    break;
-                default:
-                    planilha.writeText(linha, c, texto);
-                    break;
-                }
-            }
-        }
-    }
-    for (int c = 0; c < colunas; ++c) planilha.setColumnWidth(c, larguras[static_cast<size_t>(c)]);
-    livro.close();
+    printForm5GravaPlanilha(*Q_Registro, arquivo, colunas);
     ui::MessageDlg(kPrintForm5Exportado, ui::MsgDlgType::Information, ui::mbOK);
 }

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Translation.h"
@@ -24,6 +26,7 @@ class ReportLayout;
 namespace forms {
 class TRelatorioBase;
 }
+class TF_Preview;
 
 class TF_Print_Form5 : public ui::TForm {
 public:
@@ -79,6 +82,7 @@ private:
     void VisualizaProtegido(ui::TObject* Sender);
     void ImprimeProtegido(ui::TObject* Sender);
     void AbrePlanilha(const QString& arquivo);
+    void MostraPreview(const std::function<void(TF_Preview&)>& executa);
 
     bool BotaoClicado = false;
     ui::TNotifyEvent EventoVisualizaFilho;

@@ -38,14 +38,15 @@ TDBCtrlGrid::TDBCtrlGrid(QWidget* parent, const QString& name)
     panel_->setAutoFillBackground(true);
 }
 
-TDBCtrlGrid::~TDBCtrlGrid() {
-    if (source_ != nullptr) source_->RemoveLink(link_.get());
-}
+// The link leaves its source by itself, unless the source died first (a form's member
+// source dies before the form's child controls) and already let go of it.
+TDBCtrlGrid::~TDBCtrlGrid() = default;
+
+db::DataSource* TDBCtrlGrid::DataSource() const { return link_->LinkedSource(); }
 
 void TDBCtrlGrid::SetDataSource(db::DataSource* source) {
-    if (source_ != nullptr) source_->RemoveLink(link_.get());
-    source_ = source;
-    if (source_ != nullptr) source_->AddLink(link_.get());
+    if (source != nullptr) source->AddLink(link_.get());
+    else if (DataSource() != nullptr) DataSource()->RemoveLink(link_.get());
     layoutPanel();
 }
 
@@ -57,7 +58,7 @@ void TDBCtrlGrid::SetRowCount(int rows) {
 int TDBCtrlGrid::PanelHeight() const { return std::max(1, contentsRect().height() / rowCount_); }
 
 int TDBCtrlGrid::currentRow() const {
-    db::DataSet* ds = source_ != nullptr ? source_->GetDataSet() : nullptr;
+    db::DataSet* ds = DataSource() != nullptr ? DataSource()->GetDataSet() : nullptr;
     if (ds == nullptr || !ds->Active()) return -1;
     if (ds->State() != db::DataSetState::Insert && ds->IsEmpty()) return -1;
     return std::max(0, ds->RecNo() - 1);
@@ -80,14 +81,14 @@ void TDBCtrlGrid::layoutPanel() {
 }
 
 void TDBCtrlGrid::SelectRow(int row) {
-    db::DataSet* ds = source_ != nullptr ? source_->GetDataSet() : nullptr;
+    db::DataSet* ds = DataSource() != nullptr ? DataSource()->GetDataSet() : nullptr;
     if (ds == nullptr || !ds->Active() || row < 0 || row >= ds->RecordCount()) return;
     if (row != currentRow()) ds->SetRecNo(row + 1);
 }
 
 void TDBCtrlGrid::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    db::DataSet* ds = source_ != nullptr ? source_->GetDataSet() : nullptr;
+    db::DataSet* ds = DataSource() != nullptr ? DataSource()->GetDataSet() : nullptr;
     if (ds == nullptr || !ds->Active()) return;
     QPainter painter(this);
     const QRect area = contentsRect();
@@ -173,19 +174,18 @@ TDBNavigator::TDBNavigator(QWidget* parent, const QString& name)
     updateButtons();
 }
 
-TDBNavigator::~TDBNavigator() {
-    if (source_ != nullptr) source_->RemoveLink(link_.get());
-}
+TDBNavigator::~TDBNavigator() = default;
+
+db::DataSource* TDBNavigator::DataSource() const { return link_->LinkedSource(); }
 
 void TDBNavigator::SetDataSource(db::DataSource* source) {
-    if (source_ != nullptr) source_->RemoveLink(link_.get());
-    source_ = source;
-    if (source_ != nullptr) source_->AddLink(link_.get());
+    if (source != nullptr) source->AddLink(link_.get());
+    else if (DataSource() != nullptr) DataSource()->RemoveLink(link_.get());
     updateButtons();
 }
 
 void TDBNavigator::BtnClick(TNavigateBtn button) {
-    db::DataSet* ds = source_ != nullptr ? source_->GetDataSet() : nullptr;
+    db::DataSet* ds = DataSource() != nullptr ? DataSource()->GetDataSet() : nullptr;
     if (ds == nullptr || !ds->Active()) return;
     if (button == nbInsert) {
         ds->Insert();
@@ -202,7 +202,7 @@ void TDBNavigator::BtnClick(TNavigateBtn button) {
 }
 
 void TDBNavigator::updateButtons() {
-    db::DataSet* ds = source_ != nullptr ? source_->GetDataSet() : nullptr;
+    db::DataSet* ds = DataSource() != nullptr ? DataSource()->GetDataSet() : nullptr;
     const bool ativo = ds != nullptr && ds->Active();
     insert_->SetEnabled(ativo);
     delete_->SetEnabled(ativo && (!ds->IsEmpty() || ds->State() == db::DataSetState::Insert));

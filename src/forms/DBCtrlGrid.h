@@ -21,7 +21,7 @@ public:
     ~TDBCtrlGrid() override;
     ui::ControlKind Kind() const override { return ui::ControlKind::Panel; }
 
-    db::DataSource* DataSource() const { return source_; }
+    db::DataSource* DataSource() const;
     void SetDataSource(db::DataSource* source);
     // Rows shown at once; each row is as high as the grid divided by this count.
     int RowCount() const { return rowCount_; }
@@ -48,7 +48,6 @@ private:
     void layoutPanel();
     int currentRow() const;
 
-    db::DataSource* source_ = nullptr;
     std::unique_ptr<Link> link_;
     ui::TPanel* panel_;
     int rowCount_ = 3;
@@ -63,7 +62,7 @@ public:
     ~TDBNavigator() override;
     ui::ControlKind Kind() const override { return ui::ControlKind::DBNavigator; }
 
-    db::DataSource* DataSource() const { return source_; }
+    db::DataSource* DataSource() const;
     void SetDataSource(db::DataSource* source);
     // Delete asks "Excluir o registro?" first.
     bool ConfirmDelete = true;
@@ -76,7 +75,6 @@ private:
     class Link;
     void updateButtons();
 
-    db::DataSource* source_ = nullptr;
     std::unique_ptr<Link> link_;
     ui::TSpeedButton* insert_;
     ui::TSpeedButton* delete_;

@@ -46,7 +46,7 @@ std::vector<Coluna> ColunasDe(const db::DataSet& dataSet) {
     std::vector<Coluna> colunas;
     for (int i = 0; i < dataSet.FieldCount(); ++i) {
         const db::Field& campo = dataSet.Fields(i);
-        colunas.push_back({campo.FieldName(), campo.DataType()});
+        colunas.push_back({campo.FieldName(), campo.DataType(), campo.ServerName()});
     }
     return colunas;
 }
@@ -71,6 +71,15 @@ Coluna ColunaExigida(const std::vector<Coluna>& colunas, const QString& nome) {
     throw db::ELogicError(QStringLiteral("\"%1\" não é uma coluna do resultado").arg(nome));
 }
 
+namespace {
+
+QString pesquisaSqlEntreAspas(QString nome) {
+    nome.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + nome + u'"';
+}
+
+}  // namespace
+
 QString IdentificadorSql(const QString& nomeDoCampo) {
     QString nome = nomeDoCampo;
     bool temMinuscula = false;
@@ -81,9 +90,14 @@ QString IdentificadorSql(const QString& nomeDoCampo) {
         const QString minusculo = nome.toLower();
         if (minusculo.toUpper() == nome) nome = minusculo;
     }
-    nome.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + nome + u'"';
+    return pesquisaSqlEntreAspas(nome);
 }
+
+QString IdentificadorSql(const Coluna& coluna) {
+    return coluna.nomeNoServidor.isEmpty() ? IdentificadorSql(coluna.nome) : pesquisaSqlEntreAspas(coluna.nomeNoServidor);
+}
+
+QString IdentificadorSql(const db::Field& campo) { return pesquisaSqlEntreAspas(campo.ServerName()); }
 
 bool CampoDeTexto(db::FieldType tipo) {
     return tipo == db::FieldType::String || tipo == db::FieldType::Memo || tipo == db::FieldType::Unknown;
@@ -92,7 +106,7 @@ bool CampoDeTexto(db::FieldType tipo) {
 bool CampoDeData(db::FieldType tipo) { return tipo == db::FieldType::Date || tipo == db::FieldType::DateTime; }
 
 QString ExpressaoDaColuna(const Coluna& campo, Caixa caixa, bool comparaComoTexto) {
-    QString coluna = IdentificadorSql(campo.nome);
+    QString coluna = IdentificadorSql(campo);
     if ((comparaComoTexto || caixa != Caixa::Identico) && !CampoDeTexto(campo.tipo)) {
         coluna = CampoDeData(campo.tipo) ? QStringLiteral("TO_CHAR(%1, 'DD/MM/YYYY')").arg(coluna)
                                          : QStringLiteral("CAST(%1 AS VARCHAR)").arg(coluna);

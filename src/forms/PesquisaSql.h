@@ -48,6 +48,9 @@ db::Field* ColunaDoResultado(const db::DataSet& dataSet, const QString& nome);
 struct Coluna {
     QString nome;
     db::FieldType tipo = db::FieldType::Unknown;
+    // The name exactly as the server gave it (db::Field::ServerName); empty when not
+    // known, and the column is then taken for an unquoted one.
+    QString nomeNoServidor = {};
 };
 std::vector<Coluna> ColunasDe(const db::DataSet& dataSet);
 QStringList NomesDe(const std::vector<Coluna>& colunas);
@@ -59,8 +62,13 @@ Coluna ColunaExigida(const std::vector<Coluna>& colunas, const QString& nome);
 
 // A field name as the server's identifier, in double quotes (an inner quote doubled).
 // The data layer shows the names that the server keeps in lower case in upper case,
-// as the plant's server does; such a name goes back in lower case.
+// as the plant's server does; such a name goes back in lower case. For a name written
+// by a screen; a column of a result goes by one of the two below.
 QString IdentificadorSql(const QString& nomeDoCampo);
+// A column of a result as the server named it, in double quotes: a quoted alias
+// "NOME" and an unquoted nome, both shown as NOME, each go back as they came.
+QString IdentificadorSql(const Coluna& coluna);
+QString IdentificadorSql(const db::Field& campo);
 
 bool CampoDeTexto(db::FieldType tipo);
 bool CampoDeData(db::FieldType tipo);

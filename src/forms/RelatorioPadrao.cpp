@@ -17,18 +17,18 @@ namespace forms {
 
 namespace {
 
-constexpr double kAlturaCabecalho = 52;
-constexpr double kAlturaRodape = 24;
+constexpr double kPadraoAlturaCabecalho = 52;
+constexpr double kPadraoAlturaRodape = 24;
 // How far the footer's right-hand printables move when the page turns: the landscape
 // page is that much wider between the margins.
-constexpr double kDeslocamentoPaisagem = 328;
-constexpr double kEspacoEntreColunas = 10;
-constexpr double kAlturaTituloColunas = 18;
-constexpr double kAlturaDetalhe = 15;
+constexpr double kPadraoDeslocamentoPaisagem = 328;
+constexpr double kPadraoEspacoEntreColunas = 10;
+constexpr double kPadraoAlturaTituloColunas = 18;
+constexpr double kPadraoAlturaDetalhe = 15;
 
 const char* const kItensDoRodapeQueAcompanhamAPagina[] = {"QRLabel5", "QRSysData1", "QRLabel6", "QRSysData2"};
 
-report::Item& itemDaFaixa(report::Band& faixa, const QString& nome) {
+report::Item& padraoItemDaFaixa(report::Band& faixa, const QString& nome) {
     report::Item* item = faixa.findItem(nome);
     if (item == nullptr)
         throw std::logic_error("relatório: a faixa " + faixa.name.toStdString() + " não tem " + nome.toStdString());
@@ -50,7 +50,7 @@ TRelatorioBase::TRelatorioBase(const NomesRelatorioPadrao& nomes)
 
     QRBand2.kind = report::BandKind::PageHeader;
     QRBand2.name = QStringLiteral("QRBand2");
-    QRBand2.height = kAlturaCabecalho;
+    QRBand2.height = kPadraoAlturaCabecalho;
     QRBand2.addImage(QImage(), QRectF(0, 2, 150, 44)).named(QStringLiteral("QRImage1"));
     QRBand2.addLabel(QStringLiteral("Título do Relatório"), QRectF(160, 12, largura - 160, 26))
         .named(QStringLiteral("QRLabel1"))
@@ -61,16 +61,16 @@ TRelatorioBase::TRelatorioBase(const NomesRelatorioPadrao& nomes)
 
     QRBand4.kind = report::BandKind::PageFooter;
     QRBand4.name = QStringLiteral("QRBand4");
-    QRBand4.height = kAlturaRodape;
+    QRBand4.height = kPadraoAlturaRodape;
     QRBand4.addLine(QLineF(0, 3, largura, 3), 0.75).named(nomes.linhaRodape);
     QRBand4.addLabel(QStringLiteral("ORBEX - Sistemas Corporativos"), QRectF(0, 7, 260, 14))
         .named(QStringLiteral("QRLabel4"))
         .size(7)
         .italic();
-    QRBand4.addLabel(QStringLiteral("Emissão:"), QRectF(446, 7, 44, 14)).named(QStringLiteral("QRLabel5")).size(7).bold();
-    QRBand4.addSystem(QStringLiteral("{DATETIME}"), QRectF(492, 7, 100, 14)).named(QStringLiteral("QRSysData1")).size(7);
-    QRBand4.addLabel(QStringLiteral("Página:"), QRectF(604, 7, 42, 14)).named(QStringLiteral("QRLabel6")).size(7).bold();
-    QRBand4.addSystem(QStringLiteral("{PAGE}"), QRectF(648, 7, 70, 14))
+    QRBand4.addLabel(QStringLiteral("Emissão:"), QRectF(466, 7, 44, 14)).named(QStringLiteral("QRLabel5")).size(7).bold();
+    QRBand4.addSystem(QStringLiteral("{DATETIME}"), QRectF(514, 7, 100, 14)).named(QStringLiteral("QRSysData1")).size(7);
+    QRBand4.addLabel(QStringLiteral("Página:"), QRectF(640, 7, 40, 14)).named(QStringLiteral("QRLabel6")).size(7).bold();
+    QRBand4.addSystem(QStringLiteral("{PAGE}"), QRectF(680, 7, 38, 14))
         .named(QStringLiteral("QRSysData2"))
         .size(7)
         .alignRight();
@@ -80,16 +80,16 @@ TRelatorioBase::~TRelatorioBase() = default;
 
 report::Item& TRelatorioBase::Printable(const QString& nome) {
     if (report::Item* item = QRBand2.findItem(nome)) return *item;
-    return itemDaFaixa(QRBand4, nome);
+    return padraoItemDaFaixa(QRBand4, nome);
 }
 
-report::Item& TRelatorioBase::QRLabel1() { return itemDaFaixa(QRBand2, QStringLiteral("QRLabel1")); }
-report::Item& TRelatorioBase::QRImage1() { return itemDaFaixa(QRBand2, QStringLiteral("QRImage1")); }
-report::Item& TRelatorioBase::QRLabel4() { return itemDaFaixa(QRBand4, QStringLiteral("QRLabel4")); }
-report::Item& TRelatorioBase::QRLabel5() { return itemDaFaixa(QRBand4, QStringLiteral("QRLabel5")); }
-report::Item& TRelatorioBase::QRSysData1() { return itemDaFaixa(QRBand4, QStringLiteral("QRSysData1")); }
-report::Item& TRelatorioBase::QRLabel6() { return itemDaFaixa(QRBand4, QStringLiteral("QRLabel6")); }
-report::Item& TRelatorioBase::QRSysData2() { return itemDaFaixa(QRBand4, QStringLiteral("QRSysData2")); }
+report::Item& TRelatorioBase::QRLabel1() { return padraoItemDaFaixa(QRBand2, QStringLiteral("QRLabel1")); }
+report::Item& TRelatorioBase::QRImage1() { return padraoItemDaFaixa(QRBand2, QStringLiteral("QRImage1")); }
+report::Item& TRelatorioBase::QRLabel4() { return padraoItemDaFaixa(QRBand4, QStringLiteral("QRLabel4")); }
+report::Item& TRelatorioBase::QRLabel5() { return padraoItemDaFaixa(QRBand4, QStringLiteral("QRLabel5")); }
+report::Item& TRelatorioBase::QRSysData1() { return padraoItemDaFaixa(QRBand4, QStringLiteral("QRSysData1")); }
+report::Item& TRelatorioBase::QRLabel6() { return padraoItemDaFaixa(QRBand4, QStringLiteral("QRLabel6")); }
+report::Item& TRelatorioBase::QRSysData2() { return padraoItemDaFaixa(QRBand4, QStringLiteral("QRSysData2")); }
 
 bool TRelatorioBase::Paisagem() const { return QuickRep.page.orientation == QPageLayout::Landscape; }
 
@@ -99,7 +99,7 @@ void TRelatorioBase::PaisagemComRodape() {
     if (Paisagem()) return;
     QuickRep.page.orientation = QPageLayout::Landscape;
     for (const char* nome : kItensDoRodapeQueAcompanhamAPagina)
-        itemDaFaixa(QRBand4, QString::fromLatin1(nome)).rect.translate(kDeslocamentoPaisagem, 0);
+        padraoItemDaFaixa(QRBand4, QString::fromLatin1(nome)).rect.translate(kPadraoDeslocamentoPaisagem, 0);
 }
 
 void TRelatorioBase::CarregaLogotipo() {
@@ -171,24 +171,24 @@ void TRelatorioBase::ExportaPdf(const QString& caminho) { report::exportPdf(Prep
 bool AdicionaColunaListagem(TRelatorioBase& relatorio, report::Section& secao, const ColunaListagem& coluna) {
     report::Band& titulos = secao.columnHeader;
     report::Band& detalhe = secao.detail;
-    titulos.height = std::max(titulos.height, kAlturaTituloColunas);
-    detalhe.height = std::max(detalhe.height, kAlturaDetalhe);
+    titulos.height = std::max(titulos.height, kPadraoAlturaTituloColunas);
+    detalhe.height = std::max(detalhe.height, kPadraoAlturaDetalhe);
 
     double esquerda = 0;
     if (!titulos.items.empty()) {
         double direita = 0;
         for (const report::Item& item : titulos.items) direita = std::max(direita, item.rect.right());
-        esquerda = direita + kEspacoEntreColunas;
+        esquerda = direita + kPadraoEspacoEntreColunas;
     }
     const int numero = static_cast<int>(titulos.items.size()) + 1;
 
     titulos
-        .addLabel(coluna.titulo, QRectF(esquerda, 2, coluna.largura, kAlturaTituloColunas - 4))
+        .addLabel(coluna.titulo, QRectF(esquerda, 2, coluna.largura, kPadraoAlturaTituloColunas - 4))
         .named(QStringLiteral("Titulo%1").arg(numero))
         .size(8)
         .bold()
         .align(coluna.alinhamentoTitulo | Qt::AlignVCenter);
-    const QRectF area(esquerda, 1, coluna.largura, kAlturaDetalhe - 2);
+    const QRectF area(esquerda, 1, coluna.largura, kPadraoAlturaDetalhe - 2);
     const bool temCampo = !coluna.campo.isEmpty() && secao.dataSet != nullptr &&
                           (!secao.dataSet->Active() || secao.dataSet->FindField(coluna.campo) != nullptr);
     report::Item& texto = temCampo ? detalhe.addField(coluna.campo, area, coluna.formato) : detalhe.addLabel({}, area);

@@ -44,8 +44,20 @@ ui::TSpeedButton* previewBotaoPagina(ui::TToolBar* barra, const QString& nome, c
                                      QStyle::StandardPixmap icone, int ordem) {
     ui::TSpeedButton* botao = forms::CriaBotaoBarra(barra, nome, {}, dica, forms::Glifo::Nenhum, ordem);
     if (QStyle* estilo = QApplication::style()) botao->SetGlyph(estilo->standardIcon(icone));
-    botao->SetWidth(30);
+    // The tool bar orders its controls by the left they were given: size and place
+    // together, after the button has been polished.
+    botao->SetBounds(ordem, 0, 30, barra->ButtonHeight());
     return botao;
+}
+
+ui::TLabel* previewRotulo(ui::TToolBar* barra, const QString& nome, const QString& texto, int ordem, int largura) {
+    auto* rotulo = new ui::TLabel(barra, nome);
+    rotulo->SetAutoSize(false);
+    rotulo->SetCaption(texto);
+    rotulo->SetAlignment(ui::taRightJustify);
+    rotulo->SetLayout(ui::tlCenter);
+    rotulo->SetBounds(ordem, 0, largura, barra->ButtonHeight());
+    return rotulo;
 }
 
 }  // namespace
@@ -76,18 +88,14 @@ TF_Preview::TF_Preview(QWidget* owner, const QString& name) : ui::TForm(owner, n
                                       QStyle::SP_MediaSeekForward, 60);
     SpeedButton6 = previewBotaoPagina(ToolBar1, QStringLiteral("SpeedButton6"), QStringLiteral("Última página"),
                                       QStyle::SP_MediaSkipForward, 70);
-    Label1 = new ui::TLabel(ToolBar1, QStringLiteral("Label1"));
-    Label1->SetCaption(QStringLiteral("  Paginação "));
-    Label1->SetLeft(80);
+    Label1 = previewRotulo(ToolBar1, QStringLiteral("Label1"), QStringLiteral("Paginação "), 80, 72);
     NumEdit1 = new ui::TNumEdit(ToolBar1, QStringLiteral("NumEdit1"));
     NumEdit1->SetDecimalPlaces(0);
     NumEdit1->SetAllowNegative(false);
     NumEdit1->SetAlignment(ui::taCenter);
     NumEdit1->SetHint(QStringLiteral("Ir para a página ..."));
     NumEdit1->SetBounds(90, 0, 50, 21);
-    Label2 = new ui::TLabel(ToolBar1, QStringLiteral("Label2"));
-    Label2->SetCaption(QStringLiteral("   Zoom "));
-    Label2->SetLeft(100);
+    Label2 = previewRotulo(ToolBar1, QStringLiteral("Label2"), QStringLiteral("Zoom "), 100, 52);
     AdrockComboBox1 = new ui::TComboBox(ToolBar1, QStringLiteral("AdrockComboBox1"));
     AdrockComboBox1->SetStyle(ui::csDropDownList);
     for (const PreviewZoom& zoom : kPreviewZoom) AdrockComboBox1->AddItem(QString::fromUtf8(zoom.texto));
@@ -154,7 +162,12 @@ void TF_Preview::MostraRelatorio(std::function<report::PreparedReport()> produz)
 void TF_Preview::ProduzRelatorio() {
     if (Executed || !relatorio_) return;
     Executed = true;
-    ppViewer1->setReport(relatorio_());
+    try {
+        ppViewer1->setReport(relatorio_());
+    } catch (...) {
+        ppViewer1StatusChange(ppViewer1);
+        throw;
+    }
 }
 
 void TF_Preview::FormShow(ui::TObject*) {

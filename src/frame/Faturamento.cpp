@@ -9,11 +9,6 @@
 
 #include <cstdint>
 
-#include <dlfcn.h>
-
-#include <QCoreApplication>
-#include <QObject>
-
 #include "src/frame/U_Biblioteca.h"
 
 #define FATURAMENTO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -39,35 +34,12 @@ FATURAMENTO_EXPORT void LibExit()
     faturamento::LibExit();
 }
 
-namespace {
-
-// True when the object's class lives in the library at `base` (its virtual table is
-// there): such an object cannot outlive the library's code.
-bool faturamentoObjetoDaBiblioteca(QObject* objeto, const void* base)
-{
-    Dl_info info{};
-    const void* vtable = *reinterpret_cast<void* const*>(objeto);
-    return dladdr(vtable, &info) != 0 && info.dli_fbase == base;
-}
-
-}  // namespace
-
-// Runs when the library is unloaded (before the static objects of the layers linked
-// into it go away): what is left with the application object goes now, while its code
-// is still mapped. The host's application object outlives the library, so helpers of
-// the layers that hang on it (an application-wide key filter, say) go too; otherwise
-// it would call into unmapped code at its next event or when it is destroyed.
+// Runs when the library is unloaded, before the static objects of the layers linked
+// into it go away: what is left with the application object (windows left open, the
+// report search dialog) goes now, while its code is still mapped. The layers' own
+// helpers that hang on the application (the forms' key filter) are statics of this
+// library and leave with it.
 __attribute__((destructor)) static void faturamentoDescarga()
 {
     faturamento::FinalizaModulo();
-    QCoreApplication* aplicacao = QCoreApplication::instance();
-    if (aplicacao == nullptr)
-        return;
-    Dl_info biblioteca{};
-    if (dladdr(reinterpret_cast<void*>(&faturamentoDescarga), &biblioteca) == 0)
-        return;
-    const QObjectList filhos = aplicacao->children();
-    for (QObject* filho : filhos)
-        if (faturamentoObjetoDaBiblioteca(filho, biblioteca.dli_fbase))
-            delete filho;
 }

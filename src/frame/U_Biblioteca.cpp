@@ -150,6 +150,8 @@ void DBSync(std::intptr_t handle)
     InstalaTratamentoErros();
 
     db::Database& database = DataModule_Library->Database1;
+    // No dataset keeps rows read through the connection that is going away.
+    database.CloseDataSets();
     database.Close();
     database.SetHandle(handle);
 

@@ -4,9 +4,10 @@
 // (exported by Faturamento.cpp with C linkage) and the unload.
 //
 //   start-up   the global search dialogs, the error window and the data module;
-//   DBSync     adopts the host's open connection, rebuilds the session's parameter
-//              list from the "*BDE*" rows the host left in orbex.orbex_session
-//              (and deletes them), switches the language, installs the error window;
+//   DBSync     closes the session's datasets and connection, adopts the host's open
+//              connection, rebuilds the session's parameter list from the "*BDE*"
+//              rows the host left in orbex.orbex_session (and deletes them), switches
+//              the language, installs the error window;
 //   Ex_F_Faturamento  opens the incoming-billing main window, modal after the clock
 //              check, or not modal;
 //   LibExit    frees what the start-up created, except the report search dialog.

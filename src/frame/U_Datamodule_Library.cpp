@@ -11,6 +11,7 @@
 
 #include "platform/data/Format.h"
 #include "platform/data/Query.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Translation.h"
 
 TDataModule_Library* DataModule_Library = nullptr;
@@ -100,13 +101,34 @@ QString TGridLocalizer::Text(const QString& key, const QString& fallback) const
 
 // ---- TDataModule_Library ------------------------------------------------------------
 
+namespace {
+
+// The data module whose localiser the grids ask for their texts (the module has one).
+TDataModule_Library*& dataModuleTraducaoDasGrades()
+{
+    static TDataModule_Library* atual = nullptr;
+    return atual;
+}
+
+}  // namespace
+
 TDataModule_Library::TDataModule_Library()
 {
     Database1.AfterConnect = [this](db::Database& database) { Database1AfterConnect(database); };
     DataModuleCreate();
+    // After the create handler: a file that fails to load leaves no hook to a data
+    // module that was never made.
+    dataModuleTraducaoDasGrades() = this;
+    ui::SetGridTextHook([this](const QString& chave, const QString& texto) { return cxLocalizer.Text(chave, texto); });
 }
 
-TDataModule_Library::~TDataModule_Library() = default;
+TDataModule_Library::~TDataModule_Library()
+{
+    if (dataModuleTraducaoDasGrades() == this) {
+        ui::SetGridTextHook({});
+        dataModuleTraducaoDasGrades() = nullptr;
+    }
+}
 
 QString TDataModule_Library::ArquivoTraducaoGrid()
 {

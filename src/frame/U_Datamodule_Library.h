@@ -25,6 +25,8 @@ public:
 
 // The translated built-in texts of the grids (their menus, messages and captions),
 // read from "traducaodevexpress.ini" beside the host program when the file exists.
+// The keys are the grids' own (ui::GridText, platform/ui/DBGrids.h), e.g.
+// GridDeleteConfirmation for the question "Excluir registro?".
 //
 // The file is an INI file of our own: one section per language, in the order
 // Portuguese, Spanish, English, each with key=text lines, for example
@@ -61,6 +63,8 @@ private:
 
 class TDataModule_Library {
 public:
+    // While the data module lives, every grid asks cxLocalizer for its built-in texts
+    // (the defaults stand while the localiser is off).
     TDataModule_Library();
     ~TDataModule_Library();
     TDataModule_Library(const TDataModule_Library&) = delete;

@@ -27,41 +27,6 @@ QString integracaoLetraOperacao(int operacao)
     }
 }
 
-// Oracle-style statement atomicity inside the caller's transaction: a failing
-// procedure must not leave the whole transaction aborted on this server.
-class IntegracaoSavepoint {
-public:
-    explicit IntegracaoSavepoint(db::Database& database) : database_(database)
-    {
-        if (database_.InTransaction()) {
-            exec(QStringLiteral("SAVEPOINT executa_recurso_integracao"));
-            active_ = true;
-        }
-    }
-    void release()
-    {
-        if (active_)
-            exec(QStringLiteral("RELEASE SAVEPOINT executa_recurso_integracao"));
-        active_ = false;
-    }
-    void rollback()
-    {
-        if (active_)
-            exec(QStringLiteral("ROLLBACK TO SAVEPOINT executa_recurso_integracao"));
-        active_ = false;
-    }
-
-private:
-    void exec(const QString& sql)
-    {
-        db::Query q(database_);
-        q.SQL = QStringList{sql};
-        q.ExecSQL();
-    }
-    db::Database& database_;
-    bool active_ = false;
-};
-
 }  // namespace
 
 QString NomeRecursoIntegracao(TRecursoIntegracaoProtheus recurso)
@@ -145,8 +110,10 @@ bool ExecutaRecursoIntegracao(TRecursoIntegracaoProtheus recurso, const QString&
         return false;
     }
 
+    // Oracle-style statement atomicity inside the caller's transaction: a failing
+    // procedure must not leave the whole transaction aborted on this server.
     db::Database& database = db::Data_Base();
-    IntegracaoSavepoint savepoint(database);
+    db::Savepoint savepoint(database);
     try {
         db::StoredProc proc(database, rotina);
         proc.AddParam(QStringLiteral("P_CHAVE")).SetAsString(chave);
@@ -154,9 +121,10 @@ bool ExecutaRecursoIntegracao(TRecursoIntegracaoProtheus recurso, const QString&
         if (recurso == riRECLASSIFICACAO)
             proc.AddParam(QStringLiteral("P_EXTRA")).SetAsString(extra);
         proc.ExecProc();
-        savepoint.release();
+        savepoint.Release();
     } catch (const db::EDatabaseError& e) {
-        savepoint.rollback();
+        // Undone before the message waits for the user, not after.
+        savepoint.Rollback();
         ui::MessageDlg(e.Message(), ui::MsgDlgType::Information, ui::mbOK);
         return false;
     }

@@ -4,6 +4,7 @@
 // Modal showings and messages go through the scripted seam.
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -39,6 +40,9 @@
 #include "src/forms/C_Form5.h"
 #include "src/frame/U_ORBEX.h"
 #include "tests/support/TestDatabase.h"
+
+// Readable QStrings in failure messages.
+static void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
 
 namespace {
 
@@ -622,7 +626,7 @@ TEST_F(FormsBase, PrintingReachesTheRegisteredListingPreview) {
     auto lista = cria<ListaExemplo5>();
     lista->Show();
     lista->B_PrintClick(nullptr);
-    EXPECT_FALSE(seam.shownForms.empty());
+    EXPECT_THAT(seam.shownForms, ElementsAre(QStringLiteral("PreviewWindow")));
     EXPECT_TRUE(erros.isEmpty());
 }
 

@@ -299,6 +299,32 @@ TEST_F(Pesquisa, Pesquisa5PesquisarDuasVezesSubstituiEOrdenarMantem) {
     EXPECT_THAT(achados, ElementsAre(1, 2, 6, 4, 3, 5));
 }
 
+TEST_F(Pesquisa, Pesquisa5AliasMaiusculoEntreAspasPesquisaEOrdena) {
+    // "NOME" quoted and codigo unquoted both read in upper case; each goes back into
+    // the statement as the server named it.
+    const QString sqlComAlias = QStringLiteral("select codigo, nome as \"NOME\", cidade from pesquisa_teste");
+    auto f = cria<TF_PesquisaGlobal5>();
+    QStringList sql;
+    std::vector<qint64> achados;
+    seam.OnShowModal([&](QWidget&) {
+        f->ComboBox1->SetItemIndex(f->ComboBox1->findText(QStringLiteral("NOME")));
+        f->ComboBox2->SetItemIndex(f->ComboBox2->findText(QStringLiteral("Contendo")));
+        f->Word_Search->SetText(QStringLiteral("a"));
+        f->B_Localiza->Click();
+        f->DBGrid1->OnTitleClick(f->DBGrid1->ColumnByField(QStringLiteral("NOME")));
+        sql = f->Query.SQL;
+        achados = codigos(f->Query);
+        return ui::mrCancel;
+    });
+    f->Open(sqlComAlias, 1, 2, 3, pgWordSearch, QStringLiteral("CODIGO"));
+    EXPECT_THAT(sql, ElementsAre(QStringLiteral("SELECT * FROM ("), sqlComAlias, QStringLiteral(")"),
+                                 QStringLiteral("/* Clausula WHERE */"),
+                                 QStringLiteral("WHERE Upper(\"NOME\") LIKE :PESQUISA_PALAVRA"),
+                                 QStringLiteral("/* Clausula ORDER BY */"), QStringLiteral("ORDER BY \"NOME\"")));
+    // Names with an A, sorted by name (capitals with accents after Z).
+    EXPECT_THAT(achados, ElementsAre(1, 2, 6, 4, 3, 5));
+}
+
 TEST_F(Pesquisa, Pesquisa5RowidNaoApareceMasContaNasPosicoes) {
     auto f = cria<TF_PesquisaGlobal5>();
     QStringList campos;

@@ -15,6 +15,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Translation.h"
@@ -165,6 +166,25 @@ TEST_F(BibliotecaTest, DBSyncSemLinhasVoltaAoPortugues) {
     faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
     EXPECT_TRUE(DataModule_Library->Database1.Params.isEmpty());
     EXPECT_EQ(ui::ActiveLanguage(), 1);
+}
+
+TEST_F(BibliotecaTest, DBSyncDeNovoFechaOsConjuntosDeDadosEAdotaONovoHandle) {
+    faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+    db::Query aberta(DataModule_Library->Database1);
+    aberta.SQL = QStringList{QStringLiteral("select pg_backend_pid() as processo")};
+    aberta.Open();
+    const qint64 primeiro = aberta.FieldByName(QStringLiteral("PROCESSO")).AsInteger();
+    PgConn outroHost = conectaComoHost(base);
+
+    faturamento::DBSync(reinterpret_cast<std::intptr_t>(outroHost.get()));
+
+    // Nothing read through the first handle stays open.
+    EXPECT_FALSE(aberta.Active());
+    EXPECT_EQ(DataModule_Library->Database1.Handle(), reinterpret_cast<std::intptr_t>(outroHost.get()));
+    aberta.Open();
+    EXPECT_EQ(aberta.FieldByName(QStringLiteral("PROCESSO")).AsInteger(), PQbackendPID(outroHost.get()));
+    EXPECT_NE(aberta.FieldByName(QStringLiteral("PROCESSO")).AsInteger(), primeiro);
+    EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);  // the host's first handle is still the host's
 }
 
 TEST_F(BibliotecaTest, DBSyncSemTabelaPropagaOErro) {

@@ -7,16 +7,23 @@
 #include <memory>
 #include <stdexcept>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Translation.h"
 #include "tests/frame/PrintQt.h"
 #include "tests/support/TestDatabase.h"
@@ -182,13 +189,62 @@ TEST_F(TraducaoGridTest, UmaSoSecaoEhAUsada) {
     EXPECT_EQ(localizador.Text(QStringLiteral("GridNoDataInfo"), QString()), "<Sem dados>");
 }
 
-TEST_F(TraducaoGridTest, ArquivoIlegivelEhErro) {
-    const QString caminho = escreve(QStringLiteral("[Portuguese]\nx=y\n"));
-    QFile::setPermissions(caminho, QFileDevice::Permissions());
+TEST_F(TraducaoGridTest, ArquivoQueNaoSeLeEhErro) {
+    // A folder where the file should be cannot be read as the file, whoever runs it.
+    const QString caminho = pasta.filePath(QStringLiteral("traducaodevexpress.ini"));
+    ASSERT_TRUE(QDir().mkpath(caminho));
     TGridLocalizer localizador;
-    if (QFileInfo(caminho).isReadable())
-        GTEST_SKIP() << "running as a user who reads any file";
     EXPECT_THROW(localizador.LoadFromFile(caminho), std::runtime_error);
+    EXPECT_FALSE(localizador.Active());
+}
+
+// The grid of a screen over a small list, focused for the keys.
+class TF_GradeTraduzida : public ui::TForm {
+public:
+    TF_GradeTraduzida() : ui::TForm(nullptr, QStringLiteral("F_GradeTraduzida")) {
+        Q_Lote.AddFieldDef(QStringLiteral("LOTE"), db::FieldType::Integer);
+        Q_Lote.CreateDataSet();
+        for (int lote : {12, 13}) {
+            Q_Lote.Append();
+            Q_Lote.FieldByName(QStringLiteral("LOTE")).SetAsInteger(lote);
+            Q_Lote.Post();
+        }
+        DS_Lote.SetDataSet(&Q_Lote);
+        DBGrid1 = new ui::TDBGrid(this, QStringLiteral("DBGrid1"));
+        DBGrid1->SetBounds(0, 0, 300, 200);
+        DBGrid1->SetDataSource(&DS_Lote);
+    }
+    db::MemTable Q_Lote;
+    db::DataSource DS_Lote;
+    ui::TDBGrid* DBGrid1;
+};
+
+TEST_F(TraducaoGridTest, ArquivoCarregadoTraduzOsTextosDaGrade) {
+    auto* form = ui::Create<TF_GradeTraduzida>();
+    form->Show();
+    QApplication::setActiveWindow(form);
+    form->DBGrid1->SetFocus();
+    ui::ScriptedSeam seam;
+    const auto excluiComCtrlDel = [&seam] {
+        seam.AnswerMessage(ui::mrCancel);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    };
+    {
+        TDataModule_Library modulo;
+        // What the create handler does with the file beside the host.
+        modulo.cxLocalizer.LoadFromFile(escreve(QStringLiteral("[Portuguese]\nGridDeleteConfirmation=Excluir registro?\n"
+                                                               "[Spanish]\nGridDeleteConfirmation=¿Borrar el registro?\n")));
+        modulo.cxLocalizer.SetLanguageIndex(1);
+        excluiComCtrlDel();  // loaded, not yet active
+        modulo.cxLocalizer.SetActive(true);
+        excluiComCtrlDel();
+    }
+    excluiComCtrlDel();  // the data module is gone: the grid's own text again
+
+    EXPECT_EQ(seam.Texts(), (QStringList{QStringLiteral("Excluir registro?"), QStringLiteral("¿Borrar el registro?"),
+                                         QStringLiteral("Excluir registro?")}));
+    EXPECT_EQ(form->Q_Lote.RecordCount(), 2);
+    form->Free();
 }
 
 }  // namespace

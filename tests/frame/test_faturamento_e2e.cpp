@@ -10,6 +10,7 @@
 // the server's clock is moved with the session's orafce.timezone.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <dlfcn.h>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -207,6 +209,38 @@ TEST_F(FaturamentoE2E, EstradaDoHost) {
     ASSERT_TRUE(biblioteca.unload());
     EXPECT_EQ(janelasPrincipaisAbertas(), 0);
     EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);
+}
+
+// The host's application lives on after the library is unloaded: nothing of the
+// library's may stay with it, neither a child nor an event filter, or the application
+// would call into unmapped code.
+TEST_F(FaturamentoE2E, DescargaNaoDeixaNadaDaBibliotecaNaAplicacao) {
+    QWidget janelaDoHost;
+    janelaDoHost.show();
+    QLibrary biblioteca(QStringLiteral(FATURAMENTO_LIBRARY));
+    ASSERT_TRUE(biblioteca.load()) << biblioteca.errorString().toStdString();
+    const auto dbSync = reinterpret_cast<DBSyncProc>(biblioteca.resolve("DBSync"));
+    const auto exFaturamento = reinterpret_cast<ExFaturamentoProc>(biblioteca.resolve("Ex_F_Faturamento"));
+    const auto libExit = reinterpret_cast<LibExitProc>(biblioteca.resolve("LibExit"));
+
+    dbSync(0, reinterpret_cast<std::intptr_t>(host.get()), 0);
+    exFaturamento(0, 0);  // a window of the module, and the module's key filter with it
+    ASSERT_EQ(janelasPrincipaisAbertas(), 1);
+    libExit();
+    ASSERT_TRUE(biblioteca.unload());
+
+    for (QObject* filho : qApp->children()) {
+        // The class of an object left by the library lives in no mapped code now.
+        Dl_info info{};
+        const void* vtable = *reinterpret_cast<void* const*>(filho);
+        EXPECT_NE(dladdr(vtable, &info), 0) << "objeto deixado na aplicação: " << filho->objectName().toStdString();
+    }
+    // Every event filter of the application sees this key.
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&janelaDoHost, &tecla);
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&janelaDoHost, &solta);
+    EXPECT_EQ(janelasPrincipaisAbertas(), 0);
 }
 
 TEST_F(FaturamentoE2E, FalhaDoDBSyncChegaAoHost) {

@@ -196,6 +196,29 @@ TEST_F(IntegracaoTest, FalhaDoProcedimentoMostraMensagemEMantemATransacao) {
     EXPECT_EQ(count("select count(*) from orbex_mat.teste_recebido where chave = 'antes'"), 1);
 }
 
+TEST_F(IntegracaoTest, FalhaDoProcedimentoNaoDesfazAsAlteracoesJaAplicadasNaTransacao) {
+    configura(1, QStringLiteral("ACERTOPECUARISTA"), QStringLiteral("ORBEX_MAT.PKG_TESTE_PROTHEUS.RECUSA"));
+    // A screen's save: its cached rows applied in the transaction, then the hook fails.
+    db::UpdateSQL atualizacao(*Data_Base);
+    atualizacao.InsertSQL = QStringList{QStringLiteral("insert into orbex_mat.teste_recebido (chave) values (:CHAVE)")};
+    db::Query q(*Data_Base);
+    q.SQL = QStringList{QStringLiteral("select chave from orbex_mat.teste_recebido")};
+    q.CachedUpdates = true;
+    q.UpdateObject = &atualizacao;
+    q.Open();
+    q.Append();
+    q.FieldByName(QStringLiteral("CHAVE")).SetAsString(QStringLiteral("lote 12"));
+    q.Post();
+    Data_Base->StartTransaction();
+    q.ApplyUpdates();
+
+    EXPECT_FALSE(ExecutaRecursoIntegracao(riACERTOPECUARISTA, QStringLiteral("77"), 0));
+
+    Data_Base->Commit();
+    q.CommitUpdates();  // what the transaction stored is not sent a second time
+    EXPECT_EQ(count("select count(*) from orbex_mat.teste_recebido where chave = 'lote 12'"), 1);
+}
+
 TEST_F(IntegracaoTest, RecursoConfiguradoPorNomeDeApi) {
     configura(1, QStringLiteral("AcertoPecuarista"), QStringLiteral("orbex_mat.x"), 2);
 

@@ -4,7 +4,7 @@
 CREATE TABLE orbex_pec.pecuarista (
   id_pecuarista            numeric(10)  NOT NULL PRIMARY KEY,
   id_entidade              numeric(10)  NOT NULL UNIQUE,
-  previdencia_contribuicao varchar(1)   CHECK (previdencia_contribuicao IN ('I', 'S')),
+  previdencia_contribuicao varchar(1),
   data_cadastro            timestamp(0),
   observacao               varchar(4000)
 );

@@ -153,6 +153,36 @@ TEST_F(QueryTest, FieldNamesAsThePlantsServerGivesThem) {
     EXPECT_EQ(q->FieldByName(QStringLiteral("x_1")).AsInteger(), 6);
 }
 
+TEST_F(QueryTest, ServerNameIsTheColumnsNameAsTheServerGaveIt) {
+    struct Case {
+        const char* field;
+        const char* serverName;
+    };
+    auto q = query({"select codigo, nome as \"NOME\", valor as \"Valor\", 4 as \"ação\", nome from item"});
+    q->AddCalcField(QStringLiteral("Total"), db::FieldType::Float);
+    q->Open();
+    const Case cases[] = {
+        {"CODIGO", "codigo"},  // unquoted: lower case on this server
+        {"NOME", "NOME"},      // a quoted upper-case alias
+        {"Valor", "Valor"},
+        {"AÇÃO", "ação"},
+        {"NOME_1", "nome"},    // repeated: the field is renamed, the column is not
+        {"Total", "Total"},    // calculated: no column behind it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(q->FieldByName(QString::fromUtf8(c.field)).ServerName(), QString::fromUtf8(c.serverName));
+    }
+
+    // A field kept across reopening follows the new statement's column.
+    db::Field& nome = q->FieldByName(QStringLiteral("NOME"));
+    q->Close();
+    q->SQL = QStringList{"select nome from item"};
+    q->Open();
+    EXPECT_EQ(&q->FieldByName(QStringLiteral("NOME")), &nome);
+    EXPECT_EQ(nome.ServerName(), QStringLiteral("nome"));
+}
+
 TEST_F(QueryTest, FieldsDeclaredBeforeOpenKeepTheirSettings) {
     auto q = query({"select codigo, valor from item order by codigo"});
     db::Field& valor = q->DeclareField(QStringLiteral("Valor"));

@@ -137,6 +137,163 @@ TEST_F(SessionTest, CommitOfAFailedTransactionSaysNothingWasStored) {
     EXPECT_EQ(tdb.scalar(QStringLiteral("select count(*) from item")).toLongLong(), 3);
 }
 
+// ---- savepoints
+
+class SavepointTest : public DataDb {
+protected:
+    void remove(int codigo) {
+        auto q = query({"delete from item where codigo = :CODIGO"});
+        q->ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo);
+        q->ExecSQL();
+    }
+    // The keys left, as another session sees them.
+    QString stored() const {
+        return tdb.scalar(QStringLiteral("select string_agg(codigo::text, ' ' order by codigo) from item")).toString();
+    }
+};
+
+TEST_F(SavepointTest, DestroyedUnreleasedItUndoesItsWorkAndTheTransactionGoesOn) {
+    session->StartTransaction();
+    remove(1);
+    {
+        db::Savepoint savepoint(*session);
+        EXPECT_TRUE(savepoint.Active());
+        remove(2);
+    }
+    ASSERT_TRUE(session->InTransaction());
+    remove(3);
+    session->Commit();
+    EXPECT_EQ(stored(), QStringLiteral("2"));
+}
+
+TEST_F(SavepointTest, AFailedStatementInsideLeavesTheTransactionUsable) {
+    session->StartTransaction();
+    remove(1);
+    try {
+        db::Savepoint savepoint(*session);
+        remove(2);
+        query({"insert into item (codigo, nome) values (3, 'Repetido')"})->ExecSQL();
+        savepoint.Release();
+        FAIL() << "a duplicate key was stored";
+    } catch (const db::EUniqueViolation&) {
+    }
+    ASSERT_TRUE(session->InTransaction());
+    remove(3);
+    session->Commit();
+    EXPECT_EQ(stored(), QStringLiteral("2"));
+}
+
+TEST_F(SavepointTest, NestedGuardsKeepOrUndoTheirOwnPart) {
+    struct Case {
+        const char* name;
+        bool releaseInner;
+        bool releaseOuter;
+        const char* expected;  // keys left after commit; the outer guard removed 1, the inner 2
+    };
+    const Case cases[] = {
+        {"both released", true, true, "3"},
+        {"inner undone", false, true, "2 3"},
+        {"outer undone takes the released inner along", true, false, "1 2 3"},
+        {"both undone", false, false, "1 2 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session->StartTransaction();
+        {
+            db::Savepoint outer(*session);
+            remove(1);
+            {
+                db::Savepoint inner(*session);
+                remove(2);
+                if (c.releaseInner) inner.Release();
+            }
+            EXPECT_TRUE(outer.Active());
+            if (c.releaseOuter) outer.Release();
+        }
+        session->Commit();
+        EXPECT_EQ(stored(), QString::fromUtf8(c.expected));
+        tdb.exec(QStringLiteral("insert into item (codigo, nome) select k, 'x' from unnest(array[1, 2, 3]) k "
+                                "where k not in (select codigo from item)"));
+    }
+}
+
+TEST_F(SavepointTest, ReleaseAfterAFailureInsideIsRefusedAndTheGuardStillUndoes) {
+    session->StartTransaction();
+    remove(1);
+    {
+        db::Savepoint savepoint(*session);
+        remove(2);
+        EXPECT_THROW(query({"select 1/0"})->Open(), db::EDatabaseError);
+        try {
+            savepoint.Release();
+            FAIL() << "released a savepoint whose work failed";
+        } catch (const db::EDatabaseError& e) {
+            EXPECT_EQ(e.SqlState(), QStringLiteral("25P02"));
+        }
+        EXPECT_TRUE(savepoint.Active());
+    }
+    session->Commit();
+    EXPECT_EQ(stored(), QStringLiteral("2 3"));
+}
+
+TEST_F(SavepointTest, OutsideATransactionItDoesNothing) {
+    {
+        db::Savepoint savepoint(*session);
+        EXPECT_FALSE(savepoint.Active());
+        remove(1);  // committed by itself
+    }
+    EXPECT_FALSE(session->InTransaction());
+    EXPECT_EQ(stored(), QStringLiteral("2 3"));
+}
+
+TEST_F(SavepointTest, ATransactionThatEndsUnderAGuardLeavesItNothingToDo) {
+    session->StartTransaction();
+    {
+        db::Savepoint savepoint(*session);
+        remove(1);
+        session->Rollback();
+        EXPECT_FALSE(savepoint.Active());
+        session->StartTransaction();  // a new transaction has no such savepoint
+        remove(2);
+    }
+    ASSERT_TRUE(session->InTransaction());
+    session->Commit();
+    EXPECT_EQ(stored(), QStringLiteral("1 3"));
+}
+
+// ---- closing the session's datasets
+
+TEST_F(SessionTest, CloseDataSetsClosesEveryQueryOfTheSessionAndNoOther) {
+    auto other = tdb.openSession(QStringLiteral("Outra"));
+    auto first = query({"select codigo from item"});
+    auto second = query({"select nome from item"});
+    db::Query elsewhere(*other);
+    elsewhere.SQL = QStringList{"select 1"};
+    QStringList closed;
+    first->Name = QStringLiteral("Q_Primeira");
+    second->Name = QStringLiteral("Q_Segunda");
+    for (db::Query* q : {first.get(), second.get(), &elsewhere}) {
+        q->AfterClose = [&closed](db::DataSet& ds) { closed << ds.Name; };
+        q->Open();
+    }
+    {
+        auto gone = query({"select 2"});  // freed before: nothing of it is left to close
+        gone->Open();
+    }
+    second->Edit();
+    second->FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Touro"));
+
+    session->CloseDataSets();
+    EXPECT_FALSE(first->Active());
+    EXPECT_FALSE(second->Active());
+    EXPECT_TRUE(elsewhere.Active());
+    closed.sort();
+    EXPECT_EQ(closed, (QStringList{"Q_Primeira", "Q_Segunda"}));
+    // They open again on the session as it is now.
+    first->Open();
+    EXPECT_EQ(first->RecordCount(), 3);
+}
+
 TEST_F(SessionTest, ALostConnectionRaisesAndTheNextUseReconnects) {
     const QString firstId = session->SessionId();
     EXPECT_EQ(one({"select 1"}).toLongLong(), 1);

@@ -163,6 +163,53 @@ TEST_F(UpdatesTest, AStatementThatEndsTheTransactionCountsAsItsEnd) {
     EXPECT_EQ(stored(), QStringLiteral("1:Boi Gordo 2:Vaca 3:Novilha"));
 }
 
+TEST_F(UpdatesTest, AStatementFailingInsideASavepointDoesNotEndTheTransactionForTheDatasets) {
+    append(4, "Garrote");
+    session->StartTransaction();
+    q->ApplyUpdates();
+    {
+        db::Savepoint savepoint(*session);
+        EXPECT_THROW(query({"select 1/0"})->Open(), db::EDatabaseError);
+    }
+    ASSERT_TRUE(session->InTransaction());
+    session->Commit();
+    // Stored once: the insert is not sent again as if the transaction had been lost.
+    q->CommitUpdates();
+    EXPECT_EQ(stored(), QStringLiteral("1:Boi 2:Vaca 3:Novilha 4:Garrote"));
+}
+
+TEST_F(UpdatesTest, ChangesAppliedUnderASavepointThatIsUndoneWaitToBeSentAgain) {
+    setNome("Touro");
+    session->StartTransaction();
+    q->ApplyUpdates();  // before the savepoint: stays applied
+    {
+        db::Savepoint savepoint(*session);
+        q->First();
+        setNome("Touro Gordo");
+        append(4, "Garrote");
+        q->ApplyUpdates();
+    }
+    session->Commit();
+    EXPECT_EQ(stored(), QStringLiteral("1:Touro 2:Vaca 3:Novilha"));
+    EXPECT_TRUE(q->UpdatesPending());
+    q->CommitUpdates();
+    EXPECT_EQ(stored(), QStringLiteral("1:Touro Gordo 2:Vaca 3:Novilha 4:Garrote"));
+}
+
+TEST_F(UpdatesTest, ChangesOfAReleasedSavepointGoWithTheTransaction) {
+    append(4, "Garrote");
+    session->StartTransaction();
+    {
+        db::Savepoint savepoint(*session);
+        q->ApplyUpdates();
+        savepoint.Release();
+    }
+    session->Rollback();
+    EXPECT_EQ(stored(), QStringLiteral("1:Boi 2:Vaca 3:Novilha"));
+    q->CommitUpdates();
+    EXPECT_EQ(stored(), QStringLiteral("1:Boi 2:Vaca 3:Novilha 4:Garrote"));
+}
+
 TEST_F(UpdatesTest, UpdateErrorHandlerMaySkipWithoutLosingTheTransaction) {
     append(2, "Repetido");
     append(5, "Garrote");

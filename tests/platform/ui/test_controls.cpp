@@ -102,6 +102,52 @@ TEST_F(Placement, AToolBarLinesUpItsVisibleButtons) {
     EXPECT_EQ(altera->Left(), 148);
 }
 
+// Where a bevel paints its dark and light lines: inside its own area, on its edges. The
+// 2-pixel bottom line under the base forms' tool strips is the case that matters most.
+struct BevelPixel {
+    int x;
+    int y;
+    QPalette::ColorRole role;
+};
+struct BevelCase {
+    const char* name;
+    TBevelShape shape;
+    TBevelStyle style;
+    QSize size;
+    std::vector<BevelPixel> pixels;
+};
+
+TEST(Look, BevelsDrawTheirLinesOnTheirOwnEdges) {
+    const auto dark = QPalette::Dark;
+    const auto light = QPalette::Light;
+    const BevelCase cases[] = {
+        {"tool strip line", bsBottomLine, bsLowered, {20, 2}, {{0, 0, dark}, {19, 0, dark}, {0, 1, light}, {19, 1, light}}},
+        {"raised bottom line", bsBottomLine, bsRaised, {20, 6}, {{5, 4, light}, {5, 5, dark}}},
+        {"top line", bsTopLine, bsLowered, {20, 6}, {{0, 0, dark}, {19, 0, dark}, {19, 1, light}}},
+        {"left line", bsLeftLine, bsLowered, {20, 6}, {{0, 0, dark}, {0, 5, dark}, {1, 5, light}}},
+        {"right line", bsRightLine, bsLowered, {20, 6}, {{18, 0, dark}, {18, 5, dark}, {19, 5, light}}},
+        {"box", bsBox, bsLowered, {20, 6}, {{5, 0, dark}, {0, 3, dark}, {5, 5, light}, {19, 3, light}}},
+        {"frame", bsFrame, bsLowered, {20, 6},
+         {{5, 0, dark}, {5, 1, light}, {18, 3, dark}, {19, 3, light}, {5, 4, dark}, {5, 5, light}}},
+    };
+    auto* form = Create<TForm>(nullptr, QStringLiteral("F_Bevel"));
+    form->SetClientSize(100, 50);
+    auto* bevel = new TBevel(form, QStringLiteral("Bevel1"));
+    for (const BevelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        bevel->SetBounds(10, 10, c.size.width(), c.size.height());
+        bevel->SetShape(c.shape);
+        bevel->SetStyle(c.style);
+        const QImage picture = bevel->grab().toImage();
+        ASSERT_EQ(picture.size(), c.size);
+        for (const BevelPixel& p : c.pixels) {
+            SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
+            EXPECT_EQ(picture.pixelColor(p.x, p.y).rgb(), bevel->palette().color(p.role).rgb());
+        }
+    }
+    form->Free();
+}
+
 TEST(Identity, KindsNameTheExactClass) {
     auto* form = Create<TForm>(nullptr, QStringLiteral("F_Classes"));
     struct MyEdit : TEdit {

@@ -68,6 +68,18 @@ TEST(FormLifecycle, CreateRunsOnCreateOnceTheComponentsExist) {
     form->Free();
 }
 
+TEST(FormLifecycle, NothingOfTheLayerHangsOnTheApplicationObject) {
+    // A library carrying this layer may be unloaded while the host's application lives
+    // on: a child of the application whose code went with the library would be called
+    // at the application's end.
+    const QObjectList before = QCoreApplication::instance()->children();
+    QStringList log;
+    auto* form = Create<TF_Dialogo>(log);
+    uitest::showAndActivate(*form);
+    EXPECT_EQ(QCoreApplication::instance()->children(), before);
+    form->Free();
+}
+
 TEST(FormLifecycle, AFailingOnCreateFreesTheFormAndPropagates) {
     QStringList log;
     struct Failing : TF_Dialogo {

@@ -275,4 +275,21 @@ TEST_F(EditableGrid, InsAddsARowAndCtrlDelDeletesAfterTheQuestion) {
     EXPECT_EQ(seam.Texts(), QStringList({QStringLiteral("Excluir registro?"), QStringLiteral("Excluir registro?")}));
 }
 
+TEST_F(EditableGrid, TheDeleteQuestionComesThroughTheGridTextHook) {
+    QStringList asked;
+    SetGridTextHook([&asked](const QString& key, const QString& text) {
+        asked << key + QStringLiteral(": ") + text;
+        return key == QLatin1String(GridDeleteConfirmation) ? QStringLiteral("¿Borrar registro?") : text;
+    });
+    seam.AnswerMessage(mrCancel);
+    uitest::press(Qt::Key_Delete, Qt::ControlModifier);
+    SetGridTextHook({});
+    seam.AnswerMessage(mrCancel);
+    uitest::press(Qt::Key_Delete, Qt::ControlModifier);
+
+    EXPECT_EQ(asked, QStringList{QStringLiteral("GridDeleteConfirmation: Excluir registro?")});
+    EXPECT_EQ(seam.Texts(), QStringList({QStringLiteral("¿Borrar registro?"), QStringLiteral("Excluir registro?")}));
+    EXPECT_EQ(grid->RowCount(), 3);
+}
+
 }  // namespace

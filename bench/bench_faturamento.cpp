@@ -1,0 +1,223 @@
+// The incoming-billing main window on a plant of 10,000 released orders slaughtered
+// today: the time to first screen (the window created and shown, its showing's search
+// run: rights, companies, parameters, the list and both totals, the grid laid out on
+// the offscreen platform) beside the time of the list's statement alone, with the same
+// text and values, on the same session in the same run.
+//
+// The plant is the demo plant cloned from the test template (scripts/build-test-
+// templates.sh, or any DATABASE test run, builds it), with 10,000 copies of one of
+// today's printed orders (items, producer invoice, lots, prices, pens, carcass
+// weighings, settlement and invoice) made with generate_series. Run it by hand:
+//   eval "$(scripts/pg.sh env)"; build/bench/bench_faturamento
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include <QApplication>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "src/billing/U_FaturamentoEntrada.h"
+#include "src/frame/U_Biblioteca.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+constexpr int benchOrdens = 10000;
+// The copied order: printed invoice, one lot of 20 cows, all weighings confirmed.
+constexpr int benchModelo = 24550;
+
+// Copies of the model order with new keys: order 2000000 + g; its lots, settlements
+// and invoices 20000000 + g * 10 + k (k the row's number among the model's); price
+// rows and weighings 2000000000 + g * 100 + k.
+const char* const benchPlanta = R"SQL(
+SET client_min_messages = warning;
+CREATE TEMP TABLE bench_g AS SELECT g FROM generate_series(1, %1) g;
+CREATE TEMP TABLE bench_lote AS
+  SELECT id_lote_abate antigo, row_number() OVER (ORDER BY id_lote_abate) k
+    FROM orbex_pec.lote_abate WHERE id_ordem_compra_gado = %2;
+CREATE TEMP TABLE bench_acerto AS
+  SELECT id_acerto antigo, sequencial_nota_entrada nota, row_number() OVER (ORDER BY id_acerto) k
+    FROM orbex_pec.acerto WHERE id_ordem_compra_gado = %2;
+
+INSERT INTO orbex_pec.ordem_compra_gado
+SELECT (jsonb_populate_record(NULL::orbex_pec.ordem_compra_gado,
+        to_jsonb(c) || jsonb_build_object('id_ordem_compra_gado', 2000000 + g))).*
+  FROM orbex_pec.ordem_compra_gado c, bench_g WHERE c.id_ordem_compra_gado = %2;
+
+INSERT INTO orbex_pec.item_ordem_compra_gado
+SELECT (jsonb_populate_record(NULL::orbex_pec.item_ordem_compra_gado,
+        to_jsonb(i) || jsonb_build_object('id_item_ordem_compra_gado', 20000000 + g * 10 + i.k,
+                                          'id_ordem_compra_gado', 2000000 + g))).*
+  FROM (SELECT i.*, row_number() OVER (ORDER BY id_item_ordem_compra_gado) k
+          FROM orbex_pec.item_ordem_compra_gado i WHERE id_ordem_compra_gado = %2) i, bench_g;
+
+INSERT INTO orbex_pec.nota_fiscal_produtor
+SELECT (jsonb_populate_record(NULL::orbex_pec.nota_fiscal_produtor,
+        to_jsonb(n) || jsonb_build_object('id_nota_fiscal_produtor', 20000000 + g * 10 + n.k,
+                                          'id_ordem_compra_gado', 2000000 + g,
+                                          'id_acerto', NULL))).*
+  FROM (SELECT n.*, row_number() OVER (ORDER BY id_nota_fiscal_produtor) k
+          FROM orbex_pec.nota_fiscal_produtor n WHERE id_ordem_compra_gado = %2) n, bench_g;
+
+INSERT INTO orbex_pec.lote_abate
+SELECT (jsonb_populate_record(NULL::orbex_pec.lote_abate,
+        to_jsonb(l) || jsonb_build_object('id_lote_abate', 20000000 + g * 10 + b.k,
+                                          'id_ordem_compra_gado', 2000000 + g))).*
+  FROM orbex_pec.lote_abate l JOIN bench_lote b ON b.antigo = l.id_lote_abate, bench_g;
+
+INSERT INTO orbex_pec.lote_abate_curral
+SELECT (jsonb_populate_record(NULL::orbex_pec.lote_abate_curral,
+        to_jsonb(c) || jsonb_build_object('id_lote_abate_curral', 20000000 + g * 10 + b.k,
+                                          'id_lote_abate', 20000000 + g * 10 + b.k))).*
+  FROM orbex_pec.lote_abate_curral c JOIN bench_lote b ON b.antigo = c.id_lote_abate, bench_g;
+
+INSERT INTO orbex_pec.lote_abate_preco
+SELECT (jsonb_populate_record(NULL::orbex_pec.lote_abate_preco,
+        to_jsonb(p) || jsonb_build_object('id_lote_abate_preco', 2000000000 + g * 100 + p.k,
+                                          'id_lote_abate', 20000000 + g * 10 + p.lote))).*
+  FROM (SELECT p.*, b.k lote, row_number() OVER (ORDER BY p.id_lote_abate_preco) k
+          FROM orbex_pec.lote_abate_preco p JOIN bench_lote b ON b.antigo = p.id_lote_abate) p, bench_g;
+
+INSERT INTO orbex_pec.carcaca_pesagem
+SELECT (jsonb_populate_record(NULL::orbex_pec.carcaca_pesagem,
+        to_jsonb(p) || jsonb_build_object('id_carcaca_pesagem', 2000000000 + g * 100 + p.k,
+                                          'id_lote_abate', 20000000 + g * 10 + p.lote))).*
+  FROM (SELECT p.*, b.k lote, row_number() OVER (ORDER BY p.id_carcaca_pesagem) k
+          FROM orbex_pec.carcaca_pesagem p JOIN bench_lote b ON b.antigo = p.id_lote_abate) p, bench_g;
+
+INSERT INTO orbex_mat.nota_entrada
+SELECT (jsonb_populate_record(NULL::orbex_mat.nota_entrada,
+        to_jsonb(n) || jsonb_build_object('sequencial_nota_entrada', 20000000 + g * 10 + a.k,
+                                          'id_ordem_compra_gado', 2000000 + g))).*
+  FROM orbex_mat.nota_entrada n JOIN bench_acerto a ON a.nota = n.sequencial_nota_entrada, bench_g;
+
+INSERT INTO orbex_pec.acerto
+SELECT (jsonb_populate_record(NULL::orbex_pec.acerto,
+        to_jsonb(c) || jsonb_build_object('id_acerto', 20000000 + g * 10 + a.k,
+                                          'id_ordem_compra_gado', 2000000 + g,
+                                          'sequencial_nota_entrada', 20000000 + g * 10 + a.k))).*
+  FROM orbex_pec.acerto c JOIN bench_acerto a ON a.antigo = c.id_acerto, bench_g;
+
+INSERT INTO orbex_pec.acerto_lote
+SELECT (jsonb_populate_record(NULL::orbex_pec.acerto_lote,
+        to_jsonb(l) || jsonb_build_object('id_acerto_lote', 20000000 + g * 10 + b.k,
+                                          'id_acerto', 20000000 + g * 10 + a.k,
+                                          'id_lote_abate', 20000000 + g * 10 + b.k))).*
+  FROM orbex_pec.acerto_lote l
+  JOIN bench_acerto a ON a.antigo = l.id_acerto
+  JOIN bench_lote b ON b.antigo = l.id_lote_abate, bench_g;
+
+ANALYZE;
+)SQL";
+
+using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+std::unique_ptr<testsupport::TestDatabase> benchBase;
+PgConn benchHost{nullptr, &PQfinish};
+int benchLinhas = 0;
+
+void benchExecuta(PGconn* conexao, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
+    const auto status = PQresultStatus(resultado.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "bench_faturamento: %s", PQerrorMessage(conexao));
+        std::exit(1);
+    }
+}
+
+void benchPrepara() {
+    benchBase = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
+    benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchOrdens).arg(benchModelo));
+
+    QString conninfo;
+    for (const QString& linha : benchBase->connectionParams()) {
+        const QString nome = linha.section(QLatin1Char('='), 0, 0);
+        const QString valor = linha.section(QLatin1Char('='), 1);
+        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
+                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
+                                                                   : nome.toLower();
+        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
+    }
+    benchHost.reset(PQconnectdb(conninfo.toUtf8().constData()));
+    if (PQstatus(benchHost.get()) != CONNECTION_OK) {
+        std::fprintf(stderr, "bench_faturamento: %s", PQerrorMessage(benchHost.get()));
+        std::exit(1);
+    }
+    benchExecuta(benchHost.get(), "SET ROLE orbex_user");
+    benchExecuta(benchHost.get(), "call orbex.set_nls_parameters()");
+    benchExecuta(benchHost.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
+}
+
+// Created, shown (its showing runs the search) and laid out: what the user waits for.
+void BM_PrimeiraTela(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* janela = ui::Create<TF_FaturamentoEntrada>(nullptr);
+        janela->Show();
+        ui::ProcessMessages();
+        state.PauseTiming();
+        benchLinhas = janela->MainTable.RecordCount();
+        janela->Free();
+        ui::ProcessMessages();
+        state.ResumeTiming();
+    }
+    state.counters["linhas"] = benchLinhas;
+}
+
+// The list's statement alone, as the search leaves it (filters and values), every
+// value of every row read as the grid reads them.
+void BM_ConsultaLista(benchmark::State& state) {
+    auto* janela = ui::Create<TF_FaturamentoEntrada>(nullptr);
+    janela->Show();
+    db::Query consulta(db::Data_Base());
+    consulta.SQL = janela->MainTable.SQL;
+    db::Params& origem = janela->MainTable.GetParams();
+    for (int i = 0; i < origem.Count(); ++i) {
+        db::Param& destino = consulta.ParamByName(origem.Items(i).Name());
+        destino.DataType = origem.Items(i).DataType;
+        destino.SetValue(origem.Items(i).Value());
+    }
+    janela->Free();
+    ui::ProcessMessages();
+    int linhas = 0;
+    for (auto _ : state) {
+        consulta.Open();
+        linhas = consulta.RecordCount();
+        for (int linha = 0; linha < linhas; ++linha)
+            for (int campo = 0; campo < consulta.FieldCount(); ++campo)
+                benchmark::DoNotOptimize(consulta.RowValue(linha, campo));
+        consulta.Close();
+    }
+    state.counters["linhas"] = linhas;
+}
+
+BENCHMARK(BM_PrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ConsultaLista)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    // Nothing is waited for: a message would be a failure of the run, answered and shown.
+    ui::ScriptedSeam seam;
+    benchmark::Initialize(&argc, argv);
+    benchPrepara();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
+    faturamento::LibExit();
+    faturamento::FinalizaModulo();
+    benchHost.reset();
+    benchBase.reset();
+    return seam.messages.empty() ? 0 : 1;
+}

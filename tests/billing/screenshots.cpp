@@ -1,0 +1,116 @@
+// Pictures of the incoming-billing main window on the demo plant, its search panel and
+// the carcass consultation of an order, opened as the host opens them.
+//
+//   billing_screenshots <database> <folder>
+//
+// The connection comes from PGHOST and PGPORT (scripts/pg.sh env); the program logs in
+// as the plant's user "operador" with the application role and company 1, as the host
+// does, and hands the connection to the module.
+
+#include <cstdio>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+
+#include <libpq-fe.h>
+
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Style.h"
+#include "src/billing/U_ConsultaCarcacas.h"
+#include "src/billing/U_FaturamentoEntrada.h"
+#include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/frame/U_Biblioteca.h"
+
+namespace {
+
+bool executa(PGconn* conexao, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
+    const auto status = PQresultStatus(resultado.get());
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return true;
+    std::fprintf(stderr, "%s", PQerrorMessage(conexao));
+    return false;
+}
+
+bool salva(QWidget& janela, const QDir& pasta, const QString& nome) {
+    const QString arquivo = pasta.filePath(nome);
+    if (!ui::SaveScreenshot(janela, arquivo)) {
+        std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(arquivo));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(arquivo));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s BANCO PASTA\n", argv[0]);
+        return 2;
+    }
+    QApplication aplicacao(argc, argv);
+    ui::ApplyStyle(aplicacao);
+    const QDir pasta(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(pasta.path());
+
+    const QByteArray conninfo = QByteArrayLiteral("user=operador dbname=") + QByteArray(argv[1]);
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(PQconnectdb(conninfo.constData()), &PQfinish);
+    if (PQstatus(host.get()) != CONNECTION_OK) {
+        std::fprintf(stderr, "%s", PQerrorMessage(host.get()));
+        return 1;
+    }
+    if (!executa(host.get(), "SET ROLE orbex_user") || !executa(host.get(), "call orbex.set_nls_parameters()") ||
+        !executa(host.get(), "call orbex.pkg_orbex__set_empresa(1)"))
+        return 1;
+
+    // The carcass consultation is modal: the scripted seam takes its picture and closes it.
+    ui::ScriptedSeam seam;
+    bool ok = true;
+    seam.OnShowModal([&](QWidget& janela) {
+        ok = salva(janela, pasta, QStringLiteral("consulta-carcacas.png")) && ok;
+        return int(ui::mrCancel);
+    });
+
+    try {
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        faturamento::Ex_F_Faturamento(false);
+        TF_FaturamentoEntrada& principal = *F_FaturamentoEntrada;
+        QApplication::setActiveWindow(&principal);
+        ui::ProcessMessages();
+        // The order with a printed invoice, whose carcasses the consultation shows.
+        principal.MainTable.Locate(QStringLiteral("Número Ordem Compra"), 24550);
+        ok = salva(principal, pasta, QStringLiteral("faturamento-entrada.png")) && ok;
+
+        principal.B_Pesquisa_Principal->Click();
+        TF_FaturamentoPesquisa& painel = *principal.Pesquisa();
+        ok = salva(painel, pasta, QStringLiteral("pesquisa-periodo.png")) && ok;
+        painel.PageControl1->SetActivePage(painel.TabSheet1);
+        painel.NumEdit4->SetValue(603);
+        painel.NumEdit4Exit(painel.NumEdit4);
+        ok = salva(painel, pasta, QStringLiteral("pesquisa-detalhes.png")) && ok;
+        painel.PageControl1->SetActivePage(painel.TabSheet3);
+        ok = salva(painel, pasta, QStringLiteral("pesquisa-situacao.png")) && ok;
+        painel.PageControl1->SetActivePage(painel.TabSheet2);
+        painel.NumEdit4->SetValue(0);
+        painel.NumEdit4Exit(painel.NumEdit4);
+
+        principal.CheckBox1->SetChecked(true);
+        ok = salva(principal, pasta, QStringLiteral("faturamento-entrada-todos.png")) && ok;
+        principal.CheckBox1->SetChecked(false);
+
+        principal.MainTable.Locate(QStringLiteral("Número Ordem Compra"), 24550);
+        principal.B_Print->Click();
+    } catch (...) {
+        ui::HandleException();
+        ok = false;
+    }
+    for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
+    faturamento::LibExit();
+    faturamento::FinalizaModulo();
+    return ok && seam.messages.empty() ? 0 : 1;
+}
