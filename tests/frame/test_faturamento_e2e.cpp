@@ -228,6 +228,8 @@ TEST_F(FaturamentoE2E, DescargaNaoDeixaNadaDaBibliotecaNaAplicacao) {
     ASSERT_EQ(janelasPrincipaisAbertas(), 1);
     libExit();
     ASSERT_TRUE(biblioteca.unload());
+    // Really gone from the process, so that what follows proves something.
+    ASSERT_EQ(dlopen(FATURAMENTO_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr);
 
     for (QObject* filho : qApp->children()) {
         // The class of an object left by the library lives in no mapped code now.

@@ -210,6 +210,21 @@ TEST_F(UpdatesTest, ChangesOfAReleasedSavepointGoWithTheTransaction) {
     EXPECT_EQ(stored(), QStringLiteral("1:Boi 2:Vaca 3:Novilha 4:Garrote"));
 }
 
+TEST_F(UpdatesTest, ChangesOfAReleasedInnerSavepointGoWithTheOuterOne) {
+    append(4, "Garrote");
+    session->StartTransaction();
+    {
+        db::Savepoint outer(*session);
+        db::Savepoint inner(*session);
+        q->ApplyUpdates();
+        inner.Release();
+    }  // the outer one undoes the insert
+    session->Commit();
+    EXPECT_EQ(stored(), QStringLiteral("1:Boi 2:Vaca 3:Novilha"));
+    q->CommitUpdates();
+    EXPECT_EQ(stored(), QStringLiteral("1:Boi 2:Vaca 3:Novilha 4:Garrote"));
+}
+
 TEST_F(UpdatesTest, UpdateErrorHandlerMaySkipWithoutLosingTheTransaction) {
     append(2, "Repetido");
     append(5, "Garrote");
