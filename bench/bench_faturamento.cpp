@@ -48,73 +48,93 @@ CREATE TEMP TABLE bench_acerto AS
   SELECT id_acerto antigo, sequencial_nota_entrada nota, row_number() OVER (ORDER BY id_acerto) k
     FROM orbex_pec.acerto WHERE id_ordem_compra_gado = %2;
 
+-- Each copy is the model's row as JSON with its keys replaced, read back as a row;
+-- the rows of one order are written together, as the plant writes them.
 INSERT INTO orbex_pec.ordem_compra_gado
-SELECT (jsonb_populate_record(NULL::orbex_pec.ordem_compra_gado,
-        to_jsonb(c) || jsonb_build_object('id_ordem_compra_gado', 2000000 + g))).*
-  FROM orbex_pec.ordem_compra_gado c, bench_g WHERE c.id_ordem_compra_gado = %2;
+SELECT r.*
+  FROM orbex_pec.ordem_compra_gado c CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.ordem_compra_gado, to_jsonb(c)
+         || jsonb_build_object('id_ordem_compra_gado', 2000000 + g)) r
+ WHERE c.id_ordem_compra_gado = %2
+ ORDER BY g;
 
 INSERT INTO orbex_pec.item_ordem_compra_gado
-SELECT (jsonb_populate_record(NULL::orbex_pec.item_ordem_compra_gado,
-        to_jsonb(i) || jsonb_build_object('id_item_ordem_compra_gado', 20000000 + g * 10 + i.k,
-                                          'id_ordem_compra_gado', 2000000 + g))).*
+SELECT r.*
   FROM (SELECT i.*, row_number() OVER (ORDER BY id_item_ordem_compra_gado) k
-          FROM orbex_pec.item_ordem_compra_gado i WHERE id_ordem_compra_gado = %2) i, bench_g;
+          FROM orbex_pec.item_ordem_compra_gado i WHERE id_ordem_compra_gado = %2) i CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.item_ordem_compra_gado, to_jsonb(i)
+         || jsonb_build_object('id_item_ordem_compra_gado', 20000000 + g * 10 + i.k,
+                               'id_ordem_compra_gado', 2000000 + g)) r
+ ORDER BY g;
 
 INSERT INTO orbex_pec.nota_fiscal_produtor
-SELECT (jsonb_populate_record(NULL::orbex_pec.nota_fiscal_produtor,
-        to_jsonb(n) || jsonb_build_object('id_nota_fiscal_produtor', 20000000 + g * 10 + n.k,
-                                          'id_ordem_compra_gado', 2000000 + g,
-                                          'id_acerto', NULL))).*
+SELECT r.*
   FROM (SELECT n.*, row_number() OVER (ORDER BY id_nota_fiscal_produtor) k
-          FROM orbex_pec.nota_fiscal_produtor n WHERE id_ordem_compra_gado = %2) n, bench_g;
+          FROM orbex_pec.nota_fiscal_produtor n WHERE id_ordem_compra_gado = %2) n CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.nota_fiscal_produtor, to_jsonb(n)
+         || jsonb_build_object('id_nota_fiscal_produtor', 20000000 + g * 10 + n.k,
+                               'id_ordem_compra_gado', 2000000 + g, 'id_acerto', NULL)) r
+ ORDER BY g;
 
 INSERT INTO orbex_pec.lote_abate
-SELECT (jsonb_populate_record(NULL::orbex_pec.lote_abate,
-        to_jsonb(l) || jsonb_build_object('id_lote_abate', 20000000 + g * 10 + b.k,
-                                          'id_ordem_compra_gado', 2000000 + g))).*
-  FROM orbex_pec.lote_abate l JOIN bench_lote b ON b.antigo = l.id_lote_abate, bench_g;
+SELECT r.*
+  FROM orbex_pec.lote_abate l JOIN bench_lote b ON b.antigo = l.id_lote_abate CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.lote_abate, to_jsonb(l)
+         || jsonb_build_object('id_lote_abate', 20000000 + g * 10 + b.k,
+                               'id_ordem_compra_gado', 2000000 + g)) r
+ ORDER BY g;
 
 INSERT INTO orbex_pec.lote_abate_curral
-SELECT (jsonb_populate_record(NULL::orbex_pec.lote_abate_curral,
-        to_jsonb(c) || jsonb_build_object('id_lote_abate_curral', 20000000 + g * 10 + b.k,
-                                          'id_lote_abate', 20000000 + g * 10 + b.k))).*
-  FROM orbex_pec.lote_abate_curral c JOIN bench_lote b ON b.antigo = c.id_lote_abate, bench_g;
+SELECT r.*
+  FROM orbex_pec.lote_abate_curral c JOIN bench_lote b ON b.antigo = c.id_lote_abate CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.lote_abate_curral, to_jsonb(c)
+         || jsonb_build_object('id_lote_abate_curral', 20000000 + g * 10 + b.k,
+                               'id_lote_abate', 20000000 + g * 10 + b.k)) r
+ ORDER BY g;
 
 INSERT INTO orbex_pec.lote_abate_preco
-SELECT (jsonb_populate_record(NULL::orbex_pec.lote_abate_preco,
-        to_jsonb(p) || jsonb_build_object('id_lote_abate_preco', 2000000000 + g * 100 + p.k,
-                                          'id_lote_abate', 20000000 + g * 10 + p.lote))).*
+SELECT r.*
   FROM (SELECT p.*, b.k lote, row_number() OVER (ORDER BY p.id_lote_abate_preco) k
-          FROM orbex_pec.lote_abate_preco p JOIN bench_lote b ON b.antigo = p.id_lote_abate) p, bench_g;
+          FROM orbex_pec.lote_abate_preco p JOIN bench_lote b ON b.antigo = p.id_lote_abate) p CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.lote_abate_preco, to_jsonb(p)
+         || jsonb_build_object('id_lote_abate_preco', 2000000000 + g * 100 + p.k,
+                               'id_lote_abate', 20000000 + g * 10 + p.lote)) r
+ ORDER BY g;
 
 INSERT INTO orbex_pec.carcaca_pesagem
-SELECT (jsonb_populate_record(NULL::orbex_pec.carcaca_pesagem,
-        to_jsonb(p) || jsonb_build_object('id_carcaca_pesagem', 2000000000 + g * 100 + p.k,
-                                          'id_lote_abate', 20000000 + g * 10 + p.lote))).*
+SELECT r.*
   FROM (SELECT p.*, b.k lote, row_number() OVER (ORDER BY p.id_carcaca_pesagem) k
-          FROM orbex_pec.carcaca_pesagem p JOIN bench_lote b ON b.antigo = p.id_lote_abate) p, bench_g;
+          FROM orbex_pec.carcaca_pesagem p JOIN bench_lote b ON b.antigo = p.id_lote_abate) p CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.carcaca_pesagem, to_jsonb(p)
+         || jsonb_build_object('id_carcaca_pesagem', 2000000000 + g * 100 + p.k,
+                               'id_lote_abate', 20000000 + g * 10 + p.lote)) r
+ ORDER BY g;
 
 INSERT INTO orbex_mat.nota_entrada
-SELECT (jsonb_populate_record(NULL::orbex_mat.nota_entrada,
-        to_jsonb(n) || jsonb_build_object('sequencial_nota_entrada', 20000000 + g * 10 + a.k,
-                                          'id_ordem_compra_gado', 2000000 + g))).*
-  FROM orbex_mat.nota_entrada n JOIN bench_acerto a ON a.nota = n.sequencial_nota_entrada, bench_g;
+SELECT r.*
+  FROM orbex_mat.nota_entrada n JOIN bench_acerto a ON a.nota = n.sequencial_nota_entrada CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_mat.nota_entrada, to_jsonb(n)
+         || jsonb_build_object('sequencial_nota_entrada', 20000000 + g * 10 + a.k,
+                               'id_ordem_compra_gado', 2000000 + g)) r
+ ORDER BY g;
 
 INSERT INTO orbex_pec.acerto
-SELECT (jsonb_populate_record(NULL::orbex_pec.acerto,
-        to_jsonb(c) || jsonb_build_object('id_acerto', 20000000 + g * 10 + a.k,
-                                          'id_ordem_compra_gado', 2000000 + g,
-                                          'sequencial_nota_entrada', 20000000 + g * 10 + a.k))).*
-  FROM orbex_pec.acerto c JOIN bench_acerto a ON a.antigo = c.id_acerto, bench_g;
+SELECT r.*
+  FROM orbex_pec.acerto c JOIN bench_acerto a ON a.antigo = c.id_acerto CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.acerto, to_jsonb(c)
+         || jsonb_build_object('id_acerto', 20000000 + g * 10 + a.k, 'id_ordem_compra_gado', 2000000 + g,
+                               'sequencial_nota_entrada', 20000000 + g * 10 + a.k)) r
+ ORDER BY g;
 
 INSERT INTO orbex_pec.acerto_lote
-SELECT (jsonb_populate_record(NULL::orbex_pec.acerto_lote,
-        to_jsonb(l) || jsonb_build_object('id_acerto_lote', 20000000 + g * 10 + b.k,
-                                          'id_acerto', 20000000 + g * 10 + a.k,
-                                          'id_lote_abate', 20000000 + g * 10 + b.k))).*
+SELECT r.*
   FROM orbex_pec.acerto_lote l
   JOIN bench_acerto a ON a.antigo = l.id_acerto
-  JOIN bench_lote b ON b.antigo = l.id_lote_abate, bench_g;
+  JOIN bench_lote b ON b.antigo = l.id_lote_abate CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.acerto_lote, to_jsonb(l)
+         || jsonb_build_object('id_acerto_lote', 20000000 + g * 10 + b.k, 'id_acerto', 20000000 + g * 10 + a.k,
+                               'id_lote_abate', 20000000 + g * 10 + b.k)) r
+ ORDER BY g;
 
 ANALYZE;
 )SQL";

@@ -166,7 +166,7 @@ QDateTime dateTimeFromText(ValueKind kind, const char* text, int length) {
     ++p;
     const QTime time = pgParseTime(p, end);
     if (!time.isValid()) return {};
-    // Wall-clock values, as the plant's dates carry no zone: a UTC spec keeps them
+    // Wall-clock values, as the plant's dates carry no zone: Qt::UTC keeps them
     // exactly as stored (local time would shift midnights that a DST change skipped).
     if (kind == ValueKind::DateTime || p >= end || (*p != '+' && *p != '-')) return QDateTime(date, time, Qt::UTC);
     const int sign = *p == '-' ? -1 : 1;

@@ -18,6 +18,7 @@
 #include "platform/ui/Forms.h"
 
 #include "src/forms/PesquisaSql.h"
+#include "src/frame/U_ORBEX.h"
 
 namespace forms {
 
@@ -126,24 +127,26 @@ AbreListagemGrid& baseFormsListagem() {
 
 // ---- Tool strip ------------------------------------------------------------------
 
-void CriaPainelBarra(ui::TForm& form, BarraFerramentas& barra) {
-    auto* painel = new ui::TPanel(&form, QStringLiteral("Panel_ToolBar"));
+namespace {
+
+ui::TPanel* baseFormsPainelBranco(QWidget* pai, const QString& nome, int altura) {
+    auto* painel = new ui::TPanel(pai, nome);
     painel->SetAlign(ui::alTop);
-    painel->SetHeight(37);
+    painel->SetHeight(altura);
     painel->SetColor(ui::clWhite);
     painel->SetBevelOuter(ui::bvNone);
     painel->SetCaption({});
-    barra.Panel_ToolBar = painel;
+    return painel;
+}
+
+}  // namespace
+
+void CriaPainelBarra(ui::TForm& form, BarraFerramentas& barra) {
+    barra.Panel_ToolBar = baseFormsPainelBranco(&form, QStringLiteral("Panel_ToolBar"), 37);
 }
 
 void CriaTopoBarra(BarraFerramentas& barra) {
-    auto* topo = new ui::TPanel(barra.Panel_ToolBar, QStringLiteral("Panel_TopToolBar"));
-    topo->SetAlign(ui::alTop);
-    topo->SetHeight(5);
-    topo->SetColor(ui::clWhite);
-    topo->SetBevelOuter(ui::bvNone);
-    topo->SetCaption({});
-    barra.Panel_TopToolBar = topo;
+    barra.Panel_TopToolBar = baseFormsPainelBranco(barra.Panel_ToolBar, QStringLiteral("Panel_TopToolBar"), 5);
 }
 
 void CriaToolBar(BarraFerramentas& barra) {
@@ -248,6 +251,13 @@ Direitos LeDireitos() {
     return direitos;
 }
 
+void LeDireitos(bool& noInsert, bool& noUpdate, bool& noDelete) {
+    const Direitos direitos = LeDireitos();
+    noInsert = direitos.NO_Insert;
+    noUpdate = direitos.NO_Update;
+    noDelete = direitos.NO_Delete;
+}
+
 // ---- Title-click sorting ---------------------------------------------------------
 
 QStringList SqlOrdenadoPorColuna(const QStringList& sql, const QString& coluna, RegraWhereOrdenacao regra) {
@@ -312,6 +322,47 @@ bool EmEdicao(const db::DataSet& dataSet) {
     return dataSet.State() == db::DataSetState::Insert || dataSet.State() == db::DataSetState::Edit;
 }
 
+void CancelaEdicao(db::DataSet& dataSet) {
+    if (EmEdicao(dataSet)) dataSet.Cancel();
+}
+
+void ExecutaEDepois(const std::function<void()>& executa, const std::function<void()>& depois) {
+    try {
+        executa();
+    } catch (...) {
+        depois();
+        throw;
+    }
+    depois();
+}
+
+void VerificaDireitoGravar(const db::DataSet& tabela, bool noInsert, bool noUpdate, const QString& semInclusao,
+                           const QString& semAlteracao) {
+    // After a post the row is back in browse state; the cache still says what it was.
+    const bool navegando = tabela.State() == db::DataSetState::Browse && tabela.Active() && !tabela.IsEmpty();
+    const bool inclusao = tabela.State() == db::DataSetState::Insert ||
+                          (navegando && tabela.RowUpdateStatus() == db::UpdateStatus::Inserted);
+    const bool alteracao = tabela.State() == db::DataSetState::Edit ||
+                           (navegando && tabela.RowUpdateStatus() == db::UpdateStatus::Modified);
+    if (inclusao && noInsert) RecusaSemDireito(semInclusao);
+    if (alteracao && noUpdate) RecusaSemDireito(semAlteracao);
+}
+
+bool ConfirmaFechamento(db::Query& tabela, const QString& pergunta, const std::function<void()>& grava,
+                        const std::function<void()>& cancela) {
+    if (!tabela.CachedUpdates || !(tabela.UpdatesPending() || RegistroAlterado(&tabela))) return true;
+    switch (ui::MessageDlg(pergunta, ui::MsgDlgType::Confirmation, ui::mbYesNoCancel)) {
+    case ui::mrYes:
+        grava();
+        return true;
+    case ui::mrNo:
+        cancela();
+        return true;
+    default:
+        return false;
+    }
+}
+
 namespace {
 
 // After a failure the first error is the one the user must read; a second one raised
@@ -327,14 +378,14 @@ void baseFormsDesfaz(db::Database& base, const std::function<void()>& aoFalhar) 
     }
 }
 
-}  // namespace
-
-void GravaEmTransacao(db::Query& tabela, const std::function<void()>& onCommit,
-                      const std::function<void()>& aoFalhar) {
+// The save and the delete differ only in what they do to the row before the cached
+// updates are applied.
+void baseFormsEmTransacao(db::Query& tabela, const std::function<void()>& alteraLinha,
+                          const std::function<void()>& onCommit, const std::function<void()>& aoFalhar) {
     db::Database& base = tabela.GetDatabase();
     if (!base.InTransaction()) base.StartTransaction();
     try {
-        if (EmEdicao(tabela)) tabela.Post();
+        alteraLinha();
         tabela.ApplyUpdates();
         if (onCommit) onCommit();
         if (base.InTransaction()) base.Commit();
@@ -345,20 +396,19 @@ void GravaEmTransacao(db::Query& tabela, const std::function<void()>& onCommit,
     tabela.CommitUpdates();
 }
 
+}  // namespace
+
+void GravaEmTransacao(db::Query& tabela, const std::function<void()>& onCommit,
+                      const std::function<void()>& aoFalhar) {
+    const auto posta = [&tabela] {
+        if (EmEdicao(tabela)) tabela.Post();
+    };
+    baseFormsEmTransacao(tabela, posta, onCommit, aoFalhar);
+}
+
 void ExcluiEmTransacao(db::Query& tabela, const std::function<void()>& onCommit,
                        const std::function<void()>& aoFalhar) {
-    db::Database& base = tabela.GetDatabase();
-    if (!base.InTransaction()) base.StartTransaction();
-    try {
-        tabela.Delete();
-        tabela.ApplyUpdates();
-        if (onCommit) onCommit();
-        if (base.InTransaction()) base.Commit();
-    } catch (...) {
-        baseFormsDesfaz(base, aoFalhar);
-        throw;
-    }
-    tabela.CommitUpdates();
+    baseFormsEmTransacao(tabela, [&tabela] { tabela.Delete(); }, onCommit, aoFalhar);
 }
 
 namespace {
@@ -424,6 +474,14 @@ void RestauraSalvos(ui::TForm& form, std::vector<TSavedObject>& salvos) {
             static_cast<ui::TDBGrid*>(salvo.SavedObject)->SetReadOnly(salvo.ReadOnly);
     }
     salvos.clear();
+}
+
+void SalvaNaAtivacao(ui::TForm& form, bool& salvaAgora, std::vector<TSavedObject>& salvos,
+                     const std::vector<const ui::TComponent*>& exceto) {
+    if (!salvaAgora) return;
+    salvaAgora = false;
+    form.BringToFront();
+    SalvaEDesabilita(form, salvos, exceto);
 }
 
 void RecusaSemDireito(const QString& mensagem) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // Plumbing shared by the base forms of this folder: the white tool strip and its
-// buttons, the user's rights, the title-click sorting of the rewritable statements,
-// the save and delete transactions of the record editors, the saved control states
+// buttons, the pop-up menus the twin bases have alike, the user's rights, the
+// title-click sorting of the rewritable statements, the modal showing, save, delete,
+// rights check and closing question of the record editors, the saved control states
 // of a read-only showing, and the hook through which a browse list opens its printed
 // listing. Screens never call these directly; they inherit them through the bases.
 
@@ -40,8 +41,8 @@ enum class Glifo {
 
 // The white strip at the top of every base form: Panel_ToolBar (37 pixels, no bevel)
 // holding Panel_TopToolBar (5 pixels) above ToolBar1 (buttons 70 × 30) and Bevel_Panel
-// as the line under it. The pointers receive the new components, in that order of
-// creation unless `bevelAntes` creates Bevel_Panel before the tool bar.
+// as the line under it. The pointers receive the new components; a base that creates
+// them in another order (its buttons before the bevel) calls the four steps itself.
 struct BarraFerramentas {
     ui::TPanel* Panel_ToolBar = nullptr;
     ui::TPanel* Panel_TopToolBar = nullptr;
@@ -74,6 +75,60 @@ ui::TMenuItem* CriaItemMenu(ui::TPopupMenu* menu, const QString& nome, const QSt
                             const ui::TShortCut& atalho, ui::TNotifyEvent aoClicar);
 ui::TMenuItem* CriaSeparadorMenu(ui::TPopupMenu* menu, const QString& nome);
 
+// The pop-up menu PopupMenu1 of both browse lists (TF_EntryGrid5, TF_EntryGrid2):
+// Novo1 "&Novo" (Ins), Altera1 "&Altera" (Alt+Enter), Exclui1 "&Exclui" (Ctrl+Del), N1,
+// Filtro1 "&Filtro" (Ctrl+F), Imprime1 "&Imprime" (Ctrl+P), N2, Sair1 "&Sair" (Alt+F4),
+// each item running the list's handler of its name. The list adds its own items after
+// these and sets the menu.
+template <class Lista>
+void CriaMenuLista(Lista& lista) {
+    auto* menu = new ui::TPopupMenu(&lista, QStringLiteral("PopupMenu1"));
+    lista.PopupMenu1 = menu;
+    lista.Novo1 = CriaItemMenu(menu, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
+                               ui::ShortCut(ui::VK_INSERT, 0), [&lista](ui::TObject* s) { lista.Novo1Click(s); });
+    lista.Altera1 = CriaItemMenu(menu, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
+                                 ui::ShortCut(ui::VK_RETURN, ui::ssAlt),
+                                 [&lista](ui::TObject* s) { lista.Altera1Click(s); });
+    lista.Exclui1 = CriaItemMenu(menu, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                                 ui::ShortCut(ui::VK_DELETE, ui::ssCtrl),
+                                 [&lista](ui::TObject* s) { lista.Exclui1Click(s); });
+    lista.N1 = CriaSeparadorMenu(menu, QStringLiteral("N1"));
+    lista.Filtro1 = CriaItemMenu(menu, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"),
+                                 ui::ShortCut('F', ui::ssCtrl), [&lista](ui::TObject* s) { lista.Filtro1Click(s); });
+    lista.Imprime1 = CriaItemMenu(menu, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
+                                  ui::ShortCut('P', ui::ssCtrl), [&lista](ui::TObject* s) { lista.Imprime1Click(s); });
+    lista.N2 = CriaSeparadorMenu(menu, QStringLiteral("N2"));
+    lista.Sair1 = CriaItemMenu(menu, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                               ui::ShortCut(ui::VK_F4, ui::ssAlt), [&lista](ui::TObject* s) { lista.Sair1Click(s); });
+}
+
+// The pop-up menus of both record editors (TF_DetailGrid5, TF_DetailGrid2): PopupMenu1,
+// the form's, with Novo1 "&Novo" (Ins), Grava1 "&Grava" (Ctrl+S) and Sair1 "&Sair" (Esc)
+// running the editor's handlers of their names, and N1; PopupMenu2, which a
+// descendant's detail grids take, with Adiciona1 "&Adiciona" (Ins), Modifica1
+// "&Modifica" (`atalhoModifica`) and Exclui1 "&Exclui" (Ctrl+Del), bound to nothing.
+template <class Editor>
+void CriaMenusEditor(Editor& editor, const ui::TShortCut& atalhoModifica) {
+    auto* menu = new ui::TPopupMenu(&editor, QStringLiteral("PopupMenu1"));
+    editor.PopupMenu1 = menu;
+    editor.Novo1 = CriaItemMenu(menu, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
+                                ui::ShortCut(ui::VK_INSERT, 0), [&editor](ui::TObject* s) { editor.Novo1Click(s); });
+    editor.Grava1 = CriaItemMenu(menu, QStringLiteral("Grava1"), QStringLiteral("&Grava"),
+                                 ui::ShortCut('S', ui::ssCtrl), [&editor](ui::TObject* s) { editor.Grava1Click(s); });
+    editor.Sair1 = CriaItemMenu(menu, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                                ui::ShortCut(ui::VK_ESCAPE, 0), [&editor](ui::TObject* s) { editor.Sair1Click(s); });
+    editor.N1 = CriaSeparadorMenu(menu, QStringLiteral("N1"));
+
+    auto* detalhe = new ui::TPopupMenu(&editor, QStringLiteral("PopupMenu2"));
+    editor.PopupMenu2 = detalhe;
+    editor.Adiciona1 = CriaItemMenu(detalhe, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
+                                    ui::ShortCut(ui::VK_INSERT, 0), {});
+    editor.Modifica1 =
+        CriaItemMenu(detalhe, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), atalhoModifica, {});
+    editor.Exclui1 = CriaItemMenu(detalhe, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                                  ui::ShortCut(ui::VK_DELETE, ui::ssCtrl), {});
+}
+
 // ---- Rights ----------------------------------------------------------------------
 
 // The rights of the session's login in the record editors and browse lists. A right
@@ -87,6 +142,8 @@ struct Direitos {
 const QStringList& SqlDireitos();
 // Runs it on "Data_Base" with a query of its own; a failure propagates.
 Direitos LeDireitos();
+// The same, into the three flags that the record editors and browse lists keep.
+void LeDireitos(bool& noInsert, bool& noUpdate, bool& noDelete);
 
 // ---- Title-click sorting ---------------------------------------------------------
 
@@ -133,6 +190,24 @@ void ExcluiEmTransacao(db::Query& tabela, const std::function<void()>& onCommit,
 
 // The dataset is in insert or edit state.
 bool EmEdicao(const db::DataSet& dataSet);
+// Cancels the insert or edit that a showing of the editor left open.
+void CancelaEdicao(db::DataSet& dataSet);
+
+// Runs `executa`, then `depois`, also when `executa` fails (the failure then
+// propagates): a modal showing and what must follow it whatever way it ended.
+void ExecutaEDepois(const std::function<void()>& executa, const std::function<void()>& depois);
+
+// The rights that saving the editor's row needs: a new row (in insert state, or posted
+// into the cache as inserted) needs the insert right, a changed one the update right.
+// Without it the user reads `semInclusao` or `semAlteracao` and the save stops silently.
+void VerificaDireitoGravar(const db::DataSet& tabela, bool noInsert, bool noUpdate, const QString& semInclusao,
+                           const QString& semAlteracao);
+
+// Closing an editor whose cached-updates query holds unsaved changes asks `pergunta`:
+// Yes saves (`grava`), No drops the changes (`cancela`). False when the user chose to
+// stay, and the form must not close.
+bool ConfirmaFechamento(db::Query& tabela, const QString& pergunta, const std::function<void()>& grava,
+                        const std::function<void()>& cancela);
 
 // One saved control state of a read-only showing.
 struct TSavedObject {
@@ -153,6 +228,11 @@ void SalvaEDesabilita(ui::TForm& form, std::vector<TSavedObject>& salvos, const 
 // Gives every saved component its state back and empties the list. Components that
 // were destroyed meanwhile are skipped.
 void RestauraSalvos(ui::TForm& form, std::vector<TSavedObject>& salvos);
+// The activation of a read-only showing (`salvaAgora` set): once, the form comes to the
+// front and its controls but `exceto` are saved and disabled. The flag is cleared
+// first, since bringing the form to the front activates it again.
+void SalvaNaAtivacao(ui::TForm& form, bool& salvaAgora, std::vector<TSavedObject>& salvos,
+                     const std::vector<const ui::TComponent*>& exceto);
 
 // ---- Messages of the refused operations ----------------------------------------------
 

@@ -5,7 +5,6 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 
-#include "src/frame/U_ORBEX.h"
 
 namespace {
 
@@ -25,23 +24,8 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* owner, const QString& name) : ui::TForm(
     Enter.enabled = true;
     Enter.memoKeepsEnter = true;
 
-    PopupMenu1 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu1"));
-    Novo1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
-                                ui::ShortCut(ui::VK_INSERT, 0), [this](ui::TObject* s) { Novo1Click(s); });
-    Grava1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"),
-                                 ui::ShortCut('S', ui::ssCtrl), [this](ui::TObject* s) { Grava1Click(s); });
-    Sair1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                                ui::ShortCut(ui::VK_ESCAPE, 0), [this](ui::TObject* s) { Sair1Click(s); });
-    N1 = forms::CriaSeparadorMenu(PopupMenu1, QStringLiteral("N1"));
+    forms::CriaMenusEditor(*this, ui::ShortCut(ui::VK_RETURN, ui::ssAlt));
     SetPopupMenu(PopupMenu1);
-
-    PopupMenu2 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu2"));
-    Adiciona1 = forms::CriaItemMenu(PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
-                                    ui::ShortCut(ui::VK_INSERT, 0), {});
-    Modifica1 = forms::CriaItemMenu(PopupMenu2, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
-                                    ui::ShortCut(ui::VK_RETURN, ui::ssAlt), {});
-    Exclui1 = forms::CriaItemMenu(PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                                  ui::ShortCut(ui::VK_DELETE, ui::ssCtrl), {});
 
     forms::BarraFerramentas barra;
     forms::CriaPainelBarra(*this, barra);
@@ -70,22 +54,13 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* owner, const QString& name) : ui::TForm(
 }
 
 void TF_DetailGrid2::LeDireitos() {
-    const forms::Direitos direitos = forms::LeDireitos();
-    NO_Insert = direitos.NO_Insert;
-    NO_Update = direitos.NO_Update;
-    NO_Delete = direitos.NO_Delete;
+    forms::LeDireitos(NO_Insert, NO_Update, NO_Delete);
     DireitosLidos = true;
 }
 
 void TF_DetailGrid2::VerificaDireitoGravar() {
     if (!DireitosLidos) LeDireitos();
-    const bool navegando = MainTable->State() == db::DataSetState::Browse && MainTable->Active() && !MainTable->IsEmpty();
-    const bool inclusao = MainTable->State() == db::DataSetState::Insert ||
-                          (navegando && MainTable->RowUpdateStatus() == db::UpdateStatus::Inserted);
-    const bool alteracao = MainTable->State() == db::DataSetState::Edit ||
-                           (navegando && MainTable->RowUpdateStatus() == db::UpdateStatus::Modified);
-    if (inclusao && NO_Insert) forms::RecusaSemDireito(kDetailGrid2SemInclusao);
-    if (alteracao && NO_Update) forms::RecusaSemDireito(kDetailGrid2SemAlteracao);
+    forms::VerificaDireitoGravar(*MainTable, NO_Insert, NO_Update, kDetailGrid2SemInclusao, kDetailGrid2SemAlteracao);
 }
 
 void TF_DetailGrid2::NovoRegistro(db::Query& MTable) {
@@ -95,13 +70,7 @@ void TF_DetailGrid2::NovoRegistro(db::Query& MTable) {
     forms::RestauraSalvos(*this, SavedObjects);
     SaveObjectsNow = false;
     Novo();
-    try {
-        ShowModal();
-    } catch (...) {
-        if (forms::EmEdicao(*MainTable)) MainTable->Cancel();
-        throw;
-    }
-    if (forms::EmEdicao(*MainTable)) MainTable->Cancel();
+    forms::ExecutaEDepois([this] { ShowModal(); }, [this] { forms::CancelaEdicao(*MainTable); });
 }
 
 void TF_DetailGrid2::AlteraRegistro(db::Query& MTable) {
@@ -111,18 +80,12 @@ void TF_DetailGrid2::AlteraRegistro(db::Query& MTable) {
     forms::RestauraSalvos(*this, SavedObjects);
     SaveObjectsNow = NO_Update;
     Altera();
-    auto termina = [this] {
-        SaveObjectsNow = false;
-        forms::RestauraSalvos(*this, SavedObjects);
-        if (forms::EmEdicao(*MainTable)) MainTable->Cancel();
-    };
-    try {
-        ShowModal();
-    } catch (...) {
-        termina();
-        throw;
-    }
-    termina();
+    forms::ExecutaEDepois([this] { ShowModal(); },
+                          [this] {
+                              SaveObjectsNow = false;
+                              forms::RestauraSalvos(*this, SavedObjects);
+                              forms::CancelaEdicao(*MainTable);
+                          });
 }
 
 void TF_DetailGrid2::ExcluiRegistro(db::Query& MTable) {
@@ -146,13 +109,7 @@ void TF_DetailGrid2::ConsultaRegistro(db::Query& MTable) {
         Grava1->SetEnabled(true);
         Novo1->SetEnabled(true);
     };
-    try {
-        ShowModal();
-    } catch (...) {
-        devolve();
-        throw;
-    }
-    devolve();
+    forms::ExecutaEDepois([this] { ShowModal(); }, devolve);
 }
 
 void TF_DetailGrid2::Novo() { MainTable->Insert(); }
@@ -176,14 +133,12 @@ void TF_DetailGrid2::ExecutaOnExit() {
         edit->OnExit = aoSair;
         if (edit->CanFocus()) SetActiveControl(edit);
     };
-    try {
-        SetActiveControl(nullptr);
-        if (aoSair) aoSair(edit->Widget());
-    } catch (...) {
-        devolve();
-        throw;
-    }
-    devolve();
+    forms::ExecutaEDepois(
+        [&] {
+            SetActiveControl(nullptr);
+            if (aoSair) aoSair(edit->Widget());
+        },
+        devolve);
 }
 
 void TF_DetailGrid2::B_NovoClick(ui::TObject* Sender) {
@@ -223,23 +178,10 @@ void TF_DetailGrid2::FormCreate(ui::TObject*) {
 
 void TF_DetailGrid2::FormClose(ui::TObject*, ui::TCloseAction& Action) {
     if (MainTable == nullptr || NO_Update) return;
-    if (!MainTable->CachedUpdates || !(MainTable->UpdatesPending() || RegistroAlterado(MainTable))) return;
-    switch (ui::MessageDlg(kDetailGrid2Alterados, ui::MsgDlgType::Confirmation, ui::mbYesNoCancel)) {
-    case ui::mrYes:
-        Grava();
-        break;
-    case ui::mrNo:
-        Cancela();
-        break;
-    default:
+    if (!forms::ConfirmaFechamento(*MainTable, kDetailGrid2Alterados, [this] { Grava(); }, [this] { Cancela(); }))
         Action = ui::caNone;
-        break;
-    }
 }
 
 void TF_DetailGrid2::FormActivate(ui::TObject*) {
-    if (!SaveObjectsNow) return;
-    SaveObjectsNow = false;
-    BringToFront();
-    forms::SalvaEDesabilita(*this, SavedObjects, {B_Sair, Sair1});
+    forms::SalvaNaAtivacao(*this, SaveObjectsNow, SavedObjects, {B_Sair, Sair1});
 }

@@ -5,7 +5,6 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 
-#include "src/frame/U_ORBEX.h"
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const QString& name) : ui::TForm(owner, name) {
     SetPosition(ui::poScreenCenter);
@@ -15,24 +14,8 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const QString& name) : ui::TForm(
     Enter.enabled = true;
     Enter.memoKeepsEnter = true;
 
-    PopupMenu1 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu1"));
-    Novo1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
-                                ui::ShortCut(ui::VK_INSERT, 0), [this](ui::TObject* s) { Novo1Click(s); });
-    Grava1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"),
-                                 ui::ShortCut('S', ui::ssCtrl), [this](ui::TObject* s) { Grava1Click(s); });
-    Sair1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                                ui::ShortCut(ui::VK_ESCAPE, 0), [this](ui::TObject* s) { Sair1Click(s); });
-    N1 = forms::CriaSeparadorMenu(PopupMenu1, QStringLiteral("N1"));
+    forms::CriaMenusEditor(*this, ui::ShortCut(ui::VK_RETURN, 0));
     SetPopupMenu(PopupMenu1);
-
-    // The detail grids of a descendant take this menu; the base binds no action to it.
-    PopupMenu2 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu2"));
-    Adiciona1 = forms::CriaItemMenu(PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
-                                    ui::ShortCut(ui::VK_INSERT, 0), {});
-    Modifica1 = forms::CriaItemMenu(PopupMenu2, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
-                                    ui::ShortCut(ui::VK_RETURN, 0), {});
-    Exclui1 = forms::CriaItemMenu(PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                                  ui::ShortCut(ui::VK_DELETE, ui::ssCtrl), {});
 
     forms::BarraFerramentas barra;
     forms::CriaPainelBarra(*this, barra);
@@ -77,23 +60,15 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const QString& name) : ui::TForm(
 }
 
 void TF_DetailGrid5::LeDireitos() {
-    const forms::Direitos direitos = forms::LeDireitos();
-    NO_Insert = direitos.NO_Insert;
-    NO_Update = direitos.NO_Update;
-    NO_Delete = direitos.NO_Delete;
+    forms::LeDireitos(NO_Insert, NO_Update, NO_Delete);
     DireitosLidos = true;
 }
 
 void TF_DetailGrid5::VerificaDireitoGravar() {
     if (!DireitosLidos) LeDireitos();
-    const bool inclusao = MainTable->State() == db::DataSetState::Insert ||
-                          (MainTable->State() == db::DataSetState::Browse && MainTable->Active() &&
-                           !MainTable->IsEmpty() && MainTable->RowUpdateStatus() == db::UpdateStatus::Inserted);
-    const bool alteracao = MainTable->State() == db::DataSetState::Edit ||
-                           (MainTable->State() == db::DataSetState::Browse && MainTable->Active() &&
-                            !MainTable->IsEmpty() && MainTable->RowUpdateStatus() == db::UpdateStatus::Modified);
-    if (inclusao && NO_Insert) forms::RecusaSemDireito(siLang_F_DetailGrid5.GetText(QStringLiteral("IDS_2")));
-    if (alteracao && NO_Update) forms::RecusaSemDireito(siLang_F_DetailGrid5.GetText(QStringLiteral("IDS_3")));
+    forms::VerificaDireitoGravar(*MainTable, NO_Insert, NO_Update,
+                                 siLang_F_DetailGrid5.GetText(QStringLiteral("IDS_2")),
+                                 siLang_F_DetailGrid5.GetText(QStringLiteral("IDS_3")));
 }
 
 void TF_DetailGrid5::NovoRegistro(db::Query& MTable) {
@@ -103,13 +78,7 @@ void TF_DetailGrid5::NovoRegistro(db::Query& MTable) {
     forms::RestauraSalvos(*this, SavedObjects);
     SaveObjectsNow = false;
     Novo();
-    try {
-        ShowModal();
-    } catch (...) {
-        if (forms::EmEdicao(*MainTable)) MainTable->Cancel();
-        throw;
-    }
-    if (forms::EmEdicao(*MainTable)) MainTable->Cancel();
+    forms::ExecutaEDepois([this] { ShowModal(); }, [this] { forms::CancelaEdicao(*MainTable); });
 }
 
 void TF_DetailGrid5::AlteraRegistro(db::Query& MTable) {
@@ -120,18 +89,12 @@ void TF_DetailGrid5::AlteraRegistro(db::Query& MTable) {
     forms::RestauraSalvos(*this, SavedObjects);
     SaveObjectsNow = NO_Update;
     Altera();
-    auto termina = [this] {
-        SaveObjectsNow = false;
-        forms::RestauraSalvos(*this, SavedObjects);
-        if (forms::EmEdicao(*MainTable)) MainTable->Cancel();
-    };
-    try {
-        ShowModal();
-    } catch (...) {
-        termina();
-        throw;
-    }
-    termina();
+    forms::ExecutaEDepois([this] { ShowModal(); },
+                          [this] {
+                              SaveObjectsNow = false;
+                              forms::RestauraSalvos(*this, SavedObjects);
+                              forms::CancelaEdicao(*MainTable);
+                          });
 }
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno) {
@@ -161,13 +124,7 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable) {
         Grava1->SetEnabled(grava1Habilitado);
         Novo1->SetEnabled(novo1Habilitado);
     };
-    try {
-        ShowModal();
-    } catch (...) {
-        devolve();
-        throw;
-    }
-    devolve();
+    forms::ExecutaEDepois([this] { ShowModal(); }, devolve);
 }
 
 void TF_DetailGrid5::Novo() { MainTable->Insert(); }
@@ -193,14 +150,12 @@ void TF_DetailGrid5::ExecutaOnExit() {
         if (edit != nullptr) edit->OnExit = aoSair;
         if (ativo != nullptr && ativo->CanFocus()) SetActiveControl(ativo);
     };
-    try {
-        SetActiveControl(nullptr);
-        if (aoSair) aoSair(edit->Widget());
-    } catch (...) {
-        devolve();
-        throw;
-    }
-    devolve();
+    forms::ExecutaEDepois(
+        [&] {
+            SetActiveControl(nullptr);
+            if (aoSair) aoSair(edit->Widget());
+        },
+        devolve);
 }
 
 void TF_DetailGrid5::B_NovoClick(ui::TObject* Sender) {
@@ -243,25 +198,10 @@ void TF_DetailGrid5::CliqueTitulo(ui::TColumn* Column) {
 void TF_DetailGrid5::FormClose(ui::TObject*, ui::TCloseAction& Action) {
     if (MainTable == nullptr || NO_Update) return;
     if (forms::EmEdicao(*MainTable)) ExecutaOnExit();
-    if (!MainTable->CachedUpdates || !(MainTable->UpdatesPending() || RegistroAlterado(MainTable))) return;
-    switch (ui::MessageDlg(siLang_F_DetailGrid5.GetText(QStringLiteral("IDS_1")), ui::MsgDlgType::Confirmation,
-                           ui::mbYesNoCancel)) {
-    case ui::mrYes:
-        Grava();
-        break;
-    case ui::mrNo:
-        Cancela();
-        break;
-    default:
-        Action = ui::caNone;
-        break;
-    }
+    const QString pergunta = siLang_F_DetailGrid5.GetText(QStringLiteral("IDS_1"));
+    if (!forms::ConfirmaFechamento(*MainTable, pergunta, [this] { Grava(); }, [this] { Cancela(); })) Action = ui::caNone;
 }
 
 void TF_DetailGrid5::FormActivate(ui::TObject*) {
-    if (!SaveObjectsNow) return;
-    // Cleared first: bringing the form to the front activates it again.
-    SaveObjectsNow = false;
-    BringToFront();
-    forms::SalvaEDesabilita(*this, SavedObjects, {B_Sair, Sair1});
+    forms::SalvaNaAtivacao(*this, SaveObjectsNow, SavedObjects, {B_Sair, Sair1});
 }

@@ -17,21 +17,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* owner, const QString& name) : ui::TForm(ow
     Enter.gridNextColumn = false;
     Enter.memoKeepsEnter = false;
 
-    PopupMenu1 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu1"));
-    Novo1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
-                                ui::ShortCut(ui::VK_INSERT, 0), [this](ui::TObject* s) { Novo1Click(s); });
-    Altera1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
-                                  ui::ShortCut(ui::VK_RETURN, ui::ssAlt), [this](ui::TObject* s) { Altera1Click(s); });
-    Exclui1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                                  ui::ShortCut(ui::VK_DELETE, ui::ssCtrl), [this](ui::TObject* s) { Exclui1Click(s); });
-    N1 = forms::CriaSeparadorMenu(PopupMenu1, QStringLiteral("N1"));
-    Filtro1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"),
-                                  ui::ShortCut('F', ui::ssCtrl), [this](ui::TObject* s) { Filtro1Click(s); });
-    Imprime1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                                   ui::ShortCut('P', ui::ssCtrl), [this](ui::TObject* s) { Imprime1Click(s); });
-    N2 = forms::CriaSeparadorMenu(PopupMenu1, QStringLiteral("N2"));
-    Sair1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                                ui::ShortCut(ui::VK_F4, ui::ssAlt), [this](ui::TObject* s) { Sair1Click(s); });
+    forms::CriaMenuLista(*this);
     N3 = forms::CriaSeparadorMenu(PopupMenu1, QStringLiteral("N3"));
     Permisses1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Permisses1"), QStringLiteral("Permissões"), {}, {});
     SetPopupMenu(PopupMenu1);
@@ -106,23 +92,21 @@ void TF_EntryGrid2::ExecutaFiltro(const QString& condicaoExtra, bool oculto) {
     QString criterio;
     QString ordem;
     QString condicao;
-    try {
-        filtro->SQL_MAINTABLE = SQL_INICIAL_Filtro;
-        filtro->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
-        filtro->CONDICAO_EXTRA = condicaoExtra;
-        filtro->ListFieldOrderSelect->SetItems(ULTIMO_ORDER_BY_Filtro.isEmpty()
-                                                   ? QStringList()
-                                                   : ULTIMO_ORDER_BY_Filtro.split(QLatin1Char(',')));
-        novoSql = filtro->Filtro(*MainTableFiltro, oculto);
-        parametros = filtro->ParametersValues;
-        criterio = filtro->MemoWhere->Text();
-        ordem = filtro->ListFieldOrderSelect->Items().join(QLatin1Char(','));
-        condicao = filtro->CONDICAO_EXTRA;
-    } catch (...) {
-        filtro->Free();
-        throw;
-    }
-    filtro->Free();
+    forms::ExecutaEDepois(
+        [&] {
+            filtro->SQL_MAINTABLE = SQL_INICIAL_Filtro;
+            filtro->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
+            filtro->CONDICAO_EXTRA = condicaoExtra;
+            filtro->ListFieldOrderSelect->SetItems(ULTIMO_ORDER_BY_Filtro.isEmpty()
+                                                       ? QStringList()
+                                                       : ULTIMO_ORDER_BY_Filtro.split(QLatin1Char(',')));
+            novoSql = filtro->Filtro(*MainTableFiltro, oculto);
+            parametros = filtro->ParametersValues;
+            criterio = filtro->MemoWhere->Text();
+            ordem = filtro->ListFieldOrderSelect->Items().join(QLatin1Char(','));
+            condicao = filtro->CONDICAO_EXTRA;
+        },
+        [filtro] { filtro->Free(); });
 
     if (novoSql.compare(sqlAnterior, Qt::CaseInsensitive) == 0) return;
     ULTIMO_CRITERIO_Filtro = criterio;
@@ -144,10 +128,7 @@ void TF_EntryGrid2::FormShow(ui::TObject*) {
     if (MainTableFiltro == nullptr) SetMaintableFiltro(MainTable);
     SQL_INICIAL_Filtro = MainTableFiltro->SQLText();
     ui::ProcessMessages();
-    const forms::Direitos direitos = forms::LeDireitos();
-    NO_Insert = direitos.NO_Insert;
-    NO_Update = direitos.NO_Update;
-    NO_Delete = direitos.NO_Delete;
+    forms::LeDireitos(NO_Insert, NO_Update, NO_Delete);
     B_Novo->SetEnabled(!NO_Insert);
     B_Altera->SetCaption(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
     B_Exclui->SetEnabled(!NO_Delete);
@@ -193,11 +174,9 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
         }
     }
     consulta.Open();
-    auto restaura = [&] {
-        if (atualizacao != nullptr) atualizacao->ModifySQL = modificacao;
-    };
-    try {
-        if (!consulta.IsEmpty()) {
+    if (consulta.IsEmpty()) return;
+    forms::ExecutaEDepois(
+        [&] {
             // Only the grid is brought up to date: an empty modify statement writes nothing.
             if (atualizacao != nullptr) atualizacao->ModifySQL.clear();
             MainTable->Edit();
@@ -207,12 +186,10 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
             }
             MainTable->ApplyUpdates();
             MainTable->CommitUpdates();
-        }
-    } catch (...) {
-        restaura();
-        throw;
-    }
-    restaura();
+        },
+        [&] {
+            if (atualizacao != nullptr) atualizacao->ModifySQL = modificacao;
+        });
 }
 
 namespace {

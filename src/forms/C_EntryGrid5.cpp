@@ -14,21 +14,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const QString& name)
     Enter.enabled = true;
     Enter.memoKeepsEnter = false;
 
-    PopupMenu1 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu1"));
-    Novo1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
-                                ui::ShortCut(ui::VK_INSERT, 0), [this](ui::TObject* s) { Novo1Click(s); });
-    Altera1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
-                                  ui::ShortCut(ui::VK_RETURN, ui::ssAlt), [this](ui::TObject* s) { Altera1Click(s); });
-    Exclui1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                                  ui::ShortCut(ui::VK_DELETE, ui::ssCtrl), [this](ui::TObject* s) { Exclui1Click(s); });
-    N1 = forms::CriaSeparadorMenu(PopupMenu1, QStringLiteral("N1"));
-    Filtro1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"),
-                                  ui::ShortCut('F', ui::ssCtrl), [this](ui::TObject* s) { Filtro1Click(s); });
-    Imprime1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                                   ui::ShortCut('P', ui::ssCtrl), [this](ui::TObject* s) { Imprime1Click(s); });
-    N2 = forms::CriaSeparadorMenu(PopupMenu1, QStringLiteral("N2"));
-    Sair1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                                ui::ShortCut(ui::VK_F4, ui::ssAlt), [this](ui::TObject* s) { Sair1Click(s); });
+    forms::CriaMenuLista(*this);
     SetPopupMenu(PopupMenu1);
 
     MainTable.Name = QStringLiteral("MainTable");
@@ -119,28 +105,22 @@ void TF_EntryGrid5::Sair1Click(ui::TObject*) { B_Sair->Click(); }
 
 void TF_EntryGrid5::B_FiltroClick(ui::TObject*) {
     F_FiltroGlobal2 = ui::Create<TF_FiltroGlobal2>(this);
-    auto libera = [this] {
-        F_FiltroGlobal2->Free();
-        F_FiltroGlobal2 = nullptr;
-    };
-    try {
-        forms::CopiaCriterios(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
-        F_FiltroGlobal2->Filtro(MainTable);
-        if (F_FiltroGlobal2->OK) forms::CopiaCriterios(F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
-    } catch (...) {
-        libera();
-        throw;
-    }
-    libera();
+    forms::ExecutaEDepois(
+        [this] {
+            forms::CopiaCriterios(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
+            F_FiltroGlobal2->Filtro(MainTable);
+            if (F_FiltroGlobal2->OK) forms::CopiaCriterios(F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
+        },
+        [this] {
+            F_FiltroGlobal2->Free();
+            F_FiltroGlobal2 = nullptr;
+        });
 }
 
 void TF_EntryGrid5::FormShow(ui::TObject*) {
     if (!Q_Criterio_Filtro2.Active()) Q_Criterio_Filtro2.CreateDataSet();
     ui::ProcessMessages();
-    const forms::Direitos direitos = forms::LeDireitos();
-    NO_Insert = direitos.NO_Insert;
-    NO_Update = direitos.NO_Update;
-    NO_Delete = direitos.NO_Delete;
+    forms::LeDireitos(NO_Insert, NO_Update, NO_Delete);
     MainTable.Open();
     Ativa_Desativa_Botoes();
 }

@@ -7,6 +7,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/forms/PesquisaDialogos.h"
+
 namespace {
 
 const QString kFiltroPrefixo = QStringLiteral("FILTRO_");
@@ -32,30 +34,19 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* owner) : ui::TForm(owner, QStringLiter
     SetClientSize(560, 400);
     Query1.Name = QStringLiteral("Query1");
 
-    Panel_ToolBar = new ui::TPanel(this, QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->SetAlign(ui::alTop);
-    Panel_ToolBar->SetHeight(37);
-    Panel_ToolBar->SetColor(ui::clWhite);
-    Panel_ToolBar->SetBevelOuter(ui::bvNone);
-    ToolBar1 = new ui::TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1"));
-    ToolBar1->SetAlign(ui::alClient);
-    ToolBar1->SetButtonHeight(26);
-    ToolBar1->SetButtonWidth(70);
+    const forms::BarraDialogo barra = forms::CriaBarraDialogo(*this);
+    Panel_ToolBar = barra.Panel_ToolBar;
+    ToolBar1 = barra.ToolBar1;
+    B_OK = forms::CriaBotaoDialogo(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), 0);
+    B_Cancela = forms::CriaBotaoDialogo(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), 70);
+    // The pages' own buttons: plain, placed by their bounds.
     auto botao = [](QWidget* pai, const QString& nome, const QString& caption, const QString& hint, QRect onde) {
         auto* b = new ui::TSpeedButton(pai, nome);
         b->SetCaption(caption);
         b->SetHint(hint);
-        if (!onde.isNull()) b->SetBounds(onde.x(), onde.y(), onde.width(), onde.height());
+        b->SetBounds(onde.x(), onde.y(), onde.width(), onde.height());
         return b;
     };
-    B_OK = botao(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), {}, {});
-    B_Cancela = botao(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {}, {});
-    B_Cancela->SetLeft(70);
-    for (ui::TSpeedButton* b : {B_OK, B_Cancela}) {
-        b->SetFlat(true);
-        b->SetFontColor(ui::clNavy);
-        b->SetFontStyle(ui::fsBold);
-    }
 
     PageControl1 = new ui::TPageControl(this, QStringLiteral("PageControl1"));
     PageControl1->SetAlign(ui::alClient);

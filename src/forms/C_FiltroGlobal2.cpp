@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/forms/PesquisaDialogos.h"
 #include "src/forms/PesquisaSql.h"
 
 namespace {
@@ -54,25 +55,11 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     DS_Criterio.SetDataSet(&Q_Criterio);
     QryTeste.Name = QStringLiteral("QryTeste");
 
-    Panel_ToolBar = new ui::TPanel(this, QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->SetAlign(ui::alTop);
-    Panel_ToolBar->SetHeight(37);
-    Panel_ToolBar->SetColor(ui::clWhite);
-    Panel_ToolBar->SetBevelOuter(ui::bvNone);
-    ToolBar1 = new ui::TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1"));
-    ToolBar1->SetAlign(ui::alClient);
-    ToolBar1->SetButtonHeight(26);
-    ToolBar1->SetButtonWidth(70);
-    B_OK = new ui::TSpeedButton(ToolBar1, QStringLiteral("B_OK"));
-    B_OK->SetCaption(QStringLiteral("&OK"));
-    B_Cancela = new ui::TSpeedButton(ToolBar1, QStringLiteral("B_Cancela"));
-    B_Cancela->SetCaption(QStringLiteral("&Cancela"));
-    B_Cancela->SetLeft(70);
-    for (ui::TSpeedButton* b : {B_OK, B_Cancela}) {
-        b->SetFlat(true);
-        b->SetFontColor(ui::clNavy);
-        b->SetFontStyle(ui::fsBold);
-    }
+    const forms::BarraDialogo barra = forms::CriaBarraDialogo(*this);
+    Panel_ToolBar = barra.Panel_ToolBar;
+    ToolBar1 = barra.ToolBar1;
+    B_OK = forms::CriaBotaoDialogo(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), 0);
+    B_Cancela = forms::CriaBotaoDialogo(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), 70);
 
     Panel2 = new ui::TPanel(this, QStringLiteral("Panel2"));
     Panel2->SetAlign(ui::alTop);

@@ -4,6 +4,7 @@
 #include "platform/data/Errors.h"
 #include "platform/ui/Application.h"
 
+#include "src/forms/PesquisaDialogos.h"
 #include "src/forms/PesquisaSql.h"
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
@@ -17,27 +18,12 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner)
     DataSource1.SetDataSet(&Query);
     Query.Name = QStringLiteral("Query");
 
-    Panel_ToolBar = new ui::TPanel(this, QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->SetAlign(ui::alTop);
-    Panel_ToolBar->SetHeight(37);
-    Panel_ToolBar->SetColor(ui::clWhite);
-    Panel_ToolBar->SetBevelOuter(ui::bvNone);
-    ToolBar1 = new ui::TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1"));
-    ToolBar1->SetAlign(ui::alClient);
-    ToolBar1->SetButtonHeight(26);
-    ToolBar1->SetButtonWidth(70);
-    auto botao = [](QWidget* pai, const QString& nome, const QString& caption, int left) {
-        auto* b = new ui::TSpeedButton(pai, nome);
-        b->SetCaption(caption);
-        b->SetLeft(left);
-        b->SetFlat(true);
-        b->SetFontColor(ui::clNavy);
-        b->SetFontStyle(ui::fsBold);
-        return b;
-    };
-    B_OK = botao(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), 0);
-    B_Cancela = botao(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), 70);
-    B_Tabela = botao(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), 140);
+    const forms::BarraDialogo barra = forms::CriaBarraDialogo(*this);
+    Panel_ToolBar = barra.Panel_ToolBar;
+    ToolBar1 = barra.ToolBar1;
+    B_OK = forms::CriaBotaoDialogo(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), 0);
+    B_Cancela = forms::CriaBotaoDialogo(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), 70);
+    B_Tabela = forms::CriaBotaoDialogo(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), 140);
     B_Tabela->SetVisible(false);
 
     Panel1 = new ui::TPanel(this, QStringLiteral("Panel1"));
@@ -47,7 +33,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner)
     Word_Search = new ui::TEdit(Panel1, QStringLiteral("Word_Search"));
     Word_Search->SetBounds(8, 8, 300, 21);
     Word_Search->SetText(QStringLiteral("%"));
-    B_Pesquisa = botao(Panel1, QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), 316);
+    B_Pesquisa = forms::CriaBotaoDialogo(Panel1, QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), 316);
     B_Pesquisa->SetBounds(316, 6, 80, 25);
     Label1 = new ui::TLabel(Panel1, QStringLiteral("Label1"));
     Label1->SetCaption(QStringLiteral("Modo de Pesquisa:"));
@@ -66,26 +52,16 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner)
     RadioButton3->SetHint(QStringLiteral("Considera o final do campo para executar a pesquisa"));
     RadioButton3->SetBounds(290, 35, 100, 17);
 
-    DBGrid1 = new ui::TDBGrid(this, QStringLiteral("DBGrid1"));
-    DBGrid1->SetAlign(ui::alClient);
-    DBGrid1->SetDataSource(&DataSource1);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->SetOptions(DBGrid1->Options() & ~ui::dgEditing);
+    DBGrid1 = forms::CriaGradePesquisa(*this, DataSource1);
 
-    PopupMenu1 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu1"));
-    Pesquisar1 = new ui::TMenuItem(PopupMenu1, QStringLiteral("Pesquisar1"));
-    Pesquisar1->SetCaption(QStringLiteral("&Pesquisar"));
-    Pesquisar1->SetShortCut(ui::ShortCut(ui::VK_F3, 0));
-    OK1 = new ui::TMenuItem(PopupMenu1, QStringLiteral("OK1"));
-    OK1->SetCaption(QStringLiteral("OK"));
-    OK1->SetShortCut(ui::ShortCut(ui::VK_RETURN, 0));
-    Cancela1 = new ui::TMenuItem(PopupMenu1, QStringLiteral("Cancela1"));
-    Cancela1->SetCaption(QStringLiteral("Cancela"));
-    Cancela1->SetShortCut(ui::ShortCut(ui::VK_ESCAPE, 0));
-    PopupMenu2 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu2"));
-    Pesquisar2 = new ui::TMenuItem(PopupMenu2, QStringLiteral("Pesquisar2"));
-    Pesquisar2->SetCaption(QStringLiteral("&Localizar"));
-    Pesquisar2->SetShortCut(ui::ShortCut(ui::VK_RETURN, 0));
+    const forms::MenusPesquisa menus = forms::CriaMenusPesquisa(*this, QStringLiteral("&Pesquisar"),
+                                                                QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"));
+    PopupMenu1 = menus.PopupMenu1;
+    Pesquisar1 = menus.Pesquisar1;
+    OK1 = menus.OK1;
+    Cancela1 = menus.Cancela1;
+    PopupMenu2 = menus.PopupMenu2;
+    Pesquisar2 = menus.Localizar;
     SetPopupMenu(PopupMenu1);
     DBGrid1->SetPopupMenu(PopupMenu1);
     Panel1->SetPopupMenu(PopupMenu2);
@@ -104,21 +80,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner)
     Word_Search->SetTabOrder(0);
 }
 
-QVariant TF_PesquisaGlobal::Open() {
-    QVariant resultado;
-    try {
-        if (ShowModal() == ui::mrOk && Query.Active() && !Query.IsEmpty()) {
-            resultado = Query.Fields(ResultField - 1).Value();
-            Results.clear();
-            for (int i = 0; i < Query.FieldCount(); ++i) Results.push_back(Query.Fields(i).Value());
-        }
-    } catch (...) {
-        Query.Close();
-        throw;
-    }
-    Query.Close();
-    return resultado;
-}
+QVariant TF_PesquisaGlobal::Open() { return forms::EscolheLinha(*this, Query, ResultField, &Results); }
 
 QVariant TF_PesquisaGlobal::GetResults(int index) const {
     if (index < 1 || index > static_cast<int>(Results.size()))

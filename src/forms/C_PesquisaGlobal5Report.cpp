@@ -8,13 +8,20 @@
 #include "platform/data/Errors.h"
 #include "platform/ui/Application.h"
 
+#include "src/forms/PesquisaDialogos.h"
+
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 
 namespace {
 
-const QString kReportParametro = QStringLiteral("PESQUISA_PALAVRA");
 // Grid columns: the check box, nine data columns, the hidden flag.
 constexpr int kReportColunasDados = 9;
+
+// The caller's statement wrapped as this dialog runs it, markers after it.
+QStringList reportSqlBase(const QString& sql) {
+    return {QStringLiteral("SELECT T.*  FROM ("), sql, QStringLiteral(") T "), forms::MarcadorWhere,
+            forms::MarcadorOrderBy};
+}
 
 }  // namespace
 
@@ -30,30 +37,15 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
     Query.UpdateObject = &UPD_Query;
     DataSource1.SetDataSet(&Query);
 
-    Panel_ToolBar = new ui::TPanel(this, QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->SetAlign(ui::alTop);
-    Panel_ToolBar->SetHeight(37);
-    Panel_ToolBar->SetColor(ui::clWhite);
-    Panel_ToolBar->SetBevelOuter(ui::bvNone);
-    ToolBar1 = new ui::TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1"));
-    ToolBar1->SetAlign(ui::alClient);
-    ToolBar1->SetButtonHeight(26);
-    ToolBar1->SetButtonWidth(70);
-    auto botao = [](QWidget* pai, const QString& nome, const QString& caption, int left) {
-        auto* b = new ui::TSpeedButton(pai, nome);
-        b->SetCaption(caption);
-        b->SetLeft(left);
-        b->SetFlat(true);
-        b->SetFontColor(ui::clNavy);
-        b->SetFontStyle(ui::fsBold);
-        return b;
-    };
-    B_OK = botao(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), 0);
-    B_Cancela = botao(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), 70);
-    B_Localiza = botao(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"), 140);
+    const forms::BarraDialogo barra = forms::CriaBarraDialogo(*this);
+    Panel_ToolBar = barra.Panel_ToolBar;
+    ToolBar1 = barra.ToolBar1;
+    B_OK = forms::CriaBotaoDialogo(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), 0);
+    B_Cancela = forms::CriaBotaoDialogo(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), 70);
+    B_Localiza = forms::CriaBotaoDialogo(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"), 140);
     B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
     B_Localiza->SetEnabled(false);
-    B_Tabela = botao(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), 210);
+    B_Tabela = forms::CriaBotaoDialogo(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), 210);
     B_Tabela->SetVisible(false);
 
     Panel1 = new ui::TPanel(this, QStringLiteral("Panel1"));
@@ -105,13 +97,16 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
     pnlMultiplasSelecao->SetAlign(ui::alBottom);
     pnlMultiplasSelecao->SetHeight(32);
     pnlMultiplasSelecao->SetCaption({});
-    b_SelecionarTodos = botao(pnlMultiplasSelecao, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"), 0);
+    b_SelecionarTodos =
+        forms::CriaBotaoDialogo(pnlMultiplasSelecao, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"), 0);
     b_SelecionarTodos->SetBounds(4, 3, 120, 26);
     b_SelecionarTodos->SetHint(QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos = botao(pnlMultiplasSelecao, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"), 0);
+    b_DesmarcarTodos =
+        forms::CriaBotaoDialogo(pnlMultiplasSelecao, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"), 0);
     b_DesmarcarTodos->SetBounds(128, 3, 120, 26);
     b_DesmarcarTodos->SetHint(QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao = botao(pnlMultiplasSelecao, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"), 0);
+    b_InverterSelecao =
+        forms::CriaBotaoDialogo(pnlMultiplasSelecao, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"), 0);
     b_InverterSelecao->SetBounds(252, 3, 120, 26);
     b_InverterSelecao->SetHint(QStringLiteral("Inverter Seleção"));
 
@@ -137,20 +132,14 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* owner)
     grdAtivo = cxGrid1DBTableView1->AddColumn();
     grdAtivo->SetVisible(false);
 
-    PopupMenu1 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu1"));
-    Pesquisar1 = new ui::TMenuItem(PopupMenu1, QStringLiteral("Pesquisar1"));
-    Pesquisar1->SetCaption(QStringLiteral("&Localizar"));
-    Pesquisar1->SetShortCut(ui::ShortCut(ui::VK_F3, 0));
-    OK1 = new ui::TMenuItem(PopupMenu1, QStringLiteral("OK1"));
-    OK1->SetCaption(QStringLiteral("OK"));
-    OK1->SetShortCut(ui::ShortCut(ui::VK_RETURN, 0));
-    Cancela1 = new ui::TMenuItem(PopupMenu1, QStringLiteral("Cancela1"));
-    Cancela1->SetCaption(QStringLiteral("Cancela"));
-    Cancela1->SetShortCut(ui::ShortCut(ui::VK_ESCAPE, 0));
-    PopupMenu2 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu2"));
-    Localizar1 = new ui::TMenuItem(PopupMenu2, QStringLiteral("Localizar1"));
-    Localizar1->SetCaption(QStringLiteral("Localizar"));
-    Localizar1->SetShortCut(ui::ShortCut(ui::VK_RETURN, 0));
+    const forms::MenusPesquisa menus = forms::CriaMenusPesquisa(*this, QStringLiteral("&Localizar"),
+                                                                QStringLiteral("Localizar1"), QStringLiteral("Localizar"));
+    PopupMenu1 = menus.PopupMenu1;
+    Pesquisar1 = menus.Pesquisar1;
+    OK1 = menus.OK1;
+    Cancela1 = menus.Cancela1;
+    PopupMenu2 = menus.PopupMenu2;
+    Localizar1 = menus.Localizar;
     SetPopupMenu(PopupMenu1);
     cxGrid1DBTableView1->SetPopupMenu(PopupMenu1);
     Word_Search->SetPopupMenu(PopupMenu2);
@@ -314,15 +303,12 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
 }
 
 forms::Predicado TF_PesquisaGlobal5Report::Predicado(const QString& operador, const QString& valor) {
-    auto predicado = forms::MontaPredicado(operador, valor, kReportParametro);
-    if (!predicado) throw db::ELogicError(QStringLiteral("Operador de pesquisa desconhecido: %1").arg(operador));
-    return *predicado;
+    return forms::PredicadoExigido(operador, valor, forms::ParametroPesquisaPalavra);
 }
 
 void TF_PesquisaGlobal5Report::MontaSQLBase() {
     Query.Close();
-    Query.SQL = QStringList{QStringLiteral("SELECT T.*  FROM ("), parametrosPesquisa.Sql, QStringLiteral(") T "),
-                            forms::MarcadorWhere, forms::MarcadorOrderBy};
+    Query.SQL = reportSqlBase(parametrosPesquisa.Sql);
     Query.Open();
 }
 
@@ -339,18 +325,10 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
         return;
     }
     ui::WaitCursor espera;
-    const forms::Caixa caixa = RadioMaiuscula->Checked()   ? forms::Caixa::Maiusculas
-                               : RadioMinuscula->Checked() ? forms::Caixa::Minusculas
-                                                           : forms::Caixa::Identico;
-    if (ComboBox1->Text().isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Selecione o campo da pesquisa."), ui::MsgDlgType::Information, ui::mbOK);
-        db::Abort();
-    }
-    const forms::Coluna coluna = forms::ColunaExigida(colunas_, ComboBox1->Text());
-    const QString operador = ComboBox2->Text();
-    const forms::Predicado predicado = Predicado(operador, forms::ValorNaCaixa(Word_Search->Text(), caixa));
-    QStringList condicao{QStringLiteral("WHERE ") + forms::ExpressaoDaColuna(coluna, caixa, forms::OperadorLike(operador)) +
-                         u' ' + predicado.sql};
+    const forms::PesquisaPalavra pesquisa =
+        forms::MontaPesquisaPalavra(colunas_, ComboBox1->Text(), ComboBox2->Text(), Word_Search->Text(),
+                                    forms::CaixaEscolhida(*RadioMaiuscula, *RadioMinuscula));
+    QStringList condicao{pesquisa.condicao};
     if (pnlAtivo->Visible()) {
         const forms::Coluna flag = forms::ColunaExigida(colunas_, parametrosPesquisa.nomeCampoAtivo);
         const QString situacao = forms::IdentificadorSql(flag);
@@ -361,22 +339,9 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     }
 
     // The search starts again from the caller's statement: earlier searches and ticks go.
-    Query.Close();
-    Query.SQL = forms::ComCondicaoDePesquisa(
-        QStringList{QStringLiteral("SELECT T.*  FROM ("), parametrosPesquisa.Sql, QStringLiteral(") T "),
-                    forms::MarcadorWhere, forms::MarcadorOrderBy},
-        condicao);
-    Query.ParamByName(kReportParametro).SetAsString(predicado.valor);
-    Query.Open();
-
-    if (!Query.IsEmpty()) {
-        Query.First();
-        Query.Next();
-        if (Query.Eof())
-            B_OK->Click();
-        else
-            Query.First();
-    }
+    forms::ReabrePesquisa(Query, forms::ComCondicaoDePesquisa(reportSqlBase(parametrosPesquisa.Sql), condicao),
+                          pesquisa.valor);
+    forms::AceitaLinhaUnica(Query, *B_OK);
 }
 
 void TF_PesquisaGlobal5Report::OK1Click() { B_OK->Click(); }

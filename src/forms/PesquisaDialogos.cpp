@@ -17,12 +17,11 @@ namespace forms {
 // ---- Tool strip --------------------------------------------------------------------
 
 BarraDialogo CriaBarraDialogo(ui::TForm& form) {
+    // The same white panel as the base forms' strip.
+    BarraFerramentas base;
+    CriaPainelBarra(form, base);
     BarraDialogo barra;
-    barra.Panel_ToolBar = new ui::TPanel(&form, QStringLiteral("Panel_ToolBar"));
-    barra.Panel_ToolBar->SetAlign(ui::alTop);
-    barra.Panel_ToolBar->SetHeight(37);
-    barra.Panel_ToolBar->SetColor(ui::clWhite);
-    barra.Panel_ToolBar->SetBevelOuter(ui::bvNone);
+    barra.Panel_ToolBar = base.Panel_ToolBar;
     barra.ToolBar1 = new ui::TToolBar(barra.Panel_ToolBar, QStringLiteral("ToolBar1"));
     barra.ToolBar1->SetAlign(ui::alClient);
     barra.ToolBar1->SetButtonHeight(26);
@@ -53,8 +52,27 @@ MenusPesquisa CriaMenusPesquisa(ui::TForm& form, const QString& captionPesquisar
     menus.Cancela1 = CriaItemMenu(menus.PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
                                   ui::ShortCut(ui::VK_ESCAPE, 0), {});
     menus.PopupMenu2 = new ui::TPopupMenu(&form, QStringLiteral("PopupMenu2"));
-    menus.Localizar = CriaItemMenu(menus.PopupMenu2, nomeLocalizar, captionLocalizar, ui::ShortCut(ui::VK_RETURN, 0), {});
+    menus.Localizar =
+        CriaItemMenu(menus.PopupMenu2, nomeLocalizar, captionLocalizar, ui::ShortCut(ui::VK_RETURN, 0), {});
     return menus;
+}
+
+PainelPesquisa CriaPainelPesquisa(ui::TForm& form, const QStringList& operadores, int larguraOperadores) {
+    PainelPesquisa painel;
+    painel.Panel1 = new ui::TPanel(&form, QStringLiteral("Panel1"));
+    painel.Panel1->SetAlign(ui::alTop);
+    painel.Panel1->SetHeight(60);
+    painel.Panel1->SetCaption({});
+    painel.Word_Search = new ui::TEdit(painel.Panel1, QStringLiteral("Word_Search"));
+    painel.Word_Search->SetBounds(8, 8, 260, 21);
+    painel.ComboBox1 = new ui::TComboBox(painel.Panel1, QStringLiteral("ComboBox1"));
+    painel.ComboBox1->SetStyle(ui::csDropDownList);
+    painel.ComboBox1->SetBounds(276, 8, 180, 21);
+    painel.ComboBox2 = new ui::TComboBox(painel.Panel1, QStringLiteral("ComboBox2"));
+    painel.ComboBox2->SetStyle(ui::csDropDownList);
+    painel.ComboBox2->SetItems(operadores);
+    painel.ComboBox2->SetBounds(464, 8, larguraOperadores, 21);
+    return painel;
 }
 
 ui::TDBGrid* CriaGradePesquisa(ui::TForm& form, db::DataSource& fonte) {
@@ -73,21 +91,21 @@ Caixa CaixaEscolhida(const ui::TRadioButton& maiuscula, const ui::TRadioButton& 
 }
 
 PesquisaPalavra MontaPesquisaPalavra(const std::vector<Coluna>& colunas, const QString& campo, const QString& operador,
-                                     const QString& texto, Caixa caixa, const QString& parametro) {
+                                     const QString& texto, Caixa caixa) {
     if (campo.isEmpty()) {
         ui::MessageDlg(QStringLiteral("Selecione o campo da pesquisa."), ui::MsgDlgType::Information, ui::mbOK);
         db::Abort();
     }
     const Coluna coluna = ColunaExigida(colunas, campo);
-    const Predicado predicado = PredicadoExigido(operador, ValorNaCaixa(texto, caixa), parametro);
+    const Predicado predicado = PredicadoExigido(operador, ValorNaCaixa(texto, caixa), ParametroPesquisaPalavra);
     return {QStringLiteral("WHERE ") + ExpressaoDaColuna(coluna, caixa, OperadorLike(operador)) + u' ' + predicado.sql,
             predicado.valor};
 }
 
-void ReabrePesquisa(db::Query& consulta, const QStringList& linhas, const QString& parametro, const QString& valor) {
+void ReabrePesquisa(db::Query& consulta, const QStringList& linhas, const QString& valor) {
     consulta.Close();
     consulta.SQL = linhas;
-    consulta.ParamByName(parametro).SetAsString(valor);
+    consulta.ParamByName(ParametroPesquisaPalavra).SetAsString(valor);
     consulta.Open();
 }
 

@@ -23,7 +23,9 @@ class Query;
 
 namespace ui {
 class TColumn;
+class TComboBox;
 class TDBGrid;
+class TEdit;
 class TForm;
 class TMenuItem;
 class TPanel;
@@ -69,26 +71,41 @@ struct MenusPesquisa {
 MenusPesquisa CriaMenusPesquisa(ui::TForm& form, const QString& captionPesquisar, const QString& nomeLocalizar,
                                 const QString& captionLocalizar);
 
+// The search panel Panel1 of the newer search dialogs (TF_PesquisaGlobal5,
+// TF_PesquisaGlobal2): Word_Search, the field list ComboBox1 and the operator list
+// ComboBox2 (`operadores`, `larguraOperadores` wide), in that order. Each dialog adds
+// its letter-case buttons in its own order.
+struct PainelPesquisa {
+    ui::TPanel* Panel1 = nullptr;
+    ui::TEdit* Word_Search = nullptr;
+    ui::TComboBox* ComboBox1 = nullptr;
+    ui::TComboBox* ComboBox2 = nullptr;
+};
+PainelPesquisa CriaPainelPesquisa(ui::TForm& form, const QStringList& operadores, int larguraOperadores);
+
 // The result grid DBGrid1 of a search dialog over `fonte`: the client area, read-only.
 ui::TDBGrid* CriaGradePesquisa(ui::TForm& form, db::DataSource& fonte);
+
+// The word search's own parameter; callers' statements take no parameters of theirs.
+inline const QString ParametroPesquisaPalavra = QStringLiteral("PESQUISA_PALAVRA");
 
 // The letter case chosen by the search panel's radio buttons (Idêntico when neither).
 Caixa CaixaEscolhida(const ui::TRadioButton& maiuscula, const ui::TRadioButton& minuscula);
 
 // The WHERE line of a word search ("WHERE " + the column's expression + the
-// comparison) on `campo`, a column of the result, and the value to bind to
-// `parametro`. Without a chosen field the user reads "Selecione o campo da pesquisa."
-// and the search stops silently.
+// comparison on ParametroPesquisaPalavra) on `campo`, a column of the result, and the
+// value to bind. Without a chosen field the user reads "Selecione o campo da
+// pesquisa." and the search stops silently.
 struct PesquisaPalavra {
     QString condicao;
     QString valor;
 };
 PesquisaPalavra MontaPesquisaPalavra(const std::vector<Coluna>& colunas, const QString& campo, const QString& operador,
-                                     const QString& texto, Caixa caixa, const QString& parametro);
+                                     const QString& texto, Caixa caixa);
 
 // Reopens the dialog's query on `linhas` (the statement under its new WHERE section)
-// with the typed value bound as text.
-void ReabrePesquisa(db::Query& consulta, const QStringList& linhas, const QString& parametro, const QString& valor);
+// with the typed value bound as text to ParametroPesquisaPalavra.
+void ReabrePesquisa(db::Query& consulta, const QStringList& linhas, const QString& valor);
 
 // After a search: exactly one row found is the row the user wanted (`ok` is clicked);
 // with more, the first row stays current and the dialog stays open.

@@ -15,6 +15,10 @@ int UltimaLinhaCom(const QStringList& linhas, const QString& marcador) {
     return -1;
 }
 
+QStringList SqlDaPesquisa(const QString& sql) {
+    return {QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(")"), MarcadorWhere, MarcadorOrderBy};
+}
+
 QStringList ComCondicaoDePesquisa(QStringList linhas, const QStringList& condicao) {
     int w = UltimaLinhaCom(linhas, MarcadorWhere);
     const int o = UltimaLinhaCom(linhas, MarcadorOrderBy);
@@ -166,6 +170,12 @@ std::optional<Predicado> MontaPredicado(const QString& operador, const QString& 
                                             QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
     if (comparacoes.contains(operador)) return Predicado{operador + u' ' + parametro, texto};
     return std::nullopt;
+}
+
+Predicado PredicadoExigido(const QString& operador, const QString& valor, const QString& nomeParametro) {
+    auto predicado = MontaPredicado(operador, valor, nomeParametro);
+    if (!predicado) throw db::ELogicError(QStringLiteral("Operador de pesquisa desconhecido: %1").arg(operador));
+    return *predicado;
 }
 
 std::optional<QVariant> ValorDoTipo(db::FieldType tipo, const QString& texto) {

@@ -33,6 +33,10 @@ inline const QString MarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */")
 // Index of the last line holding the marker, -1 when none.
 int UltimaLinhaCom(const QStringList& linhas, const QString& marcador);
 
+// A caller's statement as the newer search dialogs run it: wrapped, with the WHERE
+// and ORDER BY markers after it for the word search and the title click to rewrite.
+QStringList SqlDaPesquisa(const QString& sql);
+
 // The word search's rewrite: the lines from the last WHERE marker up to the ORDER BY
 // marker (an earlier search) go, and the marker comes back followed by `condicao`.
 QStringList ComCondicaoDePesquisa(QStringList linhas, const QStringList& condicao);
@@ -96,6 +100,9 @@ struct Predicado {
     QString valor;
 };
 std::optional<Predicado> MontaPredicado(const QString& operador, const QString& valor, const QString& nomeParametro);
+// Same, but an operator that is not listed is refused (ELogicError): the dialogs only
+// offer their own lists, so anything else is a mistake of the code.
+Predicado PredicadoExigido(const QString& operador, const QString& valor, const QString& nomeParametro);
 
 // A typed value as the column's type takes it: text as typed; a date read as
 // "dd/mm/yyyy" (a date-and-time column gets midnight); a number read in pt-BR

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/data/DataSet.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportRender.h"

@@ -58,6 +58,27 @@ QString conexaoTextoMembro(const net::Json& valor)
     return QString::fromStdString(net::toJsonText(valor));
 }
 
+// The lookups of a resource of the APIs that have an address: `selecao` (the select
+// line) and `condicao` (the resource's where line, on :recurso) are the caller's; the
+// API's name matches when it contains `nomeApi`, letter case ignored.
+void conexaoAbreRecursos(db::Query& q, const QString& selecao, const QString& condicao, const QString& recurso,
+                         const QString& nomeApi, bool ordena)
+{
+    q.SQL = {
+        selecao,
+        QStringLiteral("  from orbex_mat.integracao_recurso ir"),
+        QStringLiteral("  join orbex_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"),
+        condicao,
+        QStringLiteral("   and upper(ia.nome) like '%' || upper(:nome_api) || '%'"),
+        QStringLiteral("   and ia.url is not null"),
+    };
+    if (ordena)
+        q.SQL << QStringLiteral(" order by ir.id_integracao_recurso");
+    q.ParamByName(QStringLiteral("recurso")).SetAsString(recurso);
+    q.ParamByName(QStringLiteral("nome_api")).SetAsString(nomeApi);
+    q.Open();
+}
+
 constexpr int conexaoStatusRecusada = 10061;
 constexpr int conexaoStatusFalha = 404;
 
@@ -96,35 +117,18 @@ void TConexao::ConexaoAfterConnect(db::Database& conexao)
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso)
 {
     db::Query q(dataBase_);
-    q.SQL = {
-        QStringLiteral("select 1"),
-        QStringLiteral("  from orbex_mat.integracao_recurso ir"),
-        QStringLiteral("  join orbex_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"),
-        QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-        QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-        QStringLiteral("   and ia.url is not null"),
-    };
-    q.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(ANomeRecurso);
-    q.ParamByName(QStringLiteral("nomeApi")).SetAsString(ANomeApi);
-    q.Open();
+    conexaoAbreRecursos(q, QStringLiteral("select 1"),
+                        QStringLiteral(" where upper(ir.nome_recurso) = upper(:recurso)"), ANomeRecurso, ANomeApi,
+                        false);
     return !q.IsEmpty();
 }
 
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso)
 {
     db::Query q(dataBase_);
-    q.SQL = {
-        QStringLiteral("select ir.stored_procedure"),
-        QStringLiteral("  from orbex_mat.integracao_recurso ir"),
-        QStringLiteral("  join orbex_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"),
-        QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-        QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-        QStringLiteral("   and ia.url is not null"),
-        QStringLiteral(" order by ir.id_integracao_recurso"),
-    };
-    q.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(ANomeRecurso);
-    q.ParamByName(QStringLiteral("nomeApi")).SetAsString(ANomeApi);
-    q.Open();
+    conexaoAbreRecursos(q, QStringLiteral("select ir.stored_procedure"),
+                        QStringLiteral(" where upper(ir.nome_recurso) = upper(:recurso)"), ANomeRecurso, ANomeApi,
+                        true);
     // A resource without a path is served under its own name, as one without a row.
     if (q.IsEmpty() || q.FieldByName(QStringLiteral("stored_procedure")).IsNull())
         return ANomeRecurso;
@@ -295,18 +299,9 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacaoLog, con
     const QString mensagemLog = AMensagem.isEmpty() ? ARetorno : AMensagem;
 
     db::Query nomeRecurso(Conexao);
-    nomeRecurso.SQL = {
-        QStringLiteral("select ir.nome_recurso"),
-        QStringLiteral("  from orbex_mat.integracao_recurso ir"),
-        QStringLiteral("  join orbex_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"),
-        QStringLiteral(" where upper(ir.stored_procedure) = upper(:servico)"),
-        QStringLiteral("   and upper(ia.nome) like '%' || upper(:nome_api) || '%'"),
-        QStringLiteral("   and ia.url is not null"),
-        QStringLiteral(" order by ir.id_integracao_recurso"),
-    };
-    nomeRecurso.ParamByName(QStringLiteral("servico")).SetAsString(AServico);
-    nomeRecurso.ParamByName(QStringLiteral("nome_api")).SetAsString(ANomeApi);
-    nomeRecurso.Open();
+    conexaoAbreRecursos(nomeRecurso, QStringLiteral("select ir.nome_recurso"),
+                        QStringLiteral(" where upper(ir.stored_procedure) = upper(:recurso)"), AServico, ANomeApi,
+                        true);
     const QString recurso =
         nomeRecurso.IsEmpty() ? AServico : nomeRecurso.FieldByName(QStringLiteral("nome_recurso")).AsString();
 

@@ -451,6 +451,34 @@ TYPED_TEST(RecordEditors, EscOnAnUnchangedRecordClosesWithoutAsking) {
     EXPECT_TRUE(this->seam.messages.empty());
 }
 
+TYPED_TEST(RecordEditors, MenuKeysRunTheEditorsButtons) {
+    Cadastro cadastro;
+    auto editor = cria<TypeParam>(&cadastro.fonte);
+    bool abertaAposNovo = false;
+    bool abertaAposGravar = true;
+    this->seam.OnShowModal([&](QWidget& janela) {
+        cadastro.campo("CODIGO").SetAsInteger(1);
+        cadastro.campo("NOME").SetAsString(QStringLiteral("Primeiro"));
+        cadastro.campo("VALOR").SetAsFloat(1);
+        tecla(janela, Qt::Key_Insert);  // Novo1: save, then a new row
+        abertaAposNovo = janela.isVisible();
+        EXPECT_EQ(cadastro.consulta.State(), db::DataSetState::Insert);
+
+        cadastro.campo("CODIGO").SetAsInteger(2);
+        cadastro.campo("NOME").SetAsString(QStringLiteral("Segundo"));
+        cadastro.campo("VALOR").SetAsFloat(2);
+        tecla(janela, Qt::Key_S, Qt::ControlModifier);  // Grava1: save and close
+        abertaAposGravar = janela.isVisible();
+        return static_cast<int>(ui::mrNone);
+    });
+    editor->NovoRegistro(cadastro.consulta);
+    EXPECT_TRUE(abertaAposNovo);
+    EXPECT_FALSE(abertaAposGravar);
+    EXPECT_EQ(this->nomeGravado(1).toString(), QStringLiteral("Primeiro"));
+    EXPECT_EQ(this->nomeGravado(2).toString(), QStringLiteral("Segundo"));
+    EXPECT_TRUE(this->erros.isEmpty());
+}
+
 TYPED_TEST(RecordEditors, ReadOnlyShowingsGiveEveryControlItsStateBack) {
     this->insereExemplo(1, QStringLiteral("Nome antigo"), 5);
     this->negaDireito(QStringLiteral("no_update"));
@@ -791,6 +819,32 @@ INSTANTIATE_TEST_SUITE_P(
                       {O + " select * from t", W, O, OrdemNome}}),
     [](const ::testing::TestParamInfo<CasoOrdenacao>& caso) { return std::string(caso.param.nome); });
 
+// What follows a modal showing runs once whichever way the showing ends, and a
+// failure still reaches the handler's edge unchanged.
+TEST(ExecutaEDepois, RunsTheFollowUpOnceAndLetsTheFailureThrough) {
+    QStringList passos;
+    auto mostra = [&](const std::function<void()>& durante) {
+        forms::ExecutaEDepois(
+            [&] {
+                passos << QStringLiteral("mostra");
+                durante();
+                passos << QStringLiteral("fecha");
+            },
+            [&] { passos << QStringLiteral("depois"); });
+    };
+
+    mostra([] {});
+    EXPECT_THAT(passos, ElementsAre(QStringLiteral("mostra"), QStringLiteral("fecha"), QStringLiteral("depois")));
+
+    passos.clear();
+    EXPECT_THROW(mostra([] { throw db::ELogicError(QStringLiteral("coluna desconhecida")); }), db::ELogicError);
+    EXPECT_THAT(passos, ElementsAre(QStringLiteral("mostra"), QStringLiteral("depois")));
+
+    passos.clear();
+    EXPECT_THROW(mostra([] { db::Abort(); }), db::EAbort);
+    EXPECT_THAT(passos, ElementsAre(QStringLiteral("mostra"), QStringLiteral("depois")));
+}
+
 TEST(SortRewriteOlder, AlternatesAscendingAndDescendingAndWrapsAStatementWithoutMarker) {
     struct Caso {
         const char* nome;
@@ -1005,6 +1059,24 @@ TEST_F(FormsBase, PrintingHandsTheGridAndTitleToTheListing) {
     lista->Grid = nullptr;
     lista->B_PrintClick(nullptr);
     EXPECT_EQ(pedidos.size(), 1u);
+}
+
+TEST_F(FormsBase, FilterKeyOpensEachBrowseListsOwnDialog) {
+    seam.OnShowModal([](QWidget&) { return static_cast<int>(ui::mrCancel); });
+    {
+        auto lista = cria<ListaExemplo5>();
+        lista->Show();
+        lista->DBGrid1->SetFocus();
+        tecla(*lista, Qt::Key_F, Qt::ControlModifier);
+    }
+    {
+        auto lista = cria<ListaExemplo2>();
+        lista->Show();
+        lista->DBGrid1->SetFocus();
+        tecla(*lista, Qt::Key_F, Qt::ControlModifier);
+    }
+    EXPECT_THAT(seam.shownForms, ElementsAre(QStringLiteral("F_FiltroGlobal2"), QStringLiteral("F_FiltroGlobal")));
+    EXPECT_TRUE(erros.isEmpty());
 }
 
 TEST_F(FormsBase, OlderBrowseListOffersViewingWithoutTheUpdateRight) {

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/data/Errors.h"
+
 #include "src/forms/PesquisaSql.h"
 
 namespace {
@@ -67,6 +69,18 @@ TEST(PesquisaSql, PredicadoLevaOValorSempreComoParametro) {
     EXPECT_FALSE(forms::MontaPredicado(QStringLiteral("= 1 OR 1"), QStringLiteral("x"), QStringLiteral("P")));
 }
 
+TEST(PesquisaSql, PredicadoExigidoRecusaOperadorForaDaLista) {
+    const forms::Predicado iniciado =
+        forms::PredicadoExigido(QStringLiteral("Iniciado"), QStringLiteral("alfa"), QStringLiteral("P"));
+    EXPECT_EQ(iniciado.sql, QStringLiteral("LIKE :P"));
+    EXPECT_EQ(iniciado.valor, QStringLiteral("alfa%"));
+    for (const char* operador : {"= 1 OR 1", "LIKE", "contendo", ""}) {
+        SCOPED_TRACE(operador);
+        EXPECT_THROW(forms::PredicadoExigido(QString::fromUtf8(operador), QStringLiteral("x"), QStringLiteral("P")),
+                     db::ELogicError);
+    }
+}
+
 TEST(PesquisaSql, ExpressaoDaColunaLeNumerosEDatasComoTexto) {
     const Coluna nome{QStringLiteral("NOME"), db::FieldType::String};
     const Coluna codigo{QStringLiteral("CODIGO"), db::FieldType::Float};
@@ -89,6 +103,8 @@ TEST(PesquisaSql, ValorNaCaixaAlcancaLetrasAcentuadas) {
 TEST(PesquisaSql, PesquisaNovaSubstituiAAnteriorEMantemAOrdem) {
     const QStringList base{QStringLiteral("SELECT * FROM ("), QStringLiteral("select 1 x"), QStringLiteral(")"),
                            forms::MarcadorWhere, forms::MarcadorOrderBy, QStringLiteral("ORDER BY \"x\"")};
+    // The newer dialogs wrap a caller's statement exactly so.
+    EXPECT_EQ(forms::SqlDaPesquisa(QStringLiteral("select 1 x")), base.mid(0, 5));
     const QStringList uma = forms::ComCondicaoDePesquisa(base, {QStringLiteral("WHERE a")});
     const QStringList duas = forms::ComCondicaoDePesquisa(uma, {QStringLiteral("WHERE b")});
     EXPECT_THAT(duas, ElementsAre(QStringLiteral("SELECT * FROM ("), QStringLiteral("select 1 x"), QStringLiteral(")"),
