@@ -136,7 +136,6 @@ SELECT r.*
                                'id_lote_abate', 20000000 + g * 10 + b.k)) r
  ORDER BY g;
 
-ANALYZE;
 )SQL";
 
 using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
@@ -157,6 +156,8 @@ void benchExecuta(PGconn* conexao, const char* sql) {
 void benchPrepara() {
     benchBase = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
     benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchOrdens).arg(benchModelo));
+    // As the server's own maintenance leaves a table some time after a load.
+    benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
 
     QString conninfo;
     for (const QString& linha : benchBase->connectionParams()) {
@@ -220,8 +221,26 @@ void BM_ConsultaLista(benchmark::State& state) {
     state.counters["linhas"] = linhas;
 }
 
+// For scale on the machine at hand: every column of the same 10,000 orders, straight
+// from their table, read the same way.
+void BM_LeituraOrdens(benchmark::State& state) {
+    db::Query consulta(db::Data_Base());
+    consulta.SQL = {QStringLiteral("select * from orbex_pec.ordem_compra_gado where id_ordem_compra_gado > 2000000")};
+    int linhas = 0;
+    for (auto _ : state) {
+        consulta.Open();
+        linhas = consulta.RecordCount();
+        for (int linha = 0; linha < linhas; ++linha)
+            for (int campo = 0; campo < consulta.FieldCount(); ++campo)
+                benchmark::DoNotOptimize(consulta.RowValue(linha, campo));
+        consulta.Close();
+    }
+    state.counters["linhas"] = linhas;
+}
+
 BENCHMARK(BM_PrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ConsultaLista)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LeituraOrdens)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

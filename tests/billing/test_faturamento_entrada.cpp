@@ -347,6 +347,26 @@ TEST_F(FaturamentoEntrada, VisualizarTodosIncluiAsOrdensSemNotaDeProdutor) {
     EXPECT_EQ(janela->DBText5->Caption(), acertoAntes);
 }
 
+TEST_F(FaturamentoEntrada, ValorTotalAcertoSoSomaAcertosComNotaNosDoisModos) {
+    // A real settlement ('R') beside the invoiced one of 24549, with its lot.
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, situacao_acerto, valor_bruto, valor_funrural) "
+        "values (49001, 24549, 'R', 1000, 15);"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) "
+        "select 49001, 49001, min(id_lote_abate) from orbex_pec.lote_abate where id_ordem_compra_gado = 24549"));
+    const QString soComNota = reais(valorAcerto(QStringLiteral("24549")));
+    for (bool todos : {false, true}) {
+        SCOPED_TRACE(todos ? "Visualizar Todos" : "só com nota de produtor");
+        janela->CheckBox1->SetChecked(todos);
+        if (!todos) pesquisar();
+        EXPECT_EQ(celula(24549, QStringLiteral("Valor Total Acerto")), soComNota);
+        // The real settlement still counts among the order's settlements (its colour).
+        EXPECT_EQ(janela->MainTable.Lookup(QStringLiteral("Número Ordem Compra"), {24549}, QStringLiteral("ORDENS_COMPRA"))
+                      .toInt(),
+                  2);
+    }
+}
+
 TEST_F(FaturamentoEntrada, CadaCriterioDaPesquisaEstreitaALista) {
     // Dates of one order moved far from every other order's, so that each kind of date
     // picks it alone.
