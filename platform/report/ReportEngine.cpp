@@ -63,15 +63,6 @@ QString formatValue(const QVariant& value, const QString& displayFormat) {
 
 namespace {
 
-QFont qfontOf(const FontSpec& spec) {
-    QFont font(spec.family);
-    font.setPointSizeF(spec.size);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    return font;
-}
-
 // Wrapped texts are measured on a fine raster so that heights hold on paper.
 double wrappedHeightPoints(const QString& text, const FontSpec& spec, double widthPoints, Qt::Alignment alignment) {
     static const QImage reference = [] {
@@ -82,7 +73,7 @@ double wrappedHeightPoints(const QString& text, const FontSpec& spec, double wid
         return image;
     }();
     constexpr double pixelsPerPoint = 720.0 / 72.0;
-    const QFontMetricsF metrics(qfontOf(spec), &reference);
+    const QFontMetricsF metrics(spec.toQFont(), &reference);
     const QRectF box = metrics.boundingRect(QRectF(0, 0, widthPoints * pixelsPerPoint, 1e7),
                                             static_cast<int>(alignment) | Qt::TextWordWrap, text);
     return box.height() / pixelsPerPoint;

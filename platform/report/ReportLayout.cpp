@@ -5,6 +5,15 @@
 
 namespace report {
 
+QFont FontSpec::toQFont() const {
+    QFont font(family);
+    font.setPointSizeF(size);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
 double pointsPerUnit(Unit unit) {
     switch (unit) {
     case Unit::Millimetre: return 72.0 / 25.4;

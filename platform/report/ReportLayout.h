@@ -31,6 +31,7 @@
 // printing; it never runs a query.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLineF>
 #include <QMarginsF>
@@ -82,6 +83,8 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
     bool operator==(const FontSpec&) const = default;
+    // The font that measures and paints this specification.
+    QFont toQFont() const;
 };
 
 // What a calculated item or a band event may read while its band is printed.

@@ -28,15 +28,6 @@ private:
     double y_;
 };
 
-QFont renderFont(const FontSpec& spec) {
-    QFont font(spec.family);
-    font.setPointSizeF(spec.size);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    return font;
-}
-
 QPen penOf(const DeviceScale& scale, double widthPoints, const QColor& color) {
     QPen pen(color);
     pen.setWidthF(std::max(scale.length(widthPoints), 1.0));
@@ -80,7 +71,7 @@ void drawItem(QPainter& painter, const DeviceScale& scale, const PreparedItem& i
     case ItemKind::Text: {
         const QRectF r = scale.rect(item.rect);
         if (item.background.isValid()) painter.fillRect(r, item.background);
-        painter.setFont(renderFont(item.font));
+        painter.setFont(item.font.toQFont());
         painter.setPen(item.color);
         int flags = static_cast<int>(item.alignment);
         if (item.wordWrap) flags |= Qt::TextWordWrap;
@@ -103,7 +94,7 @@ void drawItem(QPainter& painter, const DeviceScale& scale, const PreparedItem& i
         if (item.barcodeText) {
             const QRectF textRect(r.left(), r.bottom() - r.height() * 0.2, r.width(), r.height() * 0.2);
             r.setHeight(r.height() * 0.78);
-            painter.setFont(renderFont(item.font));
+            painter.setFont(item.font.toQFont());
             painter.setPen(item.color);
             painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignVCenter, item.text);
         }
