@@ -64,7 +64,7 @@ QString formatValue(const QVariant& value, const QString& displayFormat) {
 namespace {
 
 // Wrapped texts are measured on a fine raster so that heights hold on paper.
-double wrappedHeightPoints(const QString& text, const FontSpec& spec, double widthPoints, Qt::Alignment alignment) {
+double wrappedHeightPoints(const QString& text, const FontSpec& font, double widthPoints, Qt::Alignment alignment) {
     static const QImage reference = [] {
         QImage image(1, 1, QImage::Format_RGB32);
         const int dotsPerMeter = static_cast<int>(std::lround(720 / 0.0254));
@@ -73,7 +73,7 @@ double wrappedHeightPoints(const QString& text, const FontSpec& spec, double wid
         return image;
     }();
     constexpr double pixelsPerPoint = 720.0 / 72.0;
-    const QFontMetricsF metrics(spec.toQFont(), &reference);
+    const QFontMetricsF metrics(font.toQFont(), &reference);
     const QRectF box = metrics.boundingRect(QRectF(0, 0, widthPoints * pixelsPerPoint, 1e7),
                                             static_cast<int>(alignment) | Qt::TextWordWrap, text);
     return box.height() / pixelsPerPoint;

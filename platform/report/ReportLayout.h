@@ -83,7 +83,7 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
     bool operator==(const FontSpec&) const = default;
-    // The font that measures and paints this specification.
+    // The font that measures and paints with these settings.
     QFont toQFont() const;
 };
 
