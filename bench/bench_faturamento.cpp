@@ -1,13 +1,16 @@
-// The incoming-billing main window on a plant of 10,000 released orders slaughtered
-// today: the time to first screen (the window created and shown, its showing's search
-// run: rights, companies, parameters, the list and both totals, the grid laid out on
-// the offscreen platform) beside the time of the list's statement alone, with the same
-// text and values, on the same session in the same run.
+// The incoming-billing main window on a plant of 10,000 released orders, a year of
+// slaughters (28 orders a day, today's among them): the time to first screen (the
+// window created and shown, its showing's search run for today's slaughters: rights,
+// companies, parameters, the list and both totals, the grid laid out on the offscreen
+// platform) beside the time of the list's statement alone, with the same text and
+// values, on the same session in the same run. Then the same pair for the heaviest
+// search the window offers: "Selecionar Data" unticked, every released order listed.
 //
 // The plant is the demo plant cloned from the test template (scripts/build-test-
 // templates.sh, or any DATABASE test run, builds it), with 10,000 copies of one of
 // today's printed orders (items, producer invoice, lots, prices, pens, carcass
-// weighings, settlement and invoice) made with generate_series. Run it by hand:
+// weighings, settlement and invoice) made with generate_series, copy g moved (g - 1)
+// / 28 days into the past. Run it by hand:
 //   eval "$(scripts/pg.sh env)"; build/bench/bench_faturamento
 
 #include <cstdio>
@@ -26,6 +29,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "src/billing/U_FaturamentoEntrada.h"
+#include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/frame/U_Biblioteca.h"
 #include "tests/support/TestDatabase.h"
 
@@ -34,6 +38,9 @@ namespace {
 constexpr int benchOrdens = 10000;
 // The copied order: printed invoice, one lot of 20 cows, all weighings confirmed.
 constexpr int benchModelo = 24550;
+
+// Orders slaughtered on one day of the copied year.
+constexpr int benchOrdensPorDia = 28;
 
 // Copies of the model order with new keys: order 2000000 + g; its lots, settlements
 // and invoices 20000000 + g * 10 + k (k the row's number among the model's); price
@@ -136,6 +143,13 @@ SELECT r.*
                                'id_lote_abate', 20000000 + g * 10 + b.k)) r
  ORDER BY g;
 
+-- A year of slaughters: every date of the order moves back with its copy.
+UPDATE orbex_pec.ordem_compra_gado
+   SET data_compra = data_compra - d, data_emissao = data_emissao - d, data_embarque = data_embarque - d,
+       data_abate = data_abate - d, data_fechamento = data_fechamento - d,
+       data_aprovacao = data_aprovacao - d, data_liberacao_fat = data_liberacao_fat - d
+  FROM (SELECT g, ((g - 1) / %3) * INTERVAL '1 day' d FROM bench_g) s
+ WHERE id_ordem_compra_gado = 2000000 + s.g;
 )SQL";
 
 using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
@@ -155,7 +169,7 @@ void benchExecuta(PGconn* conexao, const char* sql) {
 
 void benchPrepara() {
     benchBase = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
-    benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchOrdens).arg(benchModelo));
+    benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchOrdens).arg(benchModelo).arg(benchOrdensPorDia));
     // As the server's own maintenance leaves a table some time after a load.
     benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
 
@@ -194,52 +208,89 @@ void BM_PrimeiraTela(benchmark::State& state) {
     state.counters["linhas"] = benchLinhas;
 }
 
-// The list's statement alone, as the search leaves it (filters and values), every
-// value of every row read as the grid reads them.
-void BM_ConsultaLista(benchmark::State& state) {
-    auto* janela = ui::Create<TF_FaturamentoEntrada>(nullptr);
-    janela->Show();
-    db::Query consulta(db::Data_Base());
-    consulta.SQL = janela->MainTable.SQL;
-    db::Params& origem = janela->MainTable.GetParams();
+// The list's statement as the window's last search left it (text and values).
+std::unique_ptr<db::Query> benchCopiaLista(TF_FaturamentoEntrada& janela) {
+    auto consulta = std::make_unique<db::Query>(db::Data_Base());
+    consulta->SQL = janela.MainTable.SQL;
+    db::Params& origem = janela.MainTable.GetParams();
     for (int i = 0; i < origem.Count(); ++i) {
-        db::Param& destino = consulta.ParamByName(origem.Items(i).Name());
+        db::Param& destino = consulta->ParamByName(origem.Items(i).Name());
         destino.DataType = origem.Items(i).DataType;
         destino.SetValue(origem.Items(i).Value());
     }
+    return consulta;
+}
+
+// Every value of every row read as the grid reads them; the number of rows.
+int benchLeTudo(db::Query& consulta) {
+    consulta.Open();
+    const int linhas = consulta.RecordCount();
+    for (int linha = 0; linha < linhas; ++linha)
+        for (int campo = 0; campo < consulta.FieldCount(); ++campo)
+            benchmark::DoNotOptimize(consulta.RowValue(linha, campo));
+    consulta.Close();
+    return linhas;
+}
+
+// The search panel with "Selecionar Data" unticked: every released order.
+void benchSemData(TF_FaturamentoEntrada& janela) {
+    janela.Pesquisa()->CheckBox7->SetChecked(false);
+    janela.Pesquisa()->SpeedButton1->Click();
+}
+
+// The list's statement alone, as the opening's search leaves it.
+void BM_ConsultaLista(benchmark::State& state) {
+    auto* janela = ui::Create<TF_FaturamentoEntrada>(nullptr);
+    janela->Show();
+    auto consulta = benchCopiaLista(*janela);
     janela->Free();
     ui::ProcessMessages();
     int linhas = 0;
-    for (auto _ : state) {
-        consulta.Open();
-        linhas = consulta.RecordCount();
-        for (int linha = 0; linha < linhas; ++linha)
-            for (int campo = 0; campo < consulta.FieldCount(); ++campo)
-                benchmark::DoNotOptimize(consulta.RowValue(linha, campo));
-        consulta.Close();
-    }
+    for (auto _ : state) linhas = benchLeTudo(*consulta);
     state.counters["linhas"] = linhas;
 }
 
-// For scale on the machine at hand: every column of the same 10,000 orders, straight
+// The search over every released order: the list and both totals, the grid refreshed.
+void BM_PesquisaTodas(benchmark::State& state) {
+    auto* janela = ui::Create<TF_FaturamentoEntrada>(nullptr);
+    janela->Show();
+    ui::ProcessMessages();
+    for (auto _ : state) {
+        benchSemData(*janela);
+        ui::ProcessMessages();
+    }
+    state.counters["linhas"] = janela->MainTable.RecordCount();
+    janela->Free();
+    ui::ProcessMessages();
+}
+
+// The list's statement alone, as that search leaves it.
+void BM_ConsultaListaTodas(benchmark::State& state) {
+    auto* janela = ui::Create<TF_FaturamentoEntrada>(nullptr);
+    janela->Show();
+    benchSemData(*janela);
+    auto consulta = benchCopiaLista(*janela);
+    janela->Free();
+    ui::ProcessMessages();
+    int linhas = 0;
+    for (auto _ : state) linhas = benchLeTudo(*consulta);
+    state.counters["linhas"] = linhas;
+}
+
+// For scale on the machine at hand: every column of the 10,000 copied orders, straight
 // from their table, read the same way.
 void BM_LeituraOrdens(benchmark::State& state) {
     db::Query consulta(db::Data_Base());
     consulta.SQL = {QStringLiteral("select * from orbex_pec.ordem_compra_gado where id_ordem_compra_gado > 2000000")};
     int linhas = 0;
-    for (auto _ : state) {
-        consulta.Open();
-        linhas = consulta.RecordCount();
-        for (int linha = 0; linha < linhas; ++linha)
-            for (int campo = 0; campo < consulta.FieldCount(); ++campo)
-                benchmark::DoNotOptimize(consulta.RowValue(linha, campo));
-        consulta.Close();
-    }
+    for (auto _ : state) linhas = benchLeTudo(consulta);
     state.counters["linhas"] = linhas;
 }
 
 BENCHMARK(BM_PrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ConsultaLista)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PesquisaTodas)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ConsultaListaTodas)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LeituraOrdens)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -17,21 +17,12 @@ TF_FaturamentoEntrada* F_FaturamentoEntrada = nullptr;
 
 namespace {
 
-// The list of orders as every search starts from it. "/*FILTRO*/" takes the
-// producer-invoice filter and "/*FILTRO2*/" the settlement filter of the search panel.
-// The list may hold thousands of orders: the orders chosen (OC) are found first, by
-// date ranges the company's date index can serve, and each counter is added up once
-// over them (items, settlements with their invoices, producer invoices, carcasses,
-// lots); the farm's distances are joined from the distance table the package reads.
-QStringList faturamentoEntradaSqlLista() {
+// The search panel's criteria over the orders (alias C), shared by the list and its
+// totals. The date ranges are written so that the company's date index can serve them.
+QStringList faturamentoEntradaCriterios() {
     return {
-        QStringLiteral("WITH OC AS MATERIALIZED ("),
-        QStringLiteral("SELECT C.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_GADO C"),
         QStringLiteral(" WHERE C.CODIGO_EMPRESA = :EMPRESA"),
         QStringLiteral("   AND C.TIPO_REGISTRO = 'C'"),
-        QStringLiteral("   AND C.DATA_LIBERACAO_FAT IS NOT NULL"),
-        QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_PEC.LOTE_ABATE L WHERE L.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO)"),
         QStringLiteral("   AND C.SITUACAO IN (:SITUACAO1, :SITUACAO2, :SITUACAO3, :SITUACAO4, :SITUACAO5, :SITUACAO6)"),
         QStringLiteral("   AND (:ORDEM_COMPRA = 0 OR (C.DATA_COMPRA >= TRUNC(:DATA_INICIO) AND C.DATA_COMPRA < TRUNC(:DATA_FIM) + INTERVAL '1' DAY))"),
         QStringLiteral("   AND (:ABATE = 0 OR (C.DATA_ABATE >= TRUNC(:DATA_INICIO) AND C.DATA_ABATE < TRUNC(:DATA_FIM) + INTERVAL '1' DAY))"),
@@ -40,11 +31,60 @@ QStringList faturamentoEntradaSqlLista() {
         QStringLiteral("   AND (:PROPRIETARIO = 0 OR NVL(C.ID_ENTIDADE_PROPRIETARIO, 0) = :PROPRIETARIO)"),
         QStringLiteral("   AND (:ASSESSOR = 0 OR NVL(C.ID_ENTIDADE_ACESSOR, 0) = :ASSESSOR)"),
         QStringLiteral("   AND (:ID_ORDEM_COMPRA_GADO = 0 OR C.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)"),
+        QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_PEC.CARCACA_PESAGEM)"),
+    };
+}
+
+// An order of some species only.
+QStringList faturamentoEntradaCriterioEspecie() {
+    return {
         QStringLiteral("   AND (:ID_ESPECIE_GADO = 0"),
         QStringLiteral("        OR EXISTS (SELECT 1 FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I"),
         QStringLiteral("                    WHERE I.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
         QStringLiteral("                      AND NVL(I.ID_ESPECIE_GADO, 0) = :ID_ESPECIE_GADO))"),
-        QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_PEC.CARCACA_PESAGEM)"),
+    };
+}
+
+// The orders the totals add up (OC): those of the criteria with every price of a
+// slaughtered lot filled in. "/*FILTRO*/" takes the producer-invoice filter.
+QStringList faturamentoEntradaSqlOrdensTotais(bool especiePorOrdem) {
+    QStringList sql{
+        QStringLiteral("WITH OC AS MATERIALIZED ("),
+        QStringLiteral("SELECT C.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_GADO C"),
+    };
+    sql << faturamentoEntradaCriterios();
+    if (especiePorOrdem) sql << faturamentoEntradaCriterioEspecie();
+    sql << QStringList{
+        QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_PEC.LOTE_ABATE L"),
+        QStringLiteral("                 JOIN ORBEX_PEC.LOTE_ABATE_PRECO LP ON LP.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("                WHERE L.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("                  AND LP.VALOR_UNITARIO IS NOT NULL"),
+        QStringLiteral("                  AND LP.ID_ESPECIE_GADO_NOTA IS NOT NULL"),
+        QStringLiteral("                  AND LP.DESCONTO IS NOT NULL"),
+        QStringLiteral("                  AND LP.PESO_LIQUIDO IS NOT NULL)"),
+        QStringLiteral("   /*FILTRO*/"),
+        QStringLiteral(")"),
+    };
+    return sql;
+}
+
+// The list of orders as every search starts from it. "/*FILTRO*/" takes the
+// producer-invoice filter and "/*FILTRO2*/" the settlement filter of the search panel.
+// The list may hold thousands of orders: the orders chosen (OC) are found first, by
+// date ranges the company's date index can serve, and each counter is added up once
+// over them (items, settlements with their invoices, producer invoices, carcasses,
+// lots); the farm's distances are joined from the distance table the package reads.
+QStringList faturamentoEntradaSqlLista() {
+    QStringList sql{
+        QStringLiteral("WITH OC AS MATERIALIZED ("),
+        QStringLiteral("SELECT C.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_GADO C"),
+    };
+    sql << faturamentoEntradaCriterios() << faturamentoEntradaCriterioEspecie();
+    sql << QStringList{
+        QStringLiteral("   AND C.DATA_LIBERACAO_FAT IS NOT NULL"),
+        QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_PEC.LOTE_ABATE L WHERE L.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO)"),
         QStringLiteral("   /*FILTRO*/"),
         QStringLiteral(")"),
         QStringLiteral("SELECT /*3320*/ V.*,"),
@@ -153,87 +193,50 @@ QStringList faturamentoEntradaSqlLista() {
         QStringLiteral("/* Clausula ORDER BY */"),
         QStringLiteral("ORDER BY \"Número Ordem Compra\""),
     };
+    return sql;
 }
 
-// Orders, oxen, cows and purchase value of the orders listed.
+// Orders, oxen, cows and purchase value of the orders listed (the species criterion
+// counts the items of that species only). The purchase unit is the company's.
 QStringList faturamentoEntradaSqlTotalOrdemCompra() {
-    return {
-        QStringLiteral("SELECT /*3320*/ COUNT(DISTINCT T.ID_ORDEM_COMPRA_GADO) \"QUANTIDADE\","),
-        QStringLiteral("       NVL(SUM(CASE WHEN T.SEXO = 'M' THEN T.QUANTIDADE END), 0) \"TOTAL BOI\","),
-        QStringLiteral("       NVL(SUM(CASE WHEN T.SEXO = 'F' THEN T.QUANTIDADE END), 0) \"TOTAL VACA\","),
-        QStringLiteral("       NVL(ROUND(SUM(T.PESO_MEDIO / CASE WHEN T.UNIDADE = '@' THEN 15 ELSE 1 END"),
-        QStringLiteral("                     * T.VALOR_ARROBA * T.QUANTIDADE), 2), 0) \"TOTAL REAIS\""),
-        QStringLiteral("  FROM (SELECT C.ID_ORDEM_COMPRA_GADO, E.SEXO, I.QUANTIDADE, I.PESO_MEDIO, I.VALOR_ARROBA,"),
-        QStringLiteral("               ORBEX_PEC.PKG_PARAM_ORDEM_COMPRA_GADO__UNIDADE_COMPRA(C.CODIGO_EMPRESA) UNIDADE"),
-        QStringLiteral("          FROM ORBEX_PEC.ORDEM_COMPRA_GADO C"),
-        QStringLiteral("          JOIN ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I ON I.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("          JOIN ORBEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO"),
-        QStringLiteral("         WHERE C.CODIGO_EMPRESA = :EMPRESA"),
-        QStringLiteral("           AND C.TIPO_REGISTRO = 'C'"),
-        QStringLiteral("           AND C.SITUACAO IN (:SITUACAO1, :SITUACAO2, :SITUACAO3, :SITUACAO4, :SITUACAO5, :SITUACAO6)"),
-        QStringLiteral("           AND (:ORDEM_COMPRA = 0 OR TRUNC(C.DATA_COMPRA) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:ABATE = 0 OR TRUNC(C.DATA_ABATE) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:FECHAMENTO = 0 OR TRUNC(C.DATA_FECHAMENTO) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:EMISSAO = 0 OR TRUNC(C.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:PROPRIETARIO = 0 OR NVL(C.ID_ENTIDADE_PROPRIETARIO, 0) = :PROPRIETARIO)"),
-        QStringLiteral("           AND (:ASSESSOR = 0 OR NVL(C.ID_ENTIDADE_ACESSOR, 0) = :ASSESSOR)"),
-        QStringLiteral("           AND (:ID_ORDEM_COMPRA_GADO = 0 OR C.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)"),
-        QStringLiteral("           AND (:ID_ESPECIE_GADO = 0 OR NVL(I.ID_ESPECIE_GADO, 0) = :ID_ESPECIE_GADO)"),
-        QStringLiteral("           AND EXISTS (SELECT 1 FROM ORBEX_PEC.CARCACA_PESAGEM)"),
-        QStringLiteral("           AND EXISTS (SELECT 1 FROM ORBEX_PEC.LOTE_ABATE L"),
-        QStringLiteral("                         JOIN ORBEX_PEC.LOTE_ABATE_PRECO LP ON LP.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
-        QStringLiteral("                        WHERE L.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("                          AND LP.VALOR_UNITARIO IS NOT NULL"),
-        QStringLiteral("                          AND LP.ID_ESPECIE_GADO_NOTA IS NOT NULL"),
-        QStringLiteral("                          AND LP.DESCONTO IS NOT NULL"),
-        QStringLiteral("                          AND LP.PESO_LIQUIDO IS NOT NULL)"),
-        QStringLiteral("           /*FILTRO*/"),
-        QStringLiteral("       ) T"),
+    QStringList sql = faturamentoEntradaSqlOrdensTotais(false);
+    sql << QStringList{
+        QStringLiteral("SELECT /*3320*/ COUNT(DISTINCT OC.ID_ORDEM_COMPRA_GADO) \"QUANTIDADE\","),
+        QStringLiteral("       NVL(SUM(CASE WHEN E.SEXO = 'M' THEN I.QUANTIDADE END), 0) \"TOTAL BOI\","),
+        QStringLiteral("       NVL(SUM(CASE WHEN E.SEXO = 'F' THEN I.QUANTIDADE END), 0) \"TOTAL VACA\","),
+        QStringLiteral("       NVL(ROUND(SUM(I.PESO_MEDIO"),
+        QStringLiteral("                     / CASE WHEN (SELECT ORBEX_PEC.PKG_PARAM_ORDEM_COMPRA_GADO__UNIDADE_COMPRA(:EMPRESA)) = '@'"),
+        QStringLiteral("                            THEN 15 ELSE 1 END"),
+        QStringLiteral("                     * I.VALOR_ARROBA * I.QUANTIDADE), 2), 0) \"TOTAL REAIS\""),
+        QStringLiteral("  FROM OC"),
+        QStringLiteral("  JOIN ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I ON I.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  JOIN ORBEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO"),
+        QStringLiteral(" WHERE (:ID_ESPECIE_GADO = 0 OR NVL(I.ID_ESPECIE_GADO, 0) = :ID_ESPECIE_GADO)"),
     };
+    return sql;
 }
 
-// Purchase and settlement values of the orders listed.
+// Purchase and settlement values of the orders listed. "/*FILTRO2*/" takes the
+// settlement filter of the search panel.
 QStringList faturamentoEntradaSqlTotalGeral() {
-    return {
-        QStringLiteral("SELECT /*3320*/ NVL(SUM(T.VALOR_TOTAL_COMPRA), 0) Valor_Total_Compra,"),
-        QStringLiteral("       NVL(SUM(T.VALOR_TOTAL_ACERTO), 0) Valor_Total_Acerto"),
-        QStringLiteral("  FROM (SELECT C.ID_ORDEM_COMPRA_GADO,"),
-        QStringLiteral("               NVL((SELECT ROUND(SUM(I.PESO_MEDIO * I.VALOR_ARROBA * I.QUANTIDADE), 2)"),
-        QStringLiteral("                      FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I"),
-        QStringLiteral("                     WHERE I.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO), 0) VALOR_TOTAL_COMPRA,"),
-        QStringLiteral("               NVL((SELECT SUM(NVL(a.VALOR_BRUTO, 0) + NVL(a.VALOR_FUNRURAL, 0)"),
-        QStringLiteral("                               + NVL(a.VALOR_FUNDEPEC, 0) + NVL(a.VALOR_FUNDEINFRA, 0))"),
-        QStringLiteral("                      FROM ORBEX_PEC.ACERTO a"),
-        QStringLiteral("                     WHERE a.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("                       AND NVL(a.CANCELADO, 0) = 0"),
-        QStringLiteral("                       AND EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL WHERE AL.ID_ACERTO = a.ID_ACERTO)"),
-        QStringLiteral("                       /*FILTRO2*/), 0) VALOR_TOTAL_ACERTO"),
-        QStringLiteral("          FROM ORBEX_PEC.ORDEM_COMPRA_GADO C"),
-        QStringLiteral("         WHERE C.CODIGO_EMPRESA = :EMPRESA"),
-        QStringLiteral("           AND C.TIPO_REGISTRO = 'C'"),
-        QStringLiteral("           AND C.SITUACAO IN (:SITUACAO1, :SITUACAO2, :SITUACAO3, :SITUACAO4, :SITUACAO5, :SITUACAO6)"),
-        QStringLiteral("           AND (:ORDEM_COMPRA = 0 OR TRUNC(C.DATA_COMPRA) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:ABATE = 0 OR TRUNC(C.DATA_ABATE) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:FECHAMENTO = 0 OR TRUNC(C.DATA_FECHAMENTO) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:EMISSAO = 0 OR TRUNC(C.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:PROPRIETARIO = 0 OR NVL(C.ID_ENTIDADE_PROPRIETARIO, 0) = :PROPRIETARIO)"),
-        QStringLiteral("           AND (:ASSESSOR = 0 OR NVL(C.ID_ENTIDADE_ACESSOR, 0) = :ASSESSOR)"),
-        QStringLiteral("           AND (:ID_ORDEM_COMPRA_GADO = 0 OR C.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)"),
-        QStringLiteral("           AND (:ID_ESPECIE_GADO = 0"),
-        QStringLiteral("                OR EXISTS (SELECT 1 FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I"),
-        QStringLiteral("                            WHERE I.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("                              AND NVL(I.ID_ESPECIE_GADO, 0) = :ID_ESPECIE_GADO))"),
-        QStringLiteral("           AND EXISTS (SELECT 1 FROM ORBEX_PEC.CARCACA_PESAGEM)"),
-        QStringLiteral("           AND EXISTS (SELECT 1 FROM ORBEX_PEC.LOTE_ABATE L"),
-        QStringLiteral("                         JOIN ORBEX_PEC.LOTE_ABATE_PRECO LP ON LP.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
-        QStringLiteral("                        WHERE L.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("                          AND LP.VALOR_UNITARIO IS NOT NULL"),
-        QStringLiteral("                          AND LP.ID_ESPECIE_GADO_NOTA IS NOT NULL"),
-        QStringLiteral("                          AND LP.DESCONTO IS NOT NULL"),
-        QStringLiteral("                          AND LP.PESO_LIQUIDO IS NOT NULL)"),
-        QStringLiteral("           /*FILTRO*/"),
-        QStringLiteral("       ) T"),
+    QStringList sql = faturamentoEntradaSqlOrdensTotais(true);
+    sql << QStringList{
+        QStringLiteral("SELECT /*3320*/ NVL(SUM(IT.VALOR_TOTAL_COMPRA), 0) Valor_Total_Compra,"),
+        QStringLiteral("       NVL(SUM(ACT.VALOR_TOTAL_ACERTO), 0) Valor_Total_Acerto"),
+        QStringLiteral("  FROM OC"),
+        QStringLiteral("  LEFT JOIN (SELECT I.ID_ORDEM_COMPRA_GADO, ROUND(SUM(I.PESO_MEDIO * I.VALOR_ARROBA * I.QUANTIDADE), 2) VALOR_TOTAL_COMPRA"),
+        QStringLiteral("               FROM OC JOIN ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I ON I.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("              GROUP BY I.ID_ORDEM_COMPRA_GADO) IT ON IT.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  LEFT JOIN (SELECT a.ID_ORDEM_COMPRA_GADO,"),
+        QStringLiteral("                    SUM(NVL(a.VALOR_BRUTO, 0) + NVL(a.VALOR_FUNRURAL, 0)"),
+        QStringLiteral("                        + NVL(a.VALOR_FUNDEPEC, 0) + NVL(a.VALOR_FUNDEINFRA, 0)) VALOR_TOTAL_ACERTO"),
+        QStringLiteral("               FROM OC JOIN ORBEX_PEC.ACERTO a ON a.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("              WHERE NVL(a.CANCELADO, 0) = 0"),
+        QStringLiteral("                AND EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL WHERE AL.ID_ACERTO = a.ID_ACERTO)"),
+        QStringLiteral("                /*FILTRO2*/"),
+        QStringLiteral("              GROUP BY a.ID_ORDEM_COMPRA_GADO) ACT ON ACT.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO"),
     };
+    return sql;
 }
 
 }  // namespace

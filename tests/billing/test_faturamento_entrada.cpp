@@ -576,6 +576,16 @@ TEST_F(FaturamentoEntrada, EspecieEscolhidaEstreitaALista) {
     pesquisar();
     // Today's orders that bought cows (mixes V and BV).
     EXPECT_EQ(ordens(), (std::vector<qint64>{24548, 24550}));
+    // The head counts take the cows only; the values, the whole of those orders.
+    const QString vacas = QStringLiteral("select sum(i.quantidade) from orbex_pec.item_ordem_compra_gado i "
+                                         "join orbex_pec.especie_gado e using (id_especie_gado) "
+                                         "where e.descricao = 'VACA' and i.id_ordem_compra_gado in (24548, 24550)");
+    ASSERT_GT(count(vacas), 0);
+    EXPECT_EQ(janela->DBText1->Caption(), "2");
+    EXPECT_EQ(janela->DBText2->Caption(), "0");
+    EXPECT_EQ(janela->DBText3->Caption(), QString::number(count(vacas)));
+    EXPECT_EQ(janela->DBText4->Caption(), reais(valorCompra(QStringLiteral("24548, 24550"))));
+    EXPECT_EQ(janela->DBText5->Caption(), reais(valorAcerto(QStringLiteral("24548, 24550"))));
 }
 
 TEST_F(FaturamentoEntrada, DetalheSoParaOrdemComNotaDeProdutor) {

@@ -22,4 +22,6 @@ CREATE TABLE orbex_pec.carcaca_pesagem (
   usuario                  varchar(30)
 );
 CREATE INDEX carcaca_pesagem_lote ON orbex_pec.carcaca_pesagem (id_lote_abate);
+-- The billing list counts each order's confirmed carcasses: read from the index alone.
+CREATE INDEX carcaca_pesagem_lote_modificada ON orbex_pec.carcaca_pesagem (id_lote_abate) WHERE modificado = 1;
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_carcaca_pesagem;
