@@ -175,7 +175,7 @@ void TFieldDataLink::StateChanged() {
 void TFieldDataLink::UpdateData() { UpdateRecord(); }
 
 // ---------------------------------------------------------------------------------------
-TDBEdit::TDBEdit(QWidget* parent, const QString& name) : TEdit(parent, name) {
+TDBEdit::TDBEdit(QWidget* parent, const QString& name) : TFieldControl<TEdit>(parent, name) {
     link_.OnDataChange = [this] { dataChange(); };
     link_.OnUpdateData = [this] { updateData(); };
 }
@@ -260,7 +260,7 @@ void TDBEdit::userEdited() {
 }
 
 // ---------------------------------------------------------------------------------------
-TDBMemo::TDBMemo(QWidget* parent, const QString& name) : TMemo(parent, name) {
+TDBMemo::TDBMemo(QWidget* parent, const QString& name) : TFieldControl<TMemo>(parent, name) {
     link_.OnDataChange = [this] { dataChange(); };
     link_.OnUpdateData = [this] {
         if (db::Field* field = link_.Field())
@@ -313,7 +313,7 @@ void TDBMemo::userEdited() {
 }
 
 // ---------------------------------------------------------------------------------------
-TDBText::TDBText(QWidget* parent, const QString& name) : TLabel(parent, name) {
+TDBText::TDBText(QWidget* parent, const QString& name) : TFieldControl<TLabel>(parent, name) {
     link_.OnDataChange = [this] {
         const db::Field* field = link_.Field();
         SetCaption(field != nullptr ? field->DisplayText() : QString());
@@ -321,7 +321,7 @@ TDBText::TDBText(QWidget* parent, const QString& name) : TLabel(parent, name) {
 }
 
 // ---------------------------------------------------------------------------------------
-TDBCheckBox::TDBCheckBox(QWidget* parent, const QString& name) : TCheckBox(parent, name) {
+TDBCheckBox::TDBCheckBox(QWidget* parent, const QString& name) : TFieldControl<TCheckBox>(parent, name) {
     link_.OnDataChange = [this] { dataChange(); };
 }
 
@@ -370,7 +370,7 @@ bool TDBCheckBox::KeyDownDefault(int& key, TShiftState /*shift*/) {
 }
 
 // ---------------------------------------------------------------------------------------
-TDBRadioGroup::TDBRadioGroup(QWidget* parent, const QString& name) : TRadioGroup(parent, name) {
+TDBRadioGroup::TDBRadioGroup(QWidget* parent, const QString& name) : TFieldControl<TRadioGroup>(parent, name) {
     link_.OnDataChange = [this] { dataChange(); };
 }
 
@@ -416,7 +416,7 @@ void TDBRadioGroup::userSelected(int index) {
 }
 
 // ---------------------------------------------------------------------------------------
-TDBComboBox::TDBComboBox(QWidget* parent, const QString& name) : TComboBox(parent, name) {
+TDBComboBox::TDBComboBox(QWidget* parent, const QString& name) : TFieldControl<TComboBox>(parent, name) {
     link_.OnDataChange = [this] { dataChange(); };
     link_.OnUpdateData = [this] {
         if (db::Field* field = link_.Field())
@@ -525,7 +525,7 @@ private:
 };
 
 TDBLookupComboBox::TDBLookupComboBox(QWidget* parent, const QString& name)
-    : TComboBox(parent, name), listLink_(std::make_unique<ListLink>(*this)), model_(new ListModel(*this)) {
+    : TFieldControl<TComboBox>(parent, name), listLink_(std::make_unique<ListLink>(*this)), model_(new ListModel(*this)) {
     SetStyle(csDropDownList);
     setModel(model_);
     link_.OnDataChange = [this] { dataChange(); };
@@ -538,7 +538,7 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* parent, const QString& name)
 TDBLookupComboBox::~TDBLookupComboBox() = default;
 
 void TDBLookupComboBox::OwnerDestroying() {
-    link_.Forget();
+    TFieldControl<TComboBox>::OwnerDestroying();
     if (db::DataSource* source = ListSource())
         source->RemoveLink(listLink_.get());
 }
@@ -627,7 +627,7 @@ void TDBLookupComboBox::DoExit() {
 }
 
 // ---------------------------------------------------------------------------------------
-TDBDateEdit::TDBDateEdit(QWidget* parent, const QString& name) : TDateEdit(parent, name) {
+TDBDateEdit::TDBDateEdit(QWidget* parent, const QString& name) : TFieldControl<TDateEdit>(parent, name) {
     link_.OnDataChange = [this] { dataChange(); };
     link_.OnUpdateData = [this] {
         db::Field* field = link_.Field();
@@ -684,7 +684,7 @@ void TDBDateEdit::userEdited() {
 }
 
 // ---------------------------------------------------------------------------------------
-TDBNumEdit::TDBNumEdit(QWidget* parent, const QString& name) : TNumEdit(parent, name) {
+TDBNumEdit::TDBNumEdit(QWidget* parent, const QString& name) : TFieldControl<TNumEdit>(parent, name) {
     link_.OnDataChange = [this] { dataChange(); };
     link_.OnUpdateData = [this] {
         db::Field* field = link_.Field();

@@ -72,17 +72,30 @@ private:
     bool wasEditing_ = false;
 };
 
-// ---------------------------------------------------------------------------------------
-class TDBEdit : public TEdit {
+// What every data-aware control has: its link to one field of a data source. The
+// control's constructor says what the link does (OnDataChange, OnUpdateData).
+template <class Control>
+class TFieldControl : public Control {
 public:
-    TDBEdit(QWidget* parent, const QString& name);
-    ControlKind Kind() const override { return ControlKind::DBEdit; }
+    using Control::Control;
 
     db::DataSource* DataSource() const { return link_.DataSource(); }
     void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
     QString DataField() const { return link_.FieldName(); }
     void SetDataField(const QString& name) { link_.SetFieldName(name); }
     db::Field* Field() const { return link_.Field(); }
+
+protected:
+    void OwnerDestroying() override { link_.Forget(); }
+    TFieldDataLink link_;
+};
+
+// ---------------------------------------------------------------------------------------
+class TDBEdit : public TFieldControl<TEdit> {
+public:
+    TDBEdit(QWidget* parent, const QString& name);
+    ControlKind Kind() const override { return ControlKind::DBEdit; }
+
     void SetReadOnly(bool readOnly) override;
 
 protected:
@@ -95,12 +108,10 @@ protected:
 private:
     void dataChange();
     void updateData();
-    TFieldDataLink link_;
-    void OwnerDestroying() override { link_.Forget(); }
     bool readOnly_ = false;
 };
 
-class TDBMemo : public TMemo {
+class TDBMemo : public TFieldControl<TMemo> {
 public:
     TDBMemo(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBMemo; }
@@ -109,11 +120,6 @@ public:
         TMemo::SetReadOnly(readOnly);
     }
 
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    QString DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
 
 protected:
     void DoExit() override;
@@ -123,39 +129,25 @@ protected:
 
 private:
     void dataChange();
-    TFieldDataLink link_;
-    void OwnerDestroying() override { link_.Forget(); }
 };
 
-class TDBText : public TLabel {
+class TDBText : public TFieldControl<TLabel> {
 public:
     TDBText(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBText; }
 
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    QString DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
 
 private:
-    TFieldDataLink link_;
-    void OwnerDestroying() override { link_.Forget(); }
 };
 
 // Checked when the field's text equals ValueChecked (one of its ';'-separated values,
 // case-insensitive); a click writes the first of ValueChecked or ValueUnchecked. Without
 // values a boolean field is written as true/false and a number as 1/0.
-class TDBCheckBox : public TCheckBox {
+class TDBCheckBox : public TFieldControl<TCheckBox> {
 public:
     TDBCheckBox(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBCheckBox; }
 
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    QString DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
     QString ValueChecked;
     QString ValueUnchecked;
 
@@ -165,21 +157,14 @@ protected:
 
 private:
     void dataChange();
-    TFieldDataLink link_;
-    void OwnerDestroying() override { link_.Forget(); }
 };
 
 // Items are the captions; Values (when given) are what the field holds for each item.
-class TDBRadioGroup : public TRadioGroup {
+class TDBRadioGroup : public TFieldControl<TRadioGroup> {
 public:
     TDBRadioGroup(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBRadioGroup; }
 
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    QString DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
     QStringList Values() const { return values_; }
     void SetValues(const QStringList& values);
     // The value of the selected item ("" when none).
@@ -190,13 +175,11 @@ protected:
 
 private:
     void dataChange();
-    TFieldDataLink link_;
-    void OwnerDestroying() override { link_.Forget(); }
     QStringList values_;
 };
 
 // The field takes the text picked or typed.
-class TDBComboBox : public TComboBox {
+class TDBComboBox : public TFieldControl<TComboBox> {
 public:
     TDBComboBox(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBComboBox; }
@@ -205,11 +188,6 @@ public:
         TComboBox::SetReadOnly(readOnly);
     }
 
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    QString DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
 
 protected:
     void DoExit() override;
@@ -217,14 +195,12 @@ protected:
 
 private:
     void dataChange();
-    TFieldDataLink link_;
-    void OwnerDestroying() override { link_.Forget(); }
 };
 
 // Picks a row of a list dataset (ListSource): shows its ListField, holds its KeyField as
 // KeyValue and moves the list dataset to the row picked. With a DataSource and DataField,
 // the bound field holds the key. OnClick and OnCloseUp follow a pick by the user.
-class TDBLookupComboBox : public TComboBox {
+class TDBLookupComboBox : public TFieldControl<TComboBox> {
 public:
     TDBLookupComboBox(QWidget* parent, const QString& name);
     ~TDBLookupComboBox() override;
@@ -234,11 +210,6 @@ public:
         TComboBox::SetReadOnly(readOnly);
     }
 
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    QString DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
 
     db::DataSource* ListSource() const;
     void SetListSource(db::DataSource* source);
@@ -264,7 +235,6 @@ private:
     void listChanged();
     void showKey();
     void OwnerDestroying() override;
-    TFieldDataLink link_;
     std::unique_ptr<ListLink> listLink_;
     ListModel* model_;
     QString keyField_;
@@ -273,7 +243,7 @@ private:
     bool showing_ = false;
 };
 
-class TDBDateEdit : public TDateEdit {
+class TDBDateEdit : public TFieldControl<TDateEdit> {
 public:
     TDBDateEdit(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBDateEdit; }
@@ -282,11 +252,6 @@ public:
         TDateEdit::SetReadOnly(readOnly);
     }
 
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    QString DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
 
 protected:
     void DoExit() override;
@@ -296,11 +261,9 @@ protected:
 
 private:
     void dataChange();
-    TFieldDataLink link_;
-    void OwnerDestroying() override { link_.Forget(); }
 };
 
-class TDBNumEdit : public TNumEdit {
+class TDBNumEdit : public TFieldControl<TNumEdit> {
 public:
     TDBNumEdit(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBNumEdit; }
@@ -309,11 +272,6 @@ public:
         TNumEdit::SetReadOnly(readOnly);
     }
 
-    db::DataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-    QString DataField() const { return link_.FieldName(); }
-    void SetDataField(const QString& name) { link_.SetFieldName(name); }
-    db::Field* Field() const { return link_.Field(); }
 
 protected:
     void DoEnter() override;
@@ -324,8 +282,6 @@ protected:
 
 private:
     void dataChange();
-    TFieldDataLink link_;
-    void OwnerDestroying() override { link_.Forget(); }
 };
 
 }  // namespace ui
