@@ -35,6 +35,9 @@ ALTER ROLE ALL SET search_path = public, oracle;
 ALTER ROLE ALL SET datestyle = 'ISO, DMY';
 ALTER ROLE ALL SET intervalstyle = 'postgres';
 ALTER ROLE ALL SET extra_float_digits = 1;
+-- The module's statements are lists and totals read once: compiling them costs more
+-- than it saves (a 10,000-order billing list took 0.45 s longer with it).
+ALTER ROLE ALL SET jit = off;
 SQL
 "${PSQL[@]}" -d postgres -c "ALTER ROLE ALL SET timezone = '$TZ_NAME'" -c "ALTER ROLE ALL SET orafce.timezone = '$TZ_NAME'"
 
