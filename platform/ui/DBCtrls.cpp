@@ -174,8 +174,28 @@ void TFieldDataLink::StateChanged() {
 
 void TFieldDataLink::UpdateData() { UpdateRecord(); }
 
+bool TFieldDataLink::RefusesKeyDown(int key, TShiftState shift) { return modifyingKeyDown(key, shift) && !Edit(); }
+
+void TFieldDataLink::UserEdited() {
+    // Shows the field again over the refused text.
+    auto showField = [this] {
+        if (OnDataChange)
+            OnDataChange();
+    };
+    try {
+        if (!Edit()) {
+            showField();
+            return;
+        }
+    } catch (...) {
+        showField();
+        throw;
+    }
+    Modified();
+}
+
 // ---------------------------------------------------------------------------------------
-TDBEdit::TDBEdit(QWidget* parent, const QString& name) : TFieldControl<TEdit>(parent, name) {
+TDBEdit::TDBEdit(QWidget* parent, const QString& name) : TFieldEditControl<TEdit>(parent, name) {
     link_.OnDataChange = [this] { dataChange(); };
     link_.OnUpdateData = [this] { updateData(); };
 }
@@ -229,10 +249,6 @@ void TDBEdit::DoExit() {
     TEdit::DoExit();
 }
 
-bool TDBEdit::KeyDownDefault(int& key, TShiftState shift) {
-    return modifyingKeyDown(key, shift) && !link_.Edit();
-}
-
 void TDBEdit::KeyPressDefault(QChar& key) {
     TEdit::KeyPressDefault(key);
     if (key.unicode() == 27 && link_.IsModified()) {
@@ -245,22 +261,8 @@ void TDBEdit::KeyPressDefault(QChar& key) {
     editBeforeKey(link_, key);
 }
 
-void TDBEdit::userEdited() {
-    TEdit::userEdited();
-    try {
-        if (!link_.Edit()) {
-            dataChange();
-            return;
-        }
-    } catch (...) {
-        dataChange();
-        throw;
-    }
-    link_.Modified();
-}
-
 // ---------------------------------------------------------------------------------------
-TDBMemo::TDBMemo(QWidget* parent, const QString& name) : TFieldControl<TMemo>(parent, name) {
+TDBMemo::TDBMemo(QWidget* parent, const QString& name) : TFieldEditControl<TMemo>(parent, name) {
     link_.OnDataChange = [this] { dataChange(); };
     link_.OnUpdateData = [this] {
         if (db::Field* field = link_.Field())
@@ -281,15 +283,6 @@ void TDBMemo::dataChange() {
         Guard([this] { OnChange(this); });
 }
 
-void TDBMemo::DoExit() {
-    link_.UpdateRecord();
-    TMemo::DoExit();
-}
-
-bool TDBMemo::KeyDownDefault(int& key, TShiftState shift) {
-    return modifyingKeyDown(key, shift) && !link_.Edit();
-}
-
 void TDBMemo::KeyPressDefault(QChar& key) {
     TMemo::KeyPressDefault(key);
     if (key == QLatin1Char('\r') && WantsReturn() && !link_.Edit()) {
@@ -297,19 +290,6 @@ void TDBMemo::KeyPressDefault(QChar& key) {
         return;
     }
     editBeforeKey(link_, key);
-}
-
-void TDBMemo::userEdited() {
-    try {
-        if (!link_.Edit()) {
-            dataChange();
-            return;
-        }
-    } catch (...) {
-        dataChange();
-        throw;
-    }
-    link_.Modified();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -627,7 +607,7 @@ void TDBLookupComboBox::DoExit() {
 }
 
 // ---------------------------------------------------------------------------------------
-TDBDateEdit::TDBDateEdit(QWidget* parent, const QString& name) : TFieldControl<TDateEdit>(parent, name) {
+TDBDateEdit::TDBDateEdit(QWidget* parent, const QString& name) : TFieldEditControl<TDateEdit>(parent, name) {
     link_.OnDataChange = [this] { dataChange(); };
     link_.OnUpdateData = [this] {
         db::Field* field = link_.Field();
@@ -655,36 +635,13 @@ void TDBDateEdit::dataChange() {
     settingText_ = false;
 }
 
-void TDBDateEdit::DoExit() {
-    link_.UpdateRecord();
-    TDateEdit::DoExit();
-}
-
-bool TDBDateEdit::KeyDownDefault(int& key, TShiftState shift) {
-    return modifyingKeyDown(key, shift) && !link_.Edit();
-}
-
 void TDBDateEdit::KeyPressDefault(QChar& key) {
     TDateEdit::KeyPressDefault(key);
     editBeforeKey(link_, key);
 }
 
-void TDBDateEdit::userEdited() {
-    TDateEdit::userEdited();
-    try {
-        if (!link_.Edit()) {
-            dataChange();
-            return;
-        }
-    } catch (...) {
-        dataChange();
-        throw;
-    }
-    link_.Modified();
-}
-
 // ---------------------------------------------------------------------------------------
-TDBNumEdit::TDBNumEdit(QWidget* parent, const QString& name) : TFieldControl<TNumEdit>(parent, name) {
+TDBNumEdit::TDBNumEdit(QWidget* parent, const QString& name) : TFieldEditControl<TNumEdit>(parent, name) {
     link_.OnDataChange = [this] { dataChange(); };
     link_.OnUpdateData = [this] {
         db::Field* field = link_.Field();
@@ -706,34 +663,9 @@ void TDBNumEdit::dataChange() {
     showValue(value_, hasFocus());
 }
 
-void TDBNumEdit::DoEnter() { TNumEdit::DoEnter(); }
-
-void TDBNumEdit::DoExit() {
-    link_.UpdateRecord();
-    TNumEdit::DoExit();
-}
-
-bool TDBNumEdit::KeyDownDefault(int& key, TShiftState shift) {
-    return modifyingKeyDown(key, shift) && !link_.Edit();
-}
-
 void TDBNumEdit::KeyPressDefault(QChar& key) {
     TNumEdit::KeyPressDefault(key);
     editBeforeKey(link_, key);
-}
-
-void TDBNumEdit::userEdited() {
-    TNumEdit::userEdited();
-    try {
-        if (!link_.Edit()) {
-            dataChange();
-            return;
-        }
-    } catch (...) {
-        dataChange();
-        throw;
-    }
-    link_.Modified();
 }
 
 }  // namespace ui

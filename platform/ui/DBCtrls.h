@@ -48,6 +48,12 @@ public:
     bool IsModified() const { return modified_; }
     // Writes a pending value into the field (through OnUpdateData).
     void UpdateRecord();
+    // A Delete or Shift+Insert that the field cannot take now (the dataset may not go into
+    // edit state): the control swallows it.
+    bool RefusesKeyDown(int key, TShiftState shift);
+    // The user changed the control's text: the dataset goes into edit state and the value
+    // waits to be written, or the control shows the field again when it may not be edited.
+    void UserEdited();
     // The form is being destroyed: the control follows its source no more (nothing is
     // told; a source already destroyed was forgotten by the data layer).
     void Forget();
@@ -90,8 +96,27 @@ protected:
     TFieldDataLink link_;
 };
 
+// A data-aware control the user types into; leaving it writes the value into the field.
+template <class Control>
+class TFieldEditControl : public TFieldControl<Control> {
+public:
+    using TFieldControl<Control>::TFieldControl;
+
+protected:
+    using TFieldControl<Control>::link_;
+    void DoExit() override {
+        link_.UpdateRecord();
+        Control::DoExit();
+    }
+    bool KeyDownDefault(int& key, TShiftState shift) override { return link_.RefusesKeyDown(key, shift); }
+    void userEdited() override {
+        Control::userEdited();
+        link_.UserEdited();
+    }
+};
+
 // ---------------------------------------------------------------------------------------
-class TDBEdit : public TFieldControl<TEdit> {
+class TDBEdit : public TFieldEditControl<TEdit> {
 public:
     TDBEdit(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBEdit; }
@@ -101,9 +126,7 @@ public:
 protected:
     void DoEnter() override;
     void DoExit() override;
-    bool KeyDownDefault(int& key, TShiftState shift) override;
     void KeyPressDefault(QChar& key) override;
-    void userEdited() override;
 
 private:
     void dataChange();
@@ -111,7 +134,7 @@ private:
     bool readOnly_ = false;
 };
 
-class TDBMemo : public TFieldControl<TMemo> {
+class TDBMemo : public TFieldEditControl<TMemo> {
 public:
     TDBMemo(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBMemo; }
@@ -120,12 +143,8 @@ public:
         TMemo::SetReadOnly(readOnly);
     }
 
-
 protected:
-    void DoExit() override;
-    bool KeyDownDefault(int& key, TShiftState shift) override;
     void KeyPressDefault(QChar& key) override;
-    void userEdited() override;
 
 private:
     void dataChange();
@@ -135,7 +154,6 @@ class TDBText : public TFieldControl<TLabel> {
 public:
     TDBText(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBText; }
-
 
 private:
 };
@@ -188,7 +206,6 @@ public:
         TComboBox::SetReadOnly(readOnly);
     }
 
-
 protected:
     void DoExit() override;
     void userChanged() override;
@@ -209,7 +226,6 @@ public:
         link_.ReadOnly = readOnly;
         TComboBox::SetReadOnly(readOnly);
     }
-
 
     db::DataSource* ListSource() const;
     void SetListSource(db::DataSource* source);
@@ -243,7 +259,7 @@ private:
     bool showing_ = false;
 };
 
-class TDBDateEdit : public TFieldControl<TDateEdit> {
+class TDBDateEdit : public TFieldEditControl<TDateEdit> {
 public:
     TDBDateEdit(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBDateEdit; }
@@ -252,18 +268,14 @@ public:
         TDateEdit::SetReadOnly(readOnly);
     }
 
-
 protected:
-    void DoExit() override;
-    bool KeyDownDefault(int& key, TShiftState shift) override;
     void KeyPressDefault(QChar& key) override;
-    void userEdited() override;
 
 private:
     void dataChange();
 };
 
-class TDBNumEdit : public TFieldControl<TNumEdit> {
+class TDBNumEdit : public TFieldEditControl<TNumEdit> {
 public:
     TDBNumEdit(QWidget* parent, const QString& name);
     ControlKind Kind() const override { return ControlKind::DBNumEdit; }
@@ -272,13 +284,8 @@ public:
         TNumEdit::SetReadOnly(readOnly);
     }
 
-
 protected:
-    void DoEnter() override;
-    void DoExit() override;
-    bool KeyDownDefault(int& key, TShiftState shift) override;
     void KeyPressDefault(QChar& key) override;
-    void userEdited() override;
 
 private:
     void dataChange();
