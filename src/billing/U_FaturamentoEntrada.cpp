@@ -17,10 +17,15 @@ TF_FaturamentoEntrada* F_FaturamentoEntrada = nullptr;
 
 namespace {
 
-// The search panel's criteria over the orders (alias C), shared by the list and its
-// totals. The date ranges are written so that the company's date index can serve them.
-QStringList faturamentoEntradaCriterios() {
-    return {
+// The opening of the list and of its totals: the orders the search panel's criteria
+// choose (OC, alias C inside), found once before anything is added up over them. The
+// date ranges are written so that the company's date index can serve them. With
+// especiePorOrdem, an order of the species chosen is one with an item of it.
+QStringList faturamentoEntradaOrdensEscolhidas(bool especiePorOrdem) {
+    QStringList sql{
+        QStringLiteral("WITH OC AS MATERIALIZED ("),
+        QStringLiteral("SELECT C.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_GADO C"),
         QStringLiteral(" WHERE C.CODIGO_EMPRESA = :EMPRESA"),
         QStringLiteral("   AND C.TIPO_REGISTRO = 'C'"),
         QStringLiteral("   AND C.SITUACAO IN (:SITUACAO1, :SITUACAO2, :SITUACAO3, :SITUACAO4, :SITUACAO5, :SITUACAO6)"),
@@ -33,28 +38,21 @@ QStringList faturamentoEntradaCriterios() {
         QStringLiteral("   AND (:ID_ORDEM_COMPRA_GADO = 0 OR C.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)"),
         QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_PEC.CARCACA_PESAGEM)"),
     };
-}
-
-// An order of some species only.
-QStringList faturamentoEntradaCriterioEspecie() {
-    return {
-        QStringLiteral("   AND (:ID_ESPECIE_GADO = 0"),
-        QStringLiteral("        OR EXISTS (SELECT 1 FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I"),
-        QStringLiteral("                    WHERE I.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("                      AND NVL(I.ID_ESPECIE_GADO, 0) = :ID_ESPECIE_GADO))"),
-    };
+    if (especiePorOrdem) {
+        sql << QStringList{
+            QStringLiteral("   AND (:ID_ESPECIE_GADO = 0"),
+            QStringLiteral("        OR EXISTS (SELECT 1 FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I"),
+            QStringLiteral("                    WHERE I.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
+            QStringLiteral("                      AND NVL(I.ID_ESPECIE_GADO, 0) = :ID_ESPECIE_GADO))"),
+        };
+    }
+    return sql;
 }
 
 // The orders the totals add up (OC): those of the criteria with every price of a
 // slaughtered lot filled in. "/*FILTRO*/" takes the producer-invoice filter.
 QStringList faturamentoEntradaSqlOrdensTotais(bool especiePorOrdem) {
-    QStringList sql{
-        QStringLiteral("WITH OC AS MATERIALIZED ("),
-        QStringLiteral("SELECT C.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_GADO C"),
-    };
-    sql << faturamentoEntradaCriterios();
-    if (especiePorOrdem) sql << faturamentoEntradaCriterioEspecie();
+    QStringList sql = faturamentoEntradaOrdensEscolhidas(especiePorOrdem);
     sql << QStringList{
         QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_PEC.LOTE_ABATE L"),
         QStringLiteral("                 JOIN ORBEX_PEC.LOTE_ABATE_PRECO LP ON LP.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
@@ -71,17 +69,11 @@ QStringList faturamentoEntradaSqlOrdensTotais(bool especiePorOrdem) {
 
 // The list of orders as every search starts from it. "/*FILTRO*/" takes the
 // producer-invoice filter and "/*FILTRO2*/" the settlement filter of the search panel.
-// The list may hold thousands of orders: the orders chosen (OC) are found first, by
-// date ranges the company's date index can serve, and each counter is added up once
-// over them (items, settlements with their invoices, producer invoices, carcasses,
+// The list may hold thousands of orders: each counter is added up once over the
+// orders chosen (items, settlements with their invoices, producer invoices, carcasses,
 // lots); the farm's distances are joined from the distance table the package reads.
 QStringList faturamentoEntradaSqlLista() {
-    QStringList sql{
-        QStringLiteral("WITH OC AS MATERIALIZED ("),
-        QStringLiteral("SELECT C.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_GADO C"),
-    };
-    sql << faturamentoEntradaCriterios() << faturamentoEntradaCriterioEspecie();
+    QStringList sql = faturamentoEntradaOrdensEscolhidas(true);
     sql << QStringList{
         QStringLiteral("   AND C.DATA_LIBERACAO_FAT IS NOT NULL"),
         QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_PEC.LOTE_ABATE L WHERE L.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO)"),
