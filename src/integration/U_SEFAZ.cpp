@@ -40,6 +40,12 @@ QString sefazRemoveSemCaixa(QString texto, const QString& trecho)
     return texto;
 }
 
+bool sefazRespostaErro(const QString& retorno)
+{
+    return TF_SEFAZ::FindString(QStringLiteral("EXCEPTION"), retorno) ||
+           TF_SEFAZ::FindString(QStringLiteral("EspdManNFeException"), retorno);
+}
+
 // The manager's error replies read "EspdManNFeException|message;": the user
 // gets only the message.
 QString sefazMensagemErro(const QString& retorno)
@@ -96,7 +102,10 @@ void sefazGravaCache(const QString& cnpj, const QString& uf, const QString& xml)
     try {
         db::Savepoint savepoint(base);
         db::Query limpa(base);
-        limpa.SQL = {QStringLiteral("DELETE FROM ORBEX.CACHE_CADASTRO WHERE DATA <= TRUNC(SYSDATE()) - INTERVAL '2 days'")};
+        limpa.SQL = {
+            QStringLiteral("DELETE FROM ORBEX.CACHE_CADASTRO"),
+            QStringLiteral(" WHERE DATA <= TRUNC(SYSDATE()) - INTERVAL '2 days'"),
+        };
         limpa.ExecSQL();
 
         db::Query anterior(base);
@@ -218,7 +227,8 @@ TF_SEFAZ::TF_SEFAZ(QWidget* owner)
     L_progresso->SetAutoSize(false);
     L_progresso->SetWordWrap(true);
     L_progresso->SetFontColor(ui::clBlue);
-    L_progresso->SetCaption(QStringLiteral("Selecione a UF do cadastro que deseja consultar e clique em \"Prosseguir\"."));
+    L_progresso->SetCaption(
+        QStringLiteral("Selecione a UF do cadastro que deseja consultar e clique em \"Prosseguir\"."));
 
     Panel1 = new ui::TPanel(this, QStringLiteral("Panel1"));
     Panel1->SetBounds(0, 120, 560, 170);
@@ -372,14 +382,15 @@ void TF_SEFAZ::ConsultaCadastroManager(const QString& CNPJ, const QString& UF, T
                 throw std::runtime_error(
                     QStringLiteral("O Manager eDoc respondeu com o status HTTP %1").arg(resposta.status).toStdString());
             retorno = QString::fromUtf8(resposta.body);
+            // An error reply is never kept, whatever tags it carries: a day of
+            // cached failures would refuse every save for that farmer.
             if (retorno.size() <= sefazTamanhoCache && !GetValueTag(QStringLiteral("cStat"), retorno).isEmpty() &&
-                !FindString(QStringLiteral("EXCEPTION"), retorno) &&
-                !FindString(QStringLiteral("EspdManNFeException"), retorno))
+                !sefazRespostaErro(retorno))
                 sefazGravaCache(CNPJ, UF, retorno);
         }
         Cadastro.XML = retorno;
 
-        if (FindString(QStringLiteral("EXCEPTION"), retorno) || FindString(QStringLiteral("EspdManNFeException"), retorno)) {
+        if (sefazRespostaErro(retorno)) {
             Cadastro.SituacaoCadastro.clear();
             Cadastro.SituacaoRetorno.clear();
             Cadastro.MotivoRetorno = sefazMensagemErro(retorno);

@@ -12,6 +12,8 @@
 //                DATA set by the server
 //   texts        the HTML decoding, the city fallback, tag reading
 //   TLS          an https host is verified against the installation's CA file
+//   demo         the demo's stand-in manager, fed from the demo plant as run-demo.sh
+//                feeds it, answers its company farmers
 
 #include "src/integration/U_SEFAZ.h"
 
@@ -23,7 +25,12 @@
 #include <stdexcept>
 #include <string>
 
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryFile>
+#include <QTextStream>
 #include <QVariant>
 
 #include "platform/data/Database.h"
@@ -279,6 +286,8 @@ TEST_F(SefazTest, EachStatusAndFailureGivesItsResult)
         {"manager error", xml("EspdManNFeException|Rejei\xC3\xA7\xC3\xA3o: CNPJ inv\xC3\xA1lido;"), -1, "",
          "Rejeição: CNPJ inválido", 0},
         {"manager error in capitals", xml("EXCEPTION|Servidor ocupado;"), -1, "", "Servidor ocupado", 0},
+        {"manager error carrying a status", xml("<cStat>108</cStat>EXCEPTION|Servi\xC3\xA7o paralisado;"), -1, "",
+         "Serviço paralisado", 0},
         {"http error", xml(ativo(), 500), -1, "", "500", 0},
         {"undecodable name", xml(retorno("111", kUmaOcorrencia, infCad("283456789", "1", "A &nbsp; B"))), -1, "",
          "Sequência HTML inválida", 1},
@@ -470,7 +479,8 @@ TEST_F(SefazTest, StaleOrUnreadableRowsAskAgainAndAreReplaced)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         banco.exec(QStringLiteral("delete from orbex.cache_cadastro"));
-        banco.exec(QStringLiteral("insert into orbex.cache_cadastro (cnpj, uf, xml, data) values ('%1', 'MS', '%2', %3)")
+        banco.exec(QStringLiteral("insert into orbex.cache_cadastro (cnpj, uf, xml, data) "
+                                  "values ('%1', 'MS', '%2', %3)")
                        .arg(kCnpj, QString::fromUtf8(c.xml), QString::fromUtf8(c.data)));
 
         EXPECT_EQ(consulta(), 0);
@@ -629,6 +639,78 @@ TEST_F(SefazTest, HttpsManagerIsVerified)
     ASSERT_EQ(seguro.requests().size(), 1u);
     EXPECT_EQ(seguro.requests().front().target, target());
     EXPECT_EQ(seguro.requests().front().header("Authorization"), "Basic " + kBasic);
+}
+
+// ---------------------------------------------------------------------------------------
+// The demo's stand-in manager
+
+TEST(SefazDemo, StandInManagerAnswersTheDemoCompanyFarmers)
+{
+    TestDatabase banco(TestDatabase::Template::Demo);
+    auto dataBase = banco.openSession();
+    db::StoredProc set(*dataBase, QStringLiteral("orbex.pkg_orbex__set_empresa"));
+    set.AddParam(QStringLiteral("p_codigo_empresa")).SetAsFloat(1);
+    set.ExecProc();
+
+    QFile consulta(QStringLiteral(ORBEX_SOURCE_DIR "/host/edoc_manager_cadastros.sql"));
+    ASSERT_TRUE(consulta.open(QIODevice::ReadOnly | QIODevice::Text));
+    db::Query cadastros(*dataBase);
+    cadastros.SQL = {QString::fromUtf8(consulta.readAll()).remove(u';')};
+    cadastros.Open();
+    QTemporaryFile registro;
+    ASSERT_TRUE(registro.open());
+    {
+        QTextStream out(&registro);
+        for (; !cadastros.Eof(); cadastros.Next()) {
+            QStringList campos;
+            for (int i = 0; i < cadastros.FieldCount(); ++i)
+                campos << cadastros.Fields(i).AsString();
+            out << campos.join(u'\t') << u'\n';
+        }
+    }
+    registro.flush();
+
+    const auto parametro = [&](const char* coluna) {
+        return banco
+            .scalar(QStringLiteral("select %1 from orbex_nfe.parametros where codigo_empresa = 1")
+                        .arg(QString::fromLatin1(coluna)))
+            .toString();
+    };
+    const QString usuario = parametro("edoc_usuario");
+    const QString senha = parametro("edoc_senha");
+    ASSERT_FALSE(senha.isEmpty());
+    const int porta = FakeHttpServer::unusedPort();
+    banco.exec(QStringLiteral("update orbex_nfe.parametros set edoc_porta = %1").arg(porta));
+
+    QProcess manager;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("ORBEX_EDOC_USUARIO"), usuario);
+    ambiente.insert(QStringLiteral("ORBEX_EDOC_SENHA"), senha);
+    manager.setProcessEnvironment(ambiente);
+    manager.start(QStringLiteral(EDOC_MANAGER), {QStringLiteral("--porta"), QString::number(porta),
+                                                 QStringLiteral("--cadastros"), registro.fileName()});
+    ASSERT_TRUE(manager.waitForReadyRead(10000));
+
+    TF_SEFAZ* form = ui::Create<TF_SEFAZ>(nullptr);
+    struct Case {
+        const char* cnpj;
+        const char* uf;
+        int expected;
+    } cases[] = {
+        {"08412765000140", "MS", 0},  // Agropecuária Boa Vista
+        {"30156982000257", "SP", 0},  // the farm Nelore Prime, CNPJ of its own
+        {"21307459000102", "MT", 1},  // Pecuária Três Irmãos, reported not active
+        {"99999999000191", "MS", -1}, // no registration
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cnpj);
+        EXPECT_EQ(form->ConsultaCNPJ(1, QString::fromUtf8(c.cnpj), QString::fromUtf8(c.uf)), c.expected)
+            << form->XMLCadastro.MotivoRetorno.toStdString();
+    }
+    EXPECT_EQ(form->XMLCadastro.SituacaoRetorno, QStringLiteral("259"));
+    form->Free();
+    manager.kill();
+    manager.waitForFinished();
 }
 
 }  // namespace
