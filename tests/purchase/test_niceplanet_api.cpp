@@ -17,6 +17,9 @@
 //                  is not JSON, a time-out, a peer that does not verify
 //   routines       the text routines and the status tables
 //   settings       the time-outs of the installation
+//   demo           the demo's stand-in service, on the demo plant's integration rows:
+//                  a request answered at its second read-back, a blocked farm, a farm
+//                  whose farmer is not registered; what it wrote, without secrets
 
 #include "src/purchase/U_NicePlanetAPI.h"
 
@@ -29,6 +32,9 @@
 #include <vector>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -996,4 +1002,92 @@ TEST_F(NicePlanetTest, TimeOutsComeFromTheInstallationAndAreAlwaysFinite)
         qputenv("XDG_CONFIG_HOME", xdgAntes);
 }
 
+// ---------------------------------------------------------------------------------------
+// The demo's stand-in service
+
+TEST(NicePlanetDemo, StandInServiceAnswersTheDemoPlantsFarms)
+{
+    TestDatabase banco(TestDatabase::Template::Demo);
+    auto dataBase = banco.openSession();
+    const auto api = [&](const char* coluna) {
+        return banco.scalar(QStringLiteral("select %1 from orbex_mat.integracao_api where nome = 'SMGEO'")
+                                .arg(QString::fromLatin1(coluna)))
+            .toString();
+    };
+    const QString senha = api("senha");
+    ASSERT_FALSE(senha.isEmpty());
+    const int porta = FakeHttpServer::unusedPort();
+    banco.exec(QStringLiteral("update orbex_mat.integracao_api set url = 'http://127.0.0.1:%1/smgeo/api' "
+                              "where nome = 'SMGEO'")
+                   .arg(porta));
+
+    QTemporaryDir pasta;
+    QProcess peers;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("ORBEX_SMGEO_USUARIO"), api("usuario"));
+    ambiente.insert(QStringLiteral("ORBEX_SMGEO_SENHA"), senha);
+    ambiente.insert(QStringLiteral("ORBEX_SMGEO_DOMINIO"), api("dominio"));
+    peers.setProcessEnvironment(ambiente);
+    peers.start(QStringLiteral(DEMO_PEERS),
+                {QStringLiteral("--porta"), QString::number(porta), QStringLiteral("--pasta"), pasta.path()});
+    ASSERT_TRUE(peers.waitForReadyRead(10000));
+
+    ui::ScriptedSeam seam;
+    tNicePlanetAPI cliente(*dataBase);
+    const auto car = [&](int fazenda) {
+        return banco.scalar(QStringLiteral("select numero_car from orbex_pec.propriedade_rural where id_propriedade_rural = %1")
+                                .arg(fazenda))
+            .toString();
+    };
+    const auto nova = [&](int fazenda) {
+        return cliente.obterMonitoramento(car(fazenda), QStringLiteral("MS-CAMPO-GRANDE"), QStringLiteral("0"),
+                                          QString(), false, QStringLiteral("0"), QStringLiteral(" "),
+                                          QString::number(fazenda));
+    };
+    const auto consulta = [&](int fazenda, const QString& id) {
+        return cliente.obterMonitoramento(car(fazenda), QStringLiteral("MS-CAMPO-GRANDE"), QStringLiteral("0"), id,
+                                          false, QStringLiteral("0"), QStringLiteral(" "), QStringLiteral("0"));
+    };
+
+    // Fazenda Santa Maria (301): released at the second read-back.
+    const TMonitoramento pedido = nova(301);
+    ASSERT_FALSE(pedido.idSolicitacao.isEmpty()) << pedido.smessage.toStdString();
+    EXPECT_EQ(pedido.status_solicitacao, QStringLiteral("0"));
+    const TMonitoramento emAnalise = consulta(301, pedido.idSolicitacao);
+    EXPECT_EQ(emAnalise.status_solicitacao, QStringLiteral("1"));
+    EXPECT_EQ(emAnalise.smessage, QStringLiteral("Monitoramento não localizado!"));
+    const TMonitoramento respondida = consulta(301, pedido.idSolicitacao);
+    EXPECT_EQ(respondida.status_solicitacao_descricao, QStringLiteral("Respondida"));
+    EXPECT_EQ(respondida.status_monitoramento_descricao, QStringLiteral("Liberado"));
+    EXPECT_FALSE(respondida.monitoramento.isEmpty());
+    EXPECT_TRUE(respondida.pdf.startsWith(QStringLiteral("https://smgeo.demo/")));
+
+    // Fazenda Santa Rita (308): blocked.
+    const TMonitoramento bloqueada = nova(308);
+    consulta(308, bloqueada.idSolicitacao);
+    EXPECT_EQ(consulta(308, bloqueada.idSolicitacao).status_monitoramento_descricao, QStringLiteral("Bloqueado"));
+
+    // Fazenda Três Irmãos (333): its farmer is not registered at the service.
+    EXPECT_EQ(nova(333).smessage, QStringLiteral("Vínculo não localizado para a propriedade CAR ") + car(333));
+
+    peers.kill();
+    peers.waitForFinished();
+
+    int arquivos = 0;
+    bool loginMascarado = false;
+    QDirIterator it(pasta.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        ++arquivos;
+        EXPECT_FALSE(texto.contains(senha)) << it.filePath().toStdString();
+        loginMascarado = loginMascarado || texto.contains(QStringLiteral("\"senha\":\"********\""));
+    }
+    EXPECT_TRUE(loginMascarado);
+    // One file per request: 7 logins, 2 new requests, 4 read-backs of two GETs each.
+    EXPECT_EQ(arquivos, 7 + 2 + 4 * 2);
+}
+
 }  // namespace
+
