@@ -23,12 +23,12 @@
 
 namespace {
 
-const QString kSucesso = QStringLiteral("Operação realizada com sucesso!");
-const QString kExecutada = QStringLiteral("Executada");
-const QString kFalhaExecucao = QStringLiteral("Falha na Execução");
-const QString kJsonVazio = QStringLiteral("JSON de Envio está vazio.");
+const QString npSucesso = QStringLiteral("Operação realizada com sucesso!");
+const QString npExecutada = QStringLiteral("Executada");
+const QString npFalhaExecucao = QStringLiteral("Falha na Execução");
+const QString npJsonVazio = QStringLiteral("JSON de Envio está vazio.");
 // What stands in the log for the password and for the token the login returns.
-const char* const kMascara = "********";
+const char* const npMascara = "********";
 
 [[noreturn]] void npErro(const QString& mensagem)
 {
@@ -135,7 +135,7 @@ const char* npNomeMetodo(tMetodo metodo)
 QString npMascaraSenha(const net::Json& corpo)
 {
     net::Json copia = corpo;
-    copia["senha"] = kMascara;
+    copia["senha"] = npMascara;
     return npTexto(net::toJsonText(copia));
 }
 
@@ -145,7 +145,7 @@ QString npMascaraToken(const QString& retorno)
     try {
         net::Json json = net::parseJson(npUtf8(retorno));
         if (json.is_object() && json.contains("X-Token")) {
-            json["X-Token"] = kMascara;
+            json["X-Token"] = npMascara;
             return npTexto(net::toJsonText(json));
         }
     } catch (const net::JsonError&) {
@@ -165,6 +165,22 @@ std::chrono::milliseconds npTempo(const char* variavel, const char* item, std::c
     if (!ok || !(segundos > 0) || segundos > 24 * 3600)
         return padrao;
     return std::chrono::milliseconds(static_cast<qint64>(segundos * 1000));
+}
+
+// A failed request gives an empty reply; `falha` says why (the transport's
+// failure or the reply's HTTP status) for whoever then cannot read it.
+void npEnvia(const net::HttpRequest& request, QString& retorno, QString& falha)
+{
+    try {
+        const net::HttpResponse resposta = net::send(request);
+        if (!resposta.isSuccess()) {
+            falha = QStringLiteral("o serviço respondeu com o status HTTP %1").arg(resposta.status);
+            return;
+        }
+        retorno = QString::fromUtf8(resposta.body);
+    } catch (const net::HttpError& e) {
+        falha = QString::fromUtf8(e.what());
+    }
 }
 
 void npAviso(const QString& texto)
@@ -322,16 +338,7 @@ void tNicePlanetAPI::EnviaJson(const QString& url, const QString& jsonEnvio, QSt
     request.connectTimeout = ConnectTimeout;
     request.totalTimeout = TotalTimeout;
 
-    try {
-        const net::HttpResponse resposta = net::send(request);
-        if (!resposta.isSuccess()) {
-            FFalhaEnvio = QStringLiteral("o serviço respondeu com o status HTTP %1").arg(resposta.status);
-            return;
-        }
-        jsonRetorno = QString::fromUtf8(resposta.body);
-    } catch (const net::HttpError& e) {
-        FFalhaEnvio = QString::fromUtf8(e.what());
-    }
+    npEnvia(request, jsonRetorno, FFalhaEnvio);
 }
 
 void tNicePlanetAPI::EnviaArquivo(const QString& url, const QString& jsonEnvio, QString& jsonRetorno,
@@ -340,7 +347,7 @@ void tNicePlanetAPI::EnviaArquivo(const QString& url, const QString& jsonEnvio, 
     jsonRetorno.clear();
     FFalhaEnvio.clear();
     if (jsonEnvio.trimmed().isEmpty())
-        npErro(kJsonVazio);
+        npErro(npJsonVazio);
     const net::Json campos = net::parseJson(npUtf8(jsonEnvio));
     if (!campos.is_object())
         npErro(QStringLiteral("JSON de Envio não é um objeto."));
@@ -373,16 +380,7 @@ void tNicePlanetAPI::EnviaArquivo(const QString& url, const QString& jsonEnvio, 
     request.connectTimeout = ConnectTimeout;
     request.totalTimeout = TotalTimeout;
 
-    try {
-        const net::HttpResponse resposta = net::send(request);
-        if (!resposta.isSuccess()) {
-            FFalhaEnvio = QStringLiteral("o serviço respondeu com o status HTTP %1").arg(resposta.status);
-            return;
-        }
-        jsonRetorno = QString::fromUtf8(resposta.body);
-    } catch (const net::HttpError& e) {
-        FFalhaEnvio = QString::fromUtf8(e.what());
-    }
+    npEnvia(request, jsonRetorno, FFalhaEnvio);
 }
 
 namespace {
@@ -448,7 +446,7 @@ TAutenticacao tNicePlanetAPI::autenticacao(const QString& chave, const QString& 
         TResultado log;
         log.jsonEnvio = resultado.jsonEnviado;
         log.jsonRetorno = npMascaraToken(retorno);
-        log.situacao = token.isEmpty() ? kFalhaExecucao : kExecutada;
+        log.situacao = token.isEmpty() ? npFalhaExecucao : npExecutada;
         log.mensagemRetorno = token.isEmpty() ? resultado.smessage : QString();
         GravaLogIntegracao(prefixo + u' ' + chave, prefixo + QStringLiteral(" - ") + chave, log, FServicoIdRecurso);
     } catch (const std::exception& e) {
@@ -468,7 +466,7 @@ tNicePlanetAPI::Cadastro tNicePlanetAPI::Registra(const Registro& operacao, cons
     const QString prefixo = QString::fromLatin1(operacao.prefixo);
     try {
         if (jsonEnvio.trimmed().isEmpty())
-            npErro(kJsonVazio);
+            npErro(npJsonVazio);
         const TAutenticacao login = autenticacao(id, prefixo);
         if (login.token.isEmpty())
             npErro(login.smessage);
@@ -522,8 +520,8 @@ tNicePlanetAPI::Cadastro tNicePlanetAPI::Registra(const Registro& operacao, cons
             if (operacao.idDoChamador)
                 cadastro.id = id;
         }
-        log.situacao = kExecutada;
-        log.mensagemRetorno = kSucesso;
+        log.situacao = npExecutada;
+        log.mensagemRetorno = npSucesso;
     } catch (const std::exception& e) {
         const QString mensagem = QString::fromUtf8(e.what());
         cadastro = Cadastro{};
@@ -668,20 +666,20 @@ TPecuarista tNicePlanetAPI::listarPecuarista(const QString& cpf, const QString& 
     EnviaJson(FServicoHost, log.jsonEnvio, log.jsonRetorno, tMetodo::POST, login.token);
 
     if (log.jsonRetorno.trimmed().toUpper() == u"FALSE") {
-        log.situacao = kFalhaExecucao;
+        log.situacao = npFalhaExecucao;
         log.mensagemRetorno = QStringLiteral("Pecuarista não localizado!");
     } else {
         const net::Json resposta = npLeResposta(log.jsonRetorno, FFalhaEnvio);
         if (resposta.is_object()) {
             pecuarista.status = QStringLiteral("Listar Pecuarista - ") + npMembro(resposta, "message") +
                                 QStringLiteral(" - CPF: ") + cpf;
-            log.situacao = kFalhaExecucao;
+            log.situacao = npFalhaExecucao;
             log.mensagemRetorno = pecuarista.status;
         } else {
             const net::Json& primeiro = npPrimeiro(resposta);
             pecuarista.idPecuarista = npMembro(primeiro, "id");
             pecuarista.status = npMembro(primeiro, "status");
-            log.situacao = kExecutada;
+            log.situacao = npExecutada;
         }
     }
     GravaLogIntegracao(QStringLiteral("OC ") + id_ordem_compra_gado,
@@ -723,7 +721,7 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car, const QString
     TResultado log;
     log.jsonEnvio = envio;
     log.jsonRetorno = retorno;
-    log.situacao = kExecutada;
+    log.situacao = npExecutada;
     GravaLogIntegracao(QStringLiteral("OC ") + id_ordem_compra_gado,
                        QStringLiteral("Ordem Compra Gado - ") + id_ordem_compra_gado, log, FServicoIdRecurso);
 
@@ -755,7 +753,7 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car, const QString
         vinculos.jsonEnvio = u'/' + propriedade.idPropriedade;
         EnviaJson(FServicoHost, {}, vinculos.jsonRetorno, tMetodo::GET, token);
         if (vinculos.jsonRetorno.trimmed().isEmpty()) {
-            vinculos.situacao = kFalhaExecucao;
+            vinculos.situacao = npFalhaExecucao;
         } else {
             const net::Json lista = npLeResposta(vinculos.jsonRetorno, FFalhaEnvio);
             if (!lista.is_array())
@@ -766,7 +764,7 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car, const QString
                     break;
                 }
             }
-            vinculos.situacao = kExecutada;
+            vinculos.situacao = npExecutada;
         }
         GravaLogIntegracao(QStringLiteral("OC ") + id_ordem_compra_gado,
                            QStringLiteral("Ordem Compra Gado - ") + id_ordem_compra_gado, vinculos,
@@ -916,8 +914,8 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
                 TResultado consulta;
                 consulta.jsonEnvio = pedido;
                 consulta.jsonRetorno = log.jsonRetorno;
-                consulta.situacao = kExecutada;
-                consulta.mensagemRetorno = kSucesso;
+                consulta.situacao = npExecutada;
+                consulta.mensagemRetorno = npSucesso;
                 GravaLogIntegracao(pedido, QStringLiteral("Ordem Compra Gado - ") + id_ordem_compra_gado, consulta,
                                    FServicoIdRecurso);
             }
@@ -967,10 +965,10 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString& car, const QStr
             m.status_solicitacao = QStringLiteral("0");
         if (const auto descricao = DescricaoStatusSolicitacao(m.status_solicitacao))
             m.status_solicitacao_descricao = *descricao;
-        log.situacao = kExecutada;
-        log.mensagemRetorno = kSucesso;
+        log.situacao = npExecutada;
+        log.mensagemRetorno = npSucesso;
         if (exibirMensagem)
-            ui::MessageDlg(kSucesso, ui::MsgDlgType::Information, ui::mbOK);
+            ui::MessageDlg(npSucesso, ui::MsgDlgType::Information, ui::mbOK);
     } catch (const std::exception& e) {
         const QString mensagem = QString::fromUtf8(e.what());
         m.status_servico = mensagem;

@@ -760,6 +760,7 @@ TEST_F(NicePlanetTest, ReadBackFetchesTheRequestAndItsMonitoring)
     ASSERT_EQ(c.size(), 2u);
     for (const auto& r : c) {
         EXPECT_EQ(r.method, "GET");
+        EXPECT_EQ(r.header("Content-Type"), "application/json");
         EXPECT_EQ(r.body, "");
         EXPECT_EQ(r.header("X-Token"), kToken);
     }
