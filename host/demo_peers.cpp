@@ -49,6 +49,7 @@ struct Estado {
     std::mutex mutex;
     QString pasta;
     QString token;
+    QString inicio = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     int sequencia = 0;
     qint64 proximoId = 4401;
     QHash<QString, Solicitacao> solicitacoes;
@@ -100,7 +101,9 @@ void grava(Estado& estado, const httplib::Request& req)
 
     QString caminho = QString::fromStdString(req.path).mid(int(std::strlen(kBase)));
     caminho.replace(u'/', u'_');
-    const QString nome = QStringLiteral("%1-%2%3.txt")
+    // Named by the time of the run and the order within it, so runs never overwrite each other.
+    const QString nome = QStringLiteral("%1-%2-%3%4.txt")
+                             .arg(estado.inicio)
                              .arg(++estado.sequencia, 4, 10, QChar(u'0'))
                              .arg(QString::fromStdString(req.method), caminho);
     QFile arquivo(QDir(estado.pasta).filePath(nome));
