@@ -24,8 +24,9 @@ fi
 # farmers on the address its NF-e parameters name; it stops when the host exits.
 # Its credentials travel through the environment, never on a command line.
 MANAGER_PID=
+PEERS_PID=
 REGISTRO=$(mktemp)
-trap '[ -n "$MANAGER_PID" ] && kill "$MANAGER_PID" 2>/dev/null; rm -f "$REGISTRO"' EXIT
+trap '[ -n "$MANAGER_PID" ] && kill "$MANAGER_PID" 2>/dev/null; [ -n "$PEERS_PID" ] && kill "$PEERS_PID" 2>/dev/null; rm -f "$REGISTRO"' EXIT
 PSQL_DEMO=(psql -X -q --no-psqlrc -d orbex_demo -At)
 if IFS=$'\t' read -r EDOC_PORTA EDOC_USUARIO EDOC_SENHA < <("${PSQL_DEMO[@]}" -F $'\t' -c \
      "select edoc_porta, edoc_usuario, edoc_senha from orbex_nfe.parametros where edoc_host = '127.0.0.1' order by codigo_empresa limit 1" 2>/dev/null) \
@@ -37,6 +38,23 @@ if IFS=$'\t' read -r EDOC_PORTA EDOC_USUARIO EDOC_SENHA < <("${PSQL_DEMO[@]}" -F
   unset EDOC_SENHA
 else
   echo "o banco orbex_demo não tem parâmetros NF-e do manager de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
+fi
+
+# The stand-in outside services (the geo-monitoring service) answer on the address
+# of the demo's integration rows and write every request they receive into
+# out/demo-peers (ORBEX_DEMO_PEERS_DIR); they stop when the host exits.
+PEERS_DIR=${ORBEX_DEMO_PEERS_DIR:-$ROOT/out/demo-peers}
+if IFS=$'\t' read -r SMGEO_URL SMGEO_USUARIO SMGEO_SENHA SMGEO_DOMINIO < <("${PSQL_DEMO[@]}" -F $'\t' -c \
+     "select url, usuario, senha, dominio from orbex_mat.integracao_api where nome = 'SMGEO' and url like 'http://127.0.0.1:%' order by id_integracao_api limit 1" 2>/dev/null) \
+   && [ -n "$SMGEO_URL" ]; then
+  SMGEO_PORTA=${SMGEO_URL#http://127.0.0.1:}
+  SMGEO_PORTA=${SMGEO_PORTA%%/*}
+  ORBEX_SMGEO_USUARIO=$SMGEO_USUARIO ORBEX_SMGEO_SENHA=$SMGEO_SENHA ORBEX_SMGEO_DOMINIO=$SMGEO_DOMINIO \
+    "$BUILD/host/orbex_demo_peers" --porta "$SMGEO_PORTA" --pasta "$PEERS_DIR" &
+  PEERS_PID=$!
+  unset SMGEO_SENHA
+else
+  echo "o banco orbex_demo não tem a interface SMGEO de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
 fi
 
 "$BUILD/host/orbex_host" --database orbex_demo "$@"

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 #include <curl/curl.h>
@@ -290,6 +291,67 @@ HttpResponse send(const HttpRequest& request)
     if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
         response.effectiveUrl = effective;
     return response;
+}
+
+namespace {
+
+std::string httpMultipartQuoted(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '"')
+            out += "%22";
+        else if (c == '\r')
+            out += "%0D";
+        else if (c == '\n')
+            out += "%0A";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string httpRandomBoundary()
+{
+    static constexpr char alphabet[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::random_device device;
+    std::uniform_int_distribution<int> pick(0, 35);
+    std::string boundary = "----orbex";
+    for (int i = 0; i < 24; ++i)
+        boundary += alphabet[pick(device)];
+    return boundary;
+}
+
+} // namespace
+
+MultipartBody multipartFormData(const std::vector<FormPart>& parts)
+{
+    std::string boundary;
+    bool clash = true;
+    while (clash) {
+        boundary = httpRandomBoundary();
+        clash = false;
+        for (const FormPart& part : parts)
+            clash = clash || part.content.find(boundary) != std::string::npos;
+    }
+
+    MultipartBody out;
+    out.contentType = "multipart/form-data; boundary=" + boundary;
+    for (const FormPart& part : parts) {
+        out.body += "--" + boundary + "\r\n";
+        out.body += "Content-Disposition: form-data; name=\"" + httpMultipartQuoted(part.name) + '"';
+        if (!part.fileName.empty()) {
+            httpCheckHeaderText(part.contentType);
+            out.body += "; filename=\"" + httpMultipartQuoted(part.fileName) + '"';
+            out.body += "\r\nContent-Type: " +
+                        (part.contentType.empty() ? std::string("application/octet-stream") : part.contentType);
+        }
+        out.body += "\r\n\r\n";
+        out.body += part.content;
+        out.body += "\r\n";
+    }
+    out.body += "--" + boundary + "--\r\n";
+    return out;
 }
 
 std::string percentEncode(std::string_view value)

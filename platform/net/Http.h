@@ -112,6 +112,26 @@ private:
 // Thread-safe: each call uses its own libcurl handle.
 HttpResponse send(const HttpRequest& request);
 
+// One part of a multipart/form-data body: a form field, or a file when fileName
+// is given.
+struct FormPart {
+    std::string name;
+    std::string content;     // the field's value (UTF-8) or the file's bytes
+    std::string fileName;    // non-empty: a file part
+    std::string contentType; // of a file part; empty: application/octet-stream
+};
+
+struct MultipartBody {
+    std::string contentType; // "multipart/form-data; boundary=..."
+    std::string body;
+};
+
+// A multipart/form-data body (RFC 7578) with the parts in the given order. The
+// boundary is random and never occurs inside a part; a quote, CR or LF in a name
+// or file name is percent-encoded, so that no part's data can forge another part.
+// Throws std::invalid_argument for a content type holding CR, LF or NUL.
+MultipartBody multipartFormData(const std::vector<FormPart>& parts);
+
 // RFC 3986 percent-encoding of a UTF-8 value for a query value or one path
 // segment: everything but the unreserved characters A-Z a-z 0-9 - . _ ~ is
 // encoded ("/" included).

@@ -266,3 +266,8 @@ void ValidaChaveAcesso(const QString& chave, int estado, const QString& document
     mensagem << divergences;
     mensagem << QStringLiteral("Por Favor Corrija a Informação e Tente Novamente!");
 }
+
+QString ArquivoConfiguracaoInstalacao()
+{
+    return orbexTextoConfigFile();
+}

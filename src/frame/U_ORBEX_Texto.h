@@ -34,6 +34,10 @@ QString computerNameFrom(const QString& clientName, const QString& hostName);
 // which would not come back) or the text to decode is not hexadecimal pairs.
 void CodificaTexto(const QString& modo, const QString& texto, const QString& chave, QString& resultado);
 
+// The installation's configuration file: $XDG_CONFIG_HOME/orbex/faturamento.conf
+// (~/.config when XDG_CONFIG_HOME is unset or relative), an INI file.
+QString ArquivoConfiguracaoInstalacao();
+
 // Where the start byte of an encoding comes from (a value 0 to 255); an empty
 // function restores the default, a uniformly random byte. Tests fix it.
 using ScrambleRandomSource = std::function<int()>;

@@ -145,9 +145,13 @@ FakeHttpServer::FakeHttpServer(Options options) : host_(std::move(options.host))
     server_->set_keep_alive_timeout(1);
     const auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
     server_->Get(".*", handler);
-    server_->Post(".*", handler);
-    server_->Put(".*", handler);
-    server_->Patch(".*", handler);
+    // Bodies are read through a content reader so that multipart parts arrive in
+    // the order sent (the library's own parse files them by name).
+    const auto bodyHandler = [this](const httplib::Request& req, httplib::Response& res,
+                                    const httplib::ContentReader& reader) { handleWithBody(req, res, reader); };
+    server_->Post(".*", bodyHandler);
+    server_->Put(".*", bodyHandler);
+    server_->Patch(".*", bodyHandler);
     server_->Delete(".*", handler);
     server_->Options(".*", handler);
 
@@ -197,13 +201,27 @@ void FakeHttpServer::enqueueReply(ScriptedReply reply)
     queue_.push_back(std::move(reply));
 }
 
+void FakeHttpServer::setDefaultReply(const std::string& path, ScriptedReply reply)
+{
+    std::lock_guard lock(mutex_);
+    pathDefaults_[path] = std::move(reply);
+}
+
+void FakeHttpServer::enqueueReply(const std::string& path, ScriptedReply reply)
+{
+    std::lock_guard lock(mutex_);
+    pathQueues_[path].push_back(std::move(reply));
+}
+
 std::vector<RecordedRequest> FakeHttpServer::requests() const
 {
     std::lock_guard lock(mutex_);
     return requests_;
 }
 
-void FakeHttpServer::handle(const httplib::Request& request, httplib::Response& response)
+namespace {
+
+RecordedRequest fakeRecord(const httplib::Request& request)
 {
     RecordedRequest recorded;
     recorded.method = request.method;
@@ -216,12 +234,53 @@ void FakeHttpServer::handle(const httplib::Request& request, httplib::Response& 
             continue;
         recorded.headers.emplace_back(name, value);
     }
+    return recorded;
+}
 
+} // namespace
+
+void FakeHttpServer::handle(const httplib::Request& request, httplib::Response& response)
+{
+    answer(fakeRecord(request), response);
+}
+
+void FakeHttpServer::handleWithBody(const httplib::Request& request, httplib::Response& response,
+                                    const httplib::ContentReader& reader)
+{
+    RecordedRequest recorded = fakeRecord(request);
+    if (request.is_multipart_form_data()) {
+        reader(
+            [&](const httplib::MultipartFormData& header) {
+                recorded.parts.push_back(RecordedPart{header.name, header.filename, header.content_type, {}});
+                return true;
+            },
+            [&](const char* data, size_t length) {
+                if (!recorded.parts.empty())
+                    recorded.parts.back().content.append(data, length);
+                return true;
+            });
+    } else {
+        reader([&](const char* data, size_t length) {
+            recorded.body.append(data, length);
+            return true;
+        });
+    }
+    answer(std::move(recorded), response);
+}
+
+void FakeHttpServer::answer(RecordedRequest recorded, httplib::Response& response)
+{
     ScriptedReply reply;
     {
         std::unique_lock lock(mutex_);
+        const std::string path = recorded.path;
         requests_.push_back(std::move(recorded));
-        if (!queue_.empty()) {
+        if (auto q = pathQueues_.find(path); q != pathQueues_.end() && !q->second.empty()) {
+            reply = std::move(q->second.front());
+            q->second.pop_front();
+        } else if (auto d = pathDefaults_.find(path); d != pathDefaults_.end()) {
+            reply = d->second;
+        } else if (!queue_.empty()) {
             reply = std::move(queue_.front());
             queue_.pop_front();
         } else {

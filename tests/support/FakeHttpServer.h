@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +19,7 @@
 
 namespace httplib {
 class Server;
+class ContentReader;
 struct Request;
 struct Response;
 }
@@ -26,12 +28,21 @@ namespace testsupport {
 
 using HeaderPairs = std::vector<std::pair<std::string, std::string>>;
 
+// One part of a multipart/form-data request, as received.
+struct RecordedPart {
+    std::string name;
+    std::string fileName;    // empty for a form field
+    std::string contentType; // of a file part
+    std::string content;
+};
+
 struct RecordedRequest {
     std::string method;
     std::string path;    // without the query
     std::string target;  // path and query, as sent
     HeaderPairs headers; // as received, sorted by name
-    std::string body;
+    std::string body;    // empty for a multipart request, whose data is in parts
+    std::vector<RecordedPart> parts; // multipart/form-data parts, in the order sent
 
     // First header of that name, case-insensitively; empty when absent.
     std::string header(std::string_view name) const;
@@ -77,6 +88,11 @@ public:
     void setDefaultReply(ScriptedReply reply);
     // Answers used once each, in order, before the default.
     void enqueueReply(ScriptedReply reply);
+    // The same per request path (without the query): a request to `path` takes
+    // the path's queued answers, then the path's default, and only then the
+    // server-wide ones.
+    void setDefaultReply(const std::string& path, ScriptedReply reply);
+    void enqueueReply(const std::string& path, ScriptedReply reply);
 
     std::vector<RecordedRequest> requests() const;
 
@@ -86,6 +102,9 @@ public:
 
 private:
     void handle(const httplib::Request& request, httplib::Response& response);
+    void handleWithBody(const httplib::Request& request, httplib::Response& response,
+                        const httplib::ContentReader& reader);
+    void answer(RecordedRequest recorded, httplib::Response& response);
 
     std::string host_;
     bool tls_ = false;
@@ -101,6 +120,8 @@ private:
     std::vector<RecordedRequest> requests_;
     std::deque<ScriptedReply> queue_;
     ScriptedReply defaultReply_;
+    std::map<std::string, std::deque<ScriptedReply>> pathQueues_;
+    std::map<std::string, ScriptedReply> pathDefaults_;
 };
 
 } // namespace testsupport

@@ -15,6 +15,7 @@ CREATE TABLE orbex_pec.parametro_ordem_compra_gado (
   utiliza_fechamento_previsao    numeric(1)   DEFAULT 0,
   utiliza_integracao_niceplanet  numeric(1)   DEFAULT 0,
   niceplanet_codigo_unidade      varchar(30),
+  niceplanet_id_api              numeric(10),  -- ORBEX_MAT.INTEGRACAO_API of the monitoring service
   visualiza_negociacao_peso_vivo numeric(1)   DEFAULT 0,
   validar_cota_oc                numeric(1)   DEFAULT 0,
   validar_cota_metodo            varchar(1),

@@ -4,6 +4,8 @@
 CREATE TABLE orbex_pec.pecuarista (
   id_pecuarista            numeric(10)  NOT NULL PRIMARY KEY,
   id_entidade              numeric(10)  NOT NULL UNIQUE,
+  id_integracao            varchar(30),  -- the farmer's id at the monitoring service
+  cpf_cnpj                 varchar(20),  -- when the farmer registers under another document than the entity's
   previdencia_contribuicao varchar(1),
   data_cadastro            timestamp(0),
   observacao               varchar(4000)

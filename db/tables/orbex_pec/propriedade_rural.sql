@@ -13,6 +13,8 @@ CREATE TABLE orbex_pec.propriedade_rural (
   fone                 varchar(20),
   fax                  varchar(20),
   numero_car           varchar(60),
+  codigo_fazenda_integracao varchar(30),  -- the farm's id at the monitoring service
+  id_integracao_vinculo     varchar(30),  -- its farmer link's id there
   latitude             numeric(12,8),
   longitude            numeric(12,8),
   area_hectares        numeric(12,2),

@@ -329,3 +329,42 @@ TEST(Http, PercentEncodeKeepsOnlyUnreservedCharacters)
         EXPECT_EQ(net::percentEncode(c.in), c.out);
     }
 }
+
+// The fields and the file arrive as separate parts in the order given, the file
+// with its name and type; a quote or line break in a name cannot start a part of
+// its own.
+TEST(Http, MultipartBodyKeepsItsPartsAndTheirOrder)
+{
+    FakeHttpServer server;
+    std::string bytes("PDF\0\r\n--x", 9);
+    const net::MultipartBody multipart = net::multipartFormData({
+        {"descricao", "Licença \"ambiental\"", {}, {}},
+        {"id\"\r\nX-Injetado: 1", "7", {}, {}},
+        {"file", bytes, "car 2024.pdf", "application/pdf"},
+        {"tipo", "2", {}, {}},
+    });
+    EXPECT_EQ(multipart.contentType.rfind("multipart/form-data; boundary=", 0), 0u);
+
+    net::HttpRequest request;
+    request.method = "POST";
+    request.url = server.url("/files");
+    request.headers = {{"Content-Type", multipart.contentType}};
+    request.body = multipart.body;
+    EXPECT_EQ(net::send(request).status, 200);
+
+    const auto received = server.requests();
+    ASSERT_EQ(received.size(), 1u);
+    const auto& parts = received[0].parts;
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(parts[0].name, "descricao");
+    EXPECT_EQ(parts[0].content, "Licen\xC3\xA7\x61 \"ambiental\"");
+    EXPECT_EQ(parts[0].fileName, "");
+    EXPECT_EQ(parts[1].name, "id%22%0D%0AX-Injetado: 1");
+    EXPECT_EQ(parts[1].content, "7");
+    EXPECT_EQ(parts[2].name, "file");
+    EXPECT_EQ(parts[2].fileName, "car 2024.pdf");
+    EXPECT_EQ(parts[2].contentType, "application/pdf");
+    EXPECT_EQ(parts[2].content, bytes);
+    EXPECT_EQ(parts[3].name, "tipo");
+    EXPECT_EQ(parts[3].content, "2");
+}

@@ -1,0 +1,327 @@
+// The demo's stand-in for the outside services the module talks to over HTTP,
+// started by scripts/run-demo.sh on 127.0.0.1 beside the host. Today it answers as
+// the farm geo-monitoring service (SMGEO) under /smgeo/api with canned replies;
+// every request it receives is written, one file each, into PASTA/smgeo.
+//
+//   orbex_demo_peers --porta N --pasta PASTA
+//
+// The login it accepts (e-mail, password, domain) comes from the environment
+// (ORBEX_SMGEO_USUARIO, ORBEX_SMGEO_SENHA, ORBEX_SMGEO_DOMINIO), never from the
+// command line; the password and the session token never reach the files.
+//
+// Canned outcome of a monitoring request, by the last digit of the farm's id at
+// the service (or of the request id, for a request this run did not open): 7 the
+// data are insufficient, 8 blocked, 9 alert, anything else released. A request
+// is "Em Aberto" when made, "Em Análise" at its first read-back and answered at
+// the second.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <httplib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+namespace {
+
+const char* const kBase = "/smgeo/api";
+
+struct Solicitacao {
+    QString propriedade;
+    int leituras = 0;
+};
+
+struct Estado {
+    std::mutex mutex;
+    QString pasta;
+    QString token;
+    QString inicio = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    int sequencia = 0;
+    qint64 proximoId = 4401;
+    QHash<QString, Solicitacao> solicitacoes;
+};
+
+QString agora()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void responde(httplib::Response& res, const QJsonDocument& corpo, int status = 200)
+{
+    res.status = status;
+    res.set_content(corpo.toJson(QJsonDocument::Compact).toStdString(), "application/json; charset=utf-8");
+}
+
+QJsonObject erro(const QString& mensagem)
+{
+    return QJsonObject{{QStringLiteral("error"), true}, {QStringLiteral("message"), mensagem}};
+}
+
+// One file per request: the request line, the headers that matter and the body,
+// with the login's password and the session token masked.
+void grava(Estado& estado, const httplib::Request& req)
+{
+    // The body stays as it came, member order included; only the password goes.
+    static const QRegularExpression senha(QStringLiteral(R"("senha"\s*:\s*"(?:[^"\\]|\\.)*")"));
+    QString corpo = QString::fromStdString(req.body);
+    corpo.replace(senha, QStringLiteral(R"("senha":"********")"));
+    for (const auto& [nome, parte] : req.files) {
+        corpo += QString::fromStdString(nome) + u'=';
+        corpo += parte.filename.empty() ? QString::fromStdString(parte.content)
+                                        : QStringLiteral("[arquivo %1, %2 bytes, %3]")
+                                              .arg(QString::fromStdString(parte.filename))
+                                              .arg(parte.content.size())
+                                              .arg(QString::fromStdString(parte.content_type));
+        corpo += u'\n';
+    }
+
+    QString texto = QString::fromStdString(req.method) + u' ' + QString::fromStdString(req.target) + u'\n';
+    texto += QStringLiteral("Recebido: ") + agora() + u'\n';
+    for (const char* nome : {"Content-Type", "Content-Encoding"})
+        if (req.has_header(nome))
+            texto += QString::fromLatin1(nome) + QStringLiteral(": ") +
+                     QString::fromStdString(req.get_header_value(nome)) + u'\n';
+    if (req.has_header("X-Token"))
+        texto += QStringLiteral("X-Token: ********\n");
+    texto += u'\n' + corpo + u'\n';
+
+    QString caminho = QString::fromStdString(req.path).mid(int(std::strlen(kBase)));
+    caminho.replace(u'/', u'_');
+    // Named by the time of the run and the order within it, so runs never overwrite each other.
+    const QString nome = QStringLiteral("%1-%2-%3%4.txt")
+                             .arg(estado.inicio)
+                             .arg(++estado.sequencia, 4, 10, QChar(u'0'))
+                             .arg(QString::fromStdString(req.method), caminho);
+    QFile arquivo(QDir(estado.pasta).filePath(nome));
+    if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
+        arquivo.write(texto.toUtf8());
+}
+
+QChar ultimoDigito(const QString& id)
+{
+    return id.isEmpty() ? QChar(u'0') : id.back();
+}
+
+QJsonArray monitoramento(const QString& id, const Solicitacao& s)
+{
+    const QChar regra = ultimoDigito(s.propriedade.isEmpty() ? id : s.propriedade);
+    if (regra == u'7')
+        return {};
+    const QString situacao = regra == u'8' ? QStringLiteral("3") : regra == u'9' ? QStringLiteral("2") : QStringLiteral("1");
+    const QString parecer = situacao == u"3"   ? QStringLiteral("Sobreposição com área embargada")
+                            : situacao == u"2" ? QStringLiteral("Desmatamento em análise no entorno")
+                                               : QStringLiteral("Sem restrições socioambientais");
+    return {QJsonObject{
+        {QStringLiteral("id"), QString::number(88000 + id.toLongLong() % 1000)},
+        {QStringLiteral("situacao"), situacao},
+        {QStringLiteral("biomas"), QStringLiteral("Cerrado")},
+        {QStringLiteral("latitude"), QStringLiteral("-20.4697")},
+        {QStringLiteral("longitude"), QStringLiteral("-54.6201")},
+        {QStringLiteral("coordenadas_alteradas"), QStringLiteral("0")},
+        {QStringLiteral("parecer"), parecer},
+        {QStringLiteral("tipo_monitoramento"), QStringLiteral("TAC")},
+        {QStringLiteral("data_monitoramento"), agora()},
+        {QStringLiteral("analista"), QStringLiteral("Analista de demonstração")},
+        {QStringLiteral("anotacoes"), QStringLiteral("Monitoramento de demonstração")},
+        {QStringLiteral("status"), QStringLiteral("Finalizado")},
+        {QStringLiteral("latitudeDecimal"), -20.4697},
+        {QStringLiteral("longitudeDecimal"), -54.6201},
+        {QStringLiteral("id_smba"), QStringLiteral("SMBA-") + id},
+        {QStringLiteral("nao_teve_comercializacao"), QStringLiteral("N")},
+        {QStringLiteral("data_cadastro_partida"), agora()},
+        {QStringLiteral("user_alteracao_partida"), QStringLiteral("demo")},
+        {QStringLiteral("blockChainHash"), QStringLiteral("0xdemo") + id},
+        {QStringLiteral("analise_cartografica_complemento"), QStringLiteral("Sem complemento")},
+        {QStringLiteral("analise_cartografica_parecer"), parecer},
+        {QStringLiteral("PDF"), QStringLiteral("https:\\/\\/smgeo.demo\\/relatorios\\/") + id + QStringLiteral(".pdf")},
+    }};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const auto valor = [&](const QString& nome) {
+        const qsizetype i = args.indexOf(nome);
+        return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
+    };
+    const int porta = valor(QStringLiteral("--porta")).toInt();
+    const QString pasta = valor(QStringLiteral("--pasta"));
+    if (porta <= 0 || pasta.isEmpty()) {
+        std::fprintf(stderr, "uso: orbex_demo_peers --porta N --pasta PASTA\n");
+        return 2;
+    }
+
+    Estado estado;
+    estado.pasta = QDir(pasta).filePath(QStringLiteral("smgeo"));
+    if (!QDir().mkpath(estado.pasta)) {
+        std::fprintf(stderr, "orbex_demo_peers: não foi possível criar %s\n", qPrintable(estado.pasta));
+        return 1;
+    }
+    estado.token = QStringLiteral("demo-%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QChar(u'0'));
+    const QString usuario = qEnvironmentVariable("ORBEX_SMGEO_USUARIO");
+    const QString senha = qEnvironmentVariable("ORBEX_SMGEO_SENHA");
+    const QString dominio = qEnvironmentVariable("ORBEX_SMGEO_DOMINIO");
+
+    httplib::Server server;
+    const auto rota = [](const char* caminho) { return std::string(kBase) + caminho; };
+    // Every handler runs under the state's lock: the demo is one user at a time.
+    const auto autenticado = [&](const httplib::Request& req, httplib::Response& res) {
+        if (QString::fromStdString(req.get_header_value("X-Token")) == estado.token)
+            return true;
+        responde(res, QJsonDocument(erro(QStringLiteral("Token inválido ou expirado"))), 401);
+        return false;
+    };
+    const auto corpo = [](const httplib::Request& req) { return QJsonDocument::fromJson(req.body.c_str()).object(); };
+
+    server.Post(rota("/autenticacao"), [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        grava(estado, req);
+        const QJsonObject login = corpo(req);
+        if (login.value(QStringLiteral("email")).toString() != usuario ||
+            login.value(QStringLiteral("senha")).toString() != senha ||
+            login.value(QStringLiteral("dominio")).toString() != dominio) {
+            responde(res, QJsonDocument(erro(QStringLiteral("Usuário, senha ou domínio inválidos"))));
+            return;
+        }
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("X-Token"), estado.token}}));
+    });
+
+    server.Post(rota("/solicitacao"), [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        grava(estado, req);
+        if (!autenticado(req, res))
+            return;
+        const QJsonObject pedido = corpo(req);
+        const QString propriedade = pedido.value(QStringLiteral("propriedade")).toString();
+        if (propriedade.isEmpty() || pedido.value(QStringLiteral("pecuarista")).toString().isEmpty()) {
+            responde(res, QJsonDocument(erro(QStringLiteral("Propriedade e pecuarista são obrigatórios"))));
+            return;
+        }
+        const QString id = QString::number(estado.proximoId++);
+        estado.solicitacoes.insert(id, Solicitacao{propriedade, 0});
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("error"), false},
+                                                {QStringLiteral("insert_id"), id.toLongLong()},
+                                                {QStringLiteral("status_solicitacao"), QStringLiteral("0")},
+                                                {QStringLiteral("status"), QStringLiteral("Solicitação registrada")},
+                                                {QStringLiteral("data_solicitacao"), agora()},
+                                                {QStringLiteral("data_conclusao"), QString()}}));
+    });
+
+    server.Get(rota(R"(/solicitacao/consulta/(\d+))"), [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        grava(estado, req);
+        if (!autenticado(req, res))
+            return;
+        const QString id = QString::fromStdString(req.matches[1]);
+        // A request this run did not open is answered at once.
+        const bool conhecida = estado.solicitacoes.contains(id);
+        Solicitacao& s = estado.solicitacoes[id];
+        if (!conhecida)
+            s.leituras = 1;
+        ++s.leituras;
+        const bool respondida = s.leituras >= 2;
+        const bool insuficiente = ultimoDigito(s.propriedade.isEmpty() ? id : s.propriedade) == u'7';
+        QJsonObject linha{{QStringLiteral("id"), id},
+                          {QStringLiteral("status_solicitacao"),
+                           !respondida ? QStringLiteral("1") : insuficiente ? QStringLiteral("3") : QStringLiteral("2")},
+                          {QStringLiteral("status"), respondida ? QStringLiteral("Concluída") : QStringLiteral("Em análise")},
+                          {QStringLiteral("data_conclusao"), respondida ? agora() : QString()}};
+        if (respondida && insuficiente)
+            linha[QStringLiteral("parecer")] = QStringLiteral("CAR não localizado na base do SICAR");
+        responde(res, QJsonDocument(QJsonArray{linha}));
+    });
+
+    server.Get(rota(R"(/monitoramento/(\d+))"), [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        grava(estado, req);
+        if (!autenticado(req, res))
+            return;
+        const QString id = QString::fromStdString(req.matches[1]);
+        const Solicitacao s = estado.solicitacoes.value(id, Solicitacao{QString(), 2});
+        responde(res, QJsonDocument(s.leituras >= 2 ? monitoramento(id, s) : QJsonArray{}));
+    });
+
+    server.Post(rota("/pecuarista"), [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        grava(estado, req);
+        if (!autenticado(req, res))
+            return;
+        QString digitos = corpo(req).value(QStringLiteral("cpf")).toString();
+        digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        if (digitos.isEmpty()) {
+            res.set_content("false", "application/json");
+            return;
+        }
+        responde(res, QJsonDocument(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("55") + digitos.right(4)},
+                                                           {QStringLiteral("status"), QStringLiteral("Ativo")}}}));
+    });
+
+    server.Post(rota("/propriedade"), [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        grava(estado, req);
+        if (!autenticado(req, res))
+            return;
+        const QString car = corpo(req).value(QStringLiteral("car")).toString();
+        if (car.isEmpty()) {
+            res.set_content("false", "application/json");
+            return;
+        }
+        responde(res, QJsonDocument(QJsonArray{QJsonObject{{QStringLiteral("id"), QString::number(77000 + qHash(car) % 1000)},
+                                                           {QStringLiteral("status"), QStringLiteral("Ativa")}}}));
+    });
+
+    // The registration resources: every insert gets a new id; alterations answer ok.
+    server.Post(rota(R"(/cadastro/.*)"), [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        grava(estado, req);
+        if (!autenticado(req, res))
+            return;
+        QJsonObject resposta{{QStringLiteral("error"), false}, {QStringLiteral("insert_id"), estado.proximoId++}};
+        if (req.is_multipart_form_data())
+            resposta[QStringLiteral("url")] = QStringLiteral("https:\\/\\/smgeo.demo\\/arquivos\\/") +
+                                              QString::number(estado.proximoId - 1);
+        responde(res, QJsonDocument(resposta));
+    });
+    server.Put(rota(R"(/cadastro/.*)"), [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        grava(estado, req);
+        if (!autenticado(req, res))
+            return;
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("error"), false},
+                                                {QStringLiteral("message"), QStringLiteral("Registro alterado")}}));
+    });
+    server.Get(rota(R"(/vinculos/(\d+))"), [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        grava(estado, req);
+        if (!autenticado(req, res))
+            return;
+        responde(res, QJsonDocument(QJsonArray{}));
+    });
+
+    if (!server.bind_to_port("127.0.0.1", porta)) {
+        std::fprintf(stderr, "orbex_demo_peers: a porta %d de 127.0.0.1 está ocupada\n", porta);
+        return 1;
+    }
+    std::fprintf(stdout, "serviços de demonstração em 127.0.0.1 (monitoramento em http://127.0.0.1:%d%s), recebidos em %s\n",
+                 porta, kBase, qPrintable(estado.pasta));
+    std::fflush(stdout);
+    server.listen_after_bind();
+    return 0;
+}
