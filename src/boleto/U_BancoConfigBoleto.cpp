@@ -75,9 +75,9 @@ TF_BancoConfigBoleto::TF_BancoConfigBoleto(TF_BancoDetalhe* owner)
 
 void TF_BancoConfigBoleto::B_CampoClick(ui::TObject*) {
     const QVariant nome = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT COLUMN_NAME \"Nome do Campo\" FROM ALL_TAB_COLUMNS"
+        QStringLiteral("SELECT DISTINCT COLUMN_NAME \"Nome do Campo\" FROM ALL_TAB_COLUMNS"
                        " WHERE OWNER = 'ORBEX_FIN' AND TABLE_NAME IN ('TITULO_PAGAR_MODALIDADE', 'TITULO_PAGAR')"),
-        1, 1, 1, pgSingle);
+        1, 1, 1, pgSingle, QStringLiteral("Nome do Campo"));
     if (nome.isNull()) return;
     db::Query& linha = detalhe_->Q_Config_Boleto;
     if (!forms::EmEdicao(linha)) linha.Edit();

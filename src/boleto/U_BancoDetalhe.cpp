@@ -191,14 +191,13 @@ void TF_BancoDetalhe::b_contaClick(ui::TObject*) {
 }
 
 void TF_BancoDetalhe::DBEdit4Exit(ui::TObject*) {
-    db::Field& numero = lista_->MainTable.FieldByName(QStringLiteral("NUMERO_CONTA"));
-    const QVariant nome = numero.IsNull() ? QVariant()
-                                          : BuscaCampo(QStringLiteral("ORBEX_FIN.CONTA_CORRENTE"), QStringLiteral("NOME"),
-                                                       QStringLiteral("NUMERO_CONTA"), {}, numero.AsString());
-    db::Field& nomeConta = lista_->MainTable.FieldByName(QStringLiteral("NOME_CONTA_CORRENTE"));
-    if (nomeConta.Value() == nome && nomeConta.IsNull() == nome.isNull()) return;
-    if (!forms::EmEdicao(lista_->MainTable)) lista_->MainTable.Edit();
-    nomeConta.SetValue(nome);
+    db::Query& bancos = lista_->MainTable;
+    if (!forms::EmEdicao(bancos)) return;
+    db::Field& numero = bancos.FieldByName(QStringLiteral("NUMERO_CONTA"));
+    bancos.FieldByName(QStringLiteral("NOME_CONTA_CORRENTE"))
+        .SetValue(numero.IsNull() ? QVariant()
+                                  : BuscaCampo(QStringLiteral("ORBEX_FIN.CONTA_CORRENTE"), QStringLiteral("NOME"),
+                                               QStringLiteral("NUMERO_CONTA"), {}, numero.AsString()));
 }
 
 void TF_BancoDetalhe::DBEdit4KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -37,6 +38,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testsupport::TestDatabase;
 
 const char* const kLinhasLeiaute = R"(
@@ -236,7 +238,8 @@ TEST_F(Banco, AccountSearchOffersTheBanksOwnAccountsAndShowsTheNameChosen) {
             contas.Locate(QStringLiteral("Número Conta"), QStringLiteral("12345"));
             return clica(F_PesquisaGlobal5->B_OK);
         });
-        F_BancoDetalhe->b_conta->Click();
+        F_BancoDetalhe->DBEdit4->SetFocus();
+        QTest::keyClick(F_BancoDetalhe->DBEdit4, Qt::Key_F3);
         nomeDigitado = campo("NOME_CONTA_CORRENTE").AsString();
         campo("NUMERO_CONTA").SetAsString(QStringLiteral("99999"));
         F_BancoDetalhe->DBEdit4Exit(F_BancoDetalhe->DBEdit4);
@@ -330,7 +333,7 @@ TEST_F(Banco, LayoutRowNamesAColumnOfThePaymentData) {
         {"coluna inexistente", "NAO_EXISTE", false},
         {"vazio", "", false},
         {"texto hostil", "MOEDA' OR '1'='1", false},
-        {"coluna de outra tabela", "NUMERO_CONTA", false},
+        {"coluna de outra tabela", "SEQUENCIAL_CONFIG_BOLETO", false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -341,6 +344,7 @@ TEST_F(Banco, LayoutRowNamesAColumnOfThePaymentData) {
 TEST_F(Banco, InvalidColumnNameWarnsButTheRowIsStillSavedAndEditedRowsChange) {
     abreLista();
     int tipoDaNovaLinha = -1;
+    QStringList oferecidas;
     alteraBanco(1, [&] {
         // A name the payment data does not have: the warning, and the row is kept.
         seam.OnShowModal([&](QWidget&) {
@@ -353,9 +357,19 @@ TEST_F(Banco, InvalidColumnNameWarnsButTheRowIsStillSavedAndEditedRowsChange) {
             return clica(F_BancoConfigBoleto->B_Grava);
         });
         F_BancoDetalhe->SpeedButton2->Click();
-        // The row of order 2 changes its size; then the row of order 1 goes.
+        // The row of order 2 takes a column picked with F3 and a new size; then the row
+        // of order 1 goes.
         F_BancoDetalhe->Q_Config_Boleto.Locate(QStringLiteral("ORDEM"), 2);
         seam.OnShowModal([&](QWidget&) {
+            seam.OnShowModal([&](QWidget&) {
+                db::Query& colunas = F_PesquisaGlobal5->Query;
+                for (colunas.First(); !colunas.Eof(); colunas.Next())
+                    oferecidas << colunas.FieldByName(QStringLiteral("Nome do Campo")).AsString();
+                colunas.Locate(QStringLiteral("Nome do Campo"), QStringLiteral("FATOR_VENCIMENTO"));
+                return clica(F_PesquisaGlobal5->B_OK);
+            });
+            F_BancoConfigBoleto->DBEdit2->SetFocus();
+            QTest::keyClick(F_BancoConfigBoleto->DBEdit2, Qt::Key_F3);
             campoLinha("TAMANHO").SetAsInteger(8);
             return clica(F_BancoConfigBoleto->B_Grava);
         });
@@ -365,7 +379,17 @@ TEST_F(Banco, InvalidColumnNameWarnsButTheRowIsStillSavedAndEditedRowsChange) {
         F_BancoDetalhe->SpeedButton4->Click();
         return clica(F_BancoDetalhe->B_Sair);
     });
-    EXPECT_THAT(linhasDoBanco(1), ElementsAre(QStringLiteral("0:2:VALOR_DOCUMENTO:10:8:VALOR"),
+    // The payment data's columns (the payable title's own too, where it has them), each
+    // once, in name order, and nothing of other tables.
+    EXPECT_THAT(oferecidas, IsSupersetOf({QStringLiteral("CAMPO_LIVRE"), QStringLiteral("CODIGO_BANCO"),
+                                          QStringLiteral("FATOR_VENCIMENTO"), QStringLiteral("MOEDA"),
+                                          QStringLiteral("VALOR_DOCUMENTO")}));
+    QStringList emOrdem = oferecidas;
+    emOrdem.sort();
+    emOrdem.removeDuplicates();
+    EXPECT_EQ(oferecidas, emOrdem);
+    EXPECT_FALSE(oferecidas.contains(QStringLiteral("SEQUENCIAL_CONFIG_BOLETO")));
+    EXPECT_THAT(linhasDoBanco(1), ElementsAre(QStringLiteral("0:2:FATOR_VENCIMENTO:10:8:VALOR"),
                                               QStringLiteral("1:3:CODIGO_BANCO:1:3:BANCO"),
                                               QStringLiteral("1:8:NAO_EXISTE:20:25")));
     EXPECT_EQ(tipoDaNovaLinha, 0);
@@ -548,6 +572,54 @@ TEST_F(Banco, DialogsWriteIntoTheBankBeingEditedAndTheEditorsSaveKeepsThem) {
                             QStringLiteral("F_BancoNomeProcedureBoleto"), QStringLiteral("F_BancoDetalheCheque"),
                             QStringLiteral("F_BancoDetalheChequeValores"), QStringLiteral("F_BancoDetalheChequeAno")));
     EXPECT_THAT(erros, IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The layout view and the demo plant's layouts ----------------------------------------------
+
+TEST(ConfigBoletoView, ARowServesItsBanksDefaultTypeElseItsFirstElseNone) {
+    TestDatabase banco;
+    banco.exec(QStringLiteral(R"(
+        insert into orbex_fin.banco (codigo_banco, nome) values (1, 'UM'), (2, 'DOIS'), (3, 'TRES');
+        insert into orbex_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao) values
+          (10, 'UM A', 1, 0), (11, 'UM PADRAO', 1, 1), (12, 'UM C', 1, null),
+          (21, 'DOIS B', 2, 0), (20, 'DOIS A', 2, null);
+        insert into orbex_fin.config_boleto (codigo_banco, tipo, ordem, nome_campo, posicao, tamanho) values
+          (1, 0, 1, 'MOEDA', 4, 1), (1, 1, 2, 'MOEDA', 4, 1), (2, 0, 3, 'MOEDA', 4, 1), (3, 0, 4, 'MOEDA', 4, 1);
+    )"));
+    EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(codigo_banco || ':' || tipo || ':' || coalesce(id_tipo_codbar::text, '-'), "
+                                          "',' order by codigo_banco, tipo) from orbex_fin.v_config_boleto")),
+              QStringLiteral("1:0:11,1:1:11,2:0:20,3:0:-"));
+}
+
+// The demo's Bradesco layouts cut one boleto (bank 237, currency 9, check digit 7, due
+// factor 1234, R$ 150,00, free field 0482 09 00012345678 0120334 0) the same from its
+// barcode and from its typeable line (check digits of the blocks 1, 2, 3).
+TEST(ConfigBoletoDemo, BradescoLayoutsCutTheBarcodeAndTheTypeableLineAlike) {
+    TestDatabase banco(TestDatabase::Template::Demo);
+    const QString barra = QStringLiteral("23797123400000150000482090001234567801203340");
+    const QString linha = QStringLiteral("23790482019000123456278012033403712340000015000");
+    ASSERT_EQ(barra.size(), 44);
+    ASSERT_EQ(linha.size(), 47);
+    const QString esperado = QStringLiteral(
+        "CAMPO_LIVRE=0482090001234567801203340;CARTEIRA=09;CODIGO_BANCO=237;DIGITO_CODIGO_BARRA=7;"
+        "FATOR_VENCIMENTO=1234;MOEDA=9;NOSSO_NUMERO=00012345678;VALOR_DOCUMENTO=0000015000");
+    for (const auto& [tipo, codigo] : {std::pair{0, barra}, std::pair{1, linha}}) {
+        SCOPED_TRACE(tipo);
+        EXPECT_EQ(banco.scalar(QStringLiteral(
+                      "select string_agg(nome_campo || '=' || pedacos, ';' order by nome_campo) from ("
+                      "  select nome_campo, string_agg(substr('%1', posicao::int, tamanho::int), '' order by ordem) pedacos"
+                      "    from orbex_fin.v_config_boleto"
+                      "   where id_tipo_codbar = (select id_tipo_codbar from orbex_fin.tipo_codbar"
+                      "                            where codigo_banco = 237 and codigo_barra_padrao = 1)"
+                      "     and tipo = %2 group by nome_campo) x")
+                                   .arg(codigo)
+                                   .arg(tipo)),
+                  esperado);
+    }
 }
 
 }  // namespace

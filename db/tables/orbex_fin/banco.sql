@@ -46,6 +46,6 @@ CREATE TABLE orbex_fin.banco (
   sequencial_conta_garantida numeric(10),
   incide_fluxo              varchar(1),
   sequencial_conta_cobranca numeric(10),
-  remessa_pagamento_eletronico numeric(1) DEFAULT 0,
-  leiaute_pagfor            numeric(1)
+  remessa_pagamento_eletronico varchar(20),
+  leiaute_pagfor            varchar(20)
 );
