@@ -20,7 +20,7 @@ TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco* owner)
       Upd_Config_Boleto(db::Data_Base()),
       lista_(owner) {
     SetCaption(QStringLiteral("Banco Detalhe"));
-    SetClientSize(560, 400);
+    SetClientSize(640, 420);
 
     Q_Config_Boleto.Name = QStringLiteral("Q_Config_Boleto");
     Q_Config_Boleto.SQL = {
@@ -84,7 +84,7 @@ TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco* owner)
     DBText1->SetDataField(QStringLiteral("NOME_CONTA_CORRENTE"));
 
     PageControl1 = new ui::TPageControl(this, QStringLiteral("PageControl1"));
-    PageControl1->SetBounds(8, 184, 544, 208);
+    PageControl1->SetBounds(8, 184, 624, 228);
     TabSheet1 = new ui::TTabSheet(PageControl1, QStringLiteral("TabSheet1"));
     TabSheet1->SetCaption(QStringLiteral("Pagamento Eletrônico"));
     Panel1 = new ui::TPanel(TabSheet1, QStringLiteral("Panel1"));
@@ -109,8 +109,8 @@ TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco* owner)
     DBGrid1->SetDataSource(&DS_Config_Boleto);
     DBGrid1->SetReadOnly(true);
     DBGrid1->AddColumn(QStringLiteral("ORDEM"), QStringLiteral("Ordem"), 45);
-    DBGrid1->AddColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 150);
-    DBGrid1->AddColumn(QStringLiteral("NOME_CAMPO"), QStringLiteral("Campo"), 130);
+    DBGrid1->AddColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 160);
+    DBGrid1->AddColumn(QStringLiteral("NOME_CAMPO"), QStringLiteral("Campo"), 145);
     DBGrid1->AddColumn(QStringLiteral("POSICAO"), QStringLiteral("Posição"), 50);
     DBGrid1->AddColumn(QStringLiteral("TAMANHO"), QStringLiteral("Tamanho"), 55);
     DBGrid1->AddColumn(QStringLiteral("TIPO"), QStringLiteral("Tipo"), 35);

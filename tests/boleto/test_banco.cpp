@@ -400,6 +400,39 @@ TEST_F(Banco, InvalidColumnNameWarnsButTheRowIsStillSavedAndEditedRowsChange) {
     EXPECT_THAT(erros, IsEmpty());
 }
 
+TEST_F(Banco, LayoutGridKeysAddModifyAndDeleteRows) {
+    abreLista();
+    QStringList abertos;
+    alteraBanco(237, [&] {
+        F_BancoDetalhe->DBGrid1->SetFocus();
+        // Closing the new row: the empty name is checked as the focus leaves it, and the
+        // row is dropped when the user does not want it saved.
+        seam.OnShowModal([&](QWidget&) {
+            abertos << QStringLiteral("Ins:%1").arg(campoLinha("ORDEM").AsInteger());
+            seam.AnswerMessage(ui::mrOk);
+            seam.AnswerMessage(ui::mrNo);
+            return static_cast<int>(ui::mrCancel);
+        });
+        QTest::keyClick(F_BancoDetalhe->DBGrid1->Widget(), Qt::Key_Insert);
+        seam.OnShowModal([&](QWidget&) {
+            abertos << QStringLiteral("Enter:%1").arg(campoLinha("ORDEM").AsInteger());
+            return static_cast<int>(ui::mrCancel);
+        });
+        F_BancoDetalhe->DBGrid1->SetFocus();
+        QTest::keyClick(F_BancoDetalhe->DBGrid1->Widget(), Qt::Key_Return);
+        seam.AnswerMessage(ui::mrYes);
+        F_BancoDetalhe->DBGrid1->SetFocus();
+        QTest::keyClick(F_BancoDetalhe->DBGrid1->Widget(), Qt::Key_Delete, Qt::ControlModifier);
+        return clica(F_BancoDetalhe->B_Sair);
+    });
+    EXPECT_THAT(abertos, ElementsAre(QStringLiteral("Ins:8"), QStringLiteral("Enter:7")));
+    EXPECT_THAT(linhasDoBanco(237), IsEmpty());
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Nome de Campo Inválido!"),
+                                          QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                          QStringLiteral("Deseja excluir registro?")));
+    EXPECT_THAT(erros, IsEmpty());
+}
+
 // ---- Layout copy ------------------------------------------------------------------------------
 
 TEST_F(Banco, LayoutCopyReplacesOnlyTheKindsChosenAfterAsking) {

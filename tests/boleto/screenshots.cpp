@@ -1,0 +1,116 @@
+// Pictures of the bank registry on the demo plant, opened as the payment screens open
+// it (created without owner, shown modally, released): the list, the record editor of
+// Bradesco on each tab, a layout row, the copy dialog and the cheque picture.
+//
+//   boleto_screenshots <database> <folder>
+//
+// The connection comes from PGHOST and PGPORT (scripts/pg.sh env); the program logs in
+// as the plant's user "operador" with the application role and company 1, as the host
+// does, and hands the connection to the module.
+
+#include <cstdio>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+
+#include <libpq-fe.h>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Style.h"
+#include "src/boleto/U_Banco.h"
+#include "src/boleto/U_BancoConfigBoleto.h"
+#include "src/boleto/U_BancoDetalhe.h"
+#include "src/frame/U_Biblioteca.h"
+
+namespace {
+
+bool executa(PGconn* conexao, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
+    const auto status = PQresultStatus(resultado.get());
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return true;
+    std::fprintf(stderr, "%s", PQerrorMessage(conexao));
+    return false;
+}
+
+bool salva(QWidget& janela, const QDir& pasta, const QString& nome) {
+    const QString arquivo = pasta.filePath(nome);
+    if (!ui::SaveScreenshot(janela, arquivo)) {
+        std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(arquivo));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(arquivo));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s BANCO PASTA\n", argv[0]);
+        return 2;
+    }
+    QApplication aplicacao(argc, argv);
+    ui::ApplyStyle(aplicacao);
+    const QDir pasta(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(pasta.path());
+
+    const QByteArray conninfo = QByteArrayLiteral("user=operador dbname=") + QByteArray(argv[1]);
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(PQconnectdb(conninfo.constData()), &PQfinish);
+    if (PQstatus(host.get()) != CONNECTION_OK) {
+        std::fprintf(stderr, "%s", PQerrorMessage(host.get()));
+        return 1;
+    }
+    if (!executa(host.get(), "SET ROLE orbex_user") || !executa(host.get(), "call orbex.set_nls_parameters()") ||
+        !executa(host.get(), "call orbex.pkg_orbex__set_empresa(1)"))
+        return 1;
+
+    // Every window here is modal: the scripted seam takes each picture, opens the next
+    // window from it and closes it again without changing anything.
+    ui::ScriptedSeam seam;
+    bool ok = true;
+    auto foto = [&](const char* nome) {
+        return [&, nome](QWidget& janela) {
+            ok = salva(janela, pasta, QString::fromLatin1(nome)) && ok;
+            return int(ui::mrCancel);
+        };
+    };
+    seam.OnShowModal([&](QWidget& janela) {
+        ok = salva(janela, pasta, QStringLiteral("banco.png")) && ok;
+        F_Banco->MainTable.Locate(QStringLiteral("CODIGO_BANCO"), 237);
+        seam.OnShowModal([&](QWidget& editor) {
+            ok = salva(editor, pasta, QStringLiteral("banco-detalhe.png")) && ok;
+            F_BancoDetalhe->Q_Config_Boleto.Locate(QStringLiteral("ORDEM"), 21);
+            // Viewed, not edited: the payment record whose columns the rows name is not
+            // in every database yet, and leaving an edited row checks the name.
+            seam.OnShowModal(foto("banco-config-boleto.png"));
+            F_BancoConfigBoleto->ConsultaRegistro(F_BancoDetalhe->Q_Config_Boleto);
+            seam.OnShowModal(foto("banco-copia-config-boleto.png"));
+            F_BancoDetalhe->SpeedButton6->Click();
+            F_BancoDetalhe->PageControl1->SetActivePage(F_BancoDetalhe->TabSheet2);
+            ok = salva(editor, pasta, QStringLiteral("banco-detalhe-modelos.png")) && ok;
+            seam.OnShowModal(foto("banco-cheque.png"));
+            F_BancoDetalhe->B_Cheque->Click();
+            return int(ui::mrCancel);
+        });
+        F_Banco->B_Altera->Click();
+        return int(ui::mrCancel);
+    });
+
+    try {
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        auto* lista = ui::Create<TF_Banco>(nullptr);
+        lista->ShowModal();
+        lista->Free();
+    } catch (...) {
+        ui::HandleException();
+        ok = false;
+    }
+    for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
+    faturamento::LibExit();
+    faturamento::FinalizaModulo();
+    return ok && seam.messages.empty() ? 0 : 1;
+}
