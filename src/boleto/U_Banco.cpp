@@ -1,70 +1,12 @@
 #include "src/boleto/U_Banco.h"
 
-#include <QStringList>
-
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
-#include "platform/ui/Application.h"
 
 #include "src/boleto/U_BancoDetalhe.h"
 
 TF_Banco* F_Banco = nullptr;
 
-namespace {
-
-// The cheque positions: line and column of each part, then the columns of the second
-// and third cheque of a sheet. An empty position is stored as 0.
-const char* const kBancoPosicoesCheque[] = {
-    "QUANTIDADE_LINHAS",       "LARGURA",                 "IMPRESSAO_OITAVOS",
-    "LINHA_VALOR",             "COLUNA_VALOR",            "LINHA_EXTENSO1",
-    "COLUNA_EXTENSO1",         "LINHA_EXTENSO2",          "COLUNA_EXTENSO2",
-    "LINHA_NOMINAL",           "COLUNA_NOMINAL",          "LINHA_DATA",
-    "COLUNA_DATA",             "LINHA_ANO",               "COLUNA_ANO",
-    "COLUNA_VALOR_CHEQUE2",    "COLUNA_EXTENSO1_CHEQUE2", "COLUNA_EXTENSO2_CHEQUE2",
-    "COLUNA_NOMINAL_CHEQUE2",  "COLUNA_DATA_CHEQUE2",     "COLUNA_ANO_CHEQUE2",
-    "COLUNA_VALOR_CHEQUE3",    "COLUNA_EXTENSO1_CHEQUE3", "COLUNA_EXTENSO2_CHEQUE3",
-    "COLUNA_NOMINAL_CHEQUE3",  "COLUNA_DATA_CHEQUE3",     "COLUNA_ANO_CHEQUE3",
-};
-
-// The 33 columns the registry writes, each as its value expression.
-struct BancoColuna {
-    QString nome;
-    QString valor;
-};
-QList<BancoColuna> bancoColunasGravadas() {
-    QList<BancoColuna> colunas{
-        {QStringLiteral("CODIGO_BANCO"), QStringLiteral(":CODIGO_BANCO")},
-        {QStringLiteral("NOME"), QStringLiteral(":NOME")},
-        {QStringLiteral("HOME_PAGE"), QStringLiteral(":HOME_PAGE")},
-        {QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QStringLiteral(":SEQUENCIAL_CONTA_CORRENTE")},
-        {QStringLiteral("PROCEDURE_IMPRIME_BOLETO"), QStringLiteral(":PROCEDURE_IMPRIME_BOLETO")},
-        {QStringLiteral("QUANTIDADE_CHEQUES"), QStringLiteral("COALESCE(:QUANTIDADE_CHEQUES, 1)")},
-    };
-    for (const char* coluna : kBancoPosicoesCheque) {
-        const QString nome = QString::fromLatin1(coluna);
-        colunas.push_back({nome, QStringLiteral("COALESCE(:%1, 0)").arg(nome)});
-    }
-    return colunas;
-}
-
-QStringList bancoSqlInsert() {
-    QStringList nomes, valores;
-    for (const BancoColuna& coluna : bancoColunasGravadas()) {
-        nomes << coluna.nome;
-        valores << coluna.valor;
-    }
-    return {QStringLiteral("INSERT INTO ORBEX_FIN.BANCO (") + nomes.join(QStringLiteral(", ")) + QStringLiteral(")"),
-            QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")")};
-}
-
-QStringList bancoSqlUpdate() {
-    QStringList atribuicoes;
-    for (const BancoColuna& coluna : bancoColunasGravadas()) atribuicoes << coluna.nome + QStringLiteral(" = ") + coluna.valor;
-    return {QStringLiteral("UPDATE ORBEX_FIN.BANCO SET ") + atribuicoes.join(QStringLiteral(", ")),
-            QStringLiteral(" WHERE CODIGO_BANCO = :OLD_CODIGO_BANCO")};
-}
-
-}  // namespace
 
 TF_Banco::TF_Banco(QWidget* owner) : TF_EntryGrid5(owner, QStringLiteral("F_Banco")) {
     F_Banco = this;
@@ -90,8 +32,54 @@ TF_Banco::TF_Banco(QWidget* owner) : TF_EntryGrid5(owner, QStringLiteral("F_Banc
         QStringLiteral("/* Clausula ORDER BY */"),
         QStringLiteral("ORDER BY B.CODIGO_BANCO"),
     };
-    UPD_MainTable.InsertSQL = bancoSqlInsert();
-    UPD_MainTable.ModifySQL = bancoSqlUpdate();
+    // An empty cheque position is stored as 0 and an empty number of cheques as 1.
+    UPD_MainTable.InsertSQL = {
+        QStringLiteral("INSERT INTO ORBEX_FIN.BANCO"),
+        QStringLiteral("  (CODIGO_BANCO, NOME, HOME_PAGE, SEQUENCIAL_CONTA_CORRENTE, PROCEDURE_IMPRIME_BOLETO,"),
+        QStringLiteral("   QUANTIDADE_LINHAS, LARGURA, IMPRESSAO_OITAVOS, QUANTIDADE_CHEQUES,"),
+        QStringLiteral("   LINHA_VALOR, COLUNA_VALOR, LINHA_EXTENSO1, COLUNA_EXTENSO1, LINHA_EXTENSO2, COLUNA_EXTENSO2,"),
+        QStringLiteral("   LINHA_NOMINAL, COLUNA_NOMINAL, LINHA_DATA, COLUNA_DATA, LINHA_ANO, COLUNA_ANO,"),
+        QStringLiteral("   COLUNA_VALOR_CHEQUE2, COLUNA_EXTENSO1_CHEQUE2, COLUNA_EXTENSO2_CHEQUE2,"),
+        QStringLiteral("   COLUNA_NOMINAL_CHEQUE2, COLUNA_DATA_CHEQUE2, COLUNA_ANO_CHEQUE2,"),
+        QStringLiteral("   COLUNA_VALOR_CHEQUE3, COLUNA_EXTENSO1_CHEQUE3, COLUNA_EXTENSO2_CHEQUE3,"),
+        QStringLiteral("   COLUNA_NOMINAL_CHEQUE3, COLUNA_DATA_CHEQUE3, COLUNA_ANO_CHEQUE3)"),
+        QStringLiteral("VALUES"),
+        QStringLiteral("  (:CODIGO_BANCO, :NOME, :HOME_PAGE, :SEQUENCIAL_CONTA_CORRENTE, :PROCEDURE_IMPRIME_BOLETO,"),
+        QStringLiteral("   COALESCE(:QUANTIDADE_LINHAS, 0), COALESCE(:LARGURA, 0), COALESCE(:IMPRESSAO_OITAVOS, 0), COALESCE(:QUANTIDADE_CHEQUES, 1),"),
+        QStringLiteral("   COALESCE(:LINHA_VALOR, 0), COALESCE(:COLUNA_VALOR, 0), COALESCE(:LINHA_EXTENSO1, 0), COALESCE(:COLUNA_EXTENSO1, 0),"),
+        QStringLiteral("   COALESCE(:LINHA_EXTENSO2, 0), COALESCE(:COLUNA_EXTENSO2, 0), COALESCE(:LINHA_NOMINAL, 0), COALESCE(:COLUNA_NOMINAL, 0),"),
+        QStringLiteral("   COALESCE(:LINHA_DATA, 0), COALESCE(:COLUNA_DATA, 0), COALESCE(:LINHA_ANO, 0), COALESCE(:COLUNA_ANO, 0),"),
+        QStringLiteral("   COALESCE(:COLUNA_VALOR_CHEQUE2, 0), COALESCE(:COLUNA_EXTENSO1_CHEQUE2, 0), COALESCE(:COLUNA_EXTENSO2_CHEQUE2, 0),"),
+        QStringLiteral("   COALESCE(:COLUNA_NOMINAL_CHEQUE2, 0), COALESCE(:COLUNA_DATA_CHEQUE2, 0), COALESCE(:COLUNA_ANO_CHEQUE2, 0),"),
+        QStringLiteral("   COALESCE(:COLUNA_VALOR_CHEQUE3, 0), COALESCE(:COLUNA_EXTENSO1_CHEQUE3, 0), COALESCE(:COLUNA_EXTENSO2_CHEQUE3, 0),"),
+        QStringLiteral("   COALESCE(:COLUNA_NOMINAL_CHEQUE3, 0), COALESCE(:COLUNA_DATA_CHEQUE3, 0), COALESCE(:COLUNA_ANO_CHEQUE3, 0))"),
+    };
+    // The row is found by the code it was read with, so the code itself can change.
+    UPD_MainTable.ModifySQL = {
+        QStringLiteral("UPDATE ORBEX_FIN.BANCO"),
+        QStringLiteral("   SET CODIGO_BANCO = :CODIGO_BANCO, NOME = :NOME, HOME_PAGE = :HOME_PAGE,"),
+        QStringLiteral("       SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       PROCEDURE_IMPRIME_BOLETO = :PROCEDURE_IMPRIME_BOLETO,"),
+        QStringLiteral("       QUANTIDADE_LINHAS = COALESCE(:QUANTIDADE_LINHAS, 0), LARGURA = COALESCE(:LARGURA, 0),"),
+        QStringLiteral("       IMPRESSAO_OITAVOS = COALESCE(:IMPRESSAO_OITAVOS, 0), QUANTIDADE_CHEQUES = COALESCE(:QUANTIDADE_CHEQUES, 1),"),
+        QStringLiteral("       LINHA_VALOR = COALESCE(:LINHA_VALOR, 0), COLUNA_VALOR = COALESCE(:COLUNA_VALOR, 0),"),
+        QStringLiteral("       LINHA_EXTENSO1 = COALESCE(:LINHA_EXTENSO1, 0), COLUNA_EXTENSO1 = COALESCE(:COLUNA_EXTENSO1, 0),"),
+        QStringLiteral("       LINHA_EXTENSO2 = COALESCE(:LINHA_EXTENSO2, 0), COLUNA_EXTENSO2 = COALESCE(:COLUNA_EXTENSO2, 0),"),
+        QStringLiteral("       LINHA_NOMINAL = COALESCE(:LINHA_NOMINAL, 0), COLUNA_NOMINAL = COALESCE(:COLUNA_NOMINAL, 0),"),
+        QStringLiteral("       LINHA_DATA = COALESCE(:LINHA_DATA, 0), COLUNA_DATA = COALESCE(:COLUNA_DATA, 0),"),
+        QStringLiteral("       LINHA_ANO = COALESCE(:LINHA_ANO, 0), COLUNA_ANO = COALESCE(:COLUNA_ANO, 0),"),
+        QStringLiteral("       COLUNA_VALOR_CHEQUE2 = COALESCE(:COLUNA_VALOR_CHEQUE2, 0),"),
+        QStringLiteral("       COLUNA_EXTENSO1_CHEQUE2 = COALESCE(:COLUNA_EXTENSO1_CHEQUE2, 0),"),
+        QStringLiteral("       COLUNA_EXTENSO2_CHEQUE2 = COALESCE(:COLUNA_EXTENSO2_CHEQUE2, 0),"),
+        QStringLiteral("       COLUNA_NOMINAL_CHEQUE2 = COALESCE(:COLUNA_NOMINAL_CHEQUE2, 0),"),
+        QStringLiteral("       COLUNA_DATA_CHEQUE2 = COALESCE(:COLUNA_DATA_CHEQUE2, 0), COLUNA_ANO_CHEQUE2 = COALESCE(:COLUNA_ANO_CHEQUE2, 0),"),
+        QStringLiteral("       COLUNA_VALOR_CHEQUE3 = COALESCE(:COLUNA_VALOR_CHEQUE3, 0),"),
+        QStringLiteral("       COLUNA_EXTENSO1_CHEQUE3 = COALESCE(:COLUNA_EXTENSO1_CHEQUE3, 0),"),
+        QStringLiteral("       COLUNA_EXTENSO2_CHEQUE3 = COALESCE(:COLUNA_EXTENSO2_CHEQUE3, 0),"),
+        QStringLiteral("       COLUNA_NOMINAL_CHEQUE3 = COALESCE(:COLUNA_NOMINAL_CHEQUE3, 0),"),
+        QStringLiteral("       COLUNA_DATA_CHEQUE3 = COALESCE(:COLUNA_DATA_CHEQUE3, 0), COLUNA_ANO_CHEQUE3 = COALESCE(:COLUNA_ANO_CHEQUE3, 0)"),
+        QStringLiteral(" WHERE CODIGO_BANCO = :OLD_CODIGO_BANCO"),
+    };
     UPD_MainTable.DeleteSQL = {QStringLiteral("DELETE FROM ORBEX_FIN.BANCO WHERE CODIGO_BANCO = :OLD_CODIGO_BANCO")};
     MainTable.BeforePost = [this](db::DataSet& d) { MainTableBeforePost(d); };
 

@@ -250,8 +250,8 @@ void TF_BancoDetalhe::Q_Config_BoletoAfterInsert(db::DataSet&) {
     Q_Config_Boleto.FieldByName(QStringLiteral("TIPO")).SetAsInteger(0);
     Q_Config_Boleto.FieldByName(QStringLiteral("CODIGO_BANCO"))
         .SetValue(lista_->MainTable.FieldByName(QStringLiteral("CODIGO_BANCO")).Value());
-    // Over the whole table, not the bank's own rows: the plant's layouts were numbered
-    // in one series.
+    // One series over every bank's rows, not the bank's own: a new row comes after
+    // every row of the table.
     db::Query ordem(db::Data_Base());
     ordem.SQL = {QStringLiteral("SELECT COALESCE(MAX(ORDEM) + 1, 0) ORDEM FROM ORBEX_FIN.CONFIG_BOLETO")};
     ordem.Open();

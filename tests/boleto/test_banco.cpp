@@ -321,6 +321,31 @@ TEST_F(Banco, NewLayoutRowSavesANewBankFirstAndIsNumberedAfterEveryBanksRows) {
     EXPECT_THAT(erros, IsEmpty());
 }
 
+TEST_F(Banco, ABankTheDatabaseRefusesOpensNoLayoutRowAndStaysBeingTyped) {
+    abreLista();
+    bool recusado = false;
+    db::DataSetState estado = db::DataSetState::Browse;
+    seam.OnShowModal([&](QWidget&) {
+        campo("CODIGO_BANCO").SetAsInteger(237);
+        campo("NOME").SetAsString(QStringLiteral("OUTRO BRADESCO"));
+        try {
+            F_BancoDetalhe->SpeedButton2->Click();
+        } catch (const db::EUniqueViolation&) {
+            recusado = true;
+        }
+        estado = lista->MainTable.State();
+        seam.AnswerMessage(ui::mrNo);
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Novo->Click();
+    EXPECT_TRUE(recusado);
+    EXPECT_EQ(estado, db::DataSetState::Edit);
+    EXPECT_THAT(seam.shownForms, ElementsAre(QStringLiteral("F_BancoDetalhe")));
+    EXPECT_EQ(colunaDoBanco(237, QStringLiteral("nome")).toString(), QStringLiteral("BRADESCO"));
+    EXPECT_EQ(linhasDoBanco(237), kLinhasBanco237);
+    EXPECT_FALSE(db::Data_Base().InTransaction());
+}
+
 TEST_F(Banco, LayoutRowNamesAColumnOfThePaymentData) {
     struct Caso {
         const char* nome;
