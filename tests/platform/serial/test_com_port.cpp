@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include "platform/serial/ComDataPacket.h"
@@ -83,6 +84,7 @@ struct Reader {
     serial::TComDataPacket packet;
     QStringList packets;
     std::vector<bool> notices;
+    bool offTheMainThread = false;
 
     explicit Reader(const QString& device)
     {
@@ -95,7 +97,10 @@ struct Reader {
         port->FlowControl = serial::TFlowControl::Hardware;
         port->DataPacket = &packet;
         port->OnConnectionChange = [this](bool connected) { notices.push_back(connected); };
-        packet.OnPacket = [this](const QString& text) { packets << text; };
+        packet.OnPacket = [this](const QString& text) {
+            packets << text;
+            offTheMainThread = offTheMainThread || QThread::currentThread() != QCoreApplication::instance()->thread();
+        };
     }
 };
 
@@ -115,6 +120,7 @@ TEST(ComPort, ACodeEndingInCrLfArrivesOnceOnTheEventLoop)
     ASSERT_TRUE(pty.Write("836\r\n"));
     ASSERT_TRUE(waitUntil([&] { return reader.packets.size() >= 2; }));
     EXPECT_EQ(reader.packets, QStringList({"00193373700000001000500940144816060680935031", "836"}));
+    EXPECT_FALSE(reader.offTheMainThread);
 
     reader.port->Close();
     EXPECT_FALSE(reader.port->Connected());
