@@ -10,9 +10,7 @@
 // and settlements as each case needs.
 
 #include <QApplication>
-#include <QFile>
 #include <QTest>
-#include <QTextStream>
 
 #include <functional>
 #include <memory>
@@ -30,6 +28,7 @@
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 #include "tests/support/OrdemCompraBuilder.h"
 #include "tests/support/QtPrint.h"
+#include "tests/support/SenhaLogin.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -38,17 +37,7 @@ using testsupport::OrdemCompraBuilder;
 using testsupport::PrecoLote;
 using testsupport::TestDatabase;
 
-// A plant login's password, from the cluster's password file.
-QString senhaDe(const QString& usuario) {
-    QFile arquivo(qEnvironmentVariable("PGPASSFILE"));
-    if (!arquivo.open(QIODevice::ReadOnly)) return {};
-    QTextStream linhas(&arquivo);
-    while (!linhas.atEnd()) {
-        const QStringList partes = linhas.readLine().split(QLatin1Char(':'));
-        if (partes.size() == 5 && partes[3] == usuario) return partes[4];
-    }
-    return {};
-}
+QString senhaDe(const QString& usuario) { return testsupport::senhaDoLogin(usuario); }
 
 void executa(const QString& sql) {
     db::Query q(db::Data_Base());
