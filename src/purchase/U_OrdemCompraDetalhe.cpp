@@ -377,7 +377,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     PageControl1->SetActivePageIndex(1);
     PageControl1->SetActivePageIndex(0);
     PageControl1->SetActivePage(TabGeral);
-    TabGeral->Widget()->repaint();
+    TabGeral->Widget()->update();
 
     // 27
     TabSheetPesoVivo->SetTabVisible(campoOrdem("Peso Morto").AsFloat() == 0);
