@@ -72,14 +72,19 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
         return e;
     };
 
-    // Order tool bar, beside the framework's.
-    ToolBar2 = new ui::TToolBar(Panel_ToolBar, QStringLiteral("ToolBar2"));
-    ToolBar2->SetBounds(300, 0, 420, 37);
-    ToolBar2->SetButtonHeight(30);
+    // Order tool bar, under the framework's.
+    auto* barraOrdem = new ui::TPanel(this, QStringLiteral("PanelToolBar2"));
+    barraOrdem->SetBounds(0, 37, 1000, 34);
+    barraOrdem->SetAlign(ui::alTop);
+    barraOrdem->SetBevelOuter(ui::bvNone);
+    barraOrdem->SetCaption({});
+    ToolBar2 = new ui::TToolBar(barraOrdem, QStringLiteral("ToolBar2"));
+    ToolBar2->SetBounds(4, 2, 420, 30);
+    ToolBar2->SetButtonHeight(28);
     ToolBar2->SetButtonWidth(96);
     auto acao = [this](const QString& nome, const QString& caption, const QString& dica, int left) {
         auto* botao = new ui::TSpeedButton(ToolBar2, nome);
-        botao->SetBounds(left, 2, 96, 30);
+        botao->SetBounds(left, 0, 96, 28);
         botao->SetCaption(caption);
         botao->SetHint(dica);
         botao->SetFlat(true);
@@ -95,91 +100,96 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
                         QStringLiteral("Modificar Ordem de Compra aprovada ou recebida"), 300);
 
     PanelCabecalho = new ui::TPanel(this, QStringLiteral("PanelCabecalho"));
-    PanelCabecalho->SetBounds(0, 37, 1000, 168);
+    PanelCabecalho->SetBounds(0, 71, 1000, 214);
     PanelCabecalho->SetAlign(ui::alTop);
     PanelCabecalho->SetCaption({});
     QWidget* p = PanelCabecalho;
 
+    // The order and its approval.
     Label1 = rotulo(p, QStringLiteral("Label1"), QStringLiteral("Número"), 8, 4);
     DBEdtNumero = edit(p, QStringLiteral("DBEdtNumero"), QStringLiteral("Número Ordem Compra"), 8, 18, 80, true);
-    Label2 = rotulo(p, QStringLiteral("Label2"), QStringLiteral("Abertura"), 96, 4);
-    DBEdtAbertura = data(p, QStringLiteral("DBEdtAbertura"), QStringLiteral("Data"), 96, 18, true);
-    Label3 = rotulo(p, QStringLiteral("Label3"), QStringLiteral("Fechamento"), 200, 4);
-    DBEdtFechamento = data(p, QStringLiteral("DBEdtFechamento"), QStringLiteral("DATA_FECHAMENTO"), 200, 18, true);
-    Label4 = rotulo(p, QStringLiteral("Label4"), QStringLiteral("Situação"), 304, 4);
-    DBEdtSituacao = edit(p, QStringLiteral("DBEdtSituacao"), QStringLiteral("Descrição Situação"), 304, 18, 96, true);
-    Label5 = rotulo(p, QStringLiteral("Label5"), QStringLiteral("Comprador"), 408, 4);
-    DBEdtComprador = edit(p, QStringLiteral("DBEdtComprador"), QStringLiteral("Comprador"), 408, 18, 100, true);
-    Label6 = rotulo(p, QStringLiteral("Label6"), QStringLiteral("Aprovação"), 516, 4);
-    DBEdtDataAprovacao = data(p, QStringLiteral("DBEdtDataAprovacao"), QStringLiteral("DATA_APROVACAO"), 516, 18, true);
-    Label7 = rotulo(p, QStringLiteral("Label7"), QStringLiteral("Usuário Fechamento"), 620, 4);
-    DBEdtUsuarioFechamento =
-        edit(p, QStringLiteral("DBEdtUsuarioFechamento"), QStringLiteral("USUARIO_FECHAMENTO"), 620, 18, 110, true);
-    Label8 = rotulo(p, QStringLiteral("Label8"), QStringLiteral("Usuário Aprovação"), 738, 4);
-    DBEdtUsuarioAprovacao =
-        edit(p, QStringLiteral("DBEdtUsuarioAprovacao"), QStringLiteral("USUARIO_APROVACAO"), 738, 18, 110, true);
-    lblValidade = rotulo(p, QStringLiteral("lblValidade"), QStringLiteral("Validade"), 856, 4);
-    DBEdtValidade = data(p, QStringLiteral("DBEdtValidade"), QStringLiteral("DATA_VALIDADE"), 856, 18, false);
+    Label2 = rotulo(p, QStringLiteral("Label2"), QStringLiteral("Abertura"), 94, 4);
+    DBEdtAbertura = data(p, QStringLiteral("DBEdtAbertura"), QStringLiteral("Data"), 94, 18, true);
+    Label3 = rotulo(p, QStringLiteral("Label3"), QStringLiteral("Fechamento"), 196, 4);
+    DBEdtFechamento = data(p, QStringLiteral("DBEdtFechamento"), QStringLiteral("DATA_FECHAMENTO"), 196, 18, true);
+    Label4 = rotulo(p, QStringLiteral("Label4"), QStringLiteral("Situação"), 298, 4);
+    DBEdtSituacao = edit(p, QStringLiteral("DBEdtSituacao"), QStringLiteral("Descrição Situação"), 298, 18, 96, true);
+    Label5 = rotulo(p, QStringLiteral("Label5"), QStringLiteral("Comprador"), 400, 4);
+    DBEdtComprador = edit(p, QStringLiteral("DBEdtComprador"), QStringLiteral("Comprador"), 400, 18, 96, true);
+    Label6 = rotulo(p, QStringLiteral("Label6"), QStringLiteral("Aprovação"), 502, 4);
+    DBEdtDataAprovacao = data(p, QStringLiteral("DBEdtDataAprovacao"), QStringLiteral("DATA_APROVACAO"), 502, 18, true);
+    lblValidade = rotulo(p, QStringLiteral("lblValidade"), QStringLiteral("Validade"), 604, 4);
+    DBEdtValidade = data(p, QStringLiteral("DBEdtValidade"), QStringLiteral("DATA_VALIDADE"), 604, 18, false);
 
+    // Who sold, through whom, from where.
     Label9 = rotulo(p, QStringLiteral("Label9"), QStringLiteral("Assessor"), 8, 46);
-    DBEdit1 = edit(p, QStringLiteral("DBEdit1"), QStringLiteral("Código Assessor"), 8, 60, 64, false);
-    SpeedButton12 = botaoPesquisa(p, QStringLiteral("SpeedButton12"), QStringLiteral("Pesquisa Assessores"), 74, 59);
-    DBEdtAssessor = edit(p, QStringLiteral("DBEdtAssessor"), QStringLiteral("Assessor Pecuário"), 100, 60, 230, true);
-    Label10 = rotulo(p, QStringLiteral("Label10"), QStringLiteral("Pecuarista"), 338, 46);
-    DBEdit2 = edit(p, QStringLiteral("DBEdit2"), QStringLiteral("Código Pecuarista"), 338, 60, 64, false);
-    SpeedButton9 = botaoPesquisa(p, QStringLiteral("SpeedButton9"), QStringLiteral("Pesquisa Pecuaristas"), 404, 59);
-    DBEdtPecuarista = edit(p, QStringLiteral("DBEdtPecuarista"), QStringLiteral("Pecuarista"), 430, 60, 230, true);
-    Label11 = rotulo(p, QStringLiteral("Label11"), QStringLiteral("Propriedade Rural"), 668, 46);
-    DBEdit3 = edit(p, QStringLiteral("DBEdit3"), QStringLiteral("ID_PROPRIEDADE_RURAL"), 668, 60, 64, false);
-    SpeedButton10 = botaoPesquisa(p, QStringLiteral("SpeedButton10"), QStringLiteral("Pesquisa Propriedades Rurais"), 734, 59);
+    DBEdit1 = edit(p, QStringLiteral("DBEdit1"), QStringLiteral("Código Assessor"), 8, 60, 56, false);
+    SpeedButton12 = botaoPesquisa(p, QStringLiteral("SpeedButton12"), QStringLiteral("Pesquisa Assessores"), 66, 59);
+    DBEdtAssessor = edit(p, QStringLiteral("DBEdtAssessor"), QStringLiteral("Assessor Pecuário"), 92, 60, 170, true);
+    Label10 = rotulo(p, QStringLiteral("Label10"), QStringLiteral("Pecuarista"), 268, 46);
+    DBEdit2 = edit(p, QStringLiteral("DBEdit2"), QStringLiteral("Código Pecuarista"), 268, 60, 56, false);
+    SpeedButton9 = botaoPesquisa(p, QStringLiteral("SpeedButton9"), QStringLiteral("Pesquisa Pecuaristas"), 326, 59);
+    DBEdtPecuarista = edit(p, QStringLiteral("DBEdtPecuarista"), QStringLiteral("Pecuarista"), 352, 60, 170, true);
+    Label11 = rotulo(p, QStringLiteral("Label11"), QStringLiteral("Propriedade Rural"), 528, 46);
+    DBEdit3 = edit(p, QStringLiteral("DBEdit3"), QStringLiteral("ID_PROPRIEDADE_RURAL"), 528, 60, 56, false);
+    SpeedButton10 = botaoPesquisa(p, QStringLiteral("SpeedButton10"), QStringLiteral("Pesquisa Propriedades Rurais"), 586, 59);
     DBTextPropriedade = new ui::TDBText(p, QStringLiteral("DBTextPropriedade"));
-    DBTextPropriedade->SetBounds(760, 63, 230, 16);
+    DBTextPropriedade->SetBounds(612, 63, 180, 16);
     DBTextPropriedade->SetAutoSize(true);
     DBTextPropriedade->SetDataSource(ordem_);
     DBTextPropriedade->SetDataField(QStringLiteral("Propriedade Rural"));
 
+    // The farm's place.
     Label12 = rotulo(p, QStringLiteral("Label12"), QStringLiteral("Cidade"), 8, 88);
-    DBEdtCidade = edit(p, QStringLiteral("DBEdtCidade"), QStringLiteral("Cidade"), 8, 102, 150, true);
-    Label13 = rotulo(p, QStringLiteral("Label13"), QStringLiteral("UF"), 164, 88);
-    DBEdtUF = edit(p, QStringLiteral("DBEdtUF"), QStringLiteral("UF"), 164, 102, 30, true);
-    Label14 = rotulo(p, QStringLiteral("Label14"), QStringLiteral("KM Asfalto"), 200, 88);
-    DBEdtKmAsfalto = edit(p, QStringLiteral("DBEdtKmAsfalto"), QStringLiteral("Distância Asfalto"), 200, 102, 70, true);
-    Label15 = rotulo(p, QStringLiteral("Label15"), QStringLiteral("KM Terra"), 276, 88);
-    DBEdtKmTerra = edit(p, QStringLiteral("DBEdtKmTerra"), QStringLiteral("Distância Terra"), 276, 102, 70, true);
-    Label16 = rotulo(p, QStringLiteral("Label16"), QStringLiteral("KM Total"), 352, 88);
-    DBEdtKmTotal = edit(p, QStringLiteral("DBEdtKmTotal"), QStringLiteral("Distância Total"), 352, 102, 70, true);
-    lblCar = rotulo(p, QStringLiteral("lblCar"), QStringLiteral("CAR"), 428, 88);
-    DBEdtCar = edit(p, QStringLiteral("DBEdtCar"), QStringLiteral("NUMERO_CAR"), 428, 102, 200, true);
-    Label17 = rotulo(p, QStringLiteral("Label17"), QStringLiteral("Latitude"), 634, 88);
-    DBEdtLatitude = edit(p, QStringLiteral("DBEdtLatitude"), QStringLiteral("LATITUDE"), 634, 102, 90, true);
-    Label18 = rotulo(p, QStringLiteral("Label18"), QStringLiteral("Longitude"), 730, 88);
-    DBEdtLongitude = edit(p, QStringLiteral("DBEdtLongitude"), QStringLiteral("LONGITUDE"), 730, 102, 90, true);
-    Label19 = rotulo(p, QStringLiteral("Label19"), QStringLiteral("Roteiro"), 826, 88);
-    cxDBRoteiro = new ui::TDBMemo(p, QStringLiteral("cxDBRoteiro"));
-    cxDBRoteiro->SetBounds(826, 102, 166, 62);
-    cxDBRoteiro->SetReadOnly(true);
-    cxDBRoteiro->SetDataField(QStringLiteral("ROTEIRO"));
+    DBEdtCidade = edit(p, QStringLiteral("DBEdtCidade"), QStringLiteral("Cidade"), 8, 102, 130, true);
+    Label13 = rotulo(p, QStringLiteral("Label13"), QStringLiteral("UF"), 144, 88);
+    DBEdtUF = edit(p, QStringLiteral("DBEdtUF"), QStringLiteral("UF"), 144, 102, 30, true);
+    Label14 = rotulo(p, QStringLiteral("Label14"), QStringLiteral("KM Asfalto"), 180, 88);
+    DBEdtKmAsfalto = edit(p, QStringLiteral("DBEdtKmAsfalto"), QStringLiteral("Distância Asfalto"), 180, 102, 64, true);
+    Label15 = rotulo(p, QStringLiteral("Label15"), QStringLiteral("KM Terra"), 250, 88);
+    DBEdtKmTerra = edit(p, QStringLiteral("DBEdtKmTerra"), QStringLiteral("Distância Terra"), 250, 102, 64, true);
+    Label16 = rotulo(p, QStringLiteral("Label16"), QStringLiteral("KM Total"), 320, 88);
+    DBEdtKmTotal = edit(p, QStringLiteral("DBEdtKmTotal"), QStringLiteral("Distância Total"), 320, 102, 64, true);
+    lblCar = rotulo(p, QStringLiteral("lblCar"), QStringLiteral("CAR"), 390, 88);
+    DBEdtCar = edit(p, QStringLiteral("DBEdtCar"), QStringLiteral("NUMERO_CAR"), 390, 102, 220, true);
+    Label17 = rotulo(p, QStringLiteral("Label17"), QStringLiteral("Latitude"), 616, 88);
+    DBEdtLatitude = edit(p, QStringLiteral("DBEdtLatitude"), QStringLiteral("LATITUDE"), 616, 102, 84, true);
+    Label18 = rotulo(p, QStringLiteral("Label18"), QStringLiteral("Longitude"), 706, 88);
+    DBEdtLongitude = edit(p, QStringLiteral("DBEdtLongitude"), QStringLiteral("LONGITUDE"), 706, 102, 84, true);
 
+    // Who closed and approved, who slaughters, who bought.
+    Label7 = rotulo(p, QStringLiteral("Label7"), QStringLiteral("Usuário Fechamento"), 8, 130);
+    DBEdtUsuarioFechamento =
+        edit(p, QStringLiteral("DBEdtUsuarioFechamento"), QStringLiteral("USUARIO_FECHAMENTO"), 8, 144, 110, true);
+    Label8 = rotulo(p, QStringLiteral("Label8"), QStringLiteral("Usuário Aprovação"), 124, 130);
+    DBEdtUsuarioAprovacao =
+        edit(p, QStringLiteral("DBEdtUsuarioAprovacao"), QStringLiteral("USUARIO_APROVACAO"), 124, 144, 110, true);
     pnlResponsavelAbate = new ui::TPanel(p, QStringLiteral("pnlResponsavelAbate"));
-    pnlResponsavelAbate->SetBounds(4, 128, 410, 38);
+    pnlResponsavelAbate->SetBounds(236, 128, 290, 40);
     pnlResponsavelAbate->SetBevelOuter(ui::bvNone);
     pnlResponsavelAbate->SetCaption({});
-    Label20 = rotulo(pnlResponsavelAbate, QStringLiteral("Label20"), QStringLiteral("Responsável Abate"), 4, 0);
+    Label20 = rotulo(pnlResponsavelAbate, QStringLiteral("Label20"), QStringLiteral("Responsável Abate"), 4, 2);
     DBEDT_ResponsavelAbate =
-        edit(pnlResponsavelAbate, QStringLiteral("DBEDT_ResponsavelAbate"), QStringLiteral("CODIGO_RESPONSAVEL_ABATE"), 4, 14, 64, false);
+        edit(pnlResponsavelAbate, QStringLiteral("DBEDT_ResponsavelAbate"), QStringLiteral("CODIGO_RESPONSAVEL_ABATE"), 4, 16, 56, false);
     BTN_ResponsavelAbate = botaoPesquisa(pnlResponsavelAbate, QStringLiteral("BTN_ResponsavelAbate"),
-                                         QStringLiteral("Pesquisa Responsável pelo Abate"), 70, 13);
+                                         QStringLiteral("Pesquisa Responsável pelo Abate"), 62, 15);
     DBEdtNomeResponsavelAbate = edit(pnlResponsavelAbate, QStringLiteral("DBEdtNomeResponsavelAbate"),
-                                     QStringLiteral("RESPONSAVEL_ABATE"), 96, 14, 230, true);
-
+                                     QStringLiteral("RESPONSAVEL_ABATE"), 88, 16, 196, true);
     Panel5 = new ui::TPanel(p, QStringLiteral("Panel5"));
-    Panel5->SetBounds(420, 128, 400, 38);
+    Panel5->SetBounds(528, 128, 264, 40);
     Panel5->SetBevelOuter(ui::bvNone);
     Panel5->SetCaption({});
-    Label21 = rotulo(Panel5, QStringLiteral("Label21"), QStringLiteral("Comprador"), 4, 0);
-    DBEdit7 = edit(Panel5, QStringLiteral("DBEdit7"), QStringLiteral("Código Funcionário"), 4, 14, 64, false);
+    Label21 = rotulo(Panel5, QStringLiteral("Label21"), QStringLiteral("Comprador"), 4, 2);
+    DBEdit7 = edit(Panel5, QStringLiteral("DBEdit7"), QStringLiteral("Código Funcionário"), 4, 16, 50, false);
     DBEdtCompradorOrdemCompra =
-        edit(Panel5, QStringLiteral("DBEdtCompradorOrdemCompra"), QStringLiteral("Comprador Ordem Compra"), 72, 14, 260, true);
+        edit(Panel5, QStringLiteral("DBEdtCompradorOrdemCompra"), QStringLiteral("Comprador Ordem Compra"), 58, 16, 200, true);
+
+    // How a truck reaches the farm.
+    Label19 = rotulo(p, QStringLiteral("Label19"), QStringLiteral("Roteiro"), 8, 174);
+    cxDBRoteiro = new ui::TDBMemo(p, QStringLiteral("cxDBRoteiro"));
+    cxDBRoteiro->SetBounds(60, 172, 730, 38);
+    cxDBRoteiro->SetReadOnly(true);
+    cxDBRoteiro->SetDataField(QStringLiteral("ROTEIRO"));
 }
 
 void TCF_OrdemCompraDetalhe::CriaNegociacao() {
@@ -197,6 +207,8 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
     TabPesoVivo->SetCaption(QStringLiteral("Peso Vivo"));
     tbPropriedadeRecebimento = new ui::TTabSheet(PageControl1, QStringLiteral("tbPropriedadeRecebimento"));
     tbPropriedadeRecebimento->SetCaption(QStringLiteral("Propriedade Recebimento"));
+    // Shown when the cattle are received on another farm.
+    tbPropriedadeRecebimento->SetTabVisible(false);
     TabPesoVivoLote = new ui::TTabSheet(PageControl1, QStringLiteral("TabPesoVivoLote"));
     TabPesoVivoLote->SetCaption(QStringLiteral("Peso Vivo"));
 
@@ -244,27 +256,27 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
     DBEdtDescricaoDestino =
         edit(QStringLiteral("DBEdtDescricaoDestino"), QStringLiteral("DESCRICAO_DESTINO_ABATE"), 500, 20, 160, true);
 
-    DBCheckBox2 = caixa(QStringLiteral("DBCheckBox2"), QStringLiteral("Pesar no Balanção"), QStringLiteral("Pesar Balança"), 8, 52, 140);
-    DBCheckBox4 = caixa(QStringLiteral("DBCheckBox4"), QStringLiteral("Desconto Livre"), QStringLiteral("Funrural"), 152, 52, 120);
-    DBCheckBox1 = caixa(QStringLiteral("DBCheckBox1"), QStringLiteral("Compra/Transferência"), QStringLiteral("COMPRA_TRANSFERENCIA"), 276, 52, 150);
-    DBCheckBox5 = caixa(QStringLiteral("DBCheckBox5"), QStringLiteral("Programa Bônus"), QStringLiteral("PARTICIPA_PROGRAMA_BONUS"), 430, 52, 120);
+    DBCheckBox2 = caixa(QStringLiteral("DBCheckBox2"), QStringLiteral("Pesar no Balanção"), QStringLiteral("Pesar Balança"), 8, 50, 140);
+    DBCheckBox4 = caixa(QStringLiteral("DBCheckBox4"), QStringLiteral("Desconto Livre"), QStringLiteral("Funrural"), 170, 50, 120);
+    DBCheckBox1 = caixa(QStringLiteral("DBCheckBox1"), QStringLiteral("Compra/Transferência"), QStringLiteral("COMPRA_TRANSFERENCIA"), 8, 70, 150);
+    DBCheckBox5 = caixa(QStringLiteral("DBCheckBox5"), QStringLiteral("Programa Bônus"), QStringLiteral("PARTICIPA_PROGRAMA_BONUS"), 170, 70, 120);
     DBChkDesconsideraDespesa = caixa(QStringLiteral("DBChkDesconsideraDespesa"), QStringLiteral("Desconsidera Despesas Acessórias"),
-                                     QStringLiteral("DESCONSIDERA_DESPESA_ACESSORIA"), 8, 74, 220);
-    DBChkRastreado = caixa(QStringLiteral("DBChkRastreado"), QStringLiteral("Rastreado"), QStringLiteral("RASTREADO"), 232, 74, 100);
+                                     QStringLiteral("DESCONSIDERA_DESPESA_ACESSORIA"), 8, 90, 220);
+    DBChkRastreado = caixa(QStringLiteral("DBChkRastreado"), QStringLiteral("Rastreado"), QStringLiteral("RASTREADO"), 232, 90, 100);
 
     pnlTipoAbate = new ui::TPanel(g, QStringLiteral("pnlTipoAbate"));
-    pnlTipoAbate->SetBounds(668, 0, 150, 60);
+    pnlTipoAbate->SetBounds(672, 0, 118, 58);
     pnlTipoAbate->SetBevelOuter(ui::bvNone);
     pnlTipoAbate->SetCaption({});
     cxDBRadioGroup1 = new ui::TDBRadioGroup(pnlTipoAbate, QStringLiteral("cxDBRadioGroup1"));
-    cxDBRadioGroup1->SetBounds(0, 0, 150, 58);
+    cxDBRadioGroup1->SetBounds(0, 0, 118, 58);
     cxDBRadioGroup1->SetCaption(QStringLiteral("Tipo Abate"));
     cxDBRadioGroup1->SetItems({QStringLiteral("Próprio"), QStringLiteral("Terceiros")});
     cxDBRadioGroup1->SetValues({QStringLiteral("P"), QStringLiteral("T")});
     cxDBRadioGroup1->SetDataSource(ordem_);
     cxDBRadioGroup1->SetDataField(QStringLiteral("TIPO_ABATE"));
     cxDBRadioGroupNegociacao = new ui::TDBRadioGroup(g, QStringLiteral("cxDBRadioGroupNegociacao"));
-    cxDBRadioGroupNegociacao->SetBounds(826, 0, 160, 58);
+    cxDBRadioGroupNegociacao->SetBounds(672, 60, 118, 58);
     cxDBRadioGroupNegociacao->SetCaption(QStringLiteral("Negociação"));
     cxDBRadioGroupNegociacao->SetItems({QStringLiteral("Carcaça"), QStringLiteral("Peso Vivo")});
     cxDBRadioGroupNegociacao->SetValues({QStringLiteral("1"), QStringLiteral("0")});
@@ -272,7 +284,7 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
     cxDBRadioGroupNegociacao->SetDataField(QStringLiteral("Peso Morto"));
 
     gbNegociacaoMercadoFuturo = new ui::TGroupBox(g, QStringLiteral("gbNegociacaoMercadoFuturo"));
-    gbNegociacaoMercadoFuturo->SetBounds(668, 62, 318, 56);
+    gbNegociacaoMercadoFuturo->SetBounds(340, 48, 324, 56);
     gbNegociacaoMercadoFuturo->SetCaption(QStringLiteral("Mercado Futuro"));
     ckbNegociacaoMercadoFuturo = new ui::TDBCheckBox(gbNegociacaoMercadoFuturo, QStringLiteral("ckbNegociacaoMercadoFuturo"));
     ckbNegociacaoMercadoFuturo->SetBounds(8, 22, 150, 17);

@@ -425,8 +425,11 @@ void TF_OrdemCompra::CriaComponentes() {
 
 void TF_OrdemCompra::MainTableAfterOpen(db::DataSet& DataSet) {
     TCF_OrdemCompra::MainTableAfterOpen(DataSet);
-    // An order number reads as the plant writes it, without thousands separators.
-    DataSet.FieldByName(QStringLiteral("Número Ordem Compra")).DisplayFormat = QStringLiteral("0");
+    // Numbers and codes read as the plant writes them, without thousands separators.
+    for (const char* codigo : {"Número Ordem Compra", "Código Assessor", "Código Pecuarista", "ID_PROPRIEDADE_RURAL",
+                               "Código Funcionário", "Código Transportadora", "Código Moeda", "CODIGO_RESPONSAVEL_ABATE",
+                               "ID_DESTINO_ABATE", "ID_MODIFICA_OC"})
+        DataSet.FieldByName(QString::fromUtf8(codigo)).DisplayFormat = QStringLiteral("0");
     for (const char* campo : {"Distância Terra", "Distância Asfalto", "Distância Total", "Valor Total", "ALIQUOTA_ICMS",
                               "REDUCAO_ICMS", "VALOR_ICMS", "VALOR_FUNRURAL", "ALIQUOTA_FUNRURAL", "KM_FRETE",
                               "VALOR_TOTAL_FRETE", "TOTAL_PAUTA", "CABECA", "VALOR_COMISSAO", "RENDIMENTO_NEGOCIADO",
