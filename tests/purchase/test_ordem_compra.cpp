@@ -67,12 +67,14 @@ protected:
     // The list opened hidden on one order, in any situation, as the list shown as a
     // screen would hold it ('O').
     void abreLista(qint64 ordem) {
+        const qint64 empresa = base.scalar(QStringLiteral("select codigo_empresa from orbex_pec.ordem_compra_gado "
+                                                          "where id_ordem_compra_gado = %1").arg(ordem)).toLongLong();
         lista = ui::Create<TF_OrdemCompra>(nullptr);
         lista->Q_Empresa.Open();
-        lista->Q_Parametro_Compra.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+        lista->Q_Parametro_Compra.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
         lista->Q_Parametro_Compra.Open();
         db::Query& q = lista->MainTable;
-        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(1);
+        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa);
         for (const char* zero : {"ID_LINHA_PRODUCAO", "ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO",
                                  "ORDEM_COMPRA", "ABATE", "FECHAMENTO", "EMISSAO"})
             q.ParamByName(QString::fromUtf8(zero)).SetAsInteger(0);
@@ -357,6 +359,104 @@ TEST_F(OrdemCompra, PesosDivergentesDeDoisLotesAtualizadosComUmSim) {
     fecha(ui::mrYes);
     AbreOrdemCompra(nullptr, ordem, 1, 0);
     EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(OrdemCompra, TodaOrdemDoDemoAbreNoDetalhe) {
+    const QVariant ordens = valor(QStringLiteral("select string_agg(id_ordem_compra_gado::text, ',' order by 1) "
+                                                 "from orbex_pec.ordem_compra_gado"));
+    int abertas = 0;
+    for (const QString& ordem : ordens.toString().split(QLatin1Char(','))) {
+        SCOPED_TRACE(ordem.toStdString());
+        abreLista(ordem.toLongLong());
+        ASSERT_EQ(lista->MainTable.RecordCount(), 1);
+        editaNaLista([&](TF_OrdemCompraDetalhe& detalhe) {
+            EXPECT_EQ(detalhe.DBEdtNumero->Text(), ordem);
+            ++abertas;
+            seam.AnswerMessage(ui::mrNo);
+            seam.AnswerMessage(ui::mrNo);
+            detalhe.B_Sair->Click();
+            EXPECT_FALSE(detalhe.isVisible());
+        });
+        lista->Free();
+        lista = nullptr;
+    }
+    EXPECT_EQ(abertas, ordens.toString().count(QLatin1Char(',')) + 1);
+}
+
+TEST_F(OrdemCompra, MostraPelaListaSegueAsChavesDaEmpresaEOsDireitos) {
+    base.exec(QStringLiteral(
+        "update orbex_pec.parametro_ordem_compra_gado set conta_bancaria_favorecido = 1, informar_guia_recolhimento = 1,"
+        " controle_desconto = 1, visualiza_negociacao_peso_vivo = 1, negociacao_peso_vivo_lote = 0,"
+        " aceite_negociacao_futura = 0, informar_comprador_oc = 0, programa_bonus = 0 where codigo_empresa = 1;"
+        "update orbex_pec.parametros set utiliza_validade_oc = 1, utiliza_aliquota_desconto = 1,"
+        " imprime_despesas_acessorias_oc = 0 where codigo_empresa = 1;"
+        "update orbex_rh.funcionario set permissao_ordem_compra_gado = 0 where username = 'OPERADOR'"));
+    // A live-weight order of a farmer whose entity is no farmer, with a settlement.
+    const qint64 ordem = OrdemCompraBuilder(base).situacao(QStringLiteral("FE")).coluna(QStringLiteral("peso_morto"), 0)
+                             .acerto().cria();
+    base.exec(QStringLiteral("delete from orbex_ven.relacionamento_entidade where id_entidade = "
+                             "(select id_entidade_proprietario from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = %1)")
+                  .arg(ordem));
+    abreLista(ordem);
+    editaNaLista([&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_TRUE(d.tabContaBancaria->TabVisible());
+        EXPECT_TRUE(d.TbS_GuiaRecolhimentoICMS->TabVisible());
+        EXPECT_TRUE(d.tabTabelaDesconto->TabVisible());
+        EXPECT_TRUE(d.TabPesoVivo->TabVisible());
+        EXPECT_FALSE(d.TabPesoVivoLote->TabVisible());
+        EXPECT_FALSE(d.tabMonitoramento->TabVisible());
+        EXPECT_FALSE(d.tabApiIntegracao->TabVisible());
+        EXPECT_FALSE(d.gbNegociacaoMercadoFuturo->Visible());
+        EXPECT_FALSE(d.Panel5->Visible());
+        EXPECT_FALSE(d.DBCheckBox5->Visible());
+        EXPECT_FALSE(d.DBChkDesconsideraDespesa->Visible());
+        // A settlement exists: the accessory expenses may no longer be left out.
+        EXPECT_FALSE(d.DBChkDesconsideraDespesa->Enabled());
+        EXPECT_TRUE(d.lblValidade->Visible());
+        EXPECT_EQ(d.DBCheckBox4->Caption(), "Funrural Livre");
+        // The lots tab by the user's right, in the list's mode only; the advances and
+        // receipts stay.
+        EXPECT_FALSE(d.TabSheet12->TabVisible());
+        EXPECT_TRUE(d.TabSheet5->TabVisible());
+        EXPECT_TRUE(d.TabSheet9->TabVisible());
+        EXPECT_TRUE(d.TabSheetPesoVivo->TabVisible());
+        EXPECT_EQ(d.PageControl2->ActivePage(), d.TabSheet2);
+        EXPECT_EQ(lista->MainTable.FieldByName(QStringLiteral("Descrição Situação")).AsString(), "Fechado");
+        EXPECT_TRUE(lista->MainTable.FieldByName(QStringLiteral("Pecuarista")).IsNull());
+        EXPECT_TRUE(d.SpeedButton6->Enabled());
+        EXPECT_FALSE(d.DBGrid14->ReadOnly());
+        // The description written at show is a change: the close asks; No discards it.
+        seam.AnswerMessage(ui::mrNo);
+        d.B_Sair->Click();
+    });
+    EXPECT_TRUE(seam.Texts().contains(QStringLiteral("O Código selecionado não é um pecuarista válido! ")));
+    EXPECT_TRUE(seam.Texts().contains(QStringLiteral("Dados alterados. Deseja gravar o registro?")));
+    EXPECT_EQ(valor(QStringLiteral("select situacao from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = %1").arg(ordem))
+                  .toString(),
+              "FE");
+}
+
+TEST_F(OrdemCompra, NovaOrdemPeloDetalheEGravadaComOsValoresIniciais) {
+    abreLista(OrdemCompraBuilder(base).cria());
+    lista->Q_Empresa.Locate(QStringLiteral("codigo_empresa"), 1);
+    const qint64 antes = conta(QStringLiteral("select count(*) from orbex_pec.ordem_compra_gado"));
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& d = dynamic_cast<TF_OrdemCompraDetalhe&>(janela);
+        EXPECT_EQ(lista->MainTable.State(), db::DataSetState::Insert);
+        EXPECT_EQ(d.v_id_modifica_oc, 0);
+        lista->MainTable.FieldByName(QStringLiteral("Observação")).SetAsString(QStringLiteral("Ordem nova"));
+        seam.AnswerMessage(ui::mrNo);
+        d.B_Grava->Click();
+        return static_cast<int>(ui::mrNone);
+    });
+    lista->B_Novo->Click();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_pec.ordem_compra_gado")), antes + 1);
+    EXPECT_EQ(valor(QStringLiteral("select situacao || '/' || usuario from orbex_pec.ordem_compra_gado "
+                                   "where observacao = 'Ordem nova'"))
+                  .toString(),
+              "PE/OPERADOR");
+    EXPECT_EQ(F_OrdemCompraDetalhe, nullptr);
+    EXPECT_TRUE(lista->reposicionar_calendario);
 }
 
 // ---------------------------------------------------------------------------------
