@@ -20,4 +20,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; t
   echo "sem tela disponível: o host roda na plataforma offscreen do Qt"
   export QT_QPA_PLATFORM=offscreen
 fi
+# The demo's logins: "operador" (the host's) and "supervisor" (a colleague); the
+# re-authentication of the purchase orders asks for the operator's password.
+echo "senhas dos usuários do demo (operador, supervisor): $PGPASSFILE"
 exec "$BUILD/host/orbex_host" --database orbex_demo "$@"
