@@ -227,6 +227,21 @@ TEST_F(OrdemCompra, VerificaSituacaoPorSituacaoEChaves) {
     }
 }
 
+// With the editor open, the company's negotiated-species switch (its parameters in the
+// editor) also lets items into an approved order.
+TEST_F(OrdemCompra, HabilitaBotaoIncluiPelaEspecieNegociadaDoDetalhe) {
+    base.exec(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set validar_cota_oc = 0 where codigo_empresa = 1;"
+                             "update orbex_pec.parametros set validar_especie_negociada_oc = 1 where codigo_empresa = 1"));
+    abreLista(OrdemCompraBuilder(base).situacao(QStringLiteral("AP")).cria());
+    EXPECT_FALSE(habilitaBotaoInclui());
+    editaNaLista([&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_TRUE(habilitaBotaoInclui());
+        EXPECT_TRUE(lista->VerificaSituacao(true));
+        d.B_Sair->Click();
+    });
+    EXPECT_EQ(seam.messages.size(), 1u);  // the closing question of the rewritten description
+}
+
 TEST_F(OrdemCompra, InsereLogGravaOHistoricoDeAprovacao) {
     const qint64 ordem = OrdemCompraBuilder(base).situacao(QStringLiteral("AP")).cria();
     abreLista(ordem);
@@ -457,6 +472,57 @@ TEST_F(OrdemCompra, NovaOrdemPeloDetalheEGravadaComOsValoresIniciais) {
               "PE/OPERADOR");
     EXPECT_EQ(F_OrdemCompraDetalhe, nullptr);
     EXPECT_TRUE(lista->reposicionar_calendario);
+}
+
+TEST_F(OrdemCompra, ExcluiPelaListaPerguntaENaoMostraOEditor) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    abreLista(ordem);
+    seam.AnswerMessage(ui::mrYes);
+    lista->B_Exclui->Click();
+    EXPECT_TRUE(seam.shownForms.empty());
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Deseja excluir registro?")});
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = %1").arg(ordem)), 0);
+    EXPECT_EQ(F_OrdemCompraDetalhe, nullptr);
+}
+
+// Rights rows are the session user's own: a name with "_" matches no other employee.
+TEST_F(OrdemCompra, DireitosSaoDoUsuarioExatoMesmoComSublinhado) {
+    const QString papel = base.name() + QStringLiteral("_ab");
+    const QString parecido = papel.toUpper().replace(QLatin1Char('_'), QLatin1Char('X'));
+    base.exec(QStringLiteral("create role %1 login noinherit in role orbex_user password 'Outra-Senha-1';"
+                             "insert into orbex.usuario_empresa (usuario, codigo_empresa) values ('%2', 1);"
+                             "insert into orbex_rh.funcionario (codigo_funcionario, nome, username, permissao_ordem_compra_gado,"
+                             " alterar_valor_negociado) values (900, 'Parecido', '%3', 0, 1);"
+                             "insert into orbex_pec.permissao_aprovacao (codigo_empresa, usuario) values (1, '%3')")
+                  .arg(papel, papel.toUpper(), parecido));
+    QStringList parametros = base.connectionParams(papel);
+    parametros << QStringLiteral("PASSWORD=Outra-Senha-1");
+    abreSessao(parametros);
+    const qint64 ordem = OrdemCompraBuilder(base).situacao(QStringLiteral("AP")).cria();
+    abreLista(ordem);
+    lista->Q_Permissao.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(1);
+    lista->Q_Permissao.ParamByName(QStringLiteral("USUARIO")).SetAsString(papel.toUpper());
+    lista->Q_Permissao.Open();
+    EXPECT_TRUE(lista->Q_Permissao.IsEmpty());
+    editaNaLista([&](TF_OrdemCompraDetalhe& d) {
+        EXPECT_TRUE(d.Q_Funcionario.IsEmpty());
+        // No row of the user's own: the lots tab stays as it was.
+        EXPECT_TRUE(d.TabSheet12->TabVisible());
+        seam.OnShowModal([](QWidget& janela) {
+            auto& login = dynamic_cast<TF_LoginOrdemCompra&>(janela);
+            login.Edit2->SetText(QStringLiteral("Outra-Senha-1"));
+            login.B_Ok->Click();
+            return static_cast<int>(ui::mrNone);
+        });
+        EXPECT_THROW(d.ValidaAlteracaoNegociacao(), db::EAbort);
+        d.B_Sair->Click();
+    });
+    EXPECT_TRUE(seam.Texts().contains(QStringLiteral("Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as "
+                                                     "permissões no cadastro de funcionário.")));
+    lista->Free();
+    lista = nullptr;
+    sessao.reset();
+    base.exec(QStringLiteral("drop owned by %1; drop role %1").arg(papel));
 }
 
 // ---------------------------------------------------------------------------------
