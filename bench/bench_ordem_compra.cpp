@@ -10,6 +10,7 @@
 // receipt), copy g slaughtered (g - 1) / 28 days before today. Run it by hand:
 //   eval "$(scripts/pg.sh env)"; build/bench/bench_ordem_compra
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -119,8 +120,17 @@ std::unique_ptr<testsupport::TestDatabase> benchBase;
 std::unique_ptr<db::Database> benchSessao;
 PgConn benchNua{nullptr, &PQfinish};
 std::vector<db::Database::SentStatement> benchEnviadas;
-double benchTempoTela = 0;
-double benchTempoNuas = 0;
+// Per iteration, in seconds; the medians are compared (the machine is shared and a
+// single slow iteration would otherwise weigh on one side only).
+std::vector<double> benchTempoTela;
+std::vector<double> benchTempoNuas;
+
+double mediana(std::vector<double> tempos) {
+    if (tempos.empty()) return 0;
+    std::sort(tempos.begin(), tempos.end());
+    const size_t meio = tempos.size() / 2;
+    return tempos.size() % 2 == 1 ? tempos[meio] : (tempos[meio - 1] + tempos[meio]) / 2;
+}
 
 void benchExecuta(PGconn* conexao, const char* sql) {
     std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
@@ -168,8 +178,36 @@ void benchPrepara() {
 
 using Relogio = std::chrono::steady_clock;
 
+// The same statements, values and order over the bare connection, every value read;
+// the seconds it took, or a negative number with the server's message on failure.
+double benchComandosNus(QByteArray& erro) {
+    const Relogio::time_point inicio = Relogio::now();
+    for (const db::Database::SentStatement& s : benchEnviadas) {
+        std::vector<const char*> valores;
+        std::vector<int> tamanhos;
+        for (size_t i = 0; i < s.values.size(); ++i) {
+            valores.push_back(s.nulls[i] ? nullptr : s.values[i].constData());
+            tamanhos.push_back(static_cast<int>(s.values[i].size()));
+        }
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(
+            PQexecParams(benchNua.get(), s.sql.constData(), static_cast<int>(s.values.size()),
+                         reinterpret_cast<const Oid*>(s.types.data()), valores.data(), tamanhos.data(), s.formats.data(), 0),
+            &PQclear);
+        const auto status = PQresultStatus(r.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            erro = PQerrorMessage(benchNua.get());
+            return -1;
+        }
+        for (int linha = 0; linha < PQntuples(r.get()); ++linha)
+            for (int campo = 0; campo < PQnfields(r.get()); ++campo)
+                benchmark::DoNotOptimize(PQgetvalue(r.get(), linha, campo));
+    }
+    return std::chrono::duration<double>(Relogio::now() - inicio).count();
+}
+
 // From the billing's call to the editor on screen with the order's lots: what the
-// user waits for. The statements sent meanwhile are kept for the bare replay.
+// user waits for. The statements sent meanwhile are replayed bare right after each
+// opening, so that both sides of the ratio see the same load of the machine.
 void BM_AbreOrdemPeloFaturamento(benchmark::State& state) {
     ui::ScriptedSeam seam;
     // One opening first, unmeasured, as each of the following would find the
@@ -199,51 +237,24 @@ void BM_AbreOrdemPeloFaturamento(benchmark::State& state) {
         ui::ProcessMessages();
         const double segundos = std::chrono::duration<double>(mostrada - inicio).count();
         state.SetIterationTime(segundos);
-        benchTempoTela += segundos;
+        benchTempoTela.push_back(segundos);
         benchEnviadas = std::move(enviadas);
+        QByteArray erro;
+        const double nus = benchComandosNus(erro);
+        if (nus < 0) {
+            state.SkipWithError(erro.constData());
+            return;
+        }
+        benchTempoNuas.push_back(nus);
     }
-    benchTempoTela /= static_cast<double>(state.iterations());
     state.counters["comandos"] = static_cast<double>(benchEnviadas.size());
+    state.counters["nus_ms"] = mediana(benchTempoNuas) * 1000;
     // Each opening asks only the closing's weight question (the demo's lots).
     if (seam.messages.size() != seam.shownForms.size())
         state.SkipWithError("mensagem inesperada ao abrir a ordem");
 }
 
-// The same statements, values and order over the bare connection, every value read.
-void BM_ComandosNus(benchmark::State& state) {
-    for (auto _ : state) {
-        const Relogio::time_point inicio = Relogio::now();
-        for (const db::Database::SentStatement& s : benchEnviadas) {
-            std::vector<const char*> valores;
-            std::vector<int> tamanhos;
-            for (size_t i = 0; i < s.values.size(); ++i) {
-                valores.push_back(s.nulls[i] ? nullptr : s.values[i].constData());
-                tamanhos.push_back(static_cast<int>(s.values[i].size()));
-            }
-            std::unique_ptr<PGresult, decltype(&PQclear)> r(
-                PQexecParams(benchNua.get(), s.sql.constData(), static_cast<int>(s.values.size()),
-                             reinterpret_cast<const Oid*>(s.types.data()), valores.data(), tamanhos.data(),
-                             s.formats.data(), 0),
-                &PQclear);
-            const auto status = PQresultStatus(r.get());
-            if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-                state.SkipWithError(PQerrorMessage(benchNua.get()));
-                return;
-            }
-            for (int linha = 0; linha < PQntuples(r.get()); ++linha)
-                for (int campo = 0; campo < PQnfields(r.get()); ++campo)
-                    benchmark::DoNotOptimize(PQgetvalue(r.get(), linha, campo));
-        }
-        const double segundos = std::chrono::duration<double>(Relogio::now() - inicio).count();
-        state.SetIterationTime(segundos);
-        benchTempoNuas += segundos;
-    }
-    benchTempoNuas /= static_cast<double>(state.iterations());
-    state.counters["comandos"] = static_cast<double>(benchEnviadas.size());
-}
-
-BENCHMARK(BM_AbreOrdemPeloFaturamento)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_ComandosNus)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_AbreOrdemPeloFaturamento)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
 
 }  // namespace
 
@@ -254,9 +265,11 @@ int main(int argc, char** argv) {
     benchPrepara();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double razao = benchTempoNuas > 0 ? benchTempoTela / benchTempoNuas : 0;
-    std::printf("ordem aberta pelo faturamento: %.1f ms; os mesmos %zu comandos nus: %.1f ms; razão %.2f (limite 1,5)\n",
-                benchTempoTela * 1000, benchEnviadas.size(), benchTempoNuas * 1000, razao);
+    const double tela = mediana(benchTempoTela);
+    const double nuas = mediana(benchTempoNuas);
+    const double razao = nuas > 0 ? tela / nuas : 0;
+    std::printf("ordem aberta pelo faturamento: %.1f ms; os mesmos %zu comandos nus: %.1f ms; razão %.2f (limite 1,5; medianas)\n",
+                tela * 1000, benchEnviadas.size(), nuas * 1000, razao);
     benchSessao.reset();
     benchNua.reset();
     benchBase.reset();
