@@ -428,7 +428,7 @@ void TCF_OrdemCompraDetalhe::CriaAbas() {
     auto memo = [this](const QString& nomeCaixa, const QString& caption, const QString& nomeMemo, const QString& campo,
                        int top) {
         auto* caixa = new ui::TGroupBox(TabSheet3, nomeCaixa);
-        caixa->SetBounds(4, top, 980, 130);
+        caixa->SetBounds(4, top, 784, 130);
         caixa->SetCaption(caption);
         auto* m = new ui::TDBMemo(caixa, nomeMemo);
         m->SetAlign(ui::alClient);
