@@ -171,8 +171,6 @@ bool TF_OrdemCompraDetalhe::Ligado(const db::Query& q, const char* campo) {
     return q.Active() && !q.IsEmpty() && q.FieldByName(QString::fromUtf8(campo)).AsFloat() == 1;
 }
 
-void TF_OrdemCompraDetalhe::FormCreate(ui::TObject* Sender) { TCF_OrdemCompraDetalhe::FormCreate(Sender); }
-
 void TF_OrdemCompraDetalhe::AtivaQuery() {
     Q_Item_Ordem_Compra_Gado.Close();
     Q_Item_Ordem_Compra_Gado.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
@@ -213,23 +211,23 @@ void TF_OrdemCompraDetalhe::GerarRegistros(int valor) {
 }
 
 void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
+    listaOrdem();  // the list must be there
     TF_OrdemCompra* lista = F_OrdemCompra;
-    db::Query& ordem = listaOrdem();
     const bool modoFaturamento = lista->form == QLatin1String("F");
 
-    // 1
+    // The editor starts clean; the modification it was shown with is remembered.
     quantidade_inicial = 0;
     vLiberandoFaturamento = false;
     v_aliquota_funrural = 0;
     v_id_modifica_oc = campoOrdem("ID_MODIFICA_OC").AsFloat();
 
-    // 2
+    // The company of the order.
     Q_Parametros.Close();
     Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campoOrdem("Empresa").Value());
     Q_Parametros.Open();
     vAssessorAnterior = campoOrdem("Código Assessor").AsInteger();
 
-    // 3
+    // What the plant uses: validity dates, receiving orders, billing from the order.
     const bool validade = campoOrdem("UTILIZA_VALIDADE_OC").AsFloat() == 1;
     lblValidade->SetVisible(validade);
     DBEdtValidade->SetVisible(validade);
@@ -237,7 +235,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     gera_faturamento_ordem_compra = BuscaConfiguracao(QStringLiteral("GERA_FATURAMENTO_ORDEM_COMPRA")).toInt();
     DBCheckBox4->SetVisible(false);
 
-    // 4
+    // The purchase switches of the company and the rights of the session user.
     db::Query& compra = lista->Q_Parametro_Compra;
     compra.Close();
     compra.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campoOrdem("Empresa").Value());
@@ -251,10 +249,10 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     Q_Funcionario.Open();
     DBCheckBox1->SetVisible(Ligado(compra, "VISUALIZA_COMPRA_TRANSFERENCIA"));
 
-    // 5
+    // The lots only to those who may see them, and only in the list's own mode.
     if (lista->form == QLatin1String("O")) MostraAbaLotes();
 
-    // 6
+    // Entity kinds, items, and how the Funrural box reads.
     Q_Tipo_Entidade.Close();
     Q_Tipo_Entidade.ParamByName(QStringLiteral("CODIGO_TIPO_ASSESSOR")).SetAsInteger(6);
     Q_Tipo_Entidade.ParamByName(QStringLiteral("CODIGO_TIPO_POPRIETARIO")).SetAsInteger(5);
@@ -265,7 +263,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     DBChkDesconsideraDespesa->SetVisible(!Q_Parametros.IsEmpty() &&
                                          Q_Parametros.FieldByName(QStringLiteral("IMPRIME_DESPESAS_ACESSORIAS_OC")).AsFloat() != 0);
 
-    // 7
+    // Opened by the billing: no advances nor receipts, the negotiation locked.
     if (modoFaturamento) {
         TabSheet5->SetTabVisible(false);
         TabSheet9->SetTabVisible(false);
@@ -277,22 +275,22 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
         DBGrid14->SetReadOnly(true);
     }
 
-    // 8
+    // The order's lots.
     Q_LoteAbate.Close();
     Q_LoteAbate.ParamByName(QStringLiteral("ID_ORDEM_COMPRA")).SetValue(Ordem());
     Q_LoteAbate.Open();
 
-    // 9
+    // The situation as the editor names it.
     static const std::pair<const char*, const char*> descricoes[] = {
         {"PE", "Pendente"}, {"FE", "Fechado"}, {"CA", "Cancelado"}, {"AC", "Calculado"}, {"AP", "Aprovado"}};
     const QString situacao = campoOrdem("Situação").AsString();
     for (const auto& [codigo, descricao] : descricoes)
         if (situacao == QLatin1String(codigo)) campoOrdem("Descrição Situação").SetAsString(QString::fromUtf8(descricao));
 
-    // 10
+    // Lot-price rows may be generated while the editor is open.
     GerarRegistros(1);
 
-    // 12
+    // Whether the Funrural of the lots is typed.
     db::Query funrural(db::Data_Base());
     funrural.SQL = {QStringLiteral("SELECT /*PRG# 3356*/ NVL(DIGITA_FUNRURAL_ORDEM_COMPRA, 0) DIGITA_FUNRURAL_ORDEM_COMPRA"),
                     QStringLiteral("  FROM ORBEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")};
@@ -302,10 +300,10 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
         funrural.IsEmpty() ? 0 : static_cast<int>(funrural.FieldByName(QStringLiteral("DIGITA_FUNRURAL_ORDEM_COMPRA")).AsInteger());
     forma_pagamento = true;
 
-    // 14
+    // The bonus programme.
     DBCheckBox5->SetVisible(Ligado(compra, "PROGRAMA_BONUS"));
 
-    // 16
+    // The register number and the buyer.
     lblCar->SetVisible(true);
     DBEdtCar->SetVisible(true);
     Panel5->SetVisible(Ligado(compra, "INFORMAR_COMPRADOR_OC"));
@@ -314,7 +312,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     else if (DBEdit1->CanFocus())
         DBEdit1->SetFocus();
 
-    // 17
+    // The farmer must be related to the plant as a farmer.
     const db::Field& pecuarista = campoOrdem("Código Pecuarista");
     if (!pecuarista.IsNull() && pecuarista.AsFloat() != 0) {
         AtivaEntidade(pecuarista.AsFloat());
@@ -343,49 +341,48 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
             DBCheckBox4->SetVisible(destaca.FieldByName(QStringLiteral("DESTACA_FUNRURAL")).AsFloat() == 1);
     }
 
-    // 18
+    // Discount tables.
     tabTabelaDesconto->SetTabVisible(Ligado(compra, "CONTROLE_DESCONTO"));
     pageControlItens->SetActivePageIndex(0);
 
-    // 19
+    // Accessory expenses may be left out only before any settlement.
     HabilitaDesconsideraDespesaAcessoria(Ordem().toDouble());
 
-    // 21
+    // The payee's bank accounts.
     tabContaBancaria->SetTabVisible(Ligado(compra, "CONTA_BANCARIA_FAVORECIDO"));
 
-    // 22
+    // Opened by the billing: the lots tab loads as if the user had picked it.
     if (modoFaturamento) PageControl2Change(PageControl2);
 
-    // 23
+    // The farm's route, monitoring and the API integration.
     Q_PropriedadeRural.Close();
     Q_PropriedadeRural.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(campoOrdem("ID_PROPRIEDADE_RURAL").Value());
     Q_PropriedadeRural.Open();
     tabMonitoramento->SetTabVisible(Ligado(compra, "UTILIZA_INTEGRACAO_NICEPLANET"));
     tabApiIntegracao->SetTabVisible(Ligado(lista->Q_Empresa, "UTILIZA_INTEG_API_TALVENOR"));
 
-    // 24
+    // The negotiation first, with the future-market group by its switch.
     PageControl2->SetActivePage(TabSheet2);
     gbNegociacaoMercadoFuturo->SetVisible(Ligado(compra, "ACEITE_NEGOCIACAO_FUTURA"));
 
-    // 25
+    // The lot grids; "Rastreado" is shown, never typed.
     cxGrid2->SetEnabled(true);
     cxGrid1->SetEnabled(true);
     DBChkRastreado->SetEnabled(false);
 
-    // 26
+    // The general negotiation page on top.
     PageControl2->SetActivePage(TabSheet2);
     PageControl1->SetActivePageIndex(1);
     PageControl1->SetActivePageIndex(0);
     PageControl1->SetActivePage(TabGeral);
     TabGeral->Widget()->update();
 
-    // 27
+    // The live-weight price page only for a live-weight order.
     TabSheetPesoVivo->SetTabVisible(campoOrdem("Peso Morto").AsFloat() == 0);
     PageControlPrecosLote->SetActivePage(TabSheetPesoMorto);
 
-    // 29
+    // ICMS collection guides.
     TbS_GuiaRecolhimentoICMS->SetTabVisible(Ligado(compra, "INFORMAR_GUIA_RECOLHIMENTO"));
-    (void)ordem;
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change(ui::TObject*) {
@@ -443,16 +440,15 @@ void TF_OrdemCompraDetalhe::AtualizaLista() {
 
 void TF_OrdemCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
     db::Query& ordem = listaOrdem();
-    // 1
+    // The advisor edit runs its leave checks before the question.
     if (DBEdit1->Enabled() && emEdicaoOuInclusao(ordem) && DBEdit1->CanFocus()) DBEdit1->SetFocus();
-    // 2
+    // Pending changes: save, discard or stay.
     TCF_OrdemCompraDetalhe::FormClose(Sender, Action);
     if (Action == ui::caNone) return;
-    // 3
+    // From here on the editor really closes.
     GerarRegistros(0);
-    // 4
     VerificaPesos();
-    // 6
+    // A modification saved under a new id is approved by the database.
     if (campoOrdem("ID_MODIFICA_OC").AsFloat() > 0 && campoOrdem("ID_MODIFICA_OC").AsFloat() != v_id_modifica_oc) {
         db::StoredProc aprova(db::Data_Base(), QStringLiteral("orbex_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc"));
         aprova.AddParam(QStringLiteral("p_id_ordem_compra_gado")).SetValue(Ordem());
@@ -460,11 +456,9 @@ void TF_OrdemCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& Act
         if (db::Data_Base().InTransaction()) db::Data_Base().Commit();
         v_id_modifica_oc = campoOrdem("ID_MODIFICA_OC").AsFloat();
     }
-    // 7
+    // The list shows the row as stored.
     AtualizaLista();
 }
-
-void TF_OrdemCompraDetalhe::B_GravaClick(ui::TObject* Sender) { TCF_OrdemCompraDetalhe::B_GravaClick(Sender); }
 
 void TF_OrdemCompraDetalhe::B_NovoClick(ui::TObject* Sender) {
     TCF_OrdemCompraDetalhe::B_NovoClick(Sender);

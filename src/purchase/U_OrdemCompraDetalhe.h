@@ -47,10 +47,8 @@ public:
     bool login_alteracao_LoteAbatePreco = false;
     bool permite_alterar_precos_lote = false;
 
-    void FormCreate(ui::TObject* Sender) override;
     void FormShow(ui::TObject* Sender) override;
     void FormClose(ui::TObject* Sender, ui::TCloseAction& Action) override;
-    void B_GravaClick(ui::TObject* Sender) override;
     void B_NovoClick(ui::TObject* Sender) override;
     void B_SairClick(ui::TObject* Sender) override;
     void PageControl2Change(ui::TObject* Sender);
