@@ -319,6 +319,18 @@ Database& Data_Base() {
 
 detail::ResultPtr SessionAccess::exec(Database& db, const QByteArray& sql, const detail::BoundParams* params) {
     PGconn* conn = db.Connection();
+    if (db.OnStatementSent) {
+        Database::SentStatement sent;
+        sent.sql = sql;
+        for (int i = 0; params != nullptr && i < params->count(); ++i) {
+            sent.types.push_back(params->types()[i]);
+            const bool nulo = params->values()[i] == nullptr;
+            sent.nulls.push_back(nulo);
+            sent.values.push_back(nulo ? QByteArray() : QByteArray(params->values()[i], params->lengths()[i]));
+            sent.formats.push_back(params->formats()[i]);
+        }
+        db.OnStatementSent(sent);
+    }
     detail::ResultPtr result(params ? PQexecParams(conn, sql.constData(), params->count(), params->types(),
                                                    params->values(), params->lengths(), params->formats(), 0)
                                     : PQexecParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0));

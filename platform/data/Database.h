@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include <memory>
 
 struct pg_conn;
@@ -49,6 +50,19 @@ public:
     // Runs after every connection that the layer opens itself (never after adopting).
     // A failure raised here fails the connect and propagates.
     std::function<void(Database&)> AfterConnect;
+
+    // A statement as the session sends it: the text with its $n markers and each
+    // bound value as sent (type oid, bytes, null flag, text or binary format).
+    struct SentStatement {
+        QByteArray sql;
+        std::vector<unsigned int> types;
+        std::vector<QByteArray> values;
+        std::vector<bool> nulls;
+        std::vector<int> formats;
+    };
+    // Sees every statement before it is sent, when set: benchmarks replay what a
+    // screen ran over a bare connection to tell the layer's share from the server's.
+    std::function<void(const SentStatement&)> OnStatementSent;
 
     // Connects by Params. No effect when already connected or holding a handle.
     // Throws EDatabaseError (SQLSTATE 08001) when the server refuses.

@@ -13,6 +13,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/SenhaLogin.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace std::chrono_literals;
@@ -26,7 +27,8 @@ namespace {
 // reach a log row, a returned text or a message.
 const QString kUsuarioApi = QStringLiteral("usuario.webhook");
 const QString kSenhaApi = QStringLiteral("S3nh@-Api!");
-const QString kSenhaBanco = QStringLiteral("Banco#Segredo-789");
+// The plant login's real password: the server checks it.
+QString senhaBanco() { return testsupport::senhaDoLogin(QStringLiteral("operador")); }
 // base64("usuario.webhook:S3nh@-Api!"), worked out outside this code.
 const QString kBasicAuth = QStringLiteral("dXN1YXJpby53ZWJob29rOlMzbmhALUFwaSE=");
 
@@ -68,9 +70,8 @@ protected:
     void SetUp() override
     {
         dataBase = banco.openSession();
-        // The login's password travels in the shared parameter list; the
-        // server trusts local logins, so any value connects.
-        dataBase->Params << QStringLiteral("PASSWORD=") + kSenhaBanco;
+        // The login's password travels in the shared parameter list.
+        dataBase->Params << QStringLiteral("PASSWORD=") + senhaBanco();
         configuraApi(QString::fromStdString(servico.baseUrl()) + u'/');
     }
 
@@ -171,7 +172,7 @@ protected:
             for (const QString& t : {r.identificador, r.chave, r.situacao, r.envio, r.retorno, r.mensagem})
                 textos.push_back(t);
         for (const QString& texto : textos)
-            for (const QString& segredo : {kSenhaApi, kSenhaBanco, kBasicAuth}) {
+            for (const QString& segredo : {kSenhaApi, senhaBanco(), kBasicAuth}) {
                 EXPECT_FALSE(texto.contains(segredo)) << texto.toStdString();
             }
     }

@@ -291,10 +291,20 @@ TEST_F(GravaLogAuditoriaTest, WritesNothingOtherwise) {
 TEST_F(GravaLogAuditoriaTest, TheLoginOrbexIsNotAudited) {
     // The plant's owner login, made here as the plant has it: a login of the
     // application role like any user's.
+    // The server checks the password of every plant login.
     base.exec("DO $$ BEGIN CREATE ROLE orbex LOGIN NOINHERIT IN ROLE orbex_user; "
-              "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$");
+              "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$; "
+              "ALTER ROLE orbex PASSWORD 'Dono-da-Planta-1'");
     Data_Base.reset();
-    Data_Base = base.openSession("Data_Base", "orbex");
+    Data_Base = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
+    Data_Base->Params = base.connectionParams(QStringLiteral("orbex"));
+    Data_Base->Params << QStringLiteral("PASSWORD=Dono-da-Planta-1");
+    Data_Base->AfterConnect = [](db::Database& database) {
+        db::Query role(database);
+        role.SQL = QStringList{QStringLiteral("SET ROLE orbex_user")};
+        role.ExecSQL();
+    };
+    Data_Base->Open();
     ASSERT_EQ(UsuarioBanco(), "ORBEX");
     SetAuditoriaHabilitada(true);
     GravaLogAuditoria("texto", "delete", "F_Teste");

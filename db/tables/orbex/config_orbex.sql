@@ -21,7 +21,11 @@ CREATE TABLE orbex.config_orbex (
   -- Default issuer of promissory notes (an entity code; 0 or null: none).
   emitente_default             numeric(10),
   -- Not 0: the farmer's advances are deducted in the incoming cattle invoice.
-  deduz_adiantamento_nota_gado numeric(1)
+  deduz_adiantamento_nota_gado numeric(1),
+  -- 1: purchase orders are received through a receiving order (the order shows
+  -- its link); not 0: the order's lots are released for billing from the order.
+  utiliza_ordem_recebimento      numeric(1),
+  gera_faturamento_ordem_compra  numeric(1)
 );
 -- One row only: an index on a constant lets no second row in.
 CREATE UNIQUE INDEX config_orbex_uma_linha ON orbex.config_orbex ((true));
