@@ -402,7 +402,8 @@ TEST_F(OrdemCompra, MostraPelaListaSegueAsChavesDaEmpresaEOsDireitos) {
     base.exec(QStringLiteral(
         "update orbex_pec.parametro_ordem_compra_gado set conta_bancaria_favorecido = 1, informar_guia_recolhimento = 1,"
         " controle_desconto = 1, visualiza_negociacao_peso_vivo = 1, negociacao_peso_vivo_lote = 0,"
-        " aceite_negociacao_futura = 0, informar_comprador_oc = 0, programa_bonus = 0 where codigo_empresa = 1;"
+        " aceite_negociacao_futura = 0, informar_comprador_oc = 0, programa_bonus = 0,"
+        " utiliza_integracao_niceplanet = 0 where codigo_empresa = 1;"
         "update orbex_pec.parametros set utiliza_validade_oc = 1, utiliza_aliquota_desconto = 1,"
         " imprime_despesas_acessorias_oc = 0 where codigo_empresa = 1;"
         "update orbex_rh.funcionario set permissao_ordem_compra_gado = 0 where username = 'OPERADOR'"));
