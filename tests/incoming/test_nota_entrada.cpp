@@ -1,0 +1,315 @@
+// The incoming invoice list and its editors on the demo plant (db/demo/50_notas_entrada.sql),
+// driven headless through the scripted seam.
+//
+// Company 1 (MS) numbers its invoices itself (CONTROLA_NUMERACAO_NOTA 1, no NF-e).
+// Service invoices: 90001 (supplier 39001, MS, diesel in litres), 90002 (39002, SP,
+// packaging in KG and units, carrier 1, IPI), 90003 (39003 abroad, state "EX"), 90004
+// cancelled, 90005 denied; 90006 is company 2's. The settlement invoices of
+// 40_faturamento.sql carry species lines. Supplier 39005's entity is deactivated;
+// category 7 is deactivated; accounts 4901 (inactive) and 4902 (not financial).
+
+#include <QApplication>
+#include <QDate>
+
+#include <functional>
+#include <memory>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "src/forms/C_PesquisaGlobal2.h"
+#include "src/forms/C_PesquisaGlobal5.h"
+#include "src/incoming/U_NotaEntrada.h"
+#include "src/incoming/U_NotaEntradaDetalhe.h"
+#include "src/incoming/U_NotaEntradaDetalheItem.h"
+#include "src/incoming/U_NotaEntradaDetalheItemEspecie.h"
+#include "src/incoming/U_NotaEntradaDetalheOutraTributacao.h"
+#include "src/incoming/U_NotaEntradaDetalheTributacao.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testsupport::TestDatabase;
+
+class NotaEntrada : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db::Query empresa(*sessao);
+        empresa.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_empresa(1)")};
+        empresa.ExecSQL();
+        F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+        F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(nullptr);
+        lista = ui::Create<TF_NotaEntrada>(nullptr);
+        lista->Show();
+    }
+    void TearDown() override {
+        if (HasFailure()) ADD_FAILURE() << "mensagens: " << seam.Texts().join(QLatin1Char('|')).toStdString();
+        if (lista != nullptr) lista->Free();
+        F_PesquisaGlobal5->Free();
+        F_PesquisaGlobal2->Free();
+        F_PesquisaGlobal5 = nullptr;
+        F_PesquisaGlobal2 = nullptr;
+    }
+
+    // The list's rows, as keys in the list's order.
+    std::vector<qint64> notas() const {
+        std::vector<qint64> chaves;
+        db::Query& q = lista->MainTable;
+        const int coluna = q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Index();
+        for (int linha = 0; linha < q.RecordCount(); ++linha) chaves.push_back(q.RowValue(linha, coluna).toLongLong());
+        return chaves;
+    }
+    qint64 conta(const QString& sql) const { return banco.scalar(sql).toLongLong(); }
+    double valor(const QString& sql) const { return banco.scalar(sql).toDouble(); }
+    void modo(ui::TRadioButton* radio) {
+        radio->SetChecked(true);
+        radio->Click();
+    }
+    // The editor shown by the next opening, driven by `passos`.
+    void noDetalhe(std::function<void(TF_NotaEntradaDetalhe&)> passos) {
+        seam.OnShowModal([passos](QWidget& janela) {
+            passos(dynamic_cast<TF_NotaEntradaDetalhe&>(janela));
+            return static_cast<int>(ui::mrNone);
+        });
+    }
+    template <class Editor>
+    void noEditor(std::function<void(Editor&)> passos) {
+        seam.OnShowModal([passos](QWidget& janela) {
+            passos(dynamic_cast<Editor&>(janela));
+            return static_cast<int>(ui::mrNone);
+        });
+    }
+    db::Field& nota(const char* campo) const { return lista->MainTable.FieldByName(QString::fromLatin1(campo)); }
+    // The next number of company 1's own numbering, from the fixture's rows.
+    qint64 proximoNumero() const {
+        return conta(QStringLiteral(
+            "select coalesce(max(n), 0) + 1 from (select nota_saida n from orbex_mat.nota_saida where codigo_empresa = 1"
+            " and serie = '1' union all select nota_entrada from orbex_mat.nota_entrada where codigo_empresa = 1 and"
+            " origem in ('F','D') and serie = '1' and upper(especie) = 'NFE') x"));
+    }
+
+    TestDatabase banco{TestDatabase::Template::Demo};
+    std::unique_ptr<db::Database> sessao = banco.openSession();
+    ui::ScriptedSeam seam;
+    TF_NotaEntrada* lista = nullptr;
+};
+
+TEST_F(NotaEntrada, ListsEachModeOfTheChosenCompanyWithItsColour) {
+    EXPECT_EQ(lista->Caption(), QStringLiteral("Nota Fiscal de Entrada"));
+    EXPECT_TRUE(lista->RadioButton1->Checked());
+    EXPECT_THAT(notas(), ElementsAre(90003, 90002, 90001));
+    EXPECT_TRUE(lista->B_Novo->Enabled());
+    EXPECT_TRUE(lista->SpeedButton2->Enabled());
+    EXPECT_EQ(lista->DBGrid1->CellStyle(0, 0).FontColor, ui::clGreen);
+
+    modo(lista->RadioButton2);
+    const qint64 automaticas = conta(QStringLiteral(
+        "select count(*) from orbex_mat.nota_entrada n where codigo_empresa = 1 and situacao not in ('C','R') and exists"
+        " (select 1 from orbex_pec.item_especie_nota i where i.sequencial_nota_entrada = n.sequencial_nota_entrada)"));
+    EXPECT_GT(automaticas, 0);
+    EXPECT_EQ(static_cast<qint64>(notas().size()), automaticas);
+    EXPECT_FALSE(lista->B_Novo->Enabled());
+    EXPECT_EQ(lista->DBGrid1->CellStyle(0, 0).FontColor, ui::clBlue);
+
+    modo(lista->RadioButton3);
+    EXPECT_THAT(notas(), Contains(90004));
+    EXPECT_EQ(static_cast<qint64>(notas().size()),
+              conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where codigo_empresa = 1 and situacao = 'C'")));
+    EXPECT_EQ(lista->DBGrid1->CellStyle(0, 0).FontColor, ui::clRed);
+    EXPECT_FALSE(lista->SpeedButton2->Enabled());
+
+    modo(lista->RbDenegadas);
+    EXPECT_THAT(notas(), ElementsAre(90005));
+    EXPECT_EQ(lista->DBGrid1->CellStyle(0, 0).FontColor, static_cast<ui::TColor>(10853917));
+    EXPECT_TRUE(lista->B_Novo->Enabled());
+
+    // Company 2 lists its own service invoice only.
+    modo(lista->RadioButton1);
+    lista->DBLookupComboBox1->SetKeyValue(2);
+    lista->DBLookupComboBox1CloseUp(lista->DBLookupComboBox1);
+    EXPECT_THAT(notas(), ElementsAre(90006));
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(NotaEntrada, OpeningWithoutIcmsGroupWarnsAndStillLists) {
+    banco.exec(QStringLiteral("update orbex_pec.parametros set sequencial_grupo_icms = null where codigo_empresa = 1"));
+    lista->Free();
+    lista = ui::Create<TF_NotaEntrada>(nullptr);
+    lista->Show();
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].text,
+              QStringLiteral("Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a "
+                             "Empresa1.\nPara continuar faça a parametrização necessária."));
+    EXPECT_EQ(seam.messages[0].caption, QStringLiteral("Atenção"));
+    EXPECT_THAT(notas(), ElementsAre(90003, 90002, 90001));
+}
+
+// The whole road of a service invoice: defaults, number, supplier and category, a line
+// in KG and one in units, a hand-typed ICMS line and other taxes, save with the tax
+// generation, reopen.
+TEST_F(NotaEntrada, ServiceInvoiceIsCreatedWithLinesAndTaxes) {
+    const qint64 numero = proximoNumero();
+    qint64 chave = 0;
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        // Defaults of the list and of the editor's opening.
+        EXPECT_EQ(nota("ESPECIE").AsString(), QStringLiteral("NFE"));
+        EXPECT_EQ(nota("SERIE").AsString(), QStringLiteral("1"));
+        EXPECT_EQ(nota("NOTA_ENTRADA").AsInteger(), numero);
+        EXPECT_EQ(nota("DATA_EMISSAO").AsDate(), QDate::currentDate());
+        EXPECT_EQ(nota("DATA_ENTRADA").AsDate(), QDate::currentDate());
+        EXPECT_EQ(nota("ORIGEM").AsString(), QStringLiteral("F"));
+        EXPECT_EQ(nota("CONFERIDA").AsString(), QStringLiteral("N"));
+        EXPECT_EQ(nota("CODIGO_INDICE").AsInteger(), 1);
+        EXPECT_EQ(nota("TIPO_FRETE").AsString(), QStringLiteral("F"));
+        EXPECT_EQ(nota("SEQUENCIAL_CATEGORIA_ENTRADA").AsInteger(), 1);
+        EXPECT_EQ(nota("IMPRESSAO_BASE_ICMS").AsInteger(), 0);
+        EXPECT_EQ(nota("OBSERVACOES_ADICIONAIS").AsString(), QStringLiteral("Documento emitido pelo Frigorífico Modelo."));
+        chave = nota("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+        // The plant numbers it: number, species and series are locked.
+        EXPECT_FALSE(d.DBEdit25->Enabled());
+        EXPECT_FALSE(d.DBEdit3->Enabled());
+        EXPECT_TRUE(d.TabSheet2->TabVisible());
+        EXPECT_FALSE(d.TabSheet5->TabVisible());
+        EXPECT_FALSE(d.TabSheet6->TabVisible());
+        EXPECT_TRUE(d.TabSheet3->TabVisible());
+        EXPECT_TRUE(d.DBEdit2->Enabled());
+        EXPECT_EQ(d.GroupBox1->Caption(), QStringLiteral("Observação Corpo"));
+
+        nota("CODIGO_FORNECEDOR").SetAsInteger(39001);
+        d.DBEdit1Exit(d.DBEdit1);
+        EXPECT_EQ(nota("RAZAO_SOCIAL_FORNECEDOR").AsString(), QStringLiteral("Posto Rodovia Diesel Ltda"));
+        EXPECT_EQ(nota("ID_ENTIDADE").AsInteger(), 901);
+        nota("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(6);
+        d.DBEdit2Exit(d.DBEdit2);
+        EXPECT_EQ(nota("NOME_CATEGORIA").AsString(), QStringLiteral("MATERIAL DE CONSUMO"));
+        // Without a rural property the invoice's own state picks the ICMS group row.
+        nota("UF").SetAsString(QStringLiteral("MS"));
+
+        // A line in KG: valued by its weight.
+        noEditor<TF_NotaEntradaDetalheItem>([&](TF_NotaEntradaDetalheItem& item) {
+            db::Query& linha = d.Q_ItemNota;
+            EXPECT_EQ(linha.FieldByName(QStringLiteral("CODIGO_BASE_CREDITO_PISCOFINS")).AsInteger(), 2);
+            EXPECT_EQ(linha.FieldByName(QStringLiteral("CODIGO_TIPO_CREDITO_PISCOFINS")).AsInteger(), 6);
+            // The default ICMS situation of the company's group, within the state.
+            EXPECT_EQ(linha.FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).AsString(), QStringLiteral("090"));
+            EXPECT_EQ(item.PageControl4->ActivePage(), item.TabSheet10);
+            linha.FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("SACO PLÁSTICO 60X90"));
+            linha.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).SetAsString(QStringLiteral("KG"));
+            item.DBEdit5Exit(item.DBEdit5);
+            linha.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(3);
+            linha.FieldByName(QStringLiteral("PESO")).SetAsFloat(450.5);
+            linha.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(10);
+            item.DBEdit3Exit(item.DBEdit3);
+            EXPECT_DOUBLE_EQ(linha.FieldByName(QStringLiteral("Valor Total")).AsFloat(), 4505);
+            EXPECT_DOUBLE_EQ(linha.FieldByName(QStringLiteral("BASE_CALCULO_PIS")).AsFloat(), 4505);
+            linha.FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).SetAsString(QStringLiteral("000"));
+            item.DBEdit9Exit(item.DBEdit9);
+            EXPECT_TRUE(item.DBEdit12->Enabled());
+            linha.FieldByName(QStringLiteral("ALIQUOTA_ICMS")).SetAsFloat(12);
+            linha.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).SetAsInteger(0);
+            item.DBEdit10Exit(item.DBEdit10);
+            linha.FieldByName(QStringLiteral("ALIQUOTA_IPI")).SetAsFloat(5);
+            item.DBEdit8Exit(item.DBEdit8);
+            EXPECT_DOUBLE_EQ(linha.FieldByName(QStringLiteral("VALOR_IPI")).AsFloat(), 225.25);
+            linha.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).SetAsInteger(70);
+            item.DBEdit51->SetText(QStringLiteral("70"));
+            item.DBEdit51Exit(item.DBEdit51);
+            EXPECT_FALSE(item.DBEdit53->Enabled());
+            linha.FieldByName(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL")).SetAsString(QStringLiteral("39232190"));
+            item.DBEdit11Exit(item.DBEdit11);
+            item.B_Grava->Click();
+        });
+        d.SpeedButton13->Click();
+        // A line in units: valued by its quantity.
+        noEditor<TF_NotaEntradaDetalheItem>([&](TF_NotaEntradaDetalheItem& item) {
+            db::Query& linha = d.Q_ItemNota;
+            linha.FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("FILME STRETCH"));
+            linha.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).SetAsString(QStringLiteral("UN"));
+            linha.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(3);
+            linha.FieldByName(QStringLiteral("PESO")).SetAsFloat(450.5);
+            linha.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(10);
+            item.DBEdit3Exit(item.DBEdit3);
+            EXPECT_DOUBLE_EQ(linha.FieldByName(QStringLiteral("Valor Total")).AsFloat(), 30);
+            linha.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).SetAsInteger(49);
+            linha.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).SetAsInteger(70);
+            item.B_Grava->Click();
+        });
+        d.SpeedButton13->Click();
+
+        // The header was saved before the first line; lines lock the category.
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_pec.item_descricao_nota where sequencial_nota_entrada = %1").arg(chave)), 2);
+        EXPECT_FALSE(d.DBEdit2->Enabled());
+        EXPECT_DOUBLE_EQ(nota("TOTAL_PRODUTOS").AsFloat(), 4535);
+        EXPECT_DOUBLE_EQ(nota("VALOR_TOTAL").AsFloat(), 4535);
+        EXPECT_DOUBLE_EQ(nota("PESO_BRUTO").AsFloat(), 901);  // both lines weigh 450.5
+        // Every line change regenerated the ICMS/IPI lines.
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.tributacao_entrada where sequencial_nota_entrada = %1"
+                                       " and origem = 'A'").arg(chave)), 3);
+
+        // An other tax of type 5 keeps its typed value; of type 8 (ISS) it is rate × base.
+        noEditor<TF_NotaEntradaDetalheOutraTributacao>([&](TF_NotaEntradaDetalheOutraTributacao& o) {
+            db::Query& q = d.Q_Outra_Tributacao;
+            q.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).SetAsInteger(5);
+            o.DBEdit4Exit(o.DBEdit4);
+            EXPECT_TRUE(o.DBEdit3->Enabled());
+            EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_IMPOSTO")).AsString(), QStringLiteral("FUNRURAL"));
+            q.FieldByName(QStringLiteral("IMPOSTO_CREDITADO")).SetAsFloat(68.02);
+            o.B_Grava->Click();
+        });
+        d.SpeedButton20->Click();
+        noEditor<TF_NotaEntradaDetalheOutraTributacao>([&](TF_NotaEntradaDetalheOutraTributacao& o) {
+            db::Query& q = d.Q_Outra_Tributacao;
+            q.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).SetAsInteger(8);
+            o.DBEdit4Exit(o.DBEdit4);
+            EXPECT_FALSE(o.DBEdit3->Enabled());
+            q.FieldByName(QStringLiteral("BASE_CALCULO")).SetAsFloat(1000);
+            q.FieldByName(QStringLiteral("ALIQUOTA")).SetAsFloat(2.5);
+            o.DBEdit1Exit(o.DBEdit1);
+            EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("IMPOSTO_CREDITADO")).AsFloat(), 25);
+            o.B_Grava->Click();
+        });
+        d.SpeedButton20->Click();
+        EXPECT_EQ(d.Q_Outra_Tributacao.RecordCount(), 2);
+
+        d.B_Grava->Click();
+    });
+    lista->B_Novo->Click();
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+
+    const QString onde = QStringLiteral(" from orbex_mat.nota_entrada where sequencial_nota_entrada = %1").arg(chave);
+    EXPECT_EQ(conta(QStringLiteral("select nota_entrada") + onde), numero);
+    EXPECT_EQ(conta(QStringLiteral("select codigo_fornecedor") + onde), 39001);
+    EXPECT_EQ(conta(QStringLiteral("select sequencial_categoria_entrada") + onde), 6);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select total_produtos") + onde), 4535);
+    // ICMS 12 % over 4505 and 0 over 30, IPI 5 % over 4505, in the company's nature within the state.
+    EXPECT_EQ(banco.scalar(QStringLiteral(
+                  "select string_agg(codigo_tipo_imposto || '/' || codigo_tipo_tributacao || '/' || codigo_natureza_operacao"
+                  " || '/' || base_calculo::numeric(15,2) || '/' || imposto_creditado::numeric(15,2), ' ' order by codigo_tipo_imposto, aliquota)"
+                  " from orbex_mat.tributacao_entrada where origem = 'A' and sequencial_nota_entrada = %1").arg(chave)).toString(),
+              QStringLiteral("1/3/1101/30.00/0.00 1/1/1101/4505.00/540.60 2/1/1101/4505.00/225.25"));
+    EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(codigo_tipo_imposto || '/' || imposto_creditado::numeric(15,2), ' '"
+                                          " order by codigo_tipo_imposto) from orbex_mat.tributacao_entrada"
+                                          " where origem = 'M' and sequencial_nota_entrada = %1").arg(chave)).toString(),
+              QStringLiteral("5/68.02 8/25.00"));
+
+    // Reopened through the door other screens use.
+    lista->AbreNota(static_cast<double>(chave));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        EXPECT_EQ(d.Q_ItemNota.RecordCount(), 2);
+        EXPECT_EQ(d.Q_Tributacao.RecordCount(), 3);
+        EXPECT_EQ(d.Label28->Caption(), lista->Q_Empresa.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
+        EXPECT_FALSE(d.DBEdit2->Enabled());
+        EXPECT_EQ(nota("RAZAO_SOCIAL_FORNECEDOR").AsString(), QStringLiteral("Posto Rodovia Diesel Ltda"));
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+}
+
+}  // namespace
