@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/Database.h"
+#include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -310,6 +311,175 @@ TEST_F(NotaEntrada, ServiceInvoiceIsCreatedWithLinesAndTaxes) {
         d.B_Sair->Click();
     });
     lista->B_Altera->Click();
+}
+
+// ---- Refusals of the header, the lines and the taxes ----------------------------------
+
+TEST_F(NotaEntrada, HeaderRefusalsShowTheirTextAndKeepTheFocus) {
+    // The account and cost-object fields are shown only where the plant uses them.
+    banco.exec(QStringLiteral("update orbex.config_orbex set utiliza_objeto_custo_entrada = 1"));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        struct Caso {
+            const char* campo;
+            QVariant valor;
+            ui::TDBEdit* edit;
+            void (TF_NotaEntradaDetalhe::*saida)(ui::TObject*);
+            QString mensagem;
+            bool foco;
+        };
+        const Caso casos[] = {
+            {"CODIGO_FORNECEDOR", 39005, d.DBEdit1, &TF_NotaEntradaDetalhe::DBEdit1Exit,
+             QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), false},
+            {"CODIGO_OBJETO_CUSTO", 90, d.DBEdit12, &TF_NotaEntradaDetalhe::DBEdit12Exit,
+             QStringLiteral("Objeto de Custo não esta Ativo!!"), true},
+            {"CODIGO_OBJETO_CUSTO", 77, d.DBEdit12, &TF_NotaEntradaDetalhe::DBEdit12Exit,
+             QStringLiteral("Objeto de Custo não esta Ativo!!"), true},
+            {"CODIGO_EMPENHO", 4901, d.DBEdit11, &TF_NotaEntradaDetalhe::DBEdit11Exit, QStringLiteral("Empenho Desativado!!"), true},
+            {"CODIGO_EMPENHO", QVariant(), d.DBEdit11, &TF_NotaEntradaDetalhe::DBEdit11Exit, QStringLiteral("Empenho Desativado!!"), true},
+            {"CODIGO_EMPENHO", 4902, d.DBEdit11, &TF_NotaEntradaDetalhe::DBEdit11Exit,
+             QStringLiteral("Empenho não ativado para Financeiro!!"), true},
+            // The supplier's own invoice 15820 already exists.
+            {"NOTA_ENTRADA", 15820, d.DBEdit25, &TF_NotaEntradaDetalhe::DBEdit25Exit,
+             QStringLiteral("ATENÇÃO: Esta nota já esta cadastrada no sistema, verifique !!"), false},
+        };
+        QApplication::setActiveWindow(&d);
+        d.PageControl1->SetActivePage(d.TabSheet1);
+        nota("CODIGO_FORNECEDOR").SetAsInteger(39001);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.mensagem.toStdString());
+            seam.messages.clear();
+            if (c.foco) d.SetActiveControl(nullptr);
+            const QVariant antes = nota(c.campo).Value();
+            nota(c.campo).SetValue(c.valor);
+            EXPECT_THROW((d.*c.saida)(c.edit), db::EAbort);
+            EXPECT_THAT(seam.Texts(), ElementsAre(c.mensagem));
+            if (c.foco) {
+                EXPECT_EQ(d.ActiveControl(), c.edit);
+            }
+            // Back to a value the field accepts, since leaving it checks again.
+            const QString campo = QString::fromLatin1(c.campo);
+            nota(c.campo).SetValue(campo == QLatin1String("CODIGO_FORNECEDOR")     ? QVariant(39001)
+                                   : campo == QLatin1String("CODIGO_EMPENHO")      ? QVariant(4201)
+                                   : campo == QLatin1String("CODIGO_OBJETO_CUSTO") ? QVariant(10)
+                                                                                   : antes);
+        }
+        // A typed number already used is refused only while inserting.
+        nota("CODIGO_EMPENHO").SetAsInteger(4201);
+        nota("CODIGO_OBJETO_CUSTO").Clear();
+        d.B_Sair->Click();
+    });
+    lista->B_Novo->Click();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where codigo_fornecedor = 39005")), 0);
+
+    // Editing 90001 the same number leaves quietly; its supplier's exit fills the names.
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
+    seam.messages.clear();
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        d.DBEdit25Exit(d.DBEdit25);
+        EXPECT_EQ(nota("RAZAO_SOCIAL_FORNECEDOR").AsString(), QStringLiteral("Posto Rodovia Diesel Ltda"));
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(NotaEntrada, PostRefusesADeactivatedCategoryAndSavesNothing) {
+    qint64 chave = 0;
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        chave = nota("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+        nota("CODIGO_FORNECEDOR").SetAsInteger(39001);
+        d.DBEdit1Exit(d.DBEdit1);
+        nota("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsInteger(7);
+        EXPECT_THROW(d.B_Grava->Click(), db::EAbort);
+        EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Categoria de Entrada informada não está ativa! ")));
+        // The row stays in edit for correction.
+        EXPECT_TRUE(lista->MainTable.State() == db::DataSetState::Insert || lista->MainTable.State() == db::DataSetState::Edit);
+        d.B_Sair->Click();
+    });
+    lista->B_Novo->Click();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada = %1").arg(chave)), 0);
+}
+
+TEST_F(NotaEntrada, LineRefusalsKeepTheLineOutOfTheDatabase) {
+    struct Caso {
+        const char* nome;
+        std::function<void(db::Query&)> preenche;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos{
+        {"IpiSemSituacao", [](db::Query& l) { l.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).Clear(); },
+         QStringLiteral("Situação Tributária do IPI inválida!")},
+        {"IcmsInexistente", [](db::Query& l) { l.FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).SetAsString(QStringLiteral("999")); },
+         QStringLiteral("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!")},
+        {"IcmsTributadoSemAliquota", [](db::Query& l) { l.FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).SetAsString(QStringLiteral("000")); },
+         QStringLiteral("A alíquota de ICMS deve ser maior que zero. Por favor verifique!")},
+        {"PisDeSaida", [](db::Query& l) { l.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).SetAsInteger(1); },
+         QStringLiteral("Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!")},
+        {"PisInexistente", [](db::Query& l) { l.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).SetAsInteger(99); },
+         QStringLiteral("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!")},
+        {"PisTributadoSemAliquota", [](db::Query& l) { l.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).SetAsInteger(50); },
+         QStringLiteral("A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!")},
+        {"PisTributadoSemValor", [](db::Query& l) {
+             l.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).SetAsInteger(50);
+             l.FieldByName(QStringLiteral("ALIQUOTA_PERCENTUAL_PIS")).SetAsFloat(1.65);
+             l.FieldByName(QStringLiteral("ALIQUOTA_PERCENTUAL_COFINS")).SetAsFloat(7.6);
+         },
+         QStringLiteral("O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!")},
+        {"CreditoPresumidoVazio", [](db::Query& l) { l.FieldByName(QStringLiteral("CRED_PRESUMIDO_PISCOFINS")).Clear(); },
+         QStringLiteral("É necessário informar o Crédito Presumido Pis/Cofins no Detalhes do Item da Nota de Entrada na Aba Pis/Cofins ! ")},
+        {"BaseCreditoVazia", [](db::Query& l) { l.FieldByName(QStringLiteral("CODIGO_BASE_CREDITO_PISCOFINS")).Clear(); },
+         QStringLiteral("É necessário informar a Base de Crédito no Detalhes do Item da Nota de Entrada na Aba Pis/Cofins ! ")},
+    };
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            noEditor<TF_NotaEntradaDetalheItem>([&](TF_NotaEntradaDetalheItem& item) {
+                db::Query& l = d.Q_ItemNota;
+                l.FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("GRAXA"));
+                l.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).SetAsString(QStringLiteral("UN"));
+                l.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(2);
+                l.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(40);
+                l.FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).SetAsString(QStringLiteral("090"));
+                l.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).SetAsInteger(49);
+                l.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).SetAsInteger(70);
+                c.preenche(l);
+                seam.messages.clear();
+                EXPECT_THROW(item.B_Grava->Click(), db::EAbort);
+                EXPECT_THAT(seam.Texts(), ElementsAre(c.mensagem));
+                seam.AnswerMessage(ui::mrNo);
+                item.B_Sair->Click();
+            });
+            d.SpeedButton13->Click();
+        }
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_pec.item_descricao_nota where sequencial_nota_entrada = 90001")), 2);
+}
+
+TEST_F(NotaEntrada, WithMethodAItemsPostWithoutPisCofins) {
+    banco.exec(QStringLiteral("update orbex.config_orbex set metodo_pis_cofins = 'METODO_A'"));
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        noEditor<TF_NotaEntradaDetalheItem>([&](TF_NotaEntradaDetalheItem& item) {
+            db::Query& l = d.Q_ItemNota;
+            l.FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("GRAXA"));
+            l.FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).SetAsString(QStringLiteral("090"));
+            l.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).SetAsInteger(49);
+            l.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).SetAsInteger(73);
+            for (const char* c : {"CODIGO_BASE_CREDITO_PISCOFINS", "CODIGO_TIPO_CREDITO_PISCOFINS", "BASE_CALCULO_PIS",
+                                  "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE",
+                                  "CRED_PRESUMIDO_PISCOFINS"})
+                l.FieldByName(QString::fromLatin1(c)).Clear();
+            item.B_Grava->Click();
+        });
+        d.SpeedButton13->Click();
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_pec.item_descricao_nota where sequencial_nota_entrada = 90001")), 3);
 }
 
 }  // namespace
