@@ -408,7 +408,7 @@ double TF_NotaEntrada::ProximoNumeroNF() {
         numero.SQL = {
             QStringLiteral("SELECT /*PRG# 3336*/ NVL(MAX(N), 0) + 1 NUMERO FROM ("),
             QStringLiteral("  SELECT MAX(NOTA_SAIDA) N FROM ORBEX_MAT.NOTA_SAIDA"),
-            QStringLiteral("   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SERIE = :SERIE"),
+            QStringLiteral("   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SERIE = :SERIE AND UPPER(ESPECIE) = UPPER(:ESPECIE)"),
             QStringLiteral("  UNION"),
             QStringLiteral("  SELECT MAX(NOTA_ENTRADA) FROM ORBEX_MAT.NOTA_ENTRADA"),
             QStringLiteral("   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ORIGEM IN ('F', 'D')"),

@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <QDate>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <memory>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -92,7 +95,7 @@ protected:
     qint64 proximoNumero() const {
         return conta(QStringLiteral(
             "select coalesce(max(n), 0) + 1 from (select nota_saida n from orbex_mat.nota_saida where codigo_empresa = 1"
-            " and serie = '1' union all select nota_entrada from orbex_mat.nota_entrada where codigo_empresa = 1 and"
+            " and serie = '1' and upper(especie) = 'NFE' union all select nota_entrada from orbex_mat.nota_entrada where codigo_empresa = 1 and"
             " origem in ('F','D') and serie = '1' and upper(especie) = 'NFE') x"));
     }
 
@@ -480,6 +483,231 @@ TEST_F(NotaEntrada, WithMethodAItemsPostWithoutPisCofins) {
     lista->B_Altera->Click();
     EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_pec.item_descricao_nota where sequencial_nota_entrada = 90001")), 3);
+}
+
+// ---- Cancellation ----------------------------------------------------------------
+
+// Titles of the fixture: 1 the invoice's own title, 2 an advance that pays part of it,
+// 3 the own title of another invoice.
+void titulos(const TestDatabase& banco) {
+    banco.exec(QStringLiteral(
+        "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
+        " sequencial_nota_entrada, numero_titulo, origem, valor) values"
+        " (1, 1, 39001, 90001, '15820', 'M', 10000), (2, 1, 39001, 90001, 'AD-7', 'A', 5000),"
+        " (3, 1, 39002, 90002, '7731', 'M', 22640.02);"
+        "insert into orbex_mat.vencimentos_nota (sequencial_nota_entrada, codigo_fornecedor, sequencial_titulo_pagar, valor_pago)"
+        " values (90001, 39001, 2, 5000);"));
+}
+
+TEST_F(NotaEntrada, ManualCancellationDeletesOwnTitlesAndUnlinksAdvances) {
+    titulos(banco);
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
+    lista->DBGrid1->SetCurrentRowSelected(true);
+    seam.AnswerMessage(ui::mrYes);
+    lista->SpeedButton2->Click();
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Deseja realmente cancelar a(s) nota(s) selecionada(s), e fazer a "
+                                                         "exclusão dos títulos relacionados à ela?"),
+                                          QStringLiteral("Nota(s) cancelada(s) com sucesso!")));
+    EXPECT_EQ(banco.scalar(QStringLiteral("select situacao from orbex_mat.nota_entrada where sequencial_nota_entrada = 90001")).toString(),
+              QStringLiteral("C"));
+    EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(sequencial_titulo_pagar || ':' || coalesce(sequencial_nota_entrada::text, '-'),"
+                                          " ' ' order by sequencial_titulo_pagar) from orbex_fin.titulo_pagar")).toString(),
+              QStringLiteral("2:- 3:90002"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.vencimentos_nota")), 0);
+    // The list was searched again: the cancelled invoice left the service mode.
+    EXPECT_THAT(notas(), ElementsAre(90003, 90002));
+}
+
+TEST_F(NotaEntrada, CancellationRefusals) {
+    titulos(banco);
+    banco.exec(QStringLiteral("insert into orbex_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,"
+                              " data_pagamento, valor) values (1, 3, current_date, 1000)"));
+    // A paid title keeps its invoice.
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90002));
+    lista->DBGrid1->SetCurrentRowSelected(true);
+    EXPECT_THROW(lista->SpeedButton2->Click(), db::EAbort);
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Não é possível cancelar: há título(s) com pagamento registrado na(s) "
+                                                         "nota(s) selecionada(s). Estorne os pagamentos antes de cancelar.")));
+    // A selection that mixes a service invoice and one that became a settlement's
+    // (its species line arrived after the list was read) is refused as a whole.
+    banco.exec(QStringLiteral("delete from orbex_fin.pagamento_titulo;"
+                              "insert into orbex_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada,"
+                              " id_especie_gado, quantidade, valor_unitario, valor_total) values (999001, 90003, 1, 1, 10, 10)"));
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90003));
+    lista->DBGrid1->SetCurrentRowSelected(true);
+    seam.messages.clear();
+    EXPECT_THROW(lista->SpeedButton2->Click(), db::EAbort);
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("A seleção mistura notas de acerto e notas de serviço. Cancele as notas "
+                                                         "de acerto e as de serviço separadamente.")));
+    // Without a selection: both of the Part's messages, nothing asked.
+    lista->DBGrid1->ClearSelection();
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
+    seam.messages.clear();
+    EXPECT_THROW(lista->SpeedButton2->Click(), db::EAbort);
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Nenhuma nota selecionada para cancelar!"),
+                                          QStringLiteral("É necessário selecionar a(s) nota(s) que deseja cancelar!")));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where situacao = 'C' and sequencial_nota_entrada between 90001 and 90099")), 1);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar")), 3);
+}
+
+TEST_F(NotaEntrada, SettlementInvoicesAreCancelledOneAtATimeThroughThePackage) {
+    modo(lista->RadioButton2);
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500007));
+    lista->DBGrid1->SetCurrentRowSelected(true);
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500014));
+    lista->DBGrid1->SetCurrentRowSelected(true);
+    seam.AnswerMessage(ui::mrNo);
+    lista->SpeedButton2->Click();
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Gerar uma nova nota para reimpressão?"),
+                                          QStringLiteral("Somente a nota corrente foi cancelada: as notas de acerto são "
+                                                         "canceladas uma de cada vez.")));
+    EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(sequencial_nota_entrada || situacao, ' ' order by sequencial_nota_entrada) from"
+                                          " orbex_mat.nota_entrada where sequencial_nota_entrada in (500007, 500014)")).toString(),
+              QStringLiteral("500007F 500014C"));
+    EXPECT_EQ(conta(QStringLiteral("select cancelado from orbex_pec.acerto where sequencial_nota_entrada = 500014")), 1);
+
+    // Answered Yes, a new invoice for reprinting takes the settlement.
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500007));
+    lista->DBGrid1->ClearSelection();
+    seam.messages.clear();
+    seam.AnswerMessage(ui::mrYes);
+    lista->SpeedButton2->Click();
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Gerar uma nova nota para reimpressão?")));
+    const qint64 nova = conta(QStringLiteral("select sequencial_nota_entrada from orbex_pec.acerto a join orbex_mat.nota_entrada n"
+                                             " using (sequencial_nota_entrada) where a.id_ordem_compra_gado ="
+                                             " (select id_ordem_compra_gado from orbex_mat.nota_entrada where sequencial_nota_entrada = 500007)"
+                                             " and n.situacao = 'F'"));
+    EXPECT_GT(nova, 500044);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_pec.item_especie_nota where sequencial_nota_entrada = %1").arg(nova)),
+              conta(QStringLiteral("select count(*) from orbex_pec.item_especie_nota where sequencial_nota_entrada = 500007")));
+}
+
+// ---- Numbering ------------------------------------------------------------------------
+
+TEST_F(NotaEntrada, NumberTakenMeanwhileIsRefusedAtSave) {
+    qint64 numero = 0;
+    qint64 chave = 0;
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        numero = nota("NOTA_ENTRADA").AsInteger();
+        chave = nota("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+        nota("CODIGO_FORNECEDOR").SetAsInteger(39002);
+        d.DBEdit1Exit(d.DBEdit1);
+        // Another workstation stores an invoice with the proposed number.
+        banco.exec(QStringLiteral(
+            "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+            " serie, especie, origem, situacao, sequencial_categoria_entrada, codigo_indice) values"
+            " (99999, 1, 39001, %1, '1', 'NFE', 'F', 'F', 1, 1)").arg(numero));
+        EXPECT_THROW(d.B_Grava->Click(), db::EAbort);
+        EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Nota de Entrada já Cadastrada!!")));
+        d.B_Sair->Click();
+    });
+    lista->B_Novo->Click();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada = %1").arg(chave)), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where nota_entrada = %1").arg(numero)), 1);
+}
+
+// The number check waits for a save of the same company that holds the lock: the
+// second workstation stores its invoice and commits while this one is saving.
+TEST_F(NotaEntrada, TwoSessionsRacingForOneNumber) {
+    QStringList parametros = banco.connectionParams();
+    QString conninfo;
+    for (const QString& linha : parametros) {
+        const QString nome = linha.section(QLatin1Char('='), 0, 0);
+        const QString valorLinha = linha.section(QLatin1Char('='), 1);
+        const QString chaveConexao = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
+                                     : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
+                                                                          : nome.toLower();
+        conninfo += chaveConexao + QStringLiteral("='") + valorLinha + QStringLiteral("' ");
+    }
+    std::unique_ptr<PGconn, decltype(&PQfinish)> outra(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    ASSERT_EQ(PQstatus(outra.get()), CONNECTION_OK) << PQerrorMessage(outra.get());
+    auto executa = [&](const QString& sql) {
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(outra.get(), sql.toUtf8().constData()), &PQclear);
+        const auto status = PQresultStatus(r.get());
+        ASSERT_TRUE(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) << PQerrorMessage(outra.get());
+    };
+    executa(QStringLiteral("SET ROLE orbex_user"));
+
+    qint64 chave = 0;
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        const qint64 numero = nota("NOTA_ENTRADA").AsInteger();
+        chave = nota("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+        nota("CODIGO_FORNECEDOR").SetAsInteger(39002);
+        d.DBEdit1Exit(d.DBEdit1);
+        // The other workstation is in the middle of saving the same number.
+        executa(QStringLiteral("BEGIN"));
+        executa(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('orbex_mat.nota_entrada'), 1)"));
+        executa(QStringLiteral("INSERT INTO orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
+                               " nota_entrada, serie, especie, origem, situacao, sequencial_categoria_entrada, codigo_indice)"
+                               " VALUES (99998, 1, 39001, %1, '1', 'NFE', 'F', 'F', 1, 1)").arg(numero));
+        std::thread commit([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            PQclear(PQexec(outra.get(), "COMMIT"));
+        });
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_THROW(d.B_Grava->Click(), db::EAbort);
+        const auto esperou = std::chrono::steady_clock::now() - inicio;
+        commit.join();
+        EXPECT_GE(esperou, std::chrono::milliseconds(300));
+        EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Nota de Entrada já Cadastrada!!")));
+        d.B_Sair->Click();
+    });
+    lista->B_Novo->Click();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada = %1").arg(chave)), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada = 99998")), 1);
+}
+
+TEST_F(NotaEntrada, RenumberingBySpeciesAndSeriesAndBack) {
+    banco.exec(QStringLiteral(
+        "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie,"
+        " especie, origem, situacao, sequencial_categoria_entrada, codigo_indice) values"
+        " (99001, 1, 39001, 50, '6', 'NFE', 'E', 'F', 1, 1), (99002, 1, 39001, 999999, '2', 'NFE', 'E', 'F', 1, 1),"
+        " (99003, 1, 39001, 41, '2', 'NFE', 'F', 'F', 1, 1)"));
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90002));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        struct Caso { const char* especie; const char* serie; qint64 numero; };
+        // Series 6 counts every origin; series 2 only "D" and "F" (the 999999 of origin
+        // "E" does not count); back to the invoice's own species and series, its own number.
+        const Caso casos[] = {{"NFE", "6", 51}, {"NFE", "2", 42}, {"NF", "2", 1}, {"NFE", "1", 7731}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.serie);
+            nota("ESPECIE").SetAsString(QString::fromLatin1(c.especie));
+            nota("SERIE").SetAsString(QString::fromLatin1(c.serie));
+            d.DBEdit3Exit(d.DBEdit4);
+            EXPECT_EQ(nota("NOTA_ENTRADA").AsInteger(), c.numero);
+        }
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+}
+
+TEST_F(NotaEntrada, LegalEntityFlagSwitchesBetweenPlantAndSupplierNumbers) {
+    const qint64 numero = proximoNumero();
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        d.DBCheckBox5->SetChecked(true);
+        nota("ACERTO_PESSOA_JURIDICA").SetAsInteger(1);
+        d.DBCheckBox5Click(d.DBCheckBox5);
+        EXPECT_TRUE(nota("NOTA_ENTRADA").IsNull());
+        EXPECT_TRUE(nota("ESPECIE").IsNull());
+        EXPECT_TRUE(nota("SERIE").IsNull());
+        EXPECT_TRUE(d.DBEdit25->Enabled());
+        d.DBCheckBox5->SetChecked(false);
+        nota("ACERTO_PESSOA_JURIDICA").SetAsInteger(0);
+        d.DBCheckBox5Click(d.DBCheckBox5);
+        EXPECT_EQ(nota("NOTA_ENTRADA").AsInteger(), numero);
+        EXPECT_EQ(nota("ESPECIE").AsString(), QStringLiteral("NFE"));
+        EXPECT_EQ(nota("SERIE").AsString(), QStringLiteral("1"));
+        EXPECT_FALSE(d.DBEdit25->Enabled());
+        // Return and condemnation never stay checked together.
+        d.DBCheckBox2->SetChecked(true);
+        d.DBCheckBox2Click(d.DBCheckBox2);
+        d.DBCheckBox3->SetChecked(true);
+        d.DBCheckBox2Click(d.DBCheckBox3);
+        EXPECT_FALSE(d.DBCheckBox2->Checked());
+        EXPECT_TRUE(d.DBCheckBox3->Checked());
+        d.B_Sair->Click();
+    });
+    lista->B_Novo->Click();
 }
 
 }  // namespace

@@ -16,5 +16,6 @@ LANGUAGE sql STABLE AS $$
              AND upper(ne.especie) = upper(p.especie) AND ne.serie = p.serie
           UNION ALL
           SELECT ns.nota_saida FROM orbex_mat.nota_saida ns, p
-           WHERE ns.codigo_empresa = p_codigo_empresa AND ns.serie = p.serie) x
+           WHERE ns.codigo_empresa = p_codigo_empresa AND ns.serie = p.serie
+             AND upper(ns.especie) = upper(p.especie)) x
 $$;
