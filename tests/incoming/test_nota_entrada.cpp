@@ -710,4 +710,284 @@ TEST_F(NotaEntrada, LegalEntityFlagSwitchesBetweenPlantAndSupplierNumbers) {
     lista->B_Novo->Click();
 }
 
+// ---- Settlement invoices and their species lines ----------------------------------------
+
+TEST_F(NotaEntrada, SettlementInvoiceOfAClosedSettlementOpensReadOnly) {
+    // Not printed, so only the closed settlement makes it read-only.
+    banco.exec(QStringLiteral("update orbex_mat.nota_entrada set uso_interno = null where sequencial_nota_entrada = 500001"));
+    modo(lista->RadioButton2);
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500001));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        EXPECT_TRUE(d.TabSheet5->TabVisible());
+        EXPECT_TRUE(d.TabSheet6->TabVisible());
+        EXPECT_FALSE(d.TabSheet2->TabVisible());
+        EXPECT_FALSE(d.B_Grava->Enabled());
+        EXPECT_FALSE(d.SpeedButton6->Enabled());
+        EXPECT_FALSE(d.SpeedButton16->Enabled());
+        EXPECT_FALSE(d.Adiciona5->Enabled());
+        EXPECT_TRUE(d.B_Sair->Enabled());
+        EXPECT_FALSE(d.servico_impressa);
+        EXPECT_GT(d.Q_ItemEspecieNota.RecordCount(), 0);
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+
+    // A printed invoice is read-only in every mode.
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500002));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        EXPECT_TRUE(d.servico_impressa);
+        EXPECT_FALSE(d.B_Grava->Enabled());
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+}
+
+TEST_F(NotaEntrada, SpeciesLineOfAnOpenSettlementInvoice) {
+    modo(lista->RadioButton2);
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500014));
+    const qint64 linhas = conta(QStringLiteral("select count(*) from orbex_pec.item_especie_nota where sequencial_nota_entrada = 500014"));
+    const double itens = valor(QStringLiteral("select sum(valor_total) from orbex_pec.item_especie_nota where sequencial_nota_entrada = 500014"));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        EXPECT_TRUE(d.B_Grava->Enabled());
+        noEditor<TF_NotaEntradaDetalheItemEspecie>([&](TF_NotaEntradaDetalheItemEspecie& e) {
+            db::Query& l = d.Q_ItemEspecieNota;
+            EXPECT_TRUE(e.SpeedButton2->Enabled());
+            EXPECT_FALSE(e.DBEdit5->Enabled());
+            l.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).SetAsInteger(5);
+            e.DBEdit1Exit(e.DBEdit1);
+            EXPECT_EQ(l.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("TOURO"));
+            EXPECT_EQ(l.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("CB"));
+            EXPECT_EQ(l.FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA")).AsString(), QStringLiteral("CABEÇA"));
+            l.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(3);
+            l.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(1234.567);
+            e.DBEdit2Exit(e.DBEdit2);
+            EXPECT_DOUBLE_EQ(l.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 3703.701);
+            l.FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).SetAsString(QStringLiteral("090"));
+            // A situation without tax zeroes the rates, the values and the presumed credit.
+            l.FieldByName(QStringLiteral("CRED_PRESUMIDO_PISCOFINS")).SetAsFloat(3);
+            l.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).SetAsInteger(70);
+            e.dbeSituacaoPis->SetText(QStringLiteral("70"));
+            e.dbeSituacaoPisExit(e.dbeSituacaoPis);
+            EXPECT_EQ(l.FieldByName(QStringLiteral("CRED_PRESUMIDO_PISCOFINS")).AsFloat(), 0);
+            EXPECT_FALSE(e.dbeAliquotaPis->Enabled());
+            for (const char* c : {"CODIGO_BASE_CREDITO_PISCOFINS", "CODIGO_TIPO_CREDITO_PISCOFINS", "BASE_CALCULO_PIS"})
+                l.FieldByName(QString::fromLatin1(c)).SetAsInteger(2);
+            e.B_Grava->Click();
+        });
+        d.SpeedButton6->Click();
+        // The products come from the lines, the total from the settlement's gross value,
+        // the accessory expenses from its ICMS of origin; a species invoice weighs nothing.
+        EXPECT_NEAR(nota("TOTAL_PRODUTOS").AsFloat(), itens + 3703.701, 1e-6);
+        EXPECT_DOUBLE_EQ(nota("VALOR_TOTAL").AsFloat(), 230962.04);
+        EXPECT_DOUBLE_EQ(nota("DESPESAS_ACESSORIAS").AsFloat(), 28012.40);
+        EXPECT_EQ(nota("PESO_BRUTO").AsFloat(), 0);
+        d.B_Grava->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_pec.item_especie_nota where sequencial_nota_entrada = 500014")), linhas + 1);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select valor_total from orbex_pec.item_especie_nota where sequencial_nota_entrada = 500014"
+                                          " and id_especie_gado = 5")), 3703.701);
+}
+
+TEST_F(NotaEntrada, WithNfeTheSpeciesOfAnExistingLineIsLocked) {
+    banco.exec(QStringLiteral("update orbex_ven.parametros set utiliza_nfe = 1 where codigo_empresa = 1"));
+    modo(lista->RadioButton2);
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500014));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        EXPECT_TRUE(d.Panel14->Visible());
+        EXPECT_EQ(d.GroupBox1->Caption(), QStringLiteral("Reservado ao Fisco"));
+        EXPECT_FALSE(d.SpeedButton16->Enabled());
+        EXPECT_FALSE(d.SpeedButton19->Enabled());
+        noEditor<TF_NotaEntradaDetalheItemEspecie>([&](TF_NotaEntradaDetalheItemEspecie& e) {
+            EXPECT_TRUE(e.DBEdit1->ReadOnly());
+            EXPECT_TRUE(e.DBEdit3->ReadOnly());
+            EXPECT_FALSE(e.SpeedButton2->Enabled());
+            int f3 = ui::VK_F3;
+            const size_t mostradas = seam.shownForms.size();
+            e.DBEdit1->OnKeyDown(e.DBEdit1, f3, {});
+            EXPECT_EQ(seam.shownForms.size(), mostradas);
+            // Showing ran the IPI rule, which zeroed the empty IPI rate: leave without saving.
+            seam.AnswerMessage(ui::mrNo);
+            e.B_Sair->Click();
+        });
+        d.SpeedButton9->Click();
+        noEditor<TF_NotaEntradaDetalheItemEspecie>([&](TF_NotaEntradaDetalheItemEspecie& e) {
+            EXPECT_FALSE(e.DBEdit1->ReadOnly());
+            EXPECT_TRUE(e.SpeedButton2->Enabled());
+            seam.AnswerMessage(ui::mrNo);
+            e.B_Sair->Click();
+        });
+        d.SpeedButton6->Click();
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+}
+
+// ---- Taxes ------------------------------------------------------------------------
+
+TEST_F(NotaEntrada, HandTypedIpiLineUnderTheChosenNature) {
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        d.PageControl1->SetActivePage(d.TabSheet3);
+        d.PageControl1Change(d.PageControl1);
+        // The combo lists the invoice's natures and shows the current line's.
+        EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1101"));
+        EXPECT_EQ(d.Label19->Caption(), QStringLiteral("Compra p/ industrialização"));
+        EXPECT_TRUE(d.SpeedButton17->Enabled());
+        noEditor<TF_NotaEntradaDetalheTributacao>([&](TF_NotaEntradaDetalheTributacao& t) {
+            db::Query& q = d.Q_Tributacao;
+            // A new line starts as an ICMS "Tributado" line.
+            EXPECT_EQ(t.cx1->ItemIndex(), 0);
+            EXPECT_EQ(t.cx2->ItemIndex(), 0);
+            EXPECT_FALSE(t.DBEdit4->Enabled());
+            // IPI cannot be a tax substitution: the choice moves to "Tributado".
+            q.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).SetAsInteger(5);
+            q.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).SetAsInteger(2);
+            t.cx1Click(t.cx1);
+            EXPECT_EQ(t.cx2->ItemIndex(), 0);
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsInteger(), 1);
+            q.FieldByName(QStringLiteral("BASE_CALCULO")).SetAsFloat(1000);
+            q.FieldByName(QStringLiteral("ALIQUOTA")).SetAsFloat(10);
+            t.DBEdit2Exit(t.DBEdit2);
+            EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("IMPOSTO_CREDITADO")).AsFloat(), 100);
+            t.B_Grava->Click();
+        });
+        d.SpeedButton16->Click();
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.scalar(QStringLiteral("select codigo_tipo_imposto || '/' || codigo_tipo_tributacao || '/' || codigo_natureza_operacao"
+                                          " || '/' || imposto_creditado::numeric(15,2) from orbex_mat.tributacao_entrada"
+                                          " where sequencial_nota_entrada = 90001 and origem = 'M' and codigo_tipo_imposto = 2")).toString(),
+              QStringLiteral("2/1/1101/100.00"));
+}
+
+TEST_F(NotaEntrada, NatureRefusalsKeepTheFocusOnTheCombo) {
+    struct Caso { qint64 nota; const char* texto; QString mensagem; };
+    const Caso casos[] = {
+        {90001, "2101", QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!")},
+        {90001, "5101", QStringLiteral("Natureza de Operação inexistente !")},
+        {90001, "11O1", QStringLiteral("Natureza de Operação inexistente !")},
+        {90001, "1101; DROP TABLE x", QStringLiteral("Natureza de Operação inexistente !")},
+        {90002, "1101", QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!")},
+        {90003, "2101", QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !")},
+        {90003, "3101", QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), c.nota));
+        seam.messages.clear();
+        noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+            QApplication::setActiveWindow(&d);
+            d.PageControl1->SetActivePage(d.TabSheet3);
+            d.Edit1->SetText(QString::fromLatin1(c.texto));
+            if (c.mensagem.isEmpty()) {
+                d.Edit1Exit(d.Edit1);
+                EXPECT_TRUE(seam.messages.empty());
+            } else {
+                EXPECT_THROW(d.Edit1Exit(d.Edit1), db::EAbort);
+                EXPECT_THAT(seam.Texts(), ElementsAre(c.mensagem));
+                EXPECT_EQ(d.ActiveControl(), d.Edit1);
+                d.Edit1->SetText(QStringLiteral("0"));
+            }
+            d.B_Sair->Click();
+        });
+        lista->B_Altera->Click();
+    }
+}
+
+TEST_F(NotaEntrada, ForeignSupplierSearchOffersImportNatures) {
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90003));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        d.PageControl1->SetActivePage(d.TabSheet3);
+        QStringList oferecidas;
+        seam.OnShowModal([&](QWidget&) {
+            db::Query& q = F_PesquisaGlobal5->Query;
+            for (int linha = 0; linha < q.RecordCount(); ++linha) oferecidas << q.RowValue(linha, 1).toString();
+            q.Locate(QStringLiteral("Código Natureza"), 3101);
+            return static_cast<int>(ui::mrOk);
+        });
+        d.SpeedButton7->Click();
+        EXPECT_THAT(oferecidas, ElementsAre(QStringLiteral("3101")));
+        EXPECT_EQ(d.Edit1->Text(), QStringLiteral("3101"));
+        EXPECT_EQ(d.Label19->Caption(), QStringLiteral("Compra p/ industrialização - exterior"));
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(NotaEntrada, OtherTaxRefusals) {
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        // The Uruguayan VAT is no tax of a Brazilian company.
+        noEditor<TF_NotaEntradaDetalheOutraTributacao>([&](TF_NotaEntradaDetalheOutraTributacao& o) {
+            d.Q_Outra_Tributacao.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).SetAsInteger(12);
+            o.DBEdit4Exit(o.DBEdit4);
+            EXPECT_THROW(o.B_Grava->Click(), db::EAbort);
+            EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Tipo imposto inválido !")));
+            seam.AnswerMessage(ui::mrNo);
+            o.B_Sair->Click();
+        });
+        d.SpeedButton20->Click();
+        // With NF-e the taxes the generation writes cannot be typed.
+        d.utiliza_nfe = 1;
+        seam.messages.clear();
+        noEditor<TF_NotaEntradaDetalheOutraTributacao>([&](TF_NotaEntradaDetalheOutraTributacao& o) {
+            QApplication::setActiveWindow(&o);
+            d.Q_Outra_Tributacao.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).SetAsInteger(11);
+            EXPECT_THROW(o.DBEdit4Exit(o.DBEdit4), db::EAbort);
+            EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("O imposto selecionado não pode ser incluído manualmente, ele deve "
+                                                                 "ser parametrizado no sistema para gerar automaticamente!")));
+            EXPECT_EQ(o.ActiveControl(), o.DBEdit4);
+            d.Q_Outra_Tributacao.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).SetAsInteger(7);
+            o.DBEdit4Exit(o.DBEdit4);
+            // Type 7 takes the invoice total as its base.
+            EXPECT_DOUBLE_EQ(d.Q_Outra_Tributacao.FieldByName(QStringLiteral("BASE_CALCULO")).AsFloat(), nota("VALOR_TOTAL").AsFloat());
+            seam.AnswerMessage(ui::mrNo);
+            o.B_Sair->Click();
+        });
+        d.SpeedButton20->Click();
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.tributacao_entrada where sequencial_nota_entrada = 90001"
+                                   " and codigo_tipo_imposto in (7, 11, 12)")), 0);
+}
+
+TEST_F(NotaEntrada, CompanyOutsideBrazilShowsIcmsAmongOtherTaxes) {
+    banco.exec(QStringLiteral("update orbex_fis.empresa set id_pais = 5860 where codigo_empresa = 2;"
+                              "update orbex_mat.tributacao_entrada set codigo_tipo_tributacao = 1"
+                              " where sequencial_nota_entrada = 90006 and codigo_tipo_imposto = 1"));
+    lista->DBLookupComboBox1->SetKeyValue(2);
+    lista->DBLookupComboBox1CloseUp(lista->DBLookupComboBox1);
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90006));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        EXPECT_FALSE(d.TabSheet3->TabVisible());
+        QStringList impostos;
+        for (int linha = 0; linha < d.Q_Outra_Tributacao.RecordCount(); ++linha)
+            impostos << d.Q_Outra_Tributacao.RowValue(linha, d.Q_Outra_Tributacao.FieldByName(QStringLiteral("NOME_IMPOSTO")).Index()).toString();
+        EXPECT_THAT(impostos, ElementsAre(QStringLiteral("ICMS"), QStringLiteral("ISS"), QStringLiteral("IRRF")));
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+}
+
+TEST_F(NotaEntrada, DeactivatedSupplierStopsTheOpening) {
+    banco.exec(QStringLiteral("update orbex_mat.nota_entrada set codigo_fornecedor = 39005 where sequencial_nota_entrada = 90003"));
+    lista->B_Localiza->Click();
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90003));
+    seam.OnShowModal([](QWidget&) -> int {
+        ADD_FAILURE() << "the editor opened";
+        return ui::mrCancel;
+    });
+    EXPECT_THROW(lista->B_Altera->Click(), db::EAbort);
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
+                                                         "Cadastro de Entidades! ")));
+    EXPECT_EQ(lista->MainTable.State(), db::DataSetState::Browse);
+    EXPECT_EQ(F_NotaEntradaDetalhe, nullptr);
+}
+
 }  // namespace
