@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the incoming-billing screens on the demo plant: builds the demo
 # database, builds the picture program and runs it offscreen; the main window, its
-# search panel (three pages) and the carcass consultation of an order are written as
-# PNG files. Usage: screenshots.sh [FOLDER] (default build/screenshots)
+# search panel (three pages) and the carcass consultation of an order, the incoming
+# invoice list in its four modes, its editor on each tab and its line and tax-line
+# editors are written as PNG files. Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${ORBEX_BUILD_DIR:-$ROOT/build}
@@ -14,6 +15,7 @@ eval "$("$ROOT/scripts/pg.sh" env)"
 "$ROOT/scripts/build-db.sh" "$DB" --demo >/dev/null
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
-cmake --build "$BUILD" --target billing_screenshots
+cmake --build "$BUILD" --target billing_screenshots incoming_screenshots
 rm -rf "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/billing/billing_screenshots" "$DB" "$OUT"
+QT_QPA_PLATFORM=offscreen "$BUILD/tests/incoming/incoming_screenshots" "$DB" "$OUT"

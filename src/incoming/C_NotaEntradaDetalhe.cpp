@@ -49,7 +49,7 @@ ui::TDBGrid* detalheGrade(QWidget* pai, const QString& nome, int left, int top, 
 
 TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(QWidget* owner, const QString& name) : TF_DetailGrid5(owner, name) {
     SetCaption(QStringLiteral("Detalhes da Nota Fiscal de Entrada"));
-    SetClientSize(800, 560);
+    SetClientSize(800, 600);
     PageControl1 = new ui::TPageControl(this, QStringLiteral("PageControl1"));
     PageControl1->SetAlign(ui::alClient);
     TabSheet1 = new ui::TTabSheet(PageControl1, QStringLiteral("TabSheet1"));
@@ -136,7 +136,14 @@ void TCF_NotaEntradaDetalhe::CriaCabecalho() {
     };
     ui::TDBEdit** edits[] = {&DBEdit5, &DBEdit6, &DBEdit7, &DBEdit8, &DBEdit9, &DBEdit10};
     for (size_t i = 0; i < 6; ++i) {
-        detalheRotulo(p, QStringLiteral("LabelValor%1").arg(i), QString::fromUtf8(valores[i].rotulo), valores[i].left, 204);
+        ui::TLabel* rotulo =
+            detalheRotulo(p, QStringLiteral("LabelValor%1").arg(i), QString::fromUtf8(valores[i].rotulo), valores[i].left, 204);
+        if (i == 3) {
+            // The longest caption ends over its own edit's right edge, clear of "Valor IPI".
+            rotulo->SetAutoSize(false);
+            rotulo->SetBounds(valores[i].left - 22, 204, 114, 13);
+            rotulo->SetAlignment(ui::taRightJustify);
+        }
         *edits[i] = detalheEdit(p, QString::fromLatin1(valores[i].nome), QString::fromLatin1(valores[i].campo),
                                 valores[i].left, 218, 92);
     }
@@ -207,18 +214,18 @@ void TCF_NotaEntradaDetalhe::CriaCabecalho() {
     DBMemo2->SetMaxLength(520);
 
     GroupBox3 = new ui::TGroupBox(p, QStringLiteral("GroupBox3"));
-    GroupBox3->SetBounds(8, 402, 380, 110);
+    GroupBox3->SetBounds(8, 402, 328, 130);
     GroupBox3->SetCaption(QStringLiteral("&Vencimentos"));
     QWidget* v = GroupBox3->ClientWidget();
-    DBGrid2 = detalheGrade(v, QStringLiteral("DBGrid2"), 6, 16, 300, 88);
-    DBGrid2->AddColumn(QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("Vencimento"), 80);
-    DBGrid2->AddColumn(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("Número"), 80);
-    DBGrid2->AddColumn(QStringLiteral("VALOR_TITULO"), QStringLiteral("Valor"), 100);
-    SpeedButton10 = detalheBotao(v, QStringLiteral("SpeedButton10"), QStringLiteral("Inclui Vencimento"), 310, 16, QStringLiteral("+"));
-    SpeedButton11 = detalheBotao(v, QStringLiteral("SpeedButton11"), QStringLiteral("Modifica Vencimento"), 336, 16, QStringLiteral("M"));
-    SpeedButton12 = detalheBotao(v, QStringLiteral("SpeedButton12"), QStringLiteral("Exclui Vencimento"), 310, 42, QStringLiteral("-"));
-    SpeedButton24 = detalheBotao(v, QStringLiteral("SpeedButton24"), QStringLiteral("Impressão Nota Promissória"), 336, 42, QStringLiteral("NP"));
-    SpeedButton25 = detalheBotao(v, QStringLiteral("SpeedButton25"), QStringLiteral("Impressão Nota Promissória Rural"), 310, 68, QStringLiteral("NPR"));
+    DBGrid2 = detalheGrade(v, QStringLiteral("DBGrid2"), 6, 18, 260, 104);
+    DBGrid2->AddColumn(QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("Vencimento"), 76);
+    DBGrid2->AddColumn(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("Número"), 64);
+    DBGrid2->AddColumn(QStringLiteral("VALOR_TITULO"), QStringLiteral("Valor"), 90);
+    SpeedButton10 = detalheBotao(v, QStringLiteral("SpeedButton10"), QStringLiteral("Inclui Vencimento"), 270, 18, QStringLiteral("+"));
+    SpeedButton11 = detalheBotao(v, QStringLiteral("SpeedButton11"), QStringLiteral("Modifica Vencimento"), 296, 18, QStringLiteral("M"));
+    SpeedButton12 = detalheBotao(v, QStringLiteral("SpeedButton12"), QStringLiteral("Exclui Vencimento"), 270, 44, QStringLiteral("-"));
+    SpeedButton24 = detalheBotao(v, QStringLiteral("SpeedButton24"), QStringLiteral("Impressão Nota Promissória"), 296, 44, QStringLiteral("NP"));
+    SpeedButton25 = detalheBotao(v, QStringLiteral("SpeedButton25"), QStringLiteral("Impressão Nota Promissória Rural"), 270, 70, QStringLiteral("NPR"));
     for (ui::TSpeedButton* b : {SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton24, SpeedButton25}) b->SetEnabled(false);
 
     GroupBox7 = new ui::TGroupBox(p, QStringLiteral("GroupBox7"));
