@@ -990,4 +990,130 @@ TEST_F(NotaEntrada, DeactivatedSupplierStopsTheOpening) {
     EXPECT_EQ(F_NotaEntradaDetalhe, nullptr);
 }
 
+// ---- Unified chart of accounts ---------------------------------------------------------
+
+TEST_F(NotaEntrada, UnifiedChartFillsAndChecksTheCostObject) {
+    banco.exec(QStringLiteral(
+        "update orbex.config_orbex set plano_contas_unificado = 1, utiliza_objeto_custo_entrada = 1;"
+        "insert into orbex_fis.conta_contabil (id_conta_contabil, codigo_empresa, conta, descricao, id_conta_pai, possui_centro_custo)"
+        " values (1, 1, 4201, 'MATERIAL DE CONSUMO', null, 1), (2, 1, 4301, 'SERVIÇOS', null, 1),"
+        " (3, 1, 4101, 'GADO', null, 0), (4, 1, 4199, 'GADO - ANALÍTICA', 3, 0), (5, 2, 4401, 'FRETES', null, 0);"
+        "insert into orbex_fis.conta_contabil_objeto_custo values (1, 20), (2, 30), (2, 40)"));
+    lista->Free();
+    lista = ui::Create<TF_NotaEntrada>(nullptr);
+    lista->Show();
+    ASSERT_EQ(lista->plano_contas_unificado, 1);
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        QApplication::setActiveWindow(&d);
+        EXPECT_EQ(d.Label16->Caption(), QStringLiteral("Conta Contábil"));
+        // One cost object: taken and locked.
+        nota("CODIGO_EMPENHO").SetAsInteger(4201);
+        d.DBEdit11Exit(d.DBEdit11);
+        EXPECT_EQ(nota("CODIGO_OBJETO_CUSTO").AsInteger(), 20);
+        EXPECT_EQ(nota("DESCRICAO_OBJETO_CUSTO").AsString(), QStringLiteral("DESOSSA"));
+        EXPECT_FALSE(d.SpeedButton2->Enabled());
+        EXPECT_TRUE(d.DBEdit12->ReadOnly());
+        // Several: chosen among them.
+        nota("CODIGO_EMPENHO").SetAsInteger(4301);
+        d.DBEdit11Exit(d.DBEdit11);
+        EXPECT_TRUE(d.SpeedButton2->Enabled());
+        EXPECT_FALSE(d.DBEdit12->ReadOnly());
+        nota("CODIGO_OBJETO_CUSTO").SetAsInteger(10);
+        EXPECT_THROW(d.B_Grava->Click(), db::EAbort);
+        EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar "
+                                                             "Tabela de Rateio! ")));
+        // An account with children takes no postings.
+        seam.messages.clear();
+        nota("CODIGO_EMPENHO").SetAsInteger(4101);
+        EXPECT_THROW(d.DBEdit11Exit(d.DBEdit11), db::EAbort);
+        EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Conta Contábil Desativada!!")));
+        // Another company's account is refused before post (its exit checks only while
+        // the species is filled).
+        seam.messages.clear();
+        const QString especie = nota("ESPECIE").AsString();
+        nota("ESPECIE").Clear();
+        nota("CODIGO_EMPENHO").SetAsInteger(4401);
+        nota("CODIGO_OBJETO_CUSTO").Clear();
+        d.SetActiveControl(nullptr);
+        EXPECT_THROW(d.B_Grava->Click(), db::EAbort);
+        EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Conta Contábil inválida, não pertencente á empresa ! É necessário "
+                                                             "configurá-la no cadastro de Plano de Contas! ")));
+        nota("ESPECIE").SetAsString(especie);
+        nota("CODIGO_EMPENHO").SetAsInteger(4301);
+        nota("CODIGO_OBJETO_CUSTO").SetAsInteger(40);
+        seam.messages.clear();
+        d.B_Grava->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(banco.scalar(QStringLiteral("select codigo_empenho || '/' || codigo_objeto_custo from orbex_mat.nota_entrada"
+                                          " where sequencial_nota_entrada = 90001")).toString(),
+              QStringLiteral("4301/40"));
+}
+
+// ---- Totals typed in the header, "&Novo", the Uruguayan taxes ----------------------------
+
+TEST_F(NotaEntrada, NetTotalFormFollowsTheTypedHeader) {
+    banco.exec(QStringLiteral("update orbex.config_orbex set valor_liquido_total_nota = 1"));
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90002));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        // 21,478.15 of products, 1,073.91 of IPI; the typed 7 (113.20) is no computed tax.
+        nota("DESCONTOS").SetAsFloat(78.15);
+        nota("FRETE").SetAsFloat(200);
+        d.Valor_Total(d.DBEdit6);
+        EXPECT_DOUBLE_EQ(nota("VALOR_TOTAL").AsFloat(), 21478.15 - 78.15 + 200 + 1073.91);
+        nota("TOTAL_PRODUTOS").SetAsFloat(0);
+        d.Valor_Total(d.DBEdit5);
+        EXPECT_EQ(nota("VALOR_TOTAL").AsFloat(), 0);
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+}
+
+TEST_F(NotaEntrada, NewButtonSavesWithoutTaxesAndStartsTheNextInvoice) {
+    const qint64 numero = proximoNumero();
+    qint64 primeira = 0;
+    qint64 segunda = 0;
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        primeira = nota("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+        nota("CODIGO_FORNECEDOR").SetAsInteger(39001);
+        d.DBEdit1Exit(d.DBEdit1);
+        d.B_Novo->Click();
+        segunda = nota("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+        EXPECT_EQ(lista->MainTable.State(), db::DataSetState::Insert);
+        EXPECT_EQ(nota("NOTA_ENTRADA").AsInteger(), numero + 1);
+        EXPECT_TRUE(d.AdrockDBDateTimeEdit3->Enabled());
+        d.B_Sair->Click();
+    });
+    lista->B_Novo->Click();
+    EXPECT_NE(primeira, segunda);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada = %1").arg(primeira)), 1);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada = %1").arg(segunda)), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.tributacao_entrada where sequencial_nota_entrada = %1").arg(primeira)), 0);
+}
+
+TEST_F(NotaEntrada, UruguayanTaxesAreGeneratedWhereNoneExist) {
+    banco.exec(QStringLiteral(
+        "update orbex.config_orbex set integracao_mertol = 1;"
+        "update orbex_fis.empresa set id_pais = 5860 where codigo_empresa = 1;"
+        "insert into orbex_mat.aliquota_imposto_entrada values (1, 12, 22);"
+        "delete from orbex_mat.tributacao_entrada where sequencial_nota_entrada = 90003"));
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90003));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        EXPECT_TRUE(d.SpeedButton27->Visible());
+        EXPECT_TRUE(d.GroupBox7->Visible());
+        EXPECT_TRUE(d.Q_Outra_Tributacao.IsEmpty());
+        d.PageControl1->SetActivePage(d.TabSheet4);
+        d.PageControl1Change(d.PageControl1);
+        ASSERT_EQ(d.Q_Outra_Tributacao.RecordCount(), 1);
+        // IVA 22 % over the 4,300 of lines; the total loses it.
+        EXPECT_DOUBLE_EQ(d.Q_Outra_Tributacao.FieldByName(QStringLiteral("IMPOSTO_CREDITADO")).AsFloat(), 946);
+        EXPECT_DOUBLE_EQ(nota("VALOR_TOTAL").AsFloat(), 4300 - 946);
+        d.B_Grava->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select valor_total from orbex_mat.nota_entrada where sequencial_nota_entrada = 90003")), 3354);
+}
+
 }  // namespace
