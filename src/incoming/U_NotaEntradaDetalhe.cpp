@@ -111,7 +111,7 @@ void TF_NotaEntradaDetalhe::CriaConsultas() {
     // The header controls write the list's current row.
     for (int i = 0; i < ComponentCount(); ++i) {
         ui::TComponent* c = Components(i);
-        if (auto* e = dynamic_cast<ui::TDBEdit*>(c); e != nullptr && e->DataSource() == nullptr && e->Parent() != nullptr)
+        if (auto* e = dynamic_cast<ui::TDBEdit*>(c); e != nullptr && e->DataSource() == nullptr)
             e->SetDataSource(&F_NotaEntrada->DS_MainTable);
         else if (auto* t = dynamic_cast<ui::TDBText*>(c); t != nullptr && t->DataSource() == nullptr)
             t->SetDataSource(&F_NotaEntrada->DS_MainTable);
@@ -620,6 +620,9 @@ void TF_NotaEntradaDetalhe::B_GravaClick(ui::TObject*) {
         DBEdit1->SetFocus();
     }
     db::Query& nota = Nota();
+    // The base's save checks the rights; this save of its own must too.
+    forms::VerificaDireitoGravar(nota, NO_Insert, NO_Update, siLang_F_DetailGrid5.GetText(QStringLiteral("IDS_2")),
+                                 siLang_F_DetailGrid5.GetText(QStringLiteral("IDS_3")));
     db::Database& base = nota.GetDatabase();
     try {
         if (!base.InTransaction()) base.StartTransaction();
@@ -979,12 +982,15 @@ void TF_NotaEntradaDetalhe::DBEdit37Exit(ui::TObject*) {
     nota.FieldByName(QStringLiteral("DESC_CONDICAO_PAGAMENTO")).SetValue(descricao);
 }
 
-void TF_NotaEntradaDetalhe::DBCheckBox2Click(ui::TObject* Sender) {
-    // Both boxes write TIPO: the one clicked last wins, and the other one shows it.
-    if (Sender == DBCheckBox2 && DBCheckBox2->Checked())
+void TF_NotaEntradaDetalhe::DBCheckBox2Click(ui::TObject*) {
+    if (DBCheckBox2->Checked()) {
         DBCheckBox3->SetChecked(false);
-    else if (Sender == DBCheckBox3 && DBCheckBox3->Checked())
+    } else if (DBCheckBox3->Checked()) {
         DBCheckBox2->SetChecked(false);
+    } else {
+        DBCheckBox2->SetChecked(false);
+        DBCheckBox3->SetChecked(false);
+    }
 }
 
 void TF_NotaEntradaDetalhe::DBCheckBox5Click(ui::TObject*) {

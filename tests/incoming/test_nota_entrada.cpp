@@ -698,9 +698,13 @@ TEST_F(NotaEntrada, LegalEntityFlagSwitchesBetweenPlantAndSupplierNumbers) {
         EXPECT_EQ(nota("ESPECIE").AsString(), QStringLiteral("NFE"));
         EXPECT_EQ(nota("SERIE").AsString(), QStringLiteral("1"));
         EXPECT_FALSE(d.DBEdit25->Enabled());
-        // Return and condemnation never stay checked together.
+        // Return and condemnation never stay checked together: "Devolução" wins.
         d.DBCheckBox2->SetChecked(true);
-        d.DBCheckBox2Click(d.DBCheckBox2);
+        d.DBCheckBox3->SetChecked(true);
+        d.DBCheckBox2Click(d.DBCheckBox3);
+        EXPECT_TRUE(d.DBCheckBox2->Checked());
+        EXPECT_FALSE(d.DBCheckBox3->Checked());
+        d.DBCheckBox2->SetChecked(false);
         d.DBCheckBox3->SetChecked(true);
         d.DBCheckBox2Click(d.DBCheckBox3);
         EXPECT_FALSE(d.DBCheckBox2->Checked());
@@ -1114,6 +1118,20 @@ TEST_F(NotaEntrada, UruguayanTaxesAreGeneratedWhereNoneExist) {
     });
     lista->B_Altera->Click();
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("select valor_total from orbex_mat.nota_entrada where sequencial_nota_entrada = 90003")), 3354);
+}
+
+TEST_F(NotaEntrada, UnchangedLinesCloseWithoutAQuestion) {
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90002));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        for (int linha = 1; linha <= 2; ++linha) {
+            d.Q_ItemNota.SetRecNo(linha);
+            noEditor<TF_NotaEntradaDetalheItem>([&](TF_NotaEntradaDetalheItem& item) { item.B_Sair->Click(); });
+            d.SpeedButton14->Click();
+        }
+        d.B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace
