@@ -1134,4 +1134,57 @@ TEST_F(NotaEntrada, UnchangedLinesCloseWithoutAQuestion) {
     EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
 }
 
+// ---- Searches --------------------------------------------------------------------------
+
+TEST_F(NotaEntrada, SearchesWriteTheChosenCodeAndCancellingChangesNothing) {
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        // F3 in the supplier's code: the word search over suppliers, column 2 returned.
+        seam.OnShowModal([&](QWidget&) {
+            EXPECT_TRUE(F_PesquisaGlobal5->Query.Locate(QStringLiteral("Código"), 39002));
+            return static_cast<int>(ui::mrOk);
+        });
+        int f3 = ui::VK_F3;
+        d.DBEdit1->OnKeyDown(d.DBEdit1, f3, {});
+        EXPECT_EQ(nota("CODIGO_FORNECEDOR").AsInteger(), 39002);
+        EXPECT_EQ(nota("RAZAO_SOCIAL_FORNECEDOR").AsString(), QStringLiteral("Embalagens Paulista S/A"));
+        // The carrier search, cancelled.
+        seam.OnShowModal([](QWidget&) { return static_cast<int>(ui::mrCancel); });
+        d.SpeedButton4->Click();
+        EXPECT_TRUE(nota("SEQUENCIAL_TRANSPORTADORA").IsNull());
+        // The payment condition: its key and name come with the code.
+        seam.OnShowModal([&](QWidget&) {
+            EXPECT_TRUE(F_PesquisaGlobal5->Query.Locate(QStringLiteral("Código"), 30));
+            return static_cast<int>(ui::mrOk);
+        });
+        d.SpeedButton28->Click();
+        EXPECT_EQ(nota("SEQUENCIAL_CONDICAO_PAGAMENTO").AsInteger(), 2);
+        EXPECT_EQ(nota("DESC_CONDICAO_PAGAMENTO").AsString(), QStringLiteral("30 DIAS"));
+        // A line's IPI situation search, cancelled: the line stays as it was.
+        noEditor<TF_NotaEntradaDetalheItem>([&](TF_NotaEntradaDetalheItem& item) {
+            const QVariant antes = d.Q_ItemNota.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).Value();
+            seam.OnShowModal([](QWidget&) { return static_cast<int>(ui::mrCancel); });
+            item.SpeedButton3->Click();
+            EXPECT_EQ(d.Q_ItemNota.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).Value(), antes);
+            // The unit search of the older dialog writes the code as text.
+            seam.OnShowModal([&](QWidget&) {
+                EXPECT_TRUE(F_PesquisaGlobal2->Query.Locate(QStringLiteral("Código"), QStringLiteral("M3")));
+                return static_cast<int>(ui::mrOk);
+            });
+            item.SpeedButton1->Click();
+            EXPECT_EQ(d.Q_ItemNota.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("M3"));
+            EXPECT_EQ(d.Q_ItemNota.FieldByName(QStringLiteral("DESCRICAO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("METRO CÚBICO"));
+            seam.AnswerMessage(ui::mrNo);
+            item.B_Sair->Click();
+        });
+        d.SpeedButton14->Click();
+        d.B_Grava->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(conta(QStringLiteral("select codigo_fornecedor from orbex_mat.nota_entrada where sequencial_nota_entrada = 90001")), 39002);
+    EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(codigo_unidade_medida, ',' order by id_item_descricao_nota)"
+                                          " from orbex_pec.item_descricao_nota where sequencial_nota_entrada = 90001")).toString(),
+              QStringLiteral("L,L"));
+}
+
 }  // namespace
