@@ -530,8 +530,8 @@ void TF_NotaEntradaDetalhe::FormShow(ui::TObject* Sender) {
     codigo_pais_ = pais.IsEmpty() ? QString() : pais.FieldByName(QStringLiteral("CODIGO_PAIS")).AsString();
     ReabreFilhos();
     TabSheet3->SetTabVisible(codigo_pais_ == QLatin1String("55"));
-    SpeedButton24->SetEnabled(!Q_Titulo_Pagar.IsEmpty());
-    SpeedButton25->SetEnabled(!Q_Titulo_Pagar.IsEmpty());
+    // The promissory notes are not printed by this version: their buttons stay disabled
+    // whatever titles the invoice has.
 
     // A deactivated supplier ends the opening: the refusal leaves the editor unshown.
     DBEdit1Exit(DBEdit1);
@@ -599,8 +599,6 @@ void TF_NotaEntradaDetalhe::SomenteLeitura() {
     SpeedButton16->SetEnabled(false);
     for (ui::TPopupMenu* menu : {PopupMenu2b, PopupMenu3, PopupMenu4, PopupMenu5, PopupMenu6})
         for (int i = 0; i < menu->Count(); ++i) menu->Items(i)->SetEnabled(false);
-    SpeedButton24->SetEnabled(!Q_Titulo_Pagar.IsEmpty());
-    SpeedButton25->SetEnabled(!Q_Titulo_Pagar.IsEmpty());
     B_Sair->SetEnabled(true);
 }
 

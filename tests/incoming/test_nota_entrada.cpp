@@ -1187,4 +1187,46 @@ TEST_F(NotaEntrada, SearchesWriteTheChosenCodeAndCancellingChangesNothing) {
               QStringLiteral("L,L"));
 }
 
+TEST_F(NotaEntrada, InvoicesSentThroughThePlantsEmitterAreCancelledThere) {
+    banco.exec(QStringLiteral("insert into orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie,"
+                              " especie, situacao, sequencial_nota, emitente) values (990001, 1, 15820, '1', 'NFE', 'A', 90001, 0)"));
+    lista->utiliza_nfe = 1;
+    lista->tipo_ambiente = 1;
+    lista->tipo_emissor = 1;
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
+    lista->DBGrid1->SetCurrentRowSelected(true);
+    lista->SpeedButton2->Click();
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orbex.")));
+    EXPECT_EQ(banco.scalar(QStringLiteral("select situacao from orbex_mat.nota_entrada where sequencial_nota_entrada = 90001")).toString(),
+              QStringLiteral("F"));
+}
+
+TEST_F(NotaEntrada, MethodCNumbersANewInvoiceByTheLatestOfItsSeries) {
+    banco.exec(QStringLiteral("update orbex.config_orbex set calculo_faturamento = 'METODO_C'"));
+    // The greatest number among the series' invoices of the latest emission day.
+    const qint64 esperado = conta(QStringLiteral(
+        "select max(nota_entrada) + 1 from orbex_mat.nota_entrada where codigo_empresa = 1 and origem in ('F','D') and serie = '1'"
+        " and data_emissao = (select max(data_emissao) from orbex_mat.nota_entrada where codigo_empresa = 1"
+        " and origem in ('F','E','D') and serie = '1')"));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        EXPECT_EQ(nota("NOTA_ENTRADA").AsInteger(), esperado);
+        // The document number is hidden and the range's last number moves left of it.
+        EXPECT_FALSE(d.DBEdit26->Visible());
+        EXPECT_EQ(d.DBEdit33->Left(), 233);
+        EXPECT_EQ(d.Label35->Left(), 220);
+        d.B_Sair->Click();
+    });
+    lista->B_Novo->Click();
+    banco.exec(QStringLiteral("update orbex.config_orbex set documento_nota_entrada = 1, visualiza_numero_complemento = 1"));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        EXPECT_TRUE(d.DBEdit26->isVisibleTo(&d));
+        EXPECT_TRUE(d.DBEdit33->isVisibleTo(&d));
+        EXPECT_EQ(d.DBEdit26->Left(), 216);
+        EXPECT_EQ(d.DBEdit33->Left(), 330);
+        d.B_Sair->Click();
+    });
+    lista->B_Novo->Click();
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+}
+
 }  // namespace
