@@ -1229,4 +1229,25 @@ TEST_F(NotaEntrada, MethodCNumbersANewInvoiceByTheLatestOfItsSeries) {
     EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(NotaEntrada, DeletingALineRegeneratesTheTaxesAndTheTotals) {
+    ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        ASSERT_EQ(d.Q_ItemNota.RecordCount(), 2);
+        d.Q_ItemNota.Last();
+        seam.AnswerMessage(ui::mrYes);
+        d.SpeedButton15->Click();
+        EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Deseja excluir registro?")));
+        EXPECT_EQ(d.Q_ItemNota.RecordCount(), 1);
+        // 3,000 litres at 5.89 remain.
+        EXPECT_DOUBLE_EQ(nota("TOTAL_PRODUTOS").AsFloat(), 17670);
+        d.B_Grava->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(codigo_tipo_imposto || '/' || base_calculo::numeric(15,2) || '/' ||"
+                                          " imposto_creditado::numeric(15,2), ' ') from orbex_mat.tributacao_entrada"
+                                          " where sequencial_nota_entrada = 90001 and origem = 'A'")).toString(),
+              QStringLiteral("1/17670.00/3003.90"));
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select total_produtos from orbex_mat.nota_entrada where sequencial_nota_entrada = 90001")), 17670);
+}
+
 }  // namespace
