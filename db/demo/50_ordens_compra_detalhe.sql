@@ -25,7 +25,7 @@ INSERT INTO orbex_pec.permissao_aprovacao (codigo_empresa, usuario) VALUES
 UPDATE orbex_pec.parametros SET aprovacao_ordem_compra = 1, imprime_despesas_acessorias_oc = 1;
 UPDATE orbex_pec.parametro_ordem_compra_gado SET informar_comprador_oc = 1 WHERE codigo_empresa = 1;
 
-INSERT INTO orbex_ven.transportadora (sequencial_transportadora, razao_social, cnpj) VALUES
+INSERT INTO orbex_ven.transportadora (sequencial_transportadora, razao_social, cgc) VALUES
   (1, 'Transportadora Pantanal de Bovinos Ltda', pg_temp.cnpj('14552781', 1)),
   (2, 'Rodoboi Transportes Ltda', pg_temp.cnpj('22019376', 1));
 UPDATE orbex_pec.ordem_compra_gado

@@ -60,3 +60,12 @@ CREATE TABLE orbex_pec.parametros (
   imprime_data_entrada_nota      numeric(1)    DEFAULT 0,
   unidade_medida_nota_entrada    varchar(6)
 );
+
+-- Defaults of a new incoming invoice and of its lines.
+ALTER TABLE orbex_pec.parametros
+  ADD COLUMN IF NOT EXISTS categoria_a_vista      numeric(10),
+  ADD COLUMN IF NOT EXISTS observacao_corpo_nota  varchar(4000),
+  ADD COLUMN IF NOT EXISTS observacao_adicional   varchar(4000),
+  ADD COLUMN IF NOT EXISTS natureza_dentro_estado numeric(10),
+  ADD COLUMN IF NOT EXISTS natureza_fora_estado   numeric(10),
+  ADD COLUMN IF NOT EXISTS empenho_adiantamento   numeric(10);
