@@ -19,8 +19,9 @@ TZ_NAME=${ORBEX_TIMEZONE:-$(cat /etc/timezone 2>/dev/null || true)}
 [ -n "$TZ_NAME" ] || TZ_NAME=UTC
 
 # Cluster-wide objects: the application role the module enables after connect,
-# the login of the plant's users, and the session defaults that every database
-# of the cluster (clones of the test template too) inherits.
+# the logins of the plant's users (the demo's operator, and a buyer who works in one
+# company only), and the session defaults that every database of the cluster
+# (clones of the test template too) inherits.
 "${PSQL[@]}" -d postgres <<'SQL'
 DO $$
 BEGIN
@@ -29,6 +30,9 @@ BEGIN
   END IF;
   IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'operador') THEN
     CREATE ROLE operador LOGIN NOINHERIT IN ROLE orbex_user;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'jcarvalho') THEN
+    CREATE ROLE jcarvalho LOGIN NOINHERIT IN ROLE orbex_user;
   END IF;
 END $$;
 ALTER ROLE ALL SET search_path = public, oracle;

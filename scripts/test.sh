@@ -14,4 +14,4 @@ trap '"$ROOT/scripts/pg.sh" stop' EXIT
 eval "$("$ROOT/scripts/pg.sh" env)"
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300 "$@"
+ctest --test-dir "$BUILD" --output-on-failure -j "${ORBEX_JOBS:-$(nproc)}" --timeout 300 "$@"

@@ -157,9 +157,10 @@ void DBSync(std::intptr_t handle)
 
     const QString parametros = LeParametrosSessaoBDE(database);
 
-    database.SetHandle(0);
+    // The list is replaced while the handle stays adopted: taking it away and adopting
+    // it again would give the host's connection a second session identity, and the
+    // scratch rows written under the first would be out of the module's reach.
     database.Params = parametros.isEmpty() ? QStringList() : parametros.split(QLatin1Char('\n'));
-    database.SetHandle(handle);
 
     DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(IdiomaDosParametros(database.Params));
 }

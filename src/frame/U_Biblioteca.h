@@ -46,7 +46,10 @@ void FinalizaModulo();
 // The connection parameters the host left for the module: the rows of
 // orbex.orbex_session named "*BDE*..." in N_VALUE order, each as "NAME=value" with
 // every "*BDE*" taken out of the name, joined with line feeds; the rows are deleted.
-// The text may hold a password: it is never logged or shown.
+// The session table shows each connection only the rows it wrote itself, so
+// `database` must be on the host's own connection (the adopted handle).
+// The text may hold a password: it is kept only in the session's parameter list,
+// which reconnecting and the webhook connection need, and never logged or shown.
 QString LeParametrosSessaoBDE(db::Database& database);
 
 // The language number of a parameter list: "LANGUAGE" as an integer, 1 when missing

@@ -168,8 +168,8 @@ TEST_F(FaturamentoE2E, EstradaDoHost) {
     dbSync(0, reinterpret_cast<std::intptr_t>(host.get()), 0);
 
     // The module's rows were read and deleted; the host's other row stays.
-    EXPECT_EQ(count("select count(*) from orbex.orbex_session where name like '*BDE*%'"), 0);
-    EXPECT_EQ(count("select count(*) from orbex.orbex_session where name = 'ERP*BDE*LANGUAGE'"), 1);
+    EXPECT_EQ(count("select count(*) from orbex.orbex_session_processo where name like '*BDE*%'"), 0);
+    EXPECT_EQ(count("select count(*) from orbex.orbex_session_processo where name = 'ERP*BDE*LANGUAGE'"), 1);
     // Adopting the connection ran none of the connect statements: still the host's
     // company, not the DEFAULT COMPANY of the rows.
     EXPECT_EQ(hostValor("select orbex.pkg_orbex__get_empresa()::text"), "1");

@@ -195,6 +195,11 @@ TEST_F(OrbexTest, CurrentCompanyNameLineOfBusinessAndLogo) {
     base.exec("update orbex_fis.empresa set logotipo = 'nao e imagem'::bytea where codigo_empresa = 7");
     EXPECT_TRUE(LogotipoEmpresa().isNull());
 
+    // A report goes without a logo it cannot read, but a lost connection is reported.
+    base.exec("select pg_terminate_backend(pid) from pg_stat_activity "
+              "where datname = current_database() and pid <> pg_backend_pid() and usename = 'operador'");
+    EXPECT_THROW(LogotipoEmpresa(), db::EConnectionLost);
+
     EXPECT_EQ(NomeEmpresa(1), "FRIGORÍFICO MODELO LTDA");
     EXPECT_EQ(NomeEmpresa(7), "FILIAL SETE");
     EXPECT_EQ(NomeEmpresa(99), "");
