@@ -39,6 +39,14 @@ void DBSync(std::intptr_t handle);
 void Ex_F_Faturamento(bool modal);
 void LibExit();
 
+// The edge of the host's calls: the host is built with another toolchain, so a C++
+// exception that left the library would end the plant's program. Runs `corpo`; a
+// failure rolls back what it left open and reaches the error window (or a plain
+// message before the window exists), or, when the process has no application
+// object or `comJanela` is false (at unload), standard error with `rotina`'s name.
+// The silent abort is not reported. Never raises.
+void Fronteira(const char* rotina, const std::function<void()>& corpo, bool comJanela = true) noexcept;
+
 // At unload: frees what is left with the application object (the report search dialog,
 // main windows left open) and the application object when the module created it.
 void FinalizaModulo();

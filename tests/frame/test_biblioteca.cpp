@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -247,6 +248,34 @@ TEST_F(BibliotecaTest, DBSyncDeNovoFechaOsConjuntosDeDadosEAdotaONovoHandle) {
     EXPECT_EQ(aberta.FieldByName(QStringLiteral("PROCESSO")).AsInteger(), PQbackendPID(outroHost.get()));
     EXPECT_NE(aberta.FieldByName(QStringLiteral("PROCESSO")).AsInteger(), primeiro);
     EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);  // the host's first handle is still the host's
+}
+
+// The edge of the host's calls: nothing passes it, and the user learns what failed.
+TEST_F(BibliotecaTest, NadaAtravessaAFronteiraDasChamadas) {
+    // Before DBSync there is no error window yet: the plain message.
+    faturamento::Fronteira("teste", [] { throw db::EDatabaseError(QStringLiteral("falha antes do DBSync")); });
+    EXPECT_THAT(seam.Texts(), testing::ElementsAre(QStringLiteral("falha antes do DBSync")));
+
+    faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+    db::Database& sessao = DataModule_Library->Database1;
+    // A failure that left a transaction open: rolled back, then the error window.
+    faturamento::Fronteira("teste", [&sessao] {
+        sessao.StartTransaction();
+        db::Query q(sessao);
+        q.SQL = QStringList{QStringLiteral("insert into orbex.log_orbex (usuario, form, action) values ('X', 'F', 'A')")};
+        q.ExecSQL();
+        throw db::EDatabaseError(QStringLiteral("division by zero"));
+    });
+    EXPECT_FALSE(sessao.InTransaction());
+    EXPECT_EQ(count("select count(*) from orbex.log_orbex"), 0);
+    ASSERT_EQ(seam.shownForms.size(), 1u);
+    EXPECT_EQ(seam.shownForms[0], "F_Erro");
+
+    // The silent abort shows nothing; neither does anything at unload, which only writes.
+    faturamento::Fronteira("teste", [] { db::Abort(); });
+    faturamento::Fronteira("teste", [] { throw std::runtime_error("na descarga"); }, false);
+    EXPECT_EQ(seam.shownForms.size(), 1u);
+    EXPECT_EQ(seam.messages.size(), 1u);
 }
 
 TEST_F(BibliotecaTest, DBSyncSemTabelaPropagaOErro) {
