@@ -32,6 +32,28 @@ QString sessionResultField(const PGresult* result, int code) {
 
 }  // namespace
 
+// A warning the server raises (a routine that carries on after a failure of its own,
+// such as the audit log) goes to the module's log; anything less goes where the
+// connection sent it before.
+void Database::Private::noticeReceiver(void* arg, const PGresult* notice) {
+    const char* severity = PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
+    if (severity != nullptr && std::strcmp(severity, "WARNING") == 0) {
+        QString message = sessionResultField(notice, PG_DIAG_MESSAGE_PRIMARY);
+        const QString detail = sessionResultField(notice, PG_DIAG_MESSAGE_DETAIL);
+        if (!detail.isEmpty()) message += QStringLiteral(" (") + detail + u')';
+        qWarning("data: aviso do servidor: %s", qPrintable(message));
+        return;
+    }
+    // libpq's own receiver, which every connection starts with, takes no argument.
+    const auto* session = static_cast<const Private*>(arg);
+    if (session != nullptr && session->previousReceiver != nullptr) session->previousReceiver(nullptr, notice);
+}
+
+void Database::Private::receiveNotices(PGconn* conn) {
+    previousReceiver = PQsetNoticeReceiver(conn, noticeReceiver, this);
+    if (previousReceiver == noticeReceiver) previousReceiver = nullptr;  // another session of ours had it
+}
+
 void Database::Private::transactionEnded(bool committed) {
     savepoints.clear();
     auto pending = std::move(watches);
@@ -140,6 +162,7 @@ void Database::connectOwn() {
     conn_ = conn;
     owned_ = true;
     p_->adoptedLost = false;
+    p_->receiveNotices(conn_);
     try {
         initSession();
         if (AfterConnect) AfterConnect(*this);
@@ -170,7 +193,11 @@ void Database::initSession() {
 void Database::Close() {
     if (!conn_) return;
     const bool ownOpenTransaction = owned_ && PQtransactionStatus(conn_) != PQTRANS_IDLE;
-    if (owned_) PQfinish(conn_);
+    if (owned_) {
+        PQfinish(conn_);
+    } else if (p_->previousReceiver != nullptr) {
+        PQsetNoticeReceiver(conn_, std::exchange(p_->previousReceiver, nullptr), nullptr);
+    }
     conn_ = nullptr;
     owned_ = false;
     p_->adoptedLost = false;
@@ -200,6 +227,7 @@ void Database::SetHandle(std::intptr_t handle) {
     if (handle == 0) return;
     conn_ = reinterpret_cast<PGconn*>(handle);
     owned_ = false;
+    p_->receiveNotices(conn_);
     initSession();
 }
 

@@ -80,6 +80,12 @@ struct Database::Private {
     bool lostInTransaction = false;
     // Changes whenever a transaction starts (see Database::TransactionNumber).
     quint64 transactionNumber = 0;
+    // The notice receiver the connection had before (libpq's own, which ignores its
+    // argument): less than warnings still go there, and an adopted handle gets it back
+    // when it is let go.
+    PQnoticeReceiver previousReceiver = nullptr;
+    void receiveNotices(PGconn* conn);
+    static void noticeReceiver(void* arg, const PGresult* notice);
     QHash<QString, std::shared_ptr<const RoutineInfo>> routines;
 
     // The transaction is over: datasets are told, and its savepoints are gone with it.

@@ -324,10 +324,25 @@ TEST_F(GravaLogAuditoriaTest, NeverCommitsTheCallersWork) {
     EXPECT_EQ(rows(), 1);
 }
 
-TEST_F(GravaLogAuditoriaTest, AFailedInsertIsSwallowed) {
+// The audit never stops the user's work, but its failure leaves a trace with the
+// server's reason in the module's log.
+TEST_F(GravaLogAuditoriaTest, AFailedInsertDoesNotStopTheUserButIsLogged) {
     SetAuditoriaHabilitada(true);
+    static QStringList avisos;
+    avisos.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+        if (tipo == QtWarningMsg) avisos << texto;
+    });
     EXPECT_NO_THROW(GravaLogAuditoria("texto", "insert", QString(101, QChar('F'))));
+    qInstallMessageHandler(anterior);
     EXPECT_EQ(rows(), 0);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("data: aviso do servidor: O log de auditoria não foi gravado "
+                                                     "(formulário FFFF")))
+        << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("value too long for type character varying(100)")))
+        << avisos[0].toStdString();
+
     GravaLogAuditoria("texto", "insert", "F_Teste");
     EXPECT_EQ(rows(), 1);
 }

@@ -73,6 +73,38 @@ TEST_F(SessionTest, AdoptedHandleGetsAnIdentityNoHookAndIsNeverClosed) {
     PQfinish(host);
 }
 
+// Server warnings reach the module's log; notices stay where the connection sent them,
+// and the host's handle gets its own receiver back when the module lets it go.
+TEST_F(SessionTest, ServerWarningsGoToTheModulesLogAndTheHostKeepsItsReceiver) {
+    static QStringList avisos;
+    static int doHost = 0;
+    avisos.clear();
+    doHost = 0;
+    const QByteArray conninfo = QStringLiteral("dbname=%1 user=operador").arg(tdb.name()).toUtf8();
+    PGconn* host = PQconnectdb(conninfo.constData());
+    ASSERT_EQ(PQstatus(host), CONNECTION_OK);
+    PQsetNoticeReceiver(host, [](void*, const PGresult*) { ++doHost; }, nullptr);
+    const QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+        if (tipo == QtWarningMsg) avisos << texto;
+    });
+    {
+        db::Database adotada(QStringLiteral("Adotada"));
+        adotada.SetHandle(reinterpret_cast<std::intptr_t>(host));
+        db::Query q(adotada);
+        q.SQL = QStringList{"select orbex_teste_aviso()"};
+        tdb.exec(QStringLiteral("create function public.orbex_teste_aviso() returns int language plpgsql as $$ "
+                                "begin raise warning 'gravação pulada' using detail = 'tabela cheia'; "
+                                "raise notice 'só um aviso'; return 1; end $$"));
+        q.Open();
+        EXPECT_EQ(doHost, 1);  // the notice
+    }
+    PQclear(PQexec(host, "select orbex_teste_aviso()"));
+    qInstallMessageHandler(anterior);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("data: aviso do servidor: gravação pulada (tabela cheia)")});
+    EXPECT_EQ(doHost, 3);  // the host's own receiver again, for both
+    PQfinish(host);
+}
+
 TEST_F(SessionTest, ScratchRowsOfOneSessionAreInvisibleToAnother) {
     auto other = tdb.openSession(QStringLiteral("Outra"));
     for (db::Database* s : {session.get(), other.get()}) {
