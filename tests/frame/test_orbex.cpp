@@ -554,6 +554,27 @@ TEST_F(OrbexTest, RegistroAlterado) {
     EXPECT_FALSE(RegistroAlterado(&q));  // empty
 }
 
+// A calculated field is no change of the user's: it has a value on a new row nobody
+// typed in, and has no old value to compare with.
+TEST_F(OrbexTest, RegistroAlteradoIgnoresCalculatedFields) {
+    db::Query q(*Data_Base);
+    q.SQL = {"select 2::numeric QUANTIDADE, 10.5::numeric PRECO from dual"};
+    q.AddCalcField("TOTAL", db::FieldType::Float);
+    q.AddCalcField("ROTULO", db::FieldType::String, 20);
+    q.OnCalcFields = [](db::DataSet& ds) {
+        ds.FieldByName("TOTAL").SetAsFloat(ds.FieldByName("QUANTIDADE").AsFloat() * ds.FieldByName("PRECO").AsFloat());
+        ds.FieldByName("ROTULO").SetAsString("lote");
+    };
+    q.Open();
+
+    q.Edit();
+    EXPECT_FALSE(RegistroAlterado(&q)) << "nothing typed in edit";
+    q.Cancel();
+    q.Append();
+    EXPECT_FALSE(RegistroAlterado(&q)) << "nothing typed in a new row";
+    q.Cancel();
+}
+
 // ---- SQL text ------------------------------------------------------------------
 
 TEST_F(OrbexTest, AlternaSecoesSQL) {
