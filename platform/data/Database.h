@@ -10,8 +10,9 @@
 // On every connect and every adoption the layer gives the server session a fresh
 // identity (the setting "app.session_id", see SessionId), makes the client encoding
 // UTF-8 and the date output ISO, and passes the server's warnings to the module's log
-// (qWarning); an adopted handle gets its notice receiver back when it is let go. A connection that drops raises EConnectionLost
-// from the statement that found it dropped. Outside a transaction the next use of a
+// (qWarning); an adopted handle gets its notice receiver back when it is let go.
+// A connection that drops raises EConnectionLost from the statement that found it
+// dropped. Outside a transaction the next use of a
 // session that holds parameters connects again (after-connect hook included); when it
 // dropped inside a transaction, the session stays in that transaction, lost: every
 // statement and Commit raise EConnectionLost until Rollback, so no later step of the

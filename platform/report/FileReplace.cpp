@@ -1,8 +1,8 @@
 #include "platform/report/FileReplace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QTemporaryFile>
 
 #include <cerrno>

@@ -395,14 +395,18 @@ void baseFormsEmTransacao(db::Query& tabela, const std::function<void()>& altera
         // writes its invoice so): the rest of the save gets a transaction of its own, so
         // no change is ever applied statement by statement in autocommit.
         if (!base.InTransaction()) base.StartTransaction();
-        const quint64 transacao = base.TransactionNumber();
-        tabela.ApplyUpdates();
-        if (onCommit) onCommit();
         // A hook that ended the transaction without raising would otherwise leave a save
         // that reports success without the hook's writes (or without its own rows).
-        if (!base.InTransaction() || base.TransactionNumber() != transacao) throw db::ELogicError(kTransacaoEncerrada);
+        const quint64 transacao = base.TransactionNumber();
+        const auto exigeATransacao = [&base, transacao] {
+            if (!base.InTransaction() || base.TransactionNumber() != transacao) throw db::ELogicError(kTransacaoEncerrada);
+        };
+        tabela.ApplyUpdates();
+        if (onCommit) onCommit();
+        exigeATransacao();
         // Rows the hook changed in the caller's query belong to this save too.
         tabela.ApplyUpdates();
+        exigeATransacao();
         base.Commit();
     } catch (...) {
         baseFormsDesfaz(base, aoFalhar);

@@ -276,6 +276,17 @@ TEST_F(BibliotecaTest, NadaAtravessaAFronteiraDasChamadas) {
     faturamento::Fronteira("teste", [] { throw std::runtime_error("na descarga"); }, false);
     EXPECT_EQ(seam.shownForms.size(), 1u);
     EXPECT_EQ(seam.messages.size(), 1u);
+
+    // The connection lost inside a transaction: the edge rolls it back too, so the
+    // session is not left refusing every statement.
+    faturamento::Fronteira("teste", [this, &sessao] {
+        sessao.StartTransaction();
+        base.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(host.get())));
+        db::Query q(sessao);
+        q.SQL = QStringList{QStringLiteral("select 1")};
+        q.Open();
+    });
+    EXPECT_FALSE(sessao.InTransaction());
 }
 
 TEST_F(BibliotecaTest, DBSyncSemTabelaPropagaOErro) {
