@@ -1,6 +1,6 @@
 # Every library comes from Debian's packages, found through CMake's own modules,
 # the packages' config files or pkg-config; no path is hard-coded.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Xml Test)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Xml Test SerialPort)
 find_package(PostgreSQL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -8,6 +8,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 eval "$("$ROOT/scripts/pg.sh" env)"
 NAME=${1:?uso: build-db.sh NOME [--demo]}
+# The plant logins' passwords come from the cluster's password file (scripts/pg.sh).
+[ -n "${PGPASSFILE:-}" ] && [ -r "$PGPASSFILE" ] || { echo "arquivo de senhas do servidor não encontrado; rode scripts/pg.sh start" >&2; exit 1; }
 DEMO=${2:-}
 
 PSQL=(psql -X -q -v ON_ERROR_STOP=1 --no-psqlrc)
@@ -19,8 +21,9 @@ TZ_NAME=${ORBEX_TIMEZONE:-$(cat /etc/timezone 2>/dev/null || true)}
 [ -n "$TZ_NAME" ] || TZ_NAME=UTC
 
 # Cluster-wide objects: the application role the module enables after connect,
-# the login of the plant's users, and the session defaults that every database
-# of the cluster (clones of the test template too) inherits.
+# the logins of the plant's users (the demo's operator, and a buyer who works in one
+# company only), and the session defaults that every database of the cluster
+# (clones of the test template too) inherits.
 "${PSQL[@]}" -d postgres <<'SQL'
 DO $$
 BEGIN
@@ -29,6 +32,14 @@ BEGIN
   END IF;
   IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'operador') THEN
     CREATE ROLE operador LOGIN NOINHERIT IN ROLE orbex_user;
+  END IF;
+  -- A second plant login: a colleague whose password is not the operator's.
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'supervisor') THEN
+    CREATE ROLE supervisor LOGIN NOINHERIT IN ROLE orbex_user;
+  END IF;
+  -- A login of company 1 only, whose rows and rights are not the operator's.
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'jcarvalho') THEN
+    CREATE ROLE jcarvalho LOGIN NOINHERIT IN ROLE orbex_user;
   END IF;
 END $$;
 ALTER ROLE ALL SET search_path = public, oracle;
@@ -39,6 +50,12 @@ ALTER ROLE ALL SET extra_float_digits = 1;
 -- than it saves (a 10,000-order billing list took 0.45 s longer with it).
 ALTER ROLE ALL SET jit = off;
 SQL
+# The passwords go through psql variables, never on a command line.
+while IFS=: read -r _ _ _ login senha; do
+  case $login in operador|supervisor|jcarvalho) ;; *) continue ;; esac
+  senha=${senha//\'/\'\'}
+  printf '\\set senha '"'"'%s'"'"'\nALTER ROLE %s PASSWORD :'"'"'senha'"'"';\n' "$senha" "$login" | "${PSQL[@]}" -d postgres
+done < "$PGPASSFILE"
 "${PSQL[@]}" -d postgres -c "ALTER ROLE ALL SET timezone = '$TZ_NAME'" -c "ALTER ROLE ALL SET orafce.timezone = '$TZ_NAME'"
 
 "${PSQL[@]}" -d postgres -c "SET client_min_messages = warning" -c "DROP DATABASE IF EXISTS \"$NAME\" WITH (FORCE)" \

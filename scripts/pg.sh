@@ -4,7 +4,15 @@
 # cluster, socket or port). Usage: pg.sh start|stop|status|env
 #
 # `source scripts/pg.sh env` (or `eval "$(scripts/pg.sh env)"`) exports PGHOST,
-# PGPORT and PGUSER for clients.
+# PGPORT, PGUSER and PGPASSFILE for clients.
+#
+# The superuser that builds the databases logs in through the socket without a
+# password; every other login (the plant's users) must give its password, so that
+# the module's re-authentication really checks one. The plant users' passwords
+# are ORBEX_SENHA_OPERADOR, ORBEX_SENHA_SUPERVISOR and ORBEX_SENHA_JCARVALHO when set, otherwise drawn at
+# random when the cluster is first started; they are kept in the cluster's
+# password file (`pgpass`, readable by its owner only), which the clients read
+# through PGPASSFILE and scripts/build-db.sh gives to the roles.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -30,9 +38,46 @@ PGDATA_DIR="$BASE/data"
 SOCKET_DIR="$BASE/run"
 PORT=${ORBEX_PGPORT:-5432}
 SUPERUSER=postgres
+PASSFILE="$BASE/pgpass"
 
 print_env() {
-  echo "export PGHOST='$SOCKET_DIR' PGPORT='$PORT' PGUSER='$SUPERUSER'"
+  echo "export PGHOST='$SOCKET_DIR' PGPORT='$PORT' PGUSER='$SUPERUSER' PGPASSFILE='$PASSFILE'"
+}
+
+random_password() {
+  head -c 18 /dev/urandom | base64 | tr -d '/+=' | cut -c1-20
+}
+
+# One line per plant login; a setting given replaces the login's line.
+write_passfile() {
+  local user value line
+  umask 077
+  touch "$PASSFILE"
+  chmod 600 "$PASSFILE"
+  for user in operador supervisor jcarvalho; do
+    case $user in
+      operador) value=${ORBEX_SENHA_OPERADOR:-} ;;
+      supervisor) value=${ORBEX_SENHA_SUPERVISOR:-} ;;
+      jcarvalho) value=${ORBEX_SENHA_JCARVALHO:-} ;;
+    esac
+    line=$(grep "^\*:\*:\*:$user:" "$PASSFILE" || true)
+    case $value in *:*|*\\*) echo "a senha de $user não pode conter ':' nem '\\'" >&2; exit 1 ;; esac
+    if [ -n "$value" ] || [ -z "$line" ]; then
+      [ -n "$value" ] || value=$(random_password)
+      grep -v "^\*:\*:\*:$user:" "$PASSFILE" > "$PASSFILE.new" || true
+      printf '*:*:*:%s:%s\n' "$user" "$value" >> "$PASSFILE.new"
+      mv "$PASSFILE.new" "$PASSFILE"
+    fi
+  done
+}
+
+write_hba() {
+  runas tee "$PGDATA_DIR/pg_hba.conf" >/dev/null <<HBA
+# Only the Unix socket of the project's folder: the superuser without a password,
+# every other login with its password.
+local all $SUPERUSER trust
+local all all scram-sha-256
+HBA
 }
 
 is_running() {
@@ -48,7 +93,10 @@ start() {
   fi
   runas mkdir -p "$SOCKET_DIR"
   runas chmod 700 "$SOCKET_DIR"
+  write_passfile
+  write_hba
   if is_running; then
+    runas "$PGBIN/pg_ctl" -D "$PGDATA_DIR" reload >/dev/null
     echo "servidor PostgreSQL já em execução em $SOCKET_DIR (reaproveitado)"
     return 0
   fi
@@ -56,7 +104,7 @@ start() {
   runas "$PGBIN/pg_ctl" -D "$PGDATA_DIR" -l "$BASE/server.log" -w -t 60 start -o \
     "-c listen_addresses='' -c unix_socket_directories='$SOCKET_DIR' -p $PORT \
      -c max_connections=300 -c fsync=off -c synchronous_commit=off \
-     -c full_page_writes=off -c shared_buffers=256MB" >/dev/null
+     -c full_page_writes=off -c shared_buffers=256MB -c password_encryption=scram-sha-256" >/dev/null
   echo "servidor PostgreSQL iniciado em $SOCKET_DIR"
 }
 

@@ -57,4 +57,7 @@ else
   echo "o banco orbex_demo não tem a interface SMGEO de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
 fi
 
+# The demo's logins: "operador" (the host's) and "supervisor" (a colleague); the
+# re-authentication of the purchase orders asks for the operator's password.
+echo "senhas dos usuários do demo (operador, supervisor): $PGPASSFILE"
 "$BUILD/host/orbex_host" --database orbex_demo "$@"

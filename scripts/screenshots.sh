@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Pictures of the incoming-billing screens on the demo plant: builds the demo
-# database, builds the picture program and runs it offscreen; the main window, its
-# search panel (three pages), the carcass consultation of an order and the bank
-# registry (list, record editor, layout row, layout copy, cheque) are written as PNG
-# files. Usage: screenshots.sh [FOLDER] (default build/screenshots)
+# database, builds the picture programs and runs them offscreen; the main window, its
+# search panel (three pages), the carcass consultation of an order, the purchase-order
+# editor (every visible tab, opened from the order list and from the billing), the
+# re-authentication dialog, the incoming invoice list in its four modes, its editor on
+# each tab and its line and tax-line editors, and the bank registry (list, record
+# editor, layout row, layout copy, cheque) are written as PNG files.
+# Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${ORBEX_BUILD_DIR:-$ROOT/build}
@@ -15,7 +18,9 @@ eval "$("$ROOT/scripts/pg.sh" env)"
 "$ROOT/scripts/build-db.sh" "$DB" --demo >/dev/null
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
-cmake --build "$BUILD" --target billing_screenshots boleto_screenshots
+cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots
 rm -rf "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/billing/billing_screenshots" "$DB" "$OUT"
+QT_QPA_PLATFORM=offscreen "$BUILD/tests/purchase/purchase_screenshots" "$DB" "$OUT"
+QT_QPA_PLATFORM=offscreen "$BUILD/tests/incoming/incoming_screenshots" "$DB" "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/boleto/boleto_screenshots" "$DB" "$OUT"

@@ -173,10 +173,20 @@ PreparedSql rewriteSql(const QString& s) {
         } else if (c == u':') {
             if (i + 1 < n && (s[i + 1] == u':' || s[i + 1] == u'=')) {
                 i += 2;
-            } else if (i + 1 < n && sqlTextParamPart(s[i + 1])) {
+            } else if ((i + 1 < n && sqlTextParamPart(s[i + 1])) ||
+                       (i + 2 < n && s[i + 1] == u'"' && s.indexOf(u'"', i + 2) > i + 2)) {
+                // :NAME, or :"Name with spaces" for a field whose name is a quoted alias.
+                const bool quoted = s[i + 1] == u'"';
                 qsizetype j = i + 1;
-                while (j < n && sqlTextParamPart(s[j])) ++j;
-                const QString name = s.mid(i + 1, j - i - 1);
+                QString name;
+                if (quoted) {
+                    const qsizetype end = s.indexOf(u'"', i + 2);
+                    name = s.mid(i + 2, end - i - 2);
+                    j = end + 1;
+                } else {
+                    while (j < n && sqlTextParamPart(s[j])) ++j;
+                    name = s.mid(i + 1, j - i - 1);
+                }
                 const QString key = name.toCaseFolded();
                 auto it = numbers.constFind(key);
                 int number;

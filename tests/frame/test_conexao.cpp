@@ -13,6 +13,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/SenhaLogin.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace std::chrono_literals;
@@ -26,7 +27,8 @@ namespace {
 // reach a log row, a returned text or a message.
 const QString kUsuarioApi = QStringLiteral("usuario.webhook");
 const QString kSenhaApi = QStringLiteral("S3nh@-Api!");
-const QString kSenhaBanco = QStringLiteral("Banco#Segredo-789");
+// The plant login's real password: the server checks it.
+QString senhaBanco() { return testsupport::senhaDoLogin(QStringLiteral("operador")); }
 // base64("usuario.webhook:S3nh@-Api!"), worked out outside this code.
 const QString kBasicAuth = QStringLiteral("dXN1YXJpby53ZWJob29rOlMzbmhALUFwaSE=");
 
@@ -68,9 +70,8 @@ protected:
     void SetUp() override
     {
         dataBase = banco.openSession();
-        // The login's password travels in the shared parameter list; the
-        // server trusts local logins, so any value connects.
-        dataBase->Params << QStringLiteral("PASSWORD=") + kSenhaBanco;
+        // The login's password travels in the shared parameter list.
+        dataBase->Params << QStringLiteral("PASSWORD=") + senhaBanco();
         configuraApi(QString::fromStdString(servico.baseUrl()) + u'/');
     }
 
@@ -171,7 +172,7 @@ protected:
             for (const QString& t : {r.identificador, r.chave, r.situacao, r.envio, r.retorno, r.mensagem})
                 textos.push_back(t);
         for (const QString& texto : textos)
-            for (const QString& segredo : {kSenhaApi, kSenhaBanco, kBasicAuth}) {
+            for (const QString& segredo : {kSenhaApi, senhaBanco(), kBasicAuth}) {
                 EXPECT_FALSE(texto.contains(segredo)) << texto.toStdString();
             }
     }
@@ -330,6 +331,11 @@ TEST_F(ConexaoTest, HttpErrorStatusReturnsTheBodyAndLogsItPending)
         {500, "falha interna", QStringLiteral("falha interna"), QStringLiteral("Integração Pendente (Servidor)")},
         {302, "movido", QStringLiteral("movido"), QStringLiteral("Integração Pendente (Cliente)")},
         {520, "origem desconhecida", QStringLiteral("origem desconhecida"), QStringLiteral("ERRO DESCONHECIDO")},
+        // The client's class ends at 414; the server's runs from 500 to 511.
+        {414, "uri longa", QStringLiteral("uri longa"), QStringLiteral("Integração Pendente (Cliente)")},
+        {415, "tipo recusado", QStringLiteral("tipo recusado"), QStringLiteral("ERRO DESCONHECIDO")},
+        {499, "cliente fechou", QStringLiteral("cliente fechou"), QStringLiteral("ERRO DESCONHECIDO")},
+        {511, "autenticar na rede", QStringLiteral("autenticar na rede"), QStringLiteral("Integração Pendente (Servidor)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -389,6 +395,39 @@ TEST_F(ConexaoTest, RefusedConnectionIsLoggedAsServerOfflineAndRaised)
     EXPECT_EQ(rows[0].resolve, 1);
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Não Houve Integração"));
     esperaSemSegredos(envio);
+}
+
+// Closing the earlier rows, writing the new one and updating the resource stand or
+// fall together: a failure halfway leaves the log as it was.
+TEST_F(ConexaoTest, TheLogIsWrittenWholeOrNotAtAll)
+{
+    servico.setDefaultReply({500, "falha interna", "application/json", {}, 0ms});
+    const QString ultimaAntes = ultimaMensagem();
+
+    // The resource's pointer cannot be updated: the first row goes too.
+    banco.exec(QStringLiteral(
+        "create function public.orbex_recusa() returns trigger language plpgsql as $$ begin raise exception 'recusado'; end $$;"
+        "create trigger recusa before update on orbex_mat.integracao_recurso for each row execute function public.orbex_recusa()"));
+    EXPECT_THROW(envia(), db::EDatabaseError);
+    EXPECT_TRUE(logRows().empty());
+    EXPECT_EQ(ultimaMensagem(), ultimaAntes);
+    banco.exec(QStringLiteral("drop trigger recusa on orbex_mat.integracao_recurso"));
+
+    // Two failed sends: the second closes the first.
+    envia();
+    envia();
+    const auto antes = logRows();
+    ASSERT_EQ(antes.size(), 2u);
+    ASSERT_EQ(antes[1].resolve, 1);
+
+    // The new row cannot be written: the pending one is not closed in its name.
+    banco.exec(QStringLiteral(
+        "create trigger recusa before insert on orbex_mat.integracao_log for each row execute function public.orbex_recusa()"));
+    EXPECT_THROW(envia(), db::EDatabaseError);
+    const auto depois = logRows();
+    ASSERT_EQ(depois.size(), 2u);
+    EXPECT_EQ(depois[1].resolve, 1);
+    EXPECT_EQ(depois[1].idResolve, antes[1].idResolve);
 }
 
 TEST_F(ConexaoTest, StatusOtherThanOkRaisesItsMessageAfterTwoRows)

@@ -15,3 +15,50 @@ LANGUAGE sql IMMUTABLE AS $$
            ELSE p_situacao
          END::varchar
 $$;
+
+-- GERA_LOG_MODIFICAO_OC: opens a modification of an approved or received order.
+-- The order's items as they stand are kept under a new MODIFICA_OC row, whose id
+-- the order carries in ID_MODIFICA_OC from then on. The order's situation is the
+-- screen's business (it turns an approved order into a closed one and saves it).
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_ordem_compra_gado__gera_log_modificao_oc(p_id_ordem_compra_gado numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_id numeric;
+  v_situacao varchar;
+BEGIN
+  INSERT INTO orbex_pec.log_chamada_pacote (rotina, argumentos)
+  VALUES ('PKG_ORDEM_COMPRA_GADO.GERA_LOG_MODIFICAO_OC', p_id_ordem_compra_gado::text);
+  SELECT situacao INTO v_situacao FROM orbex_pec.ordem_compra_gado
+   WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Ordem de compra % não encontrada.', p_id_ordem_compra_gado;
+  END IF;
+  v_id := nextval('orbex_pec.sq_modifica_oc');
+  INSERT INTO orbex_pec.modifica_oc (id_modifica_oc, id_ordem_compra_gado, situacao_anterior)
+  VALUES (v_id, p_id_ordem_compra_gado, v_situacao);
+  INSERT INTO orbex_pec.modifica_oc_item
+    (id_modifica_oc_item, id_modifica_oc, id_ordem_compra_gado, id_item_ordem_compra_gado, id_especie_gado,
+     quantidade, peso_medio, valor_arroba, aliquota_comissao, situacao)
+  SELECT nextval('orbex_pec.sq_modifica_oc_item'), v_id, i.id_ordem_compra_gado, i.id_item_ordem_compra_gado,
+         i.id_especie_gado, i.quantidade, i.peso_medio, i.valor_arroba, i.aliquota_comissao, i.situacao
+    FROM orbex_pec.item_ordem_compra_gado i
+   WHERE i.id_ordem_compra_gado = p_id_ordem_compra_gado;
+  UPDATE orbex_pec.ordem_compra_gado SET id_modifica_oc = v_id
+   WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+END $$;
+
+-- GERA_APROV_MODIFICACAO_OC: the open modification of the order (its
+-- ID_MODIFICA_OC) is approved: stamped with the login and the time. The order
+-- keeps the id of its last modification.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc(p_id_ordem_compra_gado numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO orbex_pec.log_chamada_pacote (rotina, argumentos)
+  VALUES ('PKG_ORDEM_COMPRA_GADO.GERA_APROV_MODIFICACAO_OC', p_id_ordem_compra_gado::text);
+  UPDATE orbex_pec.modifica_oc m
+     SET aprovada = 1, data_aprovacao = LOCALTIMESTAMP(0), usuario_aprovacao = upper(session_user)
+    FROM orbex_pec.ordem_compra_gado o
+   WHERE o.id_ordem_compra_gado = p_id_ordem_compra_gado
+     AND m.id_modifica_oc = o.id_modifica_oc
+     AND NVL(m.aprovada, 0) = 0;
+END $$;

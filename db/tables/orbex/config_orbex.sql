@@ -21,7 +21,24 @@ CREATE TABLE orbex.config_orbex (
   -- Default issuer of promissory notes (an entity code; 0 or null: none).
   emitente_default             numeric(10),
   -- Not 0: the farmer's advances are deducted in the incoming cattle invoice.
-  deduz_adiantamento_nota_gado numeric(1)
+  deduz_adiantamento_nota_gado numeric(1),
+  -- 1: purchase orders are received through a receiving order (the order shows
+  -- its link); not 0: the order's lots are released for billing from the order.
+  utiliza_ordem_recebimento      numeric(1),
+  gera_faturamento_ordem_compra  numeric(1)
 );
 -- One row only: an index on a constant lets no second row in.
 CREATE UNIQUE INDEX config_orbex_uma_linha ON orbex.config_orbex ((true));
+
+-- Switches of the incoming invoice detail.
+ALTER TABLE orbex.config_orbex
+  -- 1: the invoice's document number (DOCUMENTO) is shown beside the number.
+  ADD COLUMN IF NOT EXISTS documento_nota_entrada       numeric(1),
+  -- 1: the last number of a range of invoices (NUMERO_COMPLEMENTO) is shown.
+  ADD COLUMN IF NOT EXISTS visualiza_numero_complemento numeric(1),
+  -- 1: the invoice carries an account and a cost object.
+  ADD COLUMN IF NOT EXISTS utiliza_objeto_custo_entrada numeric(1),
+  -- 1: the plant reports to the Uruguayan ERP (its taxes are generated on the invoice).
+  ADD COLUMN IF NOT EXISTS integracao_mertol            numeric(1),
+  -- 1: the invoice total is the products less discounts plus freight, expenses and IPI.
+  ADD COLUMN IF NOT EXISTS valor_liquido_total_nota     numeric(1);

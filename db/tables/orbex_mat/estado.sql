@@ -5,3 +5,6 @@ CREATE TABLE orbex_mat.estado (
   codigo_ibge        numeric(2),
   aliquota_icms_gado numeric(9,4)
 );
+
+-- The state's region code, the destination of the ICMS group rows.
+ALTER TABLE orbex_mat.estado ADD COLUMN IF NOT EXISTS codigo_regiao_uf numeric(5);

@@ -8,3 +8,7 @@ CREATE TABLE orbex_mat.natureza_operacao (
   operacao_st_dief         numeric(10),
   operacao_st_dief_sem     numeric(10)
 );
+
+-- The name under which the invoice screens show a nature; TIPO_NATUREZA 'EI' marks
+-- natures of imports and exports.
+ALTER TABLE orbex_mat.natureza_operacao ADD COLUMN IF NOT EXISTS nome varchar(100);

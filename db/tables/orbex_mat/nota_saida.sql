@@ -8,3 +8,7 @@ CREATE TABLE orbex_mat.nota_saida (
   data_emissao          timestamp(0),
   id_nota_fiscal        numeric(12)
 );
+
+-- The invoice's species; outgoing and incoming invoices of one species and series
+-- share one number range.
+ALTER TABLE orbex_mat.nota_saida ADD COLUMN IF NOT EXISTS especie varchar(10);

@@ -11,3 +11,8 @@ CREATE TABLE orbex_nfe.nota_fiscal (
   forma_emissao    numeric(2)
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_nfe.sq_nota_fiscal;
+
+-- The incoming invoice of the document and who emitted it (0 the plant's own emitter).
+ALTER TABLE orbex_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS sequencial_nota numeric(12),
+  ADD COLUMN IF NOT EXISTS emitente        numeric(1);

@@ -8,3 +8,6 @@ CREATE TABLE orbex_pec.especie_gado (
   id_grupo_especie  numeric(10),
   ativo             numeric(1)   DEFAULT 1
 );
+
+-- The unit the species is invoiced in (an ORBEX_MAT.UNIDADE_MEDIDA code).
+ALTER TABLE orbex_pec.especie_gado ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(6);

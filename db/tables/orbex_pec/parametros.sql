@@ -33,6 +33,14 @@ CREATE TABLE orbex_pec.parametros (
   tipificacao_mortos             numeric(10),
   tipificacao_sequestro          numeric(10),
   utiliza_desclassificacao_banda numeric(1)    DEFAULT 0,
+  digita_funrural_ordem_compra   numeric(1)    DEFAULT 0,
+  empenho_adiantamento_icms      numeric(10),
+  cota_abate_data_digitacao      numeric(1)    DEFAULT 0,
+  impr_frete_comiss_despesa_gta  numeric(1)    DEFAULT 0,
+  pesagem_item_recebimento       numeric(1)    DEFAULT 0,
+  utiliza_workflow_preco_acerto  numeric(1)    DEFAULT 0,
+  forma_controle_workflow_acerto varchar(1),
+  informar_animais_mortos        numeric(1)    DEFAULT 0,
   -- settlement and its incoming invoice
   sequencial_grupo_icms          numeric(10),
   gera_icms_nfp                  numeric(1)    DEFAULT 0,
@@ -52,3 +60,12 @@ CREATE TABLE orbex_pec.parametros (
   imprime_data_entrada_nota      numeric(1)    DEFAULT 0,
   unidade_medida_nota_entrada    varchar(6)
 );
+
+-- Defaults of a new incoming invoice and of its lines.
+ALTER TABLE orbex_pec.parametros
+  ADD COLUMN IF NOT EXISTS categoria_a_vista      numeric(10),
+  ADD COLUMN IF NOT EXISTS observacao_corpo_nota  varchar(4000),
+  ADD COLUMN IF NOT EXISTS observacao_adicional   varchar(4000),
+  ADD COLUMN IF NOT EXISTS natureza_dentro_estado numeric(10),
+  ADD COLUMN IF NOT EXISTS natureza_fora_estado   numeric(10),
+  ADD COLUMN IF NOT EXISTS empenho_adiantamento   numeric(10);

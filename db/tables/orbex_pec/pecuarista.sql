@@ -8,6 +8,7 @@ CREATE TABLE orbex_pec.pecuarista (
   cpf_cnpj                 varchar(20),  -- when the farmer registers under another document than the entity's
   previdencia_contribuicao varchar(1),
   data_cadastro            timestamp(0),
-  observacao               varchar(4000)
+  observacao               varchar(4000),
+  destaca_funrural         numeric(1)   DEFAULT 0   -- 1: the farmer's Funrural is shown apart
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_pecuarista;

@@ -20,7 +20,8 @@ CREATE TABLE orbex_pec.propriedade_rural (
   area_hectares        numeric(12,2),
   aliquota_funrural    numeric(9,4),
   habilitado_ue        numeric(1)    DEFAULT 0,
-  ativa                numeric(1)    DEFAULT 1
+  ativa                numeric(1)    DEFAULT 1,
+  roteiro              varchar(4000)  -- how a truck reaches the farm
 );
 CREATE INDEX propriedade_rural_entidade ON orbex_pec.propriedade_rural (id_entidade);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_propriedade_rural;

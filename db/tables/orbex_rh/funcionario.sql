@@ -11,6 +11,13 @@ CREATE TABLE orbex_rh.funcionario (
   -- settlements, change the unit prices of a carcass-weight lot.
   alterar_programa_bonus      numeric(1),
   liberar_acerto              numeric(1),
-  permite_alterar_precos_lote numeric(1)
+  permite_alterar_precos_lote numeric(1),
+  -- Purchase orders, 1 = allowed: see the slaughter-lot tab, cancel an order,
+  -- change an order's discount tables, change the negotiated values and terms of
+  -- an approved order.
+  permissao_ordem_compra_gado numeric(1),
+  cancelar_ordem_compra_gado  numeric(1),
+  altera_tab_desconto_gado    numeric(1),
+  alterar_valor_negociado     numeric(1)
 );
 CREATE INDEX funcionario_username ON orbex_rh.funcionario (username);

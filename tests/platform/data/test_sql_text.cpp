@@ -46,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"nested_block_comment", "select /* :x /* :y */ :z */ :g", "select /* :x /* :y */ :z */ $1", {"g"}},
         RewriteCase{"dollar_quoted_body", "select $q$ :h $q$, :i", "select $q$ :h $q$, $1", {"i"}},
         RewriteCase{"accented_name", "select :AÇÃO, :ação", "select $1, $1", {"AÇÃO"}},
-        RewriteCase{"oracle_letters_in_names", "select :P#1, :V$X", "select $1, $2", {"P#1", "V$X"}}),
+        RewriteCase{"oracle_letters_in_names", "select :P#1, :V$X", "select $1, $2", {"P#1", "V$X"}},
+        RewriteCase{"quoted_name_of_an_alias", "update t set a = :\"Data Abate\" where k = :\"OLD_Nº OC\" or j = :\"data abate\"",
+                    "update t set a = $1 where k = $2 or j = $1", {"Data Abate", "OLD_Nº OC"}},
+        RewriteCase{"quote_after_colon_unclosed", "select ':\"x' || :a", "select ':\"x' || $1", {"a"}}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

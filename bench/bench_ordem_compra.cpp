@@ -1,0 +1,277 @@
+// One purchase order of a plant of 10,000 orders opened as the incoming billing opens
+// it (the hidden order list restricted to the order, its editor shown offscreen on the
+// row, the lots loaded), beside the very statements that opening sent, replayed in the
+// same run over a bare libpq connection of the same login and read to the last value.
+// It prints both times, the number of statements and their ratio, and fails when the
+// opening takes more than 1.5 times the bare statements.
+//
+// The plant is the demo plant cloned from the test template with 10,000 copies of the
+// received order 24547 (items, lot, price rows, carcass weighings, truck weighings,
+// receipt), copy g slaughtered (g - 1) / 28 days before today. Run it by hand:
+//   eval "$(scripts/pg.sh env)"; build/bench/bench_ordem_compra
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "src/purchase/U_OrdemCompra.h"
+#include "src/purchase/U_OrdemCompraDetalhe.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+constexpr int benchOrdens = 10000;
+constexpr int benchModelo = 24547;
+constexpr int benchOrdensPorDia = 28;
+// The order opened: a copy in the middle of the year.
+constexpr qint64 benchAberta = 2000000 + benchOrdens / 2;
+
+const char* const benchPlanta = R"SQL(
+SET client_min_messages = warning;
+CREATE TEMP TABLE bench_g AS SELECT g FROM generate_series(1, %1) g;
+CREATE TEMP TABLE bench_lote AS
+  SELECT id_lote_abate antigo, row_number() OVER (ORDER BY id_lote_abate) k
+    FROM orbex_pec.lote_abate WHERE id_ordem_compra_gado = %2;
+
+INSERT INTO orbex_pec.ordem_compra_gado
+SELECT r.*
+  FROM orbex_pec.ordem_compra_gado c CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.ordem_compra_gado, to_jsonb(c)
+         || jsonb_build_object('id_ordem_compra_gado', 2000000 + g)) r
+ WHERE c.id_ordem_compra_gado = %2
+ ORDER BY g;
+
+INSERT INTO orbex_pec.item_ordem_compra_gado
+SELECT r.*
+  FROM (SELECT i.*, row_number() OVER (ORDER BY id_item_ordem_compra_gado) k
+          FROM orbex_pec.item_ordem_compra_gado i WHERE id_ordem_compra_gado = %2) i CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.item_ordem_compra_gado, to_jsonb(i)
+         || jsonb_build_object('id_item_ordem_compra_gado', 20000000 + g * 10 + i.k,
+                               'id_ordem_compra_gado', 2000000 + g)) r
+ ORDER BY g;
+
+INSERT INTO orbex_pec.lote_abate
+SELECT r.*
+  FROM orbex_pec.lote_abate l JOIN bench_lote b ON b.antigo = l.id_lote_abate CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.lote_abate, to_jsonb(l)
+         || jsonb_build_object('id_lote_abate', 20000000 + g * 10 + b.k,
+                               'id_ordem_compra_gado', 2000000 + g)) r
+ ORDER BY g;
+
+INSERT INTO orbex_pec.lote_abate_preco
+SELECT r.*
+  FROM (SELECT p.*, b.k lote, row_number() OVER (ORDER BY p.id_lote_abate_preco) k
+          FROM orbex_pec.lote_abate_preco p JOIN bench_lote b ON b.antigo = p.id_lote_abate) p CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.lote_abate_preco, to_jsonb(p)
+         || jsonb_build_object('id_lote_abate_preco', 2000000000 + g * 100 + p.k,
+                               'id_lote_abate', 20000000 + g * 10 + p.lote)) r
+ ORDER BY g;
+
+INSERT INTO orbex_pec.carcaca_pesagem
+SELECT r.*
+  FROM (SELECT p.*, b.k lote, row_number() OVER (ORDER BY p.id_carcaca_pesagem) k
+          FROM orbex_pec.carcaca_pesagem p JOIN bench_lote b ON b.antigo = p.id_lote_abate) p CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.carcaca_pesagem, to_jsonb(p)
+         || jsonb_build_object('id_carcaca_pesagem', 2000000000 + g * 100 + p.k,
+                               'id_lote_abate', 20000000 + g * 10 + p.lote)) r
+ ORDER BY g;
+
+INSERT INTO orbex_pec.pesagem_gado
+SELECT r.*
+  FROM (SELECT p.*, row_number() OVER (ORDER BY id_pesagem_gado) k
+          FROM orbex_pec.pesagem_gado p WHERE id_ordem_compra_gado = %2) p CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.pesagem_gado, to_jsonb(p)
+         || jsonb_build_object('id_pesagem_gado', 20000000 + g * 10 + p.k,
+                               'id_ordem_compra_gado', 2000000 + g)) r
+ ORDER BY g;
+
+INSERT INTO orbex_pec.recebimento_gado
+SELECT r.*
+  FROM (SELECT p.*, row_number() OVER (ORDER BY id_recebimento_gado) k
+          FROM orbex_pec.recebimento_gado p WHERE id_ordem_compra_gado = %2) p CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.recebimento_gado, to_jsonb(p)
+         || jsonb_build_object('id_recebimento_gado', 20000000 + g * 10 + p.k,
+                               'id_ordem_compra_gado', 2000000 + g)) r
+ ORDER BY g;
+
+UPDATE orbex_pec.ordem_compra_gado
+   SET data_compra = data_compra - d, data_emissao = data_emissao - d, data_embarque = data_embarque - d,
+       data_abate = data_abate - d
+  FROM (SELECT g, ((g - 1) / %3) * INTERVAL '1 day' d FROM bench_g) s
+ WHERE id_ordem_compra_gado = 2000000 + s.g;
+)SQL";
+
+using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+std::unique_ptr<testsupport::TestDatabase> benchBase;
+std::unique_ptr<db::Database> benchSessao;
+PgConn benchNua{nullptr, &PQfinish};
+std::vector<db::Database::SentStatement> benchEnviadas;
+// Per iteration, in seconds; the medians are compared (the machine is shared and a
+// single slow iteration would otherwise weigh on one side only).
+std::vector<double> benchTempoTela;
+std::vector<double> benchTempoNuas;
+
+double mediana(std::vector<double> tempos) {
+    if (tempos.empty()) return 0;
+    std::sort(tempos.begin(), tempos.end());
+    const size_t meio = tempos.size() / 2;
+    return tempos.size() % 2 == 1 ? tempos[meio] : (tempos[meio - 1] + tempos[meio]) / 2;
+}
+
+void benchExecuta(PGconn* conexao, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
+    const auto status = PQresultStatus(resultado.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "bench_ordem_compra: %s", PQerrorMessage(conexao));
+        std::exit(1);
+    }
+}
+
+void benchSessaoDoModulo(db::Database& sessao) {
+    for (const char* sql : {"SET ROLE orbex_user", "call orbex.set_nls_parameters()", "call orbex.pkg_orbex__set_empresa(1)"}) {
+        db::Query q(sessao);
+        q.SQL = {QString::fromUtf8(sql)};
+        q.ExecSQL();
+    }
+}
+
+void benchPrepara() {
+    benchBase = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
+    benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchOrdens).arg(benchModelo).arg(benchOrdensPorDia));
+    benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
+
+    benchSessao = benchBase->openSession();
+    benchSessaoDoModulo(*benchSessao);
+
+    QString conninfo;
+    for (const QString& linha : benchBase->connectionParams()) {
+        const QString nome = linha.section(QLatin1Char('='), 0, 0);
+        const QString valor = linha.section(QLatin1Char('='), 1);
+        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
+                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
+                                                                   : nome.toLower();
+        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
+    }
+    benchNua.reset(PQconnectdb(conninfo.toUtf8().constData()));
+    if (PQstatus(benchNua.get()) != CONNECTION_OK) {
+        std::fprintf(stderr, "bench_ordem_compra: %s", PQerrorMessage(benchNua.get()));
+        std::exit(1);
+    }
+    benchExecuta(benchNua.get(), "SET ROLE orbex_user");
+    benchExecuta(benchNua.get(), "call orbex.set_nls_parameters()");
+    benchExecuta(benchNua.get(), "call orbex.pkg_orbex__set_empresa(1)");
+}
+
+using Relogio = std::chrono::steady_clock;
+
+// The same statements, values and order over the bare connection, every value read;
+// the seconds it took, or a negative number with the server's message on failure.
+double benchComandosNus(QByteArray& erro) {
+    const Relogio::time_point inicio = Relogio::now();
+    for (const db::Database::SentStatement& s : benchEnviadas) {
+        std::vector<const char*> valores;
+        std::vector<int> tamanhos;
+        for (size_t i = 0; i < s.values.size(); ++i) {
+            valores.push_back(s.nulls[i] ? nullptr : s.values[i].constData());
+            tamanhos.push_back(static_cast<int>(s.values[i].size()));
+        }
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(
+            PQexecParams(benchNua.get(), s.sql.constData(), static_cast<int>(s.values.size()),
+                         reinterpret_cast<const Oid*>(s.types.data()), valores.data(), tamanhos.data(), s.formats.data(), 0),
+            &PQclear);
+        const auto status = PQresultStatus(r.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            erro = PQerrorMessage(benchNua.get());
+            return -1;
+        }
+        for (int linha = 0; linha < PQntuples(r.get()); ++linha)
+            for (int campo = 0; campo < PQnfields(r.get()); ++campo)
+                benchmark::DoNotOptimize(PQgetvalue(r.get(), linha, campo));
+    }
+    return std::chrono::duration<double>(Relogio::now() - inicio).count();
+}
+
+// From the billing's call to the editor on screen with the order's lots: what the
+// user waits for. The statements sent meanwhile are replayed bare right after each
+// opening, so that both sides of the ratio see the same load of the machine.
+void BM_AbreOrdemPeloFaturamento(benchmark::State& state) {
+    ui::ScriptedSeam seam;
+    // One opening first, unmeasured, as each of the following would find the
+    // process after the first: fonts, styles and the server's caches loaded.
+    seam.OnShowModal([&seam](QWidget& janela) {
+        seam.AnswerMessage(ui::mrNo);
+        dynamic_cast<TF_OrdemCompraDetalhe&>(janela).B_Sair->Click();
+        return int(ui::mrNone);
+    });
+    AbreOrdemCompra(nullptr, benchAberta, 1, 1);
+    ui::ProcessMessages();
+    for (auto _ : state) {
+        Relogio::time_point mostrada;
+        std::vector<db::Database::SentStatement> enviadas;
+        benchSessao->OnStatementSent = [&enviadas](const db::Database::SentStatement& s) { enviadas.push_back(s); };
+        seam.OnShowModal([&](QWidget& janela) {
+            mostrada = Relogio::now();
+            benchSessao->OnStatementSent = nullptr;
+            auto& detalhe = dynamic_cast<TF_OrdemCompraDetalhe&>(janela);
+            if (detalhe.Q_LoteAbate.RecordCount() == 0) state.SkipWithError("a ordem abriu sem lotes");
+            seam.AnswerMessage(ui::mrNo);
+            detalhe.B_Sair->Click();
+            return int(ui::mrNone);
+        });
+        const Relogio::time_point inicio = Relogio::now();
+        AbreOrdemCompra(nullptr, benchAberta, 1, 1);
+        ui::ProcessMessages();
+        const double segundos = std::chrono::duration<double>(mostrada - inicio).count();
+        state.SetIterationTime(segundos);
+        benchTempoTela.push_back(segundos);
+        benchEnviadas = std::move(enviadas);
+        QByteArray erro;
+        const double nus = benchComandosNus(erro);
+        if (nus < 0) {
+            state.SkipWithError(erro.constData());
+            return;
+        }
+        benchTempoNuas.push_back(nus);
+    }
+    state.counters["comandos"] = static_cast<double>(benchEnviadas.size());
+    state.counters["nus_ms"] = mediana(benchTempoNuas) * 1000;
+    // Each opening asks only the closing's weight question (the demo's lots).
+    if (seam.messages.size() != seam.shownForms.size())
+        state.SkipWithError("mensagem inesperada ao abrir a ordem");
+}
+
+BENCHMARK(BM_AbreOrdemPeloFaturamento)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchPrepara();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double tela = mediana(benchTempoTela);
+    const double nuas = mediana(benchTempoNuas);
+    const double razao = nuas > 0 ? tela / nuas : 0;
+    std::printf("ordem aberta pelo faturamento: %.1f ms; os mesmos %zu comandos nus: %.1f ms; razão %.2f (limite 1,5; medianas)\n",
+                tela * 1000, benchEnviadas.size(), nuas * 1000, razao);
+    benchSessao.reset();
+    benchNua.reset();
+    benchBase.reset();
+    return razao > 0 && razao <= 1.5 ? 0 : 1;
+}

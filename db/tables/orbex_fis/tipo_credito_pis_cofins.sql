@@ -1,0 +1,5 @@
+-- Types of the PIS/COFINS credit (EFD codes).
+CREATE TABLE IF NOT EXISTS orbex_fis.tipo_credito_pis_cofins (
+  codigo_credito numeric(3)   NOT NULL PRIMARY KEY,
+  descricao      varchar(200) NOT NULL
+);

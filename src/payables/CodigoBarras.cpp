@@ -1,0 +1,224 @@
+#include "src/payables/CodigoBarras.h"
+
+#include <algorithm>
+
+#include "platform/data/Format.h"
+#include "src/frame/Rotinas.h"
+
+namespace {
+
+const QString kQuantidadeLinha = QStringLiteral("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
+const QString kLinhaIncorreta =
+    QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
+const QString kQuantidadeBarra = QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
+const QString kBarraIncorreta =
+    QStringLiteral("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+const QString kDigitoArrecadacao = QStringLiteral("Atenção! Dígito Verificador não confere!");
+
+// The last position the check digits read: position 5 of a barcode, the third field
+// digit (32) of a typeable line.
+constexpr int kMinimoBarra = 5;
+constexpr int kMinimoLinha = 32;
+constexpr int kMaximoBarra = 44;
+constexpr int kMaximoLinha = 47;
+
+bool codigoSoDigitos(const QString& texto)
+{
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Positions counted from 1, as the layouts and the bank rules count them; a piece past
+// the end of the text is cut short rather than read beyond it.
+QString codigoCopia(const QString& texto, int posicao, int tamanho)
+{
+    posicao = std::max(posicao, 1);
+    if (tamanho <= 0 || posicao > texto.size())
+        return {};
+    return texto.mid(posicao - 1, tamanho);
+}
+
+bool codigoMesmoNome(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The value a column holds after a text is assigned to it, as the record's fields
+// convert it. An empty text is NULL in this system.
+QVariant codigoAtribui(TTipoColunaBoleto tipo, const QString& texto)
+{
+    if (texto.isEmpty())
+        return {};
+    switch (tipo) {
+    case TTipoColunaBoleto::Texto:
+        return texto;
+    case TTipoColunaBoleto::Inteiro: {
+        bool ok = false;
+        const qint64 valor = texto.toLongLong(&ok);
+        if (!ok)
+            throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+        return valor;
+    }
+    case TTipoColunaBoleto::PontoFlutuante:
+        if (const std::optional<double> valor = db::StrToFloat(texto))
+            return *valor;
+        throw EConvertError(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(texto));
+    }
+    return {};
+}
+
+bool codigoVazio(const QVariant& valor)
+{
+    return valor.isNull() || (valor.typeId() == QMetaType::QString && valor.toString().isEmpty());
+}
+
+// The due date at the start of a collection barcode's free field (yyyymmdd), which
+// begins after the company identification: 8 digits for segment 6, else 4.
+QDate codigoVencimentoArrecadacao(const QString& codigoBarra, const QDate& dataEmissao)
+{
+    const QString livre = codigoBarra.mid(codigoBarra.at(1) == u'6' ? 23 : 19);
+    const QString data = livre.left(8);
+    if (data.size() < 8 || !codigoSoDigitos(data))
+        return {};
+    const QDate vencimento(data.left(4).toInt(), data.mid(4, 2).toInt(), data.mid(6, 2).toInt());
+    if (!vencimento.isValid() || (dataEmissao.isValid() && dataEmissao > vencimento))
+        return {};
+    return vencimento;
+}
+
+}  // namespace
+
+ECodigoRecusado::ECodigoRecusado(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
+
+// Boleto codes -------------------------------------------------------------------
+
+std::optional<QString> RecusaCodigoBoleto(const QString& codigo, int tipoLayout)
+{
+    if (tipoLayout != tlCodigoBarra) {
+        if (codigo.size() > kMaximoLinha || codigo.size() < kMinimoLinha)
+            return kQuantidadeLinha;
+        if (!codigoSoDigitos(codigo) || !ValidaLinhaDigitavel(codigo))
+            return kLinhaIncorreta;
+        return std::nullopt;
+    }
+    if (codigo.size() > kMaximoBarra || codigo.size() < kMinimoBarra)
+        return kQuantidadeBarra;
+    if (!codigoSoDigitos(codigo) || !ValidaCodigoBarrasBoleto(codigo))
+        return kBarraIncorreta;
+    return std::nullopt;
+}
+
+QString LinhaDigitavelParaCodigoBarra(const QString& linhaDigitavel)
+{
+    const QString& l = linhaDigitavel;
+    return codigoCopia(l, 1, 3) + codigoCopia(l, 4, 1) + codigoCopia(l, 33, 1) + codigoCopia(l, 34, 14) +
+           codigoCopia(l, 5, 5) + codigoCopia(l, 11, 10) + codigoCopia(l, 22, 10);
+}
+
+// The split of a code by layout ---------------------------------------------------
+
+int PosicaoMaxima(const std::vector<TLinhaLeiauteBoleto>& leiaute)
+{
+    int maxima = 0;
+    for (const TLinhaLeiauteBoleto& linha : leiaute)
+        maxima = std::max(maxima, linha.POSICAO + linha.TAMANHO - 1);
+    return maxima;
+}
+
+std::vector<TValorCampoBoleto> DivideCodigoBoleto(const QString& codigo, std::vector<TLinhaLeiauteBoleto> leiaute,
+                                                  const std::vector<TColunaModalidade>& colunas)
+{
+    std::stable_sort(leiaute.begin(), leiaute.end(),
+                     [](const TLinhaLeiauteBoleto& a, const TLinhaLeiauteBoleto& b) { return a.ORDEM < b.ORDEM; });
+
+    const int maxima = PosicaoMaxima(leiaute);
+    if (codigo.size() < maxima)
+        throw ECodigoRecusado(
+            QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização "
+                           "desse banco!\rExistem campos parametrizados que vão até a posição %1 e o código de "
+                           "barras informado possui apenas %2 posições.")
+                .arg(maxima)
+                .arg(codigo.size()));
+
+    // Every name is resolved before any piece is taken, so that a layout naming
+    // something other than a column of the record leaves the record as it was.
+    std::vector<TValorCampoBoleto> resultado;
+    std::vector<TTipoColunaBoleto> tipos;
+    std::vector<std::size_t> destino;
+    for (const TLinhaLeiauteBoleto& linha : leiaute) {
+        const auto coluna = std::find_if(colunas.begin(), colunas.end(), [&](const TColunaModalidade& c) {
+            return codigoMesmoNome(c.Nome, linha.NOME_CAMPO);
+        });
+        if (coluna == colunas.end())
+            throw ECodigoRecusado(
+                QStringLiteral("Atenção! O leiaute deste tipo de código de barras indica o campo \"%1\", que não "
+                               "existe na modalidade de pagamento.\rVerifique a parametrização do banco!")
+                    .arg(linha.NOME_CAMPO));
+        const auto existente = std::find_if(resultado.begin(), resultado.end(), [&](const TValorCampoBoleto& v) {
+            return codigoMesmoNome(v.NOME_CAMPO, coluna->Nome);
+        });
+        if (existente != resultado.end()) {
+            destino.push_back(std::size_t(existente - resultado.begin()));
+        } else {
+            destino.push_back(resultado.size());
+            resultado.push_back({coluna->Nome, QVariant()});
+            tipos.push_back(coluna->Tipo);
+        }
+    }
+
+    for (std::size_t i = 0; i < leiaute.size(); ++i) {
+        const TLinhaLeiauteBoleto& linha = leiaute[i];
+        TValorCampoBoleto& campo = resultado[destino[i]];
+        const TTipoColunaBoleto tipo = tipos[destino[i]];
+        const QString peca = codigoCopia(codigo, linha.POSICAO, linha.TAMANHO);
+        QString texto;
+        if (codigoVazio(campo.Valor)) {
+            if (codigoMesmoNome(campo.NOME_CAMPO, QStringLiteral("VALOR_DOCUMENTO"))) {
+                const std::optional<double> centavos = db::StrToFloat(peca);
+                if (!centavos)
+                    throw EConvertError(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(peca));
+                texto = db::FloatToStr(*centavos / 100);
+            } else {
+                texto = peca;
+            }
+        } else if (tipo == TTipoColunaBoleto::PontoFlutuante) {
+            texto = db::FormatFloat(QStringLiteral("0.##"), campo.Valor.toDouble()) + peca;
+        } else {
+            texto = campo.Valor.toString() + peca;
+        }
+        campo.Valor = codigoAtribui(tipo, texto);
+    }
+    return resultado;
+}
+
+// Collection barcodes of utilities and taxes ---------------------------------------
+
+TCodBarFEBRABAN DecompoeCodigoBarraArrecadacao(const QString& codigoBarra, const QDate& dataEmissao)
+{
+    if (codigoBarra.size() != kMaximoBarra || !codigoSoDigitos(codigoBarra))
+        throw ECodigoRecusado(kQuantidadeBarra);
+
+    TCodBarFEBRABAN resultado;
+    resultado.codigoBarra = codigoBarra;
+    resultado.Valor = double(codigoBarra.mid(4, 11).toLongLong()) / 100;
+    resultado.DataVencimento = codigoVencimentoArrecadacao(codigoBarra, dataEmissao);
+
+    const QChar identificadorValor = codigoBarra.at(2);
+    const int modulo = (identificadorValor == u'6' || identificadorValor == u'7') ? 10 : 11;
+    if (DigitoModulo(codigoBarra.left(3) + codigoBarra.mid(4), modulo) != codigoBarra.at(3).unicode() - u'0')
+        throw ECodigoRecusado(kDigitoArrecadacao);
+
+    auto bloco = [&](int k) {
+        const QString digitos = codigoBarra.mid(11 * k, 11);
+        return digitos + QString::number(DigitoModulo(digitos, modulo));
+    };
+    resultado.linhaDigitavelBloco1 = bloco(0);
+    resultado.linhaDigitavelBloco2 = bloco(1);
+    resultado.linhaDigitavelBloco3 = bloco(2);
+    resultado.linhaDigitavelBloco4 = bloco(3);
+    return resultado;
+}
+
+bool CodigoBarraTemVencimento(const QString& codigoBarra, const QDate& dataEmissao)
+{
+    return codigoBarra.size() == kMaximoBarra && codigoVencimentoArrecadacao(codigoBarra, dataEmissao).isValid();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+// The cattle purchase-order list: the owner of the one dataset through which every
+// purchase order is read and stored (MainTable, its update object and the company's
+// parameter datasets). The order's record editor works on this list's current row,
+// so the list exists, under its global instance, whenever the editor is open; the
+// incoming billing creates it hidden for exactly one order (AbreOrdemCompra below).
+// What runs here works whether the list is shown or not.
+
+#include <QString>
+#include <QVariant>
+
+#include "platform/data/Query.h"
+#include "platform/ui/EditCtrls.h"
+
+#include "src/purchase/C_OrdemCompra.h"
+
+class TF_OrdemCompra : public TCF_OrdemCompra {
+public:
+    explicit TF_OrdemCompra(QWidget* owner = nullptr);
+    ~TF_OrdemCompra() override;
+
+    ui::TLabel* Label2;
+    ui::TDateEdit* cxDatePeriodo;
+    ui::TSpeedButton* b_enviar;
+    ui::TSpeedButton* btnReprogramar;
+    ui::TSpeedButton* btnFecharPrevisao;
+    db::Query Q_Empresa;
+    db::DataSource DS_Linha{&Q_Empresa};
+    db::Query Q_Parametro_Compra;
+    db::DataSource DS_Parametro_Compra{&Q_Parametro_Compra};
+    db::Query Q_Parametros;
+    db::Query Q_Permissao;
+    db::Query QPrecoOriginacao;
+    db::Query Q_VerificaSituacao;
+
+    // 'O' when the list was shown as a screen, 'F' when another window opened it for
+    // one order.
+    QString form;
+    // Recentre the calendar at the next Localiza.
+    bool reposicionar_calendario = false;
+
+    void B_NovoClick(ui::TObject* Sender);
+    void B_AlteraClick(ui::TObject* Sender) override;
+    void B_ExcluiClick(ui::TObject* Sender) override;
+    void MainTableAfterOpen(db::DataSet& DataSet) override;
+    void MainTableAfterInsert(db::DataSet& DataSet);
+    // One approval-history row, in the current transaction state.
+    void InsereLog(double ordem_compra, const QString& tipo);
+    // Whether the current order may still be changed; refusals show their own box.
+    bool VerificaSituacao(bool validar_recebimento);
+
+private:
+    void CriaConsultas();
+    void CriaComponentes();
+    // Creates the editor, runs one of its operations on MainTable and frees it.
+    void AbreDetalhe(int acao);
+};
+
+// The list in use; the order's editor and its dialogs read it.
+extern TF_OrdemCompra* F_OrdemCompra;
+
+// Whether items may be added to an order already approved or received: the list's
+// row is 'AP' or 'RE' and the company validates its purchase quota or the species
+// negotiated. Without the detail's parameters open, only the purchase switch counts.
+bool habilitaBotaoInclui();
+
+// Opens one received order in its editor from another window, as the incoming
+// billing does: the list is created hidden, owned by `owner`, restricted to that
+// order and freed when the editor closes. An order that is not received ('RE')
+// opens nothing: the user reads why.
+void AbreOrdemCompra(QWidget* owner, const QVariant& idOrdemCompra, const QVariant& codigoEmpresa,
+                     const QVariant& idLinhaProducao);

@@ -1,0 +1,165 @@
+// Pictures of the incoming invoice screens on the demo plant: the list in its four
+// modes, the record editor on each tab, both line editors and both tax-line editors.
+//
+//   incoming_screenshots <database> <folder>
+//
+// The connection comes from PGHOST and PGPORT (scripts/pg.sh env); the program logs in
+// as the plant's user "operador" with the application role and company 1, as the host
+// does, and hands the connection to the module.
+
+#include <cstdio>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+
+#include <libpq-fe.h>
+
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Style.h"
+#include "src/frame/U_Biblioteca.h"
+#include "src/incoming/U_NotaEntrada.h"
+#include "src/incoming/U_NotaEntradaDetalhe.h"
+#include "src/incoming/U_NotaEntradaDetalheItem.h"
+#include "src/incoming/U_NotaEntradaDetalheItemEspecie.h"
+#include "src/incoming/U_NotaEntradaDetalheOutraTributacao.h"
+#include "src/incoming/U_NotaEntradaDetalheTributacao.h"
+
+namespace {
+
+bool executa(PGconn* conexao, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
+    const auto status = PQresultStatus(resultado.get());
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return true;
+    std::fprintf(stderr, "%s", PQerrorMessage(conexao));
+    return false;
+}
+
+bool salva(QWidget& janela, const QDir& pasta, const QString& nome) {
+    const QString arquivo = pasta.filePath(nome);
+    QApplication::setActiveWindow(&janela);
+    ui::ProcessMessages();
+    if (!ui::SaveScreenshot(janela, arquivo)) {
+        std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(arquivo));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(arquivo));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s BANCO PASTA\n", argv[0]);
+        return 2;
+    }
+    QApplication aplicacao(argc, argv);
+    ui::ApplyStyle(aplicacao);
+    const QDir pasta(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(pasta.path());
+
+    const QByteArray conninfo = QByteArrayLiteral("user=operador dbname=") + QByteArray(argv[1]);
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(PQconnectdb(conninfo.constData()), &PQfinish);
+    if (PQstatus(host.get()) != CONNECTION_OK) {
+        std::fprintf(stderr, "%s", PQerrorMessage(host.get()));
+        return 1;
+    }
+    if (!executa(host.get(), "SET ROLE orbex_user") || !executa(host.get(), "call orbex.set_nls_parameters()") ||
+        !executa(host.get(), "call orbex.pkg_orbex__set_empresa(1)"))
+        return 1;
+
+    ui::ScriptedSeam seam;
+    bool ok = true;
+    auto pagina = [&](QWidget& janela, const QString& nome) { ok = salva(janela, pasta, nome) && ok; };
+
+    TF_NotaEntrada* lista = nullptr;
+    try {
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        lista = ui::Create<TF_NotaEntrada>(nullptr);
+        lista->Show();
+        pagina(*lista, QStringLiteral("nota-entrada-servico.png"));
+        const struct { ui::TRadioButton* modo; const char* arquivo; } modos[] = {
+            {lista->RadioButton2, "nota-entrada-automatica.png"},
+            {lista->RadioButton3, "nota-entrada-canceladas.png"},
+            {lista->RbDenegadas, "nota-entrada-denegadas.png"},
+        };
+        for (const auto& m : modos) {
+            m.modo->SetChecked(true);
+            m.modo->Click();
+            pagina(*lista, QString::fromLatin1(m.arquivo));
+        }
+
+        // A service invoice of a supplier from another state: every tab of its editor,
+        // a described line and an other tax.
+        lista->RadioButton1->SetChecked(true);
+        lista->RadioButton1->Click();
+        lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90002);
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& d = dynamic_cast<TF_NotaEntradaDetalhe&>(janela);
+            pagina(d, QStringLiteral("nota-entrada-detalhe-corpo.png"));
+            d.PageControl1->SetActivePage(d.TabSheet2);
+            pagina(d, QStringLiteral("nota-entrada-detalhe-itens.png"));
+            d.PageControl1->SetActivePage(d.TabSheet3);
+            d.PageControl1Change(d.PageControl1);
+            pagina(d, QStringLiteral("nota-entrada-detalhe-icms-ipi.png"));
+            d.PageControl1->SetActivePage(d.TabSheet4);
+            pagina(d, QStringLiteral("nota-entrada-detalhe-outras.png"));
+            seam.OnShowModal([&](QWidget& item) {
+                auto& editor = dynamic_cast<TF_NotaEntradaDetalheItem&>(item);
+                editor.PageControl4->SetActivePage(editor.TabSheet13);
+                pagina(item, QStringLiteral("nota-entrada-item.png"));
+                seam.AnswerMessage(ui::mrNo);
+                return int(ui::mrCancel);
+            });
+            d.SpeedButton14->Click();
+            seam.OnShowModal([&](QWidget& linha) {
+                pagina(linha, QStringLiteral("nota-entrada-tributacao.png"));
+                return int(ui::mrCancel);
+            });
+            d.SpeedButton17->Click();
+            seam.OnShowModal([&](QWidget& outra) {
+                pagina(outra, QStringLiteral("nota-entrada-outra-tributacao.png"));
+                return int(ui::mrCancel);
+            });
+            d.SpeedButton21->Click();
+            return int(ui::mrCancel);
+        });
+        lista->B_Altera->Click();
+
+        // A settlement invoice still open: its species lines and settlement.
+        lista->RadioButton2->SetChecked(true);
+        lista->RadioButton2->Click();
+        lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500014);
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& d = dynamic_cast<TF_NotaEntradaDetalhe&>(janela);
+            d.PageControl1->SetActivePage(d.TabSheet5);
+            pagina(d, QStringLiteral("nota-entrada-detalhe-especies.png"));
+            d.PageControl1->SetActivePage(d.TabSheet6);
+            d.PageControl1Change(d.PageControl1);
+            pagina(d, QStringLiteral("nota-entrada-detalhe-acerto.png"));
+            d.PageControl1->SetActivePage(d.TabSheet5);
+            seam.OnShowModal([&](QWidget& item) {
+                pagina(item, QStringLiteral("nota-entrada-item-especie.png"));
+                // Showing ran the IPI rule; leave the line as it was.
+                seam.AnswerMessage(ui::mrNo);
+                return int(ui::mrCancel);
+            });
+            d.SpeedButton9->Click();
+            return int(ui::mrCancel);
+        });
+        lista->B_Altera->Click();
+    } catch (...) {
+        ui::HandleException();
+        ok = false;
+    }
+    for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
+    if (lista != nullptr) lista->Free();
+    faturamento::LibExit();
+    faturamento::FinalizaModulo();
+    return ok ? 0 : 1;
+}

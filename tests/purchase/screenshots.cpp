@@ -1,0 +1,133 @@
+// Pictures of the purchase-order editor on the demo plant, each visible tab, in both
+// of its modes: from the order list (an approved order, 24561) and from the incoming
+// billing (the received order 24547, through the one-order opening); and the
+// re-authentication dialog.
+//
+//   purchase_screenshots <database> <folder>
+//
+// The connection comes from PGHOST, PGPORT and PGPASSFILE (scripts/pg.sh env); the
+// program logs in as the plant's user "operador" with the application role and
+// company 1, as the host does.
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Style.h"
+#include "src/purchase/U_LoginOrdemCompra.h"
+#include "src/purchase/U_OrdemCompra.h"
+#include "src/purchase/U_OrdemCompraDetalhe.h"
+
+namespace {
+
+bool salva(QWidget& janela, const QDir& pasta, const QString& nome) {
+    const QString arquivo = pasta.filePath(nome);
+    if (!ui::SaveScreenshot(janela, arquivo)) {
+        std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(arquivo));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(arquivo));
+    return true;
+}
+
+void executa(const QString& sql) {
+    db::Query q(db::Data_Base());
+    q.SQL = {sql};
+    q.ExecSQL();
+}
+
+// Every visible tab of the editor, and the inner negotiation pages.
+bool salvaAbas(TF_OrdemCompraDetalhe& detalhe, const QDir& pasta, const QString& prefixo) {
+    bool ok = true;
+    QApplication::setActiveWindow(&detalhe);
+    for (int i = 0; i < detalhe.PageControl2->PageCount(); ++i) {
+        ui::TTabSheet* aba = detalhe.PageControl2->Pages(i);
+        if (!aba->TabVisible()) continue;
+        detalhe.PageControl2->SetActivePage(aba);
+        ui::ProcessMessages();
+        ok = salva(detalhe, pasta, QStringLiteral("%1-%2.png").arg(prefixo, aba->Name())) && ok;
+    }
+    detalhe.PageControl2->SetActivePage(detalhe.TabSheet2);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s BANCO PASTA\n", argv[0]);
+        return 2;
+    }
+    QApplication aplicacao(argc, argv);
+    ui::ApplyStyle(aplicacao);
+    const QDir pasta(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(pasta.path());
+
+    ui::ScriptedSeam seam;
+    bool ok = true;
+    try {
+        db::Database sessao(QStringLiteral("Data_Base"));
+        sessao.Params = {QStringLiteral("SERVER NAME=") + QString::fromLocal8Bit(argv[1]), QStringLiteral("USER NAME=operador")};
+        sessao.Open();
+        executa(QStringLiteral("SET ROLE orbex_user"));
+        executa(QStringLiteral("call orbex.set_nls_parameters()"));
+        executa(QStringLiteral("call orbex.pkg_orbex__set_empresa(1)"));
+
+        // From the list: an approved order with lots.
+        auto* lista = ui::Create<TF_OrdemCompra>(nullptr);
+        lista->Q_Empresa.Open();
+        db::Query& q = lista->MainTable;
+        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(1);
+        for (const char* zero : {"ID_LINHA_PRODUCAO", "ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO",
+                                 "ORDEM_COMPRA", "ABATE", "FECHAMENTO", "EMISSAO"})
+            q.ParamByName(QString::fromUtf8(zero)).SetAsInteger(0);
+        q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsInteger(24561);
+        q.ParamByName(QStringLiteral("DATA_INICIO")).SetAsDateTime(QDateTime::currentDateTime());
+        q.ParamByName(QStringLiteral("DATA_FIM")).SetAsDateTime(QDateTime::currentDateTime());
+        const char* situacoes[] = {"PE", "FE", "RE", "AC", "AP", "CA"};
+        for (int i = 0; i < 6; ++i) q.ParamByName(QStringLiteral("SITUACAO%1").arg(i + 1)).SetAsString(QString::fromUtf8(situacoes[i]));
+        q.Open();
+        lista->form = QStringLiteral("O");
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& detalhe = dynamic_cast<TF_OrdemCompraDetalhe&>(janela);
+            ok = salvaAbas(detalhe, pasta, QStringLiteral("ordem-compra-lista")) && ok;
+            // The re-authentication that "&Modificar" asks for, as the user sees it.
+            seam.OnShowModal([&](QWidget& login) {
+                auto& dialogo = dynamic_cast<TF_LoginOrdemCompra&>(login);
+                QApplication::setActiveWindow(&dialogo);
+                ok = salva(dialogo, pasta, QStringLiteral("login-ordem-compra.png")) && ok;
+                return int(ui::mrCancel);
+            });
+            try {
+                detalhe.ValidaAlteracaoNegociacao();
+            } catch (const db::EAbort&) {
+            }
+            seam.AnswerMessage(ui::mrNo);
+            detalhe.B_Sair->Click();
+            return int(ui::mrNone);
+        });
+        lista->B_Altera->Click();
+        lista->Free();
+
+        // From the billing: one received order.
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& detalhe = dynamic_cast<TF_OrdemCompraDetalhe&>(janela);
+            ok = salvaAbas(detalhe, pasta, QStringLiteral("ordem-compra-faturamento")) && ok;
+            seam.AnswerMessage(ui::mrNo);
+            detalhe.B_Sair->Click();
+            return int(ui::mrNone);
+        });
+        AbreOrdemCompra(nullptr, 24547, 1, 1);
+    } catch (...) {
+        ui::HandleException();
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
