@@ -24,6 +24,7 @@ CREATE TABLE orbex_pec.parametros (
   aprovacao_ordem_compra         numeric(1)    DEFAULT 0,
   bloq_negociacao_oc_aprovada    numeric(1)    DEFAULT 0,
   imprime_despesas_acessorias_oc numeric(1)    DEFAULT 0,
+  utiliza_tfsa                   numeric(1)    DEFAULT 0,   -- the farm-sanitation levy (TFSA) is charged
   utiliza_validade_oc            numeric(1)    DEFAULT 0,
   habilitado_ue                  numeric(1)    DEFAULT 0,
   utiliza_motivo_reclassificacao numeric(1)    DEFAULT 0,

@@ -5,6 +5,11 @@ CREATE TABLE orbex_pec.pecuarista (
   id_pecuarista            numeric(10)  NOT NULL PRIMARY KEY,
   id_entidade              numeric(10)  NOT NULL UNIQUE,
   previdencia_contribuicao varchar(1),
+  -- Funrural: highlighted on the invoice (2) or not; incidence 'R' on revenue at the
+  -- company's rate, any other at the farmer's own ALIQUOTA_FUNRURAL
+  destaca_funrural         numeric(1),
+  incidencia_funrural      varchar(1)    DEFAULT 'R',
+  aliquota_funrural        numeric(9,4),
   data_cadastro            timestamp(0),
   observacao               varchar(4000)
 );
