@@ -667,3 +667,42 @@ TEST_F(FaturamentoDetalhe, ObservacoesVaziasComecamDasUltimasDaPlanta) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FaturamentoDetalhe, RedondaArredondaOsCentavosPeloParMaisProximo) {
+    struct Caso {
+        double valor;
+        double esperado;
+    };
+    const Caso casos[] = {{0.125, 0.12}, {0.375, 0.38}, {0.135, 0.14}, {2.675, 2.68}, {1.005, 1.0},
+                          {-0.125, -0.12}, {0.126, 0.13}, {1234.5649, 1234.56}, {10, 10}};
+    abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.valor);
+            EXPECT_DOUBLE_EQ(d.Redonda(2, caso.valor), caso.esperado);
+        }
+    });
+}
+
+TEST_F(FaturamentoDetalhe, ProximoNumeroDaNotaComSerieEEspecieDaEmpresa) {
+    // Company 1 numbers its own cattle invoices (series 1, NFE) with NF-e in
+    // homologation: the greatest of its own numbers plus one.
+    base.exec(QStringLiteral("update orbex.config_orbex set calculo_faturamento = 'METODO_A'"));
+    const qint64 maior = count(QStringLiteral(
+        "select max(nota_entrada) from orbex_mat.nota_entrada where codigo_empresa = 1 and serie = '1' and origem = 'F'"));
+    abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) {
+        TNotaEntrada nota;
+        d.proximoNumeroNotaEntradaEspecieSerie(nota);
+        EXPECT_EQ(nota.serie, "1");
+        EXPECT_EQ(nota.especie, "NFE");
+        EXPECT_EQ(nota.numero_nota, maior + 1);
+        // In production the company's electronic numbering gives it.
+        d.tipo_ambiente = 1;
+        base.exec(QStringLiteral("insert into orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, "
+                                 "emitente) values (990001, 1, 25000, 0)"));
+        EXPECT_EQ(d.ProximoNumeroNF(), 25001);
+    });
+}
+
+}  // namespace
