@@ -19,7 +19,7 @@ INSERT INTO orbex_mat.estado (uf, nome, codigo_ibge, aliquota_icms_gado) VALUES
   ('MS', 'Mato Grosso do Sul', 50, 12), ('MT', 'Mato Grosso', 51, 12),
   ('GO', 'Goiás', 52, 12), ('SP', 'São Paulo', 35, 12), ('MG', 'Minas Gerais', 31, 12);
 
-INSERT INTO orbex_fin.cidade (codigo_cidade, descricao, uf, codigo_ibge) VALUES
+INSERT INTO orbex_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge) VALUES
   (5002704, 'Campo Grande', 'MS', 5002704),
   (5001102, 'Aquidauana', 'MS', 5001102),
   (5003207, 'Corumbá', 'MS', 5003207),
@@ -186,7 +186,7 @@ SELECT f.id, f.id_entidade, f.descricao,
        CASE WHEN f.cnpj_propria THEN pg_temp.cnpj(d.base_doc, 2) END,
        'Estrada vicinal, ' || pg_temp.sorteio_int('kmf' || f.id, 12, 95) || ' km da sede do município',
        f.cep,
-       c.uf || '-' || c.codigo_ibge || '-' || upper(substr(md5('car' || f.id), 1, 32)),
+       c.uf || '-' || c.codigo_municipio_ibge || '-' || upper(substr(md5('car' || f.id), 1, 32)),
        round(-(18 + pg_temp.sorteio('lat' || f.id) * 4), 6),
        round(-(49 + pg_temp.sorteio('lon' || f.id) * 8), 6),
        pg_temp.sorteio_int('ha' || f.id, 350, 9800),

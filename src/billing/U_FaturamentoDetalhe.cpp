@@ -13,6 +13,7 @@
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
+#include "src/integration/U_SEFAZ.h"
 
 TF_FaturamentoDetalhe* F_FaturamentoDetalhe = nullptr;
 
@@ -721,6 +722,11 @@ void TF_FaturamentoDetalhe::FormClose(ui::TObject*, ui::TCloseAction&) {
 }
 
 void TF_FaturamentoDetalhe::FormDestroy(ui::TObject*) {
+    if (F_SEFAZ != nullptr) {
+        TF_SEFAZ* consulta = F_SEFAZ;
+        F_SEFAZ = nullptr;
+        consulta->Free();
+    }
     if (F_FaturamentoDetalheObservacao != nullptr) {
         TF_FaturamentoDetalheObservacao* observacao = F_FaturamentoDetalheObservacao;
         F_FaturamentoDetalheObservacao = nullptr;
@@ -888,10 +894,16 @@ void TF_FaturamentoDetalhe::SpeedButton4Click(ui::TObject* Sender) {
     HabilitaBotoes();
 }
 
-int TF_FaturamentoDetalhe::ConsultaCadastroPecuarista(const QString&, const QString&) {
-    // The company-registry client comes with the integration clients; until it is
-    // part of the module the registration is not looked up.
-    return 0;
+int TF_FaturamentoDetalhe::ConsultaCadastroPecuarista(const QString& CNPJ, const QString& UF) {
+    // A new lookup form for each question; the one of the previous question goes first
+    // rather than staying until the application ends.
+    if (F_SEFAZ != nullptr) {
+        TF_SEFAZ* anterior = F_SEFAZ;
+        F_SEFAZ = nullptr;
+        anterior->Free();
+    }
+    F_SEFAZ = ui::Create<TF_SEFAZ>(nullptr);
+    return F_SEFAZ->ConsultaCNPJ(Empresa().toDouble(), CNPJ, UF);
 }
 
 void TF_FaturamentoDetalhe::ExecutaOperacaoAcerto(ui::TObject* Sender) {

@@ -36,6 +36,7 @@
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/frame/U_Biblioteca.h"
+#include "tests/support/FakeHttpServer.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestDatabase.h"
 
@@ -325,8 +326,6 @@ INSTANTIATE_TEST_SUITE_P(
                "novo", nullptr, {},
                {"Atenção! Essa Ordem de Compra possui Notas do Produtor com divergência de valor na Base e Valor de "
                 "ICMS! A soma dos valores dos itens não conferem com a nota! Por favor, verifique!"}},
-        Recusa{"PecuaristaQueNaoEFornecedor", 24548, 0, "", "novo", nullptr, {},
-               {"É necessário cadastrar o Pecuarista como Fornecedor! "}},
         Recusa{"TransferenciaNaoConfirmada", 24539, 1, "", "novo", nullptr, {ui::IDNO},
                {"Esta Ordem de Compra está marcada como Transferência. Confirma esta Operação?"}},
         Recusa{"TransferenciaSemEspecie", 24539, 1, "update orbex_pec.parametros set especie_transferencia = null", "novo",
@@ -703,6 +702,82 @@ TEST_F(FaturamentoDetalhe, ProximoNumeroDaNotaComSerieEEspecieDaEmpresa) {
                                  "emitente) values (990001, 1, 25000, 0)"));
         EXPECT_EQ(d.ProximoNumeroNF(), 25001);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The registration of a company farmer ------------------------------------------
+
+// The e-doc manager's reply for one registration of the farmer's CNPJ.
+std::string retornoCadastro(const char* cSit) {
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsCad versao=\"2.00\"><infCons>"
+                       "<cStat>111</cStat><xMotivo>Consulta cadastro com uma ocorrencia</xMotivo><UF>MS</UF>"
+                       "<infCad><IE>100200300</IE><CNPJ>00000000000000</CNPJ><UF>MS</UF><cSit>") +
+           cSit + "</cSit><xNome>FAZENDAS REUNIDAS RIO NEGRO S/A</xNome></infCad></infCons></retConsCad>";
+}
+
+class CadastroDoPecuarista : public FaturamentoDetalhe {
+protected:
+    void SetUp() override {
+        base.exec(QStringLiteral("update orbex_nfe.parametros set edoc_host = '%1', edoc_porta = %2")
+                      .arg(QString::fromStdString(manager.host()))
+                      .arg(manager.port()));
+        FaturamentoDetalhe::SetUp();
+    }
+    void responde(const std::string& corpo, int status = 200) {
+        testsupport::ScriptedReply reply;
+        reply.status = status;
+        reply.body = corpo;
+        reply.contentType = "application/xml";
+        manager.setDefaultReply(reply);
+    }
+    testsupport::FakeHttpServer manager;
+};
+
+TEST_F(CadastroDoPecuarista, NovoAcertoDePessoaJuridicaSoComCNPJAtivo) {
+    const QString cnpj = base.scalar(QStringLiteral("select regexp_replace(cpf_cnpj, '[^0-9]', '', 'g') from "
+                                                    "orbex_ven.entidade where id_entidade = 232")).toString();
+    struct Caso {
+        const char* nome;
+        std::string resposta;
+        int status;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        // Active: the checks go on, to the farmer who is no supplier.
+        {"ativo", retornoCadastro("1"), 200, "É necessário cadastrar o Pecuarista como Fornecedor! "},
+        {"inativo", retornoCadastro("0"), 200,
+         "ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente."},
+        {"sem resposta", "erro interno", 500,
+         "ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente "
+         "novamente mais tarde."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        base.exec(QStringLiteral("delete from orbex.cache_cadastro"));
+        responde(caso.resposta, caso.status);
+        seam.messages.clear();
+        const size_t antes = manager.requests().size();
+        abreDetalhe(24548, [&](TF_FaturamentoDetalhe& d) { d.SpeedButton4->Click(); });
+        ASSERT_EQ(seam.messages.size(), 1u);
+        EXPECT_EQ(seam.messages[0].text, QString::fromUtf8(caso.mensagem));
+        ASSERT_EQ(manager.requests().size(), antes + 1);
+        EXPECT_NE(manager.requests().back().target.find(cnpj.toStdString()), std::string::npos)
+            << manager.requests().back().target;
+    }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from orbex_pec.acerto where id_ordem_compra_gado = 24548")), 0);
+}
+
+TEST_F(CadastroDoPecuarista, PessoaFisicaNuncaEConsultada) {
+    responde(retornoCadastro("0"));
+    abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) { d.SpeedButton4->Click(); });
+    EXPECT_TRUE(manager.requests().empty());
+    EXPECT_EQ(seam.Texts(), QStringList{kNaoDisponivelAcerto});
+    // Altering a company farmer's settlement asks nothing either.
+    abreDetalhe(24544, [&](TF_FaturamentoDetalhe& d) { d.SpeedButton5->Click(); }, 1);
+    EXPECT_TRUE(manager.requests().empty());
 }
 
 }  // namespace
