@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the incoming-billing screens on the demo plant: builds the demo
 # database, builds the picture program and runs it offscreen; the main window, its
-# search panel (three pages) and the carcass consultation of an order are written as
-# PNG files. Usage: screenshots.sh [FOLDER] (default build/screenshots)
+# search panel (three pages), the carcass consultation of an order, the billing detail
+# of two orders and its observation editor are written as PNG files.
+# Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${ORBEX_BUILD_DIR:-$ROOT/build}

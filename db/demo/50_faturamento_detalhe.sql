@@ -192,3 +192,8 @@ SELECT setval('orbex_pec.sq_adiantamento_nota_entrada', 70000);
 SELECT setval('orbex_pec.sq_acerto_devolucao', 70000);
 SELECT setval('orbex_pec.sq_forma_pagamento_ordem_compra', 70000);
 SELECT setval('orbex_pec.sq_item_nota_fiscal_produtor', 70000);
+
+-- The additional observations the plant prints on its cattle invoices.
+UPDATE orbex_mat.nota_entrada
+   SET observacoes_adicionais = 'Gado bovino destinado ao abate. Pagamento por depósito em conta do produtor.'
+ WHERE origem = 'F' AND coalesce(acerto_pessoa_juridica, 0) = 0 AND sequencial_nota_entrada % 3 = 0;

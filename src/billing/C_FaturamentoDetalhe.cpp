@@ -95,19 +95,19 @@ void TCF_FaturamentoDetalhe::CriaCabecalho() {
     DBText1->SetFontSize(14);
     DBText1->SetFontStyle(ui::fsBold);
     Label14 = rotulo(GroupBox3, QStringLiteral("Label14"), QStringLiteral("Abertura"), 8, 44);
-    DBEdit13 = campo(GroupBox3, QStringLiteral("DBEdit13"), 80, 40, 80);
-    DBEdit14 = campo(GroupBox3, QStringLiteral("DBEdit14"), 164, 40, 108);
+    DBEdit13 = campo(GroupBox3, QStringLiteral("DBEdit13"), 80, 40, 124);
+    DBEdit14 = campo(GroupBox3, QStringLiteral("DBEdit14"), 208, 40, 64);
     Label15 = rotulo(GroupBox3, QStringLiteral("Label15"), QStringLiteral("Fechamento"), 8, 76);
-    DBEdit15 = campo(GroupBox3, QStringLiteral("DBEdit15"), 80, 72, 80);
-    DBEdit16 = campo(GroupBox3, QStringLiteral("DBEdit16"), 164, 72, 108);
+    DBEdit15 = campo(GroupBox3, QStringLiteral("DBEdit15"), 80, 72, 124);
+    DBEdit16 = campo(GroupBox3, QStringLiteral("DBEdit16"), 208, 72, 64);
     Label16 = rotulo(GroupBox3, QStringLiteral("Label16"), QStringLiteral("Aprovação"), 8, 108);
-    DBEdit17 = campo(GroupBox3, QStringLiteral("DBEdit17"), 80, 104, 80);
-    DBEdit18 = campo(GroupBox3, QStringLiteral("DBEdit18"), 164, 104, 108);
+    DBEdit17 = campo(GroupBox3, QStringLiteral("DBEdit17"), 80, 104, 124);
+    DBEdit18 = campo(GroupBox3, QStringLiteral("DBEdit18"), 208, 104, 64);
 }
 
 void TCF_FaturamentoDetalhe::CriaEntrada() {
     Panel4 = new ui::TPanel(Panel1, QStringLiteral("Panel4"));
-    Panel4->SetBounds(0, 150, 1016, 54);
+    Panel4->SetBounds(0, 150, 1016, 74);
     Panel4->SetAlign(ui::alTop);
     Panel4->SetCaption({});
     auto rotulo = [this](const QString& nome, const QString& caption, int left) {
@@ -145,13 +145,13 @@ void TCF_FaturamentoDetalhe::CriaEntrada() {
     cxDateEdit2 = new ui::TDateEdit(Panel4, QStringLiteral("cxDateEdit2"));
     cxDateEdit2->SetBounds(762, 22, 96, 21);
     CheckBox1 = new ui::TCheckBox(Panel4, QStringLiteral("CheckBox1"));
-    CheckBox1->SetBounds(864, 4, 150, 30);
+    CheckBox1->SetBounds(8, 48, 280, 17);
     CheckBox1->SetCaption(QStringLiteral("NF de Terceiros (NFe, NF Modelo 1, NFPe)"));
     Label23 = new ui::TLabel(Panel4, QStringLiteral("Label23"));
-    Label23->SetBounds(864, 36, 0, 13);
+    Label23->SetBounds(300, 50, 0, 13);
     Label23->SetCaption(QStringLiteral("Previdência"));
     DBEdit19 = new ui::TDBEdit(Panel4, QStringLiteral("DBEdit19"));
-    DBEdit19->SetBounds(930, 32, 80, 21);
+    DBEdit19->SetBounds(370, 46, 160, 21);
     DBEdit19->SetReadOnly(true);
     DBEdit19->SetTabStop(false);
     DBEdit19->SetColor(ui::clMenu);
@@ -159,7 +159,7 @@ void TCF_FaturamentoDetalhe::CriaEntrada() {
 
 void TCF_FaturamentoDetalhe::CriaAcertos() {
     GroupBox1 = new ui::TGroupBox(Panel1, QStringLiteral("GroupBox1"));
-    GroupBox1->SetBounds(0, 204, 1016, 230);
+    GroupBox1->SetBounds(0, 224, 1016, 230);
     GroupBox1->SetAlign(ui::alTop);
     GroupBox1->SetCaption(QStringLiteral("Faturamentos"));
 
@@ -178,15 +178,15 @@ void TCF_FaturamentoDetalhe::CriaAcertos() {
     };
     SpeedButton4 = acao(QStringLiteral("SpeedButton4"), QStringLiteral("Novo Acerto"), forms::Glifo::Novo, 4);
     SpeedButton4->SetGlyph(QIcon::fromTheme(QStringLiteral("document-new")));
-    SpeedButton5 = acao(QStringLiteral("SpeedButton5"), QStringLiteral("Altera Acerto"), forms::Glifo::Altera, 38);
+    SpeedButton5 = acao(QStringLiteral("SpeedButton5"), QStringLiteral("Altera Acerto"), forms::Glifo::Altera, 36);
     SpeedButton5->SetGlyph(QIcon::fromTheme(QStringLiteral("document-edit")));
-    SpeedButton6 = acao(QStringLiteral("SpeedButton6"), QStringLiteral("Exclui Acerto"), forms::Glifo::Exclui, 72);
+    SpeedButton6 = acao(QStringLiteral("SpeedButton6"), QStringLiteral("Exclui Acerto"), forms::Glifo::Exclui, 68);
     SpeedButton6->SetGlyph(QIcon::fromTheme(QStringLiteral("edit-delete")));
     SpeedButton8 =
-        acao(QStringLiteral("SpeedButton8"), QStringLiteral("Documentos Financeiros"), forms::Glifo::Imprime, 106);
+        acao(QStringLiteral("SpeedButton8"), QStringLiteral("Documentos Financeiros"), forms::Glifo::Imprime, 100);
     SpeedButton8->SetGlyph(QIcon::fromTheme(QStringLiteral("document-print")));
     btnEnviaEmailPecuarista = acao(QStringLiteral("btnEnviaEmailPecuarista"),
-                                   QStringLiteral("Enviar Acerto Pecuarista por e-mail"), forms::Glifo::Nenhum, 140);
+                                   QStringLiteral("Enviar Acerto Pecuarista por e-mail"), forms::Glifo::Nenhum, 132);
     btnEnviaEmailPecuarista->SetGlyph(QIcon::fromTheme(QStringLiteral("mail-send")));
     for (ui::TSpeedButton* botao : {SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton8, btnEnviaEmailPecuarista})
         if (botao->icon().isNull()) botao->SetCaption(botao->Hint().left(1));

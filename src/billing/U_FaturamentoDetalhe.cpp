@@ -1208,6 +1208,8 @@ void TF_FaturamentoDetalhe::Q_AcertoUpdateError(db::DataSet& DataSet, const db::
 
 void TF_FaturamentoDetalhe::Q_ExibeNFAfterOpen(db::DataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    // A document number reads as printed on the invoice, without thousands separators.
+    DataSet.FieldByName(QStringLiteral("NOTA")).DisplayFormat = QStringLiteral("0");
     if (BuscaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860 && !Q_NotaEntradaParametro.IsEmpty()) {
         const QString mascara = Q_NotaEntradaParametro.FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).AsString();
         DataSet.FieldByName(QStringLiteral("NOTA")).DisplayFormat = mascara;
