@@ -781,3 +781,76 @@ TEST_F(CadastroDoPecuarista, PessoaFisicaNuncaEConsultada) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FaturamentoDetalhe, NovoAcertoRecebeOsPadroesEGravaPeloObjetoDeAtualizacao) {
+    base.exec(QStringLiteral("update orbex_pec.parametros set data_entrada_inferior_saida = 1"));
+    qint64 novo = 0;
+    abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) {
+        d.cxDateEdit1->SetDate(QDate(2026, 3, 2));
+        d.cxDateEdit1Exit(d.cxDateEdit1);
+        d.CheckBox1->SetChecked(true);
+        d.Q_Acerto.Insert();
+        novo = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        EXPECT_GT(novo, 0);
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).AsInteger(), 24547);
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("DATA")).AsDateTime().date(), QDate(2026, 3, 2));
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime().date(), QDate(2026, 3, 1));
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("USUARIO")).AsString(), "OPERADOR");
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("SITUACAO_ACERTO")).AsString(), "C");
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("VALOR_INCENTIVO")).AsFloat(), 0);
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat(), 0);
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA")).AsString(), "AB");
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger(), 1);
+        d.Q_Acerto.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
+            .SetValue(d.Principal().MainTable.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
+        d.Q_Acerto.Post();
+        db::Data_Base().StartTransaction();
+        d.Q_Acerto.ApplyUpdates();
+        db::Data_Base().Commit();
+        d.Q_Acerto.CommitUpdates();
+        // Altered: the values and the category go back by the update object.
+        d.Q_Acerto.Edit();
+        d.Q_Acerto.FieldByName(QStringLiteral("VALOR_BRUTO")).SetAsFloat(1234.56);
+        d.Q_Acerto.FieldByName(QStringLiteral("SEQ_CATEGORIA_ENTRADA_ACERTO")).SetAsInteger(5);
+        d.Q_Acerto.FieldByName(QStringLiteral("VALOR_INCENTIVO")).Clear();
+        d.Q_Acerto.Post();
+        d.Q_Acerto.ApplyUpdates();
+        d.Q_Acerto.CommitUpdates();
+    });
+    EXPECT_EQ(base.scalar(QStringLiteral("select valor_bruto::text || '|' || sequencial_categoria_entrada || '|' || "
+                                         "valor_incentivo || '|' || acerto_pessoa_juridica || '|' || situacao_acerto "
+                                         "from orbex_pec.acerto where id_acerto = %1").arg(novo)).toString(),
+              "1234.56|5|0.00|1|C");
+}
+
+TEST_F(FaturamentoDetalhe, AliquotaEDestaqueDoFunruralDoPecuarista) {
+    // 24549's farmer is a natural person; company 1 charges 1.5 % of
+    // natural persons and 2.05 % of companies, and highlights the Funrural (1).
+    abreDetalhe(24549, [&](TF_FaturamentoDetalhe& d) {
+        const QString farmer = QStringLiteral("update orbex_pec.pecuarista set %1 where id_entidade = "
+                                              "(select id_entidade_proprietario from orbex_pec.ordem_compra_gado "
+                                              "where id_ordem_compra_gado = 24549)");
+        EXPECT_DOUBLE_EQ(d.BuscaAliquotaFunrural(), 1.5);
+        base.exec(farmer.arg(QStringLiteral("incidencia_funrural = 'F', aliquota_funrural = 0.2")));
+        EXPECT_DOUBLE_EQ(d.BuscaAliquotaFunrural(), 0.2);
+        base.exec(farmer.arg(QStringLiteral("incidencia_funrural = 'F', aliquota_funrural = null")));
+        EXPECT_DOUBLE_EQ(d.BuscaAliquotaFunrural(), 0);
+
+        EXPECT_EQ(d.VerificaDestacaFunrural(), 1);
+        base.exec(QStringLiteral("update orbex_pec.parametros set destaca_funrural_nota = 0"));
+        d.Q_Parametros.Close();
+        d.Q_Parametros.Open();
+        base.exec(farmer.arg(QStringLiteral("destaca_funrural = 2")));
+        EXPECT_EQ(d.VerificaDestacaFunrural(), 2);
+        base.exec(farmer.arg(QStringLiteral("destaca_funrural = null")));
+        EXPECT_EQ(d.VerificaDestacaFunrural(), 0);
+
+        EXPECT_DOUBLE_EQ(d.ContabilizaCategoria(), 1);  // category 1 is booked
+        d.edtCategoriaEntrada->SetValue(2);
+        EXPECT_DOUBLE_EQ(d.ContabilizaCategoria(), 0);
+    });
+}
+
+}  // namespace
