@@ -1,12 +1,39 @@
--- Items of an outgoing invoice (the return invoice's lines).
+-- Items of an outgoing invoice (the return invoice's lines), with their taxes.
 CREATE TABLE orbex_mat.item_nota_servico (
-  sequencial_item_nota_servico numeric(12)   NOT NULL PRIMARY KEY,
-  sequencial_nota_saida        numeric(12)   NOT NULL,
-  descricao                    varchar(200),
-  codigo_unidade_medida        varchar(6),
-  quantidade                   numeric(15,3) DEFAULT 0,
-  valor_unitario               numeric(15,6) DEFAULT 0,
-  valor_total                  numeric(15,2) DEFAULT 0
+  sequencial_item_nota_servico  numeric(12)   NOT NULL PRIMARY KEY,
+  sequencial_nota_saida         numeric(12)   NOT NULL,
+  descricao                     varchar(200),
+  quantidade                    numeric(15,3) DEFAULT 0,
+  valor_unitario                numeric(15,6) DEFAULT 0,
+  valor_total                   numeric(15,2) DEFAULT 0,
+  inss                          numeric(15,2) DEFAULT 0,
+  irrf                          numeric(15,2) DEFAULT 0,
+  ipi                           numeric(15,2) DEFAULT 0,
+  icms                          numeric(15,2) DEFAULT 0,
+  peso                          numeric(15,3) DEFAULT 0,
+  codigo_unidade_medida         varchar(6),
+  codigo_situacao_tributaria    varchar(3),
+  reducao_base_icms             numeric(9,4)  DEFAULT 0,
+  desconto_percentual           numeric(9,4)  DEFAULT 0,
+  desconto_valor                numeric(15,2) DEFAULT 0,
+  ipi_valor                     numeric(15,2) DEFAULT 0,
+  iss                           numeric(15,2) DEFAULT 0,
+  csll                          numeric(15,2) DEFAULT 0,
+  tipo                          varchar(1),
+  codigo_natureza_operacao      numeric(10),
+  situacao_tributaria_icms      varchar(3),
+  situacao_tributaria_ipi       varchar(3),
+  situacao_tributaria_pis       varchar(3),
+  situacao_tributaria_cofins    varchar(3),
+  aliquota_percentual_pis       numeric(9,4)  DEFAULT 0,
+  aliquota_percentual_cofins    numeric(9,4)  DEFAULT 0,
+  codigo_tipo_credito_piscofins varchar(3),
+  codigo_base_credito_piscofins varchar(3),
+  cred_presumido_piscofins      numeric(1)    DEFAULT 0,
+  id_especie_gado               numeric(10),
+  codigo_ncm                    varchar(10),
+  tipo_devolucao                varchar(1),
+  icms_diferido                 numeric(15,2) DEFAULT 0
 );
 CREATE INDEX item_nota_servico_nota ON orbex_mat.item_nota_servico (sequencial_nota_saida);
 CREATE SEQUENCE IF NOT EXISTS orbex_mat.sq_item_nota_servico;

@@ -17,6 +17,7 @@ CREATE TABLE orbex_pec.acerto_forma_pagamento (
   situacao_pagamento          varchar(1)    DEFAULT 'C',
   sequencial_titulo_pagar     numeric(12),
   id_historico_ocorrencia_dev numeric(10),
+  valor_abatimento_dev        numeric(15,2) DEFAULT 0,
   observacao                  varchar(4000)
 );
 CREATE INDEX acerto_forma_pagamento_acerto ON orbex_pec.acerto_forma_pagamento (id_acerto);
