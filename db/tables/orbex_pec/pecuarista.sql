@@ -10,6 +10,9 @@ CREATE TABLE orbex_pec.pecuarista (
   destaca_funrural         numeric(1),
   incidencia_funrural      varchar(1)    DEFAULT 'R',
   aliquota_funrural        numeric(9,4),
+  -- 1: the registry is asked with the farmer's own CNPJ below, not the entity's
+  utiliza_cnpj_sefaz       numeric(1)    DEFAULT 0,
+  cnpj                     varchar(20),
   data_cadastro            timestamp(0),
   observacao               varchar(4000)
 );
