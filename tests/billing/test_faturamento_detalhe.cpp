@@ -854,3 +854,98 @@ TEST_F(FaturamentoDetalhe, AliquotaEDestaqueDoFunruralDoPecuarista) {
 }
 
 }  // namespace
+
+namespace {
+
+// The seven sources of the invoice list on settlement 40046 (no invoice lines) and
+// on 40041 (its invoice line, with a complement).
+TEST_F(FaturamentoDetalhe, ListaDeNotasDeCadaOrigemComSituacaoECor) {
+    base.exec(QStringLiteral(
+        "insert into orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, forma_emissao) values "
+        "  (990001, 1, 'R', 0, 1), (990002, 1, 'R', 0, 1), (990003, 1, 'G', 0, 1);"
+        "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+        "  situacao, origem, acerto_pessoa_juridica, sequencial_categoria_entrada, valor_total) values "
+        "  (990010, 1, 91010, '1', 'NFE', 'F', 'F', 0, 1, 100),"
+        "  (990011, 1, 91011, '1', 'NFE', 'R', 'D', 0, 3, 200),"
+        "  (990012, 1, 91012, '1', 'NFE', 'C', 'F', 0, 1, 300);"
+        "insert into orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, situacao, "
+        "  id_nota_fiscal, sequencial_categoria_pedido, valor_total) values "
+        "  (990020, 1, 92020, '1', 'NFE', 'I', 990001, 90, 400),"
+        "  (990021, 1, 92021, '1', 'NFE', 'C', 990002, 90, 500);"
+        "update orbex_pec.acerto set sequencial_nota_entrada = 990010, seq_nota_entrada_devolucao = 990011, "
+        "  seq_nota_saida_devolucao = 990020 where id_acerto = 40046;"
+        "insert into orbex_pec.acerto_nota_cancelada (id_acerto, sequencial_nota_saida) values (40046, 990021);"
+        "insert into orbex_pec.acerto_nota_cancelada (id_acerto, sequencial_nota_entrada) values (40046, 990012);"
+        // 40041's invoice has a complement, denied by the tax authority.
+        "update orbex_mat.nota_entrada set nota_complemento = 1 where sequencial_nota_entrada = "
+        "  (select sequencial_nota_entrada from orbex_pec.acerto where id_acerto = 40041);"
+        "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+        "  situacao, origem, id_nota_fiscal, nota_complemento, serie_complemento, valor_total) "
+        "  select 990030, 1, 93030, '1', 'NFE', 'F', 'F', 990003, nota_entrada, serie, 50 from orbex_mat.nota_entrada "
+        "   where sequencial_nota_entrada = (select sequencial_nota_entrada from orbex_pec.acerto where id_acerto = 40041)"));
+
+    struct Linha {
+        const char* nota;
+        const char* emitente;
+        const char* tipo;
+        const char* tipoNota;
+        const char* situacaoTexto;
+        const char* situacao;
+        ui::TColor cor;
+    };
+    auto confere = [](TF_FaturamentoDetalhe& d, const std::vector<Linha>& linhas) {
+        ASSERT_EQ(d.Q_ExibeNF.RecordCount(), static_cast<int>(linhas.size()));
+        for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
+            const Linha& l = linhas[static_cast<size_t>(i)];
+            SCOPED_TRACE(l.nota);
+            ui::TDBGrid* g = d.DBGridDevolucoes;
+            EXPECT_EQ(celula(g, i, QStringLiteral("NOTA")), QString::fromLatin1(l.nota));
+            EXPECT_EQ(celula(g, i, QStringLiteral("EMITENTE")), QString::fromUtf8(l.emitente));
+            EXPECT_EQ(celula(g, i, QStringLiteral("ENTRADASAIDA")), QString::fromLatin1(l.tipo));
+            EXPECT_EQ(celula(g, i, QStringLiteral("DESC_SITUCAO")), QString::fromUtf8(l.situacaoTexto));
+            EXPECT_EQ(d.Q_ExibeNF.RowValue(i, d.Q_ExibeNF.FieldByName(QStringLiteral("TIPO_NOTA")).Index()).toString(),
+                      QString::fromLatin1(l.tipoNota));
+            EXPECT_EQ(d.Q_ExibeNF.RowValue(i, d.Q_ExibeNF.FieldByName(QStringLiteral("SITUACAO")).Index()).toString(),
+                      QString::fromLatin1(l.situacao));
+            EXPECT_EQ(g->CellStyle(i, 0).FontColor, l.cor);
+        }
+    };
+    const ui::TColor denegada = 8388736;
+    abreDetalhe(24553, [&](TF_FaturamentoDetalhe& d) {
+        confere(d, {
+                       // the outgoing return invoice, its NF-e rejected: not issued
+                       {"92020", "Próprio", "S", "D", "Rejeitada", "R", ui::clBlack},
+                       // an outgoing invoice kept as cancelled
+                       {"92021", "Próprio", "S", "D", "Rejeitada", "X", ui::clBlack},
+                       // the incoming return invoice, denied, without NF-e
+                       {"91011", "Próprio", "E", "D", "Denegada", "G", denegada},
+                       // the settlement's own invoice (no invoice lines), issued without NF-e
+                       {"91010", "Próprio", "E", "F", "Emitida", "A", ui::clGreen},
+                       // an incoming invoice kept as cancelled
+                       {"91012", "Próprio", "E", "F", "Cancelada", "X", ui::clBlack},
+                   });
+    });
+    abreDetalhe(24549, [&](TF_FaturamentoDetalhe& d) {
+        const QString numero = base.scalar(QStringLiteral("select nota_entrada::text from orbex_mat.nota_entrada where "
+                                                          "sequencial_nota_entrada = (select sequencial_nota_entrada from "
+                                                          "orbex_pec.acerto where id_acerto = 40041)")).toString();
+        const std::string n = numero.toStdString();
+        confere(d, {
+                       {n.c_str(), "Próprio", "E", "F", "Em Digitação", "D", ui::clBlack},
+                       {"93030", "Próprio", "E", "C", "Denegada", "G", denegada},
+                   });
+    });
+}
+
+TEST_F(FaturamentoDetalhe, NumeroDoDocumentoComAMascaraDoPais5860) {
+    base.exec(QStringLiteral("update orbex.config_orbex set codigo_pais_empresa = 5860;"
+                             "update orbex_mat.nota_entrada_parametros set mascara_numero_documento = '000000000'"));
+    abreDetalhe(24550, [&](TF_FaturamentoDetalhe& d) {
+        const QString numero = d.Q_ExibeNF.FieldByName(QStringLiteral("NOTA")).AsString();
+        EXPECT_EQ(d.DBGridDevolucoes->CellText(0, d.DBGridDevolucoes->ColumnByField(QStringLiteral("NOTA"))->Index()),
+                  numero.rightJustified(9, QLatin1Char('0')));
+        EXPECT_EQ(d.Q_ExibeNF.FieldByName(QStringLiteral("NOTA")).EditMask, "000000000");
+    });
+}
+
+}  // namespace
