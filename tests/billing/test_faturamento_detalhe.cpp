@@ -35,6 +35,7 @@
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/QtPrint.h"
@@ -946,6 +947,33 @@ TEST_F(FaturamentoDetalhe, NumeroDoDocumentoComAMascaraDoPais5860) {
                   numero.rightJustified(9, QLatin1Char('0')));
         EXPECT_EQ(d.Q_ExibeNF.FieldByName(QStringLiteral("NOTA")).EditMask, "000000000");
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaturamentoDetalhe, PesquisaDaCategoriaOfereceSoAsQueImprimemNota) {
+    QStringList oferecidas;
+    abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) {
+        seam.OnShowModal([&](QWidget& dialogo) {
+            EXPECT_EQ(&dialogo, F_PesquisaGlobal5);
+            for (int linha = 0; linha < F_PesquisaGlobal5->Query.RecordCount(); ++linha)
+                oferecidas << F_PesquisaGlobal5->Query.RowValue(linha, 1).toString();
+            F_PesquisaGlobal5->Query.Locate(QStringLiteral("Código"), 5);
+            return int(ui::mrOk);
+        });
+        d.spbCategoriaEntrada->Click();
+        EXPECT_EQ(d.edtCategoriaEntrada->Value(), 5);
+        EXPECT_EQ(d.lblDescricaoCategoria->Caption(), "COMPRA DE GADO - ACERTO EM CONTA CORRENTE");
+        EXPECT_EQ(d.DBLKPgtoSEFAZ->KeyValue().toString(), "99");
+        // A search left without a choice keeps the category.
+        seam.OnShowModal([](QWidget&) { return int(ui::mrCancel); });
+        d.spbCategoriaEntrada->Click();
+        EXPECT_EQ(d.edtCategoriaEntrada->Value(), 5);
+    });
+    EXPECT_THAT(oferecidas, testing::UnorderedElementsAre("COMPRA DE GADO PARA ABATE",
+                                                          "COMPRA DE GADO - ACERTO EM CONTA CORRENTE"));
 }
 
 }  // namespace
