@@ -1,10 +1,8 @@
 #include "src/billing/U_FaturamentoDetalhe.h"
 
-#include <QLocale>
 
 #include "platform/data/Database.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Menus.h"
 
 #include "src/billing/FaturamentoDetalheRegras.h"
 #include "src/billing/U_FaturamentoDetalheObservacao.h"

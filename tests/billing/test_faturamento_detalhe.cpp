@@ -21,7 +21,6 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
