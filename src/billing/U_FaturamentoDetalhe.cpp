@@ -1,5 +1,9 @@
 #include "src/billing/U_FaturamentoDetalhe.h"
 
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "platform/data/Database.h"
 #include "platform/ui/Dialogs.h"
