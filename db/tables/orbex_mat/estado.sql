@@ -3,7 +3,8 @@ CREATE TABLE orbex_mat.estado (
   uf                 varchar(2)   NOT NULL PRIMARY KEY,
   nome               varchar(60)  NOT NULL,
   codigo_ibge        numeric(2),
-  aliquota_icms_gado numeric(9,4)
+  aliquota_icms_gado numeric(9,4),
+  codigo_regiao_uf   varchar(2)    -- 'DE' the company's own region
 );
 
 -- The state's region code, the destination of the ICMS group rows.
