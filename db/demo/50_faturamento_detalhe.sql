@@ -46,7 +46,7 @@ VALUES (1, '000000000'), (2, '000000000');
 INSERT INTO orbex_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES
   (31, 'COMPRA DE MATÉRIA-PRIMA', 'D'), (41, 'RECEITAS DE VENDAS', 'R');
 INSERT INTO orbex_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES
-  (3101, 'COMPRA DE GADO', 31), (3102, 'TRANSFERÊNCIA DE GADO ENTRE UNIDADES', 31), (4101, 'VENDA DE COUROS', 41);
+  (3101, 'COMPRA DE GADO', 31), (3102, 'TRANSFERÊNCIA DE GADO ENTRE UNIDADES', 31), (4151, 'VENDA DE COUROS', 41);
 UPDATE orbex_pec.parametros SET obrigatorio_desc_adiantamento = 1, especie_transferencia = 1,
        empenho_transferencia = 3102
  WHERE codigo_empresa = 1;

@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Esta Ordem de Compra está marcada como Transferência. Confirma esta Operação?",
                 "ATENÇÃO: Informar a Espécie Transferência no cadastro de Parâmetro Compra de Gado, na aba geral "}},
         Recusa{"TransferenciaComEmpenhoDeReceita", 24539, 1,
-               "update orbex_pec.parametros set empenho_transferencia = 4101", "novo", nullptr, {ui::IDYES},
+               "update orbex_pec.parametros set empenho_transferencia = 4151", "novo", nullptr, {ui::IDYES},
                {"Esta Ordem de Compra está marcada como Transferência. Confirma esta Operação?",
                 "ATENÇÃO: O Empenho Transferência não pertence a um Grupo do Tipo 'D'espesa.\rVerique o cadastro de "
                 "Parâmetro Compra de Gado, Aba Geral."}},
