@@ -11,3 +11,7 @@ BEGIN
     EXECUTE format('GRANT EXECUTE ON ALL PROCEDURES IN SCHEMA %I TO orbex_user', s);
   END LOOP;
 END $$;
+
+-- The hand-over rows hold passwords: they are reached only through the view
+-- ORBEX.ORBEX_SESSION, which shows each connection its own.
+REVOKE ALL ON orbex.orbex_session_processo FROM orbex_user, PUBLIC;

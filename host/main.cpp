@@ -82,8 +82,9 @@ PgConnPtr connect(const HostSettings& s)
     return conn;
 }
 
-// The module reads these rows in N_VALUE order and deletes them. The password row is
-// written only when the installation gives one (PGPASSWORD); its value is never shown.
+// The module reads these rows in N_VALUE order, through this same connection, and
+// deletes them; the session table shows them to no other connection. The password row
+// is written only when the installation gives one (PGPASSWORD); its value is never shown.
 void writeSessionRows(PGconn* conn, const HostSettings& s)
 {
     std::vector<std::pair<QString, QString>> rows{{"SERVER NAME", s.database},

@@ -21,8 +21,9 @@ TZ_NAME=${ORBEX_TIMEZONE:-$(cat /etc/timezone 2>/dev/null || true)}
 [ -n "$TZ_NAME" ] || TZ_NAME=UTC
 
 # Cluster-wide objects: the application role the module enables after connect,
-# the login of the plant's users, and the session defaults that every database
-# of the cluster (clones of the test template too) inherits.
+# the logins of the plant's users (the demo's operator, and a buyer who works in one
+# company only), and the session defaults that every database of the cluster
+# (clones of the test template too) inherits.
 "${PSQL[@]}" -d postgres <<'SQL'
 DO $$
 BEGIN
@@ -36,6 +37,10 @@ BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'supervisor') THEN
     CREATE ROLE supervisor LOGIN NOINHERIT IN ROLE orbex_user;
   END IF;
+  -- A login of company 1 only, whose rows and rights are not the operator's.
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'jcarvalho') THEN
+    CREATE ROLE jcarvalho LOGIN NOINHERIT IN ROLE orbex_user;
+  END IF;
 END $$;
 ALTER ROLE ALL SET search_path = public, oracle;
 ALTER ROLE ALL SET datestyle = 'ISO, DMY';
@@ -47,7 +52,7 @@ ALTER ROLE ALL SET jit = off;
 SQL
 # The passwords go through psql variables, never on a command line.
 while IFS=: read -r _ _ _ login senha; do
-  case $login in operador|supervisor) ;; *) continue ;; esac
+  case $login in operador|supervisor|jcarvalho) ;; *) continue ;; esac
   senha=${senha//\'/\'\'}
   printf '\\set senha '"'"'%s'"'"'\nALTER ROLE %s PASSWORD :'"'"'senha'"'"';\n' "$senha" "$login" | "${PSQL[@]}" -d postgres
 done < "$PGPASSFILE"

@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
+  libasan8 libubsan1   # runtimes of the sanitizer build (GCC)
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6opengl6-dev libgl-dev
   libqt6svg6 qt6-qpa-plugins fonts-dejavu-core fonts-liberation
   postgresql-15 postgresql-contrib postgresql-15-orafce libpq-dev

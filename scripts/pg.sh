@@ -9,7 +9,7 @@
 # The superuser that builds the databases logs in through the socket without a
 # password; every other login (the plant's users) must give its password, so that
 # the module's re-authentication really checks one. The plant users' passwords
-# are ORBEX_SENHA_OPERADOR and ORBEX_SENHA_SUPERVISOR when set, otherwise drawn at
+# are ORBEX_SENHA_OPERADOR, ORBEX_SENHA_SUPERVISOR and ORBEX_SENHA_JCARVALHO when set, otherwise drawn at
 # random when the cluster is first started; they are kept in the cluster's
 # password file (`pgpass`, readable by its owner only), which the clients read
 # through PGPASSFILE and scripts/build-db.sh gives to the roles.
@@ -54,10 +54,11 @@ write_passfile() {
   umask 077
   touch "$PASSFILE"
   chmod 600 "$PASSFILE"
-  for user in operador supervisor; do
+  for user in operador supervisor jcarvalho; do
     case $user in
       operador) value=${ORBEX_SENHA_OPERADOR:-} ;;
       supervisor) value=${ORBEX_SENHA_SUPERVISOR:-} ;;
+      jcarvalho) value=${ORBEX_SENHA_JCARVALHO:-} ;;
     esac
     line=$(grep "^\*:\*:\*:$user:" "$PASSFILE" || true)
     case $value in *:*|*\\*) echo "a senha de $user não pode conter ':' nem '\\'" >&2; exit 1 ;; esac

@@ -32,6 +32,28 @@ QString sessionResultField(const PGresult* result, int code) {
 
 }  // namespace
 
+// A warning the server raises (a routine that carries on after a failure of its own,
+// such as the audit log) goes to the module's log; anything less goes where the
+// connection sent it before.
+void Database::Private::noticeReceiver(void* arg, const PGresult* notice) {
+    const char* severity = PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
+    if (severity != nullptr && std::strcmp(severity, "WARNING") == 0) {
+        QString message = sessionResultField(notice, PG_DIAG_MESSAGE_PRIMARY);
+        const QString detail = sessionResultField(notice, PG_DIAG_MESSAGE_DETAIL);
+        if (!detail.isEmpty()) message += QStringLiteral(" (") + detail + u')';
+        qWarning("data: aviso do servidor: %s", qPrintable(message));
+        return;
+    }
+    // libpq's own receiver, which every connection starts with, takes no argument.
+    const auto* session = static_cast<const Private*>(arg);
+    if (session != nullptr && session->previousReceiver != nullptr) session->previousReceiver(nullptr, notice);
+}
+
+void Database::Private::receiveNotices(PGconn* conn) {
+    previousReceiver = PQsetNoticeReceiver(conn, noticeReceiver, this);
+    if (previousReceiver == noticeReceiver) previousReceiver = nullptr;  // another session of ours had it
+}
+
 void Database::Private::transactionEnded(bool committed) {
     savepoints.clear();
     auto pending = std::move(watches);
@@ -53,9 +75,12 @@ void Database::Private::savepointEnded(quint64 savepoint, bool rolledBack) {
     }
 }
 
-void Database::Private::afterCommand(PGconn* conn, const PGresult* result) {
+void Database::Private::afterCommand(PGconn* conn, const PGresult* result, PGTransactionStatusType before) {
     const PGTransactionStatusType status = conn ? PQtransactionStatus(conn) : PQTRANS_UNKNOWN;
-    if (status == PQTRANS_INTRANS || status == PQTRANS_ACTIVE) return;
+    if (status == PQTRANS_INTRANS || status == PQTRANS_ACTIVE) {
+        if (before == PQTRANS_IDLE) ++transactionNumber;
+        return;
+    }
     // In error under a savepoint of ours: rolling back to it saves the transaction, so
     // nothing has ended yet. Should the caller commit or roll back instead, that end
     // is seen then.
@@ -137,6 +162,7 @@ void Database::connectOwn() {
     conn_ = conn;
     owned_ = true;
     p_->adoptedLost = false;
+    p_->receiveNotices(conn_);
     try {
         initSession();
         if (AfterConnect) AfterConnect(*this);
@@ -167,13 +193,18 @@ void Database::initSession() {
 void Database::Close() {
     if (!conn_) return;
     const bool ownOpenTransaction = owned_ && PQtransactionStatus(conn_) != PQTRANS_IDLE;
-    if (owned_) PQfinish(conn_);
+    if (owned_) {
+        PQfinish(conn_);
+    } else if (p_->previousReceiver != nullptr) {
+        PQsetNoticeReceiver(conn_, std::exchange(p_->previousReceiver, nullptr), nullptr);
+    }
     conn_ = nullptr;
     owned_ = false;
     p_->adoptedLost = false;
     // A forgotten handle may still hold its transaction, but no longer for this session.
     p_->savepoints.clear();
-    if (ownOpenTransaction) p_->transactionEnded(false);
+    const bool lostTransaction = std::exchange(p_->lostInTransaction, false);
+    if (ownOpenTransaction || lostTransaction) p_->transactionEnded(false);
 }
 
 void Database::CloseDataSets() {
@@ -196,12 +227,18 @@ void Database::SetHandle(std::intptr_t handle) {
     if (handle == 0) return;
     conn_ = reinterpret_cast<PGconn*>(handle);
     owned_ = false;
+    p_->receiveNotices(conn_);
     initSession();
 }
 
 std::intptr_t Database::Handle() const { return reinterpret_cast<std::intptr_t>(conn_); }
 
 PGconn* Database::Connection() {
+    if (p_->lostInTransaction) {
+        throw EConnectionLost(QStringLiteral("A conexão com o banco de dados foi perdida durante uma transação; nada do "
+                                             "que ela gravou foi salvo. A operação precisa ser desfeita e feita de novo."),
+                              QStringLiteral("08003"));
+    }
     if (conn_) return conn_;
     if (p_->adoptedLost && Params.isEmpty()) {
         throw EConnectionLost(QStringLiteral("A conexão com o banco de dados foi perdida."), QStringLiteral("08003"));
@@ -210,7 +247,7 @@ PGconn* Database::Connection() {
     return conn_;
 }
 
-void Database::connectionLost() {
+void Database::connectionLost(bool inTransaction) {
     if (owned_) {
         PQfinish(conn_);
     } else {
@@ -218,6 +255,7 @@ void Database::connectionLost() {
     }
     conn_ = nullptr;
     owned_ = false;
+    if (inTransaction) p_->lostInTransaction = true;
     p_->transactionEnded(false);
 }
 
@@ -230,6 +268,8 @@ void Database::StartTransaction() {
 }
 
 void Database::Commit() {
+    // A transaction whose connection was lost stored nothing: Commit says so.
+    if (p_->lostInTransaction) Connection();
     if (!conn_) return;
     if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
         // The server would answer COMMIT with a rollback; saying so is better than a
@@ -244,17 +284,25 @@ void Database::Commit() {
 }
 
 void Database::Rollback() {
+    // The server ended the transaction when the connection went: nothing to undo.
+    if (std::exchange(p_->lostInTransaction, false)) {
+        p_->transactionEnded(false);
+        return;
+    }
     if (conn_) {
         try {
             SessionAccess::exec(*this, QByteArrayLiteral("ROLLBACK"));
         } catch (const EConnectionLost&) {
             // The server ends the transaction of a connection that is gone.
+            p_->lostInTransaction = false;
         }
     }
     p_->transactionEnded(false);
 }
 
 bool Database::InTransaction() { return SessionAccess::inTransaction(*this); }
+
+quint64 Database::TransactionNumber() const { return p_->transactionNumber; }
 
 Database* Database::Find(const QString& name) {
     SessionRegistry& registry = sessionRegistry();
@@ -278,9 +326,9 @@ Savepoint::Savepoint(Database& database) : database_(database) {
 Savepoint::~Savepoint() {
     try {
         Rollback();
-    } catch (...) {
-        // The connection went or the transaction is beyond saving: whoever ends the
-        // transaction learns it then.
+    } catch (const EDatabaseError&) {
+        // The transaction is beyond saving (its Commit raises 25P02), or the connection
+        // went, which the session keeps raising until the transaction is rolled back.
     }
 }
 
@@ -319,6 +367,7 @@ Database& Data_Base() {
 
 detail::ResultPtr SessionAccess::exec(Database& db, const QByteArray& sql, const detail::BoundParams* params) {
     PGconn* conn = db.Connection();
+    const PGTransactionStatusType before = PQtransactionStatus(conn);
     if (db.OnStatementSent) {
         Database::SentStatement sent;
         sent.sql = sql;
@@ -336,7 +385,7 @@ detail::ResultPtr SessionAccess::exec(Database& db, const QByteArray& sql, const
                                     : PQexecParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0));
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
-        db.p_->afterCommand(conn, result.get());
+        db.p_->afterCommand(conn, result.get(), before);
         return result;
     }
     const QString statement = QString::fromUtf8(sql);
@@ -354,17 +403,18 @@ detail::ResultPtr SessionAccess::exec(Database& db, const QByteArray& sql, const
     if (!hint.isEmpty()) message += u'\n' + hint;
 
     if (PQstatus(conn) == CONNECTION_BAD) {
-        db.connectionLost();
+        db.connectionLost(before == PQTRANS_INTRANS || before == PQTRANS_INERROR || before == PQTRANS_ACTIVE);
         if (message.isEmpty()) message = QStringLiteral("A conexão com o banco de dados foi perdida.");
         throw EConnectionLost(message, state.isEmpty() ? QStringLiteral("08006") : state, statement);
     }
-    db.p_->afterCommand(conn, result.get());
+    db.p_->afterCommand(conn, result.get(), before);
     if (state == u"23505") throw EUniqueViolation(message, state, statement);
     if (state == u"40001" || state == u"40P01") throw ETransientError(message, state, statement);
     throw EDatabaseError(message, state, statement);
 }
 
 bool SessionAccess::inTransaction(const Database& db) {
+    if (db.p_->lostInTransaction) return true;
     if (!db.conn_) return false;
     const PGTransactionStatusType status = PQtransactionStatus(db.conn_);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;

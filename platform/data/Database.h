@@ -9,10 +9,15 @@
 //
 // On every connect and every adoption the layer gives the server session a fresh
 // identity (the setting "app.session_id", see SessionId), makes the client encoding
-// UTF-8 and the date output ISO. A connection that drops raises EConnectionLost
-// from the statement that found it dropped; the next use of a session that holds
-// parameters connects again (after-connect hook included). A session is used from
-// one thread at a time.
+// UTF-8 and the date output ISO, and passes the server's warnings to the module's log
+// (qWarning); an adopted handle gets its notice receiver back when it is let go.
+// A connection that drops raises EConnectionLost from the statement that found it
+// dropped. Outside a transaction the next use of a
+// session that holds parameters connects again (after-connect hook included); when it
+// dropped inside a transaction, the session stays in that transaction, lost: every
+// statement and Commit raise EConnectionLost until Rollback, so no later step of the
+// work runs in autocommit as if the first part had been stored. A session is used
+// from one thread at a time.
 
 #include <QString>
 #include <QStringList>
@@ -90,7 +95,9 @@ public:
     // "ROLLBACK", a failure inside it outside any Savepoint, a lost connection),
     // datasets that applied cached updates inside it mark those changes as not
     // applied again.
-    // Rollback never raises for a lost connection (the server ended the transaction).
+    // Rollback never raises for a lost connection (the server ended the transaction),
+    // and it is the only way out of a transaction whose connection was lost; until then
+    // InTransaction stays true and statements and Commit raise EConnectionLost.
     // A statement that fails inside a Savepoint of this session does not end the
     // transaction: rolling back to the savepoint leaves it usable, and only a real end
     // (Rollback, Commit, a statement that ends it, a lost connection) counts.
@@ -98,6 +105,10 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction();
+    // Changes whenever a transaction starts on this session (StartTransaction or a
+    // statement that begins one): work of several steps compares it to know that the
+    // transaction it opened is still the one open, not ended and begun again meanwhile.
+    quint64 TransactionNumber() const;
 
     // Closes every dataset whose statements run on this session (queries, with their
     // before- and after-close events), as before the session adopts another handle:
@@ -120,7 +131,7 @@ private:
 
     void connectOwn();
     void initSession();
-    void connectionLost();
+    void connectionLost(bool inTransaction);
 
     QString databaseName_;
     QString sessionId_;

@@ -74,12 +74,25 @@ struct Database::Private {
     std::vector<quint64> savepoints;
     quint64 lastSavepoint = 0;
     bool adoptedLost = false;  // an adopted handle died; only parameters can reconnect
+    // The connection dropped while a transaction was open: what it wrote is gone with
+    // the server process, so until Rollback every statement and Commit raise instead of
+    // reconnecting into autocommit and letting later steps commit half of the work.
+    bool lostInTransaction = false;
+    // Changes whenever a transaction starts (see Database::TransactionNumber).
+    quint64 transactionNumber = 0;
+    // The notice receiver the connection had before (libpq's own, which ignores its
+    // argument): less than warnings still go there, and an adopted handle gets it back
+    // when it is let go.
+    PQnoticeReceiver previousReceiver = nullptr;
+    void receiveNotices(PGconn* conn);
+    static void noticeReceiver(void* arg, const PGresult* notice);
     QHash<QString, std::shared_ptr<const RoutineInfo>> routines;
 
     // The transaction is over: datasets are told, and its savepoints are gone with it.
     void transactionEnded(bool committed);
     void savepointEnded(quint64 savepoint, bool rolledBack);
-    void afterCommand(PGconn* conn, const PGresult* result);
+    // `before`: the connection's transaction state before the statement ran.
+    void afterCommand(PGconn* conn, const PGresult* result, PGTransactionStatusType before);
 };
 
 }  // namespace db

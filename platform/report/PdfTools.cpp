@@ -7,6 +7,7 @@
 
 #include <podofo/podofo.h>
 
+#include "platform/report/FileReplace.h"
 #include "platform/report/ReportError.h"
 
 namespace report {
@@ -39,12 +40,8 @@ void writePdf(PoDoFo::PdfMemDocument& document, const QString& path) {
     } catch (const PoDoFo::PdfError& error) {
         throw EReportError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\": %2").arg(path, podofoReason(error)));
     }
-    if (QFile::exists(path) && !QFile::remove(path))
-        throw EReportError(QStringLiteral("Não foi possível substituir o arquivo \"%1\"; verifique se ele está aberto em "
-                                          "outro programa.")
-                               .arg(path));
-    if (!temporary.rename(path)) throw EReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path));
     temporary.setAutoRemove(false);
+    detail::replaceFile(temporary.fileName(), path);
 }
 
 struct QuietPodofo {

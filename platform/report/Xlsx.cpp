@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <xlsxwriter.h>
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/report/FileReplace.h"
 #include "platform/report/ReportError.h"
 
 namespace report {
@@ -158,13 +160,8 @@ void XlsxWorkbook::close() {
     workbook_ = nullptr;
     const lxw_error rc = workbook_close(workbook);
     if (rc != LXW_NO_ERROR) xlsxFailure(path_, rc);
-    if (QFile::exists(path_) && !QFile::remove(path_))
-        throw EReportError(QStringLiteral("Não foi possível substituir o arquivo \"%1\"; verifique se ele está aberto em "
-                                          "outro programa.")
-                               .arg(path_));
-    if (!QFile::rename(temporaryPath_, path_))
-        throw EReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path_));
-    temporaryPath_.clear();
+    const QString written = std::exchange(temporaryPath_, QString());
+    detail::replaceFile(written, path_);
 }
 
 // --- dataset export ---
@@ -257,12 +254,7 @@ void exportDataSetToSpreadsheet(db::DataSet& dataSet, const QString& path, const
         throw EReportError(QStringLiteral("O LibreOffice não conseguiu converter a planilha para .xls. Salve a "
                                           "planilha no formato .xlsx."));
     }
-    if (QFile::exists(path) && !QFile::remove(path))
-        throw EReportError(QStringLiteral("Não foi possível substituir o arquivo \"%1\"; verifique se ele está aberto em "
-                                          "outro programa.")
-                               .arg(path));
-    if (!QFile::copy(produced, path))
-        throw EReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path));
+    detail::copyOver(produced, path);
 }
 
 }  // namespace report

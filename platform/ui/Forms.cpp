@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/data/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlAccess.h"
 #include "platform/ui/DBGrids.h"
@@ -697,6 +698,8 @@ bool TForm::ApplyEnterRule(QChar& Key) {
     if (Enter.ignoreFocusFailure) {
         try {
             SelectNext(true);
+        } catch (const db::EConnectionLost&) {
+            throw;  // not a focus failure: the user must learn that the work did not reach the database
         } catch (...) {
         }
     } else {

@@ -49,7 +49,8 @@ struct EnterRule {
     bool gridNextColumn = true;
     bool gridWrapsToNextRow = false;
     bool memoKeepsEnter = false;
-    // A failure while moving the focus is swallowed instead of reported.
+    // A failure while moving the focus is swallowed instead of reported, except a lost
+    // database connection.
     bool ignoreFocusFailure = false;
 };
 

@@ -365,6 +365,10 @@ bool ConfirmaFechamento(db::Query& tabela, const QString& pergunta, const std::f
 
 namespace {
 
+const QString kTransacaoEncerrada =
+    QStringLiteral("A gravação não foi concluída: a transação foi encerrada antes do fim da gravação. "
+                   "Verifique o registro e grave novamente.");
+
 // After a failure the first error is the one the user must read; a second one raised
 // while undoing (a rollback on a lost connection) must not hide it.
 void baseFormsDesfaz(db::Database& base, const std::function<void()>& aoFalhar) {
@@ -383,12 +387,27 @@ void baseFormsDesfaz(db::Database& base, const std::function<void()>& aoFalhar) 
 void baseFormsEmTransacao(db::Query& tabela, const std::function<void()>& alteraLinha,
                           const std::function<void()>& onCommit, const std::function<void()>& aoFalhar) {
     db::Database& base = tabela.GetDatabase();
+    // A transaction the caller left open is joined and committed with the save.
     if (!base.InTransaction()) base.StartTransaction();
     try {
         alteraLinha();
+        // An after-post handler may have committed the transaction itself (the settlement
+        // writes its invoice so): the rest of the save gets a transaction of its own, so
+        // no change is ever applied statement by statement in autocommit.
+        if (!base.InTransaction()) base.StartTransaction();
+        // A hook that ended the transaction without raising would otherwise leave a save
+        // that reports success without the hook's writes (or without its own rows).
+        const quint64 transacao = base.TransactionNumber();
+        const auto exigeATransacao = [&base, transacao] {
+            if (!base.InTransaction() || base.TransactionNumber() != transacao) throw db::ELogicError(kTransacaoEncerrada);
+        };
         tabela.ApplyUpdates();
         if (onCommit) onCommit();
-        if (base.InTransaction()) base.Commit();
+        exigeATransacao();
+        // Rows the hook changed in the caller's query belong to this save too.
+        tabela.ApplyUpdates();
+        exigeATransacao();
+        base.Commit();
     } catch (...) {
         baseFormsDesfaz(base, aoFalhar);
         throw;

@@ -178,9 +178,12 @@ void OrdenaPorTitulo(ui::TColumn& coluna, RegraWhereOrdenacao regra);
 // ---- Record editors ---------------------------------------------------------------
 
 // The save of a record editor: in the session's transaction (started unless one is
-// open) post the row, apply the cached updates, run `onCommit`, commit when a
-// transaction is still open; then clear the update cache. On failure roll back, run
-// `aoFalhar` (the editor puts the row back in edit) and re-raise.
+// open, and then committed with the save) post the row, apply the cached updates in a
+// transaction (a new one when an after-post handler committed), run `onCommit`, and
+// commit; only then clear the update cache. When `onCommit` ends the transaction
+// without raising, the save fails (ELogicError) instead of committing half of it. On
+// failure roll back, run `aoFalhar` (the editor puts the row back in edit, its changes
+// still waiting in the cache) and re-raise.
 void GravaEmTransacao(db::Query& tabela, const std::function<void()>& onCommit,
                       const std::function<void()>& aoFalhar);
 // The delete: the same around deleting the current row; on failure the cached updates

@@ -1,6 +1,7 @@
 #include "src/forms/C_DetailGrid2.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -158,6 +159,8 @@ void TF_DetailGrid2::FormShow(ui::TObject*) {
     if (FirstTabField == nullptr) return;
     try {
         if (FirstTabField->Enabled() && forms::PodeReceberFoco(*this, FirstTabField)) FirstTabField->SetFocus();
+    } catch (const db::EConnectionLost&) {
+        throw;
     } catch (...) {
     }
 }

@@ -240,8 +240,10 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
     }
     ParametersValues.insert(ParametersValues.end(), criterios.begin(), criterios.end());
 
-    if (!TestaCriterio(trabalho, linhas > 0)) {
-        ui::MessageDlg(QStringLiteral("Erro no Critério de Seleção!"), ui::MsgDlgType::Error, ui::mbOK);
+    // The server's reason lets the user see which criterion to correct.
+    QString motivo;
+    if (!TestaCriterio(trabalho, linhas > 0, &motivo)) {
+        ui::MessageDlg(QStringLiteral("Erro no Critério de Seleção!\r") + motivo, ui::MsgDlgType::Error, ui::mbOK);
         return;
     }
     MTable.Close();
@@ -251,7 +253,7 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
     OK = true;
 }
 
-bool TF_FiltroGlobal2::TestaCriterio(const QStringList& linhas, bool temCriterios) {
+bool TF_FiltroGlobal2::TestaCriterio(const QStringList& linhas, bool temCriterios, QString* motivo) {
     QStringList teste = linhas;
     if (temCriterios) {
         // The rows' own ORs stay inside the parentheses, so the test can never return a row.
@@ -268,8 +270,11 @@ bool TF_FiltroGlobal2::TestaCriterio(const QStringList& linhas, bool temCriterio
         LigaParametros(QryTeste);
         QryTeste.Open();
         abriu = QryTeste.Active();
+    } catch (const db::EConnectionLost&) {
+        QryTeste.Close();
+        throw;
     } catch (const std::exception& erro) {
-        qWarning("filtro: critério recusado: %s", qPrintable(ui::ExceptionMessage(erro)));
+        if (motivo != nullptr) *motivo = ui::ExceptionMessage(erro);
         abriu = false;
     }
     QryTeste.Close();

@@ -49,7 +49,9 @@ public:
     // statement the database accepts, rewrites the WHERE section of MTable and reopens it.
     void Filtro(db::Query& MTable);
     // Tries the statement with its bound values; true when the database accepts it.
-    bool TestaCriterio(const QStringList& linhas, bool temCriterios);
+    // Otherwise `motivo` (when given) receives the server's reason. A lost connection
+    // is not a refusal of the criteria: it propagates.
+    bool TestaCriterio(const QStringList& linhas, bool temCriterios, QString* motivo = nullptr);
 
     void B_OK1Click();
     void B_Cancela1Click();

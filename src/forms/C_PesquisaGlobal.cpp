@@ -179,6 +179,11 @@ void CliqueTituloGrid(ui::TDBGrid*& Grid, ui::TColumn* Column) {
     try {
         query->Open();
         Grid->SetSortColumn(Grid->ColumnByField(nomeCampo), !novo.endsWith(QStringLiteral("DESC /* ORDER DESC */")));
+    } catch (const db::EConnectionLost&) {
+        // Not a fault of the sort: the user must learn that the connection is gone.
+        query->SQL = sqlAntigo;
+        devolveParametros();
+        throw;
     } catch (const db::EDatabaseError&) {
         ui::MessageDlg(QStringLiteral("Erro no filtro!"), ui::MsgDlgType::Error, ui::mbOK);
         query->Close();

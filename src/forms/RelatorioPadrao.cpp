@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/data/DataSet.h"
+#include "platform/data/Errors.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportRender.h"
@@ -110,6 +111,8 @@ void TRelatorioBase::CarregaLogotipo() {
     try {
         const QImage logotipo = FonteLogotipo ? FonteLogotipo() : LogotipoEmpresa();
         if (!logotipo.isNull()) imagem.image = logotipo;
+    } catch (const db::EConnectionLost&) {
+        throw;
     } catch (...) {
         // A report prints without the company's logo rather than not at all.
     }

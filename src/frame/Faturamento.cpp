@@ -4,8 +4,9 @@
 //
 // The host calls them on its user-interface thread in this order: DBSync once, then
 // Ex_F_Faturamento any number of times, then LibExit before it unloads the library.
-// A failure inside a call reaches the host as a C++ exception derived from
-// std::exception, as the host's own calls into the database do.
+// The host is built with another toolchain: no exception leaves these routines. A
+// failure inside a call is shown in the error window (on standard error when the
+// process has no application object) and the call returns.
 
 #include <cstdint>
 
@@ -15,23 +16,23 @@
 
 // Adopts the host's open database connection (a PGconn* as an integer) and its
 // session parameters and language. The first and third arguments are not used.
-FATURAMENTO_EXPORT void DBSync(std::int32_t, std::intptr_t handle, std::int32_t)
+FATURAMENTO_EXPORT void DBSync(std::int32_t, std::intptr_t handle, std::int32_t) noexcept
 {
-    faturamento::DBSync(handle);
+    faturamento::Fronteira("DBSync", [handle] { faturamento::DBSync(handle); });
 }
 
 // Opens the incoming-billing main window; nonzero `modal` waits until it is closed
 // (after checking the server's clock against the workstation's). The first argument
 // is not used.
-FATURAMENTO_EXPORT void Ex_F_Faturamento(std::int32_t, std::uint8_t modal)
+FATURAMENTO_EXPORT void Ex_F_Faturamento(std::int32_t, std::uint8_t modal) noexcept
 {
-    faturamento::Ex_F_Faturamento(modal != 0);
+    faturamento::Fronteira("Ex_F_Faturamento", [modal] { faturamento::Ex_F_Faturamento(modal != 0); });
 }
 
 // Frees the module's shared objects before the host unloads the library.
-FATURAMENTO_EXPORT void LibExit()
+FATURAMENTO_EXPORT void LibExit() noexcept
 {
-    faturamento::LibExit();
+    faturamento::Fronteira("LibExit", [] { faturamento::LibExit(); });
 }
 
 // Runs when the library is unloaded, before the static objects of the layers linked
@@ -39,7 +40,8 @@ FATURAMENTO_EXPORT void LibExit()
 // report search dialog) goes now, while its code is still mapped. The layers' own
 // helpers that hang on the application (the forms' key filter) are statics of this
 // library and leave with it.
-__attribute__((destructor)) static void faturamentoDescarga()
+__attribute__((destructor)) static void faturamentoDescarga() noexcept
 {
-    faturamento::FinalizaModulo();
+    // No window at unload: a failure goes to standard error.
+    faturamento::Fronteira("descarga", [] { faturamento::FinalizaModulo(); }, false);
 }

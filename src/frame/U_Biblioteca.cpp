@@ -1,5 +1,7 @@
 #include "src/frame/U_Biblioteca.h"
 
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -9,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/data/Database.h"
+#include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -157,11 +160,37 @@ void DBSync(std::intptr_t handle)
 
     const QString parametros = LeParametrosSessaoBDE(database);
 
-    database.SetHandle(0);
+    // The list is replaced while the handle stays adopted: taking it away and adopting
+    // it again would give the host's connection a second session identity, and the
+    // scratch rows written under the first would be out of the module's reach.
     database.Params = parametros.isEmpty() ? QStringList() : parametros.split(QLatin1Char('\n'));
-    database.SetHandle(handle);
 
     DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(IdiomaDosParametros(database.Params));
+}
+
+void Fronteira(const char* rotina, const std::function<void()>& corpo, bool comJanela) noexcept
+{
+    std::exception_ptr falha;
+    try {
+        corpo();
+        return;
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    try {
+        if (comJanela && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+            ui::Guard([&falha] { std::rethrow_exception(falha); });
+            return;
+        }
+        try {
+            std::rethrow_exception(falha);
+        } catch (const db::EAbort&) {
+        } catch (const std::exception& erro) {
+            std::fprintf(stderr, "faturamento: %s: %s\n", rotina, qPrintable(ui::ExceptionMessage(erro)));
+        }
+    } catch (...) {
+        std::fprintf(stderr, "faturamento: %s: erro desconhecido\n", rotina);
+    }
 }
 
 bool RelogiosCompativeis(const QDateTime& servidor, const QDateTime& estacao)

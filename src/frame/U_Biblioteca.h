@@ -39,6 +39,14 @@ void DBSync(std::intptr_t handle);
 void Ex_F_Faturamento(bool modal);
 void LibExit();
 
+// The edge of the host's calls: the host is built with another toolchain, so a C++
+// exception that left the library would end the plant's program. Runs `corpo`; a
+// failure rolls back what it left open and reaches the error window (or a plain
+// message before the window exists), or, when the process has no application
+// object or `comJanela` is false (at unload), standard error with `rotina`'s name.
+// The silent abort is not reported. Never raises.
+void Fronteira(const char* rotina, const std::function<void()>& corpo, bool comJanela = true) noexcept;
+
 // At unload: frees what is left with the application object (the report search dialog,
 // main windows left open) and the application object when the module created it.
 void FinalizaModulo();
@@ -46,7 +54,10 @@ void FinalizaModulo();
 // The connection parameters the host left for the module: the rows of
 // orbex.orbex_session named "*BDE*..." in N_VALUE order, each as "NAME=value" with
 // every "*BDE*" taken out of the name, joined with line feeds; the rows are deleted.
-// The text may hold a password: it is never logged or shown.
+// The session table shows each connection only the rows it wrote itself, so
+// `database` must be on the host's own connection (the adopted handle).
+// The text may hold a password: it is kept only in the session's parameter list,
+// which reconnecting and the webhook connection need, and never logged or shown.
 QString LeParametrosSessaoBDE(db::Database& database);
 
 // The language number of a parameter list: "LANGUAGE" as an integer, 1 when missing

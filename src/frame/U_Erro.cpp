@@ -157,12 +157,16 @@ void InstalaTratamentoErros()
     // wording of the message.
     ui::SetFailureCleanup([] {
         db::Database* database = db::Database::Find(QStringLiteral("Data_Base"));
-        if (database && database->Connected() && database->InTransaction())
+        // A transaction whose connection was lost counts too: only its rollback lets
+        // the session work again.
+        if (database && database->InTransaction())
             database->Rollback();
     });
     ui::SetOnException([](const std::exception& error) {
         if (F_Erro)
             F_Erro->Translate(nullptr, error);
+        else
+            ui::MessageDlg(ui::ExceptionMessage(error), ui::MsgDlgType::Error, ui::mbOK);
     });
 }
 

@@ -299,7 +299,8 @@ QString RamoAtividadeEmpresa(double CodigoEmpresa) {
 }
 
 QImage LogotipoEmpresa() {
-    // Reports print without a logo rather than fail: nothing here may raise.
+    // Reports print without a logo rather than fail; a lost connection is no missing
+    // logo, though, and reaches the user.
     try {
         db::Query q(db::Data_Base());
         q.SQL = {QStringLiteral("select LOGOTIPO from ORBEX_FIS.EMPRESA"),
@@ -309,6 +310,8 @@ QImage LogotipoEmpresa() {
         const QByteArray bytes = q.FieldByName(QStringLiteral("LOGOTIPO")).AsBytes();
         if (bytes.isEmpty()) return {};
         return QImage::fromData(bytes);
+    } catch (const db::EConnectionLost&) {
+        throw;
     } catch (...) {
         return {};
     }

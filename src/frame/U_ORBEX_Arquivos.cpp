@@ -6,9 +6,11 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "platform/report/PdfTools.h"
+#include "platform/report/ReportError.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
@@ -23,13 +25,31 @@ QString arquivosPrimeiroLocal(QStandardPaths::StandardLocation local)
     return pastas.isEmpty() ? QString() : pastas.first();
 }
 
+// The merged files of this workstation's session: a folder only its user can enter
+// (the system's temporary folder is shared by every user of the machine), removed
+// with the process.
+const QTemporaryDir& arquivosPastaPrivada()
+{
+    static const QTemporaryDir pasta(QDir(QDir::tempPath()).filePath(QStringLiteral("orbex-faturamento-XXXXXX")));
+    if (!pasta.isValid())
+        throw report::EReportError(QStringLiteral("Não foi possível criar a pasta temporária dos arquivos mesclados: %1")
+                                       .arg(pasta.errorString()));
+    return pasta;
+}
+
 }  // namespace
 
 QString MesclaPDFs(const QStringList& arquivos, const QString& nomeArquivo)
 {
     if (arquivos.isEmpty())
         return {};
-    const QString saida = QDir(QDir::tempPath()).filePath(nomeArquivo);
+    // A name, not a path: whatever the name holds, the file stays in the folder.
+    if (nomeArquivo.isEmpty() || nomeArquivo == QLatin1String(".") || nomeArquivo == QLatin1String("..") ||
+        nomeArquivo.contains(QLatin1Char('/')) || nomeArquivo.contains(QLatin1Char('\\')))
+        throw report::EReportError(
+            QStringLiteral("Nome inválido para o arquivo PDF mesclado: \"%1\". Informe só o nome do arquivo, sem pastas.")
+                .arg(nomeArquivo));
+    const QString saida = QDir(arquivosPastaPrivada().path()).filePath(nomeArquivo);
     report::mergePdfs(arquivos, saida);
     return saida;
 }

@@ -15,9 +15,11 @@
 #include <QString>
 #include <QStringList>
 
-// Joins the PDF files, in list order, into `nomeArquivo` in the temporary folder and
-// returns the merged file's full path; an empty list gives an empty path and writes
-// nothing. A file that cannot be read raises report::EReportError naming it.
+// Joins the PDF files, in list order, into `nomeArquivo` in the module's own temporary
+// folder (private to the user, removed when the process ends) and returns the merged
+// file's full path; an empty list gives an empty path and writes nothing. The file is
+// replaced whole or not at all. A name that is a path (with folders) or a file that
+// cannot be read raises report::EReportError.
 QString MesclaPDFs(const QStringList& arquivos, const QString& nomeArquivo);
 
 // Hands an existing file to the desktop's handler for its type (the user's PDF viewer,

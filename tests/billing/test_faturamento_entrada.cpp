@@ -66,9 +66,9 @@ void hostExec(PGconn* conn, const char* sql) {
 }
 
 // The host's own connection: the plant's login, the application role, company 1.
-PgConn conectaComoHost(const testsupport::TestDatabase& base) {
+PgConn conectaComoHost(const testsupport::TestDatabase& base, const QString& login = QStringLiteral("operador")) {
     QString conninfo;
-    for (const QString& linha : base.connectionParams()) {
+    for (const QString& linha : base.connectionParams(login)) {
         const QString nome = linha.section(QLatin1Char('='), 0, 0);
         const QString valor = linha.section(QLatin1Char('='), 1);
         const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
@@ -294,6 +294,9 @@ TEST(CorDaOrdem, PelasContagensDosAcertos) {
         {"duas: uma cancelada e uma impressa", 2, 3000, 1, 1, 1, ui::clGreen},
         {"duas: uma cancelada, nenhuma impressa", 2, 3000, 1, 0, 1, ui::clBlue},
         {"duas canceladas", 2, 3000, 1, 0, 2, 277905},
+        // The last branch: every settlement counted printed, one of them also cancelled
+        // (the counts overlap), so neither earlier branch applies.
+        {"duas impressas, uma delas cancelada", 2, 3000, 1, 2, 1, ui::clGreen},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -319,6 +322,107 @@ TEST_F(FaturamentoEntrada, OutraEmpresaListaAsDelaSemMudarAEmpresaDaSessao) {
     // Without a default of its own, company 2 settles returns by occurrence.
     EXPECT_EQ(janela->Q_ParametrosMateriais.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA_DEFAULT")).AsString(), "OC");
     EXPECT_EQ(janela->Q_Parametros.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 2);
+}
+
+// The review cases of company 2, slaughtered twelve days ago (db/demo/45_casos_revisao.sql),
+// each worked out by hand there.
+class CasosDaEmpresa2 : public FaturamentoEntrada {
+protected:
+    void SetUp() override {
+        FaturamentoEntrada::SetUp();
+        ui::TDBLookupComboBox* combo = janela->DBLookupComboBox1;
+        int indice = -1;
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->itemText(i).contains(QStringLiteral("Rio Verde"))) indice = i;
+        ASSERT_GE(indice, 0);
+        combo->setCurrentIndex(indice);
+        emit combo->activated(indice);
+        periodo(1, abate, abate);
+    }
+    // Searches one period kind (0 purchase, 1 slaughter, 2 closing, 3 emission).
+    void periodo(int tipo, const QDate& inicio, const QDate& fim) {
+        pesquisa->RadioGroup1->SetItemIndex(tipo);
+        pesquisa->AdrockDateTimeEdit1->SetDate(inicio);
+        pesquisa->AdrockDateTimeEdit2->SetDate(fim);
+        pesquisar();
+    }
+    const QDate abate = QDate::currentDate().addDays(-12);
+};
+
+TEST_F(CasosDaEmpresa2, TotaisContamAsOrdensPrecificadasLiberadasOuNao) {
+    // Listed: the released orders, 24903 too although its lot has no price; 24902 is
+    // not released.
+    EXPECT_EQ(ordens(), (std::vector<qint64>{24901, 24903, 24904, 24905, 24906, 24907}));
+    // Totalled: the priced orders, 24902 too although it is not released.
+    EXPECT_EQ(janela->DBText1->Caption(), "2");
+    EXPECT_EQ(janela->DBText2->Caption(), "30");
+    EXPECT_EQ(janela->DBText3->Caption(), "0");
+    EXPECT_EQ(janela->DBText4->Caption(), "178.500,00");
+    EXPECT_EQ(janela->DBText5->Caption(), "102.250,00");
+}
+
+TEST_F(CasosDaEmpresa2, ValorTotalAcertoSomaOFundeinfra) {
+    // 100,000.00 gross + 1,500.00 Funrural + 250.00 Fundepec + 500.00 Fundeinfra.
+    EXPECT_EQ(celula(24901, QStringLiteral("Valor Total Acerto")), "102.250,00");
+    EXPECT_EQ(celula(24901, QStringLiteral("Valor Total Compra")), "120.000,00");
+}
+
+TEST_F(CasosDaEmpresa2, CorPelasContagensDeLotesEValorLiquidoDaLista) {
+    struct Caso {
+        qint64 ordem;
+        double liquido;
+        qint64 lotes;
+        ui::TColor cor;
+    };
+    const Caso casos[] = {
+        {24904, 0, 1, ui::clBlue},      // released lot with its pen
+        {24905, 0, 0, ui::clBlack},     // no pen
+        {24906, 0, 0, ui::clBlack},     // pen, lot not released
+        {24907, 5000, 0, ui::clBlue},   // a net value without a counted lot
+        {24901, 97750, 1, ui::clBlue},
+    };
+    const int coluna = janela->DBGrid1->ColumnByField(QStringLiteral("Pecuarista"))->Index();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.ordem);
+        posicionaEm(caso.ordem);
+        EXPECT_DOUBLE_EQ(janela->MainTable.FieldByName(QStringLiteral("VL_LIQUIDO")).AsFloat(), caso.liquido);
+        EXPECT_EQ(janela->MainTable.FieldByName(QStringLiteral("QTD_LT_ABATE")).AsInteger(), caso.lotes);
+        EXPECT_EQ(janela->MainTable.FieldByName(QStringLiteral("ORDENS_COMPRA")).AsInteger(), 1);
+        EXPECT_EQ(janela->DBGrid1->CellStyle(linhaDa(caso.ordem), coluna).FontColor, caso.cor);
+    }
+}
+
+TEST_F(CasosDaEmpresa2, EmissaoTomaODiaFinalInteiroENadaDoDiaSeguinte) {
+    // 24901 was emitted at 23:30 of the window's last day, 24903 at midnight after it.
+    periodo(3, abate.addDays(-6), abate.addDays(-5));
+    EXPECT_EQ(ordens(), (std::vector<qint64>{24901}));
+    periodo(3, abate.addDays(-5), abate.addDays(-4));
+    EXPECT_EQ(ordens(), (std::vector<qint64>{24901, 24903}));
+    periodo(3, abate.addDays(-4), abate.addDays(-4));
+    EXPECT_EQ(ordens(), (std::vector<qint64>{24903}));
+}
+
+// The companies offered are the login's: a buyer of company 1 sees no other.
+TEST(FaturamentoEntradaPermissao, CompradorSemPermissaoNaEmpresa2SoVeAEmpresa1) {
+    ui::ScriptedSeam seam;
+    for (const char* login : {"jcarvalho", "operador"}) {
+        SCOPED_TRACE(login);
+        testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
+        PgConn host = conectaComoHost(base, QString::fromLatin1(login));
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        faturamento::Ex_F_Faturamento(false);
+        ASSERT_NE(F_FaturamentoEntrada, nullptr);
+        std::vector<qint64> empresas;
+        db::Query& q = F_FaturamentoEntrada->Q_Empresa;
+        for (int linha = 0; linha < q.RecordCount(); ++linha)
+            empresas.push_back(q.RowValue(linha, q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Index()).toLongLong());
+        const std::vector<qint64> esperadas =
+            QString::fromLatin1(login) == u"jcarvalho" ? std::vector<qint64>{1} : std::vector<qint64>{1, 2};
+        EXPECT_EQ(empresas, esperadas);
+        EXPECT_EQ(F_FaturamentoEntrada->DBLookupComboBox1->count(), static_cast<int>(empresas.size()));
+        faturamento::LibExit();
+        faturamento::FinalizaModulo();
+    }
 }
 
 TEST_F(FaturamentoEntrada, VisualizarTodosIncluiAsOrdensSemNotaDeProdutor) {

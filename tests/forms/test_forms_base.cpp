@@ -394,6 +394,115 @@ TYPED_TEST(RecordEditors, SaveIsRefusedWithoutTheUpdateRightEvenWhenCalledDirect
     EXPECT_EQ(this->nomeGravado(1).toString(), QStringLiteral("Agropecuária Boa Vista"));
 }
 
+// A commit hook that ends the transaction without raising: the save must not go on
+// and report success with the hook's writes gone (or only half of them stored).
+TYPED_TEST(RecordEditors, AHookThatEndsTheTransactionFailsTheSaveAndKeepsTheRowPending) {
+    struct Caso {
+        const char* nome;
+        QStringList encerra;  // what the hook runs after its own write
+        qlonglong gravadas;   // rows in the table afterwards
+    };
+    const Caso casos[] = {
+        {"desfaz a transação", {QStringLiteral("rollback")}, 0},
+        // The hook's commit stored the rows already; the save still says it did not finish.
+        {"confirma e abre outra", {QStringLiteral("commit"), QStringLiteral("begin")}, 2},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        this->banco.exec(QStringLiteral("delete from orbex.exemplo_cadastro"));
+        this->erros.clear();
+        Cadastro cadastro;
+        auto editor = cria<TypeParam>(&cadastro.fonte);
+        editor->OnCommit = [&caso](bool) {
+            db::Query q(db::Data_Base());
+            q.SQL = {QStringLiteral("insert into orbex.exemplo_cadastro (codigo, nome, valor) values (90, 'Dependente', 1)")};
+            q.ExecSQL();
+            for (const QString& comando : caso.encerra) {
+                q.SQL = {comando};
+                q.ExecSQL();
+            }
+        };
+        bool abertaEmEdicao = false;
+        bool pendente = false;
+        this->seam.OnShowModal([&](QWidget& janela) {
+            cadastro.campo("CODIGO").SetAsInteger(5);
+            cadastro.campo("NOME").SetAsString(QStringLiteral("Estância Santa Clara"));
+            cadastro.campo("VALOR").SetAsFloat(12);
+            tecla(janela, Qt::Key_S, Qt::ControlModifier);
+            abertaEmEdicao = janela.isVisible() && cadastro.consulta.State() == db::DataSetState::Edit;
+            pendente = cadastro.consulta.UpdatesPending();
+            EXPECT_FALSE(db::Data_Base().InTransaction());
+            return static_cast<int>(ui::mrNone);
+        });
+        this->seam.AnswerMessage(ui::mrNo);  // closing: "Dados alterados. Deseja gravar o registro?"
+        editor->NovoRegistro(cadastro.consulta);
+
+        EXPECT_THAT(this->erros, ElementsAre(QStringLiteral("A gravação não foi concluída: a transação foi encerrada antes "
+                                                            "do fim da gravação. Verifique o registro e grave novamente.")));
+        EXPECT_TRUE(abertaEmEdicao);
+        EXPECT_TRUE(pendente);  // the cache is cleared only after the save's own commit
+        EXPECT_EQ(this->linhas(), caso.gravadas);
+    }
+}
+
+// An after-post handler that commits (the settlement writes its invoice so): the rest of
+// the save runs in a transaction of its own, never statement by statement.
+TYPED_TEST(RecordEditors, AfterAnAfterPostCommitTheRestOfTheSaveHasItsOwnTransaction) {
+    Cadastro cadastro;
+    auto editor = cria<TypeParam>(&cadastro.fonte);
+    cadastro.consulta.AfterPost = [](db::DataSet&) {
+        db::Query q(db::Data_Base());
+        q.SQL = {QStringLiteral("insert into orbex.exemplo_cadastro (codigo, nome, valor) values (91, 'Nota', 1)")};
+        q.ExecSQL();
+        db::Data_Base().Commit();
+    };
+    std::vector<bool> emTransacao;
+    editor->OnCommit = [&](bool) {
+        emTransacao.push_back(db::Data_Base().InTransaction());
+        // The editor's own row is applied, not yet visible outside.
+        emTransacao.push_back(
+            this->banco.scalar(QStringLiteral("select count(*) from orbex.exemplo_cadastro where codigo = 6")).toLongLong() == 0);
+    };
+    this->seam.OnShowModal([&](QWidget&) {
+        cadastro.campo("CODIGO").SetAsInteger(6);
+        cadastro.campo("NOME").SetAsString(QStringLiteral("Fazenda Recreio"));
+        cadastro.campo("VALOR").SetAsFloat(3);
+        editor->B_Grava->Click();
+        return static_cast<int>(ui::mrNone);
+    });
+    editor->NovoRegistro(cadastro.consulta);
+
+    EXPECT_TRUE(this->erros.isEmpty());
+    EXPECT_THAT(emTransacao, ElementsAre(true, true));
+    EXPECT_EQ(this->nomeGravado(6).toString(), QStringLiteral("Fazenda Recreio"));
+    EXPECT_EQ(this->nomeGravado(91).toString(), QStringLiteral("Nota"));
+    EXPECT_FALSE(cadastro.consulta.UpdatesPending());
+    EXPECT_FALSE(db::Data_Base().InTransaction());
+}
+
+// A transaction the caller opened is joined and committed with the save.
+TYPED_TEST(RecordEditors, ASaveCommitsTheCallersOpenTransactionWithIt) {
+    Cadastro cadastro;
+    auto editor = cria<TypeParam>(&cadastro.fonte);
+    db::Data_Base().StartTransaction();
+    db::Query anterior(db::Data_Base());
+    anterior.SQL = {QStringLiteral("insert into orbex.exemplo_cadastro (codigo, nome, valor) values (92, 'Do chamador', 1)")};
+    anterior.ExecSQL();
+    this->seam.OnShowModal([&](QWidget&) {
+        cadastro.campo("CODIGO").SetAsInteger(7);
+        cadastro.campo("NOME").SetAsString(QStringLiteral("Sítio Alegre"));
+        cadastro.campo("VALOR").SetAsFloat(4);
+        editor->B_Grava->Click();
+        return static_cast<int>(ui::mrNone);
+    });
+    editor->NovoRegistro(cadastro.consulta);
+
+    EXPECT_TRUE(this->erros.isEmpty());
+    EXPECT_FALSE(db::Data_Base().InTransaction());
+    EXPECT_EQ(this->nomeGravado(92).toString(), QStringLiteral("Do chamador"));
+    EXPECT_EQ(this->nomeGravado(7).toString(), QStringLiteral("Sítio Alegre"));
+}
+
 TYPED_TEST(RecordEditors, EscOnAChangedRecordAsksFirst) {
     struct Caso {
         const char* nome;
@@ -776,6 +885,32 @@ TEST_F(FormsBase, EnterMovesAsEachBaseSays) {
             EXPECT_EQ(c.G1->SelectedIndex(), caso.colunaEsperada);
         }
         EXPECT_EQ(c.M1->Text().contains(QLatin1Char('\n')), caso.memoQuebraLinha);
+    }
+}
+
+// The filter dialog swallows what fails while Enter moves the focus, but a lost
+// connection is no focus failure: the user must learn that nothing reached the database.
+TEST_F(FormsBase, EnterInTheFilterDialogSwallowsAFailureButNotALostConnection) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> falha;
+        QStringList erros;
+    };
+    const Caso casos[] = {
+        {"falha comum", [] { throw std::runtime_error("campo recusado"); }, {}},
+        {"conexão perdida", [] { throw db::EConnectionLost(QStringLiteral("conexão perdida"), QStringLiteral("08006")); },
+         {QStringLiteral("conexão perdida")}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        erros.clear();
+        FormPtr<ui::TForm> form(ui::Create<TFilter5>());
+        Controles c(*form);
+        c.E1->OnExit = [&caso](ui::TObject*) { caso.falha(); };
+        form->Show();
+        c.E1->SetFocus();
+        tecla(*form, Qt::Key_Return);
+        EXPECT_EQ(erros, caso.erros);
     }
 }
 

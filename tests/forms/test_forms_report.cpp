@@ -412,6 +412,13 @@ TEST_F(FormsReport, LogoIsLoadedOnceAndMissingLogosKeepTheDesignPicture) {
                 EXPECT_EQ(imagem->image, caso.esperada);
             }
     }
+    // A lost connection is no missing logo: the user learns it instead of a report that
+    // looks fine while the session is gone.
+    auto listagem = listagemDe<TF_Listagem5>(grade.grid, QStringLiteral("L"));
+    listagem->FonteLogotipo = []() -> QImage {
+        throw db::EConnectionLost(QStringLiteral("conexão perdida"), QStringLiteral("08006"));
+    };
+    EXPECT_THROW(listagem->Prepara(), db::EConnectionLost);
 }
 
 TEST_F(FormsReport, LogoComesFromTheCurrentCompany) {

@@ -489,6 +489,30 @@ TEST_F(PesquisaAntiga, OrdenacaoRecusadaVoltaAoTextoAnterior) {
                                     QStringLiteral("where codigo < :WordSearch_nao_usado or 1 = 1")));
 }
 
+// A lost connection is not a bad sort: it reaches the user as what it is, and the
+// dialog keeps its statement.
+TEST_F(PesquisaAntiga, ConexaoPerdidaNaOrdenacaoNaoViraErroNoFiltro) {
+    f->Query.SQL = {QStringLiteral("select codigo, nome from pesquisa_teste")};
+    f->WordSearch = false;
+    bool propagou = false;
+    QStringList depois;
+    seam.OnShowModal([&](QWidget&) {
+        banco.exec(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity "
+                                  "where datname = current_database() and pid <> pg_backend_pid() and usename = 'operador'"));
+        try {
+            f->DBGrid1->OnTitleClick(f->DBGrid1->ColumnByField(QStringLiteral("CODIGO")));
+        } catch (const db::EConnectionLost&) {
+            propagou = true;
+        }
+        depois = f->Query.SQL;
+        return ui::mrCancel;
+    });
+    f->Open();
+    EXPECT_TRUE(propagou);
+    EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_THAT(depois, ElementsAre(QStringLiteral("select codigo, nome from pesquisa_teste")));
+}
+
 // ---- TF_PesquisaGlobal5Report -----------------------------------------------------------
 
 class PesquisaRelatorio : public Pesquisa {
@@ -832,9 +856,22 @@ TEST_F(Filtro2, ComandoRecusadoPeloBancoDeixaALista) {
     confirma();
     f->Filtro(*lista);
     EXPECT_FALSE(f->OK);
-    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Erro no Critério de Seleção!")));
+    // The server's reason comes with it, as in the older filter's message.
+    EXPECT_THAT(seam.Texts(),
+                ElementsAre(QStringLiteral("Erro no Critério de Seleção!\rsyntax error at or near \"WHERE\"")));
     EXPECT_EQ(lista->SQL, antes);
     EXPECT_TRUE(lista->Active());
+}
+
+TEST_F(Filtro2, ConexaoPerdidaNoTesteNaoViraErroNoCriterio) {
+    criterio("E", "NOME", "IGUAL", QStringLiteral("DELTA"));
+    confirma();
+    banco.exec(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity "
+                              "where datname = current_database() and pid <> pg_backend_pid() and usename = 'operador'"));
+    EXPECT_THROW(f->Filtro(*lista), db::EConnectionLost);
+    EXPECT_FALSE(f->OK);
+    EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lista->SQL, kSqlLista);
 }
 
 TEST_F(Filtro2, CancelarNaoMexeNaLista) {

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -35,10 +37,10 @@ namespace {
 using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 
 // The host's own connection: the plant's login with the application role.
-PgConn conectaComoHost(const testsupport::TestDatabase& base)
+PgConn conectaComoHost(const testsupport::TestDatabase& base, const QString& login = QStringLiteral("operador"))
 {
     QString conninfo;
-    for (const QString& linha : base.connectionParams()) {
+    for (const QString& linha : base.connectionParams(login)) {
         const QString nome = linha.section(QLatin1Char('='), 0, 0);
         const QString valor = linha.section(QLatin1Char('='), 1);
         const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
@@ -63,10 +65,22 @@ protected:
         ui::SetActiveLanguage(1);
     }
 
-    void linhaSessao(const QString& nome, const QVariant& valor, double ordem) {
-        base.insert(QStringLiteral("orbex.orbex_session"), {{"name", nome}, {"c_value", valor}, {"n_value", ordem}});
+    // A hand-over row as the host writes it, on its own connection.
+    static void linhaSessao(PGconn* conexao, const QString& nome, const QString& valor, double ordem) {
+        const QByteArray n = nome.toUtf8(), v = valor.toUtf8(), o = QByteArray::number(ordem);
+        const char* valores[] = {n.constData(), v.constData(), o.constData()};
+        std::unique_ptr<PGresult, decltype(&PQclear)> res(
+            PQexecParams(conexao, "insert into orbex.orbex_session (name, c_value, n_value) values ($1, $2, $3)", 3,
+                         nullptr, valores, nullptr, nullptr, 0),
+            &PQclear);
+        ASSERT_EQ(PQresultStatus(res.get()), PGRES_COMMAND_OK) << PQerrorMessage(conexao);
     }
+    void linhaSessao(const QString& nome, const QString& valor, double ordem) { linhaSessao(host.get(), nome, valor, ordem); }
     qint64 count(const QString& sql) { return base.scalar(sql).toLongLong(); }
+    // Every hand-over row of every connection, as the table holds them.
+    qint64 linhasGuardadas(const QString& condicao = QStringLiteral("true")) {
+        return count(QStringLiteral("select count(*) from orbex.orbex_session_processo where ") + condicao);
+    }
 
     testsupport::TestDatabase base;
     PgConn host = conectaComoHost(base);
@@ -80,20 +94,64 @@ TEST_F(BibliotecaTest, ParametrosNaOrdemDeNValueESemOPrefixo) {
     linhaSessao(QStringLiteral("*BDE*A*BDE*B"), QStringLiteral("x"), 4);
     linhaSessao(QStringLiteral("*bde*MINUSCULAS"), QStringLiteral("y"), 5);
     linhaSessao(QStringLiteral("X*BDE*OUTRO MODULO"), QStringLiteral("z"), 0);
-    auto sessao = base.openSession();
+    db::Database sessao(QStringLiteral("Data_Base"));
+    sessao.SetHandle(reinterpret_cast<std::intptr_t>(host.get()));
 
-    const QString parametros = faturamento::LeParametrosSessaoBDE(*sessao);
+    const QString parametros = faturamento::LeParametrosSessaoBDE(sessao);
 
     EXPECT_EQ(parametros, "LANGUAGE=2\nDEFAULT COMPANY=7\nSERVER NAME=orbex_demo\nAB=x");
     // The module's rows are gone; a row with anything before "*BDE*", and one whose
     // prefix differs in case, stay.
-    EXPECT_EQ(count("select count(*) from orbex.orbex_session where name like '*BDE*%'"), 0);
-    EXPECT_EQ(count("select count(*) from orbex.orbex_session"), 2);
+    EXPECT_EQ(linhasGuardadas(QStringLiteral("name like '*BDE*%'")), 0);
+    EXPECT_EQ(linhasGuardadas(), 2);
 }
 
 TEST_F(BibliotecaTest, SemLinhasAListaFicaVazia) {
     auto sessao = base.openSession();
     EXPECT_EQ(faturamento::LeParametrosSessaoBDE(*sessao), "");
+}
+
+// Two workstations start together: each module reads its own host's rows (with its
+// password) and deletes only those; another login sees none of them and may not
+// read the table behind the view at all.
+TEST_F(BibliotecaTest, CadaConexaoLeSoAsSuasLinhasDePassagem) {
+    PgConn segundoHost = conectaComoHost(base);
+    linhaSessao(host.get(), QStringLiteral("*BDE*USER NAME"), QStringLiteral("operador"), 1);
+    linhaSessao(segundoHost.get(), QStringLiteral("*BDE*USER NAME"), QStringLiteral("jcarvalho"), 1);
+    linhaSessao(host.get(), QStringLiteral("*BDE*PASSWORD"), QStringLiteral("senha-do-operador"), 2);
+    linhaSessao(segundoHost.get(), QStringLiteral("*BDE*PASSWORD"), QStringLiteral("senha-do-comprador"), 2);
+    // A host that wrote its rows and went away before loading the module.
+    PgConn abandonado = conectaComoHost(base);
+    linhaSessao(abandonado.get(), QStringLiteral("*BDE*PASSWORD"), QStringLiteral("esquecida"), 1);
+    const int pidAbandonado = PQbackendPID(abandonado.get());
+    abandonado.reset();
+
+    // Another login, with the application role, reads none of them.
+    PgConn outroLogin = conectaComoHost(base, QStringLiteral("jcarvalho"));
+    {
+        std::unique_ptr<PGresult, decltype(&PQclear)> visto(
+            PQexec(outroLogin.get(), "select count(*) from orbex.orbex_session"), &PQclear);
+        ASSERT_EQ(PQresultStatus(visto.get()), PGRES_TUPLES_OK) << PQerrorMessage(outroLogin.get());
+        EXPECT_STREQ(PQgetvalue(visto.get(), 0, 0), "0");
+        std::unique_ptr<PGresult, decltype(&PQclear)> tabela(
+            PQexec(outroLogin.get(), "select name, c_value from orbex.orbex_session_processo"), &PQclear);
+        EXPECT_STREQ(PQresultErrorField(tabela.get(), PG_DIAG_SQLSTATE), "42501");  // no right on the table
+    }
+
+    db::Database primeiro(QStringLiteral("Primeiro"));
+    primeiro.SetHandle(reinterpret_cast<std::intptr_t>(host.get()));
+    db::Database segundo(QStringLiteral("Segundo"));
+    segundo.SetHandle(reinterpret_cast<std::intptr_t>(segundoHost.get()));
+    for (int espera = 0; espera < 100 && count(QStringLiteral("select count(*) from pg_stat_activity where pid = %1")
+                                                   .arg(pidAbandonado)) > 0;
+         ++espera)
+        QThread::msleep(20);
+
+    EXPECT_EQ(faturamento::LeParametrosSessaoBDE(primeiro), "USER NAME=operador\nPASSWORD=senha-do-operador");
+    // The first module's delete took its own rows and the dead connection's, nothing else.
+    EXPECT_EQ(linhasGuardadas(), 2);
+    EXPECT_EQ(faturamento::LeParametrosSessaoBDE(segundo), "USER NAME=jcarvalho\nPASSWORD=senha-do-comprador");
+    EXPECT_EQ(linhasGuardadas(), 0);
 }
 
 TEST(Idioma, DoParametroLanguage) {
@@ -146,8 +204,13 @@ TEST_F(BibliotecaTest, DBSyncAdotaASessaoDoHost) {
     EXPECT_EQ(sessao.Handle(), reinterpret_cast<std::intptr_t>(host.get()));
     EXPECT_EQ(sessao.Params, (QStringList{QStringLiteral("SERVER NAME=") + base.name(), QStringLiteral("LANGUAGE=2"),
                                          QStringLiteral("DEFAULT COMPANY=7"), QStringLiteral("PASSWORD=segredo")}));
-    EXPECT_EQ(count("select count(*) from orbex.orbex_session"), 0);
+    EXPECT_EQ(linhasGuardadas(), 0);
     EXPECT_EQ(ui::ActiveLanguage(), 2);
+    // The host's connection was adopted once: it carries the module's one session
+    // identity, under which its scratch rows are kept.
+    std::unique_ptr<PGresult, decltype(&PQclear)> identidade(
+        PQexec(host.get(), "select current_setting('app.session_id')"), &PQclear);
+    EXPECT_EQ(QString::fromUtf8(PQgetvalue(identidade.get(), 0, 0)), sessao.SessionId());
     // Start-up created the shared objects, in the module's globals.
     EXPECT_NE(F_PesquisaGlobal, nullptr);
     EXPECT_NE(F_PesquisaGlobal2, nullptr);
@@ -187,8 +250,47 @@ TEST_F(BibliotecaTest, DBSyncDeNovoFechaOsConjuntosDeDadosEAdotaONovoHandle) {
     EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);  // the host's first handle is still the host's
 }
 
+// The edge of the host's calls: nothing passes it, and the user learns what failed.
+TEST_F(BibliotecaTest, NadaAtravessaAFronteiraDasChamadas) {
+    // Before DBSync there is no error window yet: the plain message.
+    faturamento::Fronteira("teste", [] { throw db::EDatabaseError(QStringLiteral("falha antes do DBSync")); });
+    EXPECT_THAT(seam.Texts(), testing::ElementsAre(QStringLiteral("falha antes do DBSync")));
+
+    faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+    db::Database& sessao = DataModule_Library->Database1;
+    // A failure that left a transaction open: rolled back, then the error window.
+    faturamento::Fronteira("teste", [&sessao] {
+        sessao.StartTransaction();
+        db::Query q(sessao);
+        q.SQL = QStringList{QStringLiteral("insert into orbex.log_orbex (usuario, form, action) values ('X', 'F', 'A')")};
+        q.ExecSQL();
+        throw db::EDatabaseError(QStringLiteral("division by zero"));
+    });
+    EXPECT_FALSE(sessao.InTransaction());
+    EXPECT_EQ(count("select count(*) from orbex.log_orbex"), 0);
+    ASSERT_EQ(seam.shownForms.size(), 1u);
+    EXPECT_EQ(seam.shownForms[0], "F_Erro");
+
+    // The silent abort shows nothing; neither does anything at unload, which only writes.
+    faturamento::Fronteira("teste", [] { db::Abort(); });
+    faturamento::Fronteira("teste", [] { throw std::runtime_error("na descarga"); }, false);
+    EXPECT_EQ(seam.shownForms.size(), 1u);
+    EXPECT_EQ(seam.messages.size(), 1u);
+
+    // The connection lost inside a transaction: the edge rolls it back too, so the
+    // session is not left refusing every statement.
+    faturamento::Fronteira("teste", [this, &sessao] {
+        sessao.StartTransaction();
+        base.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(host.get())));
+        db::Query q(sessao);
+        q.SQL = QStringList{QStringLiteral("select 1")};
+        q.Open();
+    });
+    EXPECT_FALSE(sessao.InTransaction());
+}
+
 TEST_F(BibliotecaTest, DBSyncSemTabelaPropagaOErro) {
-    base.exec(QStringLiteral("drop table orbex.orbex_session"));
+    base.exec(QStringLiteral("drop view orbex.orbex_session"));
     EXPECT_THROW(faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get())), db::EDatabaseError);
 }
 

@@ -331,6 +331,11 @@ TEST_F(ConexaoTest, HttpErrorStatusReturnsTheBodyAndLogsItPending)
         {500, "falha interna", QStringLiteral("falha interna"), QStringLiteral("Integração Pendente (Servidor)")},
         {302, "movido", QStringLiteral("movido"), QStringLiteral("Integração Pendente (Cliente)")},
         {520, "origem desconhecida", QStringLiteral("origem desconhecida"), QStringLiteral("ERRO DESCONHECIDO")},
+        // The client's class ends at 414; the server's runs from 500 to 511.
+        {414, "uri longa", QStringLiteral("uri longa"), QStringLiteral("Integração Pendente (Cliente)")},
+        {415, "tipo recusado", QStringLiteral("tipo recusado"), QStringLiteral("ERRO DESCONHECIDO")},
+        {499, "cliente fechou", QStringLiteral("cliente fechou"), QStringLiteral("ERRO DESCONHECIDO")},
+        {511, "autenticar na rede", QStringLiteral("autenticar na rede"), QStringLiteral("Integração Pendente (Servidor)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -390,6 +395,39 @@ TEST_F(ConexaoTest, RefusedConnectionIsLoggedAsServerOfflineAndRaised)
     EXPECT_EQ(rows[0].resolve, 1);
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Não Houve Integração"));
     esperaSemSegredos(envio);
+}
+
+// Closing the earlier rows, writing the new one and updating the resource stand or
+// fall together: a failure halfway leaves the log as it was.
+TEST_F(ConexaoTest, TheLogIsWrittenWholeOrNotAtAll)
+{
+    servico.setDefaultReply({500, "falha interna", "application/json", {}, 0ms});
+    const QString ultimaAntes = ultimaMensagem();
+
+    // The resource's pointer cannot be updated: the first row goes too.
+    banco.exec(QStringLiteral(
+        "create function public.orbex_recusa() returns trigger language plpgsql as $$ begin raise exception 'recusado'; end $$;"
+        "create trigger recusa before update on orbex_mat.integracao_recurso for each row execute function public.orbex_recusa()"));
+    EXPECT_THROW(envia(), db::EDatabaseError);
+    EXPECT_TRUE(logRows().empty());
+    EXPECT_EQ(ultimaMensagem(), ultimaAntes);
+    banco.exec(QStringLiteral("drop trigger recusa on orbex_mat.integracao_recurso"));
+
+    // Two failed sends: the second closes the first.
+    envia();
+    envia();
+    const auto antes = logRows();
+    ASSERT_EQ(antes.size(), 2u);
+    ASSERT_EQ(antes[1].resolve, 1);
+
+    // The new row cannot be written: the pending one is not closed in its name.
+    banco.exec(QStringLiteral(
+        "create trigger recusa before insert on orbex_mat.integracao_log for each row execute function public.orbex_recusa()"));
+    EXPECT_THROW(envia(), db::EDatabaseError);
+    const auto depois = logRows();
+    ASSERT_EQ(depois.size(), 2u);
+    EXPECT_EQ(depois[1].resolve, 1);
+    EXPECT_EQ(depois[1].idResolve, antes[1].idResolve);
 }
 
 TEST_F(ConexaoTest, StatusOtherThanOkRaisesItsMessageAfterTwoRows)

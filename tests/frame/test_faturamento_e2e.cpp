@@ -168,8 +168,8 @@ TEST_F(FaturamentoE2E, EstradaDoHost) {
     dbSync(0, reinterpret_cast<std::intptr_t>(host.get()), 0);
 
     // The module's rows were read and deleted; the host's other row stays.
-    EXPECT_EQ(count("select count(*) from orbex.orbex_session where name like '*BDE*%'"), 0);
-    EXPECT_EQ(count("select count(*) from orbex.orbex_session where name = 'ERP*BDE*LANGUAGE'"), 1);
+    EXPECT_EQ(count("select count(*) from orbex.orbex_session_processo where name like '*BDE*%'"), 0);
+    EXPECT_EQ(count("select count(*) from orbex.orbex_session_processo where name = 'ERP*BDE*LANGUAGE'"), 1);
     // Adopting the connection ran none of the connect statements: still the host's
     // company, not the DEFAULT COMPANY of the rows.
     EXPECT_EQ(hostValor("select orbex.pkg_orbex__get_empresa()::text"), "1");
@@ -245,18 +245,36 @@ TEST_F(FaturamentoE2E, DescargaNaoDeixaNadaDaBibliotecaNaAplicacao) {
     EXPECT_EQ(janelasPrincipaisAbertas(), 0);
 }
 
-TEST_F(FaturamentoE2E, FalhaDoDBSyncChegaAoHost) {
-    hostExec(host.get(), "RESET ROLE");
+// The host is built with another toolchain: a failure inside a call must stay in the
+// library (shown to the user) and the host go on running.
+TEST_F(FaturamentoE2E, FalhasDentroDasChamadasNaoChegamAoHost) {
     QLibrary biblioteca(QStringLiteral(FATURAMENTO_LIBRARY));
     ASSERT_TRUE(biblioteca.load()) << biblioteca.errorString().toStdString();
     const auto dbSync = reinterpret_cast<DBSyncProc>(biblioteca.resolve("DBSync"));
+    const auto exFaturamento = reinterpret_cast<ExFaturamentoProc>(biblioteca.resolve("Ex_F_Faturamento"));
     const auto libExit = reinterpret_cast<LibExitProc>(biblioteca.resolve("LibExit"));
 
-    // Without the application role the login cannot read the session table.
-    EXPECT_THROW(dbSync(0, reinterpret_cast<std::intptr_t>(host.get()), 0), std::exception);
+    // No database: opened before any DBSync, the module has no connection and its own
+    // attempt finds no server.
+    const QByteArray pghost = qgetenv("PGHOST");
+    qputenv("PGHOST", "/nao/existe");
+    exFaturamento(0, 1);
+    qputenv("PGHOST", pghost);
+    ASSERT_EQ(usuario.mensagens.size(), 1);
+    EXPECT_THAT(usuario.mensagens[0].toStdString(), testing::HasSubstr("/nao/existe"));
+    EXPECT_TRUE(usuario.janelas.empty());
+    EXPECT_EQ(janelasPrincipaisAbertas(), 0);
+
+    // A failing statement: the session table cannot be read without the application role.
+    hostExec(host.get(), "RESET ROLE");
+    dbSync(0, reinterpret_cast<std::intptr_t>(host.get()), 0);
+    // The error window cannot read its translation either: the message comes plain.
+    ASSERT_EQ(usuario.mensagens.size(), 2);
+    EXPECT_THAT(usuario.mensagens[1].toStdString(), testing::HasSubstr("permission denied for schema orbex"));
 
     libExit();
     EXPECT_TRUE(biblioteca.unload());
+    EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);  // the host goes on with its session
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QLibrary>
+#include <QTemporaryFile>
 #include <QWidget>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -56,6 +59,36 @@ TEST(FaturamentoSemAplicacao, DBSyncCriaAAplicacaoEADescargaADestroi) {
     ASSERT_TRUE(biblioteca.unload());
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
     EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);
+}
+
+// A host with an application object but no windows: the module cannot open, says so
+// on standard error (there is nothing to show it in) and the host goes on.
+TEST(FaturamentoSemAplicacao, FalhaSemJanelasVaiParaASaidaDeErros) {
+    static int argc = 1;
+    static char nome[] = "host_sem_janelas";
+    static char* argv[] = {nome, nullptr};
+    QCoreApplication aplicacao(argc, argv);
+    QLibrary biblioteca(QStringLiteral(FATURAMENTO_LIBRARY));
+    ASSERT_TRUE(biblioteca.load()) << biblioteca.errorString().toStdString();
+    const auto exFaturamento = reinterpret_cast<ExFaturamentoProc>(biblioteca.resolve("Ex_F_Faturamento"));
+    const auto libExit = reinterpret_cast<LibExitProc>(biblioteca.resolve("LibExit"));
+
+    QTemporaryFile saida;
+    ASSERT_TRUE(saida.open());
+    std::fflush(stderr);
+    const int stderrOriginal = ::dup(2);
+    ::dup2(saida.handle(), 2);
+    exFaturamento(0, 1);
+    libExit();
+    std::fflush(stderr);
+    ::dup2(stderrOriginal, 2);
+    ::close(stderrOriginal);
+
+    saida.seek(0);
+    EXPECT_EQ(QString::fromUtf8(saida.readAll()),
+              QStringLiteral("faturamento: Ex_F_Faturamento: O módulo de faturamento precisa de uma aplicação com janelas "
+                             "(QApplication) no host.\n"));
+    EXPECT_TRUE(biblioteca.unload());
 }
 
 }  // namespace

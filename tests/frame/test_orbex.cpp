@@ -195,6 +195,11 @@ TEST_F(OrbexTest, CurrentCompanyNameLineOfBusinessAndLogo) {
     base.exec("update orbex_fis.empresa set logotipo = 'nao e imagem'::bytea where codigo_empresa = 7");
     EXPECT_TRUE(LogotipoEmpresa().isNull());
 
+    // A report goes without a logo it cannot read, but a lost connection is reported.
+    base.exec("select pg_terminate_backend(pid) from pg_stat_activity "
+              "where datname = current_database() and pid <> pg_backend_pid() and usename = 'operador'");
+    EXPECT_THROW(LogotipoEmpresa(), db::EConnectionLost);
+
     EXPECT_EQ(NomeEmpresa(1), "FRIGORÍFICO MODELO LTDA");
     EXPECT_EQ(NomeEmpresa(7), "FILIAL SETE");
     EXPECT_EQ(NomeEmpresa(99), "");
@@ -329,10 +334,25 @@ TEST_F(GravaLogAuditoriaTest, NeverCommitsTheCallersWork) {
     EXPECT_EQ(rows(), 1);
 }
 
-TEST_F(GravaLogAuditoriaTest, AFailedInsertIsSwallowed) {
+// The audit never stops the user's work, but its failure leaves a trace with the
+// server's reason in the module's log.
+TEST_F(GravaLogAuditoriaTest, AFailedInsertDoesNotStopTheUserButIsLogged) {
     SetAuditoriaHabilitada(true);
+    static QStringList avisos;
+    avisos.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+        if (tipo == QtWarningMsg) avisos << texto;
+    });
     EXPECT_NO_THROW(GravaLogAuditoria("texto", "insert", QString(101, QChar('F'))));
+    qInstallMessageHandler(anterior);
     EXPECT_EQ(rows(), 0);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("data: aviso do servidor: O log de auditoria não foi gravado "
+                                                     "(formulário FFFF")))
+        << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("value too long for type character varying(100)")))
+        << avisos[0].toStdString();
+
     GravaLogAuditoria("texto", "insert", "F_Teste");
     EXPECT_EQ(rows(), 1);
 }
@@ -542,6 +562,27 @@ TEST_F(OrbexTest, RegistroAlterado) {
     q.SQL = {"select 1 N from dual where 1 = 0"};
     q.Open();
     EXPECT_FALSE(RegistroAlterado(&q));  // empty
+}
+
+// A calculated field is no change of the user's: it has a value on a new row nobody
+// typed in, and has no old value to compare with.
+TEST_F(OrbexTest, RegistroAlteradoIgnoresCalculatedFields) {
+    db::Query q(*Data_Base);
+    q.SQL = {"select 2::numeric QUANTIDADE, 10.5::numeric PRECO from dual"};
+    q.AddCalcField("TOTAL", db::FieldType::Float);
+    q.AddCalcField("ROTULO", db::FieldType::String, 20);
+    q.OnCalcFields = [](db::DataSet& ds) {
+        ds.FieldByName("TOTAL").SetAsFloat(ds.FieldByName("QUANTIDADE").AsFloat() * ds.FieldByName("PRECO").AsFloat());
+        ds.FieldByName("ROTULO").SetAsString("lote");
+    };
+    q.Open();
+
+    q.Edit();
+    EXPECT_FALSE(RegistroAlterado(&q)) << "nothing typed in edit";
+    q.Cancel();
+    q.Append();
+    EXPECT_FALSE(RegistroAlterado(&q)) << "nothing typed in a new row";
+    q.Cancel();
 }
 
 // ---- SQL text ------------------------------------------------------------------

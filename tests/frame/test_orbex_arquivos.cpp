@@ -46,10 +46,39 @@ TEST(MesclaPDFs, JuntaNaOrdemDaListaNaPastaTemporaria) {
 
     const QString saida = MesclaPDFs({a, b}, nome);
 
-    EXPECT_EQ(saida, QDir(QDir::tempPath()).filePath(nome));
+    // In a folder of the module's own inside the temporary folder, closed to other users.
+    const QFileInfo privada(QFileInfo(saida).absolutePath());
+    EXPECT_EQ(QFileInfo(saida).fileName(), nome);
+    EXPECT_EQ(privada.absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    EXPECT_NE(privada.absoluteFilePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    EXPECT_EQ(privada.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                     QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
     ASSERT_TRUE(QFileInfo::exists(saida));
     EXPECT_EQ(report::pdfPageCount(saida), 5);
-    QFile::remove(saida);
+    // A second merge of the same name replaces the first.
+    EXPECT_EQ(MesclaPDFs({b}, nome), saida);
+    EXPECT_EQ(report::pdfPageCount(saida), 3);
+}
+
+TEST(MesclaPDFs, SoAceitaUmNomeDeArquivoNuncaUmCaminho) {
+    QTemporaryDir pasta;
+    const QString a = pasta.filePath(QStringLiteral("a.pdf"));
+    escrevePdf(a, 1);
+    for (const QString& nome : {QStringLiteral("../fora.pdf"), QStringLiteral("sub/x.pdf"), pasta.filePath("y.pdf"),
+                                QStringLiteral("..\\fora.pdf"), QStringLiteral(".."), QString()}) {
+        SCOPED_TRACE(nome.toStdString());
+        try {
+            MesclaPDFs({a}, nome);
+            ADD_FAILURE() << "accepted";
+        } catch (const report::EReportError& erro) {
+            EXPECT_EQ(erro.message(), QStringLiteral("Nome inválido para o arquivo PDF mesclado: \"%1\". Informe só o "
+                                                     "nome do arquivo, sem pastas.")
+                                          .arg(nome));
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(QDir::tempPath()).filePath(QStringLiteral("fora.pdf"))));
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath(QStringLiteral("y.pdf"))));
 }
 
 TEST(MesclaPDFs, ListaVaziaNaoDaCaminho) {

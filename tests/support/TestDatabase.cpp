@@ -49,7 +49,7 @@ PGconn* testDbConnect(const QString& database) {
         PQfinish(conn);
         throw std::runtime_error("test database: cannot connect to " + database.toStdString() + ": " + message);
     }
-    PQexec(conn, "SET client_min_messages = warning");
+    PQclear(PQexec(conn, "SET client_min_messages = warning"));
     return conn;
 }
 

@@ -10,14 +10,23 @@
 -- defaults of this table and of the other session-private tables need them at
 -- creation time.
 
+-- The server process of this connection and its start time: unlike the process id
+-- alone, never the same for two connections, and nothing a client can set. It runs
+-- as its owner because the activity view hides the start time of a login's own
+-- process from the application role the login has switched to.
+CREATE OR REPLACE FUNCTION orbex.processo_atual() RETURNS varchar
+LANGUAGE sql STABLE PARALLEL SAFE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT 'pid:' || pg_catalog.pg_backend_pid() || ':' ||
+         pg_catalog.date_part('epoch', (SELECT a.backend_start
+                                          FROM pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a))
+$$;
+
 -- The identity of this database session: the setting "app.session_id" that the
 -- data layer writes when it connects or adopts a connection; for a connection
--- that did not set it (psql, scripts), the server process and its start time.
+-- that did not set it (psql, scripts), the server process (orbex.processo_atual).
 CREATE OR REPLACE FUNCTION orbex.sessao_atual() RETURNS varchar
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT coalesce(nullif(current_setting('app.session_id', true), ''),
-                  'pid:' || pg_backend_pid() || ':' ||
-                  extract(epoch FROM (SELECT a.backend_start FROM pg_stat_get_activity(pg_backend_pid()) a)))
+  SELECT coalesce(nullif(current_setting('app.session_id', true), ''), orbex.processo_atual())
 $$;
 
 CREATE TABLE orbex.clausula_in_sessao (

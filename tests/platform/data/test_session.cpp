@@ -73,6 +73,38 @@ TEST_F(SessionTest, AdoptedHandleGetsAnIdentityNoHookAndIsNeverClosed) {
     PQfinish(host);
 }
 
+// Server warnings reach the module's log; notices stay where the connection sent them,
+// and the host's handle gets its own receiver back when the module lets it go.
+TEST_F(SessionTest, ServerWarningsGoToTheModulesLogAndTheHostKeepsItsReceiver) {
+    static QStringList avisos;
+    static int doHost = 0;
+    avisos.clear();
+    doHost = 0;
+    const QByteArray conninfo = QStringLiteral("dbname=%1 user=operador").arg(tdb.name()).toUtf8();
+    PGconn* host = PQconnectdb(conninfo.constData());
+    ASSERT_EQ(PQstatus(host), CONNECTION_OK);
+    PQsetNoticeReceiver(host, [](void*, const PGresult*) { ++doHost; }, nullptr);
+    const QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+        if (tipo == QtWarningMsg) avisos << texto;
+    });
+    {
+        db::Database adotada(QStringLiteral("Adotada"));
+        adotada.SetHandle(reinterpret_cast<std::intptr_t>(host));
+        db::Query q(adotada);
+        q.SQL = QStringList{"select orbex_teste_aviso()"};
+        tdb.exec(QStringLiteral("create function public.orbex_teste_aviso() returns int language plpgsql as $$ "
+                                "begin raise warning 'gravação pulada' using detail = 'tabela cheia'; "
+                                "raise notice 'só um aviso'; return 1; end $$"));
+        q.Open();
+        EXPECT_EQ(doHost, 1);  // the notice
+    }
+    PQclear(PQexec(host, "select orbex_teste_aviso()"));
+    qInstallMessageHandler(anterior);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("data: aviso do servidor: gravação pulada (tabela cheia)")});
+    EXPECT_EQ(doHost, 3);  // the host's own receiver again, for both
+    PQfinish(host);
+}
+
 TEST_F(SessionTest, ScratchRowsOfOneSessionAreInvisibleToAnother) {
     auto other = tdb.openSession(QStringLiteral("Outra"));
     for (db::Database* s : {session.get(), other.get()}) {
@@ -306,6 +338,58 @@ TEST_F(SessionTest, ALostConnectionRaisesAndTheNextUseReconnects) {
     EXPECT_EQ(one({"select current_user"}).toString(), QStringLiteral("orbex_user"));  // reconnected, hook ran again
     EXPECT_NE(session->SessionId(), firstId);
     EXPECT_EQ(one({"select current_setting('app.session_id')"}).toString(), session->SessionId());
+}
+
+// A screen may swallow the first error (a focus handler, a logo loader): whatever
+// runs after it must not reconnect in autocommit and commit the rest of the work.
+TEST_F(SessionTest, AConnectionLostInsideATransactionRaisesUntilRolledBack) {
+    session->StartTransaction();
+    const quint64 numero = session->TransactionNumber();
+    query({"insert into item (codigo, nome) values (10, 'A')"})->ExecSQL();
+    tdb.exec(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity "
+                            "where datname = current_database() and pid <> pg_backend_pid() and usename = 'operador'"));
+    try {
+        query({"insert into item (codigo, nome) values (11, 'B')"})->ExecSQL();
+        FAIL() << "a statement ran on a dropped connection";
+    } catch (const db::EConnectionLost&) {
+        // swallowed, as a screen might
+    }
+
+    EXPECT_TRUE(session->InTransaction());
+    EXPECT_THROW(query({"insert into item (codigo, nome) values (12, 'C')"})->ExecSQL(), db::EConnectionLost);
+    EXPECT_THROW(query({"select 1"})->Open(), db::EConnectionLost);
+    EXPECT_THROW(session->StartTransaction(), db::EConnectionLost);
+    EXPECT_THROW(session->Commit(), db::EConnectionLost);
+    EXPECT_THROW(session->Commit(), db::EConnectionLost);  // still: only Rollback ends it
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select count(*) from item where codigo >= 10")).toLongLong(), 0);
+
+    session->Rollback();
+    EXPECT_FALSE(session->InTransaction());
+    // Outside a transaction the session connects again, and the work can be redone.
+    EXPECT_EQ(one({"select current_user"}).toString(), QStringLiteral("orbex_user"));
+    query({"insert into item (codigo, nome) values (12, 'C')"})->ExecSQL();
+    EXPECT_EQ(tdb.scalar(QStringLiteral("select string_agg(nome, ',') from item where codigo >= 10")).toString(),
+              QStringLiteral("C"));
+    session->StartTransaction();
+    EXPECT_NE(session->TransactionNumber(), numero);
+    session->Rollback();
+}
+
+TEST_F(SessionTest, TheTransactionNumberChangesWithEveryTransactionBegun) {
+    const quint64 antes = session->TransactionNumber();
+    query({"select 1"})->Open();  // autocommit: no transaction of its own
+    EXPECT_EQ(session->TransactionNumber(), antes);
+    session->StartTransaction();
+    const quint64 primeira = session->TransactionNumber();
+    EXPECT_NE(primeira, antes);
+    query({"update item set nome = 'Touro' where codigo = 1"})->ExecSQL();
+    EXPECT_EQ(session->TransactionNumber(), primeira);
+    // Ended and begun again by statements, as a block with COMMIT would.
+    query({"commit"})->ExecSQL();
+    query({"begin"})->ExecSQL();
+    EXPECT_TRUE(session->InTransaction());
+    EXPECT_NE(session->TransactionNumber(), primeira);
+    session->Rollback();
 }
 
 TEST_F(SessionTest, ALostAdoptedHandleIsForgottenNotClosed) {

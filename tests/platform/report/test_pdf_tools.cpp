@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "ReportTestSupport.h"
+#include "platform/report/FileReplace.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportRender.h"
@@ -62,6 +64,29 @@ TEST_F(PdfTools, AMissingInputIsNamedAndTheOutputIsNotTouched) {
         EXPECT_EQ(error.message(), QStringLiteral("O arquivo PDF \"%1\" não foi encontrado.").arg(missing));
     }
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// A finished file takes the target's place in one step: when that step fails the old
+// file is still there, whole, and no half-written file is left beside it.
+TEST_F(PdfTools, AReplacementThatFailsLeavesTheOldFileWhole) {
+    const QString alvo = writeReport(dir, QStringLiteral("Antigo"), 1);
+    const QByteArray antigo = [&] { QFile f(alvo); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    // Written on another file system, the new file cannot be renamed over the target.
+    QTemporaryDir outroDisco(QStringLiteral("/dev/shm/orbex-XXXXXX"));
+    if (!outroDisco.isValid()) GTEST_SKIP() << "no second file system (/dev/shm) here";
+    const QString novo = writeReport(outroDisco, QStringLiteral("Novo"), 2);
+
+    EXPECT_THROW(report::detail::replaceFile(novo, alvo), report::EReportError);
+
+    QFile f(alvo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antigo);
+    EXPECT_FALSE(QFile::exists(novo));
+
+    // Beside the target, the same step replaces it.
+    report::mergePdfs({alvo, alvo}, alvo);
+    EXPECT_EQ(report::pdfPageCount(alvo), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "only the target is left";
 }
 
 TEST_F(PdfTools, AFileThatIsNotAPdfIsRefused) {
