@@ -16,12 +16,12 @@ INSERT INTO orbex_mat.natureza_operacao
   (5101, 'VENDA DE PRODUCAO', 'Venda de produção do estabelecimento', 'S', 'DE')
 ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET nome = EXCLUDED.nome, tipo_natureza = EXCLUDED.tipo_natureza;
 
-UPDATE orbex_mat.estado SET codigo_regiao_uf = CASE uf WHEN 'SP' THEN 3 WHEN 'MG' THEN 3 ELSE 5 END;
+UPDATE orbex_mat.estado SET codigo_regiao_uf = CASE uf WHEN 'SP' THEN '3' WHEN 'MG' THEN '3' ELSE '5' END;
 
 INSERT INTO orbex_ven.grupo_icms (sequencial_grupo_icms, descricao) VALUES (1, 'GADO E INSUMOS');
 INSERT INTO orbex_ven.item_grupo_icms
   (sequencial_item_grupo_icms, sequencial_grupo_icms, codigo_natureza_operacao, destino, codigo_situacao_tributaria, aliquota_icms) VALUES
-  (1, 1, 1101, 5, '090', 0), (2, 1, 2101, 5, '000', 12), (3, 1, 2101, 3, '000', 7);
+  (1, 1, 1101, '5', '090', 0), (2, 1, 2101, '5', '000', 12), (3, 1, 2101, '3', '000', 7);
 
 UPDATE orbex_pec.parametros
    SET categoria_a_vista = 1, natureza_dentro_estado = 1101, natureza_fora_estado = 2101,

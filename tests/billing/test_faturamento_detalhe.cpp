@@ -390,7 +390,7 @@ TEST_F(FaturamentoDetalhe, NovoEAlteracaoAposAsVerificacoesChegamAoDetalheDoAcer
 // ---- The deletion --------------------------------------------------------------
 
 // The open settlement 40041 of 24549 without its lots, with every kind of row a
-// settlement carries.
+// settlement carries (the species line under a key clear of the demo invoices' lines).
 const char* kAcertoCompleto =
     "delete from orbex_pec.acerto_lote where id_acerto = 40041;"
     "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, origem, "
@@ -401,7 +401,7 @@ const char* kAcertoCompleto =
     "  values (1, 40041, 1, 50);"
     "insert into orbex_pec.acerto_devolucao (id_acerto_devolucao, id_acerto, tipo, valor_total) values (1, 40041, 'V', 10);"
     "insert into orbex_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada) "
-    "  select 1, sequencial_nota_entrada from orbex_pec.acerto where id_acerto = 40041;"
+    "  select 990001, sequencial_nota_entrada from orbex_pec.acerto where id_acerto = 40041;"
     "insert into orbex_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, sequencial_nota_entrada, valor) "
     "  select 1, sequencial_nota_entrada, 100 from orbex_pec.acerto where id_acerto = 40041;"
     "insert into orbex_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
