@@ -122,6 +122,7 @@ SELECT r.*
   FROM orbex_mat.nota_entrada n JOIN bench_acerto a ON a.nota = n.sequencial_nota_entrada CROSS JOIN bench_g,
        LATERAL jsonb_populate_record(NULL::orbex_mat.nota_entrada, to_jsonb(n)
          || jsonb_build_object('sequencial_nota_entrada', 20000000 + g * 10 + a.k,
+                               'nota_entrada', 20000000 + g * 10 + a.k,
                                'id_ordem_compra_gado', 2000000 + g)) r
  ORDER BY g;
 

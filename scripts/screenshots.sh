@@ -3,9 +3,10 @@
 # database, builds the picture programs and runs them offscreen; the main window, its
 # search panel (three pages), the carcass consultation of an order, the purchase-order
 # editor (every visible tab, opened from the order list and from the billing), the
-# re-authentication dialog, the incoming invoice list in its four modes, its editor on
-# each tab and its line and tax-line editors, and the bank registry (list, record
-# editor, layout row, layout copy, cheque) are written as PNG files.
+# re-authentication dialog, the billing detail of two orders and its observation
+# editor, the incoming invoice list in its four modes, its editor on each tab and its
+# line and tax-line editors, and the bank registry (list, record editor, layout row,
+# layout copy, cheque) are written as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -57,7 +57,7 @@ INSERT INTO orbex_pec.destino_abate (id_destino_abate, sigla, descricao, exige_c
   (1, 'MI', 'MERCADO INTERNO', 0), (2, 'UE', 'UNIÃO EUROPEIA', 1), (3, 'CN', 'CHINA', 1);
 
 INSERT INTO orbex_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES
-  (11, 1, 'Cliente'), (12, 2, 'Fornecedor'), (13, 3, 'Transportadora'),
+  (11, 1, 'Cliente'), (12, 2, 'Transportadora'), (13, 3, 'Fornecedor'),
   (15, 5, 'Pecuarista'), (16, 6, 'Assessor Pecuário'), (17, 7, 'Emitente de Nota Promissória');
 
 -- Buyers and the demo login, with their rights.
@@ -135,7 +135,7 @@ SELECT row_number() OVER (ORDER BY p.id_entidade, t.id_tipo_entidade), p.id_enti
   FROM demo_pessoa p
   JOIN orbex_ven.tipo_entidade t
     ON (p.papel = 'A' AND t.codigo_tipo_entidade = 6)
-    OR (p.papel = 'P' AND t.codigo_tipo_entidade IN (5, 2));
+    OR (p.papel = 'P' AND t.codigo_tipo_entidade IN (5, 3));
 
 INSERT INTO orbex_pec.pecuarista (id_pecuarista, id_entidade, previdencia_contribuicao, data_cadastro)
 SELECT p.id_entidade - 200, p.id_entidade, p.previdencia, date '2019-03-01' + (p.id_entidade * 7)::int

@@ -10,7 +10,7 @@
 --   N   released, producer invoice, no settlement yet
 --   E   released, producer invoice, a settlement just opened (no lots, no values)
 --   U   released, no producer invoice, no settlement
---   R   released, no producer invoice, a real settlement (what was really paid)
+--   R   released, no producer invoice, no settlement (the module keeps no real settlements)
 --   NR  slaughtered, lots not priced nor released yet
 --   AC  released and settled, order in situation AC (calculated)
 --   CA  cancelled before shipping

@@ -95,7 +95,6 @@ BEGIN
                   WHEN 'IX' THEN ARRAY['X', 'I']
                   WHEN 'FX' THEN ARRAY['X', 'F']
                   WHEN 'E'  THEN ARRAY['E']
-                  WHEN 'R'  THEN ARRAY['R']
                   ELSE ARRAY[]::text[] END;
     CONTINUE WHEN cardinality(v_etapas) = 0;
 

@@ -16,26 +16,23 @@ INSERT INTO orbex_mat.natureza_operacao
   (5101, 'VENDA DE PRODUCAO', 'Venda de produção do estabelecimento', 'S', 'DE')
 ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET nome = EXCLUDED.nome, tipo_natureza = EXCLUDED.tipo_natureza;
 
-UPDATE orbex_mat.estado SET codigo_regiao_uf = CASE uf WHEN 'SP' THEN 3 WHEN 'MG' THEN 3 ELSE 5 END;
+UPDATE orbex_mat.estado SET codigo_regiao_uf = CASE uf WHEN 'SP' THEN '3' WHEN 'MG' THEN '3' ELSE '5' END;
 
 INSERT INTO orbex_ven.grupo_icms (sequencial_grupo_icms, descricao) VALUES (1, 'GADO E INSUMOS');
 INSERT INTO orbex_ven.item_grupo_icms
   (sequencial_item_grupo_icms, sequencial_grupo_icms, codigo_natureza_operacao, destino, codigo_situacao_tributaria, aliquota_icms) VALUES
-  (1, 1, 1101, 5, '090', 0), (2, 1, 2101, 5, '000', 12), (3, 1, 2101, 3, '000', 7);
+  (1, 1, 1101, '5', '090', 0), (2, 1, 2101, '5', '000', 12), (3, 1, 2101, '3', '000', 7);
 
 UPDATE orbex_pec.parametros
    SET categoria_a_vista = 1, natureza_dentro_estado = 1101, natureza_fora_estado = 2101,
        observacao_corpo_nota = NULL, observacao_adicional = 'Documento emitido pelo Frigorífico Modelo.';
 
-INSERT INTO orbex_ven.parametros
-  (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe, tipo_emissor, especie_materia_prima, serie_materia_prima,
-   especie_dev_materia_prima, serie_dev_materia_prima, controla_numeracao_nota) VALUES
-  (1, 0, 2, 0, 'NFE', '1', 'NFE', '1', 1),
-  (2, 0, 2, 0, 'NFE', '1', 'NFE', '1', 0);
+-- The returns of raw material take the same species and series as the purchases.
+UPDATE orbex_ven.parametros SET especie_dev_materia_prima = 'NFE', serie_dev_materia_prima = '1';
 
 INSERT INTO orbex_mat.categoria_nota_entrada
   (sequencial_categoria_entrada, descricao, frete, gera_financeiro, complemento, ativa) VALUES
-  (5, 'SERVIÇOS DE TERCEIROS', 0, 1, 0, 1),
+  (8, 'SERVIÇOS DE TERCEIROS', 0, 1, 0, 1),
   (6, 'MATERIAL DE CONSUMO', 0, 1, 0, 1),
   (7, 'MATERIAL DE EMBALAGEM (DESATIVADA)', 0, 1, 0, 0);
 
@@ -108,7 +105,7 @@ SELECT 90000 + n.n, n.empresa, n.fornecedor, n.numero, '1', 'NFE', 800000 + n.n,
     (3, 1, 39003, 215, 9, 'F', 6, 'F', 3, 4201, 10, 'Cloro para a estação de tratamento', 'EX', 'BOMBONAS'),
     (4, 1, 39001, 15790, 20, 'C', 6, 'F', NULL, 4201, 30, 'Lançada em duplicidade', 'MS', NULL),
     (5, 1, 39002, 7702, 15, 'R', 6, 'F', NULL, 4201, 20, 'Uso denegado pela SEFAZ de origem', 'SP', NULL),
-    (6, 2, 39001, 16004, 3, 'F', 5, 'F', NULL, 4301, 40, 'Serviço de lavagem de caminhões', 'MS', NULL)
+    (6, 2, 39001, 16004, 3, 'F', 8, 'F', NULL, 4301, 40, 'Serviço de lavagem de caminhões', 'MS', NULL)
   ) AS n(n, empresa, fornecedor, numero, dias, situacao, categoria, frete, transportadora, empenho, objeto, obs, uf, volumes)
   CROSS JOIN LATERAL (SELECT 0::numeric produtos, 0::numeric ipi, 0::numeric peso) z;
 

@@ -7,6 +7,7 @@
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ExtCtrls.h"
@@ -70,6 +71,34 @@ QColor ToQColor(TColor color) {
 
 TColor RGBToColor(int red, int green, int blue) {
     return static_cast<TColor>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+}
+
+TColor StringToColor(const QString& name, TColor fallback) {
+    static const std::pair<const char*, TColor> nomes[] = {
+        {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
+        {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
+        {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
+        {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
+        {"clMoneyGreen", clMoneyGreen}, {"clSkyBlue", clSkyBlue}, {"clCream", clCream},
+        {"clMedGray", clMedGray}, {"clBtnFace", clBtnFace}, {"clMenu", clMenu}, {"clWindow", clWindow},
+        {"clWindowText", clWindowText}, {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText},
+        {"clBtnShadow", clBtnShadow}, {"clGrayText", clGrayText}, {"clBtnText", clBtnText},
+        {"clInfoBk", clInfoBk}, {"clInactiveCaption", clInactiveCaption}, {"clNone", clNone},
+        {"clDefault", clDefault},
+    };
+    const QString texto = name.trimmed();
+    for (const auto& [nome, cor] : nomes)
+        if (texto.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return cor;
+    bool ok = false;
+    qulonglong valor = 0;
+    if (texto.startsWith(QLatin1Char('$')))
+        valor = texto.mid(1).toULongLong(&ok, 16);
+    else if (texto.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        valor = texto.mid(2).toULongLong(&ok, 16);
+    else
+        valor = texto.toULongLong(&ok, 10);
+    if (!ok || valor > 0xFFFFFFFFull) return fallback;
+    return static_cast<TColor>(valor);
 }
 
 Qt::CursorShape ToCursorShape(TCursor cursor) {

@@ -62,6 +62,11 @@ inline constexpr TColor clDefault = 0x20000000;
 
 QColor ToQColor(TColor color);
 TColor RGBToColor(int red, int green, int blue);
+// A colour written as the screens and the database write colour names: a constant's
+// name ("clGreen", "clWindowText", case-insensitive) or a number in decimal
+// ("277905"), "$" hexadecimal or "0x" hexadecimal, 0x00BBGGRR. Anything else gives
+// `fallback`.
+TColor StringToColor(const QString& name, TColor fallback);
 
 // ---------------------------------------------------------------------------------------
 // Geometry.

@@ -10,7 +10,9 @@
 #include "platform/ui/Dialogs.h"
 
 #include "src/billing/U_ConsultaCarcacas.h"
+#include "src/billing/U_FaturamentoDetalhe.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX.h"
 
 TF_FaturamentoEntrada* F_FaturamentoEntrada = nullptr;
@@ -451,6 +453,9 @@ void TF_FaturamentoEntrada::MainTableAfterOpen(db::DataSet& DataSet) {
                               "Valor Total Acerto", "ALIQUOTA_ICMS", "REDUCAO_ICMS", "VALOR_ICMS", "VALOR_FUNRURAL",
                               "ALIQUOTA_FUNRURAL", "KM_FRETE", "VALOR_TOTAL_FRETE", "TOTAL_PAUTA", "CABECA"})
         DataSet.FieldByName(QString::fromUtf8(campo)).DisplayFormat = QStringLiteral("##,###,##0.00");
+    // Codes read as the plant writes them, without thousands separators.
+    for (const char* campo : {"Número Ordem Compra", "Código Assessor", "Código Pecuarista", "ID_PROPRIEDADE_RURAL"})
+        DataSet.FieldByName(QString::fromUtf8(campo)).DisplayFormat = QStringLiteral("0");
 }
 
 void TF_FaturamentoEntrada::MainTableAfterScroll(db::DataSet& DataSet) {
@@ -497,10 +502,13 @@ void TF_FaturamentoEntrada::B_AlteraClick(ui::TObject* Sender) {
     TCF_OrdemCompra::B_AlteraClick(Sender);
     if (!MainTable.Active() || MainTable.IsEmpty()) return;
     if (MainTable.FieldByName(QStringLiteral("SITUACAO_OC")).AsString() != QLatin1String("C")) return;
-    // The billing detail of an order is not part of this version of the module.
-    ui::MessageDlg(QStringLiteral("O Detalhe do Faturamento de Entrada ainda não está disponível nesta versão do "
-                                  "módulo."),
-                   ui::MsgDlgType::Information, ui::mbOK);
+    F_FaturamentoDetalhe = ui::Create<TF_FaturamentoDetalhe>(nullptr);
+    auto libera = [] {
+        TF_FaturamentoDetalhe* detalhe = F_FaturamentoDetalhe;
+        F_FaturamentoDetalhe = nullptr;
+        if (detalhe != nullptr) detalhe->Free();
+    };
+    forms::ExecutaEDepois([] { F_FaturamentoDetalhe->ShowModal(); }, libera);
 }
 
 void TF_FaturamentoEntrada::B_PrintClick(ui::TObject* Sender) {

@@ -1,5 +1,7 @@
-// Pictures of the incoming-billing main window on the demo plant, its search panel and
-// the carcass consultation of an order, opened as the host opens them.
+// Pictures of the incoming-billing main window on the demo plant, its search panel, the
+// carcass consultation of an order, and the billing detail of an order (with open,
+// closed and cancelled settlements) with its observation editor, opened as the host
+// opens them.
 //
 //   billing_screenshots <database> <folder>
 //
@@ -22,6 +24,8 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Style.h"
 #include "src/billing/U_ConsultaCarcacas.h"
+#include "src/billing/U_FaturamentoDetalhe.h"
+#include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/frame/U_Biblioteca.h"
@@ -105,6 +109,32 @@ int main(int argc, char** argv) {
 
         principal.MainTable.Locate(QStringLiteral("Número Ordem Compra"), 24550);
         principal.B_Print->Click();
+
+        // The billing detail of an order with a cancelled and a closed settlement, the
+        // closed one chosen with its invoice and its return invoice; then the detail of
+        // an order with an open settlement; each with the observation editor.
+        auto detalhe = [&](qint64 ordem, const QString& nome, bool observacoes) {
+            principal.MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem);
+            seam.OnShowModal([&, nome, observacoes](QWidget& janela) {
+                auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(janela);
+                d.OnCloseQuery = nullptr;
+                d.Q_Acerto.Last();
+                ui::ProcessMessages();
+                ok = salva(d, pasta, nome) && ok;
+                if (observacoes) {
+                    seam.OnShowModal([&](QWidget& editor) {
+                        ui::ProcessMessages();
+                        ok = salva(editor, pasta, QStringLiteral("faturamento-detalhe-observacoes.png")) && ok;
+                        return int(ui::mrCancel);
+                    });
+                    F_FaturamentoDetalheObservacao->AlteraRegistro(d.Q_NotaEntrada);
+                }
+                return int(ui::mrCancel);
+            });
+            principal.B_Altera->Click();
+        };
+        detalhe(24552, QStringLiteral("faturamento-detalhe.png"), true);
+        detalhe(24549, QStringLiteral("faturamento-detalhe-aberto.png"), false);
     } catch (...) {
         ui::HandleException();
         ok = false;

@@ -15,7 +15,7 @@
 //   24552 IX  a cancelled settlement and a printed one                   (green)
 //   24553 E   a settlement just opened, no lots, no values               (black)
 //   24554 U   released, no producer invoice, no settlement
-//   24555 R   released, no producer invoice, a real settlement ('R')
+//   24555 R   released, no producer invoice, no settlement
 //   24556, 24557 NR  slaughtered, not released for billing
 // Advisors: entity 101 + (order's line number mod 3), codes 601 .. 603; today's orders
 // of advisor 603 are 24547, 24550, 24553, of 602 24549 and 24552. Farmer 1201 owns the
@@ -427,10 +427,12 @@ TEST(FaturamentoEntradaPermissao, CompradorSemPermissaoNaEmpresa2SoVeAEmpresa1) 
 
 TEST_F(FaturamentoEntrada, VisualizarTodosIncluiAsOrdensSemNotaDeProdutor) {
     const QString acertoAntes = janela->DBText5->Caption();
-    // The real settlement of 24555 ('R') exists and has values.
-    EXPECT_GT(valor(QStringLiteral("select sum(valor_bruto) from orbex_pec.acerto where id_ordem_compra_gado = 24555 "
-                                   "and situacao_acerto = 'R'")),
-              0);
+    // A real settlement ('R') of 24555 as older data may hold: it adds nothing.
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, situacao_acerto, valor_bruto, valor_funrural) "
+        "values (49002, 24555, 'R', 5000, 75);"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) "
+        "select 49002, 49002, min(id_lote_abate) from orbex_pec.lote_abate where id_ordem_compra_gado = 24555"));
 
     janela->CheckBox1->SetChecked(true);
 
@@ -693,17 +695,14 @@ TEST_F(FaturamentoEntrada, EspecieEscolhidaEstreitaALista) {
 }
 
 TEST_F(FaturamentoEntrada, DetalheSoParaOrdemComNotaDeProdutor) {
-    posicionaEm(24549);
+    posicionaEm(24550);
     EXPECT_TRUE(janela->B_Altera->Enabled());
     EXPECT_TRUE(janela->Altera1->Enabled());
     janela->B_Altera->Click();
-    ASSERT_EQ(seam.messages.size(), 1u);
-    EXPECT_EQ(seam.messages[0].text,
-              QStringLiteral("O Detalhe do Faturamento de Entrada ainda não está disponível nesta versão do módulo."));
-    EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Information);
-    EXPECT_TRUE(seam.shownForms.empty());
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(seam.shownForms, std::vector<QString>{QStringLiteral("F_FaturamentoDetalhe")});
+    seam.shownForms.clear();
 
-    seam.messages.clear();
     janela->CheckBox1->SetChecked(true);
     posicionaEm(24555);
     EXPECT_EQ(janela->MainTable.FieldByName(QStringLiteral("SITUACAO_OC")).AsString(), "R");

@@ -1,7 +1,9 @@
 // The incoming invoice list and its editors on the demo plant (db/demo/50_notas_entrada.sql),
 // driven headless through the scripted seam.
 //
-// Company 1 (MS) numbers its invoices itself (CONTROLA_NUMERACAO_NOTA 1, no NF-e).
+// Company 1 (MS) numbers its invoices itself (CONTROLA_NUMERACAO_NOTA 1); the demo has
+// it issue NF-e in homologation (50_faturamento_detalhe.sql), these roads run without
+// NF-e unless a test turns it on.
 // Service invoices: 90001 (supplier 39001, MS, diesel in litres), 90002 (39002, SP,
 // packaging in KG and units, carrier 1, IPI), 90003 (39003 abroad, state "EX"), 90004
 // cancelled, 90005 denied; 90006 is company 2's. The settlement invoices of
@@ -45,6 +47,7 @@ using testsupport::TestDatabase;
 class NotaEntrada : public ::testing::Test {
 protected:
     void SetUp() override {
+        banco.exec(QStringLiteral("update orbex_ven.parametros set utiliza_nfe = 0 where codigo_empresa = 1"));
         db::Query empresa(*sessao);
         empresa.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_empresa(1)")};
         empresa.ExecSQL();
@@ -488,7 +491,8 @@ TEST_F(NotaEntrada, WithMethodAItemsPostWithoutPisCofins) {
 // ---- Cancellation ----------------------------------------------------------------
 
 // Titles of the fixture: 1 the invoice's own title, 2 an advance that pays part of it,
-// 3 the own title of another invoice.
+// 3 the own title of another invoice. The demo's settlement titles (80001 on) and
+// their links stay beside them.
 void titulos(const TestDatabase& banco) {
     banco.exec(QStringLiteral(
         "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
@@ -500,6 +504,10 @@ void titulos(const TestDatabase& banco) {
 }
 
 TEST_F(NotaEntrada, ManualCancellationDeletesOwnTitlesAndUnlinksAdvances) {
+    const QString titulosDoDemo = banco.scalar(QStringLiteral(
+        "select string_agg(sequencial_titulo_pagar || ':' || coalesce(sequencial_nota_entrada::text, '-'),"
+        " ' ' order by sequencial_titulo_pagar) from orbex_fin.titulo_pagar")).toString();
+    const qint64 vinculosDoDemo = conta(QStringLiteral("select count(*) from orbex_mat.vencimentos_nota"));
     titulos(banco);
     ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
     lista->DBGrid1->SetCurrentRowSelected(true);
@@ -512,13 +520,14 @@ TEST_F(NotaEntrada, ManualCancellationDeletesOwnTitlesAndUnlinksAdvances) {
               QStringLiteral("C"));
     EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(sequencial_titulo_pagar || ':' || coalesce(sequencial_nota_entrada::text, '-'),"
                                           " ' ' order by sequencial_titulo_pagar) from orbex_fin.titulo_pagar")).toString(),
-              QStringLiteral("2:- 3:90002"));
-    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.vencimentos_nota")), 0);
+              QStringLiteral("2:- 3:90002") + (titulosDoDemo.isEmpty() ? QString() : QStringLiteral(" ") + titulosDoDemo));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.vencimentos_nota")), vinculosDoDemo);
     // The list was searched again: the cancelled invoice left the service mode.
     EXPECT_THAT(notas(), ElementsAre(90003, 90002));
 }
 
 TEST_F(NotaEntrada, CancellationRefusals) {
+    const qint64 titulosDoDemo = conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar"));
     titulos(banco);
     banco.exec(QStringLiteral("insert into orbex_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,"
                               " data_pagamento, valor) values (1, 3, current_date, 1000)"));
@@ -547,7 +556,7 @@ TEST_F(NotaEntrada, CancellationRefusals) {
     EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Nenhuma nota selecionada para cancelar!"),
                                           QStringLiteral("É necessário selecionar a(s) nota(s) que deseja cancelar!")));
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where situacao = 'C' and sequencial_nota_entrada between 90001 and 90099")), 1);
-    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar")), 3);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar")), titulosDoDemo + 3);
 }
 
 TEST_F(NotaEntrada, SettlementInvoicesAreCancelledOneAtATimeThroughThePackage) {

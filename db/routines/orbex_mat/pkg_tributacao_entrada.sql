@@ -134,3 +134,13 @@ BEGIN
    WHERE ne.sequencial_nota_entrada = p_sequencial_nota_entrada
    ORDER BY a.codigo_tipo_imposto;
 END $$;
+
+-- DESFAZ_CALCULO_IRRF_CSLL(invoice): undoes the IRRF and CSLL calculated for the
+-- invoice (its lines of tax types 5 and 11). Nothing happens for an invoice without
+-- them, or a null key.
+CREATE OR REPLACE PROCEDURE orbex_mat.pkg_tributacao_entrada__desfaz_calculo_irrf_csll(p_sequencial_nota_entrada numeric)
+LANGUAGE sql AS $$
+  DELETE FROM orbex_mat.tributacao_entrada
+   WHERE sequencial_nota_entrada = p_sequencial_nota_entrada
+     AND codigo_tipo_imposto IN (5, 11)
+$$;

@@ -13,7 +13,17 @@ CREATE TABLE IF NOT EXISTS orbex_fin.titulo_pagar (
   origem                   varchar(1),
   data_emissao             timestamp(0),
   data_vencimento          timestamp(0),
-  valor                    numeric(15,2) DEFAULT 0
+  valor                    numeric(15,2) DEFAULT 0,
+  sequencial_especie_titulo numeric(10),
+  codigo_empenho            numeric(10),
+  documento                 varchar(60),
+  data_baixa                timestamp(0),
+  valor_total               numeric(15,2) DEFAULT 0,
+  valor_aberto              numeric(15,2) DEFAULT 0,
+  valor_recebido_nominal    numeric(15,2) DEFAULT 0,
+  tipo                      varchar(2),
+  situacao                  varchar(1)    DEFAULT 'A',
+  observacao                varchar(4000)
 );
 CREATE INDEX IF NOT EXISTS titulo_pagar_nota ON orbex_fin.titulo_pagar (sequencial_nota_entrada);
 CREATE SEQUENCE IF NOT EXISTS orbex_fin.sq_titulo_pagar;

@@ -2,5 +2,6 @@
 CREATE TABLE IF NOT EXISTS orbex_fis.situacao_tributaria_ipi (
   codigo_situacao_ipi    numeric(3)   NOT NULL PRIMARY KEY,
   descricao              varchar(200) NOT NULL,
-  codigo_tipo_tributacao numeric(2)
+  codigo_tipo_tributacao numeric(2),
+  codigo_situacao_ipi_reversa varchar(3)
 );

@@ -5,5 +5,6 @@ CREATE TABLE IF NOT EXISTS orbex_ger.empenho (
   codigo_empenho          numeric(10)  NOT NULL PRIMARY KEY,
   descricao               varchar(100) NOT NULL,
   ativo                   numeric(1)   DEFAULT 1,
-  tipo_empenho_financeiro numeric(1)   DEFAULT 1
+  tipo_empenho_financeiro numeric(1)   DEFAULT 1,
+  codigo_grupo_empenho numeric(10)
 );

@@ -7,5 +7,14 @@ CREATE TABLE orbex_mat.categoria_nota_entrada (
   frete                        numeric(1)   DEFAULT 0,
   gera_financeiro              numeric(1)   DEFAULT 1,
   complemento                  numeric(1)   DEFAULT 0,
-  ativa                        numeric(1)   DEFAULT 1
+  ativa                        numeric(1)   DEFAULT 1,
+  -- 'F' offered to the billing of cattle
+  visibilidade                 varchar(1),
+  -- 1: the plant prints its own invoice for entries of this category
+  imprime_nota_devolucao       numeric(1)   DEFAULT 0,
+  -- default NF-e payment means of the category (SEFAZ code and description)
+  forma_pgto_sefaz             varchar(2),
+  desc_meio_pagamento_sefaz    varchar(100),
+  contabilizar                 numeric(1)   DEFAULT 0,
+  id_modelo_documento_efd      numeric(10)
 );

@@ -3,8 +3,6 @@ CREATE TABLE orbex_mat.estado (
   uf                 varchar(2)   NOT NULL PRIMARY KEY,
   nome               varchar(60)  NOT NULL,
   codigo_ibge        numeric(2),
-  aliquota_icms_gado numeric(9,4)
+  aliquota_icms_gado numeric(9,4),
+  codigo_regiao_uf   varchar(2)    -- the state's region code, the DESTINO of the ICMS group rows; 'DE' the company's own region
 );
-
--- The state's region code, the destination of the ICMS group rows.
-ALTER TABLE orbex_mat.estado ADD COLUMN IF NOT EXISTS codigo_regiao_uf numeric(5);

@@ -61,6 +61,12 @@ CREATE TABLE orbex_mat.nota_entrada (
   nota_saida                     numeric(12),
   nota_transferencia             numeric(12),
   numero_lote                    numeric(10),
+  -- NF-e payment means (SEFAZ code, and its description for code 99 "Outros")
+  forma_pgto_sefaz               varchar(2),
+  desc_meio_pagamento_sefaz      varchar(100),
+  -- the main invoice that a complement invoice completes
+  nota_complemento               numeric(12),
+  serie_complemento              varchar(3),
   -- transport
   tipo_frete                     varchar(1),
   peso_bruto                     numeric(15,3),
@@ -83,3 +89,9 @@ CREATE TABLE orbex_mat.nota_entrada (
 CREATE INDEX nota_entrada_empresa_emissao ON orbex_mat.nota_entrada (codigo_empresa, data_emissao);
 CREATE INDEX nota_entrada_ordem ON orbex_mat.nota_entrada (id_ordem_compra_gado);
 CREATE INDEX nota_entrada_fornecedor ON orbex_mat.nota_entrada (codigo_fornecedor);
+-- The plant's own numbers of a series and species are unique per company. The
+-- numbering reads MAX + 1 under a transaction-scoped lock; this index is the last
+-- guard. Farmers' invoices (legal-entity settlements) carry the farmer's numbers.
+CREATE UNIQUE INDEX nota_entrada_numero_proprio
+  ON orbex_mat.nota_entrada (codigo_empresa, upper(especie), serie, nota_entrada)
+  WHERE origem IN ('F', 'D') AND coalesce(acerto_pessoa_juridica, 0) = 0 AND nota_entrada IS NOT NULL;

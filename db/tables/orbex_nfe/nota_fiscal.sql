@@ -8,7 +8,12 @@ CREATE TABLE orbex_nfe.nota_fiscal (
   serie            varchar(3),
   especie          varchar(10),
   situacao         varchar(1),
-  forma_emissao    numeric(2)
+  forma_emissao    numeric(2),
+  -- 0 the plant issued it, 1 a third party did
+  emitente         numeric(1)  DEFAULT 0,
+  modelo_documento varchar(2)  DEFAULT '55',
+  usuario_criacao  varchar(30),
+  data_criacao     timestamp(0)
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_nfe.sq_nota_fiscal;
 

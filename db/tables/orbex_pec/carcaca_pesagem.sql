@@ -19,7 +19,10 @@ CREATE TABLE orbex_pec.carcaca_pesagem (
   origem                   varchar(1),
   modificado               numeric(1)    DEFAULT 0 NOT NULL,
   data_pesagem             timestamp(0),
-  usuario                  varchar(30)
+  usuario                  varchar(30),
+  -- the current accounts of the two half-carcasses; only one set marks a difference
+  sequencial_conta_corrente1 numeric(12),
+  sequencial_conta_corrente2 numeric(12)
 );
 CREATE INDEX carcaca_pesagem_lote ON orbex_pec.carcaca_pesagem (id_lote_abate);
 -- The billing list counts each order's confirmed carcasses: read from the index alone.

@@ -27,7 +27,8 @@ CREATE TABLE IF NOT EXISTS orbex_pec.item_descricao_nota (
   aliquota_percentual_cofins    numeric(9,4),
   cred_presumido_piscofins      numeric(9,4),
   valor_pis_nfe                 numeric(17,6),
-  valor_cofins_nfe              numeric(17,6)
+  valor_cofins_nfe              numeric(17,6),
+  valor_total             numeric(15,2) DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS item_descricao_nota_nota ON orbex_pec.item_descricao_nota (sequencial_nota_entrada);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_item_descricao_nota;

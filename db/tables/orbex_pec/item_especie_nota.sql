@@ -27,7 +27,11 @@ CREATE TABLE IF NOT EXISTS orbex_pec.item_especie_nota (
   valor_cofins_nfe              numeric(17,6),
   codigo_tipo_credito_piscofins numeric(3),
   codigo_base_credito_piscofins numeric(3),
-  cred_presumido_piscofins      numeric(9,4)
+  cred_presumido_piscofins      numeric(9,4),
+  peso                    numeric(15,3) DEFAULT 0,
+  valor_pauta             numeric(15,2) DEFAULT 0,
+  base_icms               numeric(15,2) DEFAULT 0,
+  valor_icms              numeric(15,2) DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS item_especie_nota_nota ON orbex_pec.item_especie_nota (sequencial_nota_entrada);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_item_especie_nota;

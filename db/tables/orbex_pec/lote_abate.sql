@@ -24,7 +24,16 @@ CREATE TABLE orbex_pec.lote_abate (
   peso_fazenda           numeric(15,3),
   rendimento_negociado   numeric(9,4),
   observacoes            varchar(4000),
-  observacoes_acerto     varchar(4000)
+  observacoes_acerto     varchar(4000),
+  -- the precocious-animal incentive of the batch (1 = precocious, 1 = already used)
+  valor_incentivo        numeric(15,2) DEFAULT 0,
+  eh_novilho_precoce     numeric(1)    DEFAULT 0,
+  incentivo_utilizado    numeric(1)    DEFAULT 0,
+  -- rendering of the batch: heads of each sex and the species they are invoiced as
+  qtde_graxa_boi         numeric(10)   DEFAULT 0,
+  qtde_graxa_vaca        numeric(10)   DEFAULT 0,
+  id_especie_graxa_macho numeric(10),
+  id_especie_graxa_femea numeric(10)
 );
 CREATE INDEX lote_abate_ordem ON orbex_pec.lote_abate (id_ordem_compra_gado);
 CREATE INDEX lote_abate_data ON orbex_pec.lote_abate (data);

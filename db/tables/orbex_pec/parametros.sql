@@ -24,6 +24,7 @@ CREATE TABLE orbex_pec.parametros (
   aprovacao_ordem_compra         numeric(1)    DEFAULT 0,
   bloq_negociacao_oc_aprovada    numeric(1)    DEFAULT 0,
   imprime_despesas_acessorias_oc numeric(1)    DEFAULT 0,
+  utiliza_tfsa                   numeric(1)    DEFAULT 0,   -- the farm-sanitation levy (TFSA) is charged
   utiliza_validade_oc            numeric(1)    DEFAULT 0,
   habilitado_ue                  numeric(1)    DEFAULT 0,
   utiliza_motivo_reclassificacao numeric(1)    DEFAULT 0,
@@ -58,7 +59,19 @@ CREATE TABLE orbex_pec.parametros (
   ratear_icms_itens              numeric(1)    DEFAULT 0,
   imprime_pauta_nota             numeric(1)    DEFAULT 0,
   imprime_data_entrada_nota      numeric(1)    DEFAULT 0,
-  unidade_medida_nota_entrada    varchar(6)
+  unidade_medida_nota_entrada    varchar(6),
+  -- returns of a settlement: their invoices' categories and natures, the recipient of
+  -- a legal person's return ('P' the farmer, not the farm) and the purpose of a
+  -- value return's NF-e
+  observacao_adicional           varchar(4000),
+  categoria_devolucao_entrada    numeric(10),
+  categoria_devolucao_saida      numeric(10),
+  natureza_dev_dentro_estado     numeric(10),
+  natureza_dev_fora_estado       numeric(10),
+  destinatario_nf_devolucao_pj   varchar(1),
+  finalidade_emissao_dev_valor   numeric(1),
+  -- 1: the company pays the precocious-animal incentive
+  utiliza_novilho_precoce        numeric(1)    DEFAULT 0
 );
 
 -- Defaults of a new incoming invoice and of its lines.

@@ -7,8 +7,16 @@ CREATE TABLE orbex_pec.pecuarista (
   id_integracao            varchar(30),  -- the farmer's id at the monitoring service
   cpf_cnpj                 varchar(20),  -- when the farmer registers under another document than the entity's
   previdencia_contribuicao varchar(1),
+  -- Funrural: the purchase order offers "Funrural Livre" and takes a rate when 1; the
+  -- settlement invoice highlights it when 2; incidence 'R' on revenue at the
+  -- company's rate, any other at the farmer's own ALIQUOTA_FUNRURAL
+  destaca_funrural         numeric(1),
+  incidencia_funrural      varchar(1)    DEFAULT 'R',
+  aliquota_funrural        numeric(9,4),
+  -- 1: the registry is asked with the farmer's own CNPJ below, not the entity's
+  utiliza_cnpj_sefaz       numeric(1)    DEFAULT 0,
+  cnpj                     varchar(20),
   data_cadastro            timestamp(0),
-  observacao               varchar(4000),
-  destaca_funrural         numeric(1)   DEFAULT 0   -- 1: the farmer's Funrural is shown apart
+  observacao               varchar(4000)
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_pecuarista;

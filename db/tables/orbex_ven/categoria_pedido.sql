@@ -2,5 +2,6 @@
 CREATE TABLE orbex_ven.categoria_pedido (
   sequencial_categoria_pedido numeric(10) NOT NULL PRIMARY KEY,
   descricao                   varchar(100),
-  ativa                       numeric(1) DEFAULT 1 NOT NULL
+  ativa                       numeric(1) DEFAULT 1 NOT NULL,
+  id_modelo_documento_efd     numeric(10)
 );

@@ -4,7 +4,13 @@
 -- of its cattle invoices and of their returns, and whether the plant numbers its
 -- invoices itself (CONTROLA_NUMERACAO_NOTA 1).
 CREATE TABLE IF NOT EXISTS orbex_ven.parametros (
-  codigo_empresa             numeric(5)  NOT NULL PRIMARY KEY
+  codigo_empresa             numeric(5)  NOT NULL PRIMARY KEY,
+  utiliza_nfe                numeric(1)  DEFAULT 0,
+  identificacao_ambiente_nfe numeric(1)  DEFAULT 2,
+  tipo_emissor               numeric(2)  DEFAULT 0,
+  serie_materia_prima        varchar(3),
+  especie_materia_prima      varchar(10),
+  controla_numeracao_nota    numeric(1)  DEFAULT 0
 );
 ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS utiliza_nfe                numeric(1) DEFAULT 0,

@@ -1,0 +1,1639 @@
+#include "src/billing/U_FaturamentoDetalhe.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "platform/data/Database.h"
+#include "platform/ui/Dialogs.h"
+
+#include "src/billing/FaturamentoDetalheRegras.h"
+#include "src/billing/U_FaturamentoDetalheObservacao.h"
+#include "src/billing/U_FaturamentoEntrada.h"
+#include "src/forms/C_PesquisaGlobal5.h"
+#include "src/frame/Rotinas.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Controles.h"
+#include "src/integration/U_SEFAZ.h"
+
+TF_FaturamentoDetalhe* F_FaturamentoDetalhe = nullptr;
+
+namespace {
+
+const QString kAtencao = QStringLiteral("Atenção");
+
+// The screens that follow the billing detail on the settlement road come with later
+// versions of the module; until then the user reads which one is missing.
+void naoDisponivel(const QString& oque) {
+    ui::MessageDlg(oque + QStringLiteral(" ainda não está disponível nesta versão do módulo."),
+                   ui::MsgDlgType::Information, ui::mbOK);
+}
+
+void aviso(const QString& texto) { ui::MessageBox(texto, kAtencao, ui::MB_ICONWARNING); }
+
+// One statement of a multi-step write, with its parameters bound by name.
+void executa(const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
+    db::Query q(db::Data_Base());
+    q.SQL = sql;
+    for (const auto& [nome, valor] : parametros) q.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
+    q.ExecSQL();
+}
+
+// The settlements of an order: two branches, those whose invoice is linked to them as
+// the farmer's invoice (with the invoice, its complement and category) and the others.
+QStringList sqlAcerto(bool comNota) {
+    const QString v = comNota ? QString() : QStringLiteral("--");
+    QStringList sql{
+        QStringLiteral("SELECT /*PRG# 3321*/ DISTINCT"),
+        QStringLiteral("       A.ID_ACERTO, A.ID_ORDEM_COMPRA_GADO, A.DATA, A.USUARIO, A.ID_PROPRIEDADE_RURAL,"),
+        QStringLiteral("       E.CODIGO_ENTIDADE, E.NOME PROPRIETARIO, PR.INSCRICAO_PRODUTOR, PR.DESCRICAO,"),
+        QStringLiteral("       A.SEQUENCIAL_NOTA_ENTRADA,"),
+        QStringLiteral("       SUBSTR(ORBEX_PEC.PKG_ACERTO__CONCATENA_NOTA_ENTRADA_ACERTO(A.ID_ACERTO), 1, 100) NOTA_ENTRADA,"),
+        QStringLiteral("       A.VALOR_BRUTO, A.ICMS_ORIGEM, A.ICMS_ORIGEM_FRETE, A.ALIQUOTA_FUNRURAL, A.VALOR_ADIANTAMENTO,"),
+        QStringLiteral("       A.VALOR_FUNRURAL, A.VALOR_LIQUIDO, A.VALOR_DESPESAS, A.ENCERRADO,"),
+    };
+    if (comNota)
+        sql << QStringLiteral("       SUBSTR(NVL(ORBEX_PEC.PKG_LOTE_ABATE__NOTAS_FISCAIS_ACERTO(A.ID_ACERTO),"
+                              " ORBEX_PEC.PKG_LOTE_ABATE__NOTAS_FISCAIS(L.ID_LOTE_ABATE)), 1, 70) NFP,");
+    else
+        sql << QStringLiteral("       SUBSTR(ORBEX_PEC.PKG_LOTE_ABATE__NOTAS_FISCAIS(L.ID_LOTE_ABATE), 1, 70) NFP,");
+    sql << QStringList{
+        QStringLiteral("       A.VALOR_LIQUIDO \"Valor Total\","),
+        QStringLiteral("       A.SITUACAO_ACERTO, A.CANCELADO, A.NOTA_FISCAL_PRODUTOR,"),
+        QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL WHERE AL.ID_ACERTO = A.ID_ACERTO)"),
+        QStringLiteral("            THEN 0 ELSE 1 END DEVOLUCAO,"),
+        QStringLiteral("       A.DATA_ICMS, A.CIDADE_ICMS, A.ESPECIE_ICMS, SUBSTR(A.DOCUMENTO_ICMS, 1, 400) DOCUMENTO_ICMS, A.SERIE_ICMS,"),
+        comNota ? QStringLiteral("       CASE WHEN A.ENCERRADO = 1 THEN 'C' ELSE N.SITUACAO END SITUACAO,")
+                : QStringLiteral("       CASE WHEN A.ENCERRADO = 1 THEN 'C' ELSE ' ' END SITUACAO,"),
+        QStringLiteral("       CI.UF,"),
+        QStringLiteral("       (SELECT NVL(SUM(T.IMPOSTO_CREDITADO), 0) FROM ORBEX_MAT.TRIBUTACAO_ENTRADA T"),
+        QStringLiteral("         WHERE T.SEQUENCIAL_NOTA_ENTRADA IN (SELECT ANF.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_PEC.ACERTO_NOTA_FISCAL ANF"),
+        QStringLiteral("                                              WHERE ANF.ID_ACERTO = A.ID_ACERTO)"),
+        QStringLiteral("           AND T.CODIGO_TIPO_IMPOSTO = 5 AND T.CODIGO_TIPO_TRIBUTACAO = 1) VALOR_IRRF,"),
+        QStringLiteral("       (SELECT NVL(SUM(T.IMPOSTO_CREDITADO), 0) FROM ORBEX_MAT.TRIBUTACAO_ENTRADA T"),
+        QStringLiteral("         WHERE T.SEQUENCIAL_NOTA_ENTRADA IN (SELECT ANF.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_PEC.ACERTO_NOTA_FISCAL ANF"),
+        QStringLiteral("                                              WHERE ANF.ID_ACERTO = A.ID_ACERTO)"),
+        QStringLiteral("           AND T.CODIGO_TIPO_IMPOSTO = 11 AND T.CODIGO_TIPO_TRIBUTACAO = 1) VALOR_CSLL,"),
+        QStringLiteral("       A.ADIANTAMENTO_COMPRA, A.SEQUENCIAL_NOTA_COMPLEMENTO, A.ACERTO_PESSOA_JURIDICA,"),
+    };
+    if (comNota)
+        sql << QStringList{
+            QStringLiteral("       N.ID_NOTA_FISCAL, N.SERIE SERIE_NOTA_ENTRADA, N.ESPECIE ESPECIE_NOTA_ENTRADA,"),
+            QStringLiteral("       N.VALOR_TOTAL VALOR_TOTAL_NOTA_ENTRADA, N.SEQUENCIAL_CATEGORIA_ENTRADA, CT.DESCRICAO DESCRICAO_CATEGORIA,"),
+            QStringLiteral("       N.DATA_ENTRADA, N.FORMA_PGTO_SEFAZ,"),
+            QStringLiteral("       NC.NOTA_ENTRADA NOTA_ENTRADA_COMPLEMENTO, NC.SERIE SERIE_NOTA_COMPLEMENTO,"),
+            QStringLiteral("       NC.ESPECIE ESPECIE_NOTA_COMPLEMENTO, NC.VALOR_TOTAL VALOR_TOTAL_NOTA_COMPLEMENTO,"),
+        };
+    else
+        sql << QStringList{
+            QStringLiteral("       0 ID_NOTA_FISCAL, ' ' SERIE_NOTA_ENTRADA, ' ' ESPECIE_NOTA_ENTRADA,"),
+            QStringLiteral("       0 VALOR_TOTAL_NOTA_ENTRADA, 0 SEQUENCIAL_CATEGORIA_ENTRADA, ' ' DESCRICAO_CATEGORIA,"),
+            QStringLiteral("       A.DATA DATA_ENTRADA, '0' FORMA_PGTO_SEFAZ,"),
+            QStringLiteral("       0 NOTA_ENTRADA_COMPLEMENTO, ' ' SERIE_NOTA_COMPLEMENTO,"),
+            QStringLiteral("       ' ' ESPECIE_NOTA_COMPLEMENTO, 0 VALOR_TOTAL_NOTA_COMPLEMENTO,"),
+        };
+    sql << QStringList{
+        QStringLiteral("       A.SEQ_NOTA_SAIDA_DEVOLUCAO, A.SEQ_NOTA_ENTRADA_DEVOLUCAO,"),
+        QStringLiteral("       A.VALOR_BONUS_FIDELIDADE, A.VALOR_BONUS_QUALIDADE, A.BONUS_FIDELIDADE, A.BONUS_QUALIDADE,"),
+        QStringLiteral("       A.ID_NOTA_FISCAL_PRODUTOR, NFP.NUMERO_NOTA_FISCAL_PRODUTOR,"),
+        QStringLiteral("       'Série: ' || NFP.SERIE || ' Emissão: ' || TO_CHAR(NFP.DATA_EMISSAO, 'DD/MM/YYYY') ||"),
+        QStringLiteral("       ' Valor Total: Total: ' || TRANSLATE(TO_CHAR(NFP.VALOR_TOTAL, 'FM999999999990.00'), '.', ',') DESCRICAO_NFP,"),
+        QStringLiteral("       A.SUBTOTALIZA, O.CODIGO_INDICE,"),
+        QStringLiteral("       A.SEQUENCIAL_CATEGORIA_ENTRADA SEQ_CATEGORIA_ENTRADA_ACERTO,"),
+        QStringLiteral("       NVL(A.VALOR_INCENTIVO, 0) VALOR_INCENTIVO, A.ALIQUOTA_FUNDEPEC,"),
+        QStringLiteral("       CASE WHEN A.VALOR_FUNDESA > 0 THEN A.VALOR_FUNDESA"),
+        QStringLiteral("            WHEN A.VALOR_FUNDEINFRA > 0 THEN A.VALOR_FUNDEINFRA"),
+        QStringLiteral("            ELSE A.VALOR_FUNDEPEC END VALOR_FUNDEPEC,"),
+        QStringLiteral("       A.DEVOLUCAO_FINANCEIRA, F.CODIGO_FORNECEDOR,"),
+        QStringLiteral("       NVL(A.VALOR_FUNDESA, 0) VALOR_FUNDESA, NVL(A.VALOR_FUNDEINFRA, 0) VALOR_FUNDEINFRA,"),
+        QStringLiteral("       NVL(A.ALIQUOTA_FUNDEINFRA, 0) ALIQUOTA_FUNDEINFRA,"),
+        QStringLiteral("       (SELECT SUM(LP.PESO_LIQUIDO * LP.VALOR_UNITARIO"),
+        QStringLiteral("                   / CASE WHEN ORBEX_PEC.PKG_PARAM_ORDEM_COMPRA_GADO__UNIDADE_COMPRA(O.CODIGO_EMPRESA) = '@'"),
+        QStringLiteral("                          THEN 15 ELSE 1 END)"),
+        QStringLiteral("          FROM ORBEX_PEC.LOTE_ABATE L2"),
+        QStringLiteral("          JOIN ORBEX_PEC.LOTE_ABATE_PRECO LP ON LP.ID_LOTE_ABATE = L2.ID_LOTE_ABATE"),
+        QStringLiteral("         WHERE L2.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("           AND LP.TIPO_PESO = CASE WHEN O.PESO_MORTO = 1 THEN 'M' ELSE 'V' END"),
+        v + QStringLiteral("           AND EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL WHERE AL.ID_ACERTO = A.ID_ACERTO AND AL.ID_LOTE_ABATE = L2.ID_LOTE_ABATE)"),
+        QStringLiteral("       ) TOTAL_PRECO_OC"),
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  JOIN ORBEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = A.ID_PROPRIEDADE_RURAL"),
+        QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE E ON PR.ID_ENTIDADE = E.ID_ENTIDADE"),
+        QStringLiteral("  JOIN ORBEX_PEC.NOTA_FISCAL_PRODUTOR NP ON NP.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  JOIN ORBEX_PEC.LOTE_ABATE L ON L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO"),
+    };
+    if (comNota)
+        sql << QStringList{
+            QStringLiteral("  LEFT JOIN ORBEX_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA"),
+            QStringLiteral("  LEFT JOIN ORBEX_MAT.NOTA_ENTRADA NC ON NC.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_COMPLEMENTO"),
+            QStringLiteral("  JOIN ORBEX_MAT.CATEGORIA_NOTA_ENTRADA CT ON CT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"),
+        };
+    sql << QStringList{
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP CEP ON CEP.CEP = PR.CEP"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CEP.CODIGO_CIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.NOTA_FISCAL_PRODUTOR NFP ON NFP.ID_NOTA_FISCAL_PRODUTOR = A.ID_NOTA_FISCAL_PRODUTOR"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR F ON F.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"),
+        QStringLiteral(" WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   AND A.SITUACAO_ACERTO = 'C'"),
+        QStringLiteral("   AND L.DATA_LIBERACAO_FAT IS NOT NULL"),
+        comNota ? QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_NOTA_FISCAL X")
+                : QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_NOTA_FISCAL X"),
+        QStringLiteral("                WHERE X.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA AND X.TIPO_NOTA = 'F')"),
+    };
+    return sql;
+}
+
+// The NF-e of an invoice (alias NFE) and the texts the list shows for it. `emitente`
+// is the emitter flag (0: the plant's own); `situacaoPropria` the invoice's own
+// situation and `tipo` its kind ('NS', 'NE') for an invoice without NF-e.
+QStringList colunasNota(const QString& emitente, const QString& textoEmitente, const QString& entradaSaida,
+                        const QString& tipoNota, const QString& modeloCategoria, const QString& nota,
+                        const QString& tipo, const QString& categoria, const QString& dataMovimento,
+                        const QString& situacao) {
+    return {
+        QStringLiteral("SELECT /*PRG# 3321*/ ") + textoEmitente + QStringLiteral(" EMITENTE,"),
+        QStringLiteral("       '") + entradaSaida + QStringLiteral("' ENTRADASAIDA, '") + tipoNota + QStringLiteral("' TIPO_NOTA,"),
+        QStringLiteral("       COALESCE(NFE.MODELO_DOCUMENTO, ") + modeloCategoria + QStringLiteral(") MODELO_DOCUMENTO,"),
+        QStringLiteral("       ") + nota + QStringLiteral(".ESPECIE, ") + nota + QStringLiteral(".SERIE, ") + nota +
+            (entradaSaida == QLatin1String("S") ? QStringLiteral(".NOTA_SAIDA NOTA,") : QStringLiteral(".NOTA_ENTRADA NOTA,")),
+        QStringLiteral("       CASE WHEN ") + emitente + QStringLiteral(" = 0 THEN SUBSTR(CASE WHEN NFE.ID_NOTA_FISCAL IS NOT NULL"),
+        QStringLiteral("            THEN ORBEX_NFE.DESCRICAO_SITUACAO(NFE.SITUACAO, 'NF')"),
+        QStringLiteral("            ELSE ORBEX_NFE.DESCRICAO_SITUACAO(") + nota + QStringLiteral(".SITUACAO, '") + tipo +
+            QStringLiteral("') END, 1, 255) END DESC_SITUCAO,"),
+        QStringLiteral("       CASE WHEN ") + emitente +
+            QStringLiteral(" = 0 THEN TRIM(ORBEX_NFE.DESCRICAO_FORMA_EMISSAO(NFE.FORMA_EMISSAO)) END DESCRICAO_FORMA_EMISSAO,"),
+        QStringLiteral("       ") + categoria + QStringLiteral(" SEQUENCIAL_CATEGORIA_PEDIDO,"),
+        QStringLiteral("       ") + nota + QStringLiteral(".DATA_EMISSAO, ") + nota + QStringLiteral(".") + dataMovimento +
+            QStringLiteral(" DATAENTRADASAIDA, ") + nota + QStringLiteral(".VALOR_TOTAL,"),
+        QStringLiteral("       CASE WHEN NFE.ID_NOTA_FISCAL IS NULL THEN ' '"),
+        QStringLiteral("            ELSE NFE.USUARIO_CRIACAO || ' ' || TO_CHAR(NFE.DATA_CRIACAO, 'DD/MM/YYYY HH:MI') END CRIACAO,"),
+        QStringLiteral("       ") + situacao + QStringLiteral(" SITUACAO"),
+    };
+}
+
+// The invoices of a settlement: its outgoing and incoming return invoices, its own
+// incoming invoices, those it keeps as cancelled and their complements.
+QStringList sqlExibeNF() {
+    const QString emitenteSaida = QStringLiteral("COALESCE(NFE.EMITENTE, COALESCE(A.ACERTO_PESSOA_JURIDICA, 0))");
+    const QString textoSaida = QStringLiteral(
+        "CASE WHEN NFE.ID_NOTA_FISCAL IS NULL THEN 'Terceiro' WHEN NFE.EMITENTE = 0 THEN 'Próprio' ELSE 'Terceiro' END");
+    const QString situacaoSaida = QStringLiteral(
+        "COALESCE(NFE.SITUACAO, CASE NS.SITUACAO WHEN 'I' THEN 'A' WHEN 'R' THEN 'G' ELSE 'D' END)");
+    const QString modeloSaida = QStringLiteral(
+        "(SELECT MD.CODIGO FROM ORBEX_VEN.CATEGORIA_PEDIDO CP JOIN ORBEX_FIS.MODELO_DOCUMENTO_EFD MD"
+        " ON MD.ID_MODELO_DOCUMENTO_EFD = CP.ID_MODELO_DOCUMENTO_EFD"
+        " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO)");
+    auto emitenteEntrada = [](const QString& ne) {
+        return QStringLiteral("COALESCE(NFE.EMITENTE, COALESCE(A.ACERTO_PESSOA_JURIDICA, COALESCE(%1.ACERTO_PESSOA_JURIDICA, 0)))").arg(ne);
+    };
+    auto textoEntrada = [&](const QString& ne) {
+        return QStringLiteral("CASE WHEN %1 = 0 THEN 'Próprio' ELSE 'Terceiro' END").arg(emitenteEntrada(ne));
+    };
+    auto situacaoEntrada = [](const QString& ne) {
+        return QStringLiteral("COALESCE(NFE.SITUACAO, CASE %1.SITUACAO WHEN 'F' THEN 'A' WHEN 'R' THEN 'G' ELSE 'D' END)").arg(ne);
+    };
+    auto modeloEntrada = [](const QString& ne) {
+        return QStringLiteral("(SELECT MD.CODIGO FROM ORBEX_MAT.CATEGORIA_NOTA_ENTRADA CN"
+                              " JOIN ORBEX_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = CN.ID_MODELO_DOCUMENTO_EFD"
+                              " WHERE CN.SEQUENCIAL_CATEGORIA_ENTRADA = %1.SEQUENCIAL_CATEGORIA_ENTRADA)")
+            .arg(ne);
+    };
+    const QString categoriaPropriaPrimeiro = QStringLiteral(
+        "COALESCE((SELECT MAX(X.CATEGORIA_NOTA_PROPRIA) FROM ORBEX_PEC.ACERTO_NOTA_FISCAL X"
+        " WHERE X.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA), NE.SEQUENCIAL_CATEGORIA_ENTRADA)");
+
+    QStringList sql;
+    // 1. The outgoing return invoice.
+    sql << colunasNota(emitenteSaida, textoSaida, QStringLiteral("S"), QStringLiteral("D"), modeloSaida,
+                       QStringLiteral("NS"), QStringLiteral("NS"), QStringLiteral("NS.SEQUENCIAL_CATEGORIA_PEDIDO"),
+                       QStringLiteral("DATA_SAIDA"), situacaoSaida);
+    sql << QStringList{
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = A.SEQ_NOTA_SAIDA_DEVOLUCAO"),
+        QStringLiteral("  LEFT JOIN ORBEX_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"),
+        QStringLiteral(" WHERE A.ID_ACERTO = :id_acerto"),
+        QStringLiteral("UNION ALL"),
+    };
+    // 2. Outgoing invoices the settlement keeps as cancelled.
+    sql << colunasNota(emitenteSaida, textoSaida, QStringLiteral("S"), QStringLiteral("D"), modeloSaida,
+                       QStringLiteral("NS"), QStringLiteral("NS"), QStringLiteral("NS.SEQUENCIAL_CATEGORIA_PEDIDO"),
+                       QStringLiteral("DATA_SAIDA"), QStringLiteral("'X'"));
+    sql << QStringList{
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_PEC.ACERTO_NOTA_CANCELADA C ON C.ID_ACERTO = A.ID_ACERTO"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = C.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("  LEFT JOIN ORBEX_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"),
+        QStringLiteral(" WHERE A.ID_ACERTO = :id_acerto"),
+        QStringLiteral("UNION ALL"),
+    };
+    // 3. The incoming return invoice.
+    sql << colunasNota(emitenteEntrada(QStringLiteral("NE")), textoEntrada(QStringLiteral("NE")), QStringLiteral("E"),
+                       QStringLiteral("D"), modeloEntrada(QStringLiteral("NE")), QStringLiteral("NE"), QStringLiteral("NE"),
+                       categoriaPropriaPrimeiro, QStringLiteral("DATA_ENTRADA"), situacaoEntrada(QStringLiteral("NE")));
+    sql << QStringList{
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = A.SEQ_NOTA_ENTRADA_DEVOLUCAO"),
+        QStringLiteral("  LEFT JOIN ORBEX_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"),
+        QStringLiteral(" WHERE A.ID_ACERTO = :id_acerto"),
+        QStringLiteral("UNION ALL"),
+    };
+    // 4. The settlement's own incoming invoice, when it has no invoice lines.
+    sql << colunasNota(emitenteEntrada(QStringLiteral("NE")), textoEntrada(QStringLiteral("NE")), QStringLiteral("E"),
+                       QStringLiteral("F"), modeloEntrada(QStringLiteral("NE")), QStringLiteral("NE"), QStringLiteral("NE"),
+                       categoriaPropriaPrimeiro, QStringLiteral("DATA_ENTRADA"), situacaoEntrada(QStringLiteral("NE")));
+    sql << QStringList{
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("  LEFT JOIN ORBEX_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"),
+        QStringLiteral(" WHERE A.ID_ACERTO = :id_acerto"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_NOTA_FISCAL X WHERE X.ID_ACERTO = A.ID_ACERTO)"),
+        QStringLiteral("UNION ALL"),
+    };
+    // 5. The incoming invoices of the settlement's invoice lines.
+    sql << colunasNota(emitenteEntrada(QStringLiteral("NE")), textoEntrada(QStringLiteral("NE")), QStringLiteral("E"),
+                       QStringLiteral("F"), modeloEntrada(QStringLiteral("NE")), QStringLiteral("NE"), QStringLiteral("NE"),
+                       QStringLiteral("COALESCE(NE.SEQUENCIAL_CATEGORIA_ENTRADA, ANF.CATEGORIA_NOTA_PROPRIA)"),
+                       QStringLiteral("DATA_ENTRADA"), situacaoEntrada(QStringLiteral("NE")));
+    sql << QStringList{
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_PEC.ACERTO_NOTA_FISCAL ANF ON ANF.ID_ACERTO = A.ID_ACERTO"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = ANF.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("  LEFT JOIN ORBEX_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"),
+        QStringLiteral(" WHERE A.ID_ACERTO = :id_acerto"),
+        QStringLiteral("UNION ALL"),
+    };
+    // 6. Incoming invoices the settlement keeps as cancelled.
+    sql << colunasNota(emitenteEntrada(QStringLiteral("NE")), textoEntrada(QStringLiteral("NE")), QStringLiteral("E"),
+                       QStringLiteral("F"), modeloEntrada(QStringLiteral("NE")), QStringLiteral("NE"), QStringLiteral("NE"),
+                       QStringLiteral("NE.SEQUENCIAL_CATEGORIA_ENTRADA"), QStringLiteral("DATA_ENTRADA"),
+                       QStringLiteral("'X'"));
+    sql << QStringList{
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_PEC.ACERTO_NOTA_CANCELADA C ON C.ID_ACERTO = A.ID_ACERTO"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("  LEFT JOIN ORBEX_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"),
+        QStringLiteral(" WHERE A.ID_ACERTO = :id_acerto"),
+        QStringLiteral("UNION ALL"),
+    };
+    // 7. The complements of the invoices of branch 5.
+    sql << colunasNota(emitenteEntrada(QStringLiteral("NE")), textoEntrada(QStringLiteral("NE")), QStringLiteral("E"),
+                       QStringLiteral("C"), modeloEntrada(QStringLiteral("NE")), QStringLiteral("NE"), QStringLiteral("NE"),
+                       QStringLiteral("COALESCE(ANF.CATEGORIA_NOTA_PROPRIA, NE.SEQUENCIAL_CATEGORIA_ENTRADA)"),
+                       QStringLiteral("DATA_ENTRADA"), situacaoEntrada(QStringLiteral("NE")));
+    sql << QStringList{
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_PEC.ACERTO_NOTA_FISCAL ANF ON ANF.ID_ACERTO = A.ID_ACERTO"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA NP ON NP.SEQUENCIAL_NOTA_ENTRADA = ANF.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA NE ON NE.CODIGO_EMPRESA = NP.CODIGO_EMPRESA"),
+        QStringLiteral("                                 AND NE.NOTA_COMPLEMENTO = NP.NOTA_ENTRADA"),
+        QStringLiteral("                                 AND NE.SERIE_COMPLEMENTO = NP.SERIE"),
+        QStringLiteral("  LEFT JOIN ORBEX_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"),
+        QStringLiteral(" WHERE A.ID_ACERTO = :id_acerto"),
+        QStringLiteral("   AND NP.NOTA_COMPLEMENTO IS NOT NULL"),
+    };
+    return sql;
+}
+
+}  // namespace
+
+TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(QWidget* owner)
+    : TCF_FaturamentoDetalhe(owner, QStringLiteral("F_FaturamentoDetalhe")),
+      Q_Acerto(db::Data_Base()),
+      Upd_Acerto(db::Data_Base()),
+      Q_Parametros(db::Data_Base()),
+      Q_FormaPagamentoOC(db::Data_Base()),
+      Q_Entidade(db::Data_Base()),
+      Q_ValidaICMSNFP(db::Data_Base()),
+      Q_NotaEntrada(db::Data_Base()),
+      Upd_NotaEntrada(db::Data_Base()),
+      Q_NotaEntradaParametro(db::Data_Base()),
+      Q_Parametro(db::Data_Base()),
+      Q_PgtoSEFAZ(db::Data_Base()),
+      Q_CodSEFAZ(db::Data_Base()),
+      UPD_CodSEFAZ(db::Data_Base()),
+      Q_Funcionario(db::Data_Base()),
+      Q_Transacao(db::Data_Base()),
+      SP_DESCRICAO_SITUACAO_TELAS(db::Data_Base(), QStringLiteral("ORBEX_NFE.DESCRICAO_SITUACAO_TELAS")),
+      Q_ExibeNF(db::Data_Base()),
+      Q_VenParametros(db::Data_Base()),
+      principal_(*F_FaturamentoEntrada) {
+    // The settlement forms created while this window is created read the global.
+    F_FaturamentoDetalhe = this;
+
+    CriaConsultas();
+    LigaCabecalho();
+
+    DBGrid1->SetDataSource(&DS_Acerto);
+    DBGridDevolucoes->SetDataSource(&DsExibeNF);
+    DBLKPgtoSEFAZ->SetListSource(&DS_PgtoSEFAZ);
+    DBLKPgtoSEFAZ->SetKeyField(QStringLiteral("CODIGO"));
+    DBLKPgtoSEFAZ->SetListField(QStringLiteral("PGTO_SEFAZ"));
+    DBLKPgtoSEFAZ->SetDataSource(&DS_CodSEFAZ);
+    DBLKPgtoSEFAZ->SetDataField(QStringLiteral("COD_SEFAZ"));
+    dbeDescricaoMeioPagamento->SetDataSource(&DS_CodSEFAZ);
+    dbeDescricaoMeioPagamento->SetDataField(QStringLiteral("DESC_MEIO_PAGAMENTO_SEFAZ"));
+
+    OnCloseQuery = [this](ui::TObject* s, bool& c) { FormCloseQuery(s, c); };
+    OnDestroy = [this](ui::TObject* s) { FormDestroy(s); };
+    B_Encerrar->OnClick = [this](ui::TObject* s) { B_EncerrarClick(s); };
+    SpeedButton15->OnClick = [this](ui::TObject* s) { SpeedButton15Click(s); };
+    B_Bonus->OnClick = [this](ui::TObject* s) { B_BonusClick(s); };
+    btnEnviaEmailPecuarista->OnClick = [this](ui::TObject* s) { btnEnviaEmailPecuaristaClick(s); };
+    for (ui::TSpeedButton* botao : {SpeedButton4, SpeedButton5, SpeedButton6})
+        botao->OnClick = [this](ui::TObject* s) { SpeedButton4Click(s); };
+    SpeedButton8->OnClick = [this](ui::TObject* s) { SpeedButton8Click(s); };
+    edtCategoriaEntrada->OnExit = [this](ui::TObject* s) { edtCategoriaEntradaExit(s); };
+    edtCategoriaEntrada->OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) {
+        edtCategoriaEntradaKeyDown(s, k, sh);
+    };
+    spbCategoriaEntrada->OnClick = [this](ui::TObject* s) { spbCategoriaEntradaClick(s); };
+    DBLKPgtoSEFAZ->OnClick = [this](ui::TObject* s) { DBLKPgtoSEFAZExit(s); };
+    DBLKPgtoSEFAZ->OnCloseUp = [this](ui::TObject* s) { DBLKPgtoSEFAZExit(s); };
+    DBLKPgtoSEFAZ->OnEnter = [this](ui::TObject* s) { DBLKPgtoSEFAZExit(s); };
+    DBLKPgtoSEFAZ->OnExit = [this](ui::TObject* s) { DBLKPgtoSEFAZExit(s); };
+    cxDateEdit1->OnExit = [this](ui::TObject* s) { cxDateEdit1Exit(s); };
+    DBGrid1->OnDrawColumnCell = [this](ui::TObject* s, ui::TColumn& c, ui::TGridDrawState st, ui::TCellStyle& cs) {
+        DBGrid1DrawColumnCell(s, c, st, cs);
+    };
+    DBGridDevolucoes->OnDrawColumnCell = [this](ui::TObject* s, ui::TColumn& c, ui::TGridDrawState st,
+                                                ui::TCellStyle& cs) { DBGridDevolucoesDrawColumnCell(s, c, st, cs); };
+    Q_Acerto.AfterOpen = [this](db::DataSet& d) { Q_AcertoAfterOpen(d); };
+    Q_Acerto.AfterScroll = [this](db::DataSet& d) { Q_AcertoAfterScroll(d); };
+    Q_Acerto.OnNewRecord = [this](db::DataSet& d) { Q_AcertoNewRecord(d); };
+    Q_Acerto.AfterInsert = [this](db::DataSet& d) { Q_AcertoAfterInsert(d); };
+    Q_Acerto.BeforeDelete = [this](db::DataSet& d) { Q_AcertoBeforeDelete(d); };
+    Q_Acerto.AfterDelete = [this](db::DataSet& d) { Q_AcertoAfterDelete(d); };
+    Q_Acerto.OnUpdateError = [this](db::DataSet& d, const db::EDatabaseError& e, db::UpdateKind k,
+                                    db::UpdateAction& a) { Q_AcertoUpdateError(d, e, k, a); };
+    Q_ExibeNF.AfterOpen = [this](db::DataSet& d) { Q_ExibeNFAfterOpen(d); };
+}
+
+void TF_FaturamentoDetalhe::CriaConsultas() {
+    CriaConsultaAcerto();
+    CriaConsultaExibeNF();
+
+    Q_Parametros.Name = QStringLiteral("Q_Parametros");
+    Q_Parametros.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ P.CODIGO_EMPRESA, P.FUNCAO, P.DESCRICAO_FUNRURAL, P.UTILIZA_ALIQUOTA_DESCONTO,"),
+        QStringLiteral("       P.FUNRURAL_PESSOA_FISICA, P.FUNRURAL_PESSOA_JURIDICA, P.DESTACA_FUNRURAL_NOTA, P.IMPRIME_INSS,"),
+        QStringLiteral("       P.EMPENHO_FUNRURAL, P.DESCONTAR_FUNDEPEC, P.DESCONTAR_FUNDEINFRA, P.ALIQUOTA_FUNDEINFRA,"),
+        QStringLiteral("       P.DESCRICAO_CAMPO_FUNDEINFRA, P.FUNDESA_CALCULAR, P.SEQUENCIAL_GRUPO_ICMS, P.GERA_ICMS_NFP,"),
+        QStringLiteral("       P.CATEGORIA_COMPLEMENTO, P.CATEGORIA_A_PRAZO, P.SOMA_DEVOLUCAO_NOTA_ENTRADA,"),
+        QStringLiteral("       P.OBRIGATORIO_DESC_ADIANTAMENTO, P.FORMA_CALCULO_VENCIMENTO, P.ESPECIE_TRANSFERENCIA,"),
+        QStringLiteral("       P.EMPENHO_TRANSFERENCIA, P.SERIE, P.MODELO_NPR, P.DATA_ENTRADA_INFERIOR_SAIDA,"),
+        QStringLiteral("       P.AGRUPAR_ITENS_VALOR_UNITARIO, P.RATEAR_ICMS_ITENS, P.IMPRIME_PAUTA_NOTA,"),
+        QStringLiteral("       P.IMPRIME_DATA_ENTRADA_NOTA, P.UNIDADE_MEDIDA_NOTA_ENTRADA, P.ID_ESPECIE_GADO_NOVILHO,"),
+        QStringLiteral("       ORBEX_PEC.PKG_ACERTO__IMPRIME_DESPESAS_ACESSORIAS(:id_ordem_compra_gado) IMPRIME_DESPESAS_ACESSORIAS,"),
+        QStringLiteral("       ORBEX_PEC.PKG_ACERTO__TFSA_UTILIZA(:id_ordem_compra_gado) TFSA_UTILIZA,"),
+        QStringLiteral("       CASE WHEN P.DESCONTAR_FUNDEINFRA = 1 THEN P.ALIQUOTA_FUNDEINFRA ELSE P.ALIQUOTA_FUNDEPEC END ALIQUOTA_FUNDEPEC,"),
+        QStringLiteral("       CASE WHEN P.DESCONTAR_FUNDEINFRA = 1 THEN P.DESCRICAO_CAMPO_FUNDEINFRA"),
+        QStringLiteral("            WHEN P.DESCONTAR_FUNDEPEC = 0 THEN 'Fundesa'"),
+        QStringLiteral("            ELSE P.DESCRICAO_CAMPO_FUNDEPEC END DESCRICAO_CAMPO_FUNDEPEC"),
+        QStringLiteral("  FROM ORBEX_PEC.PARAMETROS P"),
+        QStringLiteral(" WHERE P.CODIGO_EMPRESA = :codigo_empresa"),
+    };
+
+    Q_FormaPagamentoOC.Name = QStringLiteral("Q_FormaPagamentoOC");
+    Q_FormaPagamentoOC.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ FP.ID_FORMA_PAGAMENTO_ORDEM_COMPRA, FP.ID_ORDEM_COMPRA_GADO, FP.CODIGO_FORMA_PAGAMENTO,"),
+        QStringLiteral("       FP.PORCENTAGEM, FP.DATA, FP.SEQUENCIAL_ESPECIE_TITULO, FP.DIAS,"),
+        QStringLiteral("       TO_CHAR(CAST(:DATA_FATURAMENTO AS DATE) + CAST(NVL(FP.DIAS, 0) AS INTEGER), 'DD/MM/YYYY') \"Data_Vencimento\","),
+        QStringLiteral("       F.FORMA_PAGAMENTO"),
+        QStringLiteral("  FROM ORBEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA FP"),
+        QStringLiteral("  JOIN ORBEX_MAT.FORMA_PAGAMENTO F ON F.CODIGO_FORMA_PAGAMENTO = FP.CODIGO_FORMA_PAGAMENTO"),
+        QStringLiteral(" WHERE FP.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" ORDER BY FP.DIAS, FP.ID_FORMA_PAGAMENTO_ORDEM_COMPRA"),
+    };
+
+    Q_Entidade.Name = QStringLiteral("Q_Entidade");
+    Q_Entidade.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ RE.ID_RELACIONAMENTO_ENTIDADE, RE.ID_ENTIDADE, RE.ID_TIPO_ENTIDADE,"),
+        QStringLiteral("       RE.DATA_CADASTRO, RE.ATIVO, TE.CODIGO_TIPO_ENTIDADE"),
+        QStringLiteral("  FROM ORBEX_VEN.RELACIONAMENTO_ENTIDADE RE"),
+        QStringLiteral("  JOIN ORBEX_VEN.TIPO_ENTIDADE TE ON TE.ID_TIPO_ENTIDADE = RE.ID_TIPO_ENTIDADE"),
+        QStringLiteral(" WHERE TE.CODIGO_TIPO_ENTIDADE = :codigo_tipo_entidade"),
+        QStringLiteral("   AND RE.ID_ENTIDADE = :id_entidade"),
+    };
+
+    Q_ValidaICMSNFP.Name = QStringLiteral("Q_ValidaICMSNFP");
+    Q_ValidaICMSNFP.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ N.ID_NOTA_FISCAL_PRODUTOR, N.NUMERO_NOTA_FISCAL_PRODUTOR"),
+        QStringLiteral("  FROM ORBEX_PEC.NOTA_FISCAL_PRODUTOR N"),
+        QStringLiteral("  LEFT JOIN (SELECT I.ID_NOTA_FISCAL_PRODUTOR, SUM(NVL(I.BASE_CALCULO_ICMS, 0)) BASE_ICMS,"),
+        QStringLiteral("                    SUM(NVL(I.VALOR_ICMS, 0)) VALOR_ICMS"),
+        QStringLiteral("               FROM ORBEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR I"),
+        QStringLiteral("              GROUP BY I.ID_NOTA_FISCAL_PRODUTOR) IT ON IT.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR"),
+        QStringLiteral(" WHERE N.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   AND (NVL(N.BASE_CALCULO_ICMS, 0) <> NVL(IT.BASE_ICMS, 0)"),
+        QStringLiteral("        OR NVL(N.VALOR_ICMS, 0) <> NVL(IT.VALOR_ICMS, 0))"),
+    };
+
+    Q_NotaEntrada.Name = QStringLiteral("Q_NotaEntrada");
+    Q_NotaEntrada.CachedUpdates = true;
+    Q_NotaEntrada.UpdateObject = &Upd_NotaEntrada;
+    Q_NotaEntrada.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ SEQUENCIAL_NOTA_ENTRADA, OBSERVACOES, OBSERVACOES_ADICIONAIS"),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_ENTRADA"),
+        QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+    };
+    Upd_NotaEntrada.ModifySQL = {
+        QStringLiteral("update /*PRG# 3321*/ ORBEX_MAT.NOTA_ENTRADA"),
+        QStringLiteral("   set OBSERVACOES = :OBSERVACOES,"),
+        QStringLiteral("       OBSERVACOES_ADICIONAIS = :OBSERVACOES_ADICIONAIS"),
+        QStringLiteral(" where SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA"),
+    };
+
+    Q_NotaEntradaParametro.Name = QStringLiteral("Q_NotaEntradaParametro");
+    Q_NotaEntradaParametro.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ MASCARA_NUMERO_DOCUMENTO"),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_ENTRADA_PARAMETROS"),
+        QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa"),
+    };
+    Q_Parametro.Name = QStringLiteral("Q_Parametro");
+    Q_Parametro.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ PROGRAMA_BONUS"),
+        QStringLiteral("  FROM ORBEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa"),
+    };
+    Q_PgtoSEFAZ.Name = QStringLiteral("Q_PgtoSEFAZ");
+    Q_PgtoSEFAZ.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ CODIGO, DESCRICAO, CODIGO || ' - ' || DESCRICAO PGTO_SEFAZ"),
+        QStringLiteral("  FROM ORBEX_FIN.V_MEIO_PAGAMENTO_NFE"),
+        QStringLiteral(" ORDER BY CODIGO"),
+    };
+    // A one-row holder of the payment means chosen, kept in edit for its two controls;
+    // it is never saved.
+    Q_CodSEFAZ.Name = QStringLiteral("Q_CodSEFAZ");
+    Q_CodSEFAZ.CachedUpdates = true;
+    Q_CodSEFAZ.UpdateObject = &UPD_CodSEFAZ;
+    Q_CodSEFAZ.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ CAST(:COD_SEFAZ AS VARCHAR(2)) COD_SEFAZ,"),
+        QStringLiteral("       CAST(:DESC_MEIO_PAGAMENTO_SEFAZ AS VARCHAR(100)) DESC_MEIO_PAGAMENTO_SEFAZ"),
+        QStringLiteral("  FROM DUAL"),
+    };
+    Q_CodSEFAZ.ParamByName(QStringLiteral("COD_SEFAZ")).Clear();
+    Q_CodSEFAZ.ParamByName(QStringLiteral("DESC_MEIO_PAGAMENTO_SEFAZ")).Clear();
+
+    // The employee of the session's own login: equality, since a pattern would let
+    // "J%" read another employee's rights.
+    Q_Funcionario.Name = QStringLiteral("Q_Funcionario");
+    Q_Funcionario.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ NVL(ALTERAR_PROGRAMA_BONUS, 0) ALTERAR_PROGRAMA_BONUS, NVL(LIBERAR_ACERTO, 0) LIBERAR_ACERTO"),
+        QStringLiteral("  FROM ORBEX_RH.FUNCIONARIO"),
+        QStringLiteral(" WHERE USERNAME = :USUARIO"),
+    };
+    Q_Transacao.Name = QStringLiteral("Q_Transacao");
+    Q_Transacao.SQL = {QStringLiteral("SELECT 1 FROM DUAL")};
+
+    SP_DESCRICAO_SITUACAO_TELAS.AddParam(QStringLiteral("SITUACAO"), db::ParamDirection::InputOutput);
+    SP_DESCRICAO_SITUACAO_TELAS.AddParam(QStringLiteral("COR_LABEL"), db::ParamDirection::Output);
+
+    Q_VenParametros.Name = QStringLiteral("Q_VenParametros");
+    Q_VenParametros.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ SERIE_MATERIA_PRIMA, ESPECIE_MATERIA_PRIMA, NVL(CONTROLA_NUMERACAO_NOTA, 0) CONTROLA_NUMERACAO_NOTA"),
+        QStringLiteral("  FROM ORBEX_VEN.PARAMETROS"),
+        QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa"),
+    };
+}
+
+void TF_FaturamentoDetalhe::CriaConsultaAcerto() {
+    Q_Acerto.Name = QStringLiteral("Q_Acerto");
+    Q_Acerto.CachedUpdates = true;
+    Q_Acerto.UpdateObject = &Upd_Acerto;
+    QStringList sql{QStringLiteral("SELECT TMP.*,")};
+    const QString custoTotal = QStringLiteral(
+        "NVL(TMP.TOTAL_PRECO_OC, 0) + NVL(TMP.ICMS_ORIGEM, 0) + NVL(TMP.VALOR_BONUS_QUALIDADE, 0)"
+        " + NVL(TMP.VALOR_BONUS_FIDELIDADE, 0) + NVL(TMP.VALOR_INCENTIVO, 0)");
+    sql << QStringLiteral("       ") + custoTotal + QStringLiteral(" CUSTO_TOTAL,");
+    sql << QStringLiteral("       ") + custoTotal +
+               QStringLiteral(" - NVL(TMP.VALOR_FUNDESA, 0) - NVL(TMP.VALOR_FUNDEINFRA, 0) - NVL(TMP.VALOR_FUNRURAL, 0) CUSTO_LIQUIDO,");
+    sql << QStringLiteral("       TMP.VALOR_LIQUIDO VALOR_LIQUIDO_TELA");
+    sql << QStringLiteral("  FROM (");
+    sql << sqlAcerto(true);
+    sql << QStringLiteral("        UNION ALL");
+    sql << sqlAcerto(false);
+    sql << QStringLiteral("       ) TMP");
+    // The settlements in the order they were made.
+    sql << QStringLiteral(" ORDER BY TMP.ID_ACERTO");
+    Q_Acerto.SQL = sql;
+
+    Upd_Acerto.ModifySQL = {
+        QStringLiteral("update /*PRG# 3321*/ ORBEX_PEC.ACERTO set"),
+        QStringLiteral("  DATA = :DATA, USUARIO = :USUARIO, ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL,"),
+        QStringLiteral("  VALOR_BRUTO = :VALOR_BRUTO, ICMS_ORIGEM = :ICMS_ORIGEM, ICMS_ORIGEM_FRETE = :ICMS_ORIGEM_FRETE,"),
+        QStringLiteral("  ALIQUOTA_FUNRURAL = :ALIQUOTA_FUNRURAL, VALOR_FUNRURAL = :VALOR_FUNRURAL,"),
+        QStringLiteral("  VALOR_ADIANTAMENTO = :VALOR_ADIANTAMENTO, VALOR_LIQUIDO = :VALOR_LIQUIDO, VALOR_DESPESAS = :VALOR_DESPESAS,"),
+        QStringLiteral("  DATA_ICMS = :DATA_ICMS, CIDADE_ICMS = :CIDADE_ICMS, ESPECIE_ICMS = :ESPECIE_ICMS,"),
+        QStringLiteral("  DOCUMENTO_ICMS = :DOCUMENTO_ICMS, SERIE_ICMS = :SERIE_ICMS, ADIANTAMENTO_COMPRA = :ADIANTAMENTO_COMPRA,"),
+        QStringLiteral("  VALOR_BONUS_FIDELIDADE = :VALOR_BONUS_FIDELIDADE, VALOR_BONUS_QUALIDADE = :VALOR_BONUS_QUALIDADE,"),
+        QStringLiteral("  BONUS_FIDELIDADE = :BONUS_FIDELIDADE, BONUS_QUALIDADE = :BONUS_QUALIDADE,"),
+        QStringLiteral("  ID_NOTA_FISCAL_PRODUTOR = :ID_NOTA_FISCAL_PRODUTOR,"),
+        QStringLiteral("  SEQUENCIAL_CATEGORIA_ENTRADA = :SEQ_CATEGORIA_ENTRADA_ACERTO,"),
+        QStringLiteral("  VALOR_INCENTIVO = NVL(:VALOR_INCENTIVO, 0), ALIQUOTA_FUNDEPEC = :ALIQUOTA_FUNDEPEC,"),
+        QStringLiteral("  VALOR_FUNDEPEC = :VALOR_FUNDEPEC, DEVOLUCAO_FINANCEIRA = :DEVOLUCAO_FINANCEIRA"),
+        QStringLiteral("where ID_ACERTO = :OLD_ID_ACERTO"),
+    };
+    Upd_Acerto.InsertSQL = {
+        QStringLiteral("insert into /*PRG# 3321-*/ ORBEX_PEC.ACERTO"),
+        QStringLiteral("  (ID_ACERTO, ID_ORDEM_COMPRA_GADO, DATA, USUARIO, ID_PROPRIEDADE_RURAL, SEQUENCIAL_NOTA_ENTRADA,"),
+        QStringLiteral("   VALOR_BRUTO, ICMS_ORIGEM, ICMS_ORIGEM_FRETE, ALIQUOTA_FUNRURAL, VALOR_FUNRURAL, VALOR_ADIANTAMENTO,"),
+        QStringLiteral("   VALOR_LIQUIDO, VALOR_DESPESAS, SITUACAO_ACERTO, DATA_ICMS, CIDADE_ICMS, ESPECIE_ICMS, DOCUMENTO_ICMS,"),
+        QStringLiteral("   SERIE_ICMS, ADIANTAMENTO_COMPRA, ACERTO_PESSOA_JURIDICA, VALOR_BONUS_FIDELIDADE, VALOR_BONUS_QUALIDADE,"),
+        QStringLiteral("   BONUS_FIDELIDADE, BONUS_QUALIDADE, ID_NOTA_FISCAL_PRODUTOR, SUBTOTALIZA)"),
+        QStringLiteral("values"),
+        QStringLiteral("  (:ID_ACERTO, :ID_ORDEM_COMPRA_GADO, :DATA, :USUARIO, :ID_PROPRIEDADE_RURAL, :SEQUENCIAL_NOTA_ENTRADA,"),
+        QStringLiteral("   :VALOR_BRUTO, :ICMS_ORIGEM, :ICMS_ORIGEM_FRETE, :ALIQUOTA_FUNRURAL, :VALOR_FUNRURAL, :VALOR_ADIANTAMENTO,"),
+        QStringLiteral("   :VALOR_LIQUIDO, :VALOR_DESPESAS, :SITUACAO_ACERTO, :DATA_ICMS, :CIDADE_ICMS, :ESPECIE_ICMS, :DOCUMENTO_ICMS,"),
+        QStringLiteral("   :SERIE_ICMS, :ADIANTAMENTO_COMPRA, :ACERTO_PESSOA_JURIDICA, :VALOR_BONUS_FIDELIDADE, :VALOR_BONUS_QUALIDADE,"),
+        QStringLiteral("   :BONUS_FIDELIDADE, :BONUS_QUALIDADE, :ID_NOTA_FISCAL_PRODUTOR, :SUBTOTALIZA)"),
+    };
+}
+
+void TF_FaturamentoDetalhe::CriaConsultaExibeNF() {
+    Q_ExibeNF.Name = QStringLiteral("Q_ExibeNF");
+    Q_ExibeNF.SQL = sqlExibeNF();
+}
+
+void TF_FaturamentoDetalhe::LigaCabecalho() {
+    const std::pair<ui::TControl*, const char*> campos[] = {
+        {DBEdit1, "Número Ordem Compra"}, {DBEdit2, "Código Assessor"}, {DBEdit3, "Assessor Pecuário"},
+        {DBEdit4, "Código Pecuarista"}, {DBEdit5, "Pecuarista"}, {DBEdit6, "ID_PROPRIEDADE_RURAL"},
+        {DBEdit7, "Propriedade Rural"}, {DBEdit8, "Cidade"}, {DBEdit9, "UF"}, {DBEdit10, "Distância Asfalto"},
+        {DBEdit11, "Distância Terra"}, {DBEdit12, "Distância Total"}, {DBEdit13, "Data"}, {DBEdit14, "Comprador"},
+        {DBEdit15, "DATA_FECHAMENTO"}, {DBEdit16, "USUARIO_FECHAMENTO"}, {DBEdit17, "DATA_APROVACAO"},
+        {DBEdit18, "USUARIO_APROVACAO"}, {DBEdit19, "PREVIDENCIA"},
+    };
+    for (const auto& [controle, campo] : campos) {
+        auto* edit = static_cast<ui::TDBEdit*>(controle);
+        edit->SetDataSource(&principal_.DS_MainTable);
+        edit->SetDataField(QString::fromUtf8(campo));
+    }
+    DBText1->SetDataSource(&principal_.DS_MainTable);
+    DBText1->SetDataField(QStringLiteral("Descrição Situação"));
+}
+
+QVariant TF_FaturamentoDetalhe::Ordem() const {
+    return principal_.MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value();
+}
+
+QVariant TF_FaturamentoDetalhe::Empresa() const {
+    return principal_.MainTable.FieldByName(QStringLiteral("Empresa")).Value();
+}
+
+void TF_FaturamentoDetalhe::AbreParametros() {
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName(QStringLiteral("codigo_empresa")).SetValue(Empresa());
+    Q_Parametros.ParamByName(QStringLiteral("id_ordem_compra_gado")).SetValue(Ordem());
+    Q_Parametros.Open();
+}
+
+void TF_FaturamentoDetalhe::FormCreate(ui::TObject* Sender) {
+    TCF_FaturamentoDetalhe::FormCreate(Sender);
+    AbreParametros();
+
+    Q_FormaPagamentoOC.Close();
+    Q_FormaPagamentoOC.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    const QString forma = Q_Parametros.IsEmpty()
+                              ? QString()
+                              : Q_Parametros.FieldByName(QStringLiteral("FORMA_CALCULO_VENCIMENTO")).AsString();
+    QVariant dataFaturamento;
+    if (forma == QLatin1String("A"))
+        dataFaturamento = principal_.MainTable.FieldByName(QStringLiteral("Data Abate")).Value();
+    else if (forma == QLatin1String("F"))
+        dataFaturamento = cxDateEdit1->IsEmpty() ? QVariant() : QVariant(cxDateEdit1->DateTime());
+    else
+        dataFaturamento = principal_.MainTable.FieldByName(QStringLiteral("Data Embarque")).Value();
+    Q_FormaPagamentoOC.ParamByName(QStringLiteral("DATA_FATURAMENTO")).SetValue(dataFaturamento);
+    Q_FormaPagamentoOC.Open();
+
+    F_FaturamentoDetalheObservacao = ui::Create<TF_FaturamentoDetalheObservacao>(this);
+}
+
+void TF_FaturamentoDetalhe::FormShow(ui::TObject* Sender) {
+    TCF_FaturamentoDetalhe::FormShow(Sender);
+    const QVariant empresa = Empresa();
+
+    Q_NotaEntradaParametro.Close();
+    Q_NotaEntradaParametro.ParamByName(QStringLiteral("codigo_empresa"))
+        .SetValue(principal_.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    Q_NotaEntradaParametro.Open();
+
+    const std::pair<const char*, ui::TLabel*> legenda[] = {{"D", Label4}, {"A", Label7}, {"C", Label8}, {"R", Label20}};
+    for (const auto& [situacao, rotulo] : legenda) {
+        SP_DESCRICAO_SITUACAO_TELAS.ParamByName(QStringLiteral("SITUACAO")).SetAsString(QString::fromLatin1(situacao));
+        SP_DESCRICAO_SITUACAO_TELAS.ExecProc();
+        rotulo->SetCaption(SP_DESCRICAO_SITUACAO_TELAS.ParamByName(QStringLiteral("SITUACAO")).AsString());
+        rotulo->SetFontColor(ui::StringToColor(
+            SP_DESCRICAO_SITUACAO_TELAS.ParamByName(QStringLiteral("COR_LABEL")).AsString(), ui::clWindowText));
+    }
+
+    vMetodoPisCofins = BuscaConfiguracao(QStringLiteral("METODO_PIS_COFINS")).toString();
+
+    db::Query ven(db::Data_Base());
+    ven.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ NVL(UTILIZA_NFE, 0) UTILIZA_NFE, NVL(IDENTIFICACAO_AMBIENTE_NFE, 0) IDENTIFICACAO_AMBIENTE_NFE,"),
+        QStringLiteral("       NVL(TIPO_EMISSOR, 0) TIPO_EMISSOR"),
+        QStringLiteral("  FROM ORBEX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa"),
+    };
+    ven.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
+    ven.Open();
+    utiliza_nfe = ven.IsEmpty() ? 0 : static_cast<int>(ven.FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger());
+    tipo_ambiente =
+        ven.IsEmpty() ? 0 : static_cast<int>(ven.FieldByName(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE")).AsInteger());
+    tipo_emissor = ven.IsEmpty() ? 0 : static_cast<int>(ven.FieldByName(QStringLiteral("TIPO_EMISSOR")).AsInteger());
+
+    gerando_acerto = false;
+    adiantamento = 0;
+    adiantamento_compra = 0;
+    desconto_pf = 0;
+
+    Q_Acerto.Close();
+    Q_Acerto.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    Q_Acerto.Open();
+    if (!Q_Acerto.IsEmpty()) {
+        Q_NotaEntrada.Close();
+        Q_NotaEntrada.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+            .SetValue(Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+        Q_NotaEntrada.Open();
+    }
+
+    AbreParametros();
+    Q_CodSEFAZ.Close();
+    Q_CodSEFAZ.Open();
+    Q_CodSEFAZ.Edit();
+    Q_PgtoSEFAZ.Close();
+    Q_PgtoSEFAZ.Open();
+
+    const QVariant categoria = Q_Acerto.IsEmpty()
+                                   ? QVariant()
+                                   : Q_Acerto.FieldByName(QStringLiteral("SEQ_CATEGORIA_ENTRADA_ACERTO")).Value();
+    if (!categoria.isNull())
+        edtCategoriaEntrada->SetValue(categoria.toDouble());
+    else if (!Q_Parametros.IsEmpty() && !Q_Parametros.FieldByName(QStringLiteral("CATEGORIA_A_PRAZO")).IsNull())
+        edtCategoriaEntrada->SetValue(Q_Parametros.FieldByName(QStringLiteral("CATEGORIA_A_PRAZO")).AsFloat());
+    else
+        edtCategoriaEntrada->SetNumber(std::nullopt);
+    edtCategoriaEntradaExit(edtCategoriaEntrada);
+
+    Q_Entidade.Close();
+    Q_Entidade.ParamByName(QStringLiteral("id_entidade"))
+        .SetValue(principal_.MainTable.FieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).Value());
+    Q_Entidade.ParamByName(QStringLiteral("codigo_tipo_entidade")).SetAsInteger(3);
+    Q_Entidade.Open();
+
+    HabilitaBotoes();
+
+    const QDate hoje = DataHoraServidor().date();
+    const bool entradaAnterior =
+        !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("DATA_ENTRADA_INFERIOR_SAIDA")).AsInteger() == 1;
+    cxDateEdit1->SetDate(hoje);
+    cxDateEdit2->SetDate(entradaAnterior ? hoje.addDays(-1) : hoje);
+
+    AbreExibeNF();
+
+    Q_Parametro.Close();
+    Q_Parametro.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
+    Q_Parametro.Open();
+    const bool participa = principal_.MainTable.FieldByName(QStringLiteral("PARTICIPA_PROGRAMA_BONUS")).AsInteger() == 1;
+    const bool programa = !Q_Parametro.IsEmpty() && Q_Parametro.FieldByName(QStringLiteral("PROGRAMA_BONUS")).AsInteger() == 1;
+    B_Bonus->SetVisible(participa && programa);
+    B_Bonus->SetEnabled(Q_Acerto.IsEmpty());
+
+    AtualizaBotaoEncerrar();
+
+    if (!Q_Acerto.IsEmpty()) {
+        QString codigo;
+        QString descricao;
+        BuscaPgtoSefazNota(codigo, descricao, Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat());
+        Q_CodSEFAZ.FieldByName(QStringLiteral("COD_SEFAZ")).SetAsString(codigo);
+        Q_CodSEFAZ.FieldByName(QStringLiteral("DESC_MEIO_PAGAMENTO_SEFAZ")).SetAsString(descricao);
+    }
+    DBLKPgtoSEFAZExit(DBLKPgtoSEFAZ);
+}
+
+void TF_FaturamentoDetalhe::FormCloseQuery(ui::TObject*, bool& CanClose) {
+    CanClose = VerificaDescontoAdiantamento() && VerificarAcertoPessoaJuridica();
+}
+
+void TF_FaturamentoDetalhe::FormClose(ui::TObject*, ui::TCloseAction&) {
+    // The advances staged for a settlement's invoice end with the window; the scratch
+    // table holds only this session's rows.
+    executa({QStringLiteral("delete /*PRG# 3321*/ from ORBEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA")}, {});
+}
+
+void TF_FaturamentoDetalhe::FormDestroy(ui::TObject*) {
+    if (F_SEFAZ != nullptr) {
+        TF_SEFAZ* consulta = F_SEFAZ;
+        F_SEFAZ = nullptr;
+        consulta->Free();
+    }
+    if (F_FaturamentoDetalheObservacao != nullptr) {
+        TF_FaturamentoDetalheObservacao* observacao = F_FaturamentoDetalheObservacao;
+        F_FaturamentoDetalheObservacao = nullptr;
+        observacao->Free();
+    }
+    if (F_FaturamentoDetalhe == this) F_FaturamentoDetalhe = nullptr;
+}
+
+void TF_FaturamentoDetalhe::B_SairClick(ui::TObject*) { Close(); }
+
+void TF_FaturamentoDetalhe::B_GravaClick(ui::TObject*) { naoDisponivel(QStringLiteral("O Detalhe da Ordem de Compra")); }
+
+void TF_FaturamentoDetalhe::B_EncerrarClick(ui::TObject*) {
+    naoDisponivel(QStringLiteral("O Encerramento e a Liberação do Acerto"));
+}
+
+void TF_FaturamentoDetalhe::SpeedButton15Click(ui::TObject*) { naoDisponivel(QStringLiteral("O gerenciador eDoc")); }
+
+void TF_FaturamentoDetalhe::btnEnviaEmailPecuaristaClick(ui::TObject*) {
+    naoDisponivel(QStringLiteral("O envio do Acerto ao Pecuarista por e-mail"));
+}
+
+void TF_FaturamentoDetalhe::B_BonusClick(ui::TObject*) {
+    Q_Funcionario.Close();
+    Q_Funcionario.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    Q_Funcionario.Open();
+    if (Q_Funcionario.IsEmpty() || Q_Funcionario.FieldByName(QStringLiteral("ALTERAR_PROGRAMA_BONUS")).AsInteger() != 1) {
+        ui::MessageDlg(QStringLiteral("Funcionário sem permissão para esta Operação!"), ui::MsgDlgType::Error, ui::mbOK);
+        return;
+    }
+    naoDisponivel(QStringLiteral("O Bônus do Pecuarista"));
+}
+
+void TF_FaturamentoDetalhe::SpeedButton8Click(ui::TObject*) {
+    naoDisponivel(QStringLiteral("Os Documentos Financeiros"));
+}
+
+void TF_FaturamentoDetalhe::SpeedButton4Click(ui::TObject* Sender) {
+    const bool novo = Sender == SpeedButton4;
+    const bool altera = Sender == SpeedButton5;
+    const bool exclui = Sender == SpeedButton6;
+
+    // 1. Another user may have closed or reopened the settlement meanwhile.
+    if (Q_Acerto.Active() && !Q_Acerto.IsEmpty()) {
+        const QVariant acerto = Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).Value();
+        db::Query estado(db::Data_Base());
+        estado.SQL = {QStringLiteral("select /*PRG# 3321*/ encerrado from orbex_pec.acerto where id_acerto = :id_acerto")};
+        estado.ParamByName(QStringLiteral("id_acerto")).SetValue(acerto);
+        estado.Open();
+        if (!estado.IsEmpty() && estado.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() !=
+                                     Q_Acerto.FieldByName(QStringLiteral("ENCERRADO")).AsInteger()) {
+            Q_Acerto.Close();
+            Q_Acerto.Open();
+            Q_Acerto.Locate(QStringLiteral("ID_ACERTO"), acerto);
+        }
+    }
+    // 2.-4. The entry category and the payment means.
+    const double categoriaAcerto =
+        Q_Acerto.IsEmpty() ? 0 : Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).AsFloat();
+    if (edtCategoriaEntrada->Value() == 0 && categoriaAcerto == 0) {
+        aviso(QStringLiteral("Atenção! Informe a Categoria de Entrada!"));
+        edtCategoriaEntrada->SetFocus();
+        return;
+    }
+    if (!ValidaCategoriaEntrada()) {
+        if (edtCategoriaEntrada->CanFocus()) edtCategoriaEntrada->SetFocus();
+        return;
+    }
+    if (!ValidaCodFormaPgtoSefaz(DBLKPgtoSEFAZ->KeyValue().toString(), dbeDescricaoMeioPagamento->Text())) {
+        if (dbeDescricaoMeioPagamento->CanFocus()) dbeDescricaoMeioPagamento->SetFocus();
+        return;
+    }
+    // 5. The producer invoices' ICMS must add up, unless the farmer issues the invoices.
+    if (!CheckBox1->Checked()) {
+        Q_ValidaICMSNFP.Close();
+        Q_ValidaICMSNFP.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+        Q_ValidaICMSNFP.Open();
+        if (!Q_ValidaICMSNFP.IsEmpty()) {
+            ui::MessageDlg(QStringLiteral("Atenção! Essa Ordem de Compra possui Notas do Produtor com divergência de valor na "
+                                          "Base e Valor de ICMS! A soma dos valores dos itens não conferem com a nota! Por "
+                                          "favor, verifique!"),
+                           ui::MsgDlgType::Error, ui::mbOK);
+            return;
+        }
+    }
+    // 6. A company farmer's state registration must be active.
+    if (novo) {
+        db::Query cadastro(db::Data_Base());
+        cadastro.SQL = {
+            QStringLiteral("SELECT /*PRG# 3321*/ NVL(PR.CNPJ_PROPRIEDADE, P.CPF_CNPJ) CPF_CNPJ, NVL(CI.UF, P.UF) UF, P.TIPO_ENTIDADE"),
+            QStringLiteral("  FROM ORBEX_VEN.ENTIDADE P"),
+            QStringLiteral("  JOIN ORBEX_PEC.PECUARISTA PC ON PC.ID_ENTIDADE = P.ID_ENTIDADE"),
+            QStringLiteral("  JOIN ORBEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_ENTIDADE = P.ID_ENTIDADE"),
+            QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP CEP ON CEP.CEP = PR.CEP"),
+            QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CEP.CODIGO_CIDADE"),
+            QStringLiteral(" WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+            QStringLiteral("   AND P.ID_ENTIDADE = :ID_ENTIDADE_PROPRIETARIO"),
+        };
+        cadastro.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
+            .SetValue(principal_.MainTable.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
+        cadastro.ParamByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO"))
+            .SetValue(principal_.MainTable.FieldByName(QStringLiteral("ID_PECUARISTA")).Value());
+        cadastro.Open();
+        if (!cadastro.IsEmpty() && cadastro.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("J")) {
+            const int situacao = ConsultaCadastroPecuarista(cadastro.FieldByName(QStringLiteral("CPF_CNPJ")).AsString(),
+                                                            cadastro.FieldByName(QStringLiteral("UF")).AsString());
+            if (situacao == 1) {
+                ui::MessageDlg(QStringLiteral("ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente "
+                                              "novamente."),
+                               ui::MsgDlgType::Warning, ui::mbOK);
+                return;
+            }
+            if (situacao == -1) {
+                ui::MessageDlg(QStringLiteral("ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de "
+                                              "conexão ocorreu. Por favor, tente novamente mais tarde."),
+                               ui::MsgDlgType::Warning, ui::mbOK);
+                return;
+            }
+        }
+    }
+    // 7. The switch shows the settlement's own kind while it is altered.
+    if (altera && !Q_Acerto.IsEmpty())
+        CheckBox1->SetChecked(Q_Acerto.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() == 1);
+    // 8. The batches go first, in the settlement detail.
+    if (exclui && !Q_Acerto.IsEmpty()) {
+        auto lotes = [this] {
+            db::Query q(db::Data_Base());
+            q.SQL = {QStringLiteral("select /*PRG# 3321*/ nvl(count(*),0) LotesAbatidos from orbex_pec.acerto_lote "
+                                    "where id_acerto = :id_acerto")};
+            q.ParamByName(QStringLiteral("id_acerto")).SetValue(Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).Value());
+            q.Open();
+            return q.FieldByName(QStringLiteral("LotesAbatidos")).AsInteger();
+        };
+        if (lotes() > 0) {
+            aviso(QStringLiteral("Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados "
+                                 "a este Acerto."));
+            SpeedButton5->Click();
+            if (lotes() > 0) return;
+        }
+    }
+    // 9. Transfer orders.
+    if (principal_.MainTable.FieldByName(QStringLiteral("COMPRA_TRANSFERENCIA")).AsInteger() == 1) {
+        if (ui::MessageBox(QStringLiteral("Esta Ordem de Compra está marcada como Transferência. Confirma esta Operação?"),
+                           kAtencao, ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES)
+            return;
+        const db::Field& especie = Q_Parametros.FieldByName(QStringLiteral("ESPECIE_TRANSFERENCIA"));
+        if (especie.IsNull() || especie.AsFloat() == 0) {
+            ui::MessageDlg(QStringLiteral("ATENÇÃO: Informar a Espécie Transferência no cadastro de Parâmetro Compra de "
+                                          "Gado, na aba geral "),
+                           ui::MsgDlgType::Error, ui::mbOK);
+            return;
+        }
+        const db::Field& empenho = Q_Parametros.FieldByName(QStringLiteral("EMPENHO_TRANSFERENCIA"));
+        if (!ValidaEmpenhoTransferencia(empenho.AsFloat())) return;
+        if (empenho.IsNull() || empenho.AsFloat() == 0) {
+            ui::MessageDlg(QStringLiteral("ATENÇÃO: Informar o Empenho Transferência no cadastro de Parâmetro Compra de "
+                                          "Gado, na aba geral "),
+                           ui::MsgDlgType::Error, ui::mbOK);
+            return;
+        }
+    }
+    // 10.
+    ExecutaOperacaoAcerto(Sender);
+    B_Bonus->SetEnabled(Q_Acerto.IsEmpty());
+    HabilitaBotoes();
+}
+
+int TF_FaturamentoDetalhe::ConsultaCadastroPecuarista(const QString& CNPJ, const QString& UF) {
+    // A new lookup form for each question; the one of the previous question goes first
+    // rather than staying until the application ends.
+    if (F_SEFAZ != nullptr) {
+        TF_SEFAZ* anterior = F_SEFAZ;
+        F_SEFAZ = nullptr;
+        anterior->Free();
+    }
+    F_SEFAZ = ui::Create<TF_SEFAZ>(nullptr);
+    return F_SEFAZ->ConsultaCNPJ(Empresa().toDouble(), CNPJ, UF);
+}
+
+void TF_FaturamentoDetalhe::ExecutaOperacaoAcerto(ui::TObject* Sender) {
+    Q_Entidade.Close();
+    Q_Entidade.ParamByName(QStringLiteral("id_entidade"))
+        .SetValue(principal_.MainTable.FieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).Value());
+    Q_Entidade.ParamByName(QStringLiteral("codigo_tipo_entidade")).SetAsInteger(3);
+    Q_Entidade.Open();
+
+    auto depois = [this] {
+        HabilitaBotoes();
+        AbreExibeNF();
+    };
+    try {
+        if (Sender == SpeedButton4) {
+            if (Q_Entidade.IsEmpty()) {
+                ui::MessageDlg(QStringLiteral("É necessário cadastrar o Pecuarista como Fornecedor! "),
+                               ui::MsgDlgType::Information, ui::mbOK);
+            } else {
+                situacao_acerto = QStringLiteral("N");
+                naoDisponivel(QStringLiteral("O Detalhe do Acerto"));
+            }
+        } else if (Sender == SpeedButton5) {
+            situacao_acerto = QStringLiteral("A");
+            if (nota_entrada == 0 && !Q_Acerto.IsEmpty())
+                nota_entrada = Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
+            naoDisponivel(QStringLiteral("O Detalhe do Acerto"));
+        } else if (Sender == SpeedButton6 && !Q_Acerto.IsEmpty()) {
+            const double acerto = Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat();
+            if (Q_Acerto.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() != 0) {
+                ui::MessageDlg(QStringLiteral("Exclusão não permitida! Nota já impressa!"), ui::MsgDlgType::Information,
+                               ui::mbOK);
+            } else if (!TituloBaixadoAcerto(acerto, 1)) {
+                // A settlement whose NF-e the tax authority authorised or cancelled keeps
+                // its invoice: deleting it would lose a document the books must show.
+                const QString motivo = MotivoAcertoNaoExcluivel(acerto, false);
+                if (!motivo.isEmpty()) {
+                    ui::MessageDlg(QStringLiteral("Exclusão não permitida! ") + motivo, ui::MsgDlgType::Information,
+                                   ui::mbOK);
+                } else {
+                    nota_entrada = Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
+                    nota_entrada_complemento = Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_COMPLEMENTO")).AsFloat();
+                    const QVariant nota = Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+                    const QVariant complemento = Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_COMPLEMENTO")).Value();
+                    db::Database& base = Q_Acerto.GetDatabase();
+                    base.StartTransaction();
+                    try {
+                        const std::pair<const char*, QVariant> id{"id_acerto", acerto};
+                        executa({QStringLiteral("delete /*PRG# 3321*/ from ORBEX_PEC.ACERTO_FORMA_PAGAMENTO where id_acerto = :id_acerto")}, {id});
+                        // Its invoice lines and returns go with it; left behind they would
+                        // point at a settlement that no longer exists.
+                        executa({QStringLiteral("delete /*PRG# 3321*/ from ORBEX_PEC.ACERTO_NOTA_FISCAL where id_acerto = :id_acerto")}, {id});
+                        executa({QStringLiteral("delete /*PRG# 3321*/ from ORBEX_PEC.ACERTO_DEVOLUCAO where id_acerto = :id_acerto")}, {id});
+                        executa({QStringLiteral("delete /*PRG# 3321*/ from ORBEX_PEC.ACERTO where id_acerto = :id_acerto")}, {id});
+                        executa({QStringLiteral("delete /*PRG# 3321*/ from ORBEX_PEC.OCORRENCIA_ACERTO where id_acerto = :id_acerto")}, {id});
+                        executa({QStringLiteral("delete /*PRG# 3321*/ from ORBEX_MAT.VENCIMENTOS_NOTA where sequencial_nota_entrada = :sequencial_nota_entrada")},
+                                {{"sequencial_nota_entrada", nota}});
+                        executa({QStringLiteral("update /*PRG# 3321*/ ORBEX_FIN.TITULO_PAGAR set sequencial_nota_entrada = null"),
+                                 QStringLiteral(" where sequencial_nota_entrada = :sequencial_nota_entrada")},
+                                {{"sequencial_nota_entrada", nota}});
+                        executa({QStringLiteral("delete /*PRG# 3321*/ from ORBEX_PEC.ADIANTAMENTO_NOTA_ENTRADA where sequencial_nota_entrada = :sequencial_nota_entrada")},
+                                {{"sequencial_nota_entrada", nota}});
+                        executa({QStringLiteral("delete /*PRG# 3321*/ from ORBEX_PEC.ITEM_ESPECIE_NOTA where sequencial_nota_entrada = :nota_entrada")},
+                                {{"nota_entrada", nota}});
+                        executa({QStringLiteral("update /*PRG# 3321*/ ORBEX_MAT.NOTA_ENTRADA set nota_saida = null where sequencial_nota_entrada = :nota_entrada")},
+                                {{"nota_entrada", nota}});
+                        for (const QVariant& chave : {nota, complemento}) {
+                            db::StoredProc desfaz(db::Data_Base(),
+                                                  QStringLiteral("orbex_mat.pkg_tributacao_entrada.desfaz_calculo_IRRF_CSLL"));
+                            desfaz.AddParam(QStringLiteral("p_sequencial_nota_entrada")).SetValue(chave);
+                            desfaz.ExecProc();
+                        }
+                        for (const QVariant& chave : {nota, complemento})
+                            executa({QStringLiteral("delete /*PRG# 3321*/ from ORBEX_MAT.NOTA_ENTRADA where sequencial_nota_entrada = :nota_entrada")},
+                                    {{"nota_entrada", chave}});
+                        base.Commit();
+                    } catch (const db::EDatabaseError& e) {
+                        if (base.InTransaction()) base.Rollback();
+                        throw db::EDatabaseError(QStringLiteral("Erro ao excluir o acerto \r") + e.Message(), e.SqlState(),
+                                                 e.Statement());
+                    } catch (...) {
+                        if (base.InTransaction()) base.Rollback();
+                        throw;
+                    }
+                    gerando_acerto = false;
+                    AtivaQueryAcerto();
+                }
+            }
+        }
+    } catch (...) {
+        depois();
+        throw;
+    }
+    depois();
+}
+
+QString TF_FaturamentoDetalhe::MotivoAcertoNaoExcluivel(double idAcerto, bool encerrado) {
+    const QString acerto = QString::number(static_cast<qint64>(idAcerto));
+    if (encerrado) return QStringLiteral("O Acerto %1 está encerrado.").arg(acerto);
+    db::Query nfe(db::Data_Base());
+    nfe.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ COUNT(*) QTD"),
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA NE"),
+        QStringLiteral("    ON NE.SEQUENCIAL_NOTA_ENTRADA IN (A.SEQUENCIAL_NOTA_ENTRADA, A.SEQUENCIAL_NOTA_COMPLEMENTO)"),
+        QStringLiteral("    OR NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT ANF.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_PEC.ACERTO_NOTA_FISCAL ANF"),
+        QStringLiteral("                                       WHERE ANF.ID_ACERTO = A.ID_ACERTO)"),
+        QStringLiteral("  JOIN ORBEX_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"),
+        QStringLiteral(" WHERE A.ID_ACERTO = :id_acerto"),
+        QStringLiteral("   AND NFE.SITUACAO IN ('A', 'C')"),
+    };
+    nfe.ParamByName(QStringLiteral("id_acerto")).SetAsFloat(idAcerto);
+    nfe.Open();
+    if (nfe.FieldByName(QStringLiteral("QTD")).AsInteger() > 0)
+        return QStringLiteral("A NF-e do Acerto %1 já foi autorizada ou cancelada.").arg(acerto);
+    return {};
+}
+
+void TF_FaturamentoDetalhe::AbreExibeNF() {
+    Q_ExibeNF.Close();
+    Q_ExibeNF.ParamByName(QStringLiteral("id_acerto"))
+        .SetValue(Q_Acerto.Active() && !Q_Acerto.IsEmpty() ? Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).Value()
+                                                            : QVariant());
+    Q_ExibeNF.Open();
+}
+
+void TF_FaturamentoDetalhe::AtivaQueryAcerto() {
+    const QVariant acerto = Q_Acerto.Active() && !Q_Acerto.IsEmpty()
+                                ? Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).Value()
+                                : QVariant();
+    Q_Acerto.Close();
+    Q_Acerto.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    Q_Acerto.Open();
+    if (!acerto.isNull()) Q_Acerto.Locate(QStringLiteral("ID_ACERTO"), acerto);
+}
+
+void TF_FaturamentoDetalhe::HabilitaBotoes() {
+    const bool temAcerto = Q_Acerto.Active() && !Q_Acerto.IsEmpty();
+    SpeedButton5->SetEnabled(temAcerto);
+    SpeedButton6->SetEnabled(temAcerto);
+    SpeedButton8->SetEnabled(temAcerto);
+}
+
+void TF_FaturamentoDetalhe::AtualizaBotaoEncerrar() {
+    const bool encerrado =
+        Q_Acerto.Active() && !Q_Acerto.IsEmpty() && Q_Acerto.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() == 1;
+    B_Encerrar->SetCaption(encerrado ? QStringLiteral("&Liberar") : QStringLiteral("&Encerrar"));
+    B_Encerrar->SetHint(encerrado ? QStringLiteral("Libera Acerto") : QStringLiteral("Encerra Acerto"));
+}
+
+void TF_FaturamentoDetalhe::edtCategoriaEntradaExit(ui::TObject*) {
+    lblDescricaoCategoria->SetCaption({});
+    if (!edtCategoriaEntrada->IsEmpty()) {
+        try {
+            lblDescricaoCategoria->SetCaption(BuscaCampo(QStringLiteral("ORBEX_MAT.CATEGORIA_NOTA_ENTRADA"),
+                                                         QStringLiteral("DESCRICAO"),
+                                                         QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"),
+                                                         QStringLiteral("VISIBILIDADE = 'F'"), edtCategoriaEntrada->Value())
+                                                  .toString());
+        } catch (const std::exception&) {
+            // The description is a courtesy: a failed lookup leaves the label empty.
+        }
+    }
+    if (!edtCategoriaEntrada->IsEmpty() && DBLKPgtoSEFAZ->Enabled() && Q_CodSEFAZ.Active()) {
+        QString codigo;
+        QString descricao;
+        BuscaPgtoSefazCategoria(codigo, descricao, edtCategoriaEntrada->Value());
+        if (Q_CodSEFAZ.State() == db::DataSetState::Browse) Q_CodSEFAZ.Edit();
+        Q_CodSEFAZ.FieldByName(QStringLiteral("COD_SEFAZ")).SetAsString(codigo);
+        Q_CodSEFAZ.FieldByName(QStringLiteral("DESC_MEIO_PAGAMENTO_SEFAZ")).SetAsString(descricao);
+    }
+}
+
+void TF_FaturamentoDetalhe::edtCategoriaEntradaKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
+    if (Key == ui::VK_F3) spbCategoriaEntrada->Click();
+}
+
+void TF_FaturamentoDetalhe::spbCategoriaEntradaClick(ui::TObject*) {
+    edtCategoriaEntrada->SetFocus();
+    const QVariant codigo = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", DESCRICAO \"Descrição\""
+                       " FROM ORBEX_MAT.CATEGORIA_NOTA_ENTRADA"
+                       " WHERE VISIBILIDADE = 'F' AND NVL(IMPRIME_NOTA_DEVOLUCAO, 0) = 1"),
+        1, 2, 1, pgWordSearch);
+    if (codigo.isNull()) return;
+    edtCategoriaEntrada->SetValue(codigo.toDouble());
+    edtCategoriaEntradaExit(edtCategoriaEntrada);
+}
+
+void TF_FaturamentoDetalhe::DBLKPgtoSEFAZExit(ui::TObject*) {
+    HabilitaEdicaoCampo(dbeDescricaoMeioPagamento, DBLKPgtoSEFAZ->KeyValue().toString() == QLatin1String("99") ? 1 : 0);
+}
+
+void TF_FaturamentoDetalhe::cxDateEdit1Exit(ui::TObject*) {
+    if (cxDateEdit1->IsEmpty()) return;
+    const bool anterior = !Q_Parametros.IsEmpty() &&
+                          Q_Parametros.FieldByName(QStringLiteral("DATA_ENTRADA_INFERIOR_SAIDA")).AsInteger() == 1;
+    cxDateEdit2->SetDate(anterior ? cxDateEdit1->Date().addDays(-1) : cxDateEdit1->Date());
+}
+
+void TF_FaturamentoDetalhe::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGridDrawState State,
+                                                  ui::TCellStyle& Style) {
+    if (!Q_Acerto.Active() || Q_Acerto.IsEmpty()) return;
+    if ((State & ui::gdFocused) != 0) {
+        Style.FontColor = ui::clWhite;
+        return;
+    }
+    const qint64 encerrado = Q_Acerto.FieldByName(QStringLiteral("ENCERRADO")).AsInteger();
+    const qint64 cancelado = Q_Acerto.FieldByName(QStringLiteral("CANCELADO")).AsInteger();
+    const qint64 devolucao = Q_Acerto.FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger();
+    if (encerrado == 1 && cancelado == 0 && devolucao == 0)
+        Style.FontColor = Label25->FontColor();
+    else if (encerrado == 1 && cancelado == 1)
+        Style.FontColor = Label26->FontColor();
+}
+
+void TF_FaturamentoDetalhe::DBGridDevolucoesDrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGridDrawState State,
+                                                           ui::TCellStyle& Style) {
+    if (!Q_ExibeNF.Active() || Q_ExibeNF.IsEmpty()) return;
+    if ((State & ui::gdFocused) != 0) {
+        Style.FontColor = ui::clWhite;
+        return;
+    }
+    const QString situacao = Q_ExibeNF.FieldByName(QStringLiteral("SITUACAO")).AsString();
+    if (situacao == QLatin1String("A"))
+        Style.FontColor = Label7->FontColor();
+    else if (situacao == QLatin1String("C"))
+        Style.FontColor = Label8->FontColor();
+    else if (situacao == QLatin1String("G"))
+        Style.FontColor = Label20->FontColor();
+    else
+        Style.FontColor = Label4->FontColor();
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoAfterOpen(db::DataSet& DataSet) {
+    for (const char* campo : {"VALOR_BRUTO", "ICMS_ORIGEM", "VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_LIQUIDO_TELA",
+                              "VALOR_FUNRURAL", "VALOR_FUNDEPEC", "VALOR_BONUS_FIDELIDADE", "VALOR_BONUS_QUALIDADE",
+                              "Valor Total", "VALOR_INCENTIVO", "CUSTO_LIQUIDO", "CUSTO_TOTAL", "VALOR_FUNDEINFRA",
+                              "VALOR_FUNDESA", "TOTAL_PRECO_OC"})
+        DataSet.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("R$ ##,###,##0.00");
+    for (const char* campo : {"ALIQUOTA_FUNRURAL", "ALIQUOTA_FUNDEINFRA"})
+        DataSet.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("##,###,##0.00 %");
+    DataSet.FieldByName(QStringLiteral("ALIQUOTA_FUNDEPEC")).DisplayFormat = QStringLiteral("##,###,##0.0000");
+    for (const char* campo : {"VALOR_DESPESAS", "VALOR_IRRF", "VALOR_CSLL", "BONUS_FIDELIDADE", "BONUS_QUALIDADE"})
+        DataSet.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("##,###,##0.00");
+
+    CheckBox1->SetChecked(!DataSet.IsEmpty() &&
+                          DataSet.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() == 1);
+    // The payment means is chosen once, before the order's first settlement.
+    DBLKPgtoSEFAZ->SetEnabled(DataSet.IsEmpty());
+    dbeDescricaoMeioPagamento->SetEnabled(DataSet.IsEmpty());
+    DBLKPgtoSEFAZExit(DBLKPgtoSEFAZ);
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoAfterScroll(db::DataSet& DataSet) {
+    if (DataSet.IsEmpty()) return;
+    if (!DataSet.FieldByName(QStringLiteral("DESCRICAO_CATEGORIA")).AsString().trimmed().isEmpty()) {
+        const db::Field& propria = DataSet.FieldByName(QStringLiteral("SEQ_CATEGORIA_ENTRADA_ACERTO"));
+        edtCategoriaEntrada->SetValue(propria.IsNull()
+                                          ? DataSet.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).AsFloat()
+                                          : propria.AsFloat());
+        edtCategoriaEntradaExit(edtCategoriaEntrada);
+    }
+    AbreExibeNF();
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoNewRecord(db::DataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("VALOR_INCENTIVO")).SetAsFloat(0);
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoAfterInsert(db::DataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("ID_ACERTO")).SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_ACERTO")));
+    DataSet.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    DataSet.FieldByName(QStringLiteral("DATA")).SetValue(cxDateEdit1->IsEmpty() ? QVariant() : QVariant(cxDateEdit1->DateTime()));
+    DataSet.FieldByName(QStringLiteral("DATA_ENTRADA"))
+        .SetValue(cxDateEdit2->IsEmpty() ? QVariant() : QVariant(cxDateEdit2->DateTime()));
+    DataSet.FieldByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    DataSet.FieldByName(QStringLiteral("SITUACAO_ACERTO")).SetAsString(QStringLiteral("C"));
+    for (const char* campo : {"VALOR_BRUTO", "ICMS_ORIGEM", "ALIQUOTA_FUNRURAL", "ALIQUOTA_FUNDEPEC", "VALOR_ADIANTAMENTO",
+                              "VALOR_LIQUIDO", "VALOR_DESPESAS", "ADIANTAMENTO_COMPRA", "SUBTOTALIZA"})
+        DataSet.FieldByName(QString::fromLatin1(campo)).SetAsFloat(0);
+    DataSet.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA"))
+        .SetAsString(principal_.Q_ParametrosMateriais.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA_DEFAULT")).AsString());
+    DataSet.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).SetAsInteger(CheckBox1->Checked() ? 1 : 0);
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoBeforeDelete(db::DataSet& DataSet) {
+    if (TituloBaixadoAcerto(DataSet.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat(), 1)) db::Abort();
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoAfterDelete(db::DataSet& DataSet) {
+    gerando_acerto = false;
+    B_Bonus->SetEnabled(DataSet.IsEmpty());
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoUpdateError(db::DataSet& DataSet, const db::EDatabaseError&, db::UpdateKind,
+                                                db::UpdateAction& UpdateAction) {
+    DataSet.Cancel();
+    DataSet.Edit();
+    UpdateAction = db::UpdateAction::Fail;
+}
+
+void TF_FaturamentoDetalhe::Q_ExibeNFAfterOpen(db::DataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    // A document number reads as printed on the invoice, without thousands separators.
+    DataSet.FieldByName(QStringLiteral("NOTA")).DisplayFormat = QStringLiteral("0");
+    if (BuscaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860 && !Q_NotaEntradaParametro.IsEmpty()) {
+        const QString mascara = Q_NotaEntradaParametro.FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).AsString();
+        DataSet.FieldByName(QStringLiteral("NOTA")).DisplayFormat = mascara;
+        DataSet.FieldByName(QStringLiteral("NOTA")).EditMask = mascara;
+    }
+}
+
+bool TF_FaturamentoDetalhe::ValidaCategoriaEntrada() {
+    if (edtCategoriaEntrada->Value() <= 0) {
+        aviso(QStringLiteral("Atenção!\rPor Favor Informe uma Categoria de Entrada! (Detalhes do Faturamento de Entrada)"));
+        return false;
+    }
+    db::Query categoria(db::Data_Base());
+    categoria.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ SEQUENCIAL_CATEGORIA_ENTRADA \"Código\", DESCRICAO \"Descrição\","),
+        QStringLiteral("       NVL(IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA_DEVOLUCAO"),
+        QStringLiteral("  FROM ORBEX_MAT.CATEGORIA_NOTA_ENTRADA"),
+        QStringLiteral(" WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :categoria"),
+    };
+    categoria.ParamByName(QStringLiteral("categoria")).SetAsFloat(edtCategoriaEntrada->Value());
+    categoria.Open();
+    if (categoria.IsEmpty()) {
+        aviso(QStringLiteral("Atenção!\rPor Favor Informe uma Categoria de Entrada Válida! (Detalhes do Faturamento de "
+                             "Entrada)"));
+        return false;
+    }
+    if (categoria.FieldByName(QStringLiteral("IMPRIME_NOTA_DEVOLUCAO")).AsInteger() != 1) {
+        aviso(QStringLiteral("Atenção!\rPor Favor Informe uma Categoria de Entrada Válida! A opção Imprime Nota deve "
+                             "estar Marcada. "));
+        return false;
+    }
+    return true;
+}
+
+bool TF_FaturamentoDetalhe::ValidaCodFormaPgtoSefaz(const QString& vCodPgto, const QString& vNomePgto) {
+    const QStringList mensagens = MensagensFormaPgtoSefaz(vCodPgto, vNomePgto);
+    for (const QString& mensagem : mensagens) ui::MessageDlg(mensagem, ui::MsgDlgType::Warning, ui::mbOK);
+    return mensagens.isEmpty();
+}
+
+bool TF_FaturamentoDetalhe::ValidaEmpenhoTransferencia(double CodigoEmpenho) {
+    db::Query grupo(db::Data_Base());
+    grupo.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ G.TIPO"),
+        QStringLiteral("  FROM ORBEX_GER.EMPENHO E"),
+        QStringLiteral("  JOIN ORBEX_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"),
+        QStringLiteral(" WHERE E.CODIGO_EMPENHO = :pCodigoEmpenho"),
+    };
+    grupo.ParamByName(QStringLiteral("pCodigoEmpenho")).SetAsFloat(CodigoEmpenho);
+    grupo.Open();
+    if (grupo.IsEmpty()) {
+        aviso(QStringLiteral("ATENÇÃO: O Empenho Transferência não Configurado.\rVerique o cadastro de Parâmetro Compra "
+                             "de Gado, Aba Geral."));
+        return false;
+    }
+    if (grupo.FieldByName(QStringLiteral("TIPO")).AsString() != QLatin1String("D")) {
+        aviso(QStringLiteral("ATENÇÃO: O Empenho Transferência não pertence a um Grupo do Tipo 'D'espesa.\rVerique o "
+                             "cadastro de Parâmetro Compra de Gado, Aba Geral."));
+        return false;
+    }
+    return true;
+}
+
+void TF_FaturamentoDetalhe::BuscaPgtoSefazCategoria(QString& Codigo, QString& Descricao, double Categoria) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ"),
+        QStringLiteral("  FROM ORBEX_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :categoria"),
+    };
+    q.ParamByName(QStringLiteral("categoria")).SetAsFloat(Categoria);
+    q.Open();
+    Codigo = q.IsEmpty() ? QStringLiteral("99") : q.FieldByName(QStringLiteral("FORMA_PGTO_SEFAZ")).AsString();
+    Descricao = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESC_MEIO_PAGAMENTO_SEFAZ")).AsString();
+}
+
+void TF_FaturamentoDetalhe::BuscaPgtoSefazNota(QString& Codigo, QString& Descricao, double SequencialNotaEntrada) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ FORMA_PGTO_SEFAZ, DESC_MEIO_PAGAMENTO_SEFAZ"),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :nota"),
+    };
+    q.ParamByName(QStringLiteral("nota")).SetAsFloat(SequencialNotaEntrada);
+    q.Open();
+    Codigo = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("FORMA_PGTO_SEFAZ")).AsString();
+    Descricao = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESC_MEIO_PAGAMENTO_SEFAZ")).AsString();
+}
+
+bool TF_FaturamentoDetalhe::VerificaDescontoAdiantamento() {
+    db::Query adiantamentos(db::Data_Base());
+    adiantamentos.SQL = {QStringLiteral("select /*PRG# 3321*/ nvl(sum(valor),0) VALOR from orbex_pec.adiantamento_compra_gado "
+                                        "where id_ordem_compra_gado = :id_ordem_compra_gado")};
+    adiantamentos.ParamByName(QStringLiteral("id_ordem_compra_gado")).SetValue(Ordem());
+    adiantamentos.Open();
+    if (adiantamentos.FieldByName(QStringLiteral("VALOR")).AsFloat() <= 0) return true;
+    if (!Q_Acerto.Active() || Q_Acerto.IsEmpty() || Q_Acerto.FieldByName(QStringLiteral("Valor_Bruto")).AsFloat() <= 0)
+        return true;
+    db::Query descontados(db::Data_Base());
+    descontados.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ NVL(SUM(ane.valor),0) VALOR"),
+        QStringLiteral("  FROM orbex_pec.adiantamento_nota_entrada ane"),
+        QStringLiteral("  JOIN orbex_pec.acerto_nota_fiscal anf ON anf.sequencial_nota_entrada = ane.sequencial_nota_entrada"),
+        QStringLiteral("  JOIN orbex_pec.acerto a ON a.id_acerto = anf.id_acerto"),
+        QStringLiteral(" WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado"),
+    };
+    descontados.ParamByName(QStringLiteral("id_ordem_compra_gado")).SetValue(Ordem());
+    descontados.Open();
+    if (descontados.FieldByName(QStringLiteral("VALOR")).AsFloat() > 0) return true;
+    if (Q_Parametros.IsEmpty() || Q_Parametros.FieldByName(QStringLiteral("OBRIGATORIO_DESC_ADIANTAMENTO")).AsInteger() != 1)
+        return true;
+    if (ui::MessageBox(QStringLiteral("ATENÇÃO: Esta Ordem de Compra possui Adiantamento e o(s) Acerto(s) não possui(em). "
+                                      "Deseja Cancelar?"),
+                       kAtencao, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES)
+        ExcluiAcerto();
+    AtivaQueryAcerto();
+    return false;
+}
+
+void TF_FaturamentoDetalhe::ExcluiAcerto() {
+    db::Query acertos(db::Data_Base());
+    acertos.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ sequencial_nota_entrada, id_acerto, NVL(encerrado, 0) encerrado"),
+        QStringLiteral("  FROM orbex_pec.acerto WHERE id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO ORDER BY id_acerto"),
+    };
+    acertos.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    acertos.Open();
+    // Deleting the order's settlements must not take a closed one, a paid title or an
+    // NF-e that the tax authority already knows.
+    for (acertos.First(); !acertos.Eof(); acertos.Next()) {
+        const double acerto = acertos.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat();
+        QString motivo = MotivoAcertoNaoExcluivel(acerto, acertos.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() != 0);
+        if (motivo.isEmpty() && TituloBaixadoAcerto(acerto, 0))
+            motivo = QStringLiteral("O Acerto %1 possui títulos a pagar baixados.").arg(static_cast<qint64>(acerto));
+        if (!motivo.isEmpty()) {
+            aviso(QStringLiteral("Os Acertos desta Ordem de Compra não podem ser cancelados.\r") + motivo);
+            return;
+        }
+    }
+
+    db::Database& base = db::Data_Base();
+    base.StartTransaction();
+    try {
+        for (acertos.First(); !acertos.Eof(); acertos.Next()) {
+            const std::pair<const char*, QVariant> id{"ID_ACERTO", acertos.FieldByName(QStringLiteral("ID_ACERTO")).Value()};
+            const std::pair<const char*, QVariant> nota{"SEQUENCIAL_NOTA_ENTRADA",
+                                                        acertos.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()};
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :ID_ACERTO")}, {id});
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO = :ID_ACERTO")}, {id});
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")}, {nota});
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")}, {nota});
+            // The advances' own titles stay, unlinked from the invoice; the invoice's
+            // other titles go with it.
+            executa({QStringLiteral("UPDATE /*PRG# 3321*/ ORBEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL"),
+                     QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+                     QStringLiteral("   AND SEQUENCIAL_TITULO_PAGAR IN (SELECT AD.SEQUENCIAL_TITULO_PAGAR"),
+                     QStringLiteral("                                     FROM ORBEX_PEC.ADIANTAMENTO_COMPRA_GADO AD"),
+                     QStringLiteral("                                    WHERE AD.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)")},
+                    {nota, {"ID_ORDEM_COMPRA_GADO", Ordem()}});
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")}, {nota});
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")}, {nota});
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = :ID_ACERTO")}, {id});
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")}, {nota});
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.OCORRENCIA_ACERTO WHERE ID_ACERTO = :ID_ACERTO")}, {id});
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ACERTO_DEVOLUCAO WHERE ID_ACERTO = :ID_ACERTO")}, {id});
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ACERTO WHERE ID_ACERTO = :ID_ACERTO")}, {id});
+        }
+        base.Commit();
+    } catch (...) {
+        if (base.InTransaction()) base.Rollback();
+        throw;
+    }
+}
+
+// ---- Value and check routines -------------------------------------------------------
+
+double TF_FaturamentoDetalhe::Redonda(int casas, double Valor) { return Arredonda(casas, Valor); }
+
+double TF_FaturamentoDetalhe::ProximoNumeroNF() {
+    const QVariant empresa = principal_.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    Q_VenParametros.Close();
+    Q_VenParametros.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
+    Q_VenParametros.Open();
+
+    ParametrosNumeracaoNF p;
+    p.empresa = empresa.toDouble();
+    const int controla =
+        Q_VenParametros.IsEmpty() ? 0 : static_cast<int>(Q_VenParametros.FieldByName(QStringLiteral("CONTROLA_NUMERACAO_NOTA")).AsInteger());
+    p.numeracao = EscolheNumeracaoNF(BuscaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString(), controla,
+                                     utiliza_nfe, tipo_ambiente);
+    p.serieMateriaPrima = Q_VenParametros.IsEmpty() ? QString() : Q_VenParametros.FieldByName(QStringLiteral("SERIE_MATERIA_PRIMA")).AsString();
+    p.especieMateriaPrima = Q_VenParametros.IsEmpty() ? QString() : Q_VenParametros.FieldByName(QStringLiteral("ESPECIE_MATERIA_PRIMA")).AsString();
+    p.nfeProducao = utiliza_nfe == 1 && tipo_ambiente == 1;
+    if (p.numeracao == NumeracaoNF::Serie) {
+        db::Query serie(db::Data_Base());
+        serie.SQL = {QStringLiteral("SELECT /*PRG# 3321*/ SERIE FROM ORBEX_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa")};
+        serie.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
+        serie.Open();
+        p.serieParametros = serie.IsEmpty() ? QString() : serie.FieldByName(QStringLiteral("SERIE")).AsString();
+    }
+    return ProximoNumeroNotaEntrada(db::Data_Base(), p);
+}
+
+void TF_FaturamentoDetalhe::proximoNumeroNotaEntradaEspecieSerie(TNotaEntrada& Nota) {
+    Nota.numero_nota = ProximoNumeroNF();
+    Nota.serie = Q_VenParametros.IsEmpty() ? QString() : Q_VenParametros.FieldByName(QStringLiteral("SERIE_MATERIA_PRIMA")).AsString();
+    Nota.especie = Q_VenParametros.IsEmpty() ? QString() : Q_VenParametros.FieldByName(QStringLiteral("ESPECIE_MATERIA_PRIMA")).AsString();
+}
+
+int TF_FaturamentoDetalhe::VerificaDestacaFunrural() {
+    const int parametro = Q_Parametros.IsEmpty()
+                              ? 0
+                              : static_cast<int>(Q_Parametros.FieldByName(QStringLiteral("DESTACA_FUNRURAL_NOTA")).AsInteger());
+    if (parametro >= 1) return parametro;
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ NVL(P.DESTACA_FUNRURAL, 0) DESTACA_FUNRURAL"),
+        QStringLiteral("  FROM ORBEX_PEC.PECUARISTA P JOIN ORBEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE"),
+        QStringLiteral(" WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
+    };
+    q.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetValue(Q_Acerto.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value());
+    q.Open();
+    return q.IsEmpty() ? parametro : static_cast<int>(q.FieldByName(QStringLiteral("DESTACA_FUNRURAL")).AsInteger());
+}
+
+double TF_FaturamentoDetalhe::BuscaAliquotaFunrural() {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ CASE WHEN NVL(P.INCIDENCIA_FUNRURAL, 'R') = 'R'"),
+        QStringLiteral("            THEN CASE WHEN E.TIPO_ENTIDADE = 'F' THEN PA.FUNRURAL_PESSOA_FISICA ELSE PA.FUNRURAL_PESSOA_JURIDICA END"),
+        QStringLiteral("            ELSE NVL(P.ALIQUOTA_FUNRURAL, 0) END ALIQUOTA"),
+        QStringLiteral("  FROM ORBEX_PEC.PARAMETROS PA, ORBEX_PEC.PECUARISTA P, ORBEX_VEN.ENTIDADE E"),
+        QStringLiteral(" WHERE PA.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("   AND P.ID_ENTIDADE = E.ID_ENTIDADE"),
+        QStringLiteral("   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
+    };
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetValue(principal_.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    q.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetValue(Q_Acerto.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value());
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ALIQUOTA")).AsFloat();
+}
+
+double TF_FaturamentoDetalhe::TotalNotasPessoaJuridica(double p_id_acerto) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ NVL(SUM(ANF.VALOR), 0) TOTAL"),
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO_NOTA_FISCAL ANF"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = ANF.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("  JOIN ORBEX_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"),
+        QStringLiteral(" WHERE ANF.ID_ACERTO = :p_id_acerto"),
+        QStringLiteral("   AND NFE.SITUACAO NOT IN ('C', 'G')"),
+    };
+    q.ParamByName(QStringLiteral("p_id_acerto")).SetAsFloat(p_id_acerto);
+    q.Open();
+    const double total = q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
+    return total > 0 ? total : 0;
+}
+
+double TF_FaturamentoDetalhe::ValorOcorrencia(double ID_Acerto) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ O.TIPO,"),
+        QStringLiteral("       CASE WHEN O.TIPO = 'C' AND O.GERA_NOTA_COMPLEMENTO = 1 THEN 0 ELSE SUM(NVL(OA.VALOR, 0)) END VALOR"),
+        QStringLiteral("  FROM ORBEX_PEC.OCORRENCIA_ACERTO OA"),
+        QStringLiteral("  JOIN ORBEX_PEC.OCORRENCIA O ON O.CODIGO_OCORRENCIA = OA.CODIGO_OCORRENCIA"),
+        QStringLiteral(" WHERE OA.ID_ACERTO = :ID_Acerto"),
+        QStringLiteral(" GROUP BY O.TIPO, O.GERA_NOTA_COMPLEMENTO"),
+    };
+    q.ParamByName(QStringLiteral("ID_Acerto")).SetAsFloat(ID_Acerto);
+    q.Open();
+    double credito = 0;
+    double debito = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString tipo = q.FieldByName(QStringLiteral("TIPO")).AsString();
+        if (tipo == QLatin1String("C")) credito += q.FieldByName(QStringLiteral("VALOR")).AsFloat();
+        if (tipo == QLatin1String("D")) debito += q.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    }
+    return credito - debito;
+}
+
+double TF_FaturamentoDetalhe::ValorOcorrenciaNFComplementoDebito(double ID_Acerto) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ NVL(SUM(OA.VALOR), 0) VALOR"),
+        QStringLiteral("  FROM ORBEX_PEC.OCORRENCIA_ACERTO OA"),
+        QStringLiteral("  JOIN ORBEX_PEC.OCORRENCIA O ON O.CODIGO_OCORRENCIA = OA.CODIGO_OCORRENCIA"),
+        QStringLiteral(" WHERE OA.ID_ACERTO = :ID_Acerto AND O.TIPO = 'D' AND O.GERA_NOTA_COMPLEMENTO = 1"),
+    };
+    q.ParamByName(QStringLiteral("ID_Acerto")).SetAsFloat(ID_Acerto);
+    q.Open();
+    return q.FieldByName(QStringLiteral("VALOR")).AsFloat();
+}
+
+double TF_FaturamentoDetalhe::ValorDevolucaoAcerto(double id_acerto) {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT /*PRG# 3321*/ ORBEX_PEC.PKG_ACERTO__VALOR_DEVOLUCAO_ACERTO(:id_acerto) VALOR FROM DUAL")};
+    q.ParamByName(QStringLiteral("id_acerto")).SetAsFloat(id_acerto);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("VALOR")).AsFloat();
+}
+
+double TF_FaturamentoDetalhe::vValorsugeridoNFComplemento(double id_acerto) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ SUM(anf.valor) OVER ()"),
+        QStringLiteral("       - a.valor_bruto"),
+        QStringLiteral("       - ORBEX_PEC.PKG_ACERTO__VALOR_DEVOLUCAO_ACERTO(a.id_acerto)"),
+        QStringLiteral("       - CASE WHEN pr.destaca_funrural_nota = 2 THEN NVL(a.valor_funrural, 0) ELSE 0 END \"valorSugerido\""),
+        QStringLiteral("  FROM orbex_pec.acerto a"),
+        QStringLiteral("  JOIN orbex_pec.acerto_nota_fiscal anf ON anf.id_acerto = a.id_acerto"),
+        QStringLiteral("  JOIN orbex_mat.nota_entrada ne ON ne.sequencial_nota_entrada = anf.sequencial_nota_entrada"),
+        QStringLiteral("  JOIN orbex_nfe.nota_fiscal nfe ON nfe.id_nota_fiscal = ne.id_nota_fiscal"),
+        QStringLiteral("  JOIN orbex_pec.parametros pr ON pr.codigo_empresa = ne.codigo_empresa"),
+        QStringLiteral(" WHERE a.id_acerto = :id_acerto"),
+        QStringLiteral("   AND nfe.situacao NOT IN ('C', 'G')"),
+    };
+    q.ParamByName(QStringLiteral("id_acerto")).SetAsFloat(id_acerto);
+    q.Open();
+    return q.IsEmpty() ? 0 : std::abs(q.FieldByName(QStringLiteral("valorSugerido")).AsFloat());
+}
+
+bool TF_FaturamentoDetalhe::VerificarAcertoPessoaJuridica() {
+    db::Query acertos(db::Data_Base());
+    acertos.SQL = {QStringLiteral("select /*PRG# 3321*/ id_acerto, acerto_pessoa_juridica from orbex_pec.acerto "
+                                  "where id_ordem_compra_gado = :id_ordem_compra_gado order by id_acerto")};
+    acertos.ParamByName(QStringLiteral("id_ordem_compra_gado")).SetValue(Ordem());
+    acertos.Open();
+    bool resultado = true;
+    for (acertos.First(); !acertos.Eof(); acertos.Next()) {
+        if (acertos.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() != 1) continue;
+        const QVariant acerto = acertos.FieldByName(QStringLiteral("ID_ACERTO")).Value();
+        if (vValorsugeridoNFComplemento(acerto.toDouble()) == 0) continue;
+        Q_Acerto.Locate(QStringLiteral("ID_ACERTO"), acerto);
+        aviso(QStringLiteral("Atenção! O Valor Bruto do Acerto está diferente da somatória do Valor das Notas de PJ/NFe "
+                             "lançadas no Acerto!"));
+        SpeedButton5->Click();
+        resultado = false;
+    }
+    return resultado;
+}
+
+double TF_FaturamentoDetalhe::ContabilizaCategoria() {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("select /*PRG# 3321*/ nvl(cne.contabilizar,0) CONTABILIZAR from orbex_mat.categoria_nota_entrada cne "
+                            "where cne.sequencial_categoria_entrada = :categoria")};
+    q.ParamByName(QStringLiteral("categoria")).SetAsFloat(edtCategoriaEntrada->Value());
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("CONTABILIZAR")).AsFloat();
+}
+
+bool TF_FaturamentoDetalhe::TituloBaixadoAcerto(double ID_Acerto, int Alertar) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ t.data_baixa, t.sequencial_titulo_pagar"),
+        QStringLiteral("  FROM orbex_pec.acerto_forma_pagamento a"),
+        QStringLiteral("  JOIN orbex_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_pagar"),
+        QStringLiteral(" WHERE a.id_acerto = :id_acerto"),
+        QStringLiteral("   AND a.id_historico_ocorrencia_dev IS NULL"),
+        QStringLiteral("   AND t.data_baixa IS NOT NULL"),
+        QStringLiteral(" ORDER BY t.sequencial_titulo_pagar"),
+    };
+    q.ParamByName(QStringLiteral("id_acerto")).SetAsFloat(ID_Acerto);
+    q.Open();
+    if (q.IsEmpty()) return false;
+    if (Alertar == 1) {
+        std::vector<TituloBaixado> titulos;
+        for (q.First(); !q.Eof(); q.Next())
+            titulos.push_back({q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString(),
+                               q.FieldByName(QStringLiteral("DATA_BAIXA")).AsString()});
+        aviso(MensagemTitulosBaixados(titulos));
+    }
+    return true;
+}
+
+bool TF_FaturamentoDetalhe::ValidaValorTitulosPagar(double ID_Acerto, int Alertar) {
+    if (Q_Acerto.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("C")) return true;
+    auto soma = [ID_Acerto](const QStringList& sql) {
+        db::Query q(db::Data_Base());
+        q.SQL = sql;
+        q.ParamByName(QStringLiteral("id_acerto")).SetAsFloat(ID_Acerto);
+        q.Open();
+        return q.Fields(0).AsFloat();
+    };
+    if (soma({QStringLiteral("SELECT /*PRG# 3331*/ COUNT(*) FROM ORBEX_PEC.ACERTO_LOTE WHERE ID_ACERTO = :id_acerto")}) == 0)
+        return true;
+
+    db::Query financeiro(db::Data_Base());
+    financeiro.SQL = {
+        QStringLiteral("SELECT /*PRG# 3331*/ GERA_FINANCEIRO FROM ORBEX_PEC.PARAMETROS_NATUREZA_OPERACAO"),
+        QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa AND SEQUENCIAL_CATEGORIA_ENTRADA = :categoria"),
+    };
+    financeiro.ParamByName(QStringLiteral("codigo_empresa")).SetValue(Empresa());
+    financeiro.ParamByName(QStringLiteral("categoria")).SetAsFloat(edtCategoriaEntrada->Value());
+    financeiro.Open();
+    const qint64 geraFinanceiro = financeiro.IsEmpty() ? 1 : financeiro.FieldByName(QStringLiteral("GERA_FINANCEIRO")).AsInteger();
+
+    const double titulos = Redonda(2, soma({QStringLiteral("SELECT /*PRG# 3331*/ NVL(SUM(VALOR), 0) FROM ORBEX_PEC.ACERTO_FORMA_PAGAMENTO"),
+                                            QStringLiteral(" WHERE ID_ACERTO = :id_acerto AND SITUACAO_PAGAMENTO LIKE 'C'")}));
+    const double ocorrencias = Redonda(2, soma({QStringLiteral("SELECT /*PRG# 3331*/ NVL(SUM(OA.VALOR), 0) FROM ORBEX_PEC.OCORRENCIA_ACERTO OA"),
+                                                QStringLiteral("  JOIN ORBEX_PEC.OCORRENCIA O ON O.CODIGO_OCORRENCIA = OA.CODIGO_OCORRENCIA"),
+                                                QStringLiteral(" WHERE OA.ID_ACERTO = :id_acerto AND O.TIPO = 'D'")}));
+    const double devolucoes = Redonda(2, soma({QStringLiteral("SELECT /*PRG# 3331*/ NVL(SUM(VALOR_TOTAL), 0) FROM ORBEX_PEC.ACERTO_DEVOLUCAO"),
+                                               QStringLiteral(" WHERE ID_ACERTO = :id_acerto")}));
+    const double liquido = Redonda(2, Q_Acerto.FieldByName(QStringLiteral("Valor_Liquido")).AsFloat());
+    if (Redonda(2, ocorrencias + devolucoes + titulos) >= liquido || geraFinanceiro != 1) return true;
+    if (Alertar != 1) {
+        aviso(QStringLiteral("O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!"));
+        return false;
+    }
+    return ui::MessageBox(QStringLiteral("O Valor dos Títulos a Pagar está menor que o Valor Total da Nota!\rDeseja continuar?"),
+                          kAtencao, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+}
+
+void TF_FaturamentoDetalhe::inserirObservacoesNota(db::DataSet& DataSet) {
+    if (DataSet.State() != db::DataSetState::Edit) return;
+    auto maior = [](const QString& coluna) {
+        db::Query q(db::Data_Base());
+        q.SQL = {QStringLiteral("Select /*PRG# 3321*/ max(%1) %1 from ORBEX_MAT.NOTA_ENTRADA").arg(coluna)};
+        q.Open();
+        return q.Fields(0).Value();
+    };
+    if (DataSet.FieldByName(QStringLiteral("Observacoes")).IsNull())
+        DataSet.FieldByName(QStringLiteral("Observacoes")).SetValue(maior(QStringLiteral("observacoes")));
+    if (DataSet.FieldByName(QStringLiteral("Observacoes_Adicionais")).IsNull())
+        DataSet.FieldByName(QStringLiteral("Observacoes_Adicionais")).SetValue(maior(QStringLiteral("observacoes_adicionais")));
+}
