@@ -7,6 +7,7 @@ CREATE TABLE orbex_pec.pecuarista (
   id_integracao            varchar(30),  -- the farmer's id at the monitoring service
   cpf_cnpj                 varchar(20),  -- when the farmer registers under another document than the entity's
   previdencia_contribuicao varchar(1),
+  tipo_pessoa              varchar(1),   -- 'F' natural person, 'J' company: the Funrural default
   data_cadastro            timestamp(0),
   observacao               varchar(4000),
   destaca_funrural         numeric(1)   DEFAULT 0   -- 1: the farmer's Funrural is shown apart

@@ -17,6 +17,7 @@ CREATE TABLE orbex_ven.entidade (
   complemento     varchar(60),
   bairro          varchar(60),
   cep             varchar(10),
+  uf              varchar(2),    -- the state of the entity's address
   fone            varchar(20),
   celular         varchar(20),
   email           varchar(200),
