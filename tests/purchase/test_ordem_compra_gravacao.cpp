@@ -327,4 +327,343 @@ INSTANTIATE_TEST_SUITE_P(
 
 void nulo(GravacaoOrdemCompra& g, const char* nome) { g.campo(nome).SetValue(QVariant()); }
 
+// ---------------------------------------------------------------------------------
+// A new farmer or farm follows into the receipts and producer invoices, in the save's
+// transaction.
+
+class TrocaDeFazenda : public GravacaoOrdemCompra {
+protected:
+    void SetUp() override {
+        GravacaoOrdemCompra::SetUp();
+        ordem = OrdemCompraBuilder(base).cria();
+        entidade = entidadeDaOrdem(base, ordem);
+        antiga = fazendaDaOrdem(base, ordem);
+        nova = outraFazenda(base, ordem);
+        base.exec(QStringLiteral("insert into orbex_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado,"
+                                 " id_entidade_proprietario, id_propriedade_rural) values (nextval('orbex_pec.sq_recebimento_gado'), %1, %2, %3);"
+                                 "insert into orbex_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado,"
+                                 " id_entidade, id_propriedade_rural) values (nextval('orbex_pec.sq_nota_fiscal_produtor'), %1, %2, %3)")
+                      .arg(ordem)
+                      .arg(entidade)
+                      .arg(antiga));
+        abreLista(ordem);
+    }
+    QString fazendas() const {
+        return valor(QStringLiteral("select (select string_agg(id_propriedade_rural::text, ',') from orbex_pec.recebimento_gado"
+                                    " where id_ordem_compra_gado = %1) || '/' || (select string_agg(id_propriedade_rural::text, ',')"
+                                    " from orbex_pec.nota_fiscal_produtor where id_ordem_compra_gado = %1)")
+                       .arg(ordem))
+            .toString();
+    }
+    QString pergunta() const {
+        return QStringLiteral("Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais "
+                              "desta Ordem de Compra. Deseja continuar?");
+    }
+    qint64 ordem = 0, entidade = 0, antiga = 0, nova = 0;
+};
+
+TEST_F(TrocaDeFazenda, SimLevaAFazendaNovaAosRecebimentosENotas) {
+    seam.AnswerMessage(ui::mrYes);
+    gravaNoEditor([&] { campo("ID_PROPRIEDADE_RURAL").SetAsInteger(nova); });
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0].text, pergunta());
+    EXPECT_EQ(mensagens[0].type, ui::MsgDlgType::Confirmation);
+    EXPECT_EQ(fazendas(), QStringLiteral("%1/%1").arg(nova));
+    EXPECT_EQ(fazendaDaOrdem(base, ordem), nova);
+}
+
+TEST_F(TrocaDeFazenda, NaoCancelaAGravacaoSemTocarEmNada) {
+    seam.AnswerMessage(ui::mrNo);
+    gravaNoEditor([&] { campo("ID_PROPRIEDADE_RURAL").SetAsInteger(nova); });
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(estadoDepois, db::DataSetState::Edit);
+    EXPECT_EQ(fazendas(), QStringLiteral("%1/%1").arg(antiga));
+    EXPECT_EQ(fazendaDaOrdem(base, ordem), antiga);
+}
+
+TEST_F(TrocaDeFazenda, RecusaPosteriorDesfazOsRecebimentosENotas) {
+    // The new farm is blocked: step 10 refuses after the carry-over ran.
+    base.exec(QStringLiteral("insert into orbex_pec.historico_bloqueio_propriedade (id_historico_bloqueio_propriedade,"
+                             " id_propriedade_rural, data, tipo, motivo) values (950, %1, current_date, 'B', 'Embargo')")
+                  .arg(nova));
+    seam.AnswerMessage(ui::mrYes);
+    gravaNoEditor([&] { campo("ID_PROPRIEDADE_RURAL").SetAsInteger(nova); });
+    ASSERT_EQ(mensagens.size(), 2u);
+    EXPECT_EQ(mensagens[1].text, QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: Embargo"));
+    EXPECT_EQ(estadoDepois, db::DataSetState::Edit);
+    EXPECT_EQ(fazendas(), QStringLiteral("%1/%1").arg(antiga));
+}
+
+TEST_F(TrocaDeFazenda, ComAcertoNadaEPerguntadoNemAtualizado) {
+    base.exec(QStringLiteral("insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, cancelado)"
+                             " values (nextval('orbex_pec.sq_acerto'), %1, localtimestamp(0), 0)")
+                  .arg(ordem));
+    gravaNoEditor([&] { campo("ID_PROPRIEDADE_RURAL").SetAsInteger(nova); });
+    EXPECT_TRUE(mensagens.empty()) << seam.Texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(fazendaDaOrdem(base, ordem), nova);
+    EXPECT_EQ(fazendas(), QStringLiteral("%1/%1").arg(antiga));
+}
+
+TEST_F(TrocaDeFazenda, FazendaDoRecebimentoIgualAAnteriorRecusadaNaEdicao) {
+    gravaNoEditor([&] {
+        campo("ID_PROPRIEDADE_RURAL").SetAsInteger(nova);
+        campo("ID_PROPRIEDADE_RURAL_RECEB").SetAsInteger(antiga);
+    });
+    ASSERT_FALSE(mensagens.empty());
+    EXPECT_EQ(mensagens.back().text, QStringLiteral("Atenção! A Propriedade Rural do Recebimento não pode ser igual a da "
+                                                    "Negociação. Por favor verifique!"));
+    EXPECT_EQ(fazendas(), QStringLiteral("%1/%1").arg(antiga));
+}
+
+// ---------------------------------------------------------------------------------
+// Billed lots (step 8): only an order whose every lot is billed is refused.
+
+TEST_F(GravacaoOrdemCompra, LotesFaturadosNaoFaturadosECancelados) {
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> lotes;  // per lot: "faturado", "sem acerto", "cancelado", "nao liberado"
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"sem lotes", {}, false},
+        {"todos faturados", {"faturado", "faturado"}, true},
+        {"um sem acerto", {"faturado", "sem acerto"}, false},
+        {"um com acerto cancelado", {"faturado", "cancelado"}, false},
+        {"acerto de lote ainda nao liberado", {"nao liberado"}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qint64 ordem = OrdemCompraBuilder(base).cria();
+        for (const char* lote : c.lotes) {
+            const std::string tipo = lote;
+            base.exec(QStringLiteral("insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote,"
+                                     " data_liberacao_fat) values (nextval('orbex_pec.sq_lote_abate'), %1, 1, %2)")
+                          .arg(ordem)
+                          .arg(tipo == "nao liberado" ? QStringLiteral("null") : QStringLiteral("current_date")));
+            if (tipo == "sem acerto") continue;
+            base.exec(QStringLiteral("insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, cancelado)"
+                                     " values (nextval('orbex_pec.sq_acerto'), %1, localtimestamp(0), %2);"
+                                     "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)"
+                                     " values (currval('orbex_pec.sq_acerto') + 7000, currval('orbex_pec.sq_acerto'),"
+                                     " currval('orbex_pec.sq_lote_abate'))")
+                          .arg(ordem)
+                          .arg(tipo == "cancelado" ? 1 : 0));
+        }
+        abreLista(ordem);
+        seam.messages.clear();
+        edita();
+        campo("Observação").SetAsString(QStringLiteral("x"));
+        EXPECT_EQ(posta(), !c.recusa);
+        if (c.recusa) {
+            ASSERT_EQ(seam.messages.size(), 1u);
+            EXPECT_EQ(seam.messages[0].text, QStringLiteral("Operação não Permitida!\r\nOrdem de Compra Faturada!"));
+            lista->MainTable.Cancel();
+        }
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// The slaughter-date window around the server's today (step 11), the company's own.
+
+TEST_F(GravacaoOrdemCompra, JanelaDaDataDeAbateComOsDoisExtremos) {
+    const QDate hoje(2026, 3, 10);
+    setServerClock([hoje] { return QDateTime(hoje, QTime(15, 30)); });
+    base.exec(QStringLiteral("update orbex_pec.parametros set dias_limite_abate = 3 where codigo_empresa = 1"));
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    abreLista(ordem);
+    struct Caso {
+        int dias;
+        bool passa;
+    };
+    for (const Caso c : {Caso{-4, false}, Caso{-3, true}, Caso{0, true}, Caso{3, true}, Caso{4, false}}) {
+        SCOPED_TRACE(c.dias);
+        seam.messages.clear();
+        edita();
+        campo("Data Abate").SetAsDateTime(QDateTime(hoje.addDays(c.dias), QTime(0, 0)));
+        EXPECT_EQ(posta(), c.passa);
+        if (!c.passa) {
+            ASSERT_EQ(seam.messages.size(), 1u);
+            EXPECT_EQ(seam.messages[0].text, QStringLiteral("A Data do Abate deve estar entre: 07/03/2026 A 13/03/2026"));
+            EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Warning);
+            lista->MainTable.Cancel();
+        }
+    }
+    // No days: only today.
+    base.exec(QStringLiteral("update orbex_pec.parametros set dias_limite_abate = 0 where codigo_empresa = 1"));
+    seam.messages.clear();
+    edita();
+    campo("Data Abate").SetAsDateTime(QDateTime(hoje.addDays(1), QTime(0, 0)));
+    EXPECT_FALSE(posta());
+    EXPECT_EQ(seam.Texts().value(0), QStringLiteral("A Data do Abate deve estar entre: 10/03/2026 A 10/03/2026"));
+    lista->MainTable.Cancel();
+}
+
+// ---------------------------------------------------------------------------------
+// The calendar row and caption (steps 12, 13).
+
+TEST_F(GravacaoOrdemCompra, LinhaECabecalhoDoCalendario) {
+    const QDate amanha = QDate::currentDate().addDays(1);
+    const qint64 ordem = OrdemCompraBuilder(base).coluna(QStringLiteral("cabeca"), 42).cria();
+    const qint64 noDia = nova(QStringLiteral("select count(*) from orbex_pec.ordem_compra_gado where data_abate = '%1'")
+                                  .arg(amanha.toString(Qt::ISODate)));
+    const QString codigo = valor(QStringLiteral("select codigo_entidade from orbex_ven.entidade where id_entidade = %1")
+                                     .arg(entidadeDaOrdem(base, ordem)))
+                               .toString();
+    abreLista(ordem);
+    edita();
+    campo("Data Abate").SetAsDateTime(QDateTime(amanha, QTime(0, 0)));
+    // The assessor: a name longer than 20 characters is cut.
+    campo("Código Assessor").SetAsInteger(1201);
+    ASSERT_TRUE(posta()) << seam.Texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(campo("campo_resource").AsInteger(), noDia);
+    EXPECT_EQ(campo("NUMERO_DESCRICAO_OC").AsString(),
+              QStringLiteral("O.C: Nº %1\r\nPec: %2\r\nAss: João Batista Ferreir\r\nCabeças: 42")
+                  .arg(ordem)
+                  .arg((QStringLiteral("Pecuarista de Teste ") + codigo).left(20)));
+
+    // Unchanged slaughter date: the row is not recounted; no assessor gives an empty name.
+    edita();
+    campo("campo_resource").SetAsInteger(7);
+    campo("Código Assessor").SetValue(QVariant());
+    ASSERT_TRUE(posta());
+    EXPECT_EQ(campo("campo_resource").AsInteger(), 7);
+    EXPECT_TRUE(campo("NUMERO_DESCRICAO_OC").AsString().contains(QStringLiteral("\r\nAss: \r\n")));
+}
+
+// ---------------------------------------------------------------------------------
+// The price table in force (step 23).
+
+TEST_F(GravacaoOrdemCompra, TabelaDePrecoVigenteNaNovaOrdem) {
+    base.exec(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set validar_cota_oc = 2, cota_abate_data_digitacao = 0"
+                             " where codigo_empresa = 1;"
+                             "delete from orbex_pec.preco_originacao_item; delete from orbex_pec.preco_originacao;"));
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    abreLista(ordem);
+    // An edited order keeps its table, with none in force.
+    edita();
+    campo("Observação").SetAsString(QStringLiteral("sem tabela"));
+    EXPECT_TRUE(posta()) << seam.Texts().join(QStringLiteral(" / ")).toStdString();
+
+    std::vector<std::pair<QString, QVariant>> partes;
+    for (const char* nome : {"Código Pecuarista", "Pecuarista", "ID_PECUARISTA", "ID_ENTIDADE_PROPRIETARIO",
+                             "ID_PROPRIEDADE_RURAL", "Código Funcionário", "ID_DESTINO_ABATE", "SIGLA"})
+        partes.emplace_back(QString::fromUtf8(nome), campo(nome).Value());
+    auto novaOrdem = [&] {
+        lista->MainTable.Insert();
+        for (const auto& [nome, v] : partes) lista->MainTable.FieldByName(nome).SetValue(v);
+    };
+    seam.messages.clear();
+    novaOrdem();
+    EXPECT_FALSE(posta());
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].text, QStringLiteral("Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!")
+                                         .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Error);
+    lista->MainTable.Cancel();
+
+    base.exec(QStringLiteral("insert into orbex_pec.preco_originacao (id_preco_originacao, codigo_empresa, descricao, situacao,"
+                             " vigencia_inicial, vigencia_final) values (61, 1, 'Tabela de março', 'A', current_date - 5, current_date + 5);"
+                             "insert into orbex_pec.preco_originacao_item (id_preco_originacao_item, id_preco_originacao,"
+                             " id_especie_gado, valor_base, valor_margem_negociacao) values (1, 61, 1, 300, 5)"));
+    novaOrdem();
+    ASSERT_TRUE(posta()) << seam.Texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(campo("ID_PRECO_ORIGINACAO").AsInteger(), 61);
+}
+
+// ---------------------------------------------------------------------------------
+// The delete guard and the checks of closing and reopening.
+
+TEST_F(GravacaoOrdemCompra, ExclusaoApagaAsModificacoesDaOrdem) {
+    const qint64 ordem = OrdemCompraBuilder(base).item(1, 5, 18, 300).cria();
+    executaNaSessao(QStringLiteral("call orbex_pec.pkg_ordem_compra_gado__gera_log_modificao_oc(%1)").arg(ordem));
+    base.exec(QStringLiteral("insert into orbex_pec.modifica_oc_prazo (id_modifica_oc_prazo, id_modifica_oc, id_ordem_compra_gado)"
+                             " select 1, id_modifica_oc, %1 from orbex_pec.modifica_oc where id_ordem_compra_gado = %1")
+                  .arg(ordem));
+    abreLista(ordem);
+    lista->MainTable.Delete();
+    lista->MainTable.ApplyUpdates();
+    lista->MainTable.CommitUpdates();
+    for (const char* tabela : {"modifica_oc_item", "modifica_oc_prazo", "modifica_oc", "ordem_compra_gado"})
+        EXPECT_EQ(nova(QStringLiteral("select count(*) from orbex_pec.%1 where id_ordem_compra_gado = %2").arg(QString::fromUtf8(tabela)).arg(ordem)),
+                  0)
+            << tabela;
+}
+
+TEST_F(GravacaoOrdemCompra, PercentualDasFormasDePagamentoNoFechamento) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    abreLista(ordem);
+    struct Caso {
+        std::vector<double> parcelas;
+        const char* percentual;  // nullptr: passes
+    };
+    const Caso casos[] = {{{50, 50}, nullptr}, {{60, 45}, nullptr}, {{50, 49.99}, "99,99"}, {{}, "0"}};
+    for (const Caso& c : casos) {
+        base.exec(QStringLiteral("delete from orbex_pec.forma_pagamento_ordem_compra"));
+        int i = 0;
+        for (double p : c.parcelas)
+            base.exec(QStringLiteral("insert into orbex_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_compra,"
+                                     " id_ordem_compra_gado, porcentagem) values (%1, %2, %3)")
+                          .arg(++i)
+                          .arg(ordem)
+                          .arg(p));
+        seam.messages.clear();
+        if (c.percentual == nullptr) {
+            EXPECT_NO_THROW(lista->validaFormaPagamento(static_cast<double>(ordem)));
+            EXPECT_TRUE(seam.messages.empty());
+        } else {
+            EXPECT_THROW(lista->validaFormaPagamento(static_cast<double>(ordem)), db::EAbort);
+            ASSERT_EQ(seam.messages.size(), 1u);
+            EXPECT_EQ(seam.messages[0].text,
+                      QStringLiteral("Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento "
+                                     "seja igual a 100%! \rPercentual informado na Ordem de Compra: %1%!")
+                          .arg(QString::fromUtf8(c.percentual)));
+            EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Error);
+        }
+    }
+}
+
+TEST_F(GravacaoOrdemCompra, PlanejamentoFinalizadoImpedeAReabertura) {
+    const qint64 ordem = OrdemCompraBuilder(base).situacao(QStringLiteral("FE")).cria();
+    abreLista(ordem);
+    base.exec(QStringLiteral("insert into orbex_pec.transporte_animal (id_transporte_animal, id_ordem_compra_gado) values (1, %1)").arg(ordem));
+    EXPECT_TRUE(lista->ValidaPlanejamentos());
+    EXPECT_TRUE(seam.messages.empty());
+    base.exec(QStringLiteral("update orbex_pec.transporte_animal set data_encerramento = current_date"));
+    EXPECT_FALSE(lista->ValidaPlanejamentos());
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].text,
+              QStringLiteral("ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado "
+                             "para a mesma.\rPara realizar essa operação será necessário desfazer a finalização do(s) "
+                             "planejamento(s) de transporte desta ordem de compra!"));
+}
+
+TEST_F(GravacaoOrdemCompra, AprovacaoAutomaticaPedeAprovacaoDeOrdens) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    abreLista(ordem);
+    struct Caso {
+        int acimaWf, cota, aprovacao;
+        bool valida;
+    };
+    for (const Caso c : {Caso{1, 2, 0, false}, Caso{1, 2, 1, true}, Caso{0, 2, 0, true}, Caso{1, 1, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << c.acimaWf << c.cota << c.aprovacao);
+        base.exec(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set aprovacao_preco_acima_wf = %1, validar_cota_oc = %2"
+                                 " where codigo_empresa = 1; update orbex_pec.parametros set aprovacao_ordem_compra = %3"
+                                 " where codigo_empresa = 1")
+                      .arg(c.acimaWf)
+                      .arg(c.cota)
+                      .arg(c.aprovacao));
+        seam.messages.clear();
+        EXPECT_EQ(lista->validarParametrizacaoAprovacaoPrecoAcimaTabela(), c.valida);
+        EXPECT_EQ(seam.messages.size(), c.valida ? 0u : 1u);
+        if (!c.valida) {
+            EXPECT_EQ(seam.Texts().value(0),
+                      QStringLiteral("Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É "
+                                     "ncessário habilitar \"Utiliza Aprovação de Ordens de Compra\" nos Parâmetros de Compra de "
+                                     "Matéria-Prima"));
+        }
+    }
+}
+
 }  // namespace
