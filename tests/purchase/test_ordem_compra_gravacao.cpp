@@ -667,3 +667,131 @@ TEST_F(GravacaoOrdemCompra, AprovacaoAutomaticaPedeAprovacaoDeOrdens) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------
+// The registration lookup of a company farmer (step 5), against a fake e-doc manager
+// that records the lookups and answers as each case says.
+
+std::string consultaCadastro(const char* cSit) {
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsCad versao=\"2.00\" "
+                       "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infCons><cStat>111</cStat>"
+                       "<xMotivo>Consulta cadastro com uma ocorrencia</xMotivo><UF>MS</UF><CNPJ>08412765000140</CNPJ>"
+                       "<infCad><IE>283456789</IE><CNPJ>08412765000140</CNPJ><UF>MS</UF><cSit>") +
+           cSit + "</cSit><xNome>AGROPECUARIA DE TESTE LTDA</xNome></infCad></infCons></retConsCad>";
+}
+
+class CadastroPecuaristaJuridico : public GravacaoOrdemCompra {
+protected:
+    void SetUp() override {
+        GravacaoOrdemCompra::SetUp();
+        base.exec(QStringLiteral("delete from orbex_nfe.parametros where codigo_empresa = 1"));
+        base.insert(QStringLiteral("orbex_nfe.parametros"), {{"codigo_empresa", 1},
+                                                             {"edoc_host", QString::fromStdString(manager.host())},
+                                                             {"edoc_porta", manager.port()},
+                                                             {"edoc_grupo", QStringLiteral("1")},
+                                                             {"edoc_usuario", QStringLiteral("edoc")},
+                                                             {"edoc_senha", QStringLiteral("senha-de-teste")}});
+        ordem = OrdemCompraBuilder(base).cria();
+        entidade = entidadeDaOrdem(base, ordem);
+        base.exec(QStringLiteral("update orbex_ven.entidade set tipo_entidade = 'J', cpf_cnpj = '08412765000140', uf = 'MS'"
+                                 " where id_entidade = %1")
+                      .arg(entidade));
+        outra = outraFazenda(base, ordem);
+    }
+    void responde(const std::string& corpo, int status = 200) {
+        ScriptedReply r;
+        r.status = status;
+        r.body = corpo;
+        r.contentType = "application/xml";
+        manager.setDefaultReply(r);
+    }
+    size_t consultas() const { return manager.requests().size(); }
+
+    FakeHttpServer manager;
+    qint64 ordem = 0, entidade = 0, outra = 0;
+};
+
+const QString kCnpjInativo =
+    QStringLiteral("ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.");
+const QString kSemStatus = QStringLiteral("ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão "
+                                          "ocorreu. Por favor, tente novamente mais tarde.");
+
+TEST_F(CadastroPecuaristaJuridico, TrocaDeFazendaConsultaEAceitaOuRecusa) {
+    struct Caso {
+        const char* nome;
+        std::string resposta;
+        int status;
+        QString recusa;  // empty: saved
+    };
+    const Caso casos[] = {
+        {"ativo", consultaCadastro("1"), 200, {}},
+        {"inativo", consultaCadastro("0"), 200, kCnpjInativo},
+        {"erro do gerenciador", "falha interna", 500, kSemStatus},
+    };
+    abreLista(ordem);
+    const qint64 fazendas[] = {outra, fazendaDaOrdem(base, ordem)};
+    int i = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.exec(QStringLiteral("delete from orbex.cache_cadastro"));
+        responde(c.resposta, c.status);
+        const size_t antes = consultas();
+        seam.messages.clear();
+        edita();
+        campo("ID_PROPRIEDADE_RURAL").SetAsInteger(fazendas[i % 2]);
+        const bool gravou = posta();
+        EXPECT_EQ(consultas(), antes + 1);
+        EXPECT_EQ(gravou, c.recusa.isEmpty()) << seam.Texts().join(QStringLiteral(" / ")).toStdString();
+        if (gravou) {
+            ++i;
+            EXPECT_NE(manager.requests().back().target.find("CNPJConsCad=08412765000140&UF=MS"), std::string::npos)
+                << manager.requests().back().target;
+        } else {
+            ASSERT_EQ(seam.messages.size(), 1u);
+            EXPECT_EQ(seam.messages[0].text, c.recusa);
+            EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Warning);
+            lista->MainTable.Cancel();
+        }
+    }
+}
+
+TEST_F(CadastroPecuaristaJuridico, SoNovaOrdemOuFazendaTrocadaConsultam) {
+    responde(consultaCadastro("1"));
+    abreLista(ordem);
+    // The farm unchanged: no lookup.
+    edita();
+    campo("Observação").SetAsString(QStringLiteral("sem troca"));
+    ASSERT_TRUE(posta());
+    EXPECT_EQ(consultas(), 0u);
+
+    // A new order of the company farmer: a lookup.
+    std::vector<std::pair<QString, QVariant>> partes;
+    for (const char* nome : {"Código Pecuarista", "Pecuarista", "ID_PECUARISTA", "ID_ENTIDADE_PROPRIETARIO",
+                             "ID_PROPRIEDADE_RURAL", "Código Funcionário", "ID_DESTINO_ABATE", "SIGLA"})
+        partes.emplace_back(QString::fromUtf8(nome), campo(nome).Value());
+    lista->MainTable.Insert();
+    for (const auto& [nome, v] : partes) lista->MainTable.FieldByName(nome).SetValue(v);
+    ASSERT_TRUE(posta()) << seam.Texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(consultas(), 1u);
+
+    // A natural person is never looked up, not even on a new order.
+    base.exec(QStringLiteral("update orbex_ven.entidade set tipo_entidade = 'F' where id_entidade = %1").arg(entidade));
+    lista->MainTable.Insert();
+    for (const auto& [nome, v] : partes) lista->MainTable.FieldByName(nome).SetValue(v);
+    ASSERT_TRUE(posta());
+    EXPECT_EQ(consultas(), 1u);
+}
+
+TEST_F(CadastroPecuaristaJuridico, ManagerForaDoArRecusaAGravacao) {
+    base.exec(QStringLiteral("update orbex_nfe.parametros set edoc_porta = %1 where codigo_empresa = 1").arg(FakeHttpServer::unusedPort()));
+    abreLista(ordem);
+    edita();
+    campo("ID_PROPRIEDADE_RURAL").SetAsInteger(outra);
+    EXPECT_FALSE(posta());
+    EXPECT_EQ(seam.Texts(), QStringList{kSemStatus});
+    EXPECT_NE(fazendaDaOrdem(base, ordem), outra);
+}
+
+}  // namespace
