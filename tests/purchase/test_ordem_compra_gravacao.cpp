@@ -121,11 +121,20 @@ public:
             if (confere) confere(d);
             if (d.isVisible()) {
                 seam.AnswerMessage(ui::mrNo);
-                d.B_Sair->Click();
+                // The refusal left the focus on a code edit whose own leave check may
+                // refuse the close as well; the editor is freed all the same.
+                try {
+                    d.B_Sair->Click();
+                } catch (const db::EAbort&) {
+                }
             }
             return static_cast<int>(ui::mrNone);
         });
-        lista->B_Altera->Click();
+        try {
+            lista->B_Altera->Click();
+        } catch (const db::EAbort&) {
+            // a leave check refusing as the editor goes; what the save did is checked above
+        }
     }
 
     qint64 nova(const QString& sql) const { return base.scalar(sql).toLongLong(); }
