@@ -15,6 +15,11 @@
 --   already linked to order 24547.
 
 UPDATE orbex_pec.parametros SET dias_limite_abate = 30;
+
+-- The employees are entities too: the buyer of an order must be an active one.
+INSERT INTO orbex_ven.entidade (id_entidade, codigo_entidade, nome, ativa, tipo_entidade)
+SELECT 260 + f.codigo_funcionario, 1260 + f.codigo_funcionario, f.nome, 1, 'F' FROM orbex_rh.funcionario f;
+UPDATE orbex_rh.funcionario SET id_entidade = 260 + codigo_funcionario;
 UPDATE orbex.config_orbex SET utiliza_ordem_recebimento = 1, utiliza_rastreabilidade = 0;
 
 INSERT INTO orbex_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, cep, numero_car, roteiro) VALUES

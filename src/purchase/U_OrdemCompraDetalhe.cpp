@@ -1267,7 +1267,7 @@ void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick(ui::TObject*) {
 
 void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(const QVariant& ordem_compra, const QVariant& ordem_recebimento) {
     if (!pnlOrdemRecebimento->Visible()) return;
-    if (b_vincularOrdemRecebimento->Caption() == QLatin1String("Desfazer Vínculo")) {
+    if (b_vincularOrdemRecebimento->Caption() == QStringLiteral("Desfazer Vínculo")) {
         db::StoredProc desfaz(db::Data_Base(), QStringLiteral("orbex_pec.pkg_ordem_compra_gado__desvincular_ordem_recebimento"));
         desfaz.AddParam(QStringLiteral("p_id_ordem_compra_gado")).SetValue(ordem_compra);
         desfaz.ExecProc();
