@@ -2,7 +2,8 @@
 # Pictures of the incoming-billing screens on the demo plant: builds the demo
 # database, builds the picture programs and runs them offscreen; the main window, its
 # search panel (three pages), the carcass consultation of an order, the purchase-order
-# editor (every visible tab, opened from the order list and from the billing) and the
+# editor (every visible tab, opened from the order list and from the billing; its header
+# in the three signature-card states; the page "Propriedade Recebimento") and the
 # re-authentication dialog are written as PNG files. Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

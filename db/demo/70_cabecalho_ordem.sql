@@ -69,3 +69,10 @@ SELECT v.id, 'R', 1, (SELECT min(id_linha_producao) FROM orbex_pcp.linha_produca
                (24603, 2, NULL::numeric, NULL::numeric, 'Carga sem nota - Sidrolândia'),
                (24604, 5, 201, 301, 'Fazenda Santa Fé - Bandeirantes')) v(id, dias, entidade, fazenda, procedencia);
 UPDATE orbex_pec.ordem_compra_gado SET id_ordem_recebimento = 24604 WHERE id_ordem_compra_gado = 24547;
+
+-- Orders whose procedência requires the signature check, one per card state: 24547
+-- (valid card), 24525 (expired card), 24505 (no card). Order 24566 records the farmer
+-- and farm its cattle are received from.
+UPDATE orbex_pec.ordem_compra_gado SET id_destino_abate = 2 WHERE id_ordem_compra_gado = 24525;
+UPDATE orbex_pec.ordem_compra_gado SET id_entidade_proprietario_receb = 203, id_propriedade_rural_receb = 303
+ WHERE id_ordem_compra_gado = 24566;

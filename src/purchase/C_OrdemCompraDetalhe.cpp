@@ -186,12 +186,13 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
         edit(Panel5, QStringLiteral("DBEdtCompradorOrdemCompra"), QStringLiteral("Comprador Ordem Compra"), 82, 16, 178, true);
 
     pnlCartaoAssinatura = new ui::TPanel(p, QStringLiteral("pnlCartaoAssinatura"));
-    pnlCartaoAssinatura->SetBounds(798, 4, 196, 78);
+    pnlCartaoAssinatura->SetBounds(560, 170, 230, 42);
     pnlCartaoAssinatura->SetCaption({});
     pnlCartaoAssinatura->SetColor(ui::RGBToColor(0, 185, 0));
     pnlCartaoAssinatura->SetVisible(false);
     lblCartaoAssinatura = new ui::TLabel(pnlCartaoAssinatura, QStringLiteral("lblCartaoAssinatura"));
-    lblCartaoAssinatura->SetBounds(6, 6, 184, 66);
+    lblCartaoAssinatura->SetAutoSize(false);
+    lblCartaoAssinatura->SetBounds(6, 4, 218, 34);
     lblCartaoAssinatura->SetWordWrap(true);
     lblCartaoAssinatura->SetFontStyle(ui::fsBold);
     lblCartaoAssinatura->SetFontColor(ui::clWhite);
@@ -206,7 +207,8 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
     // How a truck reaches the farm.
     Label19 = rotulo(p, QStringLiteral("Label19"), QStringLiteral("Roteiro"), 8, 174);
     cxDBRoteiro = new ui::TDBMemo(p, QStringLiteral("cxDBRoteiro"));
-    cxDBRoteiro->SetBounds(60, 172, 730, 38);
+    // Narrower than the header: the signature-card panel shares its line.
+    cxDBRoteiro->SetBounds(60, 172, 494, 38);
     cxDBRoteiro->SetReadOnly(true);
     cxDBRoteiro->SetDataField(QStringLiteral("ROTEIRO"));
 }
@@ -296,7 +298,7 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
     b_moeda = botaoPesquisa(g, QStringLiteral("b_moeda"), QStringLiteral("Pesquisa Moedas"), 258, 19);
     DBEdtDescricaoMoeda = edit(QStringLiteral("DBEdtDescricaoMoeda"), QStringLiteral("Descrição Moeda"), 284, 20, 140, true);
     Label25 = rotulo(g, QStringLiteral("Label25"), QStringLiteral("Procedência"), 432, 6);
-    DBEdt_Procedencia = edit(QStringLiteral("DBEdt_Procedencia"), QStringLiteral("ID_DESTINO_ABATE"), 432, 20, 40, false);
+    DBEdt_Procedencia = edit(QStringLiteral("DBEdt_Procedencia"), QStringLiteral("SIGLA"), 432, 20, 40, false);
     b_destino_abate = botaoPesquisa(g, QStringLiteral("b_destino_abate"), QStringLiteral("Pesquisa Destinos de Abate"), 474, 19);
     DBEdtDescricaoDestino =
         edit(QStringLiteral("DBEdtDescricaoDestino"), QStringLiteral("DESCRICAO_DESTINO_ABATE"), 500, 20, 160, true);

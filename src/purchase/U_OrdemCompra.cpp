@@ -497,7 +497,8 @@ void TF_OrdemCompra::MainTableAfterOpen(db::DataSet& DataSet) {
     // Numbers and codes read as the plant writes them, without thousands separators.
     for (const char* codigo : {"Número Ordem Compra", "Código Assessor", "Código Pecuarista", "ID_PROPRIEDADE_RURAL",
                                "Código Funcionário", "Código Transportadora", "Código Moeda", "CODIGO_RESPONSAVEL_ABATE",
-                               "ID_DESTINO_ABATE", "ID_MODIFICA_OC"})
+                               "ID_DESTINO_ABATE", "ID_MODIFICA_OC", "CODIGO_ENTIDADE_RECEB", "ID_PROPRIEDADE_RURAL_RECEB",
+                               "ID_ORDEM_RECEBIMENTO"})
         DataSet.FieldByName(QString::fromUtf8(codigo)).DisplayFormat = QStringLiteral("0");
     for (const char* campo : {"Distância Terra", "Distância Asfalto", "Distância Total", "Valor Total", "ALIQUOTA_ICMS",
                               "REDUCAO_ICMS", "VALOR_ICMS", "VALOR_FUNRURAL", "ALIQUOTA_FUNRURAL", "KM_FRETE",
