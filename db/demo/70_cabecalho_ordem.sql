@@ -76,3 +76,11 @@ UPDATE orbex_pec.ordem_compra_gado SET id_ordem_recebimento = 24604 WHERE id_ord
 UPDATE orbex_pec.ordem_compra_gado SET id_destino_abate = 2 WHERE id_ordem_compra_gado = 24525;
 UPDATE orbex_pec.ordem_compra_gado SET id_entidade_proprietario_receb = 203, id_propriedade_rural_receb = 303
  WHERE id_ordem_compra_gado = 24566;
+
+-- How the assessors are paid: Marcos Vinícius Tavares (603) a fixed value per order,
+-- the others a rate on the cattle's value.
+INSERT INTO orbex_pec.tipo_comissao (id_tipo_comissao, descricao, metodo_calculo) VALUES
+  (1, 'PERCENTUAL SOBRE O VALOR', 'P'), (2, 'VALOR FIXO POR ORDEM', 'F');
+INSERT INTO orbex_pec.assessor_pecuario (id_assessor_pecuario, id_entidade, id_tipo_comissao)
+SELECT id_entidade - 100, id_entidade, CASE id_entidade WHEN 103 THEN 2 ELSE 1 END
+  FROM orbex_ven.entidade WHERE id_entidade BETWEEN 101 AND 105;

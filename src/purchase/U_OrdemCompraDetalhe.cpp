@@ -407,10 +407,12 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     PageControl2->SetActivePage(TabSheet2);
     gbNegociacaoMercadoFuturo->SetVisible(Ligado(compra, "ACEITE_NEGOCIACAO_FUTURA"));
 
-    // The lot grids; "Rastreado" is shown, never typed.
+    // The lot grids; "Rastreado" is shown, never typed; the slaughter kind stays
+    // while no carcass has entered stock.
     cxGrid2->SetEnabled(true);
     cxGrid1->SetEnabled(true);
     DBChkRastreado->SetEnabled(false);
+    HabilitaControles(pnlTipoAbate, !lista->VerificaExisteAbate());
 
     // The general negotiation page on top.
     PageControl2->SetActivePage(TabSheet2);
@@ -443,6 +445,8 @@ void TF_OrdemCompraDetalhe::PageControl2Change(ui::TObject*) {
         login_alteracao_LoteAbatePreco = false;
         permite_alterar_precos_lote = false;
     }
+    pnlTipoAbate->SetEnabled(true);
+    pnlTipoAbate->SetEnabled(!F_OrdemCompra->VerificaExisteAbate());
 }
 
 void TF_OrdemCompraDetalhe::VerificaPesos() {

@@ -118,6 +118,45 @@ TEST_F(CabecalhoOrdemCompra, PecuaristaInativoEAbateDeTerceiroSemAlmoxarifadoRec
 }
 
 // ---------------------------------------------------------------------------------
+// Assessor.
+
+TEST_F(CabecalhoOrdemCompra, AssessorValidoInativoOuSemRelacao) {
+    TF_OrdemCompraDetalhe& d = editor(ordemDe(201, 301));
+    // A fixed-value assessor shows the commission value.
+    campo("Código Assessor").SetAsInteger(603);
+    d.DBEdit1Exit(d.DBEdit1);
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(campo("ID_ENTIDADE_ACESSOR").AsInteger(), 103);
+    EXPECT_EQ(campo("Assessor Pecuário").AsString(), QStringLiteral("Marcos Vinícius Tavares"));
+    EXPECT_TRUE(d.vComissaoFixa);
+    EXPECT_TRUE(d.DBE_Comissao->Visible());
+    campo("Código Assessor").SetAsInteger(602);
+    d.DBEdit1Exit(d.DBEdit1);
+    EXPECT_FALSE(d.vComissaoFixa);
+    EXPECT_FALSE(d.DBE_Comissao->Visible());
+
+    // A farmer is no assessor: the code and the name are cleared.
+    campo("Código Assessor").SetAsInteger(1202);
+    d.DBEdit1Exit(d.DBEdit1);
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("O Código selecionado não é um assessor valido! ")});
+    EXPECT_TRUE(campo("Código Assessor").IsNull());
+    EXPECT_TRUE(campo("Assessor Pecuário").IsNull());
+
+    seam.messages.clear();
+    base.exec(QStringLiteral("update orbex_ven.entidade set ativa = 0 where id_entidade = 104"));
+    campo("Código Assessor").SetAsInteger(604);
+    EXPECT_THROW(d.DBEdit1Exit(d.DBEdit1), db::EAbort);
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. "
+                                                       "Verificar o Cadastro de Entidades! ")});
+
+    // No assessor: an empty name.
+    campo("Código Assessor").Clear();
+    d.DBEdit1Exit(d.DBEdit1);
+    EXPECT_TRUE(campo("ID_ENTIDADE_ACESSOR").IsNull());
+    EXPECT_TRUE(campo("Assessor Pecuário").IsNull());
+}
+
+// ---------------------------------------------------------------------------------
 // Farm: reference prices, distances, blocks.
 
 TEST_F(CabecalhoOrdemCompra, FazendaTrocadaReescrevePautaEDistancias) {

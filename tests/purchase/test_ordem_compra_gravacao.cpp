@@ -297,6 +297,35 @@ TEST_F(TrocaDeFazenda, FazendaDoRecebimentoIgualAAnteriorRecusadaNaEdicao) {
 }
 
 // ---------------------------------------------------------------------------------
+// The slaughter scale and the slaughter itself (steps 1 and the detail's locks).
+
+TEST_F(GravacaoOrdemCompra, EscalaFechadaEAbateComSeusLimites) {
+    const qint64 ordem = OrdemCompraBuilder(base).lote({}, 2).cria();
+    abreLista(ordem);
+    EXPECT_FALSE(lista->VerificaExisteEscalaAbate());
+    // Carcasses weighed but not yet in stock: no slaughter.
+    EXPECT_FALSE(lista->VerificaExisteAbate());
+    base.exec(QStringLiteral("update orbex_pec.carcaca_pesagem set liberado_entrada = 1 where id_lote_abate in"
+                             " (select id_lote_abate from orbex_pec.lote_abate where id_ordem_compra_gado = %1)"
+                             " and carcaca1 = 2")
+                  .arg(ordem));
+    EXPECT_TRUE(lista->VerificaExisteAbate());
+
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_fechamento = current_date where id_ordem_compra_gado = %1").arg(ordem));
+    EXPECT_TRUE(lista->VerificaExisteEscalaAbate());
+    // Nothing of the farmer or farm changed: the closed scale lets the save through.
+    edita();
+    campo("Observação").SetAsString(QStringLiteral("escala fechada"));
+    EXPECT_TRUE(posta()) << seam.Texts().join(QStringLiteral(" / ")).toStdString();
+    // The farmer changed: refused.
+    edita();
+    campo("Código Pecuarista").SetAsInteger(1201);
+    EXPECT_FALSE(posta());
+    EXPECT_EQ(seam.Texts().value(0).left(40), QStringLiteral("ATENÇÃO! Operação não Permitida!. Escala"));
+    lista->MainTable.Cancel();
+}
+
+// ---------------------------------------------------------------------------------
 // Billed lots (step 8): only an order whose every lot is billed is refused.
 
 TEST_F(GravacaoOrdemCompra, LotesFaturadosNaoFaturadosECancelados) {
