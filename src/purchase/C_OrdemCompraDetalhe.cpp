@@ -164,16 +164,16 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
     Label8 = rotulo(p, QStringLiteral("Label8"), QStringLiteral("Usuário Aprovação"), 124, 130);
     DBEdtUsuarioAprovacao =
         edit(p, QStringLiteral("DBEdtUsuarioAprovacao"), QStringLiteral("USUARIO_APROVACAO"), 124, 144, 110, true);
-    pnlResponsavelAbate = new ui::TPanel(p, QStringLiteral("pnlResponsavelAbate"));
-    pnlResponsavelAbate->SetBounds(236, 128, 290, 40);
-    pnlResponsavelAbate->SetBevelOuter(ui::bvNone);
-    pnlResponsavelAbate->SetCaption({});
-    Label20 = rotulo(pnlResponsavelAbate, QStringLiteral("Label20"), QStringLiteral("Responsável Abate"), 4, 2);
+    PNL_ResponsavelAbate = new ui::TPanel(p, QStringLiteral("PNL_ResponsavelAbate"));
+    PNL_ResponsavelAbate->SetBounds(236, 128, 290, 40);
+    PNL_ResponsavelAbate->SetBevelOuter(ui::bvNone);
+    PNL_ResponsavelAbate->SetCaption({});
+    Label20 = rotulo(PNL_ResponsavelAbate, QStringLiteral("Label20"), QStringLiteral("Responsável Abate"), 4, 2);
     DBEDT_ResponsavelAbate =
-        edit(pnlResponsavelAbate, QStringLiteral("DBEDT_ResponsavelAbate"), QStringLiteral("CODIGO_RESPONSAVEL_ABATE"), 4, 16, 56, false);
-    BTN_ResponsavelAbate = botaoPesquisa(pnlResponsavelAbate, QStringLiteral("BTN_ResponsavelAbate"),
+        edit(PNL_ResponsavelAbate, QStringLiteral("DBEDT_ResponsavelAbate"), QStringLiteral("CODIGO_RESPONSAVEL_ABATE"), 4, 16, 56, false);
+    BTN_ResponsavelAbate = botaoPesquisa(PNL_ResponsavelAbate, QStringLiteral("BTN_ResponsavelAbate"),
                                          QStringLiteral("Pesquisa Responsável pelo Abate"), 62, 15);
-    DBEdtNomeResponsavelAbate = edit(pnlResponsavelAbate, QStringLiteral("DBEdtNomeResponsavelAbate"),
+    DBEdtNomeResponsavelAbate = edit(PNL_ResponsavelAbate, QStringLiteral("DBEdtNomeResponsavelAbate"),
                                      QStringLiteral("RESPONSAVEL_ABATE"), 88, 16, 196, true);
     Panel5 = new ui::TPanel(p, QStringLiteral("Panel5"));
     Panel5->SetBounds(528, 128, 264, 40);
@@ -181,13 +181,34 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
     Panel5->SetCaption({});
     Label21 = rotulo(Panel5, QStringLiteral("Label21"), QStringLiteral("Comprador"), 4, 2);
     DBEdit7 = edit(Panel5, QStringLiteral("DBEdit7"), QStringLiteral("Código Funcionário"), 4, 16, 50, false);
+    SpeedButton14 = botaoPesquisa(Panel5, QStringLiteral("SpeedButton14"), QStringLiteral("Pesquisa Acessores"), 56, 15);
     DBEdtCompradorOrdemCompra =
-        edit(Panel5, QStringLiteral("DBEdtCompradorOrdemCompra"), QStringLiteral("Comprador Ordem Compra"), 58, 16, 200, true);
+        edit(Panel5, QStringLiteral("DBEdtCompradorOrdemCompra"), QStringLiteral("Comprador Ordem Compra"), 82, 16, 178, true);
+
+    pnlCartaoAssinatura = new ui::TPanel(p, QStringLiteral("pnlCartaoAssinatura"));
+    pnlCartaoAssinatura->SetBounds(560, 170, 230, 42);
+    pnlCartaoAssinatura->SetCaption({});
+    pnlCartaoAssinatura->SetColor(ui::RGBToColor(0, 185, 0));
+    pnlCartaoAssinatura->SetVisible(false);
+    lblCartaoAssinatura = new ui::TLabel(pnlCartaoAssinatura, QStringLiteral("lblCartaoAssinatura"));
+    lblCartaoAssinatura->SetAutoSize(false);
+    lblCartaoAssinatura->SetBounds(6, 4, 218, 34);
+    lblCartaoAssinatura->SetWordWrap(true);
+    lblCartaoAssinatura->SetFontStyle(ui::fsBold);
+    lblCartaoAssinatura->SetFontColor(ui::clWhite);
+    lblCartaoAssinatura->SetCaption(QStringLiteral("Cartão de Assinatura não anexado ao Cadastro de Pecuarista"));
+    bVisualizarCartaoAssinatura = new ui::TSpeedButton(ToolBar2, QStringLiteral("bVisualizarCartaoAssinatura"));
+    bVisualizarCartaoAssinatura->SetBounds(400, 0, 120, 28);
+    bVisualizarCartaoAssinatura->SetCaption(QStringLiteral("&Cartão Assinatura"));
+    bVisualizarCartaoAssinatura->SetHint(QStringLiteral("Visualizar o Cartão de Assinatura do Pecuarista"));
+    bVisualizarCartaoAssinatura->SetFlat(true);
+    bVisualizarCartaoAssinatura->SetVisible(false);
 
     // How a truck reaches the farm.
     Label19 = rotulo(p, QStringLiteral("Label19"), QStringLiteral("Roteiro"), 8, 174);
     cxDBRoteiro = new ui::TDBMemo(p, QStringLiteral("cxDBRoteiro"));
-    cxDBRoteiro->SetBounds(60, 172, 730, 38);
+    // Narrower than the header: the signature-card panel shares its line.
+    cxDBRoteiro->SetBounds(60, 172, 494, 38);
     cxDBRoteiro->SetReadOnly(true);
     cxDBRoteiro->SetDataField(QStringLiteral("ROTEIRO"));
 }
@@ -209,6 +230,32 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
     tbPropriedadeRecebimento->SetCaption(QStringLiteral("Propriedade Recebimento"));
     // Shown when the cattle are received on another farm.
     tbPropriedadeRecebimento->SetTabVisible(false);
+    {
+        QWidget* r = tbPropriedadeRecebimento;
+        auto editReceb = [this, r](const QString& nome, const QString& campo, int top) {
+            auto* e = new ui::TDBEdit(r, nome);
+            e->SetBounds(8, top, 64, 21);
+            e->SetDataSource(ordem_);
+            e->SetDataField(campo);
+            return e;
+        };
+        auto textoReceb = [this, r](const QString& nome, const QString& campo, int top) {
+            auto* t = new ui::TDBText(r, nome);
+            t->SetBounds(102, top + 3, 360, 16);
+            t->SetDataSource(ordem_);
+            t->SetDataField(campo);
+            return t;
+        };
+        lblPecuaristaReceb = rotulo(r, QStringLiteral("lblPecuaristaReceb"), QStringLiteral("Pecuarista"), 8, 6);
+        edtPecuaristaReceb = editReceb(QStringLiteral("edtPecuaristaReceb"), QStringLiteral("CODIGO_ENTIDADE_RECEB"), 20);
+        btnPecuaristaReceb = botaoPesquisa(r, QStringLiteral("btnPecuaristaReceb"), QStringLiteral("Pesquisa Proprietários"), 74, 19);
+        txtPecuaristaReceb = textoReceb(QStringLiteral("txtPecuaristaReceb"), QStringLiteral("NOME_ENTIDADE_RECEB"), 20);
+        lblPropriedadeReceb = rotulo(r, QStringLiteral("lblPropriedadeReceb"), QStringLiteral("Propriedade Rural"), 8, 48);
+        edtPropriedadeReceb = editReceb(QStringLiteral("edtPropriedadeReceb"), QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"), 62);
+        btnPropriedadeReceb =
+            botaoPesquisa(r, QStringLiteral("btnPropriedadeReceb"), QStringLiteral("Pesquisa Propriedades Rurais"), 74, 61);
+        txtPropriedadeSec = textoReceb(QStringLiteral("txtPropriedadeSec"), QStringLiteral("DESC_PROPRIEDADE_RECEBIMENTO"), 62);
+    }
     TabPesoVivoLote = new ui::TTabSheet(PageControl1, QStringLiteral("TabPesoVivoLote"));
     TabPesoVivoLote->SetCaption(QStringLiteral("Peso Vivo"));
 
@@ -251,7 +298,7 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
     b_moeda = botaoPesquisa(g, QStringLiteral("b_moeda"), QStringLiteral("Pesquisa Moedas"), 258, 19);
     DBEdtDescricaoMoeda = edit(QStringLiteral("DBEdtDescricaoMoeda"), QStringLiteral("Descrição Moeda"), 284, 20, 140, true);
     Label25 = rotulo(g, QStringLiteral("Label25"), QStringLiteral("Procedência"), 432, 6);
-    DBEdt_Procedencia = edit(QStringLiteral("DBEdt_Procedencia"), QStringLiteral("ID_DESTINO_ABATE"), 432, 20, 40, false);
+    DBEdt_Procedencia = edit(QStringLiteral("DBEdt_Procedencia"), QStringLiteral("SIGLA"), 432, 20, 40, false);
     b_destino_abate = botaoPesquisa(g, QStringLiteral("b_destino_abate"), QStringLiteral("Pesquisa Destinos de Abate"), 474, 19);
     DBEdtDescricaoDestino =
         edit(QStringLiteral("DBEdtDescricaoDestino"), QStringLiteral("DESCRICAO_DESTINO_ABATE"), 500, 20, 160, true);
@@ -388,6 +435,20 @@ void TCF_OrdemCompraDetalhe::CriaAbas() {
     pnlOrdemRecebimento->SetBounds(0, 0, 1000, 40);
     pnlOrdemRecebimento->SetAlign(ui::alTop);
     pnlOrdemRecebimento->SetCaption({});
+    lblOrdemRecebimento = rotulo(pnlOrdemRecebimento, QStringLiteral("lblOrdemRecebimento"), QStringLiteral("Ordem Recebimento"), 8, 12);
+    DBEditOrdemRecebimento = new ui::TDBEdit(pnlOrdemRecebimento, QStringLiteral("DBEditOrdemRecebimento"));
+    DBEditOrdemRecebimento->SetBounds(112, 9, 72, 21);
+    DBEditOrdemRecebimento->SetDataSource(ordem_);
+    DBEditOrdemRecebimento->SetDataField(QStringLiteral("ID_ORDEM_RECEBIMENTO"));
+    bPesquisaOrdemRecebimento = botaoPesquisa(pnlOrdemRecebimento, QStringLiteral("bPesquisaOrdemRecebimento"),
+                                              QStringLiteral("Pesquisa Ordens de Recebimento"), 186, 8);
+    DBTextOrdemRecebimento = new ui::TDBText(pnlOrdemRecebimento, QStringLiteral("DBTextOrdemRecebimento"));
+    DBTextOrdemRecebimento->SetBounds(214, 12, 330, 16);
+    DBTextOrdemRecebimento->SetDataSource(ordem_);
+    DBTextOrdemRecebimento->SetDataField(QStringLiteral("PROCEDENCIA_ORDEM_RECEBIMENTO"));
+    b_vincularOrdemRecebimento = new ui::TButton(pnlOrdemRecebimento, QStringLiteral("b_vincularOrdemRecebimento"));
+    b_vincularOrdemRecebimento->SetBounds(552, 7, 130, 25);
+    b_vincularOrdemRecebimento->SetCaption(QStringLiteral("Vincular Recebimento"));
     DBGrid17 = new ui::TDBGrid(TabSheet9, QStringLiteral("DBGrid17"));
     DBGrid17->SetBounds(0, 300, 1000, 160);
     DBGrid17->SetAlign(ui::alBottom);
@@ -419,10 +480,10 @@ void TCF_OrdemCompraDetalhe::CriaAbas() {
 
     tabApiIntegracao = aba(QStringLiteral("tabApiIntegracao"), QStringLiteral("API Integração"));
     Label28 = rotulo(tabApiIntegracao, QStringLiteral("Label28"), QStringLiteral("Ordem Compra Origem"), 8, 8);
-    edtOrdemCompraOrigem = new ui::TDBEdit(tabApiIntegracao, QStringLiteral("edtOrdemCompraOrigem"));
-    edtOrdemCompraOrigem->SetBounds(8, 22, 140, 21);
-    edtOrdemCompraOrigem->SetDataSource(ordem_);
-    edtOrdemCompraOrigem->SetDataField(QStringLiteral("ID_ORDEM_COMPRA_INTEGRACAO"));
+    edtIdOrdemCompraIntegracao = new ui::TDBEdit(tabApiIntegracao, QStringLiteral("edtIdOrdemCompraIntegracao"));
+    edtIdOrdemCompraIntegracao->SetBounds(8, 22, 140, 21);
+    edtIdOrdemCompraIntegracao->SetDataSource(ordem_);
+    edtIdOrdemCompraIntegracao->SetDataField(QStringLiteral("ID_ORDEM_COMPRA_INTEGRACAO"));
 
     TabSheet3 = aba(QStringLiteral("TabSheet3"), QStringLiteral("Observação"));
     auto memo = [this](const QString& nomeCaixa, const QString& caption, const QString& nomeMemo, const QString& campo,

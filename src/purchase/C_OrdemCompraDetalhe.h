@@ -70,7 +70,7 @@ public:
     ui::TDBEdit* DBEdtLongitude;
     ui::TLabel* Label19;
     ui::TDBMemo* cxDBRoteiro;
-    ui::TPanel* pnlResponsavelAbate;
+    ui::TPanel* PNL_ResponsavelAbate;
     ui::TLabel* Label20;
     ui::TDBEdit* DBEDT_ResponsavelAbate;
     ui::TSpeedButton* BTN_ResponsavelAbate;
@@ -78,7 +78,12 @@ public:
     ui::TPanel* Panel5;
     ui::TLabel* Label21;
     ui::TDBEdit* DBEdit7;
+    ui::TSpeedButton* SpeedButton14;
     ui::TDBEdit* DBEdtCompradorOrdemCompra;
+    // The farmer's signature card, where the procedência requires the check.
+    ui::TPanel* pnlCartaoAssinatura;
+    ui::TLabel* lblCartaoAssinatura;
+    ui::TSpeedButton* bVisualizarCartaoAssinatura;
 
     // Order tool bar.
     ui::TToolBar* ToolBar2;
@@ -105,6 +110,15 @@ public:
     ui::TTabSheet* TabPesoVivo;
     ui::TTabSheet* tbPropriedadeRecebimento;
     ui::TTabSheet* TabPesoVivoLote;
+    // "Propriedade Recebimento": the farmer and farm the cattle come from.
+    ui::TLabel* lblPecuaristaReceb;
+    ui::TDBEdit* edtPecuaristaReceb;
+    ui::TSpeedButton* btnPecuaristaReceb;
+    ui::TDBText* txtPecuaristaReceb;
+    ui::TLabel* lblPropriedadeReceb;
+    ui::TDBEdit* edtPropriedadeReceb;
+    ui::TSpeedButton* btnPropriedadeReceb;
+    ui::TDBText* txtPropriedadeSec;
     ui::TLabel* Label22;
     ui::TDBDateEdit* AdrockDBDateTimeEdit1;
     ui::TLabel* Label23;
@@ -154,6 +168,11 @@ public:
     ui::TDBGrid* DBGrid15;
     // "Recebimento".
     ui::TPanel* pnlOrdemRecebimento;
+    ui::TLabel* lblOrdemRecebimento;
+    ui::TDBEdit* DBEditOrdemRecebimento;
+    ui::TSpeedButton* bPesquisaOrdemRecebimento;
+    ui::TDBText* DBTextOrdemRecebimento;
+    ui::TButton* b_vincularOrdemRecebimento;
     ui::TDBGrid* DBGrid16;
     ui::TDBGrid* DBGrid17;
     // "Lotes Abate".
@@ -168,7 +187,7 @@ public:
     ui::TDBGrid* grdContaBancaria;
     // "API Integração".
     ui::TLabel* Label28;
-    ui::TDBEdit* edtOrdemCompraOrigem;
+    ui::TDBEdit* edtIdOrdemCompraIntegracao;
     // "Observação".
     ui::TGroupBox* GroupBoxObservacao;
     ui::TDBMemo* DBMemo1;

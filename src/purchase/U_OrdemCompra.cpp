@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include "src/frame/U_ORBEX.h"
+#include "src/integration/U_SEFAZ.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 
 TF_OrdemCompra* F_OrdemCompra = nullptr;
@@ -283,6 +284,72 @@ QStringList ordemCompraSqlInclui() {
             QStringLiteral("VALUES"), QStringLiteral("  (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")")};
 }
 
+// Refusals of the order's save: the message, the focus on the editor's control
+// named (when the editor can give it), then the silent abort that keeps the row in
+// edit.
+[[noreturn]] void recusaGravacao(const QString& texto, ui::MsgDlgType tipo, ui::TControl* foco = nullptr) {
+    ui::MessageDlg(texto, tipo, ui::mbOK);
+    if (foco != nullptr && foco->CanFocus()) foco->SetFocus();
+    db::Abort();
+}
+
+[[noreturn]] void recusaAtencao(const QString& texto, ui::TControl* foco = nullptr) {
+    ui::MessageBox(texto, QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
+    if (foco != nullptr && foco->CanFocus()) foco->SetFocus();
+    db::Abort();
+}
+
+template <class Controle>
+ui::TControl* controleDetalhe(Controle* TCF_OrdemCompraDetalhe::*controle) {
+    return F_OrdemCompraDetalhe != nullptr ? F_OrdemCompraDetalhe->*controle : nullptr;
+}
+
+// The value before the current edit: the row as read, Null for a new row.
+QVariant valorAnterior(const db::DataSet& d, const QString& campo) {
+    if (d.State() == db::DataSetState::Insert) return {};
+    return d.FieldByName(campo).OldValue();
+}
+
+bool mesmoValor(const QVariant& a, const QVariant& b) {
+    const bool nulo_a = !a.isValid() || a.isNull();
+    const bool nulo_b = !b.isValid() || b.isNull();
+    if (nulo_a || nulo_b) return nulo_a == nulo_b;
+    if (a.metaType().id() == QMetaType::QDateTime || b.metaType().id() == QMetaType::QDateTime ||
+        a.metaType().id() == QMetaType::QDate || b.metaType().id() == QMetaType::QDate)
+        return a.toDateTime() == b.toDateTime();
+    bool ok_a = false, ok_b = false;
+    const double x = a.toDouble(&ok_a), y = b.toDouble(&ok_b);
+    if (ok_a && ok_b) return x == y;
+    return a.toString() == b.toString();
+}
+
+// The field's value differs from its value before the edit (always, for a new row
+// with a value).
+bool mudou(const db::DataSet& d, const char* campo) {
+    const QString nome = QString::fromUtf8(campo);
+    return !mesmoValor(d.FieldByName(nome).Value(), valorAnterior(d, nome));
+}
+
+// A number as the plant's default format writes it: no thousands separator, the
+// decimal comma only where there are decimals.
+QString numeroPadrao(double valor) {
+    return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A look-up whose failure counts as "no": those checks of the save answer false
+// rather than stop it.
+bool existeOuFalso(const QStringList& sql, const std::function<void(db::Query&)>& parametros) {
+    try {
+        db::Query q(db::Data_Base());
+        q.SQL = sql;
+        parametros(q);
+        q.Open();
+        return !q.IsEmpty();
+    } catch (const db::EDatabaseError&) {
+        return false;
+    }
+}
+
 // A box of the situation check: titled "Atenção", with the warning icon.
 bool recusa(const QString& texto) {
     ui::MessageBox(texto, QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
@@ -305,6 +372,8 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner)
     CriaComponentes();
 
     MainTable.AfterInsert = [this](db::DataSet& d) { MainTableAfterInsert(d); };
+    MainTable.BeforePost = [this](db::DataSet& d) { MainTableBeforePost(d); };
+    MainTable.BeforeDelete = [this](db::DataSet& d) { MainTableBeforeDelete(d); };
     B_Novo->OnClick = [this](ui::TObject* s) { B_NovoClick(s); };
 }
 
@@ -428,7 +497,8 @@ void TF_OrdemCompra::MainTableAfterOpen(db::DataSet& DataSet) {
     // Numbers and codes read as the plant writes them, without thousands separators.
     for (const char* codigo : {"Número Ordem Compra", "Código Assessor", "Código Pecuarista", "ID_PROPRIEDADE_RURAL",
                                "Código Funcionário", "Código Transportadora", "Código Moeda", "CODIGO_RESPONSAVEL_ABATE",
-                               "ID_DESTINO_ABATE", "ID_MODIFICA_OC"})
+                               "ID_DESTINO_ABATE", "ID_MODIFICA_OC", "CODIGO_ENTIDADE_RECEB", "ID_PROPRIEDADE_RURAL_RECEB",
+                               "ID_ORDEM_RECEBIMENTO"})
         DataSet.FieldByName(QString::fromUtf8(codigo)).DisplayFormat = QStringLiteral("0");
     for (const char* campo : {"Distância Terra", "Distância Asfalto", "Distância Total", "Valor Total", "ALIQUOTA_ICMS",
                               "REDUCAO_ICMS", "VALOR_ICMS", "VALOR_FUNRURAL", "ALIQUOTA_FUNRURAL", "KM_FRETE",
@@ -603,4 +673,507 @@ void AbreOrdemCompra(QWidget* owner, const QVariant& idOrdemCompra, const QVaria
         throw;
     }
     libera();
+}
+
+// ---- The guard of the order row ------------------------------------------------------
+
+QVariant TF_OrdemCompra::EmpresaSelecionada() const {
+    if (Q_Empresa.Active() && !Q_Empresa.IsEmpty()) return Q_Empresa.FieldByName(QStringLiteral("Codigo_Empresa")).Value();
+    return MainTable.FieldByName(QStringLiteral("Empresa")).Value();
+}
+
+void TF_OrdemCompra::AbreVerificaSituacao(const QVariant& propriedade) {
+    Q_VerificaSituacao.Close();
+    Q_VerificaSituacao.ParamByName(QStringLiteral("id_propriedade_rural")).SetValue(propriedade);
+    Q_VerificaSituacao.Open();
+}
+
+void TF_OrdemCompra::RecusaPropriedadeBloqueada() {
+    if (Q_VerificaSituacao.IsEmpty()) return;
+    if (Q_VerificaSituacao.FieldByName(QStringLiteral("Tipo")).AsString() != QLatin1String("B")) return;
+    if (Q_VerificaSituacao.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() == QLatin1String("A")) return;
+    recusaAtencao(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
+                  Q_VerificaSituacao.FieldByName(QStringLiteral("Motivo")).AsString());
+}
+
+void TF_OrdemCompra::MainTableBeforePost(db::DataSet& DataSet) {
+    auto campo = [&DataSet](const char* nome) -> db::Field& { return DataSet.FieldByName(QString::fromUtf8(nome)); };
+    const bool novo = DataSet.State() == db::DataSetState::Insert;
+    const bool editando = DataSet.State() == db::DataSetState::Edit;
+    const QVariant ordem = campo("Número Ordem Compra").Value();
+    auto porOrdem = [&ordem](db::Query& q) { q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(ordem); };
+    const bool pecuaristaMudou = mudou(DataSet, "Código Pecuarista");
+    const bool propriedadeMudou = mudou(DataSet, "ID_PROPRIEDADE_RURAL");
+    auto* DBEdit2 = controleDetalhe(&TF_OrdemCompraDetalhe::DBEdit2);
+
+    // 1. Once the scale is closed the farmer and the farm stay.
+    if (VerificaExisteEscalaAbate() && (pecuaristaMudou || propriedadeMudou))
+        recusaGravacao(QStringLiteral("ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, "
+                                      "não será possivel alterar Pecuarista e Propriedade Rural."),
+                       ui::MsgDlgType::Warning);
+
+    // 2, 3. The farmer and the farm.
+    if (campo("Código Pecuarista").IsNull())
+        recusaGravacao(QStringLiteral("ATENÇÃO! É necessário informar o Pecuarista!"), ui::MsgDlgType::Warning, DBEdit2);
+    if (campo("ID_PROPRIEDADE_RURAL").IsNull())
+        recusaGravacao(QStringLiteral("ATENÇÃO! É necessário informar a Propriedade Rural!"), ui::MsgDlgType::Warning,
+                       controleDetalhe(&TF_OrdemCompraDetalhe::DBEdit3));
+
+    // 4. A receipt of the main farmer: the different-supplier flag goes first.
+    if (editando) {
+        db::Query recebimento(db::Data_Base());
+        recebimento.SQL = {
+            QStringLiteral("SELECT /*PRG# 3356*/ R.PECUARISTA_PRINCIPAL, P.CODIGO_ENTIDADE \"Pecuarista\""),
+            QStringLiteral("  FROM ORBEX_PEC.RECEBIMENTO_GADO R"),
+            QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE P ON P.ID_ENTIDADE = R.ID_ENTIDADE_PROPRIETARIO"),
+            QStringLiteral(" WHERE R.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+            QStringLiteral(" ORDER BY R.ID_RECEBIMENTO_GADO"),
+        };
+        porOrdem(recebimento);
+        recebimento.Open();
+        if (!recebimento.IsEmpty() && recebimento.FieldByName(QStringLiteral("PECUARISTA_PRINCIPAL")).AsInteger() == 1 &&
+            !recebimento.FieldByName(QStringLiteral("Pecuarista")).IsNull() &&
+            recebimento.FieldByName(QStringLiteral("Pecuarista")).AsFloat() == campo("Código Pecuarista").AsFloat())
+            recusaAtencao(QStringLiteral("Já existe Recebimento para essa Ordem de Compra !\r\nPara alterar o Pecuarista e/ou "
+                                         "Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente "
+                                         "no Recebimento!"));
+    }
+
+    // 5. A company farmer must be active in the state's registry.
+    if (novo || (editando && propriedadeMudou)) {
+        db::Query cadastro(db::Data_Base());
+        cadastro.SQL = {
+            QStringLiteral("SELECT /*PRG# 3356*/ NVL(PR.CNPJ_PROPRIEDADE, P.CPF_CNPJ) CPF_CNPJ, NVL(CI.UF, P.UF) UF,"),
+            QStringLiteral("       P.TIPO_ENTIDADE"),
+            QStringLiteral("  FROM ORBEX_VEN.ENTIDADE P"),
+            QStringLiteral("  JOIN ORBEX_PEC.PECUARISTA PC ON PC.ID_ENTIDADE = P.ID_ENTIDADE"),
+            QStringLiteral("  JOIN ORBEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_ENTIDADE = PC.ID_ENTIDADE"),
+            QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP CEP ON CEP.CEP = PR.CEP"),
+            QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CEP.CODIGO_CIDADE"),
+            QStringLiteral(" WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+            QStringLiteral("   AND P.ID_ENTIDADE = :ID_PECUARISTA"),
+        };
+        cadastro.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(campo("ID_PROPRIEDADE_RURAL").Value());
+        cadastro.ParamByName(QStringLiteral("ID_PECUARISTA")).SetValue(campo("ID_PECUARISTA").Value());
+        cadastro.Open();
+        if (!cadastro.IsEmpty() && cadastro.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("J")) {
+            auto* sefaz = ui::Create<TF_SEFAZ>(this);
+            int resultado = -1;
+            try {
+                resultado = sefaz->ConsultaCNPJ(campo("Empresa").AsFloat(), cadastro.FieldByName(QStringLiteral("CPF_CNPJ")).AsString(),
+                                                cadastro.FieldByName(QStringLiteral("UF")).AsString());
+            } catch (...) {
+                sefaz->Free();
+                throw;
+            }
+            sefaz->Free();
+            if (resultado == 1)
+                recusaGravacao(QStringLiteral("ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente "
+                                              "novamente."),
+                               ui::MsgDlgType::Warning, DBEdit2);
+            if (resultado != 0)
+                recusaGravacao(QStringLiteral("ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão "
+                                              "ocorreu. Por favor, tente novamente mais tarde."),
+                               ui::MsgDlgType::Warning);
+        }
+    }
+
+    // 6. A new farmer or farm follows into the receipts and producer invoices, in the
+    // save's transaction.
+    if (editando && (pecuaristaMudou || propriedadeMudou) && ValidaSeExistenciaAcerto() &&
+        (ValidaNecessidadeAtualizaRecebimento() || ValidaNecessidadeAtualizaNotaFiscal())) {
+        if (ui::MessageDlg(QStringLiteral("Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e "
+                                          "Notas Fiscais desta Ordem de Compra. Deseja continuar?"),
+                           ui::MsgDlgType::Confirmation, ui::mbYesNo) != ui::mrYes)
+            db::Abort();
+        db::Query recebimentos(db::Data_Base());
+        recebimentos.SQL = {
+            QStringLiteral("UPDATE /*PRG# 3356*/ ORBEX_PEC.RECEBIMENTO_GADO"),
+            QStringLiteral("   SET ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL,"),
+            QStringLiteral("       ID_ENTIDADE_PROPRIETARIO = :ID_ENTIDADE_PROPRIETARIO"),
+            QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        };
+        recebimentos.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(campo("ID_PROPRIEDADE_RURAL").Value());
+        recebimentos.ParamByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).SetValue(campo("ID_ENTIDADE_PROPRIETARIO").Value());
+        porOrdem(recebimentos);
+        recebimentos.ExecSQL();
+        db::Query notas(db::Data_Base());
+        notas.SQL = {
+            QStringLiteral("UPDATE /*PRG# 3356*/ ORBEX_PEC.NOTA_FISCAL_PRODUTOR"),
+            QStringLiteral("   SET ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL,"),
+            QStringLiteral("       ID_ENTIDADE = :ID_ENTIDADE"),
+            QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        };
+        notas.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(campo("ID_PROPRIEDADE_RURAL").Value());
+        notas.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(campo("ID_ENTIDADE_PROPRIETARIO").Value());
+        porOrdem(notas);
+        notas.ExecSQL();
+    }
+
+    // 7. The farm is the owner's.
+    if (campo("ID_ENTIDADE_PROPRIETARIO").AsFloat() != 0 && campo("ID_PROPRIEDADE_RURAL").AsFloat() != 0 &&
+        !ValidaPropriedade(campo("ID_PROPRIEDADE_RURAL").AsFloat(), campo("ID_ENTIDADE_PROPRIETARIO").AsFloat()))
+        db::Abort();
+
+    // 8. An order whose every lot is billed is closed to changes; a lot without a
+    // settlement, or whose settlement was cancelled, still counts as unbilled.
+    AbreVerificaSituacao(campo("ID_PROPRIEDADE_RURAL").Value());
+    db::Query faturada(db::Data_Base());
+    faturada.SQL = {
+        QStringLiteral("SELECT /*PRG# 3356*/ CASE WHEN AL.ID_ACERTO IS NULL OR NVL(A.CANCELADO, 0) = 1 THEN 0"),
+        QStringLiteral("                        WHEN LO.DATA_LIBERACAO_FAT IS NOT NULL THEN 1"),
+        QStringLiteral("                        ELSE 0 END FATURADA"),
+        QStringLiteral("  FROM ORBEX_PEC.LOTE_ABATE LO"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.ACERTO_LOTE AL ON AL.ID_LOTE_ABATE = LO.ID_LOTE_ABATE"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.ACERTO A ON A.ID_ACERTO = AL.ID_ACERTO"),
+        QStringLiteral(" WHERE LO.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" ORDER BY FATURADA"),
+        QStringLiteral(" LIMIT 1"),
+    };
+    porOrdem(faturada);
+    faturada.Open();
+    if (!faturada.IsEmpty() && faturada.FieldByName(QStringLiteral("FATURADA")).AsInteger() == 1)
+        recusaGravacao(QStringLiteral("Operação não Permitida!\r\nOrdem de Compra Faturada!"), ui::MsgDlgType::Warning);
+
+    // 9. The order is valid up to its slaughter.
+    if (campo("utiliza_validade_oc").AsInteger() == 1 && editando && F_OrdemCompraDetalhe != nullptr &&
+        F_OrdemCompraDetalhe->Visible() && !campo("DATA_VALIDADE").IsNull() &&
+        campo("DATA_VALIDADE").AsDateTime() < campo("Data Abate").AsDateTime())
+        recusaGravacao(QStringLiteral("Operação não Permitida!\r\nA Data do Abate não poderá ser maior que a Data de Validade "
+                                      "da Ordem de Compra!"),
+                       ui::MsgDlgType::Warning);
+
+    // 10. Neither the farm nor the receiving farm may be blocked.
+    RecusaPropriedadeBloqueada();
+    if (campo("ID_PROPRIEDADE_RURAL_RECEB").AsFloat() != 0) {
+        AbreVerificaSituacao(campo("ID_PROPRIEDADE_RURAL_RECEB").Value());
+        RecusaPropriedadeBloqueada();
+    }
+
+    // 11. The slaughter date within the company's window around the server's today.
+    {
+        db::Query limite(db::Data_Base());
+        limite.SQL = {
+            QStringLiteral("SELECT /*PRG# 3356*/ NVL(DIAS_LIMITE_ABATE, 0) DIAS_LIMITE_ABATE"),
+            QStringLiteral("  FROM ORBEX_PEC.PARAMETROS"),
+            QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        };
+        limite.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo("Empresa").Value());
+        limite.Open();
+        const qint64 dias = limite.IsEmpty() ? 0 : limite.FieldByName(QStringLiteral("DIAS_LIMITE_ABATE")).AsInteger();
+        const QDate hoje = DataHoraServidor().date();
+        const QDate abaixo = hoje.addDays(-dias), acima = hoje.addDays(dias);
+        const QDate abate = campo("Data Abate").AsDateTime().date();
+        if (!abate.isValid() || abate < abaixo || abate > acima) {
+            ui::MessageDlg(QStringLiteral("A Data do Abate deve estar entre: ") + abaixo.toString(QStringLiteral("dd/MM/yyyy")) +
+                               QStringLiteral(" A ") + acima.toString(QStringLiteral("dd/MM/yyyy")),
+                           ui::MsgDlgType::Warning, ui::mbOK);
+            if (ui::TControl* data = controleDetalhe(&TF_OrdemCompraDetalhe::AdrockDBDateTimeEdit2);
+                data != nullptr && data->CanFocus())
+                data->SetFocus();
+            db::Abort();
+        }
+    }
+
+    // 12. A new or moved order takes the next free row of its day in the calendar.
+    if (novo || (editando && mudou(DataSet, "Data Abate"))) {
+        db::Query outras(db::Data_Base());
+        outras.SQL = {
+            QStringLiteral("SELECT /*PRG# 7184*/ COUNT(1) QTDE"),
+            QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_GADO"),
+            QStringLiteral(" WHERE DATA_ABATE = :DATA_ABATE"),
+            QStringLiteral("   AND ID_ORDEM_COMPRA_GADO <> :ID_ORDEM_COMPRA_GADO"),
+        };
+        outras.ParamByName(QStringLiteral("DATA_ABATE")).SetValue(campo("Data Abate").Value());
+        porOrdem(outras);
+        outras.Open();
+        campo("campo_resource").SetAsInteger(outras.FieldByName(QStringLiteral("QTDE")).AsInteger());
+    }
+
+    // 13. The calendar caption.
+    auto nome20 = [](const db::Field& codigo) {
+        if (codigo.IsNull() || codigo.AsFloat() == 0) return QString();
+        return BuscaCampo(QStringLiteral("ORBEX_VEN.ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("CODIGO_ENTIDADE"), {},
+                          codigo.Value())
+            .toString()
+            .left(20);
+    };
+    campo("NUMERO_DESCRICAO_OC")
+        .SetAsString(QStringLiteral("O.C: Nº ") + numeroPadrao(campo("Número Ordem Compra").AsFloat()) + QStringLiteral("\r\n") +
+                     QStringLiteral("Pec: ") + nome20(campo("Código Pecuarista")) + QStringLiteral("\r\n") +
+                     QStringLiteral("Ass: ") + nome20(campo("Código Assessor")) + QStringLiteral("\r\n") +
+                     QStringLiteral("Cabeças: ") + numeroPadrao(campo("CABECA").AsFloat()));
+
+    // 14, 15. What the company requires of every purchase.
+    auto compraLigado = [this](const char* chave) {
+        return Q_Parametro_Compra.Active() && !Q_Parametro_Compra.IsEmpty() &&
+               Q_Parametro_Compra.FieldByName(QString::fromUtf8(chave)).AsFloat() == 1;
+    };
+    if (campo("NUMERO_CAR").IsNull() && compraLigado("VALIDA_CADAST_AMBIENTAL_RURAL"))
+        recusaGravacao(QStringLiteral("Não é possivel efetuar a compra para este pecuarista! \r\nA propriedade rural não possui o "
+                                      "Cadastro Ambiental."),
+                       ui::MsgDlgType::Warning);
+    if (campo("Código Funcionário").IsNull() && compraLigado("INFORMAR_COMPRADOR_OC"))
+        recusaGravacao(QStringLiteral("Não é possivel efetuar a compra para este pecuarista! \r\nA propriedade rural não possui o "
+                                      "Comprador Informado."),
+                       ui::MsgDlgType::Warning);
+
+    // 16. The company chosen in the list has its parameters.
+    const QVariant empresa = EmpresaSelecionada();
+    const QString codigoEmpresa = numeroPadrao(empresa.toDouble());
+    auto temParametro = [&empresa](const char* tabela) {
+        db::Query q(db::Data_Base());
+        q.SQL = {QStringLiteral("SELECT 1 FROM %1 WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA").arg(QString::fromUtf8(tabela))};
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+        q.Open();
+        return !q.IsEmpty();
+    };
+    if (!temParametro("ORBEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO"))
+        recusaGravacao(QStringLiteral("Não existe parametros de Ordem de Compra de Gado configurado para a empresa ") +
+                           codigoEmpresa + QStringLiteral("."),
+                       ui::MsgDlgType::Warning);
+    if (!temParametro("ORBEX_PEC.PARAMETROS"))
+        recusaGravacao(QStringLiteral("Não existe parametros de Compra de Gado configurado para a empresa ") + codigoEmpresa +
+                           QStringLiteral("."),
+                       ui::MsgDlgType::Warning);
+
+    // 17. Slaughter on behalf of a farmer needs his third-party warehouse.
+    if (!validarOCTerceiro())
+        recusaGravacao(QStringLiteral("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de Terceiro\" para o Pecuarista ") +
+                           campo("Código Pecuarista").AsString() + QStringLiteral(" - ") + campo("Pecuarista").AsString(),
+                       ui::MsgDlgType::Warning, DBEdit2);
+
+    // 18, 19. The procedência where traceability or the EU export asks for it.
+    auto* procedencia = controleDetalhe(&TF_OrdemCompraDetalhe::DBEdt_Procedencia);
+    if ((campo("RASTREADO").AsFloat() == 1 || BuscaConfiguracao(QStringLiteral("UTILIZA_RASTREABILIDADE")).toDouble() == 1) &&
+        campo("SIGLA").IsNull())
+        recusaGravacao(QStringLiteral("Atenção! O sistema está configurado para \"Utilizar Rastreabilidade\", portanto é "
+                                      "obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo "
+                                      "animais Rastreados!"),
+                       ui::MsgDlgType::Warning, procedencia);
+    if (campo("HABILITADO_UE").AsFloat() == 1 && campo("ID_DESTINO_ABATE").IsNull())
+        recusaGravacao(QStringLiteral("A empresa da Ordem de Compra está com o parâmetro \"Habilitado Exportação para União "
+                                      "Européia\" marcado.\rÉ obrigatório informar a PROCEDÊNCIA neste caso."),
+                       ui::MsgDlgType::Warning, procedencia);
+
+    // 20, 21. Neither the assessor nor the farmer deactivated.
+    if (campo("ID_ENTIDADE_ACESSOR").AsFloat() != 0 && EntidadeAtiva(campo("ID_ENTIDADE_ACESSOR").AsFloat()) == 0)
+        recusaGravacao(QStringLiteral("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de "
+                                      "Entidades! "),
+                       ui::MsgDlgType::Error);
+    if (campo("Código Pecuarista").AsFloat() != 0 && EntidadeAtiva(campo("ID_ENTIDADE_PROPRIETARIO").AsFloat()) == 0)
+        recusaGravacao(QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de "
+                                      "Entidades! "),
+                       ui::MsgDlgType::Error);
+
+    // 22. The procedência's signature check.
+    if (!ValidaConferenciaAssinatura(DataSet)) db::Abort();
+
+    // 23. A new order takes the price table in force on its quota date.
+    if (Q_Parametro_Compra.Active() && !Q_Parametro_Compra.IsEmpty() &&
+        Q_Parametro_Compra.FieldByName(QStringLiteral("VALIDAR_COTA_OC")).AsFloat() == 2) {
+        const QDate filtro = (compraLigado("COTA_ABATE_DATA_DIGITACAO") ? campo("Data") : campo("Data Abate")).AsDateTime().date();
+        QPrecoOriginacao.Close();
+        QPrecoOriginacao.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
+        QPrecoOriginacao.ParamByName(QStringLiteral("data_filtro")).SetAsDateTime(QDateTime(filtro, QTime(0, 0)));
+        QPrecoOriginacao.Open();
+        if (novo) {
+            if (QPrecoOriginacao.IsEmpty())
+                recusaGravacao(QStringLiteral("Atenção! Não existe tabela de Preço vigente na data ") +
+                                   filtro.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(". Por favor verifique!"),
+                               ui::MsgDlgType::Error);
+            campo("ID_PRECO_ORIGINACAO").SetValue(QPrecoOriginacao.FieldByName(QStringLiteral("id_preco_originacao")).Value());
+        }
+    }
+
+    // 24. The receiving farm is another farm than the negotiated one.
+    const double receb = campo("ID_PROPRIEDADE_RURAL_RECEB").AsFloat();
+    const double negociada = novo ? campo("ID_PROPRIEDADE_RURAL").AsFloat()
+                                  : valorAnterior(DataSet, QStringLiteral("ID_PROPRIEDADE_RURAL")).toDouble();
+    if (receb != 0 && receb == negociada)
+        recusaGravacao(QStringLiteral("Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor "
+                                      "verifique!"),
+                       ui::MsgDlgType::Error);
+}
+
+void TF_OrdemCompra::MainTableBeforeDelete(db::DataSet& DataSet) {
+    for (const char* tabela : {"ORBEX_PEC.MODIFICA_OC_ITEM", "ORBEX_PEC.MODIFICA_OC_PRAZO", "ORBEX_PEC.MODIFICA_OC"}) {
+        db::Query apaga(db::Data_Base());
+        apaga.SQL = {QStringLiteral("DELETE /*PRG# 3356*/ FROM %1").arg(QString::fromUtf8(tabela)),
+                     QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO")};
+        apaga.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(DataSet.FieldByName(QStringLiteral("Número Ordem Compra")).Value());
+        apaga.ExecSQL();
+    }
+}
+
+bool TF_OrdemCompra::ValidaPropriedade(double propriedade, double proprietario) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3356*/ 1 FROM ORBEX_PEC.PROPRIEDADE_RURAL"),
+        QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE"),
+        QStringLiteral("   AND ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+    };
+    q.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(proprietario);
+    q.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsFloat(propriedade);
+    q.Open();
+    if (!q.IsEmpty()) return true;
+    ui::MessageDlg(QStringLiteral("ATENÇÃO! A proriedade rural informada não pertence a este produtor."), ui::MsgDlgType::Warning,
+                   ui::mbOK);
+    return false;
+}
+
+bool TF_OrdemCompra::validarOCTerceiro() {
+    const db::Field& codigo = MainTable.FieldByName(QStringLiteral("Código Pecuarista"));
+    if (MainTable.FieldByName(QStringLiteral("TIPO_ABATE")).AsString() != QLatin1String("T") || codigo.AsFloat() == 0) return true;
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3356*/ 1"),
+        QStringLiteral("  FROM ORBEX_MAT.V_ALMOXARIFADO AL"),
+        QStringLiteral("  JOIN ORBEX_MAT.ENDERECO_ALMOXARIFADO EM ON EM.CODIGO_ALMOXARIFADO = AL.CODIGO_ALMOXARIFADO"),
+        QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE P ON AL.ID_ENTIDADE_RELACIONADA = P.ID_ENTIDADE"),
+        QStringLiteral(" WHERE AL.TERCEIROS = 2"),
+        QStringLiteral("   AND P.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
+    };
+    q.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetValue(codigo.Value());
+    q.Open();
+    return !q.IsEmpty();
+}
+
+namespace {
+
+bool ordemTem(const QStringList& sql, const QVariant& ordem) {
+    db::Query q(db::Data_Base());
+    q.SQL = sql;
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(ordem);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+}  // namespace
+
+bool TF_OrdemCompra::VerificaExisteEscalaAbate() {
+    return ordemTem({QStringLiteral("SELECT /*PRG# 3356*/ 1 FROM ORBEX_PEC.LOTE_ABATE"),
+                     QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND DATA_FECHAMENTO IS NOT NULL")},
+                    MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value());
+}
+
+bool TF_OrdemCompra::VerificaExisteAbate() {
+    return ordemTem({QStringLiteral("SELECT /*PRG# 3356*/ 1 FROM ORBEX_PEC.CARCACA_PESAGEM C"),
+                     QStringLiteral("  JOIN ORBEX_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = C.ID_LOTE_ABATE"),
+                     QStringLiteral(" WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND C.LIBERADO_ENTRADA = 1")},
+                    MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value());
+}
+
+bool TF_OrdemCompra::ValidaSeExistenciaAcerto() {
+    const QVariant ordem = MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value();
+    try {
+        return !ordemTem({QStringLiteral("SELECT /*PRG# 3356*/ 1 FROM ORBEX_PEC.ACERTO"),
+                          QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO")},
+                         ordem);
+    } catch (const db::EDatabaseError&) {
+        return false;
+    }
+}
+
+bool TF_OrdemCompra::ValidaNecessidadeAtualizaRecebimento() {
+    const QVariant ordem = MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value();
+    const QVariant propriedade = valorAnterior(MainTable, QStringLiteral("ID_PROPRIEDADE_RURAL"));
+    const QVariant proprietario = valorAnterior(MainTable, QStringLiteral("ID_ENTIDADE_PROPRIETARIO"));
+    return existeOuFalso({QStringLiteral("SELECT /*PRG# 3356*/ 1 FROM ORBEX_PEC.RECEBIMENTO_GADO"),
+                          QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+                          QStringLiteral("   AND ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+                          QStringLiteral("   AND ID_ENTIDADE_PROPRIETARIO = :ID_ENTIDADE_PROPRIETARIO")},
+                         [&](db::Query& q) {
+                             q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(ordem);
+                             q.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(propriedade);
+                             q.ParamByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).SetValue(proprietario);
+                         });
+}
+
+bool TF_OrdemCompra::ValidaNecessidadeAtualizaNotaFiscal() {
+    const QVariant ordem = MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value();
+    return existeOuFalso({QStringLiteral("SELECT /*PRG# 3356*/ 1 FROM ORBEX_MAT.NOTA_ENTRADA"),
+                          QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO")},
+                         [&](db::Query& q) { q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(ordem); });
+}
+
+void TF_OrdemCompra::validaFormaPagamento(double ordem_compra) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 7173*/ NVL(SUM(PORCENTAGEM), 0) TOTAL_PERCENTUAL"),
+        QStringLiteral("  FROM ORBEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA"),
+        QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+    };
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsFloat(ordem_compra);
+    q.Open();
+    const double total = q.FieldByName(QStringLiteral("TOTAL_PERCENTUAL")).AsFloat();
+    if (total >= 100) return;
+    recusaGravacao(QStringLiteral("Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja "
+                                  "igual a 100%! \rPercentual informado na Ordem de Compra: ") +
+                       numeroPadrao(total) + QStringLiteral("%!"),
+                   ui::MsgDlgType::Error);
+}
+
+bool TF_OrdemCompra::ValidaPlanejamentos() {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3356*/ COUNT(1) QTDE FROM ORBEX_PEC.TRANSPORTE_ANIMAL"),
+        QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND DATA_ENCERRAMENTO IS NOT NULL"),
+    };
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value());
+    q.Open();
+    if (q.FieldByName(QStringLiteral("QTDE")).AsInteger() == 0) return true;
+    ui::MessageDlg(QStringLiteral("ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte "
+                                  "finalizado para a mesma.\rPara realizar essa operação será necessário desfazer a finalização "
+                                  "do(s) planejamento(s) de transporte desta ordem de compra!"),
+                   ui::MsgDlgType::Warning, ui::mbOK);
+    return false;
+}
+
+bool TF_OrdemCompra::validarParametrizacaoAprovacaoPrecoAcimaTabela() {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3356*/ 1"),
+        QStringLiteral("  FROM ORBEX_PEC.PARAMETROS P"),
+        QStringLiteral("  JOIN ORBEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO PC ON PC.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
+        QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("   AND PC.APROVACAO_PRECO_ACIMA_WF = 1"),
+        QStringLiteral("   AND PC.VALIDAR_COTA_OC = 2"),
+        QStringLiteral("   AND P.APROVACAO_ORDEM_COMPRA = 0"),
+    };
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaSelecionada());
+    q.Open();
+    if (q.IsEmpty()) return true;
+    ui::MessageDlg(QStringLiteral("Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É "
+                                  "ncessário habilitar \"Utiliza Aprovação de Ordens de Compra\" nos Parâmetros de Compra de "
+                                  "Matéria-Prima"),
+                   ui::MsgDlgType::Warning, ui::mbOK);
+    return false;
+}
+
+bool ValidaConferenciaAssinatura(db::DataSet& ordem) {
+    const db::Field& destino = ordem.FieldByName(QStringLiteral("ID_DESTINO_ABATE"));
+    const QVariant exige = BuscaCampo(QStringLiteral("ORBEX_PEC.DESTINO_ABATE"), QStringLiteral("EXIGE_CONFERENCIA_ASSINATURA"),
+                                      QStringLiteral("ID_DESTINO_ABATE"), {}, destino.Value());
+    if (exige.toDouble() != 1) return true;
+    if (ordem.State() != db::DataSetState::Insert && !(ordem.State() == db::DataSetState::Edit && mudou(ordem, "ID_DESTINO_ABATE")))
+        return true;
+    const QVariant numero = ordem.FieldByName(QStringLiteral("Número Ordem Compra")).Value();
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3356*/ R.ID_ORDEM_COMPRA_GADO, MAX(NVL(RAS.DOCUMENTACAO_ACEITA, 0)) DOCUMENTACAO_ACEITA"),
+        QStringLiteral("  FROM ORBEX_PEC.RECEBIMENTO_GADO R"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.RECEBIMENTO_GADO_ASSINATURA RAS"),
+        QStringLiteral("    ON RAS.ID_RECEBIMENTO_GADO_ASSINATURA = R.ID_RECEBIMENTO_GADO_ASSINATURA"),
+        QStringLiteral(" WHERE R.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" GROUP BY R.ID_ORDEM_COMPRA_GADO"),
+    };
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(numero);
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("DOCUMENTACAO_ACEITA")).AsInteger() != 0) return true;
+    ui::MessageDlg(QStringLiteral("Atenção! Não é permitido informar a Procedência ") + ordem.FieldByName(QStringLiteral("SIGLA")).AsString() +
+                       QStringLiteral(" pois a Ordem de Compra ") + numeroPadrao(numero.toDouble()) +
+                       QStringLiteral(" possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada."),
+                   ui::MsgDlgType::Warning, ui::mbOK);
+    return false;
 }

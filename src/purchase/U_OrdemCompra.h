@@ -50,12 +50,53 @@ public:
     // Whether the current order may still be changed; refusals show their own box.
     bool VerificaSituacao(bool validar_recebimento);
 
+    // The guard of every post of an order row: refuses (message, focus, silent abort)
+    // what the farmer, the farm, the schedule, the billing or the company forbid, and
+    // fills the calendar row and caption and the price table of the row.
+    void MainTableBeforePost(db::DataSet& DataSet);
+    // Clears the order's change-request rows before the order goes.
+    void MainTableBeforeDelete(db::DataSet& DataSet);
+    // The farm belongs to the owner; otherwise tells the user and answers false.
+    bool ValidaPropriedade(double propriedade, double proprietario);
+    // False when the row slaughters on behalf of a farmer who has no warehouse of
+    // third-party stock. Shows nothing.
+    bool validarOCTerceiro();
+    // The order's slaughter scale is closed (a lot with DATA_FECHAMENTO).
+    bool VerificaExisteEscalaAbate();
+    // Some carcass of the order's lots has entered stock.
+    bool VerificaExisteAbate();
+    // The order has no settlement; false also when the query fails.
+    bool ValidaSeExistenciaAcerto();
+    // A receipt of the order still carries the farm and owner of the row before the
+    // edit; false also when the query fails.
+    bool ValidaNecessidadeAtualizaRecebimento();
+    // An incoming invoice belongs to the order; false also when the query fails.
+    bool ValidaNecessidadeAtualizaNotaFiscal();
+    // The order's payment terms reach 100 %; otherwise tells the user and aborts.
+    void validaFormaPagamento(double ordem_compra);
+    // No finished transport plan keeps the closed order from being reopened.
+    bool ValidaPlanejamentos();
+    // The company's approval switches agree with the automatic approval of prices
+    // within the tolerance.
+    bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
+
 private:
     void CriaConsultas();
+    // The farm's latest block history row, in Q_VerificaSituacao.
+    void AbreVerificaSituacao(const QVariant& propriedade);
+    // The open history row blocks the farm: the Atenção box and the silent abort.
+    void RecusaPropriedadeBloqueada();
+    // The company selected in the list (else the row's).
+    QVariant EmpresaSelecionada() const;
     void CriaComponentes();
     // Creates the editor, runs one of its operations on MainTable and frees it.
     void AbreDetalhe(int acao);
 };
+
+// The signature check of the procedência (ID_DESTINO_ABATE) of an order row: a
+// destination that requires it may be set only when every receipt of the order had
+// its documents accepted. Tells the user and answers false otherwise.
+bool ValidaConferenciaAssinatura(db::DataSet& ordem);
 
 // The list in use; the order's editor and its dialogs read it.
 extern TF_OrdemCompra* F_OrdemCompra;

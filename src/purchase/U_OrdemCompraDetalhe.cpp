@@ -1,6 +1,15 @@
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/data/Database.h"
@@ -8,6 +17,8 @@
 #include "platform/ui/Dialogs.h"
 
 #include "src/frame/U_ORBEX.h"
+#include "src/forms/C_PesquisaGlobal.h"
+#include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompra.h"
@@ -50,7 +61,10 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner)
       Q_Consulta_Acerto(db::Data_Base()),
       Q_PropriedadeRural(db::Data_Base()),
       Q_Item_Ordem_Compra_Gado(db::Data_Base()),
-      Q_LoteAbate(db::Data_Base()) {
+      Q_LoteAbate(db::Data_Base()),
+      Q_PecuaristaCartaoAssinatura(db::Data_Base()),
+      Q_AtualizaPauta(db::Data_Base()),
+      Q_Recebimento(db::Data_Base()) {
     // The list's after-insert handler reaches the editor through the global while the
     // editor inserts its first row.
     F_OrdemCompraDetalhe = this;
@@ -73,6 +87,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner)
     cxGrid2->AddColumn(QStringLiteral("DATA_LIBERACAO_FAT"), QStringLiteral("Liberação Faturamento"), 130);
     cxGrid2->AddColumn(QStringLiteral("OBSERVACOES_ACERTO"), QStringLiteral("Observações Acerto"), 300);
 
+    LigaCabecalho();
     PageControl2->OnChange = [this](ui::TObject* s) { PageControl2Change(s); };
     btnModificar->OnClick = [this](ui::TObject* s) { btnModificarClick(s); };
     DBGrid14->OnTitleClick = [this](ui::TColumn* c) { CliqueTitulo(c); };
@@ -156,6 +171,30 @@ void TF_OrdemCompraDetalhe::CriaConsultas() {
         QStringLiteral(" WHERE I.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
         QStringLiteral(" ORDER BY I.ID_ITEM_ORDEM_COMPRA_GADO"),
     };
+    Q_PecuaristaCartaoAssinatura.Name = QStringLiteral("Q_PecuaristaCartaoAssinatura");
+    Q_PecuaristaCartaoAssinatura.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ A.DATA_VIGENCIA, A.CARTAO_ASSINATURA_NOME, A.CARTAO_ASSINATURA_ARQUIVO"),
+        QStringLiteral("  FROM ORBEX_PEC.PECUARISTA_ASSINATURA A"),
+        QStringLiteral("  JOIN ORBEX_PEC.PECUARISTA P ON P.ID_PECUARISTA = A.ID_PECUARISTA"),
+        QStringLiteral(" WHERE P.ID_ENTIDADE = :ID_PECUARISTA"),
+        QStringLiteral(" ORDER BY A.DATA_INCLUSAO DESC"),
+        QStringLiteral(" LIMIT 1"),
+    };
+    Q_AtualizaPauta.Name = QStringLiteral("Q_AtualizaPauta");
+    Q_AtualizaPauta.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ DISTINCT C.VALOR"),
+        QStringLiteral("  FROM ORBEX_PEC.PAUTA_COMPRA_GADO C"),
+        QStringLiteral("  JOIN ORBEX_MAT.ESTADO E ON E.UF = C.UF"),
+        QStringLiteral(" WHERE C.UF = :UF"),
+        QStringLiteral("   AND C.ID_ESPECIE_GADO = :ID_ESPECIE_GADO"),
+    };
+    Q_Recebimento.Name = QStringLiteral("Q_Recebimento");
+    Q_Recebimento.SQL = {
+        QStringLiteral("SELECT /*PRG# 3356*/ R.*"),
+        QStringLiteral("  FROM ORBEX_PEC.RECEBIMENTO_GADO R"),
+        QStringLiteral(" WHERE R.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" ORDER BY R.ID_RECEBIMENTO_GADO"),
+    };
     Q_LoteAbate.Name = QStringLiteral("Q_LoteAbate");
     Q_LoteAbate.SQL = {
         QStringLiteral("SELECT /*PRG# 3356*/ L.*"),
@@ -218,6 +257,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     // The editor starts clean; the modification it was shown with is remembered.
     quantidade_inicial = 0;
     vLiberandoFaturamento = false;
+    AdrockDBRadioGroup1Click(AdrockDBRadioGroup1);
     v_aliquota_funrural = 0;
     v_id_modifica_oc = campoOrdem("ID_MODIFICA_OC").AsFloat();
 
@@ -232,6 +272,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     lblValidade->SetVisible(validade);
     DBEdtValidade->SetVisible(validade);
     pnlOrdemRecebimento->SetVisible(BuscaConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO")).toDouble() == 1);
+    AtualizaVinculoOrdemRecebimento(false);
     gera_faturamento_ordem_compra = BuscaConfiguracao(QStringLiteral("GERA_FATURAMENTO_ORDEM_COMPRA")).toInt();
     DBCheckBox4->SetVisible(false);
 
@@ -358,6 +399,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     Q_PropriedadeRural.Close();
     Q_PropriedadeRural.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(campoOrdem("ID_PROPRIEDADE_RURAL").Value());
     Q_PropriedadeRural.Open();
+    AtualizaCartaoAssinatura();
     tabMonitoramento->SetTabVisible(Ligado(compra, "UTILIZA_INTEGRACAO_NICEPLANET"));
     tabApiIntegracao->SetTabVisible(Ligado(lista->Q_Empresa, "UTILIZA_INTEG_API_TALVENOR"));
 
@@ -365,10 +407,12 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     PageControl2->SetActivePage(TabSheet2);
     gbNegociacaoMercadoFuturo->SetVisible(Ligado(compra, "ACEITE_NEGOCIACAO_FUTURA"));
 
-    // The lot grids; "Rastreado" is shown, never typed.
+    // The lot grids; "Rastreado" is shown, never typed; the slaughter kind stays
+    // while no carcass has entered stock.
     cxGrid2->SetEnabled(true);
     cxGrid1->SetEnabled(true);
     DBChkRastreado->SetEnabled(false);
+    HabilitaControles(pnlTipoAbate, !lista->VerificaExisteAbate());
 
     // The general negotiation page on top.
     PageControl2->SetActivePage(TabSheet2);
@@ -401,6 +445,8 @@ void TF_OrdemCompraDetalhe::PageControl2Change(ui::TObject*) {
         login_alteracao_LoteAbatePreco = false;
         permite_alterar_precos_lote = false;
     }
+    pnlTipoAbate->SetEnabled(true);
+    pnlTipoAbate->SetEnabled(!F_OrdemCompra->VerificaExisteAbate());
 }
 
 void TF_OrdemCompraDetalhe::VerificaPesos() {
@@ -544,4 +590,782 @@ void TF_OrdemCompraDetalhe::btnModificarClick(ui::TObject*) {
         ui::MessageDlg(QStringLiteral("Operação Cancelada! Falha ao habilitar Ordem de Compra para modificação."),
                        ui::MsgDlgType::Error, ui::mbOK);
     }
+}
+
+// ---- Header lookups ---------------------------------------------------------------
+
+namespace {
+
+const QString kPecuaristaInativo =
+    QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+
+bool ehNuloOuZero(const db::Field& f) { return f.IsNull() || f.AsFloat() == 0; }
+
+// An id as the search statements carry it: always a number, so nothing typed reaches
+// the statement's text.
+QString numeroSql(const QVariant& valor) { return QString::number(static_cast<qint64>(valor.toDouble())); }
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::LigaCabecalho() {
+    auto f3 = [](ui::TControl* edit, ui::TSpeedButton* botao, bool soHabilitado) {
+        edit->OnKeyDown = [botao, soHabilitado](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key != ui::VK_F3 || (soHabilitado && !botao->Enabled())) return;
+            botao->Click();
+        };
+    };
+    DBEdit1->OnEnter = [this](ui::TObject* s) { DBEdit1Enter(s); };
+    DBEdit1->OnExit = [this](ui::TObject* s) { DBEdit1Exit(s); };
+    DBEdit2->OnExit = [this](ui::TObject* s) { DBEdit2Exit(s); };
+    DBEdit3->OnEnter = [this](ui::TObject* s) { DBEdit3Enter(s); };
+    DBEdit3->OnExit = [this](ui::TObject* s) { DBEdit3Exit(s); };
+    edtIdOrdemCompraIntegracao->OnEnter = [this](ui::TObject* s) { DBEdit3Enter(s); };
+    edtIdOrdemCompraIntegracao->OnExit = [this](ui::TObject* s) { DBEdit3Exit(s); };
+    DBEdit4->OnExit = [this](ui::TObject* s) { DBEdit4Exit(s); };
+    DBEdit6->OnExit = [this](ui::TObject* s) { DBEdit6Exit(s); };
+    DBEdit7->OnExit = [this](ui::TObject* s) { DBEdit7Exit(s); };
+    DBEdt_Procedencia->OnExit = [this](ui::TObject* s) { DBEdt_ProcedenciaExit(s); };
+    DBEDT_ResponsavelAbate->OnExit = [this](ui::TObject* s) { DBEDT_ResponsavelAbateExit(s); };
+    SpeedButton12->OnClick = [this](ui::TObject* s) { SpeedButton12Click(s); };
+    SpeedButton9->OnClick = [this](ui::TObject* s) { SpeedButton9Click(s); };
+    SpeedButton10->OnClick = [this](ui::TObject* s) { SpeedButton10Click(s); };
+    b_moeda->OnClick = [this](ui::TObject* s) { b_moedaClick(s); };
+    b_transportadora->OnClick = [this](ui::TObject* s) { b_transportadoraClick(s); };
+    SpeedButton14->OnClick = [this](ui::TObject* s) { SpeedButton14Click(s); };
+    b_destino_abate->OnClick = [this](ui::TObject* s) { b_destino_abateClick(s); };
+    BTN_ResponsavelAbate->OnClick = [this](ui::TObject* s) { BTN_ResponsavelAbateClick(s); };
+    f3(DBEdit1, SpeedButton12, false);
+    f3(DBEdit2, SpeedButton9, false);
+    f3(DBEdit3, SpeedButton10, false);
+    f3(edtIdOrdemCompraIntegracao, SpeedButton10, false);
+    f3(DBEdit4, b_moeda, true);
+    f3(DBEdit6, b_transportadora, true);
+    f3(DBEdit7, SpeedButton14, false);
+    f3(DBEdt_Procedencia, b_destino_abate, false);
+    cxDBRadioGroup1->OnClick = [this](ui::TObject* s) { cxDBRadioGroup1Click(s); };
+    AdrockDBRadioGroup1->OnClick = [this](ui::TObject* s) { AdrockDBRadioGroup1Click(s); };
+    bVisualizarCartaoAssinatura->OnClick = [this](ui::TObject*) { VisualizaCartaoAssinatura(); };
+
+    DBEditOrdemRecebimento->OnExit = [this](ui::TObject* s) { DBEditOrdemRecebimentoExit(s); };
+    bPesquisaOrdemRecebimento->OnClick = [this](ui::TObject* s) { bPesquisaOrdemRecebimentoClick(s); };
+    b_vincularOrdemRecebimento->OnClick = [this](ui::TObject* s) { b_vincularOrdemRecebimentoClick(s); };
+    edtPecuaristaReceb->OnExit = [this](ui::TObject* s) { edtPecuaristaRecebExit(s); };
+    btnPecuaristaReceb->OnClick = [this](ui::TObject* s) { btnPecuaristaRecebClick(s); };
+    edtPropriedadeReceb->OnExit = [this](ui::TObject* s) { edtPropriedadeRecebExit(s); };
+    btnPropriedadeReceb->OnClick = [this](ui::TObject* s) { btnPropriedadeRecebClick(s); };
+    f3(edtPecuaristaReceb, btnPecuaristaReceb, false);
+    f3(edtPropriedadeReceb, btnPropriedadeReceb, false);
+}
+
+void TF_OrdemCompraDetalhe::EditaOrdem() {
+    db::Query& ordem = listaOrdem();
+    if (!emEdicaoOuInclusao(ordem)) ordem.Edit();
+}
+
+QVariant TF_OrdemCompraDetalhe::TipoEntidade(const char* tipo) {
+    if (!Q_Tipo_Entidade.Active()) {
+        Q_Tipo_Entidade.ParamByName(QStringLiteral("CODIGO_TIPO_ASSESSOR")).SetAsInteger(6);
+        Q_Tipo_Entidade.ParamByName(QStringLiteral("CODIGO_TIPO_POPRIETARIO")).SetAsInteger(5);
+        Q_Tipo_Entidade.Open();
+    }
+    return Q_Tipo_Entidade.FieldByName(QString::fromUtf8(tipo)).Value();
+}
+
+bool TF_OrdemCompraDetalhe::TemRelacionamento(const QVariant& id_entidade, const char* tipo) {
+    db::Query relacao(db::Data_Base());
+    relacao.SQL = {QStringLiteral("SELECT 1 FROM ORBEX_VEN.RELACIONAMENTO_ENTIDADE"),
+                   QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE")};
+    relacao.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(id_entidade);
+    relacao.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetValue(TipoEntidade(tipo));
+    relacao.Open();
+    return !relacao.IsEmpty();
+}
+
+void TF_OrdemCompraDetalhe::PesquisaCodigo(ui::TControl* edit, const QString& sql, const char* campo, int resultado, bool texto,
+                                           const std::function<void(ui::TObject*)>& saida) {
+    if (edit->CanFocus()) edit->SetFocus();
+    const QVariant codigo = F_PesquisaGlobal5->Open(sql, resultado, 2, 1, pgWordSearch);
+    if (codigo.isNull()) return;
+    EditaOrdem();
+    if (texto)
+        campoOrdem(campo).SetAsString(codigo.toString());
+    else
+        campoOrdem(campo).SetAsFloat(codigo.toDouble());
+    saida(nullptr);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton12Click(ui::TObject*) {
+    PesquisaCodigo(DBEdit1,
+                   QStringLiteral(" Select /*PRG# 3362*/ distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.CPF_CNPJ "
+                                  " from orbex_ven.v_entidade e, ORBEX_VEN.RELACIONAMENTO_ENTIDADE r "
+                                  " where e.id_entidade = r.id_entidade and r.id_tipo_entidade = ") +
+                       numeroSql(TipoEntidade("Assessor")),
+                   "Código Assessor", 1, false, [this](ui::TObject* s) { DBEdit1Exit(s); });
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton9Click(ui::TObject*) {
+    PesquisaCodigo(DBEdit2,
+                   QStringLiteral(" Select /*PRG# 3362*/ distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.CPF_CNPJ "
+                                  " from orbex_ven.v_entidade e, ORBEX_VEN.RELACIONAMENTO_ENTIDADE r, ORBEX_PEC.PECUARISTA p "
+                                  " where e.id_entidade = r.id_entidade and p.id_entidade = e.id_entidade "
+                                  "   and r.id_tipo_entidade = ") +
+                       numeroSql(TipoEntidade("Proprietario")),
+                   "Código Pecuarista", 1, false, [this](ui::TObject* s) { DBEdit2Exit(s); });
+}
+
+namespace {
+
+// The farms of an owner whose latest block-history row is not a block.
+QString sqlPropriedadesLivres(const QVariant& proprietario) {
+    return QStringLiteral(" Select /*PRG# 3362*/ A.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", A.DESCRICAO \"Descrição\", "
+                          " A.CEP \"Cep\", A.ENDERECO || ' ' || A.NUMERO \"Endereço\", A.TELEFONE \"Telefone\" "
+                          " from ORBEX_PEC.PROPRIEDADE_RURAL A "
+                          " where A.ID_ENTIDADE = ") +
+           numeroSql(proprietario) +
+           QStringLiteral("   and NVL((select H.TIPO from ORBEX_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE H "
+                          "             where H.ID_PROPRIEDADE_RURAL = A.ID_PROPRIEDADE_RURAL "
+                          "             order by H.DATA desc limit 1), 'L') <> 'B'");
+}
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::SpeedButton10Click(ui::TObject*) {
+    PesquisaCodigo(DBEdit3, sqlPropriedadesLivres(campoOrdem("ID_ENTIDADE_PROPRIETARIO").Value()), "ID_PROPRIEDADE_RURAL", 1,
+                   false, [this](ui::TObject* s) { DBEdit3Exit(s); });
+}
+
+namespace {
+
+const char* const kCondicaoMoeda =
+    "CODIGO_INDICE IN (SELECT MOEDA_NACIONAL FROM ORBEX.CONFIG_ORBEX UNION SELECT MOEDA_ESTRANGEIRA1 FROM ORBEX.CONFIG_ORBEX"
+    " UNION SELECT MOEDA_ESTRANGEIRA2 FROM ORBEX.CONFIG_ORBEX)";
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::b_moedaClick(ui::TObject*) {
+    PesquisaCodigo(DBEdit4,
+                   QStringLiteral(" Select CODIGO_INDICE \"Código\", DESCRICAO \"Descrição\" from ORBEX_FIN.INDICE i where ") +
+                       QString::fromUtf8(kCondicaoMoeda) + QStringLiteral(" order by CODIGO_INDICE"),
+                   "Código Moeda", 1, false, [this](ui::TObject* s) { DBEdit4Exit(s); });
+}
+
+void TF_OrdemCompraDetalhe::b_transportadoraClick(ui::TObject*) {
+    PesquisaCodigo(DBEdit6,
+                   QStringLiteral(" Select SEQUENCIAL_TRANSPORTADORA \"Código\", RAZAO_SOCIAL \"Razão Social\" "
+                                  " from ORBEX_VEN.TRANSPORTADORA"),
+                   "Código Transportadora", 1, false, [this](ui::TObject* s) { DBEdit6Exit(s); });
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton14Click(ui::TObject*) {
+    // The older dialog: the statement binds the typed word itself.
+    if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL = {
+        QStringLiteral("SELECT /*PRG #1754*/ F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\""),
+        QStringLiteral("  FROM ORBEX_RH.FUNCIONARIO F"),
+        QStringLiteral("  JOIN ORBEX_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE"),
+        QStringLiteral(" WHERE F.DATA_DEMISSAO IS NULL"),
+        QStringLiteral("   AND UPPER(F.NOME) LIKE UPPER(:WordSearch)"),
+        QStringLiteral(" ORDER BY F.NOME"),
+    };
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull()) return;
+    EditaOrdem();
+    campoOrdem("Código Funcionário").SetAsFloat(codigo.toDouble());
+    DBEdit7Exit(DBEdit7);
+}
+
+void TF_OrdemCompraDetalhe::b_destino_abateClick(ui::TObject*) {
+    PesquisaCodigo(DBEdt_Procedencia,
+                   QStringLiteral(" Select D.SIGLA \"Sigla\", D.DESCRICAO \"Descrição\" from ORBEX_PEC.DESTINO_ABATE D "
+                                  " where D.TIPO_DESTINO = 'P' and NVL(D.ATIVO, 1) = 1"),
+                   "SIGLA", 1, true, [this](ui::TObject* s) { DBEdt_ProcedenciaExit(s); });
+}
+
+void TF_OrdemCompraDetalhe::BTN_ResponsavelAbateClick(ui::TObject*) {
+    PesquisaCodigo(DBEDT_ResponsavelAbate,
+                   QStringLiteral(" Select distinct e.CODIGO_ENTIDADE \"Entidade\", e.NOME \"Nome\", e.CPF_CNPJ "
+                                  " from ORBEX_VEN.ENTIDADE e where e.ATIVA = 1"),
+                   "CODIGO_RESPONSAVEL_ABATE", 1, false, [this](ui::TObject* s) { DBEDT_ResponsavelAbateExit(s); });
+}
+
+void TF_OrdemCompraDetalhe::DBEdit1Enter(ui::TObject*) { vAssessorAnterior = campoOrdem("Código Assessor").AsInteger(); }
+
+void TF_OrdemCompraDetalhe::DBEdit1Exit(ui::TObject*) {
+    EditaOrdem();
+    vComissaoFixa = false;
+    db::Field& codigo = campoOrdem("Código Assessor");
+    if (codigo.IsNull()) {
+        campoOrdem("ID_ENTIDADE_ACESSOR").Clear();
+    } else {
+        AtivaEntidade(codigo.AsFloat());
+        campoOrdem("ID_ENTIDADE_ACESSOR").SetAsFloat(Q_Entidade.IsEmpty() ? 0 : Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat());
+    }
+    if (ehNuloOuZero(codigo)) {
+        campoOrdem("Assessor Pecuário").SetAsString(QString());
+        return;
+    }
+    const double idAssessor = campoOrdem("ID_ENTIDADE_ACESSOR").AsFloat();
+    if (EntidadeAtiva(idAssessor) == 0) {
+        ui::MessageDlg(QStringLiteral("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de "
+                                      "Entidades! "),
+                       ui::MsgDlgType::Error, ui::mbOK);
+        db::Abort();
+    }
+    if (TemRelacionamento(idAssessor, "Assessor")) {
+        campoOrdem("Assessor Pecuário").SetValue(Q_Entidade.FieldByName(QStringLiteral("NOME")).Value());
+    } else {
+        ui::MessageDlg(QStringLiteral("O Código selecionado não é um assessor valido! "), ui::MsgDlgType::Information, ui::mbOK);
+        codigo.Clear();
+        if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+        campoOrdem("Assessor Pecuário").Clear();
+    }
+    db::Query metodo(db::Data_Base());
+    metodo.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ T.METODO_CALCULO"),
+        QStringLiteral("  FROM ORBEX_PEC.TIPO_COMISSAO T"),
+        QStringLiteral("  JOIN ORBEX_PEC.ASSESSOR_PECUARIO A ON A.ID_TIPO_COMISSAO = T.ID_TIPO_COMISSAO"),
+        QStringLiteral(" WHERE A.ID_ENTIDADE = :ID_ENTIDADE"),
+    };
+    metodo.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idAssessor);
+    metodo.Open();
+    vComissaoFixa = !metodo.IsEmpty() && metodo.FieldByName(QStringLiteral("METODO_CALCULO")).AsString() == QLatin1String("F");
+    Label27->SetVisible(vComissaoFixa);
+    DBE_Comissao->SetVisible(vComissaoFixa);
+}
+
+void TF_OrdemCompraDetalhe::DBEdit2Exit(ui::TObject*) {
+    EditaOrdem();
+    db::Query& ordem = listaOrdem();
+    db::Field& codigo = campoOrdem("Código Pecuarista");
+    if (!codigo.IsNull()) {
+        AtivaEntidade(codigo.AsFloat());
+        const double id = Q_Entidade.IsEmpty() ? 0 : Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+        campoOrdem("ID_ENTIDADE_PROPRIETARIO").SetAsFloat(id);
+        campoOrdem("ID_PECUARISTA").SetAsFloat(id);
+        AtualizaCartaoAssinatura();
+    }
+    if (!ehNuloOuZero(codigo)) {
+        const double id = campoOrdem("ID_ENTIDADE_PROPRIETARIO").AsFloat();
+        if (EntidadeAtiva(id) == 0) {
+            ui::MessageDlg(kPecuaristaInativo, ui::MsgDlgType::Error, ui::mbOK);
+            db::Abort();
+        }
+        if (TemRelacionamento(id, "Proprietario")) {
+            campoOrdem("Pecuarista").SetValue(Q_Entidade.FieldByName(QStringLiteral("NOME")).Value());
+        } else {
+            ui::MessageDlg(QStringLiteral("O Código selecionado não é um pecuarista válido! "), ui::MsgDlgType::Information,
+                           ui::mbOK);
+            if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+            campoOrdem("Pecuarista").Clear();
+        }
+        db::Query pecuarista(db::Data_Base());
+        pecuarista.SQL = {
+            QStringLiteral("SELECT /*PRG# 3362*/ PREVIDENCIA_CONTRIBUICAO, DESTACA_FUNRURAL, TIPO_PESSOA"),
+            QStringLiteral("  FROM ORBEX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE"),
+        };
+        pecuarista.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(id);
+        pecuarista.Open();
+        if (!pecuarista.IsEmpty()) {
+            const QString previdencia = pecuarista.FieldByName(QStringLiteral("PREVIDENCIA_CONTRIBUICAO")).AsString();
+            campoOrdem("PREVIDENCIA")
+                .SetAsString(previdencia == QLatin1String("I")   ? QStringLiteral("Contribuinte Individual")
+                             : previdencia == QLatin1String("S") ? QStringLiteral("Segurado Especial")
+                                                                 : QStringLiteral("Não Informado"));
+            if (pecuarista.FieldByName(QStringLiteral("DESTACA_FUNRURAL")).AsFloat() != 1) {
+                DBCheckBox4->SetVisible(false);
+                campoOrdem("Funrural").SetAsInteger(0);
+            } else {
+                DBCheckBox4->SetVisible(true);
+                const bool novo = ordem.State() == db::DataSetState::Insert;
+                const QVariant antes = novo ? QVariant() : codigo.OldValue();
+                if (novo || antes.isNull() || antes.toDouble() != codigo.AsFloat())
+                    campoOrdem("Funrural").SetAsInteger(
+                        pecuarista.FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() != QLatin1String("F") ? 1 : 0);
+            }
+        }
+        if (!F_OrdemCompra->validarOCTerceiro()) {
+            ui::MessageDlg(QStringLiteral("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de Terceiro\" para o Pecuarista ") +
+                               codigo.AsString() + QStringLiteral(" - ") + campoOrdem("Pecuarista").AsString(),
+                           ui::MsgDlgType::Warning, ui::mbOK);
+            if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+            db::Abort();
+        }
+    } else {
+        campoOrdem("Pecuarista").SetAsString(QString());
+    }
+    AtualizaResponsavelAbate(campoOrdem("TIPO_ABATE").AsString());
+}
+
+void TF_OrdemCompraDetalhe::DBEdit3Enter(ui::TObject*) { vPropriedadeEntrada = DBEdit3->Text(); }
+
+void TF_OrdemCompraDetalhe::DBEdit3Exit(ui::TObject*) {
+    EditaOrdem();
+    db::Query& ordem = listaOrdem();
+    const db::Field& propriedade = campoOrdem("ID_PROPRIEDADE_RURAL");
+    if (ehNuloOuZero(propriedade)) {
+        for (const char* campo : {"Propriedade Rural", "Cidade", "Distância Asfalto", "Distância Terra", "UF", "Distância Total"})
+            campoOrdem(campo).Clear();
+    } else {
+        if (!F_OrdemCompra->ValidaPropriedade(propriedade.AsFloat(), campoOrdem("ID_ENTIDADE_PROPRIETARIO").AsFloat())) {
+            if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
+            return;
+        }
+        db::Query& situacao = F_OrdemCompra->Q_VerificaSituacao;
+        situacao.Close();
+        situacao.ParamByName(QStringLiteral("id_propriedade_rural")).SetValue(propriedade.Value());
+        situacao.Open();
+        if (!situacao.IsEmpty() && situacao.FieldByName(QStringLiteral("Tipo")).AsString() == QLatin1String("B") &&
+            situacao.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() != QLatin1String("A")) {
+            ui::MessageBox(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
+                               situacao.FieldByName(QStringLiteral("Motivo")).AsString(),
+                           QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
+            if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
+            return;
+        }
+        campoOrdem("Propriedade Rural")
+            .SetValue(BuscaCampo(QStringLiteral("ORBEX_PEC.PROPRIEDADE_RURAL"), QStringLiteral("DESCRICAO"),
+                                 QStringLiteral("ID_PROPRIEDADE_RURAL"), {}, propriedade.Value()));
+        vPropriedadeSaida = DBEdit3->Text();
+        db::Query local(db::Data_Base());
+        local.SQL = {
+            QStringLiteral("SELECT /*PRG# 3362*/ C.DESCRICAO \"Cidade\", P.NUMERO_CAR, P.LATITUDE, P.LONGITUDE, C.UF"),
+            QStringLiteral("  FROM ORBEX_PEC.PROPRIEDADE_RURAL P"),
+            QStringLiteral("  JOIN ORBEX_FIN.CEP CEP ON CEP.CEP = P.CEP"),
+            QStringLiteral("  JOIN ORBEX_FIN.CIDADE C ON C.CODIGO_CIDADE = CEP.CODIGO_CIDADE"),
+            QStringLiteral(" WHERE P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+        };
+        local.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(propriedade.Value());
+        local.Open();
+        if (!local.IsEmpty()) {
+            for (const char* campo : {"Cidade", "NUMERO_CAR", "LATITUDE", "LONGITUDE", "UF"})
+                campoOrdem(campo).SetValue(local.FieldByName(QString::fromUtf8(campo)).Value());
+            Q_PropriedadeRural.Close();
+            Q_PropriedadeRural.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(propriedade.Value());
+            Q_PropriedadeRural.Open();
+        }
+    }
+    // The items' reference prices follow a farm that really changed.
+    if (vPropriedadeEntrada != vPropriedadeSaida) AtualizaPautaItens();
+    if (emEdicaoOuInclusao(ordem)) {
+        const QVariant empresa = F_OrdemCompra->Q_Empresa.Active() && !F_OrdemCompra->Q_Empresa.IsEmpty()
+                                     ? F_OrdemCompra->Q_Empresa.FieldByName(QStringLiteral("Codigo_Empresa")).Value()
+                                     : campoOrdem("Empresa").Value();
+        auto distancia = [&](const char* tipo) {
+            db::Query q(db::Data_Base());
+            q.SQL = {QStringLiteral("SELECT orbex_pec.pkg_propriedade_rural_distanc__distancia_propriedade_rural("
+                                    ":ID_PROPRIEDADE_RURAL, :CODIGO_EMPRESA, :TIPO) DISTANCIA")};
+            q.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(propriedade.Value());
+            q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+            q.ParamByName(QStringLiteral("TIPO")).SetAsString(QString::fromUtf8(tipo));
+            q.Open();
+            return q.FieldByName(QStringLiteral("DISTANCIA")).AsFloat();
+        };
+        const double terra = distancia("T"), asfalto = distancia("A");
+        campoOrdem("Distância Asfalto").SetAsFloat(asfalto);
+        campoOrdem("Distância Terra").SetAsFloat(terra);
+        campoOrdem("Distância Total").SetAsFloat(asfalto + terra);
+    }
+}
+
+void TF_OrdemCompraDetalhe::AtualizaPautaItens() {
+    if (!Q_Item_Ordem_Compra_Gado.Active()) AtivaQuery();
+    const QVariant uf = campoOrdem("UF").Value();
+    for (Q_Item_Ordem_Compra_Gado.First(); !Q_Item_Ordem_Compra_Gado.Eof(); Q_Item_Ordem_Compra_Gado.Next()) {
+        Q_AtualizaPauta.Close();
+        Q_AtualizaPauta.ParamByName(QStringLiteral("UF")).SetValue(uf);
+        Q_AtualizaPauta.ParamByName(QStringLiteral("ID_ESPECIE_GADO"))
+            .SetValue(Q_Item_Ordem_Compra_Gado.FieldByName(QStringLiteral("Código")).Value());
+        Q_AtualizaPauta.Open();
+        db::Query atualiza(db::Data_Base());
+        atualiza.SQL = {
+            QStringLiteral("update /*PRG# 3362*/ ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO"),
+            QStringLiteral("   set VALOR_PAUTA = :VALOR_PAUTA"),
+            QStringLiteral(" where ID_ITEM_ORDEM_COMPRA_GADO = :ID_ITEM_ORDEM_COMPRA_GADO"),
+        };
+        atualiza.ParamByName(QStringLiteral("VALOR_PAUTA"))
+            .SetAsFloat(Q_AtualizaPauta.IsEmpty() ? 0 : Q_AtualizaPauta.FieldByName(QStringLiteral("VALOR")).AsFloat());
+        atualiza.ParamByName(QStringLiteral("ID_ITEM_ORDEM_COMPRA_GADO"))
+            .SetValue(Q_Item_Ordem_Compra_Gado.FieldByName(QStringLiteral("ID_ITEM_ORDEM_COMPRA_GADO")).Value());
+        atualiza.ExecSQL();
+    }
+    AtivaQuery();
+}
+
+void TF_OrdemCompraDetalhe::DBEdit4Exit(ui::TObject*) {
+    if (!emEdicaoOuInclusao(listaOrdem())) return;
+    campoOrdem("Descrição Moeda")
+        .SetValue(BuscaCampo(QStringLiteral("ORBEX_FIN.INDICE"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_INDICE"),
+                             QString::fromUtf8(kCondicaoMoeda), campoOrdem("Código Moeda").Value()));
+}
+
+void TF_OrdemCompraDetalhe::DBEdit6Exit(ui::TObject*) {
+    if (!emEdicaoOuInclusao(listaOrdem())) return;
+    campoOrdem("Razão Social Transportadora")
+        .SetValue(BuscaCampo(QStringLiteral("ORBEX_VEN.TRANSPORTADORA"), QStringLiteral("RAZAO_SOCIAL"),
+                             QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), {}, campoOrdem("Código Transportadora").Value()));
+}
+
+void TF_OrdemCompraDetalhe::DBEdit7Exit(ui::TObject*) {
+    if (!emEdicaoOuInclusao(listaOrdem())) return;
+    db::Field& codigo = campoOrdem("Código Funcionário");
+    if (ehNuloOuZero(codigo)) {
+        campoOrdem("Comprador Ordem Compra").SetAsString(QString());
+        return;
+    }
+    db::Query comprador(db::Data_Base());
+    comprador.SQL = {QStringLiteral("SELECT /*PRG #1754*/ NOME, ID_ENTIDADE FROM ORBEX_RH.FUNCIONARIO"),
+                     QStringLiteral(" WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO")};
+    comprador.ParamByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetValue(codigo.Value());
+    comprador.Open();
+    if (comprador.IsEmpty()) {
+        ui::MessageDlg(QStringLiteral("O Código selecionado não é um Funcionário Comprador válido! "), ui::MsgDlgType::Information,
+                       ui::mbOK);
+        codigo.Clear();
+        if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
+        campoOrdem("Comprador Ordem Compra").Clear();
+        return;
+    }
+    campoOrdem("Comprador Ordem Compra").SetValue(comprador.FieldByName(QStringLiteral("NOME")).Value());
+    if (EntidadeAtiva(comprador.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat()) == 0) {
+        ui::MessageDlg(QStringLiteral("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                       ui::MsgDlgType::Error, ui::mbOK);
+        db::Abort();
+    }
+}
+
+void TF_OrdemCompraDetalhe::DBEdt_ProcedenciaExit(ui::TObject*) {
+    if (!emEdicaoOuInclusao(listaOrdem())) {
+        AtualizaCartaoAssinatura();
+        return;
+    }
+    const QString sigla = DBEdt_Procedencia->Text();
+    if (!sigla.isEmpty()) {
+        db::Query destino(db::Data_Base());
+        destino.SQL = {
+            QStringLiteral("SELECT /*PRG# 3362*/ SIGLA, RASTREADO, DESCRICAO, ID_DESTINO_ABATE, EXIGE_CONFERENCIA_ASSINATURA"),
+            QStringLiteral("  FROM ORBEX_PEC.DESTINO_ABATE"),
+            QStringLiteral(" WHERE SIGLA = :SIGLA AND TIPO_DESTINO = 'P' AND NVL(ATIVO, 1) = 1"),
+        };
+        destino.ParamByName(QStringLiteral("SIGLA")).SetAsString(sigla);
+        destino.Open();
+        if (!destino.IsEmpty()) {
+            campoOrdem("SIGLA").SetAsString(sigla);
+            campoOrdem("RASTREADO").SetValue(destino.FieldByName(QStringLiteral("RASTREADO")).Value());
+            campoOrdem("DESCRICAO_DESTINO_ABATE").SetValue(destino.FieldByName(QStringLiteral("DESCRICAO")).Value());
+            campoOrdem("ID_DESTINO_ABATE").SetValue(destino.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).Value());
+            campoOrdem("EXIGE_CONFERENCIA_ASSINATURA")
+                .SetValue(destino.FieldByName(QStringLiteral("EXIGE_CONFERENCIA_ASSINATURA")).Value());
+        } else {
+            campoOrdem("DESCRICAO_DESTINO_ABATE").Clear();
+            ui::MessageDlg(QStringLiteral("Sigla não cadastrada ou inativa!!"), ui::MsgDlgType::Warning, ui::mbOK);
+            if (DBEdt_Procedencia->CanFocus()) DBEdt_Procedencia->SetFocus();
+            campoOrdem("SIGLA").Clear();
+            DBEdt_Procedencia->SetText(QString());
+            campoOrdem("EXIGE_CONFERENCIA_ASSINATURA").SetAsInteger(0);
+        }
+    } else {
+        for (const char* campo : {"ID_DESTINO_ABATE", "SIGLA", "DESCRICAO_DESTINO_ABATE", "EXIGE_CONFERENCIA_ASSINATURA"})
+            campoOrdem(campo).Clear();
+    }
+    AtualizaCartaoAssinatura();
+}
+
+void TF_OrdemCompraDetalhe::DBEDT_ResponsavelAbateExit(ui::TObject*) {
+    EditaOrdem();
+    if (DBEDT_ResponsavelAbate->Text().trimmed().isEmpty()) {
+        campoOrdem("ID_ENTIDADE_RESPONSAVEL_ABATE").Clear();
+        campoOrdem("RESPONSAVEL_ABATE").Clear();
+        return;
+    }
+    const db::Field& codigo = campoOrdem("CODIGO_RESPONSAVEL_ABATE");
+    if (!codigo.IsNull()) {
+        AtivaEntidade(codigo.AsFloat());
+        campoOrdem("ID_ENTIDADE_RESPONSAVEL_ABATE")
+            .SetAsFloat(Q_Entidade.IsEmpty() ? 0 : Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat());
+    }
+    if (campoOrdem("ID_ENTIDADE_RESPONSAVEL_ABATE").AsFloat() == 0) {
+        campoOrdem("RESPONSAVEL_ABATE").Clear();
+        campoOrdem("CODIGO_RESPONSAVEL_ABATE").Clear();
+        ui::MessageDlg(QStringLiteral("Responsável não encontrado, ou não cadastrado"), ui::MsgDlgType::Warning, ui::mbOK);
+        if (DBEDT_ResponsavelAbate->CanFocus()) DBEDT_ResponsavelAbate->SetFocus();
+        db::Abort();
+    }
+    if (EntidadeAtiva(campoOrdem("ID_ENTIDADE_PROPRIETARIO").AsFloat()) == 0) {
+        ui::MessageDlg(kPecuaristaInativo, ui::MsgDlgType::Error, ui::mbOK);
+        db::Abort();
+    }
+    campoOrdem("RESPONSAVEL_ABATE")
+        .SetValue(BuscaCampo(QStringLiteral("ORBEX_VEN.ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("CODIGO_ENTIDADE"), {},
+                             codigo.Value()));
+}
+
+void TF_OrdemCompraDetalhe::cxDBRadioGroup1Click(ui::TObject*) {
+    db::Query& ordem = listaOrdem();
+    if (!emEdicaoOuInclusao(ordem)) return;
+    campoOrdem("TIPO_ABATE").SetAsString(cxDBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("T") : QStringLiteral("P"));
+    if (ordem.State() == db::DataSetState::Insert) AtualizaResponsavelAbate(campoOrdem("TIPO_ABATE").AsString());
+    PNL_ResponsavelAbate->SetVisible(campoOrdem("TIPO_ABATE").AsString() == QLatin1String("T"));
+    if (!F_OrdemCompra->validarOCTerceiro()) {
+        ui::MessageDlg(QStringLiteral("É Necessário Cadastrar um Almoxarifado do Tipo \"Estoque de Terceiro\" para o Pecuarista ") +
+                           campoOrdem("Código Pecuarista").AsString() + QStringLiteral(" - ") + campoOrdem("Pecuarista").AsString(),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+        db::Abort();
+    }
+}
+
+void TF_OrdemCompraDetalhe::AdrockDBRadioGroup1Click(ui::TObject*) {
+    const bool produtor = AdrockDBRadioGroup1->ItemIndex() > 0;
+    DBEdit6->SetReadOnly(produtor);
+    DBEdit6->SetColor(produtor ? ui::clBtnFace : ui::clWindow);
+    b_transportadora->SetEnabled(!produtor);
+    if (produtor && emEdicaoOuInclusao(listaOrdem())) {
+        campoOrdem("Código Transportadora").Clear();
+        campoOrdem("Razão Social Transportadora").Clear();
+    }
+}
+
+void TF_OrdemCompraDetalhe::AtualizaResponsavelAbate(const QString& tipo_abate) {
+    if (tipo_abate != QLatin1String("T")) {
+        PNL_ResponsavelAbate->SetVisible(false);
+        if (emEdicaoOuInclusao(listaOrdem()))
+            for (const char* campo : {"ID_ENTIDADE_RESPONSAVEL_ABATE", "CODIGO_RESPONSAVEL_ABATE", "RESPONSAVEL_ABATE"})
+                campoOrdem(campo).Clear();
+        return;
+    }
+    PNL_ResponsavelAbate->SetVisible(true);
+    if (!DBEDT_ResponsavelAbate->Enabled()) return;
+    EditaOrdem();
+    if (campoOrdem("CODIGO_RESPONSAVEL_ABATE").IsNull() && !campoOrdem("Código Pecuarista").IsNull()) {
+        campoOrdem("ID_ENTIDADE_RESPONSAVEL_ABATE").SetValue(campoOrdem("ID_PECUARISTA").Value());
+        campoOrdem("CODIGO_RESPONSAVEL_ABATE").SetValue(campoOrdem("Código Pecuarista").Value());
+        campoOrdem("RESPONSAVEL_ABATE")
+            .SetValue(BuscaCampo(QStringLiteral("ORBEX_VEN.ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("ID_ENTIDADE"), {},
+                                 campoOrdem("ID_PECUARISTA").Value()));
+    }
+}
+
+void TF_OrdemCompraDetalhe::AtualizaCartaoAssinatura() {
+    bVisualizarCartaoAssinatura->SetVisible(false);
+    const bool exige = campoOrdem("EXIGE_CONFERENCIA_ASSINATURA").AsFloat() == 1;
+    pnlCartaoAssinatura->SetVisible(exige);
+    if (campoOrdem("ID_PECUARISTA").IsNull() || !exige) return;
+    Q_PecuaristaCartaoAssinatura.Close();
+    Q_PecuaristaCartaoAssinatura.ParamByName(QStringLiteral("ID_PECUARISTA")).SetValue(campoOrdem("ID_PECUARISTA").Value());
+    Q_PecuaristaCartaoAssinatura.Open();
+    const ui::TColor vermelho = ui::clRed;
+    if (Q_PecuaristaCartaoAssinatura.IsEmpty()) {
+        pnlCartaoAssinatura->SetColor(vermelho);
+        lblCartaoAssinatura->SetCaption(QStringLiteral("Cartão de Assinatura não Anexado no Cadastro de Pecuarista"));
+    } else if (!Q_PecuaristaCartaoAssinatura.FieldByName(QStringLiteral("DATA_VIGENCIA")).IsNull()) {
+        pnlCartaoAssinatura->SetColor(vermelho);
+        lblCartaoAssinatura->SetCaption(QStringLiteral("Cartão de Assinatura Expirado em ") +
+                                        Q_PecuaristaCartaoAssinatura.FieldByName(QStringLiteral("DATA_VIGENCIA")).DisplayText());
+    } else {
+        pnlCartaoAssinatura->SetColor(ui::RGBToColor(0, 185, 0));
+        lblCartaoAssinatura->SetCaption(QStringLiteral("Cartão de Assinatura Anexado"));
+        bVisualizarCartaoAssinatura->SetVisible(true);
+    }
+}
+
+std::function<bool(const QString&)> TF_OrdemCompraDetalhe::AbreDocumento = [](const QString& arquivo) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+};
+
+QString TF_OrdemCompraDetalhe::PastaCartaoAssinatura() {
+    // One private folder per session, removed when the module ends.
+    static QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/orbex-cartao-XXXXXX"));
+    return pasta.isValid() ? pasta.path() : QString();
+}
+
+void TF_OrdemCompraDetalhe::VisualizaCartaoAssinatura() {
+    const QString nome = Q_PecuaristaCartaoAssinatura.Active() && !Q_PecuaristaCartaoAssinatura.IsEmpty()
+                             ? Q_PecuaristaCartaoAssinatura.FieldByName(QStringLiteral("CARTAO_ASSINATURA_NOME")).AsString()
+                             : QString();
+    if (nome.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Cartão de Assinatura não Anexado! Verifique."), ui::MsgDlgType::Information, ui::mbOK);
+        return;
+    }
+    // The stored name decides nothing but the file's base name: no folder, no "..",
+    // and only a document type, so that the viewer never runs a program.
+    const QString base = QFileInfo(QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    static const QStringList documentos = {QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("jpg"),
+                                           QStringLiteral("jpeg"), QStringLiteral("tif"), QStringLiteral("tiff")};
+    const QString tipo = QFileInfo(base).suffix().toLower();
+    try {
+        if (base.isEmpty() || base == QLatin1String("..") || base == QLatin1String(".") || !documentos.contains(tipo))
+            throw std::runtime_error(
+                QStringLiteral(" O arquivo \"%1\" não é um documento que possa ser aberto (pdf, png, jpg ou tif).").arg(nome).toStdString());
+        const QString pasta = PastaCartaoAssinatura();
+        if (pasta.isEmpty() || !QDir().mkpath(pasta))
+            throw std::runtime_error(" Não foi possível criar a pasta temporária.");
+        const QString arquivo = QDir(pasta).filePath(base);
+        QFile saida(arquivo);
+        if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw std::runtime_error((QStringLiteral(" ") + saida.errorString()).toStdString());
+        saida.write(Q_PecuaristaCartaoAssinatura.FieldByName(QStringLiteral("CARTAO_ASSINATURA_ARQUIVO")).AsBytes());
+        saida.close();
+        if (!AbreDocumento(arquivo)) throw std::runtime_error(" Nenhum visualizador abriu o arquivo.");
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string("Erro ao Carregar o Cartão de Assinatura!") + e.what());
+    }
+}
+
+// ---- Receiving-order link ---------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::DBEditOrdemRecebimentoExit(ui::TObject*) {
+    db::Query& ordem = listaOrdem();
+    if (!emEdicaoOuInclusao(ordem)) return;
+    const db::Field& recebimento = campoOrdem("ID_ORDEM_RECEBIMENTO");
+    if (ehNuloOuZero(recebimento)) campoOrdem("PROCEDENCIA_ORDEM_RECEBIMENTO").Clear();
+    const QVariant procedencia = BuscaCampo(QStringLiteral("ORBEX_PEC.ORDEM_COMPRA_GADO"), QStringLiteral("PROCEDENCIA"),
+                                            QStringLiteral("ID_ORDEM_COMPRA_GADO"), {}, recebimento.Value());
+    if (!procedencia.isNull()) campoOrdem("PROCEDENCIA_ORDEM_RECEBIMENTO").SetValue(procedencia);
+}
+
+void TF_OrdemCompraDetalhe::bPesquisaOrdemRecebimentoClick(ui::TObject*) {
+    PesquisaCodigo(DBEditOrdemRecebimento,
+                   QStringLiteral(" Select /*PRG# 3362*/ o.id_ordem_compra_gado \"Código\", "
+                                  " decode(o.tipo_procedencia, 'C', e.nome, o.procedencia) \"Procedência\" "
+                                  " from orbex_pec.ordem_compra_gado o "
+                                  " left join orbex_ven.entidade e on e.id_entidade = o.id_entidade_proprietario "
+                                  " where o.tipo_registro = 'R' "
+                                  "   and not exists (select 1 from orbex_pec.ordem_compra_gado v "
+                                  "                    where v.id_ordem_recebimento = o.id_ordem_compra_gado)"),
+                   "ID_ORDEM_RECEBIMENTO", 1, false, [this](ui::TObject* s) { DBEditOrdemRecebimentoExit(s); });
+}
+
+void TF_OrdemCompraDetalhe::AtualizaVinculoOrdemRecebimento(bool avisar) {
+    if (!pnlOrdemRecebimento->Visible()) return;
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{b_vincularOrdemRecebimento, DBEditOrdemRecebimento,
+                                                               bPesquisaOrdemRecebimento})
+        c->SetEnabled(true);
+    const QVariant vinculo = BuscaCampo(QStringLiteral("ORBEX_PEC.ORDEM_COMPRA_GADO"), QStringLiteral("ID_ORDEM_RECEBIMENTO"),
+                                        QStringLiteral("ID_ORDEM_COMPRA_GADO"), {}, Ordem());
+    b_vincularOrdemRecebimento->SetCaption(vinculo.isNull() ? QStringLiteral("Vincular Recebimento")
+                                                            : QStringLiteral("Desfazer Vínculo"));
+    if (!existe({QStringLiteral("SELECT 1 FROM ORBEX_PEC.LOTE_ABATE"),
+                 QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND DATA_LIBERACAO_FAT IS NOT NULL")},
+                QStringLiteral("ID_ORDEM_COMPRA_GADO"), Ordem()))
+        return;
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{b_vincularOrdemRecebimento, DBEditOrdemRecebimento,
+                                                               bPesquisaOrdemRecebimento})
+        c->SetEnabled(false);
+    if (avisar) {
+        ui::MessageDlg(QStringLiteral("Operação não permitida! Ordem de Compra Liberada para Faturamento!"), ui::MsgDlgType::Warning,
+                       ui::mbOK);
+        db::Abort();
+    }
+}
+
+void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick(ui::TObject*) {
+    AtualizaVinculoOrdemRecebimento(true);
+    VinculaOrdemRecebimento(Ordem(), campoOrdem("ID_ORDEM_RECEBIMENTO").Value());
+    if (Q_Recebimento.Active()) {
+        Q_Recebimento.Close();
+        Q_Recebimento.Open();
+    }
+}
+
+void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(const QVariant& ordem_compra, const QVariant& ordem_recebimento) {
+    if (!pnlOrdemRecebimento->Visible()) return;
+    if (b_vincularOrdemRecebimento->Caption() == QStringLiteral("Desfazer Vínculo")) {
+        db::StoredProc desfaz(db::Data_Base(), QStringLiteral("orbex_pec.pkg_ordem_compra_gado__desvincular_ordem_recebimento"));
+        desfaz.AddParam(QStringLiteral("p_id_ordem_compra_gado")).SetValue(ordem_compra);
+        desfaz.ExecProc();
+        b_vincularOrdemRecebimento->SetCaption(QStringLiteral("Vincular Recebimento"));
+        EditaOrdem();
+        campoOrdem("ID_ORDEM_RECEBIMENTO").Clear();
+        DBEditOrdemRecebimentoExit(DBEditOrdemRecebimento);
+        return;
+    }
+    if (ordem_recebimento.isNull() || ordem_recebimento.toDouble() == 0) {
+        ui::MessageDlg(QStringLiteral("Informe a Ordem de Recebimento!"), ui::MsgDlgType::Warning, ui::mbOK);
+        if (DBEditOrdemRecebimento->CanFocus()) DBEditOrdemRecebimento->SetFocus();
+        return;
+    }
+    db::StoredProc vincula(db::Data_Base(), QStringLiteral("orbex_pec.pkg_ordem_compra_gado__vincular_ordem_recebimento"));
+    vincula.AddParam(QStringLiteral("p_id_ordem_compra_gado")).SetValue(ordem_compra);
+    vincula.AddParam(QStringLiteral("p_id_ordem_recebimento")).SetValue(ordem_recebimento);
+    vincula.ExecProc();
+    b_vincularOrdemRecebimento->SetCaption(QStringLiteral("Desfazer Vínculo"));
+}
+
+void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick(ui::TObject*) {
+    PesquisaCodigo(edtPecuaristaReceb,
+                   QStringLiteral(" Select /*PRG# 3362*/ distinct e.codigo_entidade \"Entidade\", e.nome \"Nome\", e.CPF_CNPJ "
+                                  " from orbex_ven.v_entidade e, orbex_ven.relacionamento_entidade r, orbex_pec.pecuarista p "
+                                  " where e.id_entidade = r.id_entidade and p.id_entidade = e.id_entidade "
+                                  "   and r.id_tipo_entidade = ") +
+                       numeroSql(TipoEntidade("Proprietario")),
+                   "CODIGO_ENTIDADE_RECEB", 1, false, [this](ui::TObject* s) { edtPecuaristaRecebExit(s); });
+}
+
+void TF_OrdemCompraDetalhe::edtPecuaristaRecebExit(ui::TObject*) {
+    EditaOrdem();
+    const db::Field& codigo = campoOrdem("CODIGO_ENTIDADE_RECEB");
+    if (!codigo.IsNull()) {
+        AtivaEntidade(codigo.AsFloat());
+        campoOrdem("ID_ENTIDADE_PROPRIETARIO_RECEB")
+            .SetAsFloat(Q_Entidade.IsEmpty() ? 0 : Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat());
+    }
+    if (ehNuloOuZero(codigo)) {
+        campoOrdem("NOME_ENTIDADE_RECEB").SetAsString(QString());
+        campoOrdem("ID_ENTIDADE_PROPRIETARIO_RECEB").Clear();
+        return;
+    }
+    const double id = campoOrdem("ID_ENTIDADE_PROPRIETARIO_RECEB").AsFloat();
+    if (EntidadeAtiva(id) == 0) {
+        ui::MessageDlg(kPecuaristaInativo, ui::MsgDlgType::Error, ui::mbOK);
+        db::Abort();
+    }
+    if (!TemRelacionamento(id, "Proprietario")) {
+        ui::MessageDlg(QStringLiteral("O Código selecionado não é um pecuarista válido! "), ui::MsgDlgType::Information, ui::mbOK);
+        if (edtPecuaristaReceb->CanFocus()) edtPecuaristaReceb->SetFocus();
+        campoOrdem("NOME_ENTIDADE_RECEB").SetAsString(QString());
+        return;
+    }
+    campoOrdem("NOME_ENTIDADE_RECEB")
+        .SetValue(BuscaCampo(QStringLiteral("ORBEX_VEN.ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("CODIGO_ENTIDADE"), {},
+                             codigo.Value()));
+}
+
+void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick(ui::TObject*) {
+    if (edtPropriedadeReceb->CanFocus()) edtPropriedadeReceb->SetFocus();
+    if (campoOrdem("CODIGO_ENTIDADE_RECEB").AsFloat() == 0) {
+        ui::MessageDlg(QStringLiteral("Informe o pecuarista!!"), ui::MsgDlgType::Warning, ui::mbOK);
+        return;
+    }
+    PesquisaCodigo(edtPropriedadeReceb, sqlPropriedadesLivres(campoOrdem("ID_ENTIDADE_PROPRIETARIO_RECEB").Value()),
+                   "ID_PROPRIEDADE_RURAL_RECEB", 1, false, [this](ui::TObject* s) { edtPropriedadeRecebExit(s); });
+}
+
+void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(ui::TObject*) {
+    EditaOrdem();
+    const db::Field& propriedade = campoOrdem("ID_PROPRIEDADE_RURAL_RECEB");
+    if (ehNuloOuZero(propriedade)) {
+        campoOrdem("DESC_PROPRIEDADE_RECEBIMENTO").SetAsString(QString());
+        return;
+    }
+    if (!F_OrdemCompra->ValidaPropriedade(propriedade.AsFloat(), campoOrdem("ID_ENTIDADE_PROPRIETARIO_RECEB").AsFloat())) {
+        if (edtPropriedadeReceb->CanFocus()) edtPropriedadeReceb->SetFocus();
+        return;
+    }
+    db::Query& situacao = F_OrdemCompra->Q_VerificaSituacao;
+    situacao.Close();
+    situacao.ParamByName(QStringLiteral("id_propriedade_rural")).SetValue(propriedade.Value());
+    situacao.Open();
+    if (!situacao.IsEmpty() && situacao.FieldByName(QStringLiteral("Tipo")).AsString() == QLatin1String("B") &&
+        situacao.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() != QLatin1String("A")) {
+        ui::MessageBox(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\nMotivo: ") +
+                           situacao.FieldByName(QStringLiteral("Motivo")).AsString(),
+                       QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
+        if (edtPropriedadeReceb->CanFocus()) edtPropriedadeReceb->SetFocus();
+        return;
+    }
+    campoOrdem("DESC_PROPRIEDADE_RECEBIMENTO")
+        .SetValue(BuscaCampo(QStringLiteral("ORBEX_PEC.PROPRIEDADE_RURAL"), QStringLiteral("DESCRICAO"),
+                             QStringLiteral("ID_PROPRIEDADE_RURAL"), {}, propriedade.Value()));
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 #include "platform/data/Query.h"
 
 #include "src/purchase/C_OrdemCompraDetalhe.h"
@@ -31,6 +33,10 @@ public:
     db::DataSource DS_Item_Ordem_Compra_Gado{&Q_Item_Ordem_Compra_Gado};
     db::Query Q_LoteAbate;
     db::DataSource DS_LoteAbate{&Q_LoteAbate};
+    db::Query Q_PecuaristaCartaoAssinatura;
+    db::Query Q_AtualizaPauta;
+    db::Query Q_Recebimento;
+    db::DataSource DS_Recebimento{&Q_Recebimento};
 
     // The order's ID_MODIFICA_OC when the editor was shown; the close compares it.
     double v_id_modifica_oc = 0;
@@ -46,6 +52,11 @@ public:
     bool vLiberandoFaturamento = false;
     bool login_alteracao_LoteAbatePreco = false;
     bool permite_alterar_precos_lote = false;
+    // The farm edit's text when entered, and when last left with a valid farm.
+    QString vPropriedadeEntrada;
+    QString vPropriedadeSaida;
+    // The assessor's commission is a fixed value.
+    bool vComissaoFixa = false;
 
     void FormShow(ui::TObject* Sender) override;
     void FormClose(ui::TObject* Sender, ui::TCloseAction& Action) override;
@@ -54,6 +65,49 @@ public:
     void PageControl2Change(ui::TObject* Sender);
     void btnModificarClick(ui::TObject* Sender);
     void DBGrid15TitleClick(ui::TColumn* Column);
+
+    // Header lookups: each code edit with its search button, F3 and leave check.
+    void DBEdit1Enter(ui::TObject* Sender);
+    void DBEdit1Exit(ui::TObject* Sender);
+    void DBEdit2Exit(ui::TObject* Sender);
+    void DBEdit3Enter(ui::TObject* Sender);
+    void DBEdit3Exit(ui::TObject* Sender);
+    void DBEdit4Exit(ui::TObject* Sender);
+    void DBEdit6Exit(ui::TObject* Sender);
+    void DBEdit7Exit(ui::TObject* Sender);
+    void DBEdt_ProcedenciaExit(ui::TObject* Sender);
+    void DBEDT_ResponsavelAbateExit(ui::TObject* Sender);
+    void SpeedButton12Click(ui::TObject* Sender);
+    void SpeedButton9Click(ui::TObject* Sender);
+    void SpeedButton10Click(ui::TObject* Sender);
+    void b_moedaClick(ui::TObject* Sender);
+    void b_transportadoraClick(ui::TObject* Sender);
+    void SpeedButton14Click(ui::TObject* Sender);
+    void b_destino_abateClick(ui::TObject* Sender);
+    void BTN_ResponsavelAbateClick(ui::TObject* Sender);
+    void cxDBRadioGroup1Click(ui::TObject* Sender);
+    void AdrockDBRadioGroup1Click(ui::TObject* Sender);
+    void AtualizaResponsavelAbate(const QString& tipo_abate);
+    void AtualizaCartaoAssinatura();
+    void VisualizaCartaoAssinatura();
+
+    // The receiving-order link and the receiving farmer and farm.
+    void DBEditOrdemRecebimentoExit(ui::TObject* Sender);
+    void bPesquisaOrdemRecebimentoClick(ui::TObject* Sender);
+    void b_vincularOrdemRecebimentoClick(ui::TObject* Sender);
+    // Refreshes the link button and locks the panel once a lot is released for
+    // billing; with `avisar`, a locked panel warns and stops the caller.
+    void AtualizaVinculoOrdemRecebimento(bool avisar);
+    void VinculaOrdemRecebimento(const QVariant& ordem_compra, const QVariant& ordem_recebimento);
+    void edtPecuaristaRecebExit(ui::TObject* Sender);
+    void btnPecuaristaRecebClick(ui::TObject* Sender);
+    void edtPropriedadeRecebExit(ui::TObject* Sender);
+    void btnPropriedadeRecebClick(ui::TObject* Sender);
+
+    // Where the signature card is written before it is opened; tests point it elsewhere.
+    static QString PastaCartaoAssinatura();
+    // Opens a written card with the desktop's viewer; tests record instead.
+    static std::function<bool(const QString& arquivo)> AbreDocumento;
 
     // Items of the order, reopened for the row's order.
     void AtivaQuery();
@@ -65,6 +119,16 @@ public:
 
 private:
     void CriaConsultas();
+    void LigaCabecalho();
+    // The search of a header member: focus its edit, search, write the code, leave.
+    void PesquisaCodigo(ui::TControl* edit, const QString& sql, const char* campo, int resultado, bool texto,
+                        const std::function<void(ui::TObject*)>& saida);
+    // The entity kind ids of Q_Tipo_Entidade ("Assessor", "Proprietario").
+    QVariant TipoEntidade(const char* tipo);
+    bool TemRelacionamento(const QVariant& id_entidade, const char* tipo);
+    // Puts the order row in edit unless it is already edited or inserted.
+    void EditaOrdem();
+    void AtualizaPautaItens();
     // The lots tab by the session user's right to the order's lots.
     void MostraAbaLotes();
     // Sets the lot-price generation switch of the session.

@@ -1,7 +1,8 @@
 // Pictures of the purchase-order editor on the demo plant, each visible tab, in both
 // of its modes: from the order list (an approved order, 24561) and from the incoming
-// billing (the received order 24547, through the one-order opening); and the
-// re-authentication dialog.
+// billing (the received order 24547, through the one-order opening); its header with a
+// valid, an expired and no signature card (24547, 24525, 24505); the page "Propriedade
+// Recebimento" of 24566; and the re-authentication dialog.
 //
 //   purchase_screenshots <database> <folder>
 //
@@ -10,6 +11,8 @@
 // company 1, as the host does.
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -55,6 +58,49 @@ bool salvaAbas(TF_OrdemCompraDetalhe& detalhe, const QDir& pasta, const QString&
         ok = salva(detalhe, pasta, QStringLiteral("%1-%2.png").arg(prefixo, aba->Name())) && ok;
     }
     detalhe.PageControl2->SetActivePage(detalhe.TabSheet2);
+    return ok;
+}
+
+// The list hidden on one order, as the list shown as a screen holds it.
+TF_OrdemCompra* listaDaOrdem(qint64 ordem) {
+    auto* lista = ui::Create<TF_OrdemCompra>(nullptr);
+    lista->Q_Empresa.Open();
+    db::Query& q = lista->MainTable;
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(1);
+    for (const char* zero : {"ID_LINHA_PRODUCAO", "ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO",
+                             "ORDEM_COMPRA", "ABATE", "FECHAMENTO", "EMISSAO"})
+        q.ParamByName(QString::fromUtf8(zero)).SetAsInteger(0);
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsInteger(ordem);
+    q.ParamByName(QStringLiteral("DATA_INICIO")).SetAsDateTime(QDateTime::currentDateTime());
+    q.ParamByName(QStringLiteral("DATA_FIM")).SetAsDateTime(QDateTime::currentDateTime());
+    const char* situacoes[] = {"PE", "FE", "RE", "AC", "AP", "CA"};
+    for (int i = 0; i < 6; ++i) q.ParamByName(QStringLiteral("SITUACAO%1").arg(i + 1)).SetAsString(QString::fromUtf8(situacoes[i]));
+    q.Open();
+    lista->form = QStringLiteral("O");
+    return lista;
+}
+
+// The editor on one order; `fotografa` takes its pictures while it is shown.
+bool mostraOrdem(ui::ScriptedSeam& seam, qint64 ordem, const std::function<bool(TF_OrdemCompraDetalhe&)>& fotografa) {
+    bool ok = true;
+    TF_OrdemCompra* lista = listaDaOrdem(ordem);
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& detalhe = dynamic_cast<TF_OrdemCompraDetalhe&>(janela);
+        QApplication::setActiveWindow(&detalhe);
+        ui::ProcessMessages();
+        ok = fotografa(detalhe);
+        seam.AnswerMessage(ui::mrNo);
+        try {
+            detalhe.B_Sair->Click();
+        } catch (const db::EAbort&) {
+        }
+        return int(ui::mrNone);
+    });
+    try {
+        lista->B_Altera->Click();
+    } catch (const db::EAbort&) {
+    }
+    lista->Free();
     return ok;
 }
 
@@ -125,6 +171,21 @@ int main(int argc, char** argv) {
             return int(ui::mrNone);
         });
         AbreOrdemCompra(nullptr, 24547, 1, 1);
+
+        // The header's signature-card indicator in its three states (the procedência
+        // "UE" requires the check): a valid card, an expired one, none.
+        const std::pair<qint64, const char*> cartoes[] = {
+            {24547, "cabecalho-cartao-anexado.png"}, {24525, "cabecalho-cartao-expirado.png"}, {24505, "cabecalho-sem-cartao.png"}};
+        for (const auto& [ordem, nome] : cartoes)
+            ok = mostraOrdem(seam, ordem, [&](TF_OrdemCompraDetalhe& d) { return salva(d, pasta, QString::fromUtf8(nome)); }) && ok;
+
+        // The farmer and farm the cattle are received from.
+        ok = mostraOrdem(seam, 24566, [&](TF_OrdemCompraDetalhe& d) {
+                 d.tbPropriedadeRecebimento->SetTabVisible(true);
+                 d.PageControl1->SetActivePage(d.tbPropriedadeRecebimento);
+                 ui::ProcessMessages();
+                 return salva(d, pasta, QStringLiteral("ordem-compra-propriedade-recebimento.png"));
+             }) && ok;
     } catch (...) {
         ui::HandleException();
         ok = false;

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
+#include <vector>
 #include <memory>
 
 #include <gmock/gmock.h>
@@ -97,6 +99,20 @@ protected:
         lista->B_Altera->Click();
     }
 
+    // What the save asks of every order (farmer, farm, buyer), read from the list's
+    // current row and written into a new one.
+    using Partes = std::vector<std::pair<QString, QVariant>>;
+    Partes partesDaLinha() const {
+        Partes partes;
+        for (const char* nome : {"Código Pecuarista", "Pecuarista", "ID_PECUARISTA", "ID_ENTIDADE_PROPRIETARIO",
+                                 "ID_PROPRIEDADE_RURAL", "Código Funcionário"})
+            partes.emplace_back(QString::fromUtf8(nome), lista->MainTable.FieldByName(QString::fromUtf8(nome)).Value());
+        return partes;
+    }
+    void preenche(const Partes& partes) {
+        for (const auto& [nome, v] : partes) lista->MainTable.FieldByName(nome).SetValue(v);
+    }
+
     QVariant valor(const QString& sql) const { return base.scalar(sql); }
     qint64 conta(const QString& sql) const { return base.scalar(sql).toLongLong(); }
     QString variavelGeracao() const {
@@ -151,6 +167,7 @@ TEST_F(OrdemCompra, NovaOrdemRecebeOsValoresIniciais) {
     lista->Q_Empresa.Locate(QStringLiteral("codigo_empresa"), 1);
     const qint64 mesmoDia = conta(QStringLiteral("select count(*) from orbex_pec.ordem_compra_gado where data_abate = current_date"));
     const qint64 proximo = conta(QStringLiteral("select last_value + 1 from orbex_pec.sq_ordem_compra_gado"));
+    const Partes partes = partesDaLinha();
     db::Query& q = lista->MainTable;
     q.Insert();
     auto campo = [&q](const char* nome) -> db::Field& { return q.FieldByName(QString::fromUtf8(nome)); };
@@ -171,6 +188,7 @@ TEST_F(OrdemCompra, NovaOrdemRecebeOsValoresIniciais) {
     EXPECT_EQ(campo("campo_resource").AsInteger(), mesmoDia);
 
     // Stored through the update object, quoted aliases and all.
+    preenche(partes);
     q.Post();
     q.ApplyUpdates();
     q.CommitUpdates();
@@ -377,8 +395,9 @@ TEST_F(OrdemCompra, PesosDivergentesDeDoisLotesAtualizadosComUmSim) {
 }
 
 TEST_F(OrdemCompra, TodaOrdemDoDemoAbreNoDetalhe) {
+    // Receiving orders ('R') are not purchase orders: the list never shows them.
     const QVariant ordens = valor(QStringLiteral("select string_agg(id_ordem_compra_gado::text, ',' order by 1) "
-                                                 "from orbex_pec.ordem_compra_gado"));
+                                                 "from orbex_pec.ordem_compra_gado where tipo_registro = 'C'"));
     int abertas = 0;
     for (const QString& ordem : ordens.toString().split(QLatin1Char(','))) {
         SCOPED_TRACE(ordem.toStdString());
@@ -456,11 +475,13 @@ TEST_F(OrdemCompra, NovaOrdemPeloDetalheEGravadaComOsValoresIniciais) {
     abreLista(OrdemCompraBuilder(base).cria());
     lista->Q_Empresa.Locate(QStringLiteral("codigo_empresa"), 1);
     const qint64 antes = conta(QStringLiteral("select count(*) from orbex_pec.ordem_compra_gado"));
+    const Partes partes = partesDaLinha();
     seam.OnShowModal([&](QWidget& janela) {
         auto& d = dynamic_cast<TF_OrdemCompraDetalhe&>(janela);
         EXPECT_EQ(lista->MainTable.State(), db::DataSetState::Insert);
         EXPECT_EQ(d.v_id_modifica_oc, 0);
         lista->MainTable.FieldByName(QStringLiteral("Observação")).SetAsString(QStringLiteral("Ordem nova"));
+        preenche(partes);
         seam.AnswerMessage(ui::mrNo);
         d.B_Grava->Click();
         return static_cast<int>(ui::mrNone);

@@ -116,6 +116,13 @@ qint64 OrdemCompraBuilder::cria() {
                                                                  {"data_embarque", hoje},
                                                                  {"data_abate", hoje},
                                                                  {"usuario", QStringLiteral("OPERADOR")},
+                                                                 // a buyer and a procedência without signature check where the
+                                                                 // plant has them: companies may require both
+                                                                 {"id_destino_abate", base_.scalar(QStringLiteral(
+                                                                      "select min(id_destino_abate) from orbex_pec.destino_abate "
+                                                                      "where coalesce(exige_conferencia_assinatura, 0) = 0"))},
+                                                                 {"codigo_funcionario", base_.scalar(QStringLiteral(
+                                                                      "select min(codigo_funcionario) from orbex_rh.funcionario"))},
                                                                  {"id_entidade_proprietario", entidade},
                                                                  {"id_propriedade_rural", fazenda},
                                                                  {"codigo_indice", 1},

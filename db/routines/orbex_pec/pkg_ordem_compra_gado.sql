@@ -62,3 +62,53 @@ BEGIN
      AND m.id_modifica_oc = o.id_modifica_oc
      AND NVL(m.aprovada, 0) = 0;
 END $$;
+
+-- VINCULAR_ORDEM_RECEBIMENTO: links a purchase order to the receiving order
+-- (TIPO_REGISTRO 'R') under which its cattle arrived, storing the link in the
+-- order's ID_ORDEM_RECEBIMENTO. Refuses (raises) a key that is no receiving
+-- order, one that another order already links, and an order whose lots were
+-- released for billing.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_ordem_compra_gado__vincular_ordem_recebimento(
+  p_id_ordem_compra_gado numeric, p_id_ordem_recebimento numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO orbex_pec.log_chamada_pacote (rotina, argumentos)
+  VALUES ('PKG_ORDEM_COMPRA_GADO.VINCULAR_ORDEM_RECEBIMENTO',
+          p_id_ordem_compra_gado::text || ',' || coalesce(p_id_ordem_recebimento::text, ''));
+  IF NOT EXISTS (SELECT 1 FROM orbex_pec.ordem_compra_gado
+                  WHERE id_ordem_compra_gado = p_id_ordem_recebimento AND tipo_registro = 'R') THEN
+    RAISE EXCEPTION 'A Ordem de Recebimento % não existe.', p_id_ordem_recebimento;
+  END IF;
+  IF EXISTS (SELECT 1 FROM orbex_pec.ordem_compra_gado
+              WHERE id_ordem_recebimento = p_id_ordem_recebimento
+                AND id_ordem_compra_gado <> p_id_ordem_compra_gado) THEN
+    RAISE EXCEPTION 'A Ordem de Recebimento % já está vinculada a outra Ordem de Compra.', p_id_ordem_recebimento;
+  END IF;
+  IF EXISTS (SELECT 1 FROM orbex_pec.lote_abate
+              WHERE id_ordem_compra_gado = p_id_ordem_compra_gado AND data_liberacao_fat IS NOT NULL) THEN
+    RAISE EXCEPTION 'Ordem de Compra % liberada para faturamento.', p_id_ordem_compra_gado;
+  END IF;
+  UPDATE orbex_pec.ordem_compra_gado SET id_ordem_recebimento = p_id_ordem_recebimento
+   WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Ordem de compra % não encontrada.', p_id_ordem_compra_gado;
+  END IF;
+END $$;
+
+-- DESVINCULAR_ORDEM_RECEBIMENTO: clears the order's link to its receiving order;
+-- refused (raises) once a lot of the order was released for billing.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_ordem_compra_gado__desvincular_ordem_recebimento(p_id_ordem_compra_gado numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO orbex_pec.log_chamada_pacote (rotina, argumentos)
+  VALUES ('PKG_ORDEM_COMPRA_GADO.DESVINCULAR_ORDEM_RECEBIMENTO', p_id_ordem_compra_gado::text);
+  IF EXISTS (SELECT 1 FROM orbex_pec.lote_abate
+              WHERE id_ordem_compra_gado = p_id_ordem_compra_gado AND data_liberacao_fat IS NOT NULL) THEN
+    RAISE EXCEPTION 'Ordem de Compra % liberada para faturamento.', p_id_ordem_compra_gado;
+  END IF;
+  UPDATE orbex_pec.ordem_compra_gado SET id_ordem_recebimento = NULL
+   WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Ordem de compra % não encontrada.', p_id_ordem_compra_gado;
+  END IF;
+END $$;

@@ -25,7 +25,12 @@ CREATE TABLE orbex.config_orbex (
   -- 1: purchase orders are received through a receiving order (the order shows
   -- its link); not 0: the order's lots are released for billing from the order.
   utiliza_ordem_recebimento      numeric(1),
-  gera_faturamento_ordem_compra  numeric(1)
+  gera_faturamento_ordem_compra  numeric(1),
+  -- 1: every purchase order needs its procedência, traced animals or not.
+  utiliza_rastreabilidade        numeric(1),
+  -- Currency indexes of the two foreign currencies an order may be negotiated in.
+  moeda_estrangeira1             numeric(5),
+  moeda_estrangeira2             numeric(5)
 );
 -- One row only: an index on a constant lets no second row in.
 CREATE UNIQUE INDEX config_orbex_uma_linha ON orbex.config_orbex ((true));

@@ -18,6 +18,7 @@ CREATE TABLE orbex_pec.carcaca_pesagem (
   peso2                    numeric(15,3),
   origem                   varchar(1),
   modificado               numeric(1)    DEFAULT 0 NOT NULL,
+  liberado_entrada         numeric(1)    DEFAULT 0,  -- 1: the carcass entered stock (the slaughter happened)
   data_pesagem             timestamp(0),
   usuario                  varchar(30),
   -- the current accounts of the two half-carcasses; only one set marks a difference

@@ -5,5 +5,8 @@ CREATE TABLE orbex_pec.destino_abate (
   sigla                        varchar(10),
   descricao                    varchar(100) NOT NULL,
   exige_conferencia_assinatura numeric(1)   DEFAULT 0,
-  ativo                        numeric(1)   DEFAULT 1
+  ativo                        numeric(1)   DEFAULT 1,
+  rastreado                    numeric(1)   DEFAULT 0,   -- 1: the animals of this origin are traced
+  -- 'P': a procedência, the origin programme an order's cattle come under
+  tipo_destino                 varchar(1)   DEFAULT 'P'
 );

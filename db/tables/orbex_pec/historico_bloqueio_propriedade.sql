@@ -6,6 +6,9 @@ CREATE TABLE orbex_pec.historico_bloqueio_propriedade (
   data                              timestamp(0) NOT NULL,
   tipo                              varchar(1)   NOT NULL,
   motivo                            varchar(4000),
+  -- 'A': the block was approved away (the farm may be bought from); any other value
+  -- or none keeps a 'B' row blocking.
+  situacao_aprovacao                varchar(1),
   usuario                           varchar(63)
 );
 CREATE INDEX historico_bloqueio_propriedade_farm ON orbex_pec.historico_bloqueio_propriedade (id_propriedade_rural, data);

@@ -12,6 +12,7 @@ CREATE TABLE orbex_pec.lote_abate (
   data                   timestamp(0),   -- slaughter date
   data_inicio            timestamp(0),
   data_fim               timestamp(0),
+  data_fechamento        timestamp(0),   -- the slaughter scale of the lot was closed
   situacao_lote          varchar(1)    DEFAULT 'C',
   integral               numeric(1)    DEFAULT 1,
   data_encerramento      timestamp(0),

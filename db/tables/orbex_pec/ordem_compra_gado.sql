@@ -32,6 +32,7 @@ CREATE TABLE orbex_pec.ordem_compra_gado (
   id_propriedade_rural_receb     numeric(10),
   id_ordem_recebimento           numeric(10),   -- the receiving order, another row of this table
   procedencia                    varchar(200),
+  tipo_procedencia               varchar(1),    -- 'C': the procedência is the owner's name
   -- negotiation
   pesar_balanca                  numeric(1)    DEFAULT 1,
   peso_morto                     numeric(1)    DEFAULT 1,  -- 1 carcass weight, 0 live weight

@@ -26,6 +26,8 @@ CREATE TABLE orbex_pec.parametros (
   imprime_despesas_acessorias_oc numeric(1)    DEFAULT 0,
   utiliza_tfsa                   numeric(1)    DEFAULT 0,   -- the farm-sanitation levy (TFSA) is charged
   utiliza_validade_oc            numeric(1)    DEFAULT 0,
+  -- days before and after today within which an order's slaughter date may lie
+  dias_limite_abate              numeric(5)    DEFAULT 0,
   habilitado_ue                  numeric(1)    DEFAULT 0,
   utiliza_motivo_reclassificacao numeric(1)    DEFAULT 0,
   validar_especie_negociada_oc   numeric(1)    DEFAULT 0,

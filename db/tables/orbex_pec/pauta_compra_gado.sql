@@ -1,5 +1,5 @@
 -- The state's price list of cattle per species, with the ICMS discount it allows.
-CREATE TABLE orbex_pec.pauta_compra_gado (
+CREATE TABLE IF NOT EXISTS orbex_pec.pauta_compra_gado (
   id_pauta_compra_gado numeric(10)   NOT NULL PRIMARY KEY,
   uf                   varchar(2)    NOT NULL,
   id_especie_gado      numeric(10)   NOT NULL,
@@ -7,3 +7,4 @@ CREATE TABLE orbex_pec.pauta_compra_gado (
   desconto_icms        numeric(9,4)  DEFAULT 0,
   data_inicio          timestamp(0)
 );
+CREATE INDEX pauta_compra_gado_uf_especie ON orbex_pec.pauta_compra_gado (uf, id_especie_gado);

@@ -1,7 +1,7 @@
 -- Cattle-farmer data of an entity: the social-security kind of a natural
 -- person (PREVIDENCIA_CONTRIBUICAO 'I' individual contributor, 'S' special
 -- insured; empty: not informed).
-CREATE TABLE orbex_pec.pecuarista (
+CREATE TABLE IF NOT EXISTS orbex_pec.pecuarista (
   id_pecuarista            numeric(10)  NOT NULL PRIMARY KEY,
   id_entidade              numeric(10)  NOT NULL UNIQUE,
   id_integracao            varchar(30),  -- the farmer's id at the monitoring service
@@ -17,6 +17,7 @@ CREATE TABLE orbex_pec.pecuarista (
   utiliza_cnpj_sefaz       numeric(1)    DEFAULT 0,
   cnpj                     varchar(20),
   data_cadastro            timestamp(0),
-  observacao               varchar(4000)
+  observacao               varchar(4000),
+  tipo_pessoa              varchar(1)    -- 'F' natural person, 'J' company: the Funrural default
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_pecuarista;

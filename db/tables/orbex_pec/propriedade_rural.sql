@@ -9,6 +9,8 @@ CREATE TABLE orbex_pec.propriedade_rural (
   inscricao_produtor   varchar(20),
   cnpj_propriedade     varchar(20),
   endereco             varchar(200),
+  numero               varchar(10),
+  telefone             varchar(20),
   cep                  varchar(10),
   fone                 varchar(20),
   fax                  varchar(20),

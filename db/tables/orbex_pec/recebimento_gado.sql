@@ -7,6 +7,8 @@ CREATE TABLE orbex_pec.recebimento_gado (
   data_emissao              timestamp(0),
   id_entidade_proprietario  numeric(10),
   id_propriedade_rural      numeric(10),
+  pecuarista_principal      numeric(1)   DEFAULT 0,  -- 1: received from a supplier other than the order's farmer
+  id_recebimento_gado_assinatura numeric(10), -- the signature check of the receipt's documents
   sequencial_transportadora numeric(10),
   placa_caminhao            varchar(10),
   numero_gta                varchar(20),

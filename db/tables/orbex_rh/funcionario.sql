@@ -18,6 +18,9 @@ CREATE TABLE orbex_rh.funcionario (
   permissao_ordem_compra_gado numeric(1),
   cancelar_ordem_compra_gado  numeric(1),
   altera_tab_desconto_gado    numeric(1),
-  alterar_valor_negociado     numeric(1)
+  alterar_valor_negociado     numeric(1),
+  -- the employee's entity (ORBEX_VEN.ENTIDADE): an inactive entity cannot buy
+  id_entidade                 numeric(10),
+  data_demissao               timestamp(0)
 );
 CREATE INDEX funcionario_username ON orbex_rh.funcionario (username);

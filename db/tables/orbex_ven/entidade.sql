@@ -1,6 +1,6 @@
 -- People and companies the plant deals with (farmers, suppliers, clients, agents).
 -- The entity register's columns arrive with the screens that read them.
-CREATE TABLE orbex_ven.entidade (
+CREATE TABLE IF NOT EXISTS orbex_ven.entidade (
   id_entidade     numeric(10) NOT NULL PRIMARY KEY,
   codigo_entidade numeric(10) NOT NULL UNIQUE,
   nome            varchar(100),

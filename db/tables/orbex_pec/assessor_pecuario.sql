@@ -1,0 +1,12 @@
+-- Livestock assessors (brokers) and how their commission is worked out:
+-- METODO_CALCULO 'F' a fixed value per order, 'P' a rate on the cattle's value.
+CREATE TABLE orbex_pec.tipo_comissao (
+  id_tipo_comissao numeric(10)  NOT NULL PRIMARY KEY,
+  descricao        varchar(100) NOT NULL,
+  metodo_calculo   varchar(1)   NOT NULL
+);
+CREATE TABLE orbex_pec.assessor_pecuario (
+  id_assessor_pecuario numeric(10) NOT NULL PRIMARY KEY,
+  id_entidade          numeric(10) NOT NULL UNIQUE,
+  id_tipo_comissao     numeric(10)
+);
