@@ -514,7 +514,7 @@ TEST_F(GravacaoOrdemCompra, PercentualDasFormasDePagamentoNoFechamento) {
         int i = 0;
         for (double p : c.parcelas)
             base.exec(QStringLiteral("insert into orbex_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_compra,"
-                                     " id_ordem_compra_gado, porcentagem) values (%1, %2, %3)")
+                                     " id_ordem_compra_gado, codigo_forma_pagamento, porcentagem) values (%1, %2, 1, %3)")
                           .arg(++i)
                           .arg(ordem)
                           .arg(p));
