@@ -326,4 +326,158 @@ TEST_F(NFe, FailingStepsCarryTheirPrefix) {
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 }
 
+// The list of company 2 on the settlement invoices, as the user prints and exports.
+class ListaNFe : public NFe {
+protected:
+    void SetUp() override {
+        NFe::SetUp();
+        F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+        F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(nullptr);
+        lista = ui::Create<TF_NotaEntrada>(nullptr);
+        lista->Show();
+        seam.messages.clear();
+    }
+    void TearDown() override {
+        lista->Free();
+        F_PesquisaGlobal5->Free();
+        F_PesquisaGlobal2->Free();
+        F_PesquisaGlobal5 = nullptr;
+        F_PesquisaGlobal2 = nullptr;
+        qunsetenv("ORBEX_PASTA_FRETE");
+        NFe::TearDown();
+    }
+    void modo(ui::TRadioButton* radio) {
+        radio->SetChecked(true);
+        radio->Click();
+    }
+    void seleciona(std::initializer_list<int> chaves) {
+        lista->DBGrid1->ClearSelection();
+        for (int chave : chaves) {
+            ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave));
+            lista->DBGrid1->SetCurrentRowSelected(true);
+        }
+    }
+    TF_NotaEntrada* lista = nullptr;
+};
+
+TEST_F(ListaNFe, HomologationHandsTheSettlementToTheGeneratorAndTriesThePrintingRoutine) {
+    modo(lista->RadioButton2);
+    seleciona({990001});
+    lista->B_Print->Click();
+    EXPECT_EQ(le(QDir(pasta.path()).filePath(nomeEsperado("4321-4321"))),
+              QStringLiteral("NOTA FISCAL|1|\r") + textoAcerto990001());
+    ASSERT_EQ(seam.messages.size(), 2u);
+    EXPECT_TRUE(seam.messages[0].text.startsWith(QStringLiteral("Arquivo NFe_4321-4321_")));
+    EXPECT_EQ(seam.messages[1].text, QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!"));
+    EXPECT_EQ(seam.messages[1].type, ui::MsgDlgType::Error);
+    EXPECT_EQ(lista->numero_nota, 4321);
+}
+
+TEST_F(ListaNFe, PrintingFollowsTheEnvironmentTheSettlementAndTheCountry) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        int arquivos;
+        QStringList mensagens;
+    };
+    const QString semRotina = QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!");
+    const std::vector<Caso> casos{
+        {"PessoaJuridicaEmProducao",
+         "update orbex_ven.parametros set identificacao_ambiente_nfe = 1 where codigo_empresa = 2;"
+         "update orbex_mat.nota_entrada set acerto_pessoa_juridica = 1 where sequencial_nota_entrada = 990001",
+         0, {semRotina}},
+        {"PessoaFisicaEmProducao",
+         "update orbex_ven.parametros set identificacao_ambiente_nfe = 1 where codigo_empresa = 2", 1, {}},
+        {"SemNFe", "update orbex_ven.parametros set utiliza_nfe = 0 where codigo_empresa = 2", 0, {semRotina}},
+        {"SemTributacao", "delete from orbex_mat.tributacao_entrada where sequencial_nota_entrada = 990001", 0,
+         {QStringLiteral("Não foi incluído a Tributação de ICMS/IPI para a nota 4321. Verifique!")}},
+        {"ForaDoBrasilSemTributacao",
+         "update orbex_ven.parametros set utiliza_nfe = 0 where codigo_empresa = 2;"
+         "update orbex_fis.empresa set id_pais = 5860 where codigo_empresa = 2;"
+         "delete from orbex_mat.tributacao_entrada where sequencial_nota_entrada = 990001",
+         0, {semRotina}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        banco.exec(QStringLiteral("begin; ") + QString::fromLatin1(caso.sql) + QStringLiteral("; commit"));
+        lista->Close();
+        lista->Show();
+        modo(lista->RadioButton2);
+        seleciona({990001});
+        seam.messages.clear();
+        try {
+            lista->B_PrintClick(lista->B_Print);
+        } catch (const db::EAbort&) {
+        }
+        const QStringList textos = seam.Texts();
+        QStringList semArquivo;
+        for (const QString& t : textos)
+            if (!t.startsWith(QStringLiteral("Arquivo NFe_"))) semArquivo << t;
+        EXPECT_EQ(semArquivo, caso.mensagens);
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), caso.arquivos);
+        for (const QString& f : QDir(pasta.path()).entryList(QDir::Files)) QFile::remove(QDir(pasta.path()).filePath(f));
+        banco.exec(QStringLiteral("update orbex_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 2 where codigo_empresa = 2;"
+                                  "update orbex_fis.empresa set id_pais = 1058 where codigo_empresa = 2;"
+                                  "update orbex_mat.nota_entrada set acerto_pessoa_juridica = 0 where sequencial_nota_entrada = 990001;"
+                                  "insert into orbex_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+                                  " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao)"
+                                  " select 990001, 990001, 1, 3, 1101 where not exists (select 1 from orbex_mat.tributacao_entrada"
+                                  " where sequencial_tributacao_entrada = 990001)"));
+    }
+}
+
+TEST_F(ListaNFe, NothingSelectedIsRefusedByPrintAndFreight) {
+    modo(lista->RadioButton2);
+    lista->DBGrid1->ClearSelection();
+    EXPECT_THROW(lista->B_PrintClick(lista->B_Print), db::EAbort);
+    EXPECT_THROW(lista->B_Pesquisa_PrincipalClick(lista->B_Pesquisa_Principal), db::EAbort);
+    EXPECT_EQ(seam.Texts(), (QStringList{QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"),
+                                         QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !")}));
+    EXPECT_EQ(lista->B_Pesquisa_Principal->Caption(), QStringLiteral("F&rete"));
+}
+
+TEST_F(ListaNFe, FreightFileOfOneThenTwoInvoicesRotatesTheFirstToOld) {
+    qputenv("ORBEX_PASTA_FRETE", QFile::encodeName(pasta.path()));
+    const QString txt = QDir(pasta.path()).filePath(QStringLiteral("FRETENFE.TXT"));
+    const QString old = QDir(pasta.path()).filePath(QStringLiteral("FRETENFE.OLD"));
+    {
+        QFile antigo(old);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("older export\r\n");
+    }
+    modo(lista->RadioButton2);
+    seleciona({990001});
+    lista->B_Pesquisa_Principal->Click();
+    const QString umaNota = QStringLiteral(
+        "2 ,4321  ,\"JOSE DA SILVA                           \",\"Rua das Flores 120                      \","
+        "\"Rio Verde           \",\"                    \",\"12345678909       \",\"ABC-1234\",\"GO\","
+        "\"CABECAS             \",\"LENHA               \",\"2\",\"  \",                    \",\"05/11/2026\",0,10000.5,13000\r\n");
+    EXPECT_EQ(le(txt), umaNota);
+    EXPECT_EQ(le(old), QStringLiteral("older export\r\n"));
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Arquivo Gerado com Sucesso!!!")});
+
+    // Both invoices are of the same list once the service invoice is also a settlement's.
+    banco.exec(QStringLiteral("insert into orbex_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado,"
+                              " quantidade, valor_unitario, valor_total) values (990003, 990002, 1, 1, 500, 500)"));
+    lista->B_Localiza->Click();
+    seleciona({990002, 990001});
+    lista->B_Pesquisa_Principal->Click();
+    EXPECT_EQ(le(old), umaNota);
+    EXPECT_EQ(le(txt), QStringLiteral(
+        "2 ,4321  ,\"DIVERSOS                               \",\"DIVERSOS                               \","
+        "\"DIVERSOS           \",\"                   \",\"                 \",\"DIVERSO\",\"GO\","
+        "\"CABECAS             \",\"LENHA               \",\"2\",\"  \",                    \",\"05/11/2026\",0,12000.5,13500\r\n"));
+    // Key 0 keeps the exported invoices until its next use.
+    EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(numero::bigint::text, ',' order by numero) from orbex.clausula_in_sessao where chave = 0")).toString(),
+              QStringLiteral("990001,990002"));
+}
+
+TEST_F(ListaNFe, FreightExportToAMissingFolderFailsWithoutSuccess) {
+    qputenv("ORBEX_PASTA_FRETE", QFile::encodeName(QDir(pasta.path()).filePath(QStringLiteral("nao-existe"))));
+    modo(lista->RadioButton2);
+    seleciona({990001});
+    EXPECT_THROW(lista->B_Pesquisa_PrincipalClick(lista->B_Pesquisa_Principal), std::runtime_error);
+    EXPECT_TRUE(seam.messages.empty());
+}
+
 }  // namespace
