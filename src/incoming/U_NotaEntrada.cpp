@@ -158,6 +158,13 @@ TF_NotaEntrada::TF_NotaEntrada(QWidget* owner)
       Q_Sequencia(db::Data_Base()),
       Q_ContaContabil(db::Data_Base()),
       Q_Tributacao(db::Data_Base()),
+      Q_Acerto(db::Data_Base()),
+      Q_Icm(db::Data_Base()),
+      Q_Ipi(db::Data_Base()),
+      Q_UFEmpresa(db::Data_Base()),
+      Q_Titulo_Pagar(db::Data_Base()),
+      Q_TranspAvulsa(db::Data_Base()),
+      Q_ImpostoRenda(db::Data_Base()),
       Q_Exportacao_Frete_Pelcano(db::Data_Base()) {
     F_NotaEntrada = this;
     CriaConsultas();
@@ -277,6 +284,55 @@ void TF_NotaEntrada::CriaConsultasImpressao() {
         QStringLiteral("  FROM ORBEX_MAT.V_TRIBUTACAO_ENTRADA T"),
         QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
         QStringLiteral("   AND T.CODIGO_TIPO_IMPOSTO IN (1, 2)"),
+    };
+    Q_Acerto.Name = QStringLiteral("Q_Acerto");
+    Q_Acerto.SQL = {
+        QStringLiteral("SELECT /*PRG# 3336*/ A.*, EP.NOME PROPRIETARIO, PR.DESCRICAO PROPRIEDADE, PR.INSCRICAO_PRODUTOR"),
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE EP ON EP.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = A.ID_PROPRIEDADE_RURAL"),
+        QStringLiteral(" WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND A.SITUACAO_ACERTO = 'C'"),
+    };
+    const auto somaImposto = [](db::Query& q, const char* nome, const char* filtro) {
+        q.Name = QString::fromLatin1(nome);
+        q.SQL = {
+            QStringLiteral("SELECT /*PRG# 3336*/ NVL(SUM(BASE_CALCULO), 0) BASE, NVL(SUM(IMPOSTO_CREDITADO), 0) VALOR"),
+            QStringLiteral("  FROM ORBEX_MAT.TRIBUTACAO_ENTRADA"),
+            QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND ") + QString::fromLatin1(filtro),
+        };
+    };
+    somaImposto(Q_Icm, "Q_Icm", "CODIGO_TIPO_IMPOSTO = 1 AND CODIGO_TIPO_TRIBUTACAO = 1");
+    somaImposto(Q_Ipi, "Q_Ipi", "CODIGO_TIPO_IMPOSTO = 2");
+    Q_UFEmpresa.Name = QStringLiteral("Q_UFEmpresa");
+    Q_UFEmpresa.SQL = {QStringLiteral("SELECT /*PRG# 3336*/ UF FROM ORBEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")};
+    Q_Titulo_Pagar.Name = QStringLiteral("Q_Titulo_Pagar");
+    Q_Titulo_Pagar.SQL = {
+        QStringLiteral("SELECT /*PRG# 3336*/ T.* FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral(" ORDER BY T.SEQUENCIAL_TITULO_PAGAR"),
+    };
+    Q_TranspAvulsa.Name = QStringLiteral("Q_TranspAvulsa");
+    Q_TranspAvulsa.SQL = {
+        QStringLiteral("SELECT /*PRG# 3336*/ T.RAZAO_SOCIAL, T.CGC, T.UF, NE.PLACA_VEICULO, NE.UF_PLACA, NE.PESO_BRUTO,"),
+        QStringLiteral("       NE.PESO_LIQUIDO, NE.TIPO_FRETE, NE.ESPECIE_VOLUMES,"),
+        QStringLiteral("       (SELECT SUM(I.QUANTIDADE) FROM ORBEX_PEC.ITEM_ESPECIE_NOTA I"),
+        QStringLiteral("         WHERE I.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA) QUANTIDADE"),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_ENTRADA NE"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NE.SEQUENCIAL_TRANSPORTADORA"),
+        QStringLiteral(" WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+    };
+    Q_ImpostoRenda.Name = QStringLiteral("Q_ImpostoRenda");
+    Q_ImpostoRenda.SQL = {
+        QStringLiteral("SELECT /*PRG# 3336*/"),
+        QStringLiteral("       NVL(SUM(CASE WHEN TI.DESCRICAO = 'IRRF' THEN T.IMPOSTO_CREDITADO END), 0) IRRF,"),
+        QStringLiteral("       NVL(SUM(CASE WHEN TI.DESCRICAO = 'CSLL' THEN T.IMPOSTO_CREDITADO END), 0) CSLL,"),
+        QStringLiteral("       NVL(SUM(CASE WHEN TI.DESCRICAO = 'FUNRURAL' THEN T.IMPOSTO_CREDITADO END), 0) FUNRURAL,"),
+        QStringLiteral("       NVL(SUM(CASE WHEN TI.DESCRICAO = 'INSS' THEN T.IMPOSTO_CREDITADO END), 0) INSS,"),
+        QStringLiteral("       'Retenção de IRRF e CSLL conf. MP Nº232, de 30/12/2004 conforme art. 6º.' OBSERVACAO"),
+        QStringLiteral("  FROM ORBEX_MAT.TRIBUTACAO_ENTRADA T"),
+        QStringLiteral("  JOIN ORBEX_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
     };
     Q_Exportacao_Frete_Pelcano.Name = QStringLiteral("Q_Exportacao_Frete_Pelcano");
     Q_Exportacao_Frete_Pelcano.SQL = {
@@ -889,6 +945,17 @@ void TF_NotaEntrada::CancelaNotasManuais() {
     ui::MessageDlg(QStringLiteral("Nota(s) cancelada(s) com sucesso!"), ui::MsgDlgType::Information, ui::mbOK);
 }
 
+void TF_NotaEntrada::AbreConsultasImpressao(double sequencialNotaEntrada) {
+    for (db::Query* q : {&Q_Acerto, &Q_Icm, &Q_Ipi, &Q_Titulo_Pagar, &Q_TranspAvulsa, &Q_ImpostoRenda}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(sequencialNotaEntrada);
+        q->Open();
+    }
+    Q_UFEmpresa.Close();
+    Q_UFEmpresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaSelecionada());
+    Q_UFEmpresa.Open();
+}
+
 QString PastaExportacaoFrete() {
     const QString ambiente = qEnvironmentVariable("ORBEX_PASTA_FRETE");
     if (!ambiente.trimmed().isEmpty()) return ambiente.trimmed();
@@ -943,6 +1010,8 @@ void TF_NotaEntrada::B_PrintClick(ui::TObject*) {
                 db::Abort();
             }
         }
+
+        AbreConsultasImpressao(chave);
 
         if (pessoaJuridica == 0 && utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
             TF_NFe* nfe = ui::Create<TF_NFe>(this);

@@ -25,7 +25,16 @@ public:
     db::Query Q_ParametroVendas;
     db::Query Q_Sequencia;
     db::Query Q_ContaContabil;
+    // Read by a printing routine named in the configuration, opened for each invoice
+    // before it is called.
     db::Query Q_Tributacao;
+    db::Query Q_Acerto;
+    db::Query Q_Icm;
+    db::Query Q_Ipi;
+    db::Query Q_UFEmpresa;
+    db::Query Q_Titulo_Pagar;
+    db::Query Q_TranspAvulsa;
+    db::Query Q_ImpostoRenda;
     db::Query Q_Exportacao_Frete_Pelcano;
     QStringList SQL_Exportacao;
 
@@ -71,6 +80,7 @@ public:
 private:
     void CriaConsultas();
     void CriaConsultasImpressao();
+    void AbreConsultasImpressao(double sequencialNotaEntrada);
     void AbreRegistro(ui::TObject* Sender);
     void HabilitaCancelamento();
     // The number of a new invoice that the plant gives is checked again inside the

@@ -371,6 +371,11 @@ TEST_F(ListaNFe, HomologationHandsTheSettlementToTheGeneratorAndTriesThePrinting
     EXPECT_EQ(seam.messages[1].text, QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!"));
     EXPECT_EQ(seam.messages[1].type, ui::MsgDlgType::Error);
     EXPECT_EQ(lista->numero_nota, 4321);
+    // What a configured printing routine would read of the invoice.
+    EXPECT_EQ(lista->Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger(), 990001);
+    EXPECT_EQ(lista->Q_Acerto.FieldByName(QStringLiteral("PROPRIEDADE")).AsString(), QStringLiteral("Fazenda Boa Vista"));
+    EXPECT_EQ(lista->Q_UFEmpresa.FieldByName(QStringLiteral("UF")).AsString(), QStringLiteral("GO"));
+    EXPECT_EQ(lista->Q_TranspAvulsa.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 15);
 }
 
 TEST_F(ListaNFe, PrintingFollowsTheEnvironmentTheSettlementAndTheCountry) {
