@@ -44,8 +44,8 @@ INSERT INTO orbex_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, 
 INSERT INTO orbex_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, inscricao_produtor, endereco, cep, fone)
 VALUES (990001, 990001, 'Fazenda Boa Vista', '10.987.654-3', 'Rodovia GO-174 km 20', '75900-000', '(64) 3621-1111');
 INSERT INTO orbex_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa) VALUES (990001, 2);
-INSERT INTO orbex_pec.acerto (id_acerto, id_ordem_compra_gado, id_propriedade_rural, icms_origem, aliquota_funrural, valor_funrural, valor_liquido)
-VALUES (990001, 990001, 990001, 1000, 2.3, 150, 12000);
+INSERT INTO orbex_pec.acerto (id_acerto, id_ordem_compra_gado, id_propriedade_rural, icms_origem, aliquota_funrural, valor_funrural, valor_liquido, sequencial_nota_entrada)
+VALUES (990001, 990001, 990001, 1000, 2.3, 150, 12000, 990001);
 INSERT INTO orbex_pec.pesagem_gado (id_pesagem_gado, id_ordem_compra_gado, codigo_empresa, placa, peso_entrada, peso_saida, peso_liquido)
 VALUES (990001, 990001, 2, 'ABC-1234', 25000, 14999.5, 10000.5);
 INSERT INTO orbex_mat.nota_entrada
