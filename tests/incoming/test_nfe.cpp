@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/Database.h"
+#include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -324,6 +325,41 @@ TEST_F(NFe, FailingStepsCarryTheirPrefix) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral(" - Erro ao registro de log: \r"))) << e.Message().toStdString();
     }
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(NFeMsg, ListsTheInvoicesAndTogglesItsTip) {
+    ui::ScriptedSeam seam;
+    TF_NFe_Msg* msg = ui::Create<TF_NFe_Msg>(nullptr);
+    const TMnota notas{{QStringLiteral("7"), QStringLiteral("Nota: 000000012"), QStringLiteral("Série: 001"),
+                        QStringLiteral("Destinatário: 5 - Ana")},
+                       {QStringLiteral("8"), QStringLiteral("Nota: 000000013"), QStringLiteral("Série: 002"),
+                        QStringLiteral("Destinatário: 6 - Bia")}};
+    msg->preencher_grid(notas, 1);
+    EXPECT_EQ(msg->Caption(), QStringLiteral("Atenção"));
+    EXPECT_EQ(msg->Label1->Caption(), QStringLiteral("Não foi gerado arquivo NF-e para a(s) nota(s) abaixo:"));
+    ASSERT_EQ(msg->StringGrid1->RowCount(), 1);
+    EXPECT_EQ(msg->StringGrid1->Cell(2, 0), QStringLiteral("Destinatário: 5 - Ana"));
+    msg->Show();
+    msg->FormShow(msg);
+    EXPECT_EQ(msg->Height(), 233);
+    EXPECT_FALSE(msg->Panel_Dica->Visible());
+    msg->BitBtn_DicaClick(msg->BitBtn_Dica);
+    EXPECT_EQ(msg->Height(), 370);
+    EXPECT_TRUE(msg->Panel_Dica->Visible());
+    EXPECT_EQ(msg->BitBtn_Dica->Caption(), QStringLiteral("Dica <<"));
+    msg->BitBtn_DicaClick(msg->BitBtn_Dica);
+    EXPECT_EQ(msg->Height(), 233);
+    EXPECT_EQ(msg->BitBtn_Dica->Caption(), QStringLiteral("Dica >>"));
+    EXPECT_EQ(msg->Memo_Dica->Lines().value(6), QStringLiteral("- No cadastro de CEP verifique se o campo Cidade está preenchido;"));
+    msg->Free();
+}
+
+TEST_F(NFe, OutgoingModesAreRefusedUntilBuilt) {
+    TF_NFe* nfe = ui::Create<TF_NFe>(nullptr);
+    TNronf chaves{1};
+    EXPECT_THROW(nfe->gerarNFe(chaves, 1, QStringLiteral("A"), -1.0, 1), db::EDatabaseError);
+    nfe->Free();
+    EXPECT_EQ(banco.scalar(QStringLiteral("select count(*) from orbex.clausula_in_sessao")).toInt(), 0);
 }
 
 // The list of company 2 on the settlement invoices, as the user prints and exports.
