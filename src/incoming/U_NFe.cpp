@@ -8,8 +8,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <limits>
-#include <stdexcept>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
