@@ -57,6 +57,12 @@ else
   echo "o banco orbex_demo não tem a interface SMGEO de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
 fi
 
+# The folder of the demo's NF-e parameters (company 2 writes its text files there)
+# and the freight system's folder of FRETENFE.TXT (ORBEX_PASTA_FRETE).
+mkdir -p /tmp/orbex-demo/nfe
+export ORBEX_PASTA_FRETE=${ORBEX_PASTA_FRETE:-$ROOT/out/frete}
+mkdir -p "$ORBEX_PASTA_FRETE"
+
 # The demo's logins: "operador" (the host's) and "supervisor" (a colleague); the
 # re-authentication of the purchase orders asks for the operator's password.
 echo "senhas dos usuários do demo (operador, supervisor): $PGPASSFILE"

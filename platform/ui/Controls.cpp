@@ -119,6 +119,8 @@ Qt::CursorShape ToCursorShape(TCursor cursor) {
 QString KindName(ControlKind kind) {
     switch (kind) {
     case ControlKind::Form: return QStringLiteral("TForm");
+    case ControlKind::Gauge: return QStringLiteral("TGauge");
+    case ControlKind::StringGrid: return QStringLiteral("TStringGrid");
     case ControlKind::Panel: return QStringLiteral("TPanel");
     case ControlKind::GroupBox: return QStringLiteral("TGroupBox");
     case ControlKind::ScrollBox: return QStringLiteral("TScrollBox");

@@ -112,6 +112,7 @@ enum class ControlKind {
     PopupMenu, MenuItem,
     DBEdit, DBMemo, DBText, DBCheckBox, DBRadioGroup, DBComboBox, DBLookupComboBox, DBDateEdit,
     DBNumEdit, DBGrid, DBNavigator,
+    Gauge, StringGrid,
 };
 QString KindName(ControlKind kind);  // "TEdit", "TDBGrid"...
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStyleOptionToolButton>
+#include <QHeaderView>
 #include <QTabBar>
 
 #include <algorithm>
@@ -564,6 +565,36 @@ void TScrollBox::UpdateExtent() {
         if (control->Visible() && control->Align() == alNone)
             extent = extent.united(control->BoundsRect());
     client_->resize(extent.size());
+}
+
+// ---------------------------------------------------------------------------------------
+TGauge::TGauge(QWidget* parent, const QString& name) : TWidgetControl<QProgressBar>(parent, name) {
+    setFocusPolicy(Qt::NoFocus);
+    setRange(0, 100);
+    setValue(0);
+    SetDefaultBounds(0, 0, 100, 100);
+}
+
+// ---------------------------------------------------------------------------------------
+TStringGrid::TStringGrid(QWidget* parent, const QString& name) : TWidgetControl<QTableWidget>(parent, name) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    horizontalHeader()->setVisible(false);
+    verticalHeader()->setVisible(false);
+    SetDefaultBounds(0, 0, 320, 120);
+}
+
+QString TStringGrid::Cell(int col, int row) const {
+    const QTableWidgetItem* it = item(row, col);
+    return it != nullptr ? it->text() : QString();
+}
+
+void TStringGrid::SetCell(int col, int row, const QString& text) {
+    if (QTableWidgetItem* it = item(row, col)) {
+        it->setText(text);
+        return;
+    }
+    setItem(row, col, new QTableWidgetItem(text));
 }
 
 }  // namespace ui

@@ -9,9 +9,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -273,6 +277,33 @@ public:
 
 private:
     QWidget* client_;
+};
+
+// ---------------------------------------------------------------------------------------
+// A progress gauge: a bar from 0 to MaxValue showing Progress.
+class TGauge : public TWidgetControl<QProgressBar> {
+public:
+    TGauge(QWidget* parent, const QString& name);
+    ControlKind Kind() const override { return ControlKind::Gauge; }
+    int Progress() const { return value(); }
+    void SetProgress(int progress) { setValue(progress); }
+    int MaxValue() const { return maximum(); }
+    void SetMaxValue(int maxValue) { setMaximum(std::max(maxValue, 0)); }
+};
+
+// ---------------------------------------------------------------------------------------
+// A grid of texts that the screen fills cell by cell (no dataset behind it), read-only.
+class TStringGrid : public TWidgetControl<QTableWidget> {
+public:
+    TStringGrid(QWidget* parent, const QString& name);
+    ControlKind Kind() const override { return ControlKind::StringGrid; }
+    int RowCount() const { return rowCount(); }
+    void SetRowCount(int rows) { setRowCount(std::max(rows, 0)); }
+    int ColCount() const { return columnCount(); }
+    void SetColCount(int cols) { setColumnCount(std::max(cols, 0)); }
+    void SetColWidth(int col, int width) { setColumnWidth(col, width); }
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
 };
 
 }  // namespace ui

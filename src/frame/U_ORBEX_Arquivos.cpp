@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <utility>
+
 #include "platform/report/PdfTools.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/Dialogs.h"
@@ -37,6 +39,12 @@ const QTemporaryDir& arquivosPastaPrivada()
     return pasta;
 }
 
+std::function<bool(const QUrl&)>& arquivosAbridorEnderecos()
+{
+    static std::function<bool(const QUrl&)> abridor;
+    return abridor;
+}
+
 }  // namespace
 
 QString MesclaPDFs(const QStringList& arquivos, const QString& nomeArquivo)
@@ -59,6 +67,20 @@ bool AbreArquivo(const QString& arquivo)
     if (!QFileInfo(arquivo).isFile())
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
+}
+
+bool AbreEndereco(const QUrl& endereco)
+{
+    if (!endereco.isValid() || (endereco.scheme() != QLatin1String("http") && endereco.scheme() != QLatin1String("https")))
+        return false;
+    if (const auto& abridor = arquivosAbridorEnderecos())
+        return abridor(endereco);
+    return QDesktopServices::openUrl(endereco);
+}
+
+void setAbridorEnderecos(std::function<bool(const QUrl&)> abridor)
+{
+    arquivosAbridorEnderecos() = std::move(abridor);
 }
 
 bool ImprimeArquivo(const QString& arquivo)

@@ -14,6 +14,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+
+#include <functional>
 
 // Joins the PDF files, in list order, into `nomeArquivo` in the module's own temporary
 // folder (private to the user, removed when the process ends) and returns the merged
@@ -25,6 +28,13 @@ QString MesclaPDFs(const QStringList& arquivos, const QString& nomeArquivo);
 // Hands an existing file to the desktop's handler for its type (the user's PDF viewer,
 // spreadsheet...). False when the file does not exist or no handler took it.
 bool AbreArquivo(const QString& arquivo);
+
+// Hands a web address to the desktop's default browser (never through a shell). False
+// when the address is not a valid http or https URL or no browser took it.
+bool AbreEndereco(const QUrl& endereco);
+// Tests record the addresses here instead of starting a browser; an empty function
+// restores the desktop's opener.
+void setAbridorEnderecos(std::function<bool(const QUrl&)> abridor);
 
 // Sends an existing file to the default printer through CUPS ("lp"), without a window.
 // False when the file does not exist or the print system refused the job.

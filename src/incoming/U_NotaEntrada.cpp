@@ -1,13 +1,23 @@
 #include "src/incoming/U_NotaEntrada.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <stdexcept>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Impressao.h"
+#include "src/frame/U_ORBEX_Texto.h"
+#include "src/incoming/ExportacaoFrete.h"
 #include "src/incoming/NotaEntradaRegras.h"
+#include "src/incoming/U_NFe.h"
 #include "src/incoming/U_NotaEntradaDetalhe.h"
 
 TF_NotaEntrada* F_NotaEntrada = nullptr;
@@ -146,14 +156,26 @@ TF_NotaEntrada::TF_NotaEntrada(QWidget* owner)
       Q_Parametros(db::Data_Base()),
       Q_ParametroVendas(db::Data_Base()),
       Q_Sequencia(db::Data_Base()),
-      Q_ContaContabil(db::Data_Base()) {
+      Q_ContaContabil(db::Data_Base()),
+      Q_Tributacao(db::Data_Base()),
+      Q_Acerto(db::Data_Base()),
+      Q_Icm(db::Data_Base()),
+      Q_Ipi(db::Data_Base()),
+      Q_UFEmpresa(db::Data_Base()),
+      Q_Titulo_Pagar(db::Data_Base()),
+      Q_TranspAvulsa(db::Data_Base()),
+      Q_ImpostoRenda(db::Data_Base()),
+      Q_Exportacao_Frete_Pelcano(db::Data_Base()) {
     F_NotaEntrada = this;
     CriaConsultas();
+    CriaConsultasImpressao();
 
     DBLookupComboBox1->SetListSource(&DS_Empresa);
     DBLookupComboBox1->SetKeyField(QStringLiteral("CODIGO_EMPRESA"));
     DBLookupComboBox1->SetListField(QStringLiteral("RAZAO_SOCIAL"));
-    B_Pesquisa_Principal->SetVisible(false);
+    B_Pesquisa_Principal->SetCaption(QStringLiteral("F&rete"));
+    B_Pesquisa_Principal->SetVisible(true);
+    SQL_Exportacao = Q_Exportacao_Frete_Pelcano.SQL;
 
     MainTable.AfterInsert = [this](db::DataSet& d) { MainTableAfterInsert(d); };
     MainTable.BeforePost = [this](db::DataSet& d) { MainTableBeforePost(d); };
@@ -163,6 +185,7 @@ TF_NotaEntrada::TF_NotaEntrada(QWidget* owner)
     B_Novo->OnClick = [this](ui::TObject* s) { B_NovoClick(s); };
     B_Localiza->OnClick = [this](ui::TObject* s) { B_LocalizaClick(s); };
     SpeedButton2->OnClick = [this](ui::TObject* s) { SpeedButton2Click(s); };
+    B_Pesquisa_Principal->OnClick = [this](ui::TObject* s) { B_Pesquisa_PrincipalClick(s); };
     DBLookupComboBox1->OnCloseUp = [this](ui::TObject* s) { DBLookupComboBox1CloseUp(s); };
     RadioButton1->OnClick = [this](ui::TObject* s) { RadioButton1Click(s); };
     RadioButton2->OnClick = [this](ui::TObject* s) { RadioButton2Click(s); };
@@ -250,6 +273,92 @@ void TF_NotaEntrada::CriaConsultas() {
         QStringLiteral("                                  WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))"),
         QStringLiteral(" ORDER BY CASE WHEN CC.CODIGO_EMPRESA = :CODIGO_EMPRESA THEN 0 ELSE 1 END"),
         QStringLiteral(" LIMIT 1"),
+    };
+}
+
+void TF_NotaEntrada::CriaConsultasImpressao() {
+    Q_Tributacao.Name = QStringLiteral("Q_Tributacao");
+    Q_Tributacao.SQL = {
+        QStringLiteral("SELECT /*PRG# 3336*/ T.*, CASE T.CODIGO_TIPO_IMPOSTO WHEN 1 THEN 'ICMS' ELSE 'IPI' END TIPO_IMPOSTO,"),
+        QStringLiteral("       TRUNC(T.CODIGO_NATUREZA_OPERACAO)::text NATUREZA"),
+        QStringLiteral("  FROM ORBEX_MAT.V_TRIBUTACAO_ENTRADA T"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("   AND T.CODIGO_TIPO_IMPOSTO IN (1, 2)"),
+    };
+    Q_Acerto.Name = QStringLiteral("Q_Acerto");
+    Q_Acerto.SQL = {
+        QStringLiteral("SELECT /*PRG# 3336*/ A.*, EP.NOME PROPRIETARIO, PR.DESCRICAO PROPRIEDADE, PR.INSCRICAO_PRODUTOR"),
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE EP ON EP.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = A.ID_PROPRIEDADE_RURAL"),
+        QStringLiteral(" WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND A.SITUACAO_ACERTO = 'C'"),
+    };
+    const auto somaImposto = [](db::Query& q, const char* nome, const char* filtro) {
+        q.Name = QString::fromLatin1(nome);
+        q.SQL = {
+            QStringLiteral("SELECT /*PRG# 3336*/ NVL(SUM(BASE_CALCULO), 0) BASE, NVL(SUM(IMPOSTO_CREDITADO), 0) VALOR"),
+            QStringLiteral("  FROM ORBEX_MAT.TRIBUTACAO_ENTRADA"),
+            QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND ") + QString::fromLatin1(filtro),
+        };
+    };
+    somaImposto(Q_Icm, "Q_Icm", "CODIGO_TIPO_IMPOSTO = 1 AND CODIGO_TIPO_TRIBUTACAO = 1");
+    somaImposto(Q_Ipi, "Q_Ipi", "CODIGO_TIPO_IMPOSTO = 2");
+    Q_UFEmpresa.Name = QStringLiteral("Q_UFEmpresa");
+    Q_UFEmpresa.SQL = {QStringLiteral("SELECT /*PRG# 3336*/ UF FROM ORBEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")};
+    Q_Titulo_Pagar.Name = QStringLiteral("Q_Titulo_Pagar");
+    Q_Titulo_Pagar.SQL = {
+        QStringLiteral("SELECT /*PRG# 3336*/ T.* FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral(" ORDER BY T.SEQUENCIAL_TITULO_PAGAR"),
+    };
+    Q_TranspAvulsa.Name = QStringLiteral("Q_TranspAvulsa");
+    Q_TranspAvulsa.SQL = {
+        QStringLiteral("SELECT /*PRG# 3336*/ T.RAZAO_SOCIAL, T.CGC, T.UF, NE.PLACA_VEICULO, NE.UF_PLACA, NE.PESO_BRUTO,"),
+        QStringLiteral("       NE.PESO_LIQUIDO, NE.TIPO_FRETE, NE.ESPECIE_VOLUMES,"),
+        QStringLiteral("       (SELECT SUM(I.QUANTIDADE) FROM ORBEX_PEC.ITEM_ESPECIE_NOTA I"),
+        QStringLiteral("         WHERE I.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA) QUANTIDADE"),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_ENTRADA NE"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NE.SEQUENCIAL_TRANSPORTADORA"),
+        QStringLiteral(" WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+    };
+    Q_ImpostoRenda.Name = QStringLiteral("Q_ImpostoRenda");
+    Q_ImpostoRenda.SQL = {
+        QStringLiteral("SELECT /*PRG# 3336*/"),
+        QStringLiteral("       NVL(SUM(CASE WHEN TI.DESCRICAO = 'IRRF' THEN T.IMPOSTO_CREDITADO END), 0) IRRF,"),
+        QStringLiteral("       NVL(SUM(CASE WHEN TI.DESCRICAO = 'CSLL' THEN T.IMPOSTO_CREDITADO END), 0) CSLL,"),
+        QStringLiteral("       NVL(SUM(CASE WHEN TI.DESCRICAO = 'FUNRURAL' THEN T.IMPOSTO_CREDITADO END), 0) FUNRURAL,"),
+        QStringLiteral("       NVL(SUM(CASE WHEN TI.DESCRICAO = 'INSS' THEN T.IMPOSTO_CREDITADO END), 0) INSS,"),
+        QStringLiteral("       'Retenção de IRRF e CSLL conf. MP Nº232, de 30/12/2004 conforme art. 6º.' OBSERVACAO"),
+        QStringLiteral("  FROM ORBEX_MAT.TRIBUTACAO_ENTRADA T"),
+        QStringLiteral("  JOIN ORBEX_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+    };
+    Q_Exportacao_Frete_Pelcano.Name = QStringLiteral("Q_Exportacao_Frete_Pelcano");
+    Q_Exportacao_Frete_Pelcano.SQL = {
+        QStringLiteral("SELECT /*PRG# 3336*/ NE.CODIGO_EMPRESA, NE.NOTA_ENTRADA, TRUNC(NE.DATA_EMISSAO) DATA_EMISSAO, NE.TOTAL_PRODUTOS,"),
+        QStringLiteral("       SUM(NE.VALOR_TOTAL) OVER () SOMA_VALOR_TOTAL,"),
+        QStringLiteral("       (SELECT SUM(I.QUANTIDADE) FROM ORBEX_PEC.ITEM_DESCRICAO_NOTA I"),
+        QStringLiteral("         WHERE I.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA) SOMA_QUANTIDADE_VOLUMES,"),
+        QStringLiteral("       NE.ESPECIE_VOLUMES, CASE WHEN NE.TIPO_FRETE = 'C' THEN '1' ELSE '2' END TIPO_FRETE,"),
+        QStringLiteral("       COALESCE(SUM(NE.PESO_LIQUIDO) OVER (), 0) SOMA_PESO_LIQUIDO,"),
+        QStringLiteral("       F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,"),
+        QStringLiteral("       CONCAT(EN.ENDERECO, ' ', EN.NUMERO) ENDERECO_FORNECEDOR, EN.BAIRRO BAIRRO_FORNECEDOR,"),
+        QStringLiteral("       CF.DESCRICAO CIDADE_FORNECEDOR,"),
+        QStringLiteral("       CASE WHEN F.UF = 'EX' THEN NULL ELSE F.CGC END CNPJ_FORNECEDOR,"),
+        QStringLiteral("       CASE WHEN F.UF = 'EX' THEN NULL ELSE F.INSCRICAO_ESTADUAL END INSCRICAO_ESTADUAL_FORNECEDOR,"),
+        QStringLiteral("       CASE WHEN F.UF = 'EX' THEN NULL ELSE EN.FONE END FONE_FORNECEDOR,"),
+        QStringLiteral("       CASE WHEN F.UF = 'EX' THEN NULL ELSE F.UF END UF_FORNECEDOR,"),
+        QStringLiteral("       T.UF UF_TRANSPORTADORA, CT.DESCRICAO CIDADE_TRANSPORTADORA, NE.PLACA_VEICULO"),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_ENTRADA NE"),
+        QStringLiteral("  JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP CPF ON CPF.CEP = EN.CEP"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CF ON CF.CODIGO_CIDADE = CPF.CODIGO_CIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NE.SEQUENCIAL_TRANSPORTADORA"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE ET ON ET.ID_ENTIDADE = T.ID_ENTIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP CPT ON CPT.CEP = ET.CEP"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CT ON CT.CODIGO_CIDADE = CPT.CODIGO_CIDADE"),
     };
 }
 
@@ -834,4 +943,174 @@ void TF_NotaEntrada::CancelaNotasManuais() {
     }
     B_Localiza->Click();
     ui::MessageDlg(QStringLiteral("Nota(s) cancelada(s) com sucesso!"), ui::MsgDlgType::Information, ui::mbOK);
+}
+
+void TF_NotaEntrada::AbreConsultasImpressao(double sequencialNotaEntrada) {
+    for (db::Query* q : {&Q_Acerto, &Q_Icm, &Q_Ipi, &Q_Titulo_Pagar, &Q_TranspAvulsa, &Q_ImpostoRenda}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(sequencialNotaEntrada);
+        q->Open();
+    }
+    Q_UFEmpresa.Close();
+    Q_UFEmpresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaSelecionada());
+    Q_UFEmpresa.Open();
+}
+
+QString PastaExportacaoFrete() {
+    const QString ambiente = qEnvironmentVariable("ORBEX_PASTA_FRETE");
+    if (!ambiente.trimmed().isEmpty()) return ambiente.trimmed();
+    const QSettings configuracao(ArquivoConfiguracaoInstalacao(), QSettings::IniFormat);
+    return configuracao.value(QStringLiteral("frete/pasta")).toString().trimmed();
+}
+
+void TF_NotaEntrada::B_PrintClick(ui::TObject*) {
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaSelecionada());
+    Q_Parametros.Open();
+    if (Q_Parametros.FieldByName(QStringLiteral("SEQUENCIAL_GRUPO_ICMS")).AsInteger() == 0) {
+        ui::MessageBox(QStringLiteral("Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba "
+                                      "Faturamento) para a Empresa") +
+                           EmpresaSelecionada().toString() + QStringLiteral(".\nPara continuar faça a parametrização necessária."),
+                       QStringLiteral("Atenção"), ui::MB_ICONWARNING);
+        db::Abort();
+    }
+
+    db::Query brasil(db::Data_Base());
+    brasil.SQL = {
+        QStringLiteral("SELECT /*PRG# 3336*/ COUNT(*) QTDE FROM ORBEX_FIS.EMPRESA E"),
+        QStringLiteral("  JOIN ORBEX_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS"),
+        QStringLiteral(" WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.CODIGO_PAIS = '55'"),
+    };
+    brasil.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(MainTable.Active() && !MainTable.IsEmpty()
+                                                                       ? MainTable.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()
+                                                                       : EmpresaSelecionada());
+    brasil.Open();
+    const bool empresaBrasileira = brasil.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
+
+    if (!MainTable.Active() || DBGrid1->SelectedRowsCount() == 0) {
+        ui::MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), ui::MsgDlgType::Information, ui::mbOK);
+        db::Abort();
+    }
+
+    const QString rotina = BuscaConfiguracao(QStringLiteral("imprime_nota_servico_gado")).toString().trimmed();
+    for (const db::Bookmark& marca : DBGrid1->SelectedRows()) {
+        MainTable.GotoBookmark(marca);
+        numero_nota = MainTable.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat();
+        const double chave = MainTable.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
+        const int pessoaJuridica = static_cast<int>(MainTable.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger());
+
+        if (empresaBrasileira) {
+            Q_Tributacao.Close();
+            Q_Tributacao.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(chave);
+            Q_Tributacao.Open();
+            if (Q_Tributacao.IsEmpty()) {
+                ui::MessageDlg(QStringLiteral("Não foi incluído a Tributação de ICMS/IPI para a nota ") +
+                                   db::FloatToStr(numero_nota) + QStringLiteral(". Verifique!"),
+                               ui::MsgDlgType::Information, ui::mbOK);
+                db::Abort();
+            }
+        }
+
+        AbreConsultasImpressao(chave);
+
+        if (pessoaJuridica == 0 && utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
+            TF_NFe* nfe = ui::Create<TF_NFe>(this);
+            forms::ExecutaEDepois(
+                [&] {
+                    nfe->Show();
+                    TNronf chaves{chave};
+                    nfe->gerarNFe(chaves, 1, QStringLiteral("FE"), -1.0, 1);
+                },
+                [&] { nfe->Free(); });
+        }
+
+        if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2) || pessoaJuridica == 1) {
+            TF_NotaEntrada* lista = F_NotaEntrada;
+            ExecutaImpressaoPorNome<void(TF_NotaEntrada*&, double)>(
+                rotina, QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!"), lista, chave);
+        }
+    }
+}
+
+void TF_NotaEntrada::B_Pesquisa_PrincipalClick(ui::TObject*) {
+    if (!MainTable.Active() || DBGrid1->SelectedRowsCount() == 0) {
+        ui::MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), ui::MsgDlgType::Information, ui::mbOK);
+        db::Abort();
+    }
+    const std::vector<db::Bookmark> selecionadas = DBGrid1->SelectedRows();
+    std::vector<double> notas;
+    {
+        const db::Bookmark atual = MainTable.GetBookmark();
+        forms::ExecutaEDepois(
+            [&] {
+                for (const db::Bookmark& marca : selecionadas) {
+                    MainTable.GotoBookmark(marca);
+                    notas.push_back(MainTable.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat());
+                }
+            },
+            [&] { MainTable.GotoBookmark(atual); });
+    }
+    LimpaClausulaIn(0);
+    for (double nota : notas) InsereClausulaIn(0, nota);
+
+    const QString pasta = PastaExportacaoFrete();
+    if (pasta.isEmpty())
+        throw std::runtime_error(
+            "A pasta do arquivo de frete não está configurada (ORBEX_PASTA_FRETE ou [frete] pasta do arquivo de configuração).");
+    const QDir destino(pasta);
+    const QString arquivoTexto = destino.filePath(QStringLiteral("FRETENFE.TXT"));
+    const QString arquivoAnterior = destino.filePath(QStringLiteral("FRETENFE.OLD"));
+    if (QFile::exists(arquivoTexto)) {
+        if (QFile::exists(arquivoAnterior) && !QFile::remove(arquivoAnterior))
+            throw std::runtime_error(QStringLiteral("Não foi possível apagar %1.").arg(arquivoAnterior).toStdString());
+        if (!QFile::rename(arquivoTexto, arquivoAnterior))
+            throw std::runtime_error(QStringLiteral("Não foi possível renomear %1.").arg(arquivoTexto).toStdString());
+    }
+
+    Q_Exportacao_Frete_Pelcano.Close();
+    Q_Exportacao_Frete_Pelcano.SQL = SQL_Exportacao;
+    Q_Exportacao_Frete_Pelcano.SQL << QStringLiteral(" WHERE NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 0)")
+                                   << QStringLiteral(" ORDER BY NE.NOTA_ENTRADA");
+    Q_Exportacao_Frete_Pelcano.Open();
+    if (Q_Exportacao_Frete_Pelcano.IsEmpty()) {
+        ui::MessageDlg(QStringLiteral("Não há dados Suficientes para a geração do Arquivo!!!"), ui::MsgDlgType::Error, ui::mbOK);
+        db::Abort();
+    }
+
+    const auto texto = [this](const char* campo) {
+        return Q_Exportacao_Frete_Pelcano.FieldByName(QString::fromLatin1(campo)).AsString();
+    };
+    const auto numero = [this](const char* campo) -> std::optional<double> {
+        const db::Field& f = Q_Exportacao_Frete_Pelcano.FieldByName(QString::fromLatin1(campo));
+        if (f.IsNull()) return std::nullopt;
+        return f.AsFloat();
+    };
+    FreightExportData dados;
+    dados.CODIGO_EMPRESA = texto("CODIGO_EMPRESA");
+    dados.NOTA_ENTRADA = texto("NOTA_ENTRADA");
+    dados.RAZAO_SOCIAL_FORNECEDOR = texto("RAZAO_SOCIAL_FORNECEDOR");
+    dados.ENDERECO_FORNECEDOR = texto("ENDERECO_FORNECEDOR");
+    dados.CIDADE_FORNECEDOR = texto("CIDADE_FORNECEDOR");
+    dados.INSCRICAO_ESTADUAL_FORNECEDOR = texto("INSCRICAO_ESTADUAL_FORNECEDOR");
+    dados.CNPJ_FORNECEDOR = texto("CNPJ_FORNECEDOR");
+    dados.PLACA_VEICULO = texto("PLACA_VEICULO");
+    dados.UF_FORNECEDOR = texto("UF_FORNECEDOR");
+    dados.ESPECIE_VOLUMES = texto("ESPECIE_VOLUMES");
+    dados.TIPO_FRETE = texto("TIPO_FRETE");
+    dados.UF_TRANSPORTADORA = texto("UF_TRANSPORTADORA");
+    dados.CIDADE_TRANSPORTADORA = texto("CIDADE_TRANSPORTADORA");
+    dados.DATA_EMISSAO = Q_Exportacao_Frete_Pelcano.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date();
+    dados.SOMA_QUANTIDADE_VOLUMES = numero("SOMA_QUANTIDADE_VOLUMES");
+    dados.SOMA_PESO_LIQUIDO = numero("SOMA_PESO_LIQUIDO");
+    dados.SOMA_VALOR_TOTAL = numero("SOMA_VALOR_TOTAL");
+    dados.invoiceCount = static_cast<int>(notas.size());
+
+    // The freight system reads the file as the workstation's code page.
+    const QByteArray linha = freightExportLine(dados).toLatin1();
+    QFile arquivo(arquivoTexto);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(linha) != linha.size() || !arquivo.flush())
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível gravar %1: %2").arg(arquivoTexto, arquivo.errorString()).toStdString());
+    arquivo.close();
+    ui::ShowMessage(QStringLiteral("Arquivo Gerado com Sucesso!!!"));
 }

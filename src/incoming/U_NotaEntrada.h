@@ -8,6 +8,7 @@
 // open it on one invoice (AbreNota) and press B_Altera.
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/data/Query.h"
 
@@ -24,6 +25,18 @@ public:
     db::Query Q_ParametroVendas;
     db::Query Q_Sequencia;
     db::Query Q_ContaContabil;
+    // Read by a printing routine named in the configuration, opened for each invoice
+    // before it is called.
+    db::Query Q_Tributacao;
+    db::Query Q_Acerto;
+    db::Query Q_Icm;
+    db::Query Q_Ipi;
+    db::Query Q_UFEmpresa;
+    db::Query Q_Titulo_Pagar;
+    db::Query Q_TranspAvulsa;
+    db::Query Q_ImpostoRenda;
+    db::Query Q_Exportacao_Frete_Pelcano;
+    QStringList SQL_Exportacao;
 
     // Read by the record editor and by other screens.
     int utiliza_nfe = 0;
@@ -51,6 +64,8 @@ public:
     void B_AlteraClick(ui::TObject* Sender) override;
     void B_ExcluiClick(ui::TObject* Sender) override;
     void SpeedButton2Click(ui::TObject* Sender);
+    void B_PrintClick(ui::TObject* Sender) override;
+    void B_Pesquisa_PrincipalClick(ui::TObject* Sender);
 
     double ProximoNumeroNF();
     void verifica_conta_contabil(double codigo_empenho);
@@ -64,6 +79,8 @@ public:
 
 private:
     void CriaConsultas();
+    void CriaConsultasImpressao();
+    void AbreConsultasImpressao(double sequencialNotaEntrada);
     void AbreRegistro(ui::TObject* Sender);
     void HabilitaCancelamento();
     // The number of a new invoice that the plant gives is checked again inside the
@@ -72,6 +89,11 @@ private:
     void ConfereNumeroNaGravacao(db::DataSet& DataSet, bool tabelaTravada);
     void CancelaNotasManuais();
 };
+
+// The folder of the outside freight system that receives FRETENFE.TXT: the
+// environment variable ORBEX_PASTA_FRETE, else [frete] pasta of the installation's
+// configuration file; empty when neither is set.
+QString PastaExportacaoFrete();
 
 // The filter of each list mode.
 QString FiltroModoNotaEntrada(int modo);

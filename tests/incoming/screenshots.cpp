@@ -16,12 +16,18 @@
 
 #include <libpq-fe.h>
 
+#include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportRender.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Style.h"
 #include "src/frame/U_Biblioteca.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/incoming/U_NFe.h"
+#include "src/incoming/U_NFe_Msg.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/incoming/U_NotaEntradaDetalhe.h"
 #include "src/incoming/U_NotaEntradaDetalheItem.h"
@@ -153,6 +159,47 @@ int main(int argc, char** argv) {
             return int(ui::mrCancel);
         });
         lista->B_Altera->Click();
+
+        // The NF-e generator at work on three invoices, the list of invoices left
+        // without text (closed and with its tip) and a page of the conference report.
+        TF_NFe* nfe = ui::Create<TF_NFe>(nullptr);
+        nfe->Show();
+        nfe->lblBuscandoNFs->SetCaption(QStringLiteral("Buscando dados das Notas Fiscais"));
+        nfe->lblBuscandoNFs->SetVisible(true);
+        nfe->lblMontandoNFe->SetVisible(true);
+        nfe->lblMontandoNFe->SetFontStyle(ui::fsBold);
+        nfe->GaugeProgressao->SetMaxValue(3);
+        nfe->GaugeProgressao->SetProgress(2);
+        pagina(*nfe, QStringLiteral("nfe-gerando.png"));
+        LimpaClausulaIn(2);
+        db::Query registros(db::Data_Base());
+        registros.SQL = {QStringLiteral("SELECT ID_NOTA_FISCAL FROM ORBEX_NFE.NOTA_FISCAL WHERE CODIGO_EMPRESA = 1 ORDER BY 1 LIMIT 12")};
+        registros.Open();
+        for (registros.First(); !registros.Eof(); registros.Next())
+            InsereClausulaIn(2, registros.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
+        nfe->RelatorioBeforePrint();
+        const QString conferencia = pasta.filePath(QStringLiteral("nfe-conferencia.png"));
+        if (report::renderPageImage(report::prepareReport(nfe->Relatorio), 0).save(conferencia))
+            std::printf("%s\n", qPrintable(conferencia));
+        else
+            ok = false;
+        LimpaClausulaIn(2);
+        nfe->Free();
+
+        TF_NFe_Msg* mensagem = ui::Create<TF_NFe_Msg>(nullptr);
+        const TMnota notas{
+            {QStringLiteral("500001"), QStringLiteral("Nota: 000018231"), QStringLiteral("Série: 001"),
+             QStringLiteral("Destinatário: 201 - João Batista Ferreira")},
+            {QStringLiteral("500003"), QStringLiteral("Nota: 000018232"), QStringLiteral("Série: 001"),
+             QStringLiteral("Destinatário: 202 - Pecuária Três Irmãos Ltda")},
+        };
+        mensagem->preencher_grid(notas, static_cast<int>(notas.size()));
+        mensagem->Show();
+        mensagem->FormShow(mensagem);
+        pagina(*mensagem, QStringLiteral("nfe-mensagem.png"));
+        mensagem->BitBtn_DicaClick(mensagem->BitBtn_Dica);
+        pagina(*mensagem, QStringLiteral("nfe-mensagem-dica.png"));
+        mensagem->Free();
     } catch (...) {
         ui::HandleException();
         ok = false;
