@@ -257,6 +257,12 @@ void DataSet::Impl::defineColumns(const std::vector<ColumnDef>& defs) {
     std::vector<Field*> list;
     list.reserve(defs.size() + calcFields.size());
     QHash<QString, int> names;
+    // The fields kept from an earlier opening, by name and in the order they were made:
+    // a statement of a hundred columns reopened would otherwise compare every column
+    // with every field.
+    QHash<QString, std::vector<Field*>> kept;
+    for (const auto& owned : ownedFields)
+        if (!owned->Calculated()) kept[owned->FieldName().toCaseFolded()].push_back(owned.get());
     for (size_t i = 0; i < defs.size(); ++i) {
         const ColumnDef& def = defs[i];
         // Two columns of the same name ("a.CODIGO, b.CODIGO") keep both: the second
@@ -264,11 +270,12 @@ void DataSet::Impl::defineColumns(const std::vector<ColumnDef>& defs) {
         QString fieldName = def.name;
         for (int n = 1; names.contains(fieldName.toCaseFolded()); ++n) fieldName = def.name + u'_' + QString::number(n);
         Field* field = nullptr;
-        for (const auto& owned : ownedFields) {
-            if (!owned->Calculated() && owned->FieldName().compare(fieldName, Qt::CaseInsensitive) == 0 &&
-                std::find(list.begin(), list.end(), owned.get()) == list.end()) {
-                field = owned.get();
-                break;
+        if (const auto same = kept.constFind(fieldName.toCaseFolded()); same != kept.cend()) {
+            for (Field* candidate : *same) {
+                if (std::find(list.begin(), list.end(), candidate) == list.end()) {
+                    field = candidate;
+                    break;
+                }
             }
         }
         const int index = static_cast<int>(i);

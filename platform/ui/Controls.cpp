@@ -223,7 +223,11 @@ void TControl::geometryChanged() {
     design_ = widget_->geometry();
     if (QWidget* parent = widget_->parentWidget())
         designParent_ = parent->size();
-    realignParent();
+    // The parent's alignment reads the bounds only of the controls it places; any other
+    // control moving leaves it as it was, and a form of many controls would otherwise
+    // re-align each container once per control placed in it.
+    if (placedByParent())
+        realignParent();
     // A widget not on screen gets its resize event only when shown: its controls are
     // aligned now, so that a form built hidden is laid out before it is shown.
     if (!widget_->isVisible())
@@ -236,6 +240,12 @@ void TControl::SetDefaultSize(int width, int height) {
     widget_->resize(width, height);
     design_.setSize(QSize(width, height));
     realignParent();
+}
+
+bool TControl::placedByParent() const {
+    if (align_ != alNone || anchors_ != (akLeft | akTop))
+        return true;
+    return dynamic_cast<TToolBar*>(widget_->parentWidget()) != nullptr;  // a tool bar places every button
 }
 
 void TControl::realignParent() {

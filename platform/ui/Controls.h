@@ -306,6 +306,7 @@ private:
     bool sizeSet_ = false;
 
     void geometryChanged();
+    bool placedByParent() const;
     void realignParent();
 };
 

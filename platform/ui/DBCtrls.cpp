@@ -505,8 +505,8 @@ private:
 };
 
 TDBLookupComboBox::TDBLookupComboBox(QWidget* parent, const QString& name)
-    : TFieldControl<TComboBox>(parent, name), listLink_(std::make_unique<ListLink>(*this)), model_(new ListModel(*this)) {
-    SetStyle(csDropDownList);
+    : TFieldControl<TComboBox>(parent, name, csDropDownList), listLink_(std::make_unique<ListLink>(*this)),
+      model_(new ListModel(*this)) {
     setModel(model_);
     link_.OnDataChange = [this] { dataChange(); };
     link_.OnUpdateData = [this] {

@@ -573,9 +573,10 @@ void TRadioGroup::arrange() {
 }
 
 // ---------------------------------------------------------------------------------------
-TComboBox::TComboBox(QWidget* parent, const QString& name) : TWidgetControl<QComboBox>(parent, name) {
+TComboBox::TComboBox(QWidget* parent, const QString& name, TComboBoxStyle style)
+    : TWidgetControl<QComboBox>(parent, name) {
     SetDefaultBounds(0, 0, 145, 21);
-    SetStyle(csDropDown);
+    SetStyle(style);
     setMaxVisibleItems(8);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this] {
         Guard([this] {

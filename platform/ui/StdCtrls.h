@@ -244,7 +244,7 @@ enum TComboBoxStyle { csDropDown, csDropDownList, csSimple };
 
 class TComboBox : public TWidgetControl<QComboBox> {
 public:
-    TComboBox(QWidget* parent, const QString& name);
+    TComboBox(QWidget* parent, const QString& name) : TComboBox(parent, name, csDropDown) {}
     ControlKind Kind() const override { return ControlKind::ComboBox; }
 
     TComboBoxStyle Style() const { return style_; }
@@ -269,6 +269,9 @@ public:
     TNotifyEvent OnCloseUp;
 
 protected:
+    // A descendant of a fixed style starts in it: a list-only combo never builds the
+    // line edit (and its completer) that an editable one needs.
+    TComboBox(QWidget* parent, const QString& name, TComboBoxStyle style);
     bool colorsBase() const override { return true; }
     void showPopup() override;
     void hidePopup() override;

@@ -1,11 +1,13 @@
 #include "src/forms/BaseForms.h"
 
+#include <map>
 #include <utility>
 
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 
 #include "platform/data/Database.h"
@@ -81,8 +83,7 @@ QIcon baseFormsDesenho(Glifo glifo) {
     return QIcon(pixmap);
 }
 
-QIcon baseFormsIcone(Glifo glifo) {
-    QStyle* estilo = QApplication::style();
+QIcon baseFormsIconeNovo(Glifo glifo, QStyle* estilo) {
     switch (glifo) {
     case Glifo::Nenhum:
         return {};
@@ -116,6 +117,24 @@ QIcon baseFormsIcone(Glifo glifo) {
     default:
         return {};
     }
+}
+
+// Every form of a screen puts the same few glyphs on its strip: each is made once per
+// style and shared (a style's icon is read and decoded from its image files, which
+// costs more than the rest of the button). A new style starts the cache over; the
+// cache goes with the module's other statics, never through a routine registered with
+// the host's application (the module may be unloaded before it).
+QIcon baseFormsIcone(Glifo glifo) {
+    static QPointer<QStyle> feitosPara;
+    static std::map<Glifo, QIcon> icones;
+    QStyle* estilo = QApplication::style();
+    if (feitosPara != estilo) {
+        icones.clear();
+        feitosPara = estilo;
+    }
+    auto [posicao, nova] = icones.try_emplace(glifo);
+    if (nova) posicao->second = baseFormsIconeNovo(glifo, estilo);
+    return posicao->second;
 }
 
 AbreListagemGrid& baseFormsListagem() {
