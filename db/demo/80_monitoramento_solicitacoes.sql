@@ -1,6 +1,6 @@
 -- Demo plant: pending orders of company 1 whose farms' monitoring requests are in
 -- every state, to walk the "Monitoramento" tab against the stand-in service
--- (db/demo/60_monitoramento.sql). Each order is a copy of the pending order 24602
+-- (db/demo/60_monitoramento.sql). Each order is a copy of the pending order 24565
 -- with its own farms; the request ids are numbers, as the service gives them.
 --
 --   24681  Sítio Bela Vista, received on Fazenda Capão Alto: the farm released
@@ -8,21 +8,23 @@
 --          still open; the list reads "Em Análise"
 --   24682  Fazenda Três Irmãos, whose farmer the service does not know: a request
 --          that failed before reaching it (no request id), so a new one may be made
---   24683  Fazenda Água Limpa: answered with insufficient data
+--   24683  Fazenda Retiro São João: answered with insufficient data
 --   24684  Fazenda Estrela D'Alva: answered with an alert
---   24685  Fazenda Santa Luzia: nothing requested yet, and a request made outside
---          any order for the farm, which the order adopts when it reads it back
+--   24685  Fazenda Santa Luzia: nothing requested for the order, and a request made
+--          outside any order for the farm, which the order adopts when it reads it back
+--   24686  Fazenda São José: nothing requested yet
 CREATE TEMP TABLE demo_ordem_monitoramento AS
 SELECT * FROM orbex_pec.ordem_compra_gado WITH NO DATA;
 
 INSERT INTO demo_ordem_monitoramento
 SELECT o.*
   FROM orbex_pec.ordem_compra_gado o
- CROSS JOIN generate_series(1, 5)
- WHERE o.id_ordem_compra_gado = 24602;
+ CROSS JOIN generate_series(1, 6)
+ WHERE o.id_ordem_compra_gado = 24565;
 
 WITH n (linha, id, propriedade, recebimento) AS (
-  VALUES (1, 24681, 306, 340), (2, 24682, 333, NULL), (3, 24683, 307, NULL), (4, 24684, 309, NULL), (5, 24685, 314, NULL)),
+  VALUES (1, 24681, 306, 340), (2, 24682, 333, NULL), (3, 24683, 317, NULL), (4, 24684, 309, NULL), (5, 24685, 314, NULL),
+         (6, 24686, 303, NULL)),
 numeradas AS (
   SELECT ctid, row_number() OVER () AS linha FROM demo_ordem_monitoramento)
 UPDATE demo_ordem_monitoramento d
@@ -58,9 +60,9 @@ VALUES
   (683, 24682, NULL, CURRENT_DATE + TIME '08:20', NULL, 3, NULL, 'OPERADOR', 0,
    'Vínculo não localizado para a propriedade CAR MT-5103403-CBF736B54282A966E217FDDEF9783D71',
    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 333),
-  (684, 24683, '3307', CURRENT_DATE - 4 + TIME '10:00', CURRENT_DATE - 3 + TIME '11:30', 3, NULL, 'SUPERVISOR', 0,
+  (684, 24683, '3317', CURRENT_DATE - 4 + TIME '10:00', CURRENT_DATE - 3 + TIME '11:30', 3, NULL, 'SUPERVISOR', 0,
    'CAR não localizado na base do SICAR', NULL, NULL, NULL, NULL, 'CAR não localizado na base do SICAR', NULL, NULL,
-   NULL, NULL, NULL, 307),
+   NULL, NULL, NULL, 317),
   (685, 24684, '3309', CURRENT_DATE - 2 + TIME '14:00', CURRENT_DATE - 1 + TIME '09:15', 2, '88309', 'OPERADOR', 2, NULL,
    'Pantanal', '19°00''S', '57°39''W', '1', 'Desmatamento recente em 12 ha da área declarada', 'TAC',
    CURRENT_DATE - 1 + TIME '09:15', 'Concluído', -19.0000, -57.6500, 309),

@@ -60,6 +60,10 @@ TF_OrdemCompraDetalhePrioridadeMonitoramento::TF_OrdemCompraDetalhePrioridadeMon
     btnSolicitar->OnClick = [this](ui::TObject* s) { btnSolicitarClick(s); };
 }
 
+TF_OrdemCompraDetalhePrioridadeMonitoramento::~TF_OrdemCompraDetalhePrioridadeMonitoramento() {
+    if (F_OrdemCompraDetalhePrioridadeMonitoramento == this) F_OrdemCompraDetalhePrioridadeMonitoramento = nullptr;
+}
+
 void TF_OrdemCompraDetalhePrioridadeMonitoramento::FormCreate(ui::TObject* Sender) {
     TF_Single_Form5::FormCreate(Sender);
     vNovaSolicitacao = false;

@@ -15,6 +15,8 @@
 class TF_OrdemCompraDetalhePrioridadeMonitoramento : public TF_Single_Form5 {
 public:
     explicit TF_OrdemCompraDetalhePrioridadeMonitoramento(QWidget* owner = nullptr);
+    // The editor that owns the dialog frees it with itself.
+    ~TF_OrdemCompraDetalhePrioridadeMonitoramento() override;
 
     // The farms of the request: the ids under key 26 of ORBEX.CLAUSULA_IN.
     db::Query Q_Propriedade;
