@@ -101,7 +101,8 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
                         QStringLiteral("Modificar Ordem de Compra aprovada ou recebida"), 300);
 
     PanelCabecalho = new ui::TPanel(this, QStringLiteral("PanelCabecalho"));
-    PanelCabecalho->SetBounds(0, 71, 1000, 214);
+    // The last line holds the farm's monitoring number where the plant uses the service.
+    PanelCabecalho->SetBounds(0, 71, 1000, 246);
     PanelCabecalho->SetAlign(ui::alTop);
     PanelCabecalho->SetCaption({});
     QWidget* p = PanelCabecalho;
@@ -527,16 +528,16 @@ void TCF_OrdemCompraDetalhe::CriaMonitoramento() {
 
     // Header: beside the farm's place, the number that closing the order asks for.
     pnlNumeroMonitoramentoTac = new ui::TPanel(PanelCabecalho, QStringLiteral("pnlNumeroMonitoramentoTac"));
-    pnlNumeroMonitoramentoTac->SetBounds(798, 44, 196, 84);
+    pnlNumeroMonitoramentoTac->SetBounds(0, 212, 560, 32);
     pnlNumeroMonitoramentoTac->SetBevelOuter(ui::bvNone);
     pnlNumeroMonitoramentoTac->SetCaption({});
     lblNumeroMonitoramentoTac =
-        rotulo(pnlNumeroMonitoramentoTac, QStringLiteral("lblNumeroMonitoramentoTac"), QStringLiteral("Nº Monitoramento TAC"), 4, 2);
+        rotulo(pnlNumeroMonitoramentoTac, QStringLiteral("lblNumeroMonitoramentoTac"), QStringLiteral("Nº Monitoramento TAC"), 8, 8);
     DBEdtNumeroTAC = new ui::TDBEdit(pnlNumeroMonitoramentoTac, QStringLiteral("DBEdtNumeroTAC"));
-    DBEdtNumeroTAC->SetBounds(4, 16, 180, 21);
+    DBEdtNumeroTAC->SetBounds(140, 5, 180, 21);
     DBEdtNumeroTAC->SetDataSource(ordem_);
     DBEdtNumeroTAC->SetDataField(QStringLiteral("NUMERO_MONITORAMENTO_TAC"));
-    btnIntegracaoNicePlanet = botaoMonitoramento(pnlNumeroMonitoramentoTac, QStringLiteral("btnIntegracaoNicePlanet"), 4, 42);
+    btnIntegracaoNicePlanet = botaoMonitoramento(pnlNumeroMonitoramentoTac, QStringLiteral("btnIntegracaoNicePlanet"), 326, 3);
 
     // The receiving farm's page.
     QWidget* r = tbPropriedadeRecebimento;
