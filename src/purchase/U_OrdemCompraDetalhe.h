@@ -4,8 +4,9 @@
 // the order is the current row of the list's MainTable (F_OrdemCompra), which the
 // list hands over through NovoRegistro / AlteraRegistro. What the editor owns are the
 // order's satellites, its company parameters and the rights of the session user;
-// it opens, closes and saves the order, follows its tabs and opens a modification of
-// an approved or received order after a re-authentication.
+// it opens, closes and saves the order, follows its tabs, opens a modification of
+// an approved or received order after a re-authentication, and requests and reads
+// back the geo-monitoring of the order's farms.
 
 #include <QString>
 #include <QVariant>
