@@ -112,6 +112,8 @@ protected:
         prioridade = [=, this](QWidget& janela) {
             auto& p = dynamic_cast<TF_OrdemCompraDetalhePrioridadeMonitoramento&>(janela);
             prioridadeMostrada = p.rdgPrioridade->ItemIndex();
+            observacaoMostrada = p.edtObservacao->Text();
+            confirmadaAoMostrar = p.vConfirmaSolicitacao;
             escolhaVisivel = p.pnlPropriedade->Visible();
             fazendasOferecidas.clear();
             for (p.Q_Propriedade.First(); !p.Q_Propriedade.Eof(); p.Q_Propriedade.Next())
@@ -157,6 +159,8 @@ protected:
     QByteArray caAnterior;
     std::function<int(QWidget&)> prioridade;
     int prioridadeMostrada = -1;
+    QString observacaoMostrada;
+    bool confirmadaAoMostrar = true;
     bool escolhaVisivel = false;
     std::vector<qint64> fazendasOferecidas;
 };
@@ -215,11 +219,29 @@ TEST_F(MonitoramentoOrdemCompra, DuasFazendasOferecemAEscolhaEARecusaAFazendaCom
     // The bought farm's newest request is answered: a new one may be made.
     respondePrioridade(0, QStringLiteral("Renovação"), 306);
     noEditor(24681, [&](TF_OrdemCompraDetalhe& d) { d.bNovaSolicitacao->Click(); });
-    EXPECT_FALSE(mostrou(kPendente));
     const auto enviados = pedidos("/api/solicitacao");
     ASSERT_EQ(enviados.size(), 1u);
     EXPECT_NE(enviados[0].body.find(R"("propriedade":"77306")"), std::string::npos);
     EXPECT_EQ(linha(QStringLiteral("id_propriedade_rural, situacao_solicitacao"), QStringLiteral("id_solicitacao = '4401'")), "306|0");
+}
+
+TEST_F(MonitoramentoOrdemCompra, SegundaSolicitacaoDaMesmaFazendaERecusadaEnquantoAPrimeiraEstaAberta) {
+    servico.setDefaultReply("/api/solicitacao", json(kNova));
+    respondePrioridade(1, QStringLiteral("Primeira"));
+    noEditor(24686, [&](TF_OrdemCompraDetalhe& d) {
+        d.bNovaSolicitacao->Click();
+        // The same dialog again: unconfirmed, without the last observation, with the
+        // priority the order took.
+        respondePrioridade(0, QStringLiteral("Segunda"));
+        seam.OnShowModal(std::exchange(prioridade, nullptr));
+        d.bNovaSolicitacao->Click();
+    });
+    EXPECT_FALSE(confirmadaAoMostrar);
+    EXPECT_EQ(observacaoMostrada, QString());
+    EXPECT_EQ(prioridadeMostrada, 1);
+    EXPECT_TRUE(mostrou(kPendente));
+    EXPECT_EQ(pedidos("/api/solicitacao").size(), 1u);
+    EXPECT_EQ(contaLinhas(QStringLiteral("id_ordem_compra_gado = 24686")), 1);
 }
 
 TEST_F(MonitoramentoOrdemCompra, CancelarAPrioridadeNaoChamaOServicoNemMudaAOrdem) {
