@@ -3,7 +3,8 @@
 # database, builds the picture programs and runs them offscreen; the main window, its
 # search panel (three pages), the carcass consultation of an order, the purchase-order
 # editor (every visible tab, opened from the order list and from the billing; its header
-# in the three signature-card states; the page "Propriedade Recebimento"), the
+# in the three signature-card states; the page "Propriedade Recebimento"; the monitoring
+# tab and its priority dialog), the
 # re-authentication dialog, the billing detail of two orders and its observation
 # editor, the incoming invoice list in its four modes, its editor on each tab and its
 # line and tax-line editors, and the bank registry (list, record editor, layout row,

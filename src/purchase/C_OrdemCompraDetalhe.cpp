@@ -43,6 +43,7 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(QWidget* owner, const QString& na
     CriaCabecalho();
     CriaNegociacao();
     CriaAbas();
+    CriaMonitoramento();
 }
 
 void TCF_OrdemCompraDetalhe::CriaCabecalho() {
@@ -100,7 +101,8 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
                         QStringLiteral("Modificar Ordem de Compra aprovada ou recebida"), 300);
 
     PanelCabecalho = new ui::TPanel(this, QStringLiteral("PanelCabecalho"));
-    PanelCabecalho->SetBounds(0, 71, 1000, 214);
+    // The last line holds the farm's monitoring number where the plant uses the service.
+    PanelCabecalho->SetBounds(0, 71, 1000, 246);
     PanelCabecalho->SetAlign(ui::alTop);
     PanelCabecalho->SetCaption({});
     QWidget* p = PanelCabecalho;
@@ -507,14 +509,66 @@ void TCF_OrdemCompraDetalhe::CriaAbas() {
              QStringLiteral("OBSERVACAO_TRANSPORTE"), 276);
 
     tabMonitoramento = aba(QStringLiteral("tabMonitoramento"), QStringLiteral("Monitoramento"));
-    grdSolicitacao = new ui::TDBGrid(tabMonitoramento, QStringLiteral("grdSolicitacao"));
-    grdSolicitacao->SetBounds(0, 0, 1000, 200);
-    grdSolicitacao->SetAlign(ui::alTop);
-    grdSolicitacao->SetReadOnly(true);
-    grdMonitoramento = grade(tabMonitoramento, QStringLiteral("grdMonitoramento"));
 
     TbS_GuiaRecolhimentoICMS = aba(QStringLiteral("TbS_GuiaRecolhimentoICMS"), QStringLiteral("Guia Recolhimento ICMS"));
     grdGuiaRecolhimento = grade(TbS_GuiaRecolhimentoICMS, QStringLiteral("grdGuiaRecolhimento"));
 
     PageControl2->SetActivePage(TabSheet2);
+}
+
+void TCF_OrdemCompraDetalhe::CriaMonitoramento() {
+    auto botaoMonitoramento = [](QWidget* pai, const QString& nome, int left, int top) {
+        auto* botao = new ui::TSpeedButton(pai, nome);
+        botao->SetBounds(left, top, 180, 24);
+        botao->SetCaption(QStringLiteral("Solicitar Monitoramento"));
+        botao->SetFontStyle(ui::fsBold);
+        botao->SetFontColor(ui::clNavy);
+        return botao;
+    };
+
+    // Header: beside the farm's place, the number that closing the order asks for.
+    pnlNumeroMonitoramentoTac = new ui::TPanel(PanelCabecalho, QStringLiteral("pnlNumeroMonitoramentoTac"));
+    pnlNumeroMonitoramentoTac->SetBounds(0, 212, 560, 32);
+    pnlNumeroMonitoramentoTac->SetBevelOuter(ui::bvNone);
+    pnlNumeroMonitoramentoTac->SetCaption({});
+    lblNumeroMonitoramentoTac =
+        rotulo(pnlNumeroMonitoramentoTac, QStringLiteral("lblNumeroMonitoramentoTac"), QStringLiteral("Nº Monitoramento TAC"), 8, 8);
+    DBEdtNumeroTAC = new ui::TDBEdit(pnlNumeroMonitoramentoTac, QStringLiteral("DBEdtNumeroTAC"));
+    DBEdtNumeroTAC->SetBounds(140, 5, 180, 21);
+    DBEdtNumeroTAC->SetDataSource(ordem_);
+    DBEdtNumeroTAC->SetDataField(QStringLiteral("NUMERO_MONITORAMENTO_TAC"));
+    btnIntegracaoNicePlanet = botaoMonitoramento(pnlNumeroMonitoramentoTac, QStringLiteral("btnIntegracaoNicePlanet"), 326, 3);
+
+    // The receiving farm's page.
+    QWidget* r = tbPropriedadeRecebimento;
+    lblMonitTacReceb = rotulo(r, QStringLiteral("lblMonitTacReceb"), QStringLiteral("Nº Monitoramento TAC"), 480, 6);
+    edtMonitTacReceb = new ui::TDBEdit(r, QStringLiteral("edtMonitTacReceb"));
+    edtMonitTacReceb->SetBounds(480, 20, 180, 21);
+    edtMonitTacReceb->SetDataSource(ordem_);
+    edtMonitTacReceb->SetDataField(QStringLiteral("NUMERO_MONIT_TAC_RECEB"));
+    btnSolicitacaoReceb = botaoMonitoramento(r, QStringLiteral("btnSolicitacaoReceb"), 480, 46);
+
+    // The tab: the requests above, the monitoring of the current request below.
+    gbSolicitacao = new ui::TGroupBox(tabMonitoramento, QStringLiteral("gbSolicitacao"));
+    gbSolicitacao->SetBounds(0, 0, 1000, 220);
+    gbSolicitacao->SetAlign(ui::alTop);
+    gbSolicitacao->SetCaption(QStringLiteral("Solicitação"));
+    pnlSolicitacao = new ui::TPanel(gbSolicitacao, QStringLiteral("pnlSolicitacao"));
+    pnlSolicitacao->SetBounds(0, 0, 30, 200);
+    pnlSolicitacao->SetAlign(ui::alLeft);
+    pnlSolicitacao->SetBevelOuter(ui::bvNone);
+    pnlSolicitacao->SetCaption({});
+    bNovaSolicitacao = botaoGrade(pnlSolicitacao, QStringLiteral("bNovaSolicitacao"), QStringLiteral("+"),
+                                  QStringLiteral("Inserir Solicitação de Monitoramento"), 4);
+    btnAtualizaSolicitacao = botaoGrade(pnlSolicitacao, QStringLiteral("btnAtualizaSolicitacao"), QStringLiteral("\u21BB"),
+                                        QStringLiteral("Consultar Solicitação de Monitoramento"), 30);
+    grdSolicitacao = new ui::TDBGrid(gbSolicitacao, QStringLiteral("grdSolicitacao"));
+    grdSolicitacao->SetAlign(ui::alClient);
+    grdSolicitacao->SetReadOnly(true);
+    gbMonitoramento = new ui::TGroupBox(tabMonitoramento, QStringLiteral("gbMonitoramento"));
+    gbMonitoramento->SetAlign(ui::alClient);
+    gbMonitoramento->SetCaption(QStringLiteral("Monitoramento"));
+    grdMonitoramento = new ui::TDBGrid(gbMonitoramento, QStringLiteral("grdMonitoramento"));
+    grdMonitoramento->SetAlign(ui::alClient);
+    grdMonitoramento->SetReadOnly(true);
 }

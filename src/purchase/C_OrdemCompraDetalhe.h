@@ -195,9 +195,24 @@ public:
     ui::TDBMemo* DBMemo2;
     ui::TGroupBox* GroupBoxObservacaoTransporte;
     ui::TDBMemo* DBMemo3;
-    // "Monitoramento".
+    // "Monitoramento": the requests of the order's farms and the monitoring of the
+    // current one.
+    ui::TGroupBox* gbSolicitacao;
+    ui::TPanel* pnlSolicitacao;
+    ui::TSpeedButton* bNovaSolicitacao;
+    ui::TSpeedButton* btnAtualizaSolicitacao;
     ui::TDBGrid* grdSolicitacao;
+    ui::TGroupBox* gbMonitoramento;
     ui::TDBGrid* grdMonitoramento;
+    // The monitoring number of the order's farm, in the header, and of the receiving
+    // farm, on its page; each with the button that requests or reads it back.
+    ui::TPanel* pnlNumeroMonitoramentoTac;
+    ui::TLabel* lblNumeroMonitoramentoTac;
+    ui::TDBEdit* DBEdtNumeroTAC;
+    ui::TSpeedButton* btnIntegracaoNicePlanet;
+    ui::TLabel* lblMonitTacReceb;
+    ui::TDBEdit* edtMonitTacReceb;
+    ui::TSpeedButton* btnSolicitacaoReceb;
     // "Guia Recolhimento ICMS".
     ui::TDBGrid* grdGuiaRecolhimento;
 
@@ -205,5 +220,6 @@ private:
     void CriaCabecalho();
     void CriaNegociacao();
     void CriaAbas();
+    void CriaMonitoramento();
     db::DataSource* ordem_;
 };

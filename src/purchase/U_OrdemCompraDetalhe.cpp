@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,11 +17,15 @@
 #include "platform/data/Errors.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/forms/BaseForms.h"
+
 #include "src/frame/U_ORBEX.h"
 #include "src/forms/C_PesquisaGlobal.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
+#include "src/purchase/U_NicePlanetAPI.h"
+#include "src/purchase/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "src/purchase/U_OrdemCompra.h"
 
 TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
@@ -69,6 +74,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner)
     // editor inserts its first row.
     F_OrdemCompraDetalhe = this;
     CriaConsultas();
+    CriaMonitoramento();
 
     cxDBRoteiro->SetDataSource(&DS_PropriedadeRural);
     DBGrid13->SetDataSource(&DS_Item_Ordem_Compra_Gado);
@@ -400,12 +406,14 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     Q_PropriedadeRural.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(campoOrdem("ID_PROPRIEDADE_RURAL").Value());
     Q_PropriedadeRural.Open();
     AtualizaCartaoAssinatura();
-    tabMonitoramento->SetTabVisible(Ligado(compra, "UTILIZA_INTEGRACAO_NICEPLANET"));
+    ConfiguraMonitoramento();
     tabApiIntegracao->SetTabVisible(Ligado(lista->Q_Empresa, "UTILIZA_INTEG_API_TALVENOR"));
 
     // The negotiation first, with the future-market group by its switch.
     PageControl2->SetActivePage(TabSheet2);
     gbNegociacaoMercadoFuturo->SetVisible(Ligado(compra, "ACEITE_NEGOCIACAO_FUTURA"));
+    ConfiguraMonitoramento();
+    AtualizaBotoesMonitoramento();
 
     // The lot grids; "Rastreado" is shown, never typed; the slaughter kind stays
     // while no carcass has entered stock.
@@ -1368,4 +1376,418 @@ void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(ui::TObject*) {
     campoOrdem("DESC_PROPRIEDADE_RECEBIMENTO")
         .SetValue(BuscaCampo(QStringLiteral("ORBEX_PEC.PROPRIEDADE_RURAL"), QStringLiteral("DESCRICAO"),
                              QStringLiteral("ID_PROPRIEDADE_RURAL"), {}, propriedade.Value()));
+}
+
+// ---- Geo-monitoring of the order's farms --------------------------------------------
+
+namespace {
+
+const char* const kColunasMonitoramento[] = {
+    "ID_ORDEM_COMPRA_MONITORAMENTO", "ID_ORDEM_COMPRA_GADO", "ID_SOLICITACAO", "DATA_SOLICITACAO", "DATA_CONCLUSAO",
+    "SITUACAO_SOLICITACAO", "ID_MONITORAMENTO", "USUARIO_SOLICITACAO", "SITUACAO_MONITORAMENTO", "MENSAGEM",
+    "BIOMA", "LATITUDE", "LONGITUDE", "COORDENADAS_ALTERADAS", "PARECER", "TIPO_MONITORAMENTO", "DATA_MONITORAMENTO",
+    "ANOTACOES", "STATUS", "LATITUDE_DECIMAL", "LONGITUDE_DECIMAL", "ID_SMBA", "COMERCIALIZACAO",
+    "DATA_CADASTRO_PARTIDA", "USUARIO_ALTERACAO_PERTIDA", "BLOCKCHAINHASH", "ANALISE_CARTOGRAFICA_COMPL",
+    "ANALISE_CARTOGRAFICA_PARECER", "LINK_PDF_RESULTADO", "ID_PROPRIEDADE_RURAL"};
+
+// The two status descriptions, by the client's tables.
+QStringList descricoesMonitoramento(const QString& tabela) {
+    return {QStringLiteral("       CASE %1.SITUACAO_SOLICITACAO WHEN 0 THEN 'Em Aberto' WHEN 1 THEN 'Em Análise'").arg(tabela),
+            QStringLiteral("            WHEN 2 THEN 'Respondida' WHEN 3 THEN 'Dados Insuficientes' END DESCRICAO_SOLICITACAO,"),
+            QStringLiteral("       CASE %1.SITUACAO_MONITORAMENTO WHEN 0 THEN 'Em Aberto' WHEN 1 THEN 'Liberado'").arg(tabela),
+            QStringLiteral("            WHEN 2 THEN 'Alerta' WHEN 3 THEN 'Bloqueado' END DESCRICAO_MONITORAMENTO")};
+}
+
+QString listaColunas(const QString& prefixo) {
+    QStringList colunas;
+    for (const char* c : kColunasMonitoramento) colunas << prefixo + QString::fromLatin1(c);
+    return colunas.join(QStringLiteral(", "));
+}
+
+void campoTexto(db::DataSet& d, const char* nome, const QString& valor) {
+    d.FieldByName(QString::fromLatin1(nome)).SetAsString(valor);
+}
+
+void campoData(db::DataSet& d, const char* nome, const QDateTime& valor) {
+    db::Field& f = d.FieldByName(QString::fromLatin1(nome));
+    if (valor.isValid())
+        f.SetAsDateTime(valor);
+    else
+        f.Clear();
+}
+
+// A code or decimal of the service's text; what is not a number is left empty.
+void campoNumero(db::DataSet& d, const char* nome, const QString& valor) {
+    bool ok = false;
+    const double numero = valor.trimmed().toDouble(&ok);
+    db::Field& f = d.FieldByName(QString::fromLatin1(nome));
+    if (ok)
+        f.SetAsFloat(numero);
+    else
+        f.Clear();
+}
+
+// The monitoring's details, as the service answered them.
+void gravaDetalhesMonitoramento(db::DataSet& d, const TMonitoramento& m) {
+    campoTexto(d, "BIOMA", m.bioma);
+    campoTexto(d, "LATITUDE", m.latitude);
+    campoTexto(d, "LONGITUDE", m.longitude);
+    campoTexto(d, "COORDENADAS_ALTERADAS", m.coordenadas_alteradas);
+    campoTexto(d, "PARECER", m.parecer);
+    campoTexto(d, "TIPO_MONITORAMENTO", m.tipo_monitoramento);
+    campoData(d, "DATA_MONITORAMENTO", m.data_monitoramento);
+    campoTexto(d, "ANOTACOES", m.anotacoes);
+    campoTexto(d, "STATUS", m.status);
+    campoNumero(d, "LATITUDE_DECIMAL", m.latitudeDecimal);
+    campoNumero(d, "LONGITUDE_DECIMAL", m.longitudeDecimal);
+    campoTexto(d, "ID_SMBA", m.id_smba);
+    campoTexto(d, "COMERCIALIZACAO", m.nao_teve_comercializacao);
+    campoData(d, "DATA_CADASTRO_PARTIDA", m.data_cadastro_partida);
+    campoTexto(d, "USUARIO_ALTERACAO_PERTIDA", m.user_alteracao_partida);
+    campoTexto(d, "BLOCKCHAINHASH", m.blockChainHash);
+    campoTexto(d, "ANALISE_CARTOGRAFICA_COMPL", m.analise_cartografica_complemento);
+    campoTexto(d, "ANALISE_CARTOGRAFICA_PARECER", m.analise_cartografica_parecer);
+    campoTexto(d, "LINK_PDF_RESULTADO", m.pdf);
+}
+
+// The answer of a read-back that reached the service: the request's status, and once
+// answered its conclusion and verdict.
+void gravaRetornoSolicitacao(db::DataSet& d, const TMonitoramento& m) {
+    campoNumero(d, "SITUACAO_SOLICITACAO", m.status_solicitacao);
+    campoTexto(d, "DESCRICAO_SOLICITACAO", m.status_solicitacao_descricao);
+    campoTexto(d, "MENSAGEM", m.smessage);
+    if (m.status_solicitacao != QLatin1String("2")) return;
+    campoData(d, "DATA_CONCLUSAO", m.data_conclusao);
+    campoTexto(d, "ID_MONITORAMENTO", m.monitoramento);
+    campoNumero(d, "SITUACAO_MONITORAMENTO", m.status_monitoramento);
+    campoTexto(d, "DESCRICAO_MONITORAMENTO", m.status_monitoramento_descricao);
+    gravaDetalhesMonitoramento(d, m);
+}
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::CriaMonitoramento() {
+    Q_OrdemCompraMonitoramento.Name = QStringLiteral("Q_OrdemCompraMonitoramento");
+    // The order's own rows, then the rows made outside an order for its farms; the
+    // farms of the row in the editor decide which one is the order's and which the
+    // receiving one, saved or not.
+    Q_OrdemCompraMonitoramento.SQL = QStringList{QStringLiteral("SELECT /*PRG# 3362*/ * FROM (SELECT ") + listaColunas(QStringLiteral("M.")) + u','}
+                                     + descricoesMonitoramento(QStringLiteral("M")) + QStringList{
+        QStringLiteral("       , P.DESCRICAO PROPRIEDADE_RURAL, E.NOME PECUARISTA,"),
+        QStringLiteral("       CASE WHEN M.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL THEN 1 ELSE 0 END PROPRIEDADE_PRINCIPAL,"),
+        QStringLiteral("       CASE WHEN M.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL_RECEB THEN 1 ELSE 0 END PROPRIEDADE_RECEBIMENTO"),
+        QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_MONITORAMENTO M"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.PROPRIEDADE_RURAL P ON P.ID_PROPRIEDADE_RURAL = M.ID_PROPRIEDADE_RURAL"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE"),
+        QStringLiteral(" WHERE M.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado"),
+        QStringLiteral(" UNION ALL"),
+        QStringLiteral("SELECT ") + listaColunas(QStringLiteral("M.")) + u','}
+                                     + descricoesMonitoramento(QStringLiteral("M")) + QStringList{
+        QStringLiteral("       , P.DESCRICAO, E.NOME,"),
+        QStringLiteral("       CASE WHEN M.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL THEN 1 ELSE 0 END,"),
+        QStringLiteral("       CASE WHEN M.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL_RECEB THEN 1 ELSE 0 END"),
+        QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_MONITORAMENTO M"),
+        QStringLiteral("  JOIN ORBEX_PEC.PROPRIEDADE_RURAL P ON P.ID_PROPRIEDADE_RURAL = M.ID_PROPRIEDADE_RURAL"),
+        QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE"),
+        QStringLiteral(" WHERE M.ID_ORDEM_COMPRA_GADO IS NULL"),
+        QStringLiteral("   AND M.ID_PROPRIEDADE_RURAL IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 25)) S"),
+        QStringLiteral(" ORDER BY ID_ORDEM_COMPRA_MONITORAMENTO DESC"),
+    };
+    Q_OrdemCompraMonitoramento.CachedUpdates = true;
+    Q_OrdemCompraMonitoramento.UpdateObject = &Upd_OrdemCompraMonitoramento;
+    QStringList sets;
+    for (const char* c : kColunasMonitoramento) sets << QStringLiteral("%1 = :%1").arg(QString::fromLatin1(c));
+    Upd_OrdemCompraMonitoramento.InsertSQL = {
+        QStringLiteral("INSERT INTO ORBEX_PEC.ORDEM_COMPRA_MONITORAMENTO (") + listaColunas({}) + u')',
+        QStringLiteral("VALUES (") + listaColunas(QStringLiteral(":")) + u')'};
+    Upd_OrdemCompraMonitoramento.ModifySQL = {
+        QStringLiteral("UPDATE ORBEX_PEC.ORDEM_COMPRA_MONITORAMENTO SET ") + sets.join(QStringLiteral(", ")),
+        QStringLiteral(" WHERE ID_ORDEM_COMPRA_MONITORAMENTO = :OLD_ID_ORDEM_COMPRA_MONITORAMENTO")};
+    Upd_OrdemCompraMonitoramento.DeleteSQL = {
+        QStringLiteral("DELETE FROM ORBEX_PEC.ORDEM_COMPRA_MONITORAMENTO"),
+        QStringLiteral(" WHERE ID_ORDEM_COMPRA_MONITORAMENTO = :OLD_ID_ORDEM_COMPRA_MONITORAMENTO")};
+    Q_OrdemCompraMonitoramento.AfterInsert = [this](db::DataSet& d) { Q_OrdemCompraMonitoramentoAfterInsert(d); };
+    Q_OrdemCompraMonitoramento.AfterPost = [this](db::DataSet& d) { Q_OrdemCompraMonitoramentoAfterPost(d); };
+    Q_OrdemCompraMonitoramento.AfterScroll = [this](db::DataSet& d) { Q_OrdemCompraMonitoramentoAfterScroll(d); };
+
+    Q_Monitoramento.Name = QStringLiteral("Q_Monitoramento");
+    Q_Monitoramento.SQL = QStringList{QStringLiteral("SELECT /*PRG# 3362*/ ") + listaColunas(QStringLiteral("M.")) + u','}
+                          + descricoesMonitoramento(QStringLiteral("M")) + QStringList{
+        QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_MONITORAMENTO M"),
+        QStringLiteral(" WHERE M.ID_MONITORAMENTO = :ID_MONITORAMENTO"),
+        QStringLiteral(" ORDER BY M.ID_ORDEM_COMPRA_MONITORAMENTO DESC"),
+    };
+
+    grdSolicitacao->SetDataSource(&DS_OrdemCompraMonitoramento);
+    grdSolicitacao->AddColumn(QStringLiteral("ID_SOLICITACAO"), QStringLiteral("ID"), 70);
+    grdSolicitacao->AddColumn(QStringLiteral("DATA_SOLICITACAO"), QStringLiteral("Data"), 120);
+    grdSolicitacao->AddColumn(QStringLiteral("USUARIO_SOLICITACAO"), QStringLiteral("Usuário"), 90);
+    grdSolicitacao->AddColumn(QStringLiteral("DESCRICAO_SOLICITACAO"), QStringLiteral("Situação"), 120);
+    grdSolicitacao->AddColumn(QStringLiteral("PECUARISTA"), QStringLiteral("Pecuarista"), 180);
+    grdSolicitacao->AddColumn(QStringLiteral("PROPRIEDADE_RURAL"), QStringLiteral("Propriedade Rural"), 180);
+    grdSolicitacao->AddColumn(QStringLiteral("MENSAGEM"), QStringLiteral("Mensagem"), 300);
+    grdMonitoramento->SetDataSource(&DS_Monitoramento);
+    const std::pair<const char*, const char*> colunas[] = {
+        {"ID_MONITORAMENTO", "ID"}, {"DATA_CONCLUSAO", "Data"}, {"DESCRICAO_MONITORAMENTO", "Situação"},
+        {"BIOMA", "Bioma"}, {"LATITUDE", "Latitude"}, {"LONGITUDE", "Longitude"},
+        {"COORDENADAS_ALTERADAS", "Coordenadas Alteradas"}, {"PARECER", "Parecer"}, {"TIPO_MONITORAMENTO", "Tipo"},
+        {"DATA_MONITORAMENTO", "Data Monitoramento"}, {"ANOTACOES", "Anotações"}, {"STATUS", "Status"},
+        {"LATITUDE_DECIMAL", "Latitude Decimal"}, {"LONGITUDE_DECIMAL", "Longitude Decimal"}, {"ID_SMBA", "ID SMBA"},
+        {"COMERCIALIZACAO", "Comercialização"}, {"DATA_CADASTRO_PARTIDA", "Cadastro Partida"},
+        {"USUARIO_ALTERACAO_PERTIDA", "Usuário Alteração Partida"}, {"BLOCKCHAINHASH", "Blockchain Hash"},
+        {"ANALISE_CARTOGRAFICA_COMPL", "Análise Cartográfica Complemento"},
+        {"ANALISE_CARTOGRAFICA_PARECER", "Análise Cartográfica Parecer"},
+        {"LINK_PDF_RESULTADO", "Arquivo Retorno NicePlanet"}};
+    for (const auto& [campo, titulo] : colunas)
+        grdMonitoramento->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), 110);
+
+    btnIntegracaoNicePlanet->OnClick = [this](ui::TObject* s) { btnIntegracaoNicePlanetClick(s); };
+    btnSolicitacaoReceb->OnClick = [this](ui::TObject* s) { btnIntegracaoNicePlanetClick(s); };
+    bNovaSolicitacao->OnClick = [this](ui::TObject* s) { btnIntegracaoNicePlanetClick(s); };
+    btnAtualizaSolicitacao->OnClick = [this](ui::TObject* s) { btnAtualizaSolicitacaoClick(s); };
+}
+
+void TF_OrdemCompraDetalhe::FormCreate(ui::TObject* Sender) {
+    TCF_OrdemCompraDetalhe::FormCreate(Sender);
+    F_OrdemCompraDetalhePrioridadeMonitoramento = ui::Create<TF_OrdemCompraDetalhePrioridadeMonitoramento>(this);
+}
+
+QVariant TF_OrdemCompraDetalhe::PropriedadeRecebimento() const {
+    const db::Field& receb = campoOrdem("ID_PROPRIEDADE_RURAL_RECEB");
+    return ehNuloOuZero(receb) ? QVariant() : receb.Value();
+}
+
+void TF_OrdemCompraDetalhe::PreencheClausulaMonitoramento() {
+    // A new order may have no farm yet.
+    LimpaClausulaIn(25);
+    if (!campoOrdem("ID_PROPRIEDADE_RURAL").IsNull()) InsereClausulaIn(25, campoOrdem("ID_PROPRIEDADE_RURAL").Value());
+    if (const QVariant receb = PropriedadeRecebimento(); !receb.isNull()) InsereClausulaIn(25, receb);
+}
+
+void TF_OrdemCompraDetalhe::AbreMonitoramento() {
+    Q_OrdemCompraMonitoramento.Close();
+    Q_OrdemCompraMonitoramento.ParamByName(QStringLiteral("id_ordem_compra_gado")).SetValue(Ordem());
+    Q_OrdemCompraMonitoramento.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(campoOrdem("ID_PROPRIEDADE_RURAL").Value());
+    Q_OrdemCompraMonitoramento.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")).SetValue(PropriedadeRecebimento());
+    Q_OrdemCompraMonitoramento.Open();
+}
+
+void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
+    const bool utiliza = Ligado(F_OrdemCompra->Q_Parametro_Compra, "UTILIZA_INTEGRACAO_NICEPLANET");
+    pnlNumeroMonitoramentoTac->SetVisible(utiliza);
+    tbPropriedadeRecebimento->SetTabVisible(utiliza);
+    const bool pendente = campoOrdem("Situação").AsString() == QLatin1String("PE");
+    DBEdtNumeroTAC->SetEnabled(pendente);
+    edtMonitTacReceb->SetEnabled(pendente);
+    if (!utiliza) {
+        tabMonitoramento->SetTabVisible(false);
+        return;
+    }
+    PreencheClausulaMonitoramento();
+    tabMonitoramento->SetTabVisible(true);
+    AbreMonitoramento();
+}
+
+bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTac() {
+    if (Ligado(F_OrdemCompra->Q_Parametro_Compra, "UTILIZA_INTEGRACAO_NICEPLANET") &&
+        DBEdtNumeroTAC->Text().trimmed().isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Atenção! É necessário informar o campo \"Nº. Monitoramento TAC\" "), ui::MsgDlgType::Warning,
+                       ui::mbOK);
+        return false;
+    }
+    return true;
+}
+
+void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(ui::TObject* Sender) {
+    db::Query& ordem = listaOrdem();
+    db::Query& lista = Q_OrdemCompraMonitoramento;
+    std::unique_ptr<tNicePlanetAPI> api;
+    forms::ExecutaEDepois(
+        [&] {
+            // The order's changes go into the editor's cache first, its checks included.
+            if (emEdicaoOuInclusao(ordem)) {
+                ordem.Post();
+                ordem.Edit();
+            }
+            PreencheClausulaMonitoramento();
+            api = std::make_unique<tNicePlanetAPI>(db::Data_Base());
+            AbreMonitoramento();
+
+            // The farms the request may be for, and the farm of a header button.
+            QVariant propriedade;
+            LimpaClausulaIn(26);
+            if (Sender == bNovaSolicitacao) {
+                if (!campoOrdem("ID_PROPRIEDADE_RURAL").IsNull()) InsereClausulaIn(26, campoOrdem("ID_PROPRIEDADE_RURAL").Value());
+                if (const QVariant receb = PropriedadeRecebimento(); !receb.isNull()) InsereClausulaIn(26, receb);
+            } else {
+                propriedade = Sender == btnSolicitacaoReceb ? PropriedadeRecebimento() : campoOrdem("ID_PROPRIEDADE_RURAL").Value();
+                if (!propriedade.isNull()) InsereClausulaIn(26, propriedade);
+            }
+            const QString unidade =
+                F_OrdemCompra->Q_Parametro_Compra.FieldByName(QStringLiteral("NICEPLANET_CODIGO_UNIDADE")).AsString();
+            const QString numeroOrdem = campoOrdem("Número Ordem Compra").AsString();
+            auto carDa = [](const QVariant& fazenda) {
+                return BuscaCampo(QStringLiteral("ORBEX_PEC.PROPRIEDADE_RURAL"), QStringLiteral("NUMERO_CAR"),
+                                  QStringLiteral("ID_PROPRIEDADE_RURAL"), {}, fazenda)
+                    .toString()
+                    .trimmed();
+            };
+            auto semCar = [] {
+                ui::MessageDlg(QStringLiteral("É Necessário informar o número do car, verifique o cadastro da propriedade rural!"),
+                               ui::MsgDlgType::Warning, ui::mbOK);
+            };
+
+            const bool aberta = !lista.IsEmpty() && lista.FieldByName(QStringLiteral("SITUACAO_SOLICITACAO")).AsString() != QString() &&
+                                lista.FieldByName(QStringLiteral("SITUACAO_SOLICITACAO")).AsInteger() <= 1;
+            if (aberta && Sender != bNovaSolicitacao &&
+                lista.Locate(QStringLiteral("ID_PROPRIEDADE_RURAL"), propriedade)) {
+                // The farm's open request is read back.
+                const QString car = carDa(propriedade);
+                if (car.isEmpty()) return semCar();
+                const TMonitoramento m = api->obterMonitoramento(
+                    car, unidade, numeroOrdem, lista.FieldByName(QStringLiteral("ID_SOLICITACAO")).AsString(), true,
+                    campoOrdem("PRIORIDADE_SOLICITACAO").AsString(), QStringLiteral(" "), propriedade.toString());
+                if (m.idSolicitacao.isEmpty()) return;
+                EditaOrdem();
+                lista.Edit();
+                gravaRetornoSolicitacao(lista, m);
+                campoTexto(lista, "ID_SOLICITACAO", m.idSolicitacao);
+                if (ehNuloOuZero(lista.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))))
+                    lista.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+                const bool principal = lista.FieldByName(QStringLiteral("PROPRIEDADE_PRINCIPAL")).AsInteger() == 1;
+                // The request is kept even when the order's save below is refused.
+                lista.Post();
+                if (m.status_solicitacao == QLatin1String("2")) {
+                    // The number belongs to the farm the request was for.
+                    campoOrdem(principal ? "NUMERO_MONITORAMENTO_TAC" : "NUMERO_MONIT_TAC_RECEB").SetAsString(m.monitoramento);
+                    Grava();
+                    ordem.Edit();
+                }
+                return;
+            }
+
+            // A new request.
+            TF_OrdemCompraDetalhePrioridadeMonitoramento* dialogo = F_OrdemCompraDetalhePrioridadeMonitoramento;
+            dialogo->rdgPrioridade->SetItemIndex(static_cast<int>(campoOrdem("PRIORIDADE_SOLICITACAO").AsInteger()));
+            dialogo->ShowModal();
+            if (!dialogo->vConfirmaSolicitacao) return;
+            EditaOrdem();
+            campoOrdem("PRIORIDADE_SOLICITACAO").SetAsInteger(dialogo->rdgPrioridade->ItemIndex() == 1 ? 1 : 0);
+            const QString observacao = dialogo->edtObservacao->Text();
+            propriedade = dialogo->Q_Propriedade.IsEmpty()
+                              ? QVariant()
+                              : dialogo->Q_Propriedade.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value();
+            const QString car = carDa(propriedade);
+            if (car.isEmpty()) return semCar();
+            // Only a request the service took and has not answered is pending: a
+            // failed one (no request id) or one answered without a monitoring does
+            // not keep the farm from a new request.
+            if (lista.Locate(QStringLiteral("ID_PROPRIEDADE_RURAL"), propriedade) &&
+                !lista.FieldByName(QStringLiteral("ID_SOLICITACAO")).AsString().isEmpty() &&
+                !lista.FieldByName(QStringLiteral("SITUACAO_SOLICITACAO")).IsNull() &&
+                lista.FieldByName(QStringLiteral("SITUACAO_SOLICITACAO")).AsInteger() <= 1) {
+                ui::MessageDlg(QStringLiteral("Operação não permitida! Já existe uma Solicitação Pendente"), ui::MsgDlgType::Warning,
+                               ui::mbOK);
+                return;
+            }
+            const TMonitoramento m = api->obterMonitoramento(car, unidade, numeroOrdem, QString(), true,
+                                                             campoOrdem("PRIORIDADE_SOLICITACAO").AsString(), observacao,
+                                                             propriedade.toString());
+            if (m.status_solicitacao.isEmpty() || m.idSolicitacao == QLatin1String("0")) return;
+            lista.Insert();
+            campoTexto(lista, "ID_SOLICITACAO", m.idSolicitacao);
+            campoTexto(lista, "DESCRICAO_SOLICITACAO", m.status_solicitacao_descricao);
+            campoNumero(lista, "SITUACAO_SOLICITACAO", m.status_solicitacao);
+            lista.FieldByName(QStringLiteral("DATA_SOLICITACAO")).SetAsDateTime(DataHoraServidor());
+            campoTexto(lista, "MENSAGEM", m.smessage);
+            gravaDetalhesMonitoramento(lista, m);
+            lista.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(propriedade);
+            lista.Post();
+        },
+        [&] {
+            api.reset();
+            AbreMonitoramento();
+            AtualizaBotoesMonitoramento();
+        });
+}
+
+void TF_OrdemCompraDetalhe::btnAtualizaSolicitacaoClick(ui::TObject*) {
+    db::Query& ordem = listaOrdem();
+    db::Query& lista = Q_OrdemCompraMonitoramento;
+    std::unique_ptr<tNicePlanetAPI> api;
+    QVariant atual;
+    forms::ExecutaEDepois(
+        [&] {
+            api = std::make_unique<tNicePlanetAPI>(db::Data_Base());
+            if (!lista.Active() || lista.IsEmpty()) return;
+            atual = lista.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO")).Value();
+            const QString solicitacao = lista.FieldByName(QStringLiteral("ID_SOLICITACAO")).AsString();
+            if (!solicitacao.isEmpty()) {
+                const TMonitoramento m = api->obterMonitoramento(
+                    campoOrdem("NUMERO_CAR").AsString(),
+                    F_OrdemCompra->Q_Parametro_Compra.FieldByName(QStringLiteral("NICEPLANET_CODIGO_UNIDADE")).AsString(),
+                    campoOrdem("Número Ordem Compra").AsString(), solicitacao, true,
+                    campoOrdem("PRIORIDADE_SOLICITACAO").AsString(), QStringLiteral(" "), QStringLiteral("0"));
+                if (!m.idSolicitacao.isEmpty()) {
+                    EditaOrdem();
+                    lista.Edit();
+                    gravaRetornoSolicitacao(lista, m);
+                    lista.Post();
+                }
+            }
+            db::Query numero(db::Data_Base());
+            numero.SQL = {
+                QStringLiteral("SELECT /*PRG# 3362*/ MAX(ID_MONITORAMENTO) ID_MONITORAMENTO"),
+                QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_MONITORAMENTO"),
+                QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado"),
+                QStringLiteral("   AND ID_SOLICITACAO = :ID_SOLICITACAO"),
+            };
+            numero.ParamByName(QStringLiteral("id_ordem_compra_gado")).SetValue(Ordem());
+            numero.ParamByName(QStringLiteral("ID_SOLICITACAO")).SetAsString(solicitacao);
+            numero.Open();
+            const QString monitoramento = numero.FieldByName(QStringLiteral("ID_MONITORAMENTO")).AsString();
+            if (monitoramento.isEmpty()) return;
+            Grava();
+            ordem.Edit();
+            const bool principal = lista.FieldByName(QStringLiteral("PROPRIEDADE_PRINCIPAL")).AsInteger() == 1;
+            campoOrdem(principal ? "NUMERO_MONITORAMENTO_TAC" : "NUMERO_MONIT_TAC_RECEB").SetAsString(monitoramento);
+            Grava();
+            ordem.Edit();
+        },
+        [&] {
+            api.reset();
+            AbreMonitoramento();
+            AtualizaBotoesMonitoramento();
+            if (!atual.isNull()) lista.Locate(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO"), atual);
+        });
+}
+
+void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {
+    db::Query& lista = Q_OrdemCompraMonitoramento;
+    if (!lista.Active() || lista.IsEmpty()) return;
+    const QString caption = lista.FieldByName(QStringLiteral("ID_MONITORAMENTO")).AsString().isEmpty()
+                                ? QStringLiteral("Consultar Monitoramento")
+                                : QStringLiteral("Solicitar Monitoramento");
+    if (lista.FieldByName(QStringLiteral("PROPRIEDADE_PRINCIPAL")).AsInteger() == 1) btnIntegracaoNicePlanet->SetCaption(caption);
+    if (lista.FieldByName(QStringLiteral("PROPRIEDADE_RECEBIMENTO")).AsInteger() == 1) btnSolicitacaoReceb->SetCaption(caption);
+}
+
+void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterInsert(db::DataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO"))
+        .SetAsFloat(ProximaSequencia(QStringLiteral("orbex_pec.sq_ordem_compra_monitoramento")));
+    DataSet.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    DataSet.FieldByName(QStringLiteral("USUARIO_SOLICITACAO")).SetAsString(UsuarioBanco());
+}
+
+void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterPost(db::DataSet&) {
+    // The request is stored at once, whatever becomes of the order's own changes.
+    Q_OrdemCompraMonitoramento.ApplyUpdates();
+    Q_OrdemCompraMonitoramento.CommitUpdates();
+}
+
+void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterScroll(db::DataSet& DataSet) {
+    Q_Monitoramento.Close();
+    Q_Monitoramento.ParamByName(QStringLiteral("ID_MONITORAMENTO"))
+        .SetAsString(DataSet.FieldByName(QStringLiteral("ID_MONITORAMENTO")).AsString());
+    Q_Monitoramento.Open();
 }

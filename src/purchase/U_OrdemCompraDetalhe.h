@@ -4,14 +4,16 @@
 // the order is the current row of the list's MainTable (F_OrdemCompra), which the
 // list hands over through NovoRegistro / AlteraRegistro. What the editor owns are the
 // order's satellites, its company parameters and the rights of the session user;
-// it opens, closes and saves the order, follows its tabs and opens a modification of
-// an approved or received order after a re-authentication.
+// it opens, closes and saves the order, follows its tabs, opens a modification of
+// an approved or received order after a re-authentication, and requests and reads
+// back the geo-monitoring of the order's farms.
 
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 
+#include "platform/data/Database.h"
 #include "platform/data/Query.h"
 
 #include "src/purchase/C_OrdemCompraDetalhe.h"
@@ -37,6 +39,14 @@ public:
     db::Query Q_AtualizaPauta;
     db::Query Q_Recebimento;
     db::DataSource DS_Recebimento{&Q_Recebimento};
+
+    // The monitoring requests of the order's farms (newest first) and the monitoring
+    // of the current one.
+    db::Query Q_OrdemCompraMonitoramento{db::Data_Base()};
+    db::UpdateSQL Upd_OrdemCompraMonitoramento{db::Data_Base()};
+    db::DataSource DS_OrdemCompraMonitoramento{&Q_OrdemCompraMonitoramento};
+    db::Query Q_Monitoramento{db::Data_Base()};
+    db::DataSource DS_Monitoramento{&Q_Monitoramento};
 
     // The order's ID_MODIFICA_OC when the editor was shown; the close compares it.
     double v_id_modifica_oc = 0;
@@ -104,6 +114,20 @@ public:
     void edtPropriedadeRecebExit(ui::TObject* Sender);
     void btnPropriedadeRecebClick(ui::TObject* Sender);
 
+    // Geo-monitoring of the order's farms.
+    void FormCreate(ui::TObject* Sender) override;
+    void ConfiguraMonitoramento();
+    // The closing check: with the service in use the order needs its monitoring number.
+    bool ValidaNumeroMonitoramentoTac();
+    // The header button, the receiving farm's button and "Inserir Solicitação de
+    // Monitoramento": a new request, or the read-back of the farm's open one.
+    void btnIntegracaoNicePlanetClick(ui::TObject* Sender);
+    void btnAtualizaSolicitacaoClick(ui::TObject* Sender);
+    void AtualizaBotoesMonitoramento();
+    void Q_OrdemCompraMonitoramentoAfterInsert(db::DataSet& DataSet);
+    void Q_OrdemCompraMonitoramentoAfterPost(db::DataSet& DataSet);
+    void Q_OrdemCompraMonitoramentoAfterScroll(db::DataSet& DataSet);
+
     // Where the signature card is written before it is opened; tests point it elsewhere.
     static QString PastaCartaoAssinatura();
     // Opens a written card with the desktop's viewer; tests record instead.
@@ -118,6 +142,12 @@ public:
     void HabilitaDesconsideraDespesaAcessoria(double ordem);
 
 private:
+    void CriaMonitoramento();
+    // Key 25 of ORBEX.CLAUSULA_IN: the order's farm and its receiving farm.
+    void PreencheClausulaMonitoramento();
+    void AbreMonitoramento();
+    // The receiving farm, null when the cattle are received on the bought farm.
+    QVariant PropriedadeRecebimento() const;
     void CriaConsultas();
     void LigaCabecalho();
     // The search of a header member: focus its edit, search, write the code, leave.

@@ -2,7 +2,9 @@
 // of its modes: from the order list (an approved order, 24561) and from the incoming
 // billing (the received order 24547, through the one-order opening); its header with a
 // valid, an expired and no signature card (24547, 24525, 24505); the page "Propriedade
-// Recebimento" of 24566; and the re-authentication dialog.
+// Recebimento" of 24566; the monitoring tab of 24681 (its farm released, the receiving
+// farm's request open) with the priority dialog of a new request; and the
+// re-authentication dialog.
 //
 //   purchase_screenshots <database> <folder>
 //
@@ -27,6 +29,7 @@
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
+#include "src/purchase/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 
 namespace {
 
@@ -185,6 +188,27 @@ int main(int argc, char** argv) {
                  d.PageControl1->SetActivePage(d.tbPropriedadeRecebimento);
                  ui::ProcessMessages();
                  return salva(d, pasta, QStringLiteral("ordem-compra-propriedade-recebimento.png"));
+             }) && ok;
+
+        // The monitoring of both farms: the requests, the monitoring of the released
+        // farm below them, and the priority dialog a new request asks (cancelled).
+        ok = mostraOrdem(seam, 24681, [&](TF_OrdemCompraDetalhe& d) {
+                 d.PageControl2->SetActivePage(d.tabMonitoramento);
+                 d.Q_OrdemCompraMonitoramento.Locate(QStringLiteral("ID_MONITORAMENTO"), QStringLiteral("88306"));
+                 ui::ProcessMessages();
+                 bool fotos = salva(d, pasta, QStringLiteral("ordem-compra-monitoramento.png"));
+                 seam.OnShowModal([&](QWidget& janela) {
+                     auto& dialogo = dynamic_cast<TF_OrdemCompraDetalhePrioridadeMonitoramento&>(janela);
+                     QApplication::setActiveWindow(&dialogo);
+                     ui::ProcessMessages();
+                     fotos = salva(dialogo, pasta, QStringLiteral("prioridade-monitoramento.png")) && fotos;
+                     return int(ui::mrCancel);
+                 });
+                 d.bNovaSolicitacao->Click();
+                 d.PageControl1->SetActivePage(d.tbPropriedadeRecebimento);
+                 d.PageControl2->SetActivePage(d.TabSheet2);
+                 ui::ProcessMessages();
+                 return salva(d, pasta, QStringLiteral("ordem-compra-monitoramento-recebimento.png")) && fotos;
              }) && ok;
     } catch (...) {
         ui::HandleException();
