@@ -1,0 +1,235 @@
+#include "src/billing/ItemFaturamentoDetalheCalculo.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+
+double AliquotaFunruralAcerto(const EntradaAliquotaFunrural& entrada) {
+    double aliquota = 0;
+    if (entrada.utilizaAliquotaDesconto != 0)
+        aliquota = entrada.aliquotaCadastro;
+    else if (entrada.tipoEntidade != QLatin1String("F"))
+        aliquota = 0;
+    else if (entrada.situacaoAcerto == QLatin1String("N"))
+        aliquota = entrada.aliquotaCadastro;
+    else
+        aliquota = entrada.aliquotaAcerto;
+    return entrada.funruralLivre == 1 ? 0 : aliquota;
+}
+
+double AliquotaFunruralCadastro(db::Database& base, const QVariant& empresa, const QVariant& codigoEntidade) {
+    db::Query q(base);
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ CASE WHEN NVL(P.INCIDENCIA_FUNRURAL, 'R') = 'R'"),
+        QStringLiteral("            THEN CASE WHEN E.TIPO_ENTIDADE = 'F' THEN PA.FUNRURAL_PESSOA_FISICA ELSE PA.FUNRURAL_PESSOA_JURIDICA END"),
+        QStringLiteral("            ELSE NVL(P.ALIQUOTA_FUNRURAL, 0) END ALIQUOTA"),
+        QStringLiteral("  FROM ORBEX_PEC.PARAMETROS PA, ORBEX_PEC.PECUARISTA P, ORBEX_VEN.ENTIDADE E"),
+        QStringLiteral(" WHERE PA.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("   AND P.ID_ENTIDADE = E.ID_ENTIDADE"),
+        QStringLiteral("   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
+    };
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+    q.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetValue(codigoEntidade);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ALIQUOTA")).AsFloat();
+}
+
+// The batches of the settlement and the chosen one, each with its order's weight kind,
+// exemption and the ICMS advance A that enters the exempt gross-up and the items.
+// The order comes from the batch: a new settlement is not stored yet when its first
+// batch is calculated.
+static QStringList sqlLotesDoAcerto() {
+    return {
+        QStringLiteral("WITH LOTES AS ("),
+        QStringLiteral("  SELECT L.ID_LOTE_ABATE, OC.ID_ORDEM_COMPRA_GADO, NVL(OC.FUNRURAL_LIVRE, 0) LIVRE,"),
+        QStringLiteral("         CASE WHEN NVL(OC.PESO_MORTO, 0) = 0 THEN 'V' ELSE 'M' END TIPO_PESO,"),
+        QStringLiteral("         CASE WHEN ORBEX_PEC.PKG_ACERTO__IMPRIME_DESPESAS_ACESSORIAS(OC.ID_ORDEM_COMPRA_GADO) <> 0"),
+        QStringLiteral("              THEN NVL(:ADIANTAMENTO_ICMS, 0) ELSE 0 END A"),
+        QStringLiteral("    FROM ORBEX_PEC.LOTE_ABATE L"),
+        QStringLiteral("    JOIN ORBEX_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   WHERE L.ID_LOTE_ABATE IN (SELECT AL.ID_LOTE_ABATE FROM ORBEX_PEC.ACERTO_LOTE AL WHERE AL.ID_ACERTO = :ID_ACERTO)"),
+        QStringLiteral("      OR L.ID_LOTE_ABATE = :ID_LOTE_ABATE),"),
+        // Every price row of those batches with its unit-aware value (an arroba is 15 kg).
+        QStringLiteral("PRECOS AS ("),
+        QStringLiteral("  SELECT LO.ID_LOTE_ABATE, LO.LIVRE, LO.A, P.QUANTIDADE, P.QUANTIDADE_ACERTO, P.VALOR_UNITARIO,"),
+        QStringLiteral("         NVL(P.ID_ESPECIE_GADO_NOTA, CP.ID_ESPECIE_GADO) ESPECIE,"),
+        QStringLiteral("         CASE WHEN ORBEX_PEC.PKG_PARAM_ORDEM_COMPRA_GADO__UNIDADE_COMPRA(:CODIGO_EMPRESA) = '@'"),
+        QStringLiteral("              THEN NVL(P.VALOR_UNITARIO, 0) * NVL(P.PESO_LIQUIDO, 0) / 15"),
+        QStringLiteral("              ELSE NVL(P.VALOR_UNITARIO, 0) * NVL(P.PESO_LIQUIDO, 0) END VALOR"),
+        QStringLiteral("    FROM LOTES LO"),
+        QStringLiteral("    JOIN ORBEX_PEC.LOTE_ABATE_PRECO P ON P.ID_LOTE_ABATE = LO.ID_LOTE_ABATE AND P.TIPO_PESO = LO.TIPO_PESO"),
+        QStringLiteral("    LEFT JOIN ORBEX_PEC.CLASSIFICACAO_PESAGEM CP ON CP.ID_CLASSIFICACAO_PESAGEM = P.ID_CLASSIFICACAO_PESAGEM"),
+        QStringLiteral("   WHERE P.PESO > 0)"),
+    };
+}
+
+QStringList SqlCalculaSubTotal() {
+    QStringList sql = sqlLotesDoAcerto();
+    sql << QStringList{
+        QStringLiteral(", PARAMETROS_CALCULO AS ("),
+        QStringLiteral("  SELECT NVL(:VALOR_INCENTIVO, 0) INCENTIVO, NVL(:ALIQUOTA_FUNRURAL, 0) ALIQUOTA,"),
+        QStringLiteral("         CAST(:UF AS VARCHAR) UF, NVL(:QUANTIDADE_ITEM, 0) QUANTIDADE_ITEM,"),
+        QStringLiteral("         (SELECT E.CODIGO_REGIAO_UF FROM ORBEX_MAT.ESTADO E WHERE E.UF = CAST(:UF AS VARCHAR)) REGIAO FROM DUAL),"),
+        // Member 1, per species and batch: the exempt order's value grossed up by the
+        // rate (outside SP with the ICMS advance inside the gross-up).
+        QStringLiteral("ESPECIE_LOTE AS ("),
+        QStringLiteral("  SELECT PR.ID_LOTE_ABATE, PR.ESPECIE, MAX(PR.LIVRE) LIVRE, MAX(PR.A) A,"),
+        QStringLiteral("         SUM(PR.QUANTIDADE) QUANTIDADE_ABATIDA, SUM(PR.QUANTIDADE_ACERTO) QUANTIDADE,"),
+        QStringLiteral("         CASE WHEN MAX(PR.LIVRE) = 1 AND MAX(PC.UF) = 'SP' THEN SUM(PR.VALOR) / (100 - MAX(PC.ALIQUOTA)) * 100"),
+        QStringLiteral("              WHEN MAX(PR.LIVRE) = 1 THEN (SUM(PR.VALOR) + MAX(PR.A)) / (100 - MAX(PC.ALIQUOTA)) * 100 - MAX(PR.A)"),
+        QStringLiteral("              ELSE SUM(PR.VALOR) END SUBTOTAL"),
+        QStringLiteral("    FROM PRECOS PR, PARAMETROS_CALCULO PC"),
+        QStringLiteral("   GROUP BY PR.ID_LOTE_ABATE, PR.ESPECIE),"),
+        // Heads and unit value by the batch's state (whole or the rest of a partial one).
+        QStringLiteral("ITENS AS ("),
+        QStringLiteral("  SELECT EL.*,"),
+        QStringLiteral("         CASE WHEN :SITUACAO = 1 THEN EL.QUANTIDADE ELSE EL.QUANTIDADE_ABATIDA - EL.QUANTIDADE END CABECAS,"),
+        QStringLiteral("         CASE WHEN EL.QUANTIDADE = 0 THEN 0"),
+        QStringLiteral("              WHEN :SITUACAO = 1 THEN EL.SUBTOTAL / EL.QUANTIDADE"),
+        QStringLiteral("              WHEN EL.QUANTIDADE_ABATIDA - EL.QUANTIDADE <> 0 THEN EL.SUBTOTAL / (EL.QUANTIDADE_ABATIDA - EL.QUANTIDADE)"),
+        QStringLiteral("              ELSE 0 END UNITARIO"),
+        QStringLiteral("    FROM ESPECIE_LOTE EL),"),
+        // The expense deduction spread over the items in proportion to their values.
+        QStringLiteral("ITENS_DESPESA AS ("),
+        QStringLiteral("  SELECT I.*, I.CABECAS * I.UNITARIO"),
+        QStringLiteral("         - CASE WHEN SUM(I.CABECAS * I.UNITARIO) OVER () = 0 THEN 0"),
+        QStringLiteral("                ELSE I.CABECAS * I.UNITARIO / SUM(I.CABECAS * I.UNITARIO) OVER () * NVL(:DESPESA, 0) END VALOR_ITEM"),
+        QStringLiteral("    FROM ITENS I),"),
+        // Per species: each item carries its share X of the ICMS advance (none for the
+        // company's own region) and loses the Funrural F (none when exempt).
+        QStringLiteral("POR_ESPECIE AS ("),
+        QStringLiteral("  SELECT T.ESPECIE,"),
+        QStringLiteral("         ROUND(SUM((T.VALOR_ITEM + T.X) - (T.VALOR_ITEM + T.X) * T.F / 100), 2) SUBTOTAL,"),
+        QStringLiteral("         ROUND(SUM(T.VALOR_ITEM - T.VALOR_ITEM * T.F / 100), 2) SUBTOTAL_SEM_ADIANTA,"),
+        QStringLiteral("         ROUND(SUM(T.VALOR_ITEM + T.X), 2) SUBTOTAL_SEM_FUNRURAL,"),
+        QStringLiteral("         SUM(T.QUANTIDADE_ABATIDA) CABECAS_LOTE, SUM(T.CABECAS) CABECAS_NOTA"),
+        QStringLiteral("    FROM (SELECT ID.*,"),
+        QStringLiteral("                 CASE WHEN NVL(PC.REGIAO, ' ') = 'DE' OR PC.QUANTIDADE_ITEM = 0 THEN 0"),
+        QStringLiteral("                      ELSE ID.A / PC.QUANTIDADE_ITEM END X,"),
+        QStringLiteral("                 CASE WHEN ID.LIVRE = 1 THEN 0 ELSE PC.ALIQUOTA END F"),
+        QStringLiteral("            FROM ITENS_DESPESA ID, PARAMETROS_CALCULO PC) T"),
+        QStringLiteral("   GROUP BY T.ESPECIE),"),
+        // Member 3 (items grouped by unit value): values rounded per species, batch and
+        // unit value, the Funrural per species and batch.
+        QStringLiteral("POR_VALOR_UNITARIO AS ("),
+        QStringLiteral("  SELECT PR.ID_LOTE_ABATE, PR.ESPECIE, MAX(PR.LIVRE) LIVRE, ROUND(SUM(PR.VALOR), 2) VALOR,"),
+        QStringLiteral("         SUM(PR.QUANTIDADE) QUANTIDADE, SUM(PR.QUANTIDADE_ACERTO) QUANTIDADE_ACERTO"),
+        QStringLiteral("    FROM PRECOS PR"),
+        QStringLiteral("   GROUP BY PR.ID_LOTE_ABATE, PR.ESPECIE, PR.VALOR_UNITARIO),"),
+        QStringLiteral("AGRUPADO AS ("),
+        QStringLiteral("  SELECT SUM(V.VALOR) VALOR, SUM(V.QUANTIDADE) QUANTIDADE, SUM(V.QUANTIDADE_ACERTO) QUANTIDADE_ACERTO,"),
+        QStringLiteral("         CASE WHEN MAX(V.LIVRE) = 1 THEN 0 ELSE MAX(PC.ALIQUOTA) / 100 * SUM(V.VALOR) END FUNRURAL"),
+        QStringLiteral("    FROM POR_VALOR_UNITARIO V, PARAMETROS_CALCULO PC"),
+        QStringLiteral("   GROUP BY V.ID_LOTE_ABATE, V.ESPECIE)"),
+        QStringLiteral("SELECT /*PRG# 3331*/ SUM(M.SUBTOTAL_NOTA) + PC.INCENTIVO SUBTOTAL_NOTA,"),
+        QStringLiteral("       SUM(M.SUBTOTAL_SEM_ADIANTA) + PC.INCENTIVO \"subtotalSemAdianta\","),
+        QStringLiteral("       SUM(M.CABECAS_LOTE) QUANTIDADE_CABECAS_LOTE, SUM(M.CABECAS_NOTA) QUANTIDADE_CABECAS_NOTA,"),
+        QStringLiteral("       SUM(M.FUNRURAL) FUNRURAL, PC.INCENTIVO VALOR_INCENTIVO"),
+        QStringLiteral("  FROM (SELECT SUM(E.SUBTOTAL) SUBTOTAL_NOTA, SUM(E.SUBTOTAL_SEM_ADIANTA) SUBTOTAL_SEM_ADIANTA,"),
+        QStringLiteral("               SUM(E.CABECAS_LOTE) CABECAS_LOTE, SUM(E.CABECAS_NOTA) CABECAS_NOTA,"),
+        QStringLiteral("               SUM(E.SUBTOTAL_SEM_FUNRURAL) - SUM(E.SUBTOTAL) FUNRURAL"),
+        QStringLiteral("          FROM POR_ESPECIE E"),
+        QStringLiteral("         WHERE NVL(:RATEAR_ITENS_VALOR_UN, 0) = 0"),
+        QStringLiteral("        HAVING COUNT(*) > 0"),
+        QStringLiteral("        UNION ALL"),
+        // Member 2: the returns of the settlement, when the company adds them to the invoice.
+        QStringLiteral("        SELECT SUM(D.QUANTIDADE * D.VALOR_UNITARIO), 0, SUM(D.QUANTIDADE), SUM(D.QUANTIDADE), 0"),
+        QStringLiteral("          FROM ORBEX_PEC.ACERTO_DEVOLUCAO D"),
+        QStringLiteral("          JOIN ORBEX_PEC.ACERTO AC ON AC.ID_ACERTO = D.ID_ACERTO"),
+        QStringLiteral("          JOIN ORBEX_PEC.PARAMETROS PA ON PA.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("         WHERE D.ID_ACERTO = :ID_ACERTO"),
+        QStringLiteral("           AND D.ID_ESPECIE_GADO IS NOT NULL"),
+        QStringLiteral("           AND NVL(AC.ACERTO_PESSOA_JURIDICA, 0) = 0"),
+        QStringLiteral("           AND NVL(PA.SOMA_DEVOLUCAO_NOTA_ENTRADA, 0) = 1"),
+        QStringLiteral("        HAVING COUNT(*) > 0"),
+        QStringLiteral("        UNION ALL"),
+        QStringLiteral("        SELECT SUM(G.VALOR) - ROUND(SUM(G.FUNRURAL), 2), SUM(G.VALOR) - ROUND(SUM(G.FUNRURAL), 2),"),
+        QStringLiteral("               SUM(G.QUANTIDADE), SUM(G.QUANTIDADE_ACERTO), ROUND(SUM(G.FUNRURAL), 2)"),
+        QStringLiteral("          FROM AGRUPADO G"),
+        QStringLiteral("         WHERE NVL(:RATEAR_ITENS_VALOR_UN, 0) = 1"),
+        QStringLiteral("        HAVING COUNT(*) > 0) M, PARAMETROS_CALCULO PC"),
+        QStringLiteral(" GROUP BY PC.INCENTIVO"),
+    };
+    return sql;
+}
+
+// The in-state and out-of-state totals share their shape: the batch's gross value
+// beside the order's producer invoices, one row per ICMS rate.
+static QStringList sqlTotais(bool foraDoEstado) {
+    QStringList sql = {
+        QStringLiteral("WITH LOTE AS ("),
+        QStringLiteral("  SELECT L.ID_LOTE_ABATE, L.ID_ORDEM_COMPRA_GADO,"),
+        QStringLiteral("         CASE WHEN NVL(OC.PESO_MORTO, 0) = 0 THEN 'V' ELSE 'M' END TIPO_PESO"),
+        QStringLiteral("    FROM ORBEX_PEC.LOTE_ABATE L"),
+        QStringLiteral("    JOIN ORBEX_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE),"),
+        QStringLiteral("BRUTO AS ("),
+        QStringLiteral("  SELECT NVL(SUM(S.VALOR), 0) VALOR FROM ("),
+        QStringLiteral("    SELECT ROUND(SUM(CASE WHEN ORBEX_PEC.PKG_PARAM_ORDEM_COMPRA_GADO__UNIDADE_COMPRA(:CODIGO_EMPRESA) = '@'"),
+        QStringLiteral("                          THEN NVL(P.VALOR_UNITARIO, 0) * NVL(P.PESO_LIQUIDO, 0) / 15"),
+        QStringLiteral("                          ELSE NVL(P.VALOR_UNITARIO, 0) * NVL(P.PESO_LIQUIDO, 0) END), 2) VALOR"),
+        QStringLiteral("      FROM LOTE LO"),
+        QStringLiteral("      JOIN ORBEX_PEC.LOTE_ABATE_PRECO P ON P.ID_LOTE_ABATE = LO.ID_LOTE_ABATE AND P.TIPO_PESO = LO.TIPO_PESO"),
+        QStringLiteral("      LEFT JOIN ORBEX_PEC.CLASSIFICACAO_PESAGEM CP ON CP.ID_CLASSIFICACAO_PESAGEM = P.ID_CLASSIFICACAO_PESAGEM"),
+        QStringLiteral("     GROUP BY NVL(P.ID_ESPECIE_GADO_NOTA, CP.ID_ESPECIE_GADO)) S),"),
+    };
+    if (foraDoEstado) {
+        sql << QStringList{
+            QStringLiteral("NOTAS AS ("),
+            QStringLiteral("  SELECT NVL(N.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, 0 ICMS, 0 ICMS_FRETE"),
+            QStringLiteral("    FROM LOTE LO JOIN ORBEX_PEC.NOTA_FISCAL_PRODUTOR N ON N.ID_ORDEM_COMPRA_GADO = LO.ID_ORDEM_COMPRA_GADO"),
+            QStringLiteral("   WHERE (NVL(:ID_ACERTO, 0) = 0 OR N.ID_ACERTO = :ID_ACERTO)"),
+            QStringLiteral("   GROUP BY NVL(N.ALIQUOTA_ICMS, 0))"),
+        };
+    } else {
+        // The ICMS of origin is only printed for a farm out of the state whose order
+        // prints the accessory expenses.
+        sql << QStringList{
+            QStringLiteral("NOTAS AS ("),
+            QStringLiteral("  SELECT NVL(N.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS,"),
+            QStringLiteral("         CASE WHEN NVL(:FORA_ESTADO, 0) = 1"),
+            QStringLiteral("               AND ORBEX_PEC.PKG_ACERTO__IMPRIME_DESPESAS_ACESSORIAS(LO.ID_ORDEM_COMPRA_GADO) <> 0"),
+            QStringLiteral("              THEN NVL(SUM(N.VALOR_ICMS), 0) ELSE 0 END ICMS,"),
+            QStringLiteral("         CASE WHEN NVL(:FORA_ESTADO, 0) = 1"),
+            QStringLiteral("               AND ORBEX_PEC.PKG_ACERTO__IMPRIME_DESPESAS_ACESSORIAS(LO.ID_ORDEM_COMPRA_GADO) <> 0"),
+            QStringLiteral("              THEN NVL(SUM(N.VALOR_ICMS_FRETE_REC_ORIGEM), 0) ELSE 0 END ICMS_FRETE"),
+            QStringLiteral("    FROM LOTE LO JOIN ORBEX_PEC.NOTA_FISCAL_PRODUTOR N ON N.ID_ORDEM_COMPRA_GADO = LO.ID_ORDEM_COMPRA_GADO"),
+            QStringLiteral("   GROUP BY NVL(N.ALIQUOTA_ICMS, 0), LO.ID_ORDEM_COMPRA_GADO)"),
+        };
+    }
+    const QString incentivo = foraDoEstado ? QStringLiteral("0") : QStringLiteral("NVL(:VALOR_INCENTIVO, 0)");
+    sql << QStringList{
+        QStringLiteral("SELECT /*PRG# 3331*/ B.VALOR + %1 \"Valor Bruto\",").arg(incentivo),
+        QStringLiteral("       NT.ICMS \"ICMS Origem\", NT.ALIQUOTA_ICMS,"),
+        QStringLiteral("       ORBEX_PEC.PKG_LOTE_ABATE__NOTAS_FISCAIS(:ID_LOTE_ABATE) NFP,"),
+        QStringLiteral("       NVL(:SUBTOTAL_NOTA, 0) + %1 + NT.ICMS + NT.ICMS_FRETE SUBTOTAL,").arg(incentivo),
+        QStringLiteral("       NVL(:SUBTOTAL_NOTA, 0) + %1 \"Subtotal_Nota\",").arg(incentivo),
+        QStringLiteral("       NVL(:ADIANTAMENTO, 0) \"Adiantamentos\", NVL(:ALIQUOTA_FUNRURAL, 0) ALIQUOTA_FUNRURAL,"),
+        QStringLiteral("       NVL(:FUNRURAL, 0) \"Desconto\", NVL(:BONUS_FIDELIDADE, 0) BONUS_FIDELIDADE,"),
+        QStringLiteral("       NVL(:BONUS_QUALIDADE, 0) BONUS_QUALIDADE, %1 VALOR_INCENTIVO,").arg(incentivo),
+        QStringLiteral("       NVL(:SUBTOTAL_NOTA, 0) + %1 + NT.ICMS + NT.ICMS_FRETE").arg(incentivo),
+        QStringLiteral("         + NVL(:BONUS_FIDELIDADE, 0) + NVL(:BONUS_QUALIDADE, 0) \"Total Liquido\""),
+    };
+    if (foraDoEstado) sql << QStringLiteral("       , NT.ICMS_FRETE \"ICMS Frete\"");
+    sql << QStringLiteral("  FROM BRUTO B, NOTAS NT") << QStringLiteral(" ORDER BY NT.ALIQUOTA_ICMS");
+    return sql;
+}
+
+QStringList SqlCalculaAcerto() { return sqlTotais(false); }
+
+QStringList SqlForaDoEstado() { return sqlTotais(true); }
+
+QStringList SqlQuantidadeItens() {
+    return {
+        QStringLiteral("SELECT /*PRG# 3331*/ COUNT(*) QUANTIDADE_ITEM FROM ("),
+        QStringLiteral("  SELECT DISTINCT P.ID_ESPECIE_GADO_NOTA, P.ID_LOTE_ABATE,"),
+        QStringLiteral("         SUM(P.QUANTIDADE) OVER (PARTITION BY P.ID_ESPECIE_GADO_NOTA, P.ID_LOTE_ABATE) QUANTIDADE,"),
+        QStringLiteral("         AVG(P.VALOR_UNITARIO) OVER (PARTITION BY P.ID_ESPECIE_GADO_NOTA, P.ID_LOTE_ABATE) VALOR_MEDIO"),
+        QStringLiteral("    FROM ORBEX_PEC.LOTE_ABATE_PRECO P"),
+        QStringLiteral("    JOIN ORBEX_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = P.ID_LOTE_ABATE"),
+        QStringLiteral("    JOIN ORBEX_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   WHERE (P.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
+        QStringLiteral("          OR P.ID_LOTE_ABATE IN (SELECT AL.ID_LOTE_ABATE FROM ORBEX_PEC.ACERTO_LOTE AL WHERE AL.ID_ACERTO = :ID_ACERTO))"),
+        QStringLiteral("     AND P.TIPO_PESO = CASE WHEN NVL(OC.PESO_MORTO, 0) = 0 THEN 'V' ELSE 'M' END"),
+        QStringLiteral("     AND P.ID_ESPECIE_GADO_NOTA IS NOT NULL) Q"),
+    };
+}

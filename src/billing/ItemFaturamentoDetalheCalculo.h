@@ -1,0 +1,55 @@
+#pragma once
+
+// The settlement calculation without its window: the Funrural rate rule and the
+// statements that add up a settlement's batches (sub-total, in-state and
+// out-of-state totals, the item count the ICMS advance is shared over). The
+// settlement detail opens them on its datasets; tests open them on fixtures.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace db {
+class Database;
+}
+
+// What the Funrural rate of a calculation run depends on.
+struct EntradaAliquotaFunrural {
+    int utilizaAliquotaDesconto = 0;  // the company's UTILIZA_ALIQUOTA_DESCONTO
+    QString tipoEntidade;             // the farmer's TIPO_ENTIDADE ("F" natural person)
+    QString situacaoAcerto;           // "N" while the settlement has no invoice
+    double aliquotaCadastro = 0;      // the farmer's registered rate (AliquotaFunruralCadastro)
+    double aliquotaAcerto = 0;        // the rate the settlement already carries
+    int funruralLivre = 0;            // the order's FUNRURAL_LIVRE
+};
+
+// The rate of the run. A company that uses the discount rate, and a natural person's
+// settlement still without invoice, take the registered rate; any other legal entity
+// pays none; a settlement that has its invoice keeps the rate it was invoiced with;
+// an exempt order pays none. A tax rate is never drawn or typed here: two runs on
+// the same data give the same rate.
+double AliquotaFunruralAcerto(const EntradaAliquotaFunrural& entrada);
+
+// The farmer's registered rate for the company: by incidence 'R' (the default) the
+// company's rate for natural persons or for legal entities, by any other incidence
+// the farmer's own rate; 0 without a row. Database errors propagate.
+double AliquotaFunruralCadastro(db::Database& base, const QVariant& empresa, const QVariant& codigoEntidade);
+
+// The statements of the run. Parameters as the settlement detail binds them.
+//
+// Sub-total of the settlement's batches plus the chosen one (:ID_LOTE_ABATE,
+// :ALIQUOTA_FUNRURAL, :SITUACAO, :DESPESA, :UF, :ADIANTAMENTO_ICMS, :QUANTIDADE_ITEM,
+// :ID_ACERTO, :VALOR_INCENTIVO, :CODIGO_EMPRESA, :RATEAR_ITENS_VALOR_UN): one row of
+// SUBTOTAL_NOTA, subtotalSemAdianta, QUANTIDADE_CABECAS_LOTE, QUANTIDADE_CABECAS_NOTA,
+// FUNRURAL, VALOR_INCENTIVO; no row when nothing is priced.
+QStringList SqlCalculaSubTotal();
+// Totals of a farm in the state, one row per ICMS rate of the order's producer
+// invoices (:ID_LOTE_ABATE, :ALIQUOTA_FUNRURAL, :VALOR_INCENTIVO, :SUBTOTAL_NOTA,
+// :FUNRURAL, :ADIANTAMENTO, :BONUS_FIDELIDADE, :BONUS_QUALIDADE, :CODIGO_EMPRESA,
+// :FORA_ESTADO).
+QStringList SqlCalculaAcerto();
+// Totals of a farm out of the state (the same without incentive and ICMS, with
+// "ICMS Frete"; :ID_ACERTO not 0 restricts to the invoices linked to it).
+QStringList SqlForaDoEstado();
+// How many item lines the ICMS advance is shared over (:ID_LOTE_ABATE, :ID_ACERTO).
+QStringList SqlQuantidadeItens();

@@ -1,0 +1,316 @@
+// The settlement calculation without its window: the Funrural rate rule as one table
+// (company switch, person type, incidence, exempt order, new or invoiced settlement),
+// and the statements of the run on a small fixture whose values are worked by hand:
+// the sub-total in each of its members (per species, expense spread, ICMS advance
+// share, region 'DE', exempt gross-up in and out of SP, a partial batch, grouping by
+// unit value, returns, batches already held), the in-state and out-of-state totals
+// and the item count.
+//
+// Fixture: company 1 (MS) buys by the arroba (15 kg) on carcass weight. Order 9001,
+// batch 801 priced by carcass weight:
+//   BOI   10 heads, 3000 kg at 300/@ = 3000 x 300 / 15 = 60000.00
+//   VACA   5 heads, 1200 kg at 270/@ = 1200 x 270 / 15 = 21600.00
+// plus a live-weight BOI row and a BOI row weighing 0, which never count. Batch 802
+// (BOI, 2 heads, 450 kg at 300/@ = 9000.00) is already held by settlement 301.
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "src/billing/ItemFaturamentoDetalheCalculo.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+TEST(AliquotaFunrural, RegraEmTabela) {
+    // Company rates 1.5 (natural person) and 2.05 (legal entity); the farmer's own rate
+    // 1.2 for an incidence other than 'R'; the invoiced settlement carries 2.3.
+    testsupport::TestDatabase base;
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.parametros (codigo_empresa, funrural_pessoa_fisica, funrural_pessoa_juridica)"
+        "  values (1, 1.5, 2.05);"
+        "insert into orbex_ven.entidade (id_entidade, codigo_entidade, tipo_entidade) values"
+        "  (1, 101, 'F'), (2, 102, 'F'), (3, 103, 'J'), (4, 104, 'J');"
+        "insert into orbex_pec.pecuarista (id_pecuarista, id_entidade, incidencia_funrural, aliquota_funrural) values"
+        "  (1, 1, 'R', 9), (2, 2, 'P', 1.2), (3, 3, 'R', 9), (4, 4, 'P', 1.2)"));
+    auto sessao = base.openSession();
+    struct Caso {
+        int chave;
+        int entidade;  // 101 F/R, 102 F/P, 103 J/R, 104 J/P
+        const char* tipo;
+        int livre;
+        const char* situacao;  // "N" new, "A" invoiced
+        double esperada;
+    };
+    const Caso casos[] = {
+        {1, 101, "F", 0, "N", 1.5},   {1, 103, "J", 0, "A", 2.05}, {1, 102, "F", 0, "A", 1.2},
+        {1, 104, "J", 0, "N", 1.2},   {1, 101, "F", 1, "N", 0},    {1, 103, "J", 1, "A", 0},
+        {0, 103, "J", 0, "N", 0},     {0, 104, "J", 0, "A", 0},    {0, 101, "F", 0, "N", 1.5},
+        {0, 102, "F", 0, "N", 1.2},   {0, 101, "F", 0, "A", 2.3},  {0, 102, "F", 0, "A", 2.3},
+        {0, 101, "F", 1, "N", 0},     {0, 102, "F", 1, "A", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.chave) + " " + std::to_string(c.entidade) + " " + std::to_string(c.livre) + c.situacao);
+        // Two openings of the same settlement give the same rate.
+        for (int abertura = 0; abertura < 2; ++abertura) {
+            EntradaAliquotaFunrural e;
+            e.utilizaAliquotaDesconto = c.chave;
+            e.tipoEntidade = QString::fromLatin1(c.tipo);
+            e.situacaoAcerto = QString::fromLatin1(c.situacao);
+            e.aliquotaCadastro = AliquotaFunruralCadastro(*sessao, 1, c.entidade);
+            e.aliquotaAcerto = 2.3;
+            e.funruralLivre = c.livre;
+            EXPECT_DOUBLE_EQ(AliquotaFunruralAcerto(e), c.esperada);
+        }
+    }
+    EXPECT_DOUBLE_EQ(AliquotaFunruralCadastro(*sessao, 1, 999), 0);  // no farmer: 0
+}
+
+class CalculoAcerto : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base.exec(QStringLiteral(
+            "insert into orbex_pec.parametros (codigo_empresa, imprime_despesas_acessorias_oc, soma_devolucao_nota_entrada)"
+            "  values (1, 1, 0);"
+            "insert into orbex_pec.parametro_ordem_compra_gado (codigo_empresa, unidade_compra) values (1, 'A');"
+            "insert into orbex_mat.estado (uf, nome, codigo_regiao_uf) values"
+            "  ('MS', 'Mato Grosso do Sul', 'CO'), ('SP', 'São Paulo', 'SE'), ('GO', 'Goiás', 'DE');"
+            "insert into orbex_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, peso_morto, funrural_livre)"
+            "  values (9001, 1, 1, 0);"
+            "insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado) values (801, 9001), (802, 9001);"
+            "insert into orbex_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado_nota,"
+            "  quantidade, quantidade_acerto, peso, peso_liquido, valor_unitario) values"
+            "  (1, 801, 'M', 9102, 10, 10, 3000, 3000, 300),"
+            "  (2, 801, 'M', 9101, 5, 5, 1200, 1200, 270),"
+            "  (3, 801, 'V', 9102, 10, 10, 5000, 5000, 100),"
+            "  (4, 801, 'M', 9102, 1, 1, 0, 0, 300),"
+            "  (5, 802, 'M', 9102, 2, 2, 450, 450, 300);"
+            "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado) values (301, 9001);"
+            "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (1, 301, 802);"
+            "insert into orbex_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_acerto,"
+            "  numero_nota_fiscal_produtor, serie, especie, aliquota_icms, valor_icms, valor_icms_frete_rec_origem) values"
+            "  (1, 9001, 301, 3101, 'U', 'NFP', 12, 500, 40), (2, 9001, null, 3102, 'U', 'NFP', 12, 300, 0),"
+            "  (3, 9001, null, 3103, 'U', 'NFP', 7, 70, 0)"));
+        sessao = base.openSession();
+    }
+
+    struct SubTotal {
+        double nota = 0, semAdianta = 0, cabecasLote = 0, cabecasNota = 0, funrural = 0;
+        bool linha = false;
+    };
+    struct Parametros {
+        double lote = 801, aliquota = 1.5, situacao = 1, despesa = 0;
+        const char* uf = "MS";
+        double adiantamentoIcms = 0, quantidadeItem = 2, acerto = 0, incentivo = 0, ratear = 0;
+    };
+    SubTotal subTotal(const Parametros& p) {
+        db::Query q(*sessao);
+        q.SQL = SqlCalculaSubTotal();
+        q.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(p.lote);
+        q.ParamByName(QStringLiteral("ALIQUOTA_FUNRURAL")).SetAsFloat(p.aliquota);
+        q.ParamByName(QStringLiteral("SITUACAO")).SetAsFloat(p.situacao);
+        q.ParamByName(QStringLiteral("DESPESA")).SetAsFloat(p.despesa);
+        q.ParamByName(QStringLiteral("UF")).SetAsString(QString::fromLatin1(p.uf));
+        q.ParamByName(QStringLiteral("ADIANTAMENTO_ICMS")).SetAsFloat(p.adiantamentoIcms);
+        q.ParamByName(QStringLiteral("QUANTIDADE_ITEM")).SetAsFloat(p.quantidadeItem);
+        q.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(p.acerto);
+        q.ParamByName(QStringLiteral("VALOR_INCENTIVO")).SetAsFloat(p.incentivo);
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(1);
+        q.ParamByName(QStringLiteral("RATEAR_ITENS_VALOR_UN")).SetAsFloat(p.ratear);
+        q.Open();
+        SubTotal s;
+        if (q.IsEmpty()) return s;
+        s.linha = true;
+        s.nota = q.FieldByName(QStringLiteral("SUBTOTAL_NOTA")).AsFloat();
+        s.semAdianta = q.FieldByName(QStringLiteral("subtotalSemAdianta")).AsFloat();
+        s.cabecasLote = q.FieldByName(QStringLiteral("QUANTIDADE_CABECAS_LOTE")).AsFloat();
+        s.cabecasNota = q.FieldByName(QStringLiteral("QUANTIDADE_CABECAS_NOTA")).AsFloat();
+        s.funrural = q.FieldByName(QStringLiteral("FUNRURAL")).AsFloat();
+        return s;
+    }
+
+    testsupport::TestDatabase base;
+    std::unique_ptr<db::Database> sessao;
+};
+
+TEST_F(CalculoAcerto, SubTotalPorEspecieComDespesaAdiantamentoERegiao) {
+    struct Caso {
+        const char* nome;
+        Parametros p;
+        SubTotal esperado;
+    };
+    Parametros comDespesa;
+    comDespesa.despesa = 816;
+    comDespesa.adiantamentoIcms = 100;
+    comDespesa.uf = "SP";
+    comDespesa.incentivo = 10;
+    Parametros regiaoDE = comDespesa;
+    regiaoDE.uf = "GO";
+    Parametros parcial;
+    parcial.situacao = 0;
+    Parametros agrupado = comDespesa;
+    agrupado.ratear = 1;
+    agrupado.incentivo = 0;
+    Parametros comLoteDoAcerto;
+    comLoteDoAcerto.acerto = 301;
+    const Caso casos[] = {
+        // BOI 60000 - 1.5% = 59100; VACA 21600 - 324 = 21276; Funrural 900 + 324.
+        {"simples", Parametros{}, {80376, 80376, 15, 15, 1224, true}},
+        // Expense 816 spread 600/216: BOI 59400, VACA 21384; the advance 100 shared by 2
+        // items (X = 50): BOI (59450 - 891.75) = 58558.25, VACA (21434 - 321.51) = 21112.49
+        // = 79670.74 + incentive 10; without the share 58509 + 21063.24 = 79572.24 + 10;
+        // Funrural (59450 + 21434) - 79670.74 = 1213.26.
+        {"despesa e adiantamento", comDespesa, {79680.74, 79582.24, 15, 15, 1213.26, true}},
+        // Region 'DE' takes no share: 79572.24 both; Funrural 80784 - 79572.24 = 1211.76.
+        {"regiao DE", regiaoDE, {79582.24, 79582.24, 15, 15, 1211.76, true}},
+        // Partial batch: BOI 10 - 10 = 0 heads, VACA 0: nothing to invoice of it.
+        {"lote parcial", parcial, {0, 0, 15, 0, 0, true}},
+        // Grouped by unit value: expense and advance ignored; 81600 - 1224 = 80376.
+        {"agrupado por valor unitario", agrupado, {80376, 80376, 15, 15, 1224, true}},
+        // Batch 802 already held: BOI 9000 - 135 more; Funrural 1224 + 135 = 1359.
+        {"lote ja no acerto", comLoteDoAcerto, {89241, 89241, 17, 17, 1359, true}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const SubTotal s = subTotal(c.p);
+        ASSERT_TRUE(s.linha);
+        EXPECT_NEAR(s.nota, c.esperado.nota, 0.005);
+        EXPECT_NEAR(s.semAdianta, c.esperado.semAdianta, 0.005);
+        EXPECT_DOUBLE_EQ(s.cabecasLote, c.esperado.cabecasLote);
+        EXPECT_DOUBLE_EQ(s.cabecasNota, c.esperado.cabecasNota);
+        EXPECT_NEAR(s.funrural, c.esperado.funrural, 0.005);
+    }
+}
+
+TEST_F(CalculoAcerto, LoteParcialFaturaORestoDasCabecas) {
+    // 6 of the 10 BOI settled before: this settlement invoices the other 4, at
+    // 60000 / 4 = 15000 each, the same 60000 - 900 = 59100 (VACA fully settled: 0).
+    base.exec(QStringLiteral("update orbex_pec.lote_abate_preco set quantidade_acerto = 6 where id_lote_abate_preco = 1"));
+    Parametros p;
+    p.situacao = 0;
+    const SubTotal s = subTotal(p);
+    EXPECT_NEAR(s.nota, 59100, 0.005);
+    EXPECT_DOUBLE_EQ(s.cabecasNota, 4);
+    // Whole: the 6 settled heads at 10000 carry the whole value; VACA 21276 with them.
+    p.situacao = 1;
+    EXPECT_NEAR(subTotal(p).nota, 80376, 0.005);
+    EXPECT_DOUBLE_EQ(subTotal(p).cabecasNota, 11);
+}
+
+TEST_F(CalculoAcerto, OrdemIsentaTemValorBrutoEmRelacaoAAliquota) {
+    base.exec(QStringLiteral("update orbex_pec.ordem_compra_gado set funrural_livre = 1"));
+    Parametros p;
+    p.aliquota = 2;
+    p.adiantamentoIcms = 100;
+    p.uf = "SP";
+    // SP: 60000 / 98 x 100 = 61224.4898, 21600 / 98 x 100 = 22040.8163; no Funrural, the
+    // share 50 each: 61274.49 + 22090.82 = 83365.31; without it 61224.49 + 22040.82.
+    SubTotal s = subTotal(p);
+    EXPECT_NEAR(s.nota, 83365.31, 0.005);
+    EXPECT_NEAR(s.semAdianta, 83265.31, 0.005);
+    EXPECT_NEAR(s.funrural, 0, 0.005);
+    // Elsewhere the advance is inside the gross-up: (60000 + 100) / 98 x 100 - 100 =
+    // 61226.5306, (21600 + 100) / 98 x 100 - 100 = 22042.8571; + 50 each.
+    p.uf = "MS";
+    s = subTotal(p);
+    EXPECT_NEAR(s.nota, 61276.53 + 22092.86, 0.005);
+    EXPECT_NEAR(s.semAdianta, 61226.53 + 22042.86, 0.005);
+    // Rate 0 (what the run passes an exempt order) leaves the values as they are.
+    p.aliquota = 0;
+    p.adiantamentoIcms = 0;
+    EXPECT_NEAR(subTotal(p).nota, 81600, 0.005);
+}
+
+TEST_F(CalculoAcerto, DevolucoesSomamQuandoAEmpresaPede) {
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.acerto_devolucao (id_acerto_devolucao, id_acerto, id_especie_gado, quantidade, valor_unitario)"
+        "  values (1, 301, 9102, 2, 1500.5), (2, 301, null, 7, 100)"));
+    Parametros p;
+    p.acerto = 301;
+    EXPECT_NEAR(subTotal(p).nota, 89241, 0.005);  // switch off: returns ignored
+    base.exec(QStringLiteral("update orbex_pec.parametros set soma_devolucao_nota_entrada = 1"));
+    // Only the return with a species: 2 x 1500.5 = 3001 on the invoice, not on the net.
+    const SubTotal s = subTotal(p);
+    EXPECT_NEAR(s.nota, 89241 + 3001, 0.005);
+    EXPECT_NEAR(s.semAdianta, 89241, 0.005);
+    EXPECT_DOUBLE_EQ(s.cabecasLote, 19);
+    base.exec(QStringLiteral("update orbex_pec.acerto set acerto_pessoa_juridica = 1"));
+    EXPECT_NEAR(subTotal(p).nota, 89241, 0.005);
+}
+
+TEST_F(CalculoAcerto, SemPrecoNaoHaLinha) {
+    Parametros p;
+    p.lote = 0;
+    EXPECT_FALSE(subTotal(p).linha);
+}
+
+TEST_F(CalculoAcerto, TotaisDentroEForaDoEstado) {
+    auto abre = [&](db::Query& q, double foraEstado, double acerto) {
+        q.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(801);
+        q.ParamByName(QStringLiteral("ALIQUOTA_FUNRURAL")).SetAsFloat(1.5);
+        q.ParamByName(QStringLiteral("SUBTOTAL_NOTA")).SetAsFloat(80376);
+        q.ParamByName(QStringLiteral("FUNRURAL")).SetAsFloat(1224);
+        q.ParamByName(QStringLiteral("ADIANTAMENTO")).SetAsFloat(1000);
+        q.ParamByName(QStringLiteral("BONUS_FIDELIDADE")).SetAsFloat(10);
+        q.ParamByName(QStringLiteral("BONUS_QUALIDADE")).SetAsFloat(20);
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(1);
+        if (q.GetParams().FindParam(QStringLiteral("VALOR_INCENTIVO")))
+            q.ParamByName(QStringLiteral("VALOR_INCENTIVO")).SetAsFloat(0);
+        if (q.GetParams().FindParam(QStringLiteral("FORA_ESTADO")))
+            q.ParamByName(QStringLiteral("FORA_ESTADO")).SetAsFloat(foraEstado);
+        if (q.GetParams().FindParam(QStringLiteral("ID_ACERTO"))) q.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(acerto);
+        q.Open();
+    };
+    db::Query dentro(*sessao);
+    dentro.SQL = SqlCalculaAcerto();
+    abre(dentro, 0, 0);
+    // One row per ICMS rate of the order's producer invoices (7 and 12), 7 first.
+    ASSERT_EQ(dentro.RecordCount(), 2);
+    dentro.Last();
+    EXPECT_DOUBLE_EQ(dentro.FieldByName(QStringLiteral("Valor Bruto")).AsFloat(), 81600);  // 60000 + 21600
+    EXPECT_DOUBLE_EQ(dentro.FieldByName(QStringLiteral("ICMS Origem")).AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(dentro.FieldByName(QStringLiteral("SUBTOTAL")).AsFloat(), 80376);
+    EXPECT_DOUBLE_EQ(dentro.FieldByName(QStringLiteral("Desconto")).AsFloat(), 1224);
+    EXPECT_DOUBLE_EQ(dentro.FieldByName(QStringLiteral("Adiantamentos")).AsFloat(), 1000);
+    EXPECT_DOUBLE_EQ(dentro.FieldByName(QStringLiteral("Total Liquido")).AsFloat(), 80406);  // + 10 + 20
+    EXPECT_EQ(dentro.FieldByName(QStringLiteral("NFP")).AsString(), "NFP 3101/U, NFP 3102/U, NFP 3103/U");
+    dentro.Close();
+    // Out of the state with the accessory expenses printed: the rate-12 invoices' ICMS
+    // 500 + 300 and freight ICMS 40 enter the sub-total and the net.
+    abre(dentro, 1, 0);
+    dentro.Last();
+    EXPECT_DOUBLE_EQ(dentro.FieldByName(QStringLiteral("ICMS Origem")).AsFloat(), 800);
+    EXPECT_DOUBLE_EQ(dentro.FieldByName(QStringLiteral("SUBTOTAL")).AsFloat(), 81216);
+    EXPECT_DOUBLE_EQ(dentro.FieldByName(QStringLiteral("Total Liquido")).AsFloat(), 81246);
+
+    db::Query fora(*sessao);
+    fora.SQL = SqlForaDoEstado();
+    abre(fora, 0, 301);
+    // Only the invoice linked to settlement 301 (rate 12); ICMS is not in these totals.
+    ASSERT_EQ(fora.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(fora.FieldByName(QStringLiteral("ALIQUOTA_ICMS")).AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(fora.FieldByName(QStringLiteral("ICMS Frete")).AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(fora.FieldByName(QStringLiteral("SUBTOTAL")).AsFloat(), 80376);
+    EXPECT_DOUBLE_EQ(fora.FieldByName(QStringLiteral("Total Liquido")).AsFloat(), 80406);
+    fora.Close();
+    abre(fora, 0, 0);
+    EXPECT_EQ(fora.RecordCount(), 2);
+}
+
+TEST_F(CalculoAcerto, QuantidadeDeItensPorEspecieELote) {
+    db::Query q(*sessao);
+    q.SQL = SqlQuantidadeItens();
+    auto conta = [&](double lote, double acerto) {
+        q.Close();
+        q.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(lote);
+        q.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(acerto);
+        q.Open();
+        return q.FieldByName(QStringLiteral("QUANTIDADE_ITEM")).AsInteger();
+    };
+    EXPECT_EQ(conta(801, 0), 2);    // BOI and VACA of 801 (the live-weight row does not count)
+    EXPECT_EQ(conta(801, 301), 3);  // and BOI of 802
+}
+
+}  // namespace
