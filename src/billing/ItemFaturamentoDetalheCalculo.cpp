@@ -1,5 +1,7 @@
 #include "src/billing/ItemFaturamentoDetalheCalculo.h"
 
+#include <cmath>
+
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 
@@ -233,3 +235,36 @@ QStringList SqlQuantidadeItens() {
         QStringLiteral("     AND P.ID_ESPECIE_GADO_NOTA IS NOT NULL) Q"),
     };
 }
+
+Incentivo4 ParaIncentivo4(double valor) { return static_cast<Incentivo4>(std::llround(valor * 10000.0)); }
+
+double DeIncentivo4(Incentivo4 valor) { return static_cast<double>(valor) / 10000.0; }
+
+Incentivo4 BuscaValorIncentivoPrecoce(db::Database& base, double empresa, double acerto, double lote) {
+    db::Query q(base);
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3331*/ ROUND(NVL(SUM(NVL(X.VALOR_TOTAL, 0)), 0), 4) VALOR FROM ("),
+        QStringLiteral("  SELECT C.UTILIZA_NOVILHO_PRECOCE, C.ID_ESPECIE_GADO_NOVILHO, L.ID_LOTE_ABATE, 1 QUANTIDADE,"),
+        QStringLiteral("         SUM(L.VALOR_INCENTIVO) VALOR_UNITARIO, SUM(L.VALOR_INCENTIVO) VALOR_TOTAL"),
+        QStringLiteral("    FROM ORBEX_PEC.PARAMETROS C, ORBEX_PEC.LOTE_ABATE L, ORBEX_PEC.ACERTO_LOTE AL"),
+        QStringLiteral("   WHERE C.CODIGO_EMPRESA = :P_CODIGO_EMPRESA AND NVL(C.UTILIZA_NOVILHO_PRECOCE, 0) = 1"),
+        QStringLiteral("     AND NVL(:P_ID_LOTE_ABATE, 0) = 0 AND AL.ID_ACERTO = :P_ID_ACERTO AND L.ID_LOTE_ABATE = AL.ID_LOTE_ABATE"),
+        QStringLiteral("     AND NVL(L.VALOR_INCENTIVO, 0) > 0 AND NVL(L.EH_NOVILHO_PRECOCE, 0) = 1 AND NVL(L.INCENTIVO_UTILIZADO, 0) <> 1"),
+        QStringLiteral("   GROUP BY C.UTILIZA_NOVILHO_PRECOCE, C.ID_ESPECIE_GADO_NOVILHO, L.ID_LOTE_ABATE"),
+        QStringLiteral("  UNION"),
+        QStringLiteral("  SELECT C.UTILIZA_NOVILHO_PRECOCE, C.ID_ESPECIE_GADO_NOVILHO, L.ID_LOTE_ABATE, 1 QUANTIDADE,"),
+        QStringLiteral("         SUM(L.VALOR_INCENTIVO) VALOR_UNITARIO, SUM(L.VALOR_INCENTIVO) VALOR_TOTAL"),
+        QStringLiteral("    FROM ORBEX_PEC.PARAMETROS C, ORBEX_PEC.LOTE_ABATE L"),
+        QStringLiteral("   WHERE C.CODIGO_EMPRESA = :P_CODIGO_EMPRESA AND NVL(C.UTILIZA_NOVILHO_PRECOCE, 0) = 1"),
+        QStringLiteral("     AND NVL(:P_ID_LOTE_ABATE, 0) > 0 AND L.ID_LOTE_ABATE = :P_ID_LOTE_ABATE"),
+        QStringLiteral("     AND NVL(L.VALOR_INCENTIVO, 0) > 0 AND NVL(L.EH_NOVILHO_PRECOCE, 0) = 1 AND NVL(L.INCENTIVO_UTILIZADO, 0) <> 1"),
+        QStringLiteral("   GROUP BY C.UTILIZA_NOVILHO_PRECOCE, C.ID_ESPECIE_GADO_NOVILHO, L.ID_LOTE_ABATE) X"),
+    };
+    q.ParamByName(QStringLiteral("P_CODIGO_EMPRESA")).SetAsFloat(empresa);
+    q.ParamByName(QStringLiteral("P_ID_ACERTO")).SetAsFloat(acerto);
+    q.ParamByName(QStringLiteral("P_ID_LOTE_ABATE")).SetAsFloat(lote);
+    q.Open();
+    return ParaIncentivo4(q.FieldByName(QStringLiteral("VALOR")).AsFloat());
+}
+
+Incentivo4 IncentivoSemOLote(Incentivo4 acerto, Incentivo4 lote) { return lote > acerto ? 0 : acerto - lote; }

@@ -6,6 +6,7 @@
 // settlement detail opens them on its datasets; tests open them on fixtures.
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <QVariant>
 
@@ -53,3 +54,17 @@ QStringList SqlCalculaAcerto();
 QStringList SqlForaDoEstado();
 // How many item lines the ICMS advance is shared over (:ID_LOTE_ABATE, :ID_ACERTO).
 QStringList SqlQuantidadeItens();
+
+// Incentive amounts are kept in ten-thousandths, so that adding a batch's incentive
+// and taking it back are exact.
+using Incentivo4 = qint64;
+Incentivo4 ParaIncentivo4(double valor);
+double DeIncentivo4(Incentivo4 valor);
+
+// The precocious-animal incentive still to be paid for the batch (lote above 0) or
+// for every batch of the settlement (lote 0): batches of precocious animals with an
+// incentive above 0 not used yet, when the company pays the incentive.
+Incentivo4 BuscaValorIncentivoPrecoce(db::Database& base, double empresa, double acerto, double lote);
+
+// The settlement's incentive once a removed batch gives its own back: never below 0.
+Incentivo4 IncentivoSemOLote(Incentivo4 acerto, Incentivo4 lote);
