@@ -5,6 +5,9 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 
+#include "src/frame/Rotinas.h"
+#include "src/frame/U_ORBEX.h"
+
 double AliquotaFunruralAcerto(const EntradaAliquotaFunrural& entrada) {
     double aliquota = 0;
     if (entrada.utilizaAliquotaDesconto != 0)
@@ -268,3 +271,77 @@ Incentivo4 BuscaValorIncentivoPrecoce(db::Database& base, double empresa, double
 }
 
 Incentivo4 IncentivoSemOLote(Incentivo4 acerto, Incentivo4 lote) { return lote > acerto ? 0 : acerto - lote; }
+
+void GravaLinhasPagamentoAcerto(const LinhasPagamentoAcerto& dados, const std::vector<PrazoPagamentoAcerto>& prazos) {
+    db::Query exclui(db::Data_Base());
+    exclui.SQL = {
+        QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ACERTO_FORMA_PAGAMENTO"),
+        QStringLiteral(" WHERE ID_ACERTO = :ID_ACERTO AND NVL(NOTA_OCORRENCIA_COMPLEMENTO, 0) = 0"),
+    };
+    exclui.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(dados.acerto);
+    exclui.ExecSQL();
+    if (dados.valorLiquido <= 0 || prazos.empty() || dados.geraFinanceiro != 1) return;
+
+    db::Query insere(db::Data_Base());
+    insere.SQL = {
+        QStringLiteral("INSERT /*PRG# 3321*/ INTO ORBEX_PEC.ACERTO_FORMA_PAGAMENTO"),
+        QStringLiteral("  (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, CODIGO_FORMA_PAGAMENTO, SEQUENCIAL_ESPECIE_TITULO, DATA,"),
+        QStringLiteral("   PERCENTAGEM, VALOR, VALOR_OCORRENCIA, VALOR_ADIANTAMENTO, CODIGO_EMPENHO, SITUACAO_PAGAMENTO,"),
+        QStringLiteral("   SEQUENCIAL_NOTA_ENTRADA)"),
+        QStringLiteral("VALUES (:ID_ACERTO_FORMA_PAGAMENTO, :ID_ACERTO, :CODIGO_FORMA_PAGAMENTO, :SEQUENCIAL_ESPECIE_TITULO, :DATA,"),
+        QStringLiteral("   :PERCENTAGEM, :VALOR, :VALOR_OCORRENCIA, :VALOR_ADIANTAMENTO, :CODIGO_EMPENHO, 'C',"),
+        QStringLiteral("   :SEQUENCIAL_NOTA_ENTRADA)"),
+    };
+    for (const PrazoPagamentoAcerto& prazo : prazos) {
+        const double p = prazo.porcentagem;
+        insere.ParamByName(QStringLiteral("ID_ACERTO_FORMA_PAGAMENTO"))
+            .SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
+        insere.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(dados.acerto);
+        insere.ParamByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).SetValue(prazo.codigoFormaPagamento);
+        insere.ParamByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).SetValue(prazo.especieTitulo);
+        insere.ParamByName(QStringLiteral("DATA")).SetValue(prazo.vencimento);
+        insere.ParamByName(QStringLiteral("PERCENTAGEM")).SetAsFloat(p);
+        insere.ParamByName(QStringLiteral("VALOR")).SetAsFloat(p * dados.valorLiquido / 100);
+        insere.ParamByName(QStringLiteral("VALOR_OCORRENCIA")).SetAsFloat(p * dados.ocorrencia / 100);
+        insere.ParamByName(QStringLiteral("VALOR_ADIANTAMENTO")).SetAsFloat(p * dados.valorAdiantamento / 100);
+        insere.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(prazo.empenho);
+        insere.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(dados.notaEntrada);
+        insere.ExecSQL();
+    }
+}
+
+void AjustaArredondamentoTitulos(double acerto, double valorLiquido, double ocorrencia, int geraFinanceiro) {
+    db::Query titulos(db::Data_Base());
+    titulos.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ X.TIPO, X.SEQUENCIAL_NOTA, MIN(X.SEQUENCIAL_TITULO_PAGAR) SEQUENCIAL_TITULO_PAGAR,"),
+        QStringLiteral("       SUM(X.VALOR) VALOR_TITULOS"),
+        QStringLiteral("  FROM (SELECT CASE WHEN T.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA THEN 'A' ELSE 'C' END TIPO,"),
+        QStringLiteral("               T.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, TEMP.SEQUENCIAL_TITULO_PAGAR, TEMP.VALOR"),
+        QStringLiteral("          FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("          JOIN ORBEX_PEC.ACERTO_FORMA_PAGAMENTO TEMP ON TEMP.ID_ACERTO = A.ID_ACERTO"),
+        QStringLiteral("          JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = TEMP.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("         WHERE A.ID_ACERTO = :ID_ACERTO"),
+        QStringLiteral("           AND T.SEQUENCIAL_NOTA_ENTRADA IN (A.SEQUENCIAL_NOTA_ENTRADA, A.SEQUENCIAL_NOTA_COMPLEMENTO)) X"),
+        QStringLiteral(" GROUP BY X.TIPO, X.SEQUENCIAL_NOTA"),
+        QStringLiteral(" ORDER BY X.TIPO"),
+    };
+    titulos.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(acerto);
+    titulos.Open();
+    db::Query ajusta(db::Data_Base());
+    ajusta.SQL = {
+        QStringLiteral("UPDATE /*PRG# 3321*/ ORBEX_PEC.ACERTO_FORMA_PAGAMENTO"),
+        QStringLiteral("   SET VALOR = VALOR + :DIFERENCA"),
+        QStringLiteral(" WHERE ID_ACERTO = :ID_ACERTO"),
+        QStringLiteral("   AND SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+    };
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+        const double diferenca =
+            Arredonda(2, valorLiquido - titulos.FieldByName(QStringLiteral("VALOR_TITULOS")).AsFloat() + ocorrencia);
+        if (diferenca == 0 || geraFinanceiro != 1) continue;
+        ajusta.ParamByName(QStringLiteral("DIFERENCA")).SetAsFloat(diferenca);
+        ajusta.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(acerto);
+        ajusta.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+            .SetValue(titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        ajusta.ExecSQL();
+    }
+}

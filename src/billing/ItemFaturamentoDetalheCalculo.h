@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 namespace db {
 class Database;
 }
@@ -68,3 +70,34 @@ Incentivo4 BuscaValorIncentivoPrecoce(db::Database& base, double empresa, double
 
 // The settlement's incentive once a removed batch gives its own back: never below 0.
 Incentivo4 IncentivoSemOLote(Incentivo4 acerto, Incentivo4 lote);
+
+// One payment term of the purchase order, as the settlement's payment lines copy it.
+struct PrazoPagamentoAcerto {
+    QVariant codigoFormaPagamento;
+    QVariant especieTitulo;
+    QVariant vencimento;      // the term's due date
+    double porcentagem = 0;
+    QVariant empenho;         // the commitment the line carries
+};
+
+// What the payment lines of a settlement are written from.
+struct LinhasPagamentoAcerto {
+    double acerto = 0;
+    double notaEntrada = 0;
+    double valorLiquido = 0;
+    double valorAdiantamento = 0;
+    double ocorrencia = 0;    // credits minus debits of the settlement's occurrences
+    int geraFinanceiro = 1;   // the entry category's switch
+};
+
+// Replaces the settlement's payment lines (but those of complement occurrences): one
+// per term, P% of the net value, when the net value is above 0 and the category
+// generates payables. The database makes each line's payable title. Database errors
+// propagate; the caller undoes the invoice.
+void GravaLinhasPagamentoAcerto(const LinhasPagamentoAcerto& dados, const std::vector<PrazoPagamentoAcerto>& prazos);
+
+// Puts the cents the percentages lost on the line of the lowest payable-title key of
+// each invoice of the settlement (main and complement), so that its titles add up to
+// the net value plus the occurrence balance; the difference is rounded to the cent,
+// halves to even. Nothing when the category generates no payables.
+void AjustaArredondamentoTitulos(double acerto, double valorLiquido, double ocorrencia, int geraFinanceiro);

@@ -2,14 +2,20 @@
 // the payable title each payment line of the invoice owns (created, followed,
 // deleted from either side), the settlement's own invoice as its line 'F' with a
 // typed NF-e, and the species text of a batch. The module's session writes the rows,
-// so the application role's rights are exercised too.
+// so the application role's rights are exercised too. Last, the settlement save's
+// payment lines on top of them: one per term, titles made by the database, the lost
+// cent put on the line of the lowest title.
 
 #include <memory>
+#include <vector>
+
+#include <QDate>
 
 #include <gtest/gtest.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "src/billing/ItemFaturamentoDetalheCalculo.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -112,6 +118,55 @@ TEST_F(AcertoBanco, ReplicacaoNaoFazNadaEEspecieDoLoteNomeiaAsEspecies) {
     EXPECT_EQ(valor(QStringLiteral("select orbex_pec.pkg_especie_gado__especie_gado(9001, 1, 801)")).toString(),
               QStringLiteral("BOI, VACA"));
     EXPECT_TRUE(valor(QStringLiteral("select orbex_pec.pkg_especie_gado__especie_gado(9002, 1, 801)")).isNull());
+}
+
+TEST_F(AcertoBanco, LinhasDePagamentoPorPrazoEOCentavoNoMenorTitulo) {
+    executa(QStringLiteral("update orbex_pec.acerto set sequencial_nota_entrada = 501, valor_liquido = 100.01 where id_acerto = 301"));
+    // A line of a complement occurrence, which no rewrite touches.
+    executa(QStringLiteral("insert into orbex_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, valor,"
+                           "  situacao_pagamento, nota_ocorrencia_complemento) values (90, 301, 7, 'C', 5)"));
+    const std::vector<PrazoPagamentoAcerto> prazos = {
+        {3, 2, QDate(2026, 12, 31), 33.3333, 44},
+        {4, 2, QDate(2027, 1, 30), 33.3333, 44},
+        {5, 2, QDate(2027, 3, 1), 33.3334, 45},
+    };
+    LinhasPagamentoAcerto dados;
+    dados.acerto = 301;
+    dados.notaEntrada = 501;
+    dados.valorLiquido = 100.01;
+    dados.valorAdiantamento = 30;
+    GravaLinhasPagamentoAcerto(dados, prazos);
+    // 100.01 x 33.3333% = 33.336633 and x 33.3334% = 33.337734: 33.34 each as stored,
+    // 100.02 in all; the advance share 30 x 33.3333% = 9.99999 -> 10.00.
+    const QString linhas = QStringLiteral(
+        "select string_agg(a.codigo_forma_pagamento || '|' || to_char(a.data, 'YYYY-MM-DD') || '|' || a.valor || '|' ||"
+        " a.valor_adiantamento || '|' || a.codigo_empenho || '|' || t.valor, ',' order by a.codigo_forma_pagamento)"
+        " from orbex_pec.acerto_forma_pagamento a join orbex_fin.titulo_pagar t"
+        "   on t.sequencial_titulo_pagar = a.sequencial_titulo_pagar and t.sequencial_nota_entrada = 501");
+    EXPECT_EQ(valor(linhas).toString(), QStringLiteral("3|2026-12-31|33.34|10.00|44|33.34,4|2027-01-30|33.34|10.00|44|33.34,"
+                                                       "5|2027-03-01|33.34|10.00|45|33.34"));
+    // 100.01 - 100.02 = -0.01 on the line of the lowest title (the first term's).
+    AjustaArredondamentoTitulos(301, 100.01, 0, 1);
+    EXPECT_EQ(valor(linhas).toString(), QStringLiteral("3|2026-12-31|33.33|10.00|44|33.33,4|2027-01-30|33.34|10.00|44|33.34,"
+                                                       "5|2027-03-01|33.34|10.00|45|33.34"));
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select sum(valor) from orbex_fin.titulo_pagar where sequencial_nota_entrada = 501"))
+                         .toDouble(),
+                     100.01);
+    // Rewriting replaces the lines and their titles; the complement's line stays.
+    GravaLinhasPagamentoAcerto(dados, prazos);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_fin.titulo_pagar")).toInt(), 3);
+    // A category without payables, or nothing to pay: the old lines go, none is written.
+    dados.geraFinanceiro = 0;
+    GravaLinhasPagamentoAcerto(dados, prazos);
+    AjustaArredondamentoTitulos(301, 100.01, 0, 0);
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(id_acerto_forma_pagamento::text, ',')"
+                                   " from orbex_pec.acerto_forma_pagamento")).toString(),
+              QStringLiteral("90"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_fin.titulo_pagar")).toInt(), 0);
+    dados.geraFinanceiro = 1;
+    dados.valorLiquido = 0;
+    GravaLinhasPagamentoAcerto(dados, prazos);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento")).toInt(), 1);
 }
 
 }  // namespace
