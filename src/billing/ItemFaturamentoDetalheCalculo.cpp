@@ -345,3 +345,52 @@ void AjustaArredondamentoTitulos(double acerto, double valorLiquido, double ocor
         ajusta.ExecSQL();
     }
 }
+
+QStringList SqlContaLotes() {
+    return {
+        QStringLiteral("SELECT /*PRG# 3331*/ COUNT(*) OVER () QTDE, X.ID_LOTE_ABATE"),
+        QStringLiteral("  FROM (SELECT DISTINCT L.ID_LOTE_ABATE"),
+        QStringLiteral("          FROM ORBEX_PEC.LOTE_ABATE L"),
+        QStringLiteral("          LEFT JOIN ORBEX_PEC.LOTE_ABATE_CURRAL LC ON LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("          LEFT JOIN ORBEX_PEC.ITEM_RECEBIMENTO_GADO IR ON IR.ID_ITEM_RECEBIMENTO_GADO = LC.ID_ITEM_RECEBIMENTO_GADO"),
+        QStringLiteral("          LEFT JOIN ORBEX_PEC.RECEBIMENTO_GADO R ON R.ID_RECEBIMENTO_GADO = IR.ID_RECEBIMENTO_GADO"),
+        QStringLiteral("         WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("           AND NVL(R.ID_PROPRIEDADE_RURAL, :ID_PROPRIEDADE_RURAL) = :ID_PROPRIEDADE_RURAL"),
+        QStringLiteral("           AND L.SITUACAO_LOTE = 'C'"),
+        QStringLiteral("           AND L.DATA_LIBERACAO_FAT IS NOT NULL"),
+        QStringLiteral("           AND EXISTS (SELECT 1 FROM ORBEX_PEC.CARCACA_PESAGEM)"),
+        QStringLiteral("           AND ((NVL(L.INTEGRAL, 1) = 1"),
+        QStringLiteral("                 AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL, ORBEX_PEC.ACERTO A"),
+        QStringLiteral("                                  WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND A.ID_ACERTO = AL.ID_ACERTO"),
+        QStringLiteral("                                    AND A.CANCELADO = 0))"),
+        QStringLiteral("             OR (L.INTEGRAL = 0"),
+        QStringLiteral("                 AND EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL, ORBEX_PEC.ACERTO A"),
+        QStringLiteral("                              WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND A.ID_ACERTO = AL.ID_ACERTO"),
+        QStringLiteral("                                AND A.CANCELADO = 0)))) X"),
+        QStringLiteral(" ORDER BY X.ID_LOTE_ABATE"),
+    };
+}
+
+QStringList SqlPesquisaLotes() {
+    return {
+        QStringLiteral("SELECT DISTINCT /*PRG# 3331*/ L.ID_LOTE_ABATE \"Lote\", L.DATA \"Data Abate\","),
+        QStringLiteral("       SUBSTR(ORBEX_PEC.PKG_ESPECIE_GADO__ESPECIE_GADO(L.ID_ORDEM_COMPRA_GADO, :ID_PROPRIEDADE_RURAL,"),
+        QStringLiteral("                                                   L.ID_LOTE_ABATE), 1, 20) \"Especie\","),
+        QStringLiteral("       SUM(NVL(RC.QUANTIDADE, 0)) OVER () \"Quantidade\""),
+        QStringLiteral("  FROM ORBEX_PEC.LOTE_ABATE L"),
+        QStringLiteral("  LEFT JOIN (SELECT LC.ID_LOTE_ABATE, R.ID_ORDEM_COMPRA_GADO, R.ID_PROPRIEDADE_RURAL,"),
+        QStringLiteral("                    SUM(NVL(LC.QUANTIDADE, 0)) QUANTIDADE"),
+        QStringLiteral("               FROM ORBEX_PEC.ITEM_RECEBIMENTO_GADO IR, ORBEX_PEC.RECEBIMENTO_GADO R, ORBEX_PEC.LOTE_ABATE_CURRAL LC"),
+        QStringLiteral("              WHERE R.ID_RECEBIMENTO_GADO = IR.ID_RECEBIMENTO_GADO"),
+        QStringLiteral("                AND LC.ID_ITEM_RECEBIMENTO_GADO = IR.ID_ITEM_RECEBIMENTO_GADO"),
+        QStringLiteral("                AND R.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("              GROUP BY LC.ID_LOTE_ABATE, R.ID_ORDEM_COMPRA_GADO, R.ID_PROPRIEDADE_RURAL) RC"),
+        QStringLiteral("         ON RC.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral(" WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   AND L.DATA_LIBERACAO_FAT IS NOT NULL"),
+        QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_PEC.CARCACA_PESAGEM)"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL, ORBEX_PEC.ACERTO A"),
+        QStringLiteral("                    WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND A.ID_ACERTO = AL.ID_ACERTO"),
+        QStringLiteral("                      AND A.CANCELADO = 0)"),
+    };
+}

@@ -101,3 +101,14 @@ void GravaLinhasPagamentoAcerto(const LinhasPagamentoAcerto& dados, const std::v
 // the net value plus the occurrence balance; the difference is rounded to the cent,
 // halves to even. Nothing when the category generates no payables.
 void AjustaArredondamentoTitulos(double acerto, double valorLiquido, double ocorrencia, int geraFinanceiro);
+
+// The batches a settlement may still take (:ID_PROPRIEDADE_RURAL,
+// :ID_ORDEM_COMPRA_GADO): released for billing, slaughtered ('C'), received on the
+// property (or on no pen at all), and either whole and held by no live settlement, or
+// partial and already held by one; QTDE (their number, on every row) and
+// ID_LOTE_ABATE.
+QStringList SqlContaLotes();
+// The batch search of a settlement (:ID_ORDEM_COMPRA_GADO, :ID_PROPRIEDADE_RURAL):
+// "Lote", "Data Abate", "Especie" and "Quantidade" (the heads received over all the
+// rows) of the order's released batches that no live settlement holds.
+QStringList SqlPesquisaLotes();

@@ -3,8 +3,8 @@
 // and the statements of the run on a small fixture whose values are worked by hand:
 // the sub-total in each of its members (per species, expense spread, ICMS advance
 // share, region 'DE', exempt gross-up in and out of SP, a partial batch, grouping by
-// unit value, returns, batches already held), the in-state and out-of-state totals
-// and the item count.
+// unit value, returns, batches already held), the in-state and out-of-state totals,
+// the item count and the batches a settlement may still take.
 //
 // Fixture: company 1 (MS) buys by the arroba (15 kg) on carcass weight. Order 9001,
 // batch 801 priced by carcass weight:
@@ -311,6 +311,59 @@ TEST_F(CalculoAcerto, QuantidadeDeItensPorEspecieELote) {
     };
     EXPECT_EQ(conta(801, 0), 2);    // BOI and VACA of 801 (the live-weight row does not count)
     EXPECT_EQ(conta(801, 301), 3);  // and BOI of 802
+}
+
+TEST_F(CalculoAcerto, LotesQueOAcertoAindaPodeTomar) {
+    // 801 whole and free, received on farm 1 (10 + 5 heads); 802 partial, held by the
+    // live settlement 301; 803 whole, held only by the cancelled 302; 804 not released;
+    // 805 whole, held by 301; 806 received on farm 2 (3 heads); 807 not slaughtered yet.
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.especie_gado (id_especie_gado, descricao, sexo) values (9101, 'VACA', 'F'), (9102, 'BOI', 'M');"
+        "update orbex_pec.lote_abate set data_liberacao_fat = '2026-12-10', data = '2026-12-09', situacao_lote = 'C';"
+        "update orbex_pec.lote_abate set integral = 0 where id_lote_abate = 802;"
+        "insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, situacao_lote, data_liberacao_fat, integral)"
+        "  values (803, 9001, 'C', '2026-12-10', 1), (804, 9001, 'C', null, 1), (805, 9001, 'C', '2026-12-10', 1),"
+        "         (806, 9001, 'C', '2026-12-10', 1), (807, 9001, 'A', '2026-12-10', 1);"
+        "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, cancelado) values (302, 9001, 1);"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (2, 302, 803), (3, 301, 805);"
+        "insert into orbex_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural)"
+        "  values (1, 9001, 1), (2, 9001, 2);"
+        "insert into orbex_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado) values (1, 1), (2, 2);"
+        "insert into orbex_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado, quantidade)"
+        "  values (1, 801, 1, 10), (2, 801, 1, 5), (3, 806, 2, 3);"
+        "insert into orbex_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate) values (1, 801)"));
+    db::Query conta(*sessao);
+    conta.SQL = SqlContaLotes();
+    conta.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsFloat(1);
+    conta.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsFloat(9001);
+    conta.Open();
+    QStringList lotes;
+    for (conta.First(); !conta.Eof(); conta.Next()) {
+        EXPECT_EQ(conta.FieldByName(QStringLiteral("QTDE")).AsInteger(), 3);
+        lotes << conta.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsString();
+    }
+    EXPECT_EQ(lotes, QStringList({"801", "802", "803"}));
+
+    db::Query pesquisa(*sessao);
+    pesquisa.SQL = SqlPesquisaLotes();
+    pesquisa.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsFloat(1);
+    pesquisa.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsFloat(9001);
+    pesquisa.Open();
+    QStringList linhas;
+    for (pesquisa.First(); !pesquisa.Eof(); pesquisa.Next())
+        linhas << pesquisa.FieldByName(QStringLiteral("Lote")).AsString() + u'|' +
+                      pesquisa.FieldByName(QStringLiteral("Especie")).AsString() + u'|' +
+                      pesquisa.FieldByName(QStringLiteral("Quantidade")).AsString();
+    linhas.sort();
+    // Not held by a live settlement: 801, 803, 806, 807 (the search does not look at the
+    // farm nor the batch's state); heads received 10 + 5 + 3 = 18 on every row.
+    EXPECT_EQ(linhas, QStringList({"801|BOI, VACA|18", "803||18", "806||18", "807||18"}));
+
+    // Without any carcass weighing nothing is offered.
+    base.exec(QStringLiteral("delete from orbex_pec.carcaca_pesagem"));
+    conta.Close();
+    conta.Open();
+    EXPECT_TRUE(conta.IsEmpty());
 }
 
 }  // namespace
