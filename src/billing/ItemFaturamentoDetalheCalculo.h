@@ -112,3 +112,11 @@ QStringList SqlContaLotes();
 // "Lote", "Data Abate", "Especie" and "Quantidade" (the heads received over all the
 // rows) of the order's released batches that no live settlement holds.
 QStringList SqlPesquisaLotes();
+
+// The species items of the settlement invoice (:ID_ACERTO, :ID_LOTE_ABATE,
+// :ALIQUOTA_FUNRURAL, :SITUACAO, :DESTACA_FUNRURAL, :DESPESA, :UF, :ADIANTAMENTO_ICMS,
+// :VALOR_OCORRENCIA, :CODIGO_EMPRESA): one row per species and unit with ESPECIE,
+// ESPECIE_GADO, UNIDADE_MEDIDA_NOTA_ENTRADA, QUANTIDADE, SUBTOTAL and "VALOR UNITARIO";
+// a complement debit is shared by quantity and the first row takes what the rounded
+// shares leave, so the discounts add up to the debit.
+QStringList SqlCalculaItensNota();

@@ -4,7 +4,8 @@
 // the sub-total in each of its members (per species, expense spread, ICMS advance
 // share, region 'DE', exempt gross-up in and out of SP, a partial batch, grouping by
 // unit value, returns, batches already held), the in-state and out-of-state totals,
-// the item count and the batches a settlement may still take.
+// the item count, the batches a settlement may still take and the invoice's species
+// items.
 //
 // Fixture: company 1 (MS) buys by the arroba (15 kg) on carcass weight. Order 9001,
 // batch 801 priced by carcass weight:
@@ -364,6 +365,92 @@ TEST_F(CalculoAcerto, LotesQueOAcertoAindaPodeTomar) {
     conta.Close();
     conta.Open();
     EXPECT_TRUE(conta.IsEmpty());
+}
+
+TEST_F(CalculoAcerto, ItensDaNotaPorEspecie) {
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.especie_gado (id_especie_gado, descricao, sexo) values"
+        "  (9101, 'VACA', 'F'), (9102, 'BOI', 'M'), (9103, 'NOVILHA', 'F')"));
+    struct P {
+        double aliquota = 1.5, situacao = 1, destaca = 0, despesa = 0;
+        const char* uf = "MS";
+        double adiantamento = 0, ocorrencia = 0;
+    };
+    auto itens = [&](const P& p) {
+        db::Query q(*sessao);
+        q.SQL = SqlCalculaItensNota();
+        q.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(0);
+        q.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(801);
+        q.ParamByName(QStringLiteral("ALIQUOTA_FUNRURAL")).SetAsFloat(p.aliquota);
+        q.ParamByName(QStringLiteral("SITUACAO")).SetAsFloat(p.situacao);
+        q.ParamByName(QStringLiteral("DESTACA_FUNRURAL")).SetAsFloat(p.destaca);
+        q.ParamByName(QStringLiteral("DESPESA")).SetAsFloat(p.despesa);
+        q.ParamByName(QStringLiteral("UF")).SetAsString(QString::fromLatin1(p.uf));
+        q.ParamByName(QStringLiteral("ADIANTAMENTO_ICMS")).SetAsFloat(p.adiantamento);
+        q.ParamByName(QStringLiteral("VALOR_OCORRENCIA")).SetAsFloat(p.ocorrencia);
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(1);
+        q.Open();
+        QStringList linhas;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas << q.FieldByName(QStringLiteral("ESPECIE_GADO")).AsString() + u'|' +
+                          q.FieldByName(QStringLiteral("UNIDADE_MEDIDA_NOTA_ENTRADA")).AsString() + u'|' +
+                          QString::number(q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()) + u'|' +
+                          QString::number(q.FieldByName(QStringLiteral("SUBTOTAL")).AsFloat(), 'f', 2) + u'|' +
+                          QString::number(q.FieldByName(QStringLiteral("VALOR UNITARIO")).AsFloat(), 'f', 6);
+        return linhas;
+    };
+    // VACA 21600 - 1.5% = 21276 (/ 5 = 4255.2); BOI 60000 - 900 = 59100 (/ 10 = 5910).
+    EXPECT_EQ(itens(P{}), QStringList({"VACA|CB|5|21276.00|4255.200000", "BOI|CB|10|59100.00|5910.000000"}));
+    // The ICMS advance 100 shared by value: VACA round(100 x 21600 / 81600) = 26.47, BOI
+    // 73.53; the Funrural is taken on value + share: 21600 - 21626.47 x 1.5% = 21275.60295,
+    // 60000 - 60073.53 x 1.5% = 59098.89705.
+    P icms;
+    icms.uf = "SP";
+    icms.adiantamento = 100;
+    EXPECT_EQ(itens(icms), QStringList({"VACA|CB|5|21275.60|4255.120590", "BOI|CB|10|59098.90|5909.889705"}));
+    // Region 'DE': no share at all.
+    P regiaoDE = icms;
+    regiaoDE.uf = "GO";
+    EXPECT_EQ(itens(regiaoDE), QStringList({"VACA|CB|5|21276.00|4255.200000", "BOI|CB|10|59100.00|5910.000000"}));
+    // Expenses 816 in proportion (216 and 600), then the Funrural: 21384 - 320.76, 59400 - 891.
+    P despesa;
+    despesa.despesa = 816;
+    EXPECT_EQ(itens(despesa), QStringList({"VACA|CB|5|21063.24|4212.648000", "BOI|CB|10|58509.00|5850.900000"}));
+    // Funrural highlighted on the invoice: not deducted from the items.
+    P destaca;
+    destaca.destaca = 2;
+    EXPECT_EQ(itens(destaca), QStringList({"VACA|CB|5|21600.00|4320.000000", "BOI|CB|10|60000.00|6000.000000"}));
+    // The company adds the ICMS share to the items: 21275.60295 + 26.47, 59098.89705 + 73.53.
+    base.exec(QStringLiteral("update orbex_pec.parametros set ratear_icms_itens = 1"));
+    EXPECT_EQ(itens(icms), QStringList({"VACA|CB|5|21302.07|4260.414590", "BOI|CB|10|59172.43|5917.242705"}));
+    base.exec(QStringLiteral("update orbex_pec.parametros set ratear_icms_itens = 0"));
+
+    // Partial batch: 6 of 10 BOI settled before, this invoice takes the other 4 at the
+    // whole value (59100 / 4 = 14775); VACA settled whole keeps its 5.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate_preco set quantidade_acerto = 6 where id_lote_abate_preco = 1"));
+    P parcial;
+    parcial.situacao = 0;
+    EXPECT_EQ(itens(parcial), QStringList({"VACA|CB|5|21276.00|4255.200000", "BOI|CB|4|59100.00|14775.000000"}));
+    base.exec(QStringLiteral("update orbex_pec.lote_abate_preco set quantidade_acerto = 10 where id_lote_abate_preco = 1"));
+
+    // Rendering heads join their species' item at value 0 in heads: BOI 12, 59100 / 12.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set qtde_graxa_boi = 2, id_especie_graxa_macho = 9102 "
+                             "where id_lote_abate = 801"));
+    EXPECT_EQ(itens(P{}), QStringList({"VACA|CB|5|21276.00|4255.200000", "BOI|CB|12|59100.00|4925.000000"}));
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set qtde_graxa_boi = 0 where id_lote_abate = 801"));
+
+    // A debit of 100 over three species of one head each: 100 x round(1/3, 2) = 33 each;
+    // the first row takes 100 - 66 = 34, so the discounts add up to 100 exactly.
+    base.exec(QStringLiteral(
+        "update orbex_pec.lote_abate_preco set quantidade = 1, quantidade_acerto = 1 where id_lote_abate_preco in (1, 2);"
+        "insert into orbex_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado_nota,"
+        "  quantidade, quantidade_acerto, peso, peso_liquido, valor_unitario) values (6, 801, 'M', 9103, 1, 1, 600, 600, 300)"));
+    P debito;
+    debito.aliquota = 0;
+    debito.ocorrencia = 100;
+    // 21600 - 34, 60000 - 33, 12000 (600 x 300 / 15) - 33.
+    EXPECT_EQ(itens(debito), QStringList({"VACA|CB|1|21566.00|21566.000000", "BOI|CB|1|59967.00|59967.000000",
+                                          "NOVILHA|CB|1|11967.00|11967.000000"}));
 }
 
 }  // namespace
