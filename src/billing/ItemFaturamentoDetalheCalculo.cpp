@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/data/Database.h"
+#include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 
 #include "src/frame/Rotinas.h"
@@ -519,4 +520,85 @@ QStringList SqlCalculaItensNota() {
         QStringLiteral("  FROM COM_DESCONTO CD"),
         QStringLiteral(" ORDER BY CD.ORDEM"),
     };
+}
+
+void GravaItensEspecieNota(db::DataSet& itens, double notaEntrada, double empresa, ModoItensNota modo) {
+    db::Database& base = db::Data_Base();
+    auto insere = [&] {
+        try {
+            db::Query q(base);
+            q.SQL = {
+                QStringLiteral("INSERT /*PRG# 3321*/ INTO ORBEX_PEC.ITEM_ESPECIE_NOTA"),
+                QStringLiteral("  (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, QUANTIDADE, VALOR_UNITARIO,"),
+                QStringLiteral("   VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA)"),
+                QStringLiteral("VALUES (:ID_ITEM_ESPECIE_NOTA, :SEQUENCIAL_NOTA_ENTRADA, :ID_ESPECIE_GADO, :QUANTIDADE, :VALOR_UNITARIO,"),
+                QStringLiteral("   :VALOR_TOTAL, :CODIGO_UNIDADE_MEDIDA)"),
+            };
+            q.ParamByName(QStringLiteral("ID_ITEM_ESPECIE_NOTA"))
+                .SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_ITEM_ESPECIE_NOTA")));
+            q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(notaEntrada);
+            q.ParamByName(QStringLiteral("ID_ESPECIE_GADO")).SetValue(itens.FieldByName(QStringLiteral("ESPECIE")).Value());
+            q.ParamByName(QStringLiteral("QUANTIDADE")).SetValue(itens.FieldByName(QStringLiteral("QUANTIDADE")).Value());
+            q.ParamByName(QStringLiteral("VALOR_UNITARIO")).SetValue(itens.FieldByName(QStringLiteral("VALOR UNITARIO")).Value());
+            q.ParamByName(QStringLiteral("VALOR_TOTAL")).SetValue(itens.FieldByName(QStringLiteral("SUBTOTAL")).Value());
+            q.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))
+                .SetValue(itens.FieldByName(QStringLiteral("UNIDADE_MEDIDA_NOTA_ENTRADA")).Value());
+            q.ExecSQL();
+        } catch (const db::EDatabaseError& e) {
+            throw db::EDatabaseError(QStringLiteral("Erro ao gerar o Item da Nota de Entrada: \r") + e.Message());
+        }
+        db::StoredProc tributos(base, QStringLiteral("orbex_mat.pkg_tributacao_entrada.gera_tributacao_faturamento"));
+        tributos.AddParam(QStringLiteral("p_sequencial_nota_entrada")).SetAsFloat(notaEntrada);
+        tributos.AddParam(QStringLiteral("p_codigo_empresa")).SetAsFloat(empresa);
+        tributos.ExecProc();
+    };
+
+    if (modo == ModoItensNota::Novo) {
+        for (itens.First(); !itens.Eof(); itens.Next()) insere();
+        return;
+    }
+    db::Query existe(base);
+    existe.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ COUNT(*) QTDE FROM ORBEX_PEC.ITEM_ESPECIE_NOTA"),
+        QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND ID_ESPECIE_GADO = :ID_ESPECIE_GADO"),
+        QStringLiteral("   AND NVL(INCENTIVO_PRECOCE, 0) = 0"),
+    };
+    db::Query atualiza(base);
+    atualiza.SQL = {
+        QStringLiteral("UPDATE /*PRG# 3321*/ ORBEX_PEC.ITEM_ESPECIE_NOTA"),
+        QStringLiteral("   SET QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_TOTAL = :VALOR_TOTAL"),
+        QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND ID_ESPECIE_GADO = :ID_ESPECIE_GADO"),
+        QStringLiteral("   AND NVL(INCENTIVO_PRECOCE, 0) = 0"),
+    };
+    QStringList especies;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const QVariant especie = itens.FieldByName(QStringLiteral("ESPECIE")).Value();
+        especies << especie.toString();
+        existe.Close();
+        existe.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(notaEntrada);
+        existe.ParamByName(QStringLiteral("ID_ESPECIE_GADO")).SetValue(especie);
+        existe.Open();
+        if (existe.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0) {
+            atualiza.ParamByName(QStringLiteral("QUANTIDADE")).SetValue(itens.FieldByName(QStringLiteral("QUANTIDADE")).Value());
+            atualiza.ParamByName(QStringLiteral("VALOR_UNITARIO"))
+                .SetValue(itens.FieldByName(QStringLiteral("VALOR UNITARIO")).Value());
+            atualiza.ParamByName(QStringLiteral("VALOR_TOTAL")).SetValue(itens.FieldByName(QStringLiteral("SUBTOTAL")).Value());
+            atualiza.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(notaEntrada);
+            atualiza.ParamByName(QStringLiteral("ID_ESPECIE_GADO")).SetValue(especie);
+            atualiza.ExecSQL();
+        } else if (notaEntrada > 0) {
+            insere();
+        }
+    }
+    // A batch taken out of the settlement must take its species' item with it, or the
+    // invoice would still bill cattle it no longer covers.
+    db::Query sobra(base);
+    sobra.SQL = {
+        QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ITEM_ESPECIE_NOTA"),
+        QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NVL(INCENTIVO_PRECOCE, 0) = 0"),
+        QStringLiteral("   AND NOT (CAST(ID_ESPECIE_GADO AS VARCHAR) = ANY (STRING_TO_ARRAY(:ESPECIES, ',')))"),
+    };
+    sobra.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(notaEntrada);
+    sobra.ParamByName(QStringLiteral("ESPECIES")).SetAsString(especies.isEmpty() ? QStringLiteral(",") : especies.join(u','));
+    sobra.ExecSQL();
 }

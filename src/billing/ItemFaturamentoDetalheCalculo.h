@@ -120,3 +120,17 @@ QStringList SqlPesquisaLotes();
 // a complement debit is shared by quantity and the first row takes what the rounded
 // shares leave, so the discounts add up to the debit.
 QStringList SqlCalculaItensNota();
+
+namespace db {
+class DataSet;
+}
+
+// How the species items reach the invoice: a new invoice gets every row; an existing
+// one has its item of each species overwritten (or added), and loses the items of
+// species no longer settled (a batch removed), the incentive item always kept.
+enum class ModoItensNota { Novo, Alteracao };
+
+// Writes the invoice's species items from the open rows of SqlCalculaItensNota, each
+// insert followed by the invoice's taxes. A failed insert raises "Erro ao gerar o
+// Item da Nota de Entrada: " and the database's message; the caller rolls back.
+void GravaItensEspecieNota(db::DataSet& itens, double notaEntrada, double empresa, ModoItensNota modo);

@@ -453,4 +453,51 @@ TEST_F(CalculoAcerto, ItensDaNotaPorEspecie) {
                                           "NOVILHA|CB|1|11967.00|11967.000000"}));
 }
 
+TEST_F(CalculoAcerto, ItensGravadosNaNotaNovaEAlterada) {
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.especie_gado (id_especie_gado, descricao, sexo) values (9101, 'VACA', 'F'), (9102, 'BOI', 'M');"
+        "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa) values (501, 1)"));
+    db::Query itens(*sessao);
+    itens.SQL = SqlCalculaItensNota();
+    auto abre = [&](double lote, double acerto) {
+        itens.Close();
+        itens.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(acerto);
+        itens.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(lote);
+        itens.ParamByName(QStringLiteral("ALIQUOTA_FUNRURAL")).SetAsFloat(1.5);
+        itens.ParamByName(QStringLiteral("SITUACAO")).SetAsFloat(1);
+        itens.ParamByName(QStringLiteral("DESTACA_FUNRURAL")).SetAsFloat(0);
+        itens.ParamByName(QStringLiteral("DESPESA")).SetAsFloat(0);
+        itens.ParamByName(QStringLiteral("UF")).SetAsString(QStringLiteral("MS"));
+        itens.ParamByName(QStringLiteral("ADIANTAMENTO_ICMS")).SetAsFloat(0);
+        itens.ParamByName(QStringLiteral("VALOR_OCORRENCIA")).SetAsFloat(0);
+        itens.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(1);
+        itens.Open();
+    };
+    const QString gravados = QStringLiteral(
+        "select string_agg(id_especie_gado || '|' || quantidade::numeric(10) || '|' || valor_total::numeric(15,2) || '|' ||"
+        " coalesce(codigo_unidade_medida, '') || '|' || incentivo_precoce, ',' order by id_especie_gado, incentivo_precoce)"
+        " from orbex_pec.item_especie_nota where sequencial_nota_entrada = 501");
+    // New invoice of batch 801: VACA 21276, BOI 59100; the taxes follow the items (one
+    // ICMS line at rate 0 over 80376).
+    abre(801, 0);
+    GravaItensEspecieNota(itens, 501, 1, ModoItensNota::Novo);
+    EXPECT_EQ(base.scalar(gravados).toString(), "9101|5|21276.00|CB|0,9102|10|59100.00|CB|0");
+    EXPECT_EQ(base.scalar(QStringLiteral("select base_calculo::numeric(15,2)::text from orbex_mat.tributacao_entrada "
+                                         "where sequencial_nota_entrada = 501 and codigo_tipo_imposto = 1")).toString(),
+              "80376.00");
+
+    // The incentive item of BOI stays whatever happens to the species items.
+    base.exec(QStringLiteral("insert into orbex_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada,"
+                             "  id_especie_gado, quantidade, valor_total, incentivo_precoce) values (99, 501, 9102, 1, 50, 1)"));
+    // Altered with batch 802 (settlement 301) instead of 801: BOI is overwritten with
+    // 802's 2 heads, 9000 - 135 = 8865; VACA is no longer settled and goes.
+    abre(0, 301);
+    GravaItensEspecieNota(itens, 501, 1, ModoItensNota::Alteracao);
+    EXPECT_EQ(base.scalar(gravados).toString(), "9102|2|8865.00|CB|0,9102|1|50.00||1");
+    // The last batch removed: only the incentive item is left.
+    abre(0, 0);
+    GravaItensEspecieNota(itens, 501, 1, ModoItensNota::Alteracao);
+    EXPECT_EQ(base.scalar(gravados).toString(), "9102|1|50.00||1");
+}
+
 }  // namespace

@@ -21,7 +21,8 @@
 --   the incentive (UTILIZA_NOVILHO_PRECOCE 1) and the batch is precocious with an
 --   incentive above 0 not yet used, the invoice gets one item of the company's
 --   incentive species (ID_ESPECIE_GADO_NOVILHO), quantity 1, at the batch's
---   incentive, and the batch is marked used.
+--   incentive, marked as the incentive item (INCENTIVO_PRECOCE 1), and the batch is
+--   marked used.
 
 CREATE OR REPLACE PROCEDURE orbex_pec.pkg_acerto__registra(p_rotina varchar, p_argumentos varchar)
 LANGUAGE sql AS $$
@@ -139,9 +140,10 @@ BEGIN
   CALL orbex_pec.pkg_acerto__registra('gera_item_precoce',
        p_codigo_empresa || ',' || p_id_acerto || ',' || p_sequencial_nota_entrada || ',' || p_id_lote_abate);
   INSERT INTO orbex_pec.item_especie_nota
-    (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, quantidade, valor_unitario, valor_total)
+    (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, quantidade, valor_unitario, valor_total,
+     incentivo_precoce)
   SELECT nextval('orbex_pec.sq_item_especie_nota'), p_sequencial_nota_entrada, p.id_especie_gado_novilho, 1,
-         l.valor_incentivo, l.valor_incentivo
+         l.valor_incentivo, l.valor_incentivo, 1
     FROM orbex_pec.lote_abate l JOIN orbex_pec.parametros p ON p.codigo_empresa = p_codigo_empresa
    WHERE l.id_lote_abate = p_id_lote_abate AND coalesce(p.utiliza_novilho_precoce, 0) = 1
      AND coalesce(l.eh_novilho_precoce, 0) = 1 AND coalesce(l.valor_incentivo, 0) > 0
