@@ -602,3 +602,46 @@ void GravaItensEspecieNota(db::DataSet& itens, double notaEntrada, double empres
     sobra.ParamByName(QStringLiteral("ESPECIES")).SetAsString(especies.isEmpty() ? QStringLiteral(",") : especies.join(u','));
     sobra.ExecSQL();
 }
+
+void ExcluiNotaAcerto(double notaEntrada, double notaComplemento, const QVariant& ordem) {
+    db::Database& base = db::Data_Base();
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
+    try {
+        auto executa = [&](const QStringList& sql, double nota) {
+            db::Query q(base);
+            q.SQL = sql;
+            q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
+            if (q.GetParams().FindParam(QStringLiteral("ID_ORDEM_COMPRA_GADO")))
+                q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(ordem);
+            q.ExecSQL();
+        };
+        for (double nota : {notaEntrada, notaComplemento})
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")},
+                    nota);
+        for (double nota : {notaEntrada, notaComplemento})
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")},
+                    nota);
+        executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ACERTO_NOTA_FISCAL WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")},
+                notaEntrada);
+        executa({QStringLiteral("UPDATE /*PRG# 3321*/ ORBEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL"),
+                 QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+                 QStringLiteral("   AND SEQUENCIAL_TITULO_PAGAR IN (SELECT AD.SEQUENCIAL_TITULO_PAGAR"),
+                 QStringLiteral("                                     FROM ORBEX_PEC.ADIANTAMENTO_COMPRA_GADO AD"),
+                 QStringLiteral("                                    WHERE AD.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)")},
+                notaEntrada);
+        for (double nota : {notaEntrada, notaComplemento})
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")},
+                    nota);
+        executa({QStringLiteral("UPDATE /*PRG# 3321*/ ORBEX_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA = NULL, SEQUENCIAL_NOTA_COMPLEMENTO = NULL"),
+                 QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")},
+                notaEntrada);
+        for (double nota : {notaEntrada, notaComplemento})
+            executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")},
+                    nota);
+        if (propria) base.Commit();
+    } catch (...) {
+        if (propria && base.InTransaction()) base.Rollback();
+        throw;
+    }
+}

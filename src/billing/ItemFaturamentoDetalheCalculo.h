@@ -134,3 +134,10 @@ enum class ModoItensNota { Novo, Alteracao };
 // insert followed by the invoice's taxes. A failed insert raises "Erro ao gerar o
 // Item da Nota de Entrada: " and the database's message; the caller rolls back.
 void GravaItensEspecieNota(db::DataSet& itens, double notaEntrada, double empresa, ModoItensNota modo);
+
+// Deletes a settlement's invoice and complement with what hangs on them, in this
+// order: species items, deducted advances, the settlement's invoice lines of the
+// invoice, the order's advance titles unlinked (they stay), the other payable titles,
+// the settlements' links, the invoices. Runs in the caller's transaction, or in one of
+// its own that it commits; a key of 0 or null deletes nothing of its kind.
+void ExcluiNotaAcerto(double notaEntrada, double notaComplemento, const QVariant& ordem);

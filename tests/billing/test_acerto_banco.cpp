@@ -169,4 +169,40 @@ TEST_F(AcertoBanco, LinhasDePagamentoPorPrazoEOCentavoNoMenorTitulo) {
     EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento")).toInt(), 1);
 }
 
+TEST_F(AcertoBanco, ExclusaoDaNotaNaoDeixaNadaParaTras) {
+    base.exec(QStringLiteral(
+        "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total)"
+        "  values (502, 1, 4411, 10);"
+        "insert into orbex_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada) values (1, 501), (2, 502);"
+        "insert into orbex_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, sequencial_nota_entrada, valor)"
+        "  values (1, 501, 100), (2, 502, 5);"
+        "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, valor) values"
+        "  (7777, 501, 100), (7778, 502, 10);"
+        "insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado,"
+        "  sequencial_titulo_pagar) values (1, 9001, 7777)"));
+    executa(QStringLiteral("update orbex_pec.acerto set sequencial_nota_entrada = 501, sequencial_nota_complemento = 502"
+                           " where id_acerto = 301"));
+    executa(QStringLiteral("insert into orbex_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto,"
+                           "  sequencial_nota_entrada, valor, situacao_pagamento) values (1, 301, 501, 1400, 'C')"));
+    ASSERT_EQ(valor(QStringLiteral("select count(*) from orbex_fin.titulo_pagar")).toInt(), 3);
+
+    ExcluiNotaAcerto(501, 502, 9001);
+    const char* vazias[] = {
+        "select count(*) from orbex_pec.item_especie_nota",
+        "select count(*) from orbex_pec.adiantamento_nota_entrada",
+        "select count(*) from orbex_pec.acerto_nota_fiscal",
+        "select count(*) from orbex_pec.acerto_forma_pagamento",
+        "select count(*) from orbex_mat.nota_entrada",
+        "select count(*) from orbex_nfe.nota_fiscal",
+        "select count(*) from orbex_fin.titulo_pagar where sequencial_titulo_pagar <> 7777",
+        "select count(*) from orbex_pec.acerto where sequencial_nota_entrada is not null or sequencial_nota_complemento is not null",
+    };
+    for (const char* sql : vazias) EXPECT_EQ(valor(QString::fromLatin1(sql)).toInt(), 0) << sql;
+    // The order's advance title stays, unlinked from the invoice that is gone.
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 7777"
+                                   " and sequencial_nota_entrada is null")).toInt(),
+              1);
+    EXPECT_FALSE(sessao->InTransaction());
+}
+
 }  // namespace
