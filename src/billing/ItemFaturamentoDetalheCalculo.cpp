@@ -645,3 +645,69 @@ void ExcluiNotaAcerto(double notaEntrada, double notaComplemento, const QVariant
         throw;
     }
 }
+
+QStringList SqlCalculaItensNotaValorUnitario() {
+    return {
+        QStringLiteral("SELECT /*PRG# 3331*/ X.ID_ESPECIE_GADO_NOTA, X.VALOR_UNITARIO, X.UNIDADE_MEDIDA_NOTA_ENTRADA,"),
+        QStringLiteral("       ROUND(SUM(X.VALOR), 2) VALOR_TOTAL, SUM(X.QUANTIDADE) QUANTIDADE_NOTA, SUM(X.CABECAS) QUANTIDADE_CABECA"),
+        QStringLiteral("  FROM (SELECT LP.ID_ESPECIE_GADO_NOTA, LP.VALOR_UNITARIO, UPPER(P.UNIDADE_MEDIDA_NOTA_ENTRADA) UNIDADE_MEDIDA_NOTA_ENTRADA,"),
+        QStringLiteral("               LP.VALOR_UNITARIO * LP.PESO_LIQUIDO VALOR, LP.PESO_LIQUIDO QUANTIDADE, LP.QUANTIDADE CABECAS"),
+        QStringLiteral("          FROM ORBEX_PEC.LOTE_ABATE_PRECO LP"),
+        QStringLiteral("          JOIN ORBEX_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = LP.ID_LOTE_ABATE"),
+        QStringLiteral("          JOIN ORBEX_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("          JOIN ORBEX_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("          LEFT JOIN ORBEX_PEC.TIPIFICACAO_GADO TG ON TG.ID_TIPIFICACAO_GADO = LP.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("         WHERE (LP.ID_LOTE_ABATE IN (SELECT AL.ID_LOTE_ABATE FROM ORBEX_PEC.ACERTO_LOTE AL WHERE AL.ID_ACERTO = :ID_ACERTO)"),
+        QStringLiteral("                OR LP.ID_LOTE_ABATE = :ID_LOTE_ABATE)"),
+        QStringLiteral("           AND LP.PESO > 0 AND NVL(TG.GRAXARIA, 0) <> 1"),
+        QStringLiteral("           AND UPPER(P.UNIDADE_MEDIDA_NOTA_ENTRADA) = 'KG' AND NVL(P.AGRUPAR_ITENS_VALOR_UNITARIO, 0) = 1"),
+        QStringLiteral("           AND LP.TIPO_PESO = CASE WHEN NVL(OC.PESO_MORTO, 0) = 1 THEN 'M' ELSE 'V' END"),
+        QStringLiteral("        UNION ALL"),
+        QStringLiteral("        SELECT D.ID_ESPECIE_GADO, D.VALOR_UNITARIO, UPPER(P.UNIDADE_MEDIDA_NOTA_ENTRADA),"),
+        QStringLiteral("               D.QUANTIDADE * D.VALOR_UNITARIO, D.QUANTIDADE, 1"),
+        QStringLiteral("          FROM ORBEX_PEC.ACERTO_DEVOLUCAO D"),
+        QStringLiteral("          JOIN ORBEX_PEC.ACERTO AC ON AC.ID_ACERTO = D.ID_ACERTO"),
+        QStringLiteral("          JOIN ORBEX_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("         WHERE D.ID_ACERTO = :ID_ACERTO AND D.ID_ESPECIE_GADO IS NOT NULL"),
+        QStringLiteral("           AND NVL(AC.ACERTO_PESSOA_JURIDICA, 0) = 0 AND NVL(P.SOMA_DEVOLUCAO_NOTA_ENTRADA, 0) = 1"),
+        QStringLiteral("           AND NVL(P.AGRUPAR_ITENS_VALOR_UNITARIO, 0) = 1) X"),
+        QStringLiteral(" GROUP BY X.ID_ESPECIE_GADO_NOTA, X.VALOR_UNITARIO, X.UNIDADE_MEDIDA_NOTA_ENTRADA"),
+        QStringLiteral(" ORDER BY X.ID_ESPECIE_GADO_NOTA, X.VALOR_UNITARIO"),
+    };
+}
+
+void GravaItensAgrupadosNota(db::DataSet& itens, double notaEntrada, ModoItensNota modo) {
+    db::Database& base = db::Data_Base();
+    if (modo == ModoItensNota::Alteracao) {
+        db::Query exclui(base);
+        exclui.SQL = {QStringLiteral("delete from orbex_pec.item_especie_nota "),
+                      QStringLiteral(" where sequencial_nota_entrada = :sequencial_nota_entrada ")};
+        exclui.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(notaEntrada);
+        exclui.ExecSQL();
+    }
+    db::Query q(base);
+    q.SQL = {
+        QStringLiteral("INSERT /*PRG# 3321*/ INTO ORBEX_PEC.ITEM_ESPECIE_NOTA"),
+        QStringLiteral("  (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL,"),
+        QStringLiteral("   CODIGO_UNIDADE_MEDIDA, QUANTIDADE_CABECAS)"),
+        QStringLiteral("VALUES (:ID_ITEM_ESPECIE_NOTA, :SEQUENCIAL_NOTA_ENTRADA, :ID_ESPECIE_GADO, :QUANTIDADE, :VALOR_UNITARIO,"),
+        QStringLiteral("   :VALOR_TOTAL, :CODIGO_UNIDADE_MEDIDA, :QUANTIDADE_CABECAS)"),
+    };
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        try {
+            q.ParamByName(QStringLiteral("ID_ITEM_ESPECIE_NOTA"))
+                .SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_ITEM_ESPECIE_NOTA")));
+            q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(notaEntrada);
+            q.ParamByName(QStringLiteral("ID_ESPECIE_GADO")).SetValue(itens.FieldByName(QStringLiteral("ID_ESPECIE_GADO_NOTA")).Value());
+            q.ParamByName(QStringLiteral("QUANTIDADE")).SetValue(itens.FieldByName(QStringLiteral("QUANTIDADE_NOTA")).Value());
+            q.ParamByName(QStringLiteral("VALOR_UNITARIO")).SetValue(itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).Value());
+            q.ParamByName(QStringLiteral("VALOR_TOTAL")).SetValue(itens.FieldByName(QStringLiteral("VALOR_TOTAL")).Value());
+            q.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))
+                .SetValue(itens.FieldByName(QStringLiteral("UNIDADE_MEDIDA_NOTA_ENTRADA")).Value());
+            q.ParamByName(QStringLiteral("QUANTIDADE_CABECAS")).SetValue(itens.FieldByName(QStringLiteral("QUANTIDADE_CABECA")).Value());
+            q.ExecSQL();
+        } catch (const db::EDatabaseError& e) {
+            throw db::EDatabaseError(QStringLiteral("Erro ao gerar o Item da Nota de Entrada: \r") + e.Message());
+        }
+    }
+}

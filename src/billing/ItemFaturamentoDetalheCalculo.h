@@ -141,3 +141,13 @@ void GravaItensEspecieNota(db::DataSet& itens, double notaEntrada, double empres
 // the settlements' links, the invoices. Runs in the caller's transaction, or in one of
 // its own that it commits; a key of 0 or null deletes nothing of its kind.
 void ExcluiNotaAcerto(double notaEntrada, double notaComplemento, const QVariant& ordem);
+
+// The species items grouped by unit price, for a company that invoices by the
+// kilogram and groups its items (:ID_ACERTO, :ID_LOTE_ABATE, :CODIGO_EMPRESA):
+// ID_ESPECIE_GADO_NOTA, VALOR_UNITARIO, UNIDADE_MEDIDA_NOTA_ENTRADA, VALOR_TOTAL,
+// QUANTIDADE_NOTA and QUANTIDADE_CABECA; the returns join them a head each.
+QStringList SqlCalculaItensNotaValorUnitario();
+
+// Writes the grouped items: all of them on a new invoice; an altered one is rebuilt
+// from scratch.
+void GravaItensAgrupadosNota(db::DataSet& itens, double notaEntrada, ModoItensNota modo);

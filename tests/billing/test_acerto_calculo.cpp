@@ -500,4 +500,41 @@ TEST_F(CalculoAcerto, ItensGravadosNaNotaNovaEAlterada) {
     EXPECT_EQ(base.scalar(gravados).toString(), "9102|1|50.00||1");
 }
 
+TEST_F(CalculoAcerto, ItensAgrupadosPorValorUnitario) {
+    // Invoiced by the kilogram and grouped: BOI at 300 (3000 kg, 10 heads) = 900000 and a
+    // second BOI row at 20 (500 kg, 2 heads) = 10000; VACA at 270 (1200 kg) = 324000; the
+    // return of 100 kg of BOI at 20 joins the BOI-at-20 item with one head: 12000.
+    base.exec(QStringLiteral(
+        "update orbex_pec.parametros set unidade_medida_nota_entrada = 'kg', agrupar_itens_valor_unitario = 1,"
+        "  soma_devolucao_nota_entrada = 1;"
+        "insert into orbex_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado_nota,"
+        "  quantidade, quantidade_acerto, peso, peso_liquido, valor_unitario) values (7, 801, 'M', 9102, 2, 2, 500, 500, 20);"
+        "insert into orbex_pec.acerto_devolucao (id_acerto_devolucao, id_acerto, id_especie_gado, quantidade, valor_unitario)"
+        "  values (1, 301, 9102, 100, 20);"
+        "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa) values (501, 1);"
+        "delete from orbex_pec.acerto_lote"));
+    db::Query itens(*sessao);
+    itens.SQL = SqlCalculaItensNotaValorUnitario();
+    itens.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(301);
+    itens.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(801);
+    itens.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(1);
+    itens.Open();
+    GravaItensAgrupadosNota(itens, 501, ModoItensNota::Novo);
+    const QString gravados = QStringLiteral(
+        "select string_agg(id_especie_gado || '|' || valor_unitario::numeric(10,2) || '|' || codigo_unidade_medida || '|' ||"
+        " quantidade::numeric(10) || '|' || valor_total::numeric(15,2) || '|' || quantidade_cabecas::numeric(10), ','"
+        " order by id_especie_gado, valor_unitario) from orbex_pec.item_especie_nota where sequencial_nota_entrada = 501");
+    const QString esperado = QStringLiteral("9101|270.00|KG|1200|324000.00|5,9102|20.00|KG|600|12000.00|3,"
+                                            "9102|300.00|KG|3000|900000.00|10");
+    EXPECT_EQ(base.scalar(gravados).toString(), esperado);
+    // Altered: rebuilt from scratch, not added to.
+    GravaItensAgrupadosNota(itens, 501, ModoItensNota::Alteracao);
+    EXPECT_EQ(base.scalar(gravados).toString(), esperado);
+    // Without grouping the statement gives nothing.
+    base.exec(QStringLiteral("update orbex_pec.parametros set agrupar_itens_valor_unitario = 0"));
+    itens.Close();
+    itens.Open();
+    EXPECT_TRUE(itens.IsEmpty());
+}
+
 }  // namespace
