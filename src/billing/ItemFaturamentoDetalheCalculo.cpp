@@ -711,3 +711,37 @@ void GravaItensAgrupadosNota(db::DataSet& itens, double notaEntrada, ModoItensNo
         }
     }
 }
+
+QStringList SqlBonus() {
+    return {
+        QStringLiteral("SELECT /*PRG# 3331*/"),
+        QStringLiteral("       CASE WHEN B.PARTICIPA = 1 THEN B.FIDELIDADE + B.UE + B.FIDELIDADE_ACERTO ELSE 0 END BONUS_FIDELIDADE,"),
+        QStringLiteral("       CASE WHEN B.PARTICIPA = 1 THEN B.PESO + B.ACABAMENTO + B.IDADE + B.QUALIDADE_ACERTO ELSE 0 END BONUS_QUALIDADE,"),
+        QStringLiteral("       CASE WHEN B.PARTICIPA = 1 THEN B.PERC_FIDELIDADE + B.PERC_UE ELSE 0 END PERC_BONUS_FIDELIDADE,"),
+        QStringLiteral("       CASE WHEN B.PARTICIPA = 1 THEN B.PERC_PESO + B.PERC_ACABAMENTO + B.PERC_IDADE ELSE 0 END PERC_BONUS_QUALIDADE"),
+        QStringLiteral("  FROM (SELECT NVL(OC.PARTICIPA_PROGRAMA_BONUS, 0) PARTICIPA,"),
+        QStringLiteral("               NVL(BP.BONUS_FIDELIDADE, 0) PERC_FIDELIDADE,"),
+        QStringLiteral("               CASE WHEN NVL(L.HABILITADO_UE, 0) = 1 THEN NVL(BPL.BONUS_UE, 0) ELSE 0 END PERC_UE,"),
+        QStringLiteral("               NVL(BPL.BONUS_PESO, 0) PERC_PESO, NVL(BPL.BONUS_ACABAMENTO, 0) PERC_ACABAMENTO,"),
+        QStringLiteral("               NVL(BPL.BONUS_IDADE, 0) PERC_IDADE,"),
+        QStringLiteral("               ROUND(NVL(:VALOR_BRUTO_NOTA, 0) * NVL(BP.BONUS_FIDELIDADE, 0) / 100, 2) FIDELIDADE,"),
+        QStringLiteral("               CASE WHEN NVL(L.HABILITADO_UE, 0) = 1"),
+        QStringLiteral("                    THEN ROUND(NVL(:VALOR_BRUTO_NOTA, 0) * NVL(BPL.BONUS_UE, 0) / 100, 2) ELSE 0 END UE,"),
+        QStringLiteral("               ROUND(NVL(:VALOR_BRUTO_NOTA, 0) * NVL(BPL.BONUS_PESO, 0) / 100, 2) PESO,"),
+        QStringLiteral("               ROUND(NVL(:VALOR_BRUTO_NOTA, 0) * NVL(BPL.BONUS_ACABAMENTO, 0) / 100, 2) ACABAMENTO,"),
+        QStringLiteral("               ROUND(NVL(:VALOR_BRUTO_NOTA, 0) * NVL(BPL.BONUS_IDADE, 0) / 100, 2) IDADE,"),
+        QStringLiteral("               CASE WHEN EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL"),
+        QStringLiteral("                                  WHERE AL.ID_ACERTO = :ID_ACERTO AND AL.ID_LOTE_ABATE <> :ID_LOTE_ABATE)"),
+        QStringLiteral("                    THEN NVL(AC.VALOR_BONUS_FIDELIDADE, 0) ELSE 0 END FIDELIDADE_ACERTO,"),
+        QStringLiteral("               CASE WHEN EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL"),
+        QStringLiteral("                                  WHERE AL.ID_ACERTO = :ID_ACERTO AND AL.ID_LOTE_ABATE <> :ID_LOTE_ABATE)"),
+        QStringLiteral("                    THEN NVL(AC.VALOR_BONUS_QUALIDADE, 0) ELSE 0 END QUALIDADE_ACERTO"),
+        QStringLiteral("          FROM ORBEX_PEC.LOTE_ABATE L"),
+        QStringLiteral("          JOIN ORBEX_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("          JOIN ORBEX_PEC.BONUS_PECUARISTA BP ON BP.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("          LEFT JOIN ORBEX_PEC.BONUS_PECUARISTA_LOTE BPL"),
+        QStringLiteral("                 ON BPL.ID_BONUS_PECUARISTA = BP.ID_BONUS_PECUARISTA AND BPL.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("          LEFT JOIN ORBEX_PEC.ACERTO AC ON AC.ID_ACERTO = :ID_ACERTO"),
+        QStringLiteral("         WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE) B"),
+    };
+}

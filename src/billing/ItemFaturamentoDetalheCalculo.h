@@ -151,3 +151,11 @@ QStringList SqlCalculaItensNotaValorUnitario();
 // Writes the grouped items: all of them on a new invoice; an altered one is rebuilt
 // from scratch.
 void GravaItensAgrupadosNota(db::DataSet& itens, double notaEntrada, ModoItensNota modo);
+
+// The farmer bonus of the batch being added (:ID_ACERTO, :VALOR_BRUTO_NOTA,
+// :ID_LOTE_ABATE): BONUS_FIDELIDADE (loyalty and UE amounts), BONUS_QUALIDADE
+// (weight, finish and age), PERC_BONUS_FIDELIDADE and PERC_BONUS_QUALIDADE, each
+// amount a percentage of the invoice value rounded to cents, plus what the settlement
+// already carries when it holds other batches; all 0 unless the order takes part in
+// the programme.
+QStringList SqlBonus();

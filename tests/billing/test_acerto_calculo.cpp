@@ -537,4 +537,43 @@ TEST_F(CalculoAcerto, ItensAgrupadosPorValorUnitario) {
     EXPECT_TRUE(itens.IsEmpty());
 }
 
+TEST_F(CalculoAcerto, BonusDoPecuaristaSobreOValorDaNota) {
+    // Loyalty 1.5% of the order; batch 801: UE 0.75% (the batch is UE-enabled), weight
+    // 0.5%, finish 0.25%, age 0.125%; the settlement already carries 10.00 and 20.00.
+    base.exec(QStringLiteral(
+        "update orbex_pec.ordem_compra_gado set participa_programa_bonus = 1;"
+        "update orbex_pec.lote_abate set habilitado_ue = 1 where id_lote_abate = 801;"
+        "update orbex_pec.acerto set valor_bonus_fidelidade = 10, valor_bonus_qualidade = 20;"
+        "insert into orbex_pec.bonus_pecuarista (id_bonus_pecuarista, id_ordem_compra_gado, bonus_fidelidade) values (1, 9001, 1.5);"
+        "insert into orbex_pec.bonus_pecuarista_lote (id_bonus_pecuarista_lote, id_bonus_pecuarista, id_lote_abate,"
+        "  bonus_peso, bonus_acabamento, bonus_idade, bonus_ue) values (1, 1, 801, 0.5, 0.25, 0.125, 0.75)"));
+    auto bonus = [&](double acerto) {
+        db::Query q(*sessao);
+        q.SQL = SqlBonus();
+        q.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(acerto);
+        q.ParamByName(QStringLiteral("VALOR_BRUTO_NOTA")).SetAsFloat(80376.33);
+        q.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(801);
+        q.Open();
+        if (q.IsEmpty()) return QString();
+        return QString::number(q.FieldByName(QStringLiteral("BONUS_FIDELIDADE")).AsFloat(), 'f', 2) + u'|' +
+               QString::number(q.FieldByName(QStringLiteral("BONUS_QUALIDADE")).AsFloat(), 'f', 2) + u'|' +
+               QString::number(q.FieldByName(QStringLiteral("PERC_BONUS_FIDELIDADE")).AsFloat(), 'f', 4) + u'|' +
+               QString::number(q.FieldByName(QStringLiteral("PERC_BONUS_QUALIDADE")).AsFloat(), 'f', 4);
+    };
+    // 80376.33 x 1.5% = 1205.64495 -> 1205.64; x 0.75% = 602.822475 -> 602.82; loyalty
+    // 1808.46. x 0.5% = 401.88165 -> 401.88; x 0.25% = 200.940825 -> 200.94; x 0.125% =
+    // 100.4704125 -> 100.47; quality 703.29. Settlement 301 holds 802 already: + 10, + 20.
+    EXPECT_EQ(bonus(0), "1808.46|703.29|2.2500|0.8750");
+    EXPECT_EQ(bonus(301), "1818.46|723.29|2.2500|0.8750");
+    // Not UE-enabled: the UE part goes.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set habilitado_ue = 0"));
+    EXPECT_EQ(bonus(0), "1205.64|703.29|1.5000|0.8750");
+    // An order out of the programme: all 0.
+    base.exec(QStringLiteral("update orbex_pec.ordem_compra_gado set participa_programa_bonus = 0"));
+    EXPECT_EQ(bonus(301), "0.00|0.00|0.0000|0.0000");
+    // No bonus row for the order: no row.
+    base.exec(QStringLiteral("delete from orbex_pec.bonus_pecuarista"));
+    EXPECT_EQ(bonus(0), QString());
+}
+
 }  // namespace
