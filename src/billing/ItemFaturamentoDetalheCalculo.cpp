@@ -42,8 +42,9 @@ double AliquotaFunruralCadastro(db::Database& base, const QVariant& empresa, con
 // The batches of the settlement and the chosen one, each with its order's weight kind,
 // exemption and the ICMS advance A that enters the exempt gross-up and the items.
 // The order comes from the batch: a new settlement is not stored yet when its first
-// batch is calculated.
-static QStringList sqlLotesDoAcerto() {
+// batch is calculated. The bonus base takes only the batch being added (when the
+// settlement does not hold it yet) and only the invoice's species.
+static QStringList sqlLotesDoAcerto(bool soLoteNovo = false) {
     return {
         QStringLiteral("WITH LOTES AS ("),
         QStringLiteral("  SELECT L.ID_LOTE_ABATE, OC.ID_ORDEM_COMPRA_GADO, NVL(OC.FUNRURAL_LIVRE, 0) LIVRE,"),
@@ -52,12 +53,15 @@ static QStringList sqlLotesDoAcerto() {
         QStringLiteral("              THEN NVL(:ADIANTAMENTO_ICMS, 0) ELSE 0 END A"),
         QStringLiteral("    FROM ORBEX_PEC.LOTE_ABATE L"),
         QStringLiteral("    JOIN ORBEX_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("   WHERE L.ID_LOTE_ABATE IN (SELECT AL.ID_LOTE_ABATE FROM ORBEX_PEC.ACERTO_LOTE AL WHERE AL.ID_ACERTO = :ID_ACERTO)"),
-        QStringLiteral("      OR L.ID_LOTE_ABATE = :ID_LOTE_ABATE),"),
+        soLoteNovo ? QStringLiteral("   WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE AND L.ID_LOTE_ABATE NOT IN"
+                                    " (SELECT AL.ID_LOTE_ABATE FROM ORBEX_PEC.ACERTO_LOTE AL WHERE AL.ID_ACERTO = :ID_ACERTO)),")
+                   : QStringLiteral("   WHERE L.ID_LOTE_ABATE IN (SELECT AL.ID_LOTE_ABATE FROM ORBEX_PEC.ACERTO_LOTE AL"
+                                    " WHERE AL.ID_ACERTO = :ID_ACERTO) OR L.ID_LOTE_ABATE = :ID_LOTE_ABATE),"),
         // Every price row of those batches with its unit-aware value (an arroba is 15 kg).
         QStringLiteral("PRECOS AS ("),
         QStringLiteral("  SELECT LO.ID_LOTE_ABATE, LO.LIVRE, LO.A, P.QUANTIDADE, P.QUANTIDADE_ACERTO, P.VALOR_UNITARIO,"),
-        QStringLiteral("         NVL(P.ID_ESPECIE_GADO_NOTA, CP.ID_ESPECIE_GADO) ESPECIE,"),
+        soLoteNovo ? QStringLiteral("         P.ID_ESPECIE_GADO_NOTA ESPECIE,")
+                   : QStringLiteral("         NVL(P.ID_ESPECIE_GADO_NOTA, CP.ID_ESPECIE_GADO) ESPECIE,"),
         QStringLiteral("         CASE WHEN ORBEX_PEC.PKG_PARAM_ORDEM_COMPRA_GADO__UNIDADE_COMPRA(:CODIGO_EMPRESA) = '@'"),
         QStringLiteral("              THEN NVL(P.VALOR_UNITARIO, 0) * NVL(P.PESO_LIQUIDO, 0) / 15"),
         QStringLiteral("              ELSE NVL(P.VALOR_UNITARIO, 0) * NVL(P.PESO_LIQUIDO, 0) END VALOR"),
@@ -68,11 +72,12 @@ static QStringList sqlLotesDoAcerto() {
     };
 }
 
-QStringList SqlCalculaSubTotal() {
-    QStringList sql = sqlLotesDoAcerto();
+// Member 1 of the sub-total up to its items with the expense spread.
+static QStringList sqlItensMembro1(bool soLoteNovo) {
+    QStringList sql = sqlLotesDoAcerto(soLoteNovo);
     sql << QStringList{
         QStringLiteral(", PARAMETROS_CALCULO AS ("),
-        QStringLiteral("  SELECT NVL(:VALOR_INCENTIVO, 0) INCENTIVO, NVL(:ALIQUOTA_FUNRURAL, 0) ALIQUOTA,"),
+        QStringLiteral("  SELECT NVL(:ALIQUOTA_FUNRURAL, 0) ALIQUOTA,"),
         QStringLiteral("         CAST(:UF AS VARCHAR) UF, NVL(:QUANTIDADE_ITEM, 0) QUANTIDADE_ITEM,"),
         QStringLiteral("         (SELECT E.CODIGO_REGIAO_UF FROM ORBEX_MAT.ESTADO E WHERE E.UF = CAST(:UF AS VARCHAR)) REGIAO FROM DUAL),"),
         // Member 1, per species and batch: the exempt order's value grossed up by the
@@ -102,6 +107,14 @@ QStringList SqlCalculaSubTotal() {
         QStringLiteral("    FROM ITENS I),"),
         // Per species: each item carries its share X of the ICMS advance (none for the
         // company's own region) and loses the Funrural F (none when exempt).
+    };
+    return sql;
+}
+
+QStringList SqlCalculaSubTotal() {
+    QStringList sql = sqlItensMembro1(false);
+    sql << QStringList{
+        QStringLiteral("INCENTIVO_CALCULO AS (SELECT NVL(:VALOR_INCENTIVO, 0) INCENTIVO FROM DUAL),"),
         QStringLiteral("POR_ESPECIE AS ("),
         QStringLiteral("  SELECT T.ESPECIE,"),
         QStringLiteral("         ROUND(SUM((T.VALOR_ITEM + T.X) - (T.VALOR_ITEM + T.X) * T.F / 100), 2) SUBTOTAL,"),
@@ -126,10 +139,10 @@ QStringList SqlCalculaSubTotal() {
         QStringLiteral("         CASE WHEN MAX(V.LIVRE) = 1 THEN 0 ELSE MAX(PC.ALIQUOTA) / 100 * SUM(V.VALOR) END FUNRURAL"),
         QStringLiteral("    FROM POR_VALOR_UNITARIO V, PARAMETROS_CALCULO PC"),
         QStringLiteral("   GROUP BY V.ID_LOTE_ABATE, V.ESPECIE)"),
-        QStringLiteral("SELECT /*PRG# 3331*/ SUM(M.SUBTOTAL_NOTA) + PC.INCENTIVO SUBTOTAL_NOTA,"),
-        QStringLiteral("       SUM(M.SUBTOTAL_SEM_ADIANTA) + PC.INCENTIVO \"subtotalSemAdianta\","),
+        QStringLiteral("SELECT /*PRG# 3331*/ SUM(M.SUBTOTAL_NOTA) + IC.INCENTIVO SUBTOTAL_NOTA,"),
+        QStringLiteral("       SUM(M.SUBTOTAL_SEM_ADIANTA) + IC.INCENTIVO \"subtotalSemAdianta\","),
         QStringLiteral("       SUM(M.CABECAS_LOTE) QUANTIDADE_CABECAS_LOTE, SUM(M.CABECAS_NOTA) QUANTIDADE_CABECAS_NOTA,"),
-        QStringLiteral("       SUM(M.FUNRURAL) FUNRURAL, PC.INCENTIVO VALOR_INCENTIVO"),
+        QStringLiteral("       SUM(M.FUNRURAL) FUNRURAL, IC.INCENTIVO VALOR_INCENTIVO"),
         QStringLiteral("  FROM (SELECT SUM(E.SUBTOTAL) SUBTOTAL_NOTA, SUM(E.SUBTOTAL_SEM_ADIANTA) SUBTOTAL_SEM_ADIANTA,"),
         QStringLiteral("               SUM(E.CABECAS_LOTE) CABECAS_LOTE, SUM(E.CABECAS_NOTA) CABECAS_NOTA,"),
         QStringLiteral("               SUM(E.SUBTOTAL_SEM_FUNRURAL) - SUM(E.SUBTOTAL) FUNRURAL"),
@@ -152,8 +165,8 @@ QStringList SqlCalculaSubTotal() {
         QStringLiteral("               SUM(G.QUANTIDADE), SUM(G.QUANTIDADE_ACERTO), ROUND(SUM(G.FUNRURAL), 2)"),
         QStringLiteral("          FROM AGRUPADO G"),
         QStringLiteral("         WHERE NVL(:RATEAR_ITENS_VALOR_UN, 0) = 1"),
-        QStringLiteral("        HAVING COUNT(*) > 0) M, PARAMETROS_CALCULO PC"),
-        QStringLiteral(" GROUP BY PC.INCENTIVO"),
+        QStringLiteral("        HAVING COUNT(*) > 0) M, INCENTIVO_CALCULO IC"),
+        QStringLiteral(" GROUP BY IC.INCENTIVO"),
     };
     return sql;
 }
@@ -221,6 +234,27 @@ static QStringList sqlTotais(bool foraDoEstado) {
 }
 
 QStringList SqlCalculaAcerto() { return sqlTotais(false); }
+
+QStringList SqlCalculaSubTotalBonus() {
+    QStringList sql = sqlItensMembro1(true);
+    // The item rows end the list of common tables with a comma.
+    sql.last().chop(1);
+    sql << QStringList{
+        QStringLiteral("SELECT /*PRG# 3331*/ SUM(S.SUBTOTAL) SUBTOTAL_NOTA FROM ("),
+        QStringLiteral("  SELECT ROUND(ID.VALOR_ITEM - (ID.VALOR_ITEM + CASE WHEN NVL(PC.REGIAO, ' ') = 'DE' OR PC.QUANTIDADE_ITEM = 0"),
+        QStringLiteral("                                                    THEN 0 ELSE ID.A / PC.QUANTIDADE_ITEM END)"),
+        QStringLiteral("               * CASE WHEN ID.LIVRE = 1 THEN 0 ELSE PC.ALIQUOTA END / 100, 2) SUBTOTAL"),
+        QStringLiteral("    FROM ITENS_DESPESA ID, PARAMETROS_CALCULO PC"),
+        QStringLiteral("  UNION ALL"),
+        QStringLiteral("  SELECT D.QUANTIDADE * D.VALOR_UNITARIO"),
+        QStringLiteral("    FROM ORBEX_PEC.ACERTO_DEVOLUCAO D"),
+        QStringLiteral("    JOIN ORBEX_PEC.ACERTO AC ON AC.ID_ACERTO = D.ID_ACERTO"),
+        QStringLiteral("    JOIN ORBEX_PEC.PARAMETROS PA ON PA.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("   WHERE D.ID_ACERTO = :ID_ACERTO AND D.ID_ESPECIE_GADO IS NOT NULL"),
+        QStringLiteral("     AND NVL(AC.ACERTO_PESSOA_JURIDICA, 0) = 0 AND NVL(PA.SOMA_DEVOLUCAO_NOTA_ENTRADA, 0) = 1) S"),
+    };
+    return sql;
+}
 
 QStringList SqlForaDoEstado() { return sqlTotais(true); }
 

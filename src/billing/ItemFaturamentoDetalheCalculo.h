@@ -46,6 +46,11 @@ double AliquotaFunruralCadastro(db::Database& base, const QVariant& empresa, con
 // SUBTOTAL_NOTA, subtotalSemAdianta, QUANTIDADE_CABECAS_LOTE, QUANTIDADE_CABECAS_NOTA,
 // FUNRURAL, VALOR_INCENTIVO; no row when nothing is priced.
 QStringList SqlCalculaSubTotal();
+// The base of the farmer bonus: the batch being added (when the settlement does not
+// hold it yet), each item net of its Funrural rounded to cents, plus the returns the
+// company adds to the invoice; SUBTOTAL_NOTA (null when there is nothing). Same
+// parameters as the sub-total but :VALOR_INCENTIVO and :RATEAR_ITENS_VALOR_UN.
+QStringList SqlCalculaSubTotalBonus();
 // Totals of a farm in the state, one row per ICMS rate of the order's producer
 // invoices (:ID_LOTE_ABATE, :ALIQUOTA_FUNRURAL, :VALOR_INCENTIVO, :SUBTOTAL_NOTA,
 // :FUNRURAL, :ADIANTAMENTO, :BONUS_FIDELIDADE, :BONUS_QUALIDADE, :CODIGO_EMPRESA,

@@ -576,4 +576,29 @@ TEST_F(CalculoAcerto, BonusDoPecuaristaSobreOValorDaNota) {
     EXPECT_EQ(bonus(0), QString());
 }
 
+TEST_F(CalculoAcerto, BaseDoBonusSoDoLoteNovo) {
+    auto base_ = [&](double lote, const char* uf, double adiantamento) {
+        db::Query q(*sessao);
+        q.SQL = SqlCalculaSubTotalBonus();
+        q.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(lote);
+        q.ParamByName(QStringLiteral("ALIQUOTA_FUNRURAL")).SetAsFloat(1.5);
+        q.ParamByName(QStringLiteral("SITUACAO")).SetAsFloat(1);
+        q.ParamByName(QStringLiteral("DESPESA")).SetAsFloat(0);
+        q.ParamByName(QStringLiteral("UF")).SetAsString(QString::fromLatin1(uf));
+        q.ParamByName(QStringLiteral("ADIANTAMENTO_ICMS")).SetAsFloat(adiantamento);
+        q.ParamByName(QStringLiteral("QUANTIDADE_ITEM")).SetAsFloat(2);
+        q.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(301);
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(1);
+        q.Open();
+        return q.FieldByName(QStringLiteral("SUBTOTAL_NOTA")).Value();
+    };
+    // 801 is new to settlement 301: 59100 + 21276.
+    EXPECT_DOUBLE_EQ(base_(801, "MS", 0).toDouble(), 80376);
+    // The advance share X = 50 only raises the Funrural: 60000 - 60050 x 1.5% = 59099.25,
+    // 21600 - 21650 x 1.5% = 21275.25.
+    EXPECT_DOUBLE_EQ(base_(801, "SP", 100).toDouble(), 80374.50);
+    // 802 is already held: nothing.
+    EXPECT_TRUE(base_(802, "MS", 0).isNull());
+}
+
 }  // namespace
