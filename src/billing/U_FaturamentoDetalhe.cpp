@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include "src/billing/FaturamentoDetalheRegras.h"
+#include "src/billing/ItemFaturamentoDetalheCalculo.h"
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/forms/C_PesquisaGlobal5.h"
@@ -1436,21 +1437,8 @@ int TF_FaturamentoDetalhe::VerificaDestacaFunrural() {
 }
 
 double TF_FaturamentoDetalhe::BuscaAliquotaFunrural() {
-    db::Query q(db::Data_Base());
-    q.SQL = {
-        QStringLiteral("SELECT /*PRG# 3321*/ CASE WHEN NVL(P.INCIDENCIA_FUNRURAL, 'R') = 'R'"),
-        QStringLiteral("            THEN CASE WHEN E.TIPO_ENTIDADE = 'F' THEN PA.FUNRURAL_PESSOA_FISICA ELSE PA.FUNRURAL_PESSOA_JURIDICA END"),
-        QStringLiteral("            ELSE NVL(P.ALIQUOTA_FUNRURAL, 0) END ALIQUOTA"),
-        QStringLiteral("  FROM ORBEX_PEC.PARAMETROS PA, ORBEX_PEC.PECUARISTA P, ORBEX_VEN.ENTIDADE E"),
-        QStringLiteral(" WHERE PA.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-        QStringLiteral("   AND P.ID_ENTIDADE = E.ID_ENTIDADE"),
-        QStringLiteral("   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
-    };
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-        .SetValue(principal_.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-    q.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetValue(Q_Acerto.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value());
-    q.Open();
-    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ALIQUOTA")).AsFloat();
+    return AliquotaFunruralCadastro(db::Data_Base(), principal_.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(),
+                                    Q_Acerto.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value());
 }
 
 double TF_FaturamentoDetalhe::TotalNotasPessoaJuridica(double p_id_acerto) {

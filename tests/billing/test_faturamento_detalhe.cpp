@@ -449,10 +449,11 @@ TEST_F(FaturamentoDetalhe, ExclusaoRemoveOAcertoESuasNotasNumaTransacao) {
     });
     EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
     for (const auto& [tabela, linhas] : linhasDoAcerto(base, nota)) EXPECT_EQ(linhas, 0) << tabela;
-    // The payable title stays, unlinked from the invoice that is gone.
-    EXPECT_EQ(count(QStringLiteral("select count(*) from orbex_fin.titulo_pagar where sequencial_titulo_pagar = %1 and "
-                                   "sequencial_nota_entrada is null").arg(titulo)),
-              1);
+    // The invoice's payable title was its payment line's: the database deletes it with
+    // the line, before the deletion would unlink it from the invoice.
+    EXPECT_EQ(count(QStringLiteral("select count(*) from orbex_fin.titulo_pagar where sequencial_titulo_pagar = %1")
+                        .arg(titulo)),
+              0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from orbex_pec.acerto where id_acerto <> 40041")), outrosAcertos);
 }
 
@@ -860,7 +861,10 @@ namespace {
 // The seven sources of the invoice list on settlement 40046 (no invoice lines) and
 // on 40041 (its invoice line, with a complement).
 TEST_F(FaturamentoDetalhe, ListaDeNotasDeCadaOrigemComSituacaoECor) {
+    // Rows written whole, as a plant older than the NF-e left them: the database's own
+    // line 'F' and typed NF-e of a newly linked invoice would add sources.
     base.exec(QStringLiteral(
+        "set session_replication_role = replica;"
         "insert into orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, emitente, forma_emissao) values "
         "  (990001, 1, 'R', 0, 1), (990002, 1, 'R', 0, 1), (990003, 1, 'G', 0, 1);"
         "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
@@ -882,7 +886,8 @@ TEST_F(FaturamentoDetalhe, ListaDeNotasDeCadaOrigemComSituacaoECor) {
         "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
         "  situacao, origem, id_nota_fiscal, nota_complemento, serie_complemento, valor_total) "
         "  select 990030, 1, 93030, '1', 'NFE', 'F', 'F', 990003, nota_entrada, serie, 50 from orbex_mat.nota_entrada "
-        "   where sequencial_nota_entrada = (select sequencial_nota_entrada from orbex_pec.acerto where id_acerto = 40041)"));
+        "   where sequencial_nota_entrada = (select sequencial_nota_entrada from orbex_pec.acerto where id_acerto = 40041);"
+        "set session_replication_role = origin"));
 
     struct Linha {
         const char* nota;

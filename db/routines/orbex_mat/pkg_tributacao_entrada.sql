@@ -144,3 +144,11 @@ LANGUAGE sql AS $$
    WHERE sequencial_nota_entrada = p_sequencial_nota_entrada
      AND codigo_tipo_imposto IN (5, 11)
 $$;
+
+-- GERA_TRIBUTACAO_FATURAMENTO(invoice, company): the settlement's call, without the
+-- automatic-invoice flag; the same lines as the call with it.
+CREATE OR REPLACE PROCEDURE orbex_mat.pkg_tributacao_entrada__gera_tributacao_faturamento(
+  p_sequencial_nota_entrada numeric, p_codigo_empresa numeric)
+LANGUAGE sql AS $$
+  CALL orbex_mat.pkg_tributacao_entrada__gera_tributacao_faturamento(p_sequencial_nota_entrada, p_codigo_empresa, 1)
+$$;

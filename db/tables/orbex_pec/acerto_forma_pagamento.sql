@@ -23,3 +23,11 @@ CREATE TABLE orbex_pec.acerto_forma_pagamento (
 CREATE INDEX acerto_forma_pagamento_acerto ON orbex_pec.acerto_forma_pagamento (id_acerto);
 CREATE INDEX acerto_forma_pagamento_titulo ON orbex_pec.acerto_forma_pagamento (sequencial_titulo_pagar);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_acerto_forma_pagamento;
+
+-- The line's share of the settlement's advance and occurrence balance; a line made by
+-- a complement occurrence (NOTA_OCORRENCIA_COMPLEMENTO set) is never rewritten by
+-- the settlement save.
+ALTER TABLE orbex_pec.acerto_forma_pagamento
+  ADD COLUMN IF NOT EXISTS valor_adiantamento          numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS valor_ocorrencia            numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nota_ocorrencia_complemento numeric(12);

@@ -35,3 +35,9 @@ CREATE TABLE IF NOT EXISTS orbex_pec.item_especie_nota (
 );
 CREATE INDEX IF NOT EXISTS item_especie_nota_nota ON orbex_pec.item_especie_nota (sequencial_nota_entrada);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_item_especie_nota;
+
+-- 1 on the precocious-animal incentive item, which the settlement's item rewrite
+-- never touches; the heads of an item grouped by unit value.
+ALTER TABLE orbex_pec.item_especie_nota
+  ADD COLUMN IF NOT EXISTS incentivo_precoce  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS quantidade_cabecas numeric(15,3);

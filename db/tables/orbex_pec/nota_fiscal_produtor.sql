@@ -25,3 +25,6 @@ CREATE TABLE orbex_pec.nota_fiscal_produtor (
 CREATE INDEX nota_fiscal_produtor_ordem ON orbex_pec.nota_fiscal_produtor (id_ordem_compra_gado);
 CREATE INDEX nota_fiscal_produtor_acerto ON orbex_pec.nota_fiscal_produtor (id_acerto);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_nota_fiscal_produtor;
+
+-- The ICMS on the freight that the farm's state collected at origin.
+ALTER TABLE orbex_pec.nota_fiscal_produtor ADD COLUMN IF NOT EXISTS valor_icms_frete_rec_origem numeric(15,2) DEFAULT 0;

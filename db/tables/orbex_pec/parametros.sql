@@ -84,3 +84,10 @@ ALTER TABLE orbex_pec.parametros
   ADD COLUMN IF NOT EXISTS natureza_dentro_estado numeric(10),
   ADD COLUMN IF NOT EXISTS natureza_fora_estado   numeric(10),
   ADD COLUMN IF NOT EXISTS empenho_adiantamento   numeric(10);
+
+-- Fundesa per head settled; the TFSA rate on the settlement invoice and the debit
+-- occurrence that records its discount.
+ALTER TABLE orbex_pec.parametros
+  ADD COLUMN IF NOT EXISTS valor_fundesa_cabeca   numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS aliquota_tfsa          numeric(9,4)  DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS codigo_ocorrencia_tfsa numeric(10);
