@@ -213,45 +213,45 @@ ui::TDBText* TF_Titulo_Pagar_Detalhe::texto(QWidget* pai, const QString& nome, c
 void TF_Titulo_Pagar_Detalhe::CriaCabecalho() {
     Panel1 = new ui::TPanel(this, QStringLiteral("Panel1"));
     Panel1->SetAlign(ui::alTop);
-    Panel1->SetHeight(150);
+    Panel1->SetHeight(172);
     Panel1->SetCaption({});
     QWidget* p = Panel1->ClientWidget();
     Label1 = tpRotulo(p, QStringLiteral("Label1"), QStringLiteral("Chave"), 8, 6);
-    DBText1 = texto(p, QStringLiteral("DBText1"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 60, 6, 90);
+    DBText1 = texto(p, QStringLiteral("DBText1"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 72, 6, 90);
     tpRotulo(p, QStringLiteral("Label_Local"), QStringLiteral("Local"), 8, 30);
-    DBEdit13 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit13"), QStringLiteral("CODIGO_EMPRESA_LOCAL"), 60, 28, 50);
-    B_Local = tpBotao(p, QStringLiteral("B_Local"), QStringLiteral("..."), 112, 27);
-    DBText16 = texto(p, QStringLiteral("DBText16"), QStringLiteral("RAZAO_SOCIAL_LOCAL"), 140, 31, 250);
+    DBEdit13 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit13"), QStringLiteral("CODIGO_EMPRESA_LOCAL"), 72, 28, 50);
+    B_Local = tpBotao(p, QStringLiteral("B_Local"), QStringLiteral("..."), 124, 27);
+    DBText16 = texto(p, QStringLiteral("DBText16"), QStringLiteral("RAZAO_SOCIAL_LOCAL"), 152, 31, 250);
     tpRotulo(p, QStringLiteral("Label_Empresa"), QStringLiteral("Empresa"), 8, 54);
-    DBEdit20 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit20"), QStringLiteral("CODIGO_EMPRESA"), 60, 52, 50);
-    b_Empresa = tpBotao(p, QStringLiteral("b_Empresa"), QStringLiteral("..."), 112, 51);
-    DBText2 = texto(p, QStringLiteral("DBText2"), QStringLiteral("RAZAO_SOCIAL_EMPRESA"), 140, 55, 250);
+    DBEdit20 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit20"), QStringLiteral("CODIGO_EMPRESA"), 72, 52, 50);
+    b_Empresa = tpBotao(p, QStringLiteral("b_Empresa"), QStringLiteral("..."), 124, 51);
+    DBText2 = texto(p, QStringLiteral("DBText2"), QStringLiteral("RAZAO_SOCIAL_EMPRESA"), 152, 55, 250);
     tpRotulo(p, QStringLiteral("Label_Especie"), QStringLiteral("Espécie"), 8, 78);
-    DBEdit15 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit15"), QStringLiteral("CODIGO_ESPECIE"), 60, 76, 50);
-    B_Especie = tpBotao(p, QStringLiteral("B_Especie"), QStringLiteral("..."), 112, 75);
-    DBText3 = texto(p, QStringLiteral("DBText3"), QStringLiteral("DESCRICAO_ESPECIE_TITULO"), 140, 79, 160);
-    tpRotulo(p, QStringLiteral("Label_Numero"), QStringLiteral("Número"), 300, 78);
-    DBEdit1 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit1"), QStringLiteral("NUMERO_TITULO"), 345, 76, 110);
+    DBEdit15 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit15"), QStringLiteral("CODIGO_ESPECIE"), 72, 76, 50);
+    B_Especie = tpBotao(p, QStringLiteral("B_Especie"), QStringLiteral("..."), 124, 75);
+    DBText3 = texto(p, QStringLiteral("DBText3"), QStringLiteral("DESCRICAO_ESPECIE_TITULO"), 152, 79, 150);
+    tpRotulo(p, QStringLiteral("Label_Numero"), QStringLiteral("Número"), 310, 78);
+    DBEdit1 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit1"), QStringLiteral("NUMERO_TITULO"), 355, 76, 80);
     tpRotulo(p, QStringLiteral("Label_Fornecedor"), QStringLiteral("Fornecedor"), 8, 102);
-    DBEdit2 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_FORNECEDOR"), 60, 100, 50);
-    b_Fornecedor = tpBotao(p, QStringLiteral("b_Fornecedor"), QStringLiteral("..."), 112, 99);
-    DBText4 = texto(p, QStringLiteral("DBText4"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), 140, 103, 260);
+    DBEdit2 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_FORNECEDOR"), 72, 100, 50);
+    b_Fornecedor = tpBotao(p, QStringLiteral("b_Fornecedor"), QStringLiteral("..."), 124, 99);
+    DBText4 = texto(p, QStringLiteral("DBText4"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), 152, 103, 260);
     tpRotulo(p, QStringLiteral("Label_CNPJ"), QStringLiteral("CNPJ"), 8, 126);
-    DBText25 = texto(p, QStringLiteral("DBText25"), QStringLiteral("CGC_FORNECEDOR"), 60, 126, 160);
-    Label40 = tpRotulo(p, QStringLiteral("Label40"), QStringLiteral("Contrato"), 230, 126);
-    DBEdit18 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit18"), QStringLiteral("ID_CONTRATO"), 285, 124, 80);
-    B_Contrato = tpBotao(p, QStringLiteral("B_Contrato"), QStringLiteral("..."), 367, 123);
+    DBText25 = texto(p, QStringLiteral("DBText25"), QStringLiteral("CGC_FORNECEDOR"), 72, 126, 160);
+    Label40 = tpRotulo(p, QStringLiteral("Label40"), QStringLiteral("Contrato"), 240, 126);
+    DBEdit18 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit18"), QStringLiteral("ID_CONTRATO"), 295, 124, 80);
+    B_Contrato = tpBotao(p, QStringLiteral("B_Contrato"), QStringLiteral("..."), 377, 123);
     lblDocumento = tpRotulo(p, QStringLiteral("lblDocumento"), QStringLiteral("Documento"), 565, 104);
     dbdtDocumento = tpCampo<ui::TDBEdit>(p, QStringLiteral("dbdtDocumento"), QStringLiteral("DOCUMENTO"), 622, 100, 74);
     b_Matricula = tpBotao(p, QStringLiteral("b_Matricula"), QStringLiteral("..."), 698, 99);
     for (ui::TControl* c : std::initializer_list<ui::TControl*>{Label40, DBEdit18, B_Contrato, lblDocumento, dbdtDocumento, b_Matricula})
         c->SetVisible(false);
     RG_Origem = new ui::TDBRadioGroup(p, QStringLiteral("RG_Origem"));
-    RG_Origem->SetBounds(420, 2, 140, 96);
+    RG_Origem->SetBounds(430, 2, 140, 166);
     RG_Origem->SetCaption(QStringLiteral("Origem"));
     RG_Origem->SetDataField(QStringLiteral("ORIGEM"));
-    tpRotulo(p, QStringLiteral("Label_CotacaoDia"), QStringLiteral("Cotação Dia"), 565, 6);
-    DBText32 = texto(p, QStringLiteral("DBText32"), QStringLiteral("COTACAO_DIA"), 565, 22, 200);
+    tpRotulo(p, QStringLiteral("Label_CotacaoDia"), QStringLiteral("Cotação Dia"), 578, 6);
+    DBText32 = texto(p, QStringLiteral("DBText32"), QStringLiteral("COTACAO_DIA"), 578, 22, 190);
 }
 
 void TF_Titulo_Pagar_Detalhe::CriaAbaDocumento() {
@@ -262,16 +262,16 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDocumento() {
     Label6 = tpRotulo(p, QStringLiteral("Label6"), QStringLiteral("Emissão"), 8, 6);
     DBDateEdit1 = tpCampo<ui::TDBDateEdit>(p, QStringLiteral("DBDateEdit1"), QStringLiteral("DATA_EMISSAO"), 8, 20, 100);
     DBDateEdit1->SetEnabled(false);
-    tpRotulo(p, QStringLiteral("Label_VencOriginal"), QStringLiteral("Vencimento Original"), 116, 6);
-    DBDateEdit2 = tpCampo<ui::TDBDateEdit>(p, QStringLiteral("DBDateEdit2"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), 116, 20, 100);
-    tpRotulo(p, QStringLiteral("Label_Vencimento"), QStringLiteral("Vencimento"), 224, 6);
-    DBDateEdit3 = tpCampo<ui::TDBDateEdit>(p, QStringLiteral("DBDateEdit3"), QStringLiteral("DATA_VENCIMENTO"), 224, 20, 100);
-    tpRotulo(p, QStringLiteral("Label_Valor"), QStringLiteral("Valor"), 332, 6);
-    DBEdit7 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit7"), QStringLiteral("VALOR"), 332, 20, 110);
-    tpRotulo(p, QStringLiteral("Label_Moeda"), QStringLiteral("Moeda"), 450, 6);
-    DBEdit4 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit4"), QStringLiteral("CODIGO_INDICE"), 450, 20, 40);
-    b_indice = tpBotao(p, QStringLiteral("b_indice"), QStringLiteral("..."), 492, 19);
-    DBText5 = texto(p, QStringLiteral("DBText5"), QStringLiteral("DESCRICAO_INDICE"), 518, 23, 150);
+    tpRotulo(p, QStringLiteral("Label_VencOriginal"), QStringLiteral("Vencimento Original"), 120, 6);
+    DBDateEdit2 = tpCampo<ui::TDBDateEdit>(p, QStringLiteral("DBDateEdit2"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), 120, 20, 100);
+    tpRotulo(p, QStringLiteral("Label_Vencimento"), QStringLiteral("Vencimento"), 240, 6);
+    DBDateEdit3 = tpCampo<ui::TDBDateEdit>(p, QStringLiteral("DBDateEdit3"), QStringLiteral("DATA_VENCIMENTO"), 240, 20, 100);
+    tpRotulo(p, QStringLiteral("Label_Valor"), QStringLiteral("Valor"), 350, 6);
+    DBEdit7 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit7"), QStringLiteral("VALOR"), 350, 20, 110);
+    tpRotulo(p, QStringLiteral("Label_Moeda"), QStringLiteral("Moeda"), 470, 6);
+    DBEdit4 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit4"), QStringLiteral("CODIGO_INDICE"), 470, 20, 40);
+    b_indice = tpBotao(p, QStringLiteral("b_indice"), QStringLiteral("..."), 512, 19);
+    DBText5 = texto(p, QStringLiteral("DBText5"), QStringLiteral("DESCRICAO_INDICE"), 538, 23, 150);
 
     tpRotulo(p, QStringLiteral("Label_Desconto"), QStringLiteral("Desconto"), 8, 48);
     AdrockDBCalcEdit4 = tpCampo<ui::TDBEdit>(p, QStringLiteral("AdrockDBCalcEdit4"), QStringLiteral("DESCONTO"), 8, 62, 90);
@@ -307,11 +307,11 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDocumento() {
     DBText7 = texto(p, QStringLiteral("DBText7"), QStringLiteral("VALOR_ATUALIZADO"), 430, 148, 110);
     tpRotulo(p, QStringLiteral("Label_Abatimento"), QStringLiteral("Abatimento"), 550, 132);
     DBText26 = texto(p, QStringLiteral("DBText26"), QStringLiteral("ABATIMENTO"), 550, 148, 110);
-    Label45 = tpRotulo(p, QStringLiteral("Label45"), QStringLiteral("Cotação Dia"), 430, 48);
-    DBText28 = texto(p, QStringLiteral("DBText28"), QStringLiteral("COTACAO_DIA"), 430, 64, 200);
+    Label45 = tpRotulo(p, QStringLiteral("Label45"), QStringLiteral("Cotação Dia"), 500, 48);
+    DBText28 = texto(p, QStringLiteral("DBText28"), QStringLiteral("COTACAO_DIA"), 500, 64, 200);
 
     GroupBox4 = new ui::TGroupBox(p, QStringLiteral("GroupBox4"));
-    GroupBox4->SetBounds(8, 176, 740, 70);
+    GroupBox4->SetBounds(8, 176, 740, 74);
     GroupBox4->SetCaption(QStringLiteral("Usuários"));
     QWidget* g = GroupBox4->ClientWidget();
     const char* usuarios[][3] = {{"Criação", "USUARIO_CRIACAO", "DATA_CRIACAO"},
@@ -320,9 +320,9 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDocumento() {
                                  {"Redirecionamento", "USUARIO_REDIRECIONAMENTO", "DATA_HORA_REDIRECIONAMENTO"}};
     for (int i = 0; i < 4; ++i) {
         const QString rotulo = QString::fromUtf8(usuarios[i][0]);
-        tpRotulo(g, QStringLiteral("Label_Usuario%1").arg(i), rotulo, 8 + i * 182, 4);
-        texto(g, QStringLiteral("DBText_Usuario%1").arg(i), QString::fromLatin1(usuarios[i][1]), 8 + i * 182, 20, 175);
-        texto(g, QStringLiteral("DBText_Data%1").arg(i), QString::fromLatin1(usuarios[i][2]), 8 + i * 182, 38, 175);
+        tpRotulo(g, QStringLiteral("Label_Usuario%1").arg(i), rotulo, 8 + i * 182, 16);
+        texto(g, QStringLiteral("DBText_Usuario%1").arg(i), QString::fromLatin1(usuarios[i][1]), 8 + i * 182, 32, 175);
+        texto(g, QStringLiteral("DBText_Data%1").arg(i), QString::fromLatin1(usuarios[i][2]), 8 + i * 182, 50, 175);
     }
 
     pgcObservacao = new ui::TPageControl(p, QStringLiteral("pgcObservacao"));
