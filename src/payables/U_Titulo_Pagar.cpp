@@ -295,11 +295,6 @@ void TF_Titulo_Pagar::FormDestroy(ui::TObject* Sender) {
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::DataSet&) {
-    AlternaSecoesSQL(Q_TituloPagar, [] {
-        QStringList nomes;
-        for (const QString& s : SecoesTituloPagar()) nomes << QStringLiteral("CRITERIO-") + s;
-        return nomes;
-    }(), false);
     Q_TituloPagar.ParamByName(kHoje).SetAsDate(DataHoraServidor().date());
     Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco().trimmed());
 
@@ -315,7 +310,18 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::DataSet&) {
                                                         Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).AsString()))
             ligar << QStringLiteral("CRITERIO-") + s;
     }
+    // The text is rewritten only when the sections change: a reopen on the same rules
+    // sends the very statement again.
+    if (ligar == secoesLigadas_ && Q_TituloPagar.SQL == sqlComSecoes_) return;
+    static const QStringList todas = [] {
+        QStringList nomes;
+        for (const QString& s : SecoesTituloPagar()) nomes << QStringLiteral("CRITERIO-") + s;
+        return nomes;
+    }();
+    AlternaSecoesSQL(Q_TituloPagar, todas, false);
     AlternaSecoesSQL(Q_TituloPagar, ligar, true);
+    secoesLigadas_ = ligar;
+    sqlComSecoes_ = Q_TituloPagar.SQL;
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::DataSet& DataSet) {

@@ -9,6 +9,7 @@
 // after the record editor closes.
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/data/Query.h"
 
@@ -65,6 +66,9 @@ private:
     int DiasEmissaoTituloAvulso();
     bool ValidaDataEmissao(db::DataSet& dataSet);
     bool EmpresaPermitida(const QVariant& empresa);
+
+    QStringList secoesLigadas_;
+    QStringList sqlComSecoes_;
 };
 
 // Every optional section of the list statement, without "CRITERIO-".
