@@ -187,7 +187,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
     };
     Q_ValorAtualizado.Name = QStringLiteral("Q_ValorAtualizado");
     Q_ValorAtualizado.SQL = {
-        QStringLiteral("SELECT /*PRG #4044*/ ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE)) VALOR"),
+        QStringLiteral("SELECT /*PRG #4044*/ ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(LOCALTIMESTAMP(0))) VALOR"),
         QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
     };
     Q_Cotacao.Name = QStringLiteral("Q_Cotacao");

@@ -417,4 +417,163 @@ TEST_F(TituloPagar, AdvanceLinkSetsTheInvoiceOfTheChosenTitles) {
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("select valor_pago from orbex_mat.vencimentos_nota where sequencial_titulo_pagar = 95007")), 1500.00);
 }
 
+// The editor's field rules on an existing title, each refusal with its text and kind.
+TEST_F(TituloPagar, EditorFieldRulesAndRefusals) {
+    banco.exec(QStringLiteral("update orbex_mat.fornecedor set bloqueado = 1 where codigo_fornecedor = 39003"));
+    abreLista(95002);
+    struct Visto {
+        QString texto;
+        ui::MsgDlgType tipo;
+    };
+    std::vector<Visto> vistos;
+    quandoMostrar<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+        db::Query& t = *e.MainTable;
+        auto campo = [&t](const char* nome) -> db::Field& { return t.FieldByName(QString::fromLatin1(nome)); };
+        EXPECT_EQ(t.State(), db::DataSetState::Edit);
+
+        // The daily discount and the discount exclude each other, the last typed wins.
+        campo("DESCONTO").SetAsFloat(10);
+        campo("DATA_DESCONTO").SetAsDate(QDate::currentDate());
+        campo("DESCONTO_DIARIO").SetAsFloat(2);
+        e.DBEdit16Exit(e.DBEdit16);
+        EXPECT_DOUBLE_EQ(campo("DESCONTO").AsFloat(), 0);
+        EXPECT_TRUE(campo("DATA_DESCONTO").IsNull());
+        campo("DESCONTO").SetAsFloat(10);
+        e.AdrockDBCalcEdit4Exit(e.AdrockDBCalcEdit4);
+        EXPECT_DOUBLE_EQ(campo("DESCONTO_DIARIO").AsFloat(), 0);
+        // So do the daily interest and the interest value; percentages give amounts.
+        campo("VALOR_JUROS").SetAsFloat(15);
+        campo("JUROS_MORA").SetAsFloat(0.1);
+        e.dbMoraPercExit(e.dbMoraPerc);
+        EXPECT_NEAR(campo("MORA_DIARIA").AsFloat(), campo("VALOR").AsFloat() * 0.001, 1e-9);
+        EXPECT_DOUBLE_EQ(campo("VALOR_JUROS").AsFloat(), 0);
+        campo("VALOR_JUROS").SetAsFloat(15);
+        e.DBEdit12Exit(e.DBEdit12);
+        EXPECT_DOUBLE_EQ(campo("MORA_DIARIA").AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(campo("JUROS_MORA").AsFloat(), 0);
+        campo("JUROS_MULTA").SetAsFloat(2);
+        e.dbMultaPercExit(e.dbMultaPerc);
+        EXPECT_NEAR(campo("MULTA").AsFloat(), campo("VALOR").AsFloat() * 0.02, 1e-9);
+
+        // A discount date after the due date is cleared.
+        campo("DATA_VENCIMENTO").SetAsDate(QDate::currentDate().addDays(10));
+        campo("DATA_DESCONTO").SetAsDate(QDate::currentDate().addDays(11));
+        e.DBEdit8Exit(e.DBEdit8);
+        EXPECT_TRUE(campo("DATA_DESCONTO").IsNull());
+
+        // The typed number loses what the banks refuse.
+        e.DBEdit1->SetText(QStringLiteral("Nº São@7"));
+        e.DBEdit1Exit(e.DBEdit1);
+        EXPECT_EQ(campo("NUMERO_TITULO").AsString(), QStringLiteral("N. Sao.7"));
+
+        // Refusals.
+        campo("DATA_VENCIMENTO").Clear();
+        EXPECT_THROW(e.DBDateEdit3Exit(e.DBDateEdit3), db::EAbort);
+        e.DBEdit15->SetText(QStringLiteral("XYZ"));
+        EXPECT_THROW(e.DBEdit15Exit(e.DBEdit15), db::EAbort);
+        EXPECT_TRUE(campo("CODIGO_ESPECIE").IsNull());
+        campo("CODIGO_FORNECEDOR").SetAsInteger(39003);
+        EXPECT_THROW(e.DBEdit2Exit(e.DBEdit2), db::EAbort);
+        EXPECT_EQ(campo("RAZAO_SOCIAL_FORNECEDOR").AsString(), QStringLiteral("Química Uruguaya S.A."));
+        campo("CODIGO_EMPRESA").SetAsInteger(7);
+        try {
+            e.DBEdit20Exit(e.DBEdit20);
+            ADD_FAILURE() << "a company the user may not see was taken";
+        } catch (const db::EDatabaseError& erro) {
+            EXPECT_EQ(erro.Message(), QStringLiteral("Empresa não permitida!"));
+        }
+        campo("NUMERO_TITULO").Clear();
+        EXPECT_THROW(e.B_GravaClick(e.B_Grava), db::EAbort);
+        for (const ui::Message& m : seam.messages) vistos.push_back({m.text, m.type});
+        seam.AnswerMessage(ui::mrNo);
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    ASSERT_EQ(vistos.size(), 5u);
+    const Visto esperados[] = {
+        {QStringLiteral("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!"),
+         ui::MsgDlgType::Information},
+        {QStringLiteral("Atenção! Informe a data de vencimento! "), ui::MsgDlgType::Information},
+        {QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), ui::MsgDlgType::Information},
+        {QStringLiteral("Não é possível realizar esta operação com um fornecedor bloqueado"), ui::MsgDlgType::Warning},
+        {QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"), ui::MsgDlgType::Error},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(vistos[i].texto, esperados[i].texto);
+        EXPECT_EQ(vistos[i].tipo, esperados[i].tipo);
+    }
+    EXPECT_EQ(seam.messages[3].caption, QStringLiteral("Fornecedor bloqueado"));
+    // Nothing of it reached the title.
+    EXPECT_EQ(texto(QStringLiteral("select numero_titulo || ' ' || codigo_fornecedor from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95002")),
+              QStringLiteral("7731/1 39002"));
+}
+
+// Leaving the invoice origin asks before unlinking the title's invoices at once.
+TEST_F(TituloPagar, LeavingTheInvoiceOriginUnlinksAfterTheQuestion) {
+    abreLista(95001);
+    quandoMostrar<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_FALSE(e.Q_NotaEntrada.IsEmpty());
+        e.RG_Origem->SetReadOnly(false);
+        // Choosing "Outras Despesas" (the group's click), answered No, then Yes.
+        e.RG_OrigemEnter(e.RG_Origem);
+        seam.AnswerMessage(ui::mrNo);
+        e.RG_Origem->SetItemIndex(3);
+        EXPECT_EQ(e.RG_Origem->ItemIndex(), 0);
+        EXPECT_FALSE(e.Q_NotaEntrada.IsEmpty());
+        e.RG_OrigemEnter(e.RG_Origem);
+        seam.AnswerMessage(ui::mrYes);
+        e.RG_Origem->SetItemIndex(3);
+        EXPECT_TRUE(e.Q_NotaEntrada.IsEmpty());
+        seam.AnswerMessage(ui::mrNo);
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    const QString pergunta = QStringLiteral("As notas relacionadas ao título serão excluidas!") + QChar(13) + QStringLiteral("Confirma a exclusão?");
+    ASSERT_GE(seam.messages.size(), 2u);
+    EXPECT_EQ(seam.messages[0].text, pergunta);
+    EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Warning);
+    // Final at once, whatever the user does with the title afterwards.
+    EXPECT_EQ(texto(QStringLiteral("select coalesce(sequencial_nota_entrada::text, '-') from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95001")),
+              QStringLiteral("-"));
+}
+
+// The invoice's own title rows: defaults, the bank's check digits, the supplier's
+// registry updated, and the promissory-note texts in Portuguese.
+TEST_F(TituloPagar, InvoiceTitleRowRulesAndPromissoryTexts) {
+    naNota(90001, [&](TF_NotaEntradaDetalhe& d) {
+        db::Query& q = d.Q_Titulo_Pagar;
+        ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 95001));
+        const QDate vencimento = q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate();
+        static const char* const meses[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+                                            "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+        const QString mes = QString::fromUtf8(meses[vencimento.month() - 1]);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("Vencimento NP")).AsString(),
+                  vencimento.toString(QStringLiteral("dd")) + QStringLiteral(" de ") + mes + QStringLiteral(" de ") +
+                      vencimento.toString(QStringLiteral("yyyy")));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("Mes Ano Vencimento")).AsString(),
+                  mes + QStringLiteral(" de ") + vencimento.toString(QStringLiteral("yyyy")));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString(), QStringLiteral("04.512.876/0001-10"));
+        EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_TITULO")).AsFloat(), q.FieldByName(QStringLiteral("VALOR")).AsFloat());
+
+        q.Edit();
+        q.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).SetAsInteger(237);
+        q.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetAsString(QStringLiteral("31"));
+        q.FieldByName(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).SetAsString(QStringLiteral("1234"));
+        q.FieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).SetAsString(QStringLiteral("0098765"));
+        q.Post();
+        q.ApplyUpdates();
+        q.CommitUpdates();
+        d.B_Sair->Click();
+    });
+    // By the weights 2,7,6,5,4,3,2: agency 0001234 gives 5+8+9+8 = 30, 30 mod 11 = 8, digit 3;
+    // account 0098765 gives 54+40+28+18+10 = 150, 150 mod 11 = 7, digit 4.
+    EXPECT_EQ(texto(QStringLiteral("select digito_agencia_fornecedor || '/' || digito_conta_fornecedor from orbex_fin.titulo_pagar"
+                                   " where sequencial_titulo_pagar = 95001")),
+              QStringLiteral("3/4"));
+    EXPECT_EQ(texto(QStringLiteral("select codigo_banco || ' ' || codigo_agencia || '-' || digito_agencia || ' ' ||"
+                                   " conta_corrente_fornecedor from orbex_mat.fornecedor where codigo_fornecedor = 39001")),
+              QStringLiteral("237 1234-3 0098765"));
+}
+
 }  // namespace
