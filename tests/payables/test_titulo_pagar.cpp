@@ -576,4 +576,83 @@ TEST_F(TituloPagar, InvoiceTitleRowRulesAndPromissoryTexts) {
               QStringLiteral("237 1234-3 0098765"));
 }
 
+// The record's checks before post that depend on its origin, its approval and its
+// company, each with its text and kind; the row stays in edit after each.
+TEST_F(TituloPagar, ChecksBeforePostByOriginApprovalAndCompany) {
+    banco.exec(QStringLiteral(
+        "insert into orbex_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) values (1, 'FORNECIMENTO', 'FO');"
+        "insert into orbex_fin.contrato (id_contrato, codigo_empresa, id_tipo_contrato, codigo_fornecedor, valor)"
+        " values (10, 1, 1, 39002, 5000), (11, 1, 1, NULL, 800);"
+        "insert into orbex_acad.curso values (1, 2, 'CURSO TÉCNICO'); insert into orbex_acad.serie values (1, 1, '1º ANO');"
+        "insert into orbex_acad.matricula values (500, 2026, NULL, 1, 77, 'A');"
+        "insert into orbex.usuario_empresa values ('OPERADOR', 9)"));
+    struct Caso {
+        const char* nome;
+        qint64 chave;
+        std::function<void(db::Query&)> altera;
+        const char* mensagem;
+        ui::MsgDlgType tipo;
+    };
+    auto campo = [](db::Query& t, const char* nome) -> db::Field& { return t.FieldByName(QString::fromLatin1(nome)); };
+    const Caso casos[] = {
+        {"contrato ausente", 95004, [&](db::Query& t) { campo(t, "ORIGEM").SetAsString(QStringLiteral("T")); },
+         "É necessário informar o contrato !", ui::MsgDlgType::Warning},
+        {"contrato de outro fornecedor", 95004,
+         [&](db::Query& t) {
+             campo(t, "ORIGEM").SetAsString(QStringLiteral("T"));
+             campo(t, "ID_CONTRATO").SetAsInteger(10);
+         },
+         "Este contrato não pertence a este fornecedor !", ui::MsgDlgType::Warning},
+        {"matrícula de outra empresa", 95004,
+         [&](db::Query& t) {
+             campo(t, "ORIGEM").SetAsString(QStringLiteral("C"));
+             campo(t, "DOCUMENTO").SetAsString(QStringLiteral("500"));
+         },
+         "A matrícula informada não pertence a mesma empresa do título!", ui::MsgDlgType::Error},
+        {"fornecedor inativo", 95004, [&](db::Query& t) { campo(t, "CODIGO_FORNECEDOR").SetAsInteger(39005); },
+         "ATENÇÃO: Este fornecedor está inativo !", ui::MsgDlgType::Error},
+        {"local não permitido", 95004, [&](db::Query& t) { campo(t, "CODIGO_EMPRESA_LOCAL").SetAsInteger(2); },
+         "Local de Cobrança não permitido para este usuário! ", ui::MsgDlgType::Error},
+        {"favorecido de título aprovado", 95005, [&](db::Query& t) { campo(t, "CODIGO_FAVORECIDO").SetAsInteger(39001); },
+         "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!",
+         ui::MsgDlgType::Error},
+    };
+    // Company 2 is no longer the demo login's (the local of the case above).
+    banco.exec(QStringLiteral("delete from orbex.usuario_empresa where usuario = 'OPERADOR' and codigo_empresa = 2"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        seam.messages.clear();
+        abreLista(c.chave);
+        db::Query& t = lista->Q_TituloPagar;
+        t.Edit();
+        c.altera(t);
+        EXPECT_THROW(t.Post(), db::EAbort);
+        ASSERT_EQ(seam.messages.size(), 1u);
+        EXPECT_EQ(seam.messages[0].text, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(seam.messages[0].type, c.tipo);
+        EXPECT_EQ(t.State(), db::DataSetState::Edit);
+        t.Cancel();
+        lista->Free();
+        lista = nullptr;
+    }
+    // A contract without supplier serves any; removing the favoured party of an approved
+    // title clears its account without the approval check.
+    seam.messages.clear();
+    abreLista(95004);
+    lista->Q_TituloPagar.Edit();
+    campo(lista->Q_TituloPagar, "ORIGEM").SetAsString(QStringLiteral("T"));
+    campo(lista->Q_TituloPagar, "ID_CONTRATO").SetAsInteger(11);
+    lista->Q_TituloPagar.Post();
+    lista->Free();
+    lista = nullptr;
+    banco.exec(QStringLiteral("update orbex_fin.titulo_pagar set codigo_favorecido = 39001, id_conta_corrente_entidade = 5"
+                              " where sequencial_titulo_pagar = 95005"));
+    abreLista(95005);
+    lista->Q_TituloPagar.Edit();
+    campo(lista->Q_TituloPagar, "CODIGO_FAVORECIDO").SetAsInteger(0);
+    lista->Q_TituloPagar.Post();
+    EXPECT_TRUE(campo(lista->Q_TituloPagar, "ID_CONTA_CORRENTE_ENTIDADE").IsNull());
+    EXPECT_THAT(seam.Texts(), IsEmpty());
+}
+
 }  // namespace
