@@ -495,6 +495,7 @@ TEST_F(NotaEntrada, WithMethodAItemsPostWithoutPisCofins) {
 // their links stay beside them.
 void titulos(const TestDatabase& banco) {
     banco.exec(QStringLiteral(
+        "delete from orbex_fin.pagamento_titulo; delete from orbex_mat.vencimentos_nota; delete from orbex_fin.titulo_pagar;"
         "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
         " sequencial_nota_entrada, numero_titulo, origem, valor) values"
         " (1, 1, 39001, 90001, '15820', 'M', 10000), (2, 1, 39001, 90001, 'AD-7', 'A', 5000),"
