@@ -12,10 +12,11 @@ INSERT INTO orbex_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO OFICIAL S/A')
 ON CONFLICT (codigo_banco) DO NOTHING;
 INSERT INTO orbex_fin.indice_valor (codigo_indice, data, valor) VALUES (2, current_date - 30, 5.1200), (2, current_date - 1, 5.2500);
 
+-- Species 1 to 3 (duplicata, advance, deposit) come with the settlements' demo.
 INSERT INTO orbex_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
-  (1, 'DUP', 'DUPLICATA'), (2, 'TIT', 'TÍTULO'), (3, 'NP', 'NOTA PROMISSÓRIA'), (4, 'FOL', 'FOLHA DE PAGAMENTO');
+  (4, 'FOL', 'FOLHA DE PAGAMENTO'), (5, 'TIT', 'TÍTULO'), (6, 'NP', 'NOTA PROMISSÓRIA');
 INSERT INTO orbex_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES
-  (1, 'OPERADOR'), (2, 'OPERADOR'), (3, 'OPERADOR'), (4, 'OPERADOR'), (2, 'JCARVALHO'), (1, 'SUPERVISOR');
+  (1, 'OPERADOR'), (5, 'OPERADOR'), (6, 'OPERADOR'), (4, 'OPERADOR'), (5, 'JCARVALHO'), (1, 'SUPERVISOR');
 
 -- The demo login sees every title and may change the apportionment of approved ones;
 -- the buyer sees only the titles he created.
@@ -50,11 +51,11 @@ SELECT t.chave, t.empresa, 1, t.fornecedor, t.nota, t.especie, t.numero, '.', t.
   FROM (VALUES
     (95001, 1, 39001, 90001, 1, '15820/1', 'M', 6, 24, NULL::numeric, 0.5, 1, 'N', false, 'Primeira parcela do diesel', 237),
     (95002, 1, 39002, 90002, 1, '7731/1', 'M', 4, 10, NULL, 1.0, 1, 'N', false, NULL, 237),
-    (95003, 1, 39003, 90003, 2, '215/1', 'M', 9, 30, 1800.00, NULL, 2, 'N', false, 'Importação: pagamento em dólares', 1),
-    (95004, 1, 39001, NULL, 2, 'REC-0412', 'D', 40, -10, 850.00, NULL, 1, 'N', true, 'Conserto de bomba', 1),
+    (95003, 1, 39003, 90003, 5, '215/1', 'M', 9, 30, 1800.00, NULL, 2, 'N', false, 'Importação: pagamento em dólares', 1),
+    (95004, 1, 39001, NULL, 5, 'REC-0412', 'D', 40, -10, 850.00, NULL, 1, 'N', true, 'Conserto de bomba', 1),
     (95005, 1, 39002, NULL, 1, 'DUP-5521', 'D', 12, 18, 4200.00, NULL, 1, 'A', false, 'Paletes para a expedição', 237),
-    (95006, 1, 39001, NULL, 2, 'ADT-001', 'A', 30, -20, 3000.00, NULL, 1, 'N', false, 'Adiantamento de combustível', 1),
-    (95007, 1, 39002, NULL, 2, 'ADT-002', 'A', 15, -5, 1500.00, NULL, 1, 'N', false, 'Adiantamento de embalagens', 1),
+    (95006, 1, 39001, NULL, 5, 'ADT-001', 'A', 30, -20, 3000.00, NULL, 1, 'N', false, 'Adiantamento de combustível', 1),
+    (95007, 1, 39002, NULL, 5, 'ADT-002', 'A', 15, -5, 1500.00, NULL, 1, 'N', false, 'Adiantamento de embalagens', 1),
     (95008, 1, 39001, NULL, 4, 'FOL-11', 'L', 3, 5, 12500.00, NULL, 1, 'N', false, 'Folha de pagamento terceirizada', 1)
   ) AS t(chave, empresa, fornecedor, nota, especie, numero, origem, emissao, vencimento, valor, parte, indice, situacao, pago,
          obs, banco);

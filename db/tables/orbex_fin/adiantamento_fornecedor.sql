@@ -15,11 +15,6 @@ CREATE TABLE orbex_fin.adiantamento_resarcimento (
   sequencial_titulo_receber    numeric(12),
   valor                        numeric(15,2) DEFAULT 0
 );
-CREATE TABLE orbex_fin.adiantamento_resarcimento (
-  id_adiantamento_fornecedor numeric(12) NOT NULL,
-  sequencial_titulo_receber  numeric(12) NOT NULL,
-  PRIMARY KEY (id_adiantamento_fornecedor, sequencial_titulo_receber)
-);
 -- Invoice payments of a payable title (a title offset against an invoice, such as a
 -- goods-return invoice) and the reversals of payments.
 CREATE TABLE orbex_fin.pagamento_fatura (
