@@ -2,6 +2,8 @@
 -- other expenses, 'P' forecasts, 'C' academic, 'O' conversion, 'L' payroll. A title
 -- of an invoice points to it by SEQUENCIAL_NOTA_ENTRADA; an advance or contract title
 -- is only linked to the invoices it pays (ORBEX_MAT.VENCIMENTOS_NOTA).
+-- The title has no SITUACAO column: the screens' SITUACAO is the approval state
+-- (SITUACAO_APROVACAO) put in words.
 CREATE TABLE IF NOT EXISTS orbex_fin.titulo_pagar (
   sequencial_titulo_pagar  numeric(12)   NOT NULL PRIMARY KEY,
   codigo_empresa           numeric(5),
@@ -22,7 +24,6 @@ CREATE TABLE IF NOT EXISTS orbex_fin.titulo_pagar (
   valor_aberto              numeric(15,2) DEFAULT 0,
   valor_recebido_nominal    numeric(15,2) DEFAULT 0,
   tipo                      varchar(2),
-  situacao                  varchar(1)    DEFAULT 'A',
   observacao                varchar(4000),
   codigo_cliente           numeric(10),
   numero_titulo_banco      varchar(30)   DEFAULT '.',
