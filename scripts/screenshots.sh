@@ -21,9 +21,10 @@ eval "$("$ROOT/scripts/pg.sh" env)"
 "$ROOT/scripts/build-db.sh" "$DB" --demo >/dev/null
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
-cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots
+cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots
 rm -rf "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/billing/billing_screenshots" "$DB" "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/purchase/purchase_screenshots" "$DB" "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/incoming/incoming_screenshots" "$DB" "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/boleto/boleto_screenshots" "$DB" "$OUT"
+QT_QPA_PLATFORM=offscreen "$BUILD/tests/payables/payables_screenshots" "$DB" "$OUT"

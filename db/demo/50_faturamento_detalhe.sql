@@ -52,8 +52,8 @@ UPDATE orbex_pec.parametros SET obrigatorio_desc_adiantamento = 1, especie_trans
  WHERE codigo_empresa = 1;
 
 -- Payment terms and title species.
-INSERT INTO orbex_fin.especie_titulo (sequencial_especie_titulo, descricao, sigla) VALUES
-  (1, 'DUPLICATA', 'DP'), (2, 'ADIANTAMENTO', 'AD'), (3, 'DEPÓSITO EM CONTA', 'DC');
+INSERT INTO orbex_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, sigla) VALUES
+  (1, 'DUP', 'DUPLICATA', 'DP'), (2, 'AD', 'ADIANTAMENTO', 'AD'), (3, 'DC', 'DEPÓSITO EM CONTA', 'DC');
 INSERT INTO orbex_mat.forma_pagamento (codigo_forma_pagamento, forma_pagamento, dias, a_vista) VALUES
   (1, 'À VISTA', 0, 1), (2, '15 DIAS', 15, 0), (3, '30 DIAS', 30, 0);
 INSERT INTO orbex_pec.forma_pagamento_ordem_compra

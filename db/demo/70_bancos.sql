@@ -18,7 +18,27 @@ VALUES
   (104, 'CAIXA ECONOMICA FEDERAL',     'www.caixa.gov.br',     NULL, NULL,      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
   (237, 'BANCO BRADESCO S.A.',         'www.bradesco.com.br',  'S', 'PAGFOR',   22, 80, 2, 60, 5, 15, 7, 2, 9, 10, 12, 36, 12, 64),
   (341, 'ITAU UNIBANCO S.A.',          'www.itau.com.br',      'S', 'CNAB 240', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-  (756, 'BANCO COOPERATIVO SICOOB S.A.', 'www.sicoob.com.br',  'S', 'CNAB 240', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  (756, 'BANCO COOPERATIVO SICOOB S.A.', 'www.sicoob.com.br',  'S', 'CNAB 240', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)
+-- The payable titles' demo may have named two of them already: the registry's data wins.
+ON CONFLICT (codigo_banco) DO UPDATE SET
+    nome = EXCLUDED.nome,
+    home_page = EXCLUDED.home_page,
+    remessa_pagamento_eletronico = EXCLUDED.remessa_pagamento_eletronico,
+    leiaute_pagfor = EXCLUDED.leiaute_pagfor,
+    quantidade_linhas = EXCLUDED.quantidade_linhas,
+    largura = EXCLUDED.largura,
+    linha_valor = EXCLUDED.linha_valor,
+    coluna_valor = EXCLUDED.coluna_valor,
+    linha_extenso1 = EXCLUDED.linha_extenso1,
+    coluna_extenso1 = EXCLUDED.coluna_extenso1,
+    linha_extenso2 = EXCLUDED.linha_extenso2,
+    coluna_extenso2 = EXCLUDED.coluna_extenso2,
+    linha_nominal = EXCLUDED.linha_nominal,
+    coluna_nominal = EXCLUDED.coluna_nominal,
+    linha_data = EXCLUDED.linha_data,
+    coluna_data = EXCLUDED.coluna_data,
+    linha_ano = EXCLUDED.linha_ano,
+    coluna_ano = EXCLUDED.coluna_ano;
 
 INSERT INTO orbex_fin.agencia (sequencial_agencia, codigo_banco, numero_agencia, digito, nome) VALUES
   (1, 1,   '3307', '2', 'AGÊNCIA CUIABÁ CENTRO'),

@@ -492,6 +492,22 @@ void DataSet::Impl::savepointEnded(quint64 savepoint, bool rolledBack, quint64 p
     ++generation;
 }
 
+void DataSet::Impl::acceptRow(DataSetRow& row) {
+    if (row.v) {
+        if (row.v->cur || row.v->db) {
+            row.v->read = curValues(row);
+            row.src = -1;
+        }
+        row.v->db.reset();
+        row.v->cur.reset();
+        row.v->txDb.reset();
+        row.v->spMarks.clear();
+    }
+    row.status = UpdateStatus::Unmodified;
+    row.pending = row.txApplied = row.created = false;
+    row.inDb = true;
+}
+
 void DataSet::Impl::clearCache() {
     const int current = currentRow();
     const qint64 keepId = current >= 0 ? rows[static_cast<size_t>(current)].id : -1;
@@ -499,19 +515,7 @@ void DataSet::Impl::clearCache() {
     kept.reserve(rows.size());
     for (DataSetRow& row : rows) {
         if (row.hidden) continue;
-        if (row.v) {
-            if (row.v->cur || row.v->db) {
-                row.v->read = curValues(row);
-                row.src = -1;
-            }
-            row.v->db.reset();
-            row.v->cur.reset();
-            row.v->txDb.reset();
-            row.v->spMarks.clear();
-        }
-        row.status = UpdateStatus::Unmodified;
-        row.pending = row.txApplied = row.created = false;
-        row.inDb = true;
+        acceptRow(row);
         kept.push_back(std::move(row));
     }
     rows = std::move(kept);
@@ -1039,6 +1043,15 @@ void DataSet::CommitUpdates() {
     if (!Active()) return;
     ApplyUpdates();
     d->clearCache();
+    d->notifyChanged();
+}
+
+void DataSet::AcceptCurrentRow() {
+    if (!Active()) return;
+    d->checkBrowseMode();
+    const int current = d->currentRow();
+    if (current < 0) return;
+    d->acceptRow(d->rows[static_cast<size_t>(current)]);
     d->notifyChanged();
 }
 

@@ -140,6 +140,10 @@ public:
     void CommitUpdates();
     // Drops every cached change and restores the rows as read.
     void CancelUpdates();
+    // Takes the current row's posted values as what the database already holds: the
+    // row becomes unmodified and nothing of it is sent (a row just reloaded from the
+    // database). Other rows keep their changes; an edit in progress is posted first.
+    void AcceptCurrentRow();
     bool UpdatesPending() const;
     UpdateStatus RowUpdateStatus() const;  // of the current row
 

@@ -199,6 +199,8 @@ struct DataSet::Impl {
     void markApplied(int rowIndex, UpdateKind kind);
     void transactionEnded(bool committed);
     void savepointEnded(quint64 savepoint, bool rolledBack, quint64 parent);
+    // The row's current values become the values as read: unmodified, nothing to send.
+    void acceptRow(DataSetRow& row);
     void clearCache();
 
     // ---- events and links

@@ -547,6 +547,11 @@ void TRadioGroup::SetItemEnabled(int index, bool enabled) {
         buttons_[static_cast<size_t>(index)]->setEnabled(enabled);
 }
 
+bool TRadioGroup::ItemEnabled(int index) const {
+    if (index < 0 || index >= static_cast<int>(buttons_.size())) return false;
+    return !buttons_[static_cast<size_t>(index)]->testAttribute(Qt::WA_ForceDisabled);
+}
+
 void TRadioGroup::resizeEvent(QResizeEvent* event) {
     TWidgetControl<QGroupBox>::resizeEvent(event);
     arrange();

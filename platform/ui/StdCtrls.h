@@ -224,6 +224,8 @@ public:
     void SetReadOnly(bool readOnly);
     // Enables or disables one button.
     void SetItemEnabled(int index, bool enabled);
+    // The button's own setting, whatever the group's (false for no such button).
+    bool ItemEnabled(int index) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -89,4 +89,9 @@ EstadoTributacao AbilitaDesabilita(int imposto, int tipo) {
     return e;
 }
 
+QString NumeroTituloNota(const QString& numero, const QString& numeroComplemento) {
+    const QString complemento = numeroComplemento.trimmed();
+    return complemento.isEmpty() ? numero : numero + QStringLiteral(" a ") + complemento;
+}
+
 }  // namespace incoming

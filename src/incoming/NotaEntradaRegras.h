@@ -80,4 +80,8 @@ struct EstadoTributacao {
 // (0 "Tributado" .. 4 "Substituição Tributária", -1 none).
 EstadoTributacao AbilitaDesabilita(int imposto, int tipo);
 
+// The default number of a title of an invoice: the invoice's number, and for a range
+// of invoices (a complement number) "first a last".
+QString NumeroTituloNota(const QString& numero, const QString& numeroComplemento);
+
 }  // namespace incoming

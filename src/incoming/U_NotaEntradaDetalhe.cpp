@@ -8,17 +8,145 @@
 
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
+#include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/incoming/U_NotaEntradaDetalheItem.h"
 #include "src/incoming/U_NotaEntradaDetalheItemEspecie.h"
 #include "src/incoming/U_NotaEntradaDetalheOutraTributacao.h"
+#include "src/incoming/U_NotaEntradaDetalheTituloAdiantamento.h"
 #include "src/incoming/U_NotaEntradaDetalheTributacao.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 TF_NotaEntradaDetalhe* F_NotaEntradaDetalhe = nullptr;
 
 namespace {
+
+// The month in Portuguese, upper case, whatever the server's own language.
+QString detalheMesExtenso(const QString& data) {
+    return QStringLiteral("(ARRAY['JANEIRO','FEVEREIRO','MARÇO','ABRIL','MAIO','JUNHO','JULHO','AGOSTO','SETEMBRO','OUTUBRO',"
+                          "'NOVEMBRO','DEZEMBRO'])[CAST(EXTRACT(MONTH FROM %1) AS INTEGER)]")
+        .arg(data);
+}
+
+// One half of the invoice's titles: `vencimentos` the titles counted through
+// ORBEX_MAT.VENCIMENTOS_NOTA (their part of the invoice), else the invoice's own.
+QStringList detalheTitulosMetade(bool vencimentos) {
+    const QString vencimento = QStringLiteral("T.DATA_VENCIMENTO");
+    const QString emissao = QStringLiteral("T.DATA_EMISSAO");
+    QStringList sql{
+        QStringLiteral("SELECT /*+RULE*/ /*PRG# 3337*/ T.*, E.CODIGO_ESPECIE, E.DESCRICAO DESCRICAO_ESPECIE_TITULO,"),
+        QStringLiteral("       SUBSTR(ORBEX_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40) DESCRICAO_TITULO,"),
+        QStringLiteral("       I.MASCARA, I.DESCRICAO DESCRICAO_INDICE, NE.NOTA_ENTRADA, NE.DATA_EMISSAO DATA_EMISSAO_NOTA,"),
+        QStringLiteral("       ORBEX_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR) VALOR_LIQUIDO,"),
+        QStringLiteral("       CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN CE.NOME ELSE F.RAZAO_SOCIAL END RAZAO_SOCIAL_FORNECEDOR,"),
+        QStringLiteral("       NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) CODIGO_CLIENTE_FORNECEDOR, F.CIDADE,"),
+        QStringLiteral("       F.CODIGO_BANCO CODIGO_BANCO_F, F.CODIGO_AGENCIA CODIGO_AGENCIA_F, F.DIGITO_AGENCIA DIGITO_AGENCIA_F,"),
+        QStringLiteral("       F.CONTA_CORRENTE_FORNECEDOR CONTA_CORRENTE_F, F.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_F,"),
+        QStringLiteral("       EM.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EL.RAZAO_SOCIAL RAZAO_SOCIAL_LOCAL, B.NOME NOME_BANCO,"),
+        QStringLiteral("       TO_CHAR(%1, 'DD') || ' de ' || %2 || ' de ' || TO_CHAR(%1, 'YYYY') \"Vencimento NP\",")
+            .arg(vencimento, detalheMesExtenso(vencimento)),
+        QStringLiteral("       TO_CHAR(%1, 'DD') || ' de ' || %2 || ' de ' || TO_CHAR(%1, 'YYYY') \"Emissão NP\",")
+            .arg(emissao, detalheMesExtenso(emissao)),
+        QStringLiteral("       TO_CHAR(%1, 'DD') \"Dia\", %2 || ' de ' || TO_CHAR(%1, 'YYYY') \"Mes Ano Vencimento\",")
+            .arg(vencimento, detalheMesExtenso(vencimento)),
+        QStringLiteral("       CASE WHEN LENGTH(REGEXP_REPLACE(NVL(CL.CGC, F.CGC), '[^0-9]', '', 'g')) <= 11"),
+        QStringLiteral("            THEN SUBSTR(LPAD(REGEXP_REPLACE(NVL(CL.CGC, F.CGC), '[^0-9]', '', 'g'), 11, '0'), 1, 3) || '.' ||"),
+        QStringLiteral("                 SUBSTR(LPAD(REGEXP_REPLACE(NVL(CL.CGC, F.CGC), '[^0-9]', '', 'g'), 11, '0'), 4, 3) || '.' ||"),
+        QStringLiteral("                 SUBSTR(LPAD(REGEXP_REPLACE(NVL(CL.CGC, F.CGC), '[^0-9]', '', 'g'), 11, '0'), 7, 3) || '-' ||"),
+        QStringLiteral("                 SUBSTR(LPAD(REGEXP_REPLACE(NVL(CL.CGC, F.CGC), '[^0-9]', '', 'g'), 11, '0'), 10, 2)"),
+        QStringLiteral("            ELSE ORBEX.FORMATA_CNPJ(REGEXP_REPLACE(NVL(CL.CGC, F.CGC), '[^0-9]', '', 'g')) END CGC_FORNECEDOR,"),
+    };
+    sql << (vencimentos ? QStringLiteral("       V.VALOR_PAGO VALOR_TITULO") : QStringLiteral("       T.VALOR VALOR_TITULO"));
+    sql << QStringList{
+        QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T"),
+    };
+    if (vencimentos)
+        sql << QStringLiteral("  JOIN ORBEX_MAT.VENCIMENTOS_NOTA V ON V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
+                              " AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+    sql << QStringList{
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE CE ON CE.ID_ENTIDADE = CL.ID_ENTIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = T.CODIGO_EMPRESA"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.EMPRESA EL ON EL.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO"),
+        QStringLiteral(" WHERE T.CODIGO_EMPRESA > 0"),
+        QStringLiteral("   AND ORBEX.PERMISSAO_EMPRESA(T.CODIGO_EMPRESA) = 1 AND ORBEX.PERMISSAO_EMPRESA(T.CODIGO_EMPRESA_LOCAL) = 1"),
+    };
+    if (!vencimentos) {
+        sql << QStringList{
+            QStringLiteral("   AND T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+            QStringLiteral("   AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA)"),
+            QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_MAT.VENCIMENTOS_NOTA X WHERE X.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
+        };
+    }
+    return sql;
+}
+
+QStringList detalheTitulosSql() {
+    QStringList sql = detalheTitulosMetade(false);
+    sql << QStringLiteral("UNION ALL");
+    sql << detalheTitulosMetade(true);
+    sql << QStringLiteral(" ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR");
+    return sql;
+}
+
+// The invoice's own statements for a title row: every listed column, the dates as
+// whole days, empty amounts as 0 and an empty bank title number as ".".
+void detalheTitulosAtualizacao(db::UpdateSQL& atualizacao) {
+    static const QStringList colunas{
+        QStringLiteral("CODIGO_EMPENHO"), QStringLiteral("CODIGO_FORNECEDOR"), QStringLiteral("DATA_EMISSAO"),
+        QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("DATA_DESCONTO"),
+        QStringLiteral("VALOR"), QStringLiteral("NUMERO_TITULO"), QStringLiteral("MULTA"), QStringLiteral("MORA_DIARIA"),
+        QStringLiteral("DESCONTO"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), QStringLiteral("ORIGEM"),
+        QStringLiteral("ABATIMENTO"), QStringLiteral("DESPESAS"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_INDICE"),
+        QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("NUMERO_TITULO_BANCO"), QStringLiteral("CODIGO_OBJETO_CUSTO"),
+        QStringLiteral("CODIGO_BANCO"), QStringLiteral("DESCONTO_DIARIO"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("JUROS_MULTA"), QStringLiteral("JUROS_MORA"), QStringLiteral("VALOR_JUROS"), QStringLiteral("OBSERVACAO"),
+        QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("CODIGO_EMPRESA_LOCAL"), QStringLiteral("MODALIDADE_PAGAMENTO"),
+        QStringLiteral("CAMPO_LIVRE"), QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"), QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"),
+        QStringLiteral("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+        QStringLiteral("DIGITO_CONTA_FORNECEDOR"), QStringLiteral("TIPO_DOCUMENTO"), QStringLiteral("FINALIDADE_DOC"),
+        QStringLiteral("TIPO_CONTA"), QStringLiteral("INSTRUCAO"), QStringLiteral("CARTEIRA"), QStringLiteral("FATOR_VENCIMENTO"),
+        QStringLiteral("DIGITO_CODIGO_BARRA"), QStringLiteral("NOSSO_NUMERO"),
+    };
+    static const QStringList zeros{
+        QStringLiteral("MULTA"), QStringLiteral("MORA_DIARIA"), QStringLiteral("ABATIMENTO"), QStringLiteral("DESPESAS"),
+        QStringLiteral("DESCONTO_DIARIO"), QStringLiteral("JUROS_MULTA"), QStringLiteral("JUROS_MORA"), QStringLiteral("VALOR_JUROS"),
+    };
+    auto valor = [](const QString& c) {
+        const QString p = QLatin1Char(':') + c;
+        if (zeros.contains(c)) return QStringLiteral("NVL(CAST(%1 AS NUMERIC), 0)").arg(p);
+        if (c.startsWith(QLatin1String("DATA_"))) return QStringLiteral("TRUNC(CAST(%1 AS TIMESTAMP))").arg(p);
+        if (c == QLatin1String("NUMERO_TITULO_BANCO")) return QStringLiteral("NVL(CAST(%1 AS VARCHAR), '.')").arg(p);
+        return p;
+    };
+    QStringList nomes{QStringLiteral("SEQUENCIAL_TITULO_PAGAR")};
+    QStringList valores{QStringLiteral(":SEQUENCIAL_TITULO_PAGAR")};
+    QStringList alteracao;
+    for (const QString& c : colunas) {
+        nomes << c;
+        valores << valor(c);
+        alteracao << QStringLiteral("  %1 = %2").arg(c, valor(c));
+    }
+    nomes << QStringLiteral("CODIGO_USUARIO") << QStringLiteral("ID_CONTRATO");
+    valores << QStringLiteral(":CODIGO_USUARIO") << QStringLiteral(":ID_CONTRATO");
+    atualizacao.InsertSQL = {QStringLiteral("INSERT INTO /*PRG# 3337*/ ORBEX_FIN.TITULO_PAGAR (") + nomes.join(QStringLiteral(", ")) +
+                                 QStringLiteral(")"),
+                             QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")")};
+    atualizacao.ModifySQL = QStringList{QStringLiteral("UPDATE /*PRG# 3337*/ ORBEX_FIN.TITULO_PAGAR SET")} +
+                            QStringList{alteracao.join(QStringLiteral(",\n"))} +
+                            QStringList{QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR")};
+    atualizacao.DeleteSQL = {QStringLiteral(
+        "DELETE /*PRG# 3337*/ FROM ORBEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR")};
+}
+
 
 QString detalheTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -98,6 +226,8 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(QWidget* owner)
       Q_Acerto(db::Data_Base()),
       Upd_Acerto(db::Data_Base()),
       Q_Titulo_Pagar(db::Data_Base()),
+      UpdateSQL1(db::Data_Base()),
+      Q_Empenho(db::Data_Base()),
       Q_CST_ICMS(db::Data_Base()) {
     F_NotaEntradaDetalhe = this;
     CriaConsultas();
@@ -299,21 +429,13 @@ void TF_NotaEntradaDetalhe::CriaConsultas() {
     Upd_Acerto.DeleteSQL = {QStringLiteral("DELETE FROM ORBEX_PEC.ACERTO WHERE ID_ACERTO = :OLD_ID_ACERTO")};
 
     Q_Titulo_Pagar.Name = QStringLiteral("Q_Titulo_Pagar");
-    Q_Titulo_Pagar.SQL = {
-        QStringLiteral("SELECT /*PRG# 3337*/ T.SEQUENCIAL_TITULO_PAGAR, T.DATA_VENCIMENTO, T.NUMERO_TITULO, T.ORIGEM,"),
-        QStringLiteral("       T.VALOR, T.VALOR VALOR_TITULO"),
-        QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T"),
-        QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
-        QStringLiteral("   AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA) AND T.CODIGO_EMPRESA > 0"),
-        QStringLiteral("   AND ORBEX.PERMISSAO_EMPRESA(T.CODIGO_EMPRESA) = 1"),
-        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.DATA_VENCIMENTO, T.NUMERO_TITULO, T.ORIGEM, T.VALOR, V.VALOR_PAGO"),
-        QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T"),
-        QStringLiteral("  JOIN ORBEX_MAT.VENCIMENTOS_NOTA V ON V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"),
-        QStringLiteral(" WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND T.CODIGO_EMPRESA > 0"),
-        QStringLiteral("   AND ORBEX.PERMISSAO_EMPRESA(T.CODIGO_EMPRESA) = 1"),
-    };
+    Q_Titulo_Pagar.SQL = detalheTitulosSql();
+    Q_Titulo_Pagar.CachedUpdates = true;
+    Q_Titulo_Pagar.UpdateObject = &UpdateSQL1;
+    detalheTitulosAtualizacao(UpdateSQL1);
+    Q_Empenho.Name = QStringLiteral("Q_Empenho");
+    Q_Empenho.SQL = {QStringLiteral(
+        "SELECT /*PRG# 3337*/ CODIGO_EMPENHO FROM ORBEX_MAT.FORNECEDOR WHERE CGC = :CGC_FORNECEDOR ORDER BY CODIGO_FORNECEDOR LIMIT 1")};
     Q_CST_ICMS.Name = QStringLiteral("Q_CST_ICMS");
     Q_CST_ICMS.SQL = {QStringLiteral(
         "SELECT /*PRG# 3337*/ CODIGO_TIPO_TRIBUTACAO FROM ORBEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CST")};
@@ -362,6 +484,15 @@ void TF_NotaEntradaDetalhe::LigaEventos() {
     clica(SpeedButton19, &TF_NotaEntradaDetalhe::SpeedButton19Click);
     for (ui::TSpeedButton* b : {SpeedButton20, SpeedButton21, SpeedButton22}) clica(b, &TF_NotaEntradaDetalhe::SpeedButton20Click);
     clica(SpeedButton27, &TF_NotaEntradaDetalhe::SpeedButton27Click);
+    clica(SpeedButton10, &TF_NotaEntradaDetalhe::SpeedButton10Click);
+    clica(SpeedButton11, &TF_NotaEntradaDetalhe::SpeedButton11Click);
+    clica(SpeedButton12, &TF_NotaEntradaDetalhe::SpeedButton12Click);
+    DBGrid2->OnDblClick = [this](ui::TObject* s) { SpeedButton11Click(s); };
+    Q_Titulo_Pagar.AfterOpen = [this](db::DataSet& d) { Q_Titulo_PagarAfterOpen(d); };
+    Q_Titulo_Pagar.AfterInsert = [this](db::DataSet& d) { Q_Titulo_PagarAfterInsert(d); };
+    Q_Titulo_Pagar.BeforePost = [this](db::DataSet& d) { Q_Titulo_PagarBeforePost(d); };
+    Q_Titulo_Pagar.AfterPost = [this](db::DataSet& d) { Q_Titulo_PagarAfterPost(d); };
+    DS_Titulo_Pagar.OnStateChange = [this] { verifica_qryTituloPagar(); };
     DBGrid3->OnDblClick = [this](ui::TObject*) { SpeedButton14->Click(); };
     DBGrid1->OnDblClick = [this](ui::TObject*) { SpeedButton9->Click(); };
     DBGrid4->OnDblClick = [this](ui::TObject*) { SpeedButton17->Click(); };
@@ -470,10 +601,7 @@ void TF_NotaEntradaDetalhe::ReabreFilhos() {
     const QVariant nota = Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
     detalheReabre(Q_Tributacao, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     AbreOutraTributacao();
-    Q_Titulo_Pagar.Close();
-    Q_Titulo_Pagar.ParamByName(QStringLiteral("EMPRESA")).SetValue(Nota().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-    Q_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(nota);
-    Q_Titulo_Pagar.Open();
+    ReabreTitulos();
     detalheReabre(Q_ItemNota, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     detalheReabre(Q_ItemEspecieNota, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
     detalheReabre(Q_Acerto, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
@@ -530,8 +658,7 @@ void TF_NotaEntradaDetalhe::FormShow(ui::TObject* Sender) {
     codigo_pais_ = pais.IsEmpty() ? QString() : pais.FieldByName(QStringLiteral("CODIGO_PAIS")).AsString();
     ReabreFilhos();
     TabSheet3->SetTabVisible(codigo_pais_ == QLatin1String("55"));
-    // The promissory notes are not printed by this version: their buttons stay disabled
-    // whatever titles the invoice has.
+    for (ui::TSpeedButton* b : {SpeedButton10, SpeedButton11, SpeedButton12}) b->SetEnabled(true);
 
     // A deactivated supplier ends the opening: the refusal leaves the editor unshown.
     DBEdit1Exit(DBEdit1);
@@ -1533,4 +1660,303 @@ void TF_NotaEntradaDetalhe::Q_Outra_TributacaoAfterScroll(db::DataSet& DataSet) 
     SpeedButton22->SetEnabled(!travada);
     Modifica3->SetEnabled(!travada);
     Exclui3->SetEnabled(!travada);
+}
+
+// ---- Payable titles ------------------------------------------------------------------
+
+void TF_NotaEntradaDetalhe::ReabreTitulos() {
+    Q_Titulo_Pagar.Close();
+    Q_Titulo_Pagar.ParamByName(QStringLiteral("EMPRESA")).SetValue(Nota().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    Q_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        .SetValue(Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+    Q_Titulo_Pagar.Open();
+    SpeedButton24->SetEnabled(!Q_Titulo_Pagar.IsEmpty());
+    verifica_qryTituloPagar();
+}
+
+void TF_NotaEntradaDetalhe::Q_Titulo_PagarAfterOpen(db::DataSet& DataSet) {
+    for (const char* campo : {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA",
+                              "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_TITULO"})
+        DataSet.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("##,###,##0.00");
+    SpeedButton24->SetEnabled(!DataSet.IsEmpty());
+    SpeedButton25->SetEnabled(!DataSet.IsEmpty());
+}
+
+void TF_NotaEntradaDetalhe::verifica_qryTituloPagar() {
+    if (!TabSheet1->TabVisible() || !Q_Titulo_Pagar.Active()) return;
+    AdrockDBDateTimeEdit3->SetEnabled(Q_Titulo_Pagar.IsEmpty());
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton10Click(ui::TObject*) {
+    GravaCabecalho();
+    db::Query& nota = Nota();
+    if (nota.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat() == 0) {
+        ui::MessageDlg(QStringLiteral("É necessário informar o Valor da Nota!"), ui::MsgDlgType::Warning, ui::mbOK);
+        db::Abort();
+    }
+    if (nota.FieldByName(QStringLiteral("DATA_ENTRADA")).IsNull()) {
+        ui::MessageDlg(QStringLiteral("A Data Entrada a Nota não pode ser Nulo!"), ui::MsgDlgType::Warning, ui::mbOK);
+        db::Abort();
+    }
+    const QVariant sequencial = nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+    const QVariant empresa = nota.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    Q_Empenho.Close();
+    Q_Empenho.ParamByName(QStringLiteral("CGC_FORNECEDOR")).SetValue(nota.FieldByName(QStringLiteral("CGC_FORNECEDOR")).Value());
+    Q_Empenho.Open();
+
+    auto pago = [&sequencial](bool semTributacao) {
+        db::Query soma(db::Data_Base());
+        soma.SQL = {
+            QStringLiteral("SELECT /*PRG# 3337*/ NVL(SUM(V.VALOR_PAGO), 0) VALOR FROM ORBEX_MAT.VENCIMENTOS_NOTA V"),
+            QStringLiteral(" WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+        };
+        if (semTributacao)
+            soma.SQL << QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR"
+                                       " AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL)");
+        soma.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(sequencial);
+        soma.Open();
+        return soma.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    };
+    const double total = nota.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat();
+    if (total > pago(false)) {
+        auto* adiantamento = ui::Create<TF_NotaEntradaDetalheTituloAdiantamento>(this);
+        forms::ExecutaEDepois(
+            [&] {
+                adiantamento->Q_Titulo_Adiantamento.Close();
+                adiantamento->Q_Titulo_Adiantamento.ParamByName(QStringLiteral("CGC"))
+                    .SetValue(nota.FieldByName(QStringLiteral("CGC_FORNECEDOR")).Value());
+                adiantamento->Q_Titulo_Adiantamento.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+                adiantamento->Q_Titulo_Adiantamento.Open();
+                if (!adiantamento->Q_Titulo_Adiantamento.IsEmpty()) adiantamento->ShowModal();
+            },
+            [adiantamento] { adiantamento->Free(); });
+    }
+    const double coberto = pago(true);
+    if (!(total > coberto)) return;
+    const double aberto = total - coberto;
+    if (aberto > 0) {
+        auto* lista = ui::Create<TF_Titulo_Pagar>(this);
+        forms::ExecutaEDepois(
+            [&] {
+                lista->Q_Empresa.Open();
+                db::Query& titulo = lista->Q_TituloPagar;
+                titulo.Close();
+                titulo.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(1);
+                titulo.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+                titulo.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+                titulo.Open();
+                lista->titulo = true;
+                titulo.Insert();
+                titulo.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(sequencial);
+                titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+                titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).SetValue(empresa);
+                const QVariant fornecedor = nota.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
+                titulo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(fornecedor);
+                titulo.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))
+                    .SetValue(BuscaCampo(QStringLiteral("ORBEX_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
+                                         QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor));
+                titulo.FieldByName(QStringLiteral("DATA_EMISSAO")).SetValue(nota.FieldByName(QStringLiteral("DATA_ENTRADA")).Value());
+                titulo.FieldByName(QStringLiteral("CODIGO_INDICE")).SetAsInteger(1);
+                titulo.FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("M"));
+                titulo.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).SetAsString(QStringLiteral("."));
+                db::StoredProc complemento(db::Data_Base(), QStringLiteral("ORBEX_FIN.COMPLEMENTO_TITULO"));
+                complemento.AddParam(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA")).SetValue(sequencial);
+                complemento.AddParam(QStringLiteral("P_COMPLEMENTO_TITULO"))
+                    .SetValue(BuscaCampo(QStringLiteral("ORBEX_MAT.PARAMETRO_MATERIAIS"), QStringLiteral("COMPLEMENTO_TITULO"),
+                                         QStringLiteral("CODIGO_EMPRESA"), {}, empresa));
+                complemento.AddParam(QStringLiteral("P_NUMERO_COMPLEMENTO"))
+                    .SetValue(nota.FieldByName(QStringLiteral("NUMERO_COMPLEMENTO")).Value());
+                complemento.AddParam(QStringLiteral("P_COMPLEMENTO_TITULO_NUMERO"), db::ParamDirection::Output);
+                complemento.ExecProc();
+                titulo.FieldByName(QStringLiteral("NUMERO_TITULO"))
+                    .SetValue(complemento.ParamByName(QStringLiteral("P_COMPLEMENTO_TITULO_NUMERO")).Value());
+                titulo.FieldByName(QStringLiteral("VALOR")).SetAsFloat(aberto);
+                F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
+                F_Titulo_Pagar_Detalhe->RG_Origem->SetReadOnly(true);
+                F_Titulo_Pagar_Detalhe->ShowModal();
+            },
+            [lista] { lista->Free(); });
+    }
+    ReabreTitulos();
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton11Click(ui::TObject*) {
+    if (!Q_Titulo_Pagar.Active() || Q_Titulo_Pagar.IsEmpty()) return;
+    const QVariant chave = Q_Titulo_Pagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    const QString situacao = Nota().FieldByName(QStringLiteral("SITUACAO")).AsString();
+    auto* lista = ui::Create<TF_Titulo_Pagar>(this);
+    forms::ExecutaEDepois(
+        [&] {
+            db::Query& titulo = lista->Q_TituloPagar;
+            lista->SQL_INICIAL_Filtro = titulo.SQLText();
+            lista->Q_Empresa.Open();
+            titulo.Close();
+            titulo.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+            titulo.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+            titulo.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+            for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) titulo.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+            titulo.Open();
+            if (titulo.IsEmpty()) {
+                ui::MessageDlg(QStringLiteral("Usuário não possui direitos para alterar este vencimento !"), ui::MsgDlgType::Information,
+                               ui::mbOK);
+                return;
+            }
+            TF_Titulo_Pagar_Detalhe* editor = F_Titulo_Pagar_Detalhe;
+            editor->B_Novo->SetEnabled(false);
+            editor->Novo1->SetVisible(false);
+            editor->Novo1->SetEnabled(false);
+            editor->Novo1->SetShortCut({});
+            editor->RG_Origem->SetReadOnly(true);
+            editor->RG_Origem->SetEnabled(false);
+            editor->v_nota_entrada_fechado = situacao.startsWith(QLatin1Char('C')) || situacao.startsWith(QLatin1Char('F')) ||
+                                             situacao.startsWith(QLatin1Char('R'));
+            lista->B_Altera->Click();
+        },
+        [&] {
+            lista->Free();
+            ReabreTitulos();
+        });
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton12Click(ui::TObject*) {
+    if (!Q_Titulo_Pagar.Active() || Q_Titulo_Pagar.IsEmpty()) return;
+    const QVariant chave = Q_Titulo_Pagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    const QString origem = Q_Titulo_Pagar.FieldByName(QStringLiteral("ORIGEM")).AsString();
+    if (origem != QLatin1String("A") && origem != QLatin1String("T")) {
+        auto* lista = ui::Create<TF_Titulo_Pagar>(this);
+        forms::ExecutaEDepois(
+            [&] {
+                db::Query& titulo = lista->Q_TituloPagar;
+                lista->SQL_INICIAL_Filtro = titulo.SQLText();
+                lista->Q_Empresa.Open();
+                titulo.Close();
+                titulo.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+                titulo.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+                titulo.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+                for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+                    titulo.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+                titulo.Open();
+                if (titulo.IsEmpty()) {
+                    ui::MessageDlg(QStringLiteral("Usuário não possui direitos para excluir este vencimento !"),
+                                   ui::MsgDlgType::Information, ui::mbOK);
+                    return;
+                }
+                F_Titulo_Pagar_Detalhe->ExcluiRegistro(Q_Titulo_Pagar);
+            },
+            [&] {
+                lista->Free();
+                ReabreTitulos();
+            });
+        return;
+    }
+    db::Database& base = db::Data_Base();
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
+    try {
+        db::Query desvincula(base);
+        desvincula.SQL = {QStringLiteral(
+            "UPDATE /*PRG# 3337*/ ORBEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE")};
+        desvincula.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+        desvincula.ExecSQL();
+        desvincula.SQL = {
+            QStringLiteral("DELETE /*PRG# 3337*/ FROM ORBEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+            QStringLiteral("   AND CODIGO_FORNECEDOR = :FORNECEDOR AND SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+        };
+        desvincula.ParamByName(QStringLiteral("NOTA")).SetValue(Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+        desvincula.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(Nota().FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+        desvincula.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+        desvincula.ExecSQL();
+        if (propria) base.Commit();
+    } catch (...) {
+        if (propria && base.InTransaction()) base.Rollback();
+        throw;
+    }
+    ReabreTitulos();
+}
+
+void TF_NotaEntradaDetalhe::Q_Titulo_PagarAfterInsert(db::DataSet& DataSet) {
+    db::Query& nota = Nota();
+    auto campo = [&DataSet](const char* nome) -> db::Field& { return DataSet.FieldByName(QString::fromLatin1(nome)); };
+    campo("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_FIN.SQ_TITULO_PAGAR")));
+    const QVariant sequencial = nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+    if (sequencial.toDouble() > 0) campo("SEQUENCIAL_NOTA_ENTRADA").SetValue(sequencial);
+    const QVariant empresa = nota.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    campo("CODIGO_EMPRESA").SetValue(empresa);
+    campo("CODIGO_EMPRESA_LOCAL").SetValue(empresa);
+    const QVariant razao =
+        BuscaCampo(QStringLiteral("ORBEX_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"), {}, empresa);
+    campo("RAZAO_SOCIAL_EMPRESA").SetValue(razao);
+    campo("RAZAO_SOCIAL_LOCAL").SetValue(razao);
+    campo("CODIGO_FORNECEDOR").SetValue(nota.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    campo("RAZAO_SOCIAL_FORNECEDOR").SetValue(nota.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).Value());
+    campo("DATA_EMISSAO").SetValue(nota.FieldByName(QStringLiteral("DATA_ENTRADA")).Value());
+    campo("CODIGO_USUARIO").SetAsFloat(static_cast<double>(CodigoUsuarioBanco()));
+    campo("USUARIO_CRIACAO").SetAsString(UsuarioBanco());
+    campo("MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("00"));
+    campo("CODIGO_INDICE").SetValue(nota.FieldByName(QStringLiteral("CODIGO_INDICE")).Value());
+    campo("DESCRICAO_INDICE").SetValue(nota.FieldByName(QStringLiteral("DESCRICAO_INDICE")).Value());
+    campo("ORIGEM").SetAsString(QStringLiteral("D"));
+    const QString numero = QString::number(nota.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger());
+    campo("NUMERO_TITULO").SetAsString(incoming::NumeroTituloNota(numero, nota.FieldByName(QStringLiteral("NUMERO_COMPLEMENTO")).AsString()));
+    campo("NUMERO_TITULO_BANCO").SetAsString(numero);
+    campo("NOTA_ENTRADA").SetAsString(numero);
+    campo("CODIGO_EMPENHO").SetValue(Q_Empenho.Active() && !Q_Empenho.IsEmpty() ? Q_Empenho.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()
+                                                                                 : QVariant());
+    db::Query especie(db::Data_Base());
+    especie.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE FROM ORBEX_FIN.ESPECIE_TITULO"),
+        QStringLiteral(" ORDER BY CASE WHEN CODIGO_ESPECIE = :ESPECIE THEN 0 ELSE 1 END, SEQUENCIAL_ESPECIE_TITULO LIMIT 1"),
+    };
+    especie.ParamByName(QStringLiteral("ESPECIE")).SetAsString(nota.FieldByName(QStringLiteral("ESPECIE")).AsString());
+    especie.Open();
+    if (!especie.IsEmpty()) {
+        campo("SEQUENCIAL_ESPECIE_TITULO").SetValue(especie.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value());
+        campo("CODIGO_ESPECIE").SetValue(especie.FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value());
+    }
+}
+
+void TF_NotaEntradaDetalhe::Q_Titulo_PagarBeforePost(db::DataSet& DataSet) {
+    auto campo = [&DataSet](const char* nome) -> db::Field& { return DataSet.FieldByName(QString::fromLatin1(nome)); };
+    db::Field& empresa = campo("CODIGO_EMPRESA");
+    if (BuscaCampo(QStringLiteral("ORBEX.EMPRESAS_PERMITIDAS"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"), {},
+                   empresa.Value())
+            .isNull())
+        empresa.Clear();
+    campo("SEQUENCIAL_ESPECIE_TITULO")
+        .SetValue(BuscaCampo(QStringLiteral("ORBEX_FIN.ESPECIE_TITULO"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"),
+                             QStringLiteral("CODIGO_ESPECIE"), {}, campo("CODIGO_ESPECIE").AsString()));
+    if (campo("CODIGO_BANCO_FORNECEDOR").AsInteger() == 237 && campo("MODALIDADE_PAGAMENTO").AsString() == QLatin1String("31")) {
+        campo("DIGITO_AGENCIA_FORNECEDOR").SetAsString(DigitoVerificador7(campo("CODIGO_AGENCIA_FORNECEDOR").AsString().trimmed()));
+        campo("DIGITO_CONTA_FORNECEDOR").SetAsString(DigitoVerificador7(campo("CONTA_CORRENTE_FORNECEDOR").AsString().trimmed()));
+    }
+}
+
+void TF_NotaEntradaDetalhe::Q_Titulo_PagarAfterPost(db::DataSet& DataSet) {
+    verifica_qryTituloPagar();
+    auto campo = [&DataSet](const char* nome) { return DataSet.FieldByName(QString::fromLatin1(nome)).AsString().trimmed(); };
+    const QVariant fornecedor = DataSet.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
+    std::unique_ptr<db::Params> registro =
+        BuscaRegistro(QStringLiteral("ORBEX_MAT.FORNECEDOR"), QStringLiteral("CODIGO_BANCO, CODIGO_AGENCIA, CONTA_CORRENTE_FORNECEDOR"),
+                      QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor);
+    if (!registro) return;
+    auto registrado = [&registro](const char* nome) { return registro->ParamByName(QString::fromLatin1(nome)).AsString().trimmed(); };
+    db::Query atualiza(db::Data_Base());
+    auto executa = [&](const QString& sets, const QVariantList& valores, const QStringList& nomes) {
+        atualiza.SQL = {QStringLiteral("UPDATE /*PRG# 3337*/ ORBEX_MAT.FORNECEDOR SET ") + sets +
+                        QStringLiteral(" WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR")};
+        for (int i = 0; i < nomes.size(); ++i) atualiza.ParamByName(nomes[i]).SetValue(valores[i]);
+        atualiza.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(fornecedor);
+        atualiza.ExecSQL();
+    };
+    const QString banco = campo("CODIGO_BANCO_FORNECEDOR");
+    if (!banco.isEmpty() && (banco != registrado("CODIGO_BANCO") || registrado("CODIGO_BANCO").isEmpty()))
+        executa(QStringLiteral("CODIGO_BANCO = :BANCO"), {banco}, {QStringLiteral("BANCO")});
+    const QString agencia = campo("CODIGO_AGENCIA_FORNECEDOR");
+    if (!agencia.isEmpty() && (agencia != registrado("CODIGO_AGENCIA") || registrado("CODIGO_AGENCIA").isEmpty()))
+        executa(QStringLiteral("CODIGO_AGENCIA = :AGENCIA, DIGITO_AGENCIA = :DIGITO"), {agencia, campo("DIGITO_AGENCIA_FORNECEDOR")},
+                {QStringLiteral("AGENCIA"), QStringLiteral("DIGITO")});
+    const QString conta = campo("CONTA_CORRENTE_FORNECEDOR");
+    if (!conta.isEmpty() && (conta != registrado("CONTA_CORRENTE_FORNECEDOR") || registrado("CONTA_CORRENTE_FORNECEDOR").isEmpty()))
+        executa(QStringLiteral("CONTA_CORRENTE_FORNECEDOR = :CONTA, DIGITO_CONTA_CORRENTE = :DIGITO"),
+                {conta, campo("DIGITO_CONTA_FORNECEDOR")}, {QStringLiteral("CONTA"), QStringLiteral("DIGITO")});
 }

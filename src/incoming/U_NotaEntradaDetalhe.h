@@ -38,6 +38,8 @@ public:
     db::UpdateSQL Upd_Acerto;
     db::Query Q_Titulo_Pagar;
     db::DataSource DS_Titulo_Pagar{&Q_Titulo_Pagar};
+    db::UpdateSQL UpdateSQL1;
+    db::Query Q_Empenho;
     db::Query Q_CST_ICMS;
 
     int utiliza_nfe = 0;
@@ -111,6 +113,15 @@ public:
     void SpeedButton19Click(ui::TObject* Sender);
     void SpeedButton20Click(ui::TObject* Sender);
     void SpeedButton27Click(ui::TObject* Sender);
+    // Payable titles of the invoice.
+    void SpeedButton10Click(ui::TObject* Sender);
+    void SpeedButton11Click(ui::TObject* Sender);
+    void SpeedButton12Click(ui::TObject* Sender);
+    void Q_Titulo_PagarAfterOpen(db::DataSet& DataSet);
+    void Q_Titulo_PagarAfterInsert(db::DataSet& DataSet);
+    void Q_Titulo_PagarBeforePost(db::DataSet& DataSet);
+    void Q_Titulo_PagarAfterPost(db::DataSet& DataSet);
+    void verifica_qryTituloPagar();
     void Q_TributacaoAfterInsert(db::DataSet& DataSet);
     void Q_TributacaoBeforePost(db::DataSet& DataSet);
     void Q_Outra_TributacaoAfterInsert(db::DataSet& DataSet);
@@ -131,6 +142,7 @@ private:
     void Pesquisa(ui::TDBEdit* edit, const QString& sql, int resultado, int coluna, int operador, bool palavra,
                   const QString& campo, void (TF_NotaEntradaDetalhe::*saida)(ui::TObject*));
     void ReabreFilhos();
+    void ReabreTitulos();
     void GeraTributacaoUruguai();
     incoming::EntradaTotais EntradaDosTotais();
     void AbreOutraTributacao();

@@ -4,8 +4,8 @@
 //   layout rows of bank 1: barcode CODIGO_BANCO 1-3 (order 1), VALOR_DOCUMENTO 10-19
 //   (order 2), typeable line CODIGO_BANCO 1-3 (order 3); of bank 237: typeable line
 //   CAMPO_LIVRE 5-9 (order 7, the highest of all banks); bank 341 has none.
-// The payable modality record is reduced here to a few of its columns, enough for the
-// column-name check of the layout rows.
+// The column-name check of the layout rows reads the stand-in database's own payable
+// modality record (orbex_fin.titulo_pagar_modalidade) and payable title.
 
 #include <QTest>
 
@@ -67,10 +67,6 @@ protected:
             insert into orbex_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, nome) values
               (10, 1, '12345', 'CONTA BB'), (20, 2, '778899', 'CONTA BRADESCO'), (21, 2, '12345', 'BRADESCO 12345');
             select setval('orbex_fin.sq_config_boleto', 100);
-            create table if not exists orbex_fin.titulo_pagar_modalidade (
-              id_titulo_pagar_modalidade numeric(12), codigo_banco numeric(5), moeda varchar(1),
-              fator_vencimento varchar(4), valor_documento numeric(15,2), campo_livre varchar(25));
-            grant select on orbex_fin.titulo_pagar_modalidade to orbex_user;
         )") + QString::fromLatin1(kLinhasLeiaute));
         F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
         ui::SetOnException([this](const std::exception& erro) { erros << ui::ExceptionMessage(erro); });

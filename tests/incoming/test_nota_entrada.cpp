@@ -491,10 +491,16 @@ TEST_F(NotaEntrada, WithMethodAItemsPostWithoutPisCofins) {
 // ---- Cancellation ----------------------------------------------------------------
 
 // Titles of the fixture: 1 the invoice's own title, 2 an advance that pays part of it,
-// 3 the own title of another invoice. The demo's settlement titles (80001 on) and
-// their links stay beside them.
+// 3 the own title of another invoice. The payable titles' demo (55_titulos_pagar.sql)
+// gives the service invoices titles, an advance and a payment of their own: those
+// leave first. Every other title of the demo (the settlements' 80001 on, the loose
+// titles 95004 on) and its links stay beside the fixture's, untouched.
 void titulos(const TestDatabase& banco) {
     banco.exec(QStringLiteral(
+        "delete from orbex_fin.pagamento_titulo where sequencial_titulo_pagar in (select sequencial_titulo_pagar"
+        " from orbex_fin.titulo_pagar where sequencial_nota_entrada between 90001 and 90099);"
+        "delete from orbex_mat.vencimentos_nota where sequencial_nota_entrada between 90001 and 90099;"
+        "delete from orbex_fin.titulo_pagar where sequencial_nota_entrada between 90001 and 90099;"
         "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
         " sequencial_nota_entrada, numero_titulo, origem, valor) values"
         " (1, 1, 39001, 90001, '15820', 'M', 10000), (2, 1, 39001, 90001, 'AD-7', 'A', 5000),"
@@ -504,11 +510,12 @@ void titulos(const TestDatabase& banco) {
 }
 
 TEST_F(NotaEntrada, ManualCancellationDeletesOwnTitlesAndUnlinksAdvances) {
+    titulos(banco);
+    // The demo's titles and links that stay beside the fixture's (those of 1 to 3 aside).
     const QString titulosDoDemo = banco.scalar(QStringLiteral(
         "select string_agg(sequencial_titulo_pagar || ':' || coalesce(sequencial_nota_entrada::text, '-'),"
-        " ' ' order by sequencial_titulo_pagar) from orbex_fin.titulo_pagar")).toString();
-    const qint64 vinculosDoDemo = conta(QStringLiteral("select count(*) from orbex_mat.vencimentos_nota"));
-    titulos(banco);
+        " ' ' order by sequencial_titulo_pagar) from orbex_fin.titulo_pagar where sequencial_titulo_pagar > 3")).toString();
+    const qint64 vinculosDoDemo = conta(QStringLiteral("select count(*) from orbex_mat.vencimentos_nota where sequencial_titulo_pagar > 3"));
     ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001));
     lista->DBGrid1->SetCurrentRowSelected(true);
     seam.AnswerMessage(ui::mrYes);
@@ -527,8 +534,8 @@ TEST_F(NotaEntrada, ManualCancellationDeletesOwnTitlesAndUnlinksAdvances) {
 }
 
 TEST_F(NotaEntrada, CancellationRefusals) {
-    const qint64 titulosDoDemo = conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar"));
     titulos(banco);
+    const qint64 titulosDoDemo = conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar where sequencial_titulo_pagar > 3"));
     banco.exec(QStringLiteral("insert into orbex_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,"
                               " data_pagamento, valor) values (1, 3, current_date, 1000)"));
     // A paid title keeps its invoice.
@@ -539,7 +546,7 @@ TEST_F(NotaEntrada, CancellationRefusals) {
                                                          "nota(s) selecionada(s). Estorne os pagamentos antes de cancelar.")));
     // A selection that mixes a service invoice and one that became a settlement's
     // (its species line arrived after the list was read) is refused as a whole.
-    banco.exec(QStringLiteral("delete from orbex_fin.pagamento_titulo;"
+    banco.exec(QStringLiteral("delete from orbex_fin.pagamento_titulo where sequencial_pagamento_titulo = 1;"
                               "insert into orbex_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada,"
                               " id_especie_gado, quantidade, valor_unitario, valor_total) values (999001, 90003, 1, 1, 10, 10)"));
     ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90003));

@@ -47,3 +47,10 @@ ALTER TABLE orbex.config_orbex
   ADD COLUMN IF NOT EXISTS integracao_mertol            numeric(1),
   -- 1: the invoice total is the products less discounts plus freight, expenses and IPI.
   ADD COLUMN IF NOT EXISTS valor_liquido_total_nota     numeric(1);
+-- Payable titles: 1 when the plant runs the school (academic origin), replicates
+-- its data to another base (a title's company is then fixed), approves payments
+-- (visas and approvals lock titles), prints payment receipts.
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS utiliza_academico numeric(1);
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS utiliza_replicacao_dados numeric(1);
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1);
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS recibo_titulo_pagar numeric(1);

@@ -1,7 +1,13 @@
 -- Kinds of payable and receivable titles (duplicata, promissory note, ...).
-CREATE TABLE orbex_fin.especie_titulo (
+CREATE TABLE IF NOT EXISTS orbex_fin.especie_titulo (
   sequencial_especie_titulo numeric(10)  NOT NULL PRIMARY KEY,
   descricao                 varchar(60)  NOT NULL,
   sigla                     varchar(5),
-  ativo                     numeric(1)   DEFAULT 1
+  ativo                     numeric(1)   DEFAULT 1,
+  codigo_especie            varchar(5)   NOT NULL UNIQUE
+);
+CREATE TABLE orbex_fin.especie_titulo_usuario (
+  id_especie_titulo numeric(10) NOT NULL,
+  usuario           varchar(63) NOT NULL,
+  PRIMARY KEY (id_especie_titulo, usuario)
 );

@@ -21,3 +21,4 @@ CREATE TABLE orbex_fis.empresa (
   email              varchar(100),
   logotipo           bytea
 );
+ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric(5) DEFAULT 1;

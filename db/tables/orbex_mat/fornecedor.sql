@@ -12,3 +12,15 @@ CREATE TABLE orbex_mat.fornecedor (
 );
 CREATE INDEX fornecedor_entidade ON orbex_mat.fornecedor (id_entidade);
 CREATE SEQUENCE IF NOT EXISTS orbex_mat.sq_fornecedor;
+-- The supplier's situation ('A' active, 'I' inactive), kind of person, default
+-- commitment and the bank account it is paid into.
+ALTER TABLE orbex_mat.fornecedor ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';
+ALTER TABLE orbex_mat.fornecedor ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1);
+ALTER TABLE orbex_mat.fornecedor ADD COLUMN IF NOT EXISTS codigo_empenho numeric(10);
+ALTER TABLE orbex_mat.fornecedor ADD COLUMN IF NOT EXISTS codigo_banco numeric(5);
+ALTER TABLE orbex_mat.fornecedor ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10);
+ALTER TABLE orbex_mat.fornecedor ADD COLUMN IF NOT EXISTS digito_agencia varchar(2);
+ALTER TABLE orbex_mat.fornecedor ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor varchar(20);
+ALTER TABLE orbex_mat.fornecedor ADD COLUMN IF NOT EXISTS digito_conta_corrente varchar(2);
+ALTER TABLE orbex_mat.fornecedor ADD COLUMN IF NOT EXISTS bloqueado numeric(1) DEFAULT 0;
+ALTER TABLE orbex_mat.fornecedor ADD COLUMN IF NOT EXISTS cidade varchar(60);

@@ -18,3 +18,6 @@ CREATE TABLE orbex_mat.parametro_materiais (
   finalidade_emissao_dev_valor numeric(1),
   destinatario_nf_devolucao_pj varchar(1)
 );
+-- The text between an invoice's number and the order of its title in a new title's
+-- number (ORBEX_FIN.COMPLEMENTO_TITULO).
+ALTER TABLE orbex_mat.parametro_materiais ADD COLUMN IF NOT EXISTS complemento_titulo varchar(5);

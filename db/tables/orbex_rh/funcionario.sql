@@ -24,3 +24,7 @@ CREATE TABLE orbex_rh.funcionario (
   data_demissao               timestamp(0)
 );
 CREATE INDEX funcionario_username ON orbex_rh.funcionario (username);
+-- Payable titles: 0 (or no employee row) sees only the titles the login created; not
+-- 0 may alter the cost apportionment of approved titles.
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS visualizar_titulo_pagar numeric(1);
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_distribuicao numeric(1);

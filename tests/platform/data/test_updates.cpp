@@ -88,6 +88,26 @@ TEST_F(UpdatesTest, CancelUpdatesRestoresTheRowsAsRead) {
     EXPECT_EQ(stored(), QStringLiteral("1:Boi 2:Vaca 3:Novilha"));
 }
 
+TEST_F(UpdatesTest, AcceptCurrentRowKeepsItsValuesAndSendsNothingOfIt) {
+    // The first row reloaded from the database; another row keeps its pending change.
+    q->Last();
+    q->Edit();
+    q->FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Novilha Parida"));
+    q->Post();
+    q->First();
+    setNome("Boi Gordo");
+    q->AcceptCurrentRow();
+    EXPECT_EQ(q->RowUpdateStatus(), db::UpdateStatus::Unmodified);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Boi Gordo"));
+    EXPECT_TRUE(q->UpdatesPending());
+    q->ApplyUpdates();
+    EXPECT_EQ(stored(), QStringLiteral("1:Boi 2:Vaca 3:Novilha Parida"));
+    // Cancelling afterwards keeps the accepted values as the row's own.
+    q->CancelUpdates();
+    q->First();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Boi Gordo"));
+}
+
 TEST_F(UpdatesTest, AFailedApplyKeepsEveryChangeAndCarriesTheServersError) {
     setNome("Touro");
     append(2, "Repetido");

@@ -1,0 +1,16 @@
+-- Finance parameters per company. CODIGO_EMPRESA_LOCAL_TIT_PAGAR: the collection
+-- local of new payable titles; ALTERA_TITULO_PAGAR not 0: approved or visaed titles
+-- may still be altered; DIAS_VENCIMENTO_FUTURO_PAGAR: the longest term from issue to
+-- due date of a title with cost rows (0: any); DIAS_MINIMO_VENCIMENTO: the shortest.
+CREATE TABLE orbex_fin.parametros (
+  codigo_empresa                 numeric(5) NOT NULL PRIMARY KEY,
+  codigo_empresa_local_tit_pagar numeric(5),
+  altera_titulo_pagar            numeric(1) DEFAULT 0,
+  dias_vencimento_futuro_pagar   numeric(5) DEFAULT 0,
+  dias_minimo_vencimento         numeric(5) DEFAULT 0
+);
+-- The shortest term of the titles charged to a commitment.
+CREATE TABLE orbex_fin.parametros_empenho (
+  codigo_empenho         numeric(10) NOT NULL PRIMARY KEY,
+  dias_minimo_vencimento numeric(5)  DEFAULT 0
+);

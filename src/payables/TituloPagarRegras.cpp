@@ -1,0 +1,90 @@
+#include "src/payables/TituloPagarRegras.h"
+
+#include "src/frame/Rotinas.h"
+
+namespace payables {
+
+double CalculaValorLiquidoHoje(const ValoresTitulo& t, const QDate& hoje) {
+    if (t.baixado) return 0;
+    const double c = t.abatimento > 0 ? t.valor - t.abatimento : t.valor;
+
+    // Only a title with a due date can be late; without one there is nothing to
+    // charge for (no fine, no daily interest).
+    qint64 diasAtraso = 0;
+    if (t.dataVencimentoOriginal.isValid()) {
+        QDate vencimento = t.dataVencimentoOriginal;
+        if (hoje.dayOfWeek() == Qt::Monday) {
+            if (vencimento.dayOfWeek() == Qt::Saturday)
+                vencimento = vencimento.addDays(2);
+            else if (vencimento.dayOfWeek() == Qt::Sunday)
+                vencimento = vencimento.addDays(1);
+        }
+        diasAtraso = vencimento.daysTo(hoje);
+    }
+    const bool atrasado = diasAtraso > 0;
+    const double g = atrasado && t.multa > 0 ? t.multa : 0;
+    const double l = atrasado && t.moraDiaria > 0 ? static_cast<double>(diasAtraso) * t.moraDiaria : 0;
+    const double m = t.valorJuros > 0 ? t.valorJuros : 0;
+    const double o = c + g + l + m;
+
+    double r = 0;
+    if (t.dataDesconto.isValid() && t.dataDesconto >= hoje && t.desconto > 0)
+        r = t.descTipoDesconto != QLatin1String("%") ? t.desconto : t.desconto / 100 * t.valor;
+    double d = 0;
+    if (t.dataVencimentoOriginal.isValid() && t.dataVencimentoOriginal > hoje && t.descontoDiario > 0)
+        d = t.descontoDiario * static_cast<double>(hoje.daysTo(t.dataVencimentoOriginal));
+
+    double resultado = 0;
+    if (!(t.abatimento > 0))
+        resultado = o - r - d;
+    else if (!(r > 0))
+        resultado = o - d;
+    else
+        resultado = o - r;
+    return resultado + t.taxaBoleto;
+}
+
+QString LimpaNumeroTitulo(const QString& numero) {
+    static const QString ponto = QStringLiteral("$@^`~ªº´");
+    static const QString acentos[][2] = {
+        {QStringLiteral("ÀÁÂÃÄ"), QStringLiteral("A")}, {QStringLiteral("ÈÉÊË"), QStringLiteral("E")},
+        {QStringLiteral("ÌÍÎÏ"), QStringLiteral("I")},  {QStringLiteral("ÒÓÔÕÖ"), QStringLiteral("O")},
+        {QStringLiteral("ÙÚÛÜ"), QStringLiteral("U")},  {QStringLiteral("àáâãä"), QStringLiteral("a")},
+        {QStringLiteral("èéêë"), QStringLiteral("e")},  {QStringLiteral("ìíîï"), QStringLiteral("i")},
+        {QStringLiteral("òóôõö"), QStringLiteral("o")}, {QStringLiteral("ùúûü"), QStringLiteral("u")},
+    };
+    QString limpo;
+    limpo.reserve(numero.size());
+    for (const QChar ch : numero) {
+        if (ponto.contains(ch)) {
+            limpo += QLatin1Char('.');
+            continue;
+        }
+        QChar troca = ch;
+        for (const auto& par : acentos) {
+            if (par[0].contains(ch)) {
+                troca = par[1].at(0);
+                break;
+            }
+        }
+        limpo += troca;
+    }
+    return limpo;
+}
+
+QStringList SecoesStatus(const QString& aberto, const QString& liquidado, const QString& vencido) {
+    const bool a = aberto == QLatin1String("S");
+    const bool l = liquidado == QLatin1String("S");
+    const bool v = vencido == QLatin1String("S");
+    if (a && !l && !v) return {QStringLiteral("A"), QStringLiteral("B")};
+    if (a && l && !v) return {QStringLiteral("F")};
+    if (a && !l && v) return {QStringLiteral("A")};
+    if (!a && l && !v) return {QStringLiteral("D")};
+    if (!a && l && v) return {QStringLiteral("C")};
+    if (!a && !l && v) return {QStringLiteral("A"), QStringLiteral("C")};
+    return {};
+}
+
+double ArredondaValor(int digitos, double valor) { return Arredonda(digitos, valor); }
+
+}  // namespace payables

@@ -1,0 +1,77 @@
+#pragma once
+
+// The payable titles: the list that owns the title record as a cached-updates query,
+// with the record's defaults on insert, its checks before post, the refresh when an
+// edit begins and the rules on delete, so these hold wherever the title is edited.
+// It is also the door through which other screens create or open a title (the
+// opening protocol): they create the list hidden, open Q_Empresa, open Q_TituloPagar
+// on one key (1 for a new title), insert or press B_Altera, and release the list
+// after the record editor closes.
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/data/Query.h"
+
+#include "src/forms/C_EntryGrid2.h"
+
+class TF_Titulo_Pagar : public TF_EntryGrid2 {
+public:
+    explicit TF_Titulo_Pagar(QWidget* owner = nullptr);
+
+    db::Query Q_TituloPagar;
+    db::DataSource DS_TituloPagar{&Q_TituloPagar};
+    db::UpdateSQL UpdateSQL1;
+    db::Query Q_Empresa;
+    db::DataSource DS_Empresa{&Q_Empresa};
+    db::Query Q_BloqueiaAlteracaoTitulo;
+    db::Query Q_Ocorrencias;
+    db::Query Q_ValidaEmpresa;
+
+    // Set by the callers of the protocol and read by the record editor.
+    bool titulo = false;
+    int utiliza_devolucao = 0;
+    double v_EmpresaDevolucao = 0;
+    double v_ClienteDevolucao = 0;
+    double v_ValorDevolucao = 0;
+    QString v_origem;
+    QString sql_titulo_pagar;
+    bool v_CadastroContrato = false;
+    bool v_atualiza_modalidade = false;
+    double v_ValorContrato = 0;
+
+    void FormCreate(ui::TObject* Sender) override;
+    void FormDestroy(ui::TObject* Sender) override;
+    void B_NovoClick(ui::TObject* Sender);
+    void B_AlteraClick(ui::TObject* Sender) override;
+    void B_ExcluiClick(ui::TObject* Sender) override;
+
+    void Q_TituloPagarBeforeOpen(db::DataSet& DataSet);
+    void Q_TituloPagarAfterOpen(db::DataSet& DataSet);
+    void Q_TituloPagarAfterInsert(db::DataSet& DataSet);
+    void Q_TituloPagarAfterEdit(db::DataSet& DataSet);
+    void Q_TituloPagarBeforePost(db::DataSet& DataSet);
+    void Q_TituloPagarAfterPost(db::DataSet& DataSet);
+    void Q_TituloPagarBeforeDelete(db::DataSet& DataSet);
+
+    // Whether the issue date of the row may be typed: a new loose title ("D") where
+    // the plant allows back-dating.
+    bool habilitarDataEmissao(const db::DataSet& dataSet);
+    // Applied after an edit begins and after every post.
+    void RestricoesOrigem();
+
+private:
+    void AjustaTipoDesconto();
+    bool RestringeTitulosUsuario();
+    int DiasEmissaoTituloAvulso();
+    bool ValidaDataEmissao(db::DataSet& dataSet);
+    bool EmpresaPermitida(const QVariant& empresa);
+
+    QStringList secoesLigadas_;
+    QStringList sqlComSecoes_;
+};
+
+// Every optional section of the list statement, without "CRITERIO-".
+const QStringList& SecoesTituloPagar();
+
+extern TF_Titulo_Pagar* F_Titulo_Pagar;

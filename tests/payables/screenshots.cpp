@@ -1,0 +1,133 @@
+// Pictures of the payable-title screens on the demo plant: the title editor of a new
+// title of an incoming invoice with the advance-title dialog before it, an approved
+// title shown for reading and a payroll title.
+//
+//   payables_screenshots <database> <folder>
+//
+// The connection comes from PGHOST and PGPORT (scripts/pg.sh env); the program logs in
+// as the plant's user "operador" with the application role and company 1, as the host
+// does, and hands the connection to the module.
+
+#include <cstdio>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+
+#include <libpq-fe.h>
+
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Style.h"
+#include "src/frame/U_Biblioteca.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/incoming/U_NotaEntrada.h"
+#include "src/incoming/U_NotaEntradaDetalhe.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+
+namespace {
+
+bool executa(PGconn* conexao, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
+    const auto status = PQresultStatus(resultado.get());
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return true;
+    std::fprintf(stderr, "%s", PQerrorMessage(conexao));
+    return false;
+}
+
+bool salva(QWidget& janela, const QDir& pasta, const QString& nome) {
+    const QString arquivo = pasta.filePath(nome);
+    QApplication::setActiveWindow(&janela);
+    ui::ProcessMessages();
+    if (!ui::SaveScreenshot(janela, arquivo)) {
+        std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(arquivo));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(arquivo));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s BANCO PASTA\n", argv[0]);
+        return 2;
+    }
+    QApplication aplicacao(argc, argv);
+    ui::ApplyStyle(aplicacao);
+    const QDir pasta(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(pasta.path());
+
+    const QByteArray conninfo = QByteArrayLiteral("user=operador dbname=") + QByteArray(argv[1]);
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(PQconnectdb(conninfo.constData()), &PQfinish);
+    if (PQstatus(host.get()) != CONNECTION_OK) {
+        std::fprintf(stderr, "%s", PQerrorMessage(host.get()));
+        return 1;
+    }
+    if (!executa(host.get(), "SET ROLE orbex_user") || !executa(host.get(), "call orbex.set_nls_parameters()") ||
+        !executa(host.get(), "call orbex.pkg_orbex__set_empresa(1)"))
+        return 1;
+
+    ui::ScriptedSeam seam;
+    bool ok = true;
+    auto pagina = [&](QWidget& janela, const QString& nome) { ok = salva(janela, pasta, nome) && ok; };
+
+    TF_NotaEntrada* lista = nullptr;
+    try {
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        lista = ui::Create<TF_NotaEntrada>(nullptr);
+        lista->Show();
+        // Invoice 90002 of supplier 39002, whose advance 95007 is still unlinked.
+        lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90002);
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& d = dynamic_cast<TF_NotaEntradaDetalhe&>(janela);
+            seam.OnShowModal([&](QWidget& adiantamento) {
+                pagina(adiantamento, QStringLiteral("titulo-adiantamento-nota.png"));
+                return int(ui::mrCancel);
+            });
+            seam.OnShowModal([&](QWidget& editor) {
+                pagina(editor, QStringLiteral("titulo-pagar-novo-da-nota.png"));
+                // Closing asks about the unsaved title: nothing is kept.
+                seam.AnswerMessage(ui::mrNo);
+                return int(ui::mrCancel);
+            });
+            d.SpeedButton10->Click();
+            return int(ui::mrCancel);
+        });
+        lista->B_Altera->Click();
+
+        // Existing titles opened as the other callers open them.
+        const struct { qint64 chave; const char* arquivo; } titulos[] = {
+            {95005, "titulo-pagar-aprovado-leitura.png"},
+            {95008, "titulo-pagar-folha.png"},
+        };
+        for (const auto& t : titulos) {
+            auto* titulo = ui::Create<TF_Titulo_Pagar>(nullptr);
+            titulo->Q_Empresa.Open();
+            titulo->Q_TituloPagar.Close();
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(t.chave);
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+            titulo->Q_TituloPagar.Open();
+            seam.OnShowModal([&](QWidget& editor) {
+                pagina(editor, QString::fromLatin1(t.arquivo));
+                return int(ui::mrCancel);
+            });
+            titulo->B_Altera->Click();
+            titulo->Free();
+        }
+    } catch (...) {
+        ui::HandleException();
+        ok = false;
+    }
+    for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
+    if (lista != nullptr) lista->Free();
+    faturamento::LibExit();
+    faturamento::FinalizaModulo();
+    return ok ? 0 : 1;
+}
