@@ -32,11 +32,11 @@ BEGIN
       INSERT INTO orbex_fin.titulo_pagar
         (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_nota_entrada,
          numero_titulo, origem, data_emissao, data_vencimento, valor, valor_total, valor_aberto,
-         sequencial_especie_titulo, codigo_empenho, documento, situacao)
+         sequencial_especie_titulo, codigo_empenho, documento)
       SELECT v_titulo, ne.codigo_empresa, ne.codigo_empresa, ne.codigo_fornecedor, ne.sequencial_nota_entrada,
              ne.nota_entrada::text || '/' || NEW.id_acerto_forma_pagamento::text, 'M', ne.data_emissao, NEW.data,
              coalesce(NEW.valor, 0), coalesce(NEW.valor, 0), coalesce(NEW.valor, 0),
-             NEW.sequencial_especie_titulo, NEW.codigo_empenho, ne.documento, 'A'
+             NEW.sequencial_especie_titulo, NEW.codigo_empenho, ne.documento
         FROM orbex_mat.nota_entrada ne
        WHERE ne.sequencial_nota_entrada = NEW.sequencial_nota_entrada;
       IF FOUND THEN
