@@ -3,9 +3,9 @@
 // table, the broker's commission, the order's totals and the discount-table links that
 // follow the items' species, all inside the item's own transaction.
 //
-// Scenario map. Orders built per test on company 1 of the demo plant (species 1 BOI
-// and 2 VACA have weighing classifications there; species 5 TOURO is made inactive
-// where needed); breed "NE" (Nelore) is added per test. The editor is created without
+// Scenario map. Orders built per test on company 1 of the demo plant (species 1 BOI,
+// 2 VACA and 4 NOVILHO have weighing classifications there; 3 NOVILHA loses its own in
+// the test of the checks); breed "NE" (Nelore) is the only one. The editor is created without
 // being shown and each item is saved as its dialog saves it (post, apply, commit).
 
 #include <gtest/gtest.h>
@@ -18,11 +18,17 @@ namespace {
 
 using testsupport::GravacaoOrdemCompra;
 using testsupport::OrdemCompraBuilder;
+using testsupport::PrecoLote;
 
 class ItensOrdemCompra : public GravacaoOrdemCompra {
 protected:
     void SetUp() override {
         GravacaoOrdemCompra::SetUp();
+        // The demo's breeds and tables stand aside: each test states the ones it needs,
+        // and starts without a price regime or discount control.
+        base.exec(QStringLiteral("delete from orbex_pec.raca"));
+        base.exec(QStringLiteral("delete from orbex_pec.tabela_desconto"));
+        base.exec(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set validar_cota_oc = 0, controle_desconto = 0"));
         base.exec(QStringLiteral("insert into orbex_pec.raca (id_raca, codigo_raca, descricao) values (900, 'NE', 'NELORE')"));
     }
     void TearDown() override {
@@ -81,7 +87,6 @@ protected:
 TEST_F(ItensOrdemCompra, ChecagensNaOrdemEAEspecieRepetida) {
     const qint64 ordem = OrdemCompraBuilder(base).item(1, 10, 18, 300).cria();
     editor(ordem);
-    base.exec(QStringLiteral("update orbex_pec.especie_gado set ativo = 0 where id_especie_gado = 5"));
     struct Caso {
         const char* campo;
         QVariant valor;
@@ -291,6 +296,55 @@ TEST_F(ItensOrdemCompra, TrocaDeEspecieGuardaAsTabelasQueOutroItemUsa) {
     EXPECT_EQ(valor(QStringLiteral("select string_agg(id_tabela_desconto::text, ',' order by id_tabela_desconto)"
                                    " from orbex_pec.ordem_compra_tabela_desconto where id_ordem_compra_gado = %1").arg(ordem)).toString(),
               QStringLiteral("9001,9003"));
+}
+
+TEST_F(ItensOrdemCompra, NovoAssessorDeOrdemEmModificacaoRecalculaAsComissoes) {
+    base.exec(QStringLiteral("insert into orbex_pec.tipo_comissao values (91, 'POR ESPÉCIE', 'P', 'E', 0)"));
+    base.exec(QStringLiteral("insert into orbex_pec.tipo_comissao_especie values (911, 91, 1, 1.5), (912, 91, 2, 2)"));
+    const qint64 assessor = valor(QStringLiteral("select min(id_entidade) from orbex_pec.assessor_pecuario")).toLongLong();
+    base.exec(QStringLiteral("update orbex_pec.assessor_pecuario set id_tipo_comissao = 91 where id_entidade = %1").arg(assessor));
+    const qint64 codigo = valor(QStringLiteral("select codigo_entidade from orbex_ven.entidade where id_entidade = %1").arg(assessor)).toLongLong();
+    const qint64 ordem = OrdemCompraBuilder(base).situacao(QStringLiteral("FE")).coluna(QStringLiteral("id_modifica_oc"), 7)
+                             .item(1, 10, 18, 300).item(2, 5, 14, 280).cria();
+    base.exec(QStringLiteral("update orbex_pec.item_ordem_compra_gado set id_raca = 900, aliquota_comissao = 0.5 where id_ordem_compra_gado = %1").arg(ordem));
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    d.vAssessorAnterior = 0;
+    edita();
+    campo("Código Assessor").SetAsInteger(codigo);
+    d.RecalculaComissaoItens();
+    EXPECT_TRUE(d.DBGrid13->ColumnByField(QStringLiteral("ALIQUOTA_COMISSAO"))->Visible());
+    EXPECT_DOUBLE_EQ(doItem(ordem, 1, "aliquota_comissao").toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(doItem(ordem, 2, "aliquota_comissao").toDouble(), 2);
+    EXPECT_EQ(d.vAssessorAnterior, codigo);
+
+    // The same broker again changes nothing; a pending order is not recalculated.
+    base.exec(QStringLiteral("update orbex_pec.item_ordem_compra_gado set aliquota_comissao = 0.5 where id_ordem_compra_gado = %1").arg(ordem));
+    d.RecalculaComissaoItens();
+    EXPECT_DOUBLE_EQ(doItem(ordem, 1, "aliquota_comissao").toDouble(), 0.5);
+    d.vAssessorAnterior = 0;
+    campo("Situação").SetAsString(QStringLiteral("PE"));
+    d.RecalculaComissaoItens();
+    EXPECT_DOUBLE_EQ(doItem(ordem, 1, "aliquota_comissao").toDouble(), 0.5);
+}
+
+TEST_F(ItensOrdemCompra, LoteEncerradoBarraANegociacaoSoComEspecieNegociada) {
+    const qint64 ordem = OrdemCompraBuilder(base).item(1, 10, 18, 300).lote({PrecoLote{}}).cria();
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_encerramento = current_date, usuario_encerramento = 'SUPERVISOR'"
+                             " where id_ordem_compra_gado = %1").arg(ordem));
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    base.exec(QStringLiteral("update orbex_pec.parametros set validar_especie_negociada_oc = 0 where codigo_empresa = 1"));
+    d.Q_Parametros.Close();
+    d.Q_Parametros.Open();
+    EXPECT_TRUE(d.validarLoteEncerradoComNegociacaoOC());
+    base.exec(QStringLiteral("update orbex_pec.parametros set validar_especie_negociada_oc = 1 where codigo_empresa = 1"));
+    d.Q_Parametros.Close();
+    d.Q_Parametros.Open();
+    EXPECT_FALSE(d.validarLoteEncerradoComNegociacaoOC());
+    ASSERT_FALSE(seam.messages.empty());
+    EXPECT_EQ(seam.messages.back().text, QStringLiteral("Atenção!! O Lote já foi encerrado."));
+    EXPECT_EQ(seam.messages.back().caption, QStringLiteral("Atenção"));
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set usuario_encerramento = null where id_ordem_compra_gado = %1").arg(ordem));
+    EXPECT_TRUE(d.validarLoteEncerradoComNegociacaoOC());
 }
 
 }  // namespace
