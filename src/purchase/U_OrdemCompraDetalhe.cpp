@@ -24,6 +24,7 @@
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/OrdemCompraItemRegras.h"
+#include "src/purchase/U_OrdemCompraItens.h"
 #include "src/purchase/U_OrdemCompra.h"
 
 TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
@@ -1460,6 +1461,12 @@ void TF_OrdemCompraDetalhe::CriaItens() {
     ui::TColumn* comissao = DBGrid13->AddColumn(QStringLiteral("ALIQUOTA_COMISSAO"), QStringLiteral("Comissão (%)"), 80);
     comissao->SetReadOnly(true);
     comissao->SetVisible(false);
+    SpeedButton6->OnClick = [this](ui::TObject* s) { SpeedButton6Click(s); };
+    SpeedButton11->OnClick = [this](ui::TObject* s) { SpeedButton11Click(s); };
+    SpeedButton13->OnClick = [this](ui::TObject* s) { SpeedButton13Click(s); };
+    if (Adiciona1 != nullptr) Adiciona1->OnClick = [this](ui::TObject* s) { SpeedButton6Click(s); };
+    if (Modifica1 != nullptr) Modifica1->OnClick = [this](ui::TObject* s) { SpeedButton11Click(s); };
+    if (Exclui1 != nullptr) Exclui1->OnClick = [this](ui::TObject* s) { SpeedButton13Click(s); };
     DBGrid13->OnDrawColumnCell = [this](ui::TObject*, ui::TColumn&, ui::TGridDrawState State, ui::TCellStyle& Style) {
         // Items that the lot prices found above the quota wait for a release: red.
         if (!Q_Item_Ordem_Compra_Gado.Active() || Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
@@ -1784,4 +1791,64 @@ bool TF_OrdemCompraDetalhe::validarLoteEncerradoComNegociacaoOC() {
     if (q.IsEmpty()) return true;
     ui::MessageBox(QStringLiteral("Atenção!! O Lote já foi encerrado."), QStringLiteral("Atenção"), ui::MB_ICONWARNING | ui::MB_OK);
     return false;
+}
+
+void TF_OrdemCompraDetalhe::GravaOrdemAntesDoItem() {
+    db::Query& ordem = listaOrdem();
+    if (!emEdicaoOuInclusao(ordem)) return;
+    Grava();
+    ordem.Edit();
+}
+
+void TF_OrdemCompraDetalhe::AuditaItem(const QString& acao) {
+    db::Query& item = Q_Item_Ordem_Compra_Gado;
+    Auditoria = QStringLiteral("Espécie: ") + item.FieldByName(QStringLiteral("Espécie do Gado")).AsString() +
+                QStringLiteral(" - Quantidade: ") + db::FloatToStr(item.FieldByName(QStringLiteral("Quantidade")).AsFloat()) +
+                QStringLiteral(" - Peso: ") + db::FloatToStr(item.FieldByName(QStringLiteral("Média de Peso")).AsFloat()) +
+                QStringLiteral(" - Valor: ") + db::FloatToStr(item.FieldByName(QStringLiteral("Valor Arroba")).AsFloat());
+    GravaLogAuditoria(Auditoria, acao, QStringLiteral("F_OrdemCompraItens"));
+}
+
+namespace {
+
+// The item dialog for one operation, released afterwards also when it fails.
+template <typename Operacao>
+void comDialogoItem(QWidget* dono, Operacao operacao) {
+    auto* dialogo = ui::Create<TF_OrdemCompraItens>(dono);
+    try {
+        operacao(*dialogo);
+    } catch (...) {
+        dialogo->Free();
+        throw;
+    }
+    dialogo->Free();
+}
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::SpeedButton6Click(ui::TObject*) {
+    if (!F_OrdemCompra->VerificaSituacao(true) || !SpeedButton6->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
+    GravaOrdemAntesDoItem();
+    comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.NovoRegistro(Q_Item_Ordem_Compra_Gado); });
+    CalculaTotais();
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton11Click(ui::TObject*) {
+    if (!Q_Item_Ordem_Compra_Gado.Active() || Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
+    AuditaItem(QStringLiteral("update"));
+    if (!SpeedButton11->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
+    GravaOrdemAntesDoItem();
+    if (!SpeedButton6->Enabled() || habilitaBotaoInclui()) ValidaAlteracaoNegociacao();
+    comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.AlteraRegistro(Q_Item_Ordem_Compra_Gado); });
+    CalculaTotais();
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::TObject*) {
+    if (!F_OrdemCompra->VerificaSituacao(true)) return;
+    if (!Q_Item_Ordem_Compra_Gado.Active() || Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
+    AuditaItem(QStringLiteral("delete"));
+    if (!SpeedButton13->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
+    GravaOrdemAntesDoItem();
+    comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.ExcluiRegistro(Q_Item_Ordem_Compra_Gado, true, 0); });
+    CalculaTotais();
 }

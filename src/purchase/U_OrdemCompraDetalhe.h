@@ -146,11 +146,21 @@ public:
     void HabilitaValorComissao(bool habilita);
     void RecalculaComissaoItens();
     bool validarLoteEncerradoComNegociacaoOC();
+    // Item buttons of the tab and their menu entries.
+    void SpeedButton6Click(ui::TObject* Sender);
+    void SpeedButton11Click(ui::TObject* Sender);
+    void SpeedButton13Click(ui::TObject* Sender);
     // Set by the item dialog while it is open with its justification memo shown.
     bool vJustificativaVisivel = false;
+    // The item as it was before its alteration or deletion, for the audit log.
+    QString Auditoria;
 
 private:
     void CriaItens();
+    // Saves an edited order row before an item dialog, so that no item refers to an
+    // unsaved order, and puts it back into edit.
+    void GravaOrdemAntesDoItem();
+    void AuditaItem(const QString& acao);
     void CriaConsultas();
     void LigaCabecalho();
     // The search of a header member: focus its edit, search, write the code, leave.

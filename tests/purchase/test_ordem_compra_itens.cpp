@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "src/forms/BaseForms.h"
+#include "src/purchase/U_OrdemCompraItens.h"
 #include "tests/purchase/FixtureOrdemCompra.h"
 #include "tests/support/OrdemCompraBuilder.h"
 
@@ -39,6 +40,8 @@ protected:
     TF_OrdemCompraDetalhe& editor(qint64 ordem) {
         abreLista(ordem);
         detalhe = ui::Create<TF_OrdemCompraDetalhe>(nullptr);
+        // As the list hands its row over when it opens the editor.
+        detalhe->MainTable = &lista->MainTable;
         detalhe->Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
         detalhe->Q_Parametros.Open();
         detalhe->AtivaQuery();
@@ -345,6 +348,109 @@ TEST_F(ItensOrdemCompra, LoteEncerradoBarraANegociacaoSoComEspecieNegociada) {
     EXPECT_EQ(seam.messages.back().caption, QStringLiteral("Atenção"));
     base.exec(QStringLiteral("update orbex_pec.lote_abate set usuario_encerramento = null where id_ordem_compra_gado = %1").arg(ordem));
     EXPECT_TRUE(d.validarLoteEncerradoComNegociacaoOC());
+}
+
+TEST_F(ItensOrdemCompra, BotoesDeItemPeloDialogoComTotaisEAuditoria) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    int alturas = 0;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& dialogo = dynamic_cast<TF_OrdemCompraItens&>(janela);
+        alturas = dialogo.ClientHeight();
+        EXPECT_FALSE(dialogo.mmJustificativa->Visible());
+        EXPECT_TRUE(dialogo.DBEdit5->Enabled());
+        EXPECT_EQ(item("FORMA_PAGAMENTO").AsString(), QStringLiteral("VI"));
+        item("CODIGO_RACA").SetAsString(QStringLiteral("NE"));
+        item("Código").SetAsInteger(1);
+        dialogo.DBEdit1Exit(nullptr);
+        EXPECT_EQ(item("Espécie do Gado").AsString(), QStringLiteral("BOI"));
+        item("Quantidade").SetAsFloat(10);
+        item("Média de Peso").SetAsFloat(18);
+        item("Valor Arroba").SetAsFloat(300);
+        dialogo.B_Grava->Click();
+        return static_cast<int>(ui::mrOk);
+    });
+    d.SpeedButton6->Click();
+    EXPECT_EQ(alturas, 256);
+    EXPECT_EQ(doItem(ordem, 1, "quantidade").toInt(), 10);
+    EXPECT_DOUBLE_EQ(campo("Valor Total").AsFloat(), 54000);
+    EXPECT_DOUBLE_EQ(campo("CABECA").AsFloat(), 10);
+
+    // Deleting asks, writes the item as it was to the audit log and recomputes the totals.
+    seam.AnswerMessage(ui::mrYes);
+    d.SpeedButton13->Click();
+    EXPECT_TRUE(doItem(ordem, 1, "quantidade").isNull());
+    EXPECT_DOUBLE_EQ(campo("Valor Total").AsFloat(), 0);
+    EXPECT_EQ(d.Auditoria, QStringLiteral("Espécie: BOI - Quantidade: 10 - Peso: 18 - Valor: 300"));
+}
+
+TEST_F(ItensOrdemCompra, EspecieInativaNoDialogo) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    editor(ordem);
+    base.exec(QStringLiteral("update orbex_pec.especie_gado set ativo = 0 where id_especie_gado = 5"));
+    auto* dialogo = ui::Create<TF_OrdemCompraItens>(nullptr);
+    itens().Append();
+    item("Código").SetAsInteger(5);
+    item("Espécie do Gado").SetAsString(QStringLiteral("TOURO"));
+    EXPECT_THROW(dialogo->DBEdit1Exit(nullptr), db::EAbort);
+    EXPECT_EQ(seam.messages.back().text, QStringLiteral("Atenção! Esta espécie TOURO está inativado no sistema!"));
+    EXPECT_TRUE(item("Espécie do Gado").IsNull());
+    item("Código").SetAsInteger(0);
+    dialogo->DBEdit1Exit(nullptr);
+    EXPECT_TRUE(item("Espécie do Gado").IsNull());
+    itens().Cancel();
+    dialogo->Free();
+}
+
+TEST_F(ItensOrdemCompra, AditivoDeOrdemAprovadaPedeAutorizacaoTravaEJustifica) {
+    const qint64 ordem = OrdemCompraBuilder(base).situacao(QStringLiteral("AP")).item(1, 10, 18, 300).cria();
+    base.exec(QStringLiteral("update orbex_pec.item_ordem_compra_gado set id_raca = 900 where id_ordem_compra_gado = %1").arg(ordem));
+    base.exec(QStringLiteral("update orbex_pec.parametros set validar_especie_negociada_oc = 0 where codigo_empresa = 1"));
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    parametroCompra(QStringLiteral("validar_cota_oc = 1, validar_cota_metodo = 'F'"));
+    ASSERT_TRUE(habilitaBotaoInclui());
+
+    // Altering asks for the re-authentication first; a refusal opens no item dialog.
+    QStringList mostradas;
+    seam.OnShowModal([&](QWidget& janela) {
+        mostradas << janela.objectName();
+        return static_cast<int>(ui::mrCancel);
+    });
+    EXPECT_THROW(d.SpeedButton11->Click(), db::EAbort);
+    ASSERT_EQ(mostradas.size(), 1);
+    EXPECT_EQ(dynamic_cast<TF_OrdemCompraItens*>(F_OrdemCompraItens), nullptr);
+    EXPECT_NE(mostradas.front(), QStringLiteral("F_OrdemCompraItens"));
+
+    // The altered item keeps breed, species and weight; the quantity stays open.
+    itens().Edit();
+    auto* dialogo = ui::Create<TF_OrdemCompraItens>(nullptr);
+    dialogo->FormShow(nullptr);
+    EXPECT_FALSE(dialogo->DBEdit5->Enabled());
+    EXPECT_FALSE(dialogo->DBEdit1->Enabled());
+    EXPECT_FALSE(dialogo->DBEdit3->Enabled());
+    EXPECT_FALSE(dialogo->B_Novo->Enabled());
+    EXPECT_TRUE(dialogo->DBEdit2->Enabled());
+    EXPECT_TRUE(dialogo->DBEdit4->Enabled());
+    EXPECT_FALSE(dialogo->mmJustificativa->Visible());
+    EXPECT_EQ(dialogo->ClientHeight(), 256);
+    itens().Cancel();
+
+    // A new item of the approved order shows the justification, 344 pixels high.
+    itens().Append();
+    dialogo->FormShow(nullptr);
+    EXPECT_TRUE(dialogo->DBEdit5->Enabled());
+    EXPECT_TRUE(dialogo->mmJustificativa->Visible());
+    EXPECT_EQ(dialogo->ClientHeight(), 344);
+    EXPECT_TRUE(d.vJustificativaVisivel);
+    item("CODIGO_RACA").SetAsString(QStringLiteral("NE"));
+    item("Código").SetAsInteger(2);
+    item("Quantidade").SetAsFloat(5);
+    item("Média de Peso").SetAsFloat(14);
+    item("Valor Arroba").SetAsFloat(280);
+    EXPECT_EQ(grava(), QStringLiteral("É necessário informar uma Justificativa para a inclusão do item!"));
+    itens().Cancel();
+    dialogo->Free();
+    EXPECT_FALSE(d.vJustificativaVisivel);
 }
 
 }  // namespace
