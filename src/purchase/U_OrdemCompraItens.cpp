@@ -4,6 +4,7 @@
 #include "platform/data/Errors.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/purchase/U_OrdemCompra.h"
 
@@ -14,6 +15,13 @@ TF_OrdemCompraItens::TF_OrdemCompraItens(QWidget* owner) : TCF_OrdemCompraItens(
     LigaFonte(&F_OrdemCompraDetalhe->DS_Item_Ordem_Compra_Gado);
     DBEdit5->OnExit = [this](ui::TObject* s) { DBEdit5Exit(s); };
     DBEdit1->OnExit = [this](ui::TObject* s) { DBEdit1Exit(s); };
+    b_raca->OnClick = [this](ui::TObject* s) { b_racaClick(s); };
+    SpeedButton12->OnClick = [this](ui::TObject* s) { SpeedButton12Click(s); };
+    for (auto [edit, botao] : {std::pair{DBEdit5, b_raca}, std::pair{DBEdit1, SpeedButton12}}) {
+        edit->OnKeyDown = [botao](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3 && botao->Enabled()) botao->Click();
+        };
+    }
     OnShow = [this](ui::TObject* s) { FormShow(s); };
 }
 
@@ -94,4 +102,24 @@ void TF_OrdemCompraItens::DBEdit1Exit(ui::TObject*) {
     if (comissao.utiliza == 1 && (aliquota.IsNull() || aliquota.AsFloat() == 0))
         aliquota.SetAsFloat(F_OrdemCompraDetalhe->aliquotaComissaoEspecie(comissao.idEspecieComissao,
                                                                            static_cast<int>(especie.AsInteger())));
+}
+
+void TF_OrdemCompraItens::Pesquisa(ui::TDBEdit* edit, const QString& sql, void (TF_OrdemCompraItens::*saida)(ui::TObject*)) {
+    if (edit->CanFocus()) edit->SetFocus();
+    const QVariant codigo = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch);
+    if (codigo.isNull()) return;
+    Item().FieldByName(edit->DataField()).SetValue(codigo);
+    (this->*saida)(edit);
+}
+
+void TF_OrdemCompraItens::b_racaClick(ui::TObject*) {
+    Pesquisa(DBEdit5, QStringLiteral(" select /*PRG# 3362*/ codigo_raca \"Código\", descricao \"Descrição\" from orbex_pec.raca"),
+             &TF_OrdemCompraItens::DBEdit5Exit);
+}
+
+void TF_OrdemCompraItens::SpeedButton12Click(ui::TObject*) {
+    Pesquisa(DBEdit1,
+             QStringLiteral(" select /*PRG# 3362*/ id_especie_gado \"Código\", descricao \"Descrição\" from orbex_pec.especie_gado"
+                            " where ativo = 1"),
+             &TF_OrdemCompraItens::DBEdit1Exit);
 }

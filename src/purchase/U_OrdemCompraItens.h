@@ -20,9 +20,13 @@ public:
     void B_NovoClick(ui::TObject* Sender) override;
     void DBEdit5Exit(ui::TObject* Sender);
     void DBEdit1Exit(ui::TObject* Sender);
+    void b_racaClick(ui::TObject* Sender);
+    void SpeedButton12Click(ui::TObject* Sender);
 
 private:
     db::Query& Item() const;
+    // Searches, writes the chosen code into the edit's field and leaves the edit.
+    void Pesquisa(ui::TDBEdit* edit, const QString& sql, void (TF_OrdemCompraItens::*saida)(ui::TObject*));
 };
 
 extern TF_OrdemCompraItens* F_OrdemCompraItens;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "src/forms/BaseForms.h"
+#include "src/forms/C_PesquisaGlobal5.h"
 #include "src/purchase/U_OrdemCompraItens.h"
 #include "tests/purchase/FixtureOrdemCompra.h"
 #include "tests/support/OrdemCompraBuilder.h"
@@ -451,6 +452,45 @@ TEST_F(ItensOrdemCompra, AditivoDeOrdemAprovadaPedeAutorizacaoTravaEJustifica) {
     itens().Cancel();
     dialogo->Free();
     EXPECT_FALSE(d.vJustificativaVisivel);
+}
+
+TEST_F(ItensOrdemCompra, PesquisasDeRacaEEspecieDoDialogo) {
+    if (F_PesquisaGlobal5 == nullptr) F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    editor(ordem);
+    base.exec(QStringLiteral("update orbex_pec.especie_gado set ativo = 0 where id_especie_gado = 5"));
+    auto* dialogo = ui::Create<TF_OrdemCompraItens>(nullptr);
+    itens().Append();
+    int linhas = -1;
+    auto procura = [&](const QString& palavra) {
+        seam.OnShowModal([&linhas, palavra](QWidget& janela) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(janela);
+            pesquisa.Word_Search->SetText(palavra);
+            pesquisa.B_Localiza->Click();
+            linhas = pesquisa.Query.RecordCount();
+            return static_cast<int>(linhas > 0 ? ui::mrOk : ui::mrCancel);
+        });
+    };
+    int tecla = ui::VK_F3;
+    procura(QStringLiteral("NEL"));
+    dialogo->DBEdit5->OnKeyDown(nullptr, tecla, 0);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(item("CODIGO_RACA").AsString(), QStringLiteral("NE"));
+    EXPECT_EQ(item("DESCRICAO_RACA").AsString(), QStringLiteral("NELORE"));
+
+    procura(QStringLiteral("VACA"));
+    dialogo->DBEdit1->OnKeyDown(nullptr, tecla, 0);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(item("Código").AsInteger(), 2);
+    EXPECT_EQ(item("Espécie do Gado").AsString(), QStringLiteral("VACA"));
+
+    // An inactive species is not offered.
+    procura(QStringLiteral("TOURO"));
+    dialogo->SpeedButton12->Click();
+    EXPECT_EQ(linhas, 0);
+    EXPECT_EQ(item("Código").AsInteger(), 2);
+    itens().Cancel();
+    dialogo->Free();
 }
 
 }  // namespace
