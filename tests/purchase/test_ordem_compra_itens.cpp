@@ -376,6 +376,9 @@ TEST_F(ItensOrdemCompra, BotoesDeItemPeloDialogoComTotaisEAuditoria) {
     EXPECT_EQ(doItem(ordem, 1, "quantidade").toInt(), 10);
     EXPECT_DOUBLE_EQ(campo("Valor Total").AsFloat(), 54000);
     EXPECT_DOUBLE_EQ(campo("CABECA").AsFloat(), 10);
+    // In the list's own formats.
+    EXPECT_EQ(d.DBEdtCabeca->Text(), QStringLiteral("10,00"));
+    EXPECT_EQ(d.DBEdtValorTotal->Text(), QStringLiteral("54.000,00"));
 
     // Deleting asks, writes the item as it was to the audit log and recomputes the totals.
     seam.AnswerMessage(ui::mrYes);
