@@ -8,6 +8,12 @@ BEGIN
   FOR s IN SELECT * FROM (VALUES
       ('orbex_pec.sq_ordem_compra_gado', 'orbex_pec.ordem_compra_gado', 'id_ordem_compra_gado'),
       ('orbex_pec.sq_item_ordem_compra_gado', 'orbex_pec.item_ordem_compra_gado', 'id_item_ordem_compra_gado'),
+      ('orbex_pec.sq_raca', 'orbex_pec.raca', 'id_raca'),
+      ('orbex_pec.sq_cota_compra_gado', 'orbex_pec.cota_compra_gado', 'id_cota_compra_gado'),
+      ('orbex_pec.sq_item_cota_compra_gado', 'orbex_pec.item_cota_compra_gado', 'id_item_cota_compra_gado'),
+      ('orbex_pec.sq_liberacao_cota', 'orbex_pec.liberacao_cota', 'id_liberacao_cota'),
+      ('orbex_pec.sq_tipo_comissao_especie', 'orbex_pec.tipo_comissao_especie', 'id_tipo_comissao_especie'),
+      ('orbex_pec.sq_tabela_desconto', 'orbex_pec.tabela_desconto', 'id_tabela_desconto'),
       ('orbex_pec.sq_lote_abate', 'orbex_pec.lote_abate', 'id_lote_abate'),
       ('orbex_pec.sq_lote_abate_preco', 'orbex_pec.lote_abate_preco', 'id_lote_abate_preco'),
       ('orbex_pec.sq_lote_abate_curral', 'orbex_pec.lote_abate_curral', 'id_lote_abate_curral'),

@@ -409,6 +409,28 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
                                QStringLiteral("Altera Item da Ordem de Compra"), 30);
     SpeedButton13 = botaoGrade(PanelItens, QStringLiteral("SpeedButton13"), QStringLiteral("-"),
                                QStringLiteral("Exclui Item da Ordem de Compra"), 56);
+    PanelTotalItens = new ui::TPanel(tabItens, QStringLiteral("PanelTotalItens"));
+    PanelTotalItens->SetBounds(0, 0, 360, 28);
+    PanelTotalItens->SetAlign(ui::alBottom);
+    PanelTotalItens->SetBevelOuter(ui::bvNone);
+    PanelTotalItens->SetCaption({});
+    QWidget* totais = PanelTotalItens->ClientWidget();
+    LabelCabeca = new ui::TLabel(totais, QStringLiteral("LabelCabeca"));
+    LabelCabeca->SetBounds(34, 7, 0, 13);
+    LabelCabeca->SetCaption(QStringLiteral("Cabeças"));
+    DBEdtCabeca = new ui::TDBEdit(totais, QStringLiteral("DBEdtCabeca"));
+    DBEdtCabeca->SetBounds(84, 3, 60, 21);
+    LabelValorTotal = new ui::TLabel(totais, QStringLiteral("LabelValorTotal"));
+    LabelValorTotal->SetBounds(156, 7, 0, 13);
+    LabelValorTotal->SetCaption(QStringLiteral("Valor Total"));
+    DBEdtValorTotal = new ui::TDBEdit(totais, QStringLiteral("DBEdtValorTotal"));
+    DBEdtValorTotal->SetBounds(222, 3, 110, 21);
+    for (const auto& [total, campo] : {std::pair{DBEdtCabeca, "CABECA"}, std::pair{DBEdtValorTotal, "Valor Total"}}) {
+        total->SetDataSource(ordem_);
+        total->SetDataField(QString::fromUtf8(campo));
+        total->SetReadOnly(true);
+        total->SetColor(ui::clBtnFace);
+    }
     DBGrid13 = new ui::TDBGrid(tabItens, QStringLiteral("DBGrid13"));
     DBGrid13->SetAlign(ui::alClient);
     DBGrid13->SetReadOnly(true);

@@ -151,6 +151,12 @@ public:
     ui::TSpeedButton* SpeedButton11;
     ui::TSpeedButton* SpeedButton13;
     ui::TDBGrid* DBGrid13;
+    // The order's head count and value under the items.
+    ui::TPanel* PanelTotalItens;
+    ui::TLabel* LabelCabeca;
+    ui::TDBEdit* DBEdtCabeca;
+    ui::TLabel* LabelValorTotal;
+    ui::TDBEdit* DBEdtValorTotal;
     ui::TGroupBox* GroupBoxFormaPagamento;
     ui::TPanel* PanelFormaPagamento;
     ui::TSpeedButton* SpeedButton15;

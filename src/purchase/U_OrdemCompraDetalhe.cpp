@@ -15,17 +15,21 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/forms/BaseForms.h"
 
 #include "src/frame/U_ORBEX.h"
 #include "src/forms/C_PesquisaGlobal.h"
+#include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_NicePlanetAPI.h"
 #include "src/purchase/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "src/purchase/OrdemCompraItemRegras.h"
+#include "src/purchase/U_OrdemCompraItens.h"
 #include "src/purchase/U_OrdemCompra.h"
 
 TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
@@ -77,13 +81,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner)
     CriaMonitoramento();
 
     cxDBRoteiro->SetDataSource(&DS_PropriedadeRural);
-    DBGrid13->SetDataSource(&DS_Item_Ordem_Compra_Gado);
-    DBGrid13->AddColumn(QStringLiteral("Código"), {}, 50);
-    DBGrid13->AddColumn(QStringLiteral("Espécie"), {}, 160);
-    DBGrid13->AddColumn(QStringLiteral("Quantidade"), {}, 80);
-    DBGrid13->AddColumn(QStringLiteral("Peso Médio"), {}, 80);
-    DBGrid13->AddColumn(QStringLiteral("Valor Unitário"), {}, 90);
-    DBGrid13->AddColumn(QStringLiteral("Situação"), {}, 60);
+    CriaItens();
     cxGrid2->SetDataSource(&DS_LoteAbate);
     cxGrid2->SetReadOnly(true);
     cxGrid2->AddColumn(QStringLiteral("NUMERO_LOTE"), QStringLiteral("Lote"), 60);
@@ -165,17 +163,6 @@ void TF_OrdemCompraDetalhe::CriaConsultas() {
         QStringLiteral("SELECT /*PRG# 3356*/ ID_PROPRIEDADE_RURAL, ROTEIRO"),
         QStringLiteral("  FROM ORBEX_PEC.PROPRIEDADE_RURAL"),
         QStringLiteral(" WHERE ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
-    };
-    Q_Item_Ordem_Compra_Gado.Name = QStringLiteral("Q_Item_Ordem_Compra_Gado");
-    Q_Item_Ordem_Compra_Gado.SQL = {
-        QStringLiteral("SELECT /*PRG# 3356*/ I.ID_ITEM_ORDEM_COMPRA_GADO, I.ID_ORDEM_COMPRA_GADO,"),
-        QStringLiteral("       I.ID_ESPECIE_GADO \"Código\", E.DESCRICAO \"Espécie\", I.QUANTIDADE \"Quantidade\","),
-        QStringLiteral("       I.PESO_MEDIO \"Peso Médio\", I.VALOR_ARROBA \"Valor Unitário\", I.SITUACAO \"Situação\","),
-        QStringLiteral("       I.ALIQUOTA_COMISSAO"),
-        QStringLiteral("  FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I"),
-        QStringLiteral("  LEFT JOIN ORBEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO"),
-        QStringLiteral(" WHERE I.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral(" ORDER BY I.ID_ITEM_ORDEM_COMPRA_GADO"),
     };
     Q_PecuaristaCartaoAssinatura.Name = QStringLiteral("Q_PecuaristaCartaoAssinatura");
     Q_PecuaristaCartaoAssinatura.SQL = {
@@ -272,6 +259,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campoOrdem("Empresa").Value());
     Q_Parametros.Open();
     vAssessorAnterior = campoOrdem("Código Assessor").AsInteger();
+    RecalculaComissaoItens();
 
     // What the plant uses: validity dates, receiving orders, billing from the order.
     const bool validade = campoOrdem("UTILIZA_VALIDADE_OC").AsFloat() == 1;
@@ -842,6 +830,7 @@ void TF_OrdemCompraDetalhe::DBEdit1Exit(ui::TObject*) {
     vComissaoFixa = !metodo.IsEmpty() && metodo.FieldByName(QStringLiteral("METODO_CALCULO")).AsString() == QLatin1String("F");
     Label27->SetVisible(vComissaoFixa);
     DBE_Comissao->SetVisible(vComissaoFixa);
+    RecalculaComissaoItens();
 }
 
 void TF_OrdemCompraDetalhe::DBEdit2Exit(ui::TObject*) {
@@ -1462,6 +1451,42 @@ void gravaRetornoSolicitacao(db::DataSet& d, const TMonitoramento& m) {
     campoNumero(d, "SITUACAO_MONITORAMENTO", m.status_monitoramento);
     campoTexto(d, "DESCRICAO_MONITORAMENTO", m.status_monitoramento_descricao);
     gravaDetalhesMonitoramento(d, m);
+
+// ---------------------------------------------------------------------------------
+// Items of the order
+
+namespace {
+
+db::Field& campoItem(db::DataSet& d, const char* nome) { return d.FieldByName(QString::fromUtf8(nome)); }
+
+QString textoAparado(db::DataSet& d, const char* nome) { return campoItem(d, nome).AsString().trimmed(); }
+
+void avisa(const QString& texto, ui::MsgDlgType tipo = ui::MsgDlgType::Warning) {
+    ui::MessageDlg(texto, tipo, ui::mbOK);
+    db::Abort();
+}
+
+// A look-up opened at once, its parameters bound by name.
+class Consulta : public db::Query {
+public:
+    Consulta(const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> parametros)
+        : db::Query(db::Data_Base()) {
+        SQL = sql;
+        for (const auto& [nome, valor] : parametros) ParamByName(QString::fromUtf8(nome)).SetValue(valor);
+        Open();
+    }
+};
+
+void executa(const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
+    db::Query q(db::Data_Base());
+    q.SQL = sql;
+    for (const auto& [nome, valor] : parametros) q.ParamByName(QString::fromUtf8(nome)).SetValue(valor);
+    q.ExecSQL();
+}
+
+bool parametroCompraLigado(const char* campo, int valor = 1) {
+    const db::Query& compra = F_OrdemCompra->Q_Parametro_Compra;
+    return compra.Active() && !compra.IsEmpty() && compra.FieldByName(QString::fromUtf8(campo)).AsInteger() == valor;
 }
 
 }  // namespace
@@ -1790,4 +1815,458 @@ void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterScroll(db::DataSet& D
     Q_Monitoramento.ParamByName(QStringLiteral("ID_MONITORAMENTO"))
         .SetAsString(DataSet.FieldByName(QStringLiteral("ID_MONITORAMENTO")).AsString());
     Q_Monitoramento.Open();
+
+void TF_OrdemCompraDetalhe::CriaItens() {
+    db::Query& q = Q_Item_Ordem_Compra_Gado;
+    q.Name = QStringLiteral("Q_Item_Ordem_Compra_Gado");
+    q.CachedUpdates = true;
+    q.UpdateObject = &Upd_Item_Ordem_Compra;
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ I.ID_ESPECIE_GADO \"Código\", E.DESCRICAO \"Espécie do Gado\","),
+        QStringLiteral("       I.QUANTIDADE \"Quantidade\", I.PESO_MEDIO \"Média de Peso\", I.VALOR_PAUTA \"Valor Pauta\","),
+        QStringLiteral("       I.VALOR_ARROBA \"Valor Arroba\", I.ID_ITEM_ORDEM_COMPRA_GADO, I.ID_ORDEM_COMPRA_GADO,"),
+        QStringLiteral("       I.OBSERVACAO, I.FORMA_PAGAMENTO, I.ID_RACA, I.JUSTIFICATIVA, I.USUARIO_CRIACAO, I.DATA_CRIACAO,"),
+        QStringLiteral("       R.CODIGO_RACA, R.DESCRICAO DESCRICAO_RACA, NVL(I.SITUACAO, 'O') SITUACAO,"),
+        QStringLiteral("       CASE NVL(I.SITUACAO, 'O') WHEN 'O' THEN 'Ok' WHEN 'L' THEN 'Liberado' WHEN 'A' THEN 'Ag. Liberação'"),
+        QStringLiteral("            WHEN 'PO' THEN 'Preço Ok' WHEN 'DM' THEN 'Preço Dentro da Margem'"),
+        QStringLiteral("            WHEN 'AM' THEN 'Preço Acima da Margem' END DESCRICAO_SITUACAO,"),
+        QStringLiteral("       I.ALIQUOTA_COMISSAO, DE.DESCRICAO DE_CLASSIFICACAO, PARA.DESCRICAO PARA_CLASSIFICACAO"),
+        QStringLiteral("  FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I"),
+        QStringLiteral("  JOIN ORBEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.RACA R ON R.ID_RACA = I.ID_RACA"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.CLASSIFICACAO_PESAGEM DE ON DE.ID_CLASSIFICACAO_PESAGEM = I.ID_DE_CLASSIFICACAO"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.CLASSIFICACAO_PESAGEM PARA ON PARA.ID_CLASSIFICACAO_PESAGEM = I.ID_PARA_CLASSIFICACAO"),
+        QStringLiteral(" WHERE I.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" ORDER BY I.ID_ITEM_ORDEM_COMPRA_GADO"),
+    };
+    Upd_Item_Ordem_Compra.InsertSQL = {
+        QStringLiteral("INSERT /*PRG# 3362*/ INTO ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  (ID_ITEM_ORDEM_COMPRA_GADO, ID_ORDEM_COMPRA_GADO, ID_ESPECIE_GADO, ID_RACA, QUANTIDADE, PESO_MEDIO,"),
+        QStringLiteral("   VALOR_ARROBA, VALOR_PAUTA, FORMA_PAGAMENTO, SITUACAO, ALIQUOTA_COMISSAO, OBSERVACAO, JUSTIFICATIVA,"),
+        QStringLiteral("   USUARIO_CRIACAO, DATA_CRIACAO)"),
+        QStringLiteral("VALUES (:ID_ITEM_ORDEM_COMPRA_GADO, :ID_ORDEM_COMPRA_GADO, :\"Código\", :ID_RACA, :\"Quantidade\","),
+        QStringLiteral("   :\"Média de Peso\", :\"Valor Arroba\", :\"Valor Pauta\", :FORMA_PAGAMENTO, :SITUACAO,"),
+        QStringLiteral("   :ALIQUOTA_COMISSAO, :OBSERVACAO, :JUSTIFICATIVA, :USUARIO_CRIACAO, :DATA_CRIACAO)"),
+    };
+    Upd_Item_Ordem_Compra.ModifySQL = {
+        QStringLiteral("UPDATE /*PRG# 3362*/ ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   SET ID_ESPECIE_GADO = :\"Código\", QUANTIDADE = :\"Quantidade\", PESO_MEDIO = :\"Média de Peso\","),
+        QStringLiteral("       VALOR_ARROBA = :\"Valor Arroba\", OBSERVACAO = :OBSERVACAO, FORMA_PAGAMENTO = :FORMA_PAGAMENTO,"),
+        QStringLiteral("       VALOR_PAUTA = :\"Valor Pauta\", ID_RACA = :ID_RACA, SITUACAO = :SITUACAO,"),
+        QStringLiteral("       ALIQUOTA_COMISSAO = :ALIQUOTA_COMISSAO, JUSTIFICATIVA = :JUSTIFICATIVA"),
+        QStringLiteral(" WHERE ID_ITEM_ORDEM_COMPRA_GADO = :OLD_ID_ITEM_ORDEM_COMPRA_GADO"),
+    };
+    Upd_Item_Ordem_Compra.DeleteSQL = {
+        QStringLiteral("DELETE /*PRG# 3362*/ FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" WHERE ID_ITEM_ORDEM_COMPRA_GADO = :OLD_ID_ITEM_ORDEM_COMPRA_GADO"),
+    };
+    q.AfterOpen = [](db::DataSet& d) {
+        for (const char* c : {"Média de Peso", "Valor Arroba"}) campoItem(d, c).DisplayFormat = QStringLiteral("##,###,##0.0000");
+        for (const char* c : {"Valor Pauta", "ALIQUOTA_COMISSAO"}) campoItem(d, c).DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    q.AfterInsert = [this](db::DataSet& d) { Q_Item_Ordem_Compra_GadoAfterInsert(d); };
+    q.BeforePost = [this](db::DataSet& d) { Q_Item_Ordem_Compra_GadoBeforePost(d); };
+    q.BeforeDelete = [this](db::DataSet& d) { Q_Item_Ordem_Compra_GadoBeforeDelete(d); };
+
+    DBGrid13->SetDataSource(&DS_Item_Ordem_Compra_Gado);
+    DBGrid13->AddColumn(QStringLiteral("Código"), {}, 50);
+    DBGrid13->AddColumn(QStringLiteral("Espécie do Gado"), {}, 160);
+    DBGrid13->AddColumn(QStringLiteral("Quantidade"), {}, 80)->SetColor(ui::clInfoBk);
+    DBGrid13->AddColumn(QStringLiteral("Média de Peso"), {}, 90);
+    DBGrid13->AddColumn(QStringLiteral("Valor Pauta"), {}, 80);
+    DBGrid13->AddColumn(QStringLiteral("Valor Arroba"), QStringLiteral("Valor Unitário"), 90);
+    DBGrid13->AddColumn(QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação Preço"), 140);
+    ui::TColumn* comissao = DBGrid13->AddColumn(QStringLiteral("ALIQUOTA_COMISSAO"), QStringLiteral("Comissão (%)"), 80);
+    comissao->SetReadOnly(true);
+    comissao->SetVisible(false);
+    SpeedButton6->OnClick = [this](ui::TObject* s) { SpeedButton6Click(s); };
+    SpeedButton11->OnClick = [this](ui::TObject* s) { SpeedButton11Click(s); };
+    SpeedButton13->OnClick = [this](ui::TObject* s) { SpeedButton13Click(s); };
+    if (Adiciona1 != nullptr) Adiciona1->OnClick = [this](ui::TObject* s) { SpeedButton6Click(s); };
+    if (Modifica1 != nullptr) Modifica1->OnClick = [this](ui::TObject* s) { SpeedButton11Click(s); };
+    if (Exclui1 != nullptr) Exclui1->OnClick = [this](ui::TObject* s) { SpeedButton13Click(s); };
+    DBGrid13->OnDrawColumnCell = [this](ui::TObject*, ui::TColumn&, ui::TGridDrawState State, ui::TCellStyle& Style) {
+        // Items that the lot prices found above the quota wait for a release: red.
+        if (!Q_Item_Ordem_Compra_Gado.Active() || Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
+        if (Q_Item_Ordem_Compra_Gado.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("A"))
+            Style.FontColor = ui::clRed;
+        if ((State & ui::gdSelected) != 0 && DBGrid13->Focused()) Style.FontColor = ui::clWhite;
+    };
+}
+
+void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoAfterInsert(db::DataSet& d) {
+    campoItem(d, "ID_ITEM_ORDEM_COMPRA_GADO").SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_ITEM_ORDEM_COMPRA_GADO")));
+    campoItem(d, "ID_ORDEM_COMPRA_GADO").SetValue(Ordem());
+    campoItem(d, "FORMA_PAGAMENTO").SetAsString(QStringLiteral("VI"));
+    campoItem(d, "USUARIO_CRIACAO").SetAsString(UsuarioBanco());
+    campoItem(d, "DATA_CRIACAO").SetAsDateTime(DataHoraServidor());
+    campoItem(d, "SITUACAO").SetAsString(QStringLiteral("O"));
+}
+
+void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(db::DataSet& d) {
+    const TComissaoEspecie comissao = ComissaoEspecie(campoOrdem("Código Assessor").AsString());
+
+    const std::pair<const char*, const char*> obrigatorios[] = {
+        {"CODIGO_RACA", "ATENÇÃO: Raça não informada! "},
+        {"Código", "ATENÇÃO: Espécie não informada! "},
+        {"Quantidade", "ATENÇÃO: Quantidade não informada! "},
+        {"Média de Peso", "ATENÇÃO: Média de peso não informada! "},
+        {"Valor Arroba", "ATENÇÃO: Valor unitário não informado! "},
+    };
+    for (const auto& [campo, mensagem] : obrigatorios)
+        if (textoAparado(d, campo).isEmpty()) avisa(QString::fromUtf8(mensagem));
+
+    const QVariant codigoRaca = textoAparado(d, "CODIGO_RACA");
+    const Consulta raca({QStringLiteral("SELECT /*PRG# 3362*/ ID_RACA FROM ORBEX_PEC.RACA WHERE CODIGO_RACA = :CODIGO_RACA")},
+                                    {{"CODIGO_RACA", codigoRaca}});
+    if (raca.IsEmpty()) avisa(QStringLiteral("Atenção: Raça não cadastrada!"));
+    const QVariant especie = campoItem(d, "Código").Value();
+    if (!existe({QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM ORBEX_PEC.ESPECIE_GADO WHERE ID_ESPECIE_GADO = :ID_ESPECIE_GADO")},
+                QStringLiteral("ID_ESPECIE_GADO"), especie))
+        avisa(QStringLiteral("Atenção: Espécie não cadastrada!"));
+
+    const bool novo = d.State() == db::DataSetState::Insert;
+    db::Field& codigo = campoItem(d, "Código");
+    const bool trocouEspecie = !novo && codigo.AsFloat() != codigo.OldValue().toDouble();
+    if (novo || trocouEspecie) {
+        const Consulta repetida(
+            {QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO"),
+             QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+             QStringLiteral("   AND ID_ESPECIE_GADO = :ID_ESPECIE_GADO"),
+             QStringLiteral("   AND ID_ITEM_ORDEM_COMPRA_GADO <> :ID_ITEM_ORDEM_COMPRA_GADO")},
+            {{"ID_ORDEM_COMPRA_GADO", Ordem()}, {"ID_ESPECIE_GADO", especie},
+             {"ID_ITEM_ORDEM_COMPRA_GADO", campoItem(d, "ID_ITEM_ORDEM_COMPRA_GADO").Value()}});
+        if (!repetida.IsEmpty())
+            avisa(QStringLiteral("Atenção: A espécie informada já foi cadastrada para esta ordem de compra."), ui::MsgDlgType::Error);
+    }
+
+    campoItem(d, "ID_RACA").SetValue(raca.FieldByName(QStringLiteral("ID_RACA")).Value());
+
+    const Consulta pauta({QStringLiteral("SELECT /*PRG# 3362*/ DISTINCT VALOR FROM ORBEX_PEC.PAUTA_COMPRA_GADO"),
+                                      QStringLiteral(" WHERE UF = :UF AND ID_ESPECIE_GADO = :ID_ESPECIE_GADO")},
+                                     {{"UF", campoOrdem("UF").Value()}, {"ID_ESPECIE_GADO", especie}});
+    if (!pauta.IsEmpty()) campoItem(d, "Valor Pauta").SetValue(pauta.FieldByName(QStringLiteral("VALOR")).Value());
+
+    SituacaoPrecoItem();
+
+    if (parametroCompraLigado("CONTROLE_DESCONTO")) {
+        const QVariant empresa = campoOrdem("Empresa").Value();
+        if (novo) {
+            InsereTabelasDescontoEspecie(Ordem(), especie, empresa);
+        } else if (trocouEspecie) {
+            RemoveTabelasDescontoEspecie(campoItem(d, "ID_ITEM_ORDEM_COMPRA_GADO").Value(), Ordem(), codigo.OldValue(), empresa);
+            InsereTabelasDescontoEspecie(Ordem(), especie, empresa);
+        }
+    }
+
+    if (vJustificativaVisivel && !vLiberandoFaturamento && textoAparado(d, "JUSTIFICATIVA").isEmpty())
+        avisa(QStringLiteral("É necessário informar uma Justificativa para a inclusão do item!"));
+
+    const Consulta classificacao(
+        {QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM ORBEX_PEC.CLASSIFICACAO_PESAGEM"),
+         QStringLiteral(" WHERE ID_ESPECIE_GADO = :ID_ESPECIE_GADO AND CODIGO_EMPRESA = :EMPRESA")},
+        {{"ID_ESPECIE_GADO", especie}, {"EMPRESA", campoOrdem("Empresa").Value()}});
+    if (classificacao.IsEmpty()) avisa(QStringLiteral("Atenção! Não existe classificação pesagem para a Espécie Informada!"));
+
+    if (comissao.utiliza == 1 && campoItem(d, "ALIQUOTA_COMISSAO").IsNull())
+        campoItem(d, "ALIQUOTA_COMISSAO")
+            .SetAsFloat(aliquotaComissaoEspecie(comissao.idEspecieComissao, static_cast<int>(codigo.AsInteger())));
+}
+
+void TF_OrdemCompraDetalhe::SituacaoPrecoItem() {
+    db::Query& item = Q_Item_Ordem_Compra_Gado;
+    const db::Query& compra = F_OrdemCompra->Q_Parametro_Compra;
+    const int regime = compra.Active() && !compra.IsEmpty() ? static_cast<int>(compra.FieldByName(QStringLiteral("VALIDAR_COTA_OC")).AsInteger()) : 0;
+    const QVariant especie = campoItem(item, "Código").Value();
+    const QVariant empresa = campoOrdem("Empresa").Value();
+    const double valor = campoItem(item, "Valor Arroba").AsFloat();
+    if (regime == 1) {
+        const bool dataDigitacao = compra.FieldByName(QStringLiteral("COTA_ABATE_DATA_DIGITACAO")).AsInteger() != 0;
+        const QDateTime dataCota(campoOrdem(dataDigitacao ? "Data" : "Data Abate").AsDateTime().date(), QTime(0, 0));
+        const Consulta cota(
+            {QStringLiteral("SELECT /*PRG# 3362*/ I.PRECO_AVISTA, I.PRECO_APRAZO"),
+             QStringLiteral("  FROM ORBEX_PEC.COTA_COMPRA_GADO C"),
+             QStringLiteral("  JOIN ORBEX_PEC.ITEM_COTA_COMPRA_GADO I ON I.ID_COTA_COMPRA_GADO = C.ID_COTA_COMPRA_GADO"),
+             QStringLiteral(" WHERE C.DATA = :DATA AND C.CODIGO_EMPRESA = :EMPRESA"),
+             QStringLiteral("   AND I.ID_ESPECIE_GADO = :ID_ESPECIE_GADO AND I.UF = :UF"),
+             QStringLiteral(" ORDER BY C.ID_COTA_COMPRA_GADO DESC"),
+             QStringLiteral(" LIMIT 1")},
+            {{"DATA", dataCota}, {"EMPRESA", empresa}, {"ID_ESPECIE_GADO", especie}, {"UF", campoOrdem("UF").Value()}});
+        ordem_compra::CotaPreco precos;
+        if (!cota.IsEmpty())
+            precos = {true, cota.FieldByName(QStringLiteral("PRECO_AVISTA")).AsFloat(),
+                      cota.FieldByName(QStringLiteral("PRECO_APRAZO")).AsFloat()};
+        const QString forma = campoItem(item, "FORMA_PAGAMENTO").AsString();
+        const Consulta libera(
+            {QStringLiteral("SELECT /*PRG# 3362*/ FORMA_PAGAMENTO, VALOR_ARROBA_LIBERADO"),
+             QStringLiteral("  FROM ORBEX_PEC.LIBERACAO_COTA"),
+             QStringLiteral(" WHERE CODIGO_EMPRESA = :EMPRESA AND ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+             QStringLiteral("   AND ID_ESPECIE_GADO = :ID_ESPECIE_GADO AND FORMA_PAGAMENTO = :FORMA_PAGAMENTO"),
+             QStringLiteral("   AND DATA_VENCIMENTO = :DATA"),
+             QStringLiteral(" ORDER BY ID_LIBERACAO_COTA DESC"),
+             QStringLiteral(" LIMIT 1")},
+            {{"EMPRESA", empresa}, {"ID_ORDEM_COMPRA_GADO", Ordem()}, {"ID_ESPECIE_GADO", especie},
+             {"FORMA_PAGAMENTO", forma}, {"DATA", dataCota}});
+        ordem_compra::LiberacaoPreco liberacao;
+        if (!libera.IsEmpty())
+            liberacao = {true, libera.FieldByName(QStringLiteral("FORMA_PAGAMENTO")).AsString(),
+                         libera.FieldByName(QStringLiteral("VALOR_ARROBA_LIBERADO")).AsFloat()};
+        const ordem_compra::SituacaoPreco r = ordem_compra::SituacaoPrecoCota(
+            compra.FieldByName(QStringLiteral("VALIDAR_COTA_METODO")).AsString(), precos, liberacao, forma, valor);
+        if (r.recusado()) avisa(r.mensagem);
+        campoItem(item, "SITUACAO").SetAsString(r.situacao);
+    } else if (regime == 2) {
+        const QVariant tabela = campoOrdem("id_preco_originacao").Value();
+        const Consulta origem(
+            {QStringLiteral("SELECT /*PRG# 3362*/ i.valor_base, i.valor_margem_negociacao"),
+             QStringLiteral("  FROM orbex_pec.preco_originacao p"),
+             QStringLiteral("  JOIN orbex_pec.preco_originacao_item i ON i.id_preco_originacao = p.id_preco_originacao"),
+             QStringLiteral(" WHERE p.id_preco_originacao = :id_preco_originacao"),
+             QStringLiteral("   AND i.id_especie_gado = :id_especie_gado")},
+            {{"id_preco_originacao", tabela}, {"id_especie_gado", especie}});
+        if (origem.IsEmpty()) {
+            const QVariant descricao =
+                BuscaCampo(QStringLiteral("ORBEX_PEC.PRECO_ORIGINACAO"), QStringLiteral("DESCRICAO"),
+                           QStringLiteral("ID_PRECO_ORIGINACAO"), {}, tabela);
+            avisa(QStringLiteral("Atenção! Espécie ") + campoItem(item, "Código").AsString() + QLatin1Char('-') +
+                  campoItem(item, "Espécie do Gado").AsString() +
+                  QStringLiteral(" não localizada na Tabela de Preço Originação ") + db::VarToStr(tabela) +
+                  QStringLiteral(" - ") + db::VarToStr(descricao));
+        }
+        const QString situacao = ordem_compra::SituacaoPrecoOriginacao(
+            origem.FieldByName(QStringLiteral("VALOR_BASE")).AsFloat(),
+            origem.FieldByName(QStringLiteral("VALOR_MARGEM_NEGOCIACAO")).AsFloat(), valor);
+        campoItem(item, "SITUACAO").SetAsString(situacao);
+        campoItem(item, "DESCRICAO_SITUACAO").SetAsString(ordem_compra::DescricaoSituacao(situacao));
+    }
+    if (regime != 2) {
+        const QString s = campoItem(item, "SITUACAO").AsString();
+        campoItem(item, "DESCRICAO_SITUACAO")
+            .SetAsString(s == QLatin1String("O")   ? QStringLiteral("Ok")
+                         : s == QLatin1String("L") ? QStringLiteral("Liberado")
+                                                   : QStringLiteral("Ag. Liberação"));
+    }
+}
+
+TComissaoEspecie TF_OrdemCompraDetalhe::ComissaoEspecie(const QString& codigoAssessor) {
+    TComissaoEspecie r;
+    if (codigoAssessor.trimmed().isEmpty()) return r;
+    const Consulta q(
+        {QStringLiteral("SELECT /*PRG# 3362*/ t.id_tipo_comissao, t.metodo_calculo, t.tipo_valor_percentual,"),
+         QStringLiteral("       t.alterar_aliquota_negociacao"),
+         QStringLiteral("  FROM orbex_pec.tipo_comissao t"),
+         QStringLiteral("  JOIN orbex_pec.assessor_pecuario a ON a.id_tipo_comissao = t.id_tipo_comissao"),
+         QStringLiteral("  JOIN orbex_ven.entidade e ON e.id_entidade = a.id_entidade"),
+         QStringLiteral(" WHERE e.codigo_entidade = :codigo_entidade")},
+        {{"codigo_entidade", codigoAssessor.trimmed().toLongLong()}});
+    if (q.IsEmpty()) return r;
+    r.idEspecieComissao = static_cast<int>(q.FieldByName(QStringLiteral("ID_TIPO_COMISSAO")).AsInteger());
+    r.utiliza = q.FieldByName(QStringLiteral("METODO_CALCULO")).AsString() == QLatin1String("P") &&
+                        q.FieldByName(QStringLiteral("TIPO_VALOR_PERCENTUAL")).AsString() == QLatin1String("E")
+                    ? 1
+                    : 0;
+    r.permite_alterar_aliquota = static_cast<int>(q.FieldByName(QStringLiteral("ALTERAR_ALIQUOTA_NEGOCIACAO")).AsInteger());
+    return r;
+}
+
+double TF_OrdemCompraDetalhe::aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado) {
+    const Consulta q({QStringLiteral("SELECT /*PRG# 3362*/ aliquota_comissao FROM orbex_pec.tipo_comissao_especie"),
+                                  QStringLiteral(" WHERE id_tipo_comissao = :id_tipo_comissao AND id_especie_gado = :id_especie_gado")},
+                                 {{"id_tipo_comissao", idTipoComissao}, {"id_especie_gado", idEspecieGado}});
+    if (q.IsEmpty())
+        throw std::runtime_error(
+            QStringLiteral("Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos "
+                           "itens no Tipo de Comissão [%1]")
+                .arg(idTipoComissao)
+                .toStdString());
+    return q.FieldByName(QStringLiteral("ALIQUOTA_COMISSAO")).AsFloat();
+}
+
+void TF_OrdemCompraDetalhe::CalculaTotais() {
+    const Consulta q(
+        {QStringLiteral("SELECT /*PRG# 3362*/ SUM(T.VALOR_TOTAL) VALOR_TOTAL, SUM(T.TOTAL_PAUTA) TOTAL_PAUTA,"),
+         QStringLiteral("       SUM(T.CABECA) CABECA, SUM(T.VALOR_ICMS) VALOR_ICMS, SUM(T.VALOR_FUNRURAL) VALOR_FUNRURAL"),
+         QStringLiteral("  FROM (SELECT SUM(I.PESO_MEDIO * I.VALOR_ARROBA * I.QUANTIDADE) VALOR_TOTAL,"),
+         QStringLiteral("               SUM(I.QUANTIDADE * NVL(P.VALOR, NVL(I.VALOR_PAUTA, 0))) TOTAL_PAUTA,"),
+         QStringLiteral("               SUM(I.QUANTIDADE) CABECA,"),
+         QStringLiteral("               NVL(ROUND(SUM(I.QUANTIDADE * NVL(P.VALOR, NVL(I.VALOR_PAUTA, 0))) * E.ALIQUOTA_ICMS_GADO / 100"),
+         QStringLiteral("                         * CASE WHEN P.DESCONTO_ICMS = 0 THEN 1 ELSE P.DESCONTO_ICMS / 100 END, 2), 0)"),
+         QStringLiteral("                 VALOR_ICMS,"),
+         QStringLiteral("               ROUND(SUM(I.QUANTIDADE * NVL(P.VALOR, NVL(I.VALOR_PAUTA, 0))) * PR.ALIQUOTA_FUNRURAL / 100, 2)"),
+         QStringLiteral("                 VALOR_FUNRURAL"),
+         QStringLiteral("          FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I"),
+         QStringLiteral("          JOIN ORBEX_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = I.ID_ORDEM_COMPRA_GADO"),
+         QStringLiteral("          LEFT JOIN ORBEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL"),
+         QStringLiteral("          LEFT JOIN ORBEX_FIN.CEP CE ON CE.CEP = PR.CEP"),
+         QStringLiteral("          LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE"),
+         QStringLiteral("          LEFT JOIN ORBEX_MAT.ESTADO E ON E.UF = CI.UF"),
+         QStringLiteral("          LEFT JOIN ORBEX_PEC.PAUTA_COMPRA_GADO P ON P.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO AND P.UF = CI.UF"),
+         QStringLiteral("         WHERE I.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+         QStringLiteral("         GROUP BY E.ALIQUOTA_ICMS_GADO, PR.ALIQUOTA_FUNRURAL, P.DESCONTO_ICMS) T")},
+        {{"ID_ORDEM_COMPRA_GADO", Ordem()}});
+    EditaOrdem();
+    campoOrdem("ALIQUOTA_FUNRURAL").SetAsFloat(0);
+    campoOrdem("VALOR_FUNRURAL").SetAsFloat(q.FieldByName(QStringLiteral("VALOR_FUNRURAL")).AsFloat());
+    campoOrdem("ALIQUOTA_ICMS").SetAsFloat(0);
+    campoOrdem("REDUCAO_ICMS").SetAsFloat(0);
+    campoOrdem("VALOR_ICMS").SetAsFloat(q.FieldByName(QStringLiteral("VALOR_ICMS")).AsFloat());
+    campoOrdem("Valor Total").SetAsFloat(q.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat());
+    campoOrdem("CABECA").SetAsFloat(q.FieldByName(QStringLiteral("CABECA")).AsFloat());
+    campoOrdem("TOTAL_PAUTA").SetAsFloat(q.FieldByName(QStringLiteral("TOTAL_PAUTA")).AsFloat());
+}
+
+void TF_OrdemCompraDetalhe::InsereTabelasDescontoEspecie(const QVariant& ordem, const QVariant& especie,
+                                                        const QVariant& empresa) {
+    // Runs in the caller's transaction (the item's save): a refused or failed save
+    // leaves no link behind.
+    executa({QStringLiteral("INSERT /*PRG# 3362*/ INTO ORBEX_PEC.ORDEM_COMPRA_TABELA_DESCONTO"),
+             QStringLiteral("  (ID_OC_TABELA_DESCONTO, ID_TABELA_DESCONTO, ID_ORDEM_COMPRA_GADO, PERCENTUAL_DESCONTO,"),
+             QStringLiteral("   DATA_CRIACAO, USUARIO_CRIACAO)"),
+             QStringLiteral("SELECT NEXTVAL('ORBEX_PEC.SQ_ORDEM_COMPRA_TABELA_DESCONT'), T.ID_TABELA_DESCONTO,"),
+             QStringLiteral("       :ID_ORDEM_COMPRA_GADO, T.PERCENTUAL_DESCONTO, SYSDATE(), USER"),
+             QStringLiteral("  FROM ORBEX_PEC.TABELA_DESCONTO T"),
+             QStringLiteral("  JOIN ORBEX_PEC.CLASSIFICACAO_PESAGEM C ON C.ID_CLASSIFICACAO_PESAGEM = T.ID_CLASSIFICACAO_PESAGEM"),
+             QStringLiteral(" WHERE T.CODIGO_EMPRESA = :EMPRESA AND C.ID_ESPECIE_GADO = :ID_ESPECIE_GADO"),
+             QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ORDEM_COMPRA_TABELA_DESCONTO O"),
+             QStringLiteral("                    WHERE O.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+             QStringLiteral("                      AND O.ID_TABELA_DESCONTO = T.ID_TABELA_DESCONTO)"),
+             QStringLiteral(" ORDER BY T.ID_TABELA_DESCONTO")},
+            {{"ID_ORDEM_COMPRA_GADO", ordem}, {"EMPRESA", empresa}, {"ID_ESPECIE_GADO", especie}});
+}
+
+void TF_OrdemCompraDetalhe::RemoveTabelasDescontoEspecie(const QVariant& item, const QVariant& ordem, const QVariant& especie,
+                                                        const QVariant& empresa) {
+    const Consulta usada(
+        {QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I"),
+         QStringLiteral(" WHERE I.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+         QStringLiteral("   AND I.ID_ESPECIE_GADO = :ID_ESPECIE_GADO"),
+         QStringLiteral("   AND I.ID_ITEM_ORDEM_COMPRA_GADO <> :ID_ITEM_ORDEM_COMPRA_GADO")},
+        {{"ID_ORDEM_COMPRA_GADO", ordem}, {"ID_ESPECIE_GADO", especie}, {"ID_ITEM_ORDEM_COMPRA_GADO", item}});
+    if (!usada.IsEmpty()) return;
+    executa({QStringLiteral("DELETE /*PRG# 3362*/ FROM ORBEX_PEC.ORDEM_COMPRA_TABELA_DESCONTO O"),
+             QStringLiteral(" WHERE O.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+             QStringLiteral("   AND O.ID_TABELA_DESCONTO IN (SELECT T.ID_TABELA_DESCONTO FROM ORBEX_PEC.TABELA_DESCONTO T"),
+             QStringLiteral("        JOIN ORBEX_PEC.CLASSIFICACAO_PESAGEM C ON C.ID_CLASSIFICACAO_PESAGEM = T.ID_CLASSIFICACAO_PESAGEM"),
+             QStringLiteral("       WHERE T.CODIGO_EMPRESA = :EMPRESA AND C.ID_ESPECIE_GADO = :ID_ESPECIE_GADO)")},
+            {{"ID_ORDEM_COMPRA_GADO", ordem}, {"EMPRESA", empresa}, {"ID_ESPECIE_GADO", especie}});
+}
+
+void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforeDelete(db::DataSet& d) {
+    if (!parametroCompraLigado("CONTROLE_DESCONTO")) return;
+    RemoveTabelasDescontoEspecie(campoItem(d, "ID_ITEM_ORDEM_COMPRA_GADO").Value(), Ordem(), campoItem(d, "Código").OldValue(),
+                                 campoOrdem("Empresa").Value());
+}
+
+bool TF_OrdemCompraDetalhe::AgruparPorIdade() {
+    const Consulta q({QStringLiteral("SELECT /*PRG# 3362*/ ACERTO_POR_IDADE_ANIMAL FROM ORBEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO"),
+                                  QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")},
+                                 {{"CODIGO_EMPRESA", EmpresaAtual()}});
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("ACERTO_POR_IDADE_ANIMAL")).AsInteger() == 1;
+}
+
+void TF_OrdemCompraDetalhe::DigitaValorComissao() {
+    Label27->SetVisible(digita_comissao);
+    DBE_Comissao->SetVisible(digita_comissao);
+}
+
+void TF_OrdemCompraDetalhe::HabilitaValorComissao(bool habilita) {
+    if (!DBE_Comissao->Visible()) return;
+    DBE_Comissao->SetEnabled(habilita);
+    DBE_Comissao->SetColor(habilita ? ui::clWindow : ui::clMenu);
+}
+
+void TF_OrdemCompraDetalhe::RecalculaComissaoItens() {
+    const TComissaoEspecie comissao = ComissaoEspecie(campoOrdem("Código Assessor").AsString());
+    if (ui::TColumn* c = DBGrid13->ColumnByField(QStringLiteral("ALIQUOTA_COMISSAO"))) c->SetVisible(comissao.utiliza == 1);
+    const bool emModificacao =
+        campoOrdem("Situação").AsString() == QLatin1String("FE") && campoOrdem("ID_MODIFICA_OC").AsFloat() > 0;
+    const bool negociacaoAberta = habilitaBotaoInclui() && !Ligado(Q_Parametros, "VALIDAR_ESPECIE_NEGOCIADA_OC");
+    if (!emModificacao && !negociacaoAberta) return;
+    const qint64 codigo = campoOrdem("Código Assessor").AsInteger();
+    if (codigo == vAssessorAnterior) return;
+    if (!Q_Item_Ordem_Compra_Gado.Active()) AtivaQuery();
+    if (Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
+    vAssessorAnterior = codigo;
+    db::Query& item = Q_Item_Ordem_Compra_Gado;
+    for (item.First(); !item.Eof(); item.Next()) {
+        // Each item is saved as the item dialog saves it: its discount-table links and
+        // its row commit together or not at all.
+        item.Edit();
+        campoItem(item, "ALIQUOTA_COMISSAO")
+            .SetAsFloat(comissao.utiliza == 1
+                            ? aliquotaComissaoEspecie(comissao.idEspecieComissao, static_cast<int>(campoItem(item, "Código").AsInteger()))
+                            : 0);
+        forms::GravaEmTransacao(item, [] {}, [] {});
+    }
+}
+
+bool TF_OrdemCompraDetalhe::validarLoteEncerradoComNegociacaoOC() {
+    if (!Ligado(Q_Parametros, "VALIDAR_ESPECIE_NEGOCIADA_OC")) return true;
+    const Consulta q({QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM ORBEX_PEC.LOTE_ABATE"),
+                                  QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+                                  QStringLiteral("   AND DATA_ENCERRAMENTO IS NOT NULL AND USUARIO_ENCERRAMENTO IS NOT NULL")},
+                                 {{"ID_ORDEM_COMPRA_GADO", Ordem()}});
+    if (q.IsEmpty()) return true;
+    ui::MessageBox(QStringLiteral("Atenção!! O Lote já foi encerrado."), QStringLiteral("Atenção"), ui::MB_ICONWARNING | ui::MB_OK);
+    return false;
+}
+
+void TF_OrdemCompraDetalhe::GravaOrdemAntesDoItem() {
+    db::Query& ordem = listaOrdem();
+    if (!emEdicaoOuInclusao(ordem)) return;
+    Grava();
+    ordem.Edit();
+}
+
+void TF_OrdemCompraDetalhe::AuditaItem(const QString& acao) {
+    db::Query& item = Q_Item_Ordem_Compra_Gado;
+    Auditoria = QStringLiteral("Espécie: ") + item.FieldByName(QStringLiteral("Espécie do Gado")).AsString() +
+                QStringLiteral(" - Quantidade: ") + db::FloatToStr(item.FieldByName(QStringLiteral("Quantidade")).AsFloat()) +
+                QStringLiteral(" - Peso: ") + db::FloatToStr(item.FieldByName(QStringLiteral("Média de Peso")).AsFloat()) +
+                QStringLiteral(" - Valor: ") + db::FloatToStr(item.FieldByName(QStringLiteral("Valor Arroba")).AsFloat());
+    GravaLogAuditoria(Auditoria, acao, QStringLiteral("F_OrdemCompraItens"));
+}
+
+namespace {
+
+// The item dialog for one operation, released afterwards also when it fails.
+template <typename Operacao>
+void comDialogoItem(QWidget* dono, Operacao operacao) {
+    auto* dialogo = ui::Create<TF_OrdemCompraItens>(dono);
+    try {
+        operacao(*dialogo);
+    } catch (...) {
+        dialogo->Free();
+        throw;
+    }
+    dialogo->Free();
+}
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::SpeedButton6Click(ui::TObject*) {
+    if (!F_OrdemCompra->VerificaSituacao(true) || !SpeedButton6->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
+    GravaOrdemAntesDoItem();
+    comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.NovoRegistro(Q_Item_Ordem_Compra_Gado); });
+    CalculaTotais();
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton11Click(ui::TObject*) {
+    if (!Q_Item_Ordem_Compra_Gado.Active() || Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
+    AuditaItem(QStringLiteral("update"));
+    if (!SpeedButton11->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
+    GravaOrdemAntesDoItem();
+    if (!SpeedButton6->Enabled() || habilitaBotaoInclui()) ValidaAlteracaoNegociacao();
+    comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.AlteraRegistro(Q_Item_Ordem_Compra_Gado); });
+    CalculaTotais();
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::TObject*) {
+    if (!F_OrdemCompra->VerificaSituacao(true)) return;
+    if (!Q_Item_Ordem_Compra_Gado.Active() || Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
+    AuditaItem(QStringLiteral("delete"));
+    if (!SpeedButton13->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
+    GravaOrdemAntesDoItem();
+    comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.ExcluiRegistro(Q_Item_Ordem_Compra_Gado, true, 0); });
+    CalculaTotais();
 }

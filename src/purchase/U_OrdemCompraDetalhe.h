@@ -18,6 +18,14 @@
 
 #include "src/purchase/C_OrdemCompraDetalhe.h"
 
+// How the order's broker is paid: `utiliza` 1 when the commission type pays a rate per
+// cattle species; `permite_alterar_aliquota` 1 when that rate may be changed per item.
+struct TComissaoEspecie {
+    int idEspecieComissao = 0;
+    int utiliza = 0;
+    int permite_alterar_aliquota = 0;
+};
+
 class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe {
 public:
     explicit TF_OrdemCompraDetalhe(QWidget* owner = nullptr);
@@ -33,6 +41,7 @@ public:
     db::DataSource DS_PropriedadeRural{&Q_PropriedadeRural};
     db::Query Q_Item_Ordem_Compra_Gado;
     db::DataSource DS_Item_Ordem_Compra_Gado{&Q_Item_Ordem_Compra_Gado};
+    db::UpdateSQL Upd_Item_Ordem_Compra{db::Data_Base()};
     db::Query Q_LoteAbate;
     db::DataSource DS_LoteAbate{&Q_LoteAbate};
     db::Query Q_PecuaristaCartaoAssinatura;
@@ -141,6 +150,34 @@ public:
     bool ValidaAlteracaoNegociacao();
     void HabilitaDesconsideraDespesaAcessoria(double ordem);
 
+    // Items of the order: their checks before a post, the broker's commission, the
+    // order's totals and the discount tables that follow the items' species.
+    void Q_Item_Ordem_Compra_GadoAfterInsert(db::DataSet& DataSet);
+    void Q_Item_Ordem_Compra_GadoBeforePost(db::DataSet& DataSet);
+    void Q_Item_Ordem_Compra_GadoBeforeDelete(db::DataSet& DataSet);
+    // The price situation of the current item by the company's price regime; refuses
+    // with its message and the silent abort.
+    void SituacaoPrecoItem();
+    TComissaoEspecie ComissaoEspecie(const QString& codigoAssessor);
+    double aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado);
+    void CalculaTotais();
+    void InsereTabelasDescontoEspecie(const QVariant& ordem, const QVariant& especie, const QVariant& empresa);
+    void RemoveTabelasDescontoEspecie(const QVariant& item, const QVariant& ordem, const QVariant& especie,
+                                      const QVariant& empresa);
+    bool AgruparPorIdade();
+    void DigitaValorComissao();
+    void HabilitaValorComissao(bool habilita);
+    void RecalculaComissaoItens();
+    bool validarLoteEncerradoComNegociacaoOC();
+    // Item buttons of the tab and their menu entries.
+    void SpeedButton6Click(ui::TObject* Sender);
+    void SpeedButton11Click(ui::TObject* Sender);
+    void SpeedButton13Click(ui::TObject* Sender);
+    // Set by the item dialog while it is open with its justification memo shown.
+    bool vJustificativaVisivel = false;
+    // The item as it was before its alteration or deletion, for the audit log.
+    QString Auditoria;
+
 private:
     void CriaMonitoramento();
     // Key 25 of ORBEX.CLAUSULA_IN: the order's farm and its receiving farm.
@@ -148,6 +185,12 @@ private:
     void AbreMonitoramento();
     // The receiving farm, null when the cattle are received on the bought farm.
     QVariant PropriedadeRecebimento() const;
+
+    void CriaItens();
+    // Saves an edited order row before an item dialog, so that no item refers to an
+    // unsaved order, and puts it back into edit.
+    void GravaOrdemAntesDoItem();
+    void AuditaItem(const QString& acao);
     void CriaConsultas();
     void LigaCabecalho();
     // The search of a header member: focus its edit, search, write the code, leave.

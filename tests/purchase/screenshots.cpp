@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 #include "src/purchase/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "src/purchase/U_OrdemCompraItens.h"
 
 namespace {
 
@@ -209,6 +211,31 @@ int main(int argc, char** argv) {
                  d.PageControl2->SetActivePage(d.TabSheet2);
                  ui::ProcessMessages();
                  return salva(d, pasta, QStringLiteral("ordem-compra-monitoramento-recebimento.png")) && fotos;
+             }) && ok;
+        // The item dialog of an approved order whose species are renegotiated: an item
+        // being altered (breed, species and weight locked) and a new one with its
+        // justification (the taller dialog).
+        executa(QStringLiteral("update orbex_pec.parametros set validar_especie_negociada_oc = 1 where codigo_empresa = 1"));
+        ok = mostraOrdem(seam, 24561, [&](TF_OrdemCompraDetalhe& d) {
+                 d.AtivaQuery();
+                 db::Query& itens = d.Q_Item_Ordem_Compra_Gado;
+                 auto* dialogo = ui::Create<TF_OrdemCompraItens>(&d);
+                 bool r = true;
+                 for (const char* nome : {"ordem-compra-item-alteracao.png", "ordem-compra-item-novo.png"}) {
+                     if (std::string(nome).find("novo") != std::string::npos)
+                         itens.Append();
+                     else
+                         itens.Edit();
+                     dialogo->FormShow(nullptr);
+                     dialogo->show();
+                     QApplication::setActiveWindow(dialogo);
+                     ui::ProcessMessages();
+                     r = salva(*dialogo, pasta, QString::fromUtf8(nome)) && r;
+                     dialogo->hide();
+                     itens.Cancel();
+                 }
+                 dialogo->Free();
+                 return r;
              }) && ok;
     } catch (...) {
         ui::HandleException();

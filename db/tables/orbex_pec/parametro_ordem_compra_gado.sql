@@ -25,5 +25,6 @@ CREATE TABLE orbex_pec.parametro_ordem_compra_gado (
   aceite_negociacao_futura       numeric(1)   DEFAULT 0,
   negociacao_peso_vivo_lote      numeric(1)   DEFAULT 0,
   informar_guia_recolhimento     numeric(1)   DEFAULT 0,
+  acerto_por_idade_animal        numeric(1)   DEFAULT 0,
   termo_de_aceite                varchar(4000)
 );
