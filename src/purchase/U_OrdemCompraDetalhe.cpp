@@ -1451,42 +1451,6 @@ void gravaRetornoSolicitacao(db::DataSet& d, const TMonitoramento& m) {
     campoNumero(d, "SITUACAO_MONITORAMENTO", m.status_monitoramento);
     campoTexto(d, "DESCRICAO_MONITORAMENTO", m.status_monitoramento_descricao);
     gravaDetalhesMonitoramento(d, m);
-
-// ---------------------------------------------------------------------------------
-// Items of the order
-
-namespace {
-
-db::Field& campoItem(db::DataSet& d, const char* nome) { return d.FieldByName(QString::fromUtf8(nome)); }
-
-QString textoAparado(db::DataSet& d, const char* nome) { return campoItem(d, nome).AsString().trimmed(); }
-
-void avisa(const QString& texto, ui::MsgDlgType tipo = ui::MsgDlgType::Warning) {
-    ui::MessageDlg(texto, tipo, ui::mbOK);
-    db::Abort();
-}
-
-// A look-up opened at once, its parameters bound by name.
-class Consulta : public db::Query {
-public:
-    Consulta(const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> parametros)
-        : db::Query(db::Data_Base()) {
-        SQL = sql;
-        for (const auto& [nome, valor] : parametros) ParamByName(QString::fromUtf8(nome)).SetValue(valor);
-        Open();
-    }
-};
-
-void executa(const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
-    db::Query q(db::Data_Base());
-    q.SQL = sql;
-    for (const auto& [nome, valor] : parametros) q.ParamByName(QString::fromUtf8(nome)).SetValue(valor);
-    q.ExecSQL();
-}
-
-bool parametroCompraLigado(const char* campo, int valor = 1) {
-    const db::Query& compra = F_OrdemCompra->Q_Parametro_Compra;
-    return compra.Active() && !compra.IsEmpty() && compra.FieldByName(QString::fromUtf8(campo)).AsInteger() == valor;
 }
 
 }  // namespace
@@ -1815,6 +1779,46 @@ void TF_OrdemCompraDetalhe::Q_OrdemCompraMonitoramentoAfterScroll(db::DataSet& D
     Q_Monitoramento.ParamByName(QStringLiteral("ID_MONITORAMENTO"))
         .SetAsString(DataSet.FieldByName(QStringLiteral("ID_MONITORAMENTO")).AsString());
     Q_Monitoramento.Open();
+}
+
+// ---------------------------------------------------------------------------------
+// Items of the order
+
+namespace {
+
+db::Field& campoItem(db::DataSet& d, const char* nome) { return d.FieldByName(QString::fromUtf8(nome)); }
+
+QString textoAparado(db::DataSet& d, const char* nome) { return campoItem(d, nome).AsString().trimmed(); }
+
+void avisa(const QString& texto, ui::MsgDlgType tipo = ui::MsgDlgType::Warning) {
+    ui::MessageDlg(texto, tipo, ui::mbOK);
+    db::Abort();
+}
+
+// A look-up opened at once, its parameters bound by name.
+class Consulta : public db::Query {
+public:
+    Consulta(const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> parametros)
+        : db::Query(db::Data_Base()) {
+        SQL = sql;
+        for (const auto& [nome, valor] : parametros) ParamByName(QString::fromUtf8(nome)).SetValue(valor);
+        Open();
+    }
+};
+
+void executa(const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
+    db::Query q(db::Data_Base());
+    q.SQL = sql;
+    for (const auto& [nome, valor] : parametros) q.ParamByName(QString::fromUtf8(nome)).SetValue(valor);
+    q.ExecSQL();
+}
+
+bool parametroCompraLigado(const char* campo, int valor = 1) {
+    const db::Query& compra = F_OrdemCompra->Q_Parametro_Compra;
+    return compra.Active() && !compra.IsEmpty() && compra.FieldByName(QString::fromUtf8(campo)).AsInteger() == valor;
+}
+
+}  // namespace
 
 void TF_OrdemCompraDetalhe::CriaItens() {
     db::Query& q = Q_Item_Ordem_Compra_Gado;
