@@ -30,25 +30,12 @@
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/frame/U_Biblioteca.h"
 
+#include "tests/support/FotografiasDemo.h"
+
 namespace {
 
-bool executa(PGconn* conexao, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
-    const auto status = PQresultStatus(resultado.get());
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return true;
-    std::fprintf(stderr, "%s", PQerrorMessage(conexao));
-    return false;
-}
-
-bool salva(QWidget& janela, const QDir& pasta, const QString& nome) {
-    const QString arquivo = pasta.filePath(nome);
-    if (!ui::SaveScreenshot(janela, arquivo)) {
-        std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(arquivo));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(arquivo));
-    return true;
-}
+using fotografias::executa;
+using fotografias::salva;
 
 }  // namespace
 
@@ -62,15 +49,8 @@ int main(int argc, char** argv) {
     const QDir pasta(QString::fromLocal8Bit(argv[2]));
     QDir().mkpath(pasta.path());
 
-    const QByteArray conninfo = QByteArrayLiteral("user=operador dbname=") + QByteArray(argv[1]);
-    std::unique_ptr<PGconn, decltype(&PQfinish)> host(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(host.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "%s", PQerrorMessage(host.get()));
-        return 1;
-    }
-    if (!executa(host.get(), "SET ROLE orbex_user") || !executa(host.get(), "call orbex.set_nls_parameters()") ||
-        !executa(host.get(), "call orbex.pkg_orbex__set_empresa(1)"))
-        return 1;
+    const fotografias::Conexao host = fotografias::conectaComoHost(argv[1]);
+    if (!host) return 1;
 
     // The carcass consultation is modal: the scripted seam takes its picture and closes it.
     ui::ScriptedSeam seam;
