@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include "bench/ComparacaoBench.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -180,34 +182,15 @@ BENCHMARK(BM_BareLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitio
 BENCHMARK(BM_DataLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->MinTime(0.5);
 BENCHMARK(BM_DataLayerVariant)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->MinTime(0.5);
 
-// Keeps each benchmark's time per iteration for the ratio printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            times[name] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    args.insert(args.begin() + 1, {interleave, aggregatesOnly});  // the command line may still override them
-    argc = static_cast<int>(args.size());
-    argv = args.data();
+    const bench::ArgumentosComparacao argumentos(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchPrepare();
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PQfinish(benchConnection);
