@@ -112,6 +112,10 @@ UPDATE orbex_pec.ordem_compra_gado
        data_abate = data_abate - d
   FROM (SELECT g, ((g - 1) / %3) * INTERVAL '1 day' d FROM bench_g) s
  WHERE id_ordem_compra_gado = 2000000 + s.g;
+
+-- A year of orders stays open to the billing: the order's save on the way to its lots
+-- checks the slaughter date against the company's window around today.
+UPDATE orbex_pec.parametros SET dias_limite_abate = 400;
 )SQL";
 
 using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;

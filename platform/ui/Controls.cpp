@@ -301,6 +301,11 @@ void TControl::SetTabOrder(int order) {
         form->tabOrderDirty_ = true;
 }
 
+void TControl::InvalidateTabOrder() {
+    if (TForm* form = Owner())
+        form->tabOrderDirty_ = true;
+}
+
 int TControl::TabOrder() const {
     const std::vector<TControl*> ordered = TabOrdered(widget_->parentWidget());
     const auto it = std::find(ordered.begin(), ordered.end(), this);

@@ -112,13 +112,14 @@ public:
         return dataSet != nullptr ? dataSet->RecordCount() : 0;
     }
 
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : grid_.ColumnCount();
-    }
+    // The columns as the view last learnt them (at the last reset): a grid whose layout
+    // waits may have other columns meanwhile, which the view must not meet unannounced.
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
 
     QVariant data(const QModelIndex& index, int role) const override {
         db::DataSet* dataSet = rows();
-        if (dataSet == nullptr || !index.isValid() || index.row() >= dataSet->RecordCount())
+        if (dataSet == nullptr || !index.isValid() || index.row() >= dataSet->RecordCount() ||
+            index.column() >= grid_.ColumnCount())
             return {};
         const TColumn* column = grid_.Columns(index.column());
         switch (role) {
@@ -190,7 +191,7 @@ public:
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
-        if (!index.isValid())
+        if (!index.isValid() || index.column() >= grid_.ColumnCount())
             return Qt::NoItemFlags;
         Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         const TColumn* column = grid_.Columns(index.column());
@@ -201,7 +202,7 @@ public:
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         db::DataSet* dataSet = rows();
-        if (dataSet == nullptr || !index.isValid())
+        if (dataSet == nullptr || !index.isValid() || index.column() >= grid_.ColumnCount())
             return false;
         const TColumn* column = grid_.Columns(index.column());
         if (!grid_.editable(column))
@@ -224,6 +225,7 @@ public:
 
     void reset() {
         beginResetModel();
+        columns_ = grid_.ColumnCount();
         endResetModel();
     }
 
@@ -236,6 +238,7 @@ public:
 
 private:
     TDBGrid& grid_;
+    int columns_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -424,6 +427,8 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), palette().color(QPalette::Button));
         QTableView* view = grid_.view_;
+        if (view == nullptr)
+            return;
         QHeaderView* header = view->horizontalHeader();
         // The footer and the table are siblings: the cells start where the table's viewport does.
         const int origin = view->x() + view->viewport()->x() - x();
@@ -570,54 +575,72 @@ void TColumn::changed(bool layout) { grid_->columnsChanged(layout); }
 TDBGrid::TDBGrid(QWidget* parent, const QString& name)
     : TWidgetControl<QFrame>(parent, name), link_(std::make_unique<Link>(*this)) {
     model_ = new Model(*this);
-    view_ = new GridView(*this, this);
-    header_ = new Header(*this, view_);
     footer_ = new Footer(*this, this);
-    delegate_ = new Delegate(*this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(footer_);
+    footer_->setVisible(false);
+    setFocusPolicy(Qt::StrongFocus);
+    SetDefaultBounds(0, 0, 320, 120);
+}
+
+// The table view costs more to build than the rest of the grid together, and most of a
+// form's grids sit on pages the user may never open: the view is built when the grid is
+// first shown or asked about its view, with every setting made before.
+void TDBGrid::ensureView() const {
+    if (view_ != nullptr)
+        return;
+    auto* self = const_cast<TDBGrid*>(this);
+    self->view_ = new GridView(*self, self);
+    self->header_ = new Header(*self, view_);
+    self->delegate_ = new Delegate(*self);
 
     view_->setHorizontalHeader(header_);
     view_->setModel(model_);
     view_->setItemDelegate(delegate_);
     view_->setWordWrap(false);
     view_->setTextElideMode(Qt::ElideRight);
-    view_->setTabKeyNavigation(true);
-    view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    view_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     header_->setSectionsClickable(true);
     header_->setHighlightSections(false);
     header_->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header_->setMinimumSectionSize(8);
+    if (titleFontStyle_ != 0)
+        header_->setFont(styledFont(font(), titleFontStyle_));
     QHeaderView* rowsHeader = view_->verticalHeader();
     rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
-    rowsHeader->setDefaultSectionSize(view_->fontMetrics().height() + 5);
+    rowsHeader->setDefaultSectionSize(defaultRowHeight_ > 0 ? defaultRowHeight_ : view_->fontMetrics().height() + 5);
     rowsHeader->setMinimumSectionSize(view_->fontMetrics().height() + 2);
     rowsHeader->setDefaultAlignment(Qt::AlignCenter);
     rowsHeader->setSectionsClickable(false);
     rowsHeader->setFixedWidth(12);
+    if (viewColor_ != clDefault) {
+        QPalette palette = view_->palette();
+        palette.setColor(QPalette::Base, ToQColor(viewColor_));
+        view_->setPalette(palette);
+    }
+    static_cast<QVBoxLayout*>(self->layout())->insertWidget(0, view_);
+    self->setFocusProxy(view_);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(view_);
-    layout->addWidget(footer_);
-    footer_->setVisible(false);
-    setFocusProxy(view_);
-    setFocusPolicy(Qt::StrongFocus);
-
-    connect(header_, &QHeaderView::sectionClicked, this, [this](int section) { titleClicked(section); });
-    connect(header_, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        if (!applyingLayout_ && section >= 0 && section < ColumnCount())
-            columns_[static_cast<size_t>(section)]->width_ = size;
-        footer_->update();
+    connect(header_, &QHeaderView::sectionClicked, self, [self](int section) { self->titleClicked(section); });
+    connect(header_, &QHeaderView::sectionResized, self, [self](int section, int, int size) {
+        if (!self->applyingLayout_ && section >= 0 && section < self->ColumnCount())
+            self->columns_[static_cast<size_t>(section)]->width_ = size;
+        self->footer_->update();
     });
-    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_, [this] { footer_->update(); });
-    connect(view_, &QAbstractItemView::clicked, this, [this] {
-        if (OnCellClick)
-            Guard([this] { OnCellClick(this); });
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_, [self] { self->footer_->update(); });
+    connect(view_, &QAbstractItemView::clicked, self, [self] {
+        if (self->OnCellClick)
+            Guard([self] { self->OnCellClick(self); });
     });
-    SetDefaultBounds(0, 0, 320, 120);
-    applyOptions();
+    self->applyOptions();
+    self->layoutPending_ = true;
+    // The view joins the window's Tab order in the grid's place.
+    self->InvalidateTabOrder();
+    if (isVisible()) {
+        view_->show();
+        self->layout()->activate();
+    }
 }
 
 TDBGrid::~TDBGrid() = default;
@@ -625,7 +648,7 @@ TDBGrid::~TDBGrid() = default;
 void TDBGrid::OwnerDestroying() {
     // The form is going: an editor left open is dropped without writing, and the grid
     // follows its source no more (a source already destroyed left by itself).
-    if (delegate_->editor != nullptr)
+    if (EditorMode())
         view_->revertOpenEditor();
     if (db::DataSource* source = DataSource())
         source->RemoveLink(link_.get());
@@ -683,7 +706,8 @@ QString TDBGrid::BandCaption(int band) const { return bands_.value(band); }
 void TDBGrid::SetBandCaption(int band, const QString& caption) {
     if (band >= 0 && band < bands_.size()) {
         bands_[band] = caption;
-        header_->viewport()->update();
+        if (header_ != nullptr)
+            header_->viewport()->update();
     }
 }
 
@@ -693,6 +717,8 @@ void TDBGrid::SetOptions(TGridOptions options) {
 }
 
 void TDBGrid::applyOptions() {
+    if (view_ == nullptr)
+        return;
     view_->setShowGrid((options_ & (dgColLines | dgRowLines)) != 0);
     view_->horizontalHeader()->setVisible((options_ & dgTitles) != 0);
     view_->verticalHeader()->setVisible((options_ & dgIndicator) != 0);
@@ -712,6 +738,9 @@ void TDBGrid::SetReadOnly(bool readOnly) {
 }
 
 void TDBGrid::SetTitleFontStyle(TFontStyles style) {
+    titleFontStyle_ = style;
+    if (header_ == nullptr)
+        return;
     header_->setFont(styledFont(font(), style));
     header_->updateGeometry();
     applyColumnLayout();
@@ -723,16 +752,24 @@ void TDBGrid::SetFooterVisible(bool visible) {
     UpdateFooter();
 }
 
-void TDBGrid::SetDefaultRowHeight(int height) { view_->verticalHeader()->setDefaultSectionSize(height); }
+void TDBGrid::SetDefaultRowHeight(int height) {
+    defaultRowHeight_ = height;
+    if (view_ != nullptr)
+        view_->verticalHeader()->setDefaultSectionSize(height);
+}
 
 void TDBGrid::SetColor(TColor color) {
     TControl::SetColor(color);
+    viewColor_ = color;
+    if (view_ == nullptr)
+        return;
     QPalette palette = view_->palette();
     palette.setColor(QPalette::Base, ToQColor(color));
     view_->setPalette(palette);
 }
 
 int TDBGrid::SelectedIndex() const {
+    ensureLayout();
     const QModelIndex current = view_->currentIndex();
     return current.isValid() ? current.column() : -1;
 }
@@ -743,6 +780,7 @@ TColumn* TDBGrid::SelectedColumn() const {
 }
 
 void TDBGrid::SetSelectedIndex(int index) {
+    ensureLayout();
     if (index < 0 || index >= ColumnCount())
         return;
     int row = view_->currentIndex().row();
@@ -790,6 +828,9 @@ void TDBGrid::SelectNextColumn(bool nextRow) {
 void TDBGrid::SetSortColumn(TColumn* column, bool ascending) {
     sortField_ = column != nullptr ? column->FieldName() : QString();
     sortAscending_ = ascending;
+    // A grid whose layout waits shows the arrow when it lays its columns out.
+    if (header_ == nullptr || layoutPending_)
+        return;
     if (column == nullptr) {
         header_->setSortIndicatorShown(false);
         return;
@@ -801,6 +842,7 @@ void TDBGrid::SetSortColumn(TColumn* column, bool ascending) {
 TColumn* TDBGrid::SortColumn() const { return sortField_.isEmpty() ? nullptr : ColumnByField(sortField_); }
 
 std::vector<db::Bookmark> TDBGrid::SelectedRows() const {
+    ensureLayout();
     std::vector<db::Bookmark> bookmarks;
     const db::DataSet* dataSet = model_->rows();
     if (dataSet == nullptr)
@@ -825,6 +867,7 @@ std::vector<db::Bookmark> TDBGrid::SelectedRows() const {
 int TDBGrid::SelectedRowsCount() const { return static_cast<int>(SelectedRows().size()); }
 
 bool TDBGrid::CurrentRowSelected() const {
+    ensureLayout();
     const db::DataSet* dataSet = model_->rows();
     if (dataSet == nullptr || dataSet->RecNo() < 1)
         return false;
@@ -832,6 +875,7 @@ bool TDBGrid::CurrentRowSelected() const {
 }
 
 void TDBGrid::SetCurrentRowSelected(bool selected) {
+    ensureLayout();
     const db::DataSet* dataSet = model_->rows();
     if (dataSet == nullptr || dataSet->RecNo() < 1)
         return;
@@ -840,18 +884,28 @@ void TDBGrid::SetCurrentRowSelected(bool selected) {
                                                QItemSelectionModel::Rows);
 }
 
-void TDBGrid::ClearSelection() { view_->clearSelection(); }
+void TDBGrid::ClearSelection() {
+    ensureLayout();
+    view_->clearSelection();
+}
 
 void TDBGrid::SelectAll() {
+    ensureLayout();
     if ((options_ & dgMultiSelect) != 0)
         view_->selectAll();
 }
 
-void TDBGrid::CommitEdit() { view_->commitOpenEditor(); }
+void TDBGrid::CommitEdit() {
+    if (view_ != nullptr)
+        view_->commitOpenEditor();
+}
 
-bool TDBGrid::EditorMode() const { return delegate_->editor != nullptr; }
+bool TDBGrid::EditorMode() const { return delegate_ != nullptr && delegate_->editor != nullptr; }
 
-QTableView* TDBGrid::View() const { return view_; }
+QTableView* TDBGrid::View() const {
+    ensureLayout();
+    return view_;
+}
 
 int TDBGrid::RowCount() const { return model_->rowCount(); }
 
@@ -864,6 +918,7 @@ QString TDBGrid::CellText(int row, int column) const {
 }
 
 TCellStyle TDBGrid::CellStyle(int row, int column) const {
+    ensureLayout();
     TCellStyle style;
     if (column < 0 || column >= ColumnCount())
         return style;
@@ -943,10 +998,12 @@ bool TDBGrid::editable(const TColumn* column) const {
 
 void TDBGrid::columnsChanged(bool layout) {
     if (layout) {
+        if (deferLayout())
+            return;
         model_->reset();
         applyColumnLayout();
         syncCurrentRow();
-    } else {
+    } else if (view_ != nullptr) {
         view_->viewport()->update();
         header_->viewport()->update();
     }
@@ -960,7 +1017,7 @@ void TDBGrid::rebuildDefaultColumns() {
     db::DataSet* dataSet = DataSet();
     if (dataSet == nullptr || !dataSet->Active())
         return;
-    const QFontMetrics metrics(view_->font());
+    const QFontMetrics metrics(font());
     for (int i = 0; i < dataSet->FieldCount(); ++i) {
         const db::Field& field = dataSet->Fields(i);
         if (!field.Visible)
@@ -978,6 +1035,8 @@ void TDBGrid::rebuildDefaultColumns() {
 }
 
 void TDBGrid::applyColumnLayout() {
+    if (header_ == nullptr)
+        return;
     applyingLayout_ = true;
     // A column is at least as wide as its title, so that no title is cut.
     const QFontMetrics titles(header_->font());
@@ -998,16 +1057,47 @@ void TDBGrid::applyColumnLayout() {
 }
 
 void TDBGrid::dataReset() {
-    if (delegate_->editor != nullptr)
+    if (EditorMode())
         view_->revertOpenEditor();
     rebuildDefaultColumns();
+    if (deferLayout())
+        return;
     model_->reset();
     applyColumnLayout();
     syncCurrentRow();
     UpdateFooter();
 }
 
+// Laying the columns out measures every title and resets the view: a form building
+// its hidden grids column by column would pay it once per column. While the grid is
+// not on screen the work waits, and is done once by ensureLayout.
+bool TDBGrid::deferLayout() {
+    if (isVisible() && view_ != nullptr)
+        return false;
+    layoutPending_ = true;
+    UpdateFooter();
+    return true;
+}
+
+void TDBGrid::ensureLayout() const {
+    ensureView();
+    if (!layoutPending_)
+        return;
+    auto* self = const_cast<TDBGrid*>(this);
+    self->layoutPending_ = false;
+    self->model_->reset();
+    self->applyColumnLayout();
+    self->syncCurrentRow();
+}
+
+void TDBGrid::showEvent(QShowEvent* event) {
+    ensureLayout();
+    TWidgetControl<QFrame>::showEvent(event);
+}
+
 void TDBGrid::syncCurrentRow() {
+    if (layoutPending_ || view_ == nullptr)
+        return;  // the pending layout ends on the dataset's row
     const db::DataSet* dataSet = model_->rows();
     if (dataSet == nullptr || dataSet->RecordCount() == 0 || ColumnCount() == 0)
         return;
@@ -1063,7 +1153,8 @@ void TDBGrid::titleClicked(int section) {
 }
 
 void TDBGrid::rowChanged(int row) {
-    model_->rowChanged(row);
+    if (!layoutPending_)
+        model_->rowChanged(row);
     UpdateFooter();
 }
 

@@ -217,6 +217,7 @@ protected:
     bool KeyDownDefault(int& key, TShiftState shift) override;
     void DoExit() override;
     void OwnerDestroying() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class TColumn;
@@ -230,6 +231,9 @@ private:
     void columnsChanged(bool layout);
     void rebuildDefaultColumns();
     void applyColumnLayout();
+    bool deferLayout();
+    void ensureView() const;
+    void ensureLayout() const;
     void syncCurrentRow();
     void currentChanged(int row, int column);
     void titleClicked(int section);
@@ -247,15 +251,21 @@ private:
     bool footerVisible_ = false;
     bool syncing_ = false;
     bool applyingLayout_ = false;
+    // A hidden grid lays its columns and rows out once, when it is first needed (shown,
+    // or asked about its view), not at every column a form adds while it builds.
+    bool layoutPending_ = true;
+    TFontStyles titleFontStyle_ = 0;
+    int defaultRowHeight_ = 0;
+    TColor viewColor_ = clDefault;
     int lastColumn_ = -1;
     bool sortAscending_ = true;
     QString sortField_;
     std::unique_ptr<Link> link_;
     Model* model_;
-    GridView* view_;
-    Header* header_;
+    GridView* view_ = nullptr;
+    Header* header_ = nullptr;
     Footer* footer_;
-    Delegate* delegate_;
+    Delegate* delegate_ = nullptr;
 };
 
 // The texts a grid shows of its own (not the screen's), each under a key, with the
