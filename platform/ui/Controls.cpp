@@ -302,8 +302,13 @@ void TControl::SetTabOrder(int order) {
 }
 
 void TControl::InvalidateTabOrder() {
-    if (TForm* form = Owner())
-        form->tabOrderDirty_ = true;
+    TForm* form = Owner();
+    if (form == nullptr)
+        return;
+    form->tabOrderDirty_ = true;
+    // Tab itself follows Qt's focus chain, which a form on screen must have right now.
+    if (form->isVisible())
+        form->updateTabOrder();
 }
 
 int TControl::TabOrder() const {

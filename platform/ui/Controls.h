@@ -276,7 +276,8 @@ protected:
     void focusEntered(Qt::FocusReason reason);
     void focusLeft(Qt::FocusReason reason);
     void resized();
-    // A control that builds its inner widgets late has them join the window's Tab order.
+    // A control that builds its inner widgets late has them join the window's Tab order
+    // (at once when the window is on screen).
     void InvalidateTabOrder();
     void doubleClicked();
     bool contextMenu(const QPoint& globalPos);

@@ -292,4 +292,66 @@ TEST_F(EditableGrid, TheDeleteQuestionComesThroughTheGridTextHook) {
     EXPECT_EQ(grid->RowCount(), 3);
 }
 
+// A grid on a page the user has not opened yet: what a form sets on it meanwhile
+// (columns, titles, sort arrow, the dataset's row) is all there when the page opens,
+// and Tab reaches it in the same place as a grid that was on screen from the start.
+struct PaginaComGrade {
+    TF_Lista* form = Create<TF_Lista>();
+    TPageControl* pages = new TPageControl(form, QStringLiteral("PageControl1"));
+    TTabSheet* geral = new TTabSheet(pages, QStringLiteral("TabGeral"));
+    TTabSheet* lotes = new TTabSheet(pages, QStringLiteral("TabLotes"));
+    TEdit* before = new TEdit(lotes, QStringLiteral("Edit2"));
+    TDBGrid* grid = new TDBGrid(lotes, QStringLiteral("DBGrid2"));
+    TEdit* after = new TEdit(lotes, QStringLiteral("Edit3"));
+
+    explicit PaginaComGrade(bool abertaDesdeOInicio) {
+        pages->SetAlign(alClient);
+        before->SetBounds(8, 8, 100, 21);
+        grid->SetBounds(8, 40, 500, 150);
+        after->SetBounds(8, 200, 100, 21);
+        grid->AddColumn(QStringLiteral("Número Ordem Compra"), QStringLiteral("Nº OC"), 60);
+        grid->SetDataSource(&form->DS_MainTable);
+        pages->SetActivePage(abertaDesdeOInicio ? lotes : geral);
+        uitest::showAndActivate(*form);
+    }
+    ~PaginaComGrade() { form->Free(); }
+
+    // The controls Tab visits from the edit before the grid.
+    std::vector<TControl*> tabs() {
+        before->SetFocus();
+        std::vector<TControl*> visited;
+        for (int i = 0; i < 3; ++i) {
+            uitest::press(Qt::Key_Tab);
+            visited.push_back(uitest::focused());
+        }
+        return visited;
+    }
+};
+
+TEST(GridOnAHiddenPage, TakesItsColumnsRowAndTabPlaceWhenThePageOpens) {
+    PaginaComGrade fechada(false);
+    TDBGrid* grid = fechada.grid;
+    grid->AddColumn(QStringLiteral("Pecuarista"), {}, 200);
+    grid->Columns(0)->SetTitleCaption(QStringLiteral("Ordem"));
+    grid->SetSortColumn(grid->Columns(1), false);
+    fechada.form->MainTable.Last();
+
+    fechada.pages->SetActivePage(fechada.lotes);
+    QTableView* view = grid->View();
+    ASSERT_EQ(view->model()->columnCount(), 2);
+    EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Ordem"));
+    EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    EXPECT_EQ(grid->CellText(2, 1), QStringLiteral("Pedro Álvares"));
+
+    const std::vector<TControl*> tabs = fechada.tabs();
+    EXPECT_NE(std::find(tabs.begin(), tabs.end(), static_cast<TControl*>(grid)), tabs.end());
+    PaginaComGrade aberta(true);
+    const std::vector<TControl*> esperado = aberta.tabs();
+    ASSERT_EQ(tabs.size(), esperado.size());
+    for (size_t i = 0; i < tabs.size(); ++i)
+        EXPECT_EQ(tabs[i]->Name(), esperado[i]->Name()) << "Tab " << i + 1;
+}
+
 }  // namespace
