@@ -353,6 +353,8 @@ void TAcertoFormaPagamento::Q_FormaPagamentoAfterOpen(db::DataSet& DataSet) {
     for (const char* campo : {"PERCENTAGEM", "VALOR", "VALOR_BRUTO", "VALOR_ADIANTAMENTO", "VALOR_OCORRENCIA",
                               "VALOR_ABATIMENTO_DEV", "VALOR_LIQUIDO"})
         linhaCampo(DataSet, campo).DisplayFormat = kFormatoValor;
+    // Codes read as typed, without thousands separators.
+    for (const char* campo : {"CODIGO_FORMA_PAGAMENTO", "CODIGO_EMPENHO"}) linhaCampo(DataSet, campo).DisplayFormat = QStringLiteral("0");
 }
 
 void TAcertoFormaPagamento::Q_FormaPagamentoAfterScroll(db::DataSet&) { AjustaColunasPagamento(); }
