@@ -110,6 +110,7 @@ protected:
             return ocorrencia;
         };
         host.AcertoEncerradoAlterado = [this] { return encerrado; };
+        host.NotasAposCancelar = [this] { ++cancelamentos; };
         pagamentos = std::make_unique<TAcertoFormaPagamento>(host);
         pagamentos->ConfiguraGrade(grade);
         pagamentos->LigaBotoes(dono, SpeedButton1, SpeedButton5, SpeedButton2, nullptr, nullptr, nullptr);
@@ -195,6 +196,7 @@ protected:
     qint64 transferencia = 0;
     double ocorrencia = 0;
     bool encerrado = false;
+    int cancelamentos = 0;
 };
 
 TEST_F(AcertoFormaPagamento, LinhasDaNotaComValoresBrutoLiquidoEDevolucao) {
@@ -470,6 +472,20 @@ TEST_F(AcertoFormaPagamento, AlterarTravaOVencimentoSalvoNoCodigo99) {
             EXPECT_EQ(e.DBLookupComboBox1->KeyValue().toInt(), 3);
         });
     }
+    // Each editor left unsaved handed the invoice lines back to their own handler.
+    EXPECT_EQ(cancelamentos, 2);
+}
+
+// A line posted without the editor (no percentage edited) counts its value as typed.
+TEST_F(AcertoFormaPagamento, LinhaGravadaSemEditorTomaOValorComoDigitado) {
+    linhas({{81, 1, 50, 500}});
+    abre();
+    db::Query& q = pagamentos->Q_FormaPagamento;
+    q.Edit();
+    q.FieldByName(QStringLiteral("VALOR")).SetAsFloat(250);
+    q.Post();
+    q.ApplyUpdates();
+    EXPECT_EQ(linhaGravada(81), "25.00|250.00|50.00|0.00");
 }
 
 TEST_F(AcertoFormaPagamento, PorcentagemIgualMantemValorDigitado) {
