@@ -1506,6 +1506,11 @@ void TF_OrdemCompraDetalhe::CriaMonitoramento() {
         QStringLiteral(" WHERE M.ID_MONITORAMENTO = :ID_MONITORAMENTO"),
         QStringLiteral(" ORDER BY M.ID_ORDEM_COMPRA_MONITORAMENTO DESC"),
     };
+    // The monitoring list shares the request list's insert and post handlers: a row
+    // begun there is keyed and signed as a request, and its post stores the request
+    // list's pending changes.
+    Q_Monitoramento.AfterInsert = [this](db::DataSet& d) { Q_OrdemCompraMonitoramentoAfterInsert(d); };
+    Q_Monitoramento.AfterPost = [this](db::DataSet& d) { Q_OrdemCompraMonitoramentoAfterPost(d); };
 
     grdSolicitacao->SetDataSource(&DS_OrdemCompraMonitoramento);
     grdSolicitacao->AddColumn(QStringLiteral("ID_SOLICITACAO"), QStringLiteral("ID"), 70);

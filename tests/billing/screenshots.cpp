@@ -1,7 +1,7 @@
 // Pictures of the incoming-billing main window on the demo plant, its search panel, the
-// carcass consultation of an order, and the billing detail of an order (with open,
-// closed and cancelled settlements) with its observation editor, opened as the host
-// opens them.
+// carcass consultation of an order, the billing detail of an order (with open,
+// closed and cancelled settlements) with its observation editor, and the editor of a
+// settlement's payment line, opened as the host opens them.
 //
 //   billing_screenshots <database> <folder>
 //
@@ -13,16 +13,19 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QString>
 
 #include <libpq-fe.h>
 
+#include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Style.h"
+#include "src/billing/AcertoFormaPagamento.h"
 #include "src/billing/U_ConsultaCarcacas.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
@@ -115,6 +118,34 @@ int main(int argc, char** argv) {
         };
         detalhe(24552, QStringLiteral("faturamento-detalhe.png"), true);
         detalhe(24549, QStringLiteral("faturamento-detalhe-aberto.png"), false);
+
+        // The first payment line of the open settlement of order 24528 (slaughtered three
+        // days ago), in its editor.
+        painel.AdrockDateTimeEdit1->SetDate(QDate::currentDate().addDays(-3));
+        painel.SpeedButton1->Click();
+        if (!principal.MainTable.Locate(QStringLiteral("Número Ordem Compra"), 24528)) {
+            std::fprintf(stderr, "ordem 24528 fora da lista\n");
+            ok = false;
+        }
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(janela);
+            d.OnCloseQuery = nullptr;
+            db::Query notas(db::Data_Base());
+            notas.SQL = {QStringLiteral("SELECT * FROM ORBEX_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = :ID_ACERTO")};
+            notas.ParamByName(QStringLiteral("ID_ACERTO")).SetValue(d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).Value());
+            notas.Open();
+            TAcertoFormaPagamento pagamentos(HostDoFaturamento(d, notas, {}, {}));
+            pagamentos.AbreNotaSelecionada();
+            seam.OnShowModal([&](QWidget& editor) {
+                ui::ProcessMessages();
+                ok = salva(editor, pasta, QStringLiteral("acerto-forma-pagamento.png")) && ok;
+                pagamentos.Q_FormaPagamento.Cancel();
+                return int(ui::mrCancel);
+            });
+            pagamentos.EditaPagamento(TAcertoFormaPagamento::Operacao::Altera, true, &d);
+            return int(ui::mrCancel);
+        });
+        principal.B_Altera->Click();
     } catch (...) {
         ui::HandleException();
         ok = false;

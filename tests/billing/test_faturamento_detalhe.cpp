@@ -29,7 +29,9 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "src/billing/AcertoFormaPagamento.h"
 #include "src/billing/FaturamentoDetalheRegras.h"
+#include "src/billing/U_DetalheAcertoFormaPagamento.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
@@ -978,6 +980,69 @@ TEST_F(FaturamentoDetalhe, PesquisaDaCategoriaOfereceSoAsQueImprimemNota) {
     });
     EXPECT_THAT(oferecidas, testing::UnorderedElementsAre("COMPRA DE GADO PARA ABATE",
                                                           "COMPRA DE GADO - ACERTO EM CONTA CORRENTE"));
+}
+
+}  // namespace
+
+namespace {
+
+// The payment lines of the open settlement of order 24528 (db/demo/85_acerto_pagamentos.sql:
+// half at 15 and half at 30 days, as the order's two term payments) read through the
+// billing detail shown: its settlement, parameters and main row.
+TEST_F(FaturamentoDetalhe, LinhasDePagamentoDoAcertoLeemODetalheDoFaturamento) {
+    abreDetalhe(
+        24528,
+        [&](TF_FaturamentoDetalhe& d) {
+            ASSERT_TRUE(d.Q_Acerto.Locate(QStringLiteral("ID_ACERTO"), 40028));
+            db::Query notas(db::Data_Base());
+            notas.SQL = {QStringLiteral("SELECT * FROM ORBEX_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = 40028")};
+            notas.Open();
+            TAcertoFormaPagamento pagamentos(HostDoFaturamento(d, notas, {}, {}));
+            pagamentos.AbreNotaSelecionada();
+            ASSERT_EQ(pagamentos.Q_FormaPagamento.RecordCount(), 2);
+            pagamentos.VerificaFormaPagamento();
+
+            // The first line moved to the 30-day term: due 30 days after the settlement
+            // (the company computes due dates from it), the term's budget item.
+            const QDate acerto = d.Q_Acerto.FieldByName(QStringLiteral("DATA")).AsDate();
+            pagamentos.Q_FormaPagamento.First();
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& e = dynamic_cast<TF_DetalheAcertoFormaPagamento&>(janela);
+                e.MainTable->FieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).SetAsInteger(3);
+                e.DBEdit1Exit(e.DBEdit1);
+                EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("DATA")).AsDate(), acerto.addDays(30));
+                EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsInteger(), 26101);
+                e.B_Grava->Click();
+                return int(ui::mrNone);
+            });
+            pagamentos.EditaPagamento(TAcertoFormaPagamento::Operacao::Altera, true, &d);
+            pagamentos.VerificaFormaPagamento();
+
+            // A cash line where the order negotiated two term payments is refused at the exits.
+            pagamentos.Q_FormaPagamento.First();
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& e = dynamic_cast<TF_DetalheAcertoFormaPagamento&>(janela);
+                e.MainTable->FieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).SetAsInteger(1);
+                e.DBEdit1Exit(e.DBEdit1);
+                e.B_Grava->Click();
+                return int(ui::mrNone);
+            });
+            pagamentos.EditaPagamento(TAcertoFormaPagamento::Operacao::Altera, true, &d);
+            EXPECT_THROW(pagamentos.VerificaFormaPagamento(), db::EAbort);
+        },
+        3);
+    EXPECT_THAT(seam.Texts(),
+                testing::ElementsAre("Atenção! A(s) Forma(s) de Pagamento divergem da negociada na Ordem de Compra."));
+    EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(codigo_forma_pagamento || '/' || to_char(data, 'YYYY-MM-DD')"
+                                         " || '/' || t.valor, ',' order by id_acerto_forma_pagamento)"
+                                         " from orbex_pec.acerto_forma_pagamento f"
+                                         " join orbex_fin.titulo_pagar t using (sequencial_titulo_pagar)"
+                                         " where f.id_acerto = 40028"))
+                  .toString(),
+              base.scalar(QStringLiteral("select '1/' || to_char(data, 'YYYY-MM-DD') || '/53494.44,3/'"
+                                         " || to_char(data + 30, 'YYYY-MM-DD') || '/53494.44'"
+                                         " from orbex_pec.acerto where id_acerto = 40028"))
+                  .toString());
 }
 
 }  // namespace

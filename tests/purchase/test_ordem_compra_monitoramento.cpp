@@ -387,6 +387,36 @@ TEST_F(MonitoramentoOrdemCompra, BotaoConsultarLeALinhaAtualEVoltaParaEla) {
     EXPECT_EQ(ordem(QStringLiteral("numero_monitoramento_tac, numero_monit_tac_receb"), 24681), "88306|88340");
 }
 
+TEST_F(MonitoramentoOrdemCompra, ListaDoMonitoramentoPartilhaInclusaoEGravacaoDasSolicitacoes) {
+    const qint64 antes = contaLinhas(QStringLiteral("true"));
+    noEditor(24681, [&](TF_OrdemCompraDetalhe& d) {
+        db::Query& lista = d.Q_OrdemCompraMonitoramento;
+        ASSERT_EQ(lista.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO")).AsInteger(), 682);
+        // A change of the request list left pending (its own post would store it at once)...
+        db::DataSetEvent aposGravar = std::move(lista.AfterPost);
+        lista.AfterPost = nullptr;
+        lista.Edit();
+        lista.FieldByName(QStringLiteral("MENSAGEM")).SetAsString(QStringLiteral("Revisada pelo comprador"));
+        lista.Post();
+        lista.AfterPost = std::move(aposGravar);
+        ASSERT_TRUE(lista.UpdatesPending());
+        // ...is stored by a post of the monitoring list, whose new row is keyed and
+        // signed as a request of the order.
+        db::Query& monitoramento = d.Q_Monitoramento;
+        monitoramento.Insert();
+        EXPECT_EQ(monitoramento.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO")).AsInteger(),
+                  nova(QStringLiteral("select last_value from orbex_pec.sq_ordem_compra_monitoramento")));
+        EXPECT_EQ(monitoramento.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).AsInteger(), 24681);
+        EXPECT_EQ(monitoramento.FieldByName(QStringLiteral("USUARIO_SOLICITACAO")).AsString(), "OPERADOR");
+        monitoramento.Post();
+        EXPECT_FALSE(lista.UpdatesPending());
+    });
+    EXPECT_EQ(linha(QStringLiteral("mensagem"), QStringLiteral("id_ordem_compra_monitoramento = 682")),
+              "Revisada pelo comprador");
+    // The monitoring list only shows rows: its own row is not stored.
+    EXPECT_EQ(contaLinhas(QStringLiteral("true")), antes);
+}
+
 // ---- Visibility and the closing check ------------------------------------------------
 
 TEST_F(MonitoramentoOrdemCompra, ChaveDesligadaEscondeTudoEOFechamentoNaoPedeONumero) {
