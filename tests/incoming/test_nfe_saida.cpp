@@ -56,6 +56,13 @@ VALUES (990201, 990201, 'Transportes Rio Verde Ltda', '44555666000177', 'GO');
 INSERT INTO orbex_ven.produto (sequencial_produto, codigo_produto, descricao_produto, descricao_faturamento, descricao_exportacao,
                                codigo_unidade_medida, codigo_unidade_medida_peso, id_classificacao_fiscal)
 VALUES (990101, 990101, 'Bovino', 'BOVINO', 'CATTLE', 'CB', 'KG', 1);
+UPDATE orbex_ven.produto SET sequencial_grupo_icms = 1 WHERE sequencial_produto = 990101;
+INSERT INTO orbex_ven.item_grupo_icms
+  (sequencial_item_grupo_icms, sequencial_grupo_icms, codigo_natureza_operacao, destino, codigo_situacao_tributaria,
+   sequencial_categoria_pedido, observacao)
+VALUES (990101, 1, 5201, '5', '000', 990101, 'Retorno de mercadoria nao aplicada'),
+       (990102, 1, 5201, '3', '000', 990101, 'Outra regiao'),
+       (990103, 1, 5201, '5', '000', 990201, 'Outra categoria');
 INSERT INTO orbex_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, descricao)
 VALUES (990201, '0202.30.00', 'Carnes desossadas de bovino, congeladas');
 INSERT INTO orbex_ven.produto (sequencial_produto, codigo_produto, descricao_produto, descricao_faturamento, descricao_exportacao,
@@ -204,7 +211,7 @@ QString textoAvulsa990101() {
         QStringLiteral("Y07|DV777-1|2026-11-25|2000.00|"),
         QStringLiteral("Y07|DV777-2|2026-12-05|2940.00|"),
         QStringLiteral("Z|Devolucao referente ao acerto 990101|Animais fora do padrao. Nat. Op.: 5201 Base Calc. Prod.: 4.950,00 "
-                       "Valor ICMS Prod.: 594,00 Aliq.: 12,00 Devolucao parcial; Nota Complementar referente a: Nota fiscal Nro. 700 "
+                       "Valor ICMS Prod.: 594,00 Aliq.: 12,00 Devolucao parcial;  Retorno de mercadoria nao aplicada Nota Complementar referente a: Nota fiscal Nro. 700 "
                        "emitida em: 01/11/2026 Nota fiscal Nro. 5555 emitida em: 03/11/2026|"),
     });
 }
@@ -398,7 +405,7 @@ TEST_F(NFeSaida, ReferenceNoteFollowsTheFirstReferenceAndBillingMayBeEmpty) {
     EXPECT_FALSE(armazenado(990101).contains(QStringLiteral("Y07|")));
     EXPECT_TRUE(registros.last().isEmpty());
     EXPECT_TRUE(registros.value(registros.size() - 2)
-                    .endsWith(QStringLiteral("Devolucao parcial; Saida devolucao referente a: Nota fiscal Nro. 5555 emitida em: 03/11/2026|")));
+                    .endsWith(QStringLiteral("Devolucao parcial;  Retorno de mercadoria nao aplicada Saida devolucao referente a: Nota fiscal Nro. 5555 emitida em: 03/11/2026|")));
 }
 
 TEST_F(NFeSaida, FailingReferencesAndTitlesCarryTheirPrefix) {

@@ -10,6 +10,7 @@ CREATE TABLE orbex_ven.produto (
   codigo_unidade_medida         varchar(6),
   codigo_unidade_medida_peso    varchar(6),
   id_classificacao_fiscal       numeric(10),
+  sequencial_grupo_icms         numeric(10),
   especie_volume                varchar(30),
   marca                         varchar(30),
   peso_bruto                    numeric(15,3)
