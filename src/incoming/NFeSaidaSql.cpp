@@ -80,18 +80,23 @@ QStringList cabecalho(bool romaneio) {
         "       '1058' CPAIS, 'BRASIL' XPAIS, ")
         + fone(QStringLiteral("E.FONE")) + QStringLiteral(" FONE,\n");
 
-    // The recipient: the client, at its own address or, for a manual invoice that
-    // names a farm, at the farm.
-    const auto destinatario = [&](const QString& fazenda, const QString& cliente, const QString& nome) {
+    // The recipient: the client, at its own address; at the agricultural property
+    // the invoice names when the company is in agriculture; for a manual invoice
+    // that names a cattle farm, at the farm.
+    const auto destinatario = [&](const QString& agricola, const QString& fazenda, const QString& cliente,
+                                  const QString& nome) {
         QString campo = cliente;
         if (avulsa) campo = QStringLiteral("CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN %1 ELSE %2 END").arg(fazenda, campo);
+        if (!agricola.isEmpty())
+            campo = QStringLiteral("CASE WHEN AG.ID_PROPRIEDADE_RURAL IS NOT NULL THEN %1 ELSE %2 END").arg(agricola, campo);
         return QStringLiteral("       ") + campo + QLatin1Char(' ') + nome + QStringLiteral(",\n");
     };
     const auto estrangeiro = [&](const QString& exterior, const QString& campo) {
         return romaneio ? QStringLiteral("CASE WHEN CL.TIPO_PESSOA = 'E' THEN %1 ELSE %2 END").arg(exterior, campo) : campo;
     };
     sql += QStringLiteral("       TRIM(CL.RAZAO_SOCIAL) XNOMEDEST,\n");
-    sql += destinatario(QStringLiteral("ORBEX.COMPLETAR_IE(PR.INSCRICAO_PRODUTOR, COALESCE(CPR.UF, CCL.UF, CL.UF), 'P')"),
+    sql += destinatario(QStringLiteral("ORBEX.COMPLETAR_IE(AG.INSCRICAO_ESTADUAL, CAG.UF, 'J')"),
+                        QStringLiteral("ORBEX.COMPLETAR_IE(PR.INSCRICAO_PRODUTOR, COALESCE(CPR.UF, CCL.UF, CL.UF), 'P')"),
                         QStringLiteral("ORBEX.COMPLETAR_IE(CL.INSCRICAO_ESTADUAL, COALESCE(CCL.UF, CL.UF), CL.TIPO_PESSOA)"),
                         QStringLiteral("IEDEST"));
     sql += QStringLiteral(
@@ -101,24 +106,25 @@ QStringList cabecalho(bool romaneio) {
            estrangeiro(QStringLiteral("NULL"),
                        QStringLiteral("LPAD(ORBEX.SO_NUMERO(CL.CGC), CASE WHEN CL.TIPO_PESSOA = 'J' THEN 14 ELSE 11 END, '0')")) +
            QStringLiteral(" CNPJDEST,\n");
-    sql += destinatario(QStringLiteral("TRIM(PR.ENDERECO)"), QStringLiteral("TRIM(CL.ENDERECO)"), QStringLiteral("XLGRDEST"));
-    sql += destinatario(QStringLiteral("COALESCE(NULLIF(TRIM(PR.NUMERO), ''), 'SN')"),
+    sql += destinatario(QStringLiteral("TRIM(AG.ENDERECO)"), QStringLiteral("TRIM(PR.ENDERECO)"), QStringLiteral("TRIM(CL.ENDERECO)"), QStringLiteral("XLGRDEST"));
+    sql += destinatario(QStringLiteral("'SN'"), QStringLiteral("COALESCE(NULLIF(TRIM(PR.NUMERO), ''), 'SN')"),
                         QStringLiteral("COALESCE(NULLIF(TRIM(CL.NUMERO), ''), 'SN')"), QStringLiteral("NRODEST"));
     sql += QStringLiteral("       ' ' XCPLDEST,\n");
-    sql += destinatario(QStringLiteral("TRIM(CPPR.BAIRRO)"), QStringLiteral("TRIM(CL.BAIRRO)"), QStringLiteral("XBAIRRODEST"));
-    sql += destinatario(QStringLiteral("CPR.CODIGO_MUNICIPIO_IBGE::text"),
+    sql += destinatario(QStringLiteral("'Sem bairro'"), QStringLiteral("TRIM(CPPR.BAIRRO)"), QStringLiteral("TRIM(CL.BAIRRO)"), QStringLiteral("XBAIRRODEST"));
+    sql += destinatario(QStringLiteral("CAG.CODIGO_MUNICIPIO_IBGE::text"), QStringLiteral("CPR.CODIGO_MUNICIPIO_IBGE::text"),
                         estrangeiro(QStringLiteral("'9999999'"), QStringLiteral("CCL.CODIGO_MUNICIPIO_IBGE::text")),
                         QStringLiteral("CMUNDEST"));
-    sql += destinatario(QStringLiteral("INITCAP(TRIM(CPR.DESCRICAO))"),
+    sql += destinatario(QStringLiteral("INITCAP(TRIM(CAG.DESCRICAO))"), QStringLiteral("INITCAP(TRIM(CPR.DESCRICAO))"),
                         estrangeiro(QStringLiteral("'Exterior'"), QStringLiteral("INITCAP(TRIM(CCL.DESCRICAO))")),
                         QStringLiteral("XMUNDEST"));
-    sql += destinatario(QStringLiteral("CPR.UF"), estrangeiro(QStringLiteral("'EX'"), QStringLiteral("COALESCE(CCL.UF, CL.UF)")),
+    sql += destinatario(QStringLiteral("CAG.UF"), QStringLiteral("CPR.UF"), estrangeiro(QStringLiteral("'EX'"), QStringLiteral("COALESCE(CCL.UF, CL.UF)")),
                         QStringLiteral("UFDEST"));
-    sql += destinatario(QStringLiteral("REPLACE(PR.CEP, '-', '')"), QStringLiteral("REPLACE(CL.CEP, '-', '')"),
+    sql += destinatario(QStringLiteral("REPLACE(AG.CEP, '-', '')"), QStringLiteral("REPLACE(PR.CEP, '-', '')"), QStringLiteral("REPLACE(CL.CEP, '-', '')"),
                         QStringLiteral("CEPDEST"));
     sql += avulsa ? QStringLiteral("       '1058' CPAISDEST, 'BRASIL' XPAISDEST,\n")
                   : QStringLiteral("       NULLIF(PACL.CODIGO_BACEN, -1)::text CPAISDEST, UPPER(PACL.NOME) XPAISDEST,\n");
-    sql += QStringLiteral("       ") + fone(QStringLiteral("CL.FONE")) + QStringLiteral(" FONEDEST,\n");
+    sql += QStringLiteral("       CASE WHEN AG.ID_PROPRIEDADE_RURAL IS NOT NULL THEN %1 ELSE %2 END FONEDEST,\n")
+               .arg(fone(QStringLiteral("AG.FONE")), fone(QStringLiteral("CL.FONE")));
 
     if (romaneio) {
         sql += QStringLiteral(
@@ -229,7 +235,10 @@ QStringList cabecalho(bool romaneio) {
         "  LEFT JOIN ORBEX_FIN.CIDADE CCL ON CCL.CODIGO_CIDADE = CPCL.CODIGO_CIDADE\n"
         "  LEFT JOIN ORBEX_FIS.PAIS PACL ON PACL.ID_PAIS = CL.ID_PAIS\n"
         "  LEFT JOIN ORBEX_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-        "  LEFT JOIN ORBEX_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n");
+        "  LEFT JOIN ORBEX_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+        "  LEFT JOIN ORBEX_AGR.PROPRIEDADE_RURAL AG ON E.RAMO_ATIVIDADE = 'AGRI' AND AG.ID_PROPRIEDADE_RURAL = NS.ID_PROPRIEDADE_RURAL\n"
+        "  LEFT JOIN ORBEX_FIN.CEP CPAG ON CPAG.CEP = AG.CEP\n"
+        "  LEFT JOIN ORBEX_FIN.CIDADE CAG ON CAG.CODIGO_CIDADE = CPAG.CODIGO_CIDADE\n");
     sql += avulsa ? QStringLiteral("  LEFT JOIN ORBEX_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = NS.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
                                    "  LEFT JOIN ORBEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NS.ID_PROPRIEDADE_RURAL\n"
                                    "  LEFT JOIN ORBEX_FIN.CEP CPPR ON CPPR.CEP = PR.CEP\n"

@@ -436,3 +436,55 @@ TEST_F(NFeSaida, FailingReferencesAndTitlesCarryTheirPrefix) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NFeSaida, RecipientAtTheFarmTheAgriculturalPropertyOrAbroad) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* modo;
+        int chave;
+        QStringList registros;
+    };
+    const Caso casos[] = {
+        {"FazendaDeGado",
+         "insert into orbex_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, inscricao_produtor, endereco, cep)"
+         " values (990101, 990101, 'Fazenda Boa Vista', '10.987.654-3', 'Rodovia GO-174 km 20', '75900-000');"
+         "update orbex_mat.nota_saida set id_propriedade_rural = 990101 where sequencial_nota_saida = 990101",
+         "A", 990101,
+         {QStringLiteral("E|Agropecuaria Boa Esperanca Ltda|109876543| |"), QStringLiteral("E02|55666777000188|"),
+          QStringLiteral("E05|Rodovia GO-174 km 20|SN| | |5218805|Rio Verde|GO|75900000|1058|BRASIL|6436221234|")}},
+        {"PropriedadeAgricola",
+         "insert into orbex_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, inscricao_produtor, endereco, cep)"
+         " values (990101, 990101, 'Fazenda Boa Vista', '10.987.654-3', 'Rodovia GO-174 km 20', '75900-000');"
+         "insert into orbex_agr.propriedade_rural (id_propriedade_rural, codigo_cliente, descricao, inscricao_estadual, endereco, cep, fone)"
+         " values (990101, 990101, 'Sítio do Milho', '20.111.333-4', 'Estrada do Milho km 3', '75900-000', '(64) 3630-5555');"
+         "update orbex_fis.empresa set ramo_atividade = 'AGRI' where codigo_empresa = 2;"
+         "update orbex_mat.nota_saida set id_propriedade_rural = 990101 where sequencial_nota_saida = 990101",
+         "A", 990101,
+         {QStringLiteral("E|Agropecuaria Boa Esperanca Ltda|201113334| |"),
+          QStringLiteral("E05|Estrada do Milho km 3|SN| |Sem bairro|5218805|Rio Verde|GO|75900000|1058|BRASIL|6436305555|")}},
+        {"ClienteEstrangeiro",
+         "update orbex_fin.cliente set tipo_pessoa = 'E', cep = null, uf = 'EX', id_pais = 5860, inscricao_estadual = null"
+         " where codigo_cliente = 990201",
+         "F", 990201,
+         {QStringLiteral("E|Supermercado Central Ltda| | |"), QStringLiteral("E03| |"),
+          QStringLiteral("E05|Rua Goias|10| |Setor Sul|9999999|Exterior|EX| |5860|URUGUAI|6436110000|"),
+          QStringLiteral("G| |Av. Pres. Vargas|2000| |Setor Norte|9999999|Exterior|EX|"),
+          QStringLiteral("I|1201| |FROZEN BONELESS BEEF (10)|02023000| | |5101|KG|250.0000|20.0000|4750.00| |KG|250.0000|20.0000| | | |")}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        banco.exec(QStringLiteral("begin; ") + QString::fromUtf8(caso.sql) + QStringLiteral("; commit"));
+        gera({static_cast<double>(caso.chave)}, caso.modo);
+        const QStringList registros = armazenado(caso.chave).split(QLatin1Char('\r'));
+        for (const QString& esperado : caso.registros) EXPECT_TRUE(registros.contains(esperado)) << esperado.toStdString();
+        banco.exec(QStringLiteral("delete from orbex_pec.propriedade_rural where id_propriedade_rural = 990101;"
+                                  "delete from orbex_agr.propriedade_rural;"
+                                  "update orbex_fis.empresa set ramo_atividade = null where codigo_empresa = 2;"
+                                  "update orbex_mat.nota_saida set id_propriedade_rural = null where sequencial_nota_saida = 990101"));
+    }
+}
+
+}  // namespace
