@@ -64,11 +64,13 @@ VALUES (990101, 1, 5201, '5', '000', 990101, 'Retorno de mercadoria nao aplicada
        (990102, 1, 5201, '3', '000', 990101, 'Outra regiao'),
        (990103, 1, 5201, '5', '000', 990201, 'Outra categoria');
 INSERT INTO orbex_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, descricao)
-VALUES (990201, '0202.30.00', 'Carnes desossadas de bovino, congeladas');
+VALUES (990201, '0202.30.00', 'Carnes desossadas de bovino, congeladas') ON CONFLICT DO NOTHING;
 INSERT INTO orbex_ven.produto (sequencial_produto, codigo_produto, descricao_produto, descricao_faturamento, descricao_exportacao,
                                codigo_unidade_medida, id_classificacao_fiscal)
-VALUES (990201, 1201, 'Carne desossada', 'CARNE BOVINA DESOSSADA CONG', 'FROZEN BONELESS BEEF', 'KG', 990201),
-       (990202, 1202, 'Miúdos', 'MIUDOS BOVINOS', 'BEEF OFFAL', 'UN', 990201);
+SELECT p.*, c.id_classificacao_fiscal
+  FROM (VALUES (990201, 1201, 'Carne desossada', 'CARNE BOVINA DESOSSADA CONG', 'FROZEN BONELESS BEEF', 'KG'),
+               (990202, 1202, 'Miúdos', 'MIUDOS BOVINOS', 'BEEF OFFAL', 'UN')) p
+  JOIN orbex_fis.classificacao_fiscal c ON c.codigo_classificacao = '0202.30.00';
 UPDATE orbex.config_orbex SET tabela_pauta = 990201;
 INSERT INTO orbex_ven.item_preco (sequencial_item_preco, sequencial_tabela_preco, sequencial_produto, preco)
 VALUES (990201, 990201, 990201, 22.5), (990202, 990201, 990201, 0), (990203, 990299, 990201, 30);
@@ -485,6 +487,28 @@ TEST_F(NFeSaida, RecipientAtTheFarmTheAgriculturalPropertyOrAbroad) {
                                   "update orbex_fis.empresa set ramo_atividade = null where codigo_empresa = 2;"
                                   "update orbex_mat.nota_saida set id_propriedade_rural = null where sequencial_nota_saida = 990101"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The demo plant's outgoing invoices, as a user generates them.
+TEST_F(NFeSaida, DemoPlantReturnAndShippingListGenerate) {
+    gera({26501}, "A");
+    const QStringList devolucao = armazenado(26501).split(QLatin1Char('\r'));
+    // A farmer without a company: a CPF, the farm's producer registration and address.
+    EXPECT_TRUE(devolucao.contains(QStringLiteral("E|Claudio Roberto Lemes|288696847| |")));
+    EXPECT_TRUE(devolucao.contains(QStringLiteral("E03|44556677840|")));
+    EXPECT_TRUE(devolucao.contains(QStringLiteral("E05|Estrada vicinal, 55 km da sede do municipio|SN| | |5218805|Rio Verde|GO|75900000|1058|BRASIL|4981511409|")));
+    EXPECT_TRUE(QFileInfo(arquivo).fileName().startsWith(QStringLiteral("NFe_1201-1201_")));
+
+    gera({26511, 26512, 26513}, "F", 1.0);
+    EXPECT_TRUE(QFileInfo(arquivo).fileName().startsWith(QStringLiteral("NFe_1-3_")));
+    EXPECT_TRUE(QFileInfo(arquivo).fileName().endsWith(QStringLiteral("(Romaneio_26501).txt")));
+    EXPECT_EQ(numerosDoArquivo(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_TRUE(le(arquivo).startsWith(QStringLiteral("NOTA FISCAL|3|\r")));
+    EXPECT_TRUE(grade.isEmpty());
 }
 
 }  // namespace
