@@ -524,7 +524,8 @@ QStringList titulos() {
 }
 
 QStringList informacoes() {
-    // Mode "F", a sale to a public agency: the ICMS the agency does not pay.
+    // Mode "F", a sale to a public agency: the ICMS the agency does not pay, over each
+    // product line's value as its item states it.
     QString sql = QStringLiteral(
         "SELECT 1 ORDEM, 0 ORDEM_ITEM, 'VALOR DO ICMS DESCONTADO R$ ' || TRANSLATE(TO_CHAR(V.TOTAL, '999,999.99'), ',.', '.,') OBSERVACAO\n"
         "  FROM ORBEX_MAT.NOTA_SAIDA NS\n"
@@ -533,7 +534,11 @@ QStringList informacoes() {
         "  CROSS JOIN LATERAL (\n"
         "       SELECT SUM(ROUND((B.BASE - ROUND(B.BASE * COALESCE(I.ALIQUOTA_REDUCAO, 0) / 100, 2)) * COALESCE(I.ALIQUOTA_ICMS, 0) / 100, 2)) TOTAL\n"
         "         FROM ORBEX_VEN.ITEM_SAIDA_PRODUTO I\n"
-        "         CROSS JOIN LATERAL (SELECT ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE ELSE I.PESO END\n"
+        "         LEFT JOIN ORBEX_VEN.ITEM_SAIDA_PRODUTO_LOTE L ON L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+        "         CROSS JOIN LATERAL (SELECT ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE\n"
+        "                                               WHEN L.ID_ITEM_SAIDA_PRODUTO_LOTE IS NOT NULL THEN L.PESO\n"
+        "                                               WHEN NULLIF(TRIM(I.CODIGO_UNIDADE_MEDIDA), '') IS NULL THEN I.PESO\n"
+        "                                               ELSE I.QUANTIDADE END\n"
         "                                    * COALESCE(I.VALOR_UNITARIO, 0) * (1 - COALESCE(I.DESCONTO, 0) / 100), 2) BASE) B\n"
         "        WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) V\n"
         " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND :TIPO = 'F'\n"

@@ -512,3 +512,89 @@ TEST_F(NFeSaida, DemoPlantReturnAndShippingListGenerate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each piece of the complementary text, and the fields that follow the same
+// switches, under its own condition; every case undoes what it changed.
+TEST_F(NFeSaida, ComplementaryTextPiecesFollowTheirConditions) {
+    struct Caso {
+        const char* nome;
+        const char* modo;
+        int chave;
+        const char* sql;
+        const char* desfaz;
+        QStringList contem;
+        QStringList naoContem;
+    };
+    const Caso casos[] = {
+        {"OrgaoPublico", "F", 990201,
+         "update orbex_ven.categoria_pedido set venda_orgao_publico = 1 where sequencial_categoria_pedido = 990201;"
+         "update orbex_ven.item_saida_produto set aliquota_reducao = 10 where id_item_saida_produto = 990211",
+         "update orbex_ven.categoria_pedido set venda_orgao_publico = 0 where sequencial_categoria_pedido = 990201;"
+         "update orbex_ven.item_saida_produto set aliquota_reducao = 0 where id_item_saida_produto = 990211",
+         {QStringLiteral("Entregar pela manha. . VALOR DO ICMS DESCONTADO R$      513,00 Nat. Op.: 5101 Base")}, {}},
+        {"PlantaSemNomeConfigurado", "F", 990201,
+         "update orbex_mat.nfe_planta_produtora set nome_produtor = null",
+         "update orbex_mat.nfe_planta_produtora set nome_produtor = 'FRIGORIFICO QUERVANO S/A'",
+         {QStringLiteral("Z| |MERCADORIA PRODUZIDA POR Frigorifico Modelo Ltda - Filial Rio Verde SIF 2451. Romaneio: 990201.")}, {}},
+        {"EstrangeiroEmpresaSemSif", "F", 990201,
+         "update orbex_fin.cliente set tipo_pessoa = 'E', cep = null, uf = 'EX', id_pais = 5860 where codigo_cliente = 990201;"
+         "update orbex_fis.empresa set sif = null where codigo_empresa = 2",
+         "update orbex_fin.cliente set tipo_pessoa = 'J', cep = '75900-000', uf = 'GO', id_pais = 1058 where codigo_cliente = 990201;"
+         "update orbex_fis.empresa set sif = '2451' where codigo_empresa = 2",
+         {QStringLiteral("Z| |Pais destino: URUGUAI. Romaneio: 990201. Nro pedido: 88001.")}, {QStringLiteral("MERCADORIA")}},
+        {"FreteForaDaNota", "F", 990201,
+         "update orbex_ven.parametros set exibe_valor_frete_nfe = 0, imprime_icms_frete_nota = 0 where codigo_empresa = 2",
+         "update orbex_ven.parametros set exibe_valor_frete_nfe = 1, imprime_icms_frete_nota = 1 where codigo_empresa = 2",
+         {QStringLiteral("W02|4750.00|570.00|0.00|0.00|4810.00| | |250.00| |0.00|0.00|0.00|0.00|4680.00|"),
+          QStringLiteral("Motorista: Carlos Souza. Nro lacre: LAC-4455.")},
+         {QStringLiteral("frete"), QStringLiteral("Frete")}},
+        {"SuframaValidoESelo", "F", 990201,
+         "update orbex_ven.categoria_pedido set valida_suframa = 1 where sequencial_categoria_pedido = 990201;"
+         "update orbex_fin.cliente set suframa = '123456789012', data_validade_suframa = '2026-11-12' where codigo_cliente = 990201;"
+         "update orbex_ven.parametros set utiliza_selo_fiscal = 1 where codigo_empresa = 2;"
+         "update orbex_mat.nota_saida set selo_fiscal = 'SF-778' where sequencial_nota_saida = 990201",
+         "update orbex_ven.categoria_pedido set valida_suframa = 0 where sequencial_categoria_pedido = 990201;"
+         "update orbex_fin.cliente set suframa = null, data_validade_suframa = null where codigo_cliente = 990201;"
+         "update orbex_ven.parametros set utiliza_selo_fiscal = 0 where codigo_empresa = 2;"
+         "update orbex_mat.nota_saida set selo_fiscal = null where sequencial_nota_saida = 990201",
+         {QStringLiteral("E|Supermercado Central Ltda|203334445|123456789|"),
+          QStringLiteral("Entregar pela manha. Cadastro SUFRAMA nro: 123456789012 Validade: 12/11/2026. "
+                         "Esta NF-e acompanha selo fiscal nro. SF-778. . Nat. Op.:")},
+         {}},
+        {"SuframaVencido", "F", 990201,
+         "update orbex_ven.categoria_pedido set valida_suframa = 1 where sequencial_categoria_pedido = 990201;"
+         "update orbex_fin.cliente set suframa = '123456789012', data_validade_suframa = '2026-11-11' where codigo_cliente = 990201",
+         "update orbex_ven.categoria_pedido set valida_suframa = 0 where sequencial_categoria_pedido = 990201;"
+         "update orbex_fin.cliente set suframa = null, data_validade_suframa = null where codigo_cliente = 990201",
+         {QStringLiteral("Entregar pela manha. . Nat. Op.:")}, {QStringLiteral("SUFRAMA")}},
+        {"NaturezaFracionadaCategoriaSemFrete", "F", 990201,
+         "update orbex_fis.tributacao_saida set codigo_natureza_operacao = 5101.5 where id_tributacao_saida = 990201",
+         "update orbex_fis.tributacao_saida set codigo_natureza_operacao = 5101 where id_tributacao_saida = 990201",
+         {QStringLiteral("Nat. Op.: 5101,5 Base Calc. Prod.: 4.750,00 Valor ICMS Prod.: 570,00 Aliq.: 12,00 ;  |")}, {}},
+        {"CategoriaSerosa", "F", 990201,
+         "update orbex_ven.categoria_pedido set categoria_serosa = 1 where sequencial_categoria_pedido = 990201",
+         "update orbex_ven.categoria_pedido set categoria_serosa = 0 where sequencial_categoria_pedido = 990201",
+         {QStringLiteral("Entregar pela manha. . |")}, {QStringLiteral("Nat. Op.")}},
+        {"FreteAvulsaNotaComplementar", "A", 990101,
+         "update orbex_mat.nota_saida set frete = 35.5 where sequencial_nota_saida = 990101;"
+         "update orbex_ven.categoria_pedido set nota_complemento = 1 where sequencial_categoria_pedido = 990101",
+         "update orbex_mat.nota_saida set frete = 0 where sequencial_nota_saida = 990101;"
+         "update orbex_ven.categoria_pedido set nota_complemento = 0 where sequencial_categoria_pedido = 990101",
+         {QStringLiteral("Z|Devolucao referente ao acerto 990101|Vlr frete:           35,50. Animais fora do padrao. Nat. Op.:"),
+          QStringLiteral("B|52|000990101|5201 Devolucao de compra p/ industrializacao|1|55|1|777|2026-11-10|2026-11-10|1|5218805|1|1|4|2|2|3|ORBEX 1.0|")},
+         {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        banco.exec(QStringLiteral("begin; ") + QString::fromUtf8(caso.sql) + QStringLiteral("; commit"));
+        gera({static_cast<double>(caso.chave)}, caso.modo);
+        const QString texto = armazenado(caso.chave);
+        for (const QString& trecho : caso.contem) EXPECT_TRUE(texto.contains(trecho)) << trecho.toStdString();
+        for (const QString& trecho : caso.naoContem) EXPECT_FALSE(texto.contains(trecho)) << trecho.toStdString();
+        banco.exec(QStringLiteral("begin; ") + QString::fromUtf8(caso.desfaz) + QStringLiteral("; commit"));
+    }
+}
+
+}  // namespace
