@@ -324,7 +324,8 @@ SELECT 3, 1,
 ) X ORDER BY X.ORDEM, X.ORDEM_ITEM)";
 
 // The information rows of an incoming invoice: the observation of the ICMS group of
-// the company's cattle purchase for the invoice's return nature.
+// the company's cattle purchase for the invoice's return nature. The rows of the
+// outgoing modes follow in the same statement (nfesaida::informacoes).
 const char* const nfeSqlInfCplEntrada = R"(SELECT /*PRG# NFe*/ X.OBSERVACAO FROM (
 SELECT 0 ORDEM, IG.SEQUENCIAL_ITEM_GRUPO_ICMS ORDEM_ITEM, IG.OBSERVACAO || '; ' OBSERVACAO
   FROM ORBEX_PEC.PARAMETROS P
