@@ -34,7 +34,10 @@ BEGIN
       ('orbex_nfe.sq_nota_fiscal', 'orbex_nfe.nota_fiscal', 'id_nota_fiscal'),
       ('orbex_ven.sq_entidade', 'orbex_ven.entidade', 'id_entidade'),
       ('orbex_ven.sq_relacionamento_entidade', 'orbex_ven.relacionamento_entidade', 'id_relacionamento_entidade'),
-      ('orbex_pcp.sq_linha_producao', 'orbex_pcp.linha_producao', 'id_linha_producao')
+      ('orbex_pcp.sq_linha_producao', 'orbex_pcp.linha_producao', 'id_linha_producao'),
+      ('orbex_mat.sq_item_nota_servico', 'orbex_mat.item_nota_servico', 'sequencial_item_nota_servico'),
+      ('orbex_fin.sq_titulo_receber', 'orbex_fin.titulo_receber', 'sequencial_titulo_receber'),
+      ('orbex_fin.sq_relacionamento_titulo_receb', 'orbex_fin.relacionamento_titulo_receber', 'id_relacionamento_titulo_receb')
     ) AS t(seq, tab, col)
   LOOP
     EXECUTE format('SELECT max(%I) FROM %s', s.col, s.tab) INTO v;

@@ -16,6 +16,7 @@
 #include "src/forms/U_Preview.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
+#include "src/incoming/NFeSaidaSql.h"
 
 TF_NFe* F_NFe = nullptr;
 
@@ -323,15 +324,17 @@ SELECT 3, 1,
 ) X ORDER BY X.ORDEM, X.ORDEM_ITEM)";
 
 // The information rows of an incoming invoice: the observation of the ICMS group of
-// the company's cattle purchase for the invoice's return nature.
-const char* const nfeSqlInfCplEntrada = R"(SELECT /*PRG# NFe*/ IG.OBSERVACAO || '; ' OBSERVACAO
+// the company's cattle purchase for the invoice's return nature. The rows of the
+// outgoing modes follow in the same statement (nfesaida::informacoes).
+const char* const nfeSqlInfCplEntrada = R"(SELECT /*PRG# NFe*/ X.OBSERVACAO FROM (
+SELECT 0 ORDEM, IG.SEQUENCIAL_ITEM_GRUPO_ICMS ORDEM_ITEM, IG.OBSERVACAO || '; ' OBSERVACAO
   FROM ORBEX_PEC.PARAMETROS P
   JOIN ORBEX_VEN.ITEM_GRUPO_ICMS IG ON IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND :TIPO = 'FE'
    AND IG.CODIGO_NATUREZA_OPERACAO = ORBEX_MAT.NATUREZA_DEVOLUCAO(:SEQUENCIAL_NOTA)
    AND TRIM(IG.OBSERVACAO) IS NOT NULL
- ORDER BY IG.SEQUENCIAL_ITEM_GRUPO_ICMS)";
+UNION ALL)";
 
 // The producer invoices' total and the settlement's payment lines by due date.
 const char* const nfeSqlComplementoEntrada = R"(SELECT /*PRG# NFe*/
@@ -358,6 +361,13 @@ NFeRow nfeLinha(const db::DataSet& q) {
     return linha;
 }
 
+// A column of a row read by nfeLinha, whatever the case of its name.
+QString nfeCampo(const NFeRow& linha, const char* nome) {
+    for (auto it = linha.cbegin(); it != linha.cend(); ++it)
+        if (it.key().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
+
 // Runs a database step; its failure becomes the step's own message.
 template <typename Passo>
 void nfeEtapa(const QString& prefixo, Passo&& passo) {
@@ -374,6 +384,29 @@ QString nfeNomeLimpo(QString texto) {
     return texto.remove(proibidos);
 }
 
+QStringList nfeDadosNotaEntrada() {
+    return {
+        QStringLiteral("SELECT /*PRG# NFe*/ LPAD(TRUNC(NE.NOTA_ENTRADA)::text, 9, '0') NUMERO, LPAD(NE.SERIE, 3, '0') SERIE,"),
+        QStringLiteral("       SUBSTR(COALESCE(TRUNC(EN.ID_ENTIDADE)::text, '') || ' - ' || COALESCE(EN.NOME, ''), 1, 40) DESTINATARIO"),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_ENTRADA NE"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE"),
+        QStringLiteral(" WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :CHAVE"),
+    };
+}
+
+// One stored text per invoice: incoming invoices in their own table.
+QStringList nfeGravaTexto(bool entrada) {
+    const QString tabela = entrada ? QStringLiteral("ARQUIVO_TEXTO_NFE_ENTRADA") : QStringLiteral("ARQUIVO_TEXTO_NFE");
+    const QString chave = entrada ? QStringLiteral("SEQUENCIAL_NOTA_ENTRADA") : QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
+    return {
+        QStringLiteral("INSERT INTO ORBEX_MAT.%1 (%2, NFE, DATA_CRIACAO, USUARIO_CRIACAO)").arg(tabela, chave),
+        QStringLiteral("VALUES (:CHAVE, :NFE, :DATA, :USUARIO)"),
+        QStringLiteral("ON CONFLICT (%1) DO UPDATE").arg(chave),
+        QStringLiteral("   SET NFE = EXCLUDED.NFE, DATA_CRIACAO = EXCLUDED.DATA_CRIACAO, USUARIO_CRIACAO = EXCLUDED.USUARIO_CRIACAO"),
+    };
+}
+
 }  // namespace
 
 TF_NFe::TF_NFe(QWidget* owner)
@@ -383,6 +416,11 @@ TF_NFe::TF_NFe(QWidget* owner)
       Q_NF_Referenciadas(db::Data_Base()),
       Q_NF_FaturamentoEntrada(db::Data_Base()),
       Q_NFItem_FaturamentoEntrada(db::Data_Base()),
+      Q_NF_Avulsa(db::Data_Base()),
+      Q_NFItem_Avulsa(db::Data_Base()),
+      Q_NF_ReferenciadasAvulsa(db::Data_Base()),
+      Q_NF_Faturamento(db::Data_Base()),
+      Q_NFItem_Faturamento(db::Data_Base()),
       Q_Titulo(db::Data_Base()),
       Q_infCpl(db::Data_Base()),
       Q_ComplementoEntrada(db::Data_Base()),
@@ -424,7 +462,21 @@ void TF_NFe::CriaConsultas() {
     Q_NFItem_FaturamentoEntrada.Name = QStringLiteral("Q_NFItem_FaturamentoEntrada");
     Q_NFItem_FaturamentoEntrada.SQL = nfeLinhas(nfeSqlItensEntrada);
     Q_infCpl.Name = QStringLiteral("Q_infCpl");
-    Q_infCpl.SQL = nfeLinhas(nfeSqlInfCplEntrada);
+    // The information rows of every mode; each selection answers only its own.
+    Q_infCpl.SQL = nfeLinhas(nfeSqlInfCplEntrada) + nfesaida::informacoes();
+    Q_infCpl.SQL << QStringLiteral(") X ORDER BY X.ORDEM, X.ORDEM_ITEM, X.OBSERVACAO");
+    Q_NF_Avulsa.Name = QStringLiteral("Q_NF_Avulsa");
+    Q_NF_Avulsa.SQL = nfesaida::cabecalho(false);
+    Q_NFItem_Avulsa.Name = QStringLiteral("Q_NFItem_Avulsa");
+    Q_NFItem_Avulsa.SQL = nfesaida::itensAvulsa();
+    Q_NF_ReferenciadasAvulsa.Name = QStringLiteral("Q_NF_ReferenciadasAvulsa");
+    Q_NF_ReferenciadasAvulsa.SQL = nfesaida::referenciadas();
+    Q_NF_Faturamento.Name = QStringLiteral("Q_NF_Faturamento");
+    Q_NF_Faturamento.SQL = nfesaida::cabecalho(true);
+    Q_NFItem_Faturamento.Name = QStringLiteral("Q_NFItem_Faturamento");
+    Q_NFItem_Faturamento.SQL = nfesaida::itensFaturamento();
+    Q_Titulo.Name = QStringLiteral("Q_Titulo");
+    Q_Titulo.SQL = nfesaida::titulos();
     Q_ComplementoEntrada.Name = QStringLiteral("Q_ComplementoEntrada");
     Q_ComplementoEntrada.SQL = nfeLinhas(nfeSqlComplementoEntrada);
 
@@ -436,21 +488,9 @@ void TF_NFe::CriaConsultas() {
         QStringLiteral("  FROM ORBEX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
     };
     Q_DadosNota.Name = QStringLiteral("Q_DadosNota");
-    Q_DadosNota.SQL = {
-        QStringLiteral("SELECT /*PRG# NFe*/ LPAD(TRUNC(NE.NOTA_ENTRADA)::text, 9, '0') NUMERO, LPAD(NE.SERIE, 3, '0') SERIE,"),
-        QStringLiteral("       SUBSTR(COALESCE(TRUNC(EN.ID_ENTIDADE)::text, '') || ' - ' || COALESCE(EN.NOME, ''), 1, 40) DESTINATARIO"),
-        QStringLiteral("  FROM ORBEX_MAT.NOTA_ENTRADA NE"),
-        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR"),
-        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE"),
-        QStringLiteral(" WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :CHAVE"),
-    };
+    Q_DadosNota.SQL = nfeDadosNotaEntrada();
     Q_GravaTexto.Name = QStringLiteral("Q_GravaTexto");
-    Q_GravaTexto.SQL = {
-        QStringLiteral("INSERT INTO ORBEX_MAT.ARQUIVO_TEXTO_NFE_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NFE, DATA_CRIACAO, USUARIO_CRIACAO)"),
-        QStringLiteral("VALUES (:CHAVE, :NFE, :DATA, :USUARIO)"),
-        QStringLiteral("ON CONFLICT (SEQUENCIAL_NOTA_ENTRADA) DO UPDATE"),
-        QStringLiteral("   SET NFE = EXCLUDED.NFE, DATA_CRIACAO = EXCLUDED.DATA_CRIACAO, USUARIO_CRIACAO = EXCLUDED.USUARIO_CRIACAO"),
-    };
+    Q_GravaTexto.SQL = nfeGravaTexto(true);
 
     Q_Relatorio.Name = QStringLiteral("Q_Relatorio");
     Q_Relatorio.SQL = {
@@ -517,7 +557,8 @@ void TF_NFe::MostraEtapa(ui::TLabel* anterior, ui::TLabel* atual) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QString TF_NFe::ComplementoInformacao(const QString& tpnf, double chave, double empresa, double acerto) {
+QString TF_NFe::ComplementoInformacao(const QString& tpnf, double chave, double empresa, double acerto,
+                                      const QList<NFeRow>& referencias) {
     QString texto;
     nfeEtapa(QStringLiteral(" - Erro ao selecionar as informações adicionais da nota: "), [&] {
         Q_infCpl.Close();
@@ -544,12 +585,29 @@ QString TF_NFe::ComplementoInformacao(const QString& tpnf, double chave, double 
             Q_ComplementoEntrada.Close();
         }
     });
-    return texto.left(4344);
+    texto = texto.left(4344);
+    if (tpnf == QLatin1String("A")) {
+        // The documents a manual invoice refers to are named after its own text.
+        QString nota;
+        if (!referencias.isEmpty()) {
+            const QString tipo = nfeCampo(referencias.first(), "TIPO");
+            if (tipo == QLatin1String("D"))
+                nota = QStringLiteral("Saída devolução referente a:");
+            else if (tipo == QLatin1String("C"))
+                nota = QStringLiteral("Nota Complementar referente a:");
+            for (const NFeRow& r : referencias) nota += nfeCampo(r, "OBSERVACAO");
+        }
+        texto = (texto.trimmed() + QLatin1Char(' ') + nota.trimmed()).trimmed().left(4344);
+    }
+    return texto;
 }
 
 void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfini, int funcaoEmissor) {
-    if (tpnf != QLatin1String("FE"))
-        throw db::EDatabaseError(QStringLiteral("Geração de NF-e do modo \"%1\" não disponível nesta versão.").arg(tpnf));
+    const bool entrada = tpnf == QLatin1String("FE");
+    const bool avulsa = tpnf == QLatin1String("A");
+    const bool romaneio = tpnf == QLatin1String("F");
+    if (!entrada && !avulsa && !romaneio)
+        throw db::EDatabaseError(QStringLiteral("Tipo de nota \"%1\" desconhecido na geração da NF-e.").arg(tpnf));
     count = std::clamp(count, 0, static_cast<int>(nronf.size()));
     ArquivoGerado.clear();
 
@@ -575,6 +633,8 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
 
     // 2. The invoices of this generation, and what the user will read of each.
     TMnota solicitadas;
+    Q_DadosNota.Close();
+    Q_DadosNota.SQL = entrada ? nfeDadosNotaEntrada() : nfesaida::dadosNota();
     LimpaClausulaIn(1);
     for (int i = 0; i < count; ++i) {
         InsereClausulaIn(1, nronf[static_cast<size_t>(i)]);
@@ -591,9 +651,15 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
 
     // 3. The mode's queries.
     Q_NF.Close();
-    Q_NF.SQL = Q_NF_FaturamentoEntrada.SQL;
+    Q_NF.SQL = entrada ? Q_NF_FaturamentoEntrada.SQL : avulsa ? Q_NF_Avulsa.SQL : Q_NF_Faturamento.SQL;
     Q_NFItem.Close();
-    Q_NFItem.SQL = Q_NFItem_FaturamentoEntrada.SQL;
+    Q_NFItem.SQL = entrada ? Q_NFItem_FaturamentoEntrada.SQL : avulsa ? Q_NFItem_Avulsa.SQL : Q_NFItem_Faturamento.SQL;
+    if (avulsa) {
+        Q_NF_Referenciadas.Close();
+        Q_NF_Referenciadas.SQL = Q_NF_ReferenciadasAvulsa.SQL;
+    }
+    Q_GravaTexto.Close();
+    Q_GravaTexto.SQL = nfeGravaTexto(entrada);
 
     // 4. The headers.
     MostraEtapa(nullptr, lblBuscandoNFs);
@@ -610,6 +676,7 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
         qint64 maior = 0;
         LimpaClausulaIn(2);
         QString corpo;
+        QString sufixo;
         if (tipoEmissor == 1) {
             for (Q_NF.First(); !Q_NF.Eof(); Q_NF.Next())
                 if (!Q_NF.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).IsNull())
@@ -626,8 +693,18 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
                 NFeInvoice nota;
                 nota.mode = tpnf;
                 nota.header = nfeLinha(Q_NF);
-                nota.complement = ComplementoInformacao(tpnf, chave, Q_NF.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(),
-                                                        Q_NF.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat());
+                if (avulsa)
+                    nfeEtapa(QStringLiteral(" - Erro ao selecionar os dados da(s) nota(s) referenciada(s): "), [&] {
+                        Q_NF_Referenciadas.Close();
+                        Q_NF_Referenciadas.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).SetAsFloat(chave);
+                        Q_NF_Referenciadas.Open();
+                        for (Q_NF_Referenciadas.First(); !Q_NF_Referenciadas.Eof(); Q_NF_Referenciadas.Next())
+                            nota.references.append(nfeLinha(Q_NF_Referenciadas));
+                        Q_NF_Referenciadas.Close();
+                    });
+                nota.complement = ComplementoInformacao(
+                    tpnf, chave, Q_NF.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(),
+                    entrada ? Q_NF.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat() : 0.0, nota.references);
                 qint64 numero = Q_NF.FieldByName(QStringLiteral("NNF")).AsInteger();
                 if (tpnf == QLatin1String("F") && nfini > -1 && ambiente == 2) {
                     // In homologation the shipping list's pre-printed forms number the invoices.
@@ -644,6 +721,19 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
                     for (Q_NFItem.First(); !Q_NFItem.Eof(); Q_NFItem.Next()) nota.items.append(nfeLinha(Q_NFItem));
                     Q_NFItem.Close();
                 });
+                if (!entrada)
+                    nfeEtapa(QStringLiteral(" - Erro ao selecionar as informações do(s) título(s): "), [&] {
+                        Q_Titulo.Close();
+                        Q_Titulo.ParamByName(QStringLiteral("NFAT")).SetAsFloat(static_cast<double>(numero));
+                        Q_Titulo.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).SetAsFloat(chave);
+                        Q_Titulo.Open();
+                        for (Q_Titulo.First(); !Q_Titulo.Eof(); Q_Titulo.Next()) nota.titles.append(nfeLinha(Q_Titulo));
+                        Q_Titulo.Close();
+                    });
+                if (romaneio)
+                    sufixo = QStringLiteral("(Romaneio_") +
+                             QString::number(static_cast<qint64>(Q_NF.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat())) +
+                             QLatin1Char(')');
                 const NFeText texto = writeNFeText(nota);
                 if (!texto.written) {
                     // The layout has no record for one of its items' situations: the
@@ -666,10 +756,11 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
         MostraEtapa(lblMontandoNFe, lblGravandoNFe);
 
         if (tipoEmissor == 2 && !processadas.isEmpty()) {
-            const QString nome = QStringLiteral("NFe_%1-%2_%3_%4.txt")
+            const QString nome = QStringLiteral("NFe_%1-%2_%3_%4%5.txt")
                                      .arg(menor)
                                      .arg(maior)
-                                     .arg(nfeNomeLimpo(UsuarioBanco()), DataHoraServidor().toString(QStringLiteral("ddMMyyyyHHmmss")));
+                                     .arg(nfeNomeLimpo(UsuarioBanco()), DataHoraServidor().toString(QStringLiteral("ddMMyyyyHHmmss")),
+                                          nfeNomeLimpo(sufixo));
             const QString caminho = QDir(pastaDestino).filePath(nome);
             QFile arquivo(caminho);
             const QByteArray conteudo =

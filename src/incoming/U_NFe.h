@@ -31,6 +31,11 @@ public:
     db::Query Q_NF_Referenciadas;
     db::Query Q_NF_FaturamentoEntrada;
     db::Query Q_NFItem_FaturamentoEntrada;
+    db::Query Q_NF_Avulsa;
+    db::Query Q_NFItem_Avulsa;
+    db::Query Q_NF_ReferenciadasAvulsa;
+    db::Query Q_NF_Faturamento;
+    db::Query Q_NFItem_Faturamento;
     db::Query Q_Titulo;
     db::Query Q_infCpl;
     db::Query Q_ComplementoEntrada;
@@ -59,7 +64,8 @@ public:
 private:
     void CriaConsultas();
     void CriaRelatorio();
-    QString ComplementoInformacao(const QString& tpnf, double chave, double empresa, double acerto);
+    QString ComplementoInformacao(const QString& tpnf, double chave, double empresa, double acerto,
+                                  const QList<NFeRow>& referencias);
     void MostraEtapa(ui::TLabel* anterior, ui::TLabel* atual);
 };
 

@@ -354,10 +354,10 @@ TEST(NFeMsg, ListsTheInvoicesAndTogglesItsTip) {
     msg->Free();
 }
 
-TEST_F(NFe, OutgoingModesAreRefusedUntilBuilt) {
+TEST_F(NFe, UnknownModeIsRefusedBeforeAnyWork) {
     TF_NFe* nfe = ui::Create<TF_NFe>(nullptr);
     TNronf chaves{1};
-    EXPECT_THROW(nfe->gerarNFe(chaves, 1, QStringLiteral("A"), -1.0, 1), db::EDatabaseError);
+    EXPECT_THROW(nfe->gerarNFe(chaves, 1, QStringLiteral("S"), -1.0, 1), db::EDatabaseError);
     nfe->Free();
     EXPECT_EQ(banco.scalar(QStringLiteral("select count(*) from orbex.clausula_in_sessao")).toInt(), 0);
 }

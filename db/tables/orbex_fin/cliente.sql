@@ -4,6 +4,19 @@ CREATE TABLE orbex_fin.cliente (
   codigo_cliente     numeric(10)  NOT NULL PRIMARY KEY,
   id_entidade        numeric(10),
   cgc                varchar(20),
-  inscricao_estadual varchar(20)
+  inscricao_estadual varchar(20),
+  -- name, person type ('J' legal entity, 'F' natural person, 'E' foreign), address
+  -- and the free-trade-zone registration (SUFRAMA) with its validity
+  razao_social       varchar(100),
+  tipo_pessoa        varchar(1),
+  endereco           varchar(100),
+  numero             varchar(10),
+  bairro             varchar(60),
+  cep                varchar(10),
+  uf                 varchar(2),
+  fone               varchar(20),
+  id_pais            numeric(5),
+  suframa            varchar(20),
+  data_validade_suframa timestamp(0)
 );
 CREATE INDEX cliente_entidade ON orbex_fin.cliente (id_entidade);

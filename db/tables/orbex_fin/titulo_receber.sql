@@ -10,6 +10,10 @@ CREATE TABLE orbex_fin.titulo_receber (
   numero_titulo             varchar(30),
   data_vencimento           timestamp(0),
   valor                     numeric(15,2),
-  data_baixa                timestamp(0)
+  data_baixa                timestamp(0),
+  data_vencimento_original  timestamp(0),
+  desconto                  numeric(9,4)  DEFAULT 0,  -- percent
+  codigo_indice             numeric(5),
+  codigo_representante      numeric(10)
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_fin.sq_titulo_receber;

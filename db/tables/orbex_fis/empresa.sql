@@ -7,6 +7,8 @@ CREATE TABLE orbex_fis.empresa (
   tipo_pessoa        varchar(1) DEFAULT 'J',
   cgc                varchar(20),     -- CNPJ
   inscricao_estadual varchar(20),
+  inscricao_municipal varchar(20),
+  cnae               varchar(10),
   sif                varchar(10),     -- federal inspection number
   ramo_atividade     varchar(100),
   endereco           varchar(100),

@@ -33,7 +33,26 @@ CREATE TABLE orbex_mat.item_nota_servico (
   id_especie_gado               numeric(10),
   codigo_ncm                    varchar(10),
   tipo_devolucao                varchar(1),
-  icms_diferido                 numeric(15,2) DEFAULT 0
+  icms_diferido                 numeric(15,2) DEFAULT 0,
+  -- the product, and the taxes as the NF-e states them
+  codigo_produto                numeric(10),
+  sequencial_produto            numeric(10),
+  modalidade_icms               numeric(1),
+  base_calculo_icms             numeric(15,2),
+  aliquota_icms_nfe             numeric(9,4),
+  valor_icms_nfe                numeric(15,2),
+  modalidade_icms_st            numeric(1),
+  aliquota_icms_st              numeric(9,4),
+  reducao_base_icms_st          numeric(9,4),
+  base_calculo_icms_st          numeric(15,2),
+  valor_icms_st                 numeric(15,2),
+  base_calculo_ipi              numeric(15,2),
+  aliquota_ipi_nfe              numeric(9,4),
+  valor_ipi_nfe                 numeric(15,2),
+  base_calculo_pis              numeric(15,2),
+  valor_pis_nfe                 numeric(15,2),
+  base_calculo_cofins           numeric(15,2),
+  valor_cofins_nfe              numeric(15,2)
 );
 CREATE INDEX item_nota_servico_nota ON orbex_mat.item_nota_servico (sequencial_nota_saida);
 CREATE SEQUENCE IF NOT EXISTS orbex_mat.sq_item_nota_servico;

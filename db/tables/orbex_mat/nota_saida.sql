@@ -58,7 +58,9 @@ CREATE TABLE orbex_mat.nota_saida (
   data_impressao_cartacorrecao  timestamp(0),
   chave_acesso_nfe              varchar(44),
   uf_placa                      varchar(2),
-  finalidade_emissao            numeric(1)
+  finalidade_emissao            numeric(1),
+  -- the electronic invoice (ORBEX_NFE.NOTA_FISCAL) that this one complements
+  id_nota_fiscal_referencia     numeric(12)
 );
 
 -- The invoice's species; outgoing and incoming invoices of one species and series

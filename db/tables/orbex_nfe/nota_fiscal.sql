@@ -13,7 +13,9 @@ CREATE TABLE orbex_nfe.nota_fiscal (
   emitente         numeric(1)  DEFAULT 0,
   modelo_documento varchar(2)  DEFAULT '55',
   usuario_criacao  varchar(30),
-  data_criacao     timestamp(0)
+  data_criacao     timestamp(0),
+  -- the document's 44-digit access key once it has one
+  chave_acesso     varchar(44)
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_nfe.sq_nota_fiscal;
 

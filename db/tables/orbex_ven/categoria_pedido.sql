@@ -3,5 +3,10 @@ CREATE TABLE orbex_ven.categoria_pedido (
   sequencial_categoria_pedido numeric(10) NOT NULL PRIMARY KEY,
   descricao                   varchar(100),
   ativa                       numeric(1) DEFAULT 1 NOT NULL,
-  id_modelo_documento_efd     numeric(10)
+  id_modelo_documento_efd     numeric(10),
+  nota_complemento            numeric(1) DEFAULT 0,  -- 1: complementary invoices
+  venda_orgao_publico         numeric(1) DEFAULT 0,
+  calcula_icms_sobre_frete    numeric(1) DEFAULT 0,
+  categoria_serosa            numeric(1) DEFAULT 0,
+  valida_suframa              numeric(1) DEFAULT 0
 );

@@ -6,5 +6,6 @@ CREATE TABLE IF NOT EXISTS orbex_ven.item_grupo_icms (
   codigo_natureza_operacao   numeric(10) NOT NULL,
   destino                    varchar(2)  NOT NULL,
   codigo_situacao_tributaria varchar(3)  NOT NULL,
-  aliquota_icms              numeric(9,4)
+  aliquota_icms              numeric(9,4),
+  sequencial_categoria_pedido numeric(10)  -- the sales-order category the row applies to
 );

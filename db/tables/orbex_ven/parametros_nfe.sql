@@ -12,4 +12,9 @@ ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS formato_impressao_danfe    numeric(1),
   ADD COLUMN IF NOT EXISTS exibe_valor_frete_nfe      numeric(1) DEFAULT 1,
   ADD COLUMN IF NOT EXISTS exibe_peso_nfe_entrada     numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS casa_decimal_peso_nfe      numeric(1) DEFAULT 3;
+  ADD COLUMN IF NOT EXISTS casa_decimal_peso_nfe      numeric(1) DEFAULT 3,
+  -- outgoing invoices: weights in the text, the freight's ICMS in the notes, the
+  -- fiscal seal
+  ADD COLUMN IF NOT EXISTS exibe_peso_nfe_saida       numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS imprime_icms_frete_nota    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS utiliza_selo_fiscal        numeric(1) DEFAULT 0;

@@ -1,0 +1,11 @@
+-- Agricultural properties of the plant's clients (companies in agriculture,
+-- RAMO_ATIVIDADE 'AGRI'): an outgoing invoice that names one is addressed to it.
+CREATE TABLE orbex_agr.propriedade_rural (
+  id_propriedade_rural numeric(10)  NOT NULL PRIMARY KEY,
+  codigo_cliente       numeric(10),
+  descricao            varchar(100),
+  inscricao_estadual   varchar(20),
+  endereco             varchar(200),
+  cep                  varchar(10),
+  fone                 varchar(20)
+);

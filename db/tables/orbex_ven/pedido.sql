@@ -1,0 +1,15 @@
+-- Sales orders: the client, the category, the payment condition, the delivery
+-- place, the shipping list that carries the order and its loading order.
+CREATE TABLE orbex_ven.pedido (
+  sequencial_pedido             numeric(12) NOT NULL PRIMARY KEY,
+  numero_pedido                 numeric(12),
+  codigo_empresa                numeric(5),
+  data_emissao                  timestamp(0),
+  sequencial_categoria_pedido   numeric(10),
+  codigo_cliente                numeric(10),
+  sequencial_condicao_pagamento numeric(10),
+  codigo_representante          numeric(10),
+  sequencial_local_entrega      numeric(10),
+  sequencial_romaneio           numeric(12),
+  ordem_carregamento            numeric(5)
+);

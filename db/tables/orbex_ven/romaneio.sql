@@ -1,0 +1,10 @@
+-- Shipping lists: the load of one truck, sealed (NUMERO_LACRE) and driven by an
+-- employee (CODIGO_MOTORISTA, ORBEX_RH.FUNCIONARIO).
+CREATE TABLE orbex_ven.romaneio (
+  sequencial_romaneio numeric(12) NOT NULL PRIMARY KEY,
+  codigo_empresa      numeric(5),
+  data_romaneio       timestamp(0),
+  numero_lacre        varchar(60),
+  codigo_motorista    numeric(10),
+  placa_veiculo       varchar(10)
+);
