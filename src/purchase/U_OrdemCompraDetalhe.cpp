@@ -2359,12 +2359,12 @@ void TF_OrdemCompraDetalhe::CriaFormaPagamento() {
     q.AfterOpen = [this](db::DataSet& d) { Q_Forma_PagamentoAfterOpen(d); };
 
     DBGrid14->SetDataSource(&DS_Forma_Pagamento);
-    DBGrid14->AddColumn(QStringLiteral("Código"), {}, 46);
-    DBGrid14->AddColumn(QStringLiteral("Descrição"), {}, 110)->SetReadOnly(true);
-    DBGrid14->AddColumn(QStringLiteral("DESCRICAO_FORMA_PAGAMENTO"), QStringLiteral("Forma Pag."), 64);
-    DBGrid14->AddColumn(QStringLiteral("ESPECIE_TITULO"), QStringLiteral("Espécie"), 50);
-    DBGrid14->AddColumn(QStringLiteral("Data"), {}, 72)->SetReadOnly(true);
-    DBGrid14->AddColumn(QStringLiteral("Percentual"), {}, 70);
+    DBGrid14->AddColumn(QStringLiteral("Código"), {}, 44);
+    DBGrid14->AddColumn(QStringLiteral("Descrição"), {}, 72)->SetReadOnly(true);
+    DBGrid14->AddColumn(QStringLiteral("DESCRICAO_FORMA_PAGAMENTO"), QStringLiteral("Forma Pag."), 60);
+    DBGrid14->AddColumn(QStringLiteral("ESPECIE_TITULO"), QStringLiteral("Espécie"), 46);
+    DBGrid14->AddColumn(QStringLiteral("Data"), {}, 68)->SetReadOnly(true);
+    DBGrid14->AddColumn(QStringLiteral("Percentual"), {}, 62);
     DBGrid14->OnEnter = [this](ui::TObject* s) { DBGrid14Enter(s); };
     DBGrid14->OnColEnter = [this](ui::TObject* s) { DBGrid14ColEnter(s); };
     DBGrid14->OnColExit = [this](ui::TObject* s) { DBGrid14ColExit(s); };

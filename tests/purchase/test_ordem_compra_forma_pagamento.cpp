@@ -306,10 +306,21 @@ TEST_F(FormaPagamentoOrdemCompra, TeclasDaGradeEBotoes) {
     linhas().First();
     detalhe->SpeedButton16->Click();
     EXPECT_DOUBLE_EQ(somaGravada(), 0);
+
+    // Locked as the billing opens the order: entering the grid starts no line and the
+    // menu's Insert adds none.
+    gravadas({40});
+    grade().SetReadOnly(true);
+    detalhe->SpeedButton15->SetEnabled(false);
+    detalhe->DBGrid14Enter(nullptr);
+    detalhe->AdicionaFormaPagamento1->Click();
+    EXPECT_EQ(linhas().State(), db::DataSetState::Browse);
+    EXPECT_TRUE(grade().ReadOnly());
 }
 
 TEST_F(FormaPagamentoOrdemCompra, PrazoMinimoDaContaContabil) {
     base.exec(QStringLiteral("update orbex.config_orbex set empenho_a_vista = 3001, empenho_a_prazo = 3002"));
+    base.exec(QStringLiteral("delete from orbex_fin.parametros_empenho"));
     base.exec(QStringLiteral("insert into orbex_fin.parametros_empenho (codigo_empenho, dias_minimo_vencimento) values (3001, 5), (3102, 45)"));
     base.exec(QStringLiteral("update orbex_fin.parametros set dias_minimo_vencimento = 20 where codigo_empresa = 1"));
     base.exec(QStringLiteral("update orbex_pec.parametros set empenho_transferencia = 3102 where codigo_empresa = 1"));
