@@ -4,7 +4,8 @@
 # search panel (three pages), the carcass consultation of an order, the purchase-order
 # editor (every visible tab, opened from the order list and from the billing; its header
 # in the three signature-card states; the page "Propriedade Recebimento"; the monitoring
-# tab and its priority dialog), the
+# tab and its priority dialog; the payment terms, the discount-table page, the dialog
+# that attaches discount rows and the record editor of one row), the
 # re-authentication dialog, the billing detail of two orders and its observation
 # editor, the editor of a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its
 # line and tax-line editors, and the bank registry (list, record editor, layout row,

@@ -1,12 +1,6 @@
 -- Demo plant: payment lines to walk in the settlement's "Pagamento" tab and its line
 -- editor. Keys 26100-26199.
 
--- The payment terms as the lines show them: their name and whether they are cash
--- ('VI') or a term paid later ('PR').
-UPDATE orbex_mat.forma_pagamento
-   SET descricao = forma_pagamento, tipo = CASE WHEN dias = 0 THEN 'VI' ELSE 'PR' END
- WHERE descricao IS NULL;
-
 -- The budget items a new line takes from its term: cash on 3101, terms of more than
 -- ten days on 26101; the editor's search lists the active items of group 31.
 INSERT INTO orbex_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES

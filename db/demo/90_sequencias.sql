@@ -14,6 +14,8 @@ BEGIN
       ('orbex_pec.sq_liberacao_cota', 'orbex_pec.liberacao_cota', 'id_liberacao_cota'),
       ('orbex_pec.sq_tipo_comissao_especie', 'orbex_pec.tipo_comissao_especie', 'id_tipo_comissao_especie'),
       ('orbex_pec.sq_tabela_desconto', 'orbex_pec.tabela_desconto', 'id_tabela_desconto'),
+      ('orbex_pec.sq_ordem_compra_tabela_descont', 'orbex_pec.ordem_compra_tabela_desconto', 'id_oc_tabela_desconto'),
+      ('orbex_pec.sq_forma_pagamento_ordem_compra', 'orbex_pec.forma_pagamento_ordem_compra', 'id_forma_pagamento_ordem_compra'),
       ('orbex_pec.sq_lote_abate', 'orbex_pec.lote_abate', 'id_lote_abate'),
       ('orbex_pec.sq_lote_abate_preco', 'orbex_pec.lote_abate_preco', 'id_lote_abate_preco'),
       ('orbex_pec.sq_lote_abate_curral', 'orbex_pec.lote_abate_curral', 'id_lote_abate_curral'),

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -323,6 +324,14 @@ protected:
         QTableView::focusOutEvent(event);
         ControlAccess::focusLeft(grid_, event->reason());
     }
+    // A press whose move to another column the column-exit handler refused (or turned
+    // to a column of its own) leaves the selection on the current cell, not the pressed one.
+    void mousePressEvent(QMouseEvent* event) override {
+        QTableView::mousePressEvent(event);
+        const QModelIndex pressed = indexAt(event->position().toPoint());
+        if (pressed.isValid() && currentIndex().isValid() && pressed != currentIndex())
+            grid_.syncCurrentRow();
+    }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         QTableView::mouseDoubleClickEvent(event);
         grid_.doubleClicked();
@@ -351,6 +360,26 @@ protected:
         if (!index.isValid() || !grid_.editable(grid_.Columns(index.column())))
             return false;
         return QTableView::edit(index, trigger, event);
+    }
+
+private:
+    TDBGrid& grid_;
+};
+
+// ---------------------------------------------------------------------------------------
+// The selection model of the grid: a move of the current cell to another column runs the
+// column-exit handler first and does not happen when the handler refuses it or selected
+// a column itself.
+class TDBGrid::ColumnGate : public QItemSelectionModel {
+public:
+    ColumnGate(TDBGrid& grid, QAbstractItemModel* model, QObject* parent) : QItemSelectionModel(model, parent), grid_(grid) {}
+
+    void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
+        const QModelIndex current = currentIndex();
+        if (!grid_.syncing_ && current.isValid() && index.isValid() && index.column() != current.column() &&
+            !grid_.leaveColumn(index.column(), true))
+            return;
+        QItemSelectionModel::setCurrentIndex(index, command);
     }
 
 private:
@@ -598,6 +627,9 @@ void TDBGrid::ensureView() const {
 
     view_->setHorizontalHeader(header_);
     view_->setModel(model_);
+    QItemSelectionModel* plainSelection = view_->selectionModel();
+    view_->setSelectionModel(new ColumnGate(*self, model_, view_));
+    plainSelection->deleteLater();
     view_->setItemDelegate(delegate_);
     view_->setWordWrap(false);
     view_->setTextElideMode(Qt::ElideRight);
@@ -783,6 +815,8 @@ void TDBGrid::SetSelectedIndex(int index) {
     ensureLayout();
     if (index < 0 || index >= ColumnCount())
         return;
+    if (index != SelectedIndex() && !leaveColumn(index, false))
+        return;
     int row = view_->currentIndex().row();
     if (const db::DataSet* dataSet = model_->rows())
         row = dataSet->RecNo() - 1;
@@ -799,6 +833,27 @@ void TDBGrid::SetSelectedIndex(int index) {
     view_->scrollTo(model_->index(row, index));
     if (OnColEnter)
         OnColEnter(this);
+}
+
+bool TDBGrid::leaveColumn(int to, bool byUser) {
+    const int from = SelectedIndex();
+    if (!OnColExit || inColExit_ || from < 0 || from == to)
+        return true;
+    CommitEdit();
+    inColExit_ = true;
+    bool done = true;
+    if (byUser) {
+        done = Guard([this] { OnColExit(this); });
+    } else {
+        try {
+            OnColExit(this);
+        } catch (...) {
+            inColExit_ = false;
+            throw;
+        }
+    }
+    inColExit_ = false;
+    return done && SelectedIndex() == from;
 }
 
 void TDBGrid::SelectNextColumn(bool nextRow) {

@@ -210,6 +210,16 @@ public:
     TNotifyEvent OnColEnter;
     TNotifyEvent OnCellClick;
 
+    // Leaving the selected column for another one of the same grid (a click, Tab, the
+    // arrows, the Enter rule, SetSelectedIndex). It runs before the move, while
+    // SelectedIndex() still names the column being left and the text typed in its cell
+    // is already in the field. A handler that raises (the silent abort after its
+    // message) keeps the selection where it was; one that selects a column itself wins
+    // over the move under way. A column selected from inside the handler does not run
+    // it again. Moves by the user go through the exception edge; SetSelectedIndex
+    // passes the handler's error to its caller.
+    TNotifyEvent OnColExit;
+
     int ControlCount() const override { return 0; }
     TControl* Controls(int) const override { return nullptr; }
 
@@ -227,6 +237,11 @@ private:
     class Footer;
     class Link;
     class Delegate;
+    class ColumnGate;
+
+    // Runs OnColExit before the selection moves to column `to`; true when the move
+    // may go on (the handler neither refused nor selected another column itself).
+    bool leaveColumn(int to, bool byUser);
 
     void columnsChanged(bool layout);
     void rebuildDefaultColumns();
@@ -257,6 +272,7 @@ private:
     TFontStyles titleFontStyle_ = 0;
     int defaultRowHeight_ = 0;
     TColor viewColor_ = clDefault;
+    bool inColExit_ = false;
     int lastColumn_ = -1;
     bool sortAscending_ = true;
     QString sortField_;

@@ -391,6 +391,12 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
                                QStringLiteral("Exclui Forma de Pagamento"), 30);
     DBGrid14 = new ui::TDBGrid(GroupBoxFormaPagamento, QStringLiteral("DBGrid14"));
     DBGrid14->SetAlign(ui::alClient);
+    PopupFormaPagamento = new ui::TPopupMenu(this, QStringLiteral("PopupFormaPagamento"));
+    AdicionaFormaPagamento1 = forms::CriaItemMenu(PopupFormaPagamento, QStringLiteral("AdicionaFormaPagamento1"),
+                                                  QStringLiteral("&Adiciona"), ui::ShortCut(ui::VK_INSERT, 0), {});
+    ExcluiFormaPagamento1 = forms::CriaItemMenu(PopupFormaPagamento, QStringLiteral("ExcluiFormaPagamento1"),
+                                                QStringLiteral("&Exclui"), ui::ShortCut(ui::VK_DELETE, ui::ssCtrl), {});
+    DBGrid14->SetPopupMenu(PopupFormaPagamento);
 
     pageControlItens = new ui::TPageControl(TabSheet2, QStringLiteral("pageControlItens"));
     pageControlItens->SetAlign(ui::alClient);
@@ -434,6 +440,19 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
     DBGrid13 = new ui::TDBGrid(tabItens, QStringLiteral("DBGrid13"));
     DBGrid13->SetAlign(ui::alClient);
     DBGrid13->SetReadOnly(true);
+
+    pnlTabelaDesconto = new ui::TPanel(tabTabelaDesconto, QStringLiteral("pnlTabelaDesconto"));
+    pnlTabelaDesconto->SetBounds(0, 0, 30, 250);
+    pnlTabelaDesconto->SetAlign(ui::alLeft);
+    pnlTabelaDesconto->SetBevelOuter(ui::bvNone);
+    pnlTabelaDesconto->SetCaption({});
+    btnIncluirTabelaDesconto = botaoGrade(pnlTabelaDesconto, QStringLiteral("btnIncluirTabelaDesconto"), QStringLiteral("+"),
+                                          QStringLiteral("Incluir Itens Tabela Desconto"), 4);
+    btnAlterarTabelaDesconto = botaoGrade(pnlTabelaDesconto, QStringLiteral("btnAlterarTabelaDesconto"), QStringLiteral("±"),
+                                          QStringLiteral("Altera Itens Tabela Desconto"), 30);
+    tbvTabelaDesconto = new ui::TDBGrid(tabTabelaDesconto, QStringLiteral("tbvTabelaDesconto"));
+    tbvTabelaDesconto->SetAlign(ui::alClient);
+    tbvTabelaDesconto->SetReadOnly(true);
 }
 
 void TCF_OrdemCompraDetalhe::CriaAbas() {

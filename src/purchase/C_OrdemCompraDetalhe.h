@@ -9,6 +9,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 #include "src/forms/C_DetailGrid5.h"
@@ -162,6 +163,14 @@ public:
     ui::TSpeedButton* SpeedButton15;
     ui::TSpeedButton* SpeedButton16;
     ui::TDBGrid* DBGrid14;
+    ui::TPopupMenu* PopupFormaPagamento;
+    ui::TMenuItem* AdicionaFormaPagamento1;
+    ui::TMenuItem* ExcluiFormaPagamento1;
+    // "Tabela de Descontos": the company's discount rows attached to the order.
+    ui::TPanel* pnlTabelaDesconto;
+    ui::TSpeedButton* btnIncluirTabelaDesconto;
+    ui::TSpeedButton* btnAlterarTabelaDesconto;
+    ui::TDBGrid* tbvTabelaDesconto;
     ui::TGroupBox* GroupBoxTransporte;
     ui::TDBRadioGroup* AdrockDBRadioGroup1;
     ui::TLabel* Label26;

@@ -28,7 +28,10 @@
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_NicePlanetAPI.h"
 #include "src/purchase/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "src/purchase/OrdemCompraFormaPagamentoRegras.h"
 #include "src/purchase/OrdemCompraItemRegras.h"
+#include "src/purchase/U_OrdemCompraDetalheInsereTabelaDesconto.h"
+#include "src/purchase/U_TabelaDescontoDetalhe.h"
 #include "src/purchase/U_OrdemCompraItens.h"
 #include "src/purchase/U_OrdemCompra.h"
 
@@ -82,6 +85,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner)
 
     cxDBRoteiro->SetDataSource(&DS_PropriedadeRural);
     CriaItens();
+    CriaFormaPagamento();
+    CriaTabelaDesconto();
     cxGrid2->SetDataSource(&DS_LoteAbate);
     cxGrid2->SetReadOnly(true);
     cxGrid2->AddColumn(QStringLiteral("NUMERO_LOTE"), QStringLiteral("Lote"), 60);
@@ -292,6 +297,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     Q_Tipo_Entidade.ParamByName(QStringLiteral("CODIGO_TIPO_ASSESSOR")).SetAsInteger(6);
     Q_Tipo_Entidade.ParamByName(QStringLiteral("CODIGO_TIPO_POPRIETARIO")).SetAsInteger(5);
     Q_Tipo_Entidade.Open();
+    AbreFormaPagamento();
     AtivaQuery();
     DBCheckBox4->SetCaption(Ligado(Q_Parametros, "UTILIZA_ALIQUOTA_DESCONTO") ? QStringLiteral("Funrural Livre")
                                                                               : QStringLiteral("Desconto Livre"));
@@ -376,9 +382,12 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
             DBCheckBox4->SetVisible(destaca.FieldByName(QStringLiteral("DESTACA_FUNRURAL")).AsFloat() == 1);
     }
 
-    // Discount tables.
+    // Discount tables, changed only by those allowed to.
     tabTabelaDesconto->SetTabVisible(Ligado(compra, "CONTROLE_DESCONTO"));
+    if (Ligado(compra, "CONTROLE_DESCONTO")) AbreTabelaDesconto();
     pageControlItens->SetActivePageIndex(0);
+    btnIncluirTabelaDesconto->SetEnabled(Ligado(Q_Funcionario, "ALTERA_TAB_DESCONTO_GADO"));
+    btnAlterarTabelaDesconto->SetEnabled(Ligado(Q_Funcionario, "ALTERA_TAB_DESCONTO_GADO"));
 
     // Accessory expenses may be left out only before any settlement.
     HabilitaDesconsideraDespesaAcessoria(Ordem().toDouble());
@@ -490,6 +499,15 @@ void TF_OrdemCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& Act
     // From here on the editor really closes.
     GerarRegistros(0);
     VerificaPesos();
+    // A payment-term line still being typed is written as its own post writes it; one
+    // only entered, with nothing changed, is left as stored.
+    if (Q_Forma_Pagamento.Active() && emEdicaoOuInclusao(Q_Forma_Pagamento) &&
+        !Q_Forma_Pagamento.FieldByName(QStringLiteral("Código")).IsNull()) {
+        if (Q_Forma_Pagamento.Modified())
+            Q_Forma_Pagamento.Post();
+        else
+            Q_Forma_Pagamento.Cancel();
+    }
     // A modification saved under a new id is approved by the database.
     if (campoOrdem("ID_MODIFICA_OC").AsFloat() > 0 && campoOrdem("ID_MODIFICA_OC").AsFloat() != v_id_modifica_oc) {
         db::StoredProc aprova(db::Data_Base(), QStringLiteral("orbex_pec.pkg_ordem_compra_gado__gera_aprov_modificacao_oc"));
@@ -511,6 +529,7 @@ void TF_OrdemCompraDetalhe::B_NovoClick(ui::TObject* Sender) {
         c->SetEnabled(true);
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
     if (!Q_Tipo_Entidade.Active()) Q_Tipo_Entidade.Open();
+    if (!Q_Forma_Pagamento.Active()) AbreFormaPagamento();
     if (!Q_Parametros.Active()) Q_Parametros.Open();
     AtivaQuery();
     DBGrid14->SetReadOnly(false);
@@ -2220,11 +2239,12 @@ bool TF_OrdemCompraDetalhe::validarLoteEncerradoComNegociacaoOC() {
     return false;
 }
 
-void TF_OrdemCompraDetalhe::GravaOrdemAntesDoItem() {
+void TF_OrdemCompraDetalhe::GravaOrdemAntesDoItem(bool reabreFormaPagamento) {
     db::Query& ordem = listaOrdem();
     if (!emEdicaoOuInclusao(ordem)) return;
     Grava();
     ordem.Edit();
+    if (reabreFormaPagamento) AbreFormaPagamento();
 }
 
 void TF_OrdemCompraDetalhe::AuditaItem(const QString& acao) {
@@ -2255,8 +2275,9 @@ void comDialogoItem(QWidget* dono, Operacao operacao) {
 
 void TF_OrdemCompraDetalhe::SpeedButton6Click(ui::TObject*) {
     if (!F_OrdemCompra->VerificaSituacao(true) || !SpeedButton6->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
-    GravaOrdemAntesDoItem();
+    GravaOrdemAntesDoItem(true);
     comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.NovoRegistro(Q_Item_Ordem_Compra_Gado); });
+    AbreTabelaDesconto();
     CalculaTotais();
 }
 
@@ -2264,9 +2285,10 @@ void TF_OrdemCompraDetalhe::SpeedButton11Click(ui::TObject*) {
     if (!Q_Item_Ordem_Compra_Gado.Active() || Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
     AuditaItem(QStringLiteral("update"));
     if (!SpeedButton11->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
-    GravaOrdemAntesDoItem();
+    GravaOrdemAntesDoItem(true);
     if (!SpeedButton6->Enabled() || habilitaBotaoInclui()) ValidaAlteracaoNegociacao();
     comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.AlteraRegistro(Q_Item_Ordem_Compra_Gado); });
+    AbreTabelaDesconto();
     CalculaTotais();
 }
 
@@ -2275,7 +2297,418 @@ void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::TObject*) {
     if (!Q_Item_Ordem_Compra_Gado.Active() || Q_Item_Ordem_Compra_Gado.IsEmpty()) return;
     AuditaItem(QStringLiteral("delete"));
     if (!SpeedButton13->Enabled() || !validarLoteEncerradoComNegociacaoOC()) return;
-    GravaOrdemAntesDoItem();
+    GravaOrdemAntesDoItem(false);
     comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.ExcluiRegistro(Q_Item_Ordem_Compra_Gado, true, 0); });
+    AbreTabelaDesconto();
     CalculaTotais();
 }
+
+// ---- Payment terms ---------------------------------------------------------------------
+
+namespace {
+
+db::Field& campoForma(const char* nome) {
+    return F_OrdemCompraDetalhe->Q_Forma_Pagamento.FieldByName(QString::fromUtf8(nome));
+}
+
+QDate dataAbate() { return campoOrdem("Data Abate").AsDateTime().date(); }
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::CriaFormaPagamento() {
+    db::Query& q = Q_Forma_Pagamento;
+    q.Name = QStringLiteral("Q_Forma_Pagamento");
+    q.CachedUpdates = true;
+    q.UpdateObject = &UpdForma_Pagamento;
+    // DIAS is kept on the line as well: the billing dates each installment by it.
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ FP.CODIGO_FORMA_PAGAMENTO \"Código\", F.DESCRICAO \"Descrição\", FP.DATA \"Data\","),
+        QStringLiteral("       FP.PORCENTAGEM \"Percentual\", FP.ID_FORMA_PAGAMENTO_ORDEM_COMPRA ID_FORMA_PAGAMEN_ORDEM_COMPRA,"),
+        QStringLiteral("       FP.ID_ORDEM_COMPRA_GADO, FP.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE ESPECIE_TITULO,"),
+        QStringLiteral("       FP.FORMA_PAGAMENTO, F.DIAS,"),
+        QStringLiteral("       DECODE(FP.FORMA_PAGAMENTO, 'VI', 'A Vista', 'PR', 'A Prazo') DESCRICAO_FORMA_PAGAMENTO"),
+        QStringLiteral("  FROM ORBEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA FP"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORMA_PAGAMENTO F ON F.CODIGO_FORMA_PAGAMENTO = FP.CODIGO_FORMA_PAGAMENTO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = FP.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral(" WHERE FP.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" ORDER BY FP.ID_FORMA_PAGAMENTO_ORDEM_COMPRA"),
+    };
+    UpdForma_Pagamento.InsertSQL = {
+        QStringLiteral("INSERT /*PRG# 3362*/ INTO ORBEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA"),
+        QStringLiteral("  (ID_FORMA_PAGAMENTO_ORDEM_COMPRA, ID_ORDEM_COMPRA_GADO, CODIGO_FORMA_PAGAMENTO, SEQUENCIAL_ESPECIE_TITULO,"),
+        QStringLiteral("   DATA, PORCENTAGEM, FORMA_PAGAMENTO, DIAS)"),
+        QStringLiteral("VALUES (:ID_FORMA_PAGAMEN_ORDEM_COMPRA, :ID_ORDEM_COMPRA_GADO, :\"Código\", :SEQUENCIAL_ESPECIE_TITULO,"),
+        QStringLiteral("   :\"Data\", :\"Percentual\", :FORMA_PAGAMENTO, :DIAS)"),
+    };
+    UpdForma_Pagamento.ModifySQL = {
+        QStringLiteral("UPDATE /*PRG# 3362*/ ORBEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA"),
+        QStringLiteral("   SET ID_FORMA_PAGAMENTO_ORDEM_COMPRA = :ID_FORMA_PAGAMEN_ORDEM_COMPRA, ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO,"),
+        QStringLiteral("       CODIGO_FORMA_PAGAMENTO = :\"Código\", SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO,"),
+        QStringLiteral("       DATA = :\"Data\", PORCENTAGEM = :\"Percentual\", FORMA_PAGAMENTO = :FORMA_PAGAMENTO, DIAS = :DIAS"),
+        QStringLiteral(" WHERE ID_FORMA_PAGAMENTO_ORDEM_COMPRA = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA"),
+    };
+    UpdForma_Pagamento.DeleteSQL = {
+        QStringLiteral("DELETE /*PRG# 3362*/ FROM ORBEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA"),
+        QStringLiteral(" WHERE ID_FORMA_PAGAMENTO_ORDEM_COMPRA = :OLD_ID_FORMA_PAGAMEN_ORDEM_COMPRA"),
+    };
+    Q_Porcentagem.Name = QStringLiteral("Q_Porcentagem");
+    Q_Porcentagem.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ NVL(SUM(PORCENTAGEM), 0) PORCENTAGEM"),
+        QStringLiteral("  FROM ORBEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA"),
+        QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+    };
+    q.BeforeInsert = [this](db::DataSet& d) { Q_Forma_PagamentoBeforeInsert(d); };
+    q.AfterInsert = [this](db::DataSet& d) { Q_Forma_PagamentoAfterInsert(d); };
+    q.BeforePost = [this](db::DataSet& d) { Q_Forma_PagamentoBeforePost(d); };
+    q.AfterPost = [this](db::DataSet& d) { Q_Forma_PagamentoAfterPost(d); };
+    q.AfterOpen = [this](db::DataSet& d) { Q_Forma_PagamentoAfterOpen(d); };
+
+    DBGrid14->SetDataSource(&DS_Forma_Pagamento);
+    DBGrid14->AddColumn(QStringLiteral("Código"), {}, 44);
+    DBGrid14->AddColumn(QStringLiteral("Descrição"), {}, 72)->SetReadOnly(true);
+    DBGrid14->AddColumn(QStringLiteral("DESCRICAO_FORMA_PAGAMENTO"), QStringLiteral("Forma Pag."), 60);
+    DBGrid14->AddColumn(QStringLiteral("ESPECIE_TITULO"), QStringLiteral("Espécie"), 46);
+    DBGrid14->AddColumn(QStringLiteral("Data"), {}, 68)->SetReadOnly(true);
+    DBGrid14->AddColumn(QStringLiteral("Percentual"), {}, 62);
+    DBGrid14->OnEnter = [this](ui::TObject* s) { DBGrid14Enter(s); };
+    DBGrid14->OnColEnter = [this](ui::TObject* s) { DBGrid14ColEnter(s); };
+    DBGrid14->OnColExit = [this](ui::TObject* s) { DBGrid14ColExit(s); };
+    DBGrid14->OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { DBGrid14KeyDown(s, k, sh); };
+    DBGrid14->OnKeyPress = [this](ui::TObject* s, QChar& k) { DBGrid14KeyPress(s, k); };
+    SpeedButton15->OnClick = [this](ui::TObject* s) { SpeedButton15Click(s); };
+    SpeedButton16->OnClick = [this](ui::TObject* s) { SpeedButton16Click(s); };
+    AdicionaFormaPagamento1->OnClick = [this](ui::TObject* s) { SpeedButton15Click(s); };
+    ExcluiFormaPagamento1->OnClick = [this](ui::TObject* s) { SpeedButton16Click(s); };
+}
+
+void TF_OrdemCompraDetalhe::AbreFormaPagamento() {
+    Q_Forma_Pagamento.Close();
+    Q_Forma_Pagamento.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    Q_Forma_Pagamento.Open();
+}
+
+void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterOpen(db::DataSet& d) {
+    d.FieldByName(QStringLiteral("Percentual")).DisplayFormat = QStringLiteral("##,###,##0.00%");
+    d.FieldByName(QStringLiteral("Data")).EditMask = QStringLiteral("##/##/####");
+}
+
+QString TF_OrdemCompraDetalhe::ColunaFormaPagamento() const {
+    const ui::TColumn* coluna = DBGrid14->SelectedColumn();
+    return coluna != nullptr ? coluna->FieldName() : QString();
+}
+
+void TF_OrdemCompraDetalhe::SelecionaColunaFormaPagamento(const QString& campo) {
+    if (ui::TColumn* coluna = DBGrid14->ColumnByField(campo)) DBGrid14->SetSelectedIndex(coluna->Index());
+}
+
+// The billing's read-only grid never starts an edit: an untouched line is not posted
+// again at the close, with checks that may have changed since it was written.
+bool TF_OrdemCompraDetalhe::FormaPagamentoEditavel() const {
+    return !DBGrid14->ReadOnly() && Q_Forma_Pagamento.Active();
+}
+
+bool TF_OrdemCompraDetalhe::LoteAtualEmAcertoEncerrado() {
+    // Reads the current lot of the lots tab ("Lotes Abate") against the closed, not
+    // cancelled settlements (Q_Consulta_Acerto); the lots tab's panel is wired here when
+    // it lands. Until then no lot counts as settled.
+    return false;
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton15Click(ui::TObject*) {
+    // The menu entry follows its button: nothing while the terms are locked.
+    if (!SpeedButton15->Enabled()) return;
+    DBGrid14->SetReadOnly(false);
+    if (!F_OrdemCompra->VerificaSituacao(false)) return;
+    db::Query& ordem = listaOrdem();
+    if (ordem.State() == db::DataSetState::Insert) {
+        Grava();
+        ordem.Edit();
+        AbreFormaPagamento();
+    }
+    forma_pagamento = true;
+    Q_Forma_Pagamento.Append();
+    if (DBGrid14->CanFocus()) DBGrid14->SetFocus();
+    SelecionaColunaFormaPagamento(QStringLiteral("Código"));
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton16Click(ui::TObject*) {
+    if (!SpeedButton16->Enabled()) return;
+    if (!F_OrdemCompra->VerificaSituacao(false)) return;
+    db::Query& q = Q_Forma_Pagamento;
+    if (!q.Active() || q.IsEmpty()) return;
+    q.Delete();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+}
+
+void TF_OrdemCompraDetalhe::DBGrid14Enter(ui::TObject*) {
+    if (!FormaPagamentoEditavel()) return;
+    Q_Forma_Pagamento.Edit();
+    SelecionaColunaFormaPagamento(QStringLiteral("Código"));
+}
+
+void TF_OrdemCompraDetalhe::DBGrid14ColEnter(ui::TObject*) {
+    if (!FormaPagamentoEditavel()) return;
+    Q_Forma_Pagamento.Edit();
+    percentual_anterior = campoForma("Percentual").AsFloat();
+}
+
+void TF_OrdemCompraDetalhe::DBGrid14ColExit(ui::TObject*) {
+    db::Query& q = Q_Forma_Pagamento;
+    if (forma_pagamento && q.Active() && emEdicaoOuInclusao(q)) {
+        const QString coluna = ColunaFormaPagamento();
+        if (coluna == QLatin1String("Percentual")) {
+            q.Post();
+            SelecionaColunaFormaPagamento(QStringLiteral("Código"));
+        } else if (coluna == QLatin1String("ESPECIE_TITULO")) {
+            const QString codigo = campoForma("ESPECIE_TITULO").AsString().trimmed();
+            QVariant chave = 0;
+            if (!codigo.isEmpty()) {
+                chave = BuscaCampo(QStringLiteral("ORBEX_FIN.ESPECIE_TITULO"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"),
+                                   QStringLiteral("CODIGO_ESPECIE"), {}, codigo);
+                if (chave.isNull()) chave = 0;
+            }
+            campoForma("SEQUENCIAL_ESPECIE_TITULO").SetValue(chave);
+            if (chave.toDouble() == 0) {
+                ui::MessageDlg(QStringLiteral("Atenção, Espécie é um campo necessário"), ui::MsgDlgType::Warning, ui::mbOK);
+                SelecionaColunaFormaPagamento(QStringLiteral("ESPECIE_TITULO"));
+                db::Abort();
+            }
+            campoForma("ESPECIE_TITULO")
+                .SetValue(BuscaCampo(QStringLiteral("ORBEX_FIN.ESPECIE_TITULO"), QStringLiteral("CODIGO_ESPECIE"),
+                                     QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), {}, chave));
+            SelecionaColunaFormaPagamento(QStringLiteral("Data"));
+        } else if (coluna == QStringLiteral("Código") && !campoForma("Código").IsNull()) {
+            const Consulta forma({QStringLiteral("SELECT /*PRG# 3362*/ DESCRICAO, TIPO, DIAS FROM ORBEX_MAT.FORMA_PAGAMENTO"),
+                                  QStringLiteral(" WHERE CODIGO_FORMA_PAGAMENTO = :CODIGO_FORMA_PAGAMENTO")},
+                                 {{"CODIGO_FORMA_PAGAMENTO", campoForma("Código").Value()}});
+            // A code of no form would be written as a term nothing can pay.
+            if (forma.IsEmpty()) avisa(QStringLiteral("Atenção: Forma de Pagamento não cadastrada!"));
+            const QVariant diasAnteriores = campoForma("DIAS").Value();
+            const QVariant dias = forma.FieldByName(QStringLiteral("DIAS")).Value();
+            const QString tipo = forma.FieldByName(QStringLiteral("TIPO")).AsString();
+            campoForma("Descrição").SetValue(forma.FieldByName(QStringLiteral("DESCRICAO")).Value());
+            campoForma("FORMA_PAGAMENTO").SetAsString(tipo);
+            campoForma("DIAS").SetValue(dias);
+            campoForma("DESCRICAO_FORMA_PAGAMENTO").SetAsString(ordem_compra::DescricaoFormaPagamento(tipo));
+            DBGrid14->ColumnByField(QStringLiteral("Data"))->SetReadOnly(false);
+            if (ordem_compra::RecalculaVencimento(campoForma("Data").Value(), diasAnteriores, dias))
+                campoForma("Data").SetAsDateTime(
+                    QDateTime(ordem_compra::VencimentoPorDias(dataAbate(), static_cast<int>(dias.toDouble())), QTime(0, 0)));
+            SelecionaColunaFormaPagamento(QStringLiteral("DESCRICAO_FORMA_PAGAMENTO"));
+        } else if (coluna == QLatin1String("Data")) {
+            const db::Field& data = campoForma("Data");
+            if (!data.IsNull() && data.AsDateTime().date() < dataAbate())
+                avisa(QStringLiteral("A Data do Pagamento não pode ser menor do que a Data do Abate !"));
+        }
+    }
+    forma_pagamento = true;
+}
+
+void TF_OrdemCompraDetalhe::DBGrid14KeyDown(ui::TObject*, int& Key, ui::TShiftState) {
+    db::Query& q = Q_Forma_Pagamento;
+    if (!q.Active() || !emEdicaoOuInclusao(q)) return;
+    const QString coluna = ColunaFormaPagamento();
+    if (Key == ui::VK_F3 && coluna == QStringLiteral("Código")) {
+        const QVariant codigo = F_PesquisaGlobal5->Open(
+            QStringLiteral("SELECT /*PRG# 3362*/ CODIGO_FORMA_PAGAMENTO \"Código\",DESCRICAO \"Descrição\" FROM ORBEX_MAT.FORMA_PAGAMENTO"),
+            1, 2, 1, pgSingle);
+        if (codigo.isNull()) return;
+        campoForma("Código").SetValue(codigo);
+        DBGrid14ColExit(DBGrid14);
+    } else if (Key == ui::VK_F3 && coluna == QLatin1String("ESPECIE_TITULO")) {
+        const QVariant chave = F_PesquisaGlobal5->Open(
+            QStringLiteral(" SELECT /*PRG# 3362*/ SEQUENCIAL_ESPECIE_TITULO \"Código\", CODIGO_ESPECIE \"Sigla\", DESCRICAO \"Descrição\" "
+                           "FROM ORBEX_FIN.ESPECIE_TITULO"),
+            1, 2, 1, pgSingle);
+        if (chave.isNull()) return;
+        campoForma("SEQUENCIAL_ESPECIE_TITULO").SetValue(chave);
+        campoForma("ESPECIE_TITULO")
+            .SetValue(BuscaCampo(QStringLiteral("ORBEX_FIN.ESPECIE_TITULO"), QStringLiteral("CODIGO_ESPECIE"),
+                                 QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), {}, chave));
+        DBGrid14ColExit(DBGrid14);
+    } else if (coluna == QLatin1String("DESCRICAO_FORMA_PAGAMENTO") && (Key == 'P' || Key == 'V')) {
+        // The letter chooses the text; it is not typed into the cell over it.
+        campoForma("DESCRICAO_FORMA_PAGAMENTO").SetAsString(Key == 'P' ? QStringLiteral("A Prazo") : QStringLiteral("A Vista"));
+        Key = 0;
+    }
+}
+
+void TF_OrdemCompraDetalhe::DBGrid14KeyPress(ui::TObject*, QChar& Key) {
+    if (Key >= QLatin1Char('a') && Key <= QLatin1Char('z')) Key = Key.toUpper();
+}
+
+void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforeInsert(db::DataSet& d) {
+    if (!d.IsEmpty()) return;
+    d.Close();
+    d.Open();
+}
+
+void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterInsert(db::DataSet&) {
+    campoForma("ID_FORMA_PAGAMEN_ORDEM_COMPRA")
+        .SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_FORMA_PAGAMENTO_ORDEM_COMPRA")));
+    campoForma("ID_ORDEM_COMPRA_GADO").SetValue(Ordem());
+}
+
+void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforePost(db::DataSet& d) {
+    if (LoteAtualEmAcertoEncerrado()) {
+        ui::MessageDlg(QStringLiteral("Operação não Permitida!\r\nOrdem de Compra Faturada!"), ui::MsgDlgType::Warning, ui::mbOK);
+        d.Cancel();
+        db::Abort();
+    }
+    const QString coluna = ColunaFormaPagamento();
+    if (coluna == QLatin1String("DESCRICAO_FORMA_PAGAMENTO")) {
+        if (DBGrid14->CanFocus()) DBGrid14->SetFocus();
+        SelecionaColunaFormaPagamento(QStringLiteral("ESPECIE_TITULO"));
+        db::Abort();
+    }
+    if (!campoForma("Código").IsNull()) {
+        const db::Field& percentual = campoForma("Percentual");
+        if (percentual.IsNull() || percentual.AsFloat() <= 0) avisa(QStringLiteral("Atenção, Percentual é um campo necessário"));
+        if (percentual.AsFloat() > 100) avisa(QStringLiteral("Soma do Percentual não deve ultrapassar 100%"));
+        Q_Porcentagem.Close();
+        Q_Porcentagem.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+        Q_Porcentagem.Open();
+        if (ordem_compra::SomaPercentualUltrapassa(Q_Porcentagem.FieldByName(QStringLiteral("PORCENTAGEM")).AsFloat(),
+                                                   percentual.AsFloat(), d.State() == db::DataSetState::Insert,
+                                                   percentual_anterior))
+            avisa(QStringLiteral("Soma do Percentual não deve ultrapassar 100%"));
+    }
+    campoForma("FORMA_PAGAMENTO")
+        .SetAsString(ordem_compra::TipoFormaPagamento(campoForma("DESCRICAO_FORMA_PAGAMENTO").AsString(),
+                                                      campoForma("FORMA_PAGAMENTO").AsString()));
+    // A post from the percentage's column must not post again when that column is left.
+    forma_pagamento = coluna != QLatin1String("Percentual");
+    const db::Field& data = campoForma("Data");
+    if (!data.IsNull() && data.AsDateTime().date() < dataAbate())
+        avisa(QStringLiteral("A Data do Pagamento não pode ser menor do que a Data do Abate !"));
+    if (campoForma("ESPECIE_TITULO").AsString().trimmed().isEmpty()) avisa(QStringLiteral("Informe a espécie corretamente !"));
+    if (DBGrid14->CanFocus()) DBGrid14->SetFocus();
+    SelecionaColunaFormaPagamento(QStringLiteral("Código"));
+
+    // The shortest term the line's accounting account allows.
+    const QString tipo = campoForma("FORMA_PAGAMENTO").AsString();
+    const QVariant conta = ordem_compra::ContaEmpenhoLinha(
+        campoOrdem("COMPRA_TRANSFERENCIA").AsFloat() == 1,
+        BuscaCampo(QStringLiteral("ORBEX_PEC.PARAMETROS"), QStringLiteral("EMPENHO_TRANSFERENCIA"),
+                   QStringLiteral("CODIGO_EMPRESA"), {}, campoOrdem("Empresa").Value()),
+        tipo, BuscaConfiguracao(QStringLiteral("EMPENHO_A_VISTA")), BuscaConfiguracao(QStringLiteral("EMPENHO_A_PRAZO")));
+    if (conta.isNull()) return;
+    const Consulta prazo({QStringLiteral("SELECT /*PRG# 3362*/ P.DIAS_MINIMO_VENCIMENTO DIAS_PADRAO,"),
+                          QStringLiteral("       PE.DIAS_MINIMO_VENCIMENTO DIAS_CONTA"),
+                          QStringLiteral("  FROM ORBEX_FIN.PARAMETROS P"),
+                          QStringLiteral("  LEFT JOIN ORBEX_FIN.PARAMETROS_EMPENHO PE ON PE.CODIGO_EMPENHO = :CODIGO_EMPENHO"),
+                          QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA")},
+                         {{"CODIGO_EMPENHO", conta}, {"CODIGO_EMPRESA", campoOrdem("Empresa").Value()}});
+    if (prazo.IsEmpty()) return;
+    const QString motivo = ordem_compra::MensagemPrazoMinimo(conta, prazo.FieldByName(QStringLiteral("DIAS_PADRAO")).Value(),
+                                                             prazo.FieldByName(QStringLiteral("DIAS_CONTA")).Value(),
+                                                             campoForma("DIAS").AsFloat());
+    if (motivo.isEmpty()) return;
+    ui::MessageBox(QStringLiteral("A forma de pagamento nao será gravada!\r\n") + motivo, Caption(),
+                   ui::MB_ICONERROR | ui::MB_OK);
+    db::Abort();
+}
+
+void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterPost(db::DataSet& d) {
+    if (campoForma("Código").IsNull() && campoForma("Percentual").IsNull()) {
+        d.CancelUpdates();
+    } else {
+        d.ApplyUpdates();
+        d.CommitUpdates();
+    }
+    AbreFormaPagamento();
+}
+
+// ---- Discount tables -------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::CriaTabelaDesconto() {
+    db::Query& q = Q_TabelaDesconto;
+    q.Name = QStringLiteral("Q_TabelaDesconto");
+    q.CachedUpdates = true;
+    q.UpdateObject = &UDT_TabelaDesconto;
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ OT.ID_OC_TABELA_DESCONTO, OT.ID_ORDEM_COMPRA_GADO, OT.ID_TABELA_DESCONTO, T.CODIGO_EMPRESA,"),
+        QStringLiteral("       LPAD(T.CODIGO_EMPRESA::TEXT, 2, '0') || ' - ' || EM.RAZAO_SOCIAL DESC_EMPRESA,"),
+        QStringLiteral("       T.ID_CLASSIFICACAO_PESAGEM, C.DESCRICAO DESC_CLASSIFICACAO_PESAGEM, C.PESO_INICIAL, C.PESO_FINAL,"),
+        QStringLiteral("       C.ID_ESPECIE_GADO, E.DESCRICAO DESC_ESPECIE_GADO, T.ID_TIPIFICACAO_GADO, TG.DESCRICAO DESC_TIPIFICACAO_GADO,"),
+        QStringLiteral("       T.ID_QUALIDADE_CARCACA, Q.DESCRICAO DESC_QUALIDADE_CARCACA, OT.PERCENTUAL_DESCONTO,"),
+        QStringLiteral("       OT.DATA_ALTERACAO, OT.USUARIO_ALTERACAO, OT.DATA_CRIACAO, OT.USUARIO_CRIACAO"),
+        QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_TABELA_DESCONTO OT"),
+        QStringLiteral("  JOIN ORBEX_PEC.TABELA_DESCONTO T ON T.ID_TABELA_DESCONTO = OT.ID_TABELA_DESCONTO"),
+        QStringLiteral("  JOIN ORBEX_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = T.CODIGO_EMPRESA"),
+        QStringLiteral("  JOIN ORBEX_PEC.CLASSIFICACAO_PESAGEM C ON C.ID_CLASSIFICACAO_PESAGEM = T.ID_CLASSIFICACAO_PESAGEM"),
+        QStringLiteral("  JOIN ORBEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"),
+        QStringLiteral("  JOIN ORBEX_PEC.TIPIFICACAO_GADO TG ON TG.ID_TIPIFICACAO_GADO = T.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("  JOIN ORBEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = T.ID_QUALIDADE_CARCACA"),
+        QStringLiteral(" WHERE OT.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" ORDER BY C.ID_ESPECIE_GADO, C.PESO_INICIAL, T.ID_TIPIFICACAO_GADO, T.ID_QUALIDADE_CARCACA"),
+    };
+    UDT_TabelaDesconto.ModifySQL = {
+        QStringLiteral("UPDATE /*PRG# 3362*/ ORBEX_PEC.ORDEM_COMPRA_TABELA_DESCONTO"),
+        QStringLiteral("   SET PERCENTUAL_DESCONTO = :PERCENTUAL_DESCONTO, DATA_ALTERACAO = SYSDATE(), USUARIO_ALTERACAO = USER"),
+        QStringLiteral(" WHERE ID_OC_TABELA_DESCONTO = :OLD_ID_OC_TABELA_DESCONTO"),
+    };
+    q.AfterOpen = [this](db::DataSet& d) { Q_TabelaDescontoAfterOpen(d); };
+
+    tbvTabelaDesconto->SetDataSource(&DS_TabelaDesconto);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("DESC_ESPECIE_GADO"), QStringLiteral("Espécie"), 80);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("DESC_CLASSIFICACAO_PESAGEM"), QStringLiteral("Classificação"), 110);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("PESO_INICIAL"), QStringLiteral("Peso Inicial"), 70);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("PESO_FINAL"), QStringLiteral("Peso Final"), 70);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("ID_TIPIFICACAO_GADO"), QStringLiteral("Tipificação"), 60);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("DESC_TIPIFICACAO_GADO"), QStringLiteral("Descrição Tipificação"), 120);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("DESC_QUALIDADE_CARCACA"), QStringLiteral("Qualidade"), 90);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("PERCENTUAL_DESCONTO"), QStringLiteral("% Desconto"), 70);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("DATA_ALTERACAO"), QStringLiteral("Data Alteração"), 110);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("USUARIO_ALTERACAO"), QStringLiteral("Usuário Alteração"), 100);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação"), 110);
+    tbvTabelaDesconto->AddColumn(QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário Criação"), 100);
+    tbvTabelaDesconto->OnDblClick = [this](ui::TObject* s) { tbvTabelaDescontoDblClick(s); };
+    btnIncluirTabelaDesconto->OnClick = [this](ui::TObject* s) { btnIncluirTabelaDescontoClick(s); };
+    btnAlterarTabelaDesconto->OnClick = [this](ui::TObject* s) { btnAlterarTabelaDescontoClick(s); };
+}
+
+void TF_OrdemCompraDetalhe::AbreTabelaDesconto() {
+    if (!parametroCompraLigado("CONTROLE_DESCONTO")) return;
+    Q_TabelaDesconto.Close();
+    Q_TabelaDesconto.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    Q_TabelaDesconto.Open();
+}
+
+void TF_OrdemCompraDetalhe::Q_TabelaDescontoAfterOpen(db::DataSet& d) {
+    d.FieldByName(QStringLiteral("PERCENTUAL_DESCONTO")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    for (const char* c : {"PESO_INICIAL", "PESO_FINAL"})
+        d.FieldByName(QString::fromUtf8(c)).DisplayFormat = QStringLiteral("##,###,##0.000");
+}
+
+void TF_OrdemCompraDetalhe::btnIncluirTabelaDescontoClick(ui::TObject*) {
+    if (!btnIncluirTabelaDesconto->Enabled()) return;
+    auto* dialogo = ui::Create<TF_OrdemCompraDetalheInsereTabelaDesconto>(this);
+    try {
+        dialogo->ShowModal();
+    } catch (...) {
+        dialogo->Free();
+        throw;
+    }
+    dialogo->Free();
+    AbreTabelaDesconto();
+}
+
+void TF_OrdemCompraDetalhe::btnAlterarTabelaDescontoClick(ui::TObject*) {
+    if (!btnAlterarTabelaDesconto->Enabled()) return;
+    if (!Q_TabelaDesconto.Active() || Q_TabelaDesconto.IsEmpty()) return;
+    auto* editor = ui::Create<TF_TabelaDescontoDetalhe>(this);
+    try {
+        editor->Grava1->SetVisible(false);
+        editor->B_Novo->SetVisible(false);
+        editor->AlteraRegistro(Q_TabelaDesconto);
+    } catch (...) {
+        editor->Free();
+        throw;
+    }
+    editor->Free();
+    AbreTabelaDesconto();
+}
+
+void TF_OrdemCompraDetalhe::tbvTabelaDescontoDblClick(ui::TObject* Sender) { btnAlterarTabelaDescontoClick(Sender); }

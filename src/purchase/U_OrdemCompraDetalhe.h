@@ -57,6 +57,17 @@ public:
     db::Query Q_Monitoramento{db::Data_Base()};
     db::DataSource DS_Monitoramento{&Q_Monitoramento};
 
+    // The payment terms of the order, each line written as soon as it is posted or
+    // deleted, and the sum of the order's saved percentages.
+    db::Query Q_Forma_Pagamento{db::Data_Base()};
+    db::UpdateSQL UpdForma_Pagamento{db::Data_Base()};
+    db::DataSource DS_Forma_Pagamento{&Q_Forma_Pagamento};
+    db::Query Q_Porcentagem{db::Data_Base()};
+    // The discount rows attached to the order (its percent negotiable).
+    db::Query Q_TabelaDesconto{db::Data_Base()};
+    db::UpdateSQL UDT_TabelaDesconto{db::Data_Base()};
+    db::DataSource DS_TabelaDesconto{&Q_TabelaDesconto};
+
     // The order's ID_MODIFICA_OC when the editor was shown; the close compares it.
     double v_id_modifica_oc = 0;
     // The broker code the advisor edit held when it was last entered.
@@ -173,6 +184,29 @@ public:
     void SpeedButton6Click(ui::TObject* Sender);
     void SpeedButton11Click(ui::TObject* Sender);
     void SpeedButton13Click(ui::TObject* Sender);
+    // Payment terms: the buttons and menu entries, the in-grid editing and the checks
+    // of a line before it is written.
+    void SpeedButton15Click(ui::TObject* Sender);
+    void SpeedButton16Click(ui::TObject* Sender);
+    void DBGrid14Enter(ui::TObject* Sender);
+    void DBGrid14ColEnter(ui::TObject* Sender);
+    void DBGrid14ColExit(ui::TObject* Sender);
+    void DBGrid14KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState Shift);
+    void DBGrid14KeyPress(ui::TObject* Sender, QChar& Key);
+    void Q_Forma_PagamentoBeforeInsert(db::DataSet& DataSet);
+    void Q_Forma_PagamentoAfterInsert(db::DataSet& DataSet);
+    void Q_Forma_PagamentoBeforePost(db::DataSet& DataSet);
+    void Q_Forma_PagamentoAfterPost(db::DataSet& DataSet);
+    void Q_Forma_PagamentoAfterOpen(db::DataSet& DataSet);
+    // The line's percentage when a column of the grid was entered.
+    double percentual_anterior = 0;
+
+    // Discount tables of the order.
+    void btnIncluirTabelaDescontoClick(ui::TObject* Sender);
+    void btnAlterarTabelaDescontoClick(ui::TObject* Sender);
+    void tbvTabelaDescontoDblClick(ui::TObject* Sender);
+    void Q_TabelaDescontoAfterOpen(db::DataSet& DataSet);
+
     // Set by the item dialog while it is open with its justification memo shown.
     bool vJustificativaVisivel = false;
     // The item as it was before its alteration or deletion, for the audit log.
@@ -187,9 +221,20 @@ private:
     QVariant PropriedadeRecebimento() const;
 
     void CriaItens();
+    void CriaFormaPagamento();
+    void CriaTabelaDesconto();
+    void AbreFormaPagamento();
+    void AbreTabelaDesconto();
+    // Whether the current slaughter lot of the lots tab belongs to a closed settlement.
+    bool LoteAtualEmAcertoEncerrado();
+    // The field of the payment-term grid's selected column, and selecting one by field.
+    QString ColunaFormaPagamento() const;
+    void SelecionaColunaFormaPagamento(const QString& campo);
+    bool FormaPagamentoEditavel() const;
     // Saves an edited order row before an item dialog, so that no item refers to an
-    // unsaved order, and puts it back into edit.
-    void GravaOrdemAntesDoItem();
+    // unsaved order, and puts it back into edit; the payment terms reopen with it when
+    // asked.
+    void GravaOrdemAntesDoItem(bool reabreFormaPagamento);
     void AuditaItem(const QString& acao);
     void CriaConsultas();
     void LigaCabecalho();

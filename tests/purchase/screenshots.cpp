@@ -4,7 +4,8 @@
 // valid, an expired and no signature card (24547, 24525, 24505); the page "Propriedade
 // Recebimento" of 24566; the monitoring tab of 24681 (its farm released, the receiving
 // farm's request open) with the priority dialog of a new request; and the
-// re-authentication dialog.
+// re-authentication dialog; the payment terms and discount tables of 26202 with the
+// dialog that attaches discount rows and the record editor of one row.
 //
 //   purchase_screenshots <database> <folder>
 //
@@ -30,8 +31,10 @@
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
+#include "src/purchase/U_OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "src/purchase/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "src/purchase/U_OrdemCompraItens.h"
+#include "src/purchase/U_TabelaDescontoDetalhe.h"
 
 namespace {
 
@@ -235,6 +238,37 @@ int main(int argc, char** argv) {
                      itens.Cancel();
                  }
                  dialogo->Free();
+                 return r;
+             }) && ok;
+        // The payment terms and the discount tables of the pending order 26202: the
+        // negotiation tab with its terms, the discount page, the dialog that attaches the
+        // company's rows (BOI chosen) and the record editor of one attached row.
+        ok = mostraOrdem(seam, 26202, [&](TF_OrdemCompraDetalhe& d) {
+                 d.PageControl2->SetActivePage(d.TabSheet2);
+                 ui::ProcessMessages();
+                 bool r = salva(d, pasta, QStringLiteral("ordem-compra-condicoes-pagamento.png"));
+                 d.pageControlItens->SetActivePage(d.tabTabelaDesconto);
+                 ui::ProcessMessages();
+                 r = salva(d, pasta, QStringLiteral("ordem-compra-tabela-desconto.png")) && r;
+                 seam.OnShowModal([&](QWidget& janela) {
+                     auto& dialogo = dynamic_cast<TF_OrdemCompraDetalheInsereTabelaDesconto&>(janela);
+                     dialogo.nedtEspecie->SetValue(1);
+                     dialogo.nedtEspecieExit(nullptr);
+                     QApplication::setActiveWindow(&dialogo);
+                     ui::ProcessMessages();
+                     r = salva(dialogo, pasta, QStringLiteral("ordem-compra-insere-tabela-desconto.png")) && r;
+                     return int(ui::mrCancel);
+                 });
+                 d.btnIncluirTabelaDesconto->Click();
+                 seam.OnShowModal([&](QWidget& janela) {
+                     auto& editor = dynamic_cast<TF_TabelaDescontoDetalhe&>(janela);
+                     QApplication::setActiveWindow(&editor);
+                     ui::ProcessMessages();
+                     r = salva(editor, pasta, QStringLiteral("tabela-desconto-detalhe.png")) && r;
+                     return int(ui::mrCancel);
+                 });
+                 d.btnAlterarTabelaDesconto->Click();
+                 d.pageControlItens->SetActivePage(d.tabItens);
                  return r;
              }) && ok;
     } catch (...) {

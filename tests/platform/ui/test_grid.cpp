@@ -260,6 +260,56 @@ TEST_F(EditableGrid, AReadOnlyColumnCannotBeEdited) {
     EXPECT_EQ(form->MainTable.State(), db::DataSetState::Browse);
 }
 
+// Leaving a column: the handler runs before the move, reads the column being left and
+// the text typed in it, may refuse the move or send the selection elsewhere.
+TEST_F(EditableGrid, LeavingAColumnRunsItsExitFirstAndMayKeepOrRedirectTheSelection) {
+    enum class Resposta { Segue, Recusa, Desvia };
+    Resposta resposta = Resposta::Segue;
+    QStringList saidas;
+    int entradas = 0;
+    grid->OnColEnter = [&](TObject*) { ++entradas; };
+    grid->OnColExit = [&](TObject*) {
+        saidas << QStringLiteral("%1:%2").arg(grid->SelectedIndex()).arg(
+                      form->MainTable.FieldByName(QStringLiteral("Pecuarista")).AsString());
+        if (resposta == Resposta::Recusa) db::Abort();
+        if (resposta == Resposta::Desvia) grid->SetSelectedIndex(1);  // runs no second exit
+    };
+
+    // Tab after typing: the exit sees column 2 with the typed name; the move goes on.
+    grid->SetSelectedIndex(2);
+    saidas.clear();
+    entradas = 0;
+    uitest::type(QStringLiteral("Ana"));
+    uitest::press(Qt::Key_Tab);
+    EXPECT_EQ(grid->SelectedIndex(), 3);
+    EXPECT_EQ(entradas, 1);
+
+    // Refused by the user's Tab: no message (the silent abort), the selection stays.
+    resposta = Resposta::Recusa;
+    uitest::press(Qt::Key_Backtab);
+    EXPECT_EQ(grid->SelectedIndex(), 3);
+    // Refused to code: the refusal reaches the caller.
+    EXPECT_THROW(grid->SetSelectedIndex(0), db::EAbort);
+    EXPECT_EQ(grid->SelectedIndex(), 3);
+    // Refused to a click on another cell of the row.
+    QTest::mouseClick(grid->View()->viewport(), Qt::LeftButton, {}, cellCenter(0, 1));
+    EXPECT_EQ(grid->SelectedIndex(), 3);
+    EXPECT_EQ(grid->View()->selectionModel()->selectedIndexes(), QModelIndexList{grid->View()->currentIndex()});
+
+    // A handler that selects a column itself wins over the move under way.
+    resposta = Resposta::Desvia;
+    grid->SetSelectedIndex(0);
+    EXPECT_EQ(grid->SelectedIndex(), 1);
+
+    // Staying in the same column runs no exit.
+    resposta = Resposta::Segue;
+    grid->SetSelectedIndex(1);
+
+    EXPECT_EQ(saidas, QStringList({QStringLiteral("2:Ana"), QStringLiteral("3:Ana"), QStringLiteral("3:Ana"),
+                                   QStringLiteral("3:Ana"), QStringLiteral("3:Ana")}));
+    EXPECT_TRUE(seam.messages.empty());
+}
+
 TEST_F(EditableGrid, InsAddsARowAndCtrlDelDeletesAfterTheQuestion) {
     uitest::press(Qt::Key_Insert);
     EXPECT_EQ(form->MainTable.State(), db::DataSetState::Insert);
