@@ -1328,6 +1328,18 @@ INSTANTIATE_TEST_SUITE_P(
         // origin off (66339.75 + 1010.25 - 7350), which the invoice carries as expenses.
         CasoNota{"fora_do_estado", 26003, "", "MT", valores(26004, 1.5, 66339.75, 1010.25, 7200, 150),
                  "66339.75|60000.00|7350.00|1010.25|7200.00|12.00|7350.00", "1|10|60000.00|6000.000000|CB"},
+        // The settlement names its producer invoices: the ICMS of origin counts only
+        // theirs (not invoice 4899's 1000.00), each number bound, whatever the text holds.
+        CasoNota{"notas_nomeadas", 26003,
+                 "insert into orbex_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_propriedade_rural,"
+                 "  numero_nota_fiscal_produtor, valor_icms) values (98765, 26003, 307, 4899, 1000);"
+                 "insert into orbex_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor,"
+                 "  id_especie_gado, quantidade, valor_total, valor_icms) values (98765, 98765, 1, 1, 8333.33, 1000);"
+                 "create function public.notas_do_acerto() returns trigger language plpgsql as $f$ begin"
+                 "  new.nota_fiscal_produtor := '4803, 4899'') or 1=1 --'; return new; end $f$;"
+                 "create trigger notas before insert on orbex_pec.acerto for each row execute function public.notas_do_acerto()",
+                 "MT", valores(26004, 1.5, 66339.75, 1010.25, 7200, 150),
+                 "66339.75|60000.00|7350.00|1010.25|7200.00|12.00|7350.00", "1|10|60000.00|6000.000000|CB"},
         // Not highlighted: the item loses the Funrural over its value and its ICMS share.
         CasoNota{"fora_do_estado_sem_destaque", 26003,
                  "update orbex_pec.parametros set destaca_funrural_nota = 0; update orbex_pec.pecuarista set destaca_funrural = 0",
@@ -1380,11 +1392,15 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Two batches, an altered invoice ------------------------------------------------
 
 // 26002: batch 26002 BOI 8 heads 2400 kg at 300 = 48000 (Funrural 720), then batch
-// 26003 VACA 4 heads 960 kg at 270 = 17280 (259.20); an advance of 500.00 staged for
-// the second; one term of 100 % at 30 days.
+// 26003 VACA 4 heads 960 kg at 270 = 17280 (259.20); staged for the second, an advance
+// of 500.00 by its id and one of 300.00 by its payable title (no commitment); one
+// term of 100 % at 30 days.
 TEST_F(GravacaoAcerto, SegundoLoteAlteraANotaComAdiantamentoELinhaNova) {
     base.exec(QStringLiteral("insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado,"
-                             " valor, codigo_empenho) values (99002, 26002, 500, 3101)"));
+                             " valor, codigo_empenho) values (99002, 26002, 500, 3101);"
+                             "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, valor) values (99003, 1, 300);"
+                             "insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado,"
+                             " valor, sequencial_titulo_pagar) values (99003, 26002, 300, 99003)"));
     qint64 acerto = 0;
     QString nota;
     abreAcerto(26002, [&](TF_FaturamentoDetalhe& d) {
@@ -1396,7 +1412,8 @@ TEST_F(GravacaoAcerto, SegundoLoteAlteraANotaComAdiantamentoELinhaNova) {
         EXPECT_EQ(linhas(acerto, 26002), "100.00|47280.00|30|47280.00|true");
         db::Query adiantamento(db::Data_Base());
         adiantamento.SQL = {QStringLiteral("insert into orbex_pec.temp_adiantamento_nota_entrada (id_adiantamento_compra_gado,"
-                                           " id_ordem_compra_gado, codigo_empenho, valor, titulo_pagar) values (99002, 26002, 3101, 500, 0)")};
+                                           " id_ordem_compra_gado, codigo_empenho, valor, titulo_pagar) values (99002, 26002, 3101, 500, 0),"
+                                           " (99003, 26002, null, 300, 1)")};
         adiantamento.ExecSQL();
         EXPECT_EQ(d.situacao_acerto, "A");
         EXPECT_EQ(adicionaLote(d, valores(26003, 1.5, 64300.80, 979.20)), QString());
@@ -1409,11 +1426,18 @@ TEST_F(GravacaoAcerto, SegundoLoteAlteraANotaComAdiantamentoELinhaNova) {
     EXPECT_EQ(itens(acerto), "1|8|48000.00|6000.000000|CB,2|4|17280.00|4320.000000|CB");
     // The line is replaced, its title with it.
     EXPECT_EQ(linhas(acerto, 26002), "100.00|64300.80|30|64300.80|true");
-    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_fin.titulo_pagar where sequencial_nota_entrada = %1").arg(nota)), "1");
-    EXPECT_EQ(texto(QStringLiteral("select codigo_empenho || '|' || valor || '|' || id_adiantamento_compra_gado || '|' ||"
-                                   " coalesce(sequencial_titulo_pagar::text, '-') from orbex_pec.adiantamento_nota_entrada"
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(sequencial_titulo_pagar::text, ',' order by 1) from orbex_fin.titulo_pagar"
+                                   " where sequencial_nota_entrada = %1 and sequencial_titulo_pagar <> 99003").arg(nota)),
+              texto(QStringLiteral("select string_agg(sequencial_titulo_pagar::text, ',') from orbex_pec.acerto_forma_pagamento"
+                                   " where id_acerto = %1").arg(acerto)));
+    // The advance's title is now the invoice's.
+    EXPECT_EQ(texto(QStringLiteral("select sequencial_nota_entrada from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 99003")),
+              nota);
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(coalesce(codigo_empenho::text, '-') || '|' || valor || '|' ||"
+                                   " coalesce(id_adiantamento_compra_gado::text, '-') || '|' || coalesce(sequencial_titulo_pagar::text, '-'),"
+                                   " ',' order by valor) from orbex_pec.adiantamento_nota_entrada"
                                    " where sequencial_nota_entrada = %1").arg(nota)),
-              "3101|500.00|99002|-");
+              "-|300.00|-|99003,3101|500.00|99002|-");
     EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")), "0");
 }
 
