@@ -15,7 +15,8 @@
 --   26004  a partial batch: 10 BOI slaughtered, 6 settled before (integral 0)
 --   26005  a Funrural-exempt order
 --   26006  an order in the farmer bonus programme (loyalty 1.5 %, weight 0.5 %)
---   26007  a batch of precocious animals with an incentive of 250.00
+--   26007  a batch of precocious animals with an incentive of 250.00 (company 1 pays
+--          the incentive; no other batch of the demo is precocious)
 --   26008  company 2 (Goiás), whose Fundeinfra levy is on
 --   26009  a plain order to settle under the category "COMPRA DE GADO - SEM
 --          FINANCEIRO" (26001), which makes no payables: no payment lines
@@ -182,6 +183,7 @@ VALUES (26007, 26006, 26007, 0.5);
 SELECT pg_temp.ordem(26007, 1, 309);
 SELECT pg_temp.lote(26008, 26007, 1);
 UPDATE orbex_pec.lote_abate SET eh_novilho_precoce = 1, valor_incentivo = 250 WHERE id_lote_abate = 26008;
+UPDATE orbex_pec.parametros SET utiliza_novilho_precoce = 1 WHERE codigo_empresa = 1;
 SELECT pg_temp.preco(26009, 26008, 4, 10, 10, 2700, 300);
 SELECT pg_temp.nfp(26007, 26007, 4807, 0, 0);
 SELECT pg_temp.item_nfp(26009, 26007, 4, 10, 54000, 0);

@@ -1876,6 +1876,9 @@ void TF_FaturamentoDetalhe::Q_AcertoAfterPost(db::DataSet& DataSet) {
 void TF_FaturamentoDetalhe::ExcluiNotaGerada() { ExcluiNotaAcerto(nota_entrada, nota_entrada_complemento, Ordem()); }
 
 void TF_FaturamentoDetalhe::NovaNotaAcerto(double debito) {
+    // A settlement without invoice has none: a key left from another settlement of the
+    // order would get this one's advances and payment lines when the checks refuse.
+    nota_entrada = 0;
     // 1.
     if (!ValidaCategoriaEntrada() ||
         !ValidaCodFormaPgtoSefaz(DBLKPgtoSEFAZ->KeyValue().toString(), dbeDescricaoMeioPagamento->Text()))

@@ -1074,6 +1074,12 @@ protected:
             ExcluiNotaAcerto(d.nota_entrada, d.nota_entrada_complemento,
                              d.Principal().MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value());
             return kFalhaRun + e.Message();
+        } catch (const db::EAbort&) {
+            // A refusal the user has read: the run undoes what was written all the same.
+            if (base.InTransaction()) base.Rollback();
+            ExcluiNotaAcerto(d.nota_entrada, d.nota_entrada_complemento,
+                             d.Principal().MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value());
+            return QStringLiteral("abortado");
         }
         db::Query liga(base);
         liga.SQL = {QStringLiteral("insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)"
@@ -1498,6 +1504,39 @@ TEST_F(GravacaoAcerto, CategoriaSemFinanceiroNaoGeraLinhasNemAdiantamentos) {
     EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.adiantamento_nota_entrada where id_adiantamento_compra_gado = 99009")),
               "0");
     EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")), "0");
+}
+
+// A transfer order pays with the parameters' transfer species (1) and commitment
+// (3102) instead of the term's species (3) and the configured commitment (3101);
+// without a transfer species the lines are refused with the parameters' message.
+TEST_F(GravacaoAcerto, OrdemDeTransferenciaUsaEspecieEEmpenhoDosParametros) {
+    base.exec(QStringLiteral("update orbex_pec.ordem_compra_gado set compra_transferencia = 1 where id_ordem_compra_gado in (26001, 26002)"));
+    qint64 acerto = 0;
+    abreAcerto(26001, [&](TF_FaturamentoDetalhe& d) {
+        DetalheFixo detalhe;
+        novoAcerto(d, detalhe);
+        acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        EXPECT_EQ(adicionaLote(d, lote26001()), QString());
+        d.DetalheAcerto = nullptr;
+    });
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(distinct sequencial_especie_titulo || '|' || codigo_empenho, ',')"
+                                   " from orbex_pec.acerto_forma_pagamento where id_acerto = %1").arg(acerto)),
+              "1|3102");
+
+    base.exec(QStringLiteral("update orbex_pec.parametros set especie_transferencia = null where codigo_empresa = 1"));
+    QString mensagem;
+    abreAcerto(26002, [&](TF_FaturamentoDetalhe& d) {
+        DetalheFixo detalhe;
+        novoAcerto(d, detalhe);
+        acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        seam.messages.clear();
+        mensagem = adicionaLote(d, valores(26002, 1.5, 47280, 720));
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("ATENÇÃO: Informar a Espécie Transferência no cadastro de Parâmetro "
+                                                           "Compra de Gado, na aba geral ")});
+        d.DetalheAcerto = nullptr;
+    });
+    EXPECT_EQ(mensagem, "abortado");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento where id_acerto = %1").arg(acerto)), "0");
 }
 
 // ---- The farmer's own invoice, the header saved alone, the checks before the post ---
