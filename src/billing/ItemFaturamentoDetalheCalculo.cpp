@@ -307,7 +307,7 @@ Incentivo4 BuscaValorIncentivoPrecoce(db::Database& base, double empresa, double
 
 Incentivo4 IncentivoSemOLote(Incentivo4 acerto, Incentivo4 lote) { return lote > acerto ? 0 : acerto - lote; }
 
-void GravaLinhasPagamentoAcerto(const LinhasPagamentoAcerto& dados, const std::vector<PrazoPagamentoAcerto>& prazos) {
+double GravaLinhasPagamentoAcerto(const LinhasPagamentoAcerto& dados, const std::vector<PrazoPagamentoAcerto>& prazos) {
     db::Query exclui(db::Data_Base());
     exclui.SQL = {
         QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ACERTO_FORMA_PAGAMENTO"),
@@ -315,7 +315,7 @@ void GravaLinhasPagamentoAcerto(const LinhasPagamentoAcerto& dados, const std::v
     };
     exclui.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(dados.acerto);
     exclui.ExecSQL();
-    if (dados.valorLiquido <= 0 || prazos.empty() || dados.geraFinanceiro != 1) return;
+    if (dados.valorLiquido <= 0 || prazos.empty() || dados.geraFinanceiro != 1) return 0;
 
     db::Query insere(db::Data_Base());
     insere.SQL = {
@@ -327,10 +327,11 @@ void GravaLinhasPagamentoAcerto(const LinhasPagamentoAcerto& dados, const std::v
         QStringLiteral("   :PERCENTAGEM, :VALOR, :VALOR_OCORRENCIA, :VALOR_ADIANTAMENTO, :CODIGO_EMPENHO, 'C',"),
         QStringLiteral("   :SEQUENCIAL_NOTA_ENTRADA)"),
     };
+    double ultima = 0;
     for (const PrazoPagamentoAcerto& prazo : prazos) {
         const double p = prazo.porcentagem;
-        insere.ParamByName(QStringLiteral("ID_ACERTO_FORMA_PAGAMENTO"))
-            .SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_ACERTO_FORMA_PAGAMENTO")));
+        ultima = ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_ACERTO_FORMA_PAGAMENTO"));
+        insere.ParamByName(QStringLiteral("ID_ACERTO_FORMA_PAGAMENTO")).SetAsFloat(ultima);
         insere.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(dados.acerto);
         insere.ParamByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).SetValue(prazo.codigoFormaPagamento);
         insere.ParamByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).SetValue(prazo.especieTitulo);
@@ -341,8 +342,19 @@ void GravaLinhasPagamentoAcerto(const LinhasPagamentoAcerto& dados, const std::v
         insere.ParamByName(QStringLiteral("VALOR_ADIANTAMENTO")).SetAsFloat(p * dados.valorAdiantamento / 100);
         insere.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(prazo.empenho);
         insere.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(dados.notaEntrada);
-        insere.ExecSQL();
+        // Inside a transaction a failed insert would doom it, and the invoice could not
+        // be deleted in it any more.
+        db::Savepoint ponto(db::Data_Base());
+        try {
+            insere.ExecSQL();
+        } catch (const db::EDatabaseError& e) {
+            ponto.Rollback();
+            throw EErroFormaPagamentoAcerto(QStringLiteral("Erro ao Incluir A forma de pagamento do acerto: \r") + e.Message(),
+                                            e.SqlState(), e.Statement());
+        }
+        ponto.Release();
     }
+    return ultima;
 }
 
 void AjustaArredondamentoTitulos(double acerto, double valorLiquido, double ocorrencia, int geraFinanceiro) {
@@ -556,36 +568,40 @@ QStringList SqlCalculaItensNota() {
     };
 }
 
+void InsereItemEspecieNota(db::DataSet& itens, double notaEntrada, double empresa) {
+    db::Database& base = db::Data_Base();
+    try {
+        db::Query q(base);
+        q.SQL = {
+            QStringLiteral("INSERT /*PRG# 3321*/ INTO ORBEX_PEC.ITEM_ESPECIE_NOTA"),
+            QStringLiteral("  (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, QUANTIDADE, VALOR_UNITARIO,"),
+            QStringLiteral("   VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA)"),
+            QStringLiteral("VALUES (:ID_ITEM_ESPECIE_NOTA, :SEQUENCIAL_NOTA_ENTRADA, :ID_ESPECIE_GADO, :QUANTIDADE, :VALOR_UNITARIO,"),
+            QStringLiteral("   :VALOR_TOTAL, :CODIGO_UNIDADE_MEDIDA)"),
+        };
+        q.ParamByName(QStringLiteral("ID_ITEM_ESPECIE_NOTA"))
+            .SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_ITEM_ESPECIE_NOTA")));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(notaEntrada);
+        q.ParamByName(QStringLiteral("ID_ESPECIE_GADO")).SetValue(itens.FieldByName(QStringLiteral("ESPECIE")).Value());
+        q.ParamByName(QStringLiteral("QUANTIDADE")).SetValue(itens.FieldByName(QStringLiteral("QUANTIDADE")).Value());
+        q.ParamByName(QStringLiteral("VALOR_UNITARIO")).SetValue(itens.FieldByName(QStringLiteral("VALOR UNITARIO")).Value());
+        q.ParamByName(QStringLiteral("VALOR_TOTAL")).SetValue(itens.FieldByName(QStringLiteral("SUBTOTAL")).Value());
+        q.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))
+            .SetValue(itens.FieldByName(QStringLiteral("UNIDADE_MEDIDA_NOTA_ENTRADA")).Value());
+        q.ExecSQL();
+    } catch (const db::EDatabaseError& e) {
+        throw EErroItemNota(QStringLiteral("Erro ao gerar o Item da Nota de Entrada: \r") + e.Message(), e.SqlState(),
+                            e.Statement());
+    }
+    db::StoredProc tributos(base, QStringLiteral("orbex_mat.pkg_tributacao_entrada.gera_tributacao_faturamento"));
+    tributos.AddParam(QStringLiteral("p_sequencial_nota_entrada")).SetAsFloat(notaEntrada);
+    tributos.AddParam(QStringLiteral("p_codigo_empresa")).SetAsFloat(empresa);
+    tributos.ExecProc();
+}
+
 void GravaItensEspecieNota(db::DataSet& itens, double notaEntrada, double empresa, ModoItensNota modo) {
     db::Database& base = db::Data_Base();
-    auto insere = [&] {
-        try {
-            db::Query q(base);
-            q.SQL = {
-                QStringLiteral("INSERT /*PRG# 3321*/ INTO ORBEX_PEC.ITEM_ESPECIE_NOTA"),
-                QStringLiteral("  (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, QUANTIDADE, VALOR_UNITARIO,"),
-                QStringLiteral("   VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA)"),
-                QStringLiteral("VALUES (:ID_ITEM_ESPECIE_NOTA, :SEQUENCIAL_NOTA_ENTRADA, :ID_ESPECIE_GADO, :QUANTIDADE, :VALOR_UNITARIO,"),
-                QStringLiteral("   :VALOR_TOTAL, :CODIGO_UNIDADE_MEDIDA)"),
-            };
-            q.ParamByName(QStringLiteral("ID_ITEM_ESPECIE_NOTA"))
-                .SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_ITEM_ESPECIE_NOTA")));
-            q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(notaEntrada);
-            q.ParamByName(QStringLiteral("ID_ESPECIE_GADO")).SetValue(itens.FieldByName(QStringLiteral("ESPECIE")).Value());
-            q.ParamByName(QStringLiteral("QUANTIDADE")).SetValue(itens.FieldByName(QStringLiteral("QUANTIDADE")).Value());
-            q.ParamByName(QStringLiteral("VALOR_UNITARIO")).SetValue(itens.FieldByName(QStringLiteral("VALOR UNITARIO")).Value());
-            q.ParamByName(QStringLiteral("VALOR_TOTAL")).SetValue(itens.FieldByName(QStringLiteral("SUBTOTAL")).Value());
-            q.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))
-                .SetValue(itens.FieldByName(QStringLiteral("UNIDADE_MEDIDA_NOTA_ENTRADA")).Value());
-            q.ExecSQL();
-        } catch (const db::EDatabaseError& e) {
-            throw db::EDatabaseError(QStringLiteral("Erro ao gerar o Item da Nota de Entrada: \r") + e.Message());
-        }
-        db::StoredProc tributos(base, QStringLiteral("orbex_mat.pkg_tributacao_entrada.gera_tributacao_faturamento"));
-        tributos.AddParam(QStringLiteral("p_sequencial_nota_entrada")).SetAsFloat(notaEntrada);
-        tributos.AddParam(QStringLiteral("p_codigo_empresa")).SetAsFloat(empresa);
-        tributos.ExecProc();
-    };
+    auto insere = [&] { InsereItemEspecieNota(itens, notaEntrada, empresa); };
 
     if (modo == ModoItensNota::Novo) {
         for (itens.First(); !itens.Eof(); itens.Next()) insere();
@@ -741,7 +757,8 @@ void GravaItensAgrupadosNota(db::DataSet& itens, double notaEntrada, ModoItensNo
             q.ParamByName(QStringLiteral("QUANTIDADE_CABECAS")).SetValue(itens.FieldByName(QStringLiteral("QUANTIDADE_CABECA")).Value());
             q.ExecSQL();
         } catch (const db::EDatabaseError& e) {
-            throw db::EDatabaseError(QStringLiteral("Erro ao gerar o Item da Nota de Entrada: \r") + e.Message());
+            throw EErroItemNota(QStringLiteral("Erro ao gerar o Item da Nota de Entrada: \r") + e.Message(), e.SqlState(),
+                                e.Statement());
         }
     }
 }

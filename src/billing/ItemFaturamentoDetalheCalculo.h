@@ -12,9 +12,21 @@
 
 #include <vector>
 
+#include "platform/data/Errors.h"
+
 namespace db {
 class Database;
 }
+
+// A writer step of the settlement invoice that failed, its message already prefixed
+// with the step ("Erro ao ..."): the save undoes the invoice for these and lets any
+// other failure reach the poster as it came.
+class EErroItemNota : public db::EDatabaseError {
+    using EDatabaseError::EDatabaseError;
+};
+class EErroFormaPagamentoAcerto : public db::EDatabaseError {
+    using EDatabaseError::EDatabaseError;
+};
 
 // What the Funrural rate of a calculation run depends on.
 struct EntradaAliquotaFunrural {
@@ -97,9 +109,12 @@ struct LinhasPagamentoAcerto {
 
 // Replaces the settlement's payment lines (but those of complement occurrences): one
 // per term, P% of the net value, when the net value is above 0 and the category
-// generates payables. The database makes each line's payable title. Database errors
-// propagate; the caller undoes the invoice.
-void GravaLinhasPagamentoAcerto(const LinhasPagamentoAcerto& dados, const std::vector<PrazoPagamentoAcerto>& prazos);
+// generates payables. The database makes each line's payable title. A failed insert
+// raises EErroFormaPagamentoAcerto ("Erro ao Incluir A forma de pagamento do acerto: ")
+// with the transaction still usable (the insert runs under a savepoint), so the caller
+// can undo the invoice; other errors propagate. The key of the last line written, 0
+// when none.
+double GravaLinhasPagamentoAcerto(const LinhasPagamentoAcerto& dados, const std::vector<PrazoPagamentoAcerto>& prazos);
 
 // Puts the cents the percentages lost on the line of the lowest payable-title key of
 // each invoice of the settlement (main and complement), so that its titles add up to
@@ -137,8 +152,11 @@ enum class ModoItensNota { Novo, Alteracao };
 
 // Writes the invoice's species items from the open rows of SqlCalculaItensNota, each
 // insert followed by the invoice's taxes. A failed insert raises "Erro ao gerar o
-// Item da Nota de Entrada: " and the database's message; the caller rolls back.
+// Item da Nota de Entrada: " and the database's message (EErroItemNota); the caller
+// rolls back.
 void GravaItensEspecieNota(db::DataSet& itens, double notaEntrada, double empresa, ModoItensNota modo);
+// One item from the current row of those rows, then the invoice's taxes.
+void InsereItemEspecieNota(db::DataSet& itens, double notaEntrada, double empresa);
 
 // Deletes a settlement's invoice and complement with what hangs on them, in this
 // order: species items, deducted advances, the settlement's invoice lines of the

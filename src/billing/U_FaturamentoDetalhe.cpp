@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "platform/data/Database.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/billing/AcertoNotaEntrada.h"
 #include "src/billing/FaturamentoDetalheRegras.h"
 #include "src/billing/ItemFaturamentoDetalheCalculo.h"
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
@@ -319,11 +321,20 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(QWidget* owner)
       SP_DESCRICAO_SITUACAO_TELAS(db::Data_Base(), QStringLiteral("ORBEX_NFE.DESCRICAO_SITUACAO_TELAS")),
       Q_ExibeNF(db::Data_Base()),
       Q_VenParametros(db::Data_Base()),
+      Q_UF_PropriedadeRural(db::Data_Base()),
+      Q_SituacaoLote(db::Data_Base()),
+      Q_ItemNota(db::Data_Base()),
+      Q_NotaFiscalProdutorEspecie(db::Data_Base()),
+      Q_NotaFiscalProdutorICMSFreteRecOrigem(db::Data_Base()),
+      Q_CalculaItensNota(db::Data_Base()),
+      Q_CalculaItensNotaValorUnitario(db::Data_Base()),
+      Q_TempAdiantamentoNotaEntrada(db::Data_Base()),
       principal_(*F_FaturamentoEntrada) {
     // The settlement forms created while this window is created read the global.
     F_FaturamentoDetalhe = this;
 
     CriaConsultas();
+    CriaGravacaoAcerto();
     LigaCabecalho();
 
     DBGrid1->SetDataSource(&DS_Acerto);
@@ -1624,4 +1635,711 @@ void TF_FaturamentoDetalhe::inserirObservacoesNota(db::DataSet& DataSet) {
         DataSet.FieldByName(QStringLiteral("Observacoes")).SetValue(maior(QStringLiteral("observacoes")));
     if (DataSet.FieldByName(QStringLiteral("Observacoes_Adicionais")).IsNull())
         DataSet.FieldByName(QStringLiteral("Observacoes_Adicionais")).SetValue(maior(QStringLiteral("observacoes_adicionais")));
+}
+
+// ---- The settlement save -------------------------------------------------------------
+
+void TF_FaturamentoDetalhe::CriaGravacaoAcerto() {
+    Q_UF_PropriedadeRural.Name = QStringLiteral("Q_UF_PropriedadeRural");
+    Q_UF_PropriedadeRural.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ CI.UF"),
+        QStringLiteral("  FROM ORBEX_VEN.ENTIDADE E"),
+        QStringLiteral("  JOIN ORBEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_ENTIDADE = E.ID_ENTIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP C ON C.CEP = PR.CEP"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = C.CODIGO_CIDADE"),
+        QStringLiteral(" WHERE PR.ID_PROPRIEDADE_RURAL = :id_propriedade_rural"),
+    };
+    Q_SituacaoLote.Name = QStringLiteral("Q_SituacaoLote");
+    Q_SituacaoLote.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ ID_LOTE_ABATE, INTEGRAL FROM ORBEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :id_lote_abate"),
+    };
+    Q_ItemNota.Name = QStringLiteral("Q_ItemNota");
+    Q_ItemNota.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ ID_ESPECIE_GADO FROM ORBEX_PEC.ITEM_ESPECIE_NOTA"),
+        QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada"),
+    };
+    Q_NotaFiscalProdutorEspecie.Name = QStringLiteral("Q_NotaFiscalProdutorEspecie");
+    sqlNotaFiscalProdutorEspecie_ = {
+        QStringLiteral("SELECT /*PRG# 3321*/ N.NUMERO_NOTA_FISCAL_PRODUTOR, I.ID_ESPECIE_GADO,"),
+        QStringLiteral("       SUM(SUM(N.VALOR_TOTAL)) OVER () VALOR_TOTAL,"),
+        QStringLiteral("       SUM(SUM(I.VALOR_ICMS)) OVER () VALOR_ICMS,"),
+        QStringLiteral("       SUM(TRUNC(I.VALOR_ICMS - I.VALOR_ICMS * NVL(P.DESCONTO_ICMS, 0) / 100, 2)) VALOR_COM_DESCONTO,"),
+        QStringLiteral("       TO_CHAR(N.DATA_EMISSAO, 'DD/MM/YYYY') DATA_EMISSAO, N.ID_PROPRIEDADE_RURAL"),
+        QStringLiteral("  FROM ORBEX_PEC.NOTA_FISCAL_PRODUTOR N"),
+        QStringLiteral("  JOIN ORBEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR I ON I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.PAUTA_COMPRA_GADO P ON P.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO AND P.UF = :UF"),
+        QStringLiteral(" WHERE N.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   AND N.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+        QStringLiteral("   AND I.ID_ESPECIE_GADO = :ID_ESPECIE_GADO"),
+        QStringLiteral("   AND (:ID_ACERTO = 0 OR NVL(N.ID_ACERTO, 0) = :ID_ACERTO)"),
+        QStringLiteral("   /*FILTRO*/"),
+        QStringLiteral(" GROUP BY N.NUMERO_NOTA_FISCAL_PRODUTOR, I.ID_ESPECIE_GADO, N.DATA_EMISSAO, N.ID_PROPRIEDADE_RURAL"),
+        QStringLiteral(" ORDER BY N.NUMERO_NOTA_FISCAL_PRODUTOR"),
+    };
+    Q_NotaFiscalProdutorEspecie.SQL = sqlNotaFiscalProdutorEspecie_;
+    Q_NotaFiscalProdutorICMSFreteRecOrigem.Name = QStringLiteral("Q_NotaFiscalProdutorICMSFreteRecOrigem");
+    Q_NotaFiscalProdutorICMSFreteRecOrigem.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ NVL(SUM(N.VALOR_ICMS_FRETE_REC_ORIGEM), 0) VALOR_ICMS_FRETE_REC_ORIGEM"),
+        QStringLiteral("  FROM ORBEX_PEC.NOTA_FISCAL_PRODUTOR N"),
+        QStringLiteral(" WHERE N.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   AND N.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+        QStringLiteral("   AND (:ID_ACERTO = 0 OR NVL(N.ID_ACERTO, 0) = :ID_ACERTO)"),
+    };
+    Q_CalculaItensNota.Name = QStringLiteral("Q_CalculaItensNota");
+    Q_CalculaItensNota.SQL = SqlCalculaItensNota();
+    Q_CalculaItensNotaValorUnitario.Name = QStringLiteral("Q_CalculaItensNotaValorUnitario");
+    Q_CalculaItensNotaValorUnitario.SQL = SqlCalculaItensNotaValorUnitario();
+    // The advances staged for the invoice: financial ones and those whose payable
+    // title was chosen carry that title; an advance chosen by its id carries its own
+    // title when it has one.
+    Q_TempAdiantamentoNotaEntrada.Name = QStringLiteral("Q_TempAdiantamentoNotaEntrada");
+    Q_TempAdiantamentoNotaEntrada.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ T.CODIGO_EMPENHO, T.VALOR, TO_CHAR(T.CODIGO_EMPENHO, '00000000') || E.DESCRICAO \"Empenho\","),
+        QStringLiteral("       T.TIPO, T.ID_ADIANTAMENTO_COMPRA_GADO, 1 TITULO_PAGAR"),
+        QStringLiteral("  FROM ORBEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T"),
+        QStringLiteral("  LEFT JOIN ORBEX_GER.EMPENHO E ON E.CODIGO_EMPENHO = T.CODIGO_EMPENHO"),
+        QStringLiteral(" WHERE T.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND T.TIPO LIKE 'FINANCEIRO'"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT T.CODIGO_EMPENHO, T.VALOR, TO_CHAR(T.CODIGO_EMPENHO, '00000000') || E.DESCRICAO,"),
+        QStringLiteral("       T.TIPO, T.ID_ADIANTAMENTO_COMPRA_GADO, 1"),
+        QStringLiteral("  FROM ORBEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T"),
+        QStringLiteral("  JOIN ORBEX_PEC.ADIANTAMENTO_COMPRA_GADO A ON A.SEQUENCIAL_TITULO_PAGAR = T.ID_ADIANTAMENTO_COMPRA_GADO"),
+        QStringLiteral("  LEFT JOIN ORBEX_GER.EMPENHO E ON E.CODIGO_EMPENHO = T.CODIGO_EMPENHO"),
+        QStringLiteral(" WHERE T.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NVL(T.TIPO, ' ') NOT LIKE 'FINANCEIRO'"),
+        QStringLiteral("   AND T.TITULO_PAGAR = 1"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT T.CODIGO_EMPENHO, T.VALOR, TO_CHAR(T.CODIGO_EMPENHO, '00000000') || E.DESCRICAO,"),
+        QStringLiteral("       T.TIPO, T.ID_ADIANTAMENTO_COMPRA_GADO, CASE WHEN A.SEQUENCIAL_TITULO_PAGAR IS NULL THEN 0 ELSE 1 END"),
+        QStringLiteral("  FROM ORBEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T"),
+        QStringLiteral("  JOIN ORBEX_PEC.ADIANTAMENTO_COMPRA_GADO A ON A.ID_ADIANTAMENTO_COMPRA_GADO = T.ID_ADIANTAMENTO_COMPRA_GADO"),
+        QStringLiteral("  LEFT JOIN ORBEX_GER.EMPENHO E ON E.CODIGO_EMPENHO = T.CODIGO_EMPENHO"),
+        QStringLiteral(" WHERE T.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NVL(T.TIPO, ' ') NOT LIKE 'FINANCEIRO'"),
+        QStringLiteral("   AND NVL(T.TITULO_PAGAR, 0) = 0"),
+    };
+
+    Q_Acerto.BeforePost = [this](db::DataSet& d) { Q_AcertoBeforePost(d); };
+    Q_Acerto.AfterPost = [this](db::DataSet& d) { Q_AcertoAfterPost(d); };
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoBeforePost(db::DataSet& DataSet) {
+    auto recusa = [](const QString& texto) {
+        ui::MessageDlg(texto, ui::MsgDlgType::Error, ui::mbOK);
+        db::Abort();
+    };
+    // 1. The farmer as the plant's supplier.
+    if (DataSet.State() == db::DataSetState::Insert) {
+        db::Query fornecedor(db::Data_Base());
+        fornecedor.SQL = {
+            QStringLiteral("SELECT /*PRG# 3321*/ F.CODIGO_FORNECEDOR FROM ORBEX_MAT.FORNECEDOR F"),
+            QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE"),
+            QStringLiteral(" WHERE E.CODIGO_ENTIDADE = :codigo_entidade"),
+        };
+        fornecedor.ParamByName(QStringLiteral("codigo_entidade")).SetValue(DataSet.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value());
+        fornecedor.Open();
+        DataSet.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))
+            .SetAsFloat(fornecedor.IsEmpty() ? 0 : fornecedor.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat());
+    }
+    // 2.-3.
+    for (const char* campo : {"EMPENHO_A_VISTA", "EMPENHO_A_PRAZO"}) {
+        if (BuscaConfiguracao(QString::fromLatin1(campo)).isNull())
+            recusa(QStringLiteral("Por favor parametrize no orbex.config_orbex o campo %1! Processo interrompido.")
+                       .arg(QString::fromLatin1(campo)));
+    }
+    // 4. The routine has shown the written-off titles itself.
+    if (TituloBaixadoAcerto(DataSet.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat(), 1)) db::Abort();
+    // 5. The farmer's own invoice, as typed.
+    const bool pessoaJuridica = DataSet.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() == 1;
+    if (pessoaJuridica && DetalheAcerto != nullptr) {
+        const NotaTerceirosDigitada nota = DetalheAcerto->NotaTerceiros();
+        auto copia = [&](const char* campo, const QString& texto) {
+            if (!texto.trimmed().isEmpty()) DataSet.FieldByName(QString::fromLatin1(campo)).SetAsString(texto.trimmed());
+        };
+        copia("NOTA_ENTRADA", nota.numero);
+        copia("ESPECIE_NOTA_ENTRADA", nota.especie);
+        copia("SERIE_NOTA_ENTRADA", nota.serie);
+        if (nota.valor) DataSet.FieldByName(QStringLiteral("VALOR_TOTAL_NOTA_ENTRADA")).SetAsFloat(*nota.valor);
+        if (nota.valorComplemento)
+            DataSet.FieldByName(QStringLiteral("VALOR_TOTAL_NOTA_COMPLEMENTO")).SetAsFloat(*nota.valorComplemento);
+        if (nota.complemento) {
+            copia("NOTA_ENTRADA_COMPLEMENTO", nota.numeroComplemento);
+            copia("ESPECIE_NOTA_COMPLEMENTO", nota.especieComplemento);
+            copia("SERIE_NOTA_COMPLEMENTO", nota.serieComplemento);
+        }
+    }
+    // 6. The financial kind of the returns.
+    const bool somaDevolucao =
+        !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("SOMA_DEVOLUCAO_NOTA_ENTRADA")).AsInteger() != 0;
+    if (DataSet.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() != 0 || somaDevolucao) {
+        if (DataSet.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA")).IsNull())
+            DataSet.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA"))
+                .SetValue(principal_.Q_ParametrosMateriais.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA_DEFAULT")).Value());
+    } else {
+        DataSet.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA")).SetAsString(QStringLiteral("SD"));
+    }
+    // 7.
+    if (situacao_acerto == QLatin1String("A") && nota_entrada == 0)
+        nota_entrada = DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
+    // 8. A back-dated invoice may not come before invoices already issued.
+    if (!pessoaJuridica && !cxDateEdit1->IsEmpty() && cxDateEdit1->Date() != DataHoraServidor().date()) {
+        db::Query notas(db::Data_Base());
+        notas.SQL = {
+            QStringLiteral("SELECT /*PRG# 3321*/ COUNT(1) quantidade_notas FROM orbex_mat.nota_entrada n"),
+            QStringLiteral(" WHERE n.data_emissao > :data_faturamento AND n.codigo_empresa = :codigo_empresa"),
+            QStringLiteral("   AND n.origem = 'F' AND n.situacao not in ('C','R')"),
+        };
+        notas.ParamByName(QStringLiteral("data_faturamento")).SetValue(QDateTime(cxDateEdit1->Date(), QTime(0, 0)));
+        notas.ParamByName(QStringLiteral("codigo_empresa")).SetValue(Empresa());
+        notas.Open();
+        if (notas.FieldByName(QStringLiteral("quantidade_notas")).AsInteger() > 0)
+            recusa(QStringLiteral("Data de Faturamento não permitida!  Já existem notas emitidas com data superior a ") +
+                   cxDateEdit1->Text() + QStringLiteral("!"));
+    }
+    // 9. An advance above the gross value.
+    const double liquido = DataSet.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat();
+    const double valorAdiantamento = DataSet.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat();
+    const double despesas = DataSet.FieldByName(QStringLiteral("VALOR_DESPESAS")).AsFloat();
+    const double bruto = DataSet.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat();
+    if (liquido <= 0 && valorAdiantamento > 0 && bruto - (valorAdiantamento + despesas) < 0) {
+        db::Query lotes(db::Data_Base());
+        lotes.SQL = {
+            QStringLiteral("SELECT /*PRG# 3321*/ COUNT(1) quantidade_lotes FROM orbex_pec.lote_abate l"),
+            QStringLiteral(" WHERE l.id_ordem_compra_gado = :id_ordem_compra_gado AND l.situacao_lote = 'C'"),
+            QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM orbex_pec.acerto_lote al WHERE al.id_lote_abate = l.id_lote_abate)"),
+        };
+        lotes.ParamByName(QStringLiteral("id_ordem_compra_gado")).SetValue(Ordem());
+        lotes.Open();
+        const qint64 quantidade = lotes.FieldByName(QStringLiteral("quantidade_lotes")).AsInteger();
+        if (quantidade > 0) {
+            const auto f = [](double v) { return db::FormatFloat(QStringLiteral("#,###,##0.00"), v); };
+            QString texto = QStringLiteral("Operação não permitida! O Valor do Adiantamento (") + f(valorAdiantamento);
+            if (despesas != 0) texto += QStringLiteral(") mais o Valor das Despesas (") + f(despesas);
+            texto += QStringLiteral(") é maior que o Valor Bruto do Acerto (") + f(bruto);
+            texto += quantidade == 1 ? QStringLiteral(")!")
+                                     : QStringLiteral(")! Tente deduzir o Adiantamento somente na inclusão dos próximos "
+                                                      "lotes desta Ordem de Compra! ");
+            recusa(texto);
+        }
+    }
+}
+
+double TF_FaturamentoDetalhe::GeraFinanceiroCategoria() {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3321*/ GERA_FINANCEIRO FROM orbex_pec.parametros_natureza_operacao"),
+        QStringLiteral(" WHERE CODIGO_EMPRESA = :p_codigo_empresa AND SEQUENCIAL_CATEGORIA_ENTRADA = :p_sequencial_categoria_entrada"),
+    };
+    q.ParamByName(QStringLiteral("p_codigo_empresa")).SetValue(Empresa());
+    q.ParamByName(QStringLiteral("p_sequencial_categoria_entrada")).SetAsFloat(edtCategoriaEntrada->Value());
+    q.Open();
+    return q.IsEmpty() ? 1 : q.FieldByName(QStringLiteral("GERA_FINANCEIRO")).AsFloat();
+}
+
+void TF_FaturamentoDetalhe::Q_AcertoAfterPost(db::DataSet& DataSet) {
+    // 1. The header saved alone (producer invoices attached): nothing else to write.
+    if (Q_Acerto.UpdatesPending() && situacao_acerto == QLatin1String("NFP")) {
+        Q_Acerto.CommitUpdates();
+        return;
+    }
+    // 2. The settlement posted, not the one the form looked at before: its own
+    // complement debit enters the invoice.
+    id_acerto = DataSet.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat();
+    const double debito = ValorOcorrenciaNFComplementoDebito(id_acerto);
+    B_Bonus->SetEnabled(Q_Acerto.IsEmpty());
+    if (DetalheAcerto != nullptr) DetalheAcerto->PostaOcorrenciaPendente();
+    Q_NotaFiscalProdutorEspecie.SQL = sqlNotaFiscalProdutorEspecie_;
+    Q_VenParametros.Close();
+    Q_VenParametros.ParamByName(QStringLiteral("codigo_empresa"))
+        .SetValue(principal_.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    Q_VenParametros.Open();
+    Q_UF_PropriedadeRural.Close();
+    Q_UF_PropriedadeRural.ParamByName(QStringLiteral("id_propriedade_rural"))
+        .SetValue(principal_.MainTable.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
+    Q_UF_PropriedadeRural.Open();
+    const double geraFinanceiro = GeraFinanceiroCategoria();
+    // 3. The farmer issues the invoice himself.
+    if (CheckBox1->Checked()) return;
+    // 4.
+    if (situacao_acerto == QLatin1String("N"))
+        NovaNotaAcerto(debito);
+    else if (situacao_acerto == QLatin1String("A"))
+        AlteraNotaAcerto(debito);
+    // 5.-7.
+    if (gerando_acerto && nota_entrada > 0) {
+        GravaAdiantamentosNota(geraFinanceiro);
+        GravaFormaPagamentoAcerto(geraFinanceiro);
+    }
+    ArredondaFormaPagamento(geraFinanceiro);
+    GravaICMSRecOrigem();
+    gerando_acerto = false;
+}
+
+void TF_FaturamentoDetalhe::ExcluiNotaGerada() { ExcluiNotaAcerto(nota_entrada, nota_entrada_complemento, Ordem()); }
+
+void TF_FaturamentoDetalhe::NovaNotaAcerto(double debito) {
+    // A settlement without invoice has none: a key left from another settlement of the
+    // order would get this one's advances and payment lines when the checks refuse.
+    nota_entrada = 0;
+    // 1.
+    if (!ValidaCategoriaEntrada() ||
+        !ValidaCodFormaPgtoSefaz(DBLKPgtoSEFAZ->KeyValue().toString(), dbeDescricaoMeioPagamento->Text()))
+        return;
+    db::Database& base = db::Data_Base();
+    // 2.-4. The outgoing invoices locked and the number drawn under the numbering lock,
+    // both held with the insert until the commit below.
+    if (!base.InTransaction()) base.StartTransaction();
+    executa({QStringLiteral("LOCK TABLE orbex_mat.nota_saida IN ROW SHARE MODE")}, {});
+    const QString metodo = BuscaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString();
+    try {
+        EntradaNumeracaoNotaAcerto numeracao;
+        numeracao.calculoFaturamento = metodo;
+        numeracao.utilizaNfe = utiliza_nfe;
+        numeracao.tipoAmbiente = tipo_ambiente;
+        numeracao.serieParametros = Q_Parametros.IsEmpty() ? QString() : Q_Parametros.FieldByName(QStringLiteral("SERIE")).AsString();
+        numeracao.controlaNumeracaoNota =
+            Q_VenParametros.IsEmpty() ? 0 : static_cast<int>(Q_VenParametros.FieldByName(QStringLiteral("CONTROLA_NUMERACAO_NOTA")).AsInteger());
+        numeracao.contabilizaCategoria = ContabilizaCategoria();
+        const NumeracaoNotaAcerto escolha = EscolheNumeracaoNotaAcerto(numeracao);
+        const double chave = ProximaSequencia(QStringLiteral("ORBEX_MAT.SQ_NOTA_ENTRADA"));
+        const double numero = escolha.proximoNumero ? ProximoNumeroNF() : chave;
+        const QString serie = escolha.materiaPrima ? Q_VenParametros.FieldByName(QStringLiteral("SERIE_MATERIA_PRIMA")).AsString()
+                                                   : numeracao.serieParametros;
+        const QString especie = escolha.materiaPrima
+                                    ? Q_VenParametros.FieldByName(QStringLiteral("ESPECIE_MATERIA_PRIMA")).AsString()
+                                    : QStringLiteral("NF");
+
+        EntradaCabecalhoNotaAcerto e;
+        e.valorBruto = Q_Acerto.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat();
+        e.valorLiquido = Q_Acerto.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat();
+        e.funrural = Q_Acerto.FieldByName(QStringLiteral("VALOR_FUNRURAL")).AsFloat();
+        e.bonusFidelidade = Q_Acerto.FieldByName(QStringLiteral("VALOR_BONUS_FIDELIDADE")).AsFloat();
+        e.bonusQualidade = Q_Acerto.FieldByName(QStringLiteral("VALOR_BONUS_QUALIDADE")).AsFloat();
+        e.icmsOrigem = Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM")).AsFloat();
+        e.icmsOrigemFrete = Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM_FRETE")).AsFloat();
+        e.debitoComplemento = debito;
+        e.destacaFunrural = VerificaDestacaFunrural();
+        e.deduzAdiantamento = BuscaConfiguracao(QStringLiteral("DEDUZ_ADIANTAMENTO_NOTA_GADO")).toDouble();
+        e.rateiaDespesas = !Q_Parametros.IsEmpty() &&
+                           Q_Parametros.FieldByName(QStringLiteral("IMPRIME_DESPESAS_ACESSORIAS")).AsInteger() == 1 &&
+                           Q_Parametros.FieldByName(QStringLiteral("RATEAR_ICMS_ITENS")).AsInteger() == 0;
+        const CabecalhoNotaAcerto c = CalculaCabecalhoNotaAcerto(e, false);
+
+        QString uf = Q_UF_PropriedadeRural.IsEmpty() ? QString() : Q_UF_PropriedadeRural.FieldByName(QStringLiteral("UF")).AsString();
+        const QString ufEmpresa = principal_.Q_Empresa.FieldByName(QStringLiteral("UF")).AsString();
+        const QString ufFazenda = DetalheAcerto != nullptr ? DetalheAcerto->UFPropriedade() : uf;
+        const double aliquotaIcms = DetalheAcerto == nullptr      ? 0
+                                    : ufFazenda != ufEmpresa ? DetalheAcerto->AliquotaICMSForaDoEstado()
+                                                             : DetalheAcerto->AliquotaICMSEstado();
+        const bool comUF = metodo == QLatin1String("METODO_C") || metodo == QLatin1String("METODO_F");
+        db::Query insere(base);
+        insere.SQL = {
+            QStringLiteral("insert into /*PRG# 3321*/ ORBEX_MAT.NOTA_ENTRADA"),
+            QStringLiteral("  (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE,"),
+            QStringLiteral("   DATA_EMISSAO, DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS, SENHA,"),
+            QStringLiteral("   NOTA_SAIDA, ORIGEM, CONFERIDA, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS,"),
+            QStringLiteral("   BASE_IPI, ALIQUOTA_IPI, VALOR_IPI, OUTRAS_IPI, FRETE, SITUACAO, TIPO_FRETE, FORMA_PGTO_SEFAZ,"),
+            QStringLiteral("   DESC_MEIO_PAGAMENTO_SEFAZ, SEQUENCIAL_CATEGORIA_ENTRADA, DATA_LIVRO, ID_PROPRIEDADE_RURAL,"),
+            comUF ? QStringLiteral("   UF, codigo_indice)") : QStringLiteral("   codigo_indice)"),
+            QStringLiteral("values"),
+            QStringLiteral("  (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_EMPRESA, :NOTA_ENTRADA, :SERIE, :ESPECIE,"),
+            QStringLiteral("   TRUNC(CAST(:DATA_EMISSAO AS TIMESTAMP)), TRUNC(CAST(:DATA_ENTRADA AS TIMESTAMP)), :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS,"),
+            QStringLiteral("   NVL(CAST(:TOTAL_PRODUTOS AS NUMERIC), 0), NVL(CAST(:SENHA AS NUMERIC), 0),"),
+            QStringLiteral("   :NOTA_SAIDA, :ORIGEM, NVL(CAST(:CONFERIDA AS VARCHAR), 'N'), NVL(CAST(:BASE_ICMS AS NUMERIC), 0),"),
+            QStringLiteral("   NVL(CAST(:ALIQUOTA_ICMS AS NUMERIC), 0), NVL(CAST(:VALOR_ICMS AS NUMERIC), 0),"),
+            QStringLiteral("   NVL(CAST(:ISENTOS_ICMS AS NUMERIC), 0), NVL(CAST(:OUTRAS_ICMS AS NUMERIC), 0),"),
+            QStringLiteral("   NVL(CAST(:BASE_IPI AS NUMERIC), 0), NVL(CAST(:ALIQUOTA_IPI AS NUMERIC), 0),"),
+            QStringLiteral("   NVL(CAST(:VALOR_IPI AS NUMERIC), 0), NVL(CAST(:OUTRAS_IPI AS NUMERIC), 0),"),
+            QStringLiteral("   NVL(CAST(:FRETE AS NUMERIC), 0), 'F', :TIPO_FRETE, :FORMA_PGTO_SEFAZ, :DESC_MEIO_PAGAMENTO_SEFAZ,"),
+            QStringLiteral("   :SEQUENCIAL_CATEGORIA_ENTRADA, TRUNC(CAST(:DATA_LIVRO AS TIMESTAMP)), :ID_PROPRIEDADE_RURAL,"),
+            comUF ? QStringLiteral("   :UF, :codigo_indice)") : QStringLiteral("   :codigo_indice)"),
+        };
+        auto p = [&](const char* nome) -> db::Param& { return insere.ParamByName(QString::fromLatin1(nome)); };
+        const QVariant emissao = cxDateEdit1->IsEmpty() ? QVariant() : QVariant(QDateTime(cxDateEdit1->Date(), QTime(0, 0)));
+        p("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(chave);
+        p("CODIGO_FORNECEDOR").SetValue(Q_Acerto.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+        p("CODIGO_EMPRESA").SetValue(principal_.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+        p("NOTA_ENTRADA").SetAsString(QString::number(static_cast<qint64>(numero)));
+        p("SERIE").SetAsString(serie);
+        p("ESPECIE").SetAsString(especie);
+        p("DATA_EMISSAO").SetValue(emissao);
+        p("DATA_ENTRADA").SetValue(cxDateEdit2->IsEmpty() ? QVariant() : QVariant(QDateTime(cxDateEdit2->Date(), QTime(0, 0))));
+        p("DESPESAS_ACESSORIAS").SetAsFloat(c.despesasAcessorias);
+        p("VALOR_TOTAL").SetAsFloat(c.valorTotal);
+        p("DESCONTOS").SetAsFloat(c.descontos);
+        p("TOTAL_PRODUTOS").SetAsFloat(c.totalProdutos);
+        p("SENHA").SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_MAT.SQ_SENHA_NOTA")));
+        p("NOTA_SAIDA").SetAsFloat(0);
+        p("ORIGEM").SetAsString(QStringLiteral("F"));
+        p("CONFERIDA").SetAsString(QStringLiteral("N"));
+        p("BASE_ICMS").SetAsFloat(0);
+        p("ALIQUOTA_ICMS").SetAsFloat(aliquotaIcms);
+        p("VALOR_ICMS").SetAsFloat(c.valorIcms);
+        for (const char* zero : {"ISENTOS_ICMS", "OUTRAS_ICMS", "BASE_IPI", "ALIQUOTA_IPI", "VALOR_IPI", "OUTRAS_IPI", "FRETE"})
+            p(zero).SetAsFloat(0);
+        p("TIPO_FRETE").SetValue(principal_.MainTable.FieldByName(QStringLiteral("TIPO_FRETE")).Value());
+        p("FORMA_PGTO_SEFAZ").SetAsString(DBLKPgtoSEFAZ->KeyValue().toString());
+        p("DESC_MEIO_PAGAMENTO_SEFAZ").SetAsString(dbeDescricaoMeioPagamento->Text());
+        p("SEQUENCIAL_CATEGORIA_ENTRADA").SetAsFloat(edtCategoriaEntrada->Value());
+        p("DATA_LIVRO").SetValue(emissao);
+        p("ID_PROPRIEDADE_RURAL").SetValue(Q_Acerto.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
+        if (comUF) p("UF").SetAsString(uf);
+        p("codigo_indice").SetValue(principal_.MainTable.FieldByName(QStringLiteral("codigo_indice")).Value());
+        nota_entrada = chave;
+        insere.ExecSQL();
+        executa({QStringLiteral("update /*PRG# 3321*/ orbex_pec.acerto "),
+                 QStringLiteral("   set sequencial_nota_entrada = :sequencial_nota_entrada "),
+                 QStringLiteral(" where id_acerto = :id_acerto ")},
+                {{"sequencial_nota_entrada", chave}, {"id_acerto", Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).Value()}});
+    } catch (const db::EDatabaseError& e) {
+        if (base.InTransaction()) base.Rollback();
+        Q_Acerto.Edit();
+        throw db::EDatabaseError(QStringLiteral("Problemas ao Incluir a Nota de Entrada (Acerto): \r") + e.Message(),
+                                 e.SqlState(), e.Statement());
+    }
+    // 5.-6.
+    ItensNotaAcerto(true, debito);
+    NumeroLote = 0;
+    // 7. The invoice is committed with the settlement; the link and the taxes follow on
+    // their own, and undo the invoice when they fail.
+    if (base.InTransaction()) {
+        base.Commit();
+        Q_Acerto.CommitUpdates();
+        try {
+            db::Query liga(base);
+            liga.SQL = {QStringLiteral("update /*PRG# 3321*/ orbex_pec.acerto set sequencial_nota_entrada = :sequencial_nota_entrada"),
+                        QStringLiteral(" where id_acerto = :id_acerto")};
+            liga.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(nota_entrada);
+            liga.ParamByName(QStringLiteral("id_acerto")).SetAsFloat(Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat());
+            liga.ExecSQL();
+        } catch (const db::EDatabaseError& e) {
+            ExcluiNotaGerada();
+            throw db::EDatabaseError(QStringLiteral("Erro ao vincular a Nota com o Acerto: \r") + e.Message(), e.SqlState(),
+                                     e.Statement());
+        }
+        try {
+            db::StoredProc tributos(base, QStringLiteral("orbex_mat.pkg_tributacao_entrada.gera_tributacao_faturamento"));
+            tributos.AddParam(QStringLiteral("p_sequencial_nota_entrada")).SetAsFloat(nota_entrada);
+            tributos.AddParam(QStringLiteral("p_codigo_empresa")).SetValue(Empresa());
+            tributos.ExecProc();
+        } catch (const db::EDatabaseError& e) {
+            ExcluiNotaGerada();
+            AtivaQueryAcerto();
+            throw db::EDatabaseError(QStringLiteral("Erro ao gerar a Tributação Nota de Entrada: \r") + e.Message(),
+                                     e.SqlState(), e.Statement());
+        }
+    }
+    // 8.-10.
+    situacao_acerto = QStringLiteral("A");
+    db::StoredProc outros(base, QStringLiteral("orbex_mat.pkg_tributacao_entrada.calcula_outros_impostos"));
+    outros.AddParam(QStringLiteral("p_sequencial_nota_entrada")).SetAsFloat(nota_entrada);
+    outros.ExecProc();
+    AtivaQueryAcerto();
+}
+
+void TF_FaturamentoDetalhe::AlteraNotaAcerto(double debito) {
+    db::Database& base = db::Data_Base();
+    // 1.-3.
+    nota_entrada = Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
+    if (Q_Acerto.UpdatesPending()) Q_Acerto.CommitUpdates();
+    if (!gerando_acerto) return;
+    // 4.
+    try {
+        EntradaCabecalhoNotaAcerto e;
+        e.valorBruto = Q_Acerto.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat();
+        e.valorLiquido = Q_Acerto.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat();
+        e.funrural = Q_Acerto.FieldByName(QStringLiteral("VALOR_FUNRURAL")).AsFloat();
+        e.bonusFidelidade = Q_Acerto.FieldByName(QStringLiteral("VALOR_BONUS_FIDELIDADE")).AsFloat();
+        e.bonusQualidade = Q_Acerto.FieldByName(QStringLiteral("VALOR_BONUS_QUALIDADE")).AsFloat();
+        e.icmsOrigem = Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM")).AsFloat();
+        e.icmsOrigemFrete = Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM_FRETE")).AsFloat();
+        e.debitoComplemento = debito;
+        e.destacaFunrural = VerificaDestacaFunrural();
+        e.deduzAdiantamento = BuscaConfiguracao(QStringLiteral("DEDUZ_ADIANTAMENTO_NOTA_GADO")).toDouble();
+        e.rateiaDespesas = !Q_Parametros.IsEmpty() &&
+                           Q_Parametros.FieldByName(QStringLiteral("IMPRIME_DESPESAS_ACESSORIAS")).AsInteger() == 1 &&
+                           Q_Parametros.FieldByName(QStringLiteral("RATEAR_ICMS_ITENS")).AsInteger() == 0;
+        const CabecalhoNotaAcerto c = CalculaCabecalhoNotaAcerto(e, true);
+        executa({QStringLiteral("update /*PRG# 3321*/ ORBEX_MAT.NOTA_ENTRADA set"),
+                 QStringLiteral("  CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, "),
+                 QStringLiteral("  DESPESAS_ACESSORIAS = :DESPESAS_ACESSORIAS, "),
+                 QStringLiteral("  VALOR_TOTAL = NVL(CAST(:VALOR_TOTAL AS NUMERIC), 0), "),
+                 QStringLiteral("  TOTAL_PRODUTOS = NVL(CAST(:TOTAL_PRODUTOS AS NUMERIC), 0), "),
+                 QStringLiteral("  VALOR_ICMS = NVL(CAST(:VALOR_ICMS AS NUMERIC), 0), "),
+                 QStringLiteral("  DESCONTOS = :DESCONTOS "),
+                 QStringLiteral("where"),
+                 QStringLiteral("  SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ")},
+                {{"CODIGO_FORNECEDOR", Q_Acerto.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()},
+                 {"DESPESAS_ACESSORIAS", c.despesasAcessorias},
+                 {"VALOR_TOTAL", c.valorTotal},
+                 {"TOTAL_PRODUTOS", c.totalProdutos},
+                 {"VALOR_ICMS", c.valorIcms},
+                 {"DESCONTOS", c.descontos},
+                 {"SEQUENCIAL_NOTA_ENTRADA", nota_entrada}});
+    } catch (const db::EDatabaseError& e) {
+        if (base.InTransaction()) base.Rollback();
+        throw db::EDatabaseError(QStringLiteral("Erro ao atualizar Nota Entrada: \r") + e.Message(), e.SqlState(),
+                                 e.Statement());
+    }
+    // 5.-6.
+    db::StoredProc desfaz(base, QStringLiteral("orbex_mat.pkg_tributacao_entrada.desfaz_calculo_IRRF_CSLL"));
+    desfaz.AddParam(QStringLiteral("p_sequencial_nota_entrada")).SetAsFloat(nota_entrada);
+    desfaz.ExecProc();
+    if (DetalheAcerto != nullptr)
+        DetalheAcerto->ReabreQuantidadeItens(Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat(), NumeroLote,
+                                             Q_Acerto.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
+    // 7.-8.
+    ItensNotaAcerto(false, debito);
+    NumeroLote = 0;
+    if (DetalheAcerto != nullptr) DetalheAcerto->ReabreFormaPagamento(QVariant());
+    // 9. A failed tax generation must leave the poster's transaction able to delete the
+    // invoice, so it runs under a savepoint.
+    if (nota_entrada > 0) {
+        try {
+            db::Savepoint ponto(base);
+            db::StoredProc tributos(base, QStringLiteral("orbex_mat.pkg_tributacao_entrada.gera_tributacao_faturamento"));
+            tributos.AddParam(QStringLiteral("p_sequencial_nota_entrada")).SetAsFloat(nota_entrada);
+            tributos.AddParam(QStringLiteral("p_codigo_empresa")).SetValue(Empresa());
+            tributos.ExecProc();
+            ponto.Release();
+        } catch (const db::EDatabaseError& e) {
+            ExcluiNotaGerada();
+            throw db::EDatabaseError(QStringLiteral("Erro ao gerar a Tributação Faturamento da Nota Entrada: \r") + e.Message(),
+                                     e.SqlState(), e.Statement());
+        }
+    }
+}
+
+void TF_FaturamentoDetalhe::ItensNotaAcerto(bool nova, double debito) {
+    db::Database& base = db::Data_Base();
+    const double empresa = Empresa().toDouble();
+    const double acerto = Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat();
+    const ModoItensNota modo = nova ? ModoItensNota::Novo : ModoItensNota::Alteracao;
+    Q_SituacaoLote.Close();
+    Q_SituacaoLote.ParamByName(QStringLiteral("id_lote_abate")).SetAsFloat(NumeroLote);
+    Q_SituacaoLote.Open();
+    try {
+        if (!Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("AGRUPAR_ITENS_VALOR_UNITARIO")).AsInteger() != 0) {
+            Q_CalculaItensNotaValorUnitario.Close();
+            Q_CalculaItensNotaValorUnitario.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(acerto);
+            Q_CalculaItensNotaValorUnitario.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(NumeroLote);
+            Q_CalculaItensNotaValorUnitario.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(empresa);
+            Q_CalculaItensNotaValorUnitario.Open();
+            GravaItensAgrupadosNota(Q_CalculaItensNotaValorUnitario, nota_entrada, modo);
+            return;
+        }
+        // A new invoice of a batch that is not there gets no items.
+        if (nova && Q_SituacaoLote.IsEmpty()) return;
+        const QString ufFazenda =
+            DetalheAcerto != nullptr ? DetalheAcerto->UFPropriedade()
+            : Q_UF_PropriedadeRural.IsEmpty() ? QString()
+                                              : Q_UF_PropriedadeRural.FieldByName(QStringLiteral("UF")).AsString();
+        Q_CalculaItensNota.Close();
+        auto p = [&](const char* nome) -> db::Param& { return Q_CalculaItensNota.ParamByName(QString::fromLatin1(nome)); };
+        p("ID_ACERTO").SetAsFloat(acerto);
+        p("ID_LOTE_ABATE").SetAsFloat(NumeroLote);
+        p("ALIQUOTA_FUNRURAL").SetAsFloat(nova ? ValorCalculado : Q_Acerto.FieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).AsFloat());
+        p("SITUACAO").SetAsFloat(!Q_SituacaoLote.IsEmpty() && Q_SituacaoLote.FieldByName(QStringLiteral("INTEGRAL")).AsInteger() == 1 ? 1 : 0);
+        p("DESTACA_FUNRURAL").SetAsFloat(VerificaDestacaFunrural());
+        p("DESPESA").SetAsFloat(Q_Acerto.FieldByName(QStringLiteral("VALOR_DESPESAS")).AsFloat());
+        p("UF").SetAsString(ufFazenda);
+        p("ADIANTAMENTO_ICMS").SetAsFloat(Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM")).AsFloat() +
+                                          Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM_FRETE")).AsFloat());
+        p("VALOR_OCORRENCIA").SetAsFloat(debito);
+        p("CODIGO_EMPRESA").SetAsFloat(empresa);
+        Q_CalculaItensNota.Open();
+        GravaItensEspecieNota(Q_CalculaItensNota, nota_entrada, empresa, modo);
+    } catch (const EErroItemNota&) {
+        if (base.InTransaction()) base.Rollback();
+        AtivaQueryAcerto();
+        throw;
+    }
+}
+
+void TF_FaturamentoDetalhe::InsereItensNota() {
+    InsereItemEspecieNota(Q_CalculaItensNota, nota_entrada, Empresa().toDouble());
+}
+
+void TF_FaturamentoDetalhe::GravaAdiantamentosNota(double geraFinanceiro) {
+    db::Database& base = db::Data_Base();
+    Q_TempAdiantamentoNotaEntrada.Close();
+    Q_TempAdiantamentoNotaEntrada.ParamByName(QStringLiteral("id_ordem_compra_gado")).SetValue(Ordem());
+    Q_TempAdiantamentoNotaEntrada.Open();
+    if (geraFinanceiro == 1) {
+        for (Q_TempAdiantamentoNotaEntrada.First(); !Q_TempAdiantamentoNotaEntrada.Eof(); Q_TempAdiantamentoNotaEntrada.Next()) {
+            const QVariant empenho = Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
+            const QVariant valor = Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("VALOR")).Value();
+            const QVariant chave = Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO")).Value();
+            const bool titulo = Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("TITULO_PAGAR")).AsInteger() == 1;
+            try {
+                if (titulo && !empenho.isNull())
+                    executa({QStringLiteral("insert into /*PRG# 3321*/ orbex_pec.adiantamento_nota_entrada"),
+                             QStringLiteral("  (id_adiantamento_nota_entrada, sequencial_nota_entrada, codigo_empenho, valor, sequencial_titulo_pagar)"),
+                             QStringLiteral("values (nextval('orbex_pec.sq_adiantamento_nota_entrada'), :sequencial_nota_entrada,"),
+                             QStringLiteral("  :codigo_empenho, :valor, :sequencial_titulo_pagar)")},
+                            {{"sequencial_nota_entrada", nota_entrada}, {"codigo_empenho", empenho}, {"valor", valor},
+                             {"sequencial_titulo_pagar", chave}});
+                else if (titulo)
+                    executa({QStringLiteral("insert into /*PRG# 3321*/ orbex_pec.adiantamento_nota_entrada"),
+                             QStringLiteral("  (id_adiantamento_nota_entrada, sequencial_nota_entrada, valor, sequencial_titulo_pagar)"),
+                             QStringLiteral("values (nextval('orbex_pec.sq_adiantamento_nota_entrada'), :sequencial_nota_entrada,"),
+                             QStringLiteral("  :valor, :sequencial_titulo_pagar)")},
+                            {{"sequencial_nota_entrada", nota_entrada}, {"valor", valor}, {"sequencial_titulo_pagar", chave}});
+                else
+                    executa({QStringLiteral("insert into /*PRG# 3321*/ orbex_pec.adiantamento_nota_entrada"),
+                             QStringLiteral("  (id_adiantamento_nota_entrada, sequencial_nota_entrada, codigo_empenho, valor, id_adiantamento_compra_gado)"),
+                             QStringLiteral("values (nextval('orbex_pec.sq_adiantamento_nota_entrada'), :sequencial_nota_entrada,"),
+                             QStringLiteral("  NVL(:codigo_empenho, 0), :valor, :id_adiantamento_compra_gado)")},
+                            {{"sequencial_nota_entrada", nota_entrada}, {"codigo_empenho", empenho}, {"valor", valor},
+                             {"id_adiantamento_compra_gado", chave}});
+            } catch (const db::EDatabaseError& e) {
+                if (base.InTransaction()) base.Rollback();
+                throw db::EDatabaseError(QStringLiteral("Erro ao incluir Adiantamento Nota Entrada: \r") + e.Message(),
+                                         e.SqlState(), e.Statement());
+            }
+            if (titulo)
+                executa({QStringLiteral("update /*PRG# 3321*/ ORBEX_FIN.TITULO_PAGAR set SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+                         QStringLiteral(" where SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")},
+                        {{"SEQUENCIAL_NOTA_ENTRADA", nota_entrada}, {"SEQUENCIAL_TITULO_PAGAR", chave}});
+        }
+    }
+    try {
+        executa({QStringLiteral(" delete /*PRG# 3321*/ from orbex_pec.temp_adiantamento_nota_entrada ")}, {});
+    } catch (const db::EDatabaseError& e) {
+        if (base.InTransaction()) base.Rollback();
+        throw db::EDatabaseError(QStringLiteral("Erro ao excluir ao Excluir o registro temporário Adiantamento Nota Entrada: \r") +
+                                     e.Message(),
+                                 e.SqlState(), e.Statement());
+    }
+}
+
+void TF_FaturamentoDetalhe::GravaFormaPagamentoAcerto(double geraFinanceiro) {
+    const QString forma =
+        Q_Parametros.IsEmpty() ? QString() : Q_Parametros.FieldByName(QStringLiteral("FORMA_CALCULO_VENCIMENTO")).AsString();
+    QVariant dataFaturamento;
+    if (forma == QLatin1String("A"))
+        dataFaturamento = principal_.MainTable.FieldByName(QStringLiteral("Data Abate")).Value();
+    else if (forma == QLatin1String("F"))
+        dataFaturamento = cxDateEdit1->IsEmpty() ? QVariant() : QVariant(QDateTime(cxDateEdit1->Date(), QTime(0, 0)));
+    else
+        dataFaturamento = principal_.MainTable.FieldByName(QStringLiteral("Data Embarque")).Value();
+    Q_FormaPagamentoOC.Close();
+    Q_FormaPagamentoOC.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    Q_FormaPagamentoOC.ParamByName(QStringLiteral("DATA_FATURAMENTO")).SetValue(dataFaturamento);
+    Q_FormaPagamentoOC.Open();
+
+    // A transfer order pays with the transfer species and commitment of the parameters.
+    const bool transferencia = principal_.MainTable.FieldByName(QStringLiteral("COMPRA_TRANSFERENCIA")).AsInteger() == 1;
+    const QVariant vista = BuscaConfiguracao(QStringLiteral("EMPENHO_A_VISTA"));
+    const QVariant prazo = BuscaConfiguracao(QStringLiteral("EMPENHO_A_PRAZO"));
+    std::vector<PrazoPagamentoAcerto> prazos;
+    for (Q_FormaPagamentoOC.First(); !Q_FormaPagamentoOC.Eof(); Q_FormaPagamentoOC.Next()) {
+        PrazoPagamentoAcerto t;
+        t.codigoFormaPagamento = Q_FormaPagamentoOC.FieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).Value();
+        t.porcentagem = Q_FormaPagamentoOC.FieldByName(QStringLiteral("PORCENTAGEM")).AsFloat();
+        const QString vencimento = Q_FormaPagamentoOC.FieldByName(QStringLiteral("Data_Vencimento")).AsString();
+        const QDate data = QDate::fromString(vencimento, QStringLiteral("dd/MM/yyyy"));
+        t.vencimento = data.isValid() ? QVariant(QDateTime(data, QTime(0, 0))) : QVariant();
+        if (transferencia) {
+            const db::Field& especie = Q_Parametros.FieldByName(QStringLiteral("ESPECIE_TRANSFERENCIA"));
+            if (especie.IsNull() || especie.AsFloat() == 0) {
+                ui::MessageDlg(QStringLiteral("ATENÇÃO: Informar a Espécie Transferência no cadastro de Parâmetro Compra de "
+                                              "Gado, na aba geral "),
+                               ui::MsgDlgType::Error, ui::mbOK);
+                db::Abort();
+            }
+            const db::Field& empenho = Q_Parametros.FieldByName(QStringLiteral("EMPENHO_TRANSFERENCIA"));
+            if (empenho.IsNull() || empenho.AsFloat() == 0) {
+                ui::MessageDlg(QStringLiteral("ATENÇÃO: Informar o Empenho Transferência no cadastro de Parâmetro Compra de "
+                                              "Gado, na aba geral "),
+                               ui::MsgDlgType::Error, ui::mbOK);
+                db::Abort();
+            }
+            t.especieTitulo = especie.Value();
+            t.empenho = empenho.Value();
+        } else {
+            t.especieTitulo = Q_FormaPagamentoOC.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value();
+            t.empenho = Q_FormaPagamentoOC.FieldByName(QStringLiteral("FORMA_PAGAMENTO")).AsString() == QLatin1String("VI") ? vista
+                                                                                                                      : prazo;
+        }
+        prazos.push_back(t);
+    }
+    LinhasPagamentoAcerto dados;
+    dados.acerto = id_acerto;
+    dados.notaEntrada = nota_entrada;
+    dados.valorLiquido = Q_Acerto.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat();
+    dados.valorAdiantamento = Q_Acerto.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat();
+    dados.ocorrencia = ValorOcorrencia(id_acerto);
+    dados.geraFinanceiro = static_cast<int>(geraFinanceiro);
+    try {
+        const double ultima = GravaLinhasPagamentoAcerto(dados, prazos);
+        if (ultima > 0) acerto_forma_pagamento = ultima;
+    } catch (const EErroFormaPagamentoAcerto&) {
+        ExcluiNotaGerada();
+        throw;
+    }
+}
+
+void TF_FaturamentoDetalhe::ArredondaFormaPagamento(double geraFinanceiro) {
+    const QVariant linha = DetalheAcerto != nullptr ? DetalheAcerto->FormaPagamentoAtual() : QVariant();
+    AjustaArredondamentoTitulos(id_acerto, Q_Acerto.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat(), ValorOcorrencia(id_acerto),
+                                static_cast<int>(geraFinanceiro));
+    if (DetalheAcerto != nullptr) DetalheAcerto->ReabreFormaPagamento(linha);
+}
+
+void TF_FaturamentoDetalhe::GravaICMSRecOrigem() {
+    const double acerto = Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat();
+    const QVariant propriedade = Q_Acerto.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value();
+    const QVariant ordem = Q_Acerto.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value();
+    const bool porAcerto = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("GERA_ICMS_NFP")).AsInteger() == 1;
+    // The producer invoices the settlement names, each number bound.
+    QStringList numeros;
+    for (const QString& n : Q_Acerto.FieldByName(QStringLiteral("NOTA_FISCAL_PRODUTOR")).AsString().split(u','))
+        if (!n.trimmed().isEmpty()) numeros << n.trimmed();
+    Q_ItemNota.Close();
+    Q_ItemNota.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(nota_entrada);
+    Q_ItemNota.Open();
+    double icms = 0;
+    for (Q_ItemNota.First(); !Q_ItemNota.Eof(); Q_ItemNota.Next()) {
+        Q_NotaFiscalProdutorEspecie.Close();
+        Q_NotaFiscalProdutorEspecie.SQL = sqlNotaFiscalProdutorEspecie_;
+        if (!numeros.isEmpty()) {
+            QStringList marcas;
+            for (int i = 0; i < numeros.size(); ++i) marcas << QStringLiteral(":NFP_%1").arg(i + 1);
+            SubstituiTextoSQL(Q_NotaFiscalProdutorEspecie, QStringLiteral("/*FILTRO*/"),
+                              QStringLiteral("AND CAST(N.NUMERO_NOTA_FISCAL_PRODUTOR AS VARCHAR) IN (") + marcas.join(QStringLiteral(", ")) +
+                                  QStringLiteral(")"));
+            for (int i = 0; i < numeros.size(); ++i)
+                Q_NotaFiscalProdutorEspecie.ParamByName(QStringLiteral("NFP_%1").arg(i + 1)).SetAsString(numeros.at(i));
+        }
+        Q_NotaFiscalProdutorEspecie.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(ordem);
+        Q_NotaFiscalProdutorEspecie.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(propriedade);
+        Q_NotaFiscalProdutorEspecie.ParamByName(QStringLiteral("ID_ESPECIE_GADO"))
+            .SetValue(Q_ItemNota.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).Value());
+        Q_NotaFiscalProdutorEspecie.ParamByName(QStringLiteral("UF"))
+            .SetAsString(Q_UF_PropriedadeRural.IsEmpty() ? QString() : Q_UF_PropriedadeRural.FieldByName(QStringLiteral("UF")).AsString());
+        Q_NotaFiscalProdutorEspecie.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(porAcerto ? acerto : 0);
+        Q_NotaFiscalProdutorEspecie.Open();
+        if (!Q_NotaFiscalProdutorEspecie.IsEmpty())
+            icms += Q_NotaFiscalProdutorEspecie.FieldByName(QStringLiteral("VALOR_ICMS")).AsFloat();
+    }
+    Q_NotaFiscalProdutorICMSFreteRecOrigem.Close();
+    Q_NotaFiscalProdutorICMSFreteRecOrigem.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(ordem);
+    Q_NotaFiscalProdutorICMSFreteRecOrigem.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(propriedade);
+    Q_NotaFiscalProdutorICMSFreteRecOrigem.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(acerto);
+    Q_NotaFiscalProdutorICMSFreteRecOrigem.Open();
+    icms += Q_NotaFiscalProdutorICMSFreteRecOrigem.FieldByName(QStringLiteral("VALOR_ICMS_FRETE_REC_ORIGEM")).AsFloat();
+    Q_NotaFiscalProdutorICMSFreteRecOrigem.Close();
+
+    // The replication switch is turned off again whatever the update does.
+    db::Database& base = db::Data_Base();
+    db::StoredProc(base, QStringLiteral("orbex.pkg_rpl.enable_replication_mode")).ExecProc();
+    try {
+        executa({QStringLiteral("update /*PRG# 3321*/ orbex_mat.nota_entrada "),
+                 QStringLiteral("   set icms_rec_origem = :icms_rec_origem "),
+                 QStringLiteral(" where sequencial_nota_entrada = :sequencial_nota_entrada ")},
+                {{"icms_rec_origem", icms}, {"sequencial_nota_entrada", nota_entrada}});
+    } catch (...) {
+        db::StoredProc(base, QStringLiteral("orbex.pkg_rpl.disable_replication_mode")).ExecProc();
+        throw;
+    }
+    db::StoredProc(base, QStringLiteral("orbex.pkg_rpl.disable_replication_mode")).ExecProc();
 }

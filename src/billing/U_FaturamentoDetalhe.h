@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "platform/data/Query.h"
 
 #include "src/billing/C_FaturamentoDetalhe.h"
@@ -21,6 +23,37 @@ struct TNotaEntrada {
     QString serie;
     QString especie;
     double numero_nota = 0;
+};
+
+// The farmer's own invoice as typed in the settlement detail ("NF de Terceiros"), the
+// texts as the controls hold them.
+struct NotaTerceirosDigitada {
+    QString numero, especie, serie;
+    std::optional<double> valor;  // none while the value's box is empty
+    bool complemento = false;     // "Complemento"
+    QString numeroComplemento, especieComplemento, serieComplemento;
+    std::optional<double> valorComplemento;
+};
+
+// What the settlement save reads and refreshes of the settlement detail shown over
+// the billing detail (TF_ItemFaturamentoDetalhe implements it while it is open).
+class TDetalheAcertoGravacao {
+public:
+    virtual ~TDetalheAcertoGravacao() = default;
+    // The state of the settlement's farm (Q_Estado.UF, opened when closed).
+    virtual QString UFPropriedade() = 0;
+    // The ICMS rate of the calculation: out of the state (Q_ForaDoEstado) and in it (Q_CalculaAcerto).
+    virtual double AliquotaICMSForaDoEstado() = 0;
+    virtual double AliquotaICMSEstado() = 0;
+    virtual NotaTerceirosDigitada NotaTerceiros() = 0;
+    // Posts an occurrence left in edit or insert (Q_OcorrenciaAcerto).
+    virtual void PostaOcorrenciaPendente() = 0;
+    // Reopens Q_Quantidade_Itens for the settlement and batch, and Q_Estado for the farm.
+    virtual void ReabreQuantidadeItens(double idAcerto, double idLote, const QVariant& idPropriedade) = 0;
+    // The payment line the grid shows (Q_FormaPagamento), and the grid reopened for its
+    // invoice line and put on that line (on its first row for a null one).
+    virtual QVariant FormaPagamentoAtual() = 0;
+    virtual void ReabreFormaPagamento(const QVariant& idAcertoFormaPagamento) = 0;
 };
 
 class TF_FaturamentoDetalhe : public TCF_FaturamentoDetalhe {
@@ -141,6 +174,22 @@ public:
     // The main window whose current order this window details.
     TF_FaturamentoEntrada& Principal() const { return principal_; }
 
+    // The settlement save: each post of Q_Acerto writes the settlement's incoming
+    // invoice, its items, deducted advances and payment lines.
+    db::Query Q_UF_PropriedadeRural;
+    db::Query Q_SituacaoLote;
+    db::Query Q_ItemNota;
+    db::Query Q_NotaFiscalProdutorEspecie;
+    db::Query Q_NotaFiscalProdutorICMSFreteRecOrigem;
+    db::Query Q_CalculaItensNota;
+    db::Query Q_CalculaItensNotaValorUnitario;
+    db::Query Q_TempAdiantamentoNotaEntrada;
+    // The settlement detail shown, which the save reads; null while none is.
+    TDetalheAcertoGravacao* DetalheAcerto = nullptr;
+    void Q_AcertoBeforePost(db::DataSet& DataSet);
+    void Q_AcertoAfterPost(db::DataSet& DataSet);
+    void InsereItensNota();
+
 private:
     void CriaConsultas();
     void CriaConsultaAcerto();
@@ -151,6 +200,18 @@ private:
     QVariant Empresa() const;
     // The settlements of the order that may not be deleted as a whole, with why.
     QString MotivoAcertoNaoExcluivel(double idAcerto, bool encerrado);
+    // The settlement save's steps.
+    void CriaGravacaoAcerto();
+    double GeraFinanceiroCategoria();
+    void NovaNotaAcerto(double debito);
+    void AlteraNotaAcerto(double debito);
+    void ItensNotaAcerto(bool nova, double debito);
+    void ExcluiNotaGerada();
+    void GravaAdiantamentosNota(double geraFinanceiro);
+    void GravaFormaPagamentoAcerto(double geraFinanceiro);
+    void ArredondaFormaPagamento(double geraFinanceiro);
+    void GravaICMSRecOrigem();
+    QStringList sqlNotaFiscalProdutorEspecie_;
 
     TF_FaturamentoEntrada& principal_;
 };

@@ -32,6 +32,7 @@
 #include "src/billing/AcertoFormaPagamento.h"
 #include "src/billing/FaturamentoDetalheRegras.h"
 #include "src/billing/U_DetalheAcertoFormaPagamento.h"
+#include "src/billing/ItemFaturamentoDetalheCalculo.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
@@ -979,7 +980,8 @@ TEST_F(FaturamentoDetalhe, PesquisaDaCategoriaOfereceSoAsQueImprimemNota) {
         EXPECT_EQ(d.edtCategoriaEntrada->Value(), 5);
     });
     EXPECT_THAT(oferecidas, testing::UnorderedElementsAre("COMPRA DE GADO PARA ABATE",
-                                                          "COMPRA DE GADO - ACERTO EM CONTA CORRENTE"));
+                                                          "COMPRA DE GADO - ACERTO EM CONTA CORRENTE",
+                                                          "COMPRA DE GADO - SEM FINANCEIRO"));
 }
 
 }  // namespace
@@ -1046,3 +1048,656 @@ TEST_F(FaturamentoDetalhe, LinhasDePagamentoDoAcertoLeemODetalheDoFaturamento) {
 }
 
 }  // namespace
+// ---- The settlement save ------------------------------------------------------------
+//
+// Each post of the settlement header writes the settlement's incoming invoice. These
+// tests post Q_Acerto as the calculation run leaves it (the header saved alone while
+// producer invoices are linked, then each batch's values posted in the run's
+// transaction, the batch linked after the commit; a failure rolled back, the invoice
+// deleted and the run's message raised), with the settlement detail's values given
+// by a fixed stand-in. Orders of db/demo/84_acertos.sql, company 1 (MS, Funrural
+// highlighted as a discount, NF-e numbering under control: series "1", species
+// "NFE"), prices per arroba: 26001 BOI 10 heads 3000 kg at 300 = 60000.00 and VACA
+// 5 heads 1200.05 kg at 270 = 21600.90, at 1.5 % Funrural 900.00 and 324.01 (per
+// species 21276.8865 -> 21276.89), net 80376.89, three terms of 33.33/33.33/33.34 %.
+
+namespace {
+
+struct DetalheFixo : TDetalheAcertoGravacao {
+    QString uf = QStringLiteral("MS");
+    double icmsFora = 0;
+    double icmsEstado = 0;
+    QString UFPropriedade() override { return uf; }
+    double AliquotaICMSForaDoEstado() override { return icmsFora; }
+    double AliquotaICMSEstado() override { return icmsEstado; }
+    NotaTerceirosDigitada NotaTerceiros() override { return {}; }
+    void PostaOcorrenciaPendente() override {}
+    void ReabreQuantidadeItens(double, double, const QVariant&) override {}
+    QVariant FormaPagamentoAtual() override { return {}; }
+    void ReabreFormaPagamento(const QVariant&) override {}
+};
+
+// The values a calculation run writes for the settlement with its batches so far.
+struct ValoresLote {
+    double lote = 0;
+    double aliquota = 1.5;
+    double bruto = 0, liquido = 0, funrural = 0, icmsOrigem = 0, icmsFrete = 0;
+};
+
+const QString kFalhaRun = QStringLiteral("Problemas ao gerar o Acerto, por favor exclua o acerto e refaça o processo.\rErro: ");
+
+}  // namespace
+
+class GravacaoAcerto : public FaturamentoDetalhe {
+protected:
+    // The orders of the settlement save were slaughtered 45 days ago.
+    void abreAcerto(qint64 ordem, const std::function<void(TF_FaturamentoDetalhe&)>& passos) { abreDetalhe(ordem, passos, 45); }
+
+    // A new settlement of the order's farm, its header saved alone with the order's
+    // producer invoices linked, as the first link saves it.
+    static void novoAcerto(TF_FaturamentoDetalhe& d, DetalheFixo& detalhe, double categoria = 1) {
+        d.DetalheAcerto = &detalhe;
+        d.edtCategoriaEntrada->SetValue(categoria);
+        d.edtCategoriaEntradaExit(d.edtCategoriaEntrada);
+        d.Q_Acerto.Insert();
+        TF_FaturamentoEntrada& p = d.Principal();
+        d.Q_Acerto.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(p.MainTable.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
+        d.Q_Acerto.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).SetValue(p.MainTable.FieldByName(QStringLiteral("Código Pecuarista")).Value());
+        d.situacao_acerto = QStringLiteral("NFP");
+        d.Q_Acerto.Post();
+        d.Q_Acerto.Edit();
+        db::Query liga(db::Data_Base());
+        liga.SQL = {QStringLiteral("update orbex_pec.nota_fiscal_produtor set id_acerto = :a where id_ordem_compra_gado = :o")};
+        liga.ParamByName(QStringLiteral("a")).SetValue(d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).Value());
+        liga.ParamByName(QStringLiteral("o")).SetValue(p.MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value());
+        liga.ExecSQL();
+    }
+
+    // One batch added as the run adds it; the run's message on failure, else empty.
+    static QString adicionaLote(TF_FaturamentoDetalhe& d, const ValoresLote& v) {
+        db::Database& base = db::Data_Base();
+        if (d.Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull()) d.situacao_acerto = QStringLiteral("N");
+        if (d.Q_Acerto.State() == db::DataSetState::Browse) d.Q_Acerto.Edit();
+        d.gerando_acerto = true;
+        d.NumeroLote = v.lote;
+        d.ValorCalculado = v.aliquota;
+        const std::pair<const char*, double> valores[] = {
+            {"VALOR_BRUTO", v.bruto}, {"VALOR_LIQUIDO", v.liquido}, {"VALOR_FUNRURAL", v.funrural},
+            {"ICMS_ORIGEM", v.icmsOrigem}, {"ICMS_ORIGEM_FRETE", v.icmsFrete}, {"ALIQUOTA_FUNRURAL", v.aliquota},
+            {"VALOR_ADIANTAMENTO", 0}, {"ADIANTAMENTO_COMPRA", 0}, {"VALOR_DESPESAS", 0}};
+        for (const auto& [campo, valor] : valores) d.Q_Acerto.FieldByName(QString::fromLatin1(campo)).SetAsFloat(valor);
+        try {
+            base.StartTransaction();
+            d.Q_Acerto.Post();
+            d.Q_Acerto.ApplyUpdates();
+            if (base.InTransaction()) base.Commit();
+            d.Q_Acerto.Edit();
+            d.situacao_acerto = QStringLiteral("A");
+        } catch (const db::EDatabaseError& e) {
+            if (base.InTransaction()) base.Rollback();
+            ExcluiNotaAcerto(d.nota_entrada, d.nota_entrada_complemento,
+                             d.Principal().MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value());
+            return kFalhaRun + e.Message();
+        } catch (const db::EAbort&) {
+            // A refusal the user has read: the run undoes what was written all the same.
+            if (base.InTransaction()) base.Rollback();
+            ExcluiNotaAcerto(d.nota_entrada, d.nota_entrada_complemento,
+                             d.Principal().MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value());
+            return QStringLiteral("abortado");
+        }
+        db::Query liga(base);
+        liga.SQL = {QStringLiteral("insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)"
+                                   " values (nextval('orbex_pec.sq_acerto_lote'), :a, :l)")};
+        liga.ParamByName(QStringLiteral("a")).SetValue(d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).Value());
+        liga.ParamByName(QStringLiteral("l")).SetAsFloat(v.lote);
+        liga.ExecSQL();
+        return {};
+    }
+
+    // A first batch of order 26001 (see the values at the top).
+    static ValoresLote lote26001() {
+        ValoresLote v;
+        v.lote = 26001;
+        v.bruto = v.liquido = 80376.89;
+        v.funrural = 1224.01;
+        return v;
+    }
+
+    QString texto(const QString& sql) const { return base.scalar(sql).toString(); }
+    QString notaDoAcerto(qint64 acerto, const QString& colunas) const {
+        return texto(QStringLiteral("select %1 from orbex_mat.nota_entrada n join orbex_pec.acerto a"
+                                    " on a.sequencial_nota_entrada = n.sequencial_nota_entrada where a.id_acerto = %2")
+                         .arg(colunas).arg(acerto));
+    }
+    QString itens(qint64 acerto) const {
+        return texto(QStringLiteral("select string_agg(i.id_especie_gado || '|' || i.quantidade::numeric(12) || '|' ||"
+                                    " i.valor_total::numeric(15,2) || '|' || i.valor_unitario::numeric(15,6) || '|' || i.codigo_unidade_medida,"
+                                    " ',' order by i.id_especie_gado, i.valor_unitario) from orbex_pec.item_especie_nota i"
+                                    " join orbex_pec.acerto a on a.sequencial_nota_entrada = i.sequencial_nota_entrada"
+                                    " where a.id_acerto = %1").arg(acerto));
+    }
+    // Each payment line with its due date (days after the order's shipping date) and
+    // its title's value.
+    QString linhas(qint64 acerto, qint64 ordem) const {
+        return texto(QStringLiteral("select string_agg(f.percentagem::numeric(9,2) || '|' || f.valor || '|' ||"
+                                    " (f.data::date - o.data_embarque::date) || '|' || t.valor || '|' ||"
+                                    " (t.sequencial_nota_entrada = a.sequencial_nota_entrada),"
+                                    " ',' order by f.sequencial_titulo_pagar)"
+                                    " from orbex_pec.acerto_forma_pagamento f join orbex_pec.acerto a on a.id_acerto = f.id_acerto"
+                                    " join orbex_pec.ordem_compra_gado o on o.id_ordem_compra_gado = %2"
+                                    " join orbex_fin.titulo_pagar t on t.sequencial_titulo_pagar = f.sequencial_titulo_pagar"
+                                    " where f.id_acerto = %1").arg(acerto).arg(ordem));
+    }
+};
+
+struct CasoDestaque {
+    const char* nome;
+    int destaque;           // company's DESTACA_FUNRURAL_NOTA (0: the farmer's, also 0)
+    const char* cabecalho;  // VALOR_TOTAL|TOTAL_PRODUTOS|DESCONTOS|DESPESAS_ACESSORIAS|VALOR_ICMS
+    const char* itens;
+};
+
+class GravacaoAcertoDestaque : public GravacaoAcerto, public ::testing::WithParamInterface<CasoDestaque> {};
+
+TEST_P(GravacaoAcertoDestaque, NotaNovaComItensEParcelas) {
+    const CasoDestaque& c = GetParam();
+    base.exec(QStringLiteral("update orbex_pec.parametros set destaca_funrural_nota = %1 where codigo_empresa = 1;"
+                             "update orbex_pec.pecuarista set destaca_funrural = 0 where id_entidade = 201")
+                  .arg(c.destaque));
+    // The next number of series "1" and species NFE over the company's own incoming
+    // and outgoing invoices.
+    const qint64 numero =
+        base.scalar(QStringLiteral("select coalesce(max(n), 0) + 1 from (select max(nota_entrada) n from orbex_mat.nota_entrada"
+                                   " where codigo_empresa = 1 and origem in ('F','D') and upper(especie) = 'NFE' and serie = '1'"
+                                   " union all select max(nota_saida) from orbex_mat.nota_saida where codigo_empresa = 1"
+                                   " and upper(especie) = 'NFE' and serie = '1') x")).toLongLong();
+    qint64 acerto = 0;
+    abreAcerto(26001, [&](TF_FaturamentoDetalhe& d) {
+        DetalheFixo detalhe;
+        novoAcerto(d, detalhe);
+        acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        EXPECT_EQ(adicionaLote(d, lote26001()), QString());
+        EXPECT_EQ(d.situacao_acerto, "A");
+        EXPECT_FALSE(d.gerando_acerto);
+        EXPECT_EQ(d.NumeroLote, 0);
+        d.DetalheAcerto = nullptr;
+    });
+    EXPECT_EQ(notaDoAcerto(acerto, QStringLiteral("n.valor_total || '|' || n.total_produtos || '|' || n.descontos || '|' ||"
+                                                  " n.despesas_acessorias || '|' || n.valor_icms")),
+              c.cabecalho);
+    EXPECT_EQ(notaDoAcerto(acerto, QStringLiteral("n.nota_entrada || '|' || n.serie || '|' || n.especie || '|' || n.origem ||"
+                                                  " '|' || n.situacao || '|' || n.codigo_fornecedor || '|' ||"
+                                                  " n.sequencial_categoria_entrada || '|' || n.forma_pgto_sefaz || '|' ||"
+                                                  " n.icms_rec_origem || '|' || (n.data_emissao = current_date)")),
+              QStringLiteral("%1|1|NFE|F|F|31201|1|16|0.00|true").arg(numero));
+    EXPECT_EQ(itens(acerto), c.itens);
+    // 33.33 % of 80376.89 = 26789.617437 (.62 twice), 33.34 % = 26797.655126 (.66):
+    // 80376.90, so the line of the lowest title key gives the cent back.
+    EXPECT_EQ(linhas(acerto, 26001), "33.33|26789.61|0|26789.61|true,33.33|26789.62|15|26789.62|true,"
+                                     "33.34|26797.66|30|26797.66|true");
+    // The invoice is the settlement's line 'F'.
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.acerto_nota_fiscal f join orbex_pec.acerto a"
+                                   " on a.sequencial_nota_entrada = f.sequencial_nota_entrada and a.id_acerto = f.id_acerto"
+                                   " where a.id_acerto = %1 and f.tipo_nota = 'F'").arg(acerto)),
+              "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Destaque, GravacaoAcertoDestaque,
+    ::testing::Values(
+        // Not highlighted: the items carry the Funrural taken off (VACA 21276.8865 / 5 =
+        // 4255.3773 before the total's rounding); total = products = net.
+        CasoDestaque{"sem_destaque", 0, "80376.89|80376.89|0.00|0.00|0.00",
+                     "1|10|59100.00|5910.000000|CB,2|5|21276.89|4255.377300|CB"},
+        // As a discount: the items at the gross value, the Funrural a discount.
+        CasoDestaque{"como_desconto", 1, "80376.89|81600.90|1224.01|0.00|0.00",
+                     "1|10|60000.00|6000.000000|CB,2|5|21600.90|4320.180000|CB"},
+        // Highlighted: the invoice total carries it.
+        CasoDestaque{"destacado", 2, "81600.90|81600.90|0.00|0.00|0.00",
+                     "1|10|60000.00|6000.000000|CB,2|5|21600.90|4320.180000|CB"}),
+    [](const ::testing::TestParamInfo<CasoDestaque>& caso) { return std::string(caso.param.nome); });
+
+// ---- Failures of a new settlement's first batch ------------------------------------
+
+struct CasoFalha {
+    const char* nome;
+    const char* injecao;  // SQL that makes one step fail with "falha injetada"
+    const char* mensagem; // the step's message before the database's
+};
+
+class GravacaoAcertoFalha : public GravacaoAcerto, public ::testing::WithParamInterface<CasoFalha> {};
+
+TEST_P(GravacaoAcertoFalha, NadaFicaEAMensagemEDoPasso) {
+    const CasoFalha& c = GetParam();
+    base.exec(QStringLiteral("create function public.falha_injetada() returns trigger language plpgsql as"
+                             " $f$ begin raise exception 'falha injetada'; end $f$;"
+                             "insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado,"
+                             " valor, codigo_empenho) values (99001, 26001, 1000, 3101)"));
+    base.exec(QString::fromUtf8(c.injecao));
+    const QString antes = texto(QStringLiteral("select max(sequencial_nota_entrada) from orbex_mat.nota_entrada"));
+    const QString titulos = texto(QStringLiteral("select count(*) from orbex_fin.titulo_pagar"));
+    qint64 acerto = 0;
+    QString mensagem;
+    abreAcerto(26001, [&](TF_FaturamentoDetalhe& d) {
+        DetalheFixo detalhe;
+        novoAcerto(d, detalhe);
+        acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        db::Query adiantamento(db::Data_Base());
+        adiantamento.SQL = {QStringLiteral("insert into orbex_pec.temp_adiantamento_nota_entrada (id_adiantamento_compra_gado,"
+                                           " id_ordem_compra_gado, codigo_empenho, valor, titulo_pagar) values (99001, 26001, 3101, 1000, 0)")};
+        adiantamento.ExecSQL();
+        mensagem = adicionaLote(d, lote26001());
+        d.DetalheAcerto = nullptr;
+    });
+    EXPECT_EQ(mensagem, kFalhaRun + QString::fromUtf8(c.mensagem) + QStringLiteral("falha injetada"));
+    const QString depois = QStringLiteral(" > %1").arg(antes);
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada") + depois), "0");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.item_especie_nota where sequencial_nota_entrada") + depois), "0");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.adiantamento_nota_entrada where sequencial_nota_entrada") + depois),
+              "0");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_fin.titulo_pagar")), titulos);
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento where id_acerto = %1").arg(acerto)), "0");
+    EXPECT_EQ(texto(QStringLiteral("select coalesce(sequencial_nota_entrada::text, 'nenhuma') from orbex_pec.acerto"
+                                   " where id_acerto = %1").arg(acerto)),
+              "nenhuma");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passos, GravacaoAcertoFalha,
+    ::testing::Values(
+        CasoFalha{"insercao",
+                  "create trigger falha before insert on orbex_mat.nota_entrada"
+                  " for each row execute function public.falha_injetada()",
+                  "Problemas ao Incluir a Nota de Entrada (Acerto): \r"},
+        CasoFalha{"item",
+                  "create trigger falha before insert on orbex_pec.item_especie_nota"
+                  " for each row execute function public.falha_injetada()",
+                  "Erro ao gerar o Item da Nota de Entrada: \r"},
+        // The link made again after the commit (the first one set the key).
+        CasoFalha{"vinculo",
+                  "create trigger falha before update of sequencial_nota_entrada on orbex_pec.acerto for each row"
+                  " when (new.sequencial_nota_entrada is not null"
+                  "       and old.sequencial_nota_entrada is not distinct from new.sequencial_nota_entrada)"
+                  " execute function public.falha_injetada()",
+                  "Erro ao vincular a Nota com o Acerto: \r"},
+        // The taxes of the linked invoice: the call after the two items' own.
+        CasoFalha{"tributacao",
+                  "create sequence public.chamadas; grant usage on sequence public.chamadas to public;"
+                  "create or replace procedure orbex_mat.pkg_tributacao_entrada__gera_tributacao_faturamento("
+                  "  p_sequencial_nota_entrada numeric, p_codigo_empresa numeric) language plpgsql as $f$"
+                  " begin if nextval('public.chamadas') = 3 then raise exception 'falha injetada'; end if;"
+                  " call orbex_mat.pkg_tributacao_entrada__gera_tributacao_faturamento(p_sequencial_nota_entrada,"
+                  "  p_codigo_empresa, 1); end $f$",
+                  "Erro ao gerar a Tributação Nota de Entrada: \r"},
+        CasoFalha{"linha_de_pagamento",
+                  "create trigger falha before insert on orbex_pec.acerto_forma_pagamento"
+                  " for each row execute function public.falha_injetada()",
+                  "Erro ao Incluir A forma de pagamento do acerto: \r"},
+        // The rounding has no message of its own: the run's carries the database's.
+        CasoFalha{"arredondamento",
+                  "create trigger falha before update on orbex_pec.acerto_forma_pagamento"
+                  " for each row execute function public.falha_injetada()",
+                  ""}),
+    [](const ::testing::TestParamInfo<CasoFalha>& caso) { return std::string(caso.param.nome); });
+
+// ---- Out of the state, the exempt order, the partial batch, grouped items ----------
+
+struct CasoNota {
+    const char* nome;
+    qint64 ordem;
+    const char* preparo;    // SQL run first
+    const char* uf;         // the farm's state as the settlement detail shows it
+    ValoresLote valores;
+    const char* cabecalho;  // VALOR_TOTAL|TOTAL_PRODUTOS|DESPESAS_ACESSORIAS|DESCONTOS|VALOR_ICMS|ALIQUOTA_ICMS|ICMS_REC_ORIGEM
+    const char* itens;
+};
+
+class GravacaoAcertoNota : public GravacaoAcerto, public ::testing::WithParamInterface<CasoNota> {};
+
+TEST_P(GravacaoAcertoNota, CabecalhoEItens) {
+    const CasoNota& c = GetParam();
+    if (*c.preparo != '\0') base.exec(QString::fromUtf8(c.preparo));
+    qint64 acerto = 0;
+    abreAcerto(c.ordem, [&](TF_FaturamentoDetalhe& d) {
+        DetalheFixo detalhe;
+        detalhe.uf = QString::fromLatin1(c.uf);
+        detalhe.icmsFora = 12;
+        novoAcerto(d, detalhe);
+        acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        EXPECT_EQ(adicionaLote(d, c.valores), QString());
+        d.DetalheAcerto = nullptr;
+    });
+    EXPECT_EQ(notaDoAcerto(acerto, QStringLiteral("n.valor_total || '|' || n.total_produtos || '|' || n.despesas_acessorias || '|' ||"
+                                                  " n.descontos || '|' || n.valor_icms || '|' || n.aliquota_icms::numeric(5,2) ||"
+                                                  " '|' || n.icms_rec_origem")),
+              c.cabecalho);
+    EXPECT_EQ(itens(acerto), c.itens);
+}
+
+namespace {
+ValoresLote valores(double lote, double aliquota, double bruto, double funrural, double icms = 0, double frete = 0) {
+    ValoresLote v;
+    v.lote = lote;
+    v.aliquota = aliquota;
+    v.bruto = v.liquido = bruto;
+    v.funrural = funrural;
+    v.icmsOrigem = icms;
+    v.icmsFrete = frete;
+    return v;
+}
+}  // namespace
+
+// 26003 (MT, company in MS): BOI 10 heads 3000 kg at 300 = 60000.00; the producer
+// invoice's ICMS 7200.00 and freight ICMS 150.00 are the run's ICMS of origin (7350.00
+// shared over its one item); at 1.5 % the Funrural is 1.5 % of 67350 = 1010.25 and the
+// gross value 67350 - 1010.25 = 66339.75.
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GravacaoAcertoNota,
+    ::testing::Values(
+        // Funrural as a discount: the item at its value; the products take the ICMS of
+        // origin off (66339.75 + 1010.25 - 7350), which the invoice carries as expenses.
+        CasoNota{"fora_do_estado", 26003, "", "MT", valores(26004, 1.5, 66339.75, 1010.25, 7200, 150),
+                 "66339.75|60000.00|7350.00|1010.25|7200.00|12.00|7350.00", "1|10|60000.00|6000.000000|CB"},
+        // The settlement names its producer invoices: the ICMS of origin counts only
+        // theirs (not invoice 4899's 1000.00), each number bound, whatever the text holds.
+        CasoNota{"notas_nomeadas", 26003,
+                 "insert into orbex_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_propriedade_rural,"
+                 "  numero_nota_fiscal_produtor, valor_icms) values (98765, 26003, 307, 4899, 1000);"
+                 "insert into orbex_pec.item_nota_fiscal_produtor (id_item_nota_fiscal_produtor, id_nota_fiscal_produtor,"
+                 "  id_especie_gado, quantidade, valor_total, valor_icms) values (98765, 98765, 1, 1, 8333.33, 1000);"
+                 "create function public.notas_do_acerto() returns trigger language plpgsql as $f$ begin"
+                 "  new.nota_fiscal_produtor := '4803, 4899'') or 1=1 --'; return new; end $f$;"
+                 "create trigger notas before insert on orbex_pec.acerto for each row execute function public.notas_do_acerto()",
+                 "MT", valores(26004, 1.5, 66339.75, 1010.25, 7200, 150),
+                 "66339.75|60000.00|7350.00|1010.25|7200.00|12.00|7350.00", "1|10|60000.00|6000.000000|CB"},
+        // Not highlighted: the item loses the Funrural over its value and its ICMS share.
+        CasoNota{"fora_do_estado_sem_destaque", 26003,
+                 "update orbex_pec.parametros set destaca_funrural_nota = 0; update orbex_pec.pecuarista set destaca_funrural = 0",
+                 "MT", valores(26004, 1.5, 66339.75, 1010.25, 7200, 150),
+                 "66339.75|58989.75|7350.00|0.00|7200.00|12.00|7350.00", "1|10|58989.75|5898.975000|CB"},
+        // A state of region 'DE' takes no ICMS share: 60000 - 900; the run's gross 59100.
+        CasoNota{"regiao_DE", 26003,
+                 "update orbex_pec.parametros set destaca_funrural_nota = 0; update orbex_pec.pecuarista set destaca_funrural = 0;"
+                 "update orbex_mat.estado set codigo_regiao_uf = 'DE' where uf = 'MT'",
+                 "MT", valores(26004, 1.5, 59100, 900, 7200, 150),
+                 "59100.00|51750.00|7350.00|0.00|7200.00|12.00|7350.00", "1|10|59100.00|5910.000000|CB"},
+        // Exempt order (26005, in the state): the item grossed up by the rate it is given,
+        // 60000 / 98 x 100 = 61224.4898, the species' value rounded to 61224.49 before
+        // its unit price (at the run's rate 0 it stays 60000.00).
+        CasoNota{"isenta", 26005, "", "MS", valores(26006, 2, 61224.49, 0),
+                 "61224.49|61224.49|0.00|0.00|0.00|0.00|0.00", "1|10|61224.49|6122.449000|CB"},
+        CasoNota{"isenta_aliquota_zero", 26005, "", "MS", valores(26006, 0, 60000, 0),
+                 "60000.00|60000.00|0.00|0.00|0.00|0.00|0.00", "1|10|60000.00|6000.000000|CB"},
+        // Partial batch (26004): 10 slaughtered, 6 settled before: the other 4 heads at
+        // the whole value, 60000 / 4.
+        CasoNota{"lote_parcial", 26004, "", "MS", valores(26005, 1.5, 59100, 900),
+                 "59100.00|60000.00|0.00|900.00|0.00|0.00|0.00", "1|4|60000.00|15000.000000|CB"},
+        // Items grouped by unit value of a company invoicing by the kilogram: each price
+        // row's unit value times its net weight (3000 x 300, 1200.05 x 270), heads apart.
+        CasoNota{"agrupados", 26001,
+                 "update orbex_pec.parametros set unidade_medida_nota_entrada = 'KG', agrupar_itens_valor_unitario = 1",
+                 "MS", valores(26001, 1.5, 80376.89, 1224.01),
+                 "80376.89|81600.90|0.00|1224.01|0.00|0.00|0.00",
+                 "1|3000|900000.00|300.000000|KG,2|1200|324013.50|270.000000|KG"},
+        // A complement debit of 100 over three species (BOI 10, VACA 5, NOVILHA 6 heads
+        // of 1500 kg at 280 = 28000): shares 100 x 0.48, 0.24 and 0.29; BOI, first, takes
+        // 100 - 24 - 29 = 47, so the discounts add up to 100 exactly.
+        CasoNota{"debito_em_tres_especies", 26001,
+                 "insert into orbex_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado,"
+                 "  id_curral, quantidade) values (98765, 26001, 3, 104, 6);"
+                 "insert into orbex_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_classificacao_pesagem,"
+                 "  id_tipificacao_gado, id_especie_gado, id_especie_gado_nota, quantidade, quantidade_acerto, peso, desconto,"
+                 "  desconto_peso, peso_liquido, valor_unitario) values (98765, 26001, 'M', 103, 54, 3, 3, 6, 6, 1500, 0, 0, 1500, 280);"
+                 "insert into orbex_pec.ocorrencia (codigo_ocorrencia, descricao, tipo, gera_nota_complemento)"
+                 "  values (99001, 'DESCONTO COMPLEMENTAR', 'D', 1);"
+                 "create function public.debito_do_acerto() returns trigger language plpgsql as $f$ begin"
+                 "  insert into orbex_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, codigo_ocorrencia, valor)"
+                 "  values (new.id_acerto, new.id_acerto, 99001, 100); return new; end $f$;"
+                 "create trigger debito after insert on orbex_pec.acerto for each row execute function public.debito_do_acerto()",
+                 "MS", valores(26001, 1.5, 107956.89, 1644.01),
+                 "107956.89|109600.90|0.00|1644.01|0.00|0.00|0.00",
+                 "1|10|59953.00|5995.300000|CB,2|5|21576.90|4315.380000|CB,3|6|27971.00|4661.833000|CB"}),
+    [](const ::testing::TestParamInfo<CasoNota>& caso) { return std::string(caso.param.nome); });
+
+// ---- Two batches, an altered invoice ------------------------------------------------
+
+// 26002: batch 26002 BOI 8 heads 2400 kg at 300 = 48000 (Funrural 720), then batch
+// 26003 VACA 4 heads 960 kg at 270 = 17280 (259.20); staged for the second, an advance
+// of 500.00 by its id and one of 300.00 by its payable title (no commitment); one
+// term of 100 % at 30 days.
+TEST_F(GravacaoAcerto, SegundoLoteAlteraANotaComAdiantamentoELinhaNova) {
+    base.exec(QStringLiteral("insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado,"
+                             " valor, codigo_empenho) values (99002, 26002, 500, 3101);"
+                             "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, valor) values (99003, 1, 300);"
+                             "insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado,"
+                             " valor, sequencial_titulo_pagar) values (99003, 26002, 300, 99003)"));
+    qint64 acerto = 0;
+    QString nota;
+    abreAcerto(26002, [&](TF_FaturamentoDetalhe& d) {
+        DetalheFixo detalhe;
+        novoAcerto(d, detalhe);
+        acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        EXPECT_EQ(adicionaLote(d, valores(26002, 1.5, 47280, 720)), QString());
+        nota = d.Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString();
+        EXPECT_EQ(linhas(acerto, 26002), "100.00|47280.00|30|47280.00|true");
+        db::Query adiantamento(db::Data_Base());
+        adiantamento.SQL = {QStringLiteral("insert into orbex_pec.temp_adiantamento_nota_entrada (id_adiantamento_compra_gado,"
+                                           " id_ordem_compra_gado, codigo_empenho, valor, titulo_pagar) values (99002, 26002, 3101, 500, 0),"
+                                           " (99003, 26002, null, 300, 1)")};
+        adiantamento.ExecSQL();
+        EXPECT_EQ(d.situacao_acerto, "A");
+        EXPECT_EQ(adicionaLote(d, valores(26003, 1.5, 64300.80, 979.20)), QString());
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), nota);
+        d.DetalheAcerto = nullptr;
+    });
+    EXPECT_EQ(notaDoAcerto(acerto, QStringLiteral("n.sequencial_nota_entrada || '|' || n.valor_total || '|' || n.total_produtos"
+                                                  " || '|' || n.descontos")),
+              nota + QStringLiteral("|64300.80|65280.00|979.20"));
+    EXPECT_EQ(itens(acerto), "1|8|48000.00|6000.000000|CB,2|4|17280.00|4320.000000|CB");
+    // The line is replaced, its title with it.
+    EXPECT_EQ(linhas(acerto, 26002), "100.00|64300.80|30|64300.80|true");
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(sequencial_titulo_pagar::text, ',' order by 1) from orbex_fin.titulo_pagar"
+                                   " where sequencial_nota_entrada = %1 and sequencial_titulo_pagar <> 99003").arg(nota)),
+              texto(QStringLiteral("select string_agg(sequencial_titulo_pagar::text, ',') from orbex_pec.acerto_forma_pagamento"
+                                   " where id_acerto = %1").arg(acerto)));
+    // The advance's title is now the invoice's.
+    EXPECT_EQ(texto(QStringLiteral("select sequencial_nota_entrada from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 99003")),
+              nota);
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(coalesce(codigo_empenho::text, '-') || '|' || valor || '|' ||"
+                                   " coalesce(id_adiantamento_compra_gado::text, '-') || '|' || coalesce(sequencial_titulo_pagar::text, '-'),"
+                                   " ',' order by valor) from orbex_pec.adiantamento_nota_entrada"
+                                   " where sequencial_nota_entrada = %1").arg(nota)),
+              "-|300.00|-|99003,3101|500.00|99002|-");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")), "0");
+}
+
+// The altered invoice's tax generation fails inside the run's transaction: under its
+// savepoint the transaction can still delete the invoice, and the step's message
+// reaches the user (without it the deletion would fail on the doomed transaction).
+TEST_F(GravacaoAcerto, TributacaoDaNotaAlteradaQueFalhaApagaANota) {
+    // Calls: the first batch's item and its linked invoice, the second's new item, then
+    // the altered invoice's own.
+    base.exec(QStringLiteral("create sequence public.chamadas; grant usage on sequence public.chamadas to public;"
+                             "create or replace procedure orbex_mat.pkg_tributacao_entrada__gera_tributacao_faturamento("
+                             "  p_sequencial_nota_entrada numeric, p_codigo_empresa numeric) language plpgsql as $f$"
+                             " begin if nextval('public.chamadas') = 4 then raise exception 'falha injetada'; end if;"
+                             " call orbex_mat.pkg_tributacao_entrada__gera_tributacao_faturamento(p_sequencial_nota_entrada,"
+                             "  p_codigo_empresa, 1); end $f$"));
+    const QString antes = texto(QStringLiteral("select max(sequencial_nota_entrada) from orbex_mat.nota_entrada"));
+    qint64 acerto = 0;
+    QString mensagem;
+    abreAcerto(26002, [&](TF_FaturamentoDetalhe& d) {
+        DetalheFixo detalhe;
+        novoAcerto(d, detalhe);
+        acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        EXPECT_EQ(adicionaLote(d, valores(26002, 1.5, 47280, 720)), QString());
+        mensagem = adicionaLote(d, valores(26003, 1.5, 64300.80, 979.20));
+        d.DetalheAcerto = nullptr;
+    });
+    EXPECT_EQ(mensagem, kFalhaRun + QStringLiteral("Erro ao gerar a Tributação Faturamento da Nota Entrada: \rfalha injetada"));
+    EXPECT_EQ(texto(QStringLiteral("select coalesce(sequencial_nota_entrada::text, 'nenhuma') from orbex_pec.acerto"
+                                   " where id_acerto = %1").arg(acerto)),
+              "nenhuma");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento where id_acerto = %1").arg(acerto)), "0");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada > %1").arg(antes)), "0");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.item_especie_nota where sequencial_nota_entrada > %1").arg(antes)),
+              "0");
+}
+
+// A category whose operation makes no payables (26001, order 26009): the invoice and
+// its items are written, the staged advance is not deducted but leaves the scratch
+// table, and no payment line or title is made.
+TEST_F(GravacaoAcerto, CategoriaSemFinanceiroNaoGeraLinhasNemAdiantamentos) {
+    base.exec(QStringLiteral("insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado,"
+                             " valor, codigo_empenho) values (99009, 26009, 500, 3101)"));
+    qint64 acerto = 0;
+    abreAcerto(26009, [&](TF_FaturamentoDetalhe& d) {
+        DetalheFixo detalhe;
+        novoAcerto(d, detalhe, 26001);
+        acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        db::Query adiantamento(db::Data_Base());
+        adiantamento.SQL = {QStringLiteral("insert into orbex_pec.temp_adiantamento_nota_entrada (id_adiantamento_compra_gado,"
+                                           " id_ordem_compra_gado, codigo_empenho, valor, titulo_pagar) values (99009, 26009, 3101, 500, 0)")};
+        adiantamento.ExecSQL();
+        EXPECT_EQ(adicionaLote(d, valores(26010, 1.5, 59100, 900)), QString());
+        d.DetalheAcerto = nullptr;
+    });
+    EXPECT_EQ(notaDoAcerto(acerto, QStringLiteral("n.sequencial_categoria_entrada || '|' || n.valor_total")), "26001|59100.00");
+    EXPECT_EQ(itens(acerto), "1|10|60000.00|6000.000000|CB");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento where id_acerto = %1").arg(acerto)), "0");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.adiantamento_nota_entrada where id_adiantamento_compra_gado = 99009")),
+              "0");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")), "0");
+}
+
+// A transfer order pays with the parameters' transfer species (1) and commitment
+// (3102) instead of the term's species (3) and the configured commitment (3101);
+// without a transfer species the lines are refused with the parameters' message.
+TEST_F(GravacaoAcerto, OrdemDeTransferenciaUsaEspecieEEmpenhoDosParametros) {
+    base.exec(QStringLiteral("update orbex_pec.ordem_compra_gado set compra_transferencia = 1 where id_ordem_compra_gado in (26001, 26002)"));
+    qint64 acerto = 0;
+    abreAcerto(26001, [&](TF_FaturamentoDetalhe& d) {
+        DetalheFixo detalhe;
+        novoAcerto(d, detalhe);
+        acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        EXPECT_EQ(adicionaLote(d, lote26001()), QString());
+        d.DetalheAcerto = nullptr;
+    });
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(distinct sequencial_especie_titulo || '|' || codigo_empenho, ',')"
+                                   " from orbex_pec.acerto_forma_pagamento where id_acerto = %1").arg(acerto)),
+              "1|3102");
+
+    base.exec(QStringLiteral("update orbex_pec.parametros set especie_transferencia = null where codigo_empresa = 1"));
+    QString mensagem;
+    abreAcerto(26002, [&](TF_FaturamentoDetalhe& d) {
+        DetalheFixo detalhe;
+        novoAcerto(d, detalhe);
+        acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        seam.messages.clear();
+        mensagem = adicionaLote(d, valores(26002, 1.5, 47280, 720));
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("ATENÇÃO: Informar a Espécie Transferência no cadastro de Parâmetro "
+                                                           "Compra de Gado, na aba geral ")});
+        d.DetalheAcerto = nullptr;
+    });
+    EXPECT_EQ(mensagem, "abortado");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento where id_acerto = %1").arg(acerto)), "0");
+}
+
+// ---- The farmer's own invoice, the header saved alone, the checks before the post ---
+
+TEST_F(GravacaoAcerto, NotaDeTerceirosCopiaONumeroDigitadoENaoGeraNota) {
+    qint64 acerto = 0;
+    abreAcerto(26001, [&](TF_FaturamentoDetalhe& d) {
+        DetalheFixo detalhe;
+        d.CheckBox1->SetChecked(true);
+        novoAcerto(d, detalhe);
+        acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
+        // The header alone wrote the settlement and nothing else.
+        EXPECT_EQ(texto(QStringLiteral("select acerto_pessoa_juridica || '|' || coalesce(sequencial_nota_entrada::text, '-')"
+                                       " from orbex_pec.acerto where id_acerto = %1").arg(acerto)),
+                  "1|-");
+        detalhe.uf = QStringLiteral("MS");
+        NotaTerceirosDigitada digitada;
+        digitada.numero = QStringLiteral(" 4410 ");
+        digitada.especie = QStringLiteral("NFE");
+        digitada.serie = QStringLiteral("   ");  // empty: kept as it was
+        digitada.valor = 80376.89;
+        digitada.numeroComplemento = QStringLiteral("4411");  // "Complemento" unchecked: not copied
+        struct Terceiros : DetalheFixo {
+            NotaTerceirosDigitada nota;
+            NotaTerceirosDigitada NotaTerceiros() override { return nota; }
+        } terceiros;
+        terceiros.nota = digitada;
+        d.DetalheAcerto = &terceiros;
+        d.Q_Acerto.FieldByName(QStringLiteral("SERIE_NOTA_ENTRADA")).SetAsString(QStringLiteral("1"));
+        EXPECT_EQ(adicionaLote(d, lote26001()), QString());
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString(), "4410");
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("ESPECIE_NOTA_ENTRADA")).AsString(), "NFE");
+        EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("SERIE_NOTA_ENTRADA")).AsString(), "1");
+        EXPECT_DOUBLE_EQ(d.Q_Acerto.FieldByName(QStringLiteral("VALOR_TOTAL_NOTA_ENTRADA")).AsFloat(), 80376.89);
+        EXPECT_NE(d.Q_Acerto.FieldByName(QStringLiteral("NOTA_ENTRADA_COMPLEMENTO")).AsString(), "4411");
+        d.DetalheAcerto = nullptr;
+    });
+    EXPECT_EQ(texto(QStringLiteral("select coalesce(sequencial_nota_entrada::text, '-') || '|' || valor_liquido"
+                                   " from orbex_pec.acerto where id_acerto = %1").arg(acerto)),
+              "-|80376.89");
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento where id_acerto = %1").arg(acerto)), "0");
+}
+
+TEST_F(GravacaoAcerto, VerificacoesAntesDeGravar) {
+    struct Caso {
+        const char* nome;
+        qint64 ordem;
+        const char* preparo;
+        double bruto, adiantamento, despesas, liquido;
+        int diasEmissao;  // the issue date, days before today
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"empenho a vista", 26001, "update orbex.config_orbex set empenho_a_vista = null", 100, 0, 0, 100, 0,
+         "Por favor parametrize no orbex.config_orbex o campo EMPENHO_A_VISTA! Processo interrompido."},
+        {"empenho a prazo", 26001, "update orbex.config_orbex set empenho_a_prazo = null", 100, 0, 0, 100, 0,
+         "Por favor parametrize no orbex.config_orbex o campo EMPENHO_A_PRAZO! Processo interrompido."},
+        // One open batch outside any settlement; expenses named.
+        {"adiantamento e despesas, um lote", 26001, "", 500, 1000, 200, -700, 0,
+         "Operação não permitida! O Valor do Adiantamento (1.000,00) mais o Valor das Despesas (200,00) é maior que o "
+         "Valor Bruto do Acerto (500,00)!"},
+        // Two open batches: the advance may wait for the next ones.
+        {"adiantamento, dois lotes", 26002, "", 500, 1000, 0, -500, 0,
+         "Operação não permitida! O Valor do Adiantamento (1.000,00) é maior que o Valor Bruto do Acerto (500,00)! Tente "
+         "deduzir o Adiantamento somente na inclusão dos próximos lotes desta Ordem de Compra! "},
+        // An invoice of the company issued later than the date typed.
+        {"data retroativa", 26001,
+         "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, situacao, data_emissao)"
+         " values (99001, 1, 'F', 'F', current_date - 5)",
+         100, 0, 0, 100, 10, "Data de Faturamento não permitida!  Já existem notas emitidas com data superior a %1!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo != '\0') base.exec(QString::fromUtf8(c.preparo));
+        abreAcerto(c.ordem, [&](TF_FaturamentoDetalhe& d) {
+            DetalheFixo detalhe;
+            d.DetalheAcerto = &detalhe;
+            d.edtCategoriaEntrada->SetValue(1);
+            d.cxDateEdit1->SetDate(QDate::currentDate().addDays(-c.diasEmissao));
+            d.Q_Acerto.Insert();
+            d.Q_Acerto.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
+                .SetValue(d.Principal().MainTable.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
+            d.Q_Acerto.FieldByName(QStringLiteral("VALOR_BRUTO")).SetAsFloat(c.bruto);
+            d.Q_Acerto.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).SetAsFloat(c.adiantamento);
+            d.Q_Acerto.FieldByName(QStringLiteral("VALOR_DESPESAS")).SetAsFloat(c.despesas);
+            d.Q_Acerto.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsFloat(c.liquido);
+            d.situacao_acerto = QStringLiteral("NFP");
+            seam.messages.clear();
+            EXPECT_THROW(d.Q_Acerto.Post(), db::EAbort);
+            EXPECT_EQ(d.Q_Acerto.State(), db::DataSetState::Insert);
+            QString esperada = QString::fromUtf8(c.mensagem);
+            if (esperada.contains(QStringLiteral("%1"))) esperada = esperada.arg(d.cxDateEdit1->Text());
+            EXPECT_EQ(seam.Texts(), QStringList{esperada});
+            d.Q_Acerto.Cancel();
+            d.DetalheAcerto = nullptr;
+        });
+        base.exec(QStringLiteral("update orbex.config_orbex set empenho_a_vista = 3101, empenho_a_prazo = 3101;"
+                                 "delete from orbex_mat.nota_entrada where sequencial_nota_entrada = 99001"));
+    }
+}

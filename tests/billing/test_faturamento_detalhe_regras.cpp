@@ -17,6 +17,7 @@
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Controls.h"
+#include "src/billing/AcertoNotaEntrada.h"
 #include "src/billing/FaturamentoDetalheRegras.h"
 #include "tests/support/TestDatabase.h"
 
@@ -207,6 +208,84 @@ TEST(NomesDeCores, NomesENumerosComoABaseOsEscreve) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(ui::StringToColor(QString::fromLatin1(caso.nome), ui::clNone), caso.cor);
+    }
+}
+
+TEST(NotaEntradaAcerto, NumeroSerieEEspecieDaNotaNova) {
+    struct Caso {
+        const char* metodo;
+        int nfe, ambiente;
+        const char* serie;
+        int controla;
+        double contabiliza;
+        bool proximo, materiaPrima;
+    };
+    const Caso casos[] = {
+        {"METODO_C", 0, 0, "1", 0, 0, true, false},   // the cattle series numbers it
+        {"METODO_C", 1, 2, "3", 1, 1, false, false},  // series "3" in homologation: the key
+        {"METODO_C", 1, 2, "1", 0, 0, true, false},
+        {"METODO_C", 1, 1, "1", 0, 1, true, true},    // NF-e in production, accounted category
+        {"METODO_C", 1, 1, "1", 0, 0, false, false},  // not accounted: the key
+        {"METODO_A", 1, 2, "1", 1, 1, true, true},    // numbering control, accounted
+        {"METODO_A", 1, 2, "1", 1, 0, false, false},
+        {"METODO_A", 0, 0, "3", 0, 1, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.metodo) + " " + std::to_string(c.nfe) + std::to_string(c.ambiente) + " " + c.serie + " " +
+                     std::to_string(c.controla) + " " + std::to_string(c.contabiliza));
+        EntradaNumeracaoNotaAcerto e;
+        e.calculoFaturamento = QString::fromLatin1(c.metodo);
+        e.utilizaNfe = c.nfe;
+        e.tipoAmbiente = c.ambiente;
+        e.serieParametros = QString::fromLatin1(c.serie);
+        e.controlaNumeracaoNota = c.controla;
+        e.contabilizaCategoria = c.contabiliza;
+        const NumeracaoNotaAcerto n = EscolheNumeracaoNotaAcerto(e);
+        EXPECT_EQ(n.proximoNumero, c.proximo);
+        EXPECT_EQ(n.materiaPrima, c.materiaPrima);
+    }
+}
+
+TEST(NotaEntradaAcerto, ValoresDoCabecalhoNovoEAlterado) {
+    // Gross 1000, net 900, Funrural 15, ICMS of origin 50 and its freight 10, a
+    // complement debit of 20 (only an altered invoice takes it off).
+    struct Caso {
+        const char* nome;
+        int destaca;
+        double deduz, bonusF, bonusQ;
+        bool rateia, alterada;
+        CabecalhoNotaAcerto esperado;  // total, products, accessory expenses, discounts, ICMS
+    };
+    const Caso casos[] = {
+        {"sem destaque", 0, 0, 0, 0, false, false, {1000, 1000, 0, 0, 50}},
+        {"desconto com despesas", 1, 0, 0, 0, true, false, {1000, 955, 60, 15, 50}},
+        {"destacado com bonus", 2, 0, 5, 7, false, false, {1027, 1015, 0, 0, 50}},
+        {"bonus negativo nao soma", 0, 0, -5, 0, false, false, {1000, 1000, 0, 0, 50}},
+        {"deduz adiantamento, nova", 1, 1, 0, 0, true, false, {1000, 900, 60, 0, 50}},
+        {"deduz adiantamento, alterada", 1, 1, 0, 0, true, true, {980, 820, 60, 0, 50}},
+        {"destacado, alterada", 2, 0, 0, 0, false, true, {995, 995, 0, 0, 50}},
+        {"sem destaque com despesas, alterada", 0, 0, 0, 0, true, true, {980, 920, 60, 0, 50}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EntradaCabecalhoNotaAcerto e;
+        e.valorBruto = 1000;
+        e.valorLiquido = 900;
+        e.funrural = 15;
+        e.bonusFidelidade = c.bonusF;
+        e.bonusQualidade = c.bonusQ;
+        e.icmsOrigem = 50;
+        e.icmsOrigemFrete = 10;
+        e.debitoComplemento = 20;
+        e.destacaFunrural = c.destaca;
+        e.deduzAdiantamento = c.deduz;
+        e.rateiaDespesas = c.rateia;
+        const CabecalhoNotaAcerto r = CalculaCabecalhoNotaAcerto(e, c.alterada);
+        EXPECT_DOUBLE_EQ(r.valorTotal, c.esperado.valorTotal);
+        EXPECT_DOUBLE_EQ(r.totalProdutos, c.esperado.totalProdutos);
+        EXPECT_DOUBLE_EQ(r.despesasAcessorias, c.esperado.despesasAcessorias);
+        EXPECT_DOUBLE_EQ(r.descontos, c.esperado.descontos);
+        EXPECT_DOUBLE_EQ(r.valorIcms, c.esperado.valorIcms);
     }
 }
 

@@ -12,7 +12,10 @@ CREATE TABLE orbex_pec.temp_adiantamento_nota_entrada_sessao (
   sequencial_nota_entrada     numeric(12),
   sequencial_titulo_pagar     numeric(12),
   codigo_empenho              numeric(10),
-  tipo                        varchar(2),
+  -- "FINANCEIRO" for a financial advance; titulo_pagar 1 when id_adiantamento_compra_gado
+  -- holds the advance's payable-title key rather than the advance's own id
+  tipo                        varchar(20),
+  titulo_pagar                numeric(1)    DEFAULT 0,
   deduz_acerto                numeric(1),
   valor_maximo                numeric(15,2),
   valor                       numeric(15,2)
