@@ -114,8 +114,8 @@ CREATE FUNCTION pg_temp.prazo(p_chave numeric, p_ordem numeric, p_forma numeric,
 LANGUAGE sql AS $$
   INSERT INTO orbex_pec.forma_pagamento_ordem_compra
     (id_forma_pagamento_ordem_compra, id_ordem_compra_gado, codigo_forma_pagamento, porcentagem, data,
-     sequencial_especie_titulo, dias)
-  SELECT p_chave, p_ordem, f.codigo_forma_pagamento, p_porcentagem, (CURRENT_DATE - 45), 3, f.dias
+     sequencial_especie_titulo, dias, forma_pagamento)
+  SELECT p_chave, p_ordem, f.codigo_forma_pagamento, p_porcentagem, (CURRENT_DATE - 45), 3, f.dias, f.tipo
     FROM orbex_mat.forma_pagamento f WHERE f.codigo_forma_pagamento = p_forma;
 $$;
 

@@ -32,7 +32,6 @@ BEGIN
       ('orbex_pec.sq_acerto_nota_fiscal', 'orbex_pec.acerto_nota_fiscal', 'id_acerto_nota_fiscal'),
       ('orbex_pec.sq_nota_fiscal_produtor', 'orbex_pec.nota_fiscal_produtor', 'id_nota_fiscal_produtor'),
       ('orbex_pec.sq_item_nota_fiscal_produtor', 'orbex_pec.item_nota_fiscal_produtor', 'id_item_nota_fiscal_produtor'),
-      ('orbex_pec.sq_forma_pagamento_ordem_compra', 'orbex_pec.forma_pagamento_ordem_compra', 'id_forma_pagamento_ordem_compra'),
       ('orbex_pec.sq_bonus_pecuarista', 'orbex_pec.bonus_pecuarista', 'id_bonus_pecuarista'),
       ('orbex_pec.sq_bonus_pecuarista_lote', 'orbex_pec.bonus_pecuarista_lote', 'id_bonus_pecuarista_lote'),
       ('orbex_mat.sq_nota_entrada', 'orbex_mat.nota_entrada', 'sequencial_nota_entrada'),

@@ -1176,12 +1176,12 @@ protected:
                                     " join orbex_pec.acerto a on a.sequencial_nota_entrada = i.sequencial_nota_entrada"
                                     " where a.id_acerto = %1").arg(acerto));
     }
-    // Each payment line with its due date (days after the order's shipping date) and
-    // its title's value.
+    // Each payment line with its due date (days after the order's shipping date), its
+    // title's value and its budget item (the cash or the term one, by the order's term).
     QString linhas(qint64 acerto, qint64 ordem) const {
         return texto(QStringLiteral("select string_agg(f.percentagem::numeric(9,2) || '|' || f.valor || '|' ||"
                                     " (f.data::date - o.data_embarque::date) || '|' || t.valor || '|' ||"
-                                    " (t.sequencial_nota_entrada = a.sequencial_nota_entrada),"
+                                    " (t.sequencial_nota_entrada = a.sequencial_nota_entrada) || '|' || f.codigo_empenho,"
                                     " ',' order by f.sequencial_titulo_pagar)"
                                     " from orbex_pec.acerto_forma_pagamento f join orbex_pec.acerto a on a.id_acerto = f.id_acerto"
                                     " join orbex_pec.ordem_compra_gado o on o.id_ordem_compra_gado = %2"
@@ -1233,8 +1233,9 @@ TEST_P(GravacaoAcertoDestaque, NotaNovaComItensEParcelas) {
     EXPECT_EQ(itens(acerto), c.itens);
     // 33.33 % of 80376.89 = 26789.617437 (.62 twice), 33.34 % = 26797.655126 (.66):
     // 80376.90, so the line of the lowest title key gives the cent back.
-    EXPECT_EQ(linhas(acerto, 26001), "33.33|26789.61|0|26789.61|true,33.33|26789.62|15|26789.62|true,"
-                                     "33.34|26797.66|30|26797.66|true");
+    // The cash term on the cash budget item (3101), the others on the term one (26101).
+    EXPECT_EQ(linhas(acerto, 26001), "33.33|26789.61|0|26789.61|true|3101,33.33|26789.62|15|26789.62|true|26101,"
+                                     "33.34|26797.66|30|26797.66|true|26101");
     // The invoice is the settlement's line 'F'.
     EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_pec.acerto_nota_fiscal f join orbex_pec.acerto a"
                                    " on a.sequencial_nota_entrada = f.sequencial_nota_entrada and a.id_acerto = f.id_acerto"
@@ -1479,7 +1480,7 @@ TEST_F(GravacaoAcerto, SegundoLoteAlteraANotaComAdiantamentoELinhaNova) {
         acerto = d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger();
         EXPECT_EQ(adicionaLote(d, valores(26002, 1.5, 47280, 720)), QString());
         nota = d.Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString();
-        EXPECT_EQ(linhas(acerto, 26002), "100.00|47280.00|30|47280.00|true");
+        EXPECT_EQ(linhas(acerto, 26002), "100.00|47280.00|30|47280.00|true|26101");
         db::Query adiantamento(db::Data_Base());
         adiantamento.SQL = {QStringLiteral("insert into orbex_pec.temp_adiantamento_nota_entrada (id_adiantamento_compra_gado,"
                                            " id_ordem_compra_gado, codigo_empenho, valor, titulo_pagar) values (99002, 26002, 3101, 500, 0),"
@@ -1495,7 +1496,7 @@ TEST_F(GravacaoAcerto, SegundoLoteAlteraANotaComAdiantamentoELinhaNova) {
               nota + QStringLiteral("|64300.80|65280.00|979.20"));
     EXPECT_EQ(itens(acerto), "1|8|48000.00|6000.000000|CB,2|4|17280.00|4320.000000|CB");
     // The line is replaced, its title with it.
-    EXPECT_EQ(linhas(acerto, 26002), "100.00|64300.80|30|64300.80|true");
+    EXPECT_EQ(linhas(acerto, 26002), "100.00|64300.80|30|64300.80|true|26101");
     EXPECT_EQ(texto(QStringLiteral("select string_agg(sequencial_titulo_pagar::text, ',' order by 1) from orbex_fin.titulo_pagar"
                                    " where sequencial_nota_entrada = %1 and sequencial_titulo_pagar <> 99003").arg(nota)),
               texto(QStringLiteral("select string_agg(sequencial_titulo_pagar::text, ',') from orbex_pec.acerto_forma_pagamento"
