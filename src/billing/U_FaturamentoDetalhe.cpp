@@ -1875,6 +1875,26 @@ void TF_FaturamentoDetalhe::Q_AcertoAfterPost(db::DataSet& DataSet) {
 
 void TF_FaturamentoDetalhe::ExcluiNotaGerada() { ExcluiNotaAcerto(nota_entrada, nota_entrada_complemento, Ordem()); }
 
+// What the invoice header's values are computed from: the settlement's values and the
+// company's switches, the same for a new and an altered invoice.
+EntradaCabecalhoNotaAcerto TF_FaturamentoDetalhe::EntradaCabecalhoNota(double debito) {
+    EntradaCabecalhoNotaAcerto e;
+    e.valorBruto = Q_Acerto.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat();
+    e.valorLiquido = Q_Acerto.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat();
+    e.funrural = Q_Acerto.FieldByName(QStringLiteral("VALOR_FUNRURAL")).AsFloat();
+    e.bonusFidelidade = Q_Acerto.FieldByName(QStringLiteral("VALOR_BONUS_FIDELIDADE")).AsFloat();
+    e.bonusQualidade = Q_Acerto.FieldByName(QStringLiteral("VALOR_BONUS_QUALIDADE")).AsFloat();
+    e.icmsOrigem = Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM")).AsFloat();
+    e.icmsOrigemFrete = Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM_FRETE")).AsFloat();
+    e.debitoComplemento = debito;
+    e.destacaFunrural = VerificaDestacaFunrural();
+    e.deduzAdiantamento = BuscaConfiguracao(QStringLiteral("DEDUZ_ADIANTAMENTO_NOTA_GADO")).toDouble();
+    e.rateiaDespesas = !Q_Parametros.IsEmpty() &&
+                       Q_Parametros.FieldByName(QStringLiteral("IMPRIME_DESPESAS_ACESSORIAS")).AsInteger() == 1 &&
+                       Q_Parametros.FieldByName(QStringLiteral("RATEAR_ICMS_ITENS")).AsInteger() == 0;
+    return e;
+}
+
 void TF_FaturamentoDetalhe::NovaNotaAcerto(double debito) {
     // A settlement without invoice has none: a key left from another settlement of the
     // order would get this one's advances and payment lines when the checks refuse.
@@ -1907,21 +1927,7 @@ void TF_FaturamentoDetalhe::NovaNotaAcerto(double debito) {
                                     ? Q_VenParametros.FieldByName(QStringLiteral("ESPECIE_MATERIA_PRIMA")).AsString()
                                     : QStringLiteral("NF");
 
-        EntradaCabecalhoNotaAcerto e;
-        e.valorBruto = Q_Acerto.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat();
-        e.valorLiquido = Q_Acerto.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat();
-        e.funrural = Q_Acerto.FieldByName(QStringLiteral("VALOR_FUNRURAL")).AsFloat();
-        e.bonusFidelidade = Q_Acerto.FieldByName(QStringLiteral("VALOR_BONUS_FIDELIDADE")).AsFloat();
-        e.bonusQualidade = Q_Acerto.FieldByName(QStringLiteral("VALOR_BONUS_QUALIDADE")).AsFloat();
-        e.icmsOrigem = Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM")).AsFloat();
-        e.icmsOrigemFrete = Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM_FRETE")).AsFloat();
-        e.debitoComplemento = debito;
-        e.destacaFunrural = VerificaDestacaFunrural();
-        e.deduzAdiantamento = BuscaConfiguracao(QStringLiteral("DEDUZ_ADIANTAMENTO_NOTA_GADO")).toDouble();
-        e.rateiaDespesas = !Q_Parametros.IsEmpty() &&
-                           Q_Parametros.FieldByName(QStringLiteral("IMPRIME_DESPESAS_ACESSORIAS")).AsInteger() == 1 &&
-                           Q_Parametros.FieldByName(QStringLiteral("RATEAR_ICMS_ITENS")).AsInteger() == 0;
-        const CabecalhoNotaAcerto c = CalculaCabecalhoNotaAcerto(e, false);
+        const CabecalhoNotaAcerto c = CalculaCabecalhoNotaAcerto(EntradaCabecalhoNota(debito), false);
 
         QString uf = Q_UF_PropriedadeRural.IsEmpty() ? QString() : Q_UF_PropriedadeRural.FieldByName(QStringLiteral("UF")).AsString();
         const QString ufEmpresa = principal_.Q_Empresa.FieldByName(QStringLiteral("UF")).AsString();
@@ -2043,21 +2049,7 @@ void TF_FaturamentoDetalhe::AlteraNotaAcerto(double debito) {
     if (!gerando_acerto) return;
     // 4.
     try {
-        EntradaCabecalhoNotaAcerto e;
-        e.valorBruto = Q_Acerto.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat();
-        e.valorLiquido = Q_Acerto.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat();
-        e.funrural = Q_Acerto.FieldByName(QStringLiteral("VALOR_FUNRURAL")).AsFloat();
-        e.bonusFidelidade = Q_Acerto.FieldByName(QStringLiteral("VALOR_BONUS_FIDELIDADE")).AsFloat();
-        e.bonusQualidade = Q_Acerto.FieldByName(QStringLiteral("VALOR_BONUS_QUALIDADE")).AsFloat();
-        e.icmsOrigem = Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM")).AsFloat();
-        e.icmsOrigemFrete = Q_Acerto.FieldByName(QStringLiteral("ICMS_ORIGEM_FRETE")).AsFloat();
-        e.debitoComplemento = debito;
-        e.destacaFunrural = VerificaDestacaFunrural();
-        e.deduzAdiantamento = BuscaConfiguracao(QStringLiteral("DEDUZ_ADIANTAMENTO_NOTA_GADO")).toDouble();
-        e.rateiaDespesas = !Q_Parametros.IsEmpty() &&
-                           Q_Parametros.FieldByName(QStringLiteral("IMPRIME_DESPESAS_ACESSORIAS")).AsInteger() == 1 &&
-                           Q_Parametros.FieldByName(QStringLiteral("RATEAR_ICMS_ITENS")).AsInteger() == 0;
-        const CabecalhoNotaAcerto c = CalculaCabecalhoNotaAcerto(e, true);
+        const CabecalhoNotaAcerto c = CalculaCabecalhoNotaAcerto(EntradaCabecalhoNota(debito), true);
         executa({QStringLiteral("update /*PRG# 3321*/ ORBEX_MAT.NOTA_ENTRADA set"),
                  QStringLiteral("  CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, "),
                  QStringLiteral("  DESPESAS_ACESSORIAS = :DESPESAS_ACESSORIAS, "),

@@ -17,6 +17,7 @@
 
 class TF_FaturamentoDetalheObservacao;
 class TF_FaturamentoEntrada;
+struct EntradaCabecalhoNotaAcerto;
 
 // The next number of an incoming invoice with its series and species.
 struct TNotaEntrada {
@@ -203,6 +204,7 @@ private:
     // The settlement save's steps.
     void CriaGravacaoAcerto();
     double GeraFinanceiroCategoria();
+    EntradaCabecalhoNotaAcerto EntradaCabecalhoNota(double debito);
     void NovaNotaAcerto(double debito);
     void AlteraNotaAcerto(double debito);
     void ItensNotaAcerto(bool nova, double debito);
