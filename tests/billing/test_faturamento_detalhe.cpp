@@ -34,6 +34,7 @@
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
 #include "tests/support/FakeHttpServer.h"
@@ -70,7 +71,6 @@ PgConn conectaComoHost(const testsupport::TestDatabase& base) {
 }
 
 const QString kAtencao = QStringLiteral("Atenção");
-const QString kNaoDisponivelAcerto = QStringLiteral("O Detalhe do Acerto ainda não está disponível nesta versão do módulo.");
 
 class FaturamentoDetalhe : public ::testing::Test {
 protected:
@@ -346,8 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                "exclui", nullptr, {}, {"Exclusão não permitida! Nota já impressa!"}},
         Recusa{"ExclusaoComLotesAbreOAcertoENaoExclui", 24549, 0, "", "exclui", nullptr, {},
                {"Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este "
-                "Acerto.",
-                "O Detalhe do Acerto ainda não está disponível nesta versão do módulo."}},
+                "Acerto."}},
         Recusa{"ExclusaoComNFeAutorizada", 24549, 0,
                "delete from orbex_pec.acerto_lote where id_acerto = 40041;"
                "update orbex_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = (select n.id_nota_fiscal from "
@@ -373,18 +372,39 @@ TEST_F(FaturamentoDetalhe, TituloBaixadoRecusaAExclusaoListandoOsTitulos) {
 }
 
 TEST_F(FaturamentoDetalhe, NovoEAlteracaoAposAsVerificacoesChegamAoDetalheDoAcerto) {
+    // The settlement detail is shown on the billing detail's settlement row: in insert
+    // state for a new one, in edit for an altered one.
+    std::vector<db::DataSetState> estados;
+    auto detalheDoAcerto = [&] {
+        seam.OnShowModal([&](QWidget& form) {
+            auto* item = dynamic_cast<TF_ItemFaturamentoDetalhe*>(&form);
+            EXPECT_EQ(item, F_ItemFaturamentoDetalhe);
+            if (item == nullptr) return int(ui::mrCancel);
+            estados.push_back(F_FaturamentoDetalhe->Q_Acerto.State());
+            item->OnCloseQuery = nullptr;
+            return int(ui::mrCancel);
+        });
+    };
+    // With its one batch not released for billing, nothing is calculated while the new
+    // settlement of 24547 is shown.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_liberacao_fat = null where id_ordem_compra_gado = 24547"));
     abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) {
+        detalheDoAcerto();
         d.SpeedButton4->Click();
-        EXPECT_EQ(d.situacao_acerto, "N");
+        EXPECT_EQ(d.situacao_acerto, "NFP");  // the header saved to link the producer invoices
     });
     abreDetalhe(24549, [&](TF_FaturamentoDetalhe& d) {
         d.CheckBox1->SetChecked(true);
+        detalheDoAcerto();
         d.SpeedButton5->Click();
         EXPECT_EQ(d.situacao_acerto, "A");
         EXPECT_FALSE(d.CheckBox1->Checked());  // the settlement's own kind
         EXPECT_EQ(d.nota_entrada, d.Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat());
     });
-    EXPECT_EQ(seam.Texts(), QStringList({kNaoDisponivelAcerto, kNaoDisponivelAcerto}));
+    EXPECT_EQ(seam.Texts(), QStringList());
+    EXPECT_THAT(estados, testing::ElementsAre(db::DataSetState::Edit, db::DataSetState::Edit));
+    EXPECT_THAT(seam.shownForms, testing::ElementsAre("F_FaturamentoDetalhe", "F_ItemFaturamentoDetalhe",
+                                                      "F_FaturamentoDetalhe", "F_ItemFaturamentoDetalhe"));
 }
 
 // ---- The deletion --------------------------------------------------------------
@@ -639,8 +659,7 @@ TEST_F(FaturamentoDetalhe, VerificarAcertoPessoaJuridicaApontaDiferencaDeUmCenta
         EXPECT_FALSE(d.VerificarAcertoPessoaJuridica());
     });
     EXPECT_EQ(seam.Texts(), QStringList({QStringLiteral("Atenção! O Valor Bruto do Acerto está diferente da somatória do "
-                                                        "Valor das Notas de PJ/NFe lançadas no Acerto!"),
-                                         kNaoDisponivelAcerto}));
+                                                        "Valor das Notas de PJ/NFe lançadas no Acerto!")}));
 }
 
 TEST_F(FaturamentoDetalhe, ObservacoesVaziasComecamDasUltimasDaPlanta) {
@@ -773,9 +792,16 @@ TEST_F(CadastroDoPecuarista, NovoAcertoDePessoaJuridicaSoComCNPJAtivo) {
 
 TEST_F(CadastroDoPecuarista, PessoaFisicaNuncaEConsultada) {
     responde(retornoCadastro("0"));
-    abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) { d.SpeedButton4->Click(); });
+    abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) {
+        // The settlement detail opens; its own checks are not this test's.
+        seam.OnShowModal([](QWidget& form) {
+            dynamic_cast<ui::TForm&>(form).OnCloseQuery = nullptr;
+            return int(ui::mrCancel);
+        });
+        d.SpeedButton4->Click();
+    });
     EXPECT_TRUE(manager.requests().empty());
-    EXPECT_EQ(seam.Texts(), QStringList{kNaoDisponivelAcerto});
+    EXPECT_EQ(seam.Texts(), QStringList());
     // Altering a company farmer's settlement asks nothing either.
     abreDetalhe(24544, [&](TF_FaturamentoDetalhe& d) { d.SpeedButton5->Click(); }, 1);
     EXPECT_TRUE(manager.requests().empty());
