@@ -1,0 +1,277 @@
+// The settlement detail on the demo plant, opened as the host opens it: DBSync,
+// Ex_F_Faturamento, "&Detalhe" on the order, then new or alter in the billing detail.
+//
+// Fixture: demo order 24547 (company 1, MS, buys by the arroba on carcass weight) has
+// one owner (entity 1201, a natural person, incidence 'R'), one farm (301, MS), one
+// producer invoice and one batch (70052), released and slaughtered. Its price rows are
+// replaced by one: 10 head of species 1, 3000 kg at 300/@ = 3000 x 300 / 15 = 60000.00.
+// Company 1 takes the registered rate (UTILIZA_ALIQUOTA_DESCONTO 1): 1.5 % for a
+// natural person, so Funrural = 900.00 and the settlement is worth 60000 - 900 =
+// 59100.00 (farm in the state: no ICMS of origin, no advance, no bonus).
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "src/billing/U_FaturamentoDetalhe.h"
+#include "src/billing/U_FaturamentoEntrada.h"
+#include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/billing/U_ItemFaturamentoDetalhe.h"
+#include "src/frame/U_Biblioteca.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+void hostExec(PGconn* conn, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
+    const auto status = PQresultStatus(res.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
+}
+
+PgConn conectaComoHost(const testsupport::TestDatabase& base) {
+    QString conninfo;
+    for (const QString& linha : base.connectionParams()) {
+        const QString nome = linha.section(QLatin1Char('='), 0, 0);
+        const QString valor = linha.section(QLatin1Char('='), 1);
+        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
+                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
+                                                                   : nome.toLower();
+        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
+    }
+    PgConn conn(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
+    hostExec(conn.get(), "SET ROLE orbex_user");
+    hostExec(conn.get(), "call orbex.set_nls_parameters()");
+    hostExec(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    return conn;
+}
+
+const char* kLoteSimples =
+    "delete from orbex_pec.lote_abate_preco where id_lote_abate = 70052;"
+    "insert into orbex_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado_nota,"
+    "  quantidade, quantidade_acerto, peso, peso_liquido, valor_unitario)"
+    "  values (990001, 70052, 'M', 1, 10, 10, 3000, 3000, 300);"
+    "delete from orbex_pec.log_chamada_pacote";
+
+class DetalheAcerto : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base.exec(QString::fromLatin1(kLoteSimples));
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        faturamento::Ex_F_Faturamento(false);
+        ASSERT_NE(F_FaturamentoEntrada, nullptr);
+    }
+    void TearDown() override {
+        faturamento::LibExit();
+        faturamento::FinalizaModulo();
+    }
+
+    // The billing detail of `ordem`, then its new (or alter) settlement; `passos` drive
+    // the settlement detail while it is shown, and it closes through its own checks.
+    void abreAcerto(qint64 ordem, bool novo, const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos) {
+        TF_FaturamentoEntrada* janela = F_FaturamentoEntrada;
+        janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate());
+        janela->Pesquisa()->SpeedButton1->Click();
+        ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem)) << ordem;
+        bool mostrado = false;
+        seam.OnShowModal([&](QWidget& form) {
+            auto& detalhe = dynamic_cast<TF_FaturamentoDetalhe&>(form);
+            seam.OnShowModal([&](QWidget& item) {
+                mostrado = true;
+                passos(dynamic_cast<TF_ItemFaturamentoDetalhe&>(item));
+                return int(ui::mrCancel);
+            });
+            (novo ? detalhe.SpeedButton4 : detalhe.SpeedButton5)->Click();
+            detalhe.OnCloseQuery = nullptr;
+            return int(ui::mrCancel);
+        });
+        janela->B_Altera->Click();
+        EXPECT_TRUE(mostrado);
+    }
+
+    QVariant valor(const QString& sql) const { return base.scalar(sql); }
+    QString acerto(const char* colunas) const {
+        return valor(QStringLiteral("select %1 from orbex_pec.acerto where id_ordem_compra_gado = 24547")
+                         .arg(QLatin1String(colunas)))
+            .toString();
+    }
+    QStringList chamadas() const {
+        return valor(QStringLiteral("select string_agg(rotina, ',' order by id_log_chamada_pacote) "
+                                    "from orbex_pec.log_chamada_pacote"))
+            .toString()
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+
+    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
+    PgConn host = conectaComoHost(base);
+    ui::ScriptedSeam seam;
+};
+
+TEST_F(DetalheAcerto, NovoAcertoDeUmLoteCalculaAoMostrarERemoverOLoteZeraEExcluiAoFechar) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
+        db::Query& a = F_FaturamentoDetalhe->Q_Acerto;
+        // Owner, farm and producer invoice filled, the one open batch added and calculated.
+        EXPECT_EQ(a.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsInteger(), 1201);
+        EXPECT_EQ(a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).AsInteger(), 301);
+        ASSERT_EQ(item.Q_LotesAbatidos.RecordCount(), 1);
+        EXPECT_EQ(item.Q_LotesAbatidos.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger(), 70052);
+        EXPECT_EQ(F_FaturamentoDetalhe->situacao_acerto, "A");
+        EXPECT_EQ(acerto("valor_bruto || ' ' || valor_funrural || ' ' || valor_liquido || ' ' || aliquota_funrural "
+                         "|| ' ' || icms_origem"),
+                  "59100.00 900.00 59100.00 1.5000 0.00");
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_lote al join orbex_pec.acerto a "
+                                       "on a.id_acerto = al.id_acerto where a.id_ordem_compra_gado = 24547 "
+                                       "and al.id_lote_abate = 70052")).toInt(), 1);
+        // Settled whole: its one price row's settled heads are all its heads.
+        EXPECT_EQ(valor(QStringLiteral("select integral from orbex_pec.lote_abate where id_lote_abate = 70052")).toInt(), 1);
+        EXPECT_EQ(valor(QStringLiteral("select id_acerto from orbex_pec.nota_fiscal_produtor where id_nota_fiscal_produtor = 30035")),
+                  a.FieldByName(QStringLiteral("ID_ACERTO")).Value());
+        // The header is locked once a batch is in; the totals show.
+        EXPECT_FALSE(item.DBEdit1->Enabled());
+        EXPECT_FALSE(item.SpeedButton9->Enabled());
+        EXPECT_TRUE(item.txtTotalPagar->Visible());
+
+        item.SpeedButton6->Click();
+        EXPECT_TRUE(item.Q_LotesAbatidos.IsEmpty());
+        EXPECT_EQ(acerto("valor_bruto || ' ' || valor_funrural || ' ' || valor_liquido"), "0.00 0.00 0.00");
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_lote where id_lote_abate = 70052")).toInt(), 0);
+        EXPECT_TRUE(item.DBEdit1->Enabled());
+        EXPECT_FALSE(item.txtTotalPagar->Visible());
+    });
+    // The emptied settlement went when the detail closed.
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto where id_ordem_compra_gado = 24547")).toInt(), 0);
+    // No levy is switched on for company 1: removing the batch only undoes the three.
+    EXPECT_EQ(chamadas(), QStringList({"desfazer_fundepec", "desfazer_fundeinfra", "desfazer_fundesa"}));
+}
+
+TEST_F(DetalheAcerto, FalhaAoGravarOCalculoDesfazTudoEAvisa) {
+    // The batch is not released yet when the settlement is opened: nothing is added.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_liberacao_fat = null where id_lote_abate = 70052"));
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
+        ASSERT_TRUE(item.Q_LotesAbatidos.IsEmpty());
+        base.exec(QStringLiteral(
+            "update orbex_pec.lote_abate set data_liberacao_fat = sysdate() where id_lote_abate = 70052;"
+            "create function orbex_pec.falha_acerto() returns trigger language plpgsql as $$"
+            " begin if new.valor_bruto > 0 then raise exception 'valor recusado'; end if; return new; end $$;"
+            "create trigger falha_acerto before update on orbex_pec.acerto for each row"
+            " execute function orbex_pec.falha_acerto()"));
+        try {
+            item.SpeedButton4->Click();
+            ADD_FAILURE() << "the run should have failed";
+        } catch (const db::EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Problemas ao gerar o Acerto, por favor exclua o acerto e refaça o processo."
+                                                  "\rErro: valor recusado"));
+        }
+        EXPECT_EQ(acerto("valor_bruto::text"), "0.00");
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_lote where id_lote_abate = 70052")).toInt(), 0);
+        EXPECT_FALSE(db::Data_Base().InTransaction());
+        base.exec(QStringLiteral("drop trigger falha_acerto on orbex_pec.acerto"));
+    });
+}
+
+struct Contribuicao {
+    const char* nome;
+    int fundepec, fundeinfra, fundesa;
+    std::vector<const char*> chamadas;
+};
+
+class ContribuicoesAoCalcular : public DetalheAcerto, public ::testing::WithParamInterface<Contribuicao> {};
+
+TEST_P(ContribuicoesAoCalcular, SoAsLigadasNaOrdemDepoisDoCalculo) {
+    const Contribuicao& c = GetParam();
+    base.exec(QStringLiteral("update orbex_pec.parametros set descontar_fundepec = %1, aliquota_fundepec = 0.2,"
+                             " descontar_fundeinfra = %2, aliquota_fundeinfra = 1.65, fundesa_calcular = %3,"
+                             " valor_fundesa_cabeca = 2.5 where codigo_empresa = 1")
+                  .arg(c.fundepec)
+                  .arg(c.fundeinfra)
+                  .arg(c.fundesa));
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
+        ASSERT_FALSE(item.Q_LotesAbatidos.IsEmpty());
+        QStringList esperadas;
+        for (const char* r : c.chamadas) esperadas << QString::fromLatin1(r);
+        EXPECT_EQ(chamadas(), esperadas);
+        // The settlement on screen shows what the levies left: FUNDEPEC 59100 x 0.2% =
+        // 118.20, Fundeinfra 59100 x 1.65% = 975.15, Fundesa 10 heads x 2.50 = 25.00.
+        const double liquido = 59100 - (c.fundepec ? 118.20 : 0) - (c.fundeinfra ? 975.15 : 0) - (c.fundesa ? 25.00 : 0);
+        EXPECT_DOUBLE_EQ(F_FaturamentoDetalhe->Q_Acerto.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat(), liquido);
+        item.OnCloseQuery = nullptr;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ContribuicoesAoCalcular,
+    ::testing::Values(Contribuicao{"Nenhuma", 0, 0, 0, {}},
+                      Contribuicao{"SoFundesa", 0, 0, 1, {"calcular_fundesa"}},
+                      Contribuicao{"FundepecEFundesa", 1, 0, 1, {"calcular_fundepec", "calcular_fundesa"}},
+                      Contribuicao{"Todas", 1, 1, 1, {"calcular_fundepec", "calcular_fundeinfra", "calcular_fundesa"}}),
+    [](const ::testing::TestParamInfo<Contribuicao>& p) { return std::string(p.param.nome); });
+
+TEST_F(DetalheAcerto, BotaoFundepecSoNoAcertoAbertoComDireitoDeAlterar) {
+    // The open settlement 40041 of 24549, then closed, then opened by a user without
+    // the update right.
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        bool habilitado;
+    };
+    const Caso casos[] = {
+        {"aberto", "", true},
+        {"encerrado", "update orbex_pec.acerto set encerrado = 1 where id_acerto = 40041", false},
+        {"sem direito", "update orbex_pec.acerto set encerrado = 0 where id_acerto = 40041;"
+                        "insert into orbex.usuario_permissao (usuario, no_update) values ('OPERADOR', 1)",
+         false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (*caso.preparo != '\0') base.exec(QString::fromLatin1(caso.preparo));
+        bool habilitado = !caso.habilitado;
+        abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
+            habilitado = item.btnFundepec->Enabled();
+            EXPECT_TRUE(item.btnFundepec->Visible());
+            item.OnCloseQuery = nullptr;
+        });
+        EXPECT_EQ(habilitado, caso.habilitado);
+    }
+    // Its click recalculates FUNDEPEC from scratch.
+    base.exec(QStringLiteral("delete from orbex.usuario_permissao; delete from orbex_pec.log_chamada_pacote"));
+    abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
+        item.btnFundepec->Click();
+        item.OnCloseQuery = nullptr;
+    });
+    EXPECT_EQ(chamadas(), QStringList({"desfazer_fundepec", "calcular_fundepec"}));
+}
+
+TEST_F(DetalheAcerto, IncentivoDoLoteRetiradoNuncaDeixaOAcertoNegativo) {
+    // Settlement 40041 carries an incentive; its batch 70055 gives back its own.
+    struct Caso {
+        double acerto, lote, esperado;
+    };
+    const Caso casos[] = {{100.0, 123.45, 0.0}, {200.0001, 123.45, 76.5501}, {50.01, 50.01, 0.0}, {80.0, 0.0, 80.0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lote);
+        base.exec(QStringLiteral("update orbex_pec.lote_abate set valor_incentivo = %1, incentivo_utilizado = 1"
+                                 " where id_lote_abate = 70055")
+                      .arg(c.lote, 0, 'f', 2));
+        abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
+            db::Query& a = F_FaturamentoDetalhe->Q_Acerto;
+            a.FieldByName(QStringLiteral("VALOR_INCENTIVO")).SetAsFloat(c.acerto);
+            item.RetiraIncentivoPrecoce(70055);
+            EXPECT_DOUBLE_EQ(a.FieldByName(QStringLiteral("VALOR_INCENTIVO")).AsFloat(), c.esperado);
+            item.OnCloseQuery = nullptr;
+        });
+        EXPECT_EQ(valor(QStringLiteral("select incentivo_utilizado from orbex_pec.lote_abate where id_lote_abate = 70055")).toInt(),
+                  0);
+    }
+}
+
+}  // namespace
