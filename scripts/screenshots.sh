@@ -6,7 +6,7 @@
 # in the three signature-card states; the page "Propriedade Recebimento"; the monitoring
 # tab and its priority dialog), the
 # re-authentication dialog, the billing detail of two orders and its observation
-# editor, the incoming invoice list in its four modes, its editor on each tab and its
+# editor, the settlement detail (an open settlement on each tab, a new one), the incoming invoice list in its four modes, its editor on each tab and its
 # line and tax-line editors, and the bank registry (list, record editor, layout row,
 # layout copy, cheque) are written as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)

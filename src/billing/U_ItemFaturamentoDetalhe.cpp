@@ -356,6 +356,12 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::TObject* Sender) {
     // 1.
     TCF_ItemFaturamentoDetalhe::FormShow(Sender);
     possuiLotes = 0;
+    // The settlement list set its display formats after these controls had read the
+    // row; they read it again so the values show as formatted.
+    for (ui::TDBText* texto : {DBText8, DBText9, txtValorNegociado, txtIcmOrigem, txtBonusQualidade, txtBonusFidelidade,
+                               txtIncentivoPrecoce, txtCustoTotal, txtFunrural, txtAliquotaFunrural, txtFundeIndra,
+                               txtAliqFundeindra, txtFundesa, txtTotalLiquido, txtAdiantamento, txtTotalPagar})
+        texto->SetDataField(texto->DataField());
     // 2.
     reabre(Q_DevolucaoFinanceiraDefault,
            {{"CODIGO_EMPRESA", Empresa()},
@@ -540,10 +546,12 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::TObject*, bool& CanClose) {
         a.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() == 0) {
         if (ui::MessageBox(QStringLiteral("Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?"),
                            QStringLiteral("Atenção!"), ui::MB_ICONWARNING | ui::MB_YESNO) == ui::IDYES) {
-            // The justification of pending advances comes with the advances dialog.
+            // The justification of pending advances comes with the advances dialog; until
+            // then "continue" lets the user leave (waiting for a justification no dialog
+            // can save would keep the settlement open for good).
             ui::MessageDlg(QStringLiteral("A Justificativa de Adiantamentos ainda não está disponível nesta versão do módulo."),
                            ui::MsgDlgType::Information, ui::mbOK);
-            CanClose = gravouJustificativa;
+            CanClose = true;
         } else {
             CanClose = false;
             if (!forms::EmEdicao(a)) a.Edit();
