@@ -1355,6 +1355,21 @@ void TF_ItemFaturamentoDetalhe::B_CalcularTFSAClick(ui::TObject*) {
 void TF_ItemFaturamentoDetalhe::GeraItemPrecoce(int vcodigo_empresa, double vId_Acerto, double vId_Lote_Abate,
                                                 double vSequencialNota, int vComplemento) {
     if (vcodigo_empresa == 0 || vId_Acerto == 0 || vId_Lote_Abate == 0 || vSequencialNota == 0 || vComplemento == 1) return;
+    // One block: the item and the invoice's taxes over it stand or fall together.
+    db::Database& base = db::Data_Base();
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
+    try {
+        geraItemPrecoceETributacao(vcodigo_empresa, vId_Acerto, vId_Lote_Abate, vSequencialNota);
+    } catch (...) {
+        if (propria && base.InTransaction()) base.Rollback();
+        throw;
+    }
+    if (propria) base.Commit();
+}
+
+void TF_ItemFaturamentoDetalhe::geraItemPrecoceETributacao(int vcodigo_empresa, double vId_Acerto, double vId_Lote_Abate,
+                                                           double vSequencialNota) {
     executaItem({QStringLiteral("call orbex_pec.pkg_acerto__gera_item_precoce(:p_codigo_empresa, :p_id_acerto,"),
                  QStringLiteral("     :p_sequencial_nota_entrada, :p_id_lote_abate)")},
                 {{"p_codigo_empresa", vcodigo_empresa},

@@ -136,6 +136,7 @@ private:
     // The run of the calculation once a batch is chosen (the protected part and what
     // follows it); `removendo` for the removal mode.
     void CalculaLote(const QVariant& lote, bool removendo, Incentivo4& incentivo);
+    void geraItemPrecoceETributacao(int vcodigo_empresa, double vId_Acerto, double vId_Lote_Abate, double vSequencialNota);
     void ZeraResultados();
     void AindaNaoDisponivel();
     void ReabreAcerto(const QVariant& chave);

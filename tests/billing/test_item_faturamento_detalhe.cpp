@@ -274,4 +274,29 @@ TEST_F(DetalheAcerto, IncentivoDoLoteRetiradoNuncaDeixaOAcertoNegativo) {
     }
 }
 
+TEST_F(DetalheAcerto, ItemPrecoceSoComNotaEForaDoComplemento) {
+    // Settlement 40041 of 24549 and its invoice; the item's taxes follow the item.
+    const double nota = valor(QStringLiteral("select sequencial_nota_entrada from orbex_pec.acerto where id_acerto = 40041")).toDouble();
+    struct Caso {
+        const char* nome;
+        double nota;
+        int complemento;
+        QStringList esperadas;
+    };
+    const Caso casos[] = {
+        {"com nota", nota, 0, {QStringLiteral("gera_item_precoce")}},
+        {"sem nota", 0, 0, {}},
+        {"complemento", nota, 1, {}},
+    };
+    abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            base.exec(QStringLiteral("delete from orbex_pec.log_chamada_pacote"));
+            item.GeraItemPrecoce(1, 40041, 70055, c.nota, c.complemento);
+            EXPECT_EQ(chamadas(), c.esperadas);
+        }
+        item.OnCloseQuery = nullptr;
+    });
+}
+
 }  // namespace
