@@ -299,4 +299,70 @@ TEST_F(DetalheAcerto, ItemPrecoceSoComNotaEForaDoComplemento) {
     });
 }
 
+TEST_F(DetalheAcerto, FazendaDeOutroEstadoLevaOICMSDeOrigemDasNotasDoProdutor) {
+    // Farm 301's city is placed in SP: the farm is out of the plant's state (MS). Its producer invoice
+    // carries ICMS 1200.00 and freight ICMS 100.00, shared over the one item line:
+    // (60000 + 1300) - 1.5% = 61300 - 919.50 = 60380.50; Funrural 919.50.
+    base.exec(QStringLiteral("update orbex_fin.cidade set uf = 'SP' where codigo_cidade = (select ce.codigo_cidade"
+                             " from orbex_fin.cep ce join orbex_pec.propriedade_rural pr on pr.cep = ce.cep"
+                             " where pr.id_propriedade_rural = 301);"
+                             "update orbex_pec.nota_fiscal_produtor set valor_icms = 1200, valor_icms_frete_rec_origem = 100"
+                             " where id_nota_fiscal_produtor = 30035;"
+                             // its items add up to its ICMS, or the billing detail refuses the settlement
+                             "update orbex_pec.item_nota_fiscal_produtor set valor_icms = 0 where id_nota_fiscal_produtor = 30035;"
+                             "update orbex_pec.item_nota_fiscal_produtor set valor_icms = 1200 where id_item_nota_fiscal_produtor ="
+                             " (select min(id_item_nota_fiscal_produtor) from orbex_pec.item_nota_fiscal_produtor"
+                             "   where id_nota_fiscal_produtor = 30035)"));
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
+        ASSERT_FALSE(item.Q_LotesAbatidos.IsEmpty());
+        EXPECT_EQ(acerto("valor_bruto || ' ' || valor_funrural || ' ' || valor_liquido || ' ' || icms_origem || ' ' "
+                         "|| icms_origem_frete"),
+                  "60380.50 919.50 60380.50 1200.00 100.00");
+        EXPECT_DOUBLE_EQ(item.despesas_acessorias, 1200);
+        item.OnCloseQuery = nullptr;
+    });
+}
+
+TEST_F(DetalheAcerto, TFSACalculaFechaOsBotoesEDesfazReabre) {
+    // Company 1 uses TFSA at 1.5% recorded as occurrence 77; settlement 40041's invoice
+    // is worth 10000.00, so the discount is 150.00.
+    base.exec(QStringLiteral("update orbex_pec.parametros set utiliza_tfsa = 1, aliquota_tfsa = 1.5,"
+                             " codigo_ocorrencia_tfsa = 77 where codigo_empresa = 1;"
+                             "update orbex_mat.nota_entrada set valor_total = 10000, desconto_tfsa = 0"
+                             " where sequencial_nota_entrada = (select sequencial_nota_entrada from orbex_pec.acerto"
+                             " where id_acerto = 40041)"));
+    const QString tfsa = QStringLiteral("select coalesce(n.desconto_tfsa, 0)::text || ' ' || (select count(*) from "
+                                        "orbex_pec.ocorrencia_acerto o where o.id_acerto = 40041 and o.origem = 'A') "
+                                        "from orbex_mat.nota_entrada n join orbex_pec.acerto a on a.sequencial_nota_entrada"
+                                        " = n.sequencial_nota_entrada where a.id_acerto = 40041");
+    abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
+        ASSERT_TRUE(item.B_CalcularTFSA->Visible());
+        EXPECT_EQ(item.B_CalcularTFSA->Caption(), "Calcular &TFSA");
+        seam.AnswerMessage(ui::mrYes);
+        item.B_CalcularTFSA->Click();
+        EXPECT_EQ(valor(tfsa).toString(), "150.00 1");
+        EXPECT_EQ(item.B_CalcularTFSA->Caption(), "Desfazer &TFSA");
+        EXPECT_TRUE(item.B_CalcularTFSA->Enabled());
+        EXPECT_FALSE(item.SpeedButton4->Enabled());
+        EXPECT_FALSE(item.btnFundepec->Enabled());
+        EXPECT_EQ(F_FaturamentoDetalhe->Q_Acerto.FieldByName(QStringLiteral("ENCERRADO")).AsInteger(), 1);
+
+        // "No" changes nothing; "Yes" undoes it and the editing buttons come back.
+        seam.AnswerMessage(ui::mrNo);
+        item.B_CalcularTFSA->Click();
+        EXPECT_EQ(valor(tfsa).toString(), "150.00 1");
+        seam.AnswerMessage(ui::mrYes);
+        item.B_CalcularTFSA->Click();
+        EXPECT_EQ(valor(tfsa).toString(), "0.00 0");
+        EXPECT_EQ(item.B_CalcularTFSA->Caption(), "Calcular &TFSA");
+        EXPECT_TRUE(item.SpeedButton4->Enabled());
+        item.OnCloseQuery = nullptr;
+    });
+    EXPECT_EQ(seam.Texts(), QStringList({
+                                "Deseja calcular o Desconto TFSA para a Nota de Entrada gerara no Acerto? ",
+                                "Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? ",
+                                "Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? ",
+                            }));
+}
+
 }  // namespace
