@@ -34,20 +34,20 @@ void executaItem(const QStringList& sql, std::initializer_list<std::pair<const c
     q.ExecSQL();
 }
 
-void reabre(db::Query& q, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
+void reabreItem(db::Query& q, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
     q.Close();
     for (const auto& [nome, valor] : parametros) q.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
     q.Open();
 }
 
-double campo(const db::DataSet& d, const char* nome) {
+double campoItem(const db::DataSet& d, const char* nome) {
     return d.Active() && !d.IsEmpty() ? d.FieldByName(QString::fromLatin1(nome)).AsFloat() : 0;
 }
 
 // A key typed into the search dialog's statement: the shared dialog binds only the
 // words the user types, so the keys the program restricts by go in as integers it
 // formatted itself.
-QString chave(const QVariant& valor) { return QString::number(static_cast<qint64>(std::llround(valor.toDouble()))); }
+QString chaveItem(const QVariant& valor) { return QString::number(static_cast<qint64>(std::llround(valor.toDouble()))); }
 
 }  // namespace
 
@@ -363,7 +363,7 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::TObject* Sender) {
                                txtAliqFundeindra, txtFundesa, txtTotalLiquido, txtAdiantamento, txtTotalPagar})
         texto->SetDataField(texto->DataField());
     // 2.
-    reabre(Q_DevolucaoFinanceiraDefault,
+    reabreItem(Q_DevolucaoFinanceiraDefault,
            {{"CODIGO_EMPRESA", Empresa()},
             {"CODIGO", a.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA")).IsNull()
                            ? QVariant(QStringLiteral("SD"))
@@ -371,31 +371,31 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::TObject* Sender) {
     // 3.
     const int pj = static_cast<int>(a.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger());
     pnlDevolucaoFinanceira->SetVisible(
-        pj == 1 || (pj == 0 && campo(detalhe_.Q_Parametros, "SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1));
+        pj == 1 || (pj == 0 && campoItem(detalhe_.Q_Parametros, "SOMA_DEVOLUCAO_NOTA_ENTRADA") == 1));
     // 4.
-    if (campo(detalhe_.Q_Parametros, "TFSA_UTILIZA") != 1) {
+    if (campoItem(detalhe_.Q_Parametros, "TFSA_UTILIZA") != 1) {
         B_CalcularTFSA->SetVisible(false);
     } else {
         B_CalcularTFSA->SetVisible(true);
-        reabre(Q_NotaEntrada, {{"sequencial_nota_entrada", a.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
-        B_CalcularTFSA->SetCaption(campo(Q_NotaEntrada, "DESCONTO_TFSA") <= 0 ? QStringLiteral("Calcular &TFSA")
+        reabreItem(Q_NotaEntrada, {{"sequencial_nota_entrada", a.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
+        B_CalcularTFSA->SetCaption(campoItem(Q_NotaEntrada, "DESCONTO_TFSA") <= 0 ? QStringLiteral("Calcular &TFSA")
                                                                                : QStringLiteral("Desfazer &TFSA"));
     }
     // 5.
-    reabre(Q_ContaLotesAbatidos, {{"ID_ACERTO", a.FieldByName(QStringLiteral("ID_ACERTO")).Value()}});
-    detalhe_.conta_lotes = campo(Q_ContaLotesAbatidos, "QUANTIDADE");
+    reabreItem(Q_ContaLotesAbatidos, {{"ID_ACERTO", a.FieldByName(QStringLiteral("ID_ACERTO")).Value()}});
+    detalhe_.conta_lotes = campoItem(Q_ContaLotesAbatidos, "QUANTIDADE");
     gravouJustificativa = false;
     // 7. (The hidden shortcut of step 6 is not part of this module.)
     const QVariant idAcerto = a.FieldByName(QStringLiteral("ID_ACERTO")).Value();
     Q_AcertoNotaFiscal.Close();
     Q_AcertoNotaFiscal.Open();
-    reabre(Q_NotaFiscalProdutor, {{"id_acerto", idAcerto}});
-    reabre(Q_AdiantamentosNotaEntrada,
+    reabreItem(Q_NotaFiscalProdutor, {{"id_acerto", idAcerto}});
+    reabreItem(Q_AdiantamentosNotaEntrada,
            {{"sequencial_nota_entrada", Q_AcertoNotaFiscal.IsEmpty()
                                             ? QVariant()
                                             : Q_AcertoNotaFiscal.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
-    reabre(Q_Devolucao, {{"ID_ACERTO", idAcerto}});
-    reabre(Q_LotesAbatidos, {{"ID_ACERTO", idAcerto}});
+    reabreItem(Q_Devolucao, {{"ID_ACERTO", idAcerto}});
+    reabreItem(Q_LotesAbatidos, {{"ID_ACERTO", idAcerto}});
     // 8.
     TabSheet6->SetTabVisible(pj == 0);
     SpeedButton4->SetEnabled(TemLotes());
@@ -429,28 +429,28 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::TObject* Sender) {
         total_liquido = a.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat();
     }
     // 13.
-    reabre(Q_TipoEntidade, {{"CODIGO_TIPO_POPRIETARIO", 5}});
+    reabreItem(Q_TipoEntidade, {{"CODIGO_TIPO_POPRIETARIO", 5}});
     AtivaQuery();
     AbrePagamentos();
     Q_OcorrenciaAcerto.Close();
     Q_OcorrenciaAcerto.Open();
-    reabre(Q_Adiantamentos, {{"ID_ORDEM_COMPRA_GADO", Ordem()}});
-    reabre(Q_TempAdiantamentoNotaEntrada, {{"id_ordem_compra_gado", Ordem()}});
-    deduz_adiantamento = campo(Q_TempAdiantamentoNotaEntrada, "DEDUZ_ACERTO");
+    reabreItem(Q_Adiantamentos, {{"ID_ORDEM_COMPRA_GADO", Ordem()}});
+    reabreItem(Q_TempAdiantamentoNotaEntrada, {{"id_ordem_compra_gado", Ordem()}});
+    deduz_adiantamento = campoItem(Q_TempAdiantamentoNotaEntrada, "DEDUZ_ACERTO");
     // 14.
     if (Inserindo()) {
-        reabre(Q_ContaEntidade, {{"id_ordem_compra_gado", Ordem()},
+        reabreItem(Q_ContaEntidade, {{"id_ordem_compra_gado", Ordem()},
                                  {"id_tipo_entidade", Q_TipoEntidade.IsEmpty() ? QVariant()
                                                                                : Q_TipoEntidade.FieldByName(QStringLiteral("Proprietario")).Value()}});
-        if (campo(Q_ContaEntidade, "QTDE") == 1) {
+        if (campoItem(Q_ContaEntidade, "QTDE") == 1) {
             a.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).SetValue(Q_ContaEntidade.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value());
             DBEdit1Exit(DBEdit1);
         }
-        reabre(Q_Entidade, {{"CODIGO_ENTIDADE", a.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value()}});
-        reabre(Q_ContaPropriedade,
+        reabreItem(Q_Entidade, {{"CODIGO_ENTIDADE", a.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value()}});
+        reabreItem(Q_ContaPropriedade,
                {{"id_entidade", Q_Entidade.IsEmpty() ? QVariant() : Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).Value()},
                 {"id_ordem_compra_gado", Ordem()}});
-        if (campo(Q_ContaPropriedade, "QTDE") == 1) {
+        if (campoItem(Q_ContaPropriedade, "QTDE") == 1) {
             a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
                 .SetValue(Q_ContaPropriedade.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
             if (pj == 0)
@@ -462,9 +462,9 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::TObject* Sender) {
     }
     // 15.
     if (a.State() == db::DataSetState::Edit && !novoAcerto_)
-        reabre(Q_Entidade, {{"CODIGO_ENTIDADE", a.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value()}});
+        reabreItem(Q_Entidade, {{"CODIGO_ENTIDADE", a.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value()}});
     // 16.
-    reabre(Q_Estado, {{"ID_PROPRIEDADE_RURAL", a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()}});
+    reabreItem(Q_Estado, {{"ID_PROPRIEDADE_RURAL", a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()}});
     if (a.State() == db::DataSetState::Edit && !novoAcerto_) {
         detalhe_.desconto_pf = a.FieldByName(QStringLiteral("VALOR_DESPESAS")).AsFloat();
         detalhe_.adiantamento = a.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat();
@@ -515,7 +515,7 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::TObject*, bool& CanClose) {
                       QStringLiteral(" WHERE ID_ACERTO = :ID_ACERTO")};
     armazenado.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(idAcerto);
     armazenado.Open();
-    const double valorBruto = campo(armazenado, "VALOR_BRUTO");
+    const double valorBruto = campoItem(armazenado, "VALOR_BRUTO");
     if (a.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() == 1) {
         const double totalPJ = detalhe_.TotalNotasPessoaJuridica(idAcerto);
         if (valorBruto > 0 && valorBruto < totalPJ) {
@@ -538,7 +538,7 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::TObject*, bool& CanClose) {
     CanClose = detalhe_.ValidaValorTitulosPagar(idAcerto, 1);
     // 3.
     const auto& linha = detalhe_.Principal().MainTable;
-    reabre(Q_VerificaAdiantamento, {{"id_ordem_compra_gado", Ordem()},
+    reabreItem(Q_VerificaAdiantamento, {{"id_ordem_compra_gado", Ordem()},
                                     {"codigo_fornecedor", linha.FieldByName(QStringLiteral("Código Pecuarista")).Value()},
                                     {"codigo_empresa", linha.FieldByName(QStringLiteral("Empresa")).Value()},
                                     {"data_entrada_nota", a.FieldByName(QStringLiteral("DATA_ENTRADA")).Value()}});
@@ -577,13 +577,13 @@ void TF_ItemFaturamentoDetalhe::FormClose(ui::TObject*, ui::TCloseAction&) {
 
 void TF_ItemFaturamentoDetalhe::SpeedButton12Click(ui::TObject*) {
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-    const QString tipo = Q_TipoEntidade.IsEmpty() ? QStringLiteral("0") : chave(Q_TipoEntidade.FieldByName(QStringLiteral("Proprietario")).Value());
+    const QString tipo = Q_TipoEntidade.IsEmpty() ? QStringLiteral("0") : chaveItem(Q_TipoEntidade.FieldByName(QStringLiteral("Proprietario")).Value());
     const QVariant codigo = F_PesquisaGlobal5->Open(
         QStringLiteral("SELECT /*PRG# 3331*/ DISTINCT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ"
                        "  FROM ORBEX_VEN.ENTIDADE E, ORBEX_VEN.RELACIONAMENTO_ENTIDADE RE, ORBEX_PEC.NOTA_FISCAL_PRODUTOR NFP"
                        " WHERE RE.ID_ENTIDADE = E.ID_ENTIDADE AND NFP.ID_ENTIDADE = E.ID_ENTIDADE"
                        "   AND RE.ID_TIPO_ENTIDADE = %1 AND NFP.ID_ORDEM_COMPRA_GADO = %2")
-            .arg(tipo, chave(Ordem())),
+            .arg(tipo, chaveItem(Ordem())),
         1, 2, 3, pgWordSearch);
     if (codigo.isNull()) return;
     Acerto().FieldByName(QStringLiteral("CODIGO_ENTIDADE")).SetValue(codigo);
@@ -592,9 +592,9 @@ void TF_ItemFaturamentoDetalhe::SpeedButton12Click(ui::TObject*) {
 
 void TF_ItemFaturamentoDetalhe::SpeedButton9Click(ui::TObject*) {
     db::Query& a = Acerto();
-    reabre(Q_Entidade, {{"CODIGO_ENTIDADE", a.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value()}});
+    reabreItem(Q_Entidade, {{"CODIGO_ENTIDADE", a.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value()}});
     if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-    const QString entidade = Q_Entidade.IsEmpty() ? QStringLiteral("0") : chave(Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
+    const QString entidade = Q_Entidade.IsEmpty() ? QStringLiteral("0") : chaveItem(Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
     const QVariant propriedade = F_PesquisaGlobal5->Open(
         QStringLiteral("SELECT /*PRG# 3331*/ DISTINCT PR.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", PR.DESCRICAO \"Descrição\","
                        "       PR.CEP \"Cep\", PR.CNPJ_PROPRIEDADE \"CNPJ\", PR.ENDERECO || ' ' || PR.NUMERO \"Endereço\","
@@ -602,7 +602,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton9Click(ui::TObject*) {
                        "  FROM ORBEX_PEC.PROPRIEDADE_RURAL PR, ORBEX_PEC.NOTA_FISCAL_PRODUTOR NFP"
                        " WHERE NFP.ID_PROPRIEDADE_RURAL = PR.ID_PROPRIEDADE_RURAL"
                        "   AND NFP.ID_ENTIDADE = %1 AND NFP.ID_ORDEM_COMPRA_GADO = %2")
-            .arg(entidade, chave(Ordem())),
+            .arg(entidade, chaveItem(Ordem())),
         1, 2, 1, pgWordSearch);
     if (propriedade.isNull()) return;
     a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(propriedade);
@@ -625,19 +625,19 @@ void TF_ItemFaturamentoDetalhe::DBEdit2Exit(ui::TObject*) {
                              QStringLiteral("ID_PROPRIEDADE_RURAL"), {}, a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()));
     SpeedButton4->SetEnabled(true);
     SpeedButton6->SetEnabled(true);
-    reabre(Q_ContaPropriedade,
+    reabreItem(Q_ContaPropriedade,
            {{"id_entidade", Q_Entidade.IsEmpty() ? QVariant() : Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).Value()},
             {"id_ordem_compra_gado", Ordem()}});
-    if (campo(Q_ContaPropriedade, "QTDE") > 1 && a.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() == 0)
+    if (campoItem(Q_ContaPropriedade, "QTDE") > 1 && a.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() == 0)
         VinculaNotasProdutorAcerto(a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).AsFloat(), 0,
                                    a.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat(), Ordem().toDouble());
-    reabre(Q_Estado, {{"ID_PROPRIEDADE_RURAL", a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()}});
+    reabreItem(Q_Estado, {{"ID_PROPRIEDADE_RURAL", a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()}});
     // A new settlement saves its header as soon as its producer invoices are linked,
     // so "new" is this showing's, not the row's state.
     if (novoAcerto_ && !TemLotes()) {
-        reabre(Q_ContaLotes, {{"ID_PROPRIEDADE_RURAL", a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()},
+        reabreItem(Q_ContaLotes, {{"ID_PROPRIEDADE_RURAL", a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()},
                               {"ID_ORDEM_COMPRA_GADO", Ordem()}});
-        if (campo(Q_ContaLotes, "QTDE") == 1 && !detalhe_.CheckBox1->Checked() &&
+        if (campoItem(Q_ContaLotes, "QTDE") == 1 && !detalhe_.CheckBox1->Checked() &&
             (!TabSheet6->TabVisible() || !Q_NotaFiscalProdutor.IsEmpty()))
             SpeedButton4->Click();
     }
@@ -698,7 +698,7 @@ void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforeOpen(db::DataSet&) {
 // Operations.
 
 void TF_ItemFaturamentoDetalhe::AtivaQuery() {
-    reabre(Q_LotesAbatidos, {{"ID_ACERTO", Acerto().FieldByName(QStringLiteral("ID_ACERTO")).Value()}});
+    reabreItem(Q_LotesAbatidos, {{"ID_ACERTO", Acerto().FieldByName(QStringLiteral("ID_ACERTO")).Value()}});
 }
 
 void TF_ItemFaturamentoDetalhe::habilitaTxtTotais() {
@@ -735,7 +735,7 @@ bool TF_ItemFaturamentoDetalhe::AcertoEncerradoAlterado() {
 }
 
 bool TF_ItemFaturamentoDetalhe::ExisteDevolucao(double id_acerto) {
-    if (!Q_Devolucao.Active() || Q_Devolucao.IsEmpty()) reabre(Q_Devolucao, {{"ID_ACERTO", id_acerto}});
+    if (!Q_Devolucao.Active() || Q_Devolucao.IsEmpty()) reabreItem(Q_Devolucao, {{"ID_ACERTO", id_acerto}});
     if (Q_Devolucao.IsEmpty()) return false;
     ui::MessageBox(QStringLiteral("Atenção! Operação não permitida, existe devolução lançada neste acerto. \rPara continuar exclua a devolução!"),
                    kAtencaoItem, ui::MB_ICONWARNING);
@@ -765,7 +765,7 @@ double TF_ItemFaturamentoDetalhe::ValorFunruralDestacado(double id_acerto) {
     };
     q.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(id_acerto);
     q.Open();
-    return campo(q, "VALOR");
+    return campoItem(q, "VALOR");
 }
 
 bool TF_ItemFaturamentoDetalhe::limpaAcerto() {
@@ -871,7 +871,7 @@ void TF_ItemFaturamentoDetalhe::VinculaNotasProdutorAcerto(double id_propriedade
                  {"id_propriedade_rural", id_propriedade_rural},
                  {"id_nota_fiscal_produtor", id_nota_fiscal_produtor}});
     // 4.
-    reabre(Q_NotaFiscalProdutor, {{"id_acerto", id_acerto}});
+    reabreItem(Q_NotaFiscalProdutor, {{"id_acerto", id_acerto}});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -894,14 +894,14 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(ui::TObject*) {
         }
     }
     // 3.
-    reabre(Q_AdiantamentosNotaEntrada, {{"sequencial_nota_entrada", a.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
+    reabreItem(Q_AdiantamentosNotaEntrada, {{"sequencial_nota_entrada", a.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
     if (!Q_AdiantamentosNotaEntrada.IsEmpty()) {
         avisoItem(kAdiantamentosLancados);
         PageControl1->SetActivePage(TabSheet2);
         db::Abort();
     }
     // 4.
-    reabre(Q_Devolucao, {{"ID_ACERTO", a.FieldByName(QStringLiteral("ID_ACERTO")).Value()}});
+    reabreItem(Q_Devolucao, {{"ID_ACERTO", a.FieldByName(QStringLiteral("ID_ACERTO")).Value()}});
     if (!Q_Devolucao.IsEmpty()) {
         avisoItem(QStringLiteral("Operação não Permitida!\rPara Prosseguir Exclua as Devoluções Lançadas neste Acerto."));
         PageControl1->SetActivePage(TabSheet4);
@@ -1000,7 +1000,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::TObject*) {
         }
     }
     // 6.
-    reabre(Q_AdiantamentosNotaEntrada,
+    reabreItem(Q_AdiantamentosNotaEntrada,
            {{"sequencial_nota_entrada", Q_AcertoNotaFiscal.IsEmpty()
                                             ? QVariant()
                                             : Q_AcertoNotaFiscal.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
@@ -1019,7 +1019,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::TObject*) {
     } else {
         // 8.
         if (!pj) {
-            reabre(Q_NotaFiscalProdutor, {{"id_acerto", idAcerto}});
+            reabreItem(Q_NotaFiscalProdutor, {{"id_acerto", idAcerto}});
             if (Q_NotaFiscalProdutor.IsEmpty()) {
                 avisoItem(QStringLiteral("Operação não permitida! \r Nota Fiscal do produtor não informada!"));
                 PageControl2->SetActivePage(TabSheet6);
@@ -1029,9 +1029,9 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::TObject*) {
         detalhe_.gerando_acerto = true;
         bool unico = false;
         if (novoAcerto_ && !TemLotes() && !detalhe_.CheckBox1->Checked()) {
-            reabre(Q_ContaLotes, {{"ID_PROPRIEDADE_RURAL", a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()},
+            reabreItem(Q_ContaLotes, {{"ID_PROPRIEDADE_RURAL", a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()},
                                   {"ID_ORDEM_COMPRA_GADO", Ordem()}});
-            unico = campo(Q_ContaLotes, "QTDE") == 1;
+            unico = campoItem(Q_ContaLotes, "QTDE") == 1;
         }
         if (unico) {
             lote = Q_ContaLotes.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value();
@@ -1049,8 +1049,8 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::TObject*) {
                 }
             }
             QString sql = SqlPesquisaLotes().join(QLatin1Char('\n'));
-            sql.replace(QStringLiteral(":ID_ORDEM_COMPRA_GADO"), chave(Ordem()));
-            sql.replace(QStringLiteral(":ID_PROPRIEDADE_RURAL"), chave(a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()));
+            sql.replace(QStringLiteral(":ID_ORDEM_COMPRA_GADO"), chaveItem(Ordem()));
+            sql.replace(QStringLiteral(":ID_PROPRIEDADE_RURAL"), chaveItem(a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()));
             lote = F_PesquisaGlobal5->Open(sql, 1, 1, 4, pgWordSearch);
         }
     }
@@ -1066,9 +1066,9 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::TObject*) {
     B_CalcularTFSA->SetEnabled(TemLotes());
     // 25.
     if (!detalhe_.CheckBox1->Checked() && TemLotes()) {
-        if (campo(detalhe_.Q_Parametros, "DESCONTAR_FUNDEPEC") == 1) CalculaFundepec();
-        if (campo(detalhe_.Q_Parametros, "DESCONTAR_FUNDEINFRA") == 1) CalculaFundeinfra();
-        if (campo(detalhe_.Q_Parametros, "FUNDESA_CALCULAR") == 1) CalculaFundesa();
+        if (campoItem(detalhe_.Q_Parametros, "DESCONTAR_FUNDEPEC") == 1) CalculaFundepec();
+        if (campoItem(detalhe_.Q_Parametros, "DESCONTAR_FUNDEINFRA") == 1) CalculaFundeinfra();
+        if (campoItem(detalhe_.Q_Parametros, "FUNDESA_CALCULAR") == 1) CalculaFundesa();
     }
     // 26.
     if (a.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA")).IsNull()) {
@@ -1090,9 +1090,9 @@ void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo
         if (!base.InTransaction()) base.StartTransaction();
         detalhe_.NumeroLote = lote.toDouble();
         // 12. A tax rate is never drawn: the rule takes the farmer's registered rate.
-        reabre(Q_Entidade, {{"CODIGO_ENTIDADE", a.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value()}});
+        reabreItem(Q_Entidade, {{"CODIGO_ENTIDADE", a.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value()}});
         EntradaAliquotaFunrural regra;
-        regra.utilizaAliquotaDesconto = static_cast<int>(campo(parametros, "UTILIZA_ALIQUOTA_DESCONTO"));
+        regra.utilizaAliquotaDesconto = static_cast<int>(campoItem(parametros, "UTILIZA_ALIQUOTA_DESCONTO"));
         regra.tipoEntidade = Q_Entidade.IsEmpty() ? QString() : Q_Entidade.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString();
         regra.situacaoAcerto = detalhe_.situacao_acerto;
         regra.aliquotaCadastro = detalhe_.BuscaAliquotaFunrural();
@@ -1111,9 +1111,9 @@ void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo
                             QStringLiteral(" WHERE ID_LOTE_ABATE = :id_lote_abate")};
         situacaoLote.ParamByName(QStringLiteral("id_lote_abate")).SetAsFloat(detalhe_.NumeroLote);
         situacaoLote.Open();
-        reabre(Q_Quantidade_Itens, {{"ID_ACERTO", idAcerto}, {"ID_LOTE_ABATE", detalhe_.NumeroLote}});
+        reabreItem(Q_Quantidade_Itens, {{"ID_ACERTO", idAcerto}, {"ID_LOTE_ABATE", detalhe_.NumeroLote}});
         if (!Q_Estado.Active())
-            reabre(Q_Estado, {{"ID_PROPRIEDADE_RURAL", a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()}});
+            reabreItem(Q_Estado, {{"ID_PROPRIEDADE_RURAL", a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()}});
         const bool fora = ForaDoEstado();
         const QString uf = Q_Estado.IsEmpty() ? QString() : Q_Estado.FieldByName(QStringLiteral("UF")).AsString();
         double freteIcms = 0;
@@ -1129,7 +1129,7 @@ void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo
                 q.ParamByName(QStringLiteral("DESPESA")).SetAsFloat(detalhe_.desconto_pf);
                 q.ParamByName(QStringLiteral("UF")).SetAsString(uf);
                 q.ParamByName(QStringLiteral("ADIANTAMENTO_ICMS")).SetAsFloat(adiantamentoIcms);
-                q.ParamByName(QStringLiteral("QUANTIDADE_ITEM")).SetAsFloat(campo(Q_Quantidade_Itens, "QUANTIDADE_ITEM"));
+                q.ParamByName(QStringLiteral("QUANTIDADE_ITEM")).SetAsFloat(campoItem(Q_Quantidade_Itens, "QUANTIDADE_ITEM"));
                 q.ParamByName(QStringLiteral("ID_ACERTO")).SetValue(idAcerto);
                 q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Empresa());
             };
@@ -1140,20 +1140,20 @@ void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo
                             QStringLiteral("   FROM orbex_pec.nota_fiscal_produtor npr WHERE npr.id_acerto = :id_acerto")};
                 icms.ParamByName(QStringLiteral("id_acerto")).SetValue(idAcerto);
                 icms.Open();
-                adiantamentoIcms = campo(icms, "icms_origem") + campo(icms, "icms_frete");
-                despesas_acessorias = campo(icms, "icms_origem");
-                freteIcms = campo(icms, "icms_frete");
+                adiantamentoIcms = campoItem(icms, "icms_origem") + campoItem(icms, "icms_frete");
+                despesas_acessorias = campoItem(icms, "icms_origem");
+                freteIcms = campoItem(icms, "icms_frete");
             }
             parametrosSubTotal(Q_CalculaSubTotal, adiantamentoIcms);
             Q_CalculaSubTotal.ParamByName(QStringLiteral("VALOR_INCENTIVO")).SetAsFloat(DeIncentivo4(incentivo));
             Q_CalculaSubTotal.ParamByName(QStringLiteral("RATEAR_ITENS_VALOR_UN"))
-                .SetAsFloat(campo(parametros, "AGRUPAR_ITENS_VALOR_UNITARIO"));
+                .SetAsFloat(campoItem(parametros, "AGRUPAR_ITENS_VALOR_UNITARIO"));
             Q_CalculaSubTotal.Open();
-            if (campo(detalhe_.Q_Parametro, "PROGRAMA_BONUS") == 1) {
+            if (campoItem(detalhe_.Q_Parametro, "PROGRAMA_BONUS") == 1) {
                 parametrosSubTotal(Q_CalculaSubTotalBonus, detalhe_.adiantamento);
                 Q_CalculaSubTotalBonus.Open();
-                reabre(Q_Bonus, {{"ID_LOTE_ABATE", detalhe_.NumeroLote},
-                                 {"VALOR_BRUTO_NOTA", campo(Q_CalculaSubTotalBonus, "SUBTOTAL_NOTA")},
+                reabreItem(Q_Bonus, {{"ID_LOTE_ABATE", detalhe_.NumeroLote},
+                                 {"VALOR_BRUTO_NOTA", campoItem(Q_CalculaSubTotalBonus, "SUBTOTAL_NOTA")},
                                  {"ID_ACERTO", idAcerto}});
             }
         }
@@ -1162,35 +1162,35 @@ void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo
         totais.Close();
         totais.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(detalhe_.NumeroLote);
         totais.ParamByName(QStringLiteral("ALIQUOTA_FUNRURAL")).SetAsFloat(aliquota);
-        totais.ParamByName(QStringLiteral("FUNRURAL")).SetAsFloat(campo(Q_CalculaSubTotal, "FUNRURAL"));
+        totais.ParamByName(QStringLiteral("FUNRURAL")).SetAsFloat(campoItem(Q_CalculaSubTotal, "FUNRURAL"));
         totais.ParamByName(QStringLiteral("ADIANTAMENTO")).SetAsFloat(detalhe_.adiantamento + detalhe_.adiantamento_compra);
-        totais.ParamByName(QStringLiteral("BONUS_FIDELIDADE")).SetAsFloat(campo(Q_Bonus, "BONUS_FIDELIDADE"));
-        totais.ParamByName(QStringLiteral("BONUS_QUALIDADE")).SetAsFloat(campo(Q_Bonus, "BONUS_QUALIDADE"));
+        totais.ParamByName(QStringLiteral("BONUS_FIDELIDADE")).SetAsFloat(campoItem(Q_Bonus, "BONUS_FIDELIDADE"));
+        totais.ParamByName(QStringLiteral("BONUS_QUALIDADE")).SetAsFloat(campoItem(Q_Bonus, "BONUS_QUALIDADE"));
         totais.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Empresa());
         if (fora) {
-            const bool soDoAcerto = campo(parametros, "GERA_ICMS_NFP") == 1 && !pj;
+            const bool soDoAcerto = campoItem(parametros, "GERA_ICMS_NFP") == 1 && !pj;
             totais.ParamByName(QStringLiteral("ID_ACERTO")).SetValue(soDoAcerto ? idAcerto : QVariant(0));
-            totais.ParamByName(QStringLiteral("SUBTOTAL_NOTA")).SetAsFloat(campo(Q_CalculaSubTotal, "SUBTOTAL_NOTA"));
+            totais.ParamByName(QStringLiteral("SUBTOTAL_NOTA")).SetAsFloat(campoItem(Q_CalculaSubTotal, "SUBTOTAL_NOTA"));
         } else {
             totais.ParamByName(QStringLiteral("VALOR_INCENTIVO")).SetAsFloat(0);
-            totais.ParamByName(QStringLiteral("SUBTOTAL_NOTA")).SetAsFloat(campo(Q_CalculaSubTotal, "subtotalSemAdianta"));
+            totais.ParamByName(QStringLiteral("SUBTOTAL_NOTA")).SetAsFloat(campoItem(Q_CalculaSubTotal, "subtotalSemAdianta"));
             totais.ParamByName(QStringLiteral("FORA_ESTADO")).SetAsFloat(0);
         }
         totais.Open();
-        valor_bruto = campo(totais, "Valor Bruto");
-        if (!fora) despesas_acessorias = campo(totais, "ICMS Origem");
-        subtotal_nota = campo(totais, "Subtotal_Nota");
-        subtotal = campo(totais, "Subtotal");
-        desconto = campo(totais, "Desconto");
-        adiantamento = campo(totais, "Adiantamentos");
-        bonus_fidelidade = campo(totais, "BONUS_FIDELIDADE");
-        bonus_qualidade = campo(totais, "BONUS_QUALIDADE");
+        valor_bruto = campoItem(totais, "Valor Bruto");
+        if (!fora) despesas_acessorias = campoItem(totais, "ICMS Origem");
+        subtotal_nota = campoItem(totais, "Subtotal_Nota");
+        subtotal = campoItem(totais, "Subtotal");
+        desconto = campoItem(totais, "Desconto");
+        adiantamento = campoItem(totais, "Adiantamentos");
+        bonus_fidelidade = campoItem(totais, "BONUS_FIDELIDADE");
+        bonus_qualidade = campoItem(totais, "BONUS_QUALIDADE");
         // 18.
         aliquota_funrural = aliquota;
-        const bool deduz = campo(Q_Adiantamentos, "DEDUZ_ACERTO_FINAL") != 0 || deduz_adiantamento != 0;
-        total_liquido = deduz ? campo(totais, "Total Liquido") - adiantamento : campo(totais, "Total Liquido");
-        perc_bonus_fidelidade = campo(Q_Bonus, "PERC_BONUS_FIDELIDADE");
-        perc_bonus_qualidade = campo(Q_Bonus, "PERC_BONUS_QUALIDADE");
+        const bool deduz = campoItem(Q_Adiantamentos, "DEDUZ_ACERTO_FINAL") != 0 || deduz_adiantamento != 0;
+        total_liquido = deduz ? campoItem(totais, "Total Liquido") - adiantamento : campoItem(totais, "Total Liquido");
+        perc_bonus_fidelidade = campoItem(Q_Bonus, "PERC_BONUS_FIDELIDADE");
+        perc_bonus_qualidade = campoItem(Q_Bonus, "PERC_BONUS_QUALIDADE");
         // 19.
         auto grava = [&](const char* nome, const QVariant& valor) { a.FieldByName(QString::fromLatin1(nome)).SetValue(valor); };
         grava("VALOR_BRUTO", subtotal);
@@ -1207,7 +1207,7 @@ void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo
         grava("BONUS_FIDELIDADE", perc_bonus_fidelidade);
         grava("BONUS_QUALIDADE", perc_bonus_qualidade);
         grava("VALOR_INCENTIVO", DeIncentivo4(incentivo));
-        if (campo(parametros, "DESCONTAR_FUNDEPEC") == 1) grava("ALIQUOTA_FUNDEPEC", campo(parametros, "ALIQUOTA_FUNDEPEC"));
+        if (campoItem(parametros, "DESCONTAR_FUNDEPEC") == 1) grava("ALIQUOTA_FUNDEPEC", campoItem(parametros, "ALIQUOTA_FUNDEPEC"));
         detalhe_.conta_lotes += 1;
         // 20. The post runs the settlement's save handlers inside this transaction.
         a.Post();
@@ -1388,7 +1388,7 @@ void TF_ItemFaturamentoDetalhe::RetiraIncentivoPrecoce(double vId_Lote_Abate) {
              QStringLiteral(" WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE AND NVL(VALOR_INCENTIVO, 0) > 0")};
     q.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(vId_Lote_Abate);
     q.Open();
-    const Incentivo4 doLote = ParaIncentivo4(campo(q, "VALOR_INCENTIVO"));
+    const Incentivo4 doLote = ParaIncentivo4(campoItem(q, "VALOR_INCENTIVO"));
     // 2.
     executaItem({QStringLiteral("UPDATE /*PRG# 3331*/ ORBEX_PEC.LOTE_ABATE SET INCENTIVO_UTILIZADO = 0 WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE")},
                 {{"ID_LOTE_ABATE", vId_Lote_Abate}});

@@ -25,6 +25,7 @@
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
+#include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
 #include "tests/support/TestDatabase.h"
 
@@ -363,6 +364,54 @@ TEST_F(DetalheAcerto, TFSACalculaFechaOsBotoesEDesfazReabre) {
                                 "Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? ",
                                 "Deseja desfazer o Cálculo do Desconto TFSA para a Nota de Entrada gerara no Acerto? ",
                             }));
+}
+
+TEST_F(DetalheAcerto, DoisLotesPelaPesquisaERemoverUmRecalculaSobreOOutro) {
+    // A second batch of 24547 (990002) from the same pen: 5 head, 1500 kg at 300/@ =
+    // 30000.00. With two open batches nothing is added at showing; each comes through
+    // the batch search.
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, data, situacao_lote,"
+        "  integral, data_liberacao_fat) values (990002, 24547, 2, current_date, 'C', 1, current_date);"
+        "insert into orbex_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado, quantidade)"
+        "  values (990002, 990002, 81052, 5);"
+        "insert into orbex_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado_nota,"
+        "  quantidade, quantidade_acerto, peso, peso_liquido, valor_unitario)"
+        "  values (990002, 990002, 'M', 1, 5, 5, 1500, 1500, 300)"));
+    auto escolhe = [&](qint64 lote, QStringList& oferecidos) {
+        seam.OnShowModal([&, lote](QWidget& dialogo) {
+            EXPECT_EQ(&dialogo, F_PesquisaGlobal5);
+            oferecidos.clear();
+            for (int linha = 0; linha < F_PesquisaGlobal5->Query.RecordCount(); ++linha)
+                oferecidos << F_PesquisaGlobal5->Query.RowValue(linha, 0).toString();
+            F_PesquisaGlobal5->Query.Locate(QStringLiteral("Lote"), lote);
+            return int(ui::mrOk);
+        });
+    };
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
+        EXPECT_TRUE(item.Q_LotesAbatidos.IsEmpty());
+        QStringList oferecidos;
+        escolhe(70052, oferecidos);
+        item.SpeedButton4->Click();
+        EXPECT_THAT(oferecidos, testing::UnorderedElementsAre("70052", "990002"));
+        EXPECT_EQ(acerto("valor_bruto || ' ' || valor_funrural"), "59100.00 900.00");
+        escolhe(990002, oferecidos);
+        item.SpeedButton4->Click();
+        EXPECT_THAT(oferecidos, testing::ElementsAre("990002"));
+        // 90000 - 1.5% = 88650.00, Funrural 1350.00.
+        EXPECT_EQ(acerto("valor_bruto || ' ' || valor_funrural || ' ' || valor_liquido"), "88650.00 1350.00 88650.00");
+        ASSERT_EQ(item.Q_LotesAbatidos.RecordCount(), 2);
+
+        // The first row (70052) goes; the settlement is worth the other: 30000 - 450.
+        item.Q_LotesAbatidos.First();
+        item.SpeedButton6->Click();
+        EXPECT_EQ(acerto("valor_bruto || ' ' || valor_funrural || ' ' || valor_liquido"), "29550.00 450.00 29550.00");
+        ASSERT_EQ(item.Q_LotesAbatidos.RecordCount(), 1);
+        EXPECT_EQ(item.Q_LotesAbatidos.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger(), 990002);
+        item.OnCloseQuery = nullptr;
+    });
+    // The settlement keeps its remaining batch when the detail closes.
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto where id_ordem_compra_gado = 24547")).toInt(), 1);
 }
 
 }  // namespace
