@@ -207,16 +207,28 @@ void TF_ItemFaturamentoDetalhe::CriaConsultasAbas() {
         QStringLiteral(" ORDER BY ANE.ID_ADIANTAMENTO_NOTA_ENTRADA"),
     };
     Q_VerificaAdiantamento.Name = QStringLiteral("Q_VerificaAdiantamento");
+    // The order's own advances still open at the invoice's entry date: what is neither
+    // staged nor deducted on a settlement invoice. The farmer's advances of other orders
+    // and of the finance module come with the advances dialog.
     Q_VerificaAdiantamento.SQL = {
-        QStringLiteral("SELECT /*PRG# 3331*/ A.ID_ADIANTAMENTO_COMPRA_GADO"),
-        QStringLiteral("  FROM ORBEX_PEC.ADIANTAMENTO_COMPRA_GADO A"),
-        QStringLiteral(" WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado"),
-        QStringLiteral("   AND NVL(A.DEDUZ_ACERTO, 0) = 1"),
-        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ADIANTAMENTO_NOTA_ENTRADA ANE"),
-        QStringLiteral("                    WHERE ANE.ID_ADIANTAMENTO_COMPRA_GADO = A.ID_ADIANTAMENTO_COMPRA_GADO)"),
-        QStringLiteral("   AND (A.SEQUENCIAL_TITULO_PAGAR IS NULL OR EXISTS (SELECT 1 FROM ORBEX_FIN.TITULO_PAGAR T"),
-        QStringLiteral("        WHERE T.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR AND T.CODIGO_FORNECEDOR = :codigo_fornecedor"),
-        QStringLiteral("          AND T.CODIGO_EMPRESA = :codigo_empresa AND NVL(T.DATA_EMISSAO, :data_entrada_nota) <= :data_entrada_nota))"),
+        QStringLiteral("SELECT /*PRG# 3331*/ X.*, SUM(X.\"Valor\") OVER () VALOR_TOTAL FROM ("),
+        QStringLiteral("--Adiantamentos da ordem de compra em questão"),
+        QStringLiteral("  SELECT NVL(A.SEQUENCIAL_TITULO_PAGAR, A.ID_ADIANTAMENTO_COMPRA_GADO) CHAVE,"),
+        QStringLiteral("         NVL(A.VALOR, 0)"),
+        QStringLiteral("         - NVL((SELECT SUM(T.VALOR) FROM ORBEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T"),
+        QStringLiteral("                 WHERE T.CODIGO_EMPENHO = A.CODIGO_EMPENHO AND T.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("                   AND T.ID_ADIANTAMENTO_COMPRA_GADO = NVL(A.SEQUENCIAL_TITULO_PAGAR, A.ID_ADIANTAMENTO_COMPRA_GADO)), 0)"),
+        QStringLiteral("         - NVL((SELECT SUM(ANE.VALOR) FROM ORBEX_PEC.ADIANTAMENTO_NOTA_ENTRADA ANE"),
+        QStringLiteral("                 WHERE ANE.CODIGO_EMPENHO = A.CODIGO_EMPENHO"),
+        QStringLiteral("                   AND (ANE.ID_ADIANTAMENTO_COMPRA_GADO = A.ID_ADIANTAMENTO_COMPRA_GADO"),
+        QStringLiteral("                        OR ANE.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR)), 0) \"Valor\","),
+        QStringLiteral("         0 RESSARCIMENTO_ABERTO, A.TIPO \"Tipo\", 'ORDEM COMPRA - ' || A.TIPO DESC_TIPO, A.CODIGO_EMPENHO,"),
+        QStringLiteral("         CASE WHEN A.SEQUENCIAL_TITULO_PAGAR IS NULL THEN 0 ELSE 1 END TITULO_PAGAR,"),
+        QStringLiteral("         NVL(TP.DATA_EMISSAO, :DATA_ENTRADA_NOTA) DATA_EMISSAO"),
+        QStringLiteral("    FROM ORBEX_PEC.ADIANTAMENTO_COMPRA_GADO A"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("   WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO) X"),
+        QStringLiteral(" WHERE X.\"Valor\" - X.RESSARCIMENTO_ABERTO > 0 AND X.DATA_EMISSAO <= :DATA_ENTRADA_NOTA"),
     };
     Q_OcorrenciaAcerto.Name = QStringLiteral("Q_OcorrenciaAcerto");
     Q_OcorrenciaAcerto.SQL = {
@@ -537,11 +549,8 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::TObject*, bool& CanClose) {
     // 2.
     CanClose = detalhe_.ValidaValorTitulosPagar(idAcerto, 1);
     // 3.
-    const auto& linha = detalhe_.Principal().MainTable;
-    reabreItem(Q_VerificaAdiantamento, {{"id_ordem_compra_gado", Ordem()},
-                                    {"codigo_fornecedor", linha.FieldByName(QStringLiteral("Código Pecuarista")).Value()},
-                                    {"codigo_empresa", linha.FieldByName(QStringLiteral("Empresa")).Value()},
-                                    {"data_entrada_nota", a.FieldByName(QStringLiteral("DATA_ENTRADA")).Value()}});
+    reabreItem(Q_VerificaAdiantamento, {{"ID_ORDEM_COMPRA_GADO", Ordem()},
+                                        {"DATA_ENTRADA_NOTA", a.FieldByName(QStringLiteral("DATA_ENTRADA")).Value()}});
     if (!Q_VerificaAdiantamento.IsEmpty() && a.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat() > 0 &&
         a.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() == 0) {
         if (ui::MessageBox(QStringLiteral("Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?"),

@@ -346,7 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
                "exclui", nullptr, {}, {"Exclusão não permitida! Nota já impressa!"}},
         Recusa{"ExclusaoComLotesAbreOAcertoENaoExclui", 24549, 0, "", "exclui", nullptr, {},
                {"Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este "
-                "Acerto."}},
+                "Acerto.",
+                // leaving the settlement detail: 24549's advance was never deducted
+                "Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?",
+                "A Justificativa de Adiantamentos ainda não está disponível nesta versão do módulo."}},
         Recusa{"ExclusaoComNFeAutorizada", 24549, 0,
                "delete from orbex_pec.acerto_lote where id_acerto = 40041;"
                "update orbex_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = (select n.id_nota_fiscal from "
@@ -656,6 +659,13 @@ TEST_F(FaturamentoDetalhe, VerificarAcertoPessoaJuridicaApontaDiferencaDeUmCenta
         EXPECT_TRUE(d.VerificarAcertoPessoaJuridica());
         base.exec(QStringLiteral("update orbex_pec.acerto set valor_bruto = 1000.01 where id_acerto = 40041"));
         EXPECT_DOUBLE_EQ(d.vValorsugeridoNFComplemento(40041), 0.01);
+        // The settlement detail opens for the user to mend it (its own close checks are
+        // not this test's).
+        seam.OnShowModal([](QWidget& form) {
+            EXPECT_EQ(&form, F_ItemFaturamentoDetalhe);
+            dynamic_cast<ui::TForm&>(form).OnCloseQuery = nullptr;
+            return int(ui::mrCancel);
+        });
         EXPECT_FALSE(d.VerificarAcertoPessoaJuridica());
     });
     EXPECT_EQ(seam.Texts(), QStringList({QStringLiteral("Atenção! O Valor Bruto do Acerto está diferente da somatória do "

@@ -414,4 +414,27 @@ TEST_F(DetalheAcerto, DoisLotesPelaPesquisaERemoverUmRecalculaSobreOOutro) {
     EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto where id_ordem_compra_gado = 24547")).toInt(), 1);
 }
 
+TEST_F(DetalheAcerto, FecharComAdiantamentoPendentePergunta) {
+    // Settlement 40041 of 24549 (net value above 0, entered after the order's advance of
+    // R$ 20.000,00) never deducted that advance: leaving asks; "No" stays, "Yes" leaves
+    // (the justification is not recorded yet, and the user is told).
+    const QString pergunta =
+        QStringLiteral("Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?");
+    for (const int resposta : {int(ui::IDNO), int(ui::IDYES)}) {
+        SCOPED_TRACE(resposta);
+        seam.messages.clear();
+        bool podeFechar = resposta != ui::IDYES;
+        abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
+            seam.AnswerMessage(resposta);
+            item.FormCloseQuery(&item, podeFechar);
+            item.OnCloseQuery = nullptr;
+        });
+        EXPECT_EQ(podeFechar, resposta == ui::IDYES);
+        QStringList esperadas{pergunta};
+        if (resposta == ui::IDYES)
+            esperadas << QStringLiteral("A Justificativa de Adiantamentos ainda não está disponível nesta versão do módulo.");
+        EXPECT_EQ(seam.Texts(), esperadas);
+    }
+}
+
 }  // namespace
