@@ -8,7 +8,6 @@
 #include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
-#include "src/billing/FaturamentoDetalheRegras.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/forms/BaseForms.h"
