@@ -1231,7 +1231,20 @@ void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo
                      {"id_acerto", idAcerto}});
     } catch (const std::exception& e) {
         if (base.InTransaction()) base.Rollback();
-        ExcluiNotaAcerto(detalhe_.nota_entrada, detalhe_.nota_entrada_complemento, Ordem());
+        // The billing detail's invoice keys may still be those of the settlement altered
+        // before this one: an invoice that another settlement holds is never deleted here.
+        auto desteAcerto = [&](double nota) {
+            if (nota <= 0) return 0.0;
+            db::Query outro(db::Data_Base());
+            outro.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ COUNT(*) QTDE FROM ORBEX_PEC.ACERTO"),
+                         QStringLiteral(" WHERE ID_ACERTO <> :ID_ACERTO"),
+                         QStringLiteral("   AND (SEQUENCIAL_NOTA_ENTRADA = :NOTA OR SEQUENCIAL_NOTA_COMPLEMENTO = :NOTA)")};
+            outro.ParamByName(QStringLiteral("ID_ACERTO")).SetValue(idAcerto);
+            outro.ParamByName(QStringLiteral("NOTA")).SetAsFloat(nota);
+            outro.Open();
+            return outro.FieldByName(QStringLiteral("QTDE")).AsInteger() == 0 ? nota : 0.0;
+        };
+        ExcluiNotaAcerto(desteAcerto(detalhe_.nota_entrada), desteAcerto(detalhe_.nota_entrada_complemento), Ordem());
         if (forms::EmEdicao(a)) a.Cancel();
         a.CancelUpdates();
         // A check that already told the user stops the run silently once nothing is

@@ -166,6 +166,11 @@ TEST_F(DetalheAcerto, FalhaAoGravarOCalculoDesfazTudoEAvisa) {
             " begin if new.valor_bruto > 0 then raise exception 'valor recusado'; end if; return new; end $$;"
             "create trigger falha_acerto before update on orbex_pec.acerto for each row"
             " execute function orbex_pec.falha_acerto()"));
+        // The billing detail still holds the invoice of the settlement altered before
+        // (40041 of 24549): that invoice is another settlement's and stays.
+        const double outraNota =
+            valor(QStringLiteral("select sequencial_nota_entrada from orbex_pec.acerto where id_acerto = 40041")).toDouble();
+        F_FaturamentoDetalhe->nota_entrada = outraNota;
         try {
             item.SpeedButton4->Click();
             ADD_FAILURE() << "the run should have failed";
@@ -176,6 +181,10 @@ TEST_F(DetalheAcerto, FalhaAoGravarOCalculoDesfazTudoEAvisa) {
         EXPECT_EQ(acerto("valor_bruto::text"), "0.00");
         EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_lote where id_lote_abate = 70052")).toInt(), 0);
         EXPECT_FALSE(db::Data_Base().InTransaction());
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada = %1")
+                            .arg(outraNota, 0, 'f', 0))
+                      .toInt(),
+                  1);
         base.exec(QStringLiteral("drop trigger falha_acerto on orbex_pec.acerto"));
     });
 }
