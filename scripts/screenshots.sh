@@ -7,7 +7,8 @@
 # tab and its priority dialog; the payment terms, the discount-table page, the dialog
 # that attaches discount rows and the record editor of one row), the
 # re-authentication dialog, the billing detail of two orders and its observation
-# editor, the editor of a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its
+# editor, the settlement detail (an open settlement on each tab, a new one), the editor of
+# a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its
 # line and tax-line editors, and the bank registry (list, record editor, layout row,
 # layout copy, cheque) are written as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)

@@ -14,6 +14,7 @@
 #include "src/billing/ItemFaturamentoDetalheCalculo.h"
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
+#include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
@@ -621,6 +622,7 @@ void TF_FaturamentoDetalhe::FormCreate(ui::TObject* Sender) {
     Q_FormaPagamentoOC.Open();
 
     F_FaturamentoDetalheObservacao = ui::Create<TF_FaturamentoDetalheObservacao>(this);
+    F_ItemFaturamentoDetalhe = ui::Create<TF_ItemFaturamentoDetalhe>(this);
 }
 
 void TF_FaturamentoDetalhe::FormShow(ui::TObject* Sender) {
@@ -745,6 +747,11 @@ void TF_FaturamentoDetalhe::FormDestroy(ui::TObject*) {
         TF_FaturamentoDetalheObservacao* observacao = F_FaturamentoDetalheObservacao;
         F_FaturamentoDetalheObservacao = nullptr;
         observacao->Free();
+    }
+    if (F_ItemFaturamentoDetalhe != nullptr) {
+        TF_ItemFaturamentoDetalhe* item = F_ItemFaturamentoDetalhe;
+        F_ItemFaturamentoDetalhe = nullptr;
+        item->Free();
     }
     if (F_FaturamentoDetalhe == this) F_FaturamentoDetalhe = nullptr;
 }
@@ -938,13 +945,13 @@ void TF_FaturamentoDetalhe::ExecutaOperacaoAcerto(ui::TObject* Sender) {
                                ui::MsgDlgType::Information, ui::mbOK);
             } else {
                 situacao_acerto = QStringLiteral("N");
-                naoDisponivel(QStringLiteral("O Detalhe do Acerto"));
+                F_ItemFaturamentoDetalhe->NovoRegistro(Q_Acerto);
             }
         } else if (Sender == SpeedButton5) {
             situacao_acerto = QStringLiteral("A");
             if (nota_entrada == 0 && !Q_Acerto.IsEmpty())
                 nota_entrada = Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
-            naoDisponivel(QStringLiteral("O Detalhe do Acerto"));
+            F_ItemFaturamentoDetalhe->AlteraRegistro(Q_Acerto);
         } else if (Sender == SpeedButton6 && !Q_Acerto.IsEmpty()) {
             const double acerto = Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat();
             if (Q_Acerto.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() != 0) {

@@ -1,7 +1,9 @@
 // Pictures of the incoming-billing main window on the demo plant, its search panel, the
 // carcass consultation of an order, the billing detail of an order (with open,
-// closed and cancelled settlements) with its observation editor, and the editor of a
-// settlement's payment line, opened as the host opens them.
+// closed and cancelled settlements) with its observation editor, the editor of a
+// settlement's payment line, and the settlement detail (an open settlement on each of
+// its tabs, and a new one whose single batch is added as it shows), opened as the host
+// opens them.
 //
 //   billing_screenshots <database> <folder>
 //
@@ -10,7 +12,9 @@
 // does, and hands the connection to the module.
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QDate>
@@ -31,6 +35,7 @@
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/frame/U_Biblioteca.h"
 
 #include "tests/support/FotografiasDemo.h"
@@ -146,6 +151,44 @@ int main(int argc, char** argv) {
             return int(ui::mrCancel);
         });
         principal.B_Altera->Click();
+        // The settlement detail: the open settlement of 24549 on each tab, then a new
+        // settlement of 24547, whose one open batch is added and calculated as it shows.
+        // Their close checks are not pictured.
+        auto acerto = [&](qint64 ordem, bool novo, const std::function<void(TF_ItemFaturamentoDetalhe&)>& fotos) {
+            principal.MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem);
+            seam.OnShowModal([&, novo, fotos](QWidget& janela) {
+                auto& d = dynamic_cast<TF_FaturamentoDetalhe&>(janela);
+                d.OnCloseQuery = nullptr;
+                seam.OnShowModal([&, fotos](QWidget& editor) {
+                    auto& item = dynamic_cast<TF_ItemFaturamentoDetalhe&>(editor);
+                    item.OnCloseQuery = nullptr;
+                    ui::ProcessMessages();
+                    fotos(item);
+                    return int(ui::mrCancel);
+                });
+                (novo ? d.SpeedButton4 : d.SpeedButton5)->Click();
+                return int(ui::mrCancel);
+            });
+            principal.B_Altera->Click();
+        };
+        acerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
+            const std::pair<ui::TTabSheet*, const char*> abas[] = {{item.TabSheet1, "pagamento"},
+                                                                    {item.TabSheet2, "adiantamentos"},
+                                                                    {item.TabSheet3, "ocorrencias"},
+                                                                    {item.TabSheet4, "devolucoes"}};
+            for (const auto& [aba, nome] : abas) {
+                item.PageControl1->SetActivePage(aba);
+                ok = salva(item, pasta, QStringLiteral("detalhe-acerto-%1.png").arg(QLatin1String(nome))) && ok;
+            }
+            item.PageControl2->SetActivePage(item.TabSheet6);
+            ok = salva(item, pasta, QStringLiteral("detalhe-acerto-documentos.png")) && ok;
+        });
+        acerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
+            ok = salva(item, pasta, QStringLiteral("detalhe-acerto-novo.png")) && ok;
+            // Its batch goes back, and the emptied settlement with it, so that the other
+            // picture programs find the demo plant as it was.
+            item.SpeedButton6->Click();
+        });
     } catch (...) {
         ui::HandleException();
         ok = false;

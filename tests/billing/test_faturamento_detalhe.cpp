@@ -37,6 +37,7 @@
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
 #include "tests/support/FakeHttpServer.h"
@@ -73,7 +74,6 @@ PgConn conectaComoHost(const testsupport::TestDatabase& base) {
 }
 
 const QString kAtencao = QStringLiteral("Atenção");
-const QString kNaoDisponivelAcerto = QStringLiteral("O Detalhe do Acerto ainda não está disponível nesta versão do módulo.");
 
 class FaturamentoDetalhe : public ::testing::Test {
 protected:
@@ -350,7 +350,9 @@ INSTANTIATE_TEST_SUITE_P(
         Recusa{"ExclusaoComLotesAbreOAcertoENaoExclui", 24549, 0, "", "exclui", nullptr, {},
                {"Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este "
                 "Acerto.",
-                "O Detalhe do Acerto ainda não está disponível nesta versão do módulo."}},
+                // leaving the settlement detail: 24549's advance was never deducted
+                "Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?",
+                "A Justificativa de Adiantamentos ainda não está disponível nesta versão do módulo."}},
         Recusa{"ExclusaoComNFeAutorizada", 24549, 0,
                "delete from orbex_pec.acerto_lote where id_acerto = 40041;"
                "update orbex_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = (select n.id_nota_fiscal from "
@@ -376,18 +378,39 @@ TEST_F(FaturamentoDetalhe, TituloBaixadoRecusaAExclusaoListandoOsTitulos) {
 }
 
 TEST_F(FaturamentoDetalhe, NovoEAlteracaoAposAsVerificacoesChegamAoDetalheDoAcerto) {
+    // The settlement detail is shown on the billing detail's settlement row: in insert
+    // state for a new one, in edit for an altered one.
+    std::vector<db::DataSetState> estados;
+    auto detalheDoAcerto = [&] {
+        seam.OnShowModal([&](QWidget& form) {
+            auto* item = dynamic_cast<TF_ItemFaturamentoDetalhe*>(&form);
+            EXPECT_EQ(item, F_ItemFaturamentoDetalhe);
+            if (item == nullptr) return int(ui::mrCancel);
+            estados.push_back(F_FaturamentoDetalhe->Q_Acerto.State());
+            item->OnCloseQuery = nullptr;
+            return int(ui::mrCancel);
+        });
+    };
+    // With its one batch not released for billing, nothing is calculated while the new
+    // settlement of 24547 is shown.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_liberacao_fat = null where id_ordem_compra_gado = 24547"));
     abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) {
+        detalheDoAcerto();
         d.SpeedButton4->Click();
-        EXPECT_EQ(d.situacao_acerto, "N");
+        EXPECT_EQ(d.situacao_acerto, "NFP");  // the header saved to link the producer invoices
     });
     abreDetalhe(24549, [&](TF_FaturamentoDetalhe& d) {
         d.CheckBox1->SetChecked(true);
+        detalheDoAcerto();
         d.SpeedButton5->Click();
         EXPECT_EQ(d.situacao_acerto, "A");
         EXPECT_FALSE(d.CheckBox1->Checked());  // the settlement's own kind
         EXPECT_EQ(d.nota_entrada, d.Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat());
     });
-    EXPECT_EQ(seam.Texts(), QStringList({kNaoDisponivelAcerto, kNaoDisponivelAcerto}));
+    EXPECT_EQ(seam.Texts(), QStringList());
+    EXPECT_THAT(estados, testing::ElementsAre(db::DataSetState::Edit, db::DataSetState::Edit));
+    EXPECT_THAT(seam.shownForms, testing::ElementsAre("F_FaturamentoDetalhe", "F_ItemFaturamentoDetalhe",
+                                                      "F_FaturamentoDetalhe", "F_ItemFaturamentoDetalhe"));
 }
 
 // ---- The deletion --------------------------------------------------------------
@@ -639,11 +662,17 @@ TEST_F(FaturamentoDetalhe, VerificarAcertoPessoaJuridicaApontaDiferencaDeUmCenta
         EXPECT_TRUE(d.VerificarAcertoPessoaJuridica());
         base.exec(QStringLiteral("update orbex_pec.acerto set valor_bruto = 1000.01 where id_acerto = 40041"));
         EXPECT_DOUBLE_EQ(d.vValorsugeridoNFComplemento(40041), 0.01);
+        // The settlement detail opens for the user to mend it (its own close checks are
+        // not this test's).
+        seam.OnShowModal([](QWidget& form) {
+            EXPECT_EQ(&form, F_ItemFaturamentoDetalhe);
+            dynamic_cast<ui::TForm&>(form).OnCloseQuery = nullptr;
+            return int(ui::mrCancel);
+        });
         EXPECT_FALSE(d.VerificarAcertoPessoaJuridica());
     });
     EXPECT_EQ(seam.Texts(), QStringList({QStringLiteral("Atenção! O Valor Bruto do Acerto está diferente da somatória do "
-                                                        "Valor das Notas de PJ/NFe lançadas no Acerto!"),
-                                         kNaoDisponivelAcerto}));
+                                                        "Valor das Notas de PJ/NFe lançadas no Acerto!")}));
 }
 
 TEST_F(FaturamentoDetalhe, ObservacoesVaziasComecamDasUltimasDaPlanta) {
@@ -776,9 +805,16 @@ TEST_F(CadastroDoPecuarista, NovoAcertoDePessoaJuridicaSoComCNPJAtivo) {
 
 TEST_F(CadastroDoPecuarista, PessoaFisicaNuncaEConsultada) {
     responde(retornoCadastro("0"));
-    abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) { d.SpeedButton4->Click(); });
+    abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) {
+        // The settlement detail opens; its own checks are not this test's.
+        seam.OnShowModal([](QWidget& form) {
+            dynamic_cast<ui::TForm&>(form).OnCloseQuery = nullptr;
+            return int(ui::mrCancel);
+        });
+        d.SpeedButton4->Click();
+    });
     EXPECT_TRUE(manager.requests().empty());
-    EXPECT_EQ(seam.Texts(), QStringList{kNaoDisponivelAcerto});
+    EXPECT_EQ(seam.Texts(), QStringList());
     // Altering a company farmer's settlement asks nothing either.
     abreDetalhe(24544, [&](TF_FaturamentoDetalhe& d) { d.SpeedButton5->Click(); }, 1);
     EXPECT_TRUE(manager.requests().empty());

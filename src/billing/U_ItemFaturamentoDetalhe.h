@@ -1,0 +1,157 @@
+#pragma once
+
+// The settlement detail ("Detalhe do Acerto"): the record editor of one farmer
+// settlement, opened by the billing detail on its own settlement row Q_Acerto. Around
+// that row it gathers the slaughtered batches and runs the settlement calculation,
+// lists the farmer's and own invoices, the producer invoices, payment lines, advances,
+// occurrences and returns, and applies the levies, the TFSA discount and the
+// precocious-animal incentive.
+
+#include <QString>
+#include <QVariant>
+
+#include "platform/data/Query.h"
+
+#include "src/billing/C_ItemFaturamentoDetalhe.h"
+#include "src/billing/ItemFaturamentoDetalheCalculo.h"
+
+class TF_FaturamentoDetalhe;
+
+class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
+public:
+    explicit TF_ItemFaturamentoDetalhe(TF_FaturamentoDetalhe* owner);
+
+    db::Query Q_LotesAbatidos;
+    db::DataSource DS_LotesAbatidos{&Q_LotesAbatidos};
+    db::Query Q_TipoEntidade;
+    db::Query Q_Entidade;
+    db::Query Q_ContaEntidade;
+    db::Query Q_ContaPropriedade;
+    db::Query Q_ContaLotes;
+    db::Query Q_ContaLotesAbatidos;
+    db::Query Q_Estado;
+    db::Query Q_Adiantamentos;
+    db::Query Q_TempAdiantamentoNotaEntrada;
+    db::Query Q_CalculaAcerto;
+    db::Query Q_ForaDoEstado;
+    db::Query Q_CalculaSubTotal;
+    db::Query Q_CalculaSubTotalBonus;
+    db::Query Q_Bonus;
+    db::Query Q_Quantidade_Itens;
+    db::Query Q_AdiantamentosNotaEntrada;
+    db::DataSource DsAdiantamentosNotaEntrada{&Q_AdiantamentosNotaEntrada};
+    db::Query Q_VerificaAdiantamento;
+    db::Query Q_OcorrenciaAcerto;
+    db::DataSource DsOcorrenciaAcerto{&Q_OcorrenciaAcerto};
+    db::Query Q_Devolucao;
+    db::DataSource DsDevolucao{&Q_Devolucao};
+    db::Query Q_DevolucaoFinanceiraDefault;
+    db::DataSource DS_DevolucaoFinanceiraDefault{&Q_DevolucaoFinanceiraDefault};
+    db::Query Q_AcertoNotaFiscal;
+    db::DataSource DS_AcertoNotaFiscal{&Q_AcertoNotaFiscal};
+    db::Query Q_NotaFiscalProdutor;
+    db::DataSource DsNotaFiscalProdutor{&Q_NotaFiscalProdutor};
+    db::Query Q_NotaEntrada;
+    db::Query Q_ValidaExistenciaFormaPagamento;
+
+    // Form state.
+    QString situacao_pagamento;
+    double despesas_acessorias = 0;
+    double subtotal = 0;
+    double desconto = 0;
+    double adiantamento = 0;
+    double subtotal_nota = 0;
+    double total_liquido = 0;
+    double valor_bruto = 0;
+    double aliquota_funrural = 0;
+    double deduz_adiantamento = 0;
+    double bonus_fidelidade = 0;
+    double bonus_qualidade = 0;
+    double perc_bonus_fidelidade = 0;
+    double perc_bonus_qualidade = 0;
+    double vValorDevolucao = 0;
+    bool gravouJustificativa = false;
+
+    // Handlers.
+    void FormShow(ui::TObject* Sender) override;
+    void FormCloseQuery(ui::TObject* Sender, bool& CanClose);
+    void FormClose(ui::TObject* Sender, ui::TCloseAction& Action) override;
+    void SpeedButton12Click(ui::TObject* Sender);
+    void SpeedButton9Click(ui::TObject* Sender);
+    void DBEdit1Exit(ui::TObject* Sender);
+    void DBEdit2Exit(ui::TObject* Sender);
+    void DBEdit1KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState Shift);
+    void DBEdit2KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState Shift);
+    void DBEdit3Enter(ui::TObject* Sender);
+    void SpeedButton4Click(ui::TObject* Sender);
+    void SpeedButton6Click(ui::TObject* Sender);
+    void B_CalcularTFSAClick(ui::TObject* Sender);
+    void btnFundepecClick(ui::TObject* Sender);
+    void CheckBox2Click(ui::TObject* Sender);
+    void Q_LotesAbatidosAfterOpen(db::DataSet& DataSet);
+    void Q_DevolucaoAfterScroll(db::DataSet& DataSet);
+    void Q_AcertoNotaFiscalBeforeOpen(db::DataSet& DataSet);
+    void Q_AcertoNotaFiscalAfterOpen(db::DataSet& DataSet);
+    void Q_NotaFiscalProdutorAfterOpen(db::DataSet& DataSet);
+    void Q_OcorrenciaAcertoBeforeOpen(db::DataSet& DataSet);
+
+    // Operations the sibling screens call.
+    void AtivaQuery();
+    void habilitaTxtTotais();
+    void HabilitaBotoesAcerto(bool Value);
+    bool AcertoEncerradoAlterado();
+    bool ExisteDevolucao(double id_acerto);
+    bool PossuiTitulosNota(double sequencial_nota_entrada);
+    double ValorFunruralDestacado(double id_acerto);
+    bool limpaAcerto();
+    double Redonda(int casas, double VR);
+    void HabilitaCamposNota(bool ativo);
+    void HabilitaCamposComplemento(bool ativo);
+    void QueryAfterOpenOriginal(db::DataSet& DataSet);
+    void QueryAfterOpenNotaProdutor(db::DataSet& DataSet);
+
+    // Levies, TFSA and the precocious-animal incentive.
+    void CalculaFundepec();
+    void CalculaFundeinfra();
+    void CalculaFundesa();
+    void DesfazFundepec();
+    void DesfazFundeinfra();
+    void DesfazFundesa();
+    void GeraItemPrecoce(int vcodigo_empresa, double vId_Acerto, double vId_Lote_Abate, double vSequencialNota,
+                         int vComplemento);
+    void RetiraIncentivoPrecoce(double vId_Lote_Abate);
+    Incentivo4 BuscaValorIncentivoPrecoce(int vcodigo_empresa, double vId_Acerto, double vId_Lote_Abate);
+
+    // Reopens the payment lines of the selected invoice line.
+    void AbrePagamentos();
+
+private:
+    void CriaConsultas();
+    void CriaConsultasCalculo();
+    void CriaConsultasAbas();
+    void Liga();
+    void ContribuicaoAcerto(const QString& procedimento);
+    void VinculaNotasProdutorAcerto(double id_propriedade_rural, double id_nota_fiscal_produtor, double id_acerto,
+                                    double id_ordem_compra_gado);
+    // The run of the calculation once a batch is chosen (the protected part and what
+    // follows it); `removendo` for the removal mode.
+    void CalculaLote(const QVariant& lote, bool removendo, Incentivo4& incentivo);
+    void geraItemPrecoceETributacao(int vcodigo_empresa, double vId_Acerto, double vId_Lote_Abate, double vSequencialNota);
+    void ZeraResultados();
+    void AindaNaoDisponivel();
+    void ReabreAcerto(const QVariant& chave);
+    bool ForaDoEstado() const;
+    bool Inserindo() const;
+    bool TemLotes() const { return !Q_LotesAbatidos.IsEmpty(); }
+    db::Query& Acerto() const;
+    QVariant Ordem() const;
+    QVariant Empresa() const;
+
+    TF_FaturamentoDetalhe& detalhe_;
+    int possuiLotes = 0;
+    // This showing began on a new settlement (the header is saved on the way).
+    bool novoAcerto_ = false;
+    int geraFinanceiro = 1;
+};
+
+extern TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe;
