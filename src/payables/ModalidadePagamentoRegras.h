@@ -1,0 +1,159 @@
+#pragma once
+
+// The payment-modality record's rules that need neither a window nor the database:
+// what picking a modality in each bank's chooser writes into the record, the checks
+// and corrections before a record is posted, the title's portfolio value when its
+// modality list opens, the defaults of a new record, and the PIX key entry rules.
+// The editor and the title editor read what the database holds, hand it in here and
+// only apply what comes back.
+//
+// A record is its columns by upper-case name. As on the plant's database an empty
+// text counts as null wherever a rule asks whether a column is filled.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace payables {
+
+using RegistroModalidade = QVariantMap;
+
+// One column write: a null value clears the column; an empty text empties it.
+struct Escrita {
+    QString coluna;
+    QVariant valor;
+    bool operator==(const Escrita& o) const { return coluna == o.coluna && valor == o.valor; }
+};
+
+enum class TipoDialogo { Aviso, Erro, Informacao };
+
+struct Recusa {
+    QString mensagem;
+    TipoDialogo tipo = TipoDialogo::Aviso;
+    QString foco;  // the editor's control to focus when it can ("DBEdit1", "DBComboBox1"), or empty
+};
+
+// The columns written, in order (applied even when a later rule refuses, as the
+// record's fields already hold them), and the refusal that stops the post.
+struct Decisao {
+    QList<Escrita> escritas;
+    std::optional<Recusa> recusa;
+};
+
+// Code lists of the modality editor are comma-separated texts; a code belongs to a
+// list when the text contains it (so "1" belongs to "01,11").
+bool CodigoNaLista(const QString& codigo, const QString& lista);
+
+// Choosers ------------------------------------------------------------------------
+
+enum class Escolhedor { Pagfor, HSBC, Brasil, Real, Unibanco, Citibank, Itau, Santander, BradescoCnab240 };
+
+struct ItemModalidade {
+    QString texto;   // stored in DESCRICAO_MODALIDADE
+    QString codigo;  // written into MODALIDADE_PAGAMENTO; empty for HSBC's blank item
+};
+
+// The chooser's items in the order the list holds them.
+const QList<ItemModalidade>& ItensModalidade(Escolhedor escolhedor);
+
+struct ContextoEscolha {
+    bool insercao = false;            // the record is new and not yet posted
+    QString chavePixFornecedor;       // the title's supplier's PIX key and key type
+    QString tipoChaveFornecedor;
+    QString observacaoPagfor;         // the title's electronic-payment observation
+};
+
+struct EscolhaModalidade {
+    QList<Escrita> escritas;        // MODALIDADE_PAGAMENTO first, then what the item implies
+    QString pagina;                 // the sub-page made active (empty: the pages stay)
+    QString legenda;                // its caption (empty: unchanged)
+    bool visibilidade = false;      // the chooser then runs the field visibility routine
+    bool releBancoFavorecido = false;  // Santander: the favoured bank is read again
+    bool nomeBancoFavorecido = false;  // the favoured bank's name is looked up again
+    QString aviso;                  // informative message; the choice stands
+    QString tituloAviso;
+    TipoDialogo tipoAviso = TipoDialogo::Aviso;
+};
+
+// What picking item `item` of the chooser writes, for the record as it stands. An
+// item outside the list writes nothing. Banco do Brasil (SetaModalidadeBB) writes
+// nothing unless the record's paying bank is 1.
+EscolhaModalidade EscolheModalidade(Escolhedor escolhedor, int item, const RegistroModalidade& registro,
+                                    const ContextoEscolha& contexto);
+
+// Before post ---------------------------------------------------------------------
+
+// What the checks before post read besides the record.
+struct ContextoGravacao {
+    bool insercao = false;
+    double valorAntigo = 0;            // VALOR of an edited record as it was read
+    double valorTotal = 0;             // Q_Total_Modalidade: recorded less rejected
+    double valorModalidadeBaixada = 0; //   and the part already paid
+    double valorTitulo = 0;            // the title's VALOR, VALOR_ABERTO, VALOR_ATUALIZADO
+    double valorAberto = 0;
+    double valorAtualizado = 0;
+    double valorLiquido = 0;
+    QString leiautePagfor;             // the modality editor's leiaute_pagfor
+    bool validarCnpjCpf = false;       // configuration validar_cnpj_cpf = 1
+};
+
+// The favoured party's CNPJ or CPF, when the configuration asks for it and the record
+// names a favoured party.
+std::optional<Recusa> ValidaCnpjCpfFavorecido(const RegistroModalidade& registro, bool validarCnpjCpf);
+
+// The bank's PIX and favoured-party checks (the first step before post).
+Decisao ChecaFavorecidoEPix(const RegistroModalidade& registro, bool validarCnpjCpf);
+// The rest, after the boleto fields were filled from the barcode: value ceiling,
+// boleto value, Bradesco digits, paying bank, same-bank rules, per-bank clearings and
+// boleto checks. The Bradesco digits throw EConvertError for anything but digits.
+Decisao ChecaValoresEContas(const RegistroModalidade& registro, const ContextoGravacao& contexto);
+
+// After open and insert -------------------------------------------------------------
+
+struct CarteiraTitulo {
+    bool adicionaHabilitado = false;  // R > 0 (a closed invoice keeps the button as it is)
+    std::optional<double> valorCarteira;  // written and saved when set
+    bool marcaAtualizaModalidade = false;  // the save runs with v_atualiza_modalidade
+};
+
+// The title's portfolio value when its modality list opens: D = net value of today
+// less write-offs without modality, L = recorded less rejected, R = D - L.
+CarteiraTitulo CarteiraAposAbrir(double liquidoHoje, double baixasSemModalidade, double lancado, double rejeitado,
+                                 bool listaVazia, bool tituloBaixado);
+
+// A new record's VALOR: the title's updated value less what its records already take.
+double ValorNovaModalidade(double valorAtualizado, double valorTotal, double valorModalidadeBaixada);
+// A new record's TIPO_CONTA from the supplier's.
+QString TipoContaNovaModalidade(const QString& tipoContaFornecedor);
+
+// PIX key entry ---------------------------------------------------------------------
+
+// Positions of the key-type groups: Telefone, E-mail, CPF/CNPJ, Chave Aleatória and,
+// at Banrisul, Dados Bancários; -1 when none is chosen.
+enum PosicaoTipoChave { ChaveNenhuma = -1, ChaveTelefone = 0, ChaveEmail = 1, ChaveCpfCnpj = 2, ChaveAleatoria = 3, ChaveDadosBancarios = 4 };
+
+int TamanhoMaximoChavePix(int posicaoTipo);
+
+struct TeclaChave {
+    bool aceita = true;      // false: the character is dropped
+    QString textoAntes;      // the field's text before the character goes in
+    bool cursorNoFim = false;
+};
+// A typed character (backspace is u'\b') on the key field holding `texto`.
+TeclaChave TeclaChavePix(int posicaoTipo, const QString& texto, QChar tecla);
+
+struct SaidaChave {
+    std::optional<Recusa> recusa;  // the focus stays in the field
+    QString chave;                 // the key as it stays (upper case when accepted)
+};
+SaidaChave SaidaChavePix(int posicaoTipo, const QString& chave);
+
+// Banrisul: the favoured account fields are editable unless one of the four key
+// types is chosen in an enabled group.
+bool ContaBanrisulEditavel(bool grupoHabilitado, int posicaoTipo);
+
+}  // namespace payables
