@@ -34,7 +34,9 @@ BEGIN
       ('orbex_nfe.sq_nota_fiscal', 'orbex_nfe.nota_fiscal', 'id_nota_fiscal'),
       ('orbex_ven.sq_entidade', 'orbex_ven.entidade', 'id_entidade'),
       ('orbex_ven.sq_relacionamento_entidade', 'orbex_ven.relacionamento_entidade', 'id_relacionamento_entidade'),
-      ('orbex_pcp.sq_linha_producao', 'orbex_pcp.linha_producao', 'id_linha_producao')
+      ('orbex_pcp.sq_linha_producao', 'orbex_pcp.linha_producao', 'id_linha_producao'),
+      ('orbex_fin.sq_titulo_pagar_modalidade', 'orbex_fin.titulo_pagar_modalidade', 'id_titulo_pagar_modalidade'),
+      ('orbex_rh.sq_parametro_pagamento_inss', 'orbex_rh.parametro_pagamento_inss', 'id_parametro_pagamento_inss')
     ) AS t(seq, tab, col)
   LOOP
     EXECUTE format('SELECT max(%I) FROM %s', s.col, s.tab) INTO v;

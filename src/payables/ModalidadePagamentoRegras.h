@@ -44,6 +44,9 @@ struct Decisao {
     std::optional<Recusa> recusa;
 };
 
+// The record's 73 stored columns in the order of its insert statement.
+const QStringList& ColunasModalidade();
+
 // Code lists of the modality editor are comma-separated texts; a code belongs to a
 // list when the text contains it (so "1" belongs to "01,11").
 bool CodigoNaLista(const QString& codigo, const QString& lista);
