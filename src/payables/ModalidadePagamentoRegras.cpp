@@ -173,6 +173,8 @@ EscolhaModalidade escolheBrasil(int item, Execucao& x, const ContextoEscolha& c)
         x.escreve(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
         x.escreve(kFinalidade, QStringLiteral("20"));
     }
+    // The routine also runs at show, when the chooser may hold no item.
+    if (item < 0 || item >= ItensModalidade(Escolhedor::Brasil).size()) return e;
     codigo(x, ItensModalidade(Escolhedor::Brasil)[item]);
     switch (item) {
     case 0:
@@ -597,7 +599,7 @@ const QList<ItemModalidade>& ItensModalidade(Escolhedor escolhedor) {
 
 EscolhaModalidade EscolheModalidade(Escolhedor escolhedor, int item, const RegistroModalidade& registro,
                                     const ContextoEscolha& contexto) {
-    if (item < 0 || item >= ItensModalidade(escolhedor).size()) {
+    if ((item < 0 || item >= ItensModalidade(escolhedor).size()) && escolhedor != Escolhedor::Brasil) {
         EscolhaModalidade nada;
         nada.visibilidade = escolhedor != Escolhedor::Pagfor && escolhedor != Escolhedor::HSBC;
         return nada;
@@ -617,6 +619,152 @@ EscolhaModalidade EscolheModalidade(Escolhedor escolhedor, int item, const Regis
     }
     e.escritas = x.escritas;
     return e;
+}
+
+// Field visibility ----------------------------------------------------------------
+
+namespace {
+
+bool codigoEm(const QString& codigo, std::initializer_list<const char*> lista) {
+    for (const char* c : lista)
+        if (codigo == QLatin1String(c)) return true;
+    return false;
+}
+
+const char* const kDdmmaaaa = "Exercício (DDMMAAAA)";
+const char* const kMmaaaa = "Exercício (MMAAAA)";
+const char* const kDdmmaaaaAspas = "Exercício (\"DDMMAAAA\")";
+const char* const kMmaaaaAspas = "Exercício (\"MMAAAA\")";
+
+PaginaModalidade pagina(const QString& nome, const char* legenda = "", bool grade = false) {
+    PaginaModalidade p;
+    p.conhecido = true;
+    p.pagina = nome;
+    p.legendaExercicio = QString::fromUtf8(legenda);
+    p.grade = grade;
+    return p;
+}
+
+}  // namespace
+
+PaginaModalidade PaginaDaModalidade(int banco, const QString& leiautePagfor, const QString& c, bool fgts) {
+    const QString finalidade = QStringLiteral("FINALIDADE_DOC");
+    switch (banco) {
+    case 1: {
+        if (codigoEm(c, {"01", "02", "03", "04", "05", "10"})) return pagina(QStringLiteral("TabCreditoCCBB"));
+        if (c == QLatin1String("11")) {
+            PaginaModalidade p = pagina(QStringLiteral("TabDupBancariaBB"), "", true);
+            if (fgts)
+                p.tambem << QStringLiteral("TabTributoBB");
+            else
+                p.escritas << Escrita{finalidade, QStringLiteral("98")};
+            return p;
+        }
+        if (c == QLatin1String("16")) return pagina(QStringLiteral("TabTributoBB"), kDdmmaaaa);
+        if (codigoEm(c, {"17", "18", "22", "23", "24"})) return pagina(QStringLiteral("TabTributoBB"), kMmaaaa);
+        if (c == QLatin1String("21")) return pagina(QStringLiteral("TabTributoBB"), "Exercício (MMAAAA) / N° Parcela");
+        if (codigoEm(c, {"30", "31"})) return pagina(QStringLiteral("TabDupBancariaBB"), "", true);
+        break;
+    }
+    case 33: {
+        if (codigoEm(c, {"01", "03", "05", "10", "20", "35"})) return pagina(QStringLiteral("TabCreditoCCSantander"));
+        if (c == QLatin1String("11")) {
+            PaginaModalidade p = pagina(QStringLiteral("TabContasTributosComCodigoBarrasSantander"), "", true);
+            p.escritas << Escrita{finalidade, QStringLiteral("98")};
+            return p;
+        }
+        if (codigoEm(c, {"16", "18"})) return pagina(QStringLiteral("TabTributoSantander"), kDdmmaaaaAspas);
+        if (codigoEm(c, {"17", "22", "23", "24"})) return pagina(QStringLiteral("TabTributoSantander"), kMmaaaaAspas);
+        if (codigoEm(c, {"25", "26", "27"})) return pagina(QStringLiteral("TabIpvaSantander"));
+        if (codigoEm(c, {"30", "31"})) return pagina(QStringLiteral("TabDupBancariaSantander"), "", true);
+        break;
+    }
+    case 341: {
+        if (codigoEm(c, {"01", "02", "03", "05", "06", "07", "10", "41", "43", "60"})) return pagina(QStringLiteral("TabCreditoCCItau"));
+        if (codigoEm(c, {"13", "19", "28", "30", "31"})) return pagina(QStringLiteral("TabDupBancariaItau"), "", true);
+        PaginaModalidade p;
+        if (codigoEm(c, {"16", "18"})) p = pagina(QStringLiteral("TabTributoItau"), kDdmmaaaa);
+        if (codigoEm(c, {"17", "22"})) p = pagina(QStringLiteral("TabTributoItau"), kMmaaaa);
+        if (codigoEm(c, {"25", "27"})) p = pagina(QStringLiteral("TabIpvaItau"));
+        if (codigoEm(c, {"45", "47"})) {
+            p = pagina(QStringLiteral("tbPIX"));
+            p.escritas << Escrita{finalidade, QStringLiteral("20")};
+        }
+        // The tax, vehicle and PIX pages leave the credit page's tab as it was.
+        if (p.conhecido) p.mantidas << QStringLiteral("TabCreditoCCItau");
+        if (codigoEm(c, {"21", "29"})) p.conhecido = true;
+        return p;
+    }
+    case 356: {
+        if (codigoEm(c, {"01", "02", "03", "10", "20", "41", "43"})) return pagina(QStringLiteral("TabCreditoCCReal"));
+        if (c == QLatin1String("11")) {
+            PaginaModalidade p = pagina(QStringLiteral("TabDupBancariaReal"), "", true);
+            if (fgts)
+                p.tambem << QStringLiteral("TabTributoReal");
+            else
+                p.escritas << Escrita{finalidade, QStringLiteral("98")};
+            return p;
+        }
+        if (codigoEm(c, {"16", "18"})) return pagina(QStringLiteral("TabTributoReal"), kDdmmaaaaAspas);
+        if (codigoEm(c, {"17", "22", "23", "24"})) return pagina(QStringLiteral("TabTributoReal"), kMmaaaaAspas);
+        if (c == QLatin1String("19")) return pagina(QStringLiteral("TabTributoReal"));
+        if (codigoEm(c, {"25", "26", "27"})) return pagina(QStringLiteral("TabIpvaReal"));
+        if (codigoEm(c, {"30", "31"})) return pagina(QStringLiteral("TabDupBancariaReal"), "", true);
+        break;
+    }
+    case 409: {
+        if (codigoEm(c, {"01", "02", "03", "04"})) return pagina(QStringLiteral("TabCreditoCCUnb"));
+        if (codigoEm(c, {"05", "06"})) return pagina(QStringLiteral("TabTributoUnb"), "Exercício (AAAAMMDD)");
+        if (c == QLatin1String("07")) return pagina(QStringLiteral("TabTributoUnb"), "Exercício (AAAAMM)");
+        if (codigoEm(c, {"30", "31"})) return pagina(QStringLiteral("TabDupBancariaUnb"), "", true);
+        break;
+    }
+    case 745: {
+        if (codigoEm(c, {"071", "072", "073", "083"})) return pagina(QStringLiteral("TabCreditoCCCtb"));
+        if (c == QLatin1String("081")) return pagina(QStringLiteral("TabDupBancariaCtb"), "", true);
+        break;
+    }
+    case 237: {
+        if (leiautePagfor != QLatin1String("CNAB 240")) {
+            // The Pagfor pages follow the chooser's table; "31" shows its page without
+            // making it the active one.
+            if (c == QLatin1String("31")) {
+                PaginaModalidade p = pagina(QStringLiteral("TabSheet_terceiro"));
+                p.tambem << QStringLiteral("TabSheet_terceiro");
+                p.pagina.clear();
+                return p;
+            }
+            const auto& itens = ItensModalidade(Escolhedor::Pagfor);
+            for (int i = 0; i < itens.size(); ++i) {
+                if (itens[i].codigo != c) continue;
+                EscolhaModalidade e = EscolheModalidade(Escolhedor::Pagfor, i, {}, {});
+                PaginaModalidade p = pagina(e.pagina);
+                p.legendaExercicio.clear();
+                return p;
+            }
+            break;
+        }
+        if (codigoEm(c, {"01", "02", "03", "04", "05", "10", "41", "43"})) return pagina(QStringLiteral("TabCreditoCCBradesco"));
+        if (c == QLatin1String("11")) return pagina(QStringLiteral("TabContasTributosComCodigoBarras"));
+        if (codigoEm(c, {"19", "30", "31"})) return pagina(QStringLiteral("TabDupBancariaBradesco"), "", true);
+        if (codigoEm(c, {"16", "18"})) return pagina(QStringLiteral("TabTributoBradesco"), kDdmmaaaa);
+        if (codigoEm(c, {"17", "22"})) return pagina(QStringLiteral("TabTributoBradesco"), kMmaaaa);
+        if (codigoEm(c, {"25", "27"})) return pagina(QStringLiteral("TabIpvaBradeco"));
+        if (codigoEm(c, {"45", "47"})) {
+            PaginaModalidade p = pagina(QStringLiteral("TabPix"));
+            p.escritas << Escrita{finalidade, QStringLiteral("01")};
+            return p;
+        }
+        if (codigoEm(c, {"06", "13", "21", "28"})) {
+            PaginaModalidade p;
+            p.conhecido = true;
+            return p;
+        }
+        break;
+    }
+    default: break;
+    }
+    return {};
 }
 
 // Before post ---------------------------------------------------------------------

@@ -84,9 +84,28 @@ struct EscolhaModalidade {
 
 // What picking item `item` of the chooser writes, for the record as it stands. An
 // item outside the list writes nothing. Banco do Brasil (SetaModalidadeBB) writes
-// nothing unless the record's paying bank is 1.
+// nothing unless the record's paying bank is 1; there, with no item chosen, it still
+// clears the INSS parameter and writes the new record's defaults.
 EscolhaModalidade EscolheModalidade(Escolhedor escolhedor, int item, const RegistroModalidade& registro,
                                     const ContextoEscolha& contexto);
+
+// Field visibility: the sub-page of a bank tab ------------------------------------
+
+struct PaginaModalidade {
+    bool conhecido = false;       // false: a code the bank's table does not list; the pages stay
+    QString pagina;               // the page made active with its tab shown (empty: none)
+    bool soEla = true;            // the tabs of the bank's other pages are hidden
+    QStringList mantidas;         // pages whose tab keeps its state when soEla
+    QStringList tambem;           // pages whose tab is shown as well
+    QString legendaExercicio;     // the caption of the tax period (empty: unchanged)
+    bool grade = false;           // the boleto field grid is rebuilt
+    QList<Escrita> escritas;      // the few column writes of the visibility run
+};
+
+// The sub-page shown for the record's modality on its bank's tab, the tax period's
+// caption and the writes of the run. `fgts` is PAGAMENTO_FGTS = 1. Banks without a
+// table (HSBC, Banrisul, Sofisa, Sicoob and any other) give an unknown code.
+PaginaModalidade PaginaDaModalidade(int banco, const QString& leiautePagfor, const QString& codigo, bool fgts);
 
 // Before post ---------------------------------------------------------------------
 

@@ -226,8 +226,33 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         const QString sufixo = QString::fromLatin1(b.sufixo);
         ui::TTabSheet* credito = aba(*b.paginas, QStringLiteral("TabCreditoCC") + sufixo, QStringLiteral("Crédito em Conta Corrente"));
         aba(*b.paginas, QStringLiteral("TabDupBancaria") + sufixo, QStringLiteral("Liquidação de Títulos"));
-        if (b.escolhedor != Escolhedor::Citibank)
-            aba(*b.paginas, QStringLiteral("TabTributo") + sufixo, QStringLiteral("Tributos e Impostos SEM código de barras"));
+        if (b.escolhedor == Escolhedor::BradescoCnab240)
+            aba(*b.paginas, QStringLiteral("TabContasTributosComCodigoBarras"), QStringLiteral("Contas e Tributos com Código de Barras"));
+        if (b.escolhedor == Escolhedor::Santander)
+            aba(*b.paginas, QStringLiteral("TabContasTributosComCodigoBarrasSantander"),
+                QStringLiteral("Contas e Tributos com Código de Barras"));
+        if (b.escolhedor != Escolhedor::Citibank) {
+            ui::TTabSheet* tributo =
+                aba(*b.paginas, QStringLiteral("TabTributo") + sufixo, QStringLiteral("Tributos e Impostos SEM código de barras"));
+            QWidget* t = tributo->ClientWidget();
+            auto* exercicio = new ui::TLabel(t, b.escolhedor == Escolhedor::Real ? QStringLiteral("lblExercicio")
+                                                                                 : QStringLiteral("lblExercicio") + sufixo);
+            exercicio->SetBounds(8, 10, 0, 13);
+            exercicio->SetCaption(QStringLiteral("Exercício"));
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbExercicio") + sufixo, QStringLiteral("EXERCICIO"), 180, 8, 100);
+            mdRotulo(t, QStringLiteral("Tipo Contribuinte / Identificação"), 8, 38);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbTipoContribuinte") + sufixo, QStringLiteral("TIPO_CONTRIBUINTE"), 180, 36, 30);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbIdContribuinte") + sufixo, QStringLiteral("ID_CONTRIBUINTE"), 214, 36, 150);
+            mdRotulo(t, QStringLiteral("Código Receita (Tributo)"), 8, 66);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbCodigoReceita") + sufixo, QStringLiteral("CODIGO_RECEITA_TRIBUTO"), 180, 64, 80);
+            mdRotulo(t, QStringLiteral("Valor"), 8, 94);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbValorTributo") + sufixo, QStringLiteral("VALOR"), 180, 92, 110);
+            exercicios_[tributo] = exercicio;
+        }
+        if (b.escolhedor == Escolhedor::Santander || b.escolhedor == Escolhedor::Itau || b.escolhedor == Escolhedor::Real)
+            aba(*b.paginas, QStringLiteral("TabIpva") + sufixo, QStringLiteral("IPVA / Licenciamento / DPVAT"));
+        if (b.escolhedor == Escolhedor::BradescoCnab240)
+            aba(*b.paginas, QStringLiteral("TabIpvaBradeco"), QStringLiteral("IPVA / Licenciamento / DPVAT"));
         favorecido(credito->ClientWidget(), sufixo, 8);
         mdRotulo(credito->ClientWidget(), QStringLiteral("Valor"), 8, 162);
         mdCampo<ui::TDBEdit>(credito->ClientWidget(), QStringLiteral("dbValor") + sufixo, QStringLiteral("VALOR"), 130, 160, 110);
@@ -511,6 +536,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidade(Escolhedor escolhedor
     if (escolhedor == Escolhedor::Itau) TabCreditoCCItau->SetTabVisible(e.pagina.isEmpty());
     if (escolhedor == Escolhedor::BradescoCnab240 && !e.pagina.isEmpty()) AtivaPagina(pgFormaLancBradesco, e.pagina, {}, false);
     if (e.nomeBancoFavorecido) AtualizaNomeBancoFavorecido();
+    if (e.visibilidade) MostraCamposModalidade();
     if (!e.aviso.isEmpty()) {
         if (e.tituloAviso.isEmpty())
             ui::MessageDlg(e.aviso, tipoDialogo(e.tipoAviso), ui::mbOK);
@@ -522,6 +548,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidade(Escolhedor escolhedor
 void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidadeLista(ui::TDBLookupComboBox* combo) {
     if (!EmEdicaoOuInsercao()) return;
     Campo("DESCRICAO_MODALIDADE").SetAsString(combo->Text());
+    MostraCamposModalidade();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaModalidadeBB() {
@@ -612,6 +639,47 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
         if (visivel) PageControl1->SetActivePage(tab);
     V_ModalidadePagamento.clear();
     if (banco == 41 || banco == 637 || banco == 756) AbreListasBanco();
+    MostraCamposModalidade();
+}
+
+ui::TPageControl* TF_Titulo_Pagar_Detalhe_Modalidade::PaginasDoBanco(int banco) const {
+    switch (banco) {
+    case 1: return pgFormaLancBB;
+    case 33: return pgFormaLancSantander;
+    case 341: return pgFormaLancItau;
+    case 356: return pgFormaLancReal;
+    case 409: return pgFormaLancUnb;
+    case 745: return pgFormaLancCtb;
+    case 237: return leiaute_pagfor == kCnab240 ? pgFormaLancBradesco : PageControl2;
+    default: return nullptr;
+    }
+}
+
+// The sub-page of the bank tab for the record's modality, with the tax period's caption.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
+    TabPix->SetTabVisible(false);
+    if (MainTable == nullptr || !Registro().Active() || Campo("CODIGO_BANCO_MODALIDADE").IsNull()) return;
+    const int banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
+    const payables::PaginaModalidade p = payables::PaginaDaModalidade(banco, leiaute_pagfor, Campo("MODALIDADE_PAGAMENTO").AsString(),
+                                                                      Campo("PAGAMENTO_FGTS").AsInteger() == 1);
+    ui::TPageControl* paginas = PaginasDoBanco(banco);
+    if (!p.conhecido || paginas == nullptr) return;
+    ui::TTabSheet* alvo = nullptr;
+    for (int i = 0; i < paginas->PageCount(); ++i) {
+        ui::TTabSheet* pg = paginas->Pages(i);
+        const QString nome = pg->Name();
+        if (nome == p.pagina) alvo = pg;
+        if (p.tambem.contains(nome))
+            pg->SetTabVisible(true);
+        else if (!p.pagina.isEmpty() && p.soEla && !p.mantidas.contains(nome))
+            pg->SetTabVisible(nome == p.pagina);
+    }
+    if (alvo != nullptr) {
+        alvo->SetTabVisible(true);
+        paginas->SetActivePage(alvo);
+        if (!p.legendaExercicio.isEmpty() && exercicios_.contains(alvo)) exercicios_[alvo]->SetCaption(p.legendaExercicio);
+    }
+    if (EmEdicaoOuInsercao()) Aplica(p.escritas);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {
@@ -664,6 +732,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject* Sender) {
     PaginaPeloCodigo();
     TabPix->SetTabVisible(false);
     SetaModalidadeBB();
+    MostraCamposModalidade();
 
     if (insercao) {
         // Each empty favoured-account column takes the supplier's; a failed lookup

@@ -7,6 +7,7 @@
 // the key rules of the same unit. The record's checks before post belong to the title
 // editor, which owns the query.
 
+#include <QHash>
 #include <QString>
 
 #include "platform/data/Query.h"
@@ -134,6 +135,7 @@ public:
     void Grava() override;
     void B_AtualizaCadFornClick(ui::TObject* Sender);
     void MostraTabBanco();
+    void MostraCamposModalidade();
     void AbreListasBanco();
     void SetaModalidadeBB();
     void DBEdit2Exit(ui::TObject* Sender);
@@ -167,6 +169,8 @@ private:
              ui::TDBRadioGroup*& servico, const QString& nomeTipo, const QString& nomeChave, const QString& nomeQr,
              const QString& nomeConta, const QString& nomeServico);
     void LigaFonte(db::DataSource* fonte);
+    ui::TPageControl* PaginasDoBanco(int banco) const;
+    QHash<ui::TTabSheet*, ui::TLabel*> exercicios_;
     bool ligado_ = false;
     QList<ui::TDBRadioGroup*> gruposPessoa_;
     QList<ui::TControl*> buscasBancoFavorecido_;

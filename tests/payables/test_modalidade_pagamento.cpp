@@ -390,12 +390,15 @@ TEST_F(ModalidadePagamento, CadastrarBancosAbreORegistroSemDonoEOLibera) {
                                              QStringLiteral("F_Banco")));
 }
 
-TEST_F(ModalidadePagamento, ModificarPixGravadoLimpaAContaDoFavorecido) {
+TEST_F(ModalidadePagamento, ModificarPixGravadoMostraAPaginaPixELimpaAContaDoFavorecido) {
     // 95002 carries the PIX of 300,00: modifying it clears the favoured account shown.
     QVariant bancoMostrado = 1;
     noTitulo(95002, {{false, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
                           EXPECT_EQ(e.MainTable->State(), db::DataSetState::Edit);
                           EXPECT_EQ(visiveis(e), QStringList{QStringLiteral("TabItau")});
+                          // The PIX page is the active one beside the credit page.
+                          EXPECT_EQ(e.pgFormaLancItau->ActivePage(), e.tbPIX);
+                          EXPECT_TRUE(e.TabCreditoCCItau->TabVisible());
                           bancoMostrado = campo(e, "CODIGO_BANCO_FORNECEDOR").Value();
                           EXPECT_EQ(campo(e, "CHAVE_PIX").AsString(), QStringLiteral("61298470000144"));
                       }}});

@@ -558,3 +558,76 @@ TEST(ModalidadePix, TamanhoTeclasSaidaEContaBanrisul) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ModalidadeVisibilidade, PaginaLegendaEEscritasPorBancoECodigo) {
+    struct Caso {
+        int banco;
+        const char* leiaute;
+        const char* codigo;
+        bool fgts;
+        bool conhecido;
+        const char* pagina;
+        const char* legenda;
+        bool grade;
+        QStringList tambem;
+        QStringList mantidas;
+        QList<Escrita> escritas;
+    };
+    const QList<Escrita> nada;
+    const Caso casos[] = {
+        {1, "", "02", false, true, "TabCreditoCCBB", "", false, {}, {}, nada},
+        {1, "", "11", true, true, "TabDupBancariaBB", "", true, {QStringLiteral("TabTributoBB")}, {}, nada},
+        {1, "", "11", false, true, "TabDupBancariaBB", "", true, {}, {}, {E("FINALIDADE_DOC", "98")}},
+        {1, "", "16", false, true, "TabTributoBB", "Exercício (DDMMAAAA)", false, {}, {}, nada},
+        {1, "", "18", false, true, "TabTributoBB", "Exercício (MMAAAA)", false, {}, {}, nada},
+        {1, "", "21", false, true, "TabTributoBB", "Exercício (MMAAAA) / N° Parcela", false, {}, {}, nada},
+        {1, "", "31", false, true, "TabDupBancariaBB", "", true, {}, {}, nada},
+        {1, "", "45", false, false, "", "", false, {}, {}, nada},
+        {33, "", "35", false, true, "TabCreditoCCSantander", "", false, {}, {}, nada},
+        {33, "", "11", false, true, "TabContasTributosComCodigoBarrasSantander", "", true, {}, {}, {E("FINALIDADE_DOC", "98")}},
+        {33, "", "18", false, true, "TabTributoSantander", "Exercício (\"DDMMAAAA\")", false, {}, {}, nada},
+        {33, "", "26", false, true, "TabIpvaSantander", "", false, {}, {}, nada},
+        {341, "", "60", false, true, "TabCreditoCCItau", "", false, {}, {}, nada},
+        {341, "", "28", false, true, "TabDupBancariaItau", "", true, {}, {}, nada},
+        {341, "", "22", false, true, "TabTributoItau", "Exercício (MMAAAA)", false, {}, {QStringLiteral("TabCreditoCCItau")}, nada},
+        {341, "", "45", false, true, "tbPIX", "", false, {}, {QStringLiteral("TabCreditoCCItau")}, {E("FINALIDADE_DOC", "20")}},
+        {341, "", "21", false, true, "", "", false, {}, {}, nada},
+        {356, "", "11", false, true, "TabDupBancariaReal", "", true, {}, {}, {E("FINALIDADE_DOC", "98")}},
+        {356, "", "17", false, true, "TabTributoReal", "Exercício (\"MMAAAA\")", false, {}, {}, nada},
+        {356, "", "27", false, true, "TabIpvaReal", "", false, {}, {}, nada},
+        {409, "", "07", false, true, "TabTributoUnb", "Exercício (AAAAMM)", false, {}, {}, nada},
+        {409, "", "05", false, true, "TabTributoUnb", "Exercício (AAAAMMDD)", false, {}, {}, nada},
+        {745, "", "081", false, true, "TabDupBancariaCtb", "", true, {}, {}, nada},
+        {745, "", "073", false, true, "TabCreditoCCCtb", "", false, {}, {}, nada},
+        {237, "PAGFOR", "07", false, true, "TabSheet_doc", "", false, {}, {}, nada},
+        {237, "", "31", false, true, "", "", false, {QStringLiteral("TabSheet_terceiro")}, {}, nada},
+        {237, "CNAB 240", "31", false, true, "TabDupBancariaBradesco", "", true, {}, {}, nada},
+        {237, "CNAB 240", "11", false, true, "TabContasTributosComCodigoBarras", "", false, {}, {}, nada},
+        {237, "CNAB 240", "25", false, true, "TabIpvaBradeco", "", false, {}, {}, nada},
+        {237, "CNAB 240", "47", false, true, "TabPix", "", false, {}, {}, {E("FINALIDADE_DOC", "01")}},
+        {237, "CNAB 240", "13", false, true, "", "", false, {}, {}, nada},
+        {399, "", "01", false, false, "", "", false, {}, {}, nada},
+        {41, "", "45", false, false, "", "", false, {}, {}, nada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.banco) + " " + c.leiaute + " " + c.codigo);
+        const PaginaModalidade p = PaginaDaModalidade(c.banco, U(c.leiaute), U(c.codigo), c.fgts);
+        EXPECT_EQ(p.conhecido, c.conhecido);
+        EXPECT_EQ(p.pagina, U(c.pagina));
+        EXPECT_EQ(p.legendaExercicio, U(c.legenda));
+        EXPECT_EQ(p.grade, c.grade);
+        EXPECT_EQ(p.tambem, c.tambem);
+        EXPECT_EQ(p.mantidas, c.mantidas);
+        EXPECT_EQ(p.escritas, c.escritas) << mostra(p.escritas);
+    }
+}
+
+TEST(ModalidadeEscolhas, BrasilSemItemAindaLimpaOInssEPoeOsPadroesDoNovo) {
+    const EscolhaModalidade e = EscolheModalidade(Escolhedor::Brasil, -1, R({{"CODIGO_BANCO_MODALIDADE", 1}}), insercao());
+    const QList<Escrita> esperado = inss() + QList<Escrita>{E("TIPO_PESSOA_FAVORECIDO", "F"), E("FINALIDADE_DOC", "20")};
+    EXPECT_EQ(e.escritas, esperado) << mostra(e.escritas);
+}
+
+}  // namespace
