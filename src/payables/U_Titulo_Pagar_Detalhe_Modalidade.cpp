@@ -38,6 +38,16 @@ Edit* mdCampo(QWidget* pai, const QString& nome, const QString& campo, int left,
     return edit;
 }
 
+ui::TDBText* mdTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
+    auto* texto = new ui::TDBText(pai, nome);
+    texto->SetAutoSize(false);
+    texto->SetBounds(left, top, width, 16);
+    texto->SetDataField(campo);
+    texto->SetFontStyle(ui::fsBold);
+    texto->SetFontColor(ui::clNavy);
+    return texto;
+}
+
 ui::TSpeedButton* mdBotao(QWidget* pai, const QString& nome, const QString& caption, int left, int top, int width = 23) {
     auto* botao = new ui::TSpeedButton(pai, nome);
     botao->SetBounds(left, top, width, 22);
@@ -113,10 +123,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     DBEdit2 = mdCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_BANCO_MODALIDADE"), 60, 8, 50);
     SpeedButton6 = mdBotao(p, QStringLiteral("SpeedButton6"), QStringLiteral("..."), 112, 7);
     SpeedButton6->SetHint(QStringLiteral("Pesquisa Banco"));
-    DBText1 = mdCampo<ui::TDBText>(p, QStringLiteral("DBText1"), QStringLiteral("BANCO_MODALIDADE"), 140, 11, 300, 16);
-    DBText1->SetAutoSize(false);
-    DBText1->SetFontStyle(ui::fsBold);
-    DBText1->SetFontColor(ui::clNavy);
+    DBText1 = mdTexto(p, QStringLiteral("DBText1"), QStringLiteral("BANCO_MODALIDADE"), 140, 11, 300);
     SpeedButton7 = mdBotao(p, QStringLiteral("SpeedButton7"), QStringLiteral("Cadastrar Bancos"), 450, 7, 110);
     SpeedButton7->SetHint(QStringLiteral("Cadastrar Bancos"));
 
@@ -162,7 +169,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         mdRotulo(cc, QStringLiteral("Banco do Fornecedor"), 8, 10);
         DBEdit19 = mdCampo<ui::TDBEdit>(cc, QStringLiteral("DBEdit19"), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
         SpeedButton29 = mdBotao(cc, QStringLiteral("SpeedButton29"), QStringLiteral("..."), 182, 7);
-        mdCampo<ui::TDBText>(cc, QStringLiteral("DBText_BancoCredito"), QStringLiteral("BANCO_CREDITO"), 210, 11, 260, 16);
+        mdTexto(cc, QStringLiteral("DBText_BancoCredito"), QStringLiteral("BANCO_CREDITO"), 210, 11, 260);
         favorecido(cc, QStringLiteral("Pagfor"), 36);
         mdRotulo(cc, QStringLiteral("Valor"), 8, 190);
         DBEdit1 = mdCampo<ui::TDBEdit>(cc, QStringLiteral("DBEdit1"), QStringLiteral("VALOR"), 130, 188, 110);
@@ -239,14 +246,14 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                                                                                  : QStringLiteral("lblExercicio") + sufixo);
             exercicio->SetBounds(8, 10, 0, 13);
             exercicio->SetCaption(QStringLiteral("Exercício"));
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbExercicio") + sufixo, QStringLiteral("EXERCICIO"), 180, 8, 100);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbExercicio") + sufixo, QStringLiteral("EXERCICIO"), 220, 8, 100);
             mdRotulo(t, QStringLiteral("Tipo Contribuinte / Identificação"), 8, 38);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbTipoContribuinte") + sufixo, QStringLiteral("TIPO_CONTRIBUINTE"), 180, 36, 30);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbIdContribuinte") + sufixo, QStringLiteral("ID_CONTRIBUINTE"), 214, 36, 150);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbTipoContribuinte") + sufixo, QStringLiteral("TIPO_CONTRIBUINTE"), 220, 36, 30);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbIdContribuinte") + sufixo, QStringLiteral("ID_CONTRIBUINTE"), 254, 36, 150);
             mdRotulo(t, QStringLiteral("Código Receita (Tributo)"), 8, 66);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbCodigoReceita") + sufixo, QStringLiteral("CODIGO_RECEITA_TRIBUTO"), 180, 64, 80);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbCodigoReceita") + sufixo, QStringLiteral("CODIGO_RECEITA_TRIBUTO"), 220, 64, 80);
             mdRotulo(t, QStringLiteral("Valor"), 8, 94);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbValorTributo") + sufixo, QStringLiteral("VALOR"), 180, 92, 110);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbValorTributo") + sufixo, QStringLiteral("VALOR"), 220, 92, 110);
             exercicios_[tributo] = exercicio;
         }
         if (b.escolhedor == Escolhedor::Santander || b.escolhedor == Escolhedor::Itau || b.escolhedor == Escolhedor::Real)
@@ -388,7 +395,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString&
         auto* busca = mdBotao(pai, sufixo == QLatin1String("Bradesco") ? QStringLiteral("psqBancoBradesco")
                                                                        : QStringLiteral("psqBanco") + sufixo + QLatin1Char('1'),
                               QStringLiteral("..."), 182, top - 1);
-        mdCampo<ui::TDBText>(pai, QStringLiteral("dbtBancoForn") + sufixo, QStringLiteral("BANCO_CREDITO"), 210, top + 3, 260, 16);
+        mdTexto(pai, QStringLiteral("dbtBancoForn") + sufixo, QStringLiteral("BANCO_CREDITO"), 210, top + 3, 260);
         buscasBancoFavorecido_ << busca;
         camposFavorecido_ << banco;
         top += 28;
