@@ -39,8 +39,8 @@ VALUES
   -- A credit to the diesel supplier's Bradesco account (Pagfor layout).
   (96201, 95001, 500.00, 237, '01', 'Crédito Conta Corrente', 'Posto Rodovia Diesel Ltda', 'J', '04512876000110', 237,
    '1234', '3', '12345', '5', '05', NULL, '1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 1),
-  -- Part of the same title by a third party's boleto.
-  (96202, 95001, 100.00, 237, '31', 'Título de Terceiro (Boleto Bancário)', NULL, 'J', NULL, 1, NULL, NULL, NULL, NULL,
+  -- Part of the same title by a third party's boleto, through Banco do Brasil.
+  (96202, 95001, 100.00, 1, '31', 'Pagamento de Títulos de outros Bancos', NULL, 'J', NULL, 1, NULL, NULL, NULL, NULL,
    NULL, NULL, '1', NULL, NULL, '00193373700000001000500940144816060680935031', 1, 100.00, NULL, NULL, NULL, NULL, 0, 0, 0, 1),
   -- The packaging supplier paid by PIX through Itaú.
   (96203, 95002, 300.00, 341, '45', 'PIX TRANSFERÊNCIA', NULL, 'J', NULL, NULL, NULL, NULL, NULL, NULL,
@@ -48,3 +48,9 @@ VALUES
   -- The approved title's INSS (GPS) through Banco do Brasil.
   (96204, 95005, 4200.00, 1, '17', 'Tributo - GPS (Guia da Previdência Social)', NULL, NULL, NULL, NULL, NULL, NULL, NULL,
    NULL, NULL, '98', NULL, NULL, NULL, NULL, NULL, NULL, '1', '61298470000144', '112026', 96201, 0, 0, 0, 1);
+
+-- The boleto's barcode split by the Banco do Brasil layout (barcode type 1).
+UPDATE orbex_fin.titulo_pagar_modalidade
+   SET id_tipo_codbar = 1, moeda = '9', digito_codigo_barra = '3', fator_vencimento = '3737',
+       campo_livre = '0500940144816060680935031'
+ WHERE id_titulo_pagar_modalidade = 96202;

@@ -767,6 +767,22 @@ PaginaModalidade PaginaDaModalidade(int banco, const QString& leiautePagfor, con
     return {};
 }
 
+// Boleto field grid ---------------------------------------------------------------
+
+QList<LinhaGrade> MontaGrade(const QList<QPair<QString, QString>>& leiaute, const QVariantMap& valores, QStringList& ignorados) {
+    QList<LinhaGrade> linhas;
+    for (const auto& [descricao, nome] : leiaute) {
+        const QString coluna = nome.trimmed().toUpper();
+        if (!ColunasModalidade().contains(coluna)) {
+            ignorados << nome;
+            continue;
+        }
+        const QString valor = valores.value(coluna).toString();
+        linhas << LinhaGrade{descricao, valor.isEmpty() ? QStringLiteral(" ") : valor, nome};
+    }
+    return linhas;
+}
+
 // Before post ---------------------------------------------------------------------
 
 std::optional<Recusa> ValidaCnpjCpfFavorecido(const RegistroModalidade& r, bool validarCnpjCpf) {

@@ -107,6 +107,21 @@ struct PaginaModalidade {
 // table (HSBC, Banrisul, Sofisa, Sicoob and any other) give an unknown code.
 PaginaModalidade PaginaDaModalidade(int banco, const QString& leiautePagfor, const QString& codigo, bool fgts);
 
+// Boleto field grid ---------------------------------------------------------------
+
+struct LinhaGrade {
+    QString descricao;  // DESCRICAO_CAMPO
+    QString valor;      // VALOR_CAMPO
+    QString nome;       // NOME_CAMPO
+    bool operator==(const LinhaGrade& o) const { return descricao == o.descricao && valor == o.valor && nome == o.nome; }
+};
+
+// One grid row per layout pair (description, column name) in the order read, with the
+// record's value of that column as the editor shows it (`valores`, by upper-case
+// name); an empty value is a single blank. A name that is not one of the record's
+// columns never reaches the grid: it goes to `ignorados`.
+QList<LinhaGrade> MontaGrade(const QList<QPair<QString, QString>>& leiaute, const QVariantMap& valores, QStringList& ignorados);
+
 // Before post ---------------------------------------------------------------------
 
 // What the checks before post read besides the record.

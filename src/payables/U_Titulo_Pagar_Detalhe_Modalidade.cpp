@@ -2,11 +2,13 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/boleto/U_Banco.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal.h"
+#include "src/forms/DBCtrlGrid.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
@@ -232,7 +234,21 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         *b.paginas = subpaginas(b.tab, QString::fromLatin1(b.nomePaginas));
         const QString sufixo = QString::fromLatin1(b.sufixo);
         ui::TTabSheet* credito = aba(*b.paginas, QStringLiteral("TabCreditoCC") + sufixo, QStringLiteral("Crédito em Conta Corrente"));
-        aba(*b.paginas, QStringLiteral("TabDupBancaria") + sufixo, QStringLiteral("Liquidação de Títulos"));
+        ui::TTabSheet* boleto = aba(*b.paginas, QStringLiteral("TabDupBancaria") + sufixo, QStringLiteral("Liquidação de Títulos"));
+        {
+            static const std::pair<Escolhedor, std::tuple<int, const char*, const char*>> grades[] = {
+                {Escolhedor::Brasil, {1, "rgTipoLayoutBB", "DBCtrlGrid3"}},
+                {Escolhedor::Real, {356, "rgTipoLayoutReal", "DBCtrlGrid4"}},
+                {Escolhedor::Unibanco, {409, "rgTipoLayoutUnb", "dbCtrlGrdUnb"}},
+                {Escolhedor::Citibank, {745, "rgTipoLayoutCtb", "dbCtrlGrdCtb"}},
+                {Escolhedor::Itau, {341, "rgTipoLayoutItau", "DBCtrlGrid5"}},
+                {Escolhedor::Santander, {33, "rgTipoLayoutSantander", "DBCtrlGrid6"}},
+            };
+            for (const auto& [e, g] : grades)
+                if (e == b.escolhedor)
+                    gradeBoleto(boleto->ClientWidget(), std::get<0>(g), QString::fromLatin1(std::get<1>(g)),
+                                QString::fromLatin1(std::get<2>(g)));
+        }
         if (b.escolhedor == Escolhedor::BradescoCnab240)
             aba(*b.paginas, QStringLiteral("TabContasTributosComCodigoBarras"), QStringLiteral("Contas e Tributos com Código de Barras"));
         if (b.escolhedor == Escolhedor::Santander)
@@ -369,6 +385,18 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                           << edtBanrisulContaCorrenteFornecedor << edtBanrisulDigitoContaCorrenteFornecedor;
     }
 
+    // Pagfor's third-party boleto and HSBC's liquidation share the bank code 237/399.
+    gradeBoleto(TabSheet_terceiro->ClientWidget(), 237, QStringLiteral("rg_Linha_Barra"), QStringLiteral("DBCtrlGrid1"));
+    gradeBoleto(TabSheet2->ClientWidget(), 399, QStringLiteral("rgTipoLayoutHSBC"), QStringLiteral("DBCtrlGrid2"));
+    Q_Grid.Name = QStringLiteral("Q_Grid");
+    Q_Grid.AddFieldDef(QStringLiteral("DESCRICAO_CAMPO"), db::FieldType::String, 100);
+    Q_Grid.AddFieldDef(QStringLiteral("VALOR_CAMPO"), db::FieldType::String, 100);
+    Q_Grid.AddFieldDef(QStringLiteral("NOME_CAMPO"), db::FieldType::String, 60);
+    // The grid takes no rows but the layout's.
+    Q_Grid.BeforeInsert = [this](db::DataSet&) {
+        if (!montandoGrade_) db::Abort();
+    };
+
     DBEdit2->OnExit = [this](ui::TObject* s) { DBEdit2Exit(s); };
     DBEdit2->OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
         if (Key == 114) SpeedButton6->Click();
@@ -376,6 +404,96 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     SpeedButton6->OnClick = [this](ui::TObject* s) { SpeedButton6Click(s); };
     SpeedButton7->OnClick = [this](ui::TObject* s) { SpeedButton7Click(s); };
     B_AtualizaCadForn->OnClick = [this](ui::TObject* s) { B_AtualizaCadFornClick(s); };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int banco, const QString& radio, const QString& grade) {
+    mdRotulo(pai, QStringLiteral("Tipo Código Barra"), 8, 10);
+    mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbTipoCodBar") + QString::number(banco), QStringLiteral("ID_TIPO_CODBAR"), 130, 8, 50);
+    auto* r = new ui::TRadioGroup(pai, radio);
+    r->SetBounds(200, 2, 300, 40);
+    r->SetCaption({});
+    r->SetItems({QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
+    r->SetColumns(2);
+    r->SetItemIndex(0);
+    r->OnClick = [this](ui::TObject*) { MontaGradeBoleto(); };
+    radiosLeiaute_[banco] = r;
+    auto* g = new forms::TDBCtrlGrid(pai, grade);
+    g->SetBounds(8, 50, 520, 300);
+    g->SetRowCount(10);
+    g->SetDataSource(&DS_Grid);
+    QWidget* painel = g->Panel()->ClientWidget();
+    // The caption is a read-only edit: the grid repeats the edits' texts on every row.
+    auto* descricao = new ui::TDBEdit(painel, grade + QStringLiteral("Descricao"));
+    descricao->SetBounds(4, 3, 240, 21);
+    descricao->SetReadOnly(true);
+    descricao->SetTabStop(false);
+    descricao->SetColor(ui::clBtnFace);
+    descricao->SetDataField(QStringLiteral("DESCRICAO_CAMPO"));
+    descricao->SetDataSource(&DS_Grid);
+    auto* valor = new ui::TDBEdit(painel, grade + QStringLiteral("Valor"));
+    valor->SetBounds(250, 3, 250, 21);
+    valor->SetDataField(QStringLiteral("VALOR_CAMPO"));
+    valor->SetDataSource(&DS_Grid);
+}
+
+ui::TRadioGroup* TF_Titulo_Pagar_Detalhe_Modalidade::RadioLeiaute(int banco) const { return radiosLeiaute_.value(banco, nullptr); }
+
+// The boleto's fields by the layout of the record's barcode type. The column a layout
+// row names is read only when it is one of the record's columns; the values are data
+// of the grid's rows, never text of a statement.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGradeBoleto() {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    ui::TRadioGroup* radio = RadioLeiaute(Campo("CODIGO_BANCO_MODALIDADE").AsInteger());
+    if (radio == nullptr || Campo("ID_TIPO_CODBAR").AsString().trimmed().isEmpty()) return;
+    db::Query leiaute(db::Data_Base());
+    leiaute.SQL = {
+        QStringLiteral("SELECT /*PRG #6018 */ DESCRICAO, NOME_CAMPO FROM ORBEX_FIN.V_CONFIG_BOLETO"),
+        QStringLiteral(" WHERE COALESCE(ID_TIPO_CODBAR, 0) = :tipo AND TIPO = :layout"),
+        QStringLiteral(" GROUP BY DESCRICAO, NOME_CAMPO ORDER BY MIN(ORDEM)"),
+    };
+    leiaute.ParamByName(QStringLiteral("tipo")).SetValue(Campo("ID_TIPO_CODBAR").Value());
+    leiaute.ParamByName(QStringLiteral("layout")).SetAsInteger(radio->ItemIndex());
+    leiaute.Open();
+    QList<QPair<QString, QString>> pares;
+    for (leiaute.First(); !leiaute.Eof(); leiaute.Next())
+        pares << qMakePair(leiaute.FieldByName(QStringLiteral("DESCRICAO")).AsString(), leiaute.FieldByName(QStringLiteral("NOME_CAMPO")).AsString());
+    Q_Grid.Close();
+    if (pares.isEmpty()) return;
+    QVariantMap valores;
+    for (int i = 0; i < Registro().FieldCount(); ++i) {
+        const db::Field& f = Registro().Fields(i);
+        valores[f.FieldName().toUpper()] =
+            f.DataType() == db::FieldType::Float && !f.IsNull() ? db::FormatFloat(QStringLiteral("0.##"), f.AsFloat()) : f.AsString();
+    }
+    QStringList ignorados;
+    const QList<payables::LinhaGrade> linhas = payables::MontaGrade(pares, valores, ignorados);
+    Q_Grid.ClearFieldDefs();
+    Q_Grid.AddFieldDef(QStringLiteral("DESCRICAO_CAMPO"), db::FieldType::String, 100);
+    Q_Grid.AddFieldDef(QStringLiteral("VALOR_CAMPO"), db::FieldType::String, 100);
+    Q_Grid.AddFieldDef(QStringLiteral("NOME_CAMPO"), db::FieldType::String, 60);
+    Q_Grid.CreateDataSet();
+    montandoGrade_ = true;
+    forms::ExecutaEDepois(
+        [&] {
+            for (const payables::LinhaGrade& l : linhas) {
+                Q_Grid.Append();
+                Q_Grid.FieldByName(QStringLiteral("DESCRICAO_CAMPO")).SetAsString(l.descricao);
+                Q_Grid.FieldByName(QStringLiteral("VALOR_CAMPO")).SetAsString(l.valor);
+                Q_Grid.FieldByName(QStringLiteral("NOME_CAMPO")).SetAsString(l.nome);
+                Q_Grid.Post();
+            }
+        },
+        [&] { montandoGrade_ = false; });
+    Q_Grid.First();
+    // Told once per record, type and layout, though the grid is rebuilt on every run.
+    const QString chave = Campo("ID_TITULO_PAGAR_MODALIDADE").AsString() + QLatin1Char('/') + Campo("ID_TIPO_CODBAR").AsString() +
+                          QLatin1Char('/') + QString::number(radio->ItemIndex());
+    if (!ignorados.isEmpty() && chave != avisoGrade_) {
+        avisoGrade_ = chave;
+        ui::MessageDlg(QStringLiteral("O leiaute do boleto nomeia campos que não pertencem à modalidade de pagamento e foram ignorados: ") +
+                           ignorados.join(QStringLiteral(", ")),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+    }
 }
 
 ui::TTabSheet* TF_Titulo_Pagar_Detalhe_Modalidade::aba(ui::TPageControl* pc, const QString& nome, const QString& caption) {
@@ -444,9 +562,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::pix(ui::TTabSheet* pagina, ui::TDBRadio
                       156, 400, 180);
 }
 
-// Every data-aware control of the editor edits the title editor's modality row.
+// Every data-aware control of the editor edits the title editor's modality row, but
+// those of the boleto field grid.
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFonte(db::DataSource* fonte) {
     std::function<void(ui::TControl*)> visita = [&](ui::TControl* c) {
+        if (dynamic_cast<forms::TDBCtrlGrid*>(c) != nullptr) return;  // the boleto grid's rows are its own
         if (auto* e = dynamic_cast<ui::TDBEdit*>(c)) e->SetDataSource(fonte);
         if (auto* e = dynamic_cast<ui::TDBText*>(c)) e->SetDataSource(fonte);
         if (auto* e = dynamic_cast<ui::TDBMemo*>(c)) e->SetDataSource(fonte);
@@ -687,6 +807,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         if (!p.legendaExercicio.isEmpty() && exercicios_.contains(alvo)) exercicios_[alvo]->SetCaption(p.legendaExercicio);
     }
     if (EmEdicaoOuInsercao()) Aplica(p.escritas);
+    if (p.grade) MontaGradeBoleto();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {
@@ -732,6 +853,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject* Sender) {
 
     MostraTabBanco();
     TF_DetailGrid2::FormShow(Sender);
+    Q_Grid.Close();
+    for (ui::TRadioGroup* r : radiosLeiaute_) r->SetItemIndex(0);
 
     const QString modalidade = Campo("MODALIDADE_PAGAMENTO").AsString();
     if (modalidade != QLatin1String("45") && modalidade != QLatin1String("47") && !DBEdit19->Text().trimmed().isEmpty())

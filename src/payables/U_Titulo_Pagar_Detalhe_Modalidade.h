@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 
+#include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -30,6 +31,10 @@ public:
     db::DataSource DS_CompTipoServicoPagto{&Q_CompTipoServicoPagto};
     db::Query Q_FinalidadeTedPagto;
     db::DataSource DS_FinalidadeTedPagto{&Q_FinalidadeTedPagto};
+
+    // The boleto field grid: one row per layout field of the record's barcode type.
+    db::MemTable Q_Grid;
+    db::DataSource DS_Grid{&Q_Grid};
 
     // The paying bank.
     ui::TPanel* Panel1;
@@ -136,6 +141,9 @@ public:
     void B_AtualizaCadFornClick(ui::TObject* Sender);
     void MostraTabBanco();
     void MostraCamposModalidade();
+    void MontaGradeBoleto();
+    // The layout radio of a bank's boleto page (nullptr for a bank without one).
+    ui::TRadioGroup* RadioLeiaute(int banco) const;
     void AbreListasBanco();
     void SetaModalidadeBB();
     void DBEdit2Exit(ui::TObject* Sender);
@@ -171,6 +179,10 @@ private:
     void LigaFonte(db::DataSource* fonte);
     ui::TPageControl* PaginasDoBanco(int banco) const;
     QHash<ui::TTabSheet*, ui::TLabel*> exercicios_;
+    QHash<int, ui::TRadioGroup*> radiosLeiaute_;
+    void gradeBoleto(QWidget* pai, int banco, const QString& radio, const QString& grade);
+    bool montandoGrade_ = false;
+    QString avisoGrade_;
     bool ligado_ = false;
     QList<ui::TDBRadioGroup*> gruposPessoa_;
     QList<ui::TControl*> buscasBancoFavorecido_;

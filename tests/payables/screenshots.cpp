@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         // title's "Modalidade Pagamento" tab.
         const struct { qint64 titulo; qint64 modalidade; const char* arquivo; bool bancos; } modalidades[] = {
             {95001, 96201, "modalidade-credito-bradesco.png", false},
-            {95001, 96202, "modalidade-boleto-bradesco.png", false},
+            {95001, 96202, "modalidade-boleto-brasil.png", false},
             {95005, 96204, "modalidade-tributo-brasil.png", false},
             {95002, 96203, "modalidade-pix-itau.png", true},
         };

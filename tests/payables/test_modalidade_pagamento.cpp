@@ -67,6 +67,7 @@ protected:
     struct Passo {
         bool novo = true;
         std::function<void(Editor&, TF_Titulo_Pagar_Detalhe&)> acao;
+        qint64 modalidade = 0;  // the record made current before "Modifica"
     };
     void noTitulo(qint64 chave, const std::vector<Passo>& passos) {
         lista = ui::Create<TF_Titulo_Pagar>(nullptr);
@@ -86,6 +87,7 @@ protected:
                     if (editor.MainTable->State() != db::DataSetState::Browse) editor.MainTable->Cancel();
                     return static_cast<int>(ui::mrCancel);
                 });
+                if (p.modalidade != 0) titulo.Q_Titulo_Modalidade.Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), p.modalidade);
                 if (p.novo) {
                     titulo.SpeedButton1->Click();
                 } else {
@@ -404,6 +406,45 @@ TEST_F(ModalidadePagamento, ModificarPixGravadoMostraAPaginaPixELimpaAContaDoFav
                       }}});
     EXPECT_TRUE(bancoMostrado.isNull());
     EXPECT_EQ(modalidades(95002), 1);
+}
+
+TEST_F(ModalidadePagamento, GradeDoBoletoPeloLeiauteDoTipoIgnoraCampoEstranho) {
+    // A layout row of the Banco do Brasil type that names no column of the record.
+    banco.exec(QStringLiteral("insert into orbex_fin.config_boleto (codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho) "
+                              "values (1, 0, 9, 'BANCO_CREDITO', 'NOME DO BANCO', 1, 3)"));
+    QStringList linhas;
+    QStringList avisos;
+    bool fechadaSemLeiaute = false;
+    bool recusaInclusao = false;
+    // 96202: a Banco do Brasil boleto of 100,00, barcode type 1, split into the record
+    // (the float value as "0.##").
+    noTitulo(95001, {{false,
+                      [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          EXPECT_EQ(e.pgFormaLancBB->ActivePage()->Name(), QStringLiteral("TabDupBancariaBB"));
+                          for (e.Q_Grid.First(); e.Q_Grid.Active() && !e.Q_Grid.Eof(); e.Q_Grid.Next())
+                              linhas << e.Q_Grid.FieldByName(QStringLiteral("DESCRICAO_CAMPO")).AsString() + QLatin1Char('=') +
+                                            e.Q_Grid.FieldByName(QStringLiteral("VALOR_CAMPO")).AsString();
+                          avisos = seam.Texts();
+                          try {
+                              e.Q_Grid.Append();
+                          } catch (const db::EAbort&) {
+                              recusaInclusao = true;
+                          }
+                          // Type 2 of the bank has no layout rows: the grid closes.
+                          campo(e, "ID_TIPO_CODBAR").SetAsInteger(2);
+                          e.MontaGradeBoleto();
+                          fechadaSemLeiaute = !e.Q_Grid.Active();
+                      },
+                      96202}});
+    EXPECT_EQ(linhas.join(QLatin1Char('|')).toStdString(), (QStringList{QStringLiteral("BANCO=1"), QStringLiteral("MOEDA=9"), QStringLiteral("DÍGITO VERIFICADOR=3"),
+                                   QStringLiteral("FATOR VENCIMENTO=3737"), QStringLiteral("VALOR DOCUMENTO=100"),
+                                   QStringLiteral("CAMPO LIVRE=0500940144816060680935031")})
+                                                                 .join(QLatin1Char('|'))
+                                                                 .toStdString());
+    EXPECT_TRUE(recusaInclusao);
+    EXPECT_TRUE(fechadaSemLeiaute);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("O leiaute do boleto nomeia campos que não pertencem à modalidade de pagamento e foram "
+                                                 "ignorados: BANCO_CREDITO")});
 }
 
 }  // namespace

@@ -631,3 +631,34 @@ TEST(ModalidadeEscolhas, BrasilSemItemAindaLimpaOInssEPoeOsPadroesDoNovo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ModalidadeGrade, UmaLinhaPorCampoDoLeiauteEONomeEstranhoNaoEntra) {
+    const QList<QPair<QString, QString>> leiaute = {
+        {QStringLiteral("BANCO"), QStringLiteral("CODIGO_BANCO")},
+        {QStringLiteral("VALOR"), QStringLiteral("valor_documento")},
+        {QStringLiteral("LIVRE"), QStringLiteral("CAMPO_LIVRE")},
+        {QStringLiteral("ATAQUE"), QStringLiteral("1; DELETE FROM ORBEX_FIN.BANCO")},
+        {QStringLiteral("JUNTADA"), QStringLiteral("BANCO_CREDITO")},
+    };
+    const QVariantMap valores{{QStringLiteral("CODIGO_BANCO"), QStringLiteral("1")},
+                              {QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("100,5")},
+                              {QStringLiteral("CAMPO_LIVRE"), QString()},
+                              {QStringLiteral("BANCO_CREDITO"), QStringLiteral("BANCO DO BRASIL")}};
+    QStringList ignorados;
+    const QList<LinhaGrade> linhas = MontaGrade(leiaute, valores, ignorados);
+    const QList<LinhaGrade> esperadas = {
+        {QStringLiteral("BANCO"), QStringLiteral("1"), QStringLiteral("CODIGO_BANCO")},
+        {QStringLiteral("VALOR"), QStringLiteral("100,5"), QStringLiteral("valor_documento")},
+        {QStringLiteral("LIVRE"), QStringLiteral(" "), QStringLiteral("CAMPO_LIVRE")},
+    };
+    EXPECT_EQ(linhas, esperadas);
+    EXPECT_EQ(ignorados, (QStringList{QStringLiteral("1; DELETE FROM ORBEX_FIN.BANCO"), QStringLiteral("BANCO_CREDITO")}));
+    EXPECT_EQ(ColunasModalidade().size(), 73);
+    EXPECT_EQ(ColunasModalidade().first(), QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"));
+    EXPECT_EQ(ColunasModalidade().last(), QStringLiteral("FINALIDADE_TED"));
+    EXPECT_EQ(ColunasModalidade().indexOf(QStringLiteral("MOEDA")), 58);
+}
+
+}  // namespace
