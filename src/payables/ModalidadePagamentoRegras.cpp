@@ -767,6 +767,117 @@ PaginaModalidade PaginaDaModalidade(int banco, const QString& leiautePagfor, con
     return {};
 }
 
+// New-record defaults of the three newest bank tabs ---------------------------------
+
+IniciaBanco IniciaCamposBanco(int banco, const RegistroModalidade& registro, const ContextoIniciaBanco& c) {
+    IniciaBanco r;
+    r.vModalidade = c.vModalidade;
+    if (!c.insercao || (banco != 41 && banco != 637 && banco != 756)) return r;
+    struct Listas {
+        const char* credito;
+        const char* anterior;
+        const char* compensacaoFixa;
+        const char* boleto;
+        const char* tributo;
+    };
+    const Listas l = banco == 41    ? Listas{"01, 03, 10, 41, 43, 45", "01, 10, 03, 41, 43, 45", "03, 41, 43, 10", "20, 30, 31", "16, 17, 18"}
+                     : banco == 637 ? Listas{"01, 03, 05, 41, 43, 44, 50, 70", "01, 03, 05, 41, 43, 44", "03, 41, 43, 44", "30, 31",
+                                            "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27"}
+                                    : Listas{"01, 03, 05, 41, 43", "01, 03, 05, 41, 43", "03, 41, 43", "30, 31", "16, 17, 18"};
+    auto em = [](const QString& codigo, const char* lista) { return CodigoNaLista(codigo, QString::fromLatin1(lista)); };
+    Execucao x(registro);
+    const QString codigo = x[kModalidade];
+    const auto limpa = [&x](std::initializer_list<const char*> colunas) {
+        for (const char* coluna : colunas) x.limpa(QString::fromLatin1(coluna));
+    };
+    const auto blocos = [&] {
+        limpa({"LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4",
+               "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"});
+    };
+    x.escreve(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
+    x.escreve(QStringLiteral("TIPO_CONTRIBUINTE"), 2);
+    if (x.numero(kBancoFavorecido) == 0) x.limpa(kBancoFavorecido);
+
+    if (em(codigo, l.credito)) {
+        r.compensacaoHabilitada = true;
+        x.limpa(QStringLiteral("CODIGO_BARRA_BOLETO"));
+        blocos();
+        limpa({"ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL", "DIGITO_LACRE_CONECT_SOCIAL", "INDICATIVO_FORMA_PAGAMENTO", "CODIGO_RECEITA_TRIBUTO",
+               "NUMERO_REFERENCIA_TRIBUTO", "TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "EXERCICIO", "VALOR_OUTRAS_ENTIDADES",
+               "CODIGO_PARAMETRO_PAG_INSS", "DESCRICAO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS", "VALOR_DOCUMENTO"});
+        r.esvaziaCodigoBarra = true;
+        if (!c.vModalidade.isEmpty() && !em(c.vModalidade, l.anterior)) {
+            x.limpa(QStringLiteral("ID_TIPO_CODBAR"));
+            r.esvaziaRotulos = true;
+        }
+        r.fechaGrade = true;
+        const bool sempre = banco != 41;
+        const std::pair<const char*, const char*> padroes[] = {{"FINALIDADE_TED", "5"}, {"FINALIDADE_DOC", "20"}, {"COMP_TIPO_SERVICO", "01"}};
+        for (const auto& [coluna, valor] : padroes)
+            if (sempre || x.nulo(QString::fromLatin1(coluna))) x.escreve(QString::fromLatin1(coluna), QString::fromLatin1(valor));
+        if (x[QStringLiteral("INDICATIVO_FORMA_PAGAMENTO")].trimmed().isEmpty())
+            x.escreve(QStringLiteral("INDICATIVO_FORMA_PAGAMENTO"), QStringLiteral("01"));
+        if (em(codigo, l.compensacaoFixa)) {
+            r.compensacaoHabilitada = false;
+            x.escreve(QStringLiteral("CODIGO_COMPENSACAO"), codigo == QLatin1String("03") ? QStringLiteral("700") : QStringLiteral("018"));
+        } else {
+            x.limpa(QStringLiteral("CODIGO_COMPENSACAO"));
+        }
+        r.vModalidade = codigo;
+        if (banco == 41 && em(codigo, "45")) {
+            x.escreve(QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("009"));
+            if (c.tipoChaveBanrisul < ChaveDadosBancarios) {
+                limpaBancoEConta(x);
+                limpa({"TIPO_CHAVE", "CHAVE_PIX"});
+            }
+            x.limpa(QStringLiteral("PIX_QRCODE"));
+            blocos();
+            if (x.nulo(QStringLiteral("CHAVE_PIX"))) x.escreve(QStringLiteral("CHAVE_PIX"), c.chavePixFornecedor);
+            if (x.nulo(QStringLiteral("TIPO_CHAVE"))) x.escreve(QStringLiteral("TIPO_CHAVE"), c.tipoChaveFornecedor);
+            r.cliqueTipoChave = true;
+        }
+    } else if (em(codigo, l.boleto)) {
+        limpa({"CODIGO_COMPENSACAO", "COMP_TIPO_SERVICO", "FINALIDADE_TED", "INDICATIVO_FORMA_PAGAMENTO", "ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL",
+               "DIGITO_LACRE_CONECT_SOCIAL", "CODIGO_RECEITA_TRIBUTO", "NUMERO_REFERENCIA_TRIBUTO", "TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE",
+               "NOME_CONTRIBUINTE", "EXERCICIO", "VALOR_OUTRAS_ENTIDADES", "CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS",
+               "DESCRICAO_PARAMETRO_PAG_INSS", "CODIGO_BARRA_BOLETO"});
+        blocos();
+        x.escreve(kFinalidade, QStringLiteral("3"));
+        r.vModalidade = codigo;
+    } else if (em(codigo, l.tributo)) {
+        limpa({"CODIGO_COMPENSACAO", "COMP_TIPO_SERVICO", "FINALIDADE_TED", "INDICATIVO_FORMA_PAGAMENTO", "CODIGO_BARRA_BOLETO"});
+        blocos();
+        limpa({"ID_TIPO_CODBAR", "VALOR_DOCUMENTO"});
+        r.esvaziaCodigoBarra = true;
+        r.esvaziaRotulos = true;
+        r.fechaGrade = true;
+        if (codigo != QLatin1String("16"))
+            limpa({"NUMERO_REFERENCIA_TRIBUTO", "CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS", "DESCRICAO_PARAMETRO_PAG_INSS"});
+        x.escreve(kFinalidade, QStringLiteral("3"));
+        r.vModalidade = codigo;
+    } else if (banco == 637 && em(codigo, "45, 47")) {
+        limpaBancoEConta(x);
+        limpa({"TIPO_CHAVE", "CHAVE_PIX", "PIX_QRCODE"});
+        blocos();
+    }
+    r.escritas = x.escritas;
+    return r;
+}
+
+QList<Escrita> DefaultsFavorecidoTitulo(bool insercao, const FavorecidoTitulo& t) {
+    if (!insercao || t.codigoFavorecido == 0) return {};
+    return {
+        Escrita{QStringLiteral("TIPO_PESSOA_FAVORECIDO"), t.tipoPessoaFornecedor},
+        Escrita{QStringLiteral("CNPJ_CPF_FAVORECIDO"), t.cgcFavorecido.toString()},
+        Escrita{QStringLiteral("CODIGO_BANCO_FORNECEDOR"), t.banco},
+        Escrita{QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"), t.agencia},
+        Escrita{QStringLiteral("CONTA_CORRENTE_FORNECEDOR"), t.conta},
+        Escrita{QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), t.digitoAgencia},
+        Escrita{QStringLiteral("DIGITO_CONTA_FORNECEDOR"), t.digitoConta},
+        Escrita{QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), t.razaoFavorecido},
+    };
+}
+
 // Boleto field grid ---------------------------------------------------------------
 
 QList<LinhaGrade> MontaGrade(const QList<QPair<QString, QString>>& leiaute, const QVariantMap& valores, QStringList& ignorados) {

@@ -107,6 +107,38 @@ struct PaginaModalidade {
 // table (HSBC, Banrisul, Sofisa, Sicoob and any other) give an unknown code.
 PaginaModalidade PaginaDaModalidade(int banco, const QString& leiautePagfor, const QString& codigo, bool fgts);
 
+// New-record defaults of the Banrisul (41), Sofisa (637) and Sicoob (756) tabs -----
+
+struct ContextoIniciaBanco {
+    bool insercao = false;
+    QString vModalidade;           // V_ModalidadePagamento: the code the defaults last handled
+    int tipoChaveBanrisul = -1;    // item index of Banrisul's key type group
+    QString chavePixFornecedor;    // the title's supplier's PIX key and key type
+    QString tipoChaveFornecedor;
+};
+
+struct IniciaBanco {
+    QList<Escrita> escritas;
+    std::optional<bool> compensacaoHabilitada;  // the clearing-house group enabled or disabled
+    bool esvaziaCodigoBarra = false;   // the barcode typing edit is emptied
+    bool esvaziaRotulos = false;       // the favoured-bank and barcode-type labels are emptied
+    bool fechaGrade = false;           // the boleto field grid is closed
+    bool cliqueTipoChave = false;      // Banrisul's key type click runs
+    QString vModalidade;               // V_ModalidadePagamento afterwards
+};
+
+// IniciaCamposBanrisul, IniciaCamposSofisa and IniciaCamposSicoob: nothing unless the
+// record is being inserted; the code lists are each bank's own, tested by substring.
+IniciaBanco IniciaCamposBanco(int banco, const RegistroModalidade& registro, const ContextoIniciaBanco& contexto);
+
+// The title's own favoured party on a new record (its kind is the supplier's).
+struct FavorecidoTitulo {
+    double codigoFavorecido = 0;
+    QString tipoPessoaFornecedor;
+    QVariant cgcFavorecido, razaoFavorecido, banco, agencia, digitoAgencia, conta, digitoConta;
+};
+QList<Escrita> DefaultsFavorecidoTitulo(bool insercao, const FavorecidoTitulo& titulo);
+
 // Boleto field grid ---------------------------------------------------------------
 
 struct LinhaGrade {

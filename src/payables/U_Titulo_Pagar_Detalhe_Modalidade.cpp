@@ -790,24 +790,66 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
     const payables::PaginaModalidade p = payables::PaginaDaModalidade(banco, leiaute_pagfor, Campo("MODALIDADE_PAGAMENTO").AsString(),
                                                                       Campo("PAGAMENTO_FGTS").AsInteger() == 1);
     ui::TPageControl* paginas = PaginasDoBanco(banco);
-    if (!p.conhecido || paginas == nullptr) return;
-    ui::TTabSheet* alvo = nullptr;
-    for (int i = 0; i < paginas->PageCount(); ++i) {
-        ui::TTabSheet* pg = paginas->Pages(i);
-        const QString nome = pg->Name();
-        if (nome == p.pagina) alvo = pg;
-        if (p.tambem.contains(nome))
-            pg->SetTabVisible(true);
-        else if (!p.pagina.isEmpty() && p.soEla && !p.mantidas.contains(nome))
-            pg->SetTabVisible(nome == p.pagina);
+    if (p.conhecido && paginas != nullptr) {
+        ui::TTabSheet* alvo = nullptr;
+        for (int i = 0; i < paginas->PageCount(); ++i) {
+            ui::TTabSheet* pg = paginas->Pages(i);
+            const QString nome = pg->Name();
+            if (nome == p.pagina) alvo = pg;
+            if (p.tambem.contains(nome))
+                pg->SetTabVisible(true);
+            else if (!p.pagina.isEmpty() && p.soEla && !p.mantidas.contains(nome))
+                pg->SetTabVisible(nome == p.pagina);
+        }
+        if (alvo != nullptr) {
+            alvo->SetTabVisible(true);
+            paginas->SetActivePage(alvo);
+            if (!p.legendaExercicio.isEmpty() && exercicios_.contains(alvo)) exercicios_[alvo]->SetCaption(p.legendaExercicio);
+        }
+        if (EmEdicaoOuInsercao()) Aplica(p.escritas);
+        if (p.grade) MontaGradeBoleto();
     }
-    if (alvo != nullptr) {
-        alvo->SetTabVisible(true);
-        paginas->SetActivePage(alvo);
-        if (!p.legendaExercicio.isEmpty() && exercicios_.contains(alvo)) exercicios_[alvo]->SetCaption(p.legendaExercicio);
+    const bool insercao = Registro().State() == db::DataSetState::Insert;
+    if (banco == 41 || banco == 637 || banco == 756) {
+        payables::ContextoIniciaBanco c;
+        c.insercao = insercao;
+        c.vModalidade = V_ModalidadePagamento;
+        c.tipoChaveBanrisul = ckb_Banrisul_tipo_chave_pix->ItemIndex();
+        if (insercao && banco == 41) {
+            const QVariant fornecedor = CodigoFornecedor();
+            c.chavePixFornecedor = BuscaCampo(QStringLiteral("ORBEX_MAT.FORNECEDOR"), QStringLiteral("CHAVE_PIX"),
+                                              QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor)
+                                       .toString();
+            c.tipoChaveFornecedor = BuscaCampo(QStringLiteral("ORBEX_MAT.FORNECEDOR"), QStringLiteral("TIPO_CHAVE"),
+                                               QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor)
+                                        .toString();
+        }
+        const payables::IniciaBanco r = payables::IniciaCamposBanco(banco, Colunas(), c);
+        Aplica(r.escritas);
+        if (r.compensacaoHabilitada && banco == 41) rgpBanrisulCamaraCompensacao->SetEnabled(*r.compensacaoHabilitada);
+        if (r.fechaGrade) Q_Grid.Close();
+        if (r.cliqueTipoChave) ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
+        V_ModalidadePagamento = r.vModalidade;
     }
-    if (EmEdicaoOuInsercao()) Aplica(p.escritas);
-    if (p.grade) MontaGradeBoleto();
+    // A title that names its own favoured party gives it to every new record.
+    if (insercao && F_Titulo_Pagar != nullptr) {
+        const db::Query& t = F_Titulo_Pagar->Q_TituloPagar;
+        auto valor = [&t](const char* nome) {
+            const db::Field* f = t.FindField(QString::fromLatin1(nome));
+            return f == nullptr ? QVariant() : f->Value();
+        };
+        payables::FavorecidoTitulo f;
+        f.codigoFavorecido = valor("CODIGO_FAVORECIDO").toDouble();
+        f.tipoPessoaFornecedor = valor("TIPO_PESSOA_FORNECEDOR").toString();
+        f.cgcFavorecido = valor("CGC_FAVORECIDO");
+        f.razaoFavorecido = valor("RAZAO_FAVORECIDO");
+        f.banco = valor("CODIGO_BANCO_FAVORECIDO_CCE");
+        f.agencia = valor("AGENCIA_FAVORECIDO_CCE");
+        f.digitoAgencia = valor("DIGITO_AGENCIA_CCE");
+        f.conta = valor("CONTA_FAVORECIDO_CCE");
+        f.digitoConta = valor("DIGITO_CONTA_FAVORECIDO_CCE");
+        Aplica(payables::DefaultsFavorecidoTitulo(true, f));
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {

@@ -323,9 +323,15 @@ TEST_F(ModalidadePagamento, CadaRecusaDaGravacaoComSeuTextoETipo) {
     EXPECT_EQ(modalidades(95001), 2);
 }
 
-TEST_F(ModalidadePagamento, BanrisulComDadosBancariosGravaSemChave) {
+TEST_F(ModalidadePagamento, BanrisulNovoTemSeusPadroesEComDadosBancariosGravaSemChave) {
     noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
                           banco_(e, 41);
+                          // The new credit record takes Banrisul's defaults.
+                          EXPECT_EQ(campo(e, "FINALIDADE_DOC").AsString(), QStringLiteral("20"));
+                          EXPECT_EQ(campo(e, "FINALIDADE_TED").AsString(), QStringLiteral("5"));
+                          EXPECT_EQ(campo(e, "INDICATIVO_FORMA_PAGAMENTO").AsString(), QStringLiteral("01"));
+                          EXPECT_TRUE(campo(e, "CODIGO_COMPENSACAO").IsNull());
+                          EXPECT_TRUE(e.rgpBanrisulCamaraCompensacao->Enabled());
                           campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("45"));
                           campo(e, "TIPO_CHAVE").SetAsString(QStringLiteral("05"));
                           campo(e, "CHAVE_PIX").Clear();

@@ -662,3 +662,132 @@ TEST(ModalidadeGrade, UmaLinhaPorCampoDoLeiauteEONomeEstranhoNaoEntra) {
 }
 
 }  // namespace
+
+namespace {
+
+QStringList colunasEscritas(const QList<Escrita>& escritas) {
+    QStringList r;
+    for (const Escrita& e : escritas) r << e.coluna;
+    return r;
+}
+
+// The value a column ends with after the writes (absent: not written).
+std::optional<QVariant> final(const QList<Escrita>& escritas, const char* coluna) {
+    std::optional<QVariant> v;
+    for (const Escrita& e : escritas)
+        if (e.coluna == QLatin1String(coluna)) v = e.valor;
+    return v;
+}
+
+TEST(ModalidadeIniciaBanco, PadroesDosTresBancosNovos) {
+    ContextoIniciaBanco novo;
+    novo.insercao = true;
+    novo.chavePixFornecedor = QStringLiteral("FINANCEIRO@X.COM");
+    novo.tipoChaveFornecedor = QStringLiteral("02");
+
+    // Banrisul "30" then "01": the barcode type of the boleto goes, the defaults fill
+    // only the empty columns.
+    ContextoIniciaBanco deBoleto = novo;
+    deBoleto.vModalidade = QStringLiteral("30");
+    const IniciaBanco credito = IniciaCamposBanco(
+        41, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("01")}, {"ID_TIPO_CODBAR", 1}, {"FINALIDADE_DOC", QStringLiteral("98")},
+               {"CODIGO_COMPENSACAO", QStringLiteral("700")}}),
+        deBoleto);
+    EXPECT_TRUE(final(credito.escritas, "ID_TIPO_CODBAR").has_value());
+    EXPECT_TRUE(final(credito.escritas, "ID_TIPO_CODBAR")->isNull());
+    EXPECT_TRUE(credito.esvaziaRotulos);
+    EXPECT_TRUE(credito.fechaGrade);
+    EXPECT_TRUE(final(credito.escritas, "CODIGO_COMPENSACAO")->isNull());
+    EXPECT_EQ(final(credito.escritas, "INDICATIVO_FORMA_PAGAMENTO")->toString(), QStringLiteral("01"));
+    EXPECT_EQ(final(credito.escritas, "FINALIDADE_TED")->toString(), QStringLiteral("5"));
+    EXPECT_EQ(final(credito.escritas, "COMP_TIPO_SERVICO")->toString(), QStringLiteral("01"));
+    EXPECT_FALSE(final(credito.escritas, "FINALIDADE_DOC").has_value());  // it held "98"
+    EXPECT_TRUE(final(credito.escritas, "TIPO_CONTRIBUINTE")->isNull());  // set to 2, then cleared
+    EXPECT_EQ(credito.compensacaoHabilitada, std::optional<bool>(true));
+    EXPECT_EQ(credito.vModalidade, QStringLiteral("01"));
+
+    // "01" then "03": the type stays, DOC's clearing house fixed; "10" takes TED's.
+    ContextoIniciaBanco deCredito = novo;
+    deCredito.vModalidade = QStringLiteral("01");
+    const IniciaBanco doc = IniciaCamposBanco(41, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("03")}, {"ID_TIPO_CODBAR", 1}}), deCredito);
+    EXPECT_FALSE(final(doc.escritas, "ID_TIPO_CODBAR").has_value());
+    EXPECT_EQ(final(doc.escritas, "CODIGO_COMPENSACAO")->toString(), QStringLiteral("700"));
+    EXPECT_EQ(doc.compensacaoHabilitada, std::optional<bool>(false));
+    EXPECT_EQ(final(IniciaCamposBanco(41, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("10")}}), deCredito).escritas, "CODIGO_COMPENSACAO")
+                  ->toString(),
+              QStringLiteral("018"));
+
+    // Banrisul PIX: "Dados Bancários" keeps the account; "E-mail" clears it; the key
+    // comes from the supplier only where empty.
+    ContextoIniciaBanco dados = novo;
+    dados.tipoChaveBanrisul = ChaveDadosBancarios;
+    const RegistroModalidade pixBanrisul = R({{"MODALIDADE_PAGAMENTO", QStringLiteral("45")}, {"CODIGO_BANCO_FORNECEDOR", 41},
+                                              {"TIPO_CHAVE", QStringLiteral("05")}});
+    const IniciaBanco mantem = IniciaCamposBanco(41, pixBanrisul, dados);
+    EXPECT_FALSE(final(mantem.escritas, "CODIGO_BANCO_FORNECEDOR").has_value());
+    EXPECT_FALSE(final(mantem.escritas, "TIPO_CHAVE").has_value());
+    EXPECT_EQ(final(mantem.escritas, "CHAVE_PIX")->toString(), QStringLiteral("FINANCEIRO@X.COM"));
+    EXPECT_EQ(final(mantem.escritas, "CODIGO_COMPENSACAO")->toString(), QStringLiteral("009"));
+    EXPECT_TRUE(mantem.cliqueTipoChave);
+    ContextoIniciaBanco email = novo;
+    email.tipoChaveBanrisul = ChaveEmail;
+    const IniciaBanco limpa = IniciaCamposBanco(41, pixBanrisul, email);
+    EXPECT_TRUE(final(limpa.escritas, "CODIGO_BANCO_FORNECEDOR")->isNull());
+    EXPECT_EQ(final(limpa.escritas, "TIPO_CHAVE")->toString(), QStringLiteral("02"));
+
+    // Sofisa "03" fixes DOC; "05" clears the clearing house; the defaults are always written.
+    const IniciaBanco sofisa = IniciaCamposBanco(637, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("03")},
+                                                         {"FINALIDADE_DOC", QStringLiteral("98")}}), novo);
+    EXPECT_EQ(final(sofisa.escritas, "CODIGO_COMPENSACAO")->toString(), QStringLiteral("700"));
+    EXPECT_EQ(final(sofisa.escritas, "FINALIDADE_DOC")->toString(), QStringLiteral("20"));
+    EXPECT_TRUE(final(IniciaCamposBanco(637, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("05")}}), novo).escritas, "CODIGO_COMPENSACAO")
+                    ->isNull());
+    // Sofisa PIX clears the account, key and QR code and keeps the last code handled.
+    const IniciaBanco sofisaPix = IniciaCamposBanco(637, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("47")}}), deCredito);
+    EXPECT_TRUE(final(sofisaPix.escritas, "PIX_QRCODE")->isNull());
+    EXPECT_TRUE(final(sofisaPix.escritas, "CHAVE_PIX")->isNull());
+    EXPECT_EQ(sofisaPix.vModalidade, QStringLiteral("01"));
+
+    // Sicoob "45" is in no list: only the first step, a zero favoured bank cleared.
+    const IniciaBanco sicoob = IniciaCamposBanco(756, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("45")}, {"CODIGO_BANCO_FORNECEDOR", 0}}), novo);
+    EXPECT_EQ(sicoob.escritas, (QList<Escrita>{E("TIPO_PESSOA_FAVORECIDO", "F"), E("TIPO_CONTRIBUINTE", QVariant(2)), N("CODIGO_BANCO_FORNECEDOR")}))
+        << mostra(sicoob.escritas);
+
+    // Banrisul "11" (in no list) keeps contributor type 2; "17" clears the tax reference and
+    // INSS parameter, "16" keeps them; both take purpose "3".
+    EXPECT_EQ(final(IniciaCamposBanco(41, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("11")}}), novo).escritas, "TIPO_CONTRIBUINTE")->toInt(), 2);
+    const IniciaBanco gps = IniciaCamposBanco(41, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("17")}}), novo);
+    EXPECT_TRUE(colunasEscritas(gps.escritas).contains(QStringLiteral("NUMERO_REFERENCIA_TRIBUTO")));
+    EXPECT_EQ(final(gps.escritas, "FINALIDADE_DOC")->toString(), QStringLiteral("3"));
+    const IniciaBanco darf = IniciaCamposBanco(41, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("16")}}), novo);
+    EXPECT_FALSE(colunasEscritas(darf.escritas).contains(QStringLiteral("NUMERO_REFERENCIA_TRIBUTO")));
+
+    // A saved record and another bank are left alone.
+    ContextoIniciaBanco edicao = novo;
+    edicao.insercao = false;
+    EXPECT_TRUE(IniciaCamposBanco(41, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("01")}}), edicao).escritas.isEmpty());
+    EXPECT_TRUE(IniciaCamposBanco(341, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("01")}}), novo).escritas.isEmpty());
+}
+
+TEST(ModalidadeIniciaBanco, FavorecidoProprioDoTituloNoNovoRegistro) {
+    FavorecidoTitulo t;
+    t.codigoFavorecido = 39002;
+    t.tipoPessoaFornecedor = QStringLiteral("J");
+    t.cgcFavorecido = QStringLiteral("61298470000144");
+    t.razaoFavorecido = QStringLiteral("Embalagens Paulista S/A");
+    t.banco = 341;
+    t.agencia = QStringLiteral("0412");
+    t.digitoAgencia = QStringLiteral("7");
+    t.conta = QStringLiteral("77810");
+    t.digitoConta = QStringLiteral("2");
+    const QList<Escrita> esperado = {E("TIPO_PESSOA_FAVORECIDO", "J"),       E("CNPJ_CPF_FAVORECIDO", "61298470000144"),
+                                     E("CODIGO_BANCO_FORNECEDOR", 341),      E("CODIGO_AGENCIA_FORNECEDOR", "0412"),
+                                     E("CONTA_CORRENTE_FORNECEDOR", "77810"), E("DIGITO_AGENCIA_FORNECEDOR", "7"),
+                                     E("DIGITO_CONTA_FORNECEDOR", "2"),      E("RAZAO_SOCIAL_FAVORECIDO", "Embalagens Paulista S/A")};
+    EXPECT_EQ(DefaultsFavorecidoTitulo(true, t), esperado);
+    EXPECT_TRUE(DefaultsFavorecidoTitulo(false, t).isEmpty());
+    t.codigoFavorecido = 0;
+    EXPECT_TRUE(DefaultsFavorecidoTitulo(true, t).isEmpty());
+}
+
+}  // namespace
