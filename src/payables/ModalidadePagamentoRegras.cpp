@@ -767,6 +767,74 @@ PaginaModalidade PaginaDaModalidade(int banco, const QString& leiautePagfor, con
     return {};
 }
 
+// The three newest bank tabs' pages -------------------------------------------------
+
+PaginaBancoNovo MostraCamposBancoNovo(int banco, const RegistroModalidade& registro, EstadoRegistro estado, bool linhaDigitavel) {
+    PaginaBancoNovo r;
+    if (banco != 41 && banco != 637 && banco != 756) return r;
+    Execucao x(registro);
+    const QString codigo = x[kModalidade];
+    auto em = [&codigo](const char* lista) { return CodigoNaLista(codigo, QString::fromLatin1(lista)); };
+    const bool escrevendo = estado != EstadoRegistro::Consulta;
+    const int bancoFavorecido = x.numero(kBancoFavorecido);
+    const bool favorecidoPositivo = bancoFavorecido > 0 && bancoFavorecido != INT_MIN;
+    const char* const credito = banco == 41 ? "01, 03, 05, 10, 41, 43, 45" : banco == 637 ? "01, 03, 04, 05, 41, 43, 44, 50, 70" : "01, 03, 05, 41, 43";
+    const char* const tributo = banco == 637 ? "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27" : "16, 17, 18";
+    const char* const boleto = banco == 41 ? "20, 30, 31" : "30, 31";
+    const QString sufixo = banco == 41 ? QStringLiteral("Banrisul") : banco == 637 ? QStringLiteral("Sofisa") : QString();
+    if (banco == 41 && estado == EstadoRegistro::Insercao) {
+        x.limpa(QStringLiteral("CODIGO_COMPENSACAO"));
+        x.limpa(QStringLiteral("TIPO_CHAVE"));
+    }
+    if (em(credito)) {
+        r.pagina = banco == 41 ? QStringLiteral("tabBanrisulContaCorrente") : banco == 637 ? QStringLiteral("tabSofisaContaCorrente")
+                                                                                   : QStringLiteral("TbSCreditoCCSicoob");
+        r.compensacaoHabilitada = true;
+        r.nomeBancoFavorecido = favorecidoPositivo;
+        if (banco == 41) {
+            if (em("03, 05, 41, 43, 45")) r.compensacaoHabilitada = false;
+            if (em("01, 03, 05, 41, 43")) {
+                if (escrevendo) x.escreve(QStringLiteral("CODIGO_COMPENSACAO"), em("03, 05") ? QStringLiteral("700") : QStringLiteral("018"));
+            } else if (codigo == QLatin1String("45")) {
+                r.pixHabilitado = true;
+                r.compensacaoHabilitada = false;
+                if (escrevendo) x.escreve(QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("009"));
+            }
+            r.cliqueTipoChave = true;
+        } else {
+            const char* const fixa = banco == 637 ? "03, 41, 43, 44" : "03, 41, 43";
+            if (em(fixa)) {
+                r.compensacaoHabilitada = false;
+                if (estado == EstadoRegistro::Edicao)
+                    x.escreve(QStringLiteral("CODIGO_COMPENSACAO"), codigo == QLatin1String("03") ? QStringLiteral("700") : QStringLiteral("018"));
+            } else {
+                x.limpa(QStringLiteral("CODIGO_COMPENSACAO"));
+            }
+        }
+    } else if (em(boleto)) {
+        r.pagina = banco == 41 ? QStringLiteral("tabBanrisulTT") : banco == 637 ? QStringLiteral("tabSofisaTT") : QStringLiteral("TbSDupBancariaSicoob");
+        r.grade = true;
+    } else if (codigo == QLatin1String("11")) {
+        r.pagina = banco == 756 ? QStringLiteral("TbSContasTributosComCodigoBarrasSicoob") : QStringLiteral("tab") + sufixo +
+                                                                                                QStringLiteral("ContasTributosComCodigoBarras");
+        r.leiauteBarras = linhaDigitavel ? QStringLiteral("L") : QStringLiteral("B");
+    } else if (em(tributo)) {
+        r.pagina = banco == 756 ? QStringLiteral("TbSTributoSicoob") : QStringLiteral("tab") + sufixo + QStringLiteral("Tributo");
+        r.favorecidoVisivel = false;
+        const bool dia = em("16, 18");
+        r.legendaExercicio = dia ? QStringLiteral("Exercício (DDMMAAAA)") : QStringLiteral("Exercício (MMAAAA)");
+        r.tamanhoExercicio = dia ? 8 : 6;
+        r.referenciaVisivel = codigo == QLatin1String("16");
+    } else if (banco == 637 && em("45, 47")) {
+        r.pagina = QStringLiteral("tabSofisaPIX");
+        r.chaveHabilitada = codigo == QLatin1String("45");
+        r.qrcodeHabilitado = codigo == QLatin1String("47");
+        if (escrevendo) x.escreve(kFinalidade, QStringLiteral("01"));
+    }
+    r.escritas = x.escritas;
+    return r;
+}
+
 // New-record defaults of the three newest bank tabs ---------------------------------
 
 IniciaBanco IniciaCamposBanco(int banco, const RegistroModalidade& registro, const ContextoIniciaBanco& c) {

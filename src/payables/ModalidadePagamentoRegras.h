@@ -107,6 +107,32 @@ struct PaginaModalidade {
 // table (HSBC, Banrisul, Sofisa, Sicoob and any other) give an unknown code.
 PaginaModalidade PaginaDaModalidade(int banco, const QString& leiautePagfor, const QString& codigo, bool fgts);
 
+// The Banrisul (41), Sofisa (637) and Sicoob (756) pages ------------------------
+
+enum class EstadoRegistro { Consulta, Edicao, Insercao };
+
+struct PaginaBancoNovo {
+    QString pagina;                   // the page shown and made active (empty: none)
+    std::optional<bool> compensacaoHabilitada;  // the clearing-house group at the end
+    bool pixHabilitado = false;       // Banrisul's PIX panel, key and account type groups, key memo
+    bool chaveHabilitada = false;     // Sofisa: key type and key; QR code the reverse
+    bool qrcodeHabilitado = false;
+    bool favorecidoVisivel = true;    // the favoured panel
+    bool referenciaVisivel = false;   // tax reference and INSS payment code
+    QString legendaExercicio;         // with the period's maximum length
+    int tamanhoExercicio = 0;
+    bool grade = false;               // the boleto field grid is rebuilt
+    bool nomeBancoFavorecido = false; // the favoured bank's name is looked up
+    bool cliqueTipoChave = false;     // Banrisul's key type click runs
+    QString leiauteBarras;            // "L" or "B" for the bills-and-taxes switch; empty: none
+    QList<Escrita> escritas;
+};
+
+// MostraCamposBanrisul, MostraCamposSofisa, MostraCamposSicoob: the page of the record's
+// code (substring test of each bank's lists), the clearing house of transfer codes.
+// `linhaDigitavel`: the bank's layout radio of the barcode page holds "Linha Digitável".
+PaginaBancoNovo MostraCamposBancoNovo(int banco, const RegistroModalidade& registro, EstadoRegistro estado, bool linhaDigitavel);
+
 // New-record defaults of the Banrisul (41), Sofisa (637) and Sicoob (756) tabs -----
 
 struct ContextoIniciaBanco {

@@ -335,9 +335,52 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                                      pgcSofisaTipoDocumentos);
     cmbBanrisulModalidade = listaBanco(tabBanrisul, QStringLiteral("cmbBanrisulModalidade"),
                                        QStringLiteral("pgcBanrisulTipoDocumentos"), pgcBanrisulTipoDocumentos);
-    aba(PgCSicoob, QStringLiteral("TbSCreditoContaSicoob"), QStringLiteral("Crédito em Conta"));
-    aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaContaCorrente"), QStringLiteral("Crédito em Conta"));
-    tabBanrisulContaCorrente = aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContaCorrente"), QStringLiteral("Crédito em Conta"));
+    {
+        // The credit, boleto, bills-and-taxes and tax pages of the three banks.
+        struct Paginas {
+            int banco;
+            ui::TPageControl* controle;
+            const char* credito;
+            const char* boleto;
+            const char* contas;
+            const char* tributo;
+            const char* radio;
+            const char* grade;
+            const char* rotulo;
+            const char* exercicio;
+        };
+        const Paginas bancosNovos[] = {
+            {41, pgcBanrisulTipoDocumentos, "tabBanrisulContaCorrente", "tabBanrisulTT", "tabBanrisulContasTributosComCodigoBarras",
+             "tabBanrisulTributo", "rgpBanrisulTipoLayout", "DBCtrlGrid7", "LblExercicioBanrisul", "edtExercicioBanrisul"},
+            {637, pgcSofisaTipoDocumentos, "tabSofisaContaCorrente", "tabSofisaTT", "tabSofisaContasTributosComCodigoBarras",
+             "tabSofisaTributo", "rgpSofisaTipoLayout", "DBCtrlGrid8", "LblExercicioSofisa", "edtExercicioSofisa"},
+            {756, PgCSicoob, "TbSCreditoCCSicoob", "TbSDupBancariaSicoob", "TbSContasTributosComCodigoBarrasSicoob", "TbSTributoSicoob",
+             "RdGTipoLayoutSicoob", "DBCtrlGrid9", "LblExercicioSicoob", "DBEditExercicioSicoob"},
+        };
+        for (const Paginas& b : bancosNovos) {
+            ui::TTabSheet* credito = aba(b.controle, QString::fromLatin1(b.credito), QStringLiteral("Crédito em Conta"));
+            if (b.banco == 41) tabBanrisulContaCorrente = credito;
+            ui::TTabSheet* boleto = aba(b.controle, QString::fromLatin1(b.boleto), QStringLiteral("Liquidação de Títulos"));
+            gradeBoleto(boleto->ClientWidget(), b.banco, QString::fromLatin1(b.radio), QString::fromLatin1(b.grade));
+            aba(b.controle, QString::fromLatin1(b.contas), QStringLiteral("Contas e Tributos com Código de Barras"));
+            ui::TTabSheet* tributo = aba(b.controle, QString::fromLatin1(b.tributo), QStringLiteral("Tributos e Impostos SEM código de barras"));
+            auto* rotulo = new ui::TLabel(tributo->ClientWidget(), QString::fromLatin1(b.rotulo));
+            rotulo->SetBounds(8, 10, 0, 13);
+            rotulo->SetCaption(QStringLiteral("Exercício"));
+            auto* periodo = mdCampo<ui::TDBEdit>(tributo->ClientWidget(), QString::fromLatin1(b.exercicio), QStringLiteral("EXERCICIO"), 220, 8, 100);
+            exercicios_[tributo] = rotulo;
+            periodos_[tributo] = periodo;
+        }
+        tabSofisaPIX = aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaPIX"), QStringLiteral("PIX"));
+        pix(tabSofisaPIX, ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, edt_sofisa_pix_qrcode, cxDBRadioGroup34,
+            ckb_sofisa_tipo_do_pagamento, QStringLiteral("ckb_Sofisa_tipo_chave_pix"), QStringLiteral("edt_Sofisa_chave_pix"),
+            QStringLiteral("edt_sofisa_pix_qrcode"), QStringLiteral("cxDBRadioGroup34"), QStringLiteral("ckb_sofisa_tipo_do_pagamento"));
+        ckb_sofisa_tipo_do_pagamento->SetItems(cxDBRG_tipo_do_pagamento->Items());
+        ckb_sofisa_tipo_do_pagamento->SetValues(cxDBRG_tipo_do_pagamento->Values());
+        ckb_Sofisa_tipo_chave_pix->OnClick = [this](ui::TObject*) { TipoChavePixChange(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, false); };
+        edt_Sofisa_chave_pix->OnKeyPress = [this](ui::TObject*, QChar& k) { ChavePixKeyPress(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, k); };
+        edt_Sofisa_chave_pix->OnExit = [this](ui::TObject*) { ChavePixExit(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix); };
+    }
     {
         QWidget* c = tabBanrisulContaCorrente->ClientWidget();
         mdRotulo(c, QStringLiteral("Banco"), 8, 10);
@@ -810,6 +853,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         if (p.grade) MontaGradeBoleto();
     }
     const bool insercao = Registro().State() == db::DataSetState::Insert;
+    if (banco == 41 || banco == 637 || banco == 756) MostraCamposBancoNovo(banco);
     if (banco == 41 || banco == 637 || banco == 756) {
         payables::ContextoIniciaBanco c;
         c.insercao = insercao;
@@ -850,6 +894,50 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         f.digitoConta = valor("DIGITO_CONTA_FAVORECIDO_CCE");
         Aplica(payables::DefaultsFavorecidoTitulo(true, f));
     }
+}
+
+// MostraCamposBanrisul, MostraCamposSofisa and MostraCamposSicoob: the page of the
+// record's code on the bank's tab.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposBancoNovo(int banco) {
+    ui::TPageControl* paginas = banco == 41 ? pgcBanrisulTipoDocumentos : banco == 637 ? pgcSofisaTipoDocumentos : PgCSicoob;
+    const payables::EstadoRegistro estado = Registro().State() == db::DataSetState::Insert ? payables::EstadoRegistro::Insercao
+                                            : Registro().State() == db::DataSetState::Edit ? payables::EstadoRegistro::Edicao
+                                                                                           : payables::EstadoRegistro::Consulta;
+    ui::TRadioGroup* radio = RadioLeiaute(banco);
+    const payables::PaginaBancoNovo p =
+        payables::MostraCamposBancoNovo(banco, Colunas(), estado, radio != nullptr && radio->ItemIndex() == 1);
+    paginas->SetVisible(false);
+    for (int i = 0; i < paginas->PageCount(); ++i) paginas->Pages(i)->SetTabVisible(false);
+    if (!p.pagina.isEmpty()) {
+        for (int i = 0; i < paginas->PageCount(); ++i) {
+            ui::TTabSheet* pg = paginas->Pages(i);
+            if (pg->Name() != p.pagina) continue;
+            paginas->SetVisible(true);
+            pg->SetTabVisible(true);
+            paginas->SetActivePage(pg);
+            if (!p.legendaExercicio.isEmpty() && exercicios_.contains(pg)) {
+                exercicios_[pg]->SetCaption(p.legendaExercicio);
+                periodos_[pg]->SetMaxLength(p.tamanhoExercicio);
+            }
+        }
+    }
+    if (banco == 41) {
+        if (p.compensacaoHabilitada) rgpBanrisulCamaraCompensacao->SetEnabled(*p.compensacaoHabilitada);
+        if (p.pagina == QLatin1String("tabBanrisulContaCorrente")) {
+            pnlBanrisulPix->SetEnabled(p.pixHabilitado);
+            ckb_Banrisul_tipo_chave_pix->SetEnabled(p.pixHabilitado);
+            edt_Banrisul_chave_pix->SetReadOnly(!p.pixHabilitado);
+        }
+    }
+    if (banco == 637 && p.pagina == QLatin1String("tabSofisaPIX")) {
+        ckb_Sofisa_tipo_chave_pix->SetEnabled(p.chaveHabilitada);
+        edt_Sofisa_chave_pix->SetEnabled(p.chaveHabilitada);
+        edt_sofisa_pix_qrcode->SetEnabled(p.qrcodeHabilitado);
+    }
+    if (EmEdicaoOuInsercao()) Aplica(p.escritas);
+    if (p.nomeBancoFavorecido) AtualizaNomeBancoFavorecido();
+    if (p.grade) MontaGradeBoleto();
+    if (p.cliqueTipoChave) ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {

@@ -119,6 +119,13 @@ public:
     ui::TDBMemo* DBM_pix_qrcode;
     ui::TDBRadioGroup* cxDBRG_tipo_conta;
     ui::TDBRadioGroup* cxDBRG_tipo_do_pagamento;
+    // Sofisa's PIX page.
+    ui::TTabSheet* tabSofisaPIX;
+    ui::TDBRadioGroup* ckb_Sofisa_tipo_chave_pix;
+    ui::TDBMemo* edt_Sofisa_chave_pix;
+    ui::TDBMemo* edt_sofisa_pix_qrcode;
+    ui::TDBRadioGroup* cxDBRadioGroup34;
+    ui::TDBRadioGroup* ckb_sofisa_tipo_do_pagamento;
     // Banrisul's account page with its PIX panel.
     ui::TTabSheet* tabBanrisulContaCorrente;
     ui::TDBRadioGroup* rgpBanrisulCamaraCompensacao;
@@ -142,6 +149,7 @@ public:
     void MostraTabBanco();
     void MostraCamposModalidade();
     void MontaGradeBoleto();
+    void MostraCamposBancoNovo(int banco);
     // The layout radio of a bank's boleto page (nullptr for a bank without one).
     ui::TRadioGroup* RadioLeiaute(int banco) const;
     void AbreListasBanco();
@@ -180,6 +188,7 @@ private:
     ui::TPageControl* PaginasDoBanco(int banco) const;
     QHash<ui::TTabSheet*, ui::TLabel*> exercicios_;
     QHash<int, ui::TRadioGroup*> radiosLeiaute_;
+    QHash<ui::TTabSheet*, ui::TDBEdit*> periodos_;
     void gradeBoleto(QWidget* pai, int banco, const QString& radio, const QString& grade);
     bool montandoGrade_ = false;
     QString avisoGrade_;

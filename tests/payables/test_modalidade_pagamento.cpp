@@ -332,6 +332,9 @@ TEST_F(ModalidadePagamento, BanrisulNovoTemSeusPadroesEComDadosBancariosGravaSem
                           EXPECT_EQ(campo(e, "INDICATIVO_FORMA_PAGAMENTO").AsString(), QStringLiteral("01"));
                           EXPECT_TRUE(campo(e, "CODIGO_COMPENSACAO").IsNull());
                           EXPECT_TRUE(e.rgpBanrisulCamaraCompensacao->Enabled());
+                          // The user goes on in the chooser: the bank field was left before the
+                          // PIX data is typed (leaving it lays a new record out again).
+                          e.SetActiveControl(e.cmbBanrisulModalidade);
                           campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("45"));
                           campo(e, "TIPO_CHAVE").SetAsString(QStringLiteral("05"));
                           campo(e, "CHAVE_PIX").Clear();

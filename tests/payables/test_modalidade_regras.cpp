@@ -791,3 +791,71 @@ TEST(ModalidadeIniciaBanco, FavorecidoProprioDoTituloNoNovoRegistro) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ModalidadeBancosNovos, PaginaCompensacaoEPixDeBanrisulSofisaESicoob) {
+    struct Caso {
+        int banco;
+        const char* codigo;
+        EstadoRegistro estado;
+        const char* pagina;
+        std::optional<bool> compensacao;
+        bool pix;
+        bool favorecido;
+        const char* legenda;
+        QList<Escrita> escritas;
+    };
+    const auto E_ = EstadoRegistro::Edicao;
+    const auto I_ = EstadoRegistro::Insercao;
+    const QList<Escrita> nada;
+    const Caso casos[] = {
+        {41, "45", E_, "tabBanrisulContaCorrente", false, true, true, "", {E("CODIGO_COMPENSACAO", "009")}},
+        {41, "01", E_, "tabBanrisulContaCorrente", true, false, true, "", {E("CODIGO_COMPENSACAO", "018")}},
+        {41, "03", I_, "tabBanrisulContaCorrente", false, false, true, "",
+         {N("CODIGO_COMPENSACAO"), N("TIPO_CHAVE"), E("CODIGO_COMPENSACAO", "700")}},
+        {41, "10", E_, "tabBanrisulContaCorrente", true, false, true, "", nada},
+        {41, "20", E_, "tabBanrisulTT", std::nullopt, false, true, "", nada},
+        {41, "5", E_, "tabBanrisulContaCorrente", false, false, true, "", {E("CODIGO_COMPENSACAO", "700")}},
+        {41, "17", E_, "tabBanrisulTributo", std::nullopt, false, false, "Exercício (MMAAAA)", nada},
+        {637, "03", E_, "tabSofisaContaCorrente", false, false, true, "", {E("CODIGO_COMPENSACAO", "700")}},
+        {637, "03", I_, "tabSofisaContaCorrente", false, false, true, "", nada},
+        {637, "05", E_, "tabSofisaContaCorrente", true, false, true, "", {N("CODIGO_COMPENSACAO")}},
+        {637, "20", E_, "tabSofisaTributo", std::nullopt, false, false, "Exercício (MMAAAA)", nada},
+        {637, "47", E_, "tabSofisaPIX", std::nullopt, false, true, "", {E("FINALIDADE_DOC", "01")}},
+        {756, "43", E_, "TbSCreditoCCSicoob", false, false, true, "", {E("CODIGO_COMPENSACAO", "018")}},
+        {756, "16", E_, "TbSTributoSicoob", std::nullopt, false, false, "Exercício (DDMMAAAA)", nada},
+        {756, "45", E_, "", std::nullopt, false, true, "", nada},
+        {756, "11", E_, "TbSContasTributosComCodigoBarrasSicoob", std::nullopt, false, true, "", nada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.banco) + " " + c.codigo);
+        const PaginaBancoNovo p = MostraCamposBancoNovo(c.banco, R({{"MODALIDADE_PAGAMENTO", U(c.codigo)}}), c.estado, false);
+        EXPECT_EQ(p.pagina, U(c.pagina));
+        EXPECT_EQ(p.compensacaoHabilitada, c.compensacao);
+        EXPECT_EQ(p.pixHabilitado, c.pix);
+        EXPECT_EQ(p.favorecidoVisivel, c.favorecido);
+        EXPECT_EQ(p.legendaExercicio, U(c.legenda));
+        EXPECT_EQ(p.escritas, c.escritas) << mostra(p.escritas);
+    }
+    // Only "16" shows the tax reference; the period's length follows the caption.
+    const PaginaBancoNovo darf = MostraCamposBancoNovo(41, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("16")}}), EstadoRegistro::Edicao, false);
+    EXPECT_TRUE(darf.referenciaVisivel);
+    EXPECT_EQ(darf.tamanhoExercicio, 8);
+    EXPECT_FALSE(MostraCamposBancoNovo(41, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("17")}}), EstadoRegistro::Edicao, false).referenciaVisivel);
+    // The bills-and-taxes page takes its layout from the bank's radio.
+    EXPECT_EQ(MostraCamposBancoNovo(637, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("11")}}), EstadoRegistro::Edicao, true).leiauteBarras,
+              QStringLiteral("L"));
+    // Sofisa's PIX page enables the key for "45" and the QR code for "47".
+    const PaginaBancoNovo chave = MostraCamposBancoNovo(637, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("45")}}), EstadoRegistro::Edicao, false);
+    EXPECT_TRUE(chave.chaveHabilitada);
+    EXPECT_FALSE(chave.qrcodeHabilitado);
+    // Banrisul's credit page runs the key type click; a favoured bank above 0 its name.
+    const PaginaBancoNovo banrisul = MostraCamposBancoNovo(
+        41, R({{"MODALIDADE_PAGAMENTO", QStringLiteral("01")}, {"CODIGO_BANCO_FORNECEDOR", 41}}), EstadoRegistro::Consulta, false);
+    EXPECT_TRUE(banrisul.cliqueTipoChave);
+    EXPECT_TRUE(banrisul.nomeBancoFavorecido);
+    EXPECT_TRUE(banrisul.escritas.isEmpty());
+}
+
+}  // namespace
