@@ -10,7 +10,9 @@
 # editor, the settlement detail (an open settlement on each tab, a new one), the editor of
 # a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its
 # line and tax-line editors, and the bank registry (list, record editor, layout row,
-# layout copy, cheque) are written as PNG files.
+# layout copy, cheque), the payable-title editor and its payment-modality editor (a
+# credit, a boleto, a tax and a PIX record, the bank registry opened from it) are
+# written as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -360,6 +360,55 @@ QString DigitoVerificador7(const QString& numero)
     return QString::number(r <= 1 ? 0 : 11 - r);
 }
 
+namespace {
+
+// The document's digits, or an empty text when it holds anything but digits and
+// the usual punctuation.
+QString digitosDocumento(const QString& documento)
+{
+    QString digitos;
+    for (const QChar c : documento) {
+        if (c >= u'0' && c <= u'9')
+            digitos += c;
+        else if (c != u'.' && c != u'-' && c != u'/' && c != u' ')
+            return {};
+    }
+    return digitos;
+}
+
+// Modulo-11 digit of the first `n` digits with the given weights: remainders 0
+// and 1 give 0.
+int digitoDocumento(const QString& digitos, const int* pesos, int n)
+{
+    int soma = 0;
+    for (int i = 0; i < n; ++i)
+        soma += (digitos[i].unicode() - u'0') * pesos[i];
+    const int r = soma % 11;
+    return r < 2 ? 0 : 11 - r;
+}
+
+}  // namespace
+
+bool ValidaCNPJ(const QString& cnpj)
+{
+    const QString d = digitosDocumento(cnpj);
+    if (d.size() != 14)
+        return false;
+    static constexpr int pesos1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    static constexpr int pesos2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    return digitoDocumento(d, pesos1, 12) == d[12].unicode() - u'0' && digitoDocumento(d, pesos2, 13) == d[13].unicode() - u'0';
+}
+
+bool ValidaCPF(const QString& cpf)
+{
+    const QString d = digitosDocumento(cpf);
+    if (d.size() != 11)
+        return false;
+    static constexpr int pesos1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
+    static constexpr int pesos2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+    return digitoDocumento(d, pesos1, 9) == d[9].unicode() - u'0' && digitoDocumento(d, pesos2, 10) == d[10].unicode() - u'0';
+}
+
 QString Modulo11(const QString& digitos, int pesoMaximo, bool bruto)
 {
     int sum = 0;

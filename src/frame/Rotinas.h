@@ -108,6 +108,11 @@ QString DigitoVerificador7(const QString& numero);
 // remainder itself, else 11 - remainder (0 for remainders 0 and 1). A non-digit
 // throws EConvertError.
 QString Modulo11(const QString& digitos, int pesoMaximo, bool bruto);
+// Brazilian company (CNPJ, 14 digits) and person (CPF, 11 digits) documents: true
+// when both check digits are right. The usual punctuation (".", "-", "/") and blanks
+// are skipped; any other character, or another number of digits, is false.
+bool ValidaCNPJ(const QString& cnpj);
+bool ValidaCPF(const QString& cpf);
 // Modulus 10 (weights 2,1; digits of each product added) or 11 (weights 2..9).
 // Non-digit characters are skipped; any other modulus gives 0.
 int DigitoModulo(const QString& texto, int modulo);

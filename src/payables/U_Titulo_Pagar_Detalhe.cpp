@@ -352,8 +352,7 @@ void TF_Titulo_Pagar_Detalhe::CriaOutrasAbas() {
     DBGrid2->SetDataSource(&DS_Custo_Titulo_Pagar);
     tbFavorecido = tpAba(PageControl1, QStringLiteral("tbFavorecido"), QStringLiteral("Favorecido"));
     TabSheet4 = tpAba(PageControl1, QStringLiteral("TabSheet4"), QStringLiteral("Modalidade Pagamento"));
-    SpeedButton3 = tpBotao(TabSheet4->ClientWidget(), QStringLiteral("SpeedButton3"), QStringLiteral("Adiciona"), 8, 4, 80);
-    SpeedButton2 = tpBotao(TabSheet4->ClientWidget(), QStringLiteral("SpeedButton2"), QStringLiteral("Modifica"), 92, 4, 80);
+    CriaAbaModalidade();
     TabSheet3 = tpAba(PageControl1, QStringLiteral("TabSheet3"), QStringLiteral("Histórico Pagamento"));
     DBGrid1 = new ui::TDBGrid(TabSheet3->ClientWidget(), QStringLiteral("DBGrid1"));
     DBGrid1->SetBounds(8, 8, 740, 320);
@@ -512,6 +511,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
     Q_Custo_Titulo_Pagar.Close();
     Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
     Q_Custo_Titulo_Pagar.Open();
+    AbreModalidades();
     Q_NotaEntrada.Close();
     Q_NotaEntrada.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
     Q_NotaEntrada.Open();
@@ -715,6 +715,10 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::TObject*) {
     desabilita_origem_avulso();
+    if (PageControl1->ActivePage() == TabSheet4) {
+        Q_Titulo_Modalidade.Close();
+        Q_Titulo_Modalidade.Open();
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick(ui::TObject*) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -34,6 +35,11 @@ public:
     db::Query Q_ValorAtualizado;
     db::Query Q_Cotacao;
     db::Query Q_Conversao;
+    // The title's payment modalities, edited one at a time in the modality editor.
+    db::Query Q_Titulo_Modalidade{db::Data_Base()};
+    db::DataSource DS_Titulo_Modalidade{&Q_Titulo_Modalidade};
+    db::UpdateSQL Upd_Titulo_Modalidade{db::Data_Base()};
+    db::Query Q_Total_Modalidade{db::Data_Base()};
 
     ui::TPanel* Panel1;
     ui::TLabel* Label1;
@@ -102,8 +108,11 @@ public:
     ui::TDBGrid* DBGrid2;
     ui::TTabSheet* tbFavorecido;
     ui::TTabSheet* TabSheet4;
+    ui::TSpeedButton* SpeedButton1;
     ui::TSpeedButton* SpeedButton3;
     ui::TSpeedButton* SpeedButton2;
+    ui::TDBGrid* DBGrid3;
+    ui::TDBText* DBText_ValorCarteira;
     ui::TTabSheet* TabSheet3;
     ui::TDBGrid* DBGrid1;
     ui::TTabSheet* TabSheet5;
@@ -182,6 +191,16 @@ public:
     void b_BancoClick(ui::TObject* Sender);
     void B_ContratoClick(ui::TObject* Sender);
     void b_MatriculaClick(ui::TObject* Sender);
+
+    // Payment modalities: the tab, its buttons and the record's handlers.
+    void CriaAbaModalidade();
+    void AbreModalidades();
+    void Q_Titulo_ModalidadeAfterOpen(db::DataSet& DataSet);
+    void Q_Titulo_ModalidadeAfterInsert(db::DataSet& DataSet);
+    void Q_Titulo_ModalidadeBeforePost(db::DataSet& DataSet);
+    void SpeedButton1Click(ui::TObject* Sender);
+    void SpeedButton2Click(ui::TObject* Sender);
+    void SpeedButton3Click(ui::TObject* Sender);
 
     // The Part's due-date moment of the net value: the workstation's day, fixed by tests.
     static void setDataEstacao(std::function<QDate()> relogio);

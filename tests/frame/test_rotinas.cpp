@@ -337,6 +337,30 @@ TEST(RotinasDigitos, DigitoVerificador7)
     EXPECT_THROW(DigitoVerificador7(QStringLiteral("12345678")), EConvertError);
 }
 
+TEST(RotinasDigitos, DocumentosCnpjCpf)
+{
+    // CPF 529.982.247-25: 5*10+2*9+9*8+9*7+8*6+2*5+2*4+4*3+7*2 = 295, 2950 mod 11 = 2;
+    // with the 2: 347, 3470 mod 11 = 5. CNPJ 11.222.333/0001-81: weights 5432 98765432
+    // give 102, remainder 3, digit 8; weights 65432 98765432 give 120, remainder 10, digit 1.
+    struct Caso {
+        const char* documento;
+        bool cnpj;
+        bool valido;
+    };
+    const Caso casos[] = {
+        {"52998224725", false, true},     {"529.982.247-25", false, true}, {"52998224726", false, false},
+        {"52998224715", false, false},    {"5299822472", false, false},    {"529982247250", false, false},
+        {"529x98224725", false, false},   {"", false, false},              {"11222333000181", true, true},
+        {"11.222.333/0001-81", true, true}, {"11222333000182", true, false}, {"11222333000171", true, false},
+        {"1122233300018", true, false},   {"52998224725", true, false},    {"11222333000181", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.documento);
+        const QString d = QString::fromUtf8(c.documento);
+        EXPECT_EQ(c.cnpj ? ValidaCNPJ(d) : ValidaCPF(d), c.valido);
+    }
+}
+
 TEST(RotinasDigitos, Modulo11OfAnAccessKey)
 {
     EXPECT_EQ(Modulo11(kAccessKey.left(43), 9, false), kAccessKey.right(1));

@@ -1,6 +1,7 @@
 // Pictures of the payable-title screens on the demo plant: the title editor of a new
 // title of an incoming invoice with the advance-title dialog before it, an approved
-// title shown for reading and a payroll title.
+// title shown for reading and a payroll title; the payment-modality editor on a
+// credit, a boleto, a tax and a PIX record, and the bank registry opened from it.
 //
 //   payables_screenshots <database> <folder>
 //
@@ -28,6 +29,7 @@
 #include "src/incoming/U_NotaEntradaDetalhe.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -94,6 +96,46 @@ int main(int argc, char** argv) {
             titulo->Q_TituloPagar.Open();
             seam.OnShowModal([&](QWidget& editor) {
                 pagina(editor, QString::fromLatin1(t.arquivo));
+                return int(ui::mrCancel);
+            });
+            titulo->B_Altera->Click();
+            titulo->Free();
+        }
+
+        // The modality editor on the demo's records, opened with "Modifica" of the
+        // title's "Modalidade Pagamento" tab.
+        const struct { qint64 titulo; qint64 modalidade; const char* arquivo; bool bancos; } modalidades[] = {
+            {95001, 96201, "modalidade-credito-bradesco.png", false},
+            {95001, 96202, "modalidade-boleto-brasil.png", false},
+            {95005, 96204, "modalidade-tributo-brasil.png", false},
+            {95002, 96203, "modalidade-pix-itau.png", true},
+        };
+        for (const auto& m : modalidades) {
+            auto* titulo = ui::Create<TF_Titulo_Pagar>(nullptr);
+            titulo->Q_Empresa.Open();
+            titulo->Q_TituloPagar.Close();
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(m.titulo);
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+            titulo->Q_TituloPagar.Open();
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& editor = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(janela);
+                editor.PageControl1->SetActivePage(editor.TabSheet4);
+                editor.Q_Titulo_Modalidade.Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), m.modalidade);
+                seam.OnShowModal([&](QWidget& modalidade) {
+                    pagina(modalidade, QString::fromLatin1(m.arquivo));
+                    if (m.bancos) {
+                        seam.OnShowModal([&](QWidget& bancos) {
+                            pagina(bancos, QStringLiteral("modalidade-cadastro-bancos.png"));
+                            return int(ui::mrCancel);
+                        });
+                        F_Titulo_Pagar_Detalhe_Modalidade->SpeedButton7->Click();
+                    }
+                    F_Titulo_Pagar_Detalhe_Modalidade->MainTable->Cancel();
+                    return int(ui::mrCancel);
+                });
+                editor.SpeedButton2->Click();
+                seam.AnswerMessage(ui::mrNo);
                 return int(ui::mrCancel);
             });
             titulo->B_Altera->Click();

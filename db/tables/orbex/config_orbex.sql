@@ -30,7 +30,9 @@ CREATE TABLE orbex.config_orbex (
   utiliza_rastreabilidade        numeric(1),
   -- Currency indexes of the two foreign currencies an order may be negotiated in.
   moeda_estrangeira1             numeric(5),
-  moeda_estrangeira2             numeric(5)
+  moeda_estrangeira2             numeric(5),
+  -- 1: the favoured party's CNPJ or CPF of a payment modality must have valid digits.
+  validar_cnpj_cpf               numeric(1)
 );
 -- One row only: an index on a constant lets no second row in.
 CREATE UNIQUE INDEX config_orbex_uma_linha ON orbex.config_orbex ((true));

@@ -10,5 +10,6 @@ CREATE TABLE orbex_fin.conta_corrente_entidade (
   conta_corrente             varchar(20),
   digito_conta               varchar(2),
   tipo_pessoa                varchar(1),
-  cnpj_cpf                   varchar(20)
+  cnpj_cpf                   varchar(20),
+  ativa                      numeric(1)  DEFAULT 1
 );

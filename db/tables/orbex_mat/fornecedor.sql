@@ -8,7 +8,12 @@ CREATE TABLE orbex_mat.fornecedor (
   cgc_matriz         varchar(20),
   inscricao_estadual varchar(20),
   uf                 varchar(2),
-  ativo              numeric(1)   DEFAULT 1
+  ativo              numeric(1)   DEFAULT 1,
+  -- The supplier's PIX key and its type ("01" phone ... "05" bank data) and the kind
+  -- of its account ("2" savings), proposed to its payment modalities.
+  tipo_chave         varchar(2),
+  chave_pix          varchar(100),
+  tipo_conta         varchar(2)
 );
 CREATE INDEX fornecedor_entidade ON orbex_mat.fornecedor (id_entidade);
 CREATE SEQUENCE IF NOT EXISTS orbex_mat.sq_fornecedor;

@@ -1,0 +1,1212 @@
+#include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Dialogs.h"
+
+#include "src/boleto/U_Banco.h"
+#include "src/forms/BaseForms.h"
+#include "src/forms/C_PesquisaGlobal.h"
+#include "src/forms/DBCtrlGrid.h"
+#include "src/frame/Rotinas.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Controles.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+
+#include <QTextCursor>
+
+TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+
+using payables::Escolhedor;
+
+namespace {
+
+const QString kCnab240 = QStringLiteral("CNAB 240");
+
+ui::TLabel* mdRotulo(QWidget* pai, const QString& caption, int left, int top) {
+    auto* label = new ui::TLabel(pai, {});
+    label->SetBounds(left, top, 0, 13);
+    label->SetCaption(caption);
+    return label;
+}
+
+template <class Edit>
+Edit* mdCampo(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width, int height = 21) {
+    auto* edit = new Edit(pai, nome);
+    edit->SetBounds(left, top, width, height);
+    edit->SetDataField(campo);
+    return edit;
+}
+
+ui::TDBText* mdTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
+    auto* texto = new ui::TDBText(pai, nome);
+    texto->SetAutoSize(false);
+    texto->SetBounds(left, top, width, 16);
+    texto->SetDataField(campo);
+    texto->SetFontStyle(ui::fsBold);
+    texto->SetFontColor(ui::clNavy);
+    return texto;
+}
+
+ui::TSpeedButton* mdBotao(QWidget* pai, const QString& nome, const QString& caption, int left, int top, int width = 23) {
+    auto* botao = new ui::TSpeedButton(pai, nome);
+    botao->SetBounds(left, top, width, 22);
+    botao->SetCaption(caption);
+    return botao;
+}
+
+ui::TDBRadioGroup* mdGrupo(QWidget* pai, const QString& nome, const QString& caption, const QString& campo,
+                          const QStringList& itens, const QStringList& valores, int left, int top, int width, int height) {
+    auto* g = new ui::TDBRadioGroup(pai, nome);
+    g->SetBounds(left, top, width, height);
+    g->SetCaption(caption);
+    g->SetItems(itens);
+    g->SetValues(valores);
+    g->SetDataField(campo);
+    return g;
+}
+
+QStringList textos(Escolhedor e) {
+    QStringList r;
+    for (const payables::ItemModalidade& i : payables::ItensModalidade(e)) r << i.texto;
+    return r;
+}
+
+ui::MsgDlgType tipoDialogo(payables::TipoDialogo t) {
+    switch (t) {
+    case payables::TipoDialogo::Erro: return ui::MsgDlgType::Error;
+    case payables::TipoDialogo::Informacao: return ui::MsgDlgType::Information;
+    case payables::TipoDialogo::Aviso: break;
+    }
+    return ui::MsgDlgType::Warning;
+}
+
+}  // namespace
+
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* owner)
+    : TF_DetailGrid2(owner, QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade")),
+      Q_ModalidadePagFor(db::Data_Base()),
+      Q_FinalidadeDocPagto(db::Data_Base()),
+      Q_CompTipoServicoPagto(db::Data_Base()),
+      Q_FinalidadeTedPagto(db::Data_Base()) {
+    F_Titulo_Pagar_Detalhe_Modalidade = this;
+    SetCaption(QStringLiteral("Modalidade de Pagamento"));
+    SetClientSize(760, 520);
+
+    auto lista = [](db::Query& q, const char* nome, const char* colunas, const char* visao, const char* ordem) {
+        q.Name = QString::fromLatin1(nome);
+        q.SQL = {QStringLiteral("SELECT /*PRG #6018 */ %1 FROM %2 WHERE codigo_banco = :codigo_banco%3")
+                     .arg(QString::fromLatin1(colunas), QString::fromLatin1(visao),
+                          *ordem ? QStringLiteral(" ORDER BY ") + QString::fromLatin1(ordem) : QString())};
+    };
+    lista(Q_ModalidadePagFor, "Q_ModalidadePagFor", "modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao",
+          "orbex_fin.v_descricao_modalidade_pagto", "descricao_modalidade");
+    lista(Q_FinalidadeDocPagto, "Q_FinalidadeDocPagto", "finalidade_doc, descricao_finalidade_doc, codigo_banco",
+          "orbex_fin.v_finalidade_doc_pagto", "");
+    lista(Q_CompTipoServicoPagto, "Q_CompTipoServicoPagto", "comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco",
+          "orbex_fin.v_comp_tipo_servico_pagto", "");
+    lista(Q_FinalidadeTedPagto, "Q_FinalidadeTedPagto", "finalidade_ted, descricao_finalidade_ted, codigo_banco",
+          "orbex_fin.v_finalidade_ted_pagto", "");
+
+    B_AtualizaCadForn = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_AtualizaCadForn"), QStringLiteral("&Atualizar Fornecedor"),
+                                              QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"),
+                                              forms::Glifo::Grava, 3);
+    B_Leitor = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"), QStringLiteral("Leitor"),
+                                     forms::Glifo::Novo, 4);
+
+    Panel1 = new ui::TPanel(this, QStringLiteral("Panel1"));
+    Panel1->SetAlign(ui::alTop);
+    Panel1->SetHeight(36);
+    Panel1->SetCaption({});
+    QWidget* p = Panel1->ClientWidget();
+    mdRotulo(p, QStringLiteral("Banco"), 8, 10);
+    DBEdit2 = mdCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_BANCO_MODALIDADE"), 60, 8, 50);
+    SpeedButton6 = mdBotao(p, QStringLiteral("SpeedButton6"), QStringLiteral("..."), 112, 7);
+    SpeedButton6->SetHint(QStringLiteral("Pesquisa Banco"));
+    DBText1 = mdTexto(p, QStringLiteral("DBText1"), QStringLiteral("BANCO_MODALIDADE"), 140, 11, 300);
+    SpeedButton7 = mdBotao(p, QStringLiteral("SpeedButton7"), QStringLiteral("Cadastrar Bancos"), 450, 7, 110);
+    SpeedButton7->SetHint(QStringLiteral("Cadastrar Bancos"));
+
+    PageControl1 = new ui::TPageControl(this, QStringLiteral("PageControl1"));
+    PageControl1->SetAlign(ui::alClient);
+    TabBradesco = aba(PageControl1, QStringLiteral("TabBradesco"), QStringLiteral("Bradesco"));
+    TabHSBC = aba(PageControl1, QStringLiteral("TabHSBC"), QStringLiteral("HSBC"));
+    TabBrasil = aba(PageControl1, QStringLiteral("TabBrasil"), QStringLiteral("Banco do Brasil"));
+    TabReal = aba(PageControl1, QStringLiteral("TabReal"), QStringLiteral("Banco Real"));
+    TabUnibanco = aba(PageControl1, QStringLiteral("TabUnibanco"), QStringLiteral("Unibanco"));
+    TabCitibank = aba(PageControl1, QStringLiteral("TabCitibank"), QStringLiteral("CitiBank"));
+    TabItau = aba(PageControl1, QStringLiteral("TabItau"), QStringLiteral("Itaú"));
+    TabSantander = aba(PageControl1, QStringLiteral("TabSantander"), QStringLiteral("Santander"));
+    TabBradescoCNAB240 = aba(PageControl1, QStringLiteral("TabBradescoCNAB240"), QStringLiteral("Bradesco"));
+    TbSSicoob = aba(PageControl1, QStringLiteral("TbSSicoob"), QStringLiteral("SICOOB"));
+    tabSofisa = aba(PageControl1, QStringLiteral("tabSofisa"), QStringLiteral("Sofisa"));
+    tabBanrisul = aba(PageControl1, QStringLiteral("tabBanrisul"), QStringLiteral("Banrisul"));
+
+    auto chooser = [](ui::TTabSheet* tab, const QString& nome, Escolhedor e) {
+        mdRotulo(tab->ClientWidget(), QStringLiteral("Forma de Lançamento"), 8, 10);
+        auto* c = mdCampo<ui::TDBComboBox>(tab->ClientWidget(), nome, QStringLiteral("DESCRICAO_MODALIDADE"), 130, 6, 420);
+        c->SetStyle(ui::csDropDownList);
+        c->SetItems(textos(e));
+        return c;
+    };
+    auto subpaginas = [](ui::TTabSheet* tab, const QString& nome) {
+        auto* pc = new ui::TPageControl(tab->ClientWidget(), nome);
+        pc->SetBounds(4, 34, 744, 380);
+        return pc;
+    };
+
+    // Bradesco, Pagfor layout.
+    DBComboBox1 = chooser(TabBradesco, QStringLiteral("DBComboBox1"), Escolhedor::Pagfor);
+    DBComboBox1->SetStyle(ui::csDropDown);
+    PageControl2 = subpaginas(TabBradesco, QStringLiteral("PageControl2"));
+    TabSheet_cc = aba(PageControl2, QStringLiteral("TabSheet_cc"), QStringLiteral("Crédito em Conta Corrente"));
+    TabSheet_doc = aba(PageControl2, QStringLiteral("TabSheet_doc"), QStringLiteral("DOC - Documento de Ordem de Crédito"));
+    TabSheet_terceiro = aba(PageControl2, QStringLiteral("TabSheet_terceiro"), QStringLiteral("Título de Terceiro"));
+    TabSheet_ChequeOp = aba(PageControl2, QStringLiteral("TabSheet_ChequeOp"), QStringLiteral("Cheque OP"));
+    TabDDA = aba(PageControl2, QStringLiteral("TabDDA"), QStringLiteral("Rastreamento de Titulos (DDA)"));
+    {
+        QWidget* cc = TabSheet_cc->ClientWidget();
+        mdRotulo(cc, QStringLiteral("Banco do Fornecedor"), 8, 10);
+        DBEdit19 = mdCampo<ui::TDBEdit>(cc, QStringLiteral("DBEdit19"), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
+        SpeedButton29 = mdBotao(cc, QStringLiteral("SpeedButton29"), QStringLiteral("..."), 182, 7);
+        mdTexto(cc, QStringLiteral("DBText_BancoCredito"), QStringLiteral("BANCO_CREDITO"), 210, 11, 260);
+        favorecido(cc, QStringLiteral("Pagfor"), 36);
+        mdRotulo(cc, QStringLiteral("Valor"), 8, 190);
+        DBEdit1 = mdCampo<ui::TDBEdit>(cc, QStringLiteral("DBEdit1"), QStringLiteral("VALOR"), 130, 188, 110);
+        mdRotulo(cc, QStringLiteral("Instrução"), 8, 218);
+        Edit1 = new ui::TEdit(cc, QStringLiteral("Edit1"));
+        Edit1->SetBounds(130, 216, 300, 21);
+        buscasBancoFavorecido_ << SpeedButton29;
+        camposFavorecido_ << DBEdit19;
+    }
+
+    // HSBC.
+    DBComboBox2 = chooser(TabHSBC, QStringLiteral("DBComboBox2"), Escolhedor::HSBC);
+    DBComboBox2->SetStyle(ui::csDropDown);
+    PageControl3 = subpaginas(TabHSBC, QStringLiteral("PageControl3"));
+    TabSheet1 = aba(PageControl3, QStringLiteral("TabSheet1"), QStringLiteral("Crédito em Conta Corrente"));
+    TabSheet2 = aba(PageControl3, QStringLiteral("TabSheet2"), QStringLiteral("Liquidação de Títulos"));
+    {
+        QWidget* c = TabSheet1->ClientWidget();
+        mdRotulo(c, QStringLiteral("Banco"), 8, 10);
+        DBEdit6 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit6"), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
+        auto* busca = mdBotao(c, QStringLiteral("SpeedButton2"), QStringLiteral("..."), 182, 7);
+        mdRotulo(c, QStringLiteral("Agência / Dígito"), 8, 38);
+        DBEdit7 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit7"), QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"), 130, 36, 60);
+        DBEdit9 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit9"), QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), 194, 36, 24);
+        mdRotulo(c, QStringLiteral("Conta / Dígito"), 8, 66);
+        DBEdit8 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit8"), QStringLiteral("CONTA_CORRENTE_FORNECEDOR"), 130, 64, 100);
+        DBEdit10 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit10"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 234, 64, 24);
+        mdRotulo(c, QStringLiteral("Valor"), 8, 94);
+        DBEdit3 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit3"), QStringLiteral("VALOR"), 130, 92, 110);
+        QWidget* l = TabSheet2->ClientWidget();
+        mdRotulo(l, QStringLiteral("Banco do Boleto"), 8, 10);
+        DBEdit13 = mdCampo<ui::TDBEdit>(l, QStringLiteral("DBEdit13"), QStringLiteral("CODIGO_BANCO"), 130, 8, 50);
+        buscasBancoFavorecido_ << busca;
+        camposFavorecido_ << DBEdit6 << DBEdit7 << DBEdit9 << DBEdit8 << DBEdit10;
+    }
+
+    // The tabs of one chooser and their credit, boleto and tax pages.
+    struct Banco {
+        ui::TTabSheet* tab;
+        const char* chooser;
+        Escolhedor escolhedor;
+        const char* sufixo;
+        ui::TDBComboBox** combo;
+        ui::TPageControl** paginas;
+        const char* nomePaginas;
+    };
+    const Banco bancos[] = {
+        {TabBrasil, "dbFormaLancamento", Escolhedor::Brasil, "BB", &dbFormaLancamento, &pgFormaLancBB, "pgFormaLancBB"},
+        {TabReal, "dbFormaLancamentoReal", Escolhedor::Real, "Real", &dbFormaLancamentoReal, &pgFormaLancReal, "pgFormaLancReal"},
+        {TabUnibanco, "dbFormaLancamentoUnb", Escolhedor::Unibanco, "Unb", &dbFormaLancamentoUnb, &pgFormaLancUnb, "pgFormaLancUnb"},
+        {TabCitibank, "dbFormaLancamentoCtb", Escolhedor::Citibank, "Ctb", &dbFormaLancamentoCtb, &pgFormaLancCtb, "pgFormaLancCtb"},
+        {TabItau, "dbFormaLancamentoItau", Escolhedor::Itau, "Itau", &dbFormaLancamentoItau, &pgFormaLancItau, "pgFormaLancItau"},
+        {TabSantander, "dbFormaLancamentoSantander", Escolhedor::Santander, "Santander", &dbFormaLancamentoSantander,
+         &pgFormaLancSantander, "pgFormaLancSantander"},
+        {TabBradescoCNAB240, "DBCBFormaLancamentoBradesco", Escolhedor::BradescoCnab240, "Bradesco", &DBCBFormaLancamentoBradesco,
+         &pgFormaLancBradesco, "pgFormaLancBradesco"},
+    };
+    for (const Banco& b : bancos) {
+        *b.combo = chooser(b.tab, QString::fromLatin1(b.chooser), b.escolhedor);
+        *b.paginas = subpaginas(b.tab, QString::fromLatin1(b.nomePaginas));
+        const QString sufixo = QString::fromLatin1(b.sufixo);
+        ui::TTabSheet* credito = aba(*b.paginas, QStringLiteral("TabCreditoCC") + sufixo, QStringLiteral("Crédito em Conta Corrente"));
+        ui::TTabSheet* boleto = aba(*b.paginas, QStringLiteral("TabDupBancaria") + sufixo, QStringLiteral("Liquidação de Títulos"));
+        {
+            static const std::pair<Escolhedor, std::tuple<int, const char*, const char*>> grades[] = {
+                {Escolhedor::Brasil, {1, "rgTipoLayoutBB", "DBCtrlGrid3"}},
+                {Escolhedor::Real, {356, "rgTipoLayoutReal", "DBCtrlGrid4"}},
+                {Escolhedor::Unibanco, {409, "rgTipoLayoutUnb", "dbCtrlGrdUnb"}},
+                {Escolhedor::Citibank, {745, "rgTipoLayoutCtb", "dbCtrlGrdCtb"}},
+                {Escolhedor::Itau, {341, "rgTipoLayoutItau", "DBCtrlGrid5"}},
+                {Escolhedor::Santander, {33, "rgTipoLayoutSantander", "DBCtrlGrid6"}},
+            };
+            for (const auto& [e, g] : grades)
+                if (e == b.escolhedor)
+                    gradeBoleto(boleto->ClientWidget(), std::get<0>(g), QString::fromLatin1(std::get<1>(g)),
+                                QString::fromLatin1(std::get<2>(g)));
+        }
+        if (b.escolhedor == Escolhedor::BradescoCnab240)
+            aba(*b.paginas, QStringLiteral("TabContasTributosComCodigoBarras"), QStringLiteral("Contas e Tributos com Código de Barras"));
+        if (b.escolhedor == Escolhedor::Santander)
+            aba(*b.paginas, QStringLiteral("TabContasTributosComCodigoBarrasSantander"),
+                QStringLiteral("Contas e Tributos com Código de Barras"));
+        if (b.escolhedor != Escolhedor::Citibank) {
+            ui::TTabSheet* tributo =
+                aba(*b.paginas, QStringLiteral("TabTributo") + sufixo, QStringLiteral("Tributos e Impostos SEM código de barras"));
+            QWidget* t = tributo->ClientWidget();
+            auto* exercicio = new ui::TLabel(t, b.escolhedor == Escolhedor::Real ? QStringLiteral("lblExercicio")
+                                                                                 : QStringLiteral("lblExercicio") + sufixo);
+            exercicio->SetBounds(8, 10, 0, 13);
+            exercicio->SetCaption(QStringLiteral("Exercício"));
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbExercicio") + sufixo, QStringLiteral("EXERCICIO"), 220, 8, 100);
+            mdRotulo(t, QStringLiteral("Tipo Contribuinte / Identificação"), 8, 38);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbTipoContribuinte") + sufixo, QStringLiteral("TIPO_CONTRIBUINTE"), 220, 36, 30);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbIdContribuinte") + sufixo, QStringLiteral("ID_CONTRIBUINTE"), 254, 36, 150);
+            mdRotulo(t, QStringLiteral("Código Receita (Tributo)"), 8, 66);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbCodigoReceita") + sufixo, QStringLiteral("CODIGO_RECEITA_TRIBUTO"), 220, 64, 80);
+            mdRotulo(t, QStringLiteral("Valor"), 8, 94);
+            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbValorTributo") + sufixo, QStringLiteral("VALOR"), 220, 92, 110);
+            exercicios_[tributo] = exercicio;
+        }
+        if (b.escolhedor == Escolhedor::Santander || b.escolhedor == Escolhedor::Itau || b.escolhedor == Escolhedor::Real)
+            aba(*b.paginas, QStringLiteral("TabIpva") + sufixo, QStringLiteral("IPVA / Licenciamento / DPVAT"));
+        if (b.escolhedor == Escolhedor::BradescoCnab240)
+            aba(*b.paginas, QStringLiteral("TabIpvaBradeco"), QStringLiteral("IPVA / Licenciamento / DPVAT"));
+        favorecido(credito->ClientWidget(), sufixo, 8);
+        mdRotulo(credito->ClientWidget(), QStringLiteral("Valor"), 8, 162);
+        mdCampo<ui::TDBEdit>(credito->ClientWidget(), QStringLiteral("dbValor") + sufixo, QStringLiteral("VALOR"), 130, 160, 110);
+        Escolhedor e = b.escolhedor;
+        ui::TDBComboBox* combo = *b.combo;
+        combo->OnChange = [this, e, combo](ui::TObject*) { EscolheModalidade(e, combo); };
+        if (b.escolhedor == Escolhedor::Itau) TabCreditoCCItau = credito;
+        if (b.escolhedor == Escolhedor::BradescoCnab240) TabCreditoCCBradesco = credito;
+    }
+    DBComboBox1->OnChange = [this](ui::TObject*) { EscolheModalidade(Escolhedor::Pagfor, DBComboBox1); };
+    DBComboBox2->OnChange = [this](ui::TObject*) { EscolheModalidade(Escolhedor::HSBC, DBComboBox2); };
+    // The Pagfor and HSBC choosers are editable boxes that take no key: items are picked.
+    for (ui::TDBComboBox* c : {DBComboBox1, DBComboBox2}) {
+        c->OnKeyDown = [](ui::TObject*, int& Key, ui::TShiftState) { Key = 0; };
+        c->OnKeyPress = [](ui::TObject*, QChar& Key) { Key = QChar(); };
+    }
+
+    tbPIX = aba(pgFormaLancItau, QStringLiteral("tbPIX"), QStringLiteral("PIX"));
+    pix(tbPIX, cxTipoChave, memoChave, memoQRCode, rgTipoConta, cxDBRG_itau_pix, QStringLiteral("cxTipoChave"),
+        QStringLiteral("memoChave"), QStringLiteral("memoQRCode"), QStringLiteral("rgTipoConta"), QStringLiteral("cxDBRG_itau_pix"));
+    cxDBRG_itau_pix->SetItems({QStringLiteral("Dividendos"), QStringLiteral("Debêntures "), QStringLiteral("Fornecedores"),
+                               QStringLiteral("Tributos"), QStringLiteral("Salários"), QStringLiteral("Fundos De Investimentos"),
+                               QStringLiteral("Sinistros De Seguros")});
+    cxDBRG_itau_pix->SetValues({QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("22"),
+                                QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50")});
+    TabPix = aba(pgFormaLancBradesco, QStringLiteral("TabPix"), QStringLiteral("PIX"));
+    pix(TabPix, cxDBRG_tipo_chave_pix, DBM_chave_pix, DBM_pix_qrcode, cxDBRG_tipo_conta, cxDBRG_tipo_do_pagamento,
+        QStringLiteral("cxDBRG_tipo_chave_pix"), QStringLiteral("DBM_chave_pix"), QStringLiteral("DBM_pix_qrcode"),
+        QStringLiteral("cxDBRG_tipo_conta"), QStringLiteral("cxDBRG_tipo_do_pagamento"));
+    cxDBRG_tipo_do_pagamento->SetItems({QStringLiteral(" Crédito em Conta"), QStringLiteral("Pagamento de Aluguel/Condomínio"),
+                                        QStringLiteral("Pagamento de Duplicata/Títulos"), QStringLiteral("Pagamento de Dividendos"),
+                                        QStringLiteral("Pagamento de Mensalidade Escolar"), QStringLiteral("Pagamento de Salários"),
+                                        QStringLiteral("Pagamento a Fornecedores")});
+    cxDBRG_tipo_do_pagamento->SetValues({QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
+                                         QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("07")});
+    cxTipoChave->OnClick = [this](ui::TObject*) { TipoChavePixChange(cxTipoChave, memoChave, true); };
+    memoChave->OnKeyPress = [this](ui::TObject*, QChar& k) { ChavePixKeyPress(cxTipoChave, memoChave, k); };
+    memoChave->OnExit = [this](ui::TObject*) { ChavePixExit(cxTipoChave, memoChave); };
+    cxDBRG_tipo_chave_pix->OnClick = [this](ui::TObject*) { TipoChavePixChange(cxDBRG_tipo_chave_pix, DBM_chave_pix, false); };
+    DBM_chave_pix->OnKeyPress = [this](ui::TObject*, QChar& k) { ChavePixKeyPress(cxDBRG_tipo_chave_pix, DBM_chave_pix, k); };
+    DBM_chave_pix->OnExit = [this](ui::TObject* s) { DBM_chave_pixExit(s); };
+
+    // Sicoob, Sofisa and Banrisul choose from the bank's list in the database.
+    auto listaBanco = [this](ui::TTabSheet* tab, const QString& nome, const QString& nomePaginas, ui::TPageControl*& paginas) {
+        mdRotulo(tab->ClientWidget(), QStringLiteral("Forma de Lançamento"), 8, 10);
+        auto* c = mdCampo<ui::TDBLookupComboBox>(tab->ClientWidget(), nome, QStringLiteral("MODALIDADE_PAGAMENTO"), 130, 6, 420);
+        c->SetListSource(&DS_ModalidadePagFor);
+        c->SetKeyField(QStringLiteral("MODALIDADE_PAGAMENTO"));
+        c->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
+        c->OnClick = [this, c](ui::TObject*) { EscolheModalidadeLista(c); };
+        paginas = new ui::TPageControl(tab->ClientWidget(), nomePaginas);
+        paginas->SetBounds(4, 34, 744, 380);
+        return c;
+    };
+    DBLkC_ModalidadeSicoob = listaBanco(TbSSicoob, QStringLiteral("DBLkC_ModalidadeSicoob"), QStringLiteral("PgCSicoob"), PgCSicoob);
+    cmbSofisaModalidade = listaBanco(tabSofisa, QStringLiteral("cmbSofisaModalidade"), QStringLiteral("pgcSofisaTipoDocumentos"),
+                                     pgcSofisaTipoDocumentos);
+    cmbBanrisulModalidade = listaBanco(tabBanrisul, QStringLiteral("cmbBanrisulModalidade"),
+                                       QStringLiteral("pgcBanrisulTipoDocumentos"), pgcBanrisulTipoDocumentos);
+    {
+        // The credit, boleto, bills-and-taxes and tax pages of the three banks.
+        struct Paginas {
+            int banco;
+            ui::TPageControl* controle;
+            const char* credito;
+            const char* boleto;
+            const char* contas;
+            const char* tributo;
+            const char* radio;
+            const char* grade;
+            const char* rotulo;
+            const char* exercicio;
+        };
+        const Paginas bancosNovos[] = {
+            {41, pgcBanrisulTipoDocumentos, "tabBanrisulContaCorrente", "tabBanrisulTT", "tabBanrisulContasTributosComCodigoBarras",
+             "tabBanrisulTributo", "rgpBanrisulTipoLayout", "DBCtrlGrid7", "LblExercicioBanrisul", "edtExercicioBanrisul"},
+            {637, pgcSofisaTipoDocumentos, "tabSofisaContaCorrente", "tabSofisaTT", "tabSofisaContasTributosComCodigoBarras",
+             "tabSofisaTributo", "rgpSofisaTipoLayout", "DBCtrlGrid8", "LblExercicioSofisa", "edtExercicioSofisa"},
+            {756, PgCSicoob, "TbSCreditoCCSicoob", "TbSDupBancariaSicoob", "TbSContasTributosComCodigoBarrasSicoob", "TbSTributoSicoob",
+             "RdGTipoLayoutSicoob", "DBCtrlGrid9", "LblExercicioSicoob", "DBEditExercicioSicoob"},
+        };
+        for (const Paginas& b : bancosNovos) {
+            ui::TTabSheet* credito = aba(b.controle, QString::fromLatin1(b.credito), QStringLiteral("Crédito em Conta"));
+            if (b.banco == 41) tabBanrisulContaCorrente = credito;
+            ui::TTabSheet* boleto = aba(b.controle, QString::fromLatin1(b.boleto), QStringLiteral("Liquidação de Títulos"));
+            gradeBoleto(boleto->ClientWidget(), b.banco, QString::fromLatin1(b.radio), QString::fromLatin1(b.grade));
+            aba(b.controle, QString::fromLatin1(b.contas), QStringLiteral("Contas e Tributos com Código de Barras"));
+            ui::TTabSheet* tributo = aba(b.controle, QString::fromLatin1(b.tributo), QStringLiteral("Tributos e Impostos SEM código de barras"));
+            auto* rotulo = new ui::TLabel(tributo->ClientWidget(), QString::fromLatin1(b.rotulo));
+            rotulo->SetBounds(8, 10, 0, 13);
+            rotulo->SetCaption(QStringLiteral("Exercício"));
+            auto* periodo = mdCampo<ui::TDBEdit>(tributo->ClientWidget(), QString::fromLatin1(b.exercicio), QStringLiteral("EXERCICIO"), 220, 8, 100);
+            exercicios_[tributo] = rotulo;
+            periodos_[tributo] = periodo;
+        }
+        tabSofisaPIX = aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaPIX"), QStringLiteral("PIX"));
+        pix(tabSofisaPIX, ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, edt_sofisa_pix_qrcode, cxDBRadioGroup34,
+            ckb_sofisa_tipo_do_pagamento, QStringLiteral("ckb_Sofisa_tipo_chave_pix"), QStringLiteral("edt_Sofisa_chave_pix"),
+            QStringLiteral("edt_sofisa_pix_qrcode"), QStringLiteral("cxDBRadioGroup34"), QStringLiteral("ckb_sofisa_tipo_do_pagamento"));
+        ckb_sofisa_tipo_do_pagamento->SetItems(cxDBRG_tipo_do_pagamento->Items());
+        ckb_sofisa_tipo_do_pagamento->SetValues(cxDBRG_tipo_do_pagamento->Values());
+        ckb_Sofisa_tipo_chave_pix->OnClick = [this](ui::TObject*) { TipoChavePixChange(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, false); };
+        edt_Sofisa_chave_pix->OnKeyPress = [this](ui::TObject*, QChar& k) { ChavePixKeyPress(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, k); };
+        edt_Sofisa_chave_pix->OnExit = [this](ui::TObject*) { ChavePixExit(ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix); };
+    }
+    {
+        QWidget* c = tabBanrisulContaCorrente->ClientWidget();
+        mdRotulo(c, QStringLiteral("Banco"), 8, 10);
+        edtBanrisulBancoFornecedor = mdCampo<ui::TDBEdit>(c, QStringLiteral("edtBanrisulBancoFornecedor"),
+                                                          QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
+        btnBanrisulBancoFornecedor = mdBotao(c, QStringLiteral("btnBanrisulBancoFornecedor"), QStringLiteral("..."), 182, 7);
+        mdRotulo(c, QStringLiteral("Agência / Dígito"), 8, 38);
+        edtBanrisulAgenciaFornecedor = mdCampo<ui::TDBEdit>(c, QStringLiteral("edtBanrisulAgenciaFornecedor"),
+                                                            QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"), 130, 36, 60);
+        edtBanrisulAgenciaFornecedor->SetMaxLength(5);
+        edtBanrisulDigitoAgenciaFornecedor = mdCampo<ui::TDBEdit>(c, QStringLiteral("edtBanrisulDigitoAgenciaFornecedor"),
+                                                                  QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), 194, 36, 24);
+        mdRotulo(c, QStringLiteral("Conta / Dígito"), 8, 66);
+        edtBanrisulContaCorrenteFornecedor = mdCampo<ui::TDBEdit>(c, QStringLiteral("edtBanrisulContaCorrenteFornecedor"),
+                                                                  QStringLiteral("CONTA_CORRENTE_FORNECEDOR"), 130, 64, 100);
+        edtBanrisulDigitoContaCorrenteFornecedor = mdCampo<ui::TDBEdit>(
+            c, QStringLiteral("edtBanrisulDigitoContaCorrenteFornecedor"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 234, 64, 24);
+        rgpBanrisulCamaraCompensacao = mdGrupo(c, QStringLiteral("rgpBanrisulCamaraCompensacao"), QStringLiteral("Câmara de Compensação"),
+                                               QStringLiteral("CODIGO_COMPENSACAO"),
+                                               {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("PIX")},
+                                               {QStringLiteral("700"), QStringLiteral("018"), QStringLiteral("009")}, 300, 4, 200, 88);
+        pnlBanrisulPix = new ui::TPanel(c, QStringLiteral("pnlBanrisulPix"));
+        pnlBanrisulPix->SetBounds(4, 100, 730, 150);
+        pnlBanrisulPix->SetCaption({});
+        ckb_Banrisul_tipo_chave_pix = mdGrupo(pnlBanrisulPix->ClientWidget(), QStringLiteral("ckb_Banrisul_tipo_chave_pix"),
+                                              QStringLiteral("Tipo PIX"), QStringLiteral("TIPO_CHAVE"),
+                                              {QStringLiteral("Telefone"), QStringLiteral("E-mail"), QStringLiteral("CPF/CNPJ"),
+                                               QStringLiteral("Chave Aleatória"), QStringLiteral("Dados Bancários")},
+                                              {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
+                                               QStringLiteral("05")},
+                                              4, 4, 150, 140);
+        mdRotulo(pnlBanrisulPix->ClientWidget(), QStringLiteral("CHAVE PIX"), 164, 8);
+        edt_Banrisul_chave_pix = mdCampo<ui::TDBMemo>(pnlBanrisulPix->ClientWidget(), QStringLiteral("edt_Banrisul_chave_pix"),
+                                                      QStringLiteral("CHAVE_PIX"), 164, 24, 400, 40);
+        ckb_Banrisul_tipo_chave_pix->OnClick = [this](ui::TObject* s) {
+            TipoChavePixChange(ckb_Banrisul_tipo_chave_pix, edt_Banrisul_chave_pix, false);
+            ckb_Banrisul_tipo_chave_pixClick(s);
+        };
+        edt_Banrisul_chave_pix->OnKeyPress = [this](ui::TObject*, QChar& k) {
+            ChavePixKeyPress(ckb_Banrisul_tipo_chave_pix, edt_Banrisul_chave_pix, k);
+        };
+        edt_Banrisul_chave_pix->OnExit = [this](ui::TObject*) { ChavePixExit(ckb_Banrisul_tipo_chave_pix, edt_Banrisul_chave_pix); };
+        buscasBancoFavorecido_ << btnBanrisulBancoFornecedor;
+        camposFavorecido_ << edtBanrisulBancoFornecedor << edtBanrisulAgenciaFornecedor << edtBanrisulDigitoAgenciaFornecedor
+                          << edtBanrisulContaCorrenteFornecedor << edtBanrisulDigitoContaCorrenteFornecedor;
+    }
+
+    // Pagfor's third-party boleto and HSBC's liquidation share the bank code 237/399.
+    gradeBoleto(TabSheet_terceiro->ClientWidget(), 237, QStringLiteral("rg_Linha_Barra"), QStringLiteral("DBCtrlGrid1"));
+    gradeBoleto(TabSheet2->ClientWidget(), 399, QStringLiteral("rgTipoLayoutHSBC"), QStringLiteral("DBCtrlGrid2"));
+    Q_Grid.Name = QStringLiteral("Q_Grid");
+    Q_Grid.AddFieldDef(QStringLiteral("DESCRICAO_CAMPO"), db::FieldType::String, 100);
+    Q_Grid.AddFieldDef(QStringLiteral("VALOR_CAMPO"), db::FieldType::String, 100);
+    Q_Grid.AddFieldDef(QStringLiteral("NOME_CAMPO"), db::FieldType::String, 60);
+    // The grid takes no rows but the layout's.
+    Q_Grid.BeforeInsert = [this](db::DataSet&) {
+        if (!montandoGrade_) db::Abort();
+    };
+
+    DBEdit2->OnExit = [this](ui::TObject* s) { DBEdit2Exit(s); };
+    DBEdit2->OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == 114) SpeedButton6->Click();
+    };
+    SpeedButton6->OnClick = [this](ui::TObject* s) { SpeedButton6Click(s); };
+    SpeedButton7->OnClick = [this](ui::TObject* s) { SpeedButton7Click(s); };
+    B_AtualizaCadForn->OnClick = [this](ui::TObject* s) { B_AtualizaCadFornClick(s); };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int banco, const QString& radio, const QString& grade) {
+    mdRotulo(pai, QStringLiteral("Tipo Código Barra"), 8, 10);
+    mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbTipoCodBar") + QString::number(banco), QStringLiteral("ID_TIPO_CODBAR"), 130, 8, 50);
+    auto* r = new ui::TRadioGroup(pai, radio);
+    r->SetBounds(200, 2, 300, 40);
+    r->SetCaption({});
+    r->SetItems({QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
+    r->SetColumns(2);
+    r->SetItemIndex(0);
+    r->OnClick = [this](ui::TObject*) { MontaGradeBoleto(); };
+    radiosLeiaute_[banco] = r;
+    auto* g = new forms::TDBCtrlGrid(pai, grade);
+    g->SetBounds(8, 50, 520, 300);
+    g->SetRowCount(10);
+    g->SetDataSource(&DS_Grid);
+    QWidget* painel = g->Panel()->ClientWidget();
+    // The caption is a read-only edit: the grid repeats the edits' texts on every row.
+    auto* descricao = new ui::TDBEdit(painel, grade + QStringLiteral("Descricao"));
+    descricao->SetBounds(4, 3, 240, 21);
+    descricao->SetReadOnly(true);
+    descricao->SetTabStop(false);
+    descricao->SetColor(ui::clBtnFace);
+    descricao->SetDataField(QStringLiteral("DESCRICAO_CAMPO"));
+    descricao->SetDataSource(&DS_Grid);
+    auto* valor = new ui::TDBEdit(painel, grade + QStringLiteral("Valor"));
+    valor->SetBounds(250, 3, 250, 21);
+    valor->SetDataField(QStringLiteral("VALOR_CAMPO"));
+    valor->SetDataSource(&DS_Grid);
+}
+
+ui::TRadioGroup* TF_Titulo_Pagar_Detalhe_Modalidade::RadioLeiaute(int banco) const { return radiosLeiaute_.value(banco, nullptr); }
+
+// The boleto's fields by the layout of the record's barcode type. The column a layout
+// row names is read only when it is one of the record's columns; the values are data
+// of the grid's rows, never text of a statement.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGradeBoleto() {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    ui::TRadioGroup* radio = RadioLeiaute(Campo("CODIGO_BANCO_MODALIDADE").AsInteger());
+    if (radio == nullptr || Campo("ID_TIPO_CODBAR").AsString().trimmed().isEmpty()) return;
+    db::Query leiaute(db::Data_Base());
+    leiaute.SQL = {
+        QStringLiteral("SELECT /*PRG #6018 */ DESCRICAO, NOME_CAMPO FROM ORBEX_FIN.V_CONFIG_BOLETO"),
+        QStringLiteral(" WHERE COALESCE(ID_TIPO_CODBAR, 0) = :tipo AND TIPO = :layout"),
+        QStringLiteral(" GROUP BY DESCRICAO, NOME_CAMPO ORDER BY MIN(ORDEM)"),
+    };
+    leiaute.ParamByName(QStringLiteral("tipo")).SetValue(Campo("ID_TIPO_CODBAR").Value());
+    leiaute.ParamByName(QStringLiteral("layout")).SetAsInteger(radio->ItemIndex());
+    leiaute.Open();
+    QList<QPair<QString, QString>> pares;
+    for (leiaute.First(); !leiaute.Eof(); leiaute.Next())
+        pares << qMakePair(leiaute.FieldByName(QStringLiteral("DESCRICAO")).AsString(), leiaute.FieldByName(QStringLiteral("NOME_CAMPO")).AsString());
+    Q_Grid.Close();
+    if (pares.isEmpty()) return;
+    QVariantMap valores;
+    for (int i = 0; i < Registro().FieldCount(); ++i) {
+        const db::Field& f = Registro().Fields(i);
+        valores[f.FieldName().toUpper()] =
+            f.DataType() == db::FieldType::Float && !f.IsNull() ? db::FormatFloat(QStringLiteral("0.##"), f.AsFloat()) : f.AsString();
+    }
+    QStringList ignorados;
+    const QList<payables::LinhaGrade> linhas = payables::MontaGrade(pares, valores, ignorados);
+    Q_Grid.ClearFieldDefs();
+    Q_Grid.AddFieldDef(QStringLiteral("DESCRICAO_CAMPO"), db::FieldType::String, 100);
+    Q_Grid.AddFieldDef(QStringLiteral("VALOR_CAMPO"), db::FieldType::String, 100);
+    Q_Grid.AddFieldDef(QStringLiteral("NOME_CAMPO"), db::FieldType::String, 60);
+    Q_Grid.CreateDataSet();
+    montandoGrade_ = true;
+    forms::ExecutaEDepois(
+        [&] {
+            for (const payables::LinhaGrade& l : linhas) {
+                Q_Grid.Append();
+                Q_Grid.FieldByName(QStringLiteral("DESCRICAO_CAMPO")).SetAsString(l.descricao);
+                Q_Grid.FieldByName(QStringLiteral("VALOR_CAMPO")).SetAsString(l.valor);
+                Q_Grid.FieldByName(QStringLiteral("NOME_CAMPO")).SetAsString(l.nome);
+                Q_Grid.Post();
+            }
+        },
+        [&] { montandoGrade_ = false; });
+    Q_Grid.First();
+    // Told once per record, type and layout, though the grid is rebuilt on every run.
+    const QString chave = Campo("ID_TITULO_PAGAR_MODALIDADE").AsString() + QLatin1Char('/') + Campo("ID_TIPO_CODBAR").AsString() +
+                          QLatin1Char('/') + QString::number(radio->ItemIndex());
+    if (!ignorados.isEmpty() && chave != avisoGrade_) {
+        avisoGrade_ = chave;
+        ui::MessageDlg(QStringLiteral("O leiaute do boleto nomeia campos que não pertencem à modalidade de pagamento e foram ignorados: ") +
+                           ignorados.join(QStringLiteral(", ")),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+    }
+}
+
+ui::TTabSheet* TF_Titulo_Pagar_Detalhe_Modalidade::aba(ui::TPageControl* pc, const QString& nome, const QString& caption) {
+    auto* a = new ui::TTabSheet(pc, nome);
+    a->SetCaption(caption);
+    return a;
+}
+
+// The favoured party's block of a credit page: bank, agency, account, name, person type
+// and document, each named after the tab.
+void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString& sufixo, int top) {
+    const bool pagfor = sufixo == QLatin1String("Pagfor");
+    if (!pagfor) {
+        mdRotulo(pai, QStringLiteral("Banco"), 8, top + 2);
+        auto* banco = mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbeCodBancoForn") + sufixo, QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130,
+                                           top, 50);
+        auto* busca = mdBotao(pai, sufixo == QLatin1String("Bradesco") ? QStringLiteral("psqBancoBradesco")
+                                                                       : QStringLiteral("psqBanco") + sufixo + QLatin1Char('1'),
+                              QStringLiteral("..."), 182, top - 1);
+        mdTexto(pai, QStringLiteral("dbtBancoForn") + sufixo, QStringLiteral("BANCO_CREDITO"), 210, top + 3, 260);
+        buscasBancoFavorecido_ << busca;
+        camposFavorecido_ << banco;
+        top += 28;
+    }
+    mdRotulo(pai, QStringLiteral("Agência / Dígito"), 8, top + 2);
+    camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbAgForn") + sufixo, QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"), 130,
+                                              top, 60)
+                      << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbDigAgForn") + sufixo, QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), 194,
+                                              top, 24);
+    mdRotulo(pai, QStringLiteral("Conta / Dígito"), 260, top + 2);
+    camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbCcForn") + sufixo, QStringLiteral("CONTA_CORRENTE_FORNECEDOR"), 350,
+                                              top, 100)
+                      << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbDigCcForn") + sufixo, QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 454,
+                                              top, 24);
+    top += 28;
+    mdRotulo(pai, QStringLiteral("Favorecido"), 8, top + 2);
+    camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbRazaoFavorecido") + sufixo, QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),
+                                              130, top, 350);
+    top += 28;
+    mdRotulo(pai, QStringLiteral("CNPJ/CPF"), 8, top + 2);
+    camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbCnpjCpfFavorecido") + sufixo, QStringLiteral("CNPJ_CPF_FAVORECIDO"),
+                                              130, top, 150);
+    auto* pessoa = mdGrupo(pai, QStringLiteral("rgTipoPessoa") + sufixo, QStringLiteral("Tipo Pessoa"),
+                           QStringLiteral("TIPO_PESSOA_FAVORECIDO"), {QStringLiteral("Física"), QStringLiteral("Jurídica")},
+                           {QStringLiteral("F"), QStringLiteral("J")}, 300, top - 8, 180, 40);
+    pessoa->SetColumns(2);
+    gruposPessoa_ << pessoa;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::pix(ui::TTabSheet* pagina, ui::TDBRadioGroup*& tipo, ui::TDBMemo*& chave, ui::TDBMemo*& qrcode,
+                                             ui::TDBRadioGroup*& conta, ui::TDBRadioGroup*& servico, const QString& nomeTipo,
+                                             const QString& nomeChave, const QString& nomeQr, const QString& nomeConta,
+                                             const QString& nomeServico) {
+    QWidget* c = pagina->ClientWidget();
+    tipo = mdGrupo(c, nomeTipo, QStringLiteral("Tipo Chave"), QStringLiteral("TIPO_CHAVE"),
+                   {QStringLiteral("Telefone"), QStringLiteral("E-mail"), QStringLiteral("CPF/CNPJ"), QStringLiteral("Chave Aleatória")},
+                   {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")}, 4, 4, 150, 120);
+    mdRotulo(c, QStringLiteral("Chave PIX"), 164, 8);
+    chave = mdCampo<ui::TDBMemo>(c, nomeChave, QStringLiteral("CHAVE_PIX"), 164, 24, 400, 40);
+    mdRotulo(c, QStringLiteral("PIX QR-CODE"), 164, 72);
+    qrcode = mdCampo<ui::TDBMemo>(c, nomeQr, QStringLiteral("PIX_QRCODE"), 164, 88, 560, 60);
+    conta = mdGrupo(c, nomeConta, QStringLiteral("Tipo de Conta"), QStringLiteral("TIPO_CONTA"),
+                    {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Pagamento"), QStringLiteral("Conta Poupança")},
+                    {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}, 4, 156, 150, 90);
+    servico = mdGrupo(c, nomeServico, QStringLiteral("Tipo do Serviço / Tipo do Pagamento"), QStringLiteral("FINALIDADE_DOC"), {}, {}, 164,
+                      156, 400, 180);
+}
+
+// Every data-aware control of the editor edits the title editor's modality row, but
+// those of the boleto field grid.
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFonte(db::DataSource* fonte) {
+    std::function<void(ui::TControl*)> visita = [&](ui::TControl* c) {
+        if (dynamic_cast<forms::TDBCtrlGrid*>(c) != nullptr) return;  // the boleto grid's rows are its own
+        if (auto* e = dynamic_cast<ui::TDBEdit*>(c)) e->SetDataSource(fonte);
+        if (auto* e = dynamic_cast<ui::TDBText*>(c)) e->SetDataSource(fonte);
+        if (auto* e = dynamic_cast<ui::TDBMemo*>(c)) e->SetDataSource(fonte);
+        if (auto* e = dynamic_cast<ui::TDBRadioGroup*>(c)) e->SetDataSource(fonte);
+        if (auto* e = dynamic_cast<ui::TDBComboBox*>(c)) e->SetDataSource(fonte);
+        if (auto* e = dynamic_cast<ui::TDBLookupComboBox*>(c)) e->SetDataSource(fonte);
+        for (int i = 0; i < c->ControlCount(); ++i) visita(c->Controls(i));
+    };
+    for (int i = 0; i < ControlCount(); ++i) visita(Controls(i));
+}
+
+// ---- Record helpers -------------------------------------------------------------------
+
+db::Field& TF_Titulo_Pagar_Detalhe_Modalidade::Campo(const char* nome) const {
+    return Registro().FieldByName(QString::fromLatin1(nome));
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::EmEdicaoOuInsercao() const { return MainTable != nullptr && forms::EmEdicao(*MainTable); }
+
+payables::RegistroModalidade TF_Titulo_Pagar_Detalhe_Modalidade::Colunas() const {
+    payables::RegistroModalidade r;
+    for (int i = 0; i < Registro().FieldCount(); ++i) {
+        const db::Field& f = Registro().Fields(i);
+        r[f.FieldName().toUpper()] = f.Value();
+    }
+    return r;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const QList<payables::Escrita>& escritas) {
+    for (const payables::Escrita& e : escritas) {
+        db::Field* f = Registro().FindField(e.coluna);
+        if (f == nullptr) continue;
+        if (e.valor.isNull())
+            f->Clear();
+        else
+            f->SetValue(e.valor);
+    }
+}
+
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::CodigoFornecedor() const {
+    if (F_Titulo_Pagar == nullptr) return {};
+    return F_Titulo_Pagar->Q_TituloPagar.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AtivaPagina(ui::TPageControl* controle, const QString& pagina, const QString& legenda,
+                                                     bool soEla) {
+    if (pagina.isEmpty()) return;
+    controle->SetVisible(true);
+    ui::TTabSheet* alvo = nullptr;
+    for (int i = 0; i < controle->PageCount(); ++i)
+        if (controle->Pages(i)->Name() == pagina) alvo = controle->Pages(i);
+    if (alvo == nullptr) return;
+    if (soEla)
+        for (int i = 0; i < controle->PageCount(); ++i) controle->Pages(i)->SetTabVisible(controle->Pages(i) == alvo);
+    else
+        alvo->SetTabVisible(true);
+    if (!legenda.isEmpty()) alvo->SetCaption(legenda);
+    controle->SetActivePage(alvo);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaNomeBancoFavorecido() {
+    db::Field& banco = Campo("CODIGO_BANCO_FORNECEDOR");
+    if (banco.IsNull()) {
+        Campo("BANCO_CREDITO").Clear();
+        return;
+    }
+    Campo("BANCO_CREDITO").SetValue(
+        BuscaCampo(QStringLiteral("ORBEX_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), {}, banco.Value()).toString());
+}
+
+// ---- Choosers ---------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidade(Escolhedor escolhedor, ui::TDBComboBox* combo) {
+    if (!EmEdicaoOuInsercao()) return;
+    payables::ContextoEscolha contexto;
+    contexto.insercao = Registro().State() == db::DataSetState::Insert;
+    if (escolhedor == Escolhedor::Itau || escolhedor == Escolhedor::BradescoCnab240) {
+        const QVariant fornecedor = CodigoFornecedor();
+        contexto.chavePixFornecedor = BuscaCampo(QStringLiteral("ORBEX_MAT.FORNECEDOR"), QStringLiteral("CHAVE_PIX"),
+                                                 QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor)
+                                          .toString();
+        contexto.tipoChaveFornecedor = BuscaCampo(QStringLiteral("ORBEX_MAT.FORNECEDOR"), QStringLiteral("TIPO_CHAVE"),
+                                                  QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor)
+                                           .toString();
+    }
+    if (escolhedor == Escolhedor::Santander && F_Titulo_Pagar != nullptr)
+        contexto.observacaoPagfor = F_Titulo_Pagar->Q_TituloPagar.FieldByName(QStringLiteral("OBSERVACAO_PAGFOR")).AsString();
+    const payables::EscolhaModalidade e = payables::EscolheModalidade(escolhedor, combo->ItemIndex(), Colunas(), contexto);
+    if (e.releBancoFavorecido) ReleBancoFavorecidoSantander();
+    Aplica(e.escritas);
+    if (escolhedor == Escolhedor::Pagfor) AtivaPagina(PageControl2, e.pagina, e.legenda, true);
+    if (escolhedor == Escolhedor::HSBC) AtivaPagina(PageControl3, e.pagina, e.legenda, true);
+    if (escolhedor == Escolhedor::Itau && !e.pagina.isEmpty()) AtivaPagina(pgFormaLancItau, e.pagina, {}, false);
+    if (escolhedor == Escolhedor::Itau) TabCreditoCCItau->SetTabVisible(e.pagina.isEmpty());
+    if (escolhedor == Escolhedor::BradescoCnab240 && !e.pagina.isEmpty()) AtivaPagina(pgFormaLancBradesco, e.pagina, {}, false);
+    if (e.nomeBancoFavorecido) AtualizaNomeBancoFavorecido();
+    if (e.visibilidade) MostraCamposModalidade();
+    if (!e.aviso.isEmpty()) {
+        if (e.tituloAviso.isEmpty())
+            ui::MessageDlg(e.aviso, tipoDialogo(e.tipoAviso), ui::mbOK);
+        else
+            ui::MessageBox(e.aviso, e.tituloAviso, ui::MB_OK | ui::MB_ICONINFORMATION);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidadeLista(ui::TDBLookupComboBox* combo) {
+    if (!EmEdicaoOuInsercao()) return;
+    Campo("DESCRICAO_MODALIDADE").SetAsString(combo->Text());
+    MostraCamposModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaModalidadeBB() {
+    if (!EmEdicaoOuInsercao()) return;
+    payables::ContextoEscolha contexto;
+    contexto.insercao = Registro().State() == db::DataSetState::Insert;
+    Aplica(payables::EscolheModalidade(Escolhedor::Brasil, dbFormaLancamento->ItemIndex(), Colunas(), contexto).escritas);
+}
+
+// Santander reads the favoured bank again: the one saved for this record, else the
+// supplier's, else the supplier entity's first active account's.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ReleBancoFavorecidoSantander() {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG #6018 */ COALESCE(M.CODIGO_BANCO_FORNECEDOR, F.CODIGO_BANCO,"),
+        QStringLiteral("       (SELECT MIN(C.CODIGO_BANCO) FROM ORBEX_FIN.CONTA_CORRENTE_ENTIDADE C"),
+        QStringLiteral("         WHERE C.ID_ENTIDADE = F.ID_ENTIDADE AND C.ATIVA = 1)) CODIGO_BANCO"),
+        QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral("  JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.TITULO_PAGAR_MODALIDADE M"),
+        QStringLiteral("    ON M.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND M.ID_TITULO_PAGAR_MODALIDADE = CAST(:titulo_modalidade AS NUMERIC)"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = CAST(:titulo AS NUMERIC)"),
+    };
+    q.ParamByName(QStringLiteral("titulo")).SetAsString(Campo("SEQUENCIAL_TITULO_PAGAR").AsString());
+    q.ParamByName(QStringLiteral("titulo_modalidade")).SetAsString(Campo("ID_TITULO_PAGAR_MODALIDADE").AsString());
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull()) return;
+    Campo("CODIGO_BANCO_FORNECEDOR").SetValue(q.FieldByName(QStringLiteral("CODIGO_BANCO")).Value());
+    AtualizaNomeBancoFavorecido();
+}
+
+// ---- PIX keys ---------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChavePixChange(ui::TDBRadioGroup* tipo, ui::TDBMemo* chave, bool esvazia) {
+    chave->SetMaxLength(payables::TamanhoMaximoChavePix(tipo->ItemIndex()));
+    if (esvazia && EmEdicaoOuInsercao()) Campo("CHAVE_PIX").SetAsString({});
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixKeyPress(ui::TDBRadioGroup* tipo, ui::TDBMemo* chave, QChar& Key) {
+    const payables::TeclaChave t = payables::TeclaChavePix(tipo->ItemIndex(), chave->Text(), Key);
+    if (!t.aceita) {
+        Key = QChar();
+        return;
+    }
+    if (t.textoAntes != chave->Text()) {
+        chave->SetText(t.textoAntes);
+        if (t.cursorNoFim) chave->moveCursor(QTextCursor::End);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(ui::TDBRadioGroup* tipo, ui::TDBMemo* chave) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    const payables::SaidaChave s = payables::SaidaChavePix(tipo->ItemIndex(), Campo("CHAVE_PIX").AsString());
+    if (s.recusa) {
+        ui::MessageDlg(s.recusa->mensagem, tipoDialogo(s.recusa->tipo), ui::mbOK);
+        if (chave->CanFocus()) chave->SetFocus();
+        db::Abort();
+    }
+    if (EmEdicaoOuInsercao() && s.chave != Campo("CHAVE_PIX").AsString()) Campo("CHAVE_PIX").SetAsString(s.chave);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(ui::TObject*) { ChavePixExit(cxDBRG_tipo_chave_pix, DBM_chave_pix); }
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(ui::TObject*) {
+    const bool editavel = payables::ContaBanrisulEditavel(ckb_Banrisul_tipo_chave_pix->Enabled(), ckb_Banrisul_tipo_chave_pix->ItemIndex());
+    for (ui::TDBEdit* e : {edtBanrisulBancoFornecedor, edtBanrisulAgenciaFornecedor, edtBanrisulDigitoAgenciaFornecedor,
+                           edtBanrisulContaCorrenteFornecedor, edtBanrisulDigitoContaCorrenteFornecedor}) {
+        e->SetReadOnly(!editavel);
+        e->SetColor(editavel ? ui::clWindow : ui::clBtnFace);
+    }
+    btnBanrisulBancoFornecedor->SetEnabled(editavel);
+}
+
+// ---- Bank tab, show and save -------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
+    const bool aberto = MainTable != nullptr && Registro().Active();
+    const int banco = aberto && !Campo("CODIGO_BANCO_MODALIDADE").IsNull() ? Campo("CODIGO_BANCO_MODALIDADE").AsInteger() : -1;
+    const bool cnab240 = leiaute_pagfor == kCnab240;
+    const std::pair<ui::TTabSheet*, bool> tabs[] = {
+        {TabBradesco, banco == 237 && !cnab240}, {TabHSBC, banco == 399},      {TabBrasil, banco == 1},
+        {TabReal, banco == 356},                 {TabUnibanco, banco == 409},  {TabCitibank, banco == 745},
+        {TabItau, banco == 341},                 {TabSantander, banco == 33},  {TabBradescoCNAB240, banco == 237 && cnab240},
+        {TbSSicoob, banco == 756},               {tabSofisa, banco == 637},    {tabBanrisul, banco == 41},
+    };
+    for (const auto& [tab, visivel] : tabs) tab->SetTabVisible(visivel);
+    for (const auto& [tab, visivel] : tabs)
+        if (visivel) PageControl1->SetActivePage(tab);
+    V_ModalidadePagamento.clear();
+    if (banco == 41 || banco == 637 || banco == 756) AbreListasBanco();
+    MostraCamposModalidade();
+}
+
+ui::TPageControl* TF_Titulo_Pagar_Detalhe_Modalidade::PaginasDoBanco(int banco) const {
+    switch (banco) {
+    case 1: return pgFormaLancBB;
+    case 33: return pgFormaLancSantander;
+    case 341: return pgFormaLancItau;
+    case 356: return pgFormaLancReal;
+    case 409: return pgFormaLancUnb;
+    case 745: return pgFormaLancCtb;
+    case 237: return leiaute_pagfor == kCnab240 ? pgFormaLancBradesco : PageControl2;
+    default: return nullptr;
+    }
+}
+
+// The sub-page of the bank tab for the record's modality, with the tax period's caption.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
+    TabPix->SetTabVisible(false);
+    if (MainTable == nullptr || !Registro().Active() || Campo("CODIGO_BANCO_MODALIDADE").IsNull()) return;
+    const int banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
+    const payables::PaginaModalidade p = payables::PaginaDaModalidade(banco, leiaute_pagfor, Campo("MODALIDADE_PAGAMENTO").AsString(),
+                                                                      Campo("PAGAMENTO_FGTS").AsInteger() == 1);
+    ui::TPageControl* paginas = PaginasDoBanco(banco);
+    if (p.conhecido && paginas != nullptr) {
+        ui::TTabSheet* alvo = nullptr;
+        for (int i = 0; i < paginas->PageCount(); ++i) {
+            ui::TTabSheet* pg = paginas->Pages(i);
+            const QString nome = pg->Name();
+            if (nome == p.pagina) alvo = pg;
+            if (p.tambem.contains(nome))
+                pg->SetTabVisible(true);
+            else if (!p.pagina.isEmpty() && p.soEla && !p.mantidas.contains(nome))
+                pg->SetTabVisible(nome == p.pagina);
+        }
+        if (alvo != nullptr) {
+            alvo->SetTabVisible(true);
+            paginas->SetActivePage(alvo);
+            if (!p.legendaExercicio.isEmpty() && exercicios_.contains(alvo)) exercicios_[alvo]->SetCaption(p.legendaExercicio);
+        }
+        if (EmEdicaoOuInsercao()) Aplica(p.escritas);
+        if (p.grade) MontaGradeBoleto();
+    }
+    const bool insercao = Registro().State() == db::DataSetState::Insert;
+    if (banco == 41 || banco == 637 || banco == 756) MostraCamposBancoNovo(banco);
+    if (banco == 41 || banco == 637 || banco == 756) {
+        payables::ContextoIniciaBanco c;
+        c.insercao = insercao;
+        c.vModalidade = V_ModalidadePagamento;
+        c.tipoChaveBanrisul = ckb_Banrisul_tipo_chave_pix->ItemIndex();
+        if (insercao && banco == 41) {
+            const QVariant fornecedor = CodigoFornecedor();
+            c.chavePixFornecedor = BuscaCampo(QStringLiteral("ORBEX_MAT.FORNECEDOR"), QStringLiteral("CHAVE_PIX"),
+                                              QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor)
+                                       .toString();
+            c.tipoChaveFornecedor = BuscaCampo(QStringLiteral("ORBEX_MAT.FORNECEDOR"), QStringLiteral("TIPO_CHAVE"),
+                                               QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor)
+                                        .toString();
+        }
+        const payables::IniciaBanco r = payables::IniciaCamposBanco(banco, Colunas(), c);
+        Aplica(r.escritas);
+        if (r.compensacaoHabilitada && banco == 41) rgpBanrisulCamaraCompensacao->SetEnabled(*r.compensacaoHabilitada);
+        if (r.fechaGrade) Q_Grid.Close();
+        if (r.cliqueTipoChave) ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
+        V_ModalidadePagamento = r.vModalidade;
+    }
+    // A title that names its own favoured party gives it to every new record.
+    if (insercao && F_Titulo_Pagar != nullptr) {
+        const db::Query& t = F_Titulo_Pagar->Q_TituloPagar;
+        auto valor = [&t](const char* nome) {
+            const db::Field* f = t.FindField(QString::fromLatin1(nome));
+            return f == nullptr ? QVariant() : f->Value();
+        };
+        payables::FavorecidoTitulo f;
+        f.codigoFavorecido = valor("CODIGO_FAVORECIDO").toDouble();
+        f.tipoPessoaFornecedor = valor("TIPO_PESSOA_FORNECEDOR").toString();
+        f.cgcFavorecido = valor("CGC_FAVORECIDO");
+        f.razaoFavorecido = valor("RAZAO_FAVORECIDO");
+        f.banco = valor("CODIGO_BANCO_FAVORECIDO_CCE");
+        f.agencia = valor("AGENCIA_FAVORECIDO_CCE");
+        f.digitoAgencia = valor("DIGITO_AGENCIA_CCE");
+        f.conta = valor("CONTA_FAVORECIDO_CCE");
+        f.digitoConta = valor("DIGITO_CONTA_FAVORECIDO_CCE");
+        Aplica(payables::DefaultsFavorecidoTitulo(true, f));
+    }
+}
+
+// MostraCamposBanrisul, MostraCamposSofisa and MostraCamposSicoob: the page of the
+// record's code on the bank's tab.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposBancoNovo(int banco) {
+    ui::TPageControl* paginas = banco == 41 ? pgcBanrisulTipoDocumentos : banco == 637 ? pgcSofisaTipoDocumentos : PgCSicoob;
+    const payables::EstadoRegistro estado = Registro().State() == db::DataSetState::Insert ? payables::EstadoRegistro::Insercao
+                                            : Registro().State() == db::DataSetState::Edit ? payables::EstadoRegistro::Edicao
+                                                                                           : payables::EstadoRegistro::Consulta;
+    ui::TRadioGroup* radio = RadioLeiaute(banco);
+    const payables::PaginaBancoNovo p =
+        payables::MostraCamposBancoNovo(banco, Colunas(), estado, radio != nullptr && radio->ItemIndex() == 1);
+    paginas->SetVisible(false);
+    for (int i = 0; i < paginas->PageCount(); ++i) paginas->Pages(i)->SetTabVisible(false);
+    if (!p.pagina.isEmpty()) {
+        for (int i = 0; i < paginas->PageCount(); ++i) {
+            ui::TTabSheet* pg = paginas->Pages(i);
+            if (pg->Name() != p.pagina) continue;
+            paginas->SetVisible(true);
+            pg->SetTabVisible(true);
+            paginas->SetActivePage(pg);
+            if (!p.legendaExercicio.isEmpty() && exercicios_.contains(pg)) {
+                exercicios_[pg]->SetCaption(p.legendaExercicio);
+                periodos_[pg]->SetMaxLength(p.tamanhoExercicio);
+            }
+        }
+    }
+    if (banco == 41) {
+        if (p.compensacaoHabilitada) rgpBanrisulCamaraCompensacao->SetEnabled(*p.compensacaoHabilitada);
+        if (p.pagina == QLatin1String("tabBanrisulContaCorrente")) {
+            pnlBanrisulPix->SetEnabled(p.pixHabilitado);
+            ckb_Banrisul_tipo_chave_pix->SetEnabled(p.pixHabilitado);
+            edt_Banrisul_chave_pix->SetReadOnly(!p.pixHabilitado);
+        }
+    }
+    if (banco == 637 && p.pagina == QLatin1String("tabSofisaPIX")) {
+        ckb_Sofisa_tipo_chave_pix->SetEnabled(p.chaveHabilitada);
+        edt_Sofisa_chave_pix->SetEnabled(p.chaveHabilitada);
+        edt_sofisa_pix_qrcode->SetEnabled(p.qrcodeHabilitado);
+    }
+    if (EmEdicaoOuInsercao()) Aplica(p.escritas);
+    if (p.nomeBancoFavorecido) AtualizaNomeBancoFavorecido();
+    if (p.grade) MontaGradeBoleto();
+    if (p.cliqueTipoChave) ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {
+    const QVariant banco = Campo("CODIGO_BANCO_MODALIDADE").Value();
+    for (db::Query* q : {&Q_ModalidadePagFor, &Q_FinalidadeDocPagto, &Q_CompTipoServicoPagto, &Q_FinalidadeTedPagto}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("codigo_banco")).SetValue(banco);
+        q->Open();
+    }
+}
+
+// The Pagfor and HSBC pages follow the stored code; the other banks' pages follow
+// their own choosers.
+void TF_Titulo_Pagar_Detalhe_Modalidade::PaginaPeloCodigo() {
+    const QString codigo = Campo("MODALIDADE_PAGAMENTO").AsString();
+    auto pagina = [&](Escolhedor e, ui::TPageControl* controle) {
+        const auto& itens = payables::ItensModalidade(e);
+        for (int i = 0; i < itens.size(); ++i) {
+            if (itens[i].codigo.isEmpty() || itens[i].codigo != codigo) continue;
+            payables::ContextoEscolha c;
+            const payables::EscolhaModalidade r = payables::EscolheModalidade(e, i, Colunas(), c);
+            AtivaPagina(controle, r.pagina, r.legenda, true);
+            return;
+        }
+    };
+    if (TabBradesco->TabVisible() && leiaute_pagfor != kCnab240)
+        pagina(Escolhedor::Pagfor, PageControl2);
+    else if (TabHSBC->TabVisible())
+        pagina(Escolhedor::HSBC, PageControl3);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject* Sender) {
+    FirstTabField = DBEdit2;
+    if (F_Titulo_Pagar_Detalhe != nullptr) MainTable = &F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+    if (!ligado_ && F_Titulo_Pagar_Detalhe != nullptr) {
+        LigaFonte(&F_Titulo_Pagar_Detalhe->DS_Titulo_Modalidade);
+        ligado_ = true;
+    }
+    const bool devolucao = F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao != 0;
+    B_Novo->SetEnabled(!devolucao);
+    const bool insercao = Registro().State() == db::DataSetState::Insert;
+    if (Registro().State() == db::DataSetState::Edit) leiaute_pagfor = Campo("LEIAUTE_PAGFOR").AsString();
+
+    MostraTabBanco();
+    TF_DetailGrid2::FormShow(Sender);
+    Q_Grid.Close();
+    for (ui::TRadioGroup* r : radiosLeiaute_) r->SetItemIndex(0);
+
+    const QString modalidade = Campo("MODALIDADE_PAGAMENTO").AsString();
+    if (modalidade != QLatin1String("45") && modalidade != QLatin1String("47") && !DBEdit19->Text().trimmed().isEmpty())
+        AtualizaNomeBancoFavorecido();
+    PaginaPeloCodigo();
+    TabPix->SetTabVisible(false);
+    SetaModalidadeBB();
+    MostraCamposModalidade();
+
+    if (insercao) {
+        // Each empty favoured-account column takes the supplier's; a failed lookup
+        // leaves its column alone.
+        const QVariant fornecedor = CodigoFornecedor();
+        const std::pair<const char*, const char*> colunas[] = {
+            {"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO"},
+            {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"},
+            {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE"},
+            {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA"},
+            {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"},
+        };
+        for (const auto& [coluna, doFornecedor] : colunas) {
+            if (!Campo(coluna).AsString().isEmpty()) continue;
+            try {
+                const QVariant v = BuscaCampo(QStringLiteral("ORBEX_MAT.FORNECEDOR"), QString::fromLatin1(doFornecedor),
+                                              QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor);
+                if (!v.isNull()) Campo(coluna).SetValue(v);
+            } catch (const db::EConnectionLost&) {
+                throw;
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    if (modalidade == QLatin1String("45") || (modalidade == QLatin1String("47") && Registro().State() == db::DataSetState::Edit)) {
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                              "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+            Campo(c).Clear();
+        if (modalidade == QLatin1String("45")) {
+            Campo("PIX_QRCODE").Clear();
+        } else {
+            Campo("TIPO_CHAVE").Clear();
+            Campo("CHAVE_PIX").Clear();
+        }
+    }
+    const double favorecidoTitulo =
+        F_Titulo_Pagar_Detalhe != nullptr ? F_Titulo_Pagar_Detalhe->MainTable->FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).AsFloat() : 0;
+    B_AtualizaCadForn->SetEnabled(favorecidoTitulo == 0);
+
+    if (F_Titulo_Pagar_Detalhe != nullptr && F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado) {
+        HabilitaControles(PageControl1, false);
+        for (ui::TControl* c : std::initializer_list<ui::TControl*>{DBEdit2, SpeedButton6, SpeedButton7, B_Novo, B_Grava, B_AtualizaCadForn,
+                                                                     B_Leitor})
+            c->SetEnabled(false);
+    }
+    // A title that names its own favoured party keeps that party's account.
+    const bool proprio = favorecidoTitulo > 0;
+    for (ui::TControl* c : buscasBancoFavorecido_) c->SetEnabled(!proprio);
+    for (ui::TControl* c : camposFavorecido_) {
+        auto* e = dynamic_cast<ui::TDBEdit*>(c);
+        if (e == nullptr) continue;
+        e->SetReadOnly(proprio);
+        e->SetColor(proprio ? ui::clBtnFace : ui::clWindow);
+    }
+    for (ui::TDBRadioGroup* g : gruposPessoa_) g->SetReadOnly(proprio);
+    NovoCodBanco = Campo("CODIGO_BANCO_FORNECEDOR").Value();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
+    if (Campo("CODIGO_BANCO_MODALIDADE").AsInteger() == 41) {
+        const QString caption = QStringLiteral(".:: Opção Não Disponível ::.");
+        const QString modalidade = Campo("MODALIDADE_PAGAMENTO").AsString();
+        if (rgpBanrisulCamaraCompensacao->ItemIndex() == 2 && modalidade != QLatin1String("45")) {
+            ui::MessageBox(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""), caption,
+                           ui::MB_OK | ui::MB_ICONINFORMATION);
+            db::Abort();
+        }
+        if (modalidade == QLatin1String("45")) {
+            const int tipo = ckb_Banrisul_tipo_chave_pix->ItemIndex();
+            if (tipo < 0) {
+                ui::MessageBox(QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" "
+                                              "prenchido! Por favor verifique"),
+                               caption, ui::MB_OK | ui::MB_ICONINFORMATION);
+                db::Abort();
+            }
+            if (tipo != payables::ChaveDadosBancarios && edt_Banrisul_chave_pix->Text().trimmed().isEmpty()) {
+                ui::MessageBox(QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" "
+                                              "prenchido! Por favor verifique"),
+                               caption, ui::MB_OK | ui::MB_ICONINFORMATION);
+                db::Abort();
+            }
+        }
+    }
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(ui::TObject* Sender) {
+    if (Campo("MODALIDADE_PAGAMENTO").AsString() == QLatin1String("45")) DBM_chave_pixExit(Sender);
+    if (F_Titulo_Pagar == nullptr || F_Titulo_Pagar->utiliza_devolucao != 1) {
+        TF_DetailGrid2::B_GravaClick(Sender);
+        return;
+    }
+    // Return mode: the row is posted and applied at once, without a transaction of our own.
+    DBM_chave_pixExit(Sender);
+    try {
+        Registro().Post();
+        Registro().ApplyUpdates();
+        Registro().CommitUpdates();
+    } catch (...) {
+        if (Registro().State() == db::DataSetState::Browse) Registro().Edit();
+        throw;
+    }
+    Close();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject*) {
+    if (ui::MessageDlg(QStringLiteral("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"),
+                       ui::MsgDlgType::Information, ui::mbYesNo) != ui::mrYes)
+        return;
+    const int banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
+    const QString modalidade = Campo("MODALIDADE_PAGAMENTO").AsString();
+    const bool pix = (banco == 341 || banco == 237 || banco == 41 || banco == 637) &&
+                     (modalidade == QLatin1String("45") || modalidade == QLatin1String("47"));
+    if (pix) DBM_chave_pixExit(nullptr);
+    try {
+        db::Query q(db::Data_Base());
+        if (pix) {
+            q.SQL = {QStringLiteral("UPDATE /*PRG #6018 */ orbex_mat.fornecedor SET tipo_chave = :tipo_chave, chave_pix = :chave_pix"),
+                     QStringLiteral(" WHERE codigo_fornecedor = :codigo_fornecedor")};
+            q.ParamByName(QStringLiteral("tipo_chave")).SetValue(Campo("TIPO_CHAVE").Value());
+            q.ParamByName(QStringLiteral("chave_pix")).SetValue(Campo("CHAVE_PIX").Value());
+        } else {
+            q.SQL = {QStringLiteral("UPDATE orbex_mat.fornecedor SET codigo_banco = :codigo_banco, codigo_agencia = :codigo_agencia,"),
+                     QStringLiteral("       digito_agencia = :digito_agencia, conta_corrente_fornecedor = :conta,"),
+                     QStringLiteral("       digito_conta_corrente = :digito_conta WHERE codigo_fornecedor = :codigo_fornecedor")};
+            auto numero = [this](const char* coluna) -> QVariant {
+                const QString t = Campo(coluna).AsString().trimmed();
+                if (t.isEmpty()) return {};
+                bool ok = false;
+                const qlonglong n = t.toLongLong(&ok);
+                if (!ok) throw EConvertError(QStringLiteral("'%1' não é um número válido").arg(t));
+                return n;
+            };
+            q.ParamByName(QStringLiteral("codigo_banco")).SetValue(Campo("CODIGO_BANCO_FORNECEDOR").Value());
+            q.ParamByName(QStringLiteral("codigo_agencia")).SetValue(numero("CODIGO_AGENCIA_FORNECEDOR"));
+            q.ParamByName(QStringLiteral("digito_agencia")).SetValue(Campo("DIGITO_AGENCIA_FORNECEDOR").Value());
+            q.ParamByName(QStringLiteral("conta")).SetValue(numero("CONTA_CORRENTE_FORNECEDOR"));
+            q.ParamByName(QStringLiteral("digito_conta")).SetValue(Campo("DIGITO_CONTA_FORNECEDOR").Value());
+        }
+        q.ParamByName(QStringLiteral("codigo_fornecedor")).SetValue(CodigoFornecedor());
+        q.ExecSQL();
+    } catch (const db::EConnectionLost&) {
+        throw;
+    } catch (const std::exception&) {
+        ui::MessageDlg(QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!"), ui::MsgDlgType::Warning, ui::mbOK);
+        db::Abort();
+    }
+    if (!pix) ui::MessageDlg(QStringLiteral("Dados atualizados!"), ui::MsgDlgType::Information, ui::mbOK);
+}
+
+// ---- The paying bank ---------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(ui::TObject*) {
+    db::Field& banco = Campo("CODIGO_BANCO_MODALIDADE");
+    if (!banco.IsNull() && banco.AsInteger() != 0) {
+        if (EmEdicaoOuInsercao()) {
+            db::Query q(db::Data_Base());
+            q.SQL = {
+                QStringLiteral("SELECT /*PRG #6018 */ COALESCE(M.CODIGO_BANCO_FORNECEDOR, F.CODIGO_BANCO,"),
+                QStringLiteral("       (SELECT MIN(C.CODIGO_BANCO) FROM ORBEX_FIN.CONTA_CORRENTE_ENTIDADE C"),
+                QStringLiteral("         WHERE C.ID_ENTIDADE = F.ID_ENTIDADE AND C.ATIVA = 1), 0) CODIGO_BANCO"),
+                QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T"),
+                QStringLiteral("  JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
+                QStringLiteral("  LEFT JOIN ORBEX_FIN.TITULO_PAGAR_MODALIDADE M"),
+                QStringLiteral("    ON M.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND M.ID_TITULO_PAGAR_MODALIDADE = :modalidade"),
+                QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo"),
+            };
+            q.ParamByName(QStringLiteral("titulo")).SetValue(Campo("SEQUENCIAL_TITULO_PAGAR").Value());
+            q.ParamByName(QStringLiteral("modalidade")).SetValue(Campo("ID_TITULO_PAGAR_MODALIDADE").Value());
+            q.Open();
+            if (!q.IsEmpty()) {
+                db::Field& favorecido = Campo("CODIGO_BANCO_FORNECEDOR");
+                const bool novo = Registro().State() == db::DataSetState::Insert;
+                if ((!novo || favorecido.IsNull()) && !DBEdit19->ReadOnly())
+                    favorecido.SetValue(q.FieldByName(QStringLiteral("CODIGO_BANCO")).Value());
+                AtualizaNomeBancoFavorecido();
+            }
+        }
+        const QString condicao = QStringLiteral("REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL");
+        const QVariant nome = BuscaCampo(QStringLiteral("ORBEX_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), condicao,
+                                         banco.Value());
+        if (nome.isNull())
+            Campo("BANCO_MODALIDADE").Clear();
+        else
+            Campo("BANCO_MODALIDADE").SetValue(nome);
+        leiaute_pagfor = BuscaCampo(QStringLiteral("ORBEX_FIN.BANCO"), QStringLiteral("LEIAUTE_PAGFOR"), QStringLiteral("CODIGO_BANCO"),
+                                    condicao, banco.Value())
+                             .toString();
+        if (leiaute_pagfor.trimmed().isEmpty()) {
+            ui::MessageDlg(QStringLiteral("Banco não Localizado! Por favor, verifique!"), ui::MsgDlgType::Error, ui::mbOK);
+            for (int i = 0; i < PageControl1->PageCount(); ++i) PageControl1->Pages(i)->SetTabVisible(false);
+            db::Abort();
+        }
+    }
+    MostraTabBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(ui::TObject*) {
+    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL = {
+        QStringLiteral("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORBEX_FIN.BANCO"),
+        QStringLiteral(" WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND UPPER(NOME) LIKE UPPER(:WordSearch) ORDER BY NOME"),
+    };
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull()) return;
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    Campo("CODIGO_BANCO_MODALIDADE").SetValue(codigo);
+    DBEdit2Exit(DBEdit2);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(ui::TObject*) {
+    auto* bancos = ui::Create<TF_Banco>(nullptr);
+    forms::ExecutaEDepois([bancos] { bancos->ShowModal(); }, [bancos] { bancos->Free(); });
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+// The payment-modality editor: one modality record of a payable title (the title
+// editor's Q_Titulo_Modalidade, which it never owns), with one tab per paying bank.
+// The paying bank above the tabs picks the tab; the tab's chooser writes the bank's
+// modality code and what it implies (ModalidadePagamentoRegras); the PIX pages follow
+// the key rules of the same unit. The record's checks before post belong to the title
+// editor, which owns the query.
+
+#include <QHash>
+#include <QString>
+
+#include "platform/data/MemTable.h"
+#include "platform/data/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+#include "src/forms/C_DetailGrid2.h"
+#include "src/payables/ModalidadePagamentoRegras.h"
+
+class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
+public:
+    explicit TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* owner = nullptr);
+
+    db::Query Q_ModalidadePagFor;
+    db::DataSource DS_ModalidadePagFor{&Q_ModalidadePagFor};
+    db::Query Q_FinalidadeDocPagto;
+    db::DataSource DS_FinalidadeDocPagto{&Q_FinalidadeDocPagto};
+    db::Query Q_CompTipoServicoPagto;
+    db::DataSource DS_CompTipoServicoPagto{&Q_CompTipoServicoPagto};
+    db::Query Q_FinalidadeTedPagto;
+    db::DataSource DS_FinalidadeTedPagto{&Q_FinalidadeTedPagto};
+
+    // The boleto field grid: one row per layout field of the record's barcode type.
+    db::MemTable Q_Grid;
+    db::DataSource DS_Grid{&Q_Grid};
+
+    // The paying bank.
+    ui::TPanel* Panel1;
+    ui::TDBEdit* DBEdit2;
+    ui::TDBText* DBText1;
+    ui::TSpeedButton* SpeedButton6;
+    ui::TSpeedButton* SpeedButton7;
+    ui::TSpeedButton* B_AtualizaCadForn;
+    ui::TSpeedButton* B_Leitor;
+
+    ui::TPageControl* PageControl1;
+    ui::TTabSheet* TabBradesco;
+    ui::TTabSheet* TabHSBC;
+    ui::TTabSheet* TabBrasil;
+    ui::TTabSheet* TabReal;
+    ui::TTabSheet* TabUnibanco;
+    ui::TTabSheet* TabCitibank;
+    ui::TTabSheet* TabItau;
+    ui::TTabSheet* TabSantander;
+    ui::TTabSheet* TabBradescoCNAB240;
+    ui::TTabSheet* TbSSicoob;
+    ui::TTabSheet* tabSofisa;
+    ui::TTabSheet* tabBanrisul;
+
+    // Bradesco, Pagfor layout.
+    ui::TDBComboBox* DBComboBox1;
+    ui::TPageControl* PageControl2;
+    ui::TTabSheet* TabSheet_cc;
+    ui::TTabSheet* TabSheet_doc;
+    ui::TTabSheet* TabSheet_terceiro;
+    ui::TTabSheet* TabSheet_ChequeOp;
+    ui::TTabSheet* TabDDA;
+    ui::TDBEdit* DBEdit19;
+    ui::TDBEdit* DBEdit1;
+    ui::TEdit* Edit1;
+    // HSBC.
+    ui::TDBComboBox* DBComboBox2;
+    ui::TPageControl* PageControl3;
+    ui::TTabSheet* TabSheet1;
+    ui::TTabSheet* TabSheet2;
+    ui::TDBEdit* DBEdit3;
+    ui::TDBEdit* DBEdit6;
+    ui::TDBEdit* DBEdit7;
+    ui::TDBEdit* DBEdit9;
+    ui::TDBEdit* DBEdit8;
+    ui::TDBEdit* DBEdit10;
+    ui::TDBEdit* DBEdit13;
+    ui::TSpeedButton* SpeedButton29;
+    // The other choosers and their sub-page controls.
+    ui::TDBComboBox* dbFormaLancamento;
+    ui::TPageControl* pgFormaLancBB;
+    ui::TDBComboBox* dbFormaLancamentoReal;
+    ui::TPageControl* pgFormaLancReal;
+    ui::TDBComboBox* dbFormaLancamentoUnb;
+    ui::TPageControl* pgFormaLancUnb;
+    ui::TDBComboBox* dbFormaLancamentoCtb;
+    ui::TPageControl* pgFormaLancCtb;
+    ui::TDBComboBox* dbFormaLancamentoItau;
+    ui::TPageControl* pgFormaLancItau;
+    ui::TDBComboBox* dbFormaLancamentoSantander;
+    ui::TPageControl* pgFormaLancSantander;
+    ui::TDBComboBox* DBCBFormaLancamentoBradesco;
+    ui::TPageControl* pgFormaLancBradesco;
+    ui::TDBLookupComboBox* DBLkC_ModalidadeSicoob;
+    ui::TPageControl* PgCSicoob;
+    ui::TDBLookupComboBox* cmbSofisaModalidade;
+    ui::TPageControl* pgcSofisaTipoDocumentos;
+    ui::TDBLookupComboBox* cmbBanrisulModalidade;
+    ui::TPageControl* pgcBanrisulTipoDocumentos;
+    ui::TTabSheet* TabCreditoCCItau;
+    ui::TTabSheet* TabCreditoCCBradesco;
+    // PIX pages.
+    ui::TTabSheet* tbPIX;
+    ui::TDBRadioGroup* cxTipoChave;
+    ui::TDBMemo* memoChave;
+    ui::TDBMemo* memoQRCode;
+    ui::TDBRadioGroup* rgTipoConta;
+    ui::TDBRadioGroup* cxDBRG_itau_pix;
+    ui::TTabSheet* TabPix;
+    ui::TDBRadioGroup* cxDBRG_tipo_chave_pix;
+    ui::TDBMemo* DBM_chave_pix;
+    ui::TDBMemo* DBM_pix_qrcode;
+    ui::TDBRadioGroup* cxDBRG_tipo_conta;
+    ui::TDBRadioGroup* cxDBRG_tipo_do_pagamento;
+    // Sofisa's PIX page.
+    ui::TTabSheet* tabSofisaPIX;
+    ui::TDBRadioGroup* ckb_Sofisa_tipo_chave_pix;
+    ui::TDBMemo* edt_Sofisa_chave_pix;
+    ui::TDBMemo* edt_sofisa_pix_qrcode;
+    ui::TDBRadioGroup* cxDBRadioGroup34;
+    ui::TDBRadioGroup* ckb_sofisa_tipo_do_pagamento;
+    // Banrisul's account page with its PIX panel.
+    ui::TTabSheet* tabBanrisulContaCorrente;
+    ui::TDBRadioGroup* rgpBanrisulCamaraCompensacao;
+    ui::TPanel* pnlBanrisulPix;
+    ui::TDBRadioGroup* ckb_Banrisul_tipo_chave_pix;
+    ui::TDBMemo* edt_Banrisul_chave_pix;
+    ui::TDBEdit* edtBanrisulBancoFornecedor;
+    ui::TSpeedButton* btnBanrisulBancoFornecedor;
+    ui::TDBEdit* edtBanrisulAgenciaFornecedor;
+    ui::TDBEdit* edtBanrisulDigitoAgenciaFornecedor;
+    ui::TDBEdit* edtBanrisulContaCorrenteFornecedor;
+    ui::TDBEdit* edtBanrisulDigitoContaCorrenteFornecedor;
+
+    // The paying bank's LEIAUTE_PAGFOR: "CNAB 240" selects the Bradesco CNAB 240 tab.
+    QString leiaute_pagfor;
+
+    void FormShow(ui::TObject* Sender) override;
+    void B_GravaClick(ui::TObject* Sender) override;
+    void Grava() override;
+    void B_AtualizaCadFornClick(ui::TObject* Sender);
+    void MostraTabBanco();
+    void MostraCamposModalidade();
+    void MontaGradeBoleto();
+    void MostraCamposBancoNovo(int banco);
+    // The layout radio of a bank's boleto page (nullptr for a bank without one).
+    ui::TRadioGroup* RadioLeiaute(int banco) const;
+    void AbreListasBanco();
+    void SetaModalidadeBB();
+    void DBEdit2Exit(ui::TObject* Sender);
+    void SpeedButton6Click(ui::TObject* Sender);
+    void SpeedButton7Click(ui::TObject* Sender);
+    // The chooser of a tab was picked.
+    void EscolheModalidade(payables::Escolhedor escolhedor, ui::TDBComboBox* combo);
+    void EscolheModalidadeLista(ui::TDBLookupComboBox* combo);
+    // The PIX key field of a tab: typed, left, and its key type changed.
+    void ChavePixKeyPress(ui::TDBRadioGroup* tipo, ui::TDBMemo* chave, QChar& Key);
+    void ChavePixExit(ui::TDBRadioGroup* tipo, ui::TDBMemo* chave);
+    void TipoChavePixChange(ui::TDBRadioGroup* tipo, ui::TDBMemo* chave, bool esvazia);
+    void DBM_chave_pixExit(ui::TObject* Sender);
+    void ckb_Banrisul_tipo_chave_pixClick(ui::TObject* Sender);
+
+private:
+    db::Query& Registro() const { return *MainTable; }
+    db::Field& Campo(const char* nome) const;
+    bool EmEdicaoOuInsercao() const;
+    // The current record's columns, for the rules.
+    payables::RegistroModalidade Colunas() const;
+    void Aplica(const QList<payables::Escrita>& escritas);
+    void AtivaPagina(ui::TPageControl* controle, const QString& pagina, const QString& legenda, bool soEla);
+    void PaginaPeloCodigo();
+    void AtualizaNomeBancoFavorecido();
+    void ReleBancoFavorecidoSantander();
+    QVariant CodigoFornecedor() const;
+    ui::TTabSheet* aba(ui::TPageControl* pc, const QString& nome, const QString& caption);
+    void favorecido(QWidget* pai, const QString& sufixo, int top);
+    void pix(ui::TTabSheet* pagina, ui::TDBRadioGroup*& tipo, ui::TDBMemo*& chave, ui::TDBMemo*& qrcode, ui::TDBRadioGroup*& conta,
+             ui::TDBRadioGroup*& servico, const QString& nomeTipo, const QString& nomeChave, const QString& nomeQr,
+             const QString& nomeConta, const QString& nomeServico);
+    void LigaFonte(db::DataSource* fonte);
+    ui::TPageControl* PaginasDoBanco(int banco) const;
+    QHash<ui::TTabSheet*, ui::TLabel*> exercicios_;
+    QHash<int, ui::TRadioGroup*> radiosLeiaute_;
+    QHash<ui::TTabSheet*, ui::TDBEdit*> periodos_;
+    void gradeBoleto(QWidget* pai, int banco, const QString& radio, const QString& grade);
+    bool montandoGrade_ = false;
+    QString avisoGrade_;
+    bool ligado_ = false;
+    QList<ui::TDBRadioGroup*> gruposPessoa_;
+    QList<ui::TControl*> buscasBancoFavorecido_;
+    QList<ui::TControl*> camposFavorecido_;
+    // The favoured bank for which the default barcode type was last proposed.
+    QVariant NovoCodBanco;
+    // The modality code last handled by the Banrisul, Sofisa and Sicoob defaults.
+    QString V_ModalidadePagamento;
+};
+
+extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;

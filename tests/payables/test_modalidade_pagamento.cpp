@@ -1,0 +1,459 @@
+// The payment-modality editor through the title editor, on the demo plant
+// (db/demo/71_modalidades.sql): title 95001 of the diesel supplier 39001 (Bradesco
+// account 237 / 1234-3 / 12345-5, PIX key by e-mail) already carries a credit of
+// 500,00 and a boleto of 100,00; 95002 of 39002 a PIX of 300,00. Bradesco's layout is
+// Pagfor unless a test switches it to "CNAB 240".
+
+#include <functional>
+#include <memory>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "src/boleto/U_Banco.h"
+#include "src/forms/C_PesquisaGlobal2.h"
+#include "src/forms/C_PesquisaGlobal5.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testsupport::TestDatabase;
+using Editor = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+class ModalidadePagamento : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db::Query empresa(*sessao);
+        empresa.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_empresa(1)")};
+        empresa.ExecSQL();
+        F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+        F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(nullptr);
+    }
+    void TearDown() override {
+        if (HasFailure()) ADD_FAILURE() << "mensagens: " << seam.Texts().join(QLatin1Char('|')).toStdString();
+        if (lista != nullptr) lista->Free();
+        F_PesquisaGlobal5->Free();
+        F_PesquisaGlobal2->Free();
+        F_PesquisaGlobal5 = nullptr;
+        F_PesquisaGlobal2 = nullptr;
+    }
+
+    QVariant sql(const QString& texto) const { return banco.scalar(texto); }
+    // A column of the title's record recorded last (demo records have the lowest keys).
+    QVariant coluna(qint64 titulo, const char* nome) const {
+        return sql(QStringLiteral("select %1 from orbex_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = %2 "
+                                  "order by id_titulo_pagar_modalidade desc limit 1")
+                       .arg(QString::fromLatin1(nome))
+                       .arg(titulo));
+    }
+    QString textoSql(const QString& texto) const { return sql(texto).toString(); }
+    qint64 modalidades(qint64 titulo) const {
+        return sql(QStringLiteral("select count(*) from orbex_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = %1").arg(titulo))
+            .toLongLong();
+    }
+
+    // The title opened for alteration through the protocol's list; in its editor each
+    // step of `passos` opens the modality editor with the given button and drives it.
+    struct Passo {
+        bool novo = true;
+        std::function<void(Editor&, TF_Titulo_Pagar_Detalhe&)> acao;
+        qint64 modalidade = 0;  // the record made current before "Modifica"
+    };
+    void noTitulo(qint64 chave, const std::vector<Passo>& passos) {
+        lista = ui::Create<TF_Titulo_Pagar>(nullptr);
+        lista->Q_Empresa.Open();
+        db::Query& q = lista->Q_TituloPagar;
+        q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        q.Open();
+        seam.OnShowModal([this, passos](QWidget& janela) {
+            auto& titulo = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(janela);
+            for (const Passo& p : passos) {
+                seam.OnShowModal([&titulo, acao = p.acao](QWidget& m) {
+                    auto& editor = dynamic_cast<Editor&>(m);
+                    acao(editor, titulo);
+                    // What was not saved is given up before the editor closes.
+                    if (editor.MainTable->State() != db::DataSetState::Browse) editor.MainTable->Cancel();
+                    return static_cast<int>(ui::mrCancel);
+                });
+                if (p.modalidade != 0) titulo.Q_Titulo_Modalidade.Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), p.modalidade);
+                if (p.novo) {
+                    titulo.SpeedButton1->Click();
+                } else {
+                    titulo.SpeedButton2->Click();
+                }
+            }
+            return static_cast<int>(ui::mrCancel);
+        });
+        lista->B_Altera->Click();
+    }
+    static db::Field& campo(Editor& e, const char* nome) { return e.MainTable->FieldByName(QString::fromLatin1(nome)); }
+    // The paying bank typed and left.
+    static void banco_(Editor& e, int codigo) {
+        campo(e, "CODIGO_BANCO_MODALIDADE").SetAsInteger(codigo);
+        e.DBEdit2Exit(e.DBEdit2);
+    }
+    // An item picked in a chooser, which then holds the focus.
+    static void escolhe(Editor& e, ui::TDBComboBox* chooser, int item) {
+        e.SetActiveControl(chooser);
+        chooser->SetItemIndex(item);
+        chooser->OnChange(chooser);
+    }
+    // Save; a refusal leaves the editor open with its record.
+    static bool grava(Editor& e) {
+        try {
+            e.B_Grava->Click();
+            return true;
+        } catch (const db::EAbort&) {
+            return false;
+        }
+    }
+    QStringList visiveis(Editor& e) {
+        QStringList r;
+        for (int i = 0; i < e.PageControl1->PageCount(); ++i)
+            if (e.PageControl1->Pages(i)->TabVisible()) r << e.PageControl1->Pages(i)->Name();
+        return r;
+    }
+
+    TestDatabase banco{TestDatabase::Template::Demo};
+    std::unique_ptr<db::Database> sessao = banco.openSession();
+    ui::ScriptedSeam seam;
+    TF_Titulo_Pagar* lista = nullptr;
+};
+
+TEST_F(ModalidadePagamento, OBancoPagadorEscolheAAbaEOBancoSemRemessaERecusado) {
+    struct Caso {
+        int banco;
+        const char* leiaute;  // Bradesco's layout set before leaving the field
+        const char* aba;      // "" when none
+    };
+    const Caso casos[] = {
+        {237, "PAGFOR", "TabBradesco"},        {237, "", "TabBradesco"},     {237, "CNAB 240", "TabBradescoCNAB240"},
+        {341, "", "TabItau"},                  {1, "", "TabBrasil"},         {399, "", "TabHSBC"},
+        {356, "", "TabReal"},                  {409, "", "TabUnibanco"},     {745, "", "TabCitibank"},
+        {33, "", "TabSantander"},              {756, "", "TbSSicoob"},       {637, "", "tabSofisa"},
+        {41, "", "tabBanrisul"},
+    };
+    QStringList erros;
+    ui::MsgDlgType tipo = ui::MsgDlgType::Information;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          // A new record comes with its defaults and the supplier's account.
+                          EXPECT_EQ(campo(e, "MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
+                          EXPECT_EQ(campo(e, "DESCRICAO_MODALIDADE").AsString(), QStringLiteral("Crédito Conta Corrente"));
+                          EXPECT_EQ(campo(e, "CODIGO_BANCO_FORNECEDOR").AsInteger(), 237);
+                          EXPECT_EQ(campo(e, "CONTA_CORRENTE_FORNECEDOR").AsString(), QStringLiteral("12345"));
+                          EXPECT_EQ(campo(e, "TIPO_CONTA").AsString(), QStringLiteral("1"));
+                          EXPECT_TRUE(visiveis(e).isEmpty());
+                          for (const Caso& c : casos) {
+                              if (c.banco == 237 && *c.leiaute)
+                                  banco.exec(QStringLiteral("update orbex_fin.banco set leiaute_pagfor = '%1' where codigo_banco = 237")
+                                                 .arg(QString::fromLatin1(c.leiaute)));
+                              banco_(e, c.banco);
+                              EXPECT_EQ(visiveis(e), QStringList{QString::fromLatin1(c.aba)}) << c.banco << " " << c.leiaute;
+                          }
+                          // Caixa takes no electronic payments: refused, no tab left.
+                          campo(e, "CODIGO_BANCO_MODALIDADE").SetAsInteger(104);
+                          EXPECT_THROW(e.DBEdit2Exit(e.DBEdit2), db::EAbort);
+                          EXPECT_TRUE(visiveis(e).isEmpty());
+                          EXPECT_TRUE(e.leiaute_pagfor.isEmpty());
+                          erros = seam.Texts();
+                          if (!seam.messages.empty()) tipo = seam.messages.back().type;
+                      }}});
+    EXPECT_THAT(erros, ElementsAre(QStringLiteral("Banco não Localizado! Por favor, verifique!")));
+    EXPECT_EQ(tipo, ui::MsgDlgType::Error);
+    EXPECT_EQ(modalidades(95001), 2);
+}
+
+TEST_F(ModalidadePagamento, CreditoPagforEPixItauSaoGravadosComOQueOEscolhedorImplica) {
+    noTitulo(95001, {{true,
+                      [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          banco_(e, 237);
+                          escolhe(e, e.DBComboBox1, 0);
+                          EXPECT_EQ(e.PageControl2->ActivePage(), e.TabSheet_cc);
+                          EXPECT_FALSE(e.TabSheet_doc->TabVisible());
+                          campo(e, "VALOR").SetAsFloat(150);
+                          EXPECT_TRUE(grava(e));
+                      }},
+                     {true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          banco_(e, 341);
+                          escolhe(e, e.dbFormaLancamentoItau, 21);
+                          EXPECT_EQ(e.pgFormaLancItau->ActivePage(), e.tbPIX);
+                          EXPECT_FALSE(e.TabCreditoCCItau->TabVisible());
+                          campo(e, "VALOR").SetAsFloat(50);
+                          EXPECT_TRUE(grava(e));
+                      }}});
+    EXPECT_EQ(modalidades(95001), 4);
+    // The PIX record: the supplier's key, purpose "Fornecedores", account type "01", no bank.
+    EXPECT_EQ(coluna(95001, "modalidade_pagamento").toString(), QStringLiteral("45"));
+    EXPECT_EQ(coluna(95001, "codigo_banco_modalidade").toInt(), 341);
+    EXPECT_EQ(coluna(95001, "chave_pix").toString(), QStringLiteral("FINANCEIRO@POSTORODOVIA.COM.BR"));
+    EXPECT_EQ(coluna(95001, "tipo_chave").toString(), QStringLiteral("02"));
+    EXPECT_EQ(coluna(95001, "finalidade_doc").toString(), QStringLiteral("20"));
+    EXPECT_EQ(coluna(95001, "tipo_conta").toString(), QStringLiteral("01"));
+    EXPECT_TRUE(coluna(95001, "codigo_banco_fornecedor").isNull());
+    EXPECT_DOUBLE_EQ(coluna(95001, "valor").toDouble(), 50);
+    const QVariant credito = sql(QStringLiteral(
+        "select concat_ws('|', modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, tipo_documento, "
+        "codigo_banco_fornecedor, codigo_agencia_fornecedor, conta_corrente_fornecedor, valor, instrucao) "
+        "from orbex_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 95001 and valor = 150"));
+    EXPECT_EQ(credito.toString().toStdString(), "01|Crédito Conta Corrente|237|05|237|1234|12345|150.00");
+    EXPECT_TRUE(seam.Texts().isEmpty());
+}
+
+TEST_F(ModalidadePagamento, CadaRecusaDaGravacaoComSeuTextoETipo) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Editor&)> preenche;
+        const char* mensagem;
+        ui::MsgDlgType tipo;
+    };
+    const Caso casos[] = {
+        {"teto do título", [](Editor& e) { banco_(e, 237); campo(e, "VALOR").SetAsFloat(1.0e8); },
+         "O valor a pagar não pode ser maior que o valor do título!", ui::MsgDlgType::Warning},
+        {"conta Bradesco com traço",
+         [](Editor& e) {
+             banco_(e, 237);
+             escolhe(e, e.DBComboBox1, 6);
+             campo(e, "CONTA_CORRENTE_FORNECEDOR").SetAsString(QStringLiteral("123-4"));
+             campo(e, "VALOR").SetAsFloat(10);
+         },
+         "Atenção! A Conta Corrente informada(123-4) possui caracteres especiais. Verifique o cadastro de Entidades!",
+         ui::MsgDlgType::Warning},
+        {"HSBC só entre contas do banco",
+         [](Editor& e) {
+             banco_(e, 399);
+             campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(237);
+             campo(e, "VALOR").SetAsFloat(10);
+         },
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco", ui::MsgDlgType::Warning},
+        {"Unibanco fora do 409",
+         [](Editor& e) {
+             banco_(e, 409);
+             campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("02"));
+             campo(e, "VALOR").SetAsFloat(10);
+         },
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.", ui::MsgDlgType::Warning},
+        {"CNPJ do favorecido",
+         [this](Editor& e) {
+             banco.exec(QStringLiteral("update orbex.config_orbex set validar_cnpj_cpf = 1"));
+             banco_(e, 237);
+             campo(e, "RAZAO_SOCIAL_FAVORECIDO").SetAsString(QStringLiteral("POSTO RODOVIA"));
+             campo(e, "TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("J"));
+             campo(e, "CNPJ_CPF_FAVORECIDO").SetAsString(QStringLiteral("04512876000111"));
+             campo(e, "VALOR").SetAsFloat(10);
+         },
+         "CNPJ do Favorecido inválido !", ui::MsgDlgType::Error},
+        {"PIX Bradesco CNAB 240 sem arroba",
+         [this](Editor& e) {
+             banco.exec(QStringLiteral("update orbex_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = 237"));
+             banco_(e, 237);
+             escolhe(e, e.DBCBFormaLancamentoBradesco, 18);
+             campo(e, "TIPO_CHAVE").SetAsString(QStringLiteral("02"));
+             campo(e, "CHAVE_PIX").SetAsString(QStringLiteral("financeiro.postorodovia.com.br"));
+             campo(e, "VALOR").SetAsFloat(10);
+         },
+         "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.", ui::MsgDlgType::Error},
+        {"boleto CNAB 240 sem código",
+         [](Editor& e) {
+             banco_(e, 237);
+             escolhe(e, e.DBCBFormaLancamentoBradesco, 15);
+             campo(e, "VALOR").SetAsFloat(10);
+         },
+         "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.", ui::MsgDlgType::Error},
+        {"Banrisul PIX sem a modalidade",
+         [](Editor& e) {
+             banco_(e, 41);
+             campo(e, "CODIGO_COMPENSACAO").SetAsString(QStringLiteral("009"));
+             campo(e, "VALOR").SetAsFloat(10);
+         },
+         "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"", ui::MsgDlgType::Information},
+        {"Banrisul PIX sem tipo",
+         [](Editor& e) {
+             banco_(e, 41);
+             campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("45"));
+             campo(e, "TIPO_CHAVE").Clear();
+             campo(e, "VALOR").SetAsFloat(10);
+         },
+         "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor "
+         "verifique",
+         ui::MsgDlgType::Information},
+        {"Banrisul PIX sem chave",
+         [](Editor& e) {
+             banco_(e, 41);
+             campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("45"));
+             campo(e, "TIPO_CHAVE").SetAsString(QStringLiteral("01"));
+             campo(e, "CHAVE_PIX").Clear();
+             campo(e, "VALOR").SetAsFloat(10);
+         },
+         "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor "
+         "verifique",
+         ui::MsgDlgType::Information},
+    };
+    std::vector<Passo> passos;
+    std::vector<std::pair<QStringList, bool>> vistos(std::size(casos));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        passos.push_back({true, [&, i](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                              seam.messages.clear();
+                              casos[i].preenche(e);
+                              const bool gravou = grava(e);
+                              vistos[i] = {seam.Texts(), gravou};
+                              if (!seam.messages.empty()) {
+                                  EXPECT_EQ(seam.messages.back().type, casos[i].tipo) << casos[i].nome;
+                              }
+                              EXPECT_EQ(e.MainTable->State(), db::DataSetState::Insert) << casos[i].nome;
+                          }});
+    }
+    noTitulo(95001, passos);
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].nome);
+        EXPECT_FALSE(vistos[i].second);
+        EXPECT_EQ(vistos[i].first, QStringList{QString::fromUtf8(casos[i].mensagem)});
+    }
+    EXPECT_EQ(modalidades(95001), 2);
+}
+
+TEST_F(ModalidadePagamento, BanrisulNovoTemSeusPadroesEComDadosBancariosGravaSemChave) {
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          banco_(e, 41);
+                          // The new credit record takes Banrisul's defaults.
+                          EXPECT_EQ(campo(e, "FINALIDADE_DOC").AsString(), QStringLiteral("20"));
+                          EXPECT_EQ(campo(e, "FINALIDADE_TED").AsString(), QStringLiteral("5"));
+                          EXPECT_EQ(campo(e, "INDICATIVO_FORMA_PAGAMENTO").AsString(), QStringLiteral("01"));
+                          EXPECT_TRUE(campo(e, "CODIGO_COMPENSACAO").IsNull());
+                          EXPECT_TRUE(e.rgpBanrisulCamaraCompensacao->Enabled());
+                          // The user goes on in the chooser: the bank field was left before the
+                          // PIX data is typed (leaving it lays a new record out again).
+                          e.SetActiveControl(e.cmbBanrisulModalidade);
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("45"));
+                          campo(e, "TIPO_CHAVE").SetAsString(QStringLiteral("05"));
+                          campo(e, "CHAVE_PIX").Clear();
+                          campo(e, "VALOR").SetAsFloat(10);
+                          EXPECT_TRUE(grava(e));
+                      }}});
+    EXPECT_EQ(modalidades(95001), 3);
+    EXPECT_EQ(coluna(95001, "tipo_chave").toString(), QStringLiteral("05"));
+}
+
+TEST_F(ModalidadePagamento, AtualizarFornecedorGravaAChaveOuAConta) {
+    const auto fornecedor = [this](const char* colunas) {
+        return sql(QStringLiteral("select concat_ws('|', %1) from orbex_mat.fornecedor where codigo_fornecedor = 39001")
+                       .arg(QString::fromLatin1(colunas)))
+            .toString();
+    };
+    QStringList textosPix;
+    noTitulo(95001, {{true,
+                      [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          EXPECT_TRUE(e.B_AtualizaCadForn->Enabled());
+                          banco_(e, 341);
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("47"));
+                          campo(e, "TIPO_CHAVE").SetAsString(QStringLiteral("04"));
+                          campo(e, "CHAVE_PIX").SetAsString(QStringLiteral("7D9F0B2A-1C3E-4A5B-9C8D-0E1F2A3B4C5D"));
+                          campo(e, "CONTA_CORRENTE_FORNECEDOR").SetAsString(QStringLiteral("99999"));
+                          e.B_AtualizaCadForn->Click();
+                          textosPix = seam.Texts();
+                      }},
+                     {true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          banco_(e, 341);
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("01"));
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(341);
+                          campo(e, "CODIGO_AGENCIA_FORNECEDOR").SetAsString(QStringLiteral("0412"));
+                          campo(e, "DIGITO_AGENCIA_FORNECEDOR").SetAsString(QStringLiteral("7"));
+                          campo(e, "CONTA_CORRENTE_FORNECEDOR").SetAsString(QStringLiteral("88120"));
+                          campo(e, "DIGITO_CONTA_FORNECEDOR").SetAsString(QStringLiteral("4"));
+                          e.B_AtualizaCadForn->Click();
+                      }}});
+    // The PIX record wrote only the key; the account question has no closing message.
+    EXPECT_EQ(textosPix, QStringList{QStringLiteral("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
+                                                    "cadastro do fornecedor?")});
+    // The credit record wrote the account (agency and account as numbers) after the PIX.
+    EXPECT_EQ(fornecedor("tipo_chave, chave_pix"), QStringLiteral("04|7D9F0B2A-1C3E-4A5B-9C8D-0E1F2A3B4C5D"));
+    EXPECT_EQ(fornecedor("codigo_banco, codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente"),
+              QStringLiteral("341|412|7|88120|4"));
+    EXPECT_EQ(seam.Texts().last(), QStringLiteral("Dados atualizados!"));
+    // Cancelled records: nothing of them was stored.
+    EXPECT_EQ(modalidades(95001), 2);
+}
+
+TEST_F(ModalidadePagamento, CadastrarBancosAbreORegistroSemDonoEOLibera) {
+    QStringList formas;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          seam.OnShowModal([&](QWidget& janela) {
+                              formas << janela.objectName();
+                              EXPECT_EQ(janela.parentWidget(), nullptr);
+                              return static_cast<int>(ui::mrCancel);
+                          });
+                          e.SpeedButton7->Click();
+                          EXPECT_EQ(F_Banco, nullptr);
+                      }}});
+    EXPECT_EQ(formas, QStringList{QStringLiteral("F_Banco")});
+    EXPECT_THAT(seam.shownForms, ElementsAre(QStringLiteral("F_Titulo_Pagar_Detalhe"), QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"),
+                                             QStringLiteral("F_Banco")));
+}
+
+TEST_F(ModalidadePagamento, ModificarPixGravadoMostraAPaginaPixELimpaAContaDoFavorecido) {
+    // 95002 carries the PIX of 300,00: modifying it clears the favoured account shown.
+    QVariant bancoMostrado = 1;
+    noTitulo(95002, {{false, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          EXPECT_EQ(e.MainTable->State(), db::DataSetState::Edit);
+                          EXPECT_EQ(visiveis(e), QStringList{QStringLiteral("TabItau")});
+                          // The PIX page is the active one beside the credit page.
+                          EXPECT_EQ(e.pgFormaLancItau->ActivePage(), e.tbPIX);
+                          EXPECT_TRUE(e.TabCreditoCCItau->TabVisible());
+                          bancoMostrado = campo(e, "CODIGO_BANCO_FORNECEDOR").Value();
+                          EXPECT_EQ(campo(e, "CHAVE_PIX").AsString(), QStringLiteral("61298470000144"));
+                      }}});
+    EXPECT_TRUE(bancoMostrado.isNull());
+    EXPECT_EQ(modalidades(95002), 1);
+}
+
+TEST_F(ModalidadePagamento, GradeDoBoletoPeloLeiauteDoTipoIgnoraCampoEstranho) {
+    // A layout row of the Banco do Brasil type that names no column of the record.
+    banco.exec(QStringLiteral("insert into orbex_fin.config_boleto (codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho) "
+                              "values (1, 0, 9, 'BANCO_CREDITO', 'NOME DO BANCO', 1, 3)"));
+    QStringList linhas;
+    QStringList avisos;
+    bool fechadaSemLeiaute = false;
+    bool recusaInclusao = false;
+    // 96202: a Banco do Brasil boleto of 100,00, barcode type 1, split into the record
+    // (the float value as "0.##").
+    noTitulo(95001, {{false,
+                      [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          EXPECT_EQ(e.pgFormaLancBB->ActivePage()->Name(), QStringLiteral("TabDupBancariaBB"));
+                          for (e.Q_Grid.First(); e.Q_Grid.Active() && !e.Q_Grid.Eof(); e.Q_Grid.Next())
+                              linhas << e.Q_Grid.FieldByName(QStringLiteral("DESCRICAO_CAMPO")).AsString() + QLatin1Char('=') +
+                                            e.Q_Grid.FieldByName(QStringLiteral("VALOR_CAMPO")).AsString();
+                          avisos = seam.Texts();
+                          try {
+                              e.Q_Grid.Append();
+                          } catch (const db::EAbort&) {
+                              recusaInclusao = true;
+                          }
+                          // Type 2 of the bank has no layout rows: the grid closes.
+                          campo(e, "ID_TIPO_CODBAR").SetAsInteger(2);
+                          e.MontaGradeBoleto();
+                          fechadaSemLeiaute = !e.Q_Grid.Active();
+                      },
+                      96202}});
+    EXPECT_EQ(linhas.join(QLatin1Char('|')).toStdString(), (QStringList{QStringLiteral("BANCO=1"), QStringLiteral("MOEDA=9"), QStringLiteral("DÍGITO VERIFICADOR=3"),
+                                   QStringLiteral("FATOR VENCIMENTO=3737"), QStringLiteral("VALOR DOCUMENTO=100"),
+                                   QStringLiteral("CAMPO LIVRE=0500940144816060680935031")})
+                                                                 .join(QLatin1Char('|'))
+                                                                 .toStdString());
+    EXPECT_TRUE(recusaInclusao);
+    EXPECT_TRUE(fechadaSemLeiaute);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("O leiaute do boleto nomeia campos que não pertencem à modalidade de pagamento e foram "
+                                                 "ignorados: BANCO_CREDITO")});
+}
+
+}  // namespace
