@@ -8,6 +8,7 @@
 #include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/billing/AcertoFormaPagamento.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/forms/BaseForms.h"
@@ -81,6 +82,10 @@ TF_ItemFaturamentoDetalhe::TF_ItemFaturamentoDetalhe(TF_FaturamentoDetalhe* owne
     F_ItemFaturamentoDetalhe = this;
     CriaConsultas();
     Liga();
+}
+
+TF_ItemFaturamentoDetalhe::~TF_ItemFaturamentoDetalhe() {
+    if (detalhe_.DetalheAcerto == this) detalhe_.DetalheAcerto = nullptr;
 }
 
 db::Query& TF_ItemFaturamentoDetalhe::Acerto() const { return detalhe_.Q_Acerto; }
@@ -338,12 +343,17 @@ void TF_ItemFaturamentoDetalhe::Liga() {
     CheckBox2->OnClick = [this](ui::TObject* s) { CheckBox2Click(s); };
     // The editors of payment lines, advances, occurrences, returns and invoices come
     // with later versions of the module; their rows are listed meanwhile.
-    for (ui::TSpeedButton* botao : {SpeedButton1, SpeedButton5, SpeedButton2, SpeedButton3, SpeedButton8, SpeedButton7,
+    for (ui::TSpeedButton* botao : {SpeedButton3, SpeedButton8, SpeedButton7,
                                     SpeedButton10, SpeedButton11, SpeedButton13, SpeedButton14, SpeedButton15,
                                     SpeedButton17, SpeedButton19, SpeedButton18, SpeedButton20})
         botao->OnClick = [this](ui::TObject*) { AindaNaoDisponivel(); };
-    for (ui::TMenuItem* item : {Adiciona1, Modifica1, Exclui1})
-        item->OnClick = [this](ui::TObject*) { AindaNaoDisponivel(); };
+    // The payment lines: their dataset, rules and editor, on the invoice line selected.
+    FormaPagamento = std::make_unique<TAcertoFormaPagamento>(HostDoFaturamento(
+        detalhe_, Q_AcertoNotaFiscal, [this] { return AcertoEncerradoAlterado(); },
+        [this] { return ExisteDevolucao(Acerto().FieldByName(QStringLiteral("ID_ACERTO")).AsFloat()); }));
+    FormaPagamento->ConfiguraGrade(DBGrid2);
+    FormaPagamento->LigaBotoes(this, SpeedButton1, SpeedButton5, SpeedButton2, Adiciona1, Modifica1, Exclui1);
+    Q_AcertoNotaFiscal.AfterScroll = [this](db::DataSet&) { AbrePagamentos(); };
     Q_LotesAbatidos.AfterOpen = [this](db::DataSet& d) { Q_LotesAbatidosAfterOpen(d); };
     Q_Devolucao.AfterScroll = [this](db::DataSet& d) { Q_DevolucaoAfterScroll(d); };
     Q_Devolucao.AfterOpen = [this](db::DataSet& d) { Q_DevolucaoAfterScroll(d); };
@@ -366,6 +376,7 @@ void TF_ItemFaturamentoDetalhe::FormShow(ui::TObject* Sender) {
     db::Query& a = Acerto();
     // 1.
     TCF_ItemFaturamentoDetalhe::FormShow(Sender);
+    detalhe_.DetalheAcerto = this;
     possuiLotes = 0;
     // The settlement list set its display formats after these controls had read the
     // row; they read it again so the values show as formatted.
@@ -578,6 +589,7 @@ void TF_ItemFaturamentoDetalhe::FormClose(ui::TObject*, ui::TCloseAction&) {
         AtivaQuery();
         if (!TemLotes()) detalhe_.SpeedButton6->Click();
     }
+    if (detalhe_.DetalheAcerto == this) detalhe_.DetalheAcerto = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -853,10 +865,71 @@ void TF_ItemFaturamentoDetalhe::QueryAfterOpenNotaProdutor(db::DataSet& DataSet)
                                   : detalhe_.Q_NotaEntradaParametro.FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).AsString();
 }
 
-void TF_ItemFaturamentoDetalhe::AbrePagamentos() {
-    // The payment lines of the selected invoice line (Q_FormaPagamento with its rules
-    // and column layout) are reopened here; they live in their own unit, wired in
-    // when it lands, so every caller already goes through this one place.
+void TF_ItemFaturamentoDetalhe::AbrePagamentos() { FormaPagamento->AbreNotaSelecionada(); }
+
+// The exits check the payment lines against the order's terms first.
+void TF_ItemFaturamentoDetalhe::B_NovoClick(ui::TObject* Sender) {
+    FormaPagamento->VerificaFormaPagamento();
+    TCF_ItemFaturamentoDetalhe::B_NovoClick(Sender);
+}
+
+void TF_ItemFaturamentoDetalhe::B_GravaClick(ui::TObject* Sender) {
+    FormaPagamento->VerificaFormaPagamento();
+    TCF_ItemFaturamentoDetalhe::B_GravaClick(Sender);
+}
+
+void TF_ItemFaturamentoDetalhe::B_SairClick(ui::TObject* Sender) {
+    FormaPagamento->VerificaFormaPagamento();
+    TCF_ItemFaturamentoDetalhe::B_SairClick(Sender);
+}
+
+// ---------------------------------------------------------------------------------------
+// What the settlement save of the billing detail reads of this form while it is shown.
+
+QString TF_ItemFaturamentoDetalhe::UFPropriedade() {
+    if (!Q_Estado.Active())
+        reabreItem(Q_Estado, {{"ID_PROPRIEDADE_RURAL", Acerto().FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value()}});
+    return Q_Estado.IsEmpty() ? QString() : Q_Estado.FieldByName(QStringLiteral("UF")).AsString();
+}
+
+double TF_ItemFaturamentoDetalhe::AliquotaICMSForaDoEstado() { return campoItem(Q_ForaDoEstado, "ALIQUOTA_ICMS"); }
+
+double TF_ItemFaturamentoDetalhe::AliquotaICMSEstado() { return campoItem(Q_CalculaAcerto, "ALIQUOTA_ICMS"); }
+
+NotaTerceirosDigitada TF_ItemFaturamentoDetalhe::NotaTerceiros() {
+    NotaTerceirosDigitada nota;
+    nota.numero = Edit1->Text();
+    nota.especie = Edit2->Text();
+    nota.serie = Edit3->Text();
+    nota.valor = NumEdit1->Number();
+    nota.complemento = CheckBox2->Checked();
+    nota.numeroComplemento = Edit4->Text();
+    nota.especieComplemento = Edit5->Text();
+    nota.serieComplemento = Edit6->Text();
+    nota.valorComplemento = NumEdit2->Number();
+    return nota;
+}
+
+void TF_ItemFaturamentoDetalhe::PostaOcorrenciaPendente() {
+    if (forms::EmEdicao(Q_OcorrenciaAcerto)) Q_OcorrenciaAcerto.Post();
+}
+
+void TF_ItemFaturamentoDetalhe::ReabreQuantidadeItens(double idAcerto, double idLote, const QVariant& idPropriedade) {
+    reabreItem(Q_Quantidade_Itens, {{"ID_ACERTO", idAcerto}, {"ID_LOTE_ABATE", idLote}});
+    reabreItem(Q_Estado, {{"ID_PROPRIEDADE_RURAL", idPropriedade}});
+}
+
+QVariant TF_ItemFaturamentoDetalhe::FormaPagamentoAtual() {
+    const db::Query& linhas = FormaPagamento->Q_FormaPagamento;
+    return linhas.Active() && !linhas.IsEmpty() ? linhas.FieldByName(QStringLiteral("ID_ACERTO_FORMA_PAGAMENTO")).Value()
+                                                : QVariant();
+}
+
+void TF_ItemFaturamentoDetalhe::ReabreFormaPagamento(const QVariant& idAcertoFormaPagamento) {
+    AbrePagamentos();
+    db::Query& linhas = FormaPagamento->Q_FormaPagamento;
+    if (idAcertoFormaPagamento.isNull() || !linhas.Locate(QStringLiteral("ID_ACERTO_FORMA_PAGAMENTO"), idAcertoFormaPagamento))
+        linhas.First();
 }
 
 void TF_ItemFaturamentoDetalhe::VinculaNotasProdutorAcerto(double id_propriedade_rural, double id_nota_fiscal_produtor,
@@ -1114,9 +1187,8 @@ void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo
         // from an earlier save).
         incentivo += BuscaValorIncentivoPrecoce(Empresa().toInt(), idAcerto.toDouble(), detalhe_.NumeroLote);
         // 14.
-        db::Query situacaoLote(db::Data_Base());
-        situacaoLote.SQL = {QStringLiteral("SELECT /*PRG# 3321*/ ID_LOTE_ABATE, INTEGRAL FROM ORBEX_PEC.LOTE_ABATE"),
-                            QStringLiteral(" WHERE ID_LOTE_ABATE = :id_lote_abate")};
+        db::Query& situacaoLote = detalhe_.Q_SituacaoLote;
+        situacaoLote.Close();
         situacaoLote.ParamByName(QStringLiteral("id_lote_abate")).SetAsFloat(detalhe_.NumeroLote);
         situacaoLote.Open();
         reabreItem(Q_Quantidade_Itens, {{"ID_ACERTO", idAcerto}, {"ID_LOTE_ABATE", detalhe_.NumeroLote}});

@@ -10,16 +10,23 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 #include "platform/data/Query.h"
 
 #include "src/billing/C_ItemFaturamentoDetalhe.h"
 #include "src/billing/ItemFaturamentoDetalheCalculo.h"
+#include "src/billing/U_FaturamentoDetalhe.h"
 
-class TF_FaturamentoDetalhe;
+class TAcertoFormaPagamento;
 
-class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe {
+class TF_ItemFaturamentoDetalhe : public TCF_ItemFaturamentoDetalhe, public TDetalheAcertoGravacao {
 public:
     explicit TF_ItemFaturamentoDetalhe(TF_FaturamentoDetalhe* owner);
+    ~TF_ItemFaturamentoDetalhe() override;
+
+    // The payment lines of the invoice line selected ("Pagamento").
+    std::unique_ptr<TAcertoFormaPagamento> FormaPagamento;
 
     db::Query Q_LotesAbatidos;
     db::DataSource DS_LotesAbatidos{&Q_LotesAbatidos};
@@ -124,6 +131,19 @@ public:
 
     // Reopens the payment lines of the selected invoice line.
     void AbrePagamentos();
+    void B_NovoClick(ui::TObject* Sender) override;
+    void B_GravaClick(ui::TObject* Sender) override;
+    void B_SairClick(ui::TObject* Sender) override;
+
+    // Read by the billing detail's settlement save while this form is shown.
+    QString UFPropriedade() override;
+    double AliquotaICMSForaDoEstado() override;
+    double AliquotaICMSEstado() override;
+    NotaTerceirosDigitada NotaTerceiros() override;
+    void PostaOcorrenciaPendente() override;
+    void ReabreQuantidadeItens(double idAcerto, double idLote, const QVariant& idPropriedade) override;
+    QVariant FormaPagamentoAtual() override;
+    void ReabreFormaPagamento(const QVariant& idAcertoFormaPagamento) override;
 
 private:
     void CriaConsultas();
