@@ -34,7 +34,8 @@ BEGIN
       ('orbex_nfe.sq_nota_fiscal', 'orbex_nfe.nota_fiscal', 'id_nota_fiscal'),
       ('orbex_ven.sq_entidade', 'orbex_ven.entidade', 'id_entidade'),
       ('orbex_ven.sq_relacionamento_entidade', 'orbex_ven.relacionamento_entidade', 'id_relacionamento_entidade'),
-      ('orbex_pcp.sq_linha_producao', 'orbex_pcp.linha_producao', 'id_linha_producao')
+      ('orbex_pcp.sq_linha_producao', 'orbex_pcp.linha_producao', 'id_linha_producao'),
+      ('orbex_fin.sq_custo_titulo_pagar', 'orbex_fin.custo_titulo_pagar', 'id_custo_titulo_pagar')
     ) AS t(seq, tab, col)
   LOOP
     EXECUTE format('SELECT max(%I) FROM %s', s.col, s.tab) INTO v;

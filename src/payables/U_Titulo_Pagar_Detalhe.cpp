@@ -2,6 +2,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/forms/BaseForms.h"
@@ -10,6 +11,7 @@
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/payables/TituloPagarRegras.h"
 #include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 
 TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
 
@@ -154,7 +156,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
       Q_NotaEntrada(db::Data_Base()),
       Q_ValorAtualizado(db::Data_Base()),
       Q_Cotacao(db::Data_Base()),
-      Q_Conversao(db::Data_Base()) {
+      Q_Conversao(db::Data_Base()),
+      Upd_Custo_Titulo_Pagar(db::Data_Base()),
+      Q_Total_Custo(db::Data_Base()) {
     F_Titulo_Pagar_Detalhe = this;
     SetCaption(QStringLiteral("Título Pagar Detalhe"));
     SetClientSize(780, 600);
@@ -163,8 +167,43 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
     Q_Baixa.SQL = tpBaixaSql();
     Q_Custo_Titulo_Pagar.Name = QStringLiteral("Q_Custo_Titulo_Pagar");
     Q_Custo_Titulo_Pagar.SQL = {
-        QStringLiteral("SELECT /*PRG #4044*/ C.* FROM ORBEX_FIN.CUSTO_TITULO_PAGAR C"),
-        QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR ORDER BY C.ID_CUSTO_TITULO_PAGAR"),
+        QStringLiteral("SELECT /*PRG #4044*/ C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.VALOR, C.CODIGO_EMPENHO,"),
+        QStringLiteral("       C.CODIGO_OBJETO_CUSTO, C.OBSERVACAO, C.ID_HISTORICO, C.ORIGEM,"),
+        QStringLiteral("       CASE WHEN C.CODIGO_OBJETO_CUSTO IS NOT NULL"),
+        QStringLiteral("            THEN '(' || TRIM(C.CODIGO_OBJETO_CUSTO::TEXT) || ') ' || TRIM(O.DESCRICAO) END DESCRICAO_OBJETO_CUSTO,"),
+        QStringLiteral("       '(' || TRIM(E.CODIGO_EMPENHO::TEXT) || ') ' || TRIM(E.DESCRICAO) DESCRICAO_EMPENHO,"),
+        QStringLiteral("       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO"),
+        QStringLiteral("  FROM ORBEX_FIN.CUSTO_TITULO_PAGAR C"),
+        QStringLiteral("  JOIN ORBEX_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO"),
+        QStringLiteral("  LEFT JOIN ORBEX_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.HISTORICO H ON H.ID_HISTORICO = C.ID_HISTORICO"),
+        QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral(" ORDER BY C.CODIGO_OBJETO_CUSTO, C.ID_CUSTO_TITULO_PAGAR"),
+    };
+    Q_Custo_Titulo_Pagar.CachedUpdates = true;
+    Q_Custo_Titulo_Pagar.UpdateObject = &Upd_Custo_Titulo_Pagar;
+    Upd_Custo_Titulo_Pagar.InsertSQL = {
+        QStringLiteral("INSERT INTO ORBEX_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR,"),
+        QStringLiteral("       ID_CUSTO_TITULO_PAGAR, OBSERVACAO, ID_HISTORICO)"),
+        QStringLiteral("VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, COALESCE(:VALOR, 0),"),
+        QStringLiteral("       :ID_CUSTO_TITULO_PAGAR, :OBSERVACAO, :ID_HISTORICO)"),
+    };
+    Upd_Custo_Titulo_Pagar.ModifySQL = {
+        QStringLiteral("UPDATE ORBEX_FIN.CUSTO_TITULO_PAGAR SET SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR,"),
+        QStringLiteral("       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, VALOR = :VALOR,"),
+        QStringLiteral("       ID_CUSTO_TITULO_PAGAR = :ID_CUSTO_TITULO_PAGAR, OBSERVACAO = :OBSERVACAO, ID_HISTORICO = :ID_HISTORICO"),
+        QStringLiteral(" WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR"),
+    };
+    Upd_Custo_Titulo_Pagar.DeleteSQL = {
+        QStringLiteral("DELETE FROM ORBEX_FIN.CUSTO_TITULO_PAGAR WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR"),
+    };
+    Q_Total_Custo.Name = QStringLiteral("Q_Total_Custo");
+    Q_Total_Custo.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ SUM(C.VALOR) VALOR_DISTRIBUIDO, MAX(T.VALOR) - SUM(C.VALOR) A_DISTRIBUIR"),
+        QStringLiteral("  FROM ORBEX_FIN.CUSTO_TITULO_PAGAR C"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral(" GROUP BY C.SEQUENCIAL_TITULO_PAGAR"),
     };
     Q_Total.Name = QStringLiteral("Q_Total");
     Q_Total.SQL = {
@@ -201,6 +240,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
     CriaCabecalho();
     CriaAbaDocumento();
     CriaOutrasAbas();
+    CriaAbaDistribuicao();
     LigaEventos();
 }
 
@@ -469,6 +509,11 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject* Sender) {
     RG_Origem->SetValues(origens);
     // Advance titles come in with their origin from their caller; nobody picks it here.
     RG_Origem->SetItemEnabled(2, false);
+    if (F_Titulo_Pagar_Detalhe_Custo == nullptr) ui::Create<TF_Titulo_Pagar_Detalhe_Custo>(this);
+    // The cost rows of an invoice's title follow the title once its save has stored it.
+    OnCommit = [this](bool excluiu) {
+        if (!excluiu && geraCustoPendente) ExecutaGeraCusto();
+    };
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
@@ -714,7 +759,10 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::TObject*) {
+    ui::TTabSheet* aba = PageControl1->ActivePage();
+    if (aba == TabSheet2) GeraCustoTituloPagar();
     desabilita_origem_avulso();
+    if (aba == tbFavorecido) MascaraFavorecido(Titulo().FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString());
 }
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick(ui::TObject*) {
@@ -738,6 +786,8 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick(ui::TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick(ui::TObject* Sender) {
+    GeraCustoTituloPagar();
+    Verifica_Rateio();
     db::Query& t = Titulo();
     if (!Editando()) t.Edit();
     TF_DetailGrid2::B_NovoClick(Sender);
@@ -755,6 +805,7 @@ void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& dataSet) {
     try {
         if (forms::EmEdicao(dataSet)) dataSet.Post();
         dataSet.ApplyUpdates();
+        if (geraCustoPendente && &dataSet == MainTable) ExecutaGeraCusto();
         dataSet.CommitUpdates();
         dataSet.Edit();
     } catch (...) {
@@ -828,6 +879,13 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
         if (Action == ui::caNone) return;
     }
     if (AtivaOuDesativa && t != nullptr && t->Active() && !t->IsEmpty()) {
+        // A distribution that does not add up keeps the editor open.
+        try {
+            Verifica_Rateio();
+        } catch (const db::EAbort&) {
+            Action = ui::caNone;
+            throw;
+        }
         db::Query prazo(db::Data_Base());
         prazo.SQL = {
             QStringLiteral("SELECT /*PRG #4044*/ NVL(P.DIAS_MINIMO_VENCIMENTO, 0) MINIMO,"),
@@ -993,6 +1051,7 @@ void TF_Titulo_Pagar_Detalhe::SugereLocalCobranca() {
 // ---- Values ------------------------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(ui::TObject* Sender) {
+    GeraCustoTituloPagar();
     dbMultaPercExit(Sender);
     dbMoraPercExit(Sender);
     db::Query& t = Titulo();
@@ -1401,4 +1460,626 @@ void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(ui::TObject*) {
     if (valor.isNull()) return;
     if (!Editando()) Titulo().Edit();
     Titulo().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(valor.toString());
+}
+
+// ---- Cost apportionment ("Distribuição Financeira") -----------------------------------
+
+namespace {
+
+const QString kMascaraRateio = QStringLiteral("##,###,###,##0.00");
+const QString kBloqueioRateioNota = QStringLiteral(
+    "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, "
+    "é necessário ajustar a Distribuição Financeira da Nota!");
+
+[[noreturn]] void tpRecusa(const QString& texto, ui::MsgDlgType tipo) {
+    ui::MessageDlg(texto, tipo, ui::mbOK);
+    db::Abort();
+}
+
+qint64 tpConta(const QStringList& sql, const std::function<void(db::Query&)>& parametros) {
+    db::Query q(db::Data_Base());
+    q.SQL = sql;
+    parametros(q);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+// The login's cost objects; under the unified chart only the active ones count.
+QString tpObjetosUsuario(bool unificado) {
+    return QStringLiteral("SELECT OC.CODIGO_OBJETO_CUSTO FROM ORBEX_GER.OBJETO_CUSTO_FUNCIONARIO OCF"
+                          " JOIN ORBEX_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO"
+                          " JOIN ORBEX_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = OCF.CODIGO_OBJETO_CUSTO"
+                          " WHERE FU.USERNAME = :USUARIO") +
+           (unificado ? QStringLiteral(" AND OC.ATIVO = 1") : QString());
+}
+
+// How many of the login's objects may go with the row's code (and object, when
+// `comObjeto`): under the unified chart through the accounts whose CONTA is the code,
+// otherwise through the company's EMPENHO_CONTA rows.
+QStringList tpSqlDireitoEmpenho(bool unificado, bool comObjeto) {
+    QStringList sql;
+    if (unificado) {
+        sql = {
+            QStringLiteral("SELECT /*PRG #4044*/ COUNT(*) FROM (") + tpObjetosUsuario(true) + QStringLiteral(") U"),
+            comObjeto ? QStringLiteral("  JOIN ORBEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_OBJETO_CUSTO = U.CODIGO_OBJETO_CUSTO")
+                      : QStringLiteral("  LEFT JOIN ORBEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_OBJETO_CUSTO = U.CODIGO_OBJETO_CUSTO"),
+            QStringLiteral("  LEFT JOIN ORBEX_FIS.CONTA_CONTABIL CC ON CC.ID_CONTA_CONTABIL = CO.ID_CONTA_CONTABIL"),
+            QStringLiteral("  JOIN ORBEX_GER.EMPENHO E ON E.CODIGO_EMPENHO = CC.CONTA"),
+            QStringLiteral(" WHERE E.CODIGO_EMPENHO = :CODIGO"),
+        };
+    } else {
+        sql = {
+            QStringLiteral("SELECT /*PRG #4044*/ COUNT(*) FROM (") + tpObjetosUsuario(false) + QStringLiteral(") U"),
+            QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ORBEX_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_EMPRESA = :EMPRESA"),
+            QStringLiteral("                 AND EC.CODIGO_EMPENHO = :CODIGO AND EC.CODIGO_OBJETO_CUSTO = U.CODIGO_OBJETO_CUSTO)"),
+        };
+    }
+    if (comObjeto) sql << QStringLiteral("   AND U.CODIGO_OBJETO_CUSTO = :OBJETO");
+    return sql;
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::CriaAbaDistribuicao() {
+    QWidget* d = TabSheet2->ClientWidget();
+    DBGrid2->SetBounds(8, 30, 740, 260);
+    DBGrid2->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100);
+    DBGrid2->AddColumn(QStringLiteral("DESCRICAO_OBJETO_CUSTO"), QStringLiteral("Objeto Custo"), 280);
+    DBGrid2->AddColumn(QStringLiteral("DESCRICAO_EMPENHO"), QStringLiteral("Empenho"), 320);
+    tpRotulo(d, QStringLiteral("Label_ValorTitulo"), QStringLiteral("Valor Título"), 8, 298);
+    DBText_ValorTitulo = texto(d, QStringLiteral("DBText_ValorTitulo"), QStringLiteral("VALOR"), 8, 314, 120);
+    tpRotulo(d, QStringLiteral("Label_Distribuido"), QStringLiteral("Distribuído"), 150, 298);
+    DBText13 = tpTexto(d, QStringLiteral("DBText13"), QStringLiteral("VALOR_DISTRIBUIDO"), 150, 314, 120);
+    DBText13->SetDataSource(&DS_Total_Custo);
+    tpRotulo(d, QStringLiteral("Label_ADistribuir"), QStringLiteral("A Distribuir"), 290, 298);
+    DBText12 = tpTexto(d, QStringLiteral("DBText12"), QStringLiteral("A_DISTRIBUIR"), 290, 314, 120);
+    DBText12->SetDataSource(&DS_Total_Custo);
+    Panel12 = new ui::TPanel(d, QStringLiteral("Panel12"));
+    Panel12->SetBounds(430, 294, 318, 44);
+    Panel12->SetCaption({});
+    QWidget* p = Panel12->ClientWidget();
+    tpRotulo(p, QStringLiteral("Label43"), QStringLiteral("Tabela"), 6, 4);
+    Edit2 = new ui::TEdit(p, QStringLiteral("Edit2"));
+    Edit2->SetBounds(6, 18, 60, 21);
+    SpeedButton4 = tpBotao(p, QStringLiteral("SpeedButton4"), QStringLiteral("..."), 68, 17);
+    Label44 = tpRotulo(p, QStringLiteral("Label44"), {}, 96, 21);
+    SpeedButton5 = tpBotao(p, QStringLiteral("SpeedButton5"), QStringLiteral("Aplicar"), 250, 17, 60);
+    Panel12->SetVisible(false);
+    b_adiciona->SetCaption(QStringLiteral("A&diciona"));
+    b_modifica->SetCaption(QStringLiteral("M&odifica"));
+    b_exclui->SetCaption(QStringLiteral("E&xclui"));
+
+    QWidget* f = tbFavorecido->ClientWidget();
+    tpRotulo(f, QStringLiteral("Label_Favorecido"), QStringLiteral("Favorecido"), 8, 10);
+    edtFavorecido = tpCampo<ui::TDBEdit>(f, QStringLiteral("edtFavorecido"), QStringLiteral("CODIGO_FAVORECIDO"), 90, 8, 80);
+    edtFavorecido->SetDataSource(&DS_TituloPagar);
+    btnFavorecido = tpBotao(f, QStringLiteral("btnFavorecido"), QStringLiteral("..."), 172, 7);
+    tpRotulo(f, QStringLiteral("Label_RazaoFavorecido"), QStringLiteral("Razão Social"), 8, 40);
+    DBText_RazaoFavorecido = texto(f, QStringLiteral("DBText_RazaoFavorecido"), QStringLiteral("RAZAO_FAVORECIDO"), 90, 40, 400);
+    lblCNPJ = tpRotulo(f, QStringLiteral("lblCNPJ"), QStringLiteral("CNPJ"), 8, 64);
+    DBText_CgcFavorecido = texto(f, QStringLiteral("DBText_CgcFavorecido"), QStringLiteral("CGC_FAVORECIDO"), 90, 64, 200);
+    tpRotulo(f, QStringLiteral("Label_BancoFavorecido"), QStringLiteral("Banco"), 8, 88);
+    DBText_BancoFavorecido = texto(f, QStringLiteral("DBText_BancoFavorecido"), QStringLiteral("BANCO_FAV"), 90, 88, 300);
+    tpRotulo(f, QStringLiteral("Label_AgenciaFavorecido"), QStringLiteral("Agência"), 8, 112);
+    DBText_AgenciaFavorecido = texto(f, QStringLiteral("DBText_AgenciaFavorecido"), QStringLiteral("CODIGO_AGENCIA_FAV"), 90, 112, 150);
+    tpRotulo(f, QStringLiteral("Label_ContaFavorecido"), QStringLiteral("Conta"), 8, 136);
+    DBText_ContaFavorecido = texto(f, QStringLiteral("DBText_ContaFavorecido"), QStringLiteral("CONTA_CORRENTE_FAV"), 90, 136, 150);
+
+    Q_Custo_Titulo_Pagar.AfterOpen = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarAfterOpen(ds); };
+    Q_Custo_Titulo_Pagar.AfterInsert = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarAfterInsert(ds); };
+    Q_Custo_Titulo_Pagar.BeforePost = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarBeforePost(ds); };
+    Q_Custo_Titulo_Pagar.AfterPost = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarAfterPost(ds); };
+    Q_Custo_Titulo_Pagar.BeforeDelete = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarBeforeDelete(ds); };
+    Q_Custo_Titulo_Pagar.AfterScroll = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarAfterScroll(ds); };
+    Q_Total_Custo.AfterOpen = [this](db::DataSet& ds) { Q_Total_CustoAfterOpen(ds); };
+    b_adiciona->OnClick = [this](ui::TObject* s) { b_adicionaClick(s); };
+    b_modifica->OnClick = [this](ui::TObject* s) { b_modificaClick(s); };
+    b_exclui->OnClick = [this](ui::TObject* s) { b_excluiClick(s); };
+    DBGrid2->OnDblClick = [this](ui::TObject* s) { b_modificaClick(s); };
+    SpeedButton4->OnClick = [this](ui::TObject* s) { SpeedButton4Click(s); };
+    SpeedButton5->OnClick = [this](ui::TObject* s) { SpeedButton5Click(s); };
+    Edit2->OnExit = [this](ui::TObject* s) { Edit2Exit(s); };
+    Edit2->OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == 114) SpeedButton4->Click();
+    };
+    btnFavorecido->OnClick = [this](ui::TObject* s) { btnFavorecidoClick(s); };
+    edtFavorecido->OnExit = [this](ui::TObject* s) { edtFavorecidoExit(s); };
+    edtFavorecido->OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == 114 && btnFavorecido->Enabled()) btnFavorecido->Click();
+    };
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreCustoTituloPagar(const QVariant& chave) {
+    Q_Custo_Titulo_Pagar.Close();
+    Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
+    Q_Custo_Titulo_Pagar.Open();
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreTotalCusto() {
+    Q_Total_Custo.Close();
+    Q_Total_Custo.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        .SetValue(Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_Total_Custo.Open();
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterOpen(db::DataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    Panel12->SetVisible(plano_contas_unificado == 1);
+    DBGrid2->Columns(2)->SetTitleCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    AbreTotalCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert(db::DataSet& DataSet) {
+    db::Query& t = Titulo();
+    DataSet.FieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR")).SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_FIN.SQ_CUSTO_TITULO_PAGAR")));
+    DataSet.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    AbreTotalCusto();
+    DataSet.FieldByName(QStringLiteral("VALOR"))
+        .SetValue(Q_Total_Custo.IsEmpty() ? t.FieldByName(QStringLiteral("VALOR")).Value()
+                                          : Q_Total_Custo.FieldByName(QStringLiteral("A_DISTRIBUIR")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterScroll(db::DataSet&) { AbreTotalCusto(); }
+
+void TF_Titulo_Pagar_Detalhe::Q_Total_CustoAfterOpen(db::DataSet& DataSet) {
+    const QString mascara = Titulo().FieldByName(QStringLiteral("MASCARA")).AsString();
+    DataSet.FieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).DisplayFormat = mascara;
+    DataSet.FieldByName(QStringLiteral("A_DISTRIBUIR")).DisplayFormat = mascara;
+    // Nothing distributed yet: the whole title is still to distribute.
+    const bool semLinhas = DataSet.IsEmpty();
+    for (ui::TDBText* texto : {DBText12, F_Titulo_Pagar_Detalhe_Custo != nullptr ? F_Titulo_Pagar_Detalhe_Custo->DBText12 : nullptr}) {
+        if (texto == nullptr) continue;
+        texto->SetDataSource(semLinhas ? (F_Titulo_Pagar != nullptr ? &F_Titulo_Pagar->DS_TituloPagar : &DS_TituloPagar) : &DS_Total_Custo);
+        texto->SetDataField(semLinhas ? QStringLiteral("VALOR") : QStringLiteral("A_DISTRIBUIR"));
+    }
+    if (F_Titulo_Pagar_Detalhe_Custo != nullptr) F_Titulo_Pagar_Detalhe_Custo->DBText13->SetDataSource(&DS_Total_Custo);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::DataSet& DataSet) {
+    db::Query& t = Titulo();
+    const bool unificado = plano_contas_unificado == 1;
+    TF_Titulo_Pagar_Detalhe_Custo* editor = F_Titulo_Pagar_Detalhe_Custo;
+    const int objetosConta = editor != nullptr ? editor->PossuiObjetoCusto() : 0;
+    const QVariant codigo = DataSet.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
+    const QVariant objeto = DataSet.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
+    const bool temObjeto = !objeto.isNull();
+    const QVariant empresa = t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    const QString usuario = UsuarioBanco().trimmed().toUpper();
+    const bool metodoC = BuscaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C");
+    auto direitos = [&](bool comObjeto) {
+        return tpConta(tpSqlDireitoEmpenho(unificado, comObjeto), [&](db::Query& q) {
+            q.ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario);
+            q.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+            if (!unificado) q.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+            if (comObjeto) q.ParamByName(QStringLiteral("OBJETO")).SetValue(objeto);
+        });
+    };
+
+    // 1 and 2: the login's rights on the commitment and on the object.
+    if (!metodoC) {
+        if (direitos(false) == 0) {
+            if (!unificado) tpRecusa(QStringLiteral("Empenho Inexistente ou não permitido para o usuário!"), ui::MsgDlgType::Warning);
+            if (objetosConta > 1)
+                tpRecusa(QStringLiteral("Conta Contábil Inexistente ou não permitida para o usuário!"), ui::MsgDlgType::Warning);
+        }
+        if (temObjeto && direitos(true) == 0) {
+            if (!unificado) tpRecusa(QStringLiteral("Objeto Custo Inexistente ou não permitido para o usuário!"), ui::MsgDlgType::Warning);
+            if (objetosConta > 1)
+                tpRecusa(QStringLiteral("Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique "
+                                        "no Plano de Contas Unificado, aba Objeto Custo!"),
+                         ui::MsgDlgType::Warning);
+        }
+    }
+    // 3: the commitment and the object go together (no object is object 0).
+    const qint64 par = unificado
+                           ? tpConta({QStringLiteral("SELECT /*PRG #4044*/ COUNT(*) FROM ORBEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"),
+                                      QStringLiteral("  JOIN ORBEX_FIS.CONTA_CONTABIL CC ON CC.ID_CONTA_CONTABIL = CO.ID_CONTA_CONTABIL"),
+                                      QStringLiteral(" WHERE CO.CODIGO_OBJETO_CUSTO = :OBJETO AND CC.CONTA = :CODIGO")},
+                                     [&](db::Query& q) {
+                                         q.ParamByName(QStringLiteral("OBJETO")).SetAsFloat(objeto.toDouble());
+                                         q.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+                                     })
+                           : tpConta({QStringLiteral("SELECT /*PRG #4044*/ COUNT(*) FROM ORBEX_GER.EMPENHO_CONTA EC"),
+                                      QStringLiteral("  JOIN ORBEX_GER.EMPENHO E ON E.CODIGO_EMPENHO = EC.CODIGO_EMPENHO"),
+                                      QStringLiteral(" WHERE EC.CODIGO_EMPRESA = :EMPRESA AND EC.CODIGO_EMPENHO = :CODIGO"),
+                                      QStringLiteral("   AND EC.CODIGO_OBJETO_CUSTO = :OBJETO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1")},
+                                     [&](db::Query& q) {
+                                         q.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+                                         q.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+                                         q.ParamByName(QStringLiteral("OBJETO")).SetAsFloat(objeto.toDouble());
+                                     });
+    if (par == 0) {
+        if (!unificado)
+            tpRecusa(QStringLiteral("Empenho não cadastrado ou não permitido para o objeto de custo!"), ui::MsgDlgType::Warning);
+        if (objetosConta > 1)
+            tpRecusa(QStringLiteral("Conta Contábil não cadastrada ou não permitida para o objeto de custo!"), ui::MsgDlgType::Warning);
+    }
+    // 4: the object is the login's, whatever the invoicing method.
+    if (temObjeto && direitos(true) == 0 && (!unificado || objetosConta > 1))
+        tpRecusa(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"), ui::MsgDlgType::Warning);
+    // 5: only expense and non-operating groups.
+    db::Query grupoEmpenho(db::Data_Base());
+    grupoEmpenho.SQL = {QStringLiteral("SELECT /*PRG #4044*/ G.TIPO FROM ORBEX_GER.EMPENHO E"
+                                       "  JOIN ORBEX_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
+                                       " WHERE E.CODIGO_EMPENHO = :CODIGO")};
+    grupoEmpenho.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+    grupoEmpenho.Open();
+    const QString grupo = grupoEmpenho.IsEmpty() ? QString() : grupoEmpenho.Fields(0).AsString();
+    if (grupo != QLatin1String("D") && grupo != QLatin1String("I"))
+        tpRecusa(QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"),
+                 ui::MsgDlgType::Error);
+    // 6: the minimum term, the commitment's own when it has one.
+    {
+        db::Query prazo(db::Data_Base());
+        prazo.SQL = {
+            QStringLiteral("SELECT /*PRG #4044*/ NVL(P.DIAS_MINIMO_VENCIMENTO, 0) MINIMO,"),
+            QStringLiteral("       TRUNC(CAST(:DATA_VENCIMENTO AS TIMESTAMP))::date - TRUNC(CAST(:DATA_EMISSAO AS TIMESTAMP))::date PRAZO"),
+            QStringLiteral("  FROM ORBEX_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        };
+        prazo.ParamByName(QStringLiteral("DATA_VENCIMENTO")).SetValue(t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Value());
+        prazo.ParamByName(QStringLiteral("DATA_EMISSAO")).SetValue(t.FieldByName(QStringLiteral("DATA_EMISSAO")).Value());
+        prazo.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(t.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value());
+        prazo.Open();
+        qint64 minimo = prazo.IsEmpty() ? 0 : prazo.FieldByName(QStringLiteral("MINIMO")).AsInteger();
+        const qint64 dias = prazo.IsEmpty() ? 0 : prazo.FieldByName(QStringLiteral("PRAZO")).AsInteger();
+        db::Query porEmpenho(db::Data_Base());
+        porEmpenho.SQL = {
+            QStringLiteral("SELECT /*PRG #4044*/ MIN(NVL(PE.DIAS_MINIMO_VENCIMENTO, -1)) MINIMO FROM ORBEX_FIN.PARAMETROS_EMPENHO PE"),
+            QStringLiteral(" WHERE PE.CODIGO_EMPRESA = :CODIGO_EMPRESA AND PE.CODIGO_EMPENHO = :CODIGO"),
+        };
+        porEmpenho.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+        porEmpenho.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+        porEmpenho.Open();
+        const db::Field& proprio = porEmpenho.FieldByName(QStringLiteral("MINIMO"));
+        if (!proprio.IsNull() && proprio.AsInteger() >= 0) minimo = proprio.AsInteger();
+        if (minimo > 0 && dias < minimo)
+            tpRecusa(QStringLiteral("O prazo de vencimento deve ser maior que ") + QString::number(minimo) + QStringLiteral(" dias!"),
+                     ui::MsgDlgType::Information);
+    }
+    // 7: the unified chart's account checks.
+    if (editor != nullptr && editor->plano_contas_unificado == 1) {
+        editor->verifica_conta_contabil(codigo.toDouble());
+        const db::Query& conta = editor->Q_ContaContabil;
+        if (editor->PossuiObjetoCusto() >= 1) {
+            const qint64 ligado = tpConta(
+                {QStringLiteral("SELECT /*PRG #1754*/ COUNT(*) FROM ORBEX_GER.OBJETO_CUSTO O"),
+                 QStringLiteral("  JOIN ORBEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"),
+                 QStringLiteral(" WHERE O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO = :OBJETO AND CO.ID_CONTA_CONTABIL = :CONTA")},
+                [&](db::Query& q) {
+                    q.ParamByName(QStringLiteral("OBJETO")).SetValue(DataSet.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+                    q.ParamByName(QStringLiteral("CONTA")).SetValue(conta.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
+                });
+            if (ligado == 0)
+                tpRecusa(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "),
+                         ui::MsgDlgType::Error);
+        }
+        if (conta.IsEmpty() || conta.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger() == 0)
+            DataSet.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
+        if (!codigo.isNull()) {
+            const qint64 valida = tpConta(
+                {QStringLiteral("SELECT /*PRG #4044*/ COUNT(*) FROM ORBEX_GER.EMPENHO E"),
+                 QStringLiteral("  JOIN ORBEX_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"),
+                 QStringLiteral("  JOIN ORBEX_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO"),
+                 QStringLiteral(" WHERE E.CODIGO_EMPENHO = :CODIGO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')"),
+                 QStringLiteral("   AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN"),
+                 QStringLiteral("        (SELECT FI.CODIGO_EMPRESA FROM ORBEX_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :EMPRESA))"),
+                 QStringLiteral("   AND ORBEX_FIS.PKG_CONTA_CONTABIL__POSSUI_FILHOS(CC.CONTA) = 0")},
+                [&](db::Query& q) {
+                    q.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+                    q.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+                });
+            if (valida == 0)
+                tpRecusa(QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
+                                        "cadastro de Plano de Contas! "),
+                         ui::MsgDlgType::Error);
+        }
+    }
+    // 8: an invoice's own distribution is adjusted on the invoice.
+    if (DistribuicaoDaNota()) {
+        auto mudou = [&DataSet](const char* campo) {
+            const db::Field& f = DataSet.FieldByName(QString::fromLatin1(campo));
+            return f.Value().toString() != f.OldValue().toString();
+        };
+        if (DataSet.State() == db::DataSetState::Insert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO"))
+            tpRecusa(kBloqueioRateioNota, ui::MsgDlgType::Error);
+    }
+    // 9: the history's key.
+    const QVariant historico = DataSet.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
+    DataSet.FieldByName(QStringLiteral("ID_HISTORICO"))
+        .SetValue(historico.isNull() ? QVariant()
+                                     : BuscaCampo(QStringLiteral("ORBEX_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"),
+                                                  QStringLiteral("CODIGO_HISTORICO"), {}, historico));
+}
+
+bool TF_Titulo_Pagar_Detalhe::DistribuicaoDaNota() {
+    db::Query& t = Titulo();
+    if (t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull() || t.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("M"))
+        return false;
+    const QVariant desde = BuscaConfiguracao(QStringLiteral("DATA_SISTEMA_CUSTO_NE"));
+    if (desde.isNull()) return false;
+    db::Query nota(db::Data_Base());
+    nota.SQL = {QStringLiteral("SELECT /*PRG #4044*/ ORIGEM, DATA_ENTRADA FROM ORBEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA")};
+    nota.ParamByName(QStringLiteral("NOTA")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+    nota.Open();
+    if (nota.IsEmpty() || nota.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("M") ||
+        nota.FieldByName(QStringLiteral("DATA_ENTRADA")).IsNull())
+        return false;
+    return desde.toDateTime().date() <= nota.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDate();
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(db::DataSet&) {
+    if (DistribuicaoDaNota()) tpRecusa(kBloqueioRateioNota, ui::MsgDlgType::Error);
+}
+
+// The generation follows once the row is stored (see b_adicionaClick): the rows the
+// database writes replace the cache, and a reopen here would drop the unsaved row.
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost(db::DataSet&) {}
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
+    db::Query& t = Titulo();
+    if (!AtivaOuDesativa) return;
+    const double valor = t.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    if (valor == 0) return;
+    if (BuscaCampo(QStringLiteral("ORBEX_FIN.ESPECIE_TITULO"), QStringLiteral("OBRIGATORIO_RATEIO_CUSTO_PAGAR"), QStringLiteral("CODIGO_ESPECIE"),
+                   {}, t.FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value())
+            .toInt() != 1)
+        return;
+    if (aprovacao && !altera_distribuicao) return;
+    const QVariant soma = BuscaCampo(QStringLiteral("ORBEX_FIN.CUSTO_TITULO_PAGAR"), QStringLiteral("SUM(VALOR)"),
+                                     QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {},
+                                     t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    const QString textoSoma = db::FormatFloat(kMascaraRateio, soma.isNull() ? 0 : soma.toDouble());
+    const QString textoValor = db::FormatFloat(kMascaraRateio, valor);
+    if (textoSoma == textoValor) return;
+    if (!Editando()) t.Edit();
+    tpRecusa(QStringLiteral("O total do rateio custo ( ") + textoSoma + QStringLiteral(" ) não confere com o ") + QChar(13) + QChar(10) +
+                 QStringLiteral("valor do título ( ") + textoValor + QStringLiteral(" ) !"),
+             ui::MsgDlgType::Error);
+}
+
+bool TF_Titulo_Pagar_Detalhe::PrecisaGerarCusto() {
+    db::Query& t = Titulo();
+    const db::Field& nota = t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+    if (nota.IsNull()) return false;
+    const db::Field& valor = t.FieldByName(QStringLiteral("VALOR"));
+    const bool semLinhas = BuscaCampo(QStringLiteral("ORBEX_FIN.CUSTO_TITULO_PAGAR"), QStringLiteral("COUNT(1)"),
+                                      QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {},
+                                      t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value())
+                               .toInt() == 0;
+    const bool valorMudou = valor.OldValue().isNull() != valor.IsNull() || valor.OldValue().toDouble() != valor.AsFloat();
+    if (!semLinhas && !valorMudou) return false;
+    const QVariant desde = BuscaConfiguracao(QStringLiteral("DATA_SISTEMA_CUSTO_NE"));
+    const QDate emissao = t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDate();
+    return !desde.isNull() && emissao.isValid() && desde.toDateTime().date() <= emissao;
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
+    if (ActiveControl() == DBEdit7 && dbMultaPerc->CanFocus()) dbMultaPerc->SetFocus();
+    if (!PrecisaGerarCusto()) return;
+    db::Query& t = Titulo();
+    if (t.State() == db::DataSetState::Edit) {
+        db::Query valor(db::Data_Base());
+        valor.SQL = {QStringLiteral(
+            "UPDATE /*PRG #4044*/ ORBEX_FIN.TITULO_PAGAR SET VALOR = :VALOR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")};
+        valor.ParamByName(QStringLiteral("VALOR")).SetValue(t.FieldByName(QStringLiteral("VALOR")).Value());
+        valor.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        valor.ExecSQL();
+        Gravar(t);
+    }
+    ExecutaGeraCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoAposGravar() {
+    if (PrecisaGerarCusto()) geraCustoPendente = true;
+}
+
+void TF_Titulo_Pagar_Detalhe::ExecutaGeraCusto() {
+    geraCustoPendente = false;
+    db::Query& t = Titulo();
+    const QVariant chave = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    db::Query gera(db::Data_Base());
+    gera.SQL = {QStringLiteral("CALL /*PRG #4044*/ ORBEX_MAT.PKG_NOTA_ENTRADA_CUSTO__GERA_CUSTO_TITULO_PAGAR(:NOTA, :TITULO, :VENCIMENTO)")};
+    gera.ParamByName(QStringLiteral("NOTA")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+    gera.ParamByName(QStringLiteral("TITULO")).SetValue(chave);
+    gera.ParamByName(QStringLiteral("VENCIMENTO")).SetAsDateTime(t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime());
+    gera.ExecSQL();
+    AbreCustoTituloPagar(chave);
+}
+
+// ---- Distribution buttons, apportionment table, favoured party -------------------------
+
+bool TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(int tipo) {
+    static const char* palavras[] = {"adicionar", "alterar", "excluir"};
+    const QString w = QString::fromLatin1(palavras[tipo]);
+    db::Query funcionario(db::Data_Base());
+    funcionario.SQL = {QStringLiteral("SELECT /*PRG #4044*/ NVL(PERMITE_EXCLUIR_DISTRIB_FIN, 0) PERMITE, NVL(ALTERAR_DISTRIBUICAO, 0) ALTERAR"
+                                      "  FROM ORBEX_RH.FUNCIONARIO WHERE USERNAME = :USUARIO")};
+    funcionario.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco().trimmed().toUpper());
+    funcionario.Open();
+    if (funcionario.IsEmpty() || funcionario.FieldByName(QStringLiteral("PERMITE")).AsInteger() == 0)
+        tpRecusa(QStringLiteral("Usuário não possui permissão para ") + w + QStringLiteral(" a Distribuição Financeira !"),
+                 ui::MsgDlgType::Information);
+    db::Query& t = Titulo();
+    const QString situacao = t.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString();
+    if (BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1 ||
+        (situacao != QLatin1String("A") && situacao != QLatin1String("V")) || t.FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("P"))
+        return true;
+    if (funcionario.FieldByName(QStringLiteral("ALTERAR")).AsInteger() == 0)
+        tpRecusa(QStringLiteral("Usuário não possui permissão para ") + w +
+                     QStringLiteral(" a Distribuição Financeira de Títulos Aprovados ou Vistados !"),
+                 ui::MsgDlgType::Information);
+    return true;
+}
+
+void TF_Titulo_Pagar_Detalhe::b_adicionaClick(ui::TObject*) {
+    VerificaPermissaoDistribuicao(0);
+    db::Query& t = Titulo();
+    const db::Field& valor = t.FieldByName(QStringLiteral("VALOR"));
+    const bool devolucao = F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao != 0;
+    if (t.State() == db::DataSetState::Browse && valor.OldValue().toString() == valor.Value().toString()) {
+        t.Edit();
+    } else {
+        Gravar(t);
+        if (devolucao) {
+            Q_Custo_Titulo_Pagar.Insert();
+            F_Titulo_Pagar_Detalhe_Custo->ShowModal();
+        } else {
+            if (!Editando()) t.Edit();
+            F_Titulo_Pagar_Detalhe_Custo->NovoRegistro(Q_Custo_Titulo_Pagar);
+            GeraCustoTituloPagar();
+        }
+    }
+    if (!Editando()) t.Edit();
+    desabilita_origem_avulso();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_modificaClick(ui::TObject*) {
+    VerificaPermissaoDistribuicao(1);
+    if (!b_modifica->Enabled() || !Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty()) return;
+    db::Query& t = Titulo();
+    const db::Field& valor = t.FieldByName(QStringLiteral("VALOR"));
+    if (t.State() == db::DataSetState::Insert || valor.OldValue().toString() != valor.Value().toString()) {
+        Gravar(t);
+        Q_Custo_Titulo_Pagar.Edit();
+    }
+    if (F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao != 0) {
+        if (!forms::EmEdicao(Q_Custo_Titulo_Pagar)) Q_Custo_Titulo_Pagar.Edit();
+        F_Titulo_Pagar_Detalhe_Custo->ShowModal();
+        return;
+    }
+    F_Titulo_Pagar_Detalhe_Custo->AlteraRegistro(Q_Custo_Titulo_Pagar);
+    GeraCustoTituloPagar();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_excluiClick(ui::TObject*) {
+    VerificaPermissaoDistribuicao(2);
+    if (!Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty()) return;
+    if (F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao != 0)
+        Q_Custo_Titulo_Pagar.Delete();
+    else
+        F_Titulo_Pagar_Detalhe_Custo->ExcluiRegistro(Q_Custo_Titulo_Pagar);
+    AbreTotalCusto();
+    QString falta;
+    if (!Q_Total_Custo.IsEmpty()) {
+        if (Q_Total_Custo.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsFloat() > 0)
+            falta = Q_Total_Custo.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsString();
+    } else {
+        falta = Titulo().FieldByName(QStringLiteral("VALOR")).AsString();
+    }
+    if (!falta.isEmpty())
+        ui::MessageDlg(QStringLiteral("Atenção! Faltam ") + falta + QStringLiteral(" a serem distribuídos na apuração dos custos!!!"),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton4Click(ui::TObject*) {
+    if (Edit2->CanFocus()) Edit2->SetFocus();
+    const QVariant valor = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT T.ID_TABELA_RATEIO \"Tabela\", T.DESCRICAO \"Descrição\" FROM ORBEX_GER.TABELA_RATEIO T ORDER BY T.DESCRICAO"), 1,
+        2, 2, pgWordSearch);
+    if (valor.isNull()) return;
+    Edit2->SetText(valor.toString());
+    Edit2Exit(Edit2);
+}
+
+void TF_Titulo_Pagar_Detalhe::Edit2Exit(ui::TObject*) {
+    bool numero = false;
+    const qint64 tabela = Edit2->Text().trimmed().toLongLong(&numero);
+    Label44->SetCaption(numero ? BuscaCampo(QStringLiteral("ORBEX_GER.TABELA_RATEIO"), QStringLiteral("DESCRICAO"),
+                                            QStringLiteral("ID_TABELA_RATEIO"), {}, tabela)
+                                     .toString()
+                               : QString());
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(ui::TObject*) {
+    db::Query& t = Titulo();
+    const db::Field& valor = t.FieldByName(QStringLiteral("VALOR"));
+    if (t.State() == db::DataSetState::Insert || valor.OldValue().toString() != valor.Value().toString() ||
+        (t.State() == db::DataSetState::Edit && t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull())) {
+        if (F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao != 0)
+            Gravar(t);
+        else
+            Grava();
+        if (!Editando()) t.Edit();
+    }
+    bool numero = false;
+    const qint64 tabela = Edit2->Text().trimmed().toLongLong(&numero);
+    if (!numero) return;
+    if (ui::MessageDlg(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ") + Label44->Caption() + QStringLiteral("?"),
+                       ui::MsgDlgType::Confirmation, ui::mbYesNo) != ui::mrYes)
+        return;
+    db::Query inclui(db::Data_Base());
+    inclui.SQL = {QStringLiteral(
+        "CALL /*PRG #4044*/ ORBEX_GER.PKG_TABELA_RATEIO_ITEM__INCLUIR_CUSTO_TITULO_PAGAR(:P_ID_TABELA_RATEIO, :P_SEQUENCIAL_TITULO_PAGAR)")};
+    inclui.ParamByName(QStringLiteral("P_ID_TABELA_RATEIO")).SetAsInteger(tabela);
+    inclui.ParamByName(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    inclui.ExecSQL();
+    AbreCustoTituloPagar(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+}
+
+namespace {
+// The favoured parties registered under a supplier's entity, with their account.
+const QString kFavorecidos = QStringLiteral(
+    " FROM ORBEX_MAT.FORNECEDOR F"
+    " JOIN ORBEX_FIN.CONTA_CORRENTE_ENTIDADE CCE ON CCE.ID_ENTIDADE_FAVORECIDO = F.ID_ENTIDADE"
+    " JOIN ORBEX_MAT.FORNECEDOR T ON T.ID_ENTIDADE = CCE.ID_ENTIDADE");
+}
+
+void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(ui::TObject*) {
+    db::Query& t = Titulo();
+    if (t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).IsNull())
+        tpRecusa(QStringLiteral("Informe o Fornecedor!"), ui::MsgDlgType::Error);
+    if (edtFavorecido->CanFocus()) edtFavorecido->SetFocus();
+    const QVariant valor = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\","
+                       " CCE.CONTA_CORRENTE || '-' || CCE.DIGITO_CONTA \"Conta\", CCE.CODIGO_AGENCIA || '-' || CCE.DIGITO_AGENCIA \"Agência\","
+                       " F.CGC \"CNPJ\"") +
+            kFavorecidos + QStringLiteral(" WHERE T.CODIGO_FORNECEDOR = ") + tpNumero(t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()),
+        1, 2, 4, pgWordSearch);
+    if (valor.isNull()) return;
+    if (!Editando()) t.Edit();
+    t.FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).SetValue(valor);
+    edtFavorecidoExit(edtFavorecido);
+}
+
+void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(ui::TObject*) {
+    db::Query& t = Titulo();
+    if (t.FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).AsFloat() == 0) return;
+    db::Query favorecido(db::Data_Base());
+    favorecido.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.CODIGO_AGENCIA AGENCIA,"),
+        QStringLiteral("       CCE.DIGITO_AGENCIA, CCE.CONTA_CORRENTE CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO,"),
+        QStringLiteral("       CCE.TIPO_PESSOA TIPO_PESSOA_FAVORECIDO") + kFavorecidos,
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.BANCO B ON B.CODIGO_BANCO = CCE.CODIGO_BANCO"),
+        QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = :FAVORECIDO AND T.CODIGO_FORNECEDOR = :FORNECEDOR"),
+        QStringLiteral(" ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE"),
+    };
+    favorecido.ParamByName(QStringLiteral("FAVORECIDO")).SetValue(t.FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).Value());
+    favorecido.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    favorecido.Open();
+    if (!Editando()) t.Edit();
+    if (favorecido.IsEmpty()) {
+        for (const char* campo : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
+            t.FieldByName(QString::fromLatin1(campo)).Clear();
+        tpRecusa(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!"), ui::MsgDlgType::Warning);
+    }
+    auto v = [&favorecido](const char* campo) { return favorecido.FieldByName(QString::fromLatin1(campo)).AsString(); };
+    t.FieldByName(QStringLiteral("RAZAO_FAVORECIDO")).SetAsString(v("RAZAO_SOCIAL"));
+    t.FieldByName(QStringLiteral("CGC_FAVORECIDO")).SetAsString(v("CGC"));
+    t.FieldByName(QStringLiteral("BANCO_FAV")).SetAsString(v("CODIGO_BANCO") + QStringLiteral("-") + v("NOME_BANCO"));
+    t.FieldByName(QStringLiteral("CODIGO_AGENCIA_FAV")).SetAsString(v("AGENCIA") + QStringLiteral("-") + v("DIGITO_AGENCIA"));
+    t.FieldByName(QStringLiteral("CONTA_CORRENTE_FAV")).SetAsString(v("CONTA") + QStringLiteral("-") + v("DIGITO_CONTA"));
+    t.FieldByName(QStringLiteral("CODIGO_BANCO_FAVORECIDO_CCE")).SetValue(favorecido.FieldByName(QStringLiteral("CODIGO_BANCO")).Value());
+    t.FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).SetAsString(v("TIPO_PESSOA_FAVORECIDO"));
+    t.FieldByName(QStringLiteral("CONTA_FAVORECIDO_CCE")).SetAsString(v("CONTA"));
+    t.FieldByName(QStringLiteral("DIGITO_CONTA_FAVORECIDO_CCE")).SetAsString(v("DIGITO_CONTA"));
+    t.FieldByName(QStringLiteral("AGENCIA_FAVORECIDO_CCE")).SetAsString(v("AGENCIA"));
+    t.FieldByName(QStringLiteral("DIGITO_AGENCIA_CCE")).SetAsString(v("DIGITO_AGENCIA"));
+    MascaraFavorecido(v("TIPO_PESSOA_FAVORECIDO"));
+}
+
+void TF_Titulo_Pagar_Detalhe::MascaraFavorecido(const QString& tipoPessoa) {
+    const bool juridica = tipoPessoa == QLatin1String("J");
+    lblCNPJ->SetCaption(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+    if (db::Field* cgc = Titulo().FindField(QStringLiteral("CGC_FAVORECIDO")))
+        cgc->EditMask = BuscaConfiguracao(juridica ? QStringLiteral("MASCARA_CNPJ") : QStringLiteral("MASCARA_CPF")).toString();
 }

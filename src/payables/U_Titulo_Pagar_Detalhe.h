@@ -117,9 +117,31 @@ public:
     ui::TTabSheet* tbHistoricoCancelamentoBaixa;
     ui::TSpeedButton* b_parcela;
 
+    // Cost apportionment ("Distribuição Financeira") and the favoured party.
+    db::UpdateSQL Upd_Custo_Titulo_Pagar;
+    db::Query Q_Total_Custo;
+    db::DataSource DS_Total_Custo{&Q_Total_Custo};
+    ui::TDBText* DBText_ValorTitulo;
+    ui::TDBText* DBText13;
+    ui::TDBText* DBText12;
+    ui::TPanel* Panel12;
+    ui::TEdit* Edit2;
+    ui::TSpeedButton* SpeedButton4;
+    ui::TLabel* Label44;
+    ui::TSpeedButton* SpeedButton5;
+    ui::TDBEdit* edtFavorecido;
+    ui::TSpeedButton* btnFavorecido;
+    ui::TLabel* lblCNPJ;
+    ui::TDBText* DBText_RazaoFavorecido;
+    ui::TDBText* DBText_CgcFavorecido;
+    ui::TDBText* DBText_BancoFavorecido;
+    ui::TDBText* DBText_AgenciaFavorecido;
+    ui::TDBText* DBText_ContaFavorecido;
+
     bool AtivaOuDesativa = true;
     bool v_nota_entrada_fechado = false;
     bool altera_distribuicao = false;
+    bool aprovacao = false;
     int plano_contas_unificado = 0;
     int gerou_parcela = 0;
     // Set by the advance screens: the origin "Adiantamento" may be chosen.
@@ -183,6 +205,34 @@ public:
     void B_ContratoClick(ui::TObject* Sender);
     void b_MatriculaClick(ui::TObject* Sender);
 
+    // Cost apportionment.
+    void Q_Custo_Titulo_PagarAfterOpen(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarAfterInsert(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarBeforePost(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarAfterPost(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarBeforeDelete(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarAfterScroll(db::DataSet& DataSet);
+    void Q_Total_CustoAfterOpen(db::DataSet& DataSet);
+    void Verifica_Rateio();
+    void GeraCustoTituloPagar();
+    // The list's after post runs inside the title's save: the generation waits for the
+    // save to have stored the title, and runs in its transaction.
+    void GeraCustoAposGravar();
+    void AbreTotalCusto();
+    void AbreCustoTituloPagar(const QVariant& chave);
+
+    // Distribution and favoured-party tabs.
+    bool VerificaPermissaoDistribuicao(int tipo);
+    void b_adicionaClick(ui::TObject* Sender);
+    void b_modificaClick(ui::TObject* Sender);
+    void b_excluiClick(ui::TObject* Sender);
+    void SpeedButton4Click(ui::TObject* Sender);
+    void Edit2Exit(ui::TObject* Sender);
+    void SpeedButton5Click(ui::TObject* Sender);
+    void btnFavorecidoClick(ui::TObject* Sender);
+    void edtFavorecidoExit(ui::TObject* Sender);
+    void MascaraFavorecido(const QString& tipoPessoa);
+
     // The Part's due-date moment of the net value: the workstation's day, fixed by tests.
     static void setDataEstacao(std::function<QDate()> relogio);
 
@@ -200,6 +250,11 @@ private:
                   void (TF_Titulo_Pagar_Detalhe::*saida)(ui::TObject*));
     QString sql_baixa;
     int oldOrigem = -1;
+    bool PrecisaGerarCusto();
+    bool DistribuicaoDaNota();
+    void ExecutaGeraCusto();
+    void CriaAbaDistribuicao();
+    bool geraCustoPendente = false;
 };
 
 QDate DataEstacao();

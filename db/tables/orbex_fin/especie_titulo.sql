@@ -4,7 +4,9 @@ CREATE TABLE IF NOT EXISTS orbex_fin.especie_titulo (
   descricao                 varchar(60)  NOT NULL,
   sigla                     varchar(5),
   ativo                     numeric(1)   DEFAULT 1,
-  codigo_especie            varchar(5)   NOT NULL UNIQUE
+  codigo_especie            varchar(5)   NOT NULL UNIQUE,
+  -- 1: a payable title of this kind must have its whole value apportioned.
+  obrigatorio_rateio_custo_pagar numeric(1) DEFAULT 0
 );
 CREATE TABLE orbex_fin.especie_titulo_usuario (
   id_especie_titulo numeric(10) NOT NULL,

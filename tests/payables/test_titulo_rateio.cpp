@@ -1,0 +1,363 @@
+// The cost apportionment of payable titles on the demo plant
+// (db/demo/56_titulos_rateio.sql), driven through the title editor and its cost row
+// editor as a user drives them, with the scripted seam answering and recording.
+//
+// Title 96100 (company 1, species RAT, 1 000,00) has rows 600,00 + 400,00; 96101 the
+// same with 399,99; 96102 belongs to invoice 96110 (3 000,00 distributed 1 800,00 to
+// 96010/96020 and 1 200,00 to 96011/96020), entered after the distribution date,
+// and has no rows yet; 96103 is a company-2 title for the unified chart. The demo
+// login's objects are 96020, 96021 and the inactive 96022; 96023 is not his.
+
+#include <QDate>
+
+#include <functional>
+#include <memory>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "src/forms/BaseForms.h"
+#include "src/forms/C_PesquisaGlobal2.h"
+#include "src/forms/C_PesquisaGlobal5.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testsupport::TestDatabase;
+
+class TituloRateio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db::Query empresa(*sessao);
+        empresa.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_empresa(1)")};
+        empresa.ExecSQL();
+        F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+        F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(nullptr);
+    }
+    void TearDown() override {
+        if (HasFailure()) ADD_FAILURE() << "mensagens: " << seam.Texts().join(QLatin1Char('|')).toStdString();
+        if (lista != nullptr) lista->Free();
+        F_PesquisaGlobal5->Free();
+        F_PesquisaGlobal2->Free();
+        F_PesquisaGlobal5 = nullptr;
+        F_PesquisaGlobal2 = nullptr;
+    }
+
+    QString texto(const QString& sql) const { return banco.scalar(sql).toString(); }
+    // The title's rows as "commitment/object value" in key order.
+    QString linhas(qint64 titulo) const {
+        return texto(QStringLiteral("select coalesce(string_agg(codigo_empenho || '/' || coalesce(codigo_objeto_custo::text, '-') || ' '"
+                                    " || to_char(valor, 'FM9999990.00'), ', ' order by id_custo_titulo_pagar), '') from"
+                                    " orbex_fin.custo_titulo_pagar where sequencial_titulo_pagar = %1")
+                         .arg(titulo));
+    }
+
+    // The list opened hidden on one title, its editor shown through "Altera" and
+    // driven by `passos`.
+    void noEditor(qint64 chave, std::function<void(TF_Titulo_Pagar_Detalhe&)> passos) {
+        lista = ui::Create<TF_Titulo_Pagar>(nullptr);
+        lista->Q_Empresa.Open();
+        db::Query& q = lista->Q_TituloPagar;
+        q.Close();
+        q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), 1);
+        seam.OnShowModal([passos](QWidget& janela) {
+            passos(dynamic_cast<TF_Titulo_Pagar_Detalhe&>(janela));
+            return static_cast<int>(ui::mrNone);
+        });
+        // A distribution that does not add up keeps the editor from closing.
+        try {
+            lista->B_Altera->Click();
+        } catch (const db::EAbort&) {
+            fechamentoRecusado = true;
+        }
+    }
+    // The next cost row editor shown runs `passos`.
+    void noCusto(std::function<void(TF_Titulo_Pagar_Detalhe_Custo&)> passos) {
+        seam.OnShowModal([passos](QWidget& janela) {
+            passos(dynamic_cast<TF_Titulo_Pagar_Detalhe_Custo&>(janela));
+            return static_cast<int>(ui::mrNone);
+        });
+    }
+
+    TestDatabase banco{TestDatabase::Template::Demo};
+    std::unique_ptr<db::Database> sessao = banco.openSession();
+    ui::ScriptedSeam seam;
+    TF_Titulo_Pagar* lista = nullptr;
+    bool fechamentoRecusado = false;
+};
+
+// ---- The rule that the rows add up --------------------------------------------------
+
+struct CasoRateio {
+    const char* nome;
+    qint64 titulo;
+    const char* preparo;
+    const char* esperado;
+};
+
+class RateioConfere : public TituloRateio, public ::testing::WithParamInterface<CasoRateio> {};
+
+// The rule runs when the editor closes.
+TEST_P(RateioConfere, StoredRowsAgainstTheTitleInCents) {
+    const CasoRateio& c = GetParam();
+    if (*c.preparo) banco.exec(QString::fromUtf8(c.preparo));
+    TF_Titulo_Pagar_Detalhe* editor = nullptr;
+    noEditor(c.titulo, [&](TF_Titulo_Pagar_Detalhe& e) {
+        editor = &e;
+        e.MainTable->Cancel();
+    });
+    const QString esperado = QString::fromUtf8(c.esperado);
+    EXPECT_EQ(fechamentoRecusado, !esperado.isEmpty());
+    ASSERT_NE(editor, nullptr);
+    if (esperado.isEmpty())
+        EXPECT_THAT(seam.Texts(), IsEmpty());
+    else
+        EXPECT_THAT(seam.Texts(), ElementsAre(esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titulos, RateioConfere,
+    ::testing::Values(
+        CasoRateio{"RowsAddUp", 96100, "", ""},
+        CasoRateio{"ACentMissing", 96101, "", "O total do rateio custo ( 999,99 ) não confere com o \r\nvalor do título ( 1.000,00 ) !"},
+        CasoRateio{"AMillShortRoundsToTheValue", 96101,
+                   "update orbex_fin.custo_titulo_pagar set valor = 399.999 where id_custo_titulo_pagar = 96123", ""},
+        CasoRateio{"SpeciesWithoutTheRule", 96101,
+                   "update orbex_fin.especie_titulo set obrigatorio_rateio_custo_pagar = 0 where codigo_especie = 'RAT'", ""},
+        CasoRateio{"TitleOfValueZero", 96101, "update orbex_fin.titulo_pagar set valor = 0 where sequencial_titulo_pagar = 96101", ""},
+        CasoRateio{"NoRowsAtAll", 96101, "delete from orbex_fin.custo_titulo_pagar where sequencial_titulo_pagar = 96101",
+                   "O total do rateio custo ( 0,00 ) não confere com o \r\nvalor do título ( 1.000,00 ) !"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+// ---- The checks before a row is stored ------------------------------------------------
+
+struct CasoLinha {
+    const char* nome;
+    qint64 titulo;
+    const char* preparo;
+    qint64 empenho;
+    qint64 objeto;  // 0: none
+    const char* esperado;  // empty: stored
+    const char* gravado;   // the title's rows after the attempt
+};
+
+class RateioLinha : public TituloRateio, public ::testing::WithParamInterface<CasoLinha> {};
+
+// A new row typed into the cost row editor and saved, as a user adds it.
+TEST_P(RateioLinha, NewRowIsCheckedInOrder) {
+    const CasoLinha& c = GetParam();
+    banco.exec(QStringLiteral("delete from orbex_fin.custo_titulo_pagar where sequencial_titulo_pagar = %1").arg(c.titulo));
+    // One row of 300 does not cover the title: the whole-apportionment rule is not this test's.
+    banco.exec(QStringLiteral("update orbex_fin.especie_titulo set obrigatorio_rateio_custo_pagar = 0"));
+    if (*c.preparo) banco.exec(QString::fromUtf8(c.preparo));
+    noEditor(c.titulo, [&](TF_Titulo_Pagar_Detalhe& e) {
+        noCusto([&](TF_Titulo_Pagar_Detalhe_Custo& d) {
+            db::Query& linha = *d.MainTable;
+            // The first row of a title starts with the whole value.
+            EXPECT_EQ(linha.FieldByName(QStringLiteral("VALOR")).AsString(), e.MainTable->FieldByName(QStringLiteral("VALOR")).AsString());
+            linha.FieldByName(QStringLiteral("VALOR")).SetAsFloat(300);
+            linha.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetAsInteger(c.empenho);
+            d.DBEdit3Exit(d.DBEdit3);
+            if (c.objeto != 0 && d.DBEdit2->Enabled() && !d.DBEdit2->ReadOnly())
+                linha.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetAsInteger(c.objeto);
+            linha.FieldByName(QStringLiteral("CODIGO_HISTORICO")).SetAsInteger(96041);
+            try {
+                d.B_Grava->Click();
+            } catch (const db::EAbort&) {
+                linha.Cancel();
+                d.B_Sair->Click();
+            }
+        });
+        // The title is in edit: the first press saves it and opens the row editor.
+        e.b_adiciona->Click();
+        e.MainTable->Cancel();
+    });
+    const QString esperado = QString::fromUtf8(c.esperado);
+    if (esperado.isEmpty())
+        EXPECT_THAT(seam.Texts(), IsEmpty());
+    else
+        EXPECT_EQ(seam.Texts().value(0), esperado);
+    EXPECT_EQ(linhas(c.titulo), QString::fromUtf8(c.gravado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlanoProprio, RateioLinha,
+    ::testing::Values(
+        CasoLinha{"Stored", 96100, "", 96011, 96020, "", "96011/96020 300.00"},
+        CasoLinha{"CommitmentNotTheUsers", 96100, "", 4201, 0, "Empenho Inexistente ou não permitido para o usuário!", ""},
+        CasoLinha{"ObjectNotTheUsers", 96100, "", 96012, 96021, "Objeto Custo Inexistente ou não permitido para o usuário!", ""},
+        CasoLinha{"CommitmentWithoutTheEmptyObject", 96100, "", 96012, 0,
+                  "Empenho não cadastrado ou não permitido para o objeto de custo!", ""},
+        CasoLinha{"MethodCStillChecksTheObject", 96100, "update orbex.config_orbex set calculo_faturamento = 'METODO_C'", 96010, 96023,
+                  "Objeto Custo não cadastrado ou não permitido para o usuário!", ""},
+        CasoLinha{"RevenueGroup", 96100, "", 96013, 96020,
+                  "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !", ""},
+        CasoLinha{"CompanyMinimumTerm", 96100, "update orbex_fin.parametros set dias_minimo_vencimento = 45 where codigo_empresa = 1", 96010,
+                  96020, "O prazo de vencimento deve ser maior que 45 dias!", ""},
+        CasoLinha{"CommitmentMinimumReplacesTheCompanys", 96100,
+                  "update orbex_fin.parametros set dias_minimo_vencimento = 45 where codigo_empresa = 1", 96011, 96020, "",
+                  "96011/96020 300.00"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    PlanoUnificado, RateioLinha,
+    ::testing::Values(
+        CasoLinha{"SingleObjectOfTheAccountIsTaken", 96103, "update orbex.config_orbex set plano_contas_unificado = 1", 96012, 96020, "",
+                  "96012/96021 300.00"},
+        CasoLinha{"AccountWithoutCostCentreClearsTheObject", 96103, "update orbex.config_orbex set plano_contas_unificado = 1", 96011,
+                  96020, "", "96011/- 300.00"},
+        CasoLinha{"AccountWithSubAccounts", 96103,
+                  "update orbex.config_orbex set plano_contas_unificado = 1;"
+                  " insert into orbex_fis.conta_contabil (id_conta_contabil, codigo_empresa, conta, descricao, id_conta_pai)"
+                  " values (96035, 2, 96019, 'ENERGIA - PICO', 96031)",
+                  96011, 0,
+                  "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+                  ""}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+// ---- The invoice's own distribution ---------------------------------------------------
+
+TEST_F(TituloRateio, InvoiceTitleTakesTheInvoiceDistributionAndLocksIt) {
+    noEditor(96102, [&](TF_Titulo_Pagar_Detalhe& e) {
+        // Choosing the tab generates the rows from the invoice: 1 500 of 3 000.
+        e.PageControl1->SetActivePage(e.TabSheet2);
+        e.PageControl1Change(e.PageControl1);
+        EXPECT_EQ(e.Q_Custo_Titulo_Pagar.RecordCount(), 2);
+        // Adding is refused; the value of a row may still change; deleting is refused.
+        noCusto([&](TF_Titulo_Pagar_Detalhe_Custo& d) {
+            d.MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetAsInteger(96010);
+            d.MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetAsInteger(96021);
+            try {
+                d.B_Grava->Click();
+            } catch (const db::EAbort&) {
+                d.MainTable->Cancel();
+                d.B_Sair->Click();
+            }
+        });
+        e.b_adiciona->Click();
+        ASSERT_TRUE(e.Q_Custo_Titulo_Pagar.Locate(QStringLiteral("CODIGO_EMPENHO"), 96011));
+        noCusto([&](TF_Titulo_Pagar_Detalhe_Custo& d) {
+            EXPECT_FALSE(d.DBEdit3->Enabled());
+            EXPECT_FALSE(d.b_objeto->Enabled());
+            d.MainTable->FieldByName(QStringLiteral("VALOR")).SetAsFloat(650);
+            d.B_Grava->Click();
+        });
+        e.b_modifica->Click();
+        seam.AnswerMessage(ui::mrYes);
+        e.b_exclui->Click();
+        e.MainTable->Cancel();
+    });
+    const QString bloqueio = QStringLiteral(
+        "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a "
+        "Distribuição Financeira da Nota!");
+    EXPECT_THAT(seam.Texts(), ElementsAre(bloqueio, QStringLiteral("Deseja excluir registro?"), bloqueio));
+    EXPECT_EQ(linhas(96102), QStringLiteral("96010/96020 900.00, 96011/96020 650.00"));
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(distinct origem, '') from orbex_fin.custo_titulo_pagar where sequencial_titulo_pagar = 96102")),
+              QStringLiteral("A"));
+}
+
+// ---- The distribution tab's buttons -----------------------------------------------------
+
+TEST_F(TituloRateio, ApportionmentTableAddsItsRows) {
+    banco.exec(QStringLiteral("delete from orbex_fin.custo_titulo_pagar where sequencial_titulo_pagar = 96101"));
+    noEditor(96101, [&](TF_Titulo_Pagar_Detalhe& e) {
+        e.Edit2->SetText(QStringLiteral("96050"));
+        e.Edit2Exit(e.Edit2);
+        EXPECT_EQ(e.Label44->Caption(), QStringLiteral("MANUTENÇÃO ABATE/DESOSSA 60/40"));
+        seam.AnswerMessage(ui::mrYes);
+        e.SpeedButton5->Click();
+        EXPECT_EQ(e.Q_Custo_Titulo_Pagar.RecordCount(), 2);
+        e.MainTable->Cancel();
+    });
+    EXPECT_THAT(seam.Texts(),
+                ElementsAre(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela MANUTENÇÃO ABATE/DESOSSA 60/40?")));
+    EXPECT_EQ(linhas(96101), QStringLiteral("96010/96020 600.00, 96010/96021 400.00"));
+}
+
+TEST_F(TituloRateio, DeletingARowWarnsOfWhatIsLeftToDistribute) {
+    noEditor(96100, [&](TF_Titulo_Pagar_Detalhe& e) {
+        ASSERT_TRUE(e.Q_Custo_Titulo_Pagar.Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), 96121));
+        seam.AnswerMessage(ui::mrYes);
+        e.b_exclui->Click();
+        e.MainTable->Cancel();
+    });
+    // What is left stops the editor from closing.
+    EXPECT_TRUE(fechamentoRecusado);
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Deseja excluir registro?"),
+                                          QStringLiteral("Atenção! Faltam 400 a serem distribuídos na apuração dos custos!!!"),
+                                          QStringLiteral("O total do rateio custo ( 600,00 ) não confere com o \r\nvalor do título ( 1.000,00 ) !")));
+    EXPECT_EQ(linhas(96100), QStringLiteral("96010/96020 600.00"));
+}
+
+TEST_F(TituloRateio, DistributionRightsOfTheLogin) {
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"no right at all", "update orbex_rh.funcionario set permite_excluir_distrib_fin = 0 where username = 'OPERADOR'",
+         "Usuário não possui permissão para excluir a Distribuição Financeira !"},
+        {"approved title without the right to alter it",
+         "update orbex_rh.funcionario set alterar_distribuicao = 0 where username = 'OPERADOR';"
+         " update orbex_fin.titulo_pagar set situacao_aprovacao = 'A' where sequencial_titulo_pagar = 96100",
+         "Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou Vistados !"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.exec(QString::fromUtf8(c.preparo));
+        const qsizetype antes = seam.Texts().size();
+        noEditor(96100, [&](TF_Titulo_Pagar_Detalhe& e) {
+            EXPECT_THROW(e.b_exclui->Click(), db::EAbort);
+            e.MainTable->Cancel();
+        });
+        EXPECT_EQ(seam.Texts().mid(antes), QStringList{QString::fromUtf8(c.esperado)});
+        lista->Free();
+        lista = nullptr;
+        banco.exec(QStringLiteral("update orbex_rh.funcionario set permite_excluir_distrib_fin = 1, alterar_distribuicao = 1"
+                                  " where username = 'OPERADOR'"));
+    }
+    EXPECT_EQ(linhas(96100), QStringLiteral("96010/96020 600.00, 96011/96020 400.00"));
+}
+
+// ---- The favoured party -------------------------------------------------------------------
+
+TEST_F(TituloRateio, FavouredPartyRegisteredUnderTheSupplier) {
+    noEditor(96100, [&](TF_Titulo_Pagar_Detalhe& e) {
+        db::Query& t = *e.MainTable;
+        t.FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).SetAsInteger(39002);
+        e.edtFavorecidoExit(e.edtFavorecido);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("RAZAO_FAVORECIDO")).AsString(), QStringLiteral("Embalagens Paulista S/A"));
+        EXPECT_EQ(t.FieldByName(QStringLiteral("BANCO_FAV")).AsString(), QStringLiteral("237-BANCO BRADESCO S.A."));
+        EXPECT_EQ(t.FieldByName(QStringLiteral("CODIGO_AGENCIA_FAV")).AsString(), QStringLiteral("4321-0"));
+        EXPECT_EQ(t.FieldByName(QStringLiteral("CONTA_CORRENTE_FAV")).AsString(), QStringLiteral("0098765-4"));
+        EXPECT_EQ(t.FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString(), QStringLiteral("J"));
+        EXPECT_EQ(e.lblCNPJ->Caption(), QStringLiteral("CNPJ"));
+        EXPECT_EQ(t.FieldByName(QStringLiteral("CGC_FAVORECIDO")).EditMask, QStringLiteral("99.999.999/9999-99;0"));
+
+        // The chemicals supplier has no account under the diesel station.
+        t.FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).SetAsInteger(39003);
+        EXPECT_THROW(e.edtFavorecidoExit(e.edtFavorecido), db::EAbort);
+        EXPECT_TRUE(t.FieldByName(QStringLiteral("RAZAO_FAVORECIDO")).IsNull());
+        EXPECT_TRUE(t.FieldByName(QStringLiteral("CONTA_CORRENTE_FAV")).IsNull());
+        t.Cancel();
+    });
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!")));
+}
+
+}  // namespace
