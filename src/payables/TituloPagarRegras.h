@@ -45,4 +45,20 @@ QStringList SecoesStatus(const QString& aberto, const QString& liquidado, const 
 // Rounded to `digitos` decimals, halves to the even neighbour.
 double ArredondaValor(int digitos, double valor);
 
+// The number of the `passo`-th new installment (from 1) of a title numbered `numero`.
+// Read with every "/" as "-": the prefix before the first "-", the installment between
+// the first and the second (or after the first; the whole number without "-"; "1" when
+// empty) and the suffix after the second. The first new installment counts on from
+// the title's own; one whose installment part is not a whole number starts at 2 for a
+// contract (the title itself being the first) and at 1 otherwise. The number is
+// prefix + "-" + counter, with "/" + suffix when there is one.
+QString NumeroParcela(const QString& numero, int passo, bool contrato);
+
+// How the due dates of new installments are set.
+enum class PrazoParcela { DataFixa, DiaFixo, ProjecaoDias };
+
+// The due date of the `passo`-th installment in the modes that need no calendar of the
+// database: every installment on the base date, or `dias` more per installment.
+QDate VencimentoParcela(PrazoParcela prazo, const QDate& base, int dias, int passo);
+
 }  // namespace payables

@@ -10,6 +10,7 @@
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/payables/TituloPagarRegras.h"
+#include "src/payables/U_GerarParcelasContasPagar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 
@@ -510,6 +511,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject* Sender) {
     // Advance titles come in with their origin from their caller; nobody picks it here.
     RG_Origem->SetItemEnabled(2, false);
     if (F_Titulo_Pagar_Detalhe_Custo == nullptr) ui::Create<TF_Titulo_Pagar_Detalhe_Custo>(this);
+    if (F_GerarParcelasContasPagar == nullptr) ui::Create<TF_GerarParcelasContasPagar>(this);
     // The cost rows of an invoice's title follow the title once its save has stored it.
     OnCommit = [this](bool excluiu) {
         if (!excluiu && geraCustoPendente) ExecutaGeraCusto();
@@ -1583,6 +1585,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDistribuicao() {
         if (Key == 114) SpeedButton4->Click();
     };
     btnFavorecido->OnClick = [this](ui::TObject* s) { btnFavorecidoClick(s); };
+    b_parcela->OnClick = [this](ui::TObject* s) { b_parcelaClick(s); };
     edtFavorecido->OnExit = [this](ui::TObject* s) { edtFavorecidoExit(s); };
     edtFavorecido->OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
         if (Key == 114 && btnFavorecido->Enabled()) btnFavorecido->Click();
@@ -1831,6 +1834,7 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     const QString textoSoma = db::FormatFloat(kMascaraRateio, soma.isNull() ? 0 : soma.toDouble());
     const QString textoValor = db::FormatFloat(kMascaraRateio, valor);
     if (textoSoma == textoValor) return;
+    if (F_GerarParcelasContasPagar != nullptr) F_GerarParcelasContasPagar->v_new_sequencial = 0;
     if (!Editando()) t.Edit();
     tpRecusa(QStringLiteral("O total do rateio custo ( ") + textoSoma + QStringLiteral(" ) não confere com o ") + QChar(13) + QChar(10) +
                  QStringLiteral("valor do título ( ") + textoValor + QStringLiteral(" ) !"),
@@ -2082,4 +2086,62 @@ void TF_Titulo_Pagar_Detalhe::MascaraFavorecido(const QString& tipoPessoa) {
     lblCNPJ->SetCaption(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
     if (db::Field* cgc = Titulo().FindField(QStringLiteral("CGC_FAVORECIDO")))
         cgc->EditMask = BuscaConfiguracao(juridica ? QStringLiteral("MASCARA_CNPJ") : QStringLiteral("MASCARA_CPF")).toString();
+}
+
+// ---- Installments ----------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::TObject*) {
+    db::Query& t = Titulo();
+    TF_Titulo_Pagar* lista = F_Titulo_Pagar;
+    TF_GerarParcelasContasPagar* dialogo = F_GerarParcelasContasPagar;
+    const bool contrato = lista != nullptr && lista->v_CadastroContrato;
+    // A contract's count divides by the title's value: 0 is refused like no value.
+    if (DBEdit7->Text().trimmed().isEmpty() || (contrato && t.FieldByName(QStringLiteral("VALOR")).AsFloat() == 0)) {
+        ui::MessageDlg(QStringLiteral("Valor deve ser digitado !"), ui::MsgDlgType::Error, ui::mbOK);
+        if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+        return;
+    }
+    GeraCustoTituloPagar();
+    if (AtivaOuDesativa && t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && lista != nullptr &&
+        forms::EmEdicao(lista->Q_TituloPagar)) {
+        if (lista->utiliza_devolucao != 0)
+            Gravar(t);
+        else
+            Grava();
+    }
+    const double valor = t.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    dialogo->Label7->SetCaption(db::FormatFloat(QStringLiteral("##,###,##0.00"), valor));
+    dialogo->cxDateEdit1->SetDate(t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsDate());
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{dialogo->Label5, dialogo->Label8, dialogo->Label6, dialogo->DBText1})
+        c->SetVisible(contrato);
+    if (contrato) {
+        dialogo->Edit1->SetText(QString::number(lista->v_ValorContrato / valor, 'f', 6));
+        dialogo->AdrockRadioGroup1->SetItemIndex(0);
+        dialogo->AdrockRadioGroup1Click(dialogo->AdrockRadioGroup1);
+        dialogo->ShowModal();
+        B_SairClick(B_Sair);
+        return;
+    }
+    dialogo->Edit1->SetText(QStringLiteral("1"));
+    dialogo->AdrockRadioGroup1->SetItemIndex(2);
+    dialogo->AdrockRadioGroup1Click(dialogo->AdrockRadioGroup1);
+    dialogo->ShowModal();
+    const QVariant chave = dialogo->v_new_sequencial != 0 ? QVariant(dialogo->v_new_sequencial)
+                                                          : t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    if (lista != nullptr) {
+        db::Query& q = lista->Q_TituloPagar;
+        q.Close();
+        const QString principal = lista->GetSQLPrincipal();
+        if (!principal.isEmpty()) q.SQL = principal.split(QLatin1Char('\n'));
+        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        q.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+        for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+        q.Open();
+        if (!q.IsEmpty()) q.Edit();
+    }
+    AbreCustoTituloPagar(chave);
+    PageControl1->SetActivePage(TabSheet1);
+    if (DBDateEdit2->Enabled() && DBDateEdit2->CanFocus()) DBDateEdit2->SetFocus();
+    gerou_parcela = 1;
 }

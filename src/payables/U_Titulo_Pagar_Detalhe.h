@@ -233,6 +233,9 @@ public:
     void edtFavorecidoExit(ui::TObject* Sender);
     void MascaraFavorecido(const QString& tipoPessoa);
 
+    // Installments.
+    void b_parcelaClick(ui::TObject* Sender);
+
     // The Part's due-date moment of the net value: the workstation's day, fixed by tests.
     static void setDataEstacao(std::function<QDate()> relogio);
 

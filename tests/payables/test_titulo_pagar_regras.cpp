@@ -125,4 +125,41 @@ TEST(ArredondaValor, MeiosParaOPar) {
     EXPECT_DOUBLE_EQ(payables::ArredondaValor(2, 10.004), 10.0);
 }
 
+TEST(NumeroParcela, PorNumeroAtualEContador) {
+    struct Caso {
+        const char* atual;
+        int passo;
+        bool contrato;
+        const char* esperado;
+    } casos[] = {
+        {"123/1", 1, false, "123-2"},     {"123/1", 2, false, "123-3"},   {"NF55-1-A", 1, false, "NF55-2/A"},
+        {"NF55/1/A", 2, false, "NF55-3/A"}, {"5000", 1, false, "-5001"},  {"NF-X", 1, false, "NF-1"},
+        {"NF-X", 1, true, "NF-2"},        {"NF-X", 2, true, "NF-3"},      {"NF-", 1, false, "NF-2"},
+        {"OC- 7 -B-C", 1, false, "OC-8/B-C"}, {"MNT-100", 2, true, "MNT-102"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.atual) + " " + std::to_string(c.passo) + (c.contrato ? " contrato" : ""));
+        EXPECT_EQ(payables::NumeroParcela(QString::fromUtf8(c.atual), c.passo, c.contrato), QString::fromUtf8(c.esperado));
+    }
+}
+
+TEST(VencimentoParcela, DataFixaEProjecaoDias) {
+    using payables::PrazoParcela;
+    const QDate base(2027, 1, 10);
+    struct Caso {
+        PrazoParcela prazo;
+        int dias;
+        int passo;
+        QDate esperado;
+    } casos[] = {
+        {PrazoParcela::ProjecaoDias, 30, 1, QDate(2027, 2, 9)},  {PrazoParcela::ProjecaoDias, 30, 2, QDate(2027, 3, 11)},
+        {PrazoParcela::ProjecaoDias, 15, 3, QDate(2027, 2, 24)}, {PrazoParcela::DataFixa, 30, 1, base},
+        {PrazoParcela::DataFixa, 30, 4, base},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.passo);
+        EXPECT_EQ(payables::VencimentoParcela(c.prazo, base, c.dias, c.passo), c.esperado);
+    }
+}
+
 }  // namespace

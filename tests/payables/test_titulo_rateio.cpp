@@ -25,6 +25,7 @@
 #include "src/forms/C_PesquisaGlobal2.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/payables/U_GerarParcelasContasPagar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
@@ -86,6 +87,36 @@ protected:
             fechamentoRecusado = true;
         }
     }
+    // The installment dialog, shown from "Gerar Parcelas" of title `chave`: `passos` fills
+    // it, the confirmation is answered Yes and "OK" pressed.
+    void geraParcelas(qint64 chave, std::function<void(TF_GerarParcelasContasPagar&)> passos) {
+        noEditor(chave, [this, passos](TF_Titulo_Pagar_Detalhe& e) {
+            seam.OnShowModal([this, passos](QWidget& janela) {
+                auto& g = dynamic_cast<TF_GerarParcelasContasPagar&>(janela);
+                passos(g);
+                seam.AnswerMessage(ui::mrYes);
+                try {
+                    g.B_OK->Click();
+                } catch (const db::EAbort&) {
+                }
+                return static_cast<int>(ui::mrNone);
+            });
+            e.b_parcela->Click();
+            if (forms::EmEdicao(*e.MainTable)) e.MainTable->Cancel();
+        });
+    }
+    // The titles of a number pattern as "number value due-in-days origin | rows".
+    QString parcelas(const QString& padrao) const {
+        return texto(QStringLiteral(
+                         "select coalesce(string_agg(t.numero_titulo || ' ' || to_char(t.valor, 'FM9999990.00') || ' ' ||"
+                         " (t.data_vencimento::date - current_date) || ' ' || t.origem || ' | ' ||"
+                         " coalesce((select string_agg(c.codigo_empenho || '/' || to_char(c.valor, 'FM9999990.00'), ', '"
+                         " order by c.id_custo_titulo_pagar) from orbex_fin.custo_titulo_pagar c"
+                         " where c.sequencial_titulo_pagar = t.sequencial_titulo_pagar), '-'), '; ' order by t.numero_titulo), '')"
+                         " from orbex_fin.titulo_pagar t where t.numero_titulo like '%1' and t.sequencial_titulo_pagar > 96199")
+                         .arg(padrao));
+    }
+
     // The next cost row editor shown runs `passos`.
     void noCusto(std::function<void(TF_Titulo_Pagar_Detalhe_Custo&)> passos) {
         seam.OnShowModal([passos](QWidget& janela) {
@@ -358,6 +389,132 @@ TEST_F(TituloRateio, FavouredPartyRegisteredUnderTheSupplier) {
         t.Cancel();
     });
     EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!")));
+}
+
+// ---- Installments --------------------------------------------------------------------
+
+TEST_F(TituloRateio, FixedDayKeepsTheLastDayOfTheMonth) {
+    struct Caso {
+        QDate base;
+        int meses;
+        QDate esperado;
+    } casos[] = {
+        {QDate(2027, 1, 31), 1, QDate(2027, 2, 28)}, {QDate(2027, 1, 31), 2, QDate(2027, 3, 31)},
+        {QDate(2026, 4, 30), 1, QDate(2026, 5, 31)}, {QDate(2027, 2, 28), 1, QDate(2027, 3, 31)},
+        {QDate(2027, 1, 15), 1, QDate(2027, 2, 15)}, {QDate(2028, 2, 29), 12, QDate(2029, 2, 28)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.base.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(TF_GerarParcelasContasPagar::DiaFixo(c.base, c.meses), c.esperado);
+    }
+}
+
+TEST_F(TituloRateio, InstallmentsOutsideAContractCopyTheCostRows) {
+    geraParcelas(96100, [](TF_GerarParcelasContasPagar& g) {
+        EXPECT_EQ(g.Edit1->Text(), QStringLiteral("1"));
+        EXPECT_EQ(g.Label7->Caption(), QStringLiteral("1.000,00"));
+        EXPECT_FALSE(g.Label8->Visible());
+        g.Edit1->SetText(QStringLiteral("2"));
+    });
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Confirma a criação das parcelas?"), QStringLiteral("Parcelas geradas com sucesso !")));
+    // Thirty days apart from the title's due date (26 days from today).
+    EXPECT_EQ(parcelas(QStringLiteral("MNT-10_")),
+              QStringLiteral("MNT-101 1000.00 56 D | 96010/600.00, 96011/400.00; MNT-102 1000.00 86 D | 96010/600.00, 96011/400.00"));
+}
+
+TEST_F(TituloRateio, ForecastInstallmentsOnAFixedDay) {
+    geraParcelas(96100, [](TF_GerarParcelasContasPagar& g) {
+        g.AdrockRadioGroup1->SetItemIndex(1);
+        g.cxDateEdit1->SetDate(QDate::currentDate().addDays(26));
+        g.cxRadioGroup1->SetItemIndex(1);
+        EXPECT_TRUE(g.Panel2->Visible());
+        EXPECT_EQ(g.EditEmpresaLocal->Text(), QStringLiteral("1"));
+        g.Edit1->SetText(QStringLiteral("1"));
+    });
+    const QDate base = QDate::currentDate().addDays(26);
+    EXPECT_EQ(parcelas(QStringLiteral("MNT-101")),
+              QStringLiteral("MNT-101 1000.00 %1 P | 96010/600.00, 96011/400.00").arg(QDate::currentDate().daysTo(TF_GerarParcelasContasPagar::DiaFixo(base, 1))));
+}
+
+TEST_F(TituloRateio, DuplicateNumberStopsAndKeepsTheEarlierInstallments) {
+    banco.exec(QStringLiteral(
+        "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, sequencial_especie_titulo,"
+        " numero_titulo, origem, data_emissao, data_vencimento, valor, codigo_indice) values"
+        " (96199, 1, 39001, 96001, 'MNT-102', 'D', current_date, current_date + 90, 10, 1)"));
+    geraParcelas(96100, [](TF_GerarParcelasContasPagar& g) { g.Edit1->SetText(QStringLiteral("3")); });
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Confirma a criação das parcelas?"),
+                                          QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo número, "
+                                                         "fornecedor, espécie e empresa!")));
+    EXPECT_EQ(parcelas(QStringLiteral("MNT-10_")), QStringLiteral("MNT-101 1000.00 56 D | 96010/600.00, 96011/400.00"));
+}
+
+TEST_F(TituloRateio, LastInstallmentOfAnInvoiceTakesTheRemainder) {
+    // Without the distribution date the invoice's rows are not generated.
+    banco.exec(QStringLiteral("update orbex.config_orbex set data_sistema_custo_ne = null;"
+                              " update orbex_fin.titulo_pagar set valor = 1200 where sequencial_titulo_pagar = 96102"));
+    geraParcelas(96102, [](TF_GerarParcelasContasPagar& g) { g.Edit1->SetText(QStringLiteral("2")); });
+    EXPECT_EQ(parcelas(QStringLiteral("96110-_")), QStringLiteral("96110-2 1200.00 50 M | -; 96110-3 600.00 80 M | -"));
+}
+
+TEST_F(TituloRateio, InstallmentBelowTheRowsToCopyIsRefused) {
+    // The invoice's distribution gives the title 720 + 480; an installment of 600
+    // cannot carry the 720 before the last row.
+    banco.exec(QStringLiteral("update orbex_fin.titulo_pagar set valor = 1200 where sequencial_titulo_pagar = 96102"));
+    geraParcelas(96102, [](TF_GerarParcelasContasPagar& g) { g.Edit1->SetText(QStringLiteral("2")); });
+    EXPECT_THAT(seam.Texts(),
+                ElementsAre(QStringLiteral("Confirma a criação das parcelas?"),
+                            QStringLiteral("O valor da parcela ( 600,00 ) é menor que a Distribuição Financeira a copiar ( 720,00 ) ! "
+                                           "Ajuste a Distribuição Financeira do título antes de gerar as parcelas.")));
+    EXPECT_EQ(parcelas(QStringLiteral("96110-_")), QStringLiteral("96110-2 1200.00 50 M | 96010/720.00, 96011/480.00"));
+}
+
+TEST_F(TituloRateio, ContractInstallmentsCompleteTheContractValue) {
+    banco.exec(QStringLiteral("update orbex_fin.especie_titulo set obrigatorio_rateio_custo_pagar = 0;"
+                              " update orbex_fin.titulo_pagar set valor = 300 where sequencial_titulo_pagar = 96103"));
+    struct Caso {
+        const char* nome;
+        double contrato;
+        const char* contagem;
+        const char* mensagem;
+        const char* criadas;
+    } casos[] = {
+        {"three installments", 1000, "3", "Parcelas geradas com sucesso !",
+         "MNT-104 300.00 28 D | -; MNT-105 400.00 28 D | -"},
+        {"below half the title leaves no count", 100, "", "Digite a quantidade de parcelas !",
+         "MNT-104 300.00 28 D | -; MNT-105 400.00 28 D | -"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qsizetype antes = seam.Texts().size();
+        QString contagem;
+        noEditor(96103, [&](TF_Titulo_Pagar_Detalhe& e) {
+            lista->v_CadastroContrato = true;
+            lista->v_ValorContrato = c.contrato;
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& g = dynamic_cast<TF_GerarParcelasContasPagar&>(janela);
+                contagem = g.Edit1->Text();
+                EXPECT_TRUE(g.Label8->Visible());
+                seam.AnswerMessage(ui::mrYes);
+                try {
+                    g.B_OK->Click();
+                } catch (const db::EAbort&) {
+                }
+                return static_cast<int>(ui::mrNone);
+            });
+            e.b_parcela->Click();
+        });
+        EXPECT_EQ(contagem, QString::fromUtf8(c.contagem));
+        EXPECT_EQ(seam.Texts().mid(antes).value(1), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(parcelas(QStringLiteral("MNT-10_")), QString::fromUtf8(c.criadas));
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+TEST_F(TituloRateio, CountThatIsNotAWholeNumberIsRefused) {
+    geraParcelas(96100, [](TF_GerarParcelasContasPagar& g) { g.Edit1->SetText(QStringLiteral("2,5")); });
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Confirma a criação das parcelas?"), QStringLiteral("Digite a quantidade de parcelas !")));
+    EXPECT_EQ(parcelas(QStringLiteral("MNT-10_")), QString());
 }
 
 }  // namespace

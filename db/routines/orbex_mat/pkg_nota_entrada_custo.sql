@@ -24,6 +24,9 @@ BEGIN
     RETURN;
   END IF;
   SELECT coalesce(valor, 0) INTO v_valor FROM orbex_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  IF NOT FOUND THEN
+    RETURN;  -- a title not stored yet gets its rows once its save has stored it
+  END IF;
   DELETE FROM orbex_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
   v_restante := v_valor;
   FOR r IN SELECT * FROM orbex_mat.nota_entrada_custo WHERE sequencial_nota_entrada = p_sequencial_nota_entrada
