@@ -1607,6 +1607,9 @@ void TF_Titulo_Pagar_Detalhe::AbreTotalCusto() {
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterOpen(db::DataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    // Codes read as typed, without thousands separators.
+    for (const char* codigo : {"CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO", "CODIGO_HISTORICO"})
+        DataSet.FieldByName(QString::fromLatin1(codigo)).DisplayFormat = QStringLiteral("0");
     Panel12->SetVisible(plano_contas_unificado == 1);
     DBGrid2->Columns(2)->SetTitleCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     AbreTotalCusto();

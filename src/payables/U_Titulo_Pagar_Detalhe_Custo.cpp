@@ -102,36 +102,36 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(QWidget* owner)
     Label12 = tcRotulo(c, QStringLiteral("Label12"), QStringLiteral("A Distribuir"), 220, 8);
     DBText12 = tcTexto(c, QStringLiteral("DBText12"), QStringLiteral("A_DISTRIBUIR"), 300, 8, 120);
     Label1 = tcRotulo(c, QStringLiteral("Label1"), QStringLiteral("Valor"), 8, 34);
-    DBEdit1 = tcCampo(c, QStringLiteral("DBEdit1"), QStringLiteral("VALOR"), 80, 32, 120);
+    DBEdit1 = tcCampo(c, QStringLiteral("DBEdit1"), QStringLiteral("VALOR"), 128, 32, 120);
 
     GroupBox1 = new ui::TGroupBox(c, QStringLiteral("GroupBox1"));
     GroupBox1->SetBounds(8, 62, 540, 270);
     GroupBox1->SetCaption(QStringLiteral("Destino"));
     QWidget* g = GroupBox1->ClientWidget();
-    Label3 = tcRotulo(g, QStringLiteral("Label3"), QStringLiteral("Empenho"), 8, 10);
-    DBEdit3 = tcCampo(g, QStringLiteral("DBEdit3"), QStringLiteral("CODIGO_EMPENHO"), 100, 8, 90);
-    b_empenho = tcBotao(g, QStringLiteral("b_empenho"), 192, 7);
-    DBText2 = tcTexto(g, QStringLiteral("DBText2"), QStringLiteral("DESCRICAO_EMPENHO"), 220, 11, 310);
-    Label2 = tcRotulo(g, QStringLiteral("Label2"), QStringLiteral("Objeto Custo"), 8, 38);
-    DBEdit2 = tcCampo(g, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_OBJETO_CUSTO"), 100, 36, 90);
-    b_objeto = tcBotao(g, QStringLiteral("b_objeto"), 192, 35);
-    DBText1 = tcTexto(g, QStringLiteral("DBText1"), QStringLiteral("DESCRICAO_OBJETO_CUSTO"), 220, 39, 310);
-    L_Conta_Contabil = tcRotulo(g, QStringLiteral("L_Conta_Contabil"), {}, 100, 62);
+    Label3 = tcRotulo(g, QStringLiteral("Label3"), QStringLiteral("Empenho"), 8, 24);
+    DBEdit3 = tcCampo(g, QStringLiteral("DBEdit3"), QStringLiteral("CODIGO_EMPENHO"), 120, 22, 80);
+    b_empenho = tcBotao(g, QStringLiteral("b_empenho"), 202, 21);
+    DBText2 = tcTexto(g, QStringLiteral("DBText2"), QStringLiteral("DESCRICAO_EMPENHO"), 230, 25, 300);
+    Label2 = tcRotulo(g, QStringLiteral("Label2"), QStringLiteral("Objeto Custo"), 8, 52);
+    DBEdit2 = tcCampo(g, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_OBJETO_CUSTO"), 120, 50, 80);
+    b_objeto = tcBotao(g, QStringLiteral("b_objeto"), 202, 49);
+    DBText1 = tcTexto(g, QStringLiteral("DBText1"), QStringLiteral("DESCRICAO_OBJETO_CUSTO"), 230, 53, 300);
+    L_Conta_Contabil = tcRotulo(g, QStringLiteral("L_Conta_Contabil"), {}, 120, 76);
     L_Conta_Contabil->SetFontColor(ui::clNavy);
-    Label4 = tcRotulo(g, QStringLiteral("Label4"), QStringLiteral("Observaçâo"), 8, 84);
+    Label4 = tcRotulo(g, QStringLiteral("Label4"), QStringLiteral("Observaçâo"), 8, 98);
     DBMemo1 = new ui::TDBMemo(g, QStringLiteral("DBMemo1"));
-    DBMemo1->SetBounds(100, 82, 430, 110);
+    DBMemo1->SetBounds(120, 96, 410, 100);
     DBMemo1->SetDataField(QStringLiteral("OBSERVACAO"));
     DBMemo1->SetMaxLength(500);
     Panelhistorico = new ui::TPanel(g, QStringLiteral("Panelhistorico"));
-    Panelhistorico->SetBounds(0, 198, 538, 40);
+    Panelhistorico->SetBounds(0, 204, 538, 40);
     Panelhistorico->SetCaption({});
     Panelhistorico->SetBevelOuter(ui::bvNone);
     QWidget* h = Panelhistorico->ClientWidget();
     Label5 = tcRotulo(h, QStringLiteral("Label5"), QStringLiteral("Histórico Contábil"), 8, 10);
-    DBEdit4 = tcCampo(h, QStringLiteral("DBEdit4"), QStringLiteral("CODIGO_HISTORICO"), 100, 8, 90);
-    btn_historico = tcBotao(h, QStringLiteral("btn_historico"), 192, 7);
-    DBText4 = tcTexto(h, QStringLiteral("DBText4"), QStringLiteral("DESCRICAO_HISTORICO"), 220, 11, 310);
+    DBEdit4 = tcCampo(h, QStringLiteral("DBEdit4"), QStringLiteral("CODIGO_HISTORICO"), 120, 8, 80);
+    btn_historico = tcBotao(h, QStringLiteral("btn_historico"), 202, 7);
+    DBText4 = tcTexto(h, QStringLiteral("DBText4"), QStringLiteral("DESCRICAO_HISTORICO"), 230, 11, 300);
 
     b_empenho->OnClick = [this](ui::TObject* s) { b_empenhoClick(s); };
     b_objeto->OnClick = [this](ui::TObject* s) { b_objetoClick(s); };
@@ -173,6 +173,13 @@ int TF_Titulo_Pagar_Detalhe_Custo::PossuiObjetoCusto() const {
 void TF_Titulo_Pagar_Detalhe_Custo::FormShow(ui::TObject* Sender) {
     TF_Titulo_Pagar_Detalhe* detalhe = F_Titulo_Pagar_Detalhe;
     const int devolucao = F_Titulo_Pagar != nullptr ? F_Titulo_Pagar->utiliza_devolucao : 0;
+    if (detalhe != nullptr) {
+        for (ui::TDBEdit* e : {DBEdit1, DBEdit3, DBEdit2, DBEdit4}) e->SetDataSource(&detalhe->DS_Custo_Titulo_Pagar);
+        for (ui::TDBText* t : {DBText2, DBText1, DBText4}) t->SetDataSource(&detalhe->DS_Custo_Titulo_Pagar);
+        DBMemo1->SetDataSource(&detalhe->DS_Custo_Titulo_Pagar);
+        DBText13->SetDataSource(&detalhe->DS_Total_Custo);
+        if (DBText12->DataSource() == nullptr) DBText12->SetDataSource(&detalhe->DS_Total_Custo);
+    }
     FirstTabField = DBEdit1;
     TF_DetailGrid2::FormShow(Sender);
     B_Grava->SetEnabled(true);

@@ -203,7 +203,9 @@ TEST_P(RateioLinha, NewRowIsCheckedInOrder) {
             EXPECT_EQ(linha.FieldByName(QStringLiteral("VALOR")).AsString(), e.MainTable->FieldByName(QStringLiteral("VALOR")).AsString());
             linha.FieldByName(QStringLiteral("VALOR")).SetAsFloat(300);
             linha.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetAsInteger(c.empenho);
-            d.DBEdit3Exit(d.DBEdit3);
+            // Saved with the focus away from the code: only the checks before post judge it
+            // (under the unified chart with its account read, as leaving the code reads it).
+            if (d.plano_contas_unificado == 1) d.verifica_conta_contabil(static_cast<double>(c.empenho));
             if (c.objeto != 0 && d.DBEdit2->Enabled() && !d.DBEdit2->ReadOnly())
                 linha.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetAsInteger(c.objeto);
             linha.FieldByName(QStringLiteral("CODIGO_HISTORICO")).SetAsInteger(96041);
@@ -252,6 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "96012/96021 300.00"},
         CasoLinha{"AccountWithoutCostCentreClearsTheObject", 96103, "update orbex.config_orbex set plano_contas_unificado = 1", 96011,
                   96020, "", "96011/- 300.00"},
+        CasoLinha{"InactiveObjectOfAnAccountWithSeveral", 96103, "update orbex.config_orbex set plano_contas_unificado = 1", 96010,
+                  96022,
+                  "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de "
+                  "Contas Unificado, aba Objeto Custo!",
+                  ""},
         CasoLinha{"AccountWithSubAccounts", 96103,
                   "update orbex.config_orbex set plano_contas_unificado = 1;"
                   " insert into orbex_fis.conta_contabil (id_conta_contabil, codigo_empresa, conta, descricao, id_conta_pai)"
@@ -260,6 +267,57 @@ INSTANTIATE_TEST_SUITE_P(
                   "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
                   ""}),
     [](const auto& caso) { return std::string(caso.param.nome); });
+
+// Leaving the code field looks the code up as its search offers it.
+TEST_F(TituloRateio, LeavingTheCodeRefusesWhatTheSearchWouldNotOffer) {
+    struct Caso {
+        const char* nome;
+        qint64 titulo;
+        const char* preparo;
+        qint64 codigo;
+        const char* esperado;
+        const char* descricao;
+    } casos[] = {
+        {"commitment of the login's objects", 96100, "", 96010, "", "(96010) MANUTENÇÃO DE MÁQUINAS"},
+        {"commitment not linked to the login's objects", 96100, "", 4201,
+         "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho "
+         "financeiro! Verifique no cadastro de empenho!",
+         ""},
+        {"account with sub-accounts", 96103,
+         "update orbex.config_orbex set plano_contas_unificado = 1;"
+         " update orbex_fin.especie_titulo set obrigatorio_rateio_custo_pagar = 0;"
+         " insert into orbex_fis.conta_contabil (id_conta_contabil, codigo_empresa, conta, descricao, id_conta_pai)"
+         " values (96035, 2, 96019, 'ENERGIA - PICO', 96031)",
+         96011,
+         "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo "
+         "financeiro! Verifique o cadastro de Conta Contábil!",
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo) banco.exec(QString::fromUtf8(c.preparo));
+        const qsizetype antes = seam.Texts().size();
+        QString descricao;
+        noEditor(c.titulo, [&](TF_Titulo_Pagar_Detalhe& e) {
+            noCusto([&](TF_Titulo_Pagar_Detalhe_Custo& d) {
+                d.MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetAsInteger(c.codigo);
+                try {
+                    d.DBEdit3Exit(d.DBEdit3);
+                } catch (const db::EAbort&) {
+                }
+                descricao = d.MainTable->FieldByName(QStringLiteral("DESCRICAO_EMPENHO")).AsString();
+                d.MainTable->Cancel();
+                return;
+            });
+            e.b_adiciona->Click();
+            e.MainTable->Cancel();
+        });
+        EXPECT_EQ(seam.Texts().mid(antes), *c.esperado ? QStringList{QString::fromUtf8(c.esperado)} : QStringList{});
+        EXPECT_EQ(descricao, QString::fromUtf8(c.descricao));
+        lista->Free();
+        lista = nullptr;
+    }
+}
 
 // ---- The invoice's own distribution ---------------------------------------------------
 
