@@ -84,3 +84,37 @@ INSERT INTO orbex_fin.conta_corrente_entidade
   (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, codigo_banco, codigo_agencia, digito_agencia,
    conta_corrente, digito_conta, tipo_pessoa, cnpj_cpf)
 VALUES (96060, 901, 902, 237, '4321', '0', '0098765', '4', 'J', '61298470000144');
+
+-- Payment history: the import title 96104 in dollars, paid 500,00 in dollars from a
+-- reconciled cheque and 300,00 in euros by transfer, with a reversed payment of
+-- 100,00 (the reversed movement and the reversal's own) and an invoice payment of
+-- 50,00 still waiting for approval.
+INSERT INTO orbex_fin.indice (codigo_indice, descricao, cifra) VALUES (96003, 'EURO', '€');
+INSERT INTO orbex_fin.agencia (sequencial_agencia, codigo_banco, numero_agencia, digito, nome) VALUES
+  (96070, 237, '1234', '3', 'CAMPO GRANDE CENTRO');
+INSERT INTO orbex_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito, nome, codigo_empresa) VALUES
+  (96071, 96070, '55001', '2', 'CONTA MOVIMENTO', 1);
+INSERT INTO orbex_fin.movimento_bancario
+  (sequencial_movimento_bancario, sequencial_conta_corrente, data, especie, documento, valor, situacao) VALUES
+  (96080, 96071, current_date - 20, 'CH', '001234', 500.00, 'C'), (96081, 96071, current_date - 10, 'TED', 'TED-77', 300.00, 'A'),
+  (96082, 96071, current_date - 15, 'CH', '001230', 100.00, 'C'), (96083, 96071, current_date - 5, 'EST', 'EST-9', 100.00, 'A');
+INSERT INTO orbex_fin.titulo_pagar
+  (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, numero_titulo,
+   numero_titulo_banco, origem, data_emissao, data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao,
+   codigo_usuario, situacao_aprovacao, valor_pago, observacao, codigo_banco)
+VALUES (96104, 1, 1, 39003, 5, 'IMP-104', '.', 'D', current_date - 30, current_date + 10, current_date + 10, 2000.00, 2,
+        'OPERADOR', 0, 'N', 0, 'Importação de cloro', 237);
+INSERT INTO orbex_fin.pagamento_titulo
+  (sequencial_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor, valor_bruto, codigo_tipo_baixa, codigo_indice,
+   valor_cotacao, sequencial_movimento_bancario, estorno, usuario, data_criacao) VALUES
+  (96090, 96104, current_date - 20, 500.00, 500.00, 'PG', 2, 5.12, 96080, 0, 'OPERADOR', current_date - 20 + time '10:00'),
+  (96091, 96104, current_date - 10, 300.00, 300.00, 'PG', 96003, 5.60, 96081, 0, 'OPERADOR', current_date - 10 + time '11:00'),
+  (96092, 96104, current_date - 15, 100.00, 100.00, 'PG', 2, 5.20, 96082, 1, 'OPERADOR', current_date - 15 + time '09:00');
+INSERT INTO orbex_fin.estorno_pagamento (id_estorno_pagamento, data, usuario, data_criacao, id_movimento_estornado, id_movimento_gerado)
+VALUES (96093, current_date - 5, 'SUPERVISOR', current_date - 5 + time '15:30', 96082, 96083);
+INSERT INTO orbex_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, data_pagamento, valor_bruto, valor_liquido)
+VALUES (96093, 96104, current_date - 15, 100.00, 100.00);
+INSERT INTO orbex_ger.pagamento_fatura_wf
+  (id_pagamento_fatura_wf, sequencial_titulo_pagar, data, valor, codigo_tipo_baixa, usuario, data_criacao, situacao)
+VALUES (96094, 96104, current_date - 2, 50.00, 'FAT', 'OPERADOR', current_date - 2 + time '08:00', 'P');
+SELECT setval('orbex_fin.sq_pagamento_titulo', 96200);

@@ -121,4 +121,35 @@ QDate VencimentoParcela(PrazoParcela prazo, const QDate& base, int dias, int pas
     return base;
 }
 
+LayoutHistorico LayoutMoedas(const MoedasHistorico& m) {
+    LayoutHistorico l;
+    l.cotacaoDia = m.indiceTitulo != 0 && m.indiceTitulo != m.moedaNacional && m.indiceTitulo != m.moedaEstrangeira1;
+    if (!m.temConfiguracao) {
+        l.liquidado1 = false;
+        l.liquidado2 = false;
+        l.emAbertoSobe = true;
+        return l;
+    }
+    auto entre = [](const QString& simbolo) { return QStringLiteral(" (") + simbolo + QStringLiteral(") "); };
+    l.captionNacional += entre(m.simboloNacional);
+    l.captionEstrangeiro = m.cifraTitulo;
+    l.paineisEstrangeiros = m.indiceTitulo != m.moedaNacional;
+    const bool semPagamentoEstrangeiro = m.simboloPagamento1.isEmpty();
+    if (m.simboloEstrangeira1.isEmpty() && m.contaMoedaInternacional == 0 && semPagamentoEstrangeiro) {
+        l.liquidado1 = false;
+        l.liquidado2 = false;
+    } else if (m.contaMoedaInternacional != 1 && semPagamentoEstrangeiro) {
+        l.liquidado2 = false;
+        l.captionLiquidado1 += entre(m.simboloEstrangeira1);
+    } else {
+        l.captionEstrangeiro += entre(m.simboloPagamento1);
+        l.liquidado1 = !m.simboloPagamento1.isEmpty();
+        if (l.liquidado1) l.captionLiquidado1 += entre(m.simboloPagamento1);
+        l.liquidado2 = !m.simboloPagamento2.isEmpty();
+        if (l.liquidado2) l.captionLiquidado2 += entre(m.simboloPagamento2);
+    }
+    l.emAbertoSobe = !l.liquidado1 && !l.liquidado2;
+    return l;
+}
+
 }  // namespace payables

@@ -61,4 +61,31 @@ enum class PrazoParcela { DataFixa, DiaFixo, ProjecaoDias };
 // database: every installment on the base date, or `dias` more per installment.
 QDate VencimentoParcela(PrazoParcela prazo, const QDate& base, int dias, int passo);
 
+// What the payment-history summary shows of a title's currencies.
+struct MoedasHistorico {
+    bool temConfiguracao = false;    // the switch table has its row
+    QString simboloNacional;
+    QString simboloEstrangeira1;     // of the configured foreign currency 1
+    int contaMoedaInternacional = 0;
+    QString simboloPagamento1;       // of the title's first and second payment currencies
+    QString simboloPagamento2;       // other than the national one (empty: none)
+    QString cifraTitulo;             // the symbol of the title's own currency
+    int indiceTitulo = 0;            // 0: none
+    int moedaNacional = 0;
+    int moedaEstrangeira1 = 0;
+};
+struct LayoutHistorico {
+    QString captionNacional = QStringLiteral("Moeda Nacional");
+    QString captionEstrangeiro;      // the foreign panel's caption
+    bool paineisEstrangeiros = false;  // the quotation and foreign panels
+    bool liquidado1 = true;          // the first and second foreign "Liquidado" lines
+    bool liquidado2 = true;
+    QString captionLiquidado1 = QStringLiteral("Liquidado");
+    QString captionLiquidado2 = QStringLiteral("Liquidado");
+    bool emAbertoSobe = false;       // "Em Aberto" takes the first foreign line's place
+    bool cotacaoDia = false;         // the pair "Cotação Dia" of the document tab
+};
+// The panels, lines and captions of the summary, rebuilt from their design texts.
+LayoutHistorico LayoutMoedas(const MoedasHistorico& moedas);
+
 }  // namespace payables

@@ -79,10 +79,11 @@ QString tpCaptionOrigem(const QString& origem) {
     return captions.value(origem);
 }
 
-// The write-offs of the title: its payments, its invoice payments and its reversed
-// payments twice (the reversed movement, and the reversal's own movement marked
-// ESTORNO 1). "/*FILTRO*/" closes the payments' conditions so that a caller can narrow
-// them.
+// The write-offs of the title: its payments (with the account, agency and document of
+// their bank movement), its invoice payments, those still waiting for approval, and
+// its reversed payments twice (the reversed movement, and the reversal's own movement
+// marked ESTORNO 1). "/*FILTRO*/" closes the payments' conditions so that a caller can
+// narrow them.
 QStringList tpBaixaSql() {
     return {
         QStringLiteral("SELECT /*PRG #4044*/ B.*,"),
@@ -93,41 +94,77 @@ QStringList tpBaixaSql() {
         QStringLiteral("       SUM(CASE WHEN B.SITUACAO = 'Aprovado' THEN B.VALOR_LIQUIDO ELSE 0 END) OVER () VALOR_LIQUIDADO"),
         QStringLiteral("  FROM ("),
         QStringLiteral("  SELECT PAGAMENTO_TITULO.DATA_PAGAMENTO DATA, PAGAMENTO_TITULO.CODIGO_TIPO_BAIXA, PAGAMENTO_TITULO.USUARIO,"),
-        QStringLiteral("         PAGAMENTO_TITULO.DATA_CRIACAO, 0 CODIGO_BANCO, '0' CODIGO_AGENCIA, '0' NUMERO_CONTA, '' DOCUMENTO,"),
+        QStringLiteral("         PAGAMENTO_TITULO.DATA_CRIACAO, NVL(AG.CODIGO_BANCO, 0) CODIGO_BANCO, NVL(AG.NUMERO_AGENCIA, '0') CODIGO_AGENCIA,"),
+        QStringLiteral("         NVL(CC.NUMERO_CONTA, '0') NUMERO_CONTA,"),
+        QStringLiteral("         CASE WHEN MB.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN '(' || MB.ESPECIE || ') ' || MB.DOCUMENTO END DOCUMENTO,"),
         QStringLiteral("         NVL(PAGAMENTO_TITULO.ACRESCIMO1, 0) + NVL(PAGAMENTO_TITULO.ACRESCIMO2, 0) ACRESCIMOS,"),
         QStringLiteral("         NVL(PAGAMENTO_TITULO.DESCONTO1, 0) + NVL(PAGAMENTO_TITULO.DESCONTO2, 0) DESCONTOS,"),
-        QStringLiteral("         PAGAMENTO_TITULO.VALOR VALOR_LIQUIDO, PAGAMENTO_TITULO.VALOR_BRUTO, TP.DESCONTO_DIARIO, '' CONCILIADO,"),
+        QStringLiteral("         PAGAMENTO_TITULO.VALOR VALOR_LIQUIDO, PAGAMENTO_TITULO.VALOR_BRUTO, TP.DESCONTO_DIARIO,"),
+        QStringLiteral("         CASE WHEN MB.SITUACAO = 'C' THEN '*' END CONCILIADO,"),
         QStringLiteral("         IP.CIFRA, PAGAMENTO_TITULO.VALOR_COTACAO, PAGAMENTO_TITULO.OBSERVACAO, 0 ESTORNO, 'Aprovado' SITUACAO"),
         QStringLiteral("    FROM ORBEX_FIN.PAGAMENTO_TITULO PAGAMENTO_TITULO"),
         QStringLiteral("    JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE IP ON IP.CODIGO_INDICE = NVL(PAGAMENTO_TITULO.CODIGO_INDICE, TP.CODIGO_INDICE)"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.MOVIMENTO_BANCARIO MB"),
+        QStringLiteral("      ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = PAGAMENTO_TITULO.SEQUENCIAL_MOVIMENTO_BANCARIO"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
         QStringLiteral("   WHERE PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
         QStringLiteral("     AND NVL(PAGAMENTO_TITULO.ESTORNO, 0) = 0"),
         QStringLiteral("     /*FILTRO*/"),
         QStringLiteral("  UNION ALL"),
         QStringLiteral("  SELECT PF.DATA, PF.CODIGO_TIPO_BAIXA, PF.USUARIO, PF.DATA_CRIACAO, 0, '0', '0',"),
-        QStringLiteral("         '(' || E.CODIGO_ESPECIE || ') ' || TP.NUMERO_TITULO, 0, 0, PF.VALOR, PF.VALOR, TP.DESCONTO_DIARIO, '',"),
-        QStringLiteral("         I.CIFRA, 1, NULL, 0, 'Aprovado'"),
+        QStringLiteral("         CASE WHEN PF.SEQUENCIAL_NOTA_DEVOLUCAO IS NOT NULL THEN '(DEV-NF: ' || ND.NOTA_ENTRADA || ')'"),
+        QStringLiteral("              ELSE '(' || E.CODIGO_ESPECIE || ') ' || TP.NUMERO_TITULO END,"),
+        QStringLiteral("         0, 0, PF.VALOR, PF.VALOR, TP.DESCONTO_DIARIO, NULL, I.CIFRA, 1, NULL, 0, 'Aprovado'"),
         QStringLiteral("    FROM ORBEX_FIN.PAGAMENTO_FATURA PF"),
         QStringLiteral("    JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = PF.SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral("    LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = TP.SEQUENCIAL_ESPECIE_TITULO"),
-        QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE I ON I.CODIGO_INDICE = TP.CODIGO_INDICE"),
+        QStringLiteral("    LEFT JOIN ORBEX_MAT.NOTA_ENTRADA ND ON ND.SEQUENCIAL_NOTA_ENTRADA = PF.SEQUENCIAL_NOTA_DEVOLUCAO"),
+        QStringLiteral("    LEFT JOIN (SELECT MAX(MOEDA_NACIONAL) MOEDA_NACIONAL, MAX(MOEDA_ESTRANGEIRA1) MOEDA_ESTRANGEIRA1 FROM ORBEX.CONFIG_ORBEX) M ON 1 = 1"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE I"),
+        QStringLiteral("      ON I.CODIGO_INDICE = CASE WHEN TP.CODIGO_INDICE = M.MOEDA_ESTRANGEIRA1 THEN M.MOEDA_ESTRANGEIRA1 ELSE M.MOEDA_NACIONAL END"),
         QStringLiteral("   WHERE PF.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
         QStringLiteral("  UNION ALL"),
-        QStringLiteral("  SELECT EPT.DATA_PAGAMENTO, NULL, EP.USUARIO, EP.DATA_CRIACAO, 0, '0', '0', '', 0, 0,"),
-        QStringLiteral("         EPT.VALOR_LIQUIDO, EPT.VALOR_BRUTO, TP.DESCONTO_DIARIO, '', I.CIFRA, 1, '', 0, 'Aprovado'"),
+        QStringLiteral("  SELECT PW.DATA, PW.CODIGO_TIPO_BAIXA, PW.USUARIO, PW.DATA_CRIACAO, 0, '0', '0',"),
+        QStringLiteral("         CASE WHEN PW.SEQUENCIAL_NOTA_DEVOLUCAO IS NOT NULL THEN '(DEV-NF: ' || ND.NOTA_ENTRADA || ')'"),
+        QStringLiteral("              ELSE '(' || E.CODIGO_ESPECIE || ') ' || TP.NUMERO_TITULO END,"),
+        QStringLiteral("         0, 0, PW.VALOR, PW.VALOR, TP.DESCONTO_DIARIO, NULL, I.CIFRA, 1, NULL, 0, 'Aguardando Aprovação'"),
+        QStringLiteral("    FROM ORBEX_GER.PAGAMENTO_FATURA_WF PW"),
+        QStringLiteral("    JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = PW.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = TP.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral("    LEFT JOIN ORBEX_MAT.NOTA_ENTRADA ND ON ND.SEQUENCIAL_NOTA_ENTRADA = PW.SEQUENCIAL_NOTA_DEVOLUCAO"),
+        QStringLiteral("    LEFT JOIN (SELECT MAX(MOEDA_NACIONAL) MOEDA_NACIONAL, MAX(MOEDA_ESTRANGEIRA1) MOEDA_ESTRANGEIRA1 FROM ORBEX.CONFIG_ORBEX) M ON 1 = 1"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE I"),
+        QStringLiteral("      ON I.CODIGO_INDICE = CASE WHEN TP.CODIGO_INDICE = M.MOEDA_ESTRANGEIRA1 THEN M.MOEDA_ESTRANGEIRA1 ELSE M.MOEDA_NACIONAL END"),
+        QStringLiteral("   WHERE PW.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL AND PW.SITUACAO = 'P'"),
+        QStringLiteral("  UNION ALL"),
+        QStringLiteral("  SELECT EPT.DATA_PAGAMENTO, NULL, EP.USUARIO, EP.DATA_CRIACAO, NVL(AG.CODIGO_BANCO, 0), NVL(AG.NUMERO_AGENCIA, '0'),"),
+        QStringLiteral("         NVL(CC.NUMERO_CONTA, '0'),"),
+        QStringLiteral("         CASE WHEN MB.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN '(' || MB.ESPECIE || ') ' || MB.DOCUMENTO END, 0, 0,"),
+        QStringLiteral("         EPT.VALOR_LIQUIDO, EPT.VALOR_BRUTO, TP.DESCONTO_DIARIO, CASE WHEN MB.SITUACAO = 'C' THEN '*' END, I.CIFRA, 1, NULL, 0,"),
+        QStringLiteral("         'Aprovado'"),
         QStringLiteral("    FROM ORBEX_FIN.ESTORNO_PAGAMENTO_TITULO EPT"),
         QStringLiteral("    JOIN ORBEX_FIN.ESTORNO_PAGAMENTO EP ON EP.ID_ESTORNO_PAGAMENTO = EPT.ID_ESTORNO_PAGAMENTO"),
         QStringLiteral("    JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = EPT.SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE I ON I.CODIGO_INDICE = TP.CODIGO_INDICE"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_ESTORNADO"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
         QStringLiteral("   WHERE EPT.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
         QStringLiteral("  UNION ALL"),
-        QStringLiteral("  SELECT EP.DATA, NULL, EP.USUARIO, EP.DATA_CRIACAO, 0, '0', '0', '', 0, 0,"),
-        QStringLiteral("         EPT.VALOR_LIQUIDO, EPT.VALOR_BRUTO, TP.DESCONTO_DIARIO, '', I.CIFRA, 1, '', 1, 'Aprovado'"),
+        QStringLiteral("  SELECT EP.DATA, NULL, EP.USUARIO, EP.DATA_CRIACAO, NVL(AG.CODIGO_BANCO, 0), NVL(AG.NUMERO_AGENCIA, '0'),"),
+        QStringLiteral("         NVL(CC.NUMERO_CONTA, '0'),"),
+        QStringLiteral("         CASE WHEN MB.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN '(' || MB.ESPECIE || ') ' || MB.DOCUMENTO END, 0, 0,"),
+        QStringLiteral("         EPT.VALOR_LIQUIDO, EPT.VALOR_BRUTO, TP.DESCONTO_DIARIO, CASE WHEN MB.SITUACAO = 'C' THEN '*' END, I.CIFRA, 1, NULL, 1,"),
+        QStringLiteral("         'Aprovado'"),
         QStringLiteral("    FROM ORBEX_FIN.ESTORNO_PAGAMENTO_TITULO EPT"),
         QStringLiteral("    JOIN ORBEX_FIN.ESTORNO_PAGAMENTO EP ON EP.ID_ESTORNO_PAGAMENTO = EPT.ID_ESTORNO_PAGAMENTO"),
         QStringLiteral("    JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = EPT.SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE I ON I.CODIGO_INDICE = TP.CODIGO_INDICE"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_GERADO"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
         QStringLiteral("   WHERE EPT.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
         QStringLiteral("  ) B"),
         QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
@@ -159,7 +196,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
       Q_Cotacao(db::Data_Base()),
       Q_Conversao(db::Data_Base()),
       Upd_Custo_Titulo_Pagar(db::Data_Base()),
-      Q_Total_Custo(db::Data_Base()) {
+      Q_Total_Custo(db::Data_Base()),
+      Q_ConfigOrbex(db::Data_Base()),
+      Q_Resumo(db::Data_Base()) {
     F_Titulo_Pagar_Detalhe = this;
     SetCaption(QStringLiteral("Título Pagar Detalhe"));
     SetClientSize(780, 600);
@@ -242,6 +281,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
     CriaAbaDocumento();
     CriaOutrasAbas();
     CriaAbaDistribuicao();
+    CriaAbaHistorico();
     LigaEventos();
 }
 
@@ -556,6 +596,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
     Q_Baixa.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(chave);
     Q_Baixa.ParamByName(QStringLiteral("HOJE")).SetAsDate(DataHoraServidor().date());
     Q_Baixa.Open();
+    LayoutMoedas();
     Q_Custo_Titulo_Pagar.Close();
     Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
     Q_Custo_Titulo_Pagar.Open();
@@ -764,6 +805,15 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::TObject*) {
     ui::TTabSheet* aba = PageControl1->ActivePage();
     if (aba == TabSheet2) GeraCustoTituloPagar();
     desabilita_origem_avulso();
+    if (aba == TabSheet3) {
+        db::Query& t = Titulo();
+        const QVariant indice = t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
+        const bool estrangeira = indice.toInt() != BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toInt();
+        AjustaPaineisHistorico(estrangeira);
+        if (estrangeira) lbMoedaEstrangeira->SetCaption(CifraIndice(indice));
+        if (t.FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat() == 0 && Editando())
+            t.FieldByName(QStringLiteral("COTACAO_HOJE")).SetAsFloat(0);
+    }
     if (aba == tbFavorecido) MascaraFavorecido(Titulo().FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString());
 }
 
@@ -924,6 +974,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
             return;
         }
     }
+    LbNacional->SetCaption(QStringLiteral("Liquidado"));
+    LbEstrangeira1->SetCaption(QStringLiteral("Liquidado"));
+    lbMoedaNacional->SetCaption(QStringLiteral("Moeda Nacional"));
     for (ui::TControl* c : std::initializer_list<ui::TControl*>{
              DBEdit1, DBEdit2, DBEdit13, DBEdit15, DBEdit18, DBEdit20, DBEdit4, DBEdit7, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8,
              DBEdit9, DBEdit14, DBEdit11, DBEdit16, DBEdit10, dbEdtTaxaBoleto, dbdtDocumento, B_Local, b_Empresa, B_Especie,
@@ -2147,4 +2200,270 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::TObject*) {
     PageControl1->SetActivePage(TabSheet1);
     if (DBDateEdit2->Enabled() && DBDateEdit2->CanFocus()) DBDateEdit2->SetFocus();
     gerou_parcela = 1;
+}
+
+// ---- Currency and payment history -------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::CriaAbaHistorico() {
+    Q_ConfigOrbex.Name = QStringLiteral("Q_ConfigOrbex");
+    Q_ConfigOrbex.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ NVL(C.CONTA_MOEDA_INTERNACIONAL, 0) CONTA_MOEDA_INTERNACIONAL,"),
+        QStringLiteral("       N.CIFRA SIMBOLO_NACIONAL, E1.CIFRA SIMBOLO_ESTRANGEIRA1,"),
+        QStringLiteral("       P.MOEDA_INTERNACIONAL1, P.MOEDA_INTERNACIONAL2, I1.CIFRA SIMBOLO_INTERNACIONAL1, I2.CIFRA SIMBOLO_INTERNACIONAL2"),
+        QStringLiteral("  FROM ORBEX.CONFIG_ORBEX C"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.INDICE N ON N.CODIGO_INDICE = C.MOEDA_NACIONAL"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.INDICE E1 ON E1.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1"),
+        QStringLiteral("  LEFT JOIN (SELECT MAX(CASE WHEN X.ORDEM = 1 THEN X.CODIGO_INDICE END) MOEDA_INTERNACIONAL1,"),
+        QStringLiteral("                    MAX(CASE WHEN X.ORDEM = 2 THEN X.CODIGO_INDICE END) MOEDA_INTERNACIONAL2"),
+        QStringLiteral("               FROM (SELECT PT.CODIGO_INDICE, ROW_NUMBER() OVER (ORDER BY PT.SEQUENCIAL_MOVIMENTO_BANCARIO,"),
+        QStringLiteral("                                                                  PT.SEQUENCIAL_PAGAMENTO_TITULO) ORDEM"),
+        QStringLiteral("                       FROM ORBEX_FIN.PAGAMENTO_TITULO PT"),
+        QStringLiteral("                      WHERE PT.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("                        AND PT.CODIGO_INDICE <> (SELECT MAX(MOEDA_NACIONAL) FROM ORBEX.CONFIG_ORBEX)) X) P ON 1 = 1"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.INDICE I1 ON I1.CODIGO_INDICE = P.MOEDA_INTERNACIONAL1"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.INDICE I2 ON I2.CODIGO_INDICE = P.MOEDA_INTERNACIONAL2"),
+    };
+    // A payment counts in its own currency; an invoice payment in the title's, and in
+    // the national total unless the title is in foreign currency 1.
+    Q_Resumo.Name = QStringLiteral("Q_Resumo");
+    Q_Resumo.SQL = {
+        QStringLiteral("WITH CFG AS (SELECT MAX(MOEDA_NACIONAL) N, MAX(MOEDA_ESTRANGEIRA1) E1, MAX(MOEDA_ESTRANGEIRA2) E2,"),
+        QStringLiteral("                    MAX(NVL(CONTA_MOEDA_INTERNACIONAL, 0)) CI FROM ORBEX.CONFIG_ORBEX),"),
+        QStringLiteral("     T AS (SELECT CODIGO_INDICE FROM ORBEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL),"),
+        QStringLiteral("     ALVO AS (SELECT CASE WHEN CFG.CI = 0 AND NVL(CFG.E1, 0) <> 0 THEN CFG.E1 ELSE CAST(:MOEDA_INTERNACIONAL1 AS NUMERIC) END A1,"),
+        QStringLiteral("                     CASE WHEN CFG.CI = 0 AND NVL(CFG.E2, 0) <> 0 THEN CFG.E2 ELSE CAST(:MOEDA_INTERNACIONAL2 AS NUMERIC) END A2"),
+        QStringLiteral("                FROM CFG),"),
+        QStringLiteral("     MOV AS (SELECT NVL(P.CODIGO_INDICE, T.CODIGO_INDICE) MOEDA, P.VALOR, 0 FATURA FROM ORBEX_FIN.PAGAMENTO_TITULO P, T"),
+        QStringLiteral("              WHERE P.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL AND NVL(P.ESTORNO, 0) = 0"),
+        QStringLiteral("             UNION ALL"),
+        QStringLiteral("             SELECT T.CODIGO_INDICE, F.VALOR, 1 FROM ORBEX_FIN.PAGAMENTO_FATURA F, T WHERE F.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL)"),
+        QStringLiteral("SELECT /*PRG #4044*/"),
+        QStringLiteral("       NVL(SUM(CASE WHEN (MOV.FATURA = 0 AND MOV.MOEDA = CFG.N)"),
+        QStringLiteral("                      OR (MOV.FATURA = 1 AND NVL(T.CODIGO_INDICE, 0) <> NVL(CFG.E1, -1)) THEN MOV.VALOR END), 0) VALOR_LIQUIDADO_N,"),
+        QStringLiteral("       NVL(SUM(CASE WHEN MOV.MOEDA = ALVO.A1 AND MOV.MOEDA <> CFG.N THEN MOV.VALOR END), 0) VALOR_LIQUIDADO1_E,"),
+        QStringLiteral("       NVL(SUM(CASE WHEN MOV.MOEDA = ALVO.A2 AND MOV.MOEDA <> CFG.N THEN MOV.VALOR END), 0) VALOR_LIQUIDADO2_E"),
+        QStringLiteral("  FROM CFG CROSS JOIN ALVO CROSS JOIN T LEFT JOIN MOV ON 1 = 1"),
+    };
+    Q_Baixa.AfterOpen = [this](db::DataSet& ds) { Q_BaixaAfterOpen(ds); };
+    Q_Resumo.AfterOpen = [this](db::DataSet& ds) { Q_ResumoAfterOpen(ds); };
+
+    QWidget* h = TabSheet3->ClientWidget();
+    DBGrid1->SetBounds(8, 8, 740, 200);
+    const char* colunas[][2] = {{"CONCILIADO", "Conc."},       {"DATA", "Data"},           {"CODIGO_TIPO_BAIXA", "Tipo"},
+                                {"CIFRA", "Moeda"},            {"VALOR_BRUTO", "Bruto"},   {"ACRESCIMOS", "Acréscimos"},
+                                {"DESCONTOS", "Descontos"},    {"VALOR_LIQUIDO", "Líquido"}, {"VALOR_COTACAO", "Cotação"},
+                                {"CODIGO_BANCO", "Banco"},     {"CODIGO_AGENCIA", "Agência"}, {"NUMERO_CONTA", "Conta"},
+                                {"SITUACAO", "Situação"},      {"DOCUMENTO", "Documento"}, {"OBSERVACAO", "Observações"},
+                                {"USUARIO", "Usuário"},        {"DATA_CRIACAO", "Data Criação"}};
+    for (const auto& c : colunas) DBGrid1->AddColumn(QString::fromLatin1(c[0]), QString::fromUtf8(c[1]), 80);
+    DBGrid1->OnDrawColumnCell = [this](ui::TObject* s, ui::TColumn& c, ui::TGridDrawState st, ui::TCellStyle& cs) {
+        DBGrid1DrawColumnCell(s, c, st, cs);
+    };
+
+    Panel3 = new ui::TPanel(h, QStringLiteral("Panel3"));
+    Panel3->SetBounds(8, 214, 740, 136);
+    Panel3->SetCaption({});
+    QWidget* p = Panel3->ClientWidget();
+    auto painel = [p](const QString& nome, int left, int width) {
+        auto* q = new ui::TPanel(p, nome);
+        q->SetBounds(left, 2, width, 130);
+        q->SetCaption({});
+        return q;
+    };
+    pLegenda = painel(QStringLiteral("pLegenda"), 2, 120);
+    tpRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Legenda"), QStringLiteral("Legenda"), 6, 4);
+    tpRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Liquidacao"), QStringLiteral("Liquidação"), 6, 24);
+    ui::TLabel* estorno = tpRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Estorno"), QStringLiteral("Estorno"), 6, 42);
+    estorno->SetFontColor(ui::clRed);
+    pMoedaNacional = painel(QStringLiteral("pMoedaNacional"), 124, 300);
+    QWidget* n = pMoedaNacional->ClientWidget();
+    lbMoedaNacional = tpRotulo(n, QStringLiteral("lbMoedaNacional"), QStringLiteral("Moeda Nacional"), 6, 4);
+    tpRotulo(n, QStringLiteral("Label_Original"), QStringLiteral("Original"), 6, 22);
+    texto(n, QStringLiteral("DBText_ValorTituloHist"), QStringLiteral("VALOR_TITULO"), 150, 22, 120);
+    tpRotulo(n, QStringLiteral("Label_Atualizado"), QStringLiteral("Atualizado"), 6, 40);
+    texto(n, QStringLiteral("DBText_AtualizadoHist"), QStringLiteral("VALOR_ATUALIZADO"), 150, 40, 120);
+    LbNacional = tpRotulo(n, QStringLiteral("LbNacional"), QStringLiteral("Liquidado"), 6, 58);
+    tpTexto(n, QStringLiteral("DBText_LiquidadoN"), QStringLiteral("VALOR_LIQUIDADO_N"), 150, 58, 120)->SetDataSource(&DS_Resumo);
+    LbEstrangeira1 = tpRotulo(n, QStringLiteral("LbEstrangeira1"), QStringLiteral("Liquidado"), 6, 76);
+    DBText_Liquidado1 = tpTexto(n, QStringLiteral("DBText_Liquidado1"), QStringLiteral("VALOR_LIQUIDADO1_E"), 150, 76, 120);
+    DBText_Liquidado1->SetDataSource(&DS_Resumo);
+    LbEstrangeira2 = tpRotulo(n, QStringLiteral("LbEstrangeira2"), QStringLiteral("Liquidado"), 6, 94);
+    DBText_Liquidado2 = tpTexto(n, QStringLiteral("DBText_Liquidado2"), QStringLiteral("VALOR_LIQUIDADO2_E"), 150, 94, 120);
+    DBText_Liquidado2->SetDataSource(&DS_Resumo);
+    Label42 = tpRotulo(n, QStringLiteral("Label42"), QStringLiteral("Em Aberto"), 6, 112);
+    DBText11 = tpTexto(n, QStringLiteral("DBText11"), QStringLiteral("VALOR_ABERTO"), 150, 112, 120);
+    pCotacao = painel(QStringLiteral("pCotacao"), 426, 140);
+    QWidget* c = pCotacao->ClientWidget();
+    tpRotulo(c, QStringLiteral("Label_Cotacao"), QStringLiteral("Cotação"), 6, 4);
+    texto(c, QStringLiteral("DBText_ValorCambio"), QStringLiteral("VALOR_CAMBIO"), 6, 22, 120);
+    texto(c, QStringLiteral("DBText_CotacaoHoje"), QStringLiteral("COTACAO_HOJE"), 6, 40, 120);
+    pMoedaEstrangeira = painel(QStringLiteral("pMoedaEstrangeira"), 568, 168);
+    QWidget* e = pMoedaEstrangeira->ClientWidget();
+    lbMoedaEstrangeira = tpRotulo(e, QStringLiteral("lbMoedaEstrangeira"), {}, 6, 4);
+    texto(e, QStringLiteral("DBText_ValorTotal"), QStringLiteral("VALOR_TOTAL"), 6, 22, 140);
+    texto(e, QStringLiteral("DBText_AtualizadoDolar"), QStringLiteral("VALOR_ATUALIZADO_DOLAR"), 6, 40, 140);
+    texto(e, QStringLiteral("DBText_LiquidoDolar"), QStringLiteral("VALOR_LIQUIDO_DOLAR"), 6, 76, 140);
+
+    QWidget* d = TabSheet1->ClientWidget();
+    pnlFechamentoCambio = new ui::TPanel(d, QStringLiteral("pnlFechamentoCambio"));
+    pnlFechamentoCambio->SetBounds(500, 86, 248, 40);
+    pnlFechamentoCambio->SetCaption({});
+    tpRotulo(pnlFechamentoCambio->ClientWidget(), QStringLiteral("Label_FechamentoCambio"), QStringLiteral("Fechamento Câmbio"), 4, 2);
+    DBDateEdit_FechamentoCambio = tpCampo<ui::TDBDateEdit>(pnlFechamentoCambio->ClientWidget(), QStringLiteral("DBDateEdit_FechamentoCambio"),
+                                                          QStringLiteral("DATA_FECHAMENTO_CAMBIO"), 4, 16, 100);
+    DBDateEdit_FechamentoCambio->SetDataSource(&DS_TituloPagar);
+    DBEdit_FechamentoCambio = tpCampo<ui::TDBEdit>(pnlFechamentoCambio->ClientWidget(), QStringLiteral("DBEdit_FechamentoCambio"),
+                                                   QStringLiteral("VALOR_FECHAMENTO_CAMBIO"), 110, 16, 100);
+    DBEdit_FechamentoCambio->SetDataSource(&DS_TituloPagar);
+    DBEdit_FechamentoCambio->OnExit = [this](ui::TObject* s) { DBEdit7Exit(s); };
+    pnlFechamentoCambio->SetVisible(false);
+    DBEdit4->OnExit = [this](ui::TObject* s) { DBEdit4Exit(s); };
+}
+
+QString TF_Titulo_Pagar_Detalhe::CifraIndice(const QVariant& indice) {
+    return BuscaCampo(QStringLiteral("ORBEX_FIN.INDICE"), QStringLiteral("CIFRA"), QStringLiteral("CODIGO_INDICE"), {}, indice).toString();
+}
+
+void TF_Titulo_Pagar_Detalhe::AjustaPaineisHistorico(bool mostra) {
+    pLegenda->SetVisible(true);
+    pMoedaNacional->SetVisible(true);
+    pCotacao->SetVisible(mostra);
+    pMoedaEstrangeira->SetVisible(mostra);
+    // With the foreign panels the national one makes room for them.
+    pMoedaNacional->SetWidth(mostra ? 300 : 612);
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreHistorico() {
+    db::Query& t = Titulo();
+    Q_ConfigOrbex.Close();
+    Q_ConfigOrbex.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_ConfigOrbex.Open();
+    Q_Resumo.Close();
+    Q_Resumo.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    const bool config = !Q_ConfigOrbex.IsEmpty();
+    Q_Resumo.ParamByName(QStringLiteral("MOEDA_INTERNACIONAL1"))
+        .SetValue(config ? Q_ConfigOrbex.FieldByName(QStringLiteral("MOEDA_INTERNACIONAL1")).Value() : QVariant());
+    Q_Resumo.ParamByName(QStringLiteral("MOEDA_INTERNACIONAL2"))
+        .SetValue(config ? Q_ConfigOrbex.FieldByName(QStringLiteral("MOEDA_INTERNACIONAL2")).Value() : QVariant());
+    Q_Resumo.Open();
+}
+
+void TF_Titulo_Pagar_Detalhe::LayoutMoedas() {
+    db::Query& t = Titulo();
+    AbreHistorico();
+    payables::MoedasHistorico m;
+    m.temConfiguracao = !Q_ConfigOrbex.IsEmpty();
+    if (m.temConfiguracao) {
+        m.simboloNacional = Q_ConfigOrbex.FieldByName(QStringLiteral("SIMBOLO_NACIONAL")).AsString();
+        m.simboloEstrangeira1 = Q_ConfigOrbex.FieldByName(QStringLiteral("SIMBOLO_ESTRANGEIRA1")).AsString();
+        m.contaMoedaInternacional = static_cast<int>(Q_ConfigOrbex.FieldByName(QStringLiteral("CONTA_MOEDA_INTERNACIONAL")).AsInteger());
+        m.simboloPagamento1 = Q_ConfigOrbex.FieldByName(QStringLiteral("SIMBOLO_INTERNACIONAL1")).AsString();
+        m.simboloPagamento2 = Q_ConfigOrbex.FieldByName(QStringLiteral("SIMBOLO_INTERNACIONAL2")).AsString();
+    }
+    m.cifraTitulo = CifraIndice(t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value());
+    m.indiceTitulo = static_cast<int>(t.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger());
+    m.moedaNacional = BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toInt();
+    m.moedaEstrangeira1 = BuscaConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toInt();
+    const payables::LayoutHistorico l = payables::LayoutMoedas(m);
+    lbMoedaNacional->SetCaption(l.captionNacional);
+    lbMoedaEstrangeira->SetCaption(l.captionEstrangeiro);
+    AjustaPaineisHistorico(l.paineisEstrangeiros);
+    LbEstrangeira1->SetVisible(l.liquidado1);
+    DBText_Liquidado1->SetVisible(l.liquidado1);
+    LbEstrangeira1->SetCaption(l.captionLiquidado1);
+    LbEstrangeira2->SetVisible(l.liquidado2);
+    DBText_Liquidado2->SetVisible(l.liquidado2);
+    LbEstrangeira2->SetCaption(l.captionLiquidado2);
+    const int emAberto = l.emAbertoSobe ? 76 : 112;
+    Label42->SetTop(emAberto);
+    DBText11->SetTop(emAberto);
+    Panel3->SetHeight(l.emAbertoSobe ? 100 : 136);
+    Label45->SetVisible(l.cotacaoDia);
+    DBText28->SetVisible(l.cotacaoDia);
+    AtualizaFechamentoCambio();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(ui::TObject*) {
+    db::Query& t = Titulo();
+    if (Editando()) {
+        if (DBEdit4->Text().trimmed().isEmpty()) {
+            ui::MessageDlg(QStringLiteral("Moeda Inválida"), ui::MsgDlgType::Warning, ui::mbOK);
+            if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+        } else {
+            t.FieldByName(QStringLiteral("DESCRICAO_INDICE"))
+                .SetValue(BuscaCampo(QStringLiteral("ORBEX_FIN.INDICE"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_INDICE"), {},
+                                     t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value()));
+        }
+        const QString formato = t.FieldByName(QStringLiteral("VALOR")).DisplayFormat;
+        for (const char* campo : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
+            t.FieldByName(QString::fromLatin1(campo)).DisplayFormat = formato;
+    }
+    const QVariant indice = t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
+    const int nacional = BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toInt();
+    const bool cotacao = !indice.isNull() && indice.toInt() != nacional &&
+                         indice.toInt() != BuscaConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toInt();
+    if (cotacao) {
+        db::Query dia(db::Data_Base());
+        dia.SQL = {QStringLiteral("SELECT /*PRG #4044*/ TO_CHAR(TRUNC(LOCALTIMESTAMP(0)), 'DD/MM/YYYY') || ' - ' ||"
+                                  " TO_CHAR(ORBEX_FIN.VALOR_INDICE(:CODIGO_INDICE, TRUNC(LOCALTIMESTAMP(0))), 'FM9990D000') COTACAO FROM DUAL")};
+        dia.ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(indice);
+        dia.Open();
+        if (Editando()) t.FieldByName(QStringLiteral("COTACAO_DIA")).SetValue(dia.Fields(0).Value());
+    }
+    Label45->SetVisible(cotacao);
+    DBText28->SetVisible(cotacao);
+    AtualizaFechamentoCambio();
+    const bool estrangeira = indice.toInt() != nacional;
+    AjustaPaineisHistorico(estrangeira);
+    if (estrangeira) lbMoedaEstrangeira->SetCaption(CifraIndice(indice));
+}
+
+void TF_Titulo_Pagar_Detalhe::AtualizaFechamentoCambio() {
+    db::Query& t = Titulo();
+    bool mostra = false;
+    try {
+        const QVariant nacional = BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
+        mostra = !nacional.isNull() && t.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger() != nacional.toLongLong();
+    } catch (const db::EDatabaseError&) {
+        mostra = false;
+    }
+    pnlFechamentoCambio->SetVisible(mostra);
+    if (mostra) return;
+    // Only exchange-closing data that is there is cleared: an empty pair left as it is
+    // keeps a title shown for reading unchanged.
+    db::Field& data = t.FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO"));
+    db::Field& valor = t.FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
+    if (data.IsNull() && valor.AsFloat() == 0) return;
+    if (!Editando()) t.Edit();
+    data.Clear();
+    valor.SetAsFloat(0);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(db::DataSet& DataSet) {
+    const QString formato = QStringLiteral("##,###,##0.00");
+    for (const char* campo : {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO", "VALOR_COTACAO",
+                              "VALOR_LIQUIDADO"})
+        DataSet.FieldByName(QString::fromLatin1(campo)).DisplayFormat = formato;
+    // Without write-offs the open amount is the updated value of the title.
+    if (DataSet.IsEmpty()) {
+        DBText11->SetDataSource(&DS_TituloPagar);
+        DBText11->SetDataField(QStringLiteral("VALOR_ATUALIZADO"));
+    } else {
+        DBText11->SetDataSource(&DS_Baixa);
+        DBText11->SetDataField(QStringLiteral("VALOR_ABERTO"));
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_ResumoAfterOpen(db::DataSet& DataSet) {
+    for (const char* campo : {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"})
+        DataSet.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral(",0.00");
+}
+
+void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGridDrawState State, ui::TCellStyle& Style) {
+    if ((State & ui::gdSelected) != 0 && DBGrid1->Focused()) {
+        Style.FontColor = ui::clWhite;
+        return;
+    }
+    if (!Q_Baixa.Active() || Q_Baixa.IsEmpty()) return;
+    Style.FontColor = Q_Baixa.FieldByName(QStringLiteral("ESTORNO")).AsInteger() == 1 ? ui::clRed : ui::clBlack;
 }

@@ -138,6 +138,28 @@ public:
     ui::TDBText* DBText_AgenciaFavorecido;
     ui::TDBText* DBText_ContaFavorecido;
 
+    // Currency and payment history.
+    db::Query Q_ConfigOrbex;
+    db::Query Q_Resumo;
+    db::DataSource DS_Resumo{&Q_Resumo};
+    ui::TPanel* Panel3;
+    ui::TPanel* pLegenda;
+    ui::TPanel* pMoedaNacional;
+    ui::TPanel* pCotacao;
+    ui::TPanel* pMoedaEstrangeira;
+    ui::TLabel* lbMoedaNacional;
+    ui::TLabel* lbMoedaEstrangeira;
+    ui::TLabel* LbNacional;
+    ui::TLabel* LbEstrangeira1;
+    ui::TLabel* LbEstrangeira2;
+    ui::TLabel* Label42;
+    ui::TDBText* DBText11;
+    ui::TDBText* DBText_Liquidado1;
+    ui::TDBText* DBText_Liquidado2;
+    ui::TPanel* pnlFechamentoCambio;
+    ui::TDBDateEdit* DBDateEdit_FechamentoCambio;
+    ui::TDBEdit* DBEdit_FechamentoCambio;
+
     bool AtivaOuDesativa = true;
     bool v_nota_entrada_fechado = false;
     bool altera_distribuicao = false;
@@ -236,6 +258,17 @@ public:
     // Installments.
     void b_parcelaClick(ui::TObject* Sender);
 
+    // Currency and payment history.
+    QString CifraIndice(const QVariant& indice);
+    void AjustaPaineisHistorico(bool mostra);
+    void LayoutMoedas();
+    void DBEdit4Exit(ui::TObject* Sender);
+    void AtualizaFechamentoCambio();
+    void AbreHistorico();
+    void Q_BaixaAfterOpen(db::DataSet& DataSet);
+    void Q_ResumoAfterOpen(db::DataSet& DataSet);
+    void DBGrid1DrawColumnCell(ui::TObject* Sender, ui::TColumn& Column, ui::TGridDrawState State, ui::TCellStyle& Style);
+
     // The Part's due-date moment of the net value: the workstation's day, fixed by tests.
     static void setDataEstacao(std::function<QDate()> relogio);
 
@@ -257,6 +290,7 @@ private:
     bool DistribuicaoDaNota();
     void ExecutaGeraCusto();
     void CriaAbaDistribuicao();
+    void CriaAbaHistorico();
     bool geraCustoPendente = false;
 };
 

@@ -1,7 +1,8 @@
 // Pictures of the payable-title screens on the demo plant: the title editor of a new
 // title of an incoming invoice with the advance-title dialog before it, an approved
 // title shown for reading and a payroll title; the cost apportionment tab with the cost
-// row editor, and the installment dialog outside and inside a contract.
+// row editor, the installment dialog outside and inside a contract, and the payment
+// history of a title paid in two currencies with a reversal.
 //
 //   payables_screenshots <database> <folder>
 //
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
         const struct { qint64 chave; const char* arquivo; } titulos[] = {
             {95005, "titulo-pagar-aprovado-leitura.png"},
             {95008, "titulo-pagar-folha.png"},
+            {96104, "titulo-pagar-historico.png"},
         };
         for (const auto& t : titulos) {
             auto* titulo = ui::Create<TF_Titulo_Pagar>(nullptr);
@@ -95,6 +97,11 @@ int main(int argc, char** argv) {
             titulo->Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
             titulo->Q_TituloPagar.Open();
             seam.OnShowModal([&](QWidget& editor) {
+                if (t.chave == 96104) {
+                    auto& detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(editor);
+                    detalhe.PageControl1->SetActivePage(detalhe.TabSheet3);
+                    detalhe.PageControl1Change(detalhe.PageControl1);
+                }
                 pagina(editor, QString::fromLatin1(t.arquivo));
                 return int(ui::mrCancel);
             });

@@ -162,4 +162,46 @@ TEST(VencimentoParcela, DataFixaEProjecaoDias) {
     }
 }
 
+TEST(LayoutMoedas, LinhasECaptionsDoResumo) {
+    using payables::MoedasHistorico;
+    auto moedas = [](bool config, const char* estrangeira1, int conta, const char* pag1, const char* pag2, int indice) {
+        MoedasHistorico m;
+        m.temConfiguracao = config;
+        m.simboloNacional = QStringLiteral("R$");
+        m.simboloEstrangeira1 = QString::fromUtf8(estrangeira1);
+        m.contaMoedaInternacional = conta;
+        m.simboloPagamento1 = QString::fromUtf8(pag1);
+        m.simboloPagamento2 = QString::fromUtf8(pag2);
+        m.indiceTitulo = indice;
+        m.cifraTitulo = indice == 1 ? QStringLiteral("R$") : QStringLiteral("US$");
+        m.moedaNacional = 1;
+        m.moedaEstrangeira1 = *estrangeira1 ? 2 : 0;
+        return m;
+    };
+    struct Caso {
+        const char* nome;
+        MoedasHistorico moedas;
+        // national caption | foreign caption | foreign panels | line 1 | line 2 | open moves up | quotation of the day
+        const char* esperado;
+    } casos[] = {
+        {"no switch row", moedas(false, "", 0, "", "", 1), "Moeda Nacional||0|-|-|1|0"},
+        {"national title, nothing foreign", moedas(true, "", 0, "", "", 1), "Moeda Nacional (R$) |R$|0|-|-|1|0"},
+        {"foreign currency 1 configured, no foreign payment", moedas(true, "US$", 0, "", "", 2),
+         "Moeda Nacional (R$) |US$|1|Liquidado (US$) |-|0|0"},
+        {"paid in two foreign currencies", moedas(true, "", 0, "US$", "€", 2),
+         "Moeda Nacional (R$) |US$ (US$) |1|Liquidado (US$) |Liquidado (€) |0|1"},
+        {"international account without foreign payment", moedas(true, "", 1, "", "", 1), "Moeda Nacional (R$) |R$ () |0|-|-|1|0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const payables::LayoutHistorico l = payables::LayoutMoedas(c.moedas);
+        const QString obtido = QStringList{l.captionNacional, l.captionEstrangeiro, QString::number(l.paineisEstrangeiros),
+                                           l.liquidado1 ? l.captionLiquidado1 : QStringLiteral("-"),
+                                           l.liquidado2 ? l.captionLiquidado2 : QStringLiteral("-"), QString::number(l.emAbertoSobe),
+                                           QString::number(l.cotacaoDia)}
+                                   .join(QLatin1Char('|'));
+        EXPECT_EQ(obtido, QString::fromUtf8(c.esperado));
+    }
+}
+
 }  // namespace

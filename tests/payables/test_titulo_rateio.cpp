@@ -575,4 +575,51 @@ TEST_F(TituloRateio, CountThatIsNotAWholeNumberIsRefused) {
     EXPECT_EQ(parcelas(QStringLiteral("MNT-10_")), QString());
 }
 
+// ---- Payment history -------------------------------------------------------------------
+
+TEST_F(TituloRateio, HistoryOfATitlePaidInTwoCurrenciesWithAReversal) {
+    QStringList linhas;
+    QStringList cores;
+    QString resumo;
+    QString paineis;
+    noEditor(96104, [&](TF_Titulo_Pagar_Detalhe& e) {
+        e.PageControl1->SetActivePage(e.TabSheet3);
+        e.PageControl1Change(e.PageControl1);
+        db::Query& b = e.Q_Baixa;
+        const int estorno = b.FieldByName(QStringLiteral("ESTORNO")).Index();
+        for (b.First(); !b.Eof(); b.Next()) {
+            QStringList l;
+            for (const char* campo : {"CONCILIADO", "CODIGO_TIPO_BAIXA", "CIFRA", "VALOR_BRUTO", "VALOR_LIQUIDO", "CODIGO_BANCO", "CODIGO_AGENCIA",
+                                      "NUMERO_CONTA", "DOCUMENTO", "ESTORNO", "SITUACAO"})
+                l << b.FieldByName(QString::fromLatin1(campo)).AsString();
+            linhas << l.join(QLatin1Char(' '));
+        }
+        for (int linha = 0; linha < b.RecordCount(); ++linha)
+            cores << (e.DBGrid1->CellStyle(linha, 1).FontColor == ui::clRed ? QStringLiteral("vermelho") : QStringLiteral("preto"));
+        Q_UNUSED(estorno);
+        resumo = QStringList{e.Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO_N")).AsString(),
+                             e.Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO1_E")).AsString(),
+                             e.Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO2_E")).AsString()}
+                     .join(QLatin1Char('|'));
+        paineis = QStringList{e.lbMoedaNacional->Caption(), e.lbMoedaEstrangeira->Caption(), e.LbEstrangeira1->Caption(),
+                              e.LbEstrangeira2->Caption(), QString::number(e.pMoedaEstrangeira->Visible()),
+                              QString::number(e.pnlFechamentoCambio->Visible()), QString::number(e.Label45->Visible())}
+                      .join(QLatin1Char('|'));
+        e.MainTable->Cancel();
+    });
+    // One line per write-off in date order; the reversal's own movement is the red one.
+    EXPECT_EQ(linhas.join(QLatin1Char('\n')).toStdString(),
+              QStringLiteral("* PG US$ 500 500 237 1234 55001 (CH) 001234 0 Aprovado\n"
+                             "*  US$ 100 100 237 1234 55001 (CH) 001230 0 Aprovado\n"
+                             " PG € 300 300 237 1234 55001 (TED) TED-77 0 Aprovado\n"
+                             "  US$ 100 100 237 1234 55001 (EST) EST-9 1 Aprovado\n"
+                             " FAT R$ 50 50 0 0 0 (TIT) IMP-104 0 Aguardando Aprovação")
+                  .toStdString());
+    EXPECT_THAT(cores, ElementsAre(QStringLiteral("preto"), QStringLiteral("preto"), QStringLiteral("preto"), QStringLiteral("vermelho"),
+                                   QStringLiteral("preto")));
+    EXPECT_EQ(resumo.toStdString(), "0|500|300");
+    // Choosing the tab captions the foreign panel with the title's own symbol.
+    EXPECT_EQ(paineis.toStdString(), QStringLiteral("Moeda Nacional (R$) |US$|Liquidado (US$) |Liquidado (€) |1|1|1").toStdString());
+}
+
 }  // namespace

@@ -59,3 +59,5 @@ ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS recibo_titulo_pagar nume
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS data_sistema_custo_ne timestamp(0);
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS mascara_cnpj varchar(30);
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS mascara_cpf varchar(30);
+-- 1: payments in foreign currency are accounted in an international-currency account.
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS conta_moeda_internacional numeric(1);
