@@ -7,6 +7,7 @@
 
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
+#include "src/forms/U_Preview.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/payables/TituloPagarRegras.h"
@@ -597,6 +598,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
     Q_Baixa.ParamByName(QStringLiteral("HOJE")).SetAsDate(DataHoraServidor().date());
     Q_Baixa.Open();
     LayoutMoedas();
+    b_imprimir->SetEnabled(!Q_Baixa.IsEmpty());
     Q_Custo_Titulo_Pagar.Close();
     Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
     Q_Custo_Titulo_Pagar.Open();
@@ -2318,6 +2320,9 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaHistorico() {
     DBEdit_FechamentoCambio->OnExit = [this](ui::TObject* s) { DBEdit7Exit(s); };
     pnlFechamentoCambio->SetVisible(false);
     DBEdit4->OnExit = [this](ui::TObject* s) { DBEdit4Exit(s); };
+    b_imprimir = tpBotao(h, QStringLiteral("b_imprimir"), QStringLiteral("Im&prime"), 8, 352, 80);
+    b_imprimir->SetHint(QStringLiteral("Imprime Histórico Pagamento"));
+    b_imprimir->OnClick = [this](ui::TObject* s) { b_imprimirClick(s); };
 }
 
 QString TF_Titulo_Pagar_Detalhe::CifraIndice(const QVariant& indice) {
@@ -2466,4 +2471,94 @@ void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, 
     }
     if (!Q_Baixa.Active() || Q_Baixa.IsEmpty()) return;
     Style.FontColor = Q_Baixa.FieldByName(QStringLiteral("ESTORNO")).AsInteger() == 1 ? ui::clRed : ui::clBlack;
+}
+
+void TF_Titulo_Pagar_Detalhe::MontaRelatorio() {
+    db::Query& t = Titulo();
+    const QString valor = QStringLiteral("#,0.00;-#,0.00");
+    report::ReportLayout& r = RB_Relatorio;
+    r = report::ReportLayout();
+    r.title = QStringLiteral("Histórico Pagamento");
+    r.page.margins = QMarginsF(6.35, 6.35, 6.35, 6.35);
+    const double largura = r.printableWidth();
+
+    r.pageHeader.height = 46;
+    r.pageHeader.addImage(LogotipoEmpresa(), QRectF(0, 0, 30, 14)).named(QStringLiteral("Logotipo"));
+    r.pageHeader.addLabel(QStringLiteral("Histórico Pagamento"), QRectF(34, 0, largura - 34, 8)).bold().size(13);
+    const char* cabecalho[][3] = {{"Empresa:", "RAZAO_SOCIAL_EMPRESA", ""},
+                                  {"N° Título:", "NUMERO_TITULO", ""},
+                                  {"Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", ""},
+                                  {"Vencimento:", "DATA_VENCIMENTO", "dd/mm/yyyy"},
+                                  {"Valor:", "VALOR", "#,0.00;-#,0.00"}};
+    for (int i = 0; i < 5; ++i) {
+        r.pageHeader.addLabel(QString::fromUtf8(cabecalho[i][0]), QRectF(34, 9 + i * 5, 24, 5)).bold();
+        r.pageHeader.addField(QString::fromLatin1(cabecalho[i][1]), QRectF(58, 9 + i * 5, 120, 5), QString::fromLatin1(cabecalho[i][2]))
+            .from(&t);
+    }
+    // The columns: head, field, width (mm), amount.
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        double largura;
+        bool valor;
+    } colunas[] = {{"Conc.", "CONCILIADO", 8, false},      {"Data", "DATA", 17, false},          {"Tipo", "CODIGO_TIPO_BAIXA", 9, false},
+                   {"Moeda", "CIFRA", 10, false},          {"Bruto", "VALOR_BRUTO", 17, true},   {"Acréscimos", "ACRESCIMOS", 17, true},
+                   {"Descontos", "DESCONTOS", 17, true},   {"Líquido", "VALOR_LIQUIDO", 17, true}, {"Banco", "CODIGO_BANCO", 10, false},
+                   {"Agência", "CODIGO_AGENCIA", 12, false}, {"Conta", "NUMERO_CONTA", 14, false}, {"Documento", "DOCUMENTO", 24, false},
+                   {"Usuário", "USUARIO", 24, false}};
+    report::Section& baixas = r.addSection(&Q_Baixa, QStringLiteral("Baixas"));
+    baixas.columnHeader.height = 5;
+    baixas.detail.height = 4.5;
+    double x = 0;
+    for (const Coluna& c : colunas) {
+        report::Item& head = baixas.columnHeader.addLabel(QString::fromUtf8(c.titulo), QRectF(x, 0, c.largura, 5)).bold().size(7);
+        report::Item& campo =
+            baixas.detail.addField(QString::fromLatin1(c.campo), QRectF(x, 0, c.largura, 4.5), c.valor ? valor : QString()).size(7);
+        if (c.valor) {
+            head.alignRight();
+            campo.alignRight();
+        }
+        x += c.largura + 0.5;
+    }
+    for (report::Item& item : baixas.detail.items)
+        if (item.field == QLatin1String("DATA")) item.displayFormat = QStringLiteral("dd/mm/yyyy");
+
+    // The summary, one line each; "Em Aberto" is the same on every write-off.
+    r.summary.height = 28;
+    const int aberto = Q_Baixa.FieldByName(QStringLiteral("VALOR_ABERTO")).Index();
+    struct Linha {
+        const char* nome;
+        QString rotulo;
+        std::function<QVariant(const report::PrintContext&)> valor;
+    } linhas[] = {
+        {"Original", QStringLiteral("Original"), [&t](const report::PrintContext&) { return t.FieldByName(QStringLiteral("VALOR")).Value(); }},
+        {"Atualizado", QStringLiteral("Atualizado"),
+         [&t](const report::PrintContext&) { return t.FieldByName(QStringLiteral("VALOR_LIQUIDO")).Value(); }},
+        {"LiquidadoN", LbNacional->Caption(),
+         [this](const report::PrintContext&) { return Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO_N")).Value(); }},
+        {"Liquidado1", LbEstrangeira1->Caption(),
+         [this](const report::PrintContext&) { return Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO1_E")).Value(); }},
+        {"EmAberto", QStringLiteral("Em Aberto"), [this, aberto](const report::PrintContext&) { return Q_Baixa.RowValue(0, aberto); }},
+    };
+    // Without a foreign "Liquidado" line "Em Aberto" takes its place.
+    const bool estrangeira = LbEstrangeira1->Visible();
+    double y = 2;
+    for (const Linha& l : linhas) {
+        if (QLatin1String(l.nome) == QLatin1String("Liquidado1") && !estrangeira) continue;
+        r.summary.addLabel(l.rotulo, QRectF(100, y, 30, 5)).bold().named(QString::fromLatin1(l.nome));
+        r.summary.addCalc(QString::fromLatin1(l.nome) + QStringLiteral("Valor"), QRectF(130, y, 30, 5), l.valor, valor).alignRight();
+        y += 5;
+    }
+
+    r.pageFooter.height = 6;
+    r.pageFooter.addLabel(QStringLiteral("ORBEX - Sistemas Corporativos (RB)"), QRectF(0, 1, 70, 4)).size(7);
+    r.pageFooter.addSystem(QStringLiteral("Emissão : {DATETIME}"), QRectF(75, 1, 60, 4)).size(7);
+    r.pageFooter.addSystem(QStringLiteral("Página {PAGE} de {PAGES}"), QRectF(largura - 40, 1, 40, 4)).size(7).alignRight();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_imprimirClick(ui::TObject*) {
+    if (!Q_Baixa.Active() || Q_Baixa.IsEmpty()) tpRecusa(QStringLiteral("Não há Dados para Imprimir! "), ui::MsgDlgType::Information);
+    MontaRelatorio();
+    auto* preview = ui::Create<TF_Preview>(this);
+    forms::ExecutaEDepois([&] { preview->Execute(RB_Relatorio); }, [&] { preview->Free(); });
 }

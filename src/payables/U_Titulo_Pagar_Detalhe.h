@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/data/Query.h"
+#include "platform/report/ReportLayout.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
@@ -159,6 +160,8 @@ public:
     ui::TPanel* pnlFechamentoCambio;
     ui::TDBDateEdit* DBDateEdit_FechamentoCambio;
     ui::TDBEdit* DBEdit_FechamentoCambio;
+    ui::TSpeedButton* b_imprimir;
+    report::ReportLayout RB_Relatorio;
 
     bool AtivaOuDesativa = true;
     bool v_nota_entrada_fechado = false;
@@ -268,6 +271,9 @@ public:
     void Q_BaixaAfterOpen(db::DataSet& DataSet);
     void Q_ResumoAfterOpen(db::DataSet& DataSet);
     void DBGrid1DrawColumnCell(ui::TObject* Sender, ui::TColumn& Column, ui::TGridDrawState State, ui::TCellStyle& Style);
+    void b_imprimirClick(ui::TObject* Sender);
+    // The printout "Histórico Pagamento" of the title on screen, declared afresh.
+    void MontaRelatorio();
 
     // The Part's due-date moment of the net value: the workstation's day, fixed by tests.
     static void setDataEstacao(std::function<QDate()> relogio);

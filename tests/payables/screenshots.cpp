@@ -2,7 +2,7 @@
 // title of an incoming invoice with the advance-title dialog before it, an approved
 // title shown for reading and a payroll title; the cost apportionment tab with the cost
 // row editor, the installment dialog outside and inside a contract, and the payment
-// history of a title paid in two currencies with a reversal.
+// history of a title paid in two currencies with a reversal and a page of its printout.
 //
 //   payables_screenshots <database> <folder>
 //
@@ -101,6 +101,13 @@ int main(int argc, char** argv) {
                     auto& detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(editor);
                     detalhe.PageControl1->SetActivePage(detalhe.TabSheet3);
                     detalhe.PageControl1Change(detalhe.PageControl1);
+                    pagina(editor, QString::fromLatin1(t.arquivo));
+                    seam.OnShowModal([&](QWidget& preview) {
+                        pagina(preview, QStringLiteral("titulo-pagar-historico-impressao.png"));
+                        return int(ui::mrCancel);
+                    });
+                    detalhe.b_imprimir->Click();
+                    return int(ui::mrCancel);
                 }
                 pagina(editor, QString::fromLatin1(t.arquivo));
                 return int(ui::mrCancel);

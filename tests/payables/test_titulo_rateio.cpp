@@ -9,6 +9,8 @@
 // login's objects are 96020, 96021 and the inactive 96022; 96023 is not his.
 
 #include <QDate>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -29,6 +31,10 @@
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportRender.h"
+#include "src/forms/U_Preview.h"
+#include "tests/platform/report/ReportTestSupport.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -620,6 +626,64 @@ TEST_F(TituloRateio, HistoryOfATitlePaidInTwoCurrenciesWithAReversal) {
     EXPECT_EQ(resumo.toStdString(), "0|500|300");
     // Choosing the tab captions the foreign panel with the title's own symbol.
     EXPECT_EQ(paineis.toStdString(), QStringLiteral("Moeda Nacional (R$) |US$|Liquidado (US$) |Liquidado (€) |1|1|1").toStdString());
+}
+
+TEST_F(TituloRateio, HistoryPrintoutHasItsHeaderOneLinePerWriteOffAndTheSummary) {
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("historico.pdf"));
+    noEditor(96104, [&](TF_Titulo_Pagar_Detalhe& e) {
+        seam.OnShowModal([&](QWidget& janela) {
+            EXPECT_NE(dynamic_cast<TF_Preview*>(&janela), nullptr);
+            report::exportPdf(report::prepareReport(e.RB_Relatorio), pdf);
+            return static_cast<int>(ui::mrNone);
+        });
+        e.b_imprimir->Click();
+        e.MainTable->Cancel();
+    });
+    QStringList linhas;
+    for (const QString& l : reporttest::pdfText(pdf).split(QLatin1Char('\n')))
+        // pdftotext gives the font's "fi" ligature as one character.
+        if (!l.trimmed().isEmpty()) linhas << l.simplified().replace(QChar(0xFB01), QStringLiteral("fi"));
+    const QString texto = linhas.join(QLatin1Char('\n'));
+    const QString vencimento = QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy"));
+    for (const QString& cabecalho : {QStringLiteral("Histórico Pagamento"), QStringLiteral("Empresa: Frigorífico Modelo Ltda"),
+                                     QStringLiteral("N° Título: IMP-104"), QStringLiteral("Fornecedor: Química Uruguaya S.A."),
+                                     QStringLiteral("Vencimento: ") + vencimento, QStringLiteral("Valor: 2.000,00")})
+        EXPECT_TRUE(linhas.contains(cabecalho)) << cabecalho.toStdString() << "\n" << texto.toStdString();
+    // One line per write-off, in date order.
+    QStringList baixas;
+    for (const QString& l : linhas)
+        if (QRegularExpression(QStringLiteral("^(\\* )?\\d\\d/\\d\\d/\\d{4} ")).match(l).hasMatch()) baixas << l;
+    const auto dia = [](int dias) { return QDate::currentDate().addDays(dias).toString(QStringLiteral("dd/MM/yyyy")); };
+    EXPECT_EQ(baixas.join(QLatin1Char('\n')).toStdString(),
+              (QStringList{QStringLiteral("* ") + dia(-20) + QStringLiteral(" PG US$ 500,00 0,00 0,00 500,00 237 1234 55001 (CH) 001234 OPERADOR"),
+                           QStringLiteral("* ") + dia(-15) + QStringLiteral(" US$ 100,00 0,00 0,00 100,00 237 1234 55001 (CH) 001230 SUPERVISOR"),
+                           dia(-10) + QStringLiteral(" PG € 300,00 0,00 0,00 300,00 237 1234 55001 (TED) TED-77 OPERADOR"),
+                           dia(-5) + QStringLiteral(" US$ 100,00 0,00 0,00 100,00 237 1234 55001 (EST) EST-9 SUPERVISOR"),
+                           dia(-2) + QStringLiteral(" FAT R$ 50,00 0,00 0,00 50,00 0 0 0 (TIT) IMP-104 OPERADOR")}
+                   .join(QLatin1Char('\n')))
+                  .toStdString());
+    // The summary lines in their order.
+    QStringList resumo;
+    for (const QString& l : linhas)
+        if (QRegularExpression(QStringLiteral("^(Original|Atualizado|Liquidado|Em Aberto)\\b")).match(l).hasMatch()) resumo << l;
+    ASSERT_EQ(resumo.size(), 5) << texto.toStdString();
+    EXPECT_EQ(resumo[0], QStringLiteral("Original 2.000,00"));
+    EXPECT_TRUE(resumo[1].startsWith(QStringLiteral("Atualizado ")));
+    EXPECT_EQ(resumo[2], QStringLiteral("Liquidado 0,00"));
+    EXPECT_EQ(resumo[3], QStringLiteral("Liquidado (US$) 500,00"));
+    EXPECT_TRUE(resumo[4].startsWith(QStringLiteral("Em Aberto ")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("ORBEX - Sistemas Corporativos (RB)")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Página 1 de 1")));
+}
+
+TEST_F(TituloRateio, PrintingWithoutWriteOffsIsRefused) {
+    noEditor(96100, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_FALSE(e.b_imprimir->Enabled());
+        EXPECT_THROW(e.b_imprimir->Click(), db::EAbort);
+        e.MainTable->Cancel();
+    });
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Não há Dados para Imprimir! ")));
 }
 
 }  // namespace
