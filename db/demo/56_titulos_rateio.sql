@@ -118,3 +118,23 @@ INSERT INTO orbex_ger.pagamento_fatura_wf
   (id_pagamento_fatura_wf, sequencial_titulo_pagar, data, valor, codigo_tipo_baixa, usuario, data_criacao, situacao)
 VALUES (96094, 96104, current_date - 2, 50.00, 'FAT', 'OPERADOR', current_date - 2 + time '08:00', 'P');
 SELECT setval('orbex_fin.sq_pagamento_titulo', 96200);
+
+-- Linked documents: the packaging advance 95007 pays 200,00 of 96101; company 2's
+-- title 96105 was converted into 96106; a write-off of 96104 was cancelled.
+INSERT INTO orbex_fin.pagamento_tit_com_adiantamento
+  (id_pagamento_tit_com_adiantamento, sequencial_titulo_pagar, sequencial_titulo_adiantamento, data_baixa, valor_pago)
+VALUES (96095, 96101, 95007, current_date - 3, 200.00);
+INSERT INTO orbex_fin.titulo_pagar
+  (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, numero_titulo,
+   numero_titulo_banco, origem, data_emissao, data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao,
+   codigo_usuario, situacao_aprovacao, valor_pago, observacao, codigo_banco)
+VALUES (96105, 2, 1, 39002, 5, 'CNV-105', '.', 'D', current_date - 40, current_date - 10, current_date - 10, 600.00, 1,
+        'OPERADOR', 0, 'N', 0, 'Convertido em 96106', 1),
+       (96106, 2, 1, 39002, 5, 'CNV-106', '.', 'O', current_date - 8, current_date + 22, current_date + 22, 600.00, 1,
+        'OPERADOR', 0, 'N', 0, 'Conversão de CNV-105', 1);
+INSERT INTO orbex_fin.conversao_titulo_pagar (sequencial_conversao, data, valor, usuario) VALUES (96096, current_date - 8, 600.00, 'OPERADOR');
+INSERT INTO orbex_fin.item_conversao_pagar
+  (id_item_conversao_pagar, sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino, valor)
+VALUES (96097, 96096, 96105, 96106, 600.00);
+INSERT INTO orbex_fin.historico_cancelamento_liquida (id_historico_cancelamento, tipo, id_documento, data, valor, usuario, data_criacao)
+VALUES (96098, 'P', 96104, current_date - 25, 250.00, 'SUPERVISOR', current_date - 24 + time '14:00');

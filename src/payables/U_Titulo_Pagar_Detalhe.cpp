@@ -199,7 +199,12 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
       Upd_Custo_Titulo_Pagar(db::Data_Base()),
       Q_Total_Custo(db::Data_Base()),
       Q_ConfigOrbex(db::Data_Base()),
-      Q_Resumo(db::Data_Base()) {
+      Q_Resumo(db::Data_Base()),
+      Q_TipoBaixa(db::Data_Base()),
+      Q_TitulosAdiantamento(db::Data_Base()),
+      Q_ConversaoOrigem(db::Data_Base()),
+      Q_ConversaoDestino(db::Data_Base()),
+      Q_HistoricoCancelamento(db::Data_Base()) {
     F_Titulo_Pagar_Detalhe = this;
     SetCaption(QStringLiteral("Título Pagar Detalhe"));
     SetClientSize(780, 600);
@@ -276,13 +281,16 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
         QStringLiteral("       ORBEX_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) COTACAO_HOJE FROM DUAL"),
     };
     Q_Conversao.Name = QStringLiteral("Q_Conversao");
-    Q_Conversao.SQL = {QStringLiteral("SELECT /*PRG #4044*/ 1 FROM DUAL WHERE 1 = 0 AND :CHAVE IS NOT NULL")};
+    // The conversions of which the title is a destination.
+    Q_Conversao.SQL = {QStringLiteral(
+        "SELECT /*PRG #4044*/ I.SEQUENCIAL_CONVERSAO FROM ORBEX_FIN.ITEM_CONVERSAO_PAGAR I WHERE I.SEQUENCIAL_TITULO_DESTINO = :CHAVE")};
 
     CriaCabecalho();
     CriaAbaDocumento();
     CriaOutrasAbas();
     CriaAbaDistribuicao();
     CriaAbaHistorico();
+    CriaAbasVinculadas();
     LigaEventos();
 }
 
@@ -605,6 +613,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
     Q_NotaEntrada.Close();
     Q_NotaEntrada.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
     Q_NotaEntrada.Open();
+    AbreDocumentosVinculados();
 
     if (Editando() && t.FieldByName(QStringLiteral("ORIGEM")).IsNull()) t.FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("M"));
     if (BuscaCampo(QStringLiteral("ORBEX_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {},
@@ -2561,4 +2570,164 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(ui::TObject*) {
     MontaRelatorio();
     auto* preview = ui::Create<TF_Preview>(this);
     forms::ExecutaEDepois([&] { preview->Execute(RB_Relatorio); }, [&] { preview->Free(); });
+}
+
+// ---- Linked documents and histories -------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
+    Q_TipoBaixa.Name = QStringLiteral("Q_TipoBaixa");
+    Q_TipoBaixa.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, F.RAZAO_SOCIAL, P.DATA_BAIXA, P.VALOR_PAGO"),
+        QStringLiteral("  FROM ORBEX_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_TITULO_ADIANTAMENTO = :CHAVE ORDER BY P.DATA_BAIXA, T.SEQUENCIAL_TITULO_PAGAR"),
+    };
+    Q_TitulosAdiantamento.Name = QStringLiteral("Q_TitulosAdiantamento");
+    Q_TitulosAdiantamento.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ A.SEQUENCIAL_TITULO_PAGAR, A.NUMERO_TITULO, A.VALOR, P.DATA_BAIXA, F.RAZAO_SOCIAL, P.VALOR_PAGO,"),
+        QStringLiteral("       SUM(P.VALOR_PAGO) OVER () TOTAL_PAGO"),
+        QStringLiteral("  FROM ORBEX_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR A ON A.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_ADIANTAMENTO"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_TITULO_PAGAR = :CHAVE ORDER BY P.DATA_BAIXA, A.SEQUENCIAL_TITULO_PAGAR"),
+    };
+    const QString colunasConversao = QStringLiteral(
+        "SELECT /*PRG #4044*/ T.CODIGO_EMPRESA_LOCAL, T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_ESPECIE, T.NUMERO_TITULO,"
+        " T.DATA_EMISSAO, T.DATA_VENCIMENTO,");
+    Q_ConversaoOrigem.Name = QStringLiteral("Q_ConversaoOrigem");
+    Q_ConversaoOrigem.SQL = {
+        colunasConversao + QStringLiteral(" I.VALOR"),
+        QStringLiteral("  FROM ORBEX_FIN.ITEM_CONVERSAO_PAGAR I"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_ORIGEM"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO ORDER BY T.SEQUENCIAL_TITULO_PAGAR"),
+    };
+    Q_ConversaoDestino.Name = QStringLiteral("Q_ConversaoDestino");
+    Q_ConversaoDestino.SQL = {
+        colunasConversao + QStringLiteral(" T.VALOR, C.SEQUENCIAL_CONVERSAO, C.DATA DATA_CONVERSAO, C.VALOR VALOR_CONVERSAO"),
+        QStringLiteral("  FROM ORBEX_FIN.CONVERSAO_TITULO_PAGAR C"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR IN"),
+        QStringLiteral("       (SELECT I.SEQUENCIAL_TITULO_DESTINO FROM ORBEX_FIN.ITEM_CONVERSAO_PAGAR I"),
+        QStringLiteral("         WHERE I.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO)"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral(" WHERE C.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO ORDER BY T.SEQUENCIAL_TITULO_PAGAR"),
+    };
+    Q_HistoricoCancelamento.Name = QStringLiteral("Q_HistoricoCancelamento");
+    Q_HistoricoCancelamento.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ H.DATA_CRIACAO, H.USUARIO, H.DATA, H.VALOR FROM ORBEX_FIN.HISTORICO_CANCELAMENTO_LIQUIDA H"),
+        QStringLiteral(" WHERE H.TIPO = 'P' AND H.ID_DOCUMENTO = :CHAVE ORDER BY H.DATA_CRIACAO DESC"),
+    };
+    Q_TipoBaixa.AfterOpen = [](db::DataSet& ds) { ds.FieldByName(QStringLiteral("VALOR_PAGO")).DisplayFormat = QStringLiteral(",0.00"); };
+    Q_TitulosAdiantamento.AfterOpen = [](db::DataSet& ds) {
+        for (const char* campo : {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"})
+            ds.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    };
+    for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
+        q->AfterOpen = [](db::DataSet& ds) { ds.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00;-,0.00"); };
+    Q_HistoricoCancelamento.AfterOpen = [](db::DataSet& ds) {
+        ds.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+
+    auto grade = [](QWidget* pai, const QString& nome, db::DataSource* fonte, const QRect& r,
+                    std::initializer_list<std::pair<const char*, const char*>> colunas) {
+        auto* g = new ui::TDBGrid(pai, nome);
+        g->SetBounds(r.x(), r.y(), r.width(), r.height());
+        g->SetReadOnly(true);
+        g->SetDataSource(fonte);
+        for (const auto& [campo, titulo] : colunas) g->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), 90);
+        return g;
+    };
+    auto* gbNotaEntrada = new ui::TGroupBox(TabSheet6->ClientWidget(), QStringLiteral("gbNotaEntrada"));
+    gbNotaEntrada->SetBounds(8, 4, 740, 190);
+    gbNotaEntrada->SetCaption(QStringLiteral("Nota Entrada"));
+    grade(gbNotaEntrada->ClientWidget(), QStringLiteral("DBGrid_NotaEntrada"), &DS_NotaEntrada, QRect(6, 18, 726, 164),
+          {{"NOTA_ENTRADA", "Nota Entrada"}, {"SERIE", "Série"}, {"DATA_ENTRADA", "Data Entrada"}, {"VALOR_TOTAL", "Valor Total"},
+           {"VALOR_PAGO", "Valor Pago"}});
+    gbTipoBaixa = new ui::TGroupBox(TabSheet6->ClientWidget(), QStringLiteral("gbTipoBaixa"));
+    gbTipoBaixa->SetBounds(8, 200, 740, 150);
+    gbTipoBaixa->SetCaption(QStringLiteral("Tipo Baixa"));
+    DBGrid_TipoBaixa = grade(gbTipoBaixa->ClientWidget(), QStringLiteral("DBGrid_TipoBaixa"), &DS_TipoBaixa, QRect(6, 18, 726, 124),
+                             {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número"}, {"RAZAO_SOCIAL", "Fornecedor"},
+                              {"DATA_BAIXA", "Data Baixa"}, {"VALOR_PAGO", "Valor Pago"}});
+    gbTipoBaixa->SetVisible(false);
+
+    QWidget* a = tabTitulosAdiantamento->ClientWidget();
+    DBGrid_TitulosAdiantamento = grade(a, QStringLiteral("DBGrid_TitulosAdiantamento"), &DS_TitulosAdiantamento, QRect(8, 8, 740, 300),
+                                       {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número Título"}, {"VALOR", "Valor Título"},
+                                        {"DATA_BAIXA", "Data Baixa"}, {"RAZAO_SOCIAL", "Fornecedor"}, {"VALOR_PAGO", "Valor Pago"}});
+    tpRotulo(a, QStringLiteral("Label_TotalPago"), QStringLiteral("Total Pago"), 560, 318);
+    DBText_TotalPago = tpTexto(a, QStringLiteral("DBText_TotalPago"), QStringLiteral("TOTAL_PAGO"), 630, 318, 110);
+    DBText_TotalPago->SetDataSource(&DS_TitulosAdiantamento);
+
+    QWidget* c = tbs_Conversao->ClientWidget();
+    tpRotulo(c, QStringLiteral("Label_Conversao"), QStringLiteral("Conversão"), 8, 8);
+    DBText_Conversao = tpTexto(c, QStringLiteral("DBText_Conversao"), QStringLiteral("SEQUENCIAL_CONVERSAO"), 80, 8, 90);
+    tpRotulo(c, QStringLiteral("Label_DataConversao"), QStringLiteral("Data"), 190, 8);
+    DBText_DataConversao = tpTexto(c, QStringLiteral("DBText_DataConversao"), QStringLiteral("DATA_CONVERSAO"), 230, 8, 120);
+    tpRotulo(c, QStringLiteral("Label_ValorConversao"), QStringLiteral("Valor"), 370, 8);
+    DBText_ValorConversao = tpTexto(c, QStringLiteral("DBText_ValorConversao"), QStringLiteral("VALOR_CONVERSAO"), 410, 8, 120);
+    for (ui::TDBText* t : {DBText_Conversao, DBText_DataConversao, DBText_ValorConversao}) t->SetDataSource(&DS_ConversaoDestino);
+    const std::initializer_list<std::pair<const char*, const char*>> colunas{
+        {"CODIGO_EMPRESA_LOCAL", "Local"}, {"CODIGO_EMPRESA", "Empresa"},   {"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"CODIGO_ESPECIE", "Esp"},
+        {"NUMERO_TITULO", "Número Título"}, {"DATA_EMISSAO", "Emissão"}, {"DATA_VENCIMENTO", "Vencimento"},   {"VALOR", "Valor"}};
+    gb_Origem = new ui::TGroupBox(c, QStringLiteral("gb_Origem"));
+    gb_Origem->SetBounds(8, 30, 740, 160);
+    gb_Origem->SetCaption(QStringLiteral("Origem"));
+    DBGrid_ConversaoOrigem = grade(gb_Origem->ClientWidget(), QStringLiteral("DBGrid_ConversaoOrigem"), &DS_ConversaoOrigem,
+                                   QRect(6, 18, 726, 134), colunas);
+    gb_Destino = new ui::TGroupBox(c, QStringLiteral("gb_Destino"));
+    gb_Destino->SetBounds(8, 196, 740, 160);
+    gb_Destino->SetCaption(QStringLiteral("Destino"));
+    DBGrid_ConversaoDestino = grade(gb_Destino->ClientWidget(), QStringLiteral("DBGrid_ConversaoDestino"), &DS_ConversaoDestino,
+                                    QRect(6, 18, 726, 134), colunas);
+    DBGrid_ConversaoOrigem->OnDrawColumnCell = [this](ui::TObject*, ui::TColumn&, ui::TGridDrawState st, ui::TCellStyle& cs) {
+        DBGridConversaoDrawColumnCell(DBGrid_ConversaoOrigem, Q_ConversaoOrigem, st, cs);
+    };
+    DBGrid_ConversaoDestino->OnDrawColumnCell = [this](ui::TObject*, ui::TColumn&, ui::TGridDrawState st, ui::TCellStyle& cs) {
+        DBGridConversaoDrawColumnCell(DBGrid_ConversaoDestino, Q_ConversaoDestino, st, cs);
+    };
+
+    DBGrid_HistoricoCancelamento =
+        grade(tbHistoricoCancelamentoBaixa->ClientWidget(), QStringLiteral("DBGrid_HistoricoCancelamento"), &DS_HistoricoCancelamento,
+              QRect(8, 8, 740, 320), {{"DATA_CRIACAO", "Cancelamento"}, {"USUARIO", "Usuário"}, {"DATA", "Baixa"}, {"VALOR", "Valor"}});
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreDocumentosVinculados() {
+    const QVariant chave = Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    const bool adiantamento = Titulo().FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("A");
+    for (db::Query* q : {&Q_TipoBaixa, &Q_TitulosAdiantamento, &Q_HistoricoCancelamento}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+        q->Open();
+    }
+    gbTipoBaixa->SetVisible(adiantamento);
+    tabTitulosAdiantamento->SetTabVisible(!Q_TitulosAdiantamento.IsEmpty());
+    // The conversion the title belongs to, as origin or as destination.
+    db::Query conversao(db::Data_Base());
+    conversao.SQL = {QStringLiteral("SELECT /*PRG #4044*/ I.SEQUENCIAL_CONVERSAO FROM ORBEX_FIN.ITEM_CONVERSAO_PAGAR I"
+                                    " WHERE I.SEQUENCIAL_TITULO_ORIGEM = :CHAVE OR I.SEQUENCIAL_TITULO_DESTINO = :CHAVE"
+                                    " ORDER BY I.ID_ITEM_CONVERSAO_PAGAR")};
+    conversao.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    conversao.Open();
+    const QVariant sequencial = conversao.IsEmpty() ? QVariant() : conversao.Fields(0).Value();
+    for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).SetValue(sequencial);
+        q->Open();
+    }
+    tbs_Conversao->SetTabVisible(!Q_ConversaoDestino.IsEmpty());
+}
+
+void TF_Titulo_Pagar_Detalhe::DBGridConversaoDrawColumnCell(ui::TDBGrid* grid, db::Query& q, ui::TGridDrawState State,
+                                                            ui::TCellStyle& Style) {
+    if ((State & ui::gdSelected) != 0 && grid->Focused()) {
+        Style.FontColor = ui::clWhite;
+        return;
+    }
+    if (!q.Active() || q.IsEmpty()) return;
+    const bool proprio = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat() ==
+                         Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
+    Style.FontColor = proprio ? ui::clNavy : ui::clBlack;
+    if (proprio) Style.FontStyle = ui::fsBold;
 }

@@ -163,6 +163,30 @@ public:
     ui::TSpeedButton* b_imprimir;
     report::ReportLayout RB_Relatorio;
 
+    // Linked documents and histories.
+    db::Query Q_TipoBaixa;
+    db::DataSource DS_TipoBaixa{&Q_TipoBaixa};
+    db::Query Q_TitulosAdiantamento;
+    db::DataSource DS_TitulosAdiantamento{&Q_TitulosAdiantamento};
+    db::Query Q_ConversaoOrigem;
+    db::DataSource DS_ConversaoOrigem{&Q_ConversaoOrigem};
+    db::Query Q_ConversaoDestino;
+    db::DataSource DS_ConversaoDestino{&Q_ConversaoDestino};
+    db::Query Q_HistoricoCancelamento;
+    db::DataSource DS_HistoricoCancelamento{&Q_HistoricoCancelamento};
+    ui::TGroupBox* gbTipoBaixa;
+    ui::TDBGrid* DBGrid_TipoBaixa;
+    ui::TDBGrid* DBGrid_TitulosAdiantamento;
+    ui::TDBText* DBText_TotalPago;
+    ui::TDBText* DBText_Conversao;
+    ui::TDBText* DBText_DataConversao;
+    ui::TDBText* DBText_ValorConversao;
+    ui::TGroupBox* gb_Origem;
+    ui::TDBGrid* DBGrid_ConversaoOrigem;
+    ui::TGroupBox* gb_Destino;
+    ui::TDBGrid* DBGrid_ConversaoDestino;
+    ui::TDBGrid* DBGrid_HistoricoCancelamento;
+
     bool AtivaOuDesativa = true;
     bool v_nota_entrada_fechado = false;
     bool altera_distribuicao = false;
@@ -275,6 +299,10 @@ public:
     // The printout "Histórico Pagamento" of the title on screen, declared afresh.
     void MontaRelatorio();
 
+    // Linked documents and histories.
+    void AbreDocumentosVinculados();
+    void DBGridConversaoDrawColumnCell(ui::TDBGrid* grid, db::Query& q, ui::TGridDrawState State, ui::TCellStyle& Style);
+
     // The Part's due-date moment of the net value: the workstation's day, fixed by tests.
     static void setDataEstacao(std::function<QDate()> relogio);
 
@@ -297,6 +325,7 @@ private:
     void ExecutaGeraCusto();
     void CriaAbaDistribuicao();
     void CriaAbaHistorico();
+    void CriaAbasVinculadas();
     bool geraCustoPendente = false;
 };
 

@@ -2,7 +2,8 @@
 // title of an incoming invoice with the advance-title dialog before it, an approved
 // title shown for reading and a payroll title; the cost apportionment tab with the cost
 // row editor, the installment dialog outside and inside a contract, and the payment
-// history of a title paid in two currencies with a reversal and a page of its printout.
+// history of a title paid in two currencies with a reversal and a page of its printout,
+// and the compensation tab of an advance.
 //
 //   payables_screenshots <database> <folder>
 //
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
             {95005, "titulo-pagar-aprovado-leitura.png"},
             {95008, "titulo-pagar-folha.png"},
             {96104, "titulo-pagar-historico.png"},
+            {95007, "titulo-pagar-compensacao-adiantamento.png"},
         };
         for (const auto& t : titulos) {
             auto* titulo = ui::Create<TF_Titulo_Pagar>(nullptr);
@@ -108,6 +110,10 @@ int main(int argc, char** argv) {
                     });
                     detalhe.b_imprimir->Click();
                     return int(ui::mrCancel);
+                }
+                if (t.chave == 95007) {
+                    auto& detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(editor);
+                    detalhe.PageControl1->SetActivePage(detalhe.TabSheet6);
                 }
                 pagina(editor, QString::fromLatin1(t.arquivo));
                 return int(ui::mrCancel);

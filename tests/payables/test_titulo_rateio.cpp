@@ -686,4 +686,56 @@ TEST_F(TituloRateio, PrintingWithoutWriteOffsIsRefused) {
     EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Não há Dados para Imprimir! ")));
 }
 
+// ---- Linked documents ------------------------------------------------------------------
+
+TEST_F(TituloRateio, LinkedDocumentTabsOnTheirRows) {
+    const auto linhas = [](db::Query& q, std::initializer_list<const char*> campos) {
+        QStringList todas;
+        for (int linha = 0; linha < q.RecordCount(); ++linha) {
+            QStringList l;
+            for (const char* campo : campos) l << q.RowValue(linha, q.FieldByName(QString::fromLatin1(campo)).Index()).toString();
+            todas << l.join(QLatin1Char(' '));
+        }
+        return todas.join(QLatin1Char('|')).toStdString();
+    };
+    // The destination of a conversion lists the origin with the item's value and itself in navy.
+    noEditor(96106, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_TRUE(e.tbs_Conversao->TabVisible());
+        EXPECT_EQ(linhas(e.Q_ConversaoOrigem, {"SEQUENCIAL_TITULO_PAGAR", "NUMERO_TITULO", "VALOR"}), "96105 CNV-105 600");
+        EXPECT_EQ(linhas(e.Q_ConversaoDestino, {"SEQUENCIAL_TITULO_PAGAR", "SEQUENCIAL_CONVERSAO", "VALOR_CONVERSAO"}), "96106 96096 600");
+        const ui::TCellStyle proprio = e.DBGrid_ConversaoDestino->CellStyle(0, 2);
+        EXPECT_EQ(proprio.FontColor, ui::clNavy);
+        EXPECT_EQ(proprio.FontStyle, ui::fsBold);
+        EXPECT_FALSE(e.tabTitulosAdiantamento->TabVisible());
+        e.MainTable->Cancel();
+    });
+    lista->Free();
+    lista = nullptr;
+    // A title paid with an advance lists it with the total.
+    noEditor(96101, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_TRUE(e.tabTitulosAdiantamento->TabVisible());
+        EXPECT_EQ(linhas(e.Q_TitulosAdiantamento, {"SEQUENCIAL_TITULO_PAGAR", "NUMERO_TITULO", "VALOR_PAGO", "TOTAL_PAGO"}),
+                  "95007 ADT-002 200 200");
+        EXPECT_FALSE(e.tbs_Conversao->TabVisible());
+        e.MainTable->Cancel();
+    });
+    lista->Free();
+    lista = nullptr;
+    // The advance lists the titles it paid under "Tipo Baixa".
+    noEditor(95007, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_TRUE(e.gbTipoBaixa->Visible());
+        EXPECT_EQ(e.TabSheet6->Caption(), QStringLiteral("Compensação"));
+        EXPECT_EQ(linhas(e.Q_TipoBaixa, {"SEQUENCIAL_TITULO_PAGAR", "NUMERO_TITULO", "VALOR_PAGO"}), "96101 MNT-101 200");
+        e.MainTable->Cancel();
+    });
+    lista->Free();
+    lista = nullptr;
+    // The cancelled write-offs, always on their tab.
+    noEditor(96104, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_TRUE(e.tbHistoricoCancelamentoBaixa->TabVisible());
+        EXPECT_EQ(linhas(e.Q_HistoricoCancelamento, {"USUARIO", "VALOR"}), "SUPERVISOR 250");
+        e.MainTable->Cancel();
+    });
+}
+
 }  // namespace
