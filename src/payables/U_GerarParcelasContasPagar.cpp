@@ -50,8 +50,45 @@ const QStringList kColunasCopiadas{
 }  // namespace
 
 TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(QWidget* owner)
-    : TF_Single_Form(owner, QStringLiteral("F_GerarParcelasContasPagar")) {
+    : TF_Single_Form(owner, QStringLiteral("F_GerarParcelasContasPagar")),
+      Q_Existe(db::Data_Base()),
+      Q_Insere(db::Data_Base()),
+      Q_ContaCusto(db::Data_Base()),
+      Q_LinhasCusto(db::Data_Base()),
+      Q_CopiaCusto(db::Data_Base()) {
     F_GerarParcelasContasPagar = this;
+    Q_Existe.SQL = {
+        QStringLiteral("SELECT /*PRG#6123*/ COUNT(*) FROM ORBEX_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :NUMERO AND CODIGO_EMPRESA = :EMPRESA"),
+        QStringLiteral("   AND SEQUENCIAL_ESPECIE_TITULO = :ESPECIE AND CODIGO_FORNECEDOR = :FORNECEDOR"),
+    };
+    {
+        QStringList colunas = kColunasCopiadas;
+        QStringList valores;
+        for (const QString& c : kColunasCopiadas) valores << QStringLiteral("T.") + c;
+        colunas << QStringLiteral("SEQUENCIAL_TITULO_PAGAR") << QStringLiteral("NUMERO_TITULO") << QStringLiteral("DATA_VENCIMENTO")
+                << QStringLiteral("DATA_VENCIMENTO_ORIGINAL") << QStringLiteral("VALOR") << QStringLiteral("ORIGEM")
+                << QStringLiteral("CODIGO_USUARIO") << QStringLiteral("USUARIO_CRIACAO") << QStringLiteral("DATA_EMISSAO")
+                << QStringLiteral("CODIGO_EMPRESA_LOCAL");
+        valores << QStringLiteral(":NOVO") << QStringLiteral(":NUMERO") << QStringLiteral(":VENCIMENTO") << QStringLiteral(":VENCIMENTO")
+                << QStringLiteral(":VALOR") << QStringLiteral(":ORIGEM") << QStringLiteral(":CODIGO_USUARIO") << QStringLiteral(":USUARIO")
+                << QStringLiteral("COALESCE(CAST(:EMISSAO AS TIMESTAMP), T.DATA_EMISSAO)")
+                << QStringLiteral("COALESCE(CAST(:LOCAL AS NUMERIC), T.CODIGO_EMPRESA_LOCAL)");
+        Q_Insere.SQL = {QStringLiteral("INSERT /*PRG#6123*/ INTO ORBEX_FIN.TITULO_PAGAR (") + colunas.join(QStringLiteral(", ")) +
+                            QStringLiteral(")"),
+                        QStringLiteral("SELECT ") + valores.join(QStringLiteral(", ")),
+                        QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :ATUAL")};
+    }
+    Q_ContaCusto.SQL = {QStringLiteral(
+        "SELECT /*PRG#6123*/ COUNT(1) FROM ORBEX_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :NOVO")};
+    Q_LinhasCusto.SQL = {QStringLiteral("SELECT /*PRG#6123*/ ID_CUSTO_TITULO_PAGAR, VALOR FROM ORBEX_FIN.CUSTO_TITULO_PAGAR"
+                                        " WHERE SEQUENCIAL_TITULO_PAGAR = :ORIGEM ORDER BY ID_CUSTO_TITULO_PAGAR")};
+    Q_CopiaCusto.SQL = {
+        QStringLiteral("INSERT /*PRG#6123*/ INTO ORBEX_FIN.CUSTO_TITULO_PAGAR"),
+        QStringLiteral("  (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO, VALOR)"),
+        QStringLiteral("SELECT NEXTVAL('ORBEX_FIN.SQ_CUSTO_TITULO_PAGAR'), :NOVO, C.CODIGO_OBJETO_CUSTO, C.CODIGO_EMPENHO, C.ORIGEM,"),
+        QStringLiteral("       C.ID_HISTORICO, CASE WHEN C.ID_CUSTO_TITULO_PAGAR = :ULTIMA THEN :VALOR - :ANTES ELSE C.VALOR END"),
+        QStringLiteral("  FROM ORBEX_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR = :ORIGEM ORDER BY C.ID_CUSTO_TITULO_PAGAR"),
+    };
     SetCaption(QStringLiteral("Gerar Parcelas Contas Pagar"));
     SetClientSize(420, 300);
     B_OK = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QStringLiteral("Grava e fecha a tela"),
@@ -252,11 +289,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject*) {
             }
         }
         v_numero_titulo = payables::NumeroParcela(t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), i, contrato);
-        db::Query existe(db::Data_Base());
-        existe.SQL = {
-            QStringLiteral("SELECT /*PRG#6123*/ COUNT(*) FROM ORBEX_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :NUMERO AND CODIGO_EMPRESA = :EMPRESA"),
-            QStringLiteral("   AND SEQUENCIAL_ESPECIE_TITULO = :ESPECIE AND CODIGO_FORNECEDOR = :FORNECEDOR"),
-        };
+        db::Query& existe = Q_Existe;
+        existe.Close();
         existe.ParamByName(QStringLiteral("NUMERO")).SetAsString(v_numero_titulo);
         existe.ParamByName(QStringLiteral("EMPRESA")).SetValue(t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
         existe.ParamByName(QStringLiteral("ESPECIE")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value());
@@ -271,22 +305,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject*) {
         db::Database& base_ = db::Data_Base();
         base_.StartTransaction();
         try {
-            QStringList colunas = kColunasCopiadas;
-            QStringList valores;
-            for (const QString& c : kColunasCopiadas) valores << QStringLiteral("T.") + c;
-            colunas << QStringLiteral("SEQUENCIAL_TITULO_PAGAR") << QStringLiteral("NUMERO_TITULO") << QStringLiteral("DATA_VENCIMENTO")
-                    << QStringLiteral("DATA_VENCIMENTO_ORIGINAL") << QStringLiteral("VALOR") << QStringLiteral("ORIGEM")
-                    << QStringLiteral("CODIGO_USUARIO") << QStringLiteral("USUARIO_CRIACAO") << QStringLiteral("DATA_EMISSAO")
-                    << QStringLiteral("CODIGO_EMPRESA_LOCAL");
-            valores << QStringLiteral(":NOVO") << QStringLiteral(":NUMERO") << QStringLiteral(":VENCIMENTO") << QStringLiteral(":VENCIMENTO")
-                    << QStringLiteral(":VALOR") << QStringLiteral(":ORIGEM") << QStringLiteral(":CODIGO_USUARIO") << QStringLiteral(":USUARIO")
-                    << QStringLiteral("COALESCE(CAST(:EMISSAO AS TIMESTAMP), T.DATA_EMISSAO)")
-                    << QStringLiteral("COALESCE(CAST(:LOCAL AS NUMERIC), T.CODIGO_EMPRESA_LOCAL)");
-            db::Query insere(db::Data_Base());
-            insere.SQL = {QStringLiteral("INSERT /*PRG#6123*/ INTO ORBEX_FIN.TITULO_PAGAR (") + colunas.join(QStringLiteral(", ")) +
-                              QStringLiteral(")"),
-                          QStringLiteral("SELECT ") + valores.join(QStringLiteral(", ")),
-                          QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :ATUAL")};
+            db::Query& insere = Q_Insere;
             insere.ParamByName(QStringLiteral("NOVO")).SetAsFloat(v_new_sequencial);
             insere.ParamByName(QStringLiteral("NUMERO")).SetAsString(v_numero_titulo);
             insere.ParamByName(QStringLiteral("VENCIMENTO")).SetAsDate(vencimento);
@@ -316,12 +335,12 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject*) {
 }
 
 void TF_GerarParcelasContasPagar::CopiaRateioCusto(double valor, double novo, double origem) {
-    if (BuscaCampo(QStringLiteral("ORBEX_FIN.CUSTO_TITULO_PAGAR"), QStringLiteral("COUNT(1)"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, novo)
-            .toInt() > 0)
-        return;
-    db::Query linhas(db::Data_Base());
-    linhas.SQL = {QStringLiteral("SELECT /*PRG#6123*/ ID_CUSTO_TITULO_PAGAR, VALOR FROM ORBEX_FIN.CUSTO_TITULO_PAGAR"
-                                 " WHERE SEQUENCIAL_TITULO_PAGAR = :ORIGEM ORDER BY ID_CUSTO_TITULO_PAGAR")};
+    Q_ContaCusto.Close();
+    Q_ContaCusto.ParamByName(QStringLiteral("NOVO")).SetAsFloat(novo);
+    Q_ContaCusto.Open();
+    if (Q_ContaCusto.Fields(0).AsInteger() > 0) return;
+    db::Query& linhas = Q_LinhasCusto;
+    linhas.Close();
     linhas.ParamByName(QStringLiteral("ORIGEM")).SetAsFloat(origem);
     linhas.Open();
     if (linhas.IsEmpty()) return;
@@ -338,14 +357,7 @@ void TF_GerarParcelasContasPagar::CopiaRateioCusto(double valor, double novo, do
                        ui::MsgDlgType::Error, ui::mbOK);
         db::Abort();
     }
-    db::Query copia(db::Data_Base());
-    copia.SQL = {
-        QStringLiteral("INSERT /*PRG#6123*/ INTO ORBEX_FIN.CUSTO_TITULO_PAGAR"),
-        QStringLiteral("  (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO, VALOR)"),
-        QStringLiteral("SELECT NEXTVAL('ORBEX_FIN.SQ_CUSTO_TITULO_PAGAR'), :NOVO, C.CODIGO_OBJETO_CUSTO, C.CODIGO_EMPENHO, C.ORIGEM,"),
-        QStringLiteral("       C.ID_HISTORICO, CASE WHEN C.ID_CUSTO_TITULO_PAGAR = :ULTIMA THEN :VALOR - :ANTES ELSE C.VALOR END"),
-        QStringLiteral("  FROM ORBEX_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR = :ORIGEM ORDER BY C.ID_CUSTO_TITULO_PAGAR"),
-    };
+    db::Query& copia = Q_CopiaCusto;
     copia.ParamByName(QStringLiteral("NOVO")).SetAsFloat(novo);
     copia.ParamByName(QStringLiteral("ULTIMA")).SetValue(linhas.RowValue(total - 1, 0));
     copia.ParamByName(QStringLiteral("VALOR")).SetAsFloat(valor);

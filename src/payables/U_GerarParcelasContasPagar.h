@@ -7,6 +7,7 @@
 
 #include <QDate>
 
+#include "platform/data/Query.h"
 #include "platform/ui/EditCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -56,6 +57,12 @@ public:
     static QDate DiaFixo(const QDate& base, int meses);
 
 private:
+    // Statements run once per installment, parsed once per dialog.
+    db::Query Q_Existe;
+    db::Query Q_Insere;
+    db::Query Q_ContaCusto;
+    db::Query Q_LinhasCusto;
+    db::Query Q_CopiaCusto;
     payables::PrazoParcela Prazo() const;
     void CopiaRateioCusto(double valor, double novo, double origem);
 };
