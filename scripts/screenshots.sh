@@ -8,7 +8,10 @@
 # re-authentication dialog, the billing detail of two orders and its observation
 # editor, the incoming invoice list in its four modes, its editor on each tab and its
 # line and tax-line editors, and the bank registry (list, record editor, layout row,
-# layout copy, cheque) are written as PNG files.
+# layout copy, cheque), and the payable titles (the editor of a new invoice title, an
+# approved and a payroll title, the advance-title dialog, the cost distribution and its
+# row editor, the installment dialog in both modes, the payment history with a page of
+# its printout, an advance's compensation tab) are written as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -325,6 +325,53 @@ TEST_F(TituloRateio, LeavingTheCodeRefusesWhatTheSearchWouldNotOffer) {
     }
 }
 
+TEST_F(TituloRateio, CostRowEditorRefusesAnEmptyCodeAndFollowsTheHistoryParameter) {
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        bool historico;
+    } casos[] = {
+        {"history shown by the accounting parameter", "", true},
+        {"history hidden without it",
+         "update orbex_fis.parametro_contabil set valor_n = 0 where nome = 'p$_visualiza_historico_titulo_pagar'", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo) banco.exec(QString::fromUtf8(c.preparo));
+        const qsizetype antes = seam.Texts().size();
+        bool aberto = false;
+        bool historico = false;
+        bool pesquisou = false;
+        noEditor(96100, [&](TF_Titulo_Pagar_Detalhe& e) {
+            noCusto([&](TF_Titulo_Pagar_Detalhe_Custo& d) {
+                historico = d.Panelhistorico->Visible();
+                // The first row of a title with rows starts with what is left: nothing.
+                EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("VALOR")).AsFloat(), 0.0);
+                EXPECT_THROW(d.B_Grava->Click(), db::EAbort);
+                aberto = forms::EmEdicao(*d.MainTable);
+                // F3 in the object field of a button that is disabled opens no search.
+                d.b_objeto->SetEnabled(false);
+                const size_t mostradas = seam.shownForms.size();
+                int tecla = 114;
+                d.DBEdit2->OnKeyDown(d.DBEdit2->Widget(), tecla, {});
+                pesquisou = seam.shownForms.size() != mostradas;
+                // With its button enabled F3 in the code field opens the code's search.
+                d.DBEdit3->OnKeyDown(d.DBEdit3->Widget(), tecla, {});
+                EXPECT_EQ(seam.shownForms.size(), mostradas + 1);
+                d.MainTable->Cancel();
+            });
+            e.b_adiciona->Click();
+            e.MainTable->Cancel();
+        });
+        EXPECT_EQ(seam.Texts().mid(antes), QStringList{QStringLiteral("Cadastre um empenho válido!")});
+        EXPECT_TRUE(aberto);
+        EXPECT_EQ(historico, c.historico);
+        EXPECT_FALSE(pesquisou);
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
 // ---- The invoice's own distribution ---------------------------------------------------
 
 TEST_F(TituloRateio, InvoiceTitleTakesTheInvoiceDistributionAndLocksIt) {
