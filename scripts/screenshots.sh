@@ -10,9 +10,12 @@
 # editor, the settlement detail (an open settlement on each tab, a new one), the editor of
 # a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its
 # line and tax-line editors, and the bank registry (list, record editor, layout row,
-# layout copy, cheque), the payable-title editor and its payment-modality editor (a
-# credit, a boleto, a tax and a PIX record, the bank registry opened from it) are
-# written as PNG files.
+# layout copy, cheque), and the payable titles (the editor of a new invoice title, an
+# approved and a payroll title, the advance-title dialog, the cost distribution and its
+# row editor, the installment dialog in both modes, the payment history with a page of
+# its printout, an advance's compensation tab, the payment-modality editor on a credit,
+# a boleto, a tax and a PIX record with the bank registry opened from it) are written
+# as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

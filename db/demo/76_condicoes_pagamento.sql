@@ -16,7 +16,7 @@ UPDATE orbex_pec.forma_pagamento_ordem_compra f SET forma_pagamento = m.tipo
 
 INSERT INTO orbex_mat.forma_pagamento (codigo_forma_pagamento, forma_pagamento, dias, a_vista) VALUES
   (26201, '45 DIAS', 45, 0), (26202, '60 DIAS', 60, 0);
-INSERT INTO orbex_fin.parametros_empenho (codigo_empenho, dias_minimo_vencimento) VALUES (3102, 45);
+INSERT INTO orbex_fin.parametros_empenho (codigo_empresa, codigo_empenho, dias_minimo_vencimento) VALUES (1, 3102, 45);
 
 -- The three orders, copies of the pending order 24565 (same farmer, farm and slaughter day).
 INSERT INTO orbex_pec.ordem_compra_gado

@@ -87,4 +87,69 @@ QStringList SecoesStatus(const QString& aberto, const QString& liquidado, const 
 
 double ArredondaValor(int digitos, double valor) { return Arredonda(digitos, valor); }
 
+QString NumeroParcela(const QString& numero, int passo, bool contrato) {
+    QString texto = numero;
+    texto.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const qsizetype primeiro = texto.indexOf(QLatin1Char('-'));
+    QString prefixo;
+    QString parcela;
+    QString sufixo;
+    if (primeiro < 0) {
+        parcela = texto;
+    } else {
+        prefixo = texto.left(primeiro);
+        const qsizetype segundo = texto.indexOf(QLatin1Char('-'), primeiro + 1);
+        if (segundo < 0) {
+            parcela = texto.mid(primeiro + 1);
+        } else {
+            parcela = texto.mid(primeiro + 1, segundo - primeiro - 1);
+            sufixo = texto.mid(segundo + 1);
+        }
+    }
+    parcela = parcela.trimmed();
+    if (parcela.isEmpty()) parcela = QStringLiteral("1");
+    bool inteiro = false;
+    const qlonglong atual = parcela.toLongLong(&inteiro);
+    const qlonglong primeiroContador = inteiro ? atual + 1 : (contrato ? 2 : 1);
+    QString resultado = prefixo + QLatin1Char('-') + QString::number(primeiroContador + passo - 1);
+    if (!sufixo.isEmpty()) resultado += QLatin1Char('/') + sufixo;
+    return resultado;
+}
+
+QDate VencimentoParcela(PrazoParcela prazo, const QDate& base, int dias, int passo) {
+    if (prazo == PrazoParcela::ProjecaoDias) return base.addDays(static_cast<qint64>(dias) * passo);
+    return base;
+}
+
+LayoutHistorico LayoutMoedas(const MoedasHistorico& m) {
+    LayoutHistorico l;
+    l.cotacaoDia = m.indiceTitulo != 0 && m.indiceTitulo != m.moedaNacional && m.indiceTitulo != m.moedaEstrangeira1;
+    if (!m.temConfiguracao) {
+        l.liquidado1 = false;
+        l.liquidado2 = false;
+        l.emAbertoSobe = true;
+        return l;
+    }
+    auto entre = [](const QString& simbolo) { return QStringLiteral(" (") + simbolo + QStringLiteral(") "); };
+    l.captionNacional += entre(m.simboloNacional);
+    l.captionEstrangeiro = m.cifraTitulo;
+    l.paineisEstrangeiros = m.indiceTitulo != m.moedaNacional;
+    const bool semPagamentoEstrangeiro = m.simboloPagamento1.isEmpty();
+    if (m.simboloEstrangeira1.isEmpty() && m.contaMoedaInternacional == 0 && semPagamentoEstrangeiro) {
+        l.liquidado1 = false;
+        l.liquidado2 = false;
+    } else if (m.contaMoedaInternacional != 1 && semPagamentoEstrangeiro) {
+        l.liquidado2 = false;
+        l.captionLiquidado1 += entre(m.simboloEstrangeira1);
+    } else {
+        l.captionEstrangeiro += entre(m.simboloPagamento1);
+        l.liquidado1 = !m.simboloPagamento1.isEmpty();
+        if (l.liquidado1) l.captionLiquidado1 += entre(m.simboloPagamento1);
+        l.liquidado2 = !m.simboloPagamento2.isEmpty();
+        if (l.liquidado2) l.captionLiquidado2 += entre(m.simboloPagamento2);
+    }
+    l.emAbertoSobe = !l.liquidado1 && !l.liquidado2;
+    return l;
+}
+
 }  // namespace payables

@@ -45,4 +45,47 @@ QStringList SecoesStatus(const QString& aberto, const QString& liquidado, const 
 // Rounded to `digitos` decimals, halves to the even neighbour.
 double ArredondaValor(int digitos, double valor);
 
+// The number of the `passo`-th new installment (from 1) of a title numbered `numero`.
+// Read with every "/" as "-": the prefix before the first "-", the installment between
+// the first and the second (or after the first; the whole number without "-"; "1" when
+// empty) and the suffix after the second. The first new installment counts on from
+// the title's own; one whose installment part is not a whole number starts at 2 for a
+// contract (the title itself being the first) and at 1 otherwise. The number is
+// prefix + "-" + counter, with "/" + suffix when there is one.
+QString NumeroParcela(const QString& numero, int passo, bool contrato);
+
+// How the due dates of new installments are set.
+enum class PrazoParcela { DataFixa, DiaFixo, ProjecaoDias };
+
+// The due date of the `passo`-th installment in the modes that need no calendar of the
+// database: every installment on the base date, or `dias` more per installment.
+QDate VencimentoParcela(PrazoParcela prazo, const QDate& base, int dias, int passo);
+
+// What the payment-history summary shows of a title's currencies.
+struct MoedasHistorico {
+    bool temConfiguracao = false;    // the switch table has its row
+    QString simboloNacional;
+    QString simboloEstrangeira1;     // of the configured foreign currency 1
+    int contaMoedaInternacional = 0;
+    QString simboloPagamento1;       // of the title's first and second payment currencies
+    QString simboloPagamento2;       // other than the national one (empty: none)
+    QString cifraTitulo;             // the symbol of the title's own currency
+    int indiceTitulo = 0;            // 0: none
+    int moedaNacional = 0;
+    int moedaEstrangeira1 = 0;
+};
+struct LayoutHistorico {
+    QString captionNacional = QStringLiteral("Moeda Nacional");
+    QString captionEstrangeiro;      // the foreign panel's caption
+    bool paineisEstrangeiros = false;  // the quotation and foreign panels
+    bool liquidado1 = true;          // the first and second foreign "Liquidado" lines
+    bool liquidado2 = true;
+    QString captionLiquidado1 = QStringLiteral("Liquidado");
+    QString captionLiquidado2 = QStringLiteral("Liquidado");
+    bool emAbertoSobe = false;       // "Em Aberto" takes the first foreign line's place
+    bool cotacaoDia = false;         // the pair "Cotação Dia" of the document tab
+};
+// The panels, lines and captions of the summary, rebuilt from their design texts.
+LayoutHistorico LayoutMoedas(const MoedasHistorico& moedas);
+
 }  // namespace payables

@@ -663,6 +663,7 @@ bool TF_Titulo_Pagar::ValidaDataEmissao(db::DataSet& dataSet) {
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterPost(db::DataSet& DataSet) {
     TF_Titulo_Pagar_Detalhe* editor = F_Titulo_Pagar_Detalhe;
+    if (editor != nullptr && editor->MainTable == &DataSet) editor->GeraCustoAposGravar();
     if (editor != nullptr && BuscaConfiguracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS")).toInt() == 1 &&
         !DataSet.FieldByName(QStringLiteral("CODIGO_EMPRESA")).IsNull()) {
         editor->DBEdit20->SetReadOnly(true);

@@ -2,14 +2,18 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
+#include "src/forms/U_Preview.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/payables/TituloPagarRegras.h"
+#include "src/payables/U_GerarParcelasContasPagar.h"
 #include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 
 TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
 
@@ -76,10 +80,11 @@ QString tpCaptionOrigem(const QString& origem) {
     return captions.value(origem);
 }
 
-// The write-offs of the title: its payments, its invoice payments and its reversed
-// payments twice (the reversed movement, and the reversal's own movement marked
-// ESTORNO 1). "/*FILTRO*/" closes the payments' conditions so that a caller can narrow
-// them.
+// The write-offs of the title: its payments (with the account, agency and document of
+// their bank movement), its invoice payments, those still waiting for approval, and
+// its reversed payments twice (the reversed movement, and the reversal's own movement
+// marked ESTORNO 1). "/*FILTRO*/" closes the payments' conditions so that a caller can
+// narrow them.
 QStringList tpBaixaSql() {
     return {
         QStringLiteral("SELECT /*PRG #4044*/ B.*,"),
@@ -90,41 +95,77 @@ QStringList tpBaixaSql() {
         QStringLiteral("       SUM(CASE WHEN B.SITUACAO = 'Aprovado' THEN B.VALOR_LIQUIDO ELSE 0 END) OVER () VALOR_LIQUIDADO"),
         QStringLiteral("  FROM ("),
         QStringLiteral("  SELECT PAGAMENTO_TITULO.DATA_PAGAMENTO DATA, PAGAMENTO_TITULO.CODIGO_TIPO_BAIXA, PAGAMENTO_TITULO.USUARIO,"),
-        QStringLiteral("         PAGAMENTO_TITULO.DATA_CRIACAO, 0 CODIGO_BANCO, '0' CODIGO_AGENCIA, '0' NUMERO_CONTA, '' DOCUMENTO,"),
+        QStringLiteral("         PAGAMENTO_TITULO.DATA_CRIACAO, NVL(AG.CODIGO_BANCO, 0) CODIGO_BANCO, NVL(AG.NUMERO_AGENCIA, '0') CODIGO_AGENCIA,"),
+        QStringLiteral("         NVL(CC.NUMERO_CONTA, '0') NUMERO_CONTA,"),
+        QStringLiteral("         CASE WHEN MB.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN '(' || MB.ESPECIE || ') ' || MB.DOCUMENTO END DOCUMENTO,"),
         QStringLiteral("         NVL(PAGAMENTO_TITULO.ACRESCIMO1, 0) + NVL(PAGAMENTO_TITULO.ACRESCIMO2, 0) ACRESCIMOS,"),
         QStringLiteral("         NVL(PAGAMENTO_TITULO.DESCONTO1, 0) + NVL(PAGAMENTO_TITULO.DESCONTO2, 0) DESCONTOS,"),
-        QStringLiteral("         PAGAMENTO_TITULO.VALOR VALOR_LIQUIDO, PAGAMENTO_TITULO.VALOR_BRUTO, TP.DESCONTO_DIARIO, '' CONCILIADO,"),
+        QStringLiteral("         PAGAMENTO_TITULO.VALOR VALOR_LIQUIDO, PAGAMENTO_TITULO.VALOR_BRUTO, TP.DESCONTO_DIARIO,"),
+        QStringLiteral("         CASE WHEN MB.SITUACAO = 'C' THEN '*' END CONCILIADO,"),
         QStringLiteral("         IP.CIFRA, PAGAMENTO_TITULO.VALOR_COTACAO, PAGAMENTO_TITULO.OBSERVACAO, 0 ESTORNO, 'Aprovado' SITUACAO"),
         QStringLiteral("    FROM ORBEX_FIN.PAGAMENTO_TITULO PAGAMENTO_TITULO"),
         QStringLiteral("    JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE IP ON IP.CODIGO_INDICE = NVL(PAGAMENTO_TITULO.CODIGO_INDICE, TP.CODIGO_INDICE)"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.MOVIMENTO_BANCARIO MB"),
+        QStringLiteral("      ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = PAGAMENTO_TITULO.SEQUENCIAL_MOVIMENTO_BANCARIO"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
         QStringLiteral("   WHERE PAGAMENTO_TITULO.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
         QStringLiteral("     AND NVL(PAGAMENTO_TITULO.ESTORNO, 0) = 0"),
         QStringLiteral("     /*FILTRO*/"),
         QStringLiteral("  UNION ALL"),
         QStringLiteral("  SELECT PF.DATA, PF.CODIGO_TIPO_BAIXA, PF.USUARIO, PF.DATA_CRIACAO, 0, '0', '0',"),
-        QStringLiteral("         '(' || E.CODIGO_ESPECIE || ') ' || TP.NUMERO_TITULO, 0, 0, PF.VALOR, PF.VALOR, TP.DESCONTO_DIARIO, '',"),
-        QStringLiteral("         I.CIFRA, 1, NULL, 0, 'Aprovado'"),
+        QStringLiteral("         CASE WHEN PF.SEQUENCIAL_NOTA_DEVOLUCAO IS NOT NULL THEN '(DEV-NF: ' || ND.NOTA_ENTRADA || ')'"),
+        QStringLiteral("              ELSE '(' || E.CODIGO_ESPECIE || ') ' || TP.NUMERO_TITULO END,"),
+        QStringLiteral("         0, 0, PF.VALOR, PF.VALOR, TP.DESCONTO_DIARIO, NULL, I.CIFRA, 1, NULL, 0, 'Aprovado'"),
         QStringLiteral("    FROM ORBEX_FIN.PAGAMENTO_FATURA PF"),
         QStringLiteral("    JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = PF.SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral("    LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = TP.SEQUENCIAL_ESPECIE_TITULO"),
-        QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE I ON I.CODIGO_INDICE = TP.CODIGO_INDICE"),
+        QStringLiteral("    LEFT JOIN ORBEX_MAT.NOTA_ENTRADA ND ON ND.SEQUENCIAL_NOTA_ENTRADA = PF.SEQUENCIAL_NOTA_DEVOLUCAO"),
+        QStringLiteral("    LEFT JOIN (SELECT MAX(MOEDA_NACIONAL) MOEDA_NACIONAL, MAX(MOEDA_ESTRANGEIRA1) MOEDA_ESTRANGEIRA1 FROM ORBEX.CONFIG_ORBEX) M ON 1 = 1"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE I"),
+        QStringLiteral("      ON I.CODIGO_INDICE = CASE WHEN TP.CODIGO_INDICE = M.MOEDA_ESTRANGEIRA1 THEN M.MOEDA_ESTRANGEIRA1 ELSE M.MOEDA_NACIONAL END"),
         QStringLiteral("   WHERE PF.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
         QStringLiteral("  UNION ALL"),
-        QStringLiteral("  SELECT EPT.DATA_PAGAMENTO, NULL, EP.USUARIO, EP.DATA_CRIACAO, 0, '0', '0', '', 0, 0,"),
-        QStringLiteral("         EPT.VALOR_LIQUIDO, EPT.VALOR_BRUTO, TP.DESCONTO_DIARIO, '', I.CIFRA, 1, '', 0, 'Aprovado'"),
+        QStringLiteral("  SELECT PW.DATA, PW.CODIGO_TIPO_BAIXA, PW.USUARIO, PW.DATA_CRIACAO, 0, '0', '0',"),
+        QStringLiteral("         CASE WHEN PW.SEQUENCIAL_NOTA_DEVOLUCAO IS NOT NULL THEN '(DEV-NF: ' || ND.NOTA_ENTRADA || ')'"),
+        QStringLiteral("              ELSE '(' || E.CODIGO_ESPECIE || ') ' || TP.NUMERO_TITULO END,"),
+        QStringLiteral("         0, 0, PW.VALOR, PW.VALOR, TP.DESCONTO_DIARIO, NULL, I.CIFRA, 1, NULL, 0, 'Aguardando Aprovação'"),
+        QStringLiteral("    FROM ORBEX_GER.PAGAMENTO_FATURA_WF PW"),
+        QStringLiteral("    JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = PW.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = TP.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral("    LEFT JOIN ORBEX_MAT.NOTA_ENTRADA ND ON ND.SEQUENCIAL_NOTA_ENTRADA = PW.SEQUENCIAL_NOTA_DEVOLUCAO"),
+        QStringLiteral("    LEFT JOIN (SELECT MAX(MOEDA_NACIONAL) MOEDA_NACIONAL, MAX(MOEDA_ESTRANGEIRA1) MOEDA_ESTRANGEIRA1 FROM ORBEX.CONFIG_ORBEX) M ON 1 = 1"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE I"),
+        QStringLiteral("      ON I.CODIGO_INDICE = CASE WHEN TP.CODIGO_INDICE = M.MOEDA_ESTRANGEIRA1 THEN M.MOEDA_ESTRANGEIRA1 ELSE M.MOEDA_NACIONAL END"),
+        QStringLiteral("   WHERE PW.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL AND PW.SITUACAO = 'P'"),
+        QStringLiteral("  UNION ALL"),
+        QStringLiteral("  SELECT EPT.DATA_PAGAMENTO, NULL, EP.USUARIO, EP.DATA_CRIACAO, NVL(AG.CODIGO_BANCO, 0), NVL(AG.NUMERO_AGENCIA, '0'),"),
+        QStringLiteral("         NVL(CC.NUMERO_CONTA, '0'),"),
+        QStringLiteral("         CASE WHEN MB.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN '(' || MB.ESPECIE || ') ' || MB.DOCUMENTO END, 0, 0,"),
+        QStringLiteral("         EPT.VALOR_LIQUIDO, EPT.VALOR_BRUTO, TP.DESCONTO_DIARIO, CASE WHEN MB.SITUACAO = 'C' THEN '*' END, I.CIFRA, 1, NULL, 0,"),
+        QStringLiteral("         'Aprovado'"),
         QStringLiteral("    FROM ORBEX_FIN.ESTORNO_PAGAMENTO_TITULO EPT"),
         QStringLiteral("    JOIN ORBEX_FIN.ESTORNO_PAGAMENTO EP ON EP.ID_ESTORNO_PAGAMENTO = EPT.ID_ESTORNO_PAGAMENTO"),
         QStringLiteral("    JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = EPT.SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE I ON I.CODIGO_INDICE = TP.CODIGO_INDICE"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_ESTORNADO"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
         QStringLiteral("   WHERE EPT.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
         QStringLiteral("  UNION ALL"),
-        QStringLiteral("  SELECT EP.DATA, NULL, EP.USUARIO, EP.DATA_CRIACAO, 0, '0', '0', '', 0, 0,"),
-        QStringLiteral("         EPT.VALOR_LIQUIDO, EPT.VALOR_BRUTO, TP.DESCONTO_DIARIO, '', I.CIFRA, 1, '', 1, 'Aprovado'"),
+        QStringLiteral("  SELECT EP.DATA, NULL, EP.USUARIO, EP.DATA_CRIACAO, NVL(AG.CODIGO_BANCO, 0), NVL(AG.NUMERO_AGENCIA, '0'),"),
+        QStringLiteral("         NVL(CC.NUMERO_CONTA, '0'),"),
+        QStringLiteral("         CASE WHEN MB.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN '(' || MB.ESPECIE || ') ' || MB.DOCUMENTO END, 0, 0,"),
+        QStringLiteral("         EPT.VALOR_LIQUIDO, EPT.VALOR_BRUTO, TP.DESCONTO_DIARIO, CASE WHEN MB.SITUACAO = 'C' THEN '*' END, I.CIFRA, 1, NULL, 1,"),
+        QStringLiteral("         'Aprovado'"),
         QStringLiteral("    FROM ORBEX_FIN.ESTORNO_PAGAMENTO_TITULO EPT"),
         QStringLiteral("    JOIN ORBEX_FIN.ESTORNO_PAGAMENTO EP ON EP.ID_ESTORNO_PAGAMENTO = EPT.ID_ESTORNO_PAGAMENTO"),
         QStringLiteral("    JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = EPT.SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral("    LEFT JOIN ORBEX_FIN.INDICE I ON I.CODIGO_INDICE = TP.CODIGO_INDICE"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_GERADO"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("    LEFT JOIN ORBEX_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
         QStringLiteral("   WHERE EPT.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
         QStringLiteral("  ) B"),
         QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
@@ -154,7 +195,16 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
       Q_NotaEntrada(db::Data_Base()),
       Q_ValorAtualizado(db::Data_Base()),
       Q_Cotacao(db::Data_Base()),
-      Q_Conversao(db::Data_Base()) {
+      Q_Conversao(db::Data_Base()),
+      Upd_Custo_Titulo_Pagar(db::Data_Base()),
+      Q_Total_Custo(db::Data_Base()),
+      Q_ConfigOrbex(db::Data_Base()),
+      Q_Resumo(db::Data_Base()),
+      Q_TipoBaixa(db::Data_Base()),
+      Q_TitulosAdiantamento(db::Data_Base()),
+      Q_ConversaoOrigem(db::Data_Base()),
+      Q_ConversaoDestino(db::Data_Base()),
+      Q_HistoricoCancelamento(db::Data_Base()) {
     F_Titulo_Pagar_Detalhe = this;
     SetCaption(QStringLiteral("Título Pagar Detalhe"));
     SetClientSize(780, 600);
@@ -163,8 +213,43 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
     Q_Baixa.SQL = tpBaixaSql();
     Q_Custo_Titulo_Pagar.Name = QStringLiteral("Q_Custo_Titulo_Pagar");
     Q_Custo_Titulo_Pagar.SQL = {
-        QStringLiteral("SELECT /*PRG #4044*/ C.* FROM ORBEX_FIN.CUSTO_TITULO_PAGAR C"),
-        QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR ORDER BY C.ID_CUSTO_TITULO_PAGAR"),
+        QStringLiteral("SELECT /*PRG #4044*/ C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.VALOR, C.CODIGO_EMPENHO,"),
+        QStringLiteral("       C.CODIGO_OBJETO_CUSTO, C.OBSERVACAO, C.ID_HISTORICO, C.ORIGEM,"),
+        QStringLiteral("       CASE WHEN C.CODIGO_OBJETO_CUSTO IS NOT NULL"),
+        QStringLiteral("            THEN '(' || TRIM(C.CODIGO_OBJETO_CUSTO::TEXT) || ') ' || TRIM(O.DESCRICAO) END DESCRICAO_OBJETO_CUSTO,"),
+        QStringLiteral("       '(' || TRIM(E.CODIGO_EMPENHO::TEXT) || ') ' || TRIM(E.DESCRICAO) DESCRICAO_EMPENHO,"),
+        QStringLiteral("       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO"),
+        QStringLiteral("  FROM ORBEX_FIN.CUSTO_TITULO_PAGAR C"),
+        QStringLiteral("  JOIN ORBEX_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO"),
+        QStringLiteral("  LEFT JOIN ORBEX_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.HISTORICO H ON H.ID_HISTORICO = C.ID_HISTORICO"),
+        QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral(" ORDER BY C.CODIGO_OBJETO_CUSTO, C.ID_CUSTO_TITULO_PAGAR"),
+    };
+    Q_Custo_Titulo_Pagar.CachedUpdates = true;
+    Q_Custo_Titulo_Pagar.UpdateObject = &Upd_Custo_Titulo_Pagar;
+    Upd_Custo_Titulo_Pagar.InsertSQL = {
+        QStringLiteral("INSERT INTO ORBEX_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR,"),
+        QStringLiteral("       ID_CUSTO_TITULO_PAGAR, OBSERVACAO, ID_HISTORICO)"),
+        QStringLiteral("VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, COALESCE(:VALOR, 0),"),
+        QStringLiteral("       :ID_CUSTO_TITULO_PAGAR, :OBSERVACAO, :ID_HISTORICO)"),
+    };
+    Upd_Custo_Titulo_Pagar.ModifySQL = {
+        QStringLiteral("UPDATE ORBEX_FIN.CUSTO_TITULO_PAGAR SET SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR,"),
+        QStringLiteral("       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, VALOR = :VALOR,"),
+        QStringLiteral("       ID_CUSTO_TITULO_PAGAR = :ID_CUSTO_TITULO_PAGAR, OBSERVACAO = :OBSERVACAO, ID_HISTORICO = :ID_HISTORICO"),
+        QStringLiteral(" WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR"),
+    };
+    Upd_Custo_Titulo_Pagar.DeleteSQL = {
+        QStringLiteral("DELETE FROM ORBEX_FIN.CUSTO_TITULO_PAGAR WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR"),
+    };
+    Q_Total_Custo.Name = QStringLiteral("Q_Total_Custo");
+    Q_Total_Custo.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ SUM(C.VALOR) VALOR_DISTRIBUIDO, MAX(T.VALOR) - SUM(C.VALOR) A_DISTRIBUIR"),
+        QStringLiteral("  FROM ORBEX_FIN.CUSTO_TITULO_PAGAR C"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral(" GROUP BY C.SEQUENCIAL_TITULO_PAGAR"),
     };
     Q_Total.Name = QStringLiteral("Q_Total");
     Q_Total.SQL = {
@@ -196,11 +281,16 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
         QStringLiteral("       ORBEX_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) COTACAO_HOJE FROM DUAL"),
     };
     Q_Conversao.Name = QStringLiteral("Q_Conversao");
-    Q_Conversao.SQL = {QStringLiteral("SELECT /*PRG #4044*/ 1 FROM DUAL WHERE 1 = 0 AND :CHAVE IS NOT NULL")};
+    // The conversions of which the title is a destination.
+    Q_Conversao.SQL = {QStringLiteral(
+        "SELECT /*PRG #4044*/ I.SEQUENCIAL_CONVERSAO FROM ORBEX_FIN.ITEM_CONVERSAO_PAGAR I WHERE I.SEQUENCIAL_TITULO_DESTINO = :CHAVE")};
 
     CriaCabecalho();
     CriaAbaDocumento();
     CriaOutrasAbas();
+    CriaAbaDistribuicao();
+    CriaAbaHistorico();
+    CriaAbasVinculadas();
     LigaEventos();
 }
 
@@ -468,6 +558,12 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject* Sender) {
     RG_Origem->SetValues(origens);
     // Advance titles come in with their origin from their caller; nobody picks it here.
     RG_Origem->SetItemEnabled(2, false);
+    if (F_Titulo_Pagar_Detalhe_Custo == nullptr) ui::Create<TF_Titulo_Pagar_Detalhe_Custo>(this);
+    if (F_GerarParcelasContasPagar == nullptr) ui::Create<TF_GerarParcelasContasPagar>(this);
+    // The cost rows of an invoice's title follow the title once its save has stored it.
+    OnCommit = [this](bool excluiu) {
+        if (!excluiu && geraCustoPendente) ExecutaGeraCusto();
+    };
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
@@ -508,6 +604,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
     Q_Baixa.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(chave);
     Q_Baixa.ParamByName(QStringLiteral("HOJE")).SetAsDate(DataHoraServidor().date());
     Q_Baixa.Open();
+    LayoutMoedas();
+    b_imprimir->SetEnabled(!Q_Baixa.IsEmpty());
     Q_Custo_Titulo_Pagar.Close();
     Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
     Q_Custo_Titulo_Pagar.Open();
@@ -515,6 +613,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
     Q_NotaEntrada.Close();
     Q_NotaEntrada.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
     Q_NotaEntrada.Open();
+    AbreDocumentosVinculados();
 
     if (Editando() && t.FieldByName(QStringLiteral("ORIGEM")).IsNull()) t.FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("M"));
     if (BuscaCampo(QStringLiteral("ORBEX_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {},
@@ -714,11 +813,23 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(ui::TObject*) {
+    ui::TTabSheet* aba = PageControl1->ActivePage();
+    if (aba == TabSheet2) GeraCustoTituloPagar();
     desabilita_origem_avulso();
     if (PageControl1->ActivePage() == TabSheet4) {
         Q_Titulo_Modalidade.Close();
         Q_Titulo_Modalidade.Open();
     }
+    if (aba == TabSheet3) {
+        db::Query& t = Titulo();
+        const QVariant indice = t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
+        const bool estrangeira = indice.toInt() != BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toInt();
+        AjustaPaineisHistorico(estrangeira);
+        if (estrangeira) lbMoedaEstrangeira->SetCaption(CifraIndice(indice));
+        if (t.FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat() == 0 && Editando())
+            t.FieldByName(QStringLiteral("COTACAO_HOJE")).SetAsFloat(0);
+    }
+    if (aba == tbFavorecido) MascaraFavorecido(Titulo().FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString());
 }
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick(ui::TObject*) {
@@ -742,6 +853,8 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick(ui::TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick(ui::TObject* Sender) {
+    GeraCustoTituloPagar();
+    Verifica_Rateio();
     db::Query& t = Titulo();
     if (!Editando()) t.Edit();
     TF_DetailGrid2::B_NovoClick(Sender);
@@ -759,6 +872,7 @@ void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& dataSet) {
     try {
         if (forms::EmEdicao(dataSet)) dataSet.Post();
         dataSet.ApplyUpdates();
+        if (geraCustoPendente && &dataSet == MainTable) ExecutaGeraCusto();
         dataSet.CommitUpdates();
         dataSet.Edit();
     } catch (...) {
@@ -832,6 +946,13 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
         if (Action == ui::caNone) return;
     }
     if (AtivaOuDesativa && t != nullptr && t->Active() && !t->IsEmpty()) {
+        // A distribution that does not add up keeps the editor open.
+        try {
+            Verifica_Rateio();
+        } catch (const db::EAbort&) {
+            Action = ui::caNone;
+            throw;
+        }
         db::Query prazo(db::Data_Base());
         prazo.SQL = {
             QStringLiteral("SELECT /*PRG #4044*/ NVL(P.DIAS_MINIMO_VENCIMENTO, 0) MINIMO,"),
@@ -868,6 +989,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
             return;
         }
     }
+    LbNacional->SetCaption(QStringLiteral("Liquidado"));
+    LbEstrangeira1->SetCaption(QStringLiteral("Liquidado"));
+    lbMoedaNacional->SetCaption(QStringLiteral("Moeda Nacional"));
     for (ui::TControl* c : std::initializer_list<ui::TControl*>{
              DBEdit1, DBEdit2, DBEdit13, DBEdit15, DBEdit18, DBEdit20, DBEdit4, DBEdit7, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8,
              DBEdit9, DBEdit14, DBEdit11, DBEdit16, DBEdit10, dbEdtTaxaBoleto, dbdtDocumento, B_Local, b_Empresa, B_Especie,
@@ -997,6 +1121,7 @@ void TF_Titulo_Pagar_Detalhe::SugereLocalCobranca() {
 // ---- Values ------------------------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(ui::TObject* Sender) {
+    GeraCustoTituloPagar();
     dbMultaPercExit(Sender);
     dbMoraPercExit(Sender);
     db::Query& t = Titulo();
@@ -1405,4 +1530,1208 @@ void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(ui::TObject*) {
     if (valor.isNull()) return;
     if (!Editando()) Titulo().Edit();
     Titulo().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(valor.toString());
+}
+
+// ---- Cost apportionment ("Distribuição Financeira") -----------------------------------
+
+namespace {
+
+const QString kMascaraRateio = QStringLiteral("##,###,###,##0.00");
+const QString kBloqueioRateioNota = QStringLiteral(
+    "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, "
+    "é necessário ajustar a Distribuição Financeira da Nota!");
+
+[[noreturn]] void tpRecusa(const QString& texto, ui::MsgDlgType tipo) {
+    ui::MessageDlg(texto, tipo, ui::mbOK);
+    db::Abort();
+}
+
+qint64 tpConta(const QStringList& sql, const std::function<void(db::Query&)>& parametros) {
+    db::Query q(db::Data_Base());
+    q.SQL = sql;
+    parametros(q);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+// The login's cost objects; under the unified chart only the active ones count.
+QString tpObjetosUsuario(bool unificado) {
+    return QStringLiteral("SELECT OC.CODIGO_OBJETO_CUSTO FROM ORBEX_GER.OBJETO_CUSTO_FUNCIONARIO OCF"
+                          " JOIN ORBEX_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO"
+                          " JOIN ORBEX_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = OCF.CODIGO_OBJETO_CUSTO"
+                          " WHERE FU.USERNAME = :USUARIO") +
+           (unificado ? QStringLiteral(" AND OC.ATIVO = 1") : QString());
+}
+
+// How many of the login's objects may go with the row's code (and object, when
+// `comObjeto`): under the unified chart through the accounts whose CONTA is the code,
+// otherwise through the company's EMPENHO_CONTA rows.
+QStringList tpSqlDireitoEmpenho(bool unificado, bool comObjeto) {
+    QStringList sql;
+    if (unificado) {
+        sql = {
+            QStringLiteral("SELECT /*PRG #4044*/ COUNT(*) FROM (") + tpObjetosUsuario(true) + QStringLiteral(") U"),
+            comObjeto ? QStringLiteral("  JOIN ORBEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_OBJETO_CUSTO = U.CODIGO_OBJETO_CUSTO")
+                      : QStringLiteral("  LEFT JOIN ORBEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_OBJETO_CUSTO = U.CODIGO_OBJETO_CUSTO"),
+            QStringLiteral("  LEFT JOIN ORBEX_FIS.CONTA_CONTABIL CC ON CC.ID_CONTA_CONTABIL = CO.ID_CONTA_CONTABIL"),
+            QStringLiteral("  JOIN ORBEX_GER.EMPENHO E ON E.CODIGO_EMPENHO = CC.CONTA"),
+            QStringLiteral(" WHERE E.CODIGO_EMPENHO = :CODIGO"),
+        };
+    } else {
+        sql = {
+            QStringLiteral("SELECT /*PRG #4044*/ COUNT(*) FROM (") + tpObjetosUsuario(false) + QStringLiteral(") U"),
+            QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ORBEX_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_EMPRESA = :EMPRESA"),
+            QStringLiteral("                 AND EC.CODIGO_EMPENHO = :CODIGO AND EC.CODIGO_OBJETO_CUSTO = U.CODIGO_OBJETO_CUSTO)"),
+        };
+    }
+    if (comObjeto) sql << QStringLiteral("   AND U.CODIGO_OBJETO_CUSTO = :OBJETO");
+    return sql;
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::CriaAbaDistribuicao() {
+    QWidget* d = TabSheet2->ClientWidget();
+    DBGrid2->SetBounds(8, 30, 740, 260);
+    DBGrid2->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100);
+    DBGrid2->AddColumn(QStringLiteral("DESCRICAO_OBJETO_CUSTO"), QStringLiteral("Objeto Custo"), 280);
+    DBGrid2->AddColumn(QStringLiteral("DESCRICAO_EMPENHO"), QStringLiteral("Empenho"), 320);
+    tpRotulo(d, QStringLiteral("Label_ValorTitulo"), QStringLiteral("Valor Título"), 8, 298);
+    DBText_ValorTitulo = texto(d, QStringLiteral("DBText_ValorTitulo"), QStringLiteral("VALOR"), 8, 314, 120);
+    tpRotulo(d, QStringLiteral("Label_Distribuido"), QStringLiteral("Distribuído"), 150, 298);
+    DBText13 = tpTexto(d, QStringLiteral("DBText13"), QStringLiteral("VALOR_DISTRIBUIDO"), 150, 314, 120);
+    DBText13->SetDataSource(&DS_Total_Custo);
+    tpRotulo(d, QStringLiteral("Label_ADistribuir"), QStringLiteral("A Distribuir"), 290, 298);
+    DBText12 = tpTexto(d, QStringLiteral("DBText12"), QStringLiteral("A_DISTRIBUIR"), 290, 314, 120);
+    DBText12->SetDataSource(&DS_Total_Custo);
+    Panel12 = new ui::TPanel(d, QStringLiteral("Panel12"));
+    Panel12->SetBounds(430, 294, 318, 44);
+    Panel12->SetCaption({});
+    QWidget* p = Panel12->ClientWidget();
+    tpRotulo(p, QStringLiteral("Label43"), QStringLiteral("Tabela"), 6, 4);
+    Edit2 = new ui::TEdit(p, QStringLiteral("Edit2"));
+    Edit2->SetBounds(6, 18, 60, 21);
+    SpeedButton4 = tpBotao(p, QStringLiteral("SpeedButton4"), QStringLiteral("..."), 68, 17);
+    Label44 = tpRotulo(p, QStringLiteral("Label44"), {}, 96, 21);
+    SpeedButton5 = tpBotao(p, QStringLiteral("SpeedButton5"), QStringLiteral("Aplicar"), 250, 17, 60);
+    Panel12->SetVisible(false);
+    b_adiciona->SetCaption(QStringLiteral("A&diciona"));
+    b_modifica->SetCaption(QStringLiteral("M&odifica"));
+    b_exclui->SetCaption(QStringLiteral("E&xclui"));
+
+    QWidget* f = tbFavorecido->ClientWidget();
+    tpRotulo(f, QStringLiteral("Label_Favorecido"), QStringLiteral("Favorecido"), 8, 10);
+    edtFavorecido = tpCampo<ui::TDBEdit>(f, QStringLiteral("edtFavorecido"), QStringLiteral("CODIGO_FAVORECIDO"), 90, 8, 80);
+    edtFavorecido->SetDataSource(&DS_TituloPagar);
+    btnFavorecido = tpBotao(f, QStringLiteral("btnFavorecido"), QStringLiteral("..."), 172, 7);
+    tpRotulo(f, QStringLiteral("Label_RazaoFavorecido"), QStringLiteral("Razão Social"), 8, 40);
+    DBText_RazaoFavorecido = texto(f, QStringLiteral("DBText_RazaoFavorecido"), QStringLiteral("RAZAO_FAVORECIDO"), 90, 40, 400);
+    lblCNPJ = tpRotulo(f, QStringLiteral("lblCNPJ"), QStringLiteral("CNPJ"), 8, 64);
+    DBText_CgcFavorecido = texto(f, QStringLiteral("DBText_CgcFavorecido"), QStringLiteral("CGC_FAVORECIDO"), 90, 64, 200);
+    tpRotulo(f, QStringLiteral("Label_BancoFavorecido"), QStringLiteral("Banco"), 8, 88);
+    DBText_BancoFavorecido = texto(f, QStringLiteral("DBText_BancoFavorecido"), QStringLiteral("BANCO_FAV"), 90, 88, 300);
+    tpRotulo(f, QStringLiteral("Label_AgenciaFavorecido"), QStringLiteral("Agência"), 8, 112);
+    DBText_AgenciaFavorecido = texto(f, QStringLiteral("DBText_AgenciaFavorecido"), QStringLiteral("CODIGO_AGENCIA_FAV"), 90, 112, 150);
+    tpRotulo(f, QStringLiteral("Label_ContaFavorecido"), QStringLiteral("Conta"), 8, 136);
+    DBText_ContaFavorecido = texto(f, QStringLiteral("DBText_ContaFavorecido"), QStringLiteral("CONTA_CORRENTE_FAV"), 90, 136, 150);
+
+    Q_Custo_Titulo_Pagar.AfterOpen = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarAfterOpen(ds); };
+    Q_Custo_Titulo_Pagar.AfterInsert = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarAfterInsert(ds); };
+    Q_Custo_Titulo_Pagar.BeforePost = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarBeforePost(ds); };
+    Q_Custo_Titulo_Pagar.AfterPost = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarAfterPost(ds); };
+    Q_Custo_Titulo_Pagar.BeforeDelete = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarBeforeDelete(ds); };
+    Q_Custo_Titulo_Pagar.AfterScroll = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarAfterScroll(ds); };
+    Q_Total_Custo.AfterOpen = [this](db::DataSet& ds) { Q_Total_CustoAfterOpen(ds); };
+    b_adiciona->OnClick = [this](ui::TObject* s) { b_adicionaClick(s); };
+    b_modifica->OnClick = [this](ui::TObject* s) { b_modificaClick(s); };
+    b_exclui->OnClick = [this](ui::TObject* s) { b_excluiClick(s); };
+    DBGrid2->OnDblClick = [this](ui::TObject* s) { b_modificaClick(s); };
+    SpeedButton4->OnClick = [this](ui::TObject* s) { SpeedButton4Click(s); };
+    SpeedButton5->OnClick = [this](ui::TObject* s) { SpeedButton5Click(s); };
+    Edit2->OnExit = [this](ui::TObject* s) { Edit2Exit(s); };
+    Edit2->OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == 114) SpeedButton4->Click();
+    };
+    btnFavorecido->OnClick = [this](ui::TObject* s) { btnFavorecidoClick(s); };
+    b_parcela->OnClick = [this](ui::TObject* s) { b_parcelaClick(s); };
+    edtFavorecido->OnExit = [this](ui::TObject* s) { edtFavorecidoExit(s); };
+    edtFavorecido->OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == 114 && btnFavorecido->Enabled()) btnFavorecido->Click();
+    };
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreCustoTituloPagar(const QVariant& chave) {
+    Q_Custo_Titulo_Pagar.Close();
+    Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
+    Q_Custo_Titulo_Pagar.Open();
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreTotalCusto() {
+    Q_Total_Custo.Close();
+    Q_Total_Custo.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        .SetValue(Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_Total_Custo.Open();
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterOpen(db::DataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    // Codes read as typed, without thousands separators.
+    for (const char* codigo : {"CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO", "CODIGO_HISTORICO"})
+        DataSet.FieldByName(QString::fromLatin1(codigo)).DisplayFormat = QStringLiteral("0");
+    Panel12->SetVisible(plano_contas_unificado == 1);
+    DBGrid2->Columns(2)->SetTitleCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    AbreTotalCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert(db::DataSet& DataSet) {
+    db::Query& t = Titulo();
+    DataSet.FieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR")).SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_FIN.SQ_CUSTO_TITULO_PAGAR")));
+    DataSet.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    AbreTotalCusto();
+    DataSet.FieldByName(QStringLiteral("VALOR"))
+        .SetValue(Q_Total_Custo.IsEmpty() ? t.FieldByName(QStringLiteral("VALOR")).Value()
+                                          : Q_Total_Custo.FieldByName(QStringLiteral("A_DISTRIBUIR")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterScroll(db::DataSet&) { AbreTotalCusto(); }
+
+void TF_Titulo_Pagar_Detalhe::Q_Total_CustoAfterOpen(db::DataSet& DataSet) {
+    const QString mascara = Titulo().FieldByName(QStringLiteral("MASCARA")).AsString();
+    DataSet.FieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).DisplayFormat = mascara;
+    DataSet.FieldByName(QStringLiteral("A_DISTRIBUIR")).DisplayFormat = mascara;
+    // Nothing distributed yet: the whole title is still to distribute.
+    const bool semLinhas = DataSet.IsEmpty();
+    for (ui::TDBText* texto : {DBText12, F_Titulo_Pagar_Detalhe_Custo != nullptr ? F_Titulo_Pagar_Detalhe_Custo->DBText12 : nullptr}) {
+        if (texto == nullptr) continue;
+        texto->SetDataSource(semLinhas ? (F_Titulo_Pagar != nullptr ? &F_Titulo_Pagar->DS_TituloPagar : &DS_TituloPagar) : &DS_Total_Custo);
+        texto->SetDataField(semLinhas ? QStringLiteral("VALOR") : QStringLiteral("A_DISTRIBUIR"));
+    }
+    if (F_Titulo_Pagar_Detalhe_Custo != nullptr) F_Titulo_Pagar_Detalhe_Custo->DBText13->SetDataSource(&DS_Total_Custo);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::DataSet& DataSet) {
+    db::Query& t = Titulo();
+    const bool unificado = plano_contas_unificado == 1;
+    TF_Titulo_Pagar_Detalhe_Custo* editor = F_Titulo_Pagar_Detalhe_Custo;
+    const int objetosConta = editor != nullptr ? editor->PossuiObjetoCusto() : 0;
+    const QVariant codigo = DataSet.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
+    const QVariant objeto = DataSet.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
+    const bool temObjeto = !objeto.isNull();
+    const QVariant empresa = t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    const QString usuario = UsuarioBanco().trimmed().toUpper();
+    const bool metodoC = BuscaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C");
+    auto direitos = [&](bool comObjeto) {
+        return tpConta(tpSqlDireitoEmpenho(unificado, comObjeto), [&](db::Query& q) {
+            q.ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario);
+            q.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+            if (!unificado) q.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+            if (comObjeto) q.ParamByName(QStringLiteral("OBJETO")).SetValue(objeto);
+        });
+    };
+
+    // 1 and 2: the login's rights on the commitment and on the object.
+    if (!metodoC) {
+        if (direitos(false) == 0) {
+            if (!unificado) tpRecusa(QStringLiteral("Empenho Inexistente ou não permitido para o usuário!"), ui::MsgDlgType::Warning);
+            if (objetosConta > 1)
+                tpRecusa(QStringLiteral("Conta Contábil Inexistente ou não permitida para o usuário!"), ui::MsgDlgType::Warning);
+        }
+        if (temObjeto && direitos(true) == 0) {
+            if (!unificado) tpRecusa(QStringLiteral("Objeto Custo Inexistente ou não permitido para o usuário!"), ui::MsgDlgType::Warning);
+            if (objetosConta > 1)
+                tpRecusa(QStringLiteral("Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique "
+                                        "no Plano de Contas Unificado, aba Objeto Custo!"),
+                         ui::MsgDlgType::Warning);
+        }
+    }
+    // 3: the commitment and the object go together (no object is object 0).
+    const qint64 par = unificado
+                           ? tpConta({QStringLiteral("SELECT /*PRG #4044*/ COUNT(*) FROM ORBEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"),
+                                      QStringLiteral("  JOIN ORBEX_FIS.CONTA_CONTABIL CC ON CC.ID_CONTA_CONTABIL = CO.ID_CONTA_CONTABIL"),
+                                      QStringLiteral(" WHERE CO.CODIGO_OBJETO_CUSTO = :OBJETO AND CC.CONTA = :CODIGO")},
+                                     [&](db::Query& q) {
+                                         q.ParamByName(QStringLiteral("OBJETO")).SetAsFloat(objeto.toDouble());
+                                         q.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+                                     })
+                           : tpConta({QStringLiteral("SELECT /*PRG #4044*/ COUNT(*) FROM ORBEX_GER.EMPENHO_CONTA EC"),
+                                      QStringLiteral("  JOIN ORBEX_GER.EMPENHO E ON E.CODIGO_EMPENHO = EC.CODIGO_EMPENHO"),
+                                      QStringLiteral(" WHERE EC.CODIGO_EMPRESA = :EMPRESA AND EC.CODIGO_EMPENHO = :CODIGO"),
+                                      QStringLiteral("   AND EC.CODIGO_OBJETO_CUSTO = :OBJETO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1")},
+                                     [&](db::Query& q) {
+                                         q.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+                                         q.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+                                         q.ParamByName(QStringLiteral("OBJETO")).SetAsFloat(objeto.toDouble());
+                                     });
+    if (par == 0) {
+        if (!unificado)
+            tpRecusa(QStringLiteral("Empenho não cadastrado ou não permitido para o objeto de custo!"), ui::MsgDlgType::Warning);
+        if (objetosConta > 1)
+            tpRecusa(QStringLiteral("Conta Contábil não cadastrada ou não permitida para o objeto de custo!"), ui::MsgDlgType::Warning);
+    }
+    // 4: the object is the login's, whatever the invoicing method.
+    if (temObjeto && direitos(true) == 0 && (!unificado || objetosConta > 1))
+        tpRecusa(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"), ui::MsgDlgType::Warning);
+    // 5: only expense and non-operating groups.
+    db::Query grupoEmpenho(db::Data_Base());
+    grupoEmpenho.SQL = {QStringLiteral("SELECT /*PRG #4044*/ G.TIPO FROM ORBEX_GER.EMPENHO E"
+                                       "  JOIN ORBEX_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
+                                       " WHERE E.CODIGO_EMPENHO = :CODIGO")};
+    grupoEmpenho.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+    grupoEmpenho.Open();
+    const QString grupo = grupoEmpenho.IsEmpty() ? QString() : grupoEmpenho.Fields(0).AsString();
+    if (grupo != QLatin1String("D") && grupo != QLatin1String("I"))
+        tpRecusa(QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"),
+                 ui::MsgDlgType::Error);
+    // 6: the minimum term, the commitment's own when it has one.
+    {
+        db::Query prazo(db::Data_Base());
+        prazo.SQL = {
+            QStringLiteral("SELECT /*PRG #4044*/ NVL(P.DIAS_MINIMO_VENCIMENTO, 0) MINIMO,"),
+            QStringLiteral("       TRUNC(CAST(:DATA_VENCIMENTO AS TIMESTAMP))::date - TRUNC(CAST(:DATA_EMISSAO AS TIMESTAMP))::date PRAZO"),
+            QStringLiteral("  FROM ORBEX_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        };
+        prazo.ParamByName(QStringLiteral("DATA_VENCIMENTO")).SetValue(t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Value());
+        prazo.ParamByName(QStringLiteral("DATA_EMISSAO")).SetValue(t.FieldByName(QStringLiteral("DATA_EMISSAO")).Value());
+        prazo.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(t.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value());
+        prazo.Open();
+        qint64 minimo = prazo.IsEmpty() ? 0 : prazo.FieldByName(QStringLiteral("MINIMO")).AsInteger();
+        const qint64 dias = prazo.IsEmpty() ? 0 : prazo.FieldByName(QStringLiteral("PRAZO")).AsInteger();
+        db::Query porEmpenho(db::Data_Base());
+        porEmpenho.SQL = {
+            QStringLiteral("SELECT /*PRG #4044*/ MIN(NVL(PE.DIAS_MINIMO_VENCIMENTO, -1)) MINIMO FROM ORBEX_FIN.PARAMETROS_EMPENHO PE"),
+            QStringLiteral(" WHERE PE.CODIGO_EMPRESA = :CODIGO_EMPRESA AND PE.CODIGO_EMPENHO = :CODIGO"),
+        };
+        porEmpenho.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+        porEmpenho.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+        porEmpenho.Open();
+        const db::Field& proprio = porEmpenho.FieldByName(QStringLiteral("MINIMO"));
+        if (!proprio.IsNull() && proprio.AsInteger() >= 0) minimo = proprio.AsInteger();
+        if (minimo > 0 && dias < minimo)
+            tpRecusa(QStringLiteral("O prazo de vencimento deve ser maior que ") + QString::number(minimo) + QStringLiteral(" dias!"),
+                     ui::MsgDlgType::Information);
+    }
+    // 7: the unified chart's account checks.
+    if (editor != nullptr && editor->plano_contas_unificado == 1) {
+        editor->verifica_conta_contabil(codigo.toDouble());
+        const db::Query& conta = editor->Q_ContaContabil;
+        if (editor->PossuiObjetoCusto() >= 1) {
+            const qint64 ligado = tpConta(
+                {QStringLiteral("SELECT /*PRG #1754*/ COUNT(*) FROM ORBEX_GER.OBJETO_CUSTO O"),
+                 QStringLiteral("  JOIN ORBEX_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"),
+                 QStringLiteral(" WHERE O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO = :OBJETO AND CO.ID_CONTA_CONTABIL = :CONTA")},
+                [&](db::Query& q) {
+                    q.ParamByName(QStringLiteral("OBJETO")).SetValue(DataSet.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+                    q.ParamByName(QStringLiteral("CONTA")).SetValue(conta.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
+                });
+            if (ligado == 0)
+                tpRecusa(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "),
+                         ui::MsgDlgType::Error);
+        }
+        if (conta.IsEmpty() || conta.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger() == 0)
+            DataSet.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
+        if (!codigo.isNull()) {
+            const qint64 valida = tpConta(
+                {QStringLiteral("SELECT /*PRG #4044*/ COUNT(*) FROM ORBEX_GER.EMPENHO E"),
+                 QStringLiteral("  JOIN ORBEX_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"),
+                 QStringLiteral("  JOIN ORBEX_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO"),
+                 QStringLiteral(" WHERE E.CODIGO_EMPENHO = :CODIGO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')"),
+                 QStringLiteral("   AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN"),
+                 QStringLiteral("        (SELECT FI.CODIGO_EMPRESA FROM ORBEX_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :EMPRESA))"),
+                 QStringLiteral("   AND ORBEX_FIS.PKG_CONTA_CONTABIL__POSSUI_FILHOS(CC.CONTA) = 0")},
+                [&](db::Query& q) {
+                    q.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+                    q.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+                });
+            if (valida == 0)
+                tpRecusa(QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
+                                        "cadastro de Plano de Contas! "),
+                         ui::MsgDlgType::Error);
+        }
+    }
+    // 8: an invoice's own distribution is adjusted on the invoice.
+    if (DistribuicaoDaNota()) {
+        auto mudou = [&DataSet](const char* campo) {
+            const db::Field& f = DataSet.FieldByName(QString::fromLatin1(campo));
+            return f.Value().toString() != f.OldValue().toString();
+        };
+        if (DataSet.State() == db::DataSetState::Insert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO"))
+            tpRecusa(kBloqueioRateioNota, ui::MsgDlgType::Error);
+    }
+    // 9: the history's key.
+    const QVariant historico = DataSet.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
+    DataSet.FieldByName(QStringLiteral("ID_HISTORICO"))
+        .SetValue(historico.isNull() ? QVariant()
+                                     : BuscaCampo(QStringLiteral("ORBEX_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"),
+                                                  QStringLiteral("CODIGO_HISTORICO"), {}, historico));
+}
+
+bool TF_Titulo_Pagar_Detalhe::DistribuicaoDaNota() {
+    db::Query& t = Titulo();
+    if (t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull() || t.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("M"))
+        return false;
+    const QVariant desde = BuscaConfiguracao(QStringLiteral("DATA_SISTEMA_CUSTO_NE"));
+    if (desde.isNull()) return false;
+    db::Query nota(db::Data_Base());
+    nota.SQL = {QStringLiteral("SELECT /*PRG #4044*/ ORIGEM, DATA_ENTRADA FROM ORBEX_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA")};
+    nota.ParamByName(QStringLiteral("NOTA")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+    nota.Open();
+    if (nota.IsEmpty() || nota.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("M") ||
+        nota.FieldByName(QStringLiteral("DATA_ENTRADA")).IsNull())
+        return false;
+    return desde.toDateTime().date() <= nota.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDate();
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(db::DataSet&) {
+    if (DistribuicaoDaNota()) tpRecusa(kBloqueioRateioNota, ui::MsgDlgType::Error);
+}
+
+// The generation follows once the row is stored (see b_adicionaClick): the rows the
+// database writes replace the cache, and a reopen here would drop the unsaved row.
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost(db::DataSet&) {}
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
+    db::Query& t = Titulo();
+    if (!AtivaOuDesativa) return;
+    const double valor = t.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    if (valor == 0) return;
+    if (BuscaCampo(QStringLiteral("ORBEX_FIN.ESPECIE_TITULO"), QStringLiteral("OBRIGATORIO_RATEIO_CUSTO_PAGAR"), QStringLiteral("CODIGO_ESPECIE"),
+                   {}, t.FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value())
+            .toInt() != 1)
+        return;
+    if (aprovacao && !altera_distribuicao) return;
+    const QVariant soma = BuscaCampo(QStringLiteral("ORBEX_FIN.CUSTO_TITULO_PAGAR"), QStringLiteral("SUM(VALOR)"),
+                                     QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {},
+                                     t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    const QString textoSoma = db::FormatFloat(kMascaraRateio, soma.isNull() ? 0 : soma.toDouble());
+    const QString textoValor = db::FormatFloat(kMascaraRateio, valor);
+    if (textoSoma == textoValor) return;
+    if (F_GerarParcelasContasPagar != nullptr) F_GerarParcelasContasPagar->v_new_sequencial = 0;
+    if (!Editando()) t.Edit();
+    tpRecusa(QStringLiteral("O total do rateio custo ( ") + textoSoma + QStringLiteral(" ) não confere com o ") + QChar(13) + QChar(10) +
+                 QStringLiteral("valor do título ( ") + textoValor + QStringLiteral(" ) !"),
+             ui::MsgDlgType::Error);
+}
+
+bool TF_Titulo_Pagar_Detalhe::PrecisaGerarCusto() {
+    db::Query& t = Titulo();
+    const db::Field& nota = t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+    if (nota.IsNull()) return false;
+    const db::Field& valor = t.FieldByName(QStringLiteral("VALOR"));
+    const bool semLinhas = BuscaCampo(QStringLiteral("ORBEX_FIN.CUSTO_TITULO_PAGAR"), QStringLiteral("COUNT(1)"),
+                                      QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {},
+                                      t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value())
+                               .toInt() == 0;
+    const bool valorMudou = valor.OldValue().isNull() != valor.IsNull() || valor.OldValue().toDouble() != valor.AsFloat();
+    if (!semLinhas && !valorMudou) return false;
+    const QVariant desde = BuscaConfiguracao(QStringLiteral("DATA_SISTEMA_CUSTO_NE"));
+    const QDate emissao = t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDate();
+    return !desde.isNull() && emissao.isValid() && desde.toDateTime().date() <= emissao;
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
+    if (ActiveControl() == DBEdit7 && dbMultaPerc->CanFocus()) dbMultaPerc->SetFocus();
+    if (!PrecisaGerarCusto()) return;
+    db::Query& t = Titulo();
+    if (t.State() == db::DataSetState::Edit) {
+        db::Query valor(db::Data_Base());
+        valor.SQL = {QStringLiteral(
+            "UPDATE /*PRG #4044*/ ORBEX_FIN.TITULO_PAGAR SET VALOR = :VALOR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")};
+        valor.ParamByName(QStringLiteral("VALOR")).SetValue(t.FieldByName(QStringLiteral("VALOR")).Value());
+        valor.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        valor.ExecSQL();
+        Gravar(t);
+    }
+    ExecutaGeraCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoAposGravar() {
+    if (PrecisaGerarCusto()) geraCustoPendente = true;
+}
+
+void TF_Titulo_Pagar_Detalhe::ExecutaGeraCusto() {
+    geraCustoPendente = false;
+    db::Query& t = Titulo();
+    const QVariant chave = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    db::Query gera(db::Data_Base());
+    gera.SQL = {QStringLiteral("CALL /*PRG #4044*/ ORBEX_MAT.PKG_NOTA_ENTRADA_CUSTO__GERA_CUSTO_TITULO_PAGAR(:NOTA, :TITULO, :VENCIMENTO)")};
+    gera.ParamByName(QStringLiteral("NOTA")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+    gera.ParamByName(QStringLiteral("TITULO")).SetValue(chave);
+    gera.ParamByName(QStringLiteral("VENCIMENTO")).SetAsDateTime(t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime());
+    gera.ExecSQL();
+    AbreCustoTituloPagar(chave);
+}
+
+// ---- Distribution buttons, apportionment table, favoured party -------------------------
+
+bool TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(int tipo) {
+    static const char* palavras[] = {"adicionar", "alterar", "excluir"};
+    const QString w = QString::fromLatin1(palavras[tipo]);
+    db::Query funcionario(db::Data_Base());
+    funcionario.SQL = {QStringLiteral("SELECT /*PRG #4044*/ NVL(PERMITE_EXCLUIR_DISTRIB_FIN, 0) PERMITE, NVL(ALTERAR_DISTRIBUICAO, 0) ALTERAR"
+                                      "  FROM ORBEX_RH.FUNCIONARIO WHERE USERNAME = :USUARIO")};
+    funcionario.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco().trimmed().toUpper());
+    funcionario.Open();
+    if (funcionario.IsEmpty() || funcionario.FieldByName(QStringLiteral("PERMITE")).AsInteger() == 0)
+        tpRecusa(QStringLiteral("Usuário não possui permissão para ") + w + QStringLiteral(" a Distribuição Financeira !"),
+                 ui::MsgDlgType::Information);
+    db::Query& t = Titulo();
+    const QString situacao = t.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString();
+    if (BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1 ||
+        (situacao != QLatin1String("A") && situacao != QLatin1String("V")) || t.FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("P"))
+        return true;
+    if (funcionario.FieldByName(QStringLiteral("ALTERAR")).AsInteger() == 0)
+        tpRecusa(QStringLiteral("Usuário não possui permissão para ") + w +
+                     QStringLiteral(" a Distribuição Financeira de Títulos Aprovados ou Vistados !"),
+                 ui::MsgDlgType::Information);
+    return true;
+}
+
+void TF_Titulo_Pagar_Detalhe::b_adicionaClick(ui::TObject*) {
+    VerificaPermissaoDistribuicao(0);
+    db::Query& t = Titulo();
+    const db::Field& valor = t.FieldByName(QStringLiteral("VALOR"));
+    const bool devolucao = F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao != 0;
+    if (t.State() == db::DataSetState::Browse && valor.OldValue().toString() == valor.Value().toString()) {
+        t.Edit();
+    } else {
+        Gravar(t);
+        if (devolucao) {
+            Q_Custo_Titulo_Pagar.Insert();
+            F_Titulo_Pagar_Detalhe_Custo->ShowModal();
+        } else {
+            if (!Editando()) t.Edit();
+            F_Titulo_Pagar_Detalhe_Custo->NovoRegistro(Q_Custo_Titulo_Pagar);
+            GeraCustoTituloPagar();
+        }
+    }
+    if (!Editando()) t.Edit();
+    desabilita_origem_avulso();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_modificaClick(ui::TObject*) {
+    VerificaPermissaoDistribuicao(1);
+    if (!b_modifica->Enabled() || !Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty()) return;
+    db::Query& t = Titulo();
+    const db::Field& valor = t.FieldByName(QStringLiteral("VALOR"));
+    if (t.State() == db::DataSetState::Insert || valor.OldValue().toString() != valor.Value().toString()) {
+        Gravar(t);
+        Q_Custo_Titulo_Pagar.Edit();
+    }
+    if (F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao != 0) {
+        if (!forms::EmEdicao(Q_Custo_Titulo_Pagar)) Q_Custo_Titulo_Pagar.Edit();
+        F_Titulo_Pagar_Detalhe_Custo->ShowModal();
+        return;
+    }
+    F_Titulo_Pagar_Detalhe_Custo->AlteraRegistro(Q_Custo_Titulo_Pagar);
+    GeraCustoTituloPagar();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_excluiClick(ui::TObject*) {
+    VerificaPermissaoDistribuicao(2);
+    if (!Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty()) return;
+    if (F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao != 0)
+        Q_Custo_Titulo_Pagar.Delete();
+    else
+        F_Titulo_Pagar_Detalhe_Custo->ExcluiRegistro(Q_Custo_Titulo_Pagar);
+    AbreTotalCusto();
+    QString falta;
+    if (!Q_Total_Custo.IsEmpty()) {
+        if (Q_Total_Custo.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsFloat() > 0)
+            falta = Q_Total_Custo.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsString();
+    } else {
+        falta = Titulo().FieldByName(QStringLiteral("VALOR")).AsString();
+    }
+    if (!falta.isEmpty())
+        ui::MessageDlg(QStringLiteral("Atenção! Faltam ") + falta + QStringLiteral(" a serem distribuídos na apuração dos custos!!!"),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton4Click(ui::TObject*) {
+    if (Edit2->CanFocus()) Edit2->SetFocus();
+    const QVariant valor = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT T.ID_TABELA_RATEIO \"Tabela\", T.DESCRICAO \"Descrição\" FROM ORBEX_GER.TABELA_RATEIO T ORDER BY T.DESCRICAO"), 1,
+        2, 2, pgWordSearch);
+    if (valor.isNull()) return;
+    Edit2->SetText(valor.toString());
+    Edit2Exit(Edit2);
+}
+
+void TF_Titulo_Pagar_Detalhe::Edit2Exit(ui::TObject*) {
+    bool numero = false;
+    const qint64 tabela = Edit2->Text().trimmed().toLongLong(&numero);
+    Label44->SetCaption(numero ? BuscaCampo(QStringLiteral("ORBEX_GER.TABELA_RATEIO"), QStringLiteral("DESCRICAO"),
+                                            QStringLiteral("ID_TABELA_RATEIO"), {}, tabela)
+                                     .toString()
+                               : QString());
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(ui::TObject*) {
+    db::Query& t = Titulo();
+    const db::Field& valor = t.FieldByName(QStringLiteral("VALOR"));
+    if (t.State() == db::DataSetState::Insert || valor.OldValue().toString() != valor.Value().toString() ||
+        (t.State() == db::DataSetState::Edit && t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull())) {
+        if (F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao != 0)
+            Gravar(t);
+        else
+            Grava();
+        if (!Editando()) t.Edit();
+    }
+    bool numero = false;
+    const qint64 tabela = Edit2->Text().trimmed().toLongLong(&numero);
+    if (!numero) return;
+    if (ui::MessageDlg(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ") + Label44->Caption() + QStringLiteral("?"),
+                       ui::MsgDlgType::Confirmation, ui::mbYesNo) != ui::mrYes)
+        return;
+    db::Query inclui(db::Data_Base());
+    inclui.SQL = {QStringLiteral(
+        "CALL /*PRG #4044*/ ORBEX_GER.PKG_TABELA_RATEIO_ITEM__INCLUIR_CUSTO_TITULO_PAGAR(:P_ID_TABELA_RATEIO, :P_SEQUENCIAL_TITULO_PAGAR)")};
+    inclui.ParamByName(QStringLiteral("P_ID_TABELA_RATEIO")).SetAsInteger(tabela);
+    inclui.ParamByName(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    inclui.ExecSQL();
+    AbreCustoTituloPagar(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+}
+
+namespace {
+// The favoured parties registered under a supplier's entity, with their account.
+const QString kFavorecidos = QStringLiteral(
+    " FROM ORBEX_MAT.FORNECEDOR F"
+    " JOIN ORBEX_FIN.CONTA_CORRENTE_ENTIDADE CCE ON CCE.ID_ENTIDADE_FAVORECIDO = F.ID_ENTIDADE"
+    " JOIN ORBEX_MAT.FORNECEDOR T ON T.ID_ENTIDADE = CCE.ID_ENTIDADE");
+}
+
+void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(ui::TObject*) {
+    db::Query& t = Titulo();
+    if (t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).IsNull())
+        tpRecusa(QStringLiteral("Informe o Fornecedor!"), ui::MsgDlgType::Error);
+    if (edtFavorecido->CanFocus()) edtFavorecido->SetFocus();
+    const QVariant valor = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\","
+                       " CCE.CONTA_CORRENTE || '-' || CCE.DIGITO_CONTA \"Conta\", CCE.CODIGO_AGENCIA || '-' || CCE.DIGITO_AGENCIA \"Agência\","
+                       " F.CGC \"CNPJ\"") +
+            kFavorecidos + QStringLiteral(" WHERE T.CODIGO_FORNECEDOR = ") + tpNumero(t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()),
+        1, 2, 4, pgWordSearch);
+    if (valor.isNull()) return;
+    if (!Editando()) t.Edit();
+    t.FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).SetValue(valor);
+    edtFavorecidoExit(edtFavorecido);
+}
+
+void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(ui::TObject*) {
+    db::Query& t = Titulo();
+    if (t.FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).AsFloat() == 0) return;
+    db::Query favorecido(db::Data_Base());
+    favorecido.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.CODIGO_AGENCIA AGENCIA,"),
+        QStringLiteral("       CCE.DIGITO_AGENCIA, CCE.CONTA_CORRENTE CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO,"),
+        QStringLiteral("       CCE.TIPO_PESSOA TIPO_PESSOA_FAVORECIDO") + kFavorecidos,
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.BANCO B ON B.CODIGO_BANCO = CCE.CODIGO_BANCO"),
+        QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = :FAVORECIDO AND T.CODIGO_FORNECEDOR = :FORNECEDOR"),
+        QStringLiteral(" ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE"),
+    };
+    favorecido.ParamByName(QStringLiteral("FAVORECIDO")).SetValue(t.FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).Value());
+    favorecido.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    favorecido.Open();
+    if (!Editando()) t.Edit();
+    if (favorecido.IsEmpty()) {
+        for (const char* campo : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
+            t.FieldByName(QString::fromLatin1(campo)).Clear();
+        tpRecusa(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!"), ui::MsgDlgType::Warning);
+    }
+    auto v = [&favorecido](const char* campo) { return favorecido.FieldByName(QString::fromLatin1(campo)).AsString(); };
+    t.FieldByName(QStringLiteral("RAZAO_FAVORECIDO")).SetAsString(v("RAZAO_SOCIAL"));
+    t.FieldByName(QStringLiteral("CGC_FAVORECIDO")).SetAsString(v("CGC"));
+    t.FieldByName(QStringLiteral("BANCO_FAV")).SetAsString(v("CODIGO_BANCO") + QStringLiteral("-") + v("NOME_BANCO"));
+    t.FieldByName(QStringLiteral("CODIGO_AGENCIA_FAV")).SetAsString(v("AGENCIA") + QStringLiteral("-") + v("DIGITO_AGENCIA"));
+    t.FieldByName(QStringLiteral("CONTA_CORRENTE_FAV")).SetAsString(v("CONTA") + QStringLiteral("-") + v("DIGITO_CONTA"));
+    t.FieldByName(QStringLiteral("CODIGO_BANCO_FAVORECIDO_CCE")).SetValue(favorecido.FieldByName(QStringLiteral("CODIGO_BANCO")).Value());
+    t.FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).SetAsString(v("TIPO_PESSOA_FAVORECIDO"));
+    t.FieldByName(QStringLiteral("CONTA_FAVORECIDO_CCE")).SetAsString(v("CONTA"));
+    t.FieldByName(QStringLiteral("DIGITO_CONTA_FAVORECIDO_CCE")).SetAsString(v("DIGITO_CONTA"));
+    t.FieldByName(QStringLiteral("AGENCIA_FAVORECIDO_CCE")).SetAsString(v("AGENCIA"));
+    t.FieldByName(QStringLiteral("DIGITO_AGENCIA_CCE")).SetAsString(v("DIGITO_AGENCIA"));
+    MascaraFavorecido(v("TIPO_PESSOA_FAVORECIDO"));
+}
+
+void TF_Titulo_Pagar_Detalhe::MascaraFavorecido(const QString& tipoPessoa) {
+    const bool juridica = tipoPessoa == QLatin1String("J");
+    lblCNPJ->SetCaption(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+    if (db::Field* cgc = Titulo().FindField(QStringLiteral("CGC_FAVORECIDO")))
+        cgc->EditMask = BuscaConfiguracao(juridica ? QStringLiteral("MASCARA_CNPJ") : QStringLiteral("MASCARA_CPF")).toString();
+}
+
+// ---- Installments ----------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::b_parcelaClick(ui::TObject*) {
+    db::Query& t = Titulo();
+    TF_Titulo_Pagar* lista = F_Titulo_Pagar;
+    TF_GerarParcelasContasPagar* dialogo = F_GerarParcelasContasPagar;
+    const bool contrato = lista != nullptr && lista->v_CadastroContrato;
+    // A contract's count divides by the title's value: 0 is refused like no value.
+    if (DBEdit7->Text().trimmed().isEmpty() || (contrato && t.FieldByName(QStringLiteral("VALOR")).AsFloat() == 0)) {
+        ui::MessageDlg(QStringLiteral("Valor deve ser digitado !"), ui::MsgDlgType::Error, ui::mbOK);
+        if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+        return;
+    }
+    GeraCustoTituloPagar();
+    if (AtivaOuDesativa && t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && lista != nullptr &&
+        forms::EmEdicao(lista->Q_TituloPagar)) {
+        if (lista->utiliza_devolucao != 0)
+            Gravar(t);
+        else
+            Grava();
+    }
+    const double valor = t.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    dialogo->Label7->SetCaption(db::FormatFloat(QStringLiteral("##,###,##0.00"), valor));
+    dialogo->cxDateEdit1->SetDate(t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsDate());
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{dialogo->Label5, dialogo->Label8, dialogo->Label6, dialogo->DBText1})
+        c->SetVisible(contrato);
+    if (contrato) {
+        dialogo->Edit1->SetText(QString::number(lista->v_ValorContrato / valor, 'f', 6));
+        dialogo->AdrockRadioGroup1->SetItemIndex(0);
+        dialogo->AdrockRadioGroup1Click(dialogo->AdrockRadioGroup1);
+        dialogo->ShowModal();
+        B_SairClick(B_Sair);
+        return;
+    }
+    dialogo->Edit1->SetText(QStringLiteral("1"));
+    dialogo->AdrockRadioGroup1->SetItemIndex(2);
+    dialogo->AdrockRadioGroup1Click(dialogo->AdrockRadioGroup1);
+    dialogo->ShowModal();
+    const QVariant chave = dialogo->v_new_sequencial != 0 ? QVariant(dialogo->v_new_sequencial)
+                                                          : t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    if (lista != nullptr) {
+        db::Query& q = lista->Q_TituloPagar;
+        q.Close();
+        const QString principal = lista->GetSQLPrincipal();
+        if (!principal.isEmpty()) q.SQL = principal.split(QLatin1Char('\n'));
+        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        q.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+        for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+        q.Open();
+        if (!q.IsEmpty()) q.Edit();
+    }
+    AbreCustoTituloPagar(chave);
+    PageControl1->SetActivePage(TabSheet1);
+    if (DBDateEdit2->Enabled() && DBDateEdit2->CanFocus()) DBDateEdit2->SetFocus();
+    gerou_parcela = 1;
+}
+
+// ---- Currency and payment history -------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::CriaAbaHistorico() {
+    Q_ConfigOrbex.Name = QStringLiteral("Q_ConfigOrbex");
+    Q_ConfigOrbex.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ NVL(C.CONTA_MOEDA_INTERNACIONAL, 0) CONTA_MOEDA_INTERNACIONAL,"),
+        QStringLiteral("       N.CIFRA SIMBOLO_NACIONAL, E1.CIFRA SIMBOLO_ESTRANGEIRA1,"),
+        QStringLiteral("       P.MOEDA_INTERNACIONAL1, P.MOEDA_INTERNACIONAL2, I1.CIFRA SIMBOLO_INTERNACIONAL1, I2.CIFRA SIMBOLO_INTERNACIONAL2"),
+        QStringLiteral("  FROM ORBEX.CONFIG_ORBEX C"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.INDICE N ON N.CODIGO_INDICE = C.MOEDA_NACIONAL"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.INDICE E1 ON E1.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1"),
+        QStringLiteral("  LEFT JOIN (SELECT MAX(CASE WHEN X.ORDEM = 1 THEN X.CODIGO_INDICE END) MOEDA_INTERNACIONAL1,"),
+        QStringLiteral("                    MAX(CASE WHEN X.ORDEM = 2 THEN X.CODIGO_INDICE END) MOEDA_INTERNACIONAL2"),
+        QStringLiteral("               FROM (SELECT PT.CODIGO_INDICE, ROW_NUMBER() OVER (ORDER BY PT.SEQUENCIAL_MOVIMENTO_BANCARIO,"),
+        QStringLiteral("                                                                  PT.SEQUENCIAL_PAGAMENTO_TITULO) ORDEM"),
+        QStringLiteral("                       FROM ORBEX_FIN.PAGAMENTO_TITULO PT"),
+        QStringLiteral("                      WHERE PT.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("                        AND PT.CODIGO_INDICE <> (SELECT MAX(MOEDA_NACIONAL) FROM ORBEX.CONFIG_ORBEX)) X) P ON 1 = 1"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.INDICE I1 ON I1.CODIGO_INDICE = P.MOEDA_INTERNACIONAL1"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.INDICE I2 ON I2.CODIGO_INDICE = P.MOEDA_INTERNACIONAL2"),
+    };
+    // A payment counts in its own currency; an invoice payment in the title's, and in
+    // the national total unless the title is in foreign currency 1.
+    Q_Resumo.Name = QStringLiteral("Q_Resumo");
+    Q_Resumo.SQL = {
+        QStringLiteral("WITH CFG AS (SELECT MAX(MOEDA_NACIONAL) N, MAX(MOEDA_ESTRANGEIRA1) E1, MAX(MOEDA_ESTRANGEIRA2) E2,"),
+        QStringLiteral("                    MAX(NVL(CONTA_MOEDA_INTERNACIONAL, 0)) CI FROM ORBEX.CONFIG_ORBEX),"),
+        QStringLiteral("     T AS (SELECT CODIGO_INDICE FROM ORBEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL),"),
+        QStringLiteral("     ALVO AS (SELECT CASE WHEN CFG.CI = 0 AND NVL(CFG.E1, 0) <> 0 THEN CFG.E1 ELSE CAST(:MOEDA_INTERNACIONAL1 AS NUMERIC) END A1,"),
+        QStringLiteral("                     CASE WHEN CFG.CI = 0 AND NVL(CFG.E2, 0) <> 0 THEN CFG.E2 ELSE CAST(:MOEDA_INTERNACIONAL2 AS NUMERIC) END A2"),
+        QStringLiteral("                FROM CFG),"),
+        QStringLiteral("     MOV AS (SELECT NVL(P.CODIGO_INDICE, T.CODIGO_INDICE) MOEDA, P.VALOR, 0 FATURA FROM ORBEX_FIN.PAGAMENTO_TITULO P, T"),
+        QStringLiteral("              WHERE P.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL AND NVL(P.ESTORNO, 0) = 0"),
+        QStringLiteral("             UNION ALL"),
+        QStringLiteral("             SELECT T.CODIGO_INDICE, F.VALOR, 1 FROM ORBEX_FIN.PAGAMENTO_FATURA F, T WHERE F.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL)"),
+        QStringLiteral("SELECT /*PRG #4044*/"),
+        QStringLiteral("       NVL(SUM(CASE WHEN (MOV.FATURA = 0 AND MOV.MOEDA = CFG.N)"),
+        QStringLiteral("                      OR (MOV.FATURA = 1 AND NVL(T.CODIGO_INDICE, 0) <> NVL(CFG.E1, -1)) THEN MOV.VALOR END), 0) VALOR_LIQUIDADO_N,"),
+        QStringLiteral("       NVL(SUM(CASE WHEN MOV.MOEDA = ALVO.A1 AND MOV.MOEDA <> CFG.N THEN MOV.VALOR END), 0) VALOR_LIQUIDADO1_E,"),
+        QStringLiteral("       NVL(SUM(CASE WHEN MOV.MOEDA = ALVO.A2 AND MOV.MOEDA <> CFG.N THEN MOV.VALOR END), 0) VALOR_LIQUIDADO2_E"),
+        QStringLiteral("  FROM CFG CROSS JOIN ALVO CROSS JOIN T LEFT JOIN MOV ON 1 = 1"),
+    };
+    Q_Baixa.AfterOpen = [this](db::DataSet& ds) { Q_BaixaAfterOpen(ds); };
+    Q_Resumo.AfterOpen = [this](db::DataSet& ds) { Q_ResumoAfterOpen(ds); };
+
+    QWidget* h = TabSheet3->ClientWidget();
+    DBGrid1->SetBounds(8, 8, 740, 200);
+    const char* colunas[][2] = {{"CONCILIADO", "Conc."},       {"DATA", "Data"},           {"CODIGO_TIPO_BAIXA", "Tipo"},
+                                {"CIFRA", "Moeda"},            {"VALOR_BRUTO", "Bruto"},   {"ACRESCIMOS", "Acréscimos"},
+                                {"DESCONTOS", "Descontos"},    {"VALOR_LIQUIDO", "Líquido"}, {"VALOR_COTACAO", "Cotação"},
+                                {"CODIGO_BANCO", "Banco"},     {"CODIGO_AGENCIA", "Agência"}, {"NUMERO_CONTA", "Conta"},
+                                {"SITUACAO", "Situação"},      {"DOCUMENTO", "Documento"}, {"OBSERVACAO", "Observações"},
+                                {"USUARIO", "Usuário"},        {"DATA_CRIACAO", "Data Criação"}};
+    for (const auto& c : colunas) DBGrid1->AddColumn(QString::fromLatin1(c[0]), QString::fromUtf8(c[1]), 80);
+    DBGrid1->OnDrawColumnCell = [this](ui::TObject* s, ui::TColumn& c, ui::TGridDrawState st, ui::TCellStyle& cs) {
+        DBGrid1DrawColumnCell(s, c, st, cs);
+    };
+
+    Panel3 = new ui::TPanel(h, QStringLiteral("Panel3"));
+    Panel3->SetBounds(8, 214, 740, 136);
+    Panel3->SetCaption({});
+    QWidget* p = Panel3->ClientWidget();
+    auto painel = [p](const QString& nome, int left, int width) {
+        auto* q = new ui::TPanel(p, nome);
+        q->SetBounds(left, 2, width, 130);
+        q->SetCaption({});
+        return q;
+    };
+    pLegenda = painel(QStringLiteral("pLegenda"), 2, 120);
+    tpRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Legenda"), QStringLiteral("Legenda"), 6, 4);
+    tpRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Liquidacao"), QStringLiteral("Liquidação"), 6, 24);
+    ui::TLabel* estorno = tpRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Estorno"), QStringLiteral("Estorno"), 6, 42);
+    estorno->SetFontColor(ui::clRed);
+    pMoedaNacional = painel(QStringLiteral("pMoedaNacional"), 124, 300);
+    QWidget* n = pMoedaNacional->ClientWidget();
+    lbMoedaNacional = tpRotulo(n, QStringLiteral("lbMoedaNacional"), QStringLiteral("Moeda Nacional"), 6, 4);
+    tpRotulo(n, QStringLiteral("Label_Original"), QStringLiteral("Original"), 6, 22);
+    texto(n, QStringLiteral("DBText_ValorTituloHist"), QStringLiteral("VALOR_TITULO"), 150, 22, 120);
+    tpRotulo(n, QStringLiteral("Label_Atualizado"), QStringLiteral("Atualizado"), 6, 40);
+    texto(n, QStringLiteral("DBText_AtualizadoHist"), QStringLiteral("VALOR_ATUALIZADO"), 150, 40, 120);
+    LbNacional = tpRotulo(n, QStringLiteral("LbNacional"), QStringLiteral("Liquidado"), 6, 58);
+    tpTexto(n, QStringLiteral("DBText_LiquidadoN"), QStringLiteral("VALOR_LIQUIDADO_N"), 150, 58, 120)->SetDataSource(&DS_Resumo);
+    LbEstrangeira1 = tpRotulo(n, QStringLiteral("LbEstrangeira1"), QStringLiteral("Liquidado"), 6, 76);
+    DBText_Liquidado1 = tpTexto(n, QStringLiteral("DBText_Liquidado1"), QStringLiteral("VALOR_LIQUIDADO1_E"), 150, 76, 120);
+    DBText_Liquidado1->SetDataSource(&DS_Resumo);
+    LbEstrangeira2 = tpRotulo(n, QStringLiteral("LbEstrangeira2"), QStringLiteral("Liquidado"), 6, 94);
+    DBText_Liquidado2 = tpTexto(n, QStringLiteral("DBText_Liquidado2"), QStringLiteral("VALOR_LIQUIDADO2_E"), 150, 94, 120);
+    DBText_Liquidado2->SetDataSource(&DS_Resumo);
+    Label42 = tpRotulo(n, QStringLiteral("Label42"), QStringLiteral("Em Aberto"), 6, 112);
+    DBText11 = tpTexto(n, QStringLiteral("DBText11"), QStringLiteral("VALOR_ABERTO"), 150, 112, 120);
+    pCotacao = painel(QStringLiteral("pCotacao"), 426, 140);
+    QWidget* c = pCotacao->ClientWidget();
+    tpRotulo(c, QStringLiteral("Label_Cotacao"), QStringLiteral("Cotação"), 6, 4);
+    texto(c, QStringLiteral("DBText_ValorCambio"), QStringLiteral("VALOR_CAMBIO"), 6, 22, 120);
+    texto(c, QStringLiteral("DBText_CotacaoHoje"), QStringLiteral("COTACAO_HOJE"), 6, 40, 120);
+    pMoedaEstrangeira = painel(QStringLiteral("pMoedaEstrangeira"), 568, 168);
+    QWidget* e = pMoedaEstrangeira->ClientWidget();
+    lbMoedaEstrangeira = tpRotulo(e, QStringLiteral("lbMoedaEstrangeira"), {}, 6, 4);
+    texto(e, QStringLiteral("DBText_ValorTotal"), QStringLiteral("VALOR_TOTAL"), 6, 22, 140);
+    texto(e, QStringLiteral("DBText_AtualizadoDolar"), QStringLiteral("VALOR_ATUALIZADO_DOLAR"), 6, 40, 140);
+    texto(e, QStringLiteral("DBText_LiquidoDolar"), QStringLiteral("VALOR_LIQUIDO_DOLAR"), 6, 76, 140);
+
+    QWidget* d = TabSheet1->ClientWidget();
+    pnlFechamentoCambio = new ui::TPanel(d, QStringLiteral("pnlFechamentoCambio"));
+    pnlFechamentoCambio->SetBounds(500, 86, 248, 40);
+    pnlFechamentoCambio->SetCaption({});
+    tpRotulo(pnlFechamentoCambio->ClientWidget(), QStringLiteral("Label_FechamentoCambio"), QStringLiteral("Fechamento Câmbio"), 4, 2);
+    DBDateEdit_FechamentoCambio = tpCampo<ui::TDBDateEdit>(pnlFechamentoCambio->ClientWidget(), QStringLiteral("DBDateEdit_FechamentoCambio"),
+                                                          QStringLiteral("DATA_FECHAMENTO_CAMBIO"), 4, 16, 100);
+    DBDateEdit_FechamentoCambio->SetDataSource(&DS_TituloPagar);
+    DBEdit_FechamentoCambio = tpCampo<ui::TDBEdit>(pnlFechamentoCambio->ClientWidget(), QStringLiteral("DBEdit_FechamentoCambio"),
+                                                   QStringLiteral("VALOR_FECHAMENTO_CAMBIO"), 110, 16, 100);
+    DBEdit_FechamentoCambio->SetDataSource(&DS_TituloPagar);
+    DBEdit_FechamentoCambio->OnExit = [this](ui::TObject* s) { DBEdit7Exit(s); };
+    pnlFechamentoCambio->SetVisible(false);
+    DBEdit4->OnExit = [this](ui::TObject* s) { DBEdit4Exit(s); };
+    b_imprimir = tpBotao(h, QStringLiteral("b_imprimir"), QStringLiteral("Im&prime"), 8, 352, 80);
+    b_imprimir->SetHint(QStringLiteral("Imprime Histórico Pagamento"));
+    b_imprimir->OnClick = [this](ui::TObject* s) { b_imprimirClick(s); };
+}
+
+QString TF_Titulo_Pagar_Detalhe::CifraIndice(const QVariant& indice) {
+    return BuscaCampo(QStringLiteral("ORBEX_FIN.INDICE"), QStringLiteral("CIFRA"), QStringLiteral("CODIGO_INDICE"), {}, indice).toString();
+}
+
+void TF_Titulo_Pagar_Detalhe::AjustaPaineisHistorico(bool mostra) {
+    pLegenda->SetVisible(true);
+    pMoedaNacional->SetVisible(true);
+    pCotacao->SetVisible(mostra);
+    pMoedaEstrangeira->SetVisible(mostra);
+    // With the foreign panels the national one makes room for them.
+    pMoedaNacional->SetWidth(mostra ? 300 : 612);
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreHistorico() {
+    db::Query& t = Titulo();
+    Q_ConfigOrbex.Close();
+    Q_ConfigOrbex.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_ConfigOrbex.Open();
+    Q_Resumo.Close();
+    Q_Resumo.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    const bool config = !Q_ConfigOrbex.IsEmpty();
+    Q_Resumo.ParamByName(QStringLiteral("MOEDA_INTERNACIONAL1"))
+        .SetValue(config ? Q_ConfigOrbex.FieldByName(QStringLiteral("MOEDA_INTERNACIONAL1")).Value() : QVariant());
+    Q_Resumo.ParamByName(QStringLiteral("MOEDA_INTERNACIONAL2"))
+        .SetValue(config ? Q_ConfigOrbex.FieldByName(QStringLiteral("MOEDA_INTERNACIONAL2")).Value() : QVariant());
+    Q_Resumo.Open();
+}
+
+void TF_Titulo_Pagar_Detalhe::LayoutMoedas() {
+    db::Query& t = Titulo();
+    AbreHistorico();
+    payables::MoedasHistorico m;
+    m.temConfiguracao = !Q_ConfigOrbex.IsEmpty();
+    if (m.temConfiguracao) {
+        m.simboloNacional = Q_ConfigOrbex.FieldByName(QStringLiteral("SIMBOLO_NACIONAL")).AsString();
+        m.simboloEstrangeira1 = Q_ConfigOrbex.FieldByName(QStringLiteral("SIMBOLO_ESTRANGEIRA1")).AsString();
+        m.contaMoedaInternacional = static_cast<int>(Q_ConfigOrbex.FieldByName(QStringLiteral("CONTA_MOEDA_INTERNACIONAL")).AsInteger());
+        m.simboloPagamento1 = Q_ConfigOrbex.FieldByName(QStringLiteral("SIMBOLO_INTERNACIONAL1")).AsString();
+        m.simboloPagamento2 = Q_ConfigOrbex.FieldByName(QStringLiteral("SIMBOLO_INTERNACIONAL2")).AsString();
+    }
+    m.cifraTitulo = CifraIndice(t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value());
+    m.indiceTitulo = static_cast<int>(t.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger());
+    m.moedaNacional = BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toInt();
+    m.moedaEstrangeira1 = BuscaConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toInt();
+    const payables::LayoutHistorico l = payables::LayoutMoedas(m);
+    lbMoedaNacional->SetCaption(l.captionNacional);
+    lbMoedaEstrangeira->SetCaption(l.captionEstrangeiro);
+    AjustaPaineisHistorico(l.paineisEstrangeiros);
+    LbEstrangeira1->SetVisible(l.liquidado1);
+    DBText_Liquidado1->SetVisible(l.liquidado1);
+    LbEstrangeira1->SetCaption(l.captionLiquidado1);
+    LbEstrangeira2->SetVisible(l.liquidado2);
+    DBText_Liquidado2->SetVisible(l.liquidado2);
+    LbEstrangeira2->SetCaption(l.captionLiquidado2);
+    const int emAberto = l.emAbertoSobe ? 76 : 112;
+    Label42->SetTop(emAberto);
+    DBText11->SetTop(emAberto);
+    Panel3->SetHeight(l.emAbertoSobe ? 100 : 136);
+    Label45->SetVisible(l.cotacaoDia);
+    DBText28->SetVisible(l.cotacaoDia);
+    AtualizaFechamentoCambio();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(ui::TObject*) {
+    db::Query& t = Titulo();
+    if (Editando()) {
+        if (DBEdit4->Text().trimmed().isEmpty()) {
+            ui::MessageDlg(QStringLiteral("Moeda Inválida"), ui::MsgDlgType::Warning, ui::mbOK);
+            if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+        } else {
+            t.FieldByName(QStringLiteral("DESCRICAO_INDICE"))
+                .SetValue(BuscaCampo(QStringLiteral("ORBEX_FIN.INDICE"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_INDICE"), {},
+                                     t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value()));
+        }
+        const QString formato = t.FieldByName(QStringLiteral("VALOR")).DisplayFormat;
+        for (const char* campo : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
+            t.FieldByName(QString::fromLatin1(campo)).DisplayFormat = formato;
+    }
+    const QVariant indice = t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
+    const int nacional = BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toInt();
+    const bool cotacao = !indice.isNull() && indice.toInt() != nacional &&
+                         indice.toInt() != BuscaConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toInt();
+    if (cotacao) {
+        db::Query dia(db::Data_Base());
+        dia.SQL = {QStringLiteral("SELECT /*PRG #4044*/ TO_CHAR(TRUNC(LOCALTIMESTAMP(0)), 'DD/MM/YYYY') || ' - ' ||"
+                                  " TO_CHAR(ORBEX_FIN.VALOR_INDICE(:CODIGO_INDICE, TRUNC(LOCALTIMESTAMP(0))), 'FM9990D000') COTACAO FROM DUAL")};
+        dia.ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(indice);
+        dia.Open();
+        if (Editando()) t.FieldByName(QStringLiteral("COTACAO_DIA")).SetValue(dia.Fields(0).Value());
+    }
+    Label45->SetVisible(cotacao);
+    DBText28->SetVisible(cotacao);
+    AtualizaFechamentoCambio();
+    const bool estrangeira = indice.toInt() != nacional;
+    AjustaPaineisHistorico(estrangeira);
+    if (estrangeira) lbMoedaEstrangeira->SetCaption(CifraIndice(indice));
+}
+
+void TF_Titulo_Pagar_Detalhe::AtualizaFechamentoCambio() {
+    db::Query& t = Titulo();
+    bool mostra = false;
+    try {
+        const QVariant nacional = BuscaConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
+        mostra = !nacional.isNull() && t.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger() != nacional.toLongLong();
+    } catch (const db::EDatabaseError&) {
+        mostra = false;
+    }
+    pnlFechamentoCambio->SetVisible(mostra);
+    if (mostra) return;
+    // Only exchange-closing data that is there is cleared: an empty pair left as it is
+    // keeps a title shown for reading unchanged.
+    db::Field& data = t.FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO"));
+    db::Field& valor = t.FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
+    if (data.IsNull() && valor.AsFloat() == 0) return;
+    if (!Editando()) t.Edit();
+    data.Clear();
+    valor.SetAsFloat(0);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(db::DataSet& DataSet) {
+    const QString formato = QStringLiteral("##,###,##0.00");
+    for (const char* campo : {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO", "VALOR_COTACAO",
+                              "VALOR_LIQUIDADO"})
+        DataSet.FieldByName(QString::fromLatin1(campo)).DisplayFormat = formato;
+    // Without write-offs the open amount is the updated value of the title.
+    if (DataSet.IsEmpty()) {
+        DBText11->SetDataSource(&DS_TituloPagar);
+        DBText11->SetDataField(QStringLiteral("VALOR_ATUALIZADO"));
+    } else {
+        DBText11->SetDataSource(&DS_Baixa);
+        DBText11->SetDataField(QStringLiteral("VALOR_ABERTO"));
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_ResumoAfterOpen(db::DataSet& DataSet) {
+    for (const char* campo : {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"})
+        DataSet.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral(",0.00");
+}
+
+void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGridDrawState State, ui::TCellStyle& Style) {
+    if ((State & ui::gdSelected) != 0 && DBGrid1->Focused()) {
+        Style.FontColor = ui::clWhite;
+        return;
+    }
+    if (!Q_Baixa.Active() || Q_Baixa.IsEmpty()) return;
+    Style.FontColor = Q_Baixa.FieldByName(QStringLiteral("ESTORNO")).AsInteger() == 1 ? ui::clRed : ui::clBlack;
+}
+
+void TF_Titulo_Pagar_Detalhe::MontaRelatorio() {
+    db::Query& t = Titulo();
+    const QString valor = QStringLiteral("#,0.00;-#,0.00");
+    report::ReportLayout& r = RB_Relatorio;
+    r = report::ReportLayout();
+    r.title = QStringLiteral("Histórico Pagamento");
+    r.page.margins = QMarginsF(6.35, 6.35, 6.35, 6.35);
+    const double largura = r.printableWidth();
+
+    r.pageHeader.height = 46;
+    r.pageHeader.addImage(LogotipoEmpresa(), QRectF(0, 0, 30, 14)).named(QStringLiteral("Logotipo"));
+    r.pageHeader.addLabel(QStringLiteral("Histórico Pagamento"), QRectF(34, 0, largura - 34, 8)).bold().size(13);
+    const char* cabecalho[][3] = {{"Empresa:", "RAZAO_SOCIAL_EMPRESA", ""},
+                                  {"N° Título:", "NUMERO_TITULO", ""},
+                                  {"Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", ""},
+                                  {"Vencimento:", "DATA_VENCIMENTO", "dd/mm/yyyy"},
+                                  {"Valor:", "VALOR", "#,0.00;-#,0.00"}};
+    for (int i = 0; i < 5; ++i) {
+        r.pageHeader.addLabel(QString::fromUtf8(cabecalho[i][0]), QRectF(34, 9 + i * 5, 24, 5)).bold();
+        r.pageHeader.addField(QString::fromLatin1(cabecalho[i][1]), QRectF(58, 9 + i * 5, 120, 5), QString::fromLatin1(cabecalho[i][2]))
+            .from(&t);
+    }
+    // The columns: head, field, width (mm), amount.
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        double largura;
+        bool valor;
+    } colunas[] = {{"Conc.", "CONCILIADO", 8, false},      {"Data", "DATA", 17, false},          {"Tipo", "CODIGO_TIPO_BAIXA", 9, false},
+                   {"Moeda", "CIFRA", 10, false},          {"Bruto", "VALOR_BRUTO", 17, true},   {"Acréscimos", "ACRESCIMOS", 17, true},
+                   {"Descontos", "DESCONTOS", 17, true},   {"Líquido", "VALOR_LIQUIDO", 17, true}, {"Banco", "CODIGO_BANCO", 10, false},
+                   {"Agência", "CODIGO_AGENCIA", 12, false}, {"Conta", "NUMERO_CONTA", 14, false}, {"Documento", "DOCUMENTO", 24, false},
+                   {"Usuário", "USUARIO", 24, false}};
+    report::Section& baixas = r.addSection(&Q_Baixa, QStringLiteral("Baixas"));
+    baixas.columnHeader.height = 5;
+    baixas.detail.height = 4.5;
+    double x = 0;
+    for (const Coluna& c : colunas) {
+        report::Item& head = baixas.columnHeader.addLabel(QString::fromUtf8(c.titulo), QRectF(x, 0, c.largura, 5)).bold().size(7);
+        report::Item& campo =
+            baixas.detail.addField(QString::fromLatin1(c.campo), QRectF(x, 0, c.largura, 4.5), c.valor ? valor : QString()).size(7);
+        if (c.valor) {
+            head.alignRight();
+            campo.alignRight();
+        }
+        x += c.largura + 0.5;
+    }
+    for (report::Item& item : baixas.detail.items)
+        if (item.field == QLatin1String("DATA")) item.displayFormat = QStringLiteral("dd/mm/yyyy");
+
+    // The summary, one line each; "Em Aberto" is the same on every write-off.
+    r.summary.height = 28;
+    const int aberto = Q_Baixa.FieldByName(QStringLiteral("VALOR_ABERTO")).Index();
+    struct Linha {
+        const char* nome;
+        QString rotulo;
+        std::function<QVariant(const report::PrintContext&)> valor;
+    } linhas[] = {
+        {"Original", QStringLiteral("Original"), [&t](const report::PrintContext&) { return t.FieldByName(QStringLiteral("VALOR")).Value(); }},
+        {"Atualizado", QStringLiteral("Atualizado"),
+         [&t](const report::PrintContext&) { return t.FieldByName(QStringLiteral("VALOR_LIQUIDO")).Value(); }},
+        {"LiquidadoN", LbNacional->Caption(),
+         [this](const report::PrintContext&) { return Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO_N")).Value(); }},
+        {"Liquidado1", LbEstrangeira1->Caption(),
+         [this](const report::PrintContext&) { return Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDADO1_E")).Value(); }},
+        {"EmAberto", QStringLiteral("Em Aberto"), [this, aberto](const report::PrintContext&) { return Q_Baixa.RowValue(0, aberto); }},
+    };
+    // Without a foreign "Liquidado" line "Em Aberto" takes its place.
+    const bool estrangeira = LbEstrangeira1->Visible();
+    double y = 2;
+    for (const Linha& l : linhas) {
+        if (QLatin1String(l.nome) == QLatin1String("Liquidado1") && !estrangeira) continue;
+        r.summary.addLabel(l.rotulo, QRectF(100, y, 30, 5)).bold().named(QString::fromLatin1(l.nome));
+        r.summary.addCalc(QString::fromLatin1(l.nome) + QStringLiteral("Valor"), QRectF(130, y, 30, 5), l.valor, valor).alignRight();
+        y += 5;
+    }
+
+    r.pageFooter.height = 6;
+    r.pageFooter.addLabel(QStringLiteral("ORBEX - Sistemas Corporativos (RB)"), QRectF(0, 1, 70, 4)).size(7);
+    r.pageFooter.addSystem(QStringLiteral("Emissão : {DATETIME}"), QRectF(75, 1, 60, 4)).size(7);
+    r.pageFooter.addSystem(QStringLiteral("Página {PAGE} de {PAGES}"), QRectF(largura - 40, 1, 40, 4)).size(7).alignRight();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_imprimirClick(ui::TObject*) {
+    if (!Q_Baixa.Active() || Q_Baixa.IsEmpty()) tpRecusa(QStringLiteral("Não há Dados para Imprimir! "), ui::MsgDlgType::Information);
+    MontaRelatorio();
+    auto* preview = ui::Create<TF_Preview>(this);
+    forms::ExecutaEDepois([&] { preview->Execute(RB_Relatorio); }, [&] { preview->Free(); });
+}
+
+// ---- Linked documents and histories -------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
+    Q_TipoBaixa.Name = QStringLiteral("Q_TipoBaixa");
+    Q_TipoBaixa.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, F.RAZAO_SOCIAL, P.DATA_BAIXA, P.VALOR_PAGO"),
+        QStringLiteral("  FROM ORBEX_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_TITULO_ADIANTAMENTO = :CHAVE ORDER BY P.DATA_BAIXA, T.SEQUENCIAL_TITULO_PAGAR"),
+    };
+    Q_TitulosAdiantamento.Name = QStringLiteral("Q_TitulosAdiantamento");
+    Q_TitulosAdiantamento.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ A.SEQUENCIAL_TITULO_PAGAR, A.NUMERO_TITULO, A.VALOR, P.DATA_BAIXA, F.RAZAO_SOCIAL, P.VALOR_PAGO,"),
+        QStringLiteral("       SUM(P.VALOR_PAGO) OVER () TOTAL_PAGO"),
+        QStringLiteral("  FROM ORBEX_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR A ON A.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_ADIANTAMENTO"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_TITULO_PAGAR = :CHAVE ORDER BY P.DATA_BAIXA, A.SEQUENCIAL_TITULO_PAGAR"),
+    };
+    const QString colunasConversao = QStringLiteral(
+        "SELECT /*PRG #4044*/ T.CODIGO_EMPRESA_LOCAL, T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_ESPECIE, T.NUMERO_TITULO,"
+        " T.DATA_EMISSAO, T.DATA_VENCIMENTO,");
+    Q_ConversaoOrigem.Name = QStringLiteral("Q_ConversaoOrigem");
+    Q_ConversaoOrigem.SQL = {
+        colunasConversao + QStringLiteral(" I.VALOR"),
+        QStringLiteral("  FROM ORBEX_FIN.ITEM_CONVERSAO_PAGAR I"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_ORIGEM"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO ORDER BY T.SEQUENCIAL_TITULO_PAGAR"),
+    };
+    Q_ConversaoDestino.Name = QStringLiteral("Q_ConversaoDestino");
+    Q_ConversaoDestino.SQL = {
+        colunasConversao + QStringLiteral(" T.VALOR, C.SEQUENCIAL_CONVERSAO, C.DATA DATA_CONVERSAO, C.VALOR VALOR_CONVERSAO"),
+        QStringLiteral("  FROM ORBEX_FIN.CONVERSAO_TITULO_PAGAR C"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR IN"),
+        QStringLiteral("       (SELECT I.SEQUENCIAL_TITULO_DESTINO FROM ORBEX_FIN.ITEM_CONVERSAO_PAGAR I"),
+        QStringLiteral("         WHERE I.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO)"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral(" WHERE C.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO ORDER BY T.SEQUENCIAL_TITULO_PAGAR"),
+    };
+    Q_HistoricoCancelamento.Name = QStringLiteral("Q_HistoricoCancelamento");
+    Q_HistoricoCancelamento.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ H.DATA_CRIACAO, H.USUARIO, H.DATA, H.VALOR FROM ORBEX_FIN.HISTORICO_CANCELAMENTO_LIQUIDA H"),
+        QStringLiteral(" WHERE H.TIPO = 'P' AND H.ID_DOCUMENTO = :CHAVE ORDER BY H.DATA_CRIACAO DESC"),
+    };
+    Q_TipoBaixa.AfterOpen = [](db::DataSet& ds) { ds.FieldByName(QStringLiteral("VALOR_PAGO")).DisplayFormat = QStringLiteral(",0.00"); };
+    Q_TitulosAdiantamento.AfterOpen = [](db::DataSet& ds) {
+        for (const char* campo : {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"})
+            ds.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    };
+    for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
+        q->AfterOpen = [](db::DataSet& ds) { ds.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00;-,0.00"); };
+    Q_HistoricoCancelamento.AfterOpen = [](db::DataSet& ds) {
+        ds.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+
+    auto grade = [](QWidget* pai, const QString& nome, db::DataSource* fonte, const QRect& r,
+                    std::initializer_list<std::pair<const char*, const char*>> colunas) {
+        auto* g = new ui::TDBGrid(pai, nome);
+        g->SetBounds(r.x(), r.y(), r.width(), r.height());
+        g->SetReadOnly(true);
+        g->SetDataSource(fonte);
+        for (const auto& [campo, titulo] : colunas) g->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), 90);
+        return g;
+    };
+    auto* gbNotaEntrada = new ui::TGroupBox(TabSheet6->ClientWidget(), QStringLiteral("gbNotaEntrada"));
+    gbNotaEntrada->SetBounds(8, 4, 740, 190);
+    gbNotaEntrada->SetCaption(QStringLiteral("Nota Entrada"));
+    grade(gbNotaEntrada->ClientWidget(), QStringLiteral("DBGrid_NotaEntrada"), &DS_NotaEntrada, QRect(6, 18, 726, 164),
+          {{"NOTA_ENTRADA", "Nota Entrada"}, {"SERIE", "Série"}, {"DATA_ENTRADA", "Data Entrada"}, {"VALOR_TOTAL", "Valor Total"},
+           {"VALOR_PAGO", "Valor Pago"}});
+    gbTipoBaixa = new ui::TGroupBox(TabSheet6->ClientWidget(), QStringLiteral("gbTipoBaixa"));
+    gbTipoBaixa->SetBounds(8, 200, 740, 150);
+    gbTipoBaixa->SetCaption(QStringLiteral("Tipo Baixa"));
+    DBGrid_TipoBaixa = grade(gbTipoBaixa->ClientWidget(), QStringLiteral("DBGrid_TipoBaixa"), &DS_TipoBaixa, QRect(6, 18, 726, 124),
+                             {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número"}, {"RAZAO_SOCIAL", "Fornecedor"},
+                              {"DATA_BAIXA", "Data Baixa"}, {"VALOR_PAGO", "Valor Pago"}});
+    gbTipoBaixa->SetVisible(false);
+
+    QWidget* a = tabTitulosAdiantamento->ClientWidget();
+    DBGrid_TitulosAdiantamento = grade(a, QStringLiteral("DBGrid_TitulosAdiantamento"), &DS_TitulosAdiantamento, QRect(8, 8, 740, 300),
+                                       {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número Título"}, {"VALOR", "Valor Título"},
+                                        {"DATA_BAIXA", "Data Baixa"}, {"RAZAO_SOCIAL", "Fornecedor"}, {"VALOR_PAGO", "Valor Pago"}});
+    tpRotulo(a, QStringLiteral("Label_TotalPago"), QStringLiteral("Total Pago"), 560, 318);
+    DBText_TotalPago = tpTexto(a, QStringLiteral("DBText_TotalPago"), QStringLiteral("TOTAL_PAGO"), 630, 318, 110);
+    DBText_TotalPago->SetDataSource(&DS_TitulosAdiantamento);
+
+    QWidget* c = tbs_Conversao->ClientWidget();
+    tpRotulo(c, QStringLiteral("Label_Conversao"), QStringLiteral("Conversão"), 8, 8);
+    DBText_Conversao = tpTexto(c, QStringLiteral("DBText_Conversao"), QStringLiteral("SEQUENCIAL_CONVERSAO"), 80, 8, 90);
+    tpRotulo(c, QStringLiteral("Label_DataConversao"), QStringLiteral("Data"), 190, 8);
+    DBText_DataConversao = tpTexto(c, QStringLiteral("DBText_DataConversao"), QStringLiteral("DATA_CONVERSAO"), 230, 8, 120);
+    tpRotulo(c, QStringLiteral("Label_ValorConversao"), QStringLiteral("Valor"), 370, 8);
+    DBText_ValorConversao = tpTexto(c, QStringLiteral("DBText_ValorConversao"), QStringLiteral("VALOR_CONVERSAO"), 410, 8, 120);
+    for (ui::TDBText* t : {DBText_Conversao, DBText_DataConversao, DBText_ValorConversao}) t->SetDataSource(&DS_ConversaoDestino);
+    const std::initializer_list<std::pair<const char*, const char*>> colunas{
+        {"CODIGO_EMPRESA_LOCAL", "Local"}, {"CODIGO_EMPRESA", "Empresa"},   {"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"CODIGO_ESPECIE", "Esp"},
+        {"NUMERO_TITULO", "Número Título"}, {"DATA_EMISSAO", "Emissão"}, {"DATA_VENCIMENTO", "Vencimento"},   {"VALOR", "Valor"}};
+    gb_Origem = new ui::TGroupBox(c, QStringLiteral("gb_Origem"));
+    gb_Origem->SetBounds(8, 30, 740, 160);
+    gb_Origem->SetCaption(QStringLiteral("Origem"));
+    DBGrid_ConversaoOrigem = grade(gb_Origem->ClientWidget(), QStringLiteral("DBGrid_ConversaoOrigem"), &DS_ConversaoOrigem,
+                                   QRect(6, 18, 726, 134), colunas);
+    gb_Destino = new ui::TGroupBox(c, QStringLiteral("gb_Destino"));
+    gb_Destino->SetBounds(8, 196, 740, 160);
+    gb_Destino->SetCaption(QStringLiteral("Destino"));
+    DBGrid_ConversaoDestino = grade(gb_Destino->ClientWidget(), QStringLiteral("DBGrid_ConversaoDestino"), &DS_ConversaoDestino,
+                                    QRect(6, 18, 726, 134), colunas);
+    DBGrid_ConversaoOrigem->OnDrawColumnCell = [this](ui::TObject*, ui::TColumn&, ui::TGridDrawState st, ui::TCellStyle& cs) {
+        DBGridConversaoDrawColumnCell(DBGrid_ConversaoOrigem, Q_ConversaoOrigem, st, cs);
+    };
+    DBGrid_ConversaoDestino->OnDrawColumnCell = [this](ui::TObject*, ui::TColumn&, ui::TGridDrawState st, ui::TCellStyle& cs) {
+        DBGridConversaoDrawColumnCell(DBGrid_ConversaoDestino, Q_ConversaoDestino, st, cs);
+    };
+
+    DBGrid_HistoricoCancelamento =
+        grade(tbHistoricoCancelamentoBaixa->ClientWidget(), QStringLiteral("DBGrid_HistoricoCancelamento"), &DS_HistoricoCancelamento,
+              QRect(8, 8, 740, 320), {{"DATA_CRIACAO", "Cancelamento"}, {"USUARIO", "Usuário"}, {"DATA", "Baixa"}, {"VALOR", "Valor"}});
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreDocumentosVinculados() {
+    const QVariant chave = Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    const bool adiantamento = Titulo().FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("A");
+    for (db::Query* q : {&Q_TipoBaixa, &Q_TitulosAdiantamento, &Q_HistoricoCancelamento}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+        q->Open();
+    }
+    gbTipoBaixa->SetVisible(adiantamento);
+    tabTitulosAdiantamento->SetTabVisible(!Q_TitulosAdiantamento.IsEmpty());
+    // The conversion the title belongs to, as origin or as destination.
+    db::Query conversao(db::Data_Base());
+    conversao.SQL = {QStringLiteral("SELECT /*PRG #4044*/ I.SEQUENCIAL_CONVERSAO FROM ORBEX_FIN.ITEM_CONVERSAO_PAGAR I"
+                                    " WHERE I.SEQUENCIAL_TITULO_ORIGEM = :CHAVE OR I.SEQUENCIAL_TITULO_DESTINO = :CHAVE"
+                                    " ORDER BY I.ID_ITEM_CONVERSAO_PAGAR")};
+    conversao.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    conversao.Open();
+    const QVariant sequencial = conversao.IsEmpty() ? QVariant() : conversao.Fields(0).Value();
+    for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).SetValue(sequencial);
+        q->Open();
+    }
+    tbs_Conversao->SetTabVisible(!Q_ConversaoDestino.IsEmpty());
+}
+
+void TF_Titulo_Pagar_Detalhe::DBGridConversaoDrawColumnCell(ui::TDBGrid* grid, db::Query& q, ui::TGridDrawState State,
+                                                            ui::TCellStyle& Style) {
+    if ((State & ui::gdSelected) != 0 && grid->Focused()) {
+        Style.FontColor = ui::clWhite;
+        return;
+    }
+    if (!q.Active() || q.IsEmpty()) return;
+    const bool proprio = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat() ==
+                         Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
+    Style.FontColor = proprio ? ui::clNavy : ui::clBlack;
+    if (proprio) Style.FontStyle = ui::fsBold;
 }

@@ -13,6 +13,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/report/ReportLayout.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
@@ -126,9 +127,79 @@ public:
     ui::TTabSheet* tbHistoricoCancelamentoBaixa;
     ui::TSpeedButton* b_parcela;
 
+    // Cost apportionment ("Distribuição Financeira") and the favoured party.
+    db::UpdateSQL Upd_Custo_Titulo_Pagar;
+    db::Query Q_Total_Custo;
+    db::DataSource DS_Total_Custo{&Q_Total_Custo};
+    ui::TDBText* DBText_ValorTitulo;
+    ui::TDBText* DBText13;
+    ui::TDBText* DBText12;
+    ui::TPanel* Panel12;
+    ui::TEdit* Edit2;
+    ui::TSpeedButton* SpeedButton4;
+    ui::TLabel* Label44;
+    ui::TSpeedButton* SpeedButton5;
+    ui::TDBEdit* edtFavorecido;
+    ui::TSpeedButton* btnFavorecido;
+    ui::TLabel* lblCNPJ;
+    ui::TDBText* DBText_RazaoFavorecido;
+    ui::TDBText* DBText_CgcFavorecido;
+    ui::TDBText* DBText_BancoFavorecido;
+    ui::TDBText* DBText_AgenciaFavorecido;
+    ui::TDBText* DBText_ContaFavorecido;
+
+    // Currency and payment history.
+    db::Query Q_ConfigOrbex;
+    db::Query Q_Resumo;
+    db::DataSource DS_Resumo{&Q_Resumo};
+    ui::TPanel* Panel3;
+    ui::TPanel* pLegenda;
+    ui::TPanel* pMoedaNacional;
+    ui::TPanel* pCotacao;
+    ui::TPanel* pMoedaEstrangeira;
+    ui::TLabel* lbMoedaNacional;
+    ui::TLabel* lbMoedaEstrangeira;
+    ui::TLabel* LbNacional;
+    ui::TLabel* LbEstrangeira1;
+    ui::TLabel* LbEstrangeira2;
+    ui::TLabel* Label42;
+    ui::TDBText* DBText11;
+    ui::TDBText* DBText_Liquidado1;
+    ui::TDBText* DBText_Liquidado2;
+    ui::TPanel* pnlFechamentoCambio;
+    ui::TDBDateEdit* DBDateEdit_FechamentoCambio;
+    ui::TDBEdit* DBEdit_FechamentoCambio;
+    ui::TSpeedButton* b_imprimir;
+    report::ReportLayout RB_Relatorio;
+
+    // Linked documents and histories.
+    db::Query Q_TipoBaixa;
+    db::DataSource DS_TipoBaixa{&Q_TipoBaixa};
+    db::Query Q_TitulosAdiantamento;
+    db::DataSource DS_TitulosAdiantamento{&Q_TitulosAdiantamento};
+    db::Query Q_ConversaoOrigem;
+    db::DataSource DS_ConversaoOrigem{&Q_ConversaoOrigem};
+    db::Query Q_ConversaoDestino;
+    db::DataSource DS_ConversaoDestino{&Q_ConversaoDestino};
+    db::Query Q_HistoricoCancelamento;
+    db::DataSource DS_HistoricoCancelamento{&Q_HistoricoCancelamento};
+    ui::TGroupBox* gbTipoBaixa;
+    ui::TDBGrid* DBGrid_TipoBaixa;
+    ui::TDBGrid* DBGrid_TitulosAdiantamento;
+    ui::TDBText* DBText_TotalPago;
+    ui::TDBText* DBText_Conversao;
+    ui::TDBText* DBText_DataConversao;
+    ui::TDBText* DBText_ValorConversao;
+    ui::TGroupBox* gb_Origem;
+    ui::TDBGrid* DBGrid_ConversaoOrigem;
+    ui::TGroupBox* gb_Destino;
+    ui::TDBGrid* DBGrid_ConversaoDestino;
+    ui::TDBGrid* DBGrid_HistoricoCancelamento;
+
     bool AtivaOuDesativa = true;
     bool v_nota_entrada_fechado = false;
     bool altera_distribuicao = false;
+    bool aprovacao = false;
     int plano_contas_unificado = 0;
     int gerou_parcela = 0;
     // Set by the advance screens: the origin "Adiantamento" may be chosen.
@@ -201,6 +272,54 @@ public:
     void SpeedButton1Click(ui::TObject* Sender);
     void SpeedButton2Click(ui::TObject* Sender);
     void SpeedButton3Click(ui::TObject* Sender);
+    // Cost apportionment.
+    void Q_Custo_Titulo_PagarAfterOpen(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarAfterInsert(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarBeforePost(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarAfterPost(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarBeforeDelete(db::DataSet& DataSet);
+    void Q_Custo_Titulo_PagarAfterScroll(db::DataSet& DataSet);
+    void Q_Total_CustoAfterOpen(db::DataSet& DataSet);
+    void Verifica_Rateio();
+    void GeraCustoTituloPagar();
+    // The list's after post runs inside the title's save: the generation waits for the
+    // save to have stored the title, and runs in its transaction.
+    void GeraCustoAposGravar();
+    void AbreTotalCusto();
+    void AbreCustoTituloPagar(const QVariant& chave);
+
+    // Distribution and favoured-party tabs.
+    bool VerificaPermissaoDistribuicao(int tipo);
+    void b_adicionaClick(ui::TObject* Sender);
+    void b_modificaClick(ui::TObject* Sender);
+    void b_excluiClick(ui::TObject* Sender);
+    void SpeedButton4Click(ui::TObject* Sender);
+    void Edit2Exit(ui::TObject* Sender);
+    void SpeedButton5Click(ui::TObject* Sender);
+    void btnFavorecidoClick(ui::TObject* Sender);
+    void edtFavorecidoExit(ui::TObject* Sender);
+    void MascaraFavorecido(const QString& tipoPessoa);
+
+    // Installments.
+    void b_parcelaClick(ui::TObject* Sender);
+
+    // Currency and payment history.
+    QString CifraIndice(const QVariant& indice);
+    void AjustaPaineisHistorico(bool mostra);
+    void LayoutMoedas();
+    void DBEdit4Exit(ui::TObject* Sender);
+    void AtualizaFechamentoCambio();
+    void AbreHistorico();
+    void Q_BaixaAfterOpen(db::DataSet& DataSet);
+    void Q_ResumoAfterOpen(db::DataSet& DataSet);
+    void DBGrid1DrawColumnCell(ui::TObject* Sender, ui::TColumn& Column, ui::TGridDrawState State, ui::TCellStyle& Style);
+    void b_imprimirClick(ui::TObject* Sender);
+    // The printout "Histórico Pagamento" of the title on screen, declared afresh.
+    void MontaRelatorio();
+
+    // Linked documents and histories.
+    void AbreDocumentosVinculados();
+    void DBGridConversaoDrawColumnCell(ui::TDBGrid* grid, db::Query& q, ui::TGridDrawState State, ui::TCellStyle& Style);
 
     // The Part's due-date moment of the net value: the workstation's day, fixed by tests.
     static void setDataEstacao(std::function<QDate()> relogio);
@@ -219,6 +338,13 @@ private:
                   void (TF_Titulo_Pagar_Detalhe::*saida)(ui::TObject*));
     QString sql_baixa;
     int oldOrigem = -1;
+    bool PrecisaGerarCusto();
+    bool DistribuicaoDaNota();
+    void ExecutaGeraCusto();
+    void CriaAbaDistribuicao();
+    void CriaAbaHistorico();
+    void CriaAbasVinculadas();
+    bool geraCustoPendente = false;
 };
 
 QDate DataEstacao();

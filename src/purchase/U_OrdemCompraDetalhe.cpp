@@ -2597,7 +2597,8 @@ void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforePost(db::DataSet& d) {
     const Consulta prazo({QStringLiteral("SELECT /*PRG# 3362*/ P.DIAS_MINIMO_VENCIMENTO DIAS_PADRAO,"),
                           QStringLiteral("       PE.DIAS_MINIMO_VENCIMENTO DIAS_CONTA"),
                           QStringLiteral("  FROM ORBEX_FIN.PARAMETROS P"),
-                          QStringLiteral("  LEFT JOIN ORBEX_FIN.PARAMETROS_EMPENHO PE ON PE.CODIGO_EMPENHO = :CODIGO_EMPENHO"),
+                          QStringLiteral("  LEFT JOIN ORBEX_FIN.PARAMETROS_EMPENHO PE"),
+                          QStringLiteral("    ON PE.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND PE.CODIGO_EMPENHO = :CODIGO_EMPENHO"),
                           QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA")},
                          {{"CODIGO_EMPENHO", conta}, {"CODIGO_EMPRESA", campoOrdem("Empresa").Value()}});
     if (prazo.IsEmpty()) return;

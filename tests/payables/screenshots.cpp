@@ -1,7 +1,10 @@
 // Pictures of the payable-title screens on the demo plant: the title editor of a new
 // title of an incoming invoice with the advance-title dialog before it, an approved
 // title shown for reading and a payroll title; the payment-modality editor on a
-// credit, a boleto, a tax and a PIX record, and the bank registry opened from it.
+// credit, a boleto, a tax and a PIX record, and the bank registry opened from it; the
+// cost apportionment tab with the cost row editor, the installment dialog outside and
+// inside a contract, and the payment history of a title paid in two currencies with a
+// reversal and a page of its printout, and the compensation tab of an advance.
 //
 //   payables_screenshots <database> <folder>
 //
@@ -27,6 +30,7 @@
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/incoming/U_NotaEntradaDetalhe.h"
+#include "src/payables/U_GerarParcelasContasPagar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -85,6 +89,8 @@ int main(int argc, char** argv) {
         const struct { qint64 chave; const char* arquivo; } titulos[] = {
             {95005, "titulo-pagar-aprovado-leitura.png"},
             {95008, "titulo-pagar-folha.png"},
+            {96104, "titulo-pagar-historico.png"},
+            {95007, "titulo-pagar-compensacao-adiantamento.png"},
         };
         for (const auto& t : titulos) {
             auto* titulo = ui::Create<TF_Titulo_Pagar>(nullptr);
@@ -95,7 +101,58 @@ int main(int argc, char** argv) {
             titulo->Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
             titulo->Q_TituloPagar.Open();
             seam.OnShowModal([&](QWidget& editor) {
+                if (t.chave == 96104) {
+                    auto& detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(editor);
+                    detalhe.PageControl1->SetActivePage(detalhe.TabSheet3);
+                    detalhe.PageControl1Change(detalhe.PageControl1);
+                    pagina(editor, QString::fromLatin1(t.arquivo));
+                    seam.OnShowModal([&](QWidget& preview) {
+                        pagina(preview, QStringLiteral("titulo-pagar-historico-impressao.png"));
+                        return int(ui::mrCancel);
+                    });
+                    detalhe.b_imprimir->Click();
+                    return int(ui::mrCancel);
+                }
+                if (t.chave == 95007) {
+                    auto& detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(editor);
+                    detalhe.PageControl1->SetActivePage(detalhe.TabSheet6);
+                }
                 pagina(editor, QString::fromLatin1(t.arquivo));
+                return int(ui::mrCancel);
+            });
+            titulo->B_Altera->Click();
+            titulo->Free();
+        }
+
+        // Title 96100 with its two cost rows, and its installments: as a title and, with
+        // a contract of 3 000,00, as the contract's.
+        for (const bool contrato : {false, true}) {
+            auto* titulo = ui::Create<TF_Titulo_Pagar>(nullptr);
+            titulo->Q_Empresa.Open();
+            titulo->Q_TituloPagar.Close();
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(96100);
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+            titulo->Q_TituloPagar.Open();
+            titulo->v_CadastroContrato = contrato;
+            titulo->v_ValorContrato = 3000;
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& editor = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(janela);
+                if (!contrato) {
+                    editor.PageControl1->SetActivePage(editor.TabSheet2);
+                    editor.PageControl1Change(editor.PageControl1);
+                    pagina(editor, QStringLiteral("titulo-pagar-distribuicao.png"));
+                    seam.OnShowModal([&](QWidget& custo) {
+                        pagina(custo, QStringLiteral("titulo-pagar-custo.png"));
+                        return int(ui::mrCancel);
+                    });
+                    editor.b_modifica->Click();
+                }
+                seam.OnShowModal([&](QWidget& parcelas) {
+                    pagina(parcelas, contrato ? QStringLiteral("titulo-pagar-parcelas-contrato.png") : QStringLiteral("titulo-pagar-parcelas.png"));
+                    return int(ui::mrCancel);
+                });
+                editor.b_parcela->Click();
                 return int(ui::mrCancel);
             });
             titulo->B_Altera->Click();

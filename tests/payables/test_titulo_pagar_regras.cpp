@@ -125,4 +125,83 @@ TEST(ArredondaValor, MeiosParaOPar) {
     EXPECT_DOUBLE_EQ(payables::ArredondaValor(2, 10.004), 10.0);
 }
 
+TEST(NumeroParcela, PorNumeroAtualEContador) {
+    struct Caso {
+        const char* atual;
+        int passo;
+        bool contrato;
+        const char* esperado;
+    } casos[] = {
+        {"123/1", 1, false, "123-2"},     {"123/1", 2, false, "123-3"},   {"NF55-1-A", 1, false, "NF55-2/A"},
+        {"NF55/1/A", 2, false, "NF55-3/A"}, {"5000", 1, false, "-5001"},  {"NF-X", 1, false, "NF-1"},
+        {"NF-X", 1, true, "NF-2"},        {"NF-X", 2, true, "NF-3"},      {"NF-", 1, false, "NF-2"},
+        {"OC- 7 -B-C", 1, false, "OC-8/B-C"}, {"MNT-100", 2, true, "MNT-102"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.atual) + " " + std::to_string(c.passo) + (c.contrato ? " contrato" : ""));
+        EXPECT_EQ(payables::NumeroParcela(QString::fromUtf8(c.atual), c.passo, c.contrato), QString::fromUtf8(c.esperado));
+    }
+}
+
+TEST(VencimentoParcela, DataFixaEProjecaoDias) {
+    using payables::PrazoParcela;
+    const QDate base(2027, 1, 10);
+    struct Caso {
+        PrazoParcela prazo;
+        int dias;
+        int passo;
+        QDate esperado;
+    } casos[] = {
+        {PrazoParcela::ProjecaoDias, 30, 1, QDate(2027, 2, 9)},  {PrazoParcela::ProjecaoDias, 30, 2, QDate(2027, 3, 11)},
+        {PrazoParcela::ProjecaoDias, 15, 3, QDate(2027, 2, 24)}, {PrazoParcela::DataFixa, 30, 1, base},
+        {PrazoParcela::DataFixa, 30, 4, base},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.passo);
+        EXPECT_EQ(payables::VencimentoParcela(c.prazo, base, c.dias, c.passo), c.esperado);
+    }
+}
+
+TEST(LayoutMoedas, LinhasECaptionsDoResumo) {
+    using payables::MoedasHistorico;
+    auto moedas = [](bool config, const char* estrangeira1, int conta, const char* pag1, const char* pag2, int indice) {
+        MoedasHistorico m;
+        m.temConfiguracao = config;
+        m.simboloNacional = QStringLiteral("R$");
+        m.simboloEstrangeira1 = QString::fromUtf8(estrangeira1);
+        m.contaMoedaInternacional = conta;
+        m.simboloPagamento1 = QString::fromUtf8(pag1);
+        m.simboloPagamento2 = QString::fromUtf8(pag2);
+        m.indiceTitulo = indice;
+        m.cifraTitulo = indice == 1 ? QStringLiteral("R$") : QStringLiteral("US$");
+        m.moedaNacional = 1;
+        m.moedaEstrangeira1 = *estrangeira1 ? 2 : 0;
+        return m;
+    };
+    struct Caso {
+        const char* nome;
+        MoedasHistorico moedas;
+        // national caption | foreign caption | foreign panels | line 1 | line 2 | open moves up | quotation of the day
+        const char* esperado;
+    } casos[] = {
+        {"no switch row", moedas(false, "", 0, "", "", 1), "Moeda Nacional||0|-|-|1|0"},
+        {"national title, nothing foreign", moedas(true, "", 0, "", "", 1), "Moeda Nacional (R$) |R$|0|-|-|1|0"},
+        {"foreign currency 1 configured, no foreign payment", moedas(true, "US$", 0, "", "", 2),
+         "Moeda Nacional (R$) |US$|1|Liquidado (US$) |-|0|0"},
+        {"paid in two foreign currencies", moedas(true, "", 0, "US$", "€", 2),
+         "Moeda Nacional (R$) |US$ (US$) |1|Liquidado (US$) |Liquidado (€) |0|1"},
+        {"international account without foreign payment", moedas(true, "", 1, "", "", 1), "Moeda Nacional (R$) |R$ () |0|-|-|1|0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const payables::LayoutHistorico l = payables::LayoutMoedas(c.moedas);
+        const QString obtido = QStringList{l.captionNacional, l.captionEstrangeiro, QString::number(l.paineisEstrangeiros),
+                                           l.liquidado1 ? l.captionLiquidado1 : QStringLiteral("-"),
+                                           l.liquidado2 ? l.captionLiquidado2 : QStringLiteral("-"), QString::number(l.emAbertoSobe),
+                                           QString::number(l.cotacaoDia)}
+                                   .join(QLatin1Char('|'));
+        EXPECT_EQ(obtido, QString::fromUtf8(c.esperado));
+    }
+}
+
 }  // namespace

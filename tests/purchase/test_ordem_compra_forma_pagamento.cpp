@@ -321,7 +321,7 @@ TEST_F(FormaPagamentoOrdemCompra, TeclasDaGradeEBotoes) {
 TEST_F(FormaPagamentoOrdemCompra, PrazoMinimoDaContaContabil) {
     base.exec(QStringLiteral("update orbex.config_orbex set empenho_a_vista = 3001, empenho_a_prazo = 3002"));
     base.exec(QStringLiteral("delete from orbex_fin.parametros_empenho"));
-    base.exec(QStringLiteral("insert into orbex_fin.parametros_empenho (codigo_empenho, dias_minimo_vencimento) values (3001, 5), (3102, 45)"));
+    base.exec(QStringLiteral("insert into orbex_fin.parametros_empenho (codigo_empresa, codigo_empenho, dias_minimo_vencimento) values (1, 3001, 5), (1, 3102, 45)"));
     base.exec(QStringLiteral("update orbex_fin.parametros set dias_minimo_vencimento = 20 where codigo_empresa = 1"));
     base.exec(QStringLiteral("update orbex_pec.parametros set empenho_transferencia = 3102 where codigo_empresa = 1"));
     const QString cabeca = QStringLiteral("A forma de pagamento nao será gravada!\r\n");

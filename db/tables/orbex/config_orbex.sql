@@ -56,3 +56,10 @@ ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS utiliza_academico numeri
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS utiliza_replicacao_dados numeric(1);
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1);
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS recibo_titulo_pagar numeric(1);
+-- Payable titles' cost rows: invoices entered from this date on carry their cost
+-- distribution to their titles; the edit masks of the favoured party's CNPJ and CPF.
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS data_sistema_custo_ne timestamp(0);
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS mascara_cnpj varchar(30);
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS mascara_cpf varchar(30);
+-- 1: payments in foreign currency are accounted in an international-currency account.
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS conta_moeda_internacional numeric(1);

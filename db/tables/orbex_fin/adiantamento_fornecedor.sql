@@ -24,14 +24,19 @@ CREATE TABLE orbex_fin.pagamento_fatura (
   valor                   numeric(15,2) DEFAULT 0,
   codigo_tipo_baixa       varchar(5),
   usuario                 varchar(63),
-  data_criacao            timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+  data_criacao            timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  -- the goods-return invoice whose value was deducted, when the payment was one
+  sequencial_nota_devolucao numeric(12)
 );
 CREATE INDEX pagamento_fatura_titulo ON orbex_fin.pagamento_fatura (sequencial_titulo_pagar);
+-- A reversal points to the bank movement it reversed and to the one it generated.
 CREATE TABLE orbex_fin.estorno_pagamento (
   id_estorno_pagamento numeric(12) NOT NULL PRIMARY KEY,
   data                 timestamp(0),
   usuario              varchar(63),
-  data_criacao         timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+  data_criacao         timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  id_movimento_estornado numeric(12),
+  id_movimento_gerado    numeric(12)
 );
 CREATE TABLE orbex_fin.estorno_pagamento_titulo (
   id_estorno_pagamento    numeric(12)   NOT NULL,

@@ -7,6 +7,7 @@ CREATE TABLE IF NOT EXISTS orbex_fin.especie_titulo (
   codigo_especie            varchar(5)   NOT NULL UNIQUE,
   contabilizar                   numeric(1)  DEFAULT 0,
   codigo_fornecedor              numeric(10),
+  -- 1: a payable title of this kind must have its whole value apportioned.
   obrigatorio_rateio_custo_pagar numeric(1)  DEFAULT 0
 );
 CREATE TABLE orbex_fin.especie_titulo_usuario (

@@ -9,8 +9,10 @@ CREATE TABLE orbex_fin.parametros (
   dias_vencimento_futuro_pagar   numeric(5) DEFAULT 0,
   dias_minimo_vencimento         numeric(5) DEFAULT 0
 );
--- The shortest term of the titles charged to a commitment.
+-- The shortest term of the titles of a company charged to a commitment.
 CREATE TABLE orbex_fin.parametros_empenho (
-  codigo_empenho         numeric(10) NOT NULL PRIMARY KEY,
-  dias_minimo_vencimento numeric(5)  DEFAULT 0
+  codigo_empresa         numeric(5)  NOT NULL,
+  codigo_empenho         numeric(10) NOT NULL,
+  dias_minimo_vencimento numeric(5)  DEFAULT 0,
+  PRIMARY KEY (codigo_empresa, codigo_empenho)
 );

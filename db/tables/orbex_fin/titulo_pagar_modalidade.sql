@@ -88,7 +88,12 @@ CREATE TABLE orbex_fin.custo_titulo_pagar (
   sequencial_titulo_pagar numeric(12)   NOT NULL,
   codigo_empenho          numeric(10),
   codigo_objeto_custo     numeric(10),
-  valor                   numeric(15,2) DEFAULT 0
+  -- Kept to the mill: the total is compared with the title's value in cents.
+  valor                   numeric(15,3) DEFAULT 0,
+  observacao              varchar(500),
+  id_historico            numeric(10),
+  -- Written by the database: 'A' rows came from the invoice's distribution.
+  origem                  varchar(1)
 );
 CREATE INDEX custo_titulo_pagar_titulo ON orbex_fin.custo_titulo_pagar (sequencial_titulo_pagar);
 CREATE SEQUENCE IF NOT EXISTS orbex_fin.sq_custo_titulo_pagar;

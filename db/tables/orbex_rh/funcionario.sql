@@ -28,3 +28,5 @@ CREATE INDEX funcionario_username ON orbex_rh.funcionario (username);
 -- 0 may alter the cost apportionment of approved titles.
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS visualizar_titulo_pagar numeric(1);
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_distribuicao numeric(1);
+-- Not 0: may add, alter and delete the cost rows of payable titles.
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_distrib_fin numeric(1);
