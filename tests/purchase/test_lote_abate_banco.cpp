@@ -1,0 +1,253 @@
+// The stand-in database behind the slaughter lots of an order: the price rows made
+// from the carcass weighings while the session asks for it, their regeneration
+// after a per-lot live-weight negotiation, the release for billing and its undo,
+// and the scalar functions the lot list reads.
+//
+// Fixture (company 1): carcass-weight order 9101 and live-weight order 9102, each
+// with an item of species 9201 at 300.00 (and 9202 at 280.00); weight classes 9401
+// (0–250 kg) and 9402 (250.001–400 kg) of species 9201; typifications 9501 (3 %)
+// and 9502 (rendering plant); quality 9601; lots 9301 and 9302 of order 9101, 9303
+// of order 9102; farmers 9701 "ANA PECUARISTA" and 9702 "BRUNO CRIADOR" with farms
+// 9711 "FAZENDA ALFA" and 9712 "FAZENDA BETA"; a receipt of each into pens "12"
+// and "C-07" (the second pen without a number), both pens in lot 9301 and a third
+// pen row of the second receipt in no lot.
+
+#include <memory>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Query.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+class LoteAbateBanco : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base.exec(QStringLiteral(
+            "insert into orbex_pec.especie_gado (id_especie_gado, descricao, sexo) values (9201, 'BOI T', 'M'),"
+            "  (9202, 'VACA T', 'F');"
+            "insert into orbex_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, peso_morto) values"
+            "  (9101, 1, 1), (9102, 1, 0);"
+            "insert into orbex_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado,"
+            "  id_especie_gado, valor_arroba) values (9151, 9101, 9201, 300), (9152, 9102, 9201, 300),"
+            "  (9153, 9102, 9202, 280);"
+            "insert into orbex_pec.classificacao_pesagem (id_classificacao_pesagem, descricao, codigo_empresa,"
+            "  id_especie_gado, peso_inicial, peso_final) values (9401, 'LEVE', 1, 9201, 0, 250),"
+            "  (9402, 'PESADO', 1, 9201, 250.001, 400);"
+            "insert into orbex_pec.tipificacao_gado (id_tipificacao_gado, descricao, desconto, graxaria) values"
+            "  (9501, 'MEDIANA', 3, 0), (9502, 'CONDENADA', 0, 1);"
+            "insert into orbex_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) values (9601, 'BOA');"
+            "insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, sequencia) values"
+            "  (9301, 9101, 1), (9302, 9101, 2), (9303, 9102, 1);"
+            "insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome) values"
+            "  (9701, 9701, 'ANA PECUARISTA'), (9702, 9702, 'BRUNO CRIADOR');"
+            "insert into orbex_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao) values"
+            "  (9711, 9701, 'FAZENDA ALFA'), (9712, 9702, 'FAZENDA BETA');"
+            "insert into orbex_pec.curral (id_curral, codigo_empresa, descricao, numero_curral) values"
+            "  (9851, 1, 'CURRAL DOZE', '12'), (9852, 1, 'C-07', null);"
+            "insert into orbex_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado,"
+            "  id_entidade_proprietario, id_propriedade_rural) values (9801, 9101, 9701, 9711),"
+            "  (9802, 9101, 9702, 9712), (9803, 9102, 9701, 9711);"
+            "insert into orbex_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado,"
+            "  id_especie_gado, id_curral, quantidade) values (9811, 9801, 9201, 9851, 10),"
+            "  (9812, 9802, 9201, 9852, 5), (9813, 9803, 9201, 9851, 2), (9814, 9803, 9202, 9852, 1);"
+            "insert into orbex_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado,"
+            "  quantidade) values (9861, 9301, 9811, 10), (9862, 9301, 9812, 3), (9863, null, 9812, 2),"
+            "  (9864, 9303, 9813, 2), (9865, 9303, 9814, 1);"));
+        sessao = base.openSession();
+    }
+
+    void executa(const QString& sql) {
+        db::Query q(*sessao);
+        q.SQL = {sql};
+        q.ExecSQL();
+    }
+    void geraRegistros(bool ligado) {
+        db::Query q(*sessao);
+        q.SQL = {QStringLiteral("select set_config('orbex_pec.g_gerar_registros', :v, false)")};
+        q.ParamByName(QStringLiteral("v")).SetValue(ligado ? QStringLiteral("1") : QStringLiteral("0"));
+        q.Open();
+    }
+    // The lot's price rows of a weight kind as "class/typification/species: heads,
+    // heads settled, gross, net, yield, negotiated, adjusted", in key order.
+    QString precos(int lote, const char* tipo = "M") const {
+        return base
+            .scalar(QStringLiteral(
+                        "select string_agg(coalesce(id_classificacao_pesagem::text, '-') || '/' ||"
+                        " coalesce(id_tipificacao_gado::text, '-') || '/' || id_especie_gado || ': ' || quantidade || ','"
+                        " || quantidade_acerto || ',' || peso || ',' || peso_liquido || ',' || percentual_aproveitamento"
+                        " || ',' || coalesce(valor_unitario_original::text, '-') || ',' || coalesce(valor_unitario::text, '-'),"
+                        " ' | ' order by id_lote_abate_preco) from orbex_pec.lote_abate_preco"
+                        " where id_lote_abate = %1 and tipo_peso = '%2'")
+                        .arg(lote)
+                        .arg(QLatin1String(tipo)))
+            .toString();
+    }
+    QString erroDe(const QString& sql) const {
+        try {
+            base.exec(sql);
+        } catch (const std::runtime_error& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+
+    testsupport::TestDatabase base;
+    std::unique_ptr<db::Database> sessao;
+};
+
+TEST_F(LoteAbateBanco, PesagensGeramLinhasDePrecoSoComASessaoPedindo) {
+    // Flag off: a weighing changes no price row.
+    executa(QStringLiteral("insert into orbex_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado,"
+                           " id_classificacao_pesagem, id_tipificacao_gado, id_qualidade_carcaca, peso1, peso2)"
+                           " values (1, 9301, 9201, 9401, 9501, 9601, 100, 110)"));
+    EXPECT_EQ(precos(9301), QString());
+
+    // Flag on: 210 + 120 kg in class 9401; the 310 kg carcass without a class falls in 9402.
+    geraRegistros(true);
+    executa(QStringLiteral("insert into orbex_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado,"
+                           " id_classificacao_pesagem, id_tipificacao_gado, id_qualidade_carcaca, peso1, peso2) values"
+                           " (2, 9301, 9201, 9401, 9501, 9601, 120, null), (3, 9301, 9201, null, 9501, 9601, 150, 160)"));
+    EXPECT_EQ(precos(9301), "9401/9501/9201: 2,2,330.000,330.000,100.0000,300.000000,- | "
+                            "9402/9501/9201: 1,1,310.000,310.000,100.0000,300.000000,-");
+
+    // A priced row keeps its key, price and discount: 2 % off 530 kg = 519.4 kg.
+    const qint64 leve = base.scalar(QStringLiteral("select id_lote_abate_preco from orbex_pec.lote_abate_preco"
+                                                   " where id_lote_abate = 9301 and id_classificacao_pesagem = 9401"))
+                            .toLongLong();
+    base.exec(QStringLiteral("update orbex_pec.lote_abate_preco set valor_unitario = 310, desconto = 2,"
+                             " justificativa_alteracao_valor = 'acordo' where id_lote_abate_preco = %1")
+                  .arg(leve));
+    executa(QStringLiteral("insert into orbex_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado,"
+                           " id_classificacao_pesagem, id_tipificacao_gado, id_qualidade_carcaca, peso1, peso2)"
+                           " values (4, 9301, 9201, 9401, 9501, 9601, 95, 105)"));
+    executa(QStringLiteral("delete from orbex_pec.carcaca_pesagem where id_carcaca_pesagem = 3"));
+    EXPECT_EQ(precos(9301), "9401/9501/9201: 3,3,530.000,519.400,100.0000,300.000000,310.000000");
+    EXPECT_EQ(base.scalar(QStringLiteral("select id_lote_abate_preco || justificativa_alteracao_valor"
+                                         " from orbex_pec.lote_abate_preco where id_lote_abate = 9301"))
+                  .toString(),
+              QString::number(leve) + "acordo");
+
+    // Moving a weighing to another class moves its row; a released lot is left as it is.
+    executa(QStringLiteral("update orbex_pec.carcaca_pesagem set id_classificacao_pesagem = 9402 where id_carcaca_pesagem = 4"));
+    EXPECT_EQ(precos(9301), "9401/9501/9201: 2,2,330.000,323.400,100.0000,300.000000,310.000000 | "
+                            "9402/9501/9201: 1,1,200.000,200.000,100.0000,300.000000,-");
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_liberacao_fat = localtimestamp where id_lote_abate = 9301"));
+    executa(QStringLiteral("delete from orbex_pec.carcaca_pesagem where id_lote_abate = 9301"));
+    EXPECT_EQ(precos(9301), "9401/9501/9201: 2,2,330.000,323.400,100.0000,300.000000,310.000000 | "
+                            "9402/9501/9201: 1,1,200.000,200.000,100.0000,300.000000,-");
+}
+
+TEST_F(LoteAbateBanco, NegociacaoPorLoteRefazAsLinhasDePesoVivo) {
+    // 1000 kg at the farm shared by heads (2 BOI, 1 VACA) and 30 kg of occurrences the
+    // same way: 666.667 / 333.333 kg and 20 / 10 kg; yield 52 %:
+    // 666.667 x 0.52 - 20 = 326.667 and 333.333 x 0.52 - 10 = 163.333.
+    base.exec(QStringLiteral(
+        "update orbex_pec.lote_abate set peso_fazenda = 1000, rendimento_negociado = 52 where id_lote_abate = 9303;"
+        "insert into orbex_pec.registro_abate (id_registro_abate, id_lote_abate) values (1, 9303), (2, 9303);"
+        "insert into orbex_pec.registro_abate_ocorrencia (id_registro_abate_ocorrencia, id_registro_abate,"
+        "  desconto_quilos) values (1, 1, 12.5), (2, 2, 17.5);"));
+    executa(QStringLiteral("call orbex_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(9303)"));
+    EXPECT_EQ(precos(9303, "V"), "-/-/9201: 2,2,666.667,326.667,52.0000,300.000000,- | "
+                                 "-/-/9202: 1,1,333.333,163.333,52.0000,280.000000,-");
+    EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(desconto_peso::text, ',' order by id_especie_gado)"
+                                         " from orbex_pec.lote_abate_preco where id_lote_abate = 9303"))
+                  .toString(),
+              "20.000,10.000");
+
+    // A new farm weight keeps the priced row: 800 x 0.52 - 20 = 396 and 400 x 0.52 - 10 = 198.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate_preco set valor_unitario = 290 where id_lote_abate = 9303"
+                             " and id_especie_gado = 9201;"
+                             "update orbex_pec.lote_abate set peso_fazenda = 1200 where id_lote_abate = 9303"));
+    executa(QStringLiteral("call orbex_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(9303)"));
+    EXPECT_EQ(precos(9303, "V"), "-/-/9201: 2,2,800.000,396.000,52.0000,300.000000,290.000000 | "
+                                 "-/-/9202: 1,1,400.000,198.000,52.0000,280.000000,-");
+
+    // No farm weight: no live rows. A carcass-weight order gets none either.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set peso_fazenda = null where id_lote_abate = 9303;"
+                             "update orbex_pec.lote_abate set peso_fazenda = 900 where id_lote_abate = 9301"));
+    executa(QStringLiteral("call orbex_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(9303)"));
+    executa(QStringLiteral("call orbex_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(9301)"));
+    EXPECT_EQ(precos(9303, "V"), QString());
+    EXPECT_EQ(precos(9301, "V"), QString());
+
+    // A released lot is refused.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_liberacao_fat_wf = localtimestamp where id_lote_abate = 9303"));
+    EXPECT_TRUE(erroDe(QStringLiteral("call orbex_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(9303)"))
+                    .contains(QStringLiteral("O lote 9303 já foi liberado para o faturamento")));
+}
+
+TEST_F(LoteAbateBanco, LiberacaoParaFaturamentoEDesfazer) {
+    const QString liberar = QStringLiteral("call orbex_pec.pkg_lote_abate__liberar_faturamento(%1)");
+    const QString desfazer = QStringLiteral("call orbex_pec.pkg_lote_abate__desfazer_liberacao_faturamento(%1)");
+    const QString estado = QStringLiteral(
+        "select (data_liberacao_fat is not null)::text || '/' || (data_liberacao_fat_wf is not null)::text || '/' ||"
+        " coalesce(usuario_liberacao_fat, '-') from orbex_pec.lote_abate where id_lote_abate = %1");
+
+    executa(liberar.arg(9301));
+    EXPECT_EQ(base.scalar(estado.arg(9301)).toString(), "true/false/OPERADOR");
+    EXPECT_TRUE(erroDe(liberar.arg(9301)).contains(QStringLiteral("O lote 9301 já foi liberado para o faturamento.")));
+    EXPECT_TRUE(erroDe(desfazer.arg(9302)).contains(QStringLiteral("O lote 9302 não está liberado para o faturamento.")));
+    EXPECT_TRUE(erroDe(liberar.arg(123456)).contains(QStringLiteral("Lote de abate 123456 não encontrado.")));
+
+    // In a settlement that is not cancelled the release stays; a cancelled one does not hold it.
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, cancelado) values (9901, 9101, 0), (9902, 9101, 1);"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (9911, 9901, 9301);"));
+    EXPECT_TRUE(erroDe(desfazer.arg(9301)).contains(QStringLiteral("O lote 9301 já está em um acerto")));
+    EXPECT_EQ(base.scalar(estado.arg(9301)).toString(), "true/false/OPERADOR");
+    base.exec(QStringLiteral("update orbex_pec.acerto_lote set id_acerto = 9902 where id_acerto_lote = 9911"));
+    executa(desfazer.arg(9301));
+    EXPECT_EQ(base.scalar(estado.arg(9301)).toString(), "false/false/-");
+
+    // Released through the workflow: not again here, and the undo clears it.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_liberacao_fat_wf = localtimestamp where id_lote_abate = 9302"));
+    EXPECT_FALSE(erroDe(liberar.arg(9302)).isEmpty());
+    executa(desfazer.arg(9302));
+    EXPECT_EQ(base.scalar(estado.arg(9302)).toString(), "false/false/-");
+    EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(rotina || ' ' || argumentos, ',' order by id_log_chamada_pacote)"
+                                         " from orbex_pec.log_chamada_pacote where usuario = 'OPERADOR'"))
+                  .toString(),
+              "PKG_LOTE_ABATE.LIBERAR_FATURAMENTO 9301,PKG_LOTE_ABATE.DESFAZER_LIBERACAO_FATURAMENTO 9301,"
+              "PKG_LOTE_ABATE.DESFAZER_LIBERACAO_FATURAMENTO 9302");
+}
+
+TEST_F(LoteAbateBanco, FuncoesDaListaDeLotes) {
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, id_tipificacao_gado,"
+        "  peso1) values (11, 9301, 9201, 9502, 100), (12, 9301, 9201, 9502, 90), (13, 9301, 9201, 9501, 120);"
+        "insert into orbex_fin.indice (codigo_indice, descricao, cifra) values (9001, 'DOLAR T', 'US$')"
+        "  on conflict (codigo_indice) do nothing;"
+        "insert into orbex_pec.classificacao_pesagem_indice (id_classificacao_pesagem, codigo_indice, valor_desconto)"
+        "  values (9401, 9001, 1.25);"));
+    const struct {
+        const char* expressao;
+        const char* esperado;
+    } casos[] = {
+        {"orbex_pec.pkg_lote_abate__currais(9301)", "12, C-07"},
+        {"coalesce(orbex_pec.pkg_lote_abate__currais(9302), 'nulo')", "nulo"},
+        {"orbex_pec.pkg_lote_abate__nome_pecuarista_lote(9301)", "ANA PECUARISTA, BRUNO CRIADOR"},
+        {"coalesce(orbex_pec.pkg_lote_abate__nome_pecuarista_lote(9302), 'nulo')", "nulo"},
+        {"orbex_pec.pkg_lote_abate__nome_pecuarista(9101)", "ANA PECUARISTA, BRUNO CRIADOR"},
+        {"orbex_pec.pkg_lote_abate__propriedade_rural_lote(9301)", "FAZENDA ALFA, FAZENDA BETA"},
+        {"orbex_pec.pkg_lote_abate__propriedade_rural(9102)", "FAZENDA ALFA"},
+        {"orbex_pec.pkg_lote_abate__quantidade_graxaria(9301)", "2"},
+        {"orbex_pec.pkg_lote_abate__quantidade_graxaria(9302)", "0"},
+        {"orbex_fin.pkg_indice__cifra_moeda(9001)", "US$"},
+        {"coalesce(orbex_fin.pkg_indice__cifra_moeda(9999), 'nulo')", "nulo"},
+        {"orbex_pec.pkg_classificacao_pesagem__valor_desconto_por_indice(9401, 9001)", "1.2500"},
+        {"orbex_pec.pkg_classificacao_pesagem__valor_desconto_por_indice(9402, 9001)", "0"},
+    };
+    for (const auto& c : casos) {
+        db::Query q(*sessao);
+        q.SQL = {QStringLiteral("select (%1)::text as r").arg(QLatin1String(c.expressao))};
+        q.Open();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("r")).AsString(), QString::fromUtf8(c.esperado)) << c.expressao;
+    }
+}
+
+}  // namespace
