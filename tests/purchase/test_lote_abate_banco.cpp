@@ -20,6 +20,8 @@
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
+#include "src/purchase/OrdemCompraLotes.h"
+#include "tests/support/QtPrint.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -86,6 +88,22 @@ protected:
                         .arg(lote)
                         .arg(QLatin1String(tipo)))
             .toString();
+    }
+    // The rows of a lots-tab statement, each the columns' texts (pt-BR numbers) joined
+    // by ";", the rows by " | ".
+    QString abre(const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> parametros,
+                 const QStringList& colunas) {
+        db::Query q(*sessao);
+        q.SQL = sql;
+        for (const auto& [nome, valor] : parametros) q.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
+        q.Open();
+        QStringList linhas;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList valores;
+            for (const QString& c : colunas) valores << q.FieldByName(c).AsString();
+            linhas << valores.join(QLatin1Char(';'));
+        }
+        return linhas.join(QStringLiteral(" | "));
     }
     QString erroDe(const QString& sql) const {
         try {
@@ -248,6 +266,123 @@ TEST_F(LoteAbateBanco, FuncoesDaListaDeLotes) {
         q.Open();
         EXPECT_EQ(q.FieldByName(QStringLiteral("r")).AsString(), QString::fromUtf8(c.esperado)) << c.expressao;
     }
+}
+
+TEST_F(LoteAbateBanco, ListaDeLotesComColunasDerivadasEFiltro) {
+    // Lot 9302 started slaughter with no heads in its pens: a carcass-weight order hides it.
+    base.exec(QStringLiteral(
+        "update orbex_pec.lote_abate set data_inicio = localtimestamp where id_lote_abate in (9302, 9303);"
+        "update orbex_pec.lote_abate set data_liberacao_fat_wf = localtimestamp, data_encerramento = localtimestamp,"
+        "  usuario_encerramento = 'ANA' where id_lote_abate = 9301;"
+        "update orbex_pec.propriedade_rural set habilitado_ue = 1 where id_propriedade_rural = 9711;"
+        "insert into orbex_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, id_tipificacao_gado, peso1)"
+        "  values (31, 9301, 9201, 9502, 100);"
+        "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado, cancelado) values (9901, 9101, 0, 0);"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (9911, 9901, 9301);"));
+    const QStringList colunas = {"ID_LOTE_ABATE", "CURRAL", "PECUARISTA", "PROCEDENCIA", "PROPRIEDADE_RURAL", "QUANTIDADE",
+                                 "SITUACAO", "EXISTE_ACERTO", "EXISTE_ACERTO_ATIVO", "PROPRIEDADE_HABILITADO_UE",
+                                 "quantidade_graxaria"};
+    const QString lista = abre(ordem_compra::SqlLoteAbate(), {{"ID_ORDEM_COMPRA", 9101}}, colunas);
+    EXPECT_EQ(lista, "9301;12, C-07;ANA PECUARISTA, BRUNO CRIADOR;FAZENDA ALFA, FAZENDA BETA;FAZENDA ALFA;13;ABATIDO;0;1;1;1");
+    EXPECT_FALSE(abre(ordem_compra::SqlLoteAbate(), {{"ID_ORDEM_COMPRA", 9101}}, {"DATA_LIBERACAO_FAT"}).isEmpty());
+    // The same lot of a live-weight order is listed: 9303 has heads; a closed settlement counts.
+    base.exec(QStringLiteral("update orbex_pec.acerto set encerrado = 1 where id_acerto = 9901;"
+                             "update orbex_pec.lote_abate_curral set id_lote_abate = 9302 where id_lote_abate_curral = 9863;"));
+    EXPECT_EQ(abre(ordem_compra::SqlLoteAbate(), {{"ID_ORDEM_COMPRA", 9101}}, {"ID_LOTE_ABATE", "QUANTIDADE", "SITUACAO", "EXISTE_ACERTO"}),
+              "9301;13;ABATIDO;1 | 9302;2;CURRAL;0");
+    base.exec(QStringLiteral("update orbex_pec.lote_abate_curral set id_lote_abate = null where id_lote_abate = 9303"));
+    EXPECT_EQ(abre(ordem_compra::SqlLoteAbate(), {{"ID_ORDEM_COMPRA", 9102}}, {"ID_LOTE_ABATE", "QUANTIDADE", "SITUACAO"}),
+              "9303;0;CURRAL");
+}
+
+TEST_F(LoteAbateBanco, PesoDasCarcacasSempreAsMesmasPesagens) {
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, id_classificacao_pesagem,"
+        "  id_tipificacao_gado, id_qualidade_carcaca, peso1, peso2) values"
+        "  (21, 9301, 9201, 9401, 9501, 9601, 50, 50), (22, 9301, 9201, 9401, 9501, 9601, 60, 50),"
+        "  (23, 9301, 9201, 9401, 9501, 9601, 120, null), (24, 9301, 9201, 9401, 9502, 9601, 999, 0)"));
+    // The highest keys first: 2 heads = 120 + 110; more heads than weighings = all three.
+    for (const auto& [cabecas, peso] : {std::pair{2, "230"}, std::pair{1, "120"}, std::pair{5, "330"},
+                                        std::pair{0, "0"}}) {
+        EXPECT_EQ(abre(ordem_compra::SqlBuscaPeso(),
+                       {{"classificacao_pesagem", 9401}, {"tipificacao_gado", 9501}, {"especie_gado", 9201},
+                        {"id_lote_abate", 9301}, {"id_qualidade_carcaca", 9601}, {"quantidade_cabecas", cabecas}},
+                       {"PESO"}),
+                  QString::fromLatin1(peso))
+            << cabecas;
+    }
+}
+
+TEST_F(LoteAbateBanco, TotaisDoLoteComFunruralEBonus) {
+    // Carcass rows of lot 9301 by the arroba: BOI 250.5 kg x 310 / 15 = 5177.00 (10 heads);
+    // VACA 300 x 301 / 15 = 6020.00 and 100.1 x 300.15 / 15 = 2003.001, gross 8023.00
+    // (6 heads); a live row does not count. Gross 13200.00. Funrural 1.5 % per row:
+    // 77.655 -> 77.66, 90.30, 30.045015 -> 30.05: 198.01.
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.parametro_ordem_compra_gado (codigo_empresa, unidade_compra) values (1, 'A')"
+        "  on conflict (codigo_empresa) do update set unidade_compra = 'A';"
+        "insert into orbex_pec.parametros (codigo_empresa, imprime_inss) values (1, 0)"
+        "  on conflict (codigo_empresa) do update set imprime_inss = 0;"
+        "insert into orbex_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado_nota,"
+        "  quantidade_acerto, peso_liquido, valor_unitario) values (1, 9301, 'M', 9201, 10, 250.5, 310),"
+        "  (2, 9301, 'M', 9202, 5, 300, 301), (3, 9301, 'M', 9202, 1, 100.1, 300.15), (4, 9301, 'V', 9202, 9, 1000, 300);"
+        "insert into orbex_pec.bonus_pecuarista (id_bonus_pecuarista, id_ordem_compra_gado, bonus_fidelidade) values (1, 9101, 2);"
+        "insert into orbex_pec.bonus_pecuarista_lote (id_bonus_pecuarista_lote, id_bonus_pecuarista, id_lote_abate, bonus_ue,"
+        "  bonus_peso, bonus_acabamento, bonus_idade) values (1, 1, 9301, 1, 0.5, null, 0.25);"
+        "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, cancelado, valor_funrural) values"
+        "  (9901, 9101, 0, 300), (9902, 9101, 1, 999);"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (1, 9901, 9301), (2, 9901, 9302),"
+        "  (3, 9902, 9301);"));
+    const QStringList colunas = {"TOTAL_GERAL", "TOTAL_CABECAS", "VALOR_FUNRURAL", "BONUS_FIDELIDADE", "BONUS_UE",
+                                 "BONUS_QUALIDADE", "VALOR_LIQUIDO"};
+    auto totais = [&](int programa, int participa, int ue) {
+        return abre(ordem_compra::SqlTotalLAPreco(),
+                    {{"id_lote_abate", 9301}, {"id_ordem_compra_gado", 9101}, {"codigo_empresa", 1},
+                     {"aliquota_funrural", 1.5}, {"programa_bonus", programa}, {"participa_programa_bonus", participa},
+                     {"propriedade_habilitado_ue", ue}},
+                    colunas);
+    };
+    // Net of Funrural 13001.99: fidelity 2 % = 260.0398 -> 260.04, EU 1 % = 130.0199 -> 130.02,
+    // quality 0.75 % = 97.514925 -> 97.51.
+    EXPECT_EQ(totais(0, 1, 1), "13200;16;198,01;0;0;0;13001,99");
+    EXPECT_EQ(totais(1, 0, 1), "13200;16;198,01;0;0;0;13001,99");
+    EXPECT_EQ(totais(1, 1, 0), "13200;16;198,01;260,04;0;97,51;13359,54");
+    EXPECT_EQ(totais(1, 1, 1), "13200;16;198,01;260,04;130,02;97,51;13489,56");
+    // Settlement Funrural printed: 300 shared by its two lots = 150; net 13050.00, fidelity 261.00.
+    base.exec(QStringLiteral("update orbex_pec.parametros set imprime_inss = 1 where codigo_empresa = 1"));
+    EXPECT_EQ(totais(1, 1, 0), "13200;16;150;261;0;97,88;13408,88");
+    // A free-Funrural order takes nothing from its settlements: back to the rows' 198.01.
+    base.exec(QStringLiteral("update orbex_pec.ordem_compra_gado set funrural_livre = 1 where id_ordem_compra_gado = 9101"));
+    EXPECT_EQ(totais(0, 0, 0), "13200;16;198,01;0;0;0;13001,99");
+
+    // The weight totals and the advances of the lot.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate_preco set peso = peso_liquido + 1, quantidade = quantidade_acerto + 1;"
+                             "update orbex_pec.lote_abate_preco set peso = 0 where id_lote_abate_preco = 3;"
+                             "update orbex_pec.acerto set valor_adiantamento = 500 where id_acerto in (9901, 9902)"));
+    EXPECT_EQ(abre(ordem_compra::SqlTotalLoteAbatePreco(), {{"ID_LOTE_ABATE", 9301}, {"ID_ORDEM_COMPRA_GADO", 9101}},
+                   {"QUANTIDADE", "PESO", "QUANTIDADE_TOTAL"}),
+              "15;552,5;17");
+    EXPECT_EQ(abre(ordem_compra::SqlAdiantamentoAcerto(), {{"ID_LOTE_ABATE", 9301}}, {"ADIANTAMENTO"}), "500");
+    EXPECT_EQ(abre(ordem_compra::SqlAdiantamentoAcerto(), {{"ID_LOTE_ABATE", 9303}}, {"ADIANTAMENTO"}), "0");
+}
+
+TEST_F(LoteAbateBanco, NegociacaoPorLoteRendimentoSemDividirPorZero) {
+    // 510 kg slaughtered over 1000 - 30 = 970 kg: 52.58 %. With 30 kg at the farm and 30
+    // of discounts the yield is 0 instead of a division by zero.
+    base.exec(QStringLiteral(
+        "update orbex_pec.lote_abate set peso_fazenda = 1000, rendimento_negociado = 52 where id_lote_abate = 9303;"
+        "insert into orbex_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, peso1, peso2) values"
+        "  (41, 9303, 9201, 250, 260), (42, 9303, 9201, 0, null);"
+        "insert into orbex_pec.registro_abate (id_registro_abate, id_lote_abate) values (1, 9303);"
+        "insert into orbex_pec.registro_abate_ocorrencia (id_registro_abate_ocorrencia, id_registro_abate, desconto_quilos)"
+        "  values (1, 1, 30);"));
+    const QStringList colunas = {"ID_LOTE_ABATE", "PESO_FAZENDA", "PESO_ABATE", "DESCONTO_QUILOS", "PESO_FAZENDA_LIQUIDO",
+                                 "RENDIMENTO"};
+    EXPECT_EQ(abre(ordem_compra::SqlLoteAbateNegociacao(), {{"ID_ORDEM_COMPRA", 9102}}, colunas),
+              "9303;1000;510;30;970;52,58");
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set peso_fazenda = 30 where id_lote_abate = 9303"));
+    EXPECT_EQ(abre(ordem_compra::SqlLoteAbateNegociacao(), {{"ID_ORDEM_COMPRA", 9102}}, colunas),
+              "9303;30;510;30;0;0");
 }
 
 }  // namespace
