@@ -18,6 +18,12 @@ namespace ordem_compra {
 QStringList SqlLoteAbate();
 // Write-back of the lot list: only the settlement remark and the EU flag.
 QStringList SqlUpdLoteAbate();
+// The lot's price rows of one weight kind (:ID_LOTE_ABATE, :TIPO_PESO 'M' or 'V',
+// :ID_ORDEM_COMPRA_GADO, :CODIGO_EMPRESA, :ADIANTAMENTO) with heads, among the order's
+// weight kinds, with the weighing side and the money side of the grid; and its
+// write-back by the old ID_LOTE_ABATE_PRECO.
+QStringList SqlLoteAbatePreco();
+QStringList SqlUpdLoteAbatePreco();
 // The lot's weight totals over rows of the order's weight kind with a weight
 // (:ID_LOTE_ABATE, :ID_ORDEM_COMPRA_GADO): QUANTIDADE (settled heads), PESO, QUANTIDADE_TOTAL.
 QStringList SqlTotalLoteAbatePreco();

@@ -366,6 +366,43 @@ TEST_F(LoteAbateBanco, TotaisDoLoteComFunruralEBonus) {
     EXPECT_EQ(abre(ordem_compra::SqlAdiantamentoAcerto(), {{"ID_LOTE_ABATE", 9303}}, {"ADIANTAMENTO"}), "0");
 }
 
+TEST_F(LoteAbateBanco, LinhasDePrecoComOsValoresDoLote) {
+    // Two carcass rows by the arroba: 250.5 kg x 310 / 15 = 5177.0000 (BOI) and 100.1 x
+    // 300.15 / 15 = 2003.0010 (VACA); gross ROUND(7180.001, 2) = 7180.00. Calculated price
+    // 300 - 2 % (6.00) + 1.50 = 295.50, and 300 + 1.5 % (4.50) = 304.50. Net: 7180.00 -
+    // expenses 100 - advances 50 - row Funrural 107.71 - IRRF 12.34 - CSLL 5 = 6904.95.
+    // Shares 5177 / 7180.001 = 72.10 % and 27.90 %. A live row and a row without heads
+    // are not listed.
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.parametro_ordem_compra_gado (codigo_empresa, unidade_compra) values (1, 'A')"
+        "  on conflict (codigo_empresa) do update set unidade_compra = 'A';"
+        "insert into orbex_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_classificacao_pesagem,"
+        "  id_tipificacao_gado, id_especie_gado_nota, quantidade, peso_liquido, valor_unitario, valor_unitario_original,"
+        "  desconto, tipo_bonus, valor_bonus, valor_desconto_funrural) values"
+        "  (1, 9301, 'M', 9401, 9501, 9201, 10, 250.5, 310, 300, 2, 'V', 1.5, 77.66),"
+        "  (2, 9301, 'M', 9402, 9501, 9202, 2, 100.1, 300.15, 300, null, 'P', 1.5, 30.05),"
+        "  (3, 9301, 'V', 9401, 9501, 9201, 4, 900, 300, 300, 0, null, null, 0),"
+        "  (4, 9301, 'M', 9401, 9502, 9201, 0, 0, 300, 300, 0, null, null, 0);"
+        "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, cancelado, valor_despesas) values"
+        "  (9901, 9101, 0, 100), (9902, 9101, 1, 999);"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (1, 9901, 9301), (2, 9902, 9301);"
+        "insert into orbex_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, tipo_nota, sequencial_nota_entrada)"
+        "  values (1, 9901, 'F', 7701), (2, 9901, 'C', 7702);"
+        "insert into orbex_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada,"
+        "  codigo_tipo_imposto, imposto_creditado) values (1, 7701, 5, 12.34), (2, 7701, 11, 5), (3, 7702, 5, 1000);"
+        "insert into orbex_fin.indice (codigo_indice, descricao, cifra) values (1, 'REAL', 'R$')"
+        "  on conflict (codigo_indice) do update set cifra = 'R$';"));
+    const QStringList colunas = {"ID_LOTE_ABATE_PRECO", "TIPIFICACAO", "Desconto", "DESCONTO EFETUADO", "QUANTIDADE_ACERTO",
+                                 "UNITARIO_CALCULADO", "TOTAL", "TOTAL_GERAL", "VALOR_FUNRURAL", "VALOR_TOTAL_GERAL",
+                                 "PERCENTUAL_ESPECIE", "PERCENTUAL_TOTAL", "UNIDADE_BONUS", "QUANTIDADE_TOTAL", "TIPO_PESO"};
+    EXPECT_EQ(abre(ordem_compra::SqlLoteAbatePreco(),
+                   {{"ID_LOTE_ABATE", 9301}, {"TIPO_PESO", "M"}, {"ID_ORDEM_COMPRA_GADO", 9101}, {"CODIGO_EMPRESA", 1},
+                    {"ADIANTAMENTO", 50}},
+                   colunas),
+              "1;MED;3;2;10;295,5;5177;7180;107,71;6904,95;72,1;72,1;R$;12;Morto | "
+              "2;MED;3;0;2;304,5;2003,001;7180;107,71;6904,95;27,9;27,9;%;12;Morto");
+}
+
 TEST_F(LoteAbateBanco, NegociacaoPorLoteRendimentoSemDividirPorZero) {
     // 510 kg slaughtered over 1000 - 30 = 970 kg: 52.58 %. With 30 kg at the farm and 30
     // of discounts the yield is 0 instead of a division by zero.
