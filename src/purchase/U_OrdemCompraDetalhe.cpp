@@ -82,14 +82,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner)
 
     cxDBRoteiro->SetDataSource(&DS_PropriedadeRural);
     CriaItens();
-    cxGrid2->SetDataSource(&DS_LoteAbate);
-    cxGrid2->SetReadOnly(true);
-    cxGrid2->AddColumn(QStringLiteral("NUMERO_LOTE"), QStringLiteral("Lote"), 60);
-    cxGrid2->AddColumn(QStringLiteral("SEQUENCIA"), QStringLiteral("Seq."), 40);
-    cxGrid2->AddColumn(QStringLiteral("DATA"), QStringLiteral("Data Abate"), 80);
-    cxGrid2->AddColumn(QStringLiteral("DATA_ENCERRAMENTO"), QStringLiteral("Encerramento"), 90);
-    cxGrid2->AddColumn(QStringLiteral("DATA_LIBERACAO_FAT"), QStringLiteral("Liberação Faturamento"), 130);
-    cxGrid2->AddColumn(QStringLiteral("OBSERVACOES_ACERTO"), QStringLiteral("Observações Acerto"), 300);
+    CriaLotes();
 
     LigaCabecalho();
     PageControl2->OnChange = [this](ui::TObject* s) { PageControl2Change(s); };
@@ -440,6 +433,8 @@ void TF_OrdemCompraDetalhe::PageControl2Change(ui::TObject*) {
         Q_LoteAbate.Open();
         login_alteracao_LoteAbatePreco = false;
         permite_alterar_precos_lote = false;
+        for (const char* campo : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "TIPIFICACAO", "DESCRICAO", "QUANTIDADE"})
+            cxGrid1->ColumnByField(QString::fromUtf8(campo))->SetEditable(false);
     }
     pnlTipoAbate->SetEnabled(true);
     pnlTipoAbate->SetEnabled(!F_OrdemCompra->VerificaExisteAbate());

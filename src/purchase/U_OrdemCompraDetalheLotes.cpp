@@ -1,0 +1,713 @@
+// The order editor's lots tab: the slaughter lots of the order, the price rows of the
+// focused lot with their weighing and money sides, the lot totals, the price-change
+// mode and the lot checks other screens call. The statements are in OrdemCompraLotes,
+// the pure rules (buttons per lot state, columns per order and row kind, a row's
+// figures) in OrdemCompraLotesRegras.
+
+#include <QMetaObject>
+
+#include "platform/data/Errors.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Dialogs.h"
+#include "src/frame/Rotinas.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Controles.h"
+#include "src/purchase/OrdemCompraLotes.h"
+#include "src/purchase/OrdemCompraLotesRegras.h"
+#include "src/purchase/U_LoginOrdemCompra.h"
+#include "src/purchase/U_OrdemCompraDetalheJustificativa.h"
+#include "src/purchase/U_OrdemCompra.h"
+#include "src/purchase/U_OrdemCompraDetalhe.h"
+
+namespace {
+
+db::Field& campoLista(const char* nome) {
+    if (F_OrdemCompra == nullptr)
+        throw db::ELogicError(QStringLiteral("O detalhe da ordem de compra precisa da lista de ordens de compra aberta."));
+    return F_OrdemCompra->MainTable.FieldByName(QString::fromUtf8(nome));
+}
+
+// A switch of the order list's purchase parameters: on only when its value is 1.
+bool parametroCompra(const char* nome) {
+    if (F_OrdemCompra == nullptr || !F_OrdemCompra->Q_Parametro_Compra.Active() || F_OrdemCompra->Q_Parametro_Compra.IsEmpty())
+        return false;
+    return F_OrdemCompra->Q_Parametro_Compra.FieldByName(QString::fromUtf8(nome)).AsFloat() == 1;
+}
+
+double numeroParametroCompra(const char* nome) {
+    if (F_OrdemCompra == nullptr || !F_OrdemCompra->Q_Parametro_Compra.Active() || F_OrdemCompra->Q_Parametro_Compra.IsEmpty())
+        return 0;
+    return F_OrdemCompra->Q_Parametro_Compra.FieldByName(QString::fromUtf8(nome)).AsFloat();
+}
+
+bool pesoVivo() { return campoLista("Peso Morto").AsFloat() == 0; }
+
+bool emEdicao(const db::DataSet& d) {
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+void reabre(db::Query& q) {
+    q.Close();
+    q.Open();
+}
+
+const QString kFormatoValor = QStringLiteral("##,###,##0.00");
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::CriaLotes() {
+    Q_LoteAbate.SQL = ordem_compra::SqlLoteAbate();
+    Q_LoteAbate.CachedUpdates = true;
+    Q_LoteAbate.UpdateObject = &Upd_LoteAbate_obsAcerto;
+    Upd_LoteAbate_obsAcerto.ModifySQL = ordem_compra::SqlUpdLoteAbate();
+    Q_LoteAbate.AfterScroll = [this](db::DataSet&) { cxGrid2DBTableView1FocusedRecordChanged(); };
+    Q_LoteAbate.AfterPost = [this](db::DataSet& d) { Q_LoteAbateAfterPost(d); };
+    Q_LoteAbate.AfterOpen = [this](db::DataSet& d) {
+        // Ticking "Habilitado União Européia" is posted at once, after the grid wrote it.
+        d.FieldByName(QStringLiteral("HABILITADO_UE")).OnChange = [this](db::Field&) {
+            QMetaObject::invokeMethod(
+                cxGrid2->Widget(),
+                [this] {
+                    if (emEdicao(Q_LoteAbate)) Q_LoteAbate.Post();
+                },
+                Qt::QueuedConnection);
+        };
+    };
+
+    cxGrid2->SetDataSource(&DS_LoteAbate);
+    cxGrid2->SetOptions(cxGrid2->Options() | ui::dgMultiSelect);
+    cxGrid2->SetOptions(cxGrid2->Options() & ~ui::dgConfirmDelete);
+    struct Coluna {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    };
+    for (const Coluna& c : {Coluna{"NUMERO_LOTE", "Lote", 50}, Coluna{"PECUARISTA", "Pecuarista", 180},
+                            Coluna{"PROCEDENCIA", "Procedência", 160}, Coluna{"ESPECIE", "Espécie(s)", 120},
+                            Coluna{"QUANTIDADE", "Qtde Recebida", 80}, Coluna{"quantidade_graxaria", "Graxaria", 60},
+                            Coluna{"DATA", "Data Abate", 80}, Coluna{"SEQUENCIA", "Sequência", 60},
+                            Coluna{"SITUACAO", "Situação", 70}})
+        cxGrid2->AddColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura)->SetEditable(false);
+    ui::TColumn* ue = cxGrid2->AddColumn(QStringLiteral("HABILITADO_UE"), QStringLiteral("Habilitado União Européia"), 150);
+    ue->SetCheckBox(QStringLiteral("1"), QStringLiteral("0"));
+    cxGrid2->AddColumn(QStringLiteral("ID_LOTE_ABATE"), {}, 40)->SetVisible(false);
+    cxGrid2->OnCellClick = [this](ui::TObject* s) { cxGrid2DBTableView1CellClick(s); };
+
+    // The lot's buttons, between the lots and their prices.
+    auto* botoes = new ui::TPanel(TabSheet12, QStringLiteral("pnlBotoesLote"));
+    botoes->SetBounds(0, 170, 1000, 30);
+    botoes->SetAlign(ui::alTop);
+    botoes->SetCaption({});
+    SpeedButton1 = new ui::TSpeedButton(botoes, QStringLiteral("SpeedButton1"));
+    SpeedButton1->SetBounds(4, 3, 150, 24);
+    SpeedButton1->SetCaption(QStringLiteral("Altera Preços do Lote "));
+    SpeedButton1->OnClick = [this](ui::TObject* s) { SpeedButton1Click(s); };
+    b_LiberaFaturamento = new ui::TSpeedButton(botoes, QStringLiteral("b_LiberaFaturamento"));
+    b_LiberaFaturamento->SetBounds(158, 3, 150, 24);
+    b_LiberaFaturamento->SetCaption(QStringLiteral("Liberação Faturamento"));
+    b_LiberaFaturamento->SetHint(ordem_compra::DicaLiberaFaturamento(true));
+    b_LiberaFaturamento->SetEnabled(false);
+    cbxReciboUnico = new ui::TCheckBox(botoes, QStringLiteral("cbxReciboUnico"));
+    cbxReciboUnico->SetBounds(316, 6, 160, 17);
+    cbxReciboUnico->SetCaption(QStringLiteral("Impimir recibo único"));
+
+    // The lot totals under the prices.
+    pnlTotaisLAPreco = new ui::TPanel(TabSheet12, QStringLiteral("pnlTotaisLAPreco"));
+    pnlTotaisLAPreco->SetBounds(0, 360, 1000, 40);
+    pnlTotaisLAPreco->SetAlign(ui::alBottom);
+    pnlTotaisLAPreco->SetCaption({});
+    int esquerda = 4;
+    for (const Coluna& c : {Coluna{"TOTAL_GERAL", "Valor Bruto", 90}, Coluna{"TOTAL_CABECAS", "Cabeças", 60},
+                            Coluna{"VALOR_FUNRURAL", "Desconto", 80}, Coluna{"BONUS_FIDELIDADE", "Bônus Fidelidade", 90},
+                            Coluna{"BONUS_UE", "Bônus U.E.", 80}, Coluna{"BONUS_QUALIDADE", "Bônus Qualidade", 90},
+                            Coluna{"VALOR_LIQUIDO", "Valor Líquido", 90}}) {
+        auto* rotulo = new ui::TLabel(pnlTotaisLAPreco, QStringLiteral("lbl") + QString::fromUtf8(c.campo));
+        rotulo->SetBounds(esquerda, 2, c.largura, 14);
+        rotulo->SetCaption(QString::fromUtf8(c.titulo));
+        auto* valor = new ui::TDBText(pnlTotaisLAPreco, QStringLiteral("txt") + QString::fromUtf8(c.campo));
+        valor->SetBounds(esquerda, 18, c.largura, 16);
+        valor->SetDataSource(&DS_TotalLAPreco);
+        valor->SetDataField(QString::fromUtf8(c.campo));
+        esquerda += c.largura + 8;
+    }
+    Q_TotalLAPreco.SQL = ordem_compra::SqlTotalLAPreco();
+    Q_TotalLAPreco.AfterOpen = [](db::DataSet& d) {
+        for (int i = 0; i < d.FieldCount(); ++i) d.Fields(i).DisplayFormat = kFormatoValor;
+    };
+    Q_TotalLoteAbatePreco.SQL = ordem_compra::SqlTotalLoteAbatePreco();
+    Q_AdiantamentoAcerto.SQL = ordem_compra::SqlAdiantamentoAcerto();
+    Q_BuscaPeso.SQL = ordem_compra::SqlBuscaPeso();
+
+    // The price rows of the focused lot.
+    Q_LoteAbatePreco.SQL = ordem_compra::SqlLoteAbatePreco();
+    Q_LoteAbatePreco.CachedUpdates = true;
+    Q_LoteAbatePreco.UpdateObject = &Upd_LoteAbatePreco;
+    Upd_LoteAbatePreco.ModifySQL = ordem_compra::SqlUpdLoteAbatePreco();
+    Q_LoteAbatePreco.BeforeInsert = [](db::DataSet&) { db::Abort(); };
+    Q_LoteAbatePreco.BeforePost = [this](db::DataSet& d) { Q_LoteAbatePrecoBeforePost(d); };
+    Q_LoteAbatePreco.AfterPost = [this](db::DataSet& d) { Q_LoteAbatePrecoAfterPost(d); };
+    Q_LoteAbatePreco.AfterScroll = [this](db::DataSet& d) { Q_LoteAbatePrecoAfterScroll(d); };
+    Q_LoteAbatePreco.AfterOpen = [](db::DataSet& d) {
+        for (const char* campo : {"PESO", "PESO_LIQUIDO", "DESCONTO EFETUADO", "DESCONTO_CLASSIFICACAO",
+                                  "PERCENTUAL_APROVEITAMENTO", "DESCONTO_PESO", "VALOR_UNITARIO_ORIGINAL",
+                                  "UNITARIO_CALCULADO", "TOTAL_GERAL", "VALOR_DESCONTO_FUNRURAL", "VALOR_FUNRURAL",
+                                  "VALOR_TOTAL_GERAL", "PERCENTUAL_ESPECIE", "PERCENTUAL_TOTAL", "VALOR_BONUS"})
+            d.FieldByName(QString::fromUtf8(campo)).DisplayFormat = kFormatoValor;
+        d.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat = QStringLiteral("##,###,##0.0");
+        d.FieldByName(QStringLiteral("VALOR_UNITARIO")).DisplayFormat = QStringLiteral("##,########,##0.00######");
+        d.FieldByName(QStringLiteral("TOTAL")).DisplayFormat = QStringLiteral("##,###,##0.0000");
+    };
+    Q_EspeciePauta.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ DISTINCT E.ID_ESPECIE_GADO, E.DESCRICAO"),
+        QStringLiteral("  FROM ORBEX_PEC.LOTE_ABATE L"),
+        QStringLiteral("  JOIN ORBEX_PEC.LOTE_ABATE_PRECO P ON P.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("  JOIN ORBEX_PEC.CLASSIFICACAO_PESAGEM C ON C.ID_CLASSIFICACAO_PESAGEM = P.ID_CLASSIFICACAO_PESAGEM"),
+        QStringLiteral("  JOIN ORBEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"),
+        QStringLiteral(" WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" ORDER BY E.DESCRICAO"),
+    };
+    Q_EspecieNota.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ DISTINCT E.ID_ESPECIE_GADO, E.DESCRICAO"),
+        QStringLiteral("  FROM ORBEX_PEC.NOTA_FISCAL_PRODUTOR N"),
+        QStringLiteral("  JOIN ORBEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR I ON I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR"),
+        QStringLiteral("  JOIN ORBEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO"),
+        QStringLiteral(" WHERE N.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" ORDER BY E.DESCRICAO"),
+    };
+
+    cxGrid1->SetDataSource(&DS_LoteAbatePreco);
+    cxGrid1->SetOptions(cxGrid1->Options() & ~ui::dgConfirmDelete);
+    const int pesagem = cxGrid1->AddBand(QStringLiteral("Pesagem"));
+    const int nota = cxGrid1->AddBand(QStringLiteral("Nota Fiscal de Entrada"));
+    struct ColunaPreco {
+        const char* campo;
+        const char* titulo;
+        int largura;
+        int banda;
+    };
+    for (const ColunaPreco& c :
+         {ColunaPreco{"ESPECIE PESAGEM", "Espécie", 70, pesagem}, ColunaPreco{"CLASSIFICACAO", "Clas.", 60, pesagem},
+          ColunaPreco{"DESCONTO_CLASSIFICACAO", "Desc", 40, pesagem}, ColunaPreco{"UNIDADE_DESCONTO", "", 24, pesagem},
+          ColunaPreco{"TIPIFICACAO", "Tipif.", 40, pesagem}, ColunaPreco{"Desconto", "Desc(%)", 44, pesagem},
+          ColunaPreco{"DESCRICAO", "Qualid", 50, pesagem}, ColunaPreco{"DESC_IDADE", "Idade", 40, pesagem},
+          ColunaPreco{"QUANTIDADE", "Qtde", 40, pesagem}, ColunaPreco{"PESO", "Peso Bruto", 70, pesagem},
+          ColunaPreco{"DESCONTO_PESO", "Desc(Kg)", 50, pesagem}, ColunaPreco{"DESCONTO EFETUADO", "Desc(%)", 44, pesagem},
+          ColunaPreco{"VALOR_BONUS", "Bônus", 40, pesagem}, ColunaPreco{"UNIDADE_BONUS", "", 24, pesagem},
+          ColunaPreco{"PESO_LIQUIDO", "Peso Líq.(Kg)", 80, pesagem}, ColunaPreco{"rastreado", "Ras.", 30, pesagem},
+          ColunaPreco{"SITUACAO_APROVACAO", "", 20, pesagem},
+          ColunaPreco{"QUANTIDADE_ACERTO", "Qtde", 40, nota}, ColunaPreco{"ESPECIE_PAUTA", "Espécie Pauta", 80, nota},
+          ColunaPreco{"ID_ESPECIE_GADO_NOTA", "Espécie Nota", 80, nota},
+          ColunaPreco{"VALOR_UNITARIO_ORIGINAL", "Unit. Negociado", 80, nota},
+          ColunaPreco{"UNITARIO_CALCULADO", "Unit. Calculado", 80, nota},
+          ColunaPreco{"VALOR_UNITARIO", "Unit. Ajustado", 80, nota}, ColunaPreco{"TOTAL", "Total", 80, nota},
+          ColunaPreco{"VALOR_DESCONTO_FUNRURAL", "Vlr.Funrural", 70, nota},
+          ColunaPreco{"PERCENTUAL_ESPECIE", "% Esp.", 50, nota}, ColunaPreco{"PERCENTUAL_TOTAL", "% Total", 50, nota}}) {
+        ui::TColumn* coluna = cxGrid1->AddColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
+        coluna->SetBand(c.banda);
+        coluna->SetEditable(false);
+        coluna->SetFocusable(false);
+    }
+    cxGrid1->ColumnByField(QStringLiteral("SITUACAO_APROVACAO"))->SetVisible(false);
+    cxGrid1->ColumnByField(QStringLiteral("PESO_LIQUIDO"))->SetFooter(ui::TFooterKind::Sum, kFormatoValor);
+    cxGrid1->ColumnByField(QStringLiteral("PESO"))->SetFooter(ui::TFooterKind::Sum, kFormatoValor);
+    cxGrid1->SetFooterVisible(true);
+    cxGrid1->ColumnByField(QStringLiteral("ESPECIE_PAUTA"))
+        ->SetLookup(&Q_EspeciePauta, QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("DESCRICAO"));
+    cxGrid1->ColumnByField(QStringLiteral("ID_ESPECIE_GADO_NOTA"))
+        ->SetLookup(&Q_EspecieNota, QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("DESCRICAO"));
+    // A red row carries a refused price.
+    cxGrid1->OnDrawColumnCell = [this](ui::TObject*, ui::TColumn&, ui::TGridDrawState estado, ui::TCellStyle& estilo) {
+        if ((estado & ui::gdSelected) != 0) {
+            estilo.FontColor = ui::clWhite;
+            estilo.Color = 0x6A240A;  // RGB(10, 36, 106)
+            return;
+        }
+        estilo.FontColor = Q_LoteAbatePreco.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() == QLatin1String("R")
+                               ? ui::clRed
+                               : ui::clBlack;
+    };
+    // The weight-side validations: each cell writes its field, the net weight follows
+    // and, while the row is edited, its value.
+    auto valida = [this](const char* campo, std::function<void(const QVariant&)> acao) {
+        cxGrid1->ColumnByField(QString::fromUtf8(campo))->OnValidate = [acao](ui::TColumn&, QVariant& valor) { acao(valor); };
+    };
+    auto numero = [](const QVariant& v) { return db::StrToFloat(v.toString()).value_or(0); };
+    auto totais = [this] {
+        reabre(Q_TotalLoteAbatePreco);
+        quantidade_inicial = Q_TotalLoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsFloat();
+    };
+    valida("QUANTIDADE", [this, numero, totais](const QVariant& v) {
+        if (!emEdicao(Q_LoteAbatePreco)) return;
+        Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(numero(v));
+        totais();
+        Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_ACERTO")).SetAsFloat(numero(v));
+        AtualizaPesoLiquido();
+    });
+    for (const char* campo : {"PESO", "DESCONTO EFETUADO"}) {
+        const QString nome = QString::fromUtf8(campo);
+        valida(campo, [this, nome, numero, totais](const QVariant& v) {
+            if (!emEdicao(Q_LoteAbatePreco) || Q_LoteAbatePreco.FieldByName(nome).AsFloat() == numero(v)) return;
+            Q_LoteAbatePreco.FieldByName(nome).SetAsFloat(numero(v));
+            totais();
+            Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_ACERTO"))
+                .SetAsFloat(Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+            AtualizaPesoLiquido();
+            AtualizaValorLinha();
+        });
+    }
+    valida("QUANTIDADE_ACERTO", [this, numero](const QVariant& v) {
+        if (!emEdicao(Q_LoteAbatePreco)) return;
+        Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_ACERTO")).SetAsFloat(numero(v));
+        AtualizaPesoLiquido();
+        AtualizaValorLinha();
+    });
+    valida("VALOR_UNITARIO", [this, numero](const QVariant& v) {
+        if (!emEdicao(Q_LoteAbatePreco)) return;
+        Q_LoteAbatePreco.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(numero(v));
+        AtualizaValorLinha();
+    });
+    cxGrid1->OnCellClick = [this](ui::TObject*) {
+        if (ui::TColumn* c = cxGrid1->SelectedColumn(); c != nullptr && c->FieldName() == QLatin1String("QUANTIDADE_ACERTO") &&
+                                                        Q_LoteAbatePreco.Active() && !Q_LoteAbatePreco.IsEmpty())
+            quantidade_anterior = Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_ACERTO")).AsFloat();
+    };
+    PageControlPrecosLote->OnChange = [this](ui::TObject* s) { PageControlPrecosLoteChange(s); };
+}
+
+void TF_OrdemCompraDetalhe::AbreLoteAbatePreco() {
+    const bool vazio = !Q_LoteAbate.Active() || Q_LoteAbate.IsEmpty();
+    Q_LoteAbatePreco.Close();
+    Q_LoteAbatePreco.ParamByName(QStringLiteral("ID_LOTE_ABATE"))
+        .SetValue(vazio ? QVariant(0) : Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value());
+    Q_LoteAbatePreco.ParamByName(QStringLiteral("TIPO_PESO"))
+        .SetAsString(PageControlPrecosLote->ActivePage() == TabSheetPesoVivo ? QStringLiteral("V") : QStringLiteral("M"));
+    Q_LoteAbatePreco.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    Q_LoteAbatePreco.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campoLista("Empresa").Value());
+    Q_LoteAbatePreco.ParamByName(QStringLiteral("ADIANTAMENTO"))
+        .SetAsFloat(Q_AdiantamentoAcerto.Active() && !Q_AdiantamentoAcerto.IsEmpty()
+                        ? Q_AdiantamentoAcerto.FieldByName(QStringLiteral("ADIANTAMENTO")).AsFloat()
+                        : 0);
+    for (db::Query* lista : {&Q_EspeciePauta, &Q_EspecieNota}) {
+        lista->Close();
+        lista->ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+        lista->Open();
+    }
+    Q_LoteAbatePreco.Open();
+}
+
+void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange(ui::TObject*) {
+    // Both weight kinds share one grid: it moves to the active page.
+    ui::TTabSheet* ativa = PageControlPrecosLote->ActivePage();
+    if (ativa != nullptr && cxGrid1->parentWidget() != ativa) {
+        cxGrid1->setParent(ativa);
+        cxGrid1->SetAlign(ui::alClient);
+        cxGrid1->show();
+    }
+    const bool vivo = ativa == TabSheetPesoVivo;
+    for (const char* campo : {"CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", "UNIDADE_DESCONTO", "DESCRICAO", "DESC_IDADE",
+                              "rastreado", "VALOR_BONUS", "UNIDADE_BONUS"})
+        cxGrid1->ColumnByField(QString::fromUtf8(campo))->SetVisible(!vivo);
+    cxGrid1->ColumnByField(QStringLiteral("DESCONTO_PESO"))->SetVisible(vivo);
+    cxGrid1->SetBandWidth(0, vivo ? 397 : 696);
+    AbreLoteAbatePreco();
+}
+
+void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged() {
+    const bool vazio = !Q_LoteAbate.Active() || Q_LoteAbate.IsEmpty();
+    Q_AdiantamentoAcerto.Close();
+    Q_AdiantamentoAcerto.ParamByName(QStringLiteral("ID_LOTE_ABATE"))
+        .SetValue(vazio ? QVariant(0) : Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value());
+    Q_AdiantamentoAcerto.Open();
+    Q_LoteAbatePreco.Close();
+    if (Q_LoteAbate.Active()) AbreLoteAbatePreco();
+    Q_TotalLoteAbatePreco.Close();
+    Q_TotalLoteAbatePreco.ParamByName(QStringLiteral("ID_LOTE_ABATE"))
+        .SetValue(vazio ? QVariant(0) : Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value());
+    Q_TotalLoteAbatePreco.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    Q_TotalLoteAbatePreco.Open();
+    AtualizaTotaisLote();
+    if (Q_LoteAbatePreco.Active() && !Q_LoteAbatePreco.IsEmpty() &&
+        Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsFloat() > 0)
+        quantidade_inicial = Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsFloat();
+    AplicaBotoesLote();
+    cxGrid2->ColumnByField(QStringLiteral("HABILITADO_UE"))
+        ->SetEditable(!vazio && Q_LoteAbate.FieldByName(QStringLiteral("PROPRIEDADE_HABILITADO_UE")).AsFloat() != 0);
+}
+
+void TF_OrdemCompraDetalhe::AtualizaTotaisLote() {
+    const bool vazio = !Q_LoteAbate.Active() || Q_LoteAbate.IsEmpty();
+    Q_TotalLAPreco.Close();
+    Q_TotalLAPreco.ParamByName(QStringLiteral("id_lote_abate"))
+        .SetValue(vazio ? QVariant(0) : Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value());
+    Q_TotalLAPreco.ParamByName(QStringLiteral("id_ordem_compra_gado")).SetValue(Ordem());
+    Q_TotalLAPreco.ParamByName(QStringLiteral("codigo_empresa")).SetValue(campoLista("Empresa").Value());
+    Q_TotalLAPreco.ParamByName(QStringLiteral("aliquota_funrural")).SetAsFloat(v_aliquota_funrural);
+    Q_TotalLAPreco.ParamByName(QStringLiteral("programa_bonus")).SetAsFloat(numeroParametroCompra("PROGRAMA_BONUS"));
+    Q_TotalLAPreco.ParamByName(QStringLiteral("participa_programa_bonus"))
+        .SetAsFloat(campoLista("PARTICIPA_PROGRAMA_BONUS").AsFloat());
+    Q_TotalLAPreco.ParamByName(QStringLiteral("propriedade_habilitado_ue"))
+        .SetAsFloat(vazio ? 0 : Q_LoteAbate.FieldByName(QStringLiteral("HABILITADO_UE")).AsFloat());
+    Q_TotalLAPreco.Open();
+}
+
+void TF_OrdemCompraDetalhe::AplicaBotoesLote() {
+    ordem_compra::EstadoLote estado;
+    estado.pesoVivo = pesoVivo();
+    estado.vazio = !Q_LoteAbate.Active() || Q_LoteAbate.IsEmpty();
+    if (!estado.vazio) {
+        auto campo = [this](const char* nome) -> const db::Field& {
+            return Q_LoteAbate.FieldByName(QString::fromUtf8(nome));
+        };
+        estado.existeAcerto = campo("EXISTE_ACERTO").AsFloat() == 1;
+        estado.acertoAtivo = campo("EXISTE_ACERTO_ATIVO").AsFloat() == 1;
+        estado.encerrado = !campo("DATA_ENCERRAMENTO").IsNull();
+        estado.liberado = !campo("DATA_LIBERACAO_FAT").IsNull();
+    }
+    const ordem_compra::BotoesLote b = ordem_compra::BotoesDoLote(estado);
+    SpeedButton1->SetEnabled(b.alteraPrecos);
+    b_LiberaFaturamento->SetEnabled(b.liberaFaturamento);
+    if (b.liberadoFaturamento) {
+        liberado_faturamento = *b.liberadoFaturamento;
+        b_LiberaFaturamento->SetHint(ordem_compra::DicaLiberaFaturamento(liberado_faturamento));
+    }
+    if (b.liberaNegociacao) liberaDadosNegociacao(*b.liberaNegociacao);
+    HabilitaValorComissao(b.comissaoEditavel);
+    cbxReciboUnico->SetEnabled(b.romaneio);
+}
+
+void TF_OrdemCompraDetalhe::cxGrid2DBTableView1CellClick(ui::TObject*) {
+    if (cxGrid2->SelectedRowsCount() == 1 && Q_LoteAbate.Active() && !Q_LoteAbate.IsEmpty())
+        id_lote_abate = Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value();
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbateAfterPost(db::DataSet&) {
+    // The lot's remark and EU flag are stored at once, whatever becomes of the order.
+    Q_LoteAbate.ApplyUpdates();
+    Q_LoteAbate.CommitUpdates();
+    AtualizaTotaisLote();
+}
+
+bool TF_OrdemCompraDetalhe::LancarLoteAbatePreco(double v_idOrdemCompraGado) {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM ORBEX_PEC.ITEM_RECEBIMENTO_GADO I"),
+             QStringLiteral("  JOIN ORBEX_PEC.RECEBIMENTO_GADO R ON R.ID_RECEBIMENTO_GADO = I.ID_RECEBIMENTO_GADO"),
+             QStringLiteral(" WHERE R.ID_ORDEM_COMPRA_GADO = :ID LIMIT 1")};
+    q.ParamByName(QStringLiteral("ID")).SetAsFloat(v_idOrdemCompraGado);
+    q.Open();
+    if (!q.IsEmpty()) {
+        ui::MessageBox(QStringLiteral("Esta Ordem de Compra já foi recebida.\n"
+                                      "Caso deseje incluir um novo lote, faça através do programa \"Altera Escala do Abate\""),
+                       QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
+        return false;
+    }
+    q.Close();
+    q.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM ORBEX_PEC.LOTE_ABATE WHERE ID_ORDEM_COMPRA_GADO = :ID LIMIT 1")};
+    q.ParamByName(QStringLiteral("ID")).SetAsFloat(v_idOrdemCompraGado);
+    q.Open();
+    if (!q.IsEmpty()) {
+        ui::MessageBox(QStringLiteral("Já existe um Lote Abate lançado para esta Ordem de Compra\n"
+                                      "Caso deseje incluir um novo lote, somente será possível após o Recebimento do Gado, "
+                                      "através do programa \"Altera Escala do Abate\""),
+                       QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
+        return false;
+    }
+    return true;
+}
+
+bool TF_OrdemCompraDetalhe::VerificaCurralNaoAlocado(double ordem, double empresa, const QDateTime& dataAbate) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ COALESCE(C.NUMERO_CURRAL, C.DESCRICAO) || ' - ' || '( ' || E.DESCRICAO || ' )' CURRAL"),
+        QStringLiteral("  FROM ORBEX_PEC.LOTE_ABATE_CURRAL LC"),
+        QStringLiteral("  JOIN ORBEX_PEC.ITEM_RECEBIMENTO_GADO I ON I.ID_ITEM_RECEBIMENTO_GADO = LC.ID_ITEM_RECEBIMENTO_GADO"),
+        QStringLiteral("  JOIN ORBEX_PEC.RECEBIMENTO_GADO R ON R.ID_RECEBIMENTO_GADO = I.ID_RECEBIMENTO_GADO"),
+        QStringLiteral("  JOIN ORBEX_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = R.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("  JOIN ORBEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = R.ID_PROPRIEDADE_RURAL"),
+        QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE ER ON ER.ID_ENTIDADE = R.ID_ENTIDADE_PROPRIETARIO"),
+        QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE EO ON EO.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"),
+        QStringLiteral("  JOIN ORBEX_PEC.CURRAL C ON C.ID_CURRAL = COALESCE(LC.ID_CURRAL, I.ID_CURRAL)"),
+        QStringLiteral("  JOIN ORBEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO"),
+        QStringLiteral(" WHERE LC.ID_LOTE_ABATE IS NULL AND O.ID_ORDEM_COMPRA_GADO = :ORDEM"),
+        QStringLiteral("   AND O.CODIGO_EMPRESA = :EMPRESA AND TRUNC(O.DATA_ABATE) = TRUNC(CAST(:DATA_ABATE AS timestamp))"),
+        QStringLiteral(" ORDER BY LC.ID_LOTE_ABATE_CURRAL"),
+    };
+    q.ParamByName(QStringLiteral("ORDEM")).SetAsFloat(ordem);
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(empresa);
+    q.ParamByName(QStringLiteral("DATA_ABATE")).SetAsDateTime(dataAbate);
+    q.Open();
+    if (q.IsEmpty()) return false;
+    QString texto = QStringLiteral("Atenção!\n\nExiste Curral não alocado para o Abate:\n");
+    for (q.First(); !q.Eof(); q.Next()) texto += q.FieldByName(QStringLiteral("CURRAL")).AsString() + QLatin1Char('\n');
+    texto += QStringLiteral("\nVerifique a Escala do Abate!");
+    ui::MessageBox(texto, QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
+    return true;
+}
+
+bool TF_OrdemCompraDetalhe::VerificaLoteEncerrado(double lote) {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM ORBEX_PEC.LOTE_ABATE"),
+             QStringLiteral(" WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE"),
+             QStringLiteral("   AND DATA_ENCERRAMENTO IS NOT NULL AND USUARIO_ENCERRAMENTO IS NOT NULL")};
+    q.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(lote);
+    q.Open();
+    if (!q.IsEmpty()) return true;
+    ui::MessageBox(QStringLiteral("Atenção!! \n\nEste lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate."),
+                   QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
+    return false;
+}
+
+void TF_OrdemCompraDetalhe::BloqueiaPrecosLote() {
+    for (int i = 0; i < cxGrid1->ColumnCount(); ++i) {
+        cxGrid1->Columns(i)->SetEditable(false);
+        cxGrid1->Columns(i)->SetFocusable(false);
+    }
+}
+
+void TF_OrdemCompraDetalhe::AtualizaPesoLiquido() {
+    db::DataSet& p = Q_LoteAbatePreco;
+    auto valor = [&p](const char* nome) { return p.FieldByName(QString::fromUtf8(nome)).AsFloat(); };
+    db::Field& liquido = p.FieldByName(QStringLiteral("PESO_LIQUIDO"));
+    if (pesoVivo()) {
+        liquido.SetAsFloat(ordem_compra::PesoLiquidoVivo(valor("PESO"), valor("DESCONTO EFETUADO"), valor("DESCONTO"),
+                                                         valor("DESCONTO_PESO")));
+        return;
+    }
+    Q_BuscaPeso.Close();
+    Q_BuscaPeso.ParamByName(QStringLiteral("classificacao_pesagem")).SetValue(p.FieldByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).Value());
+    Q_BuscaPeso.ParamByName(QStringLiteral("tipificacao_gado")).SetValue(p.FieldByName(QStringLiteral("ID_TIPIFICACAO_GADO")).Value());
+    Q_BuscaPeso.ParamByName(QStringLiteral("especie_gado")).SetValue(p.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).Value());
+    Q_BuscaPeso.ParamByName(QStringLiteral("id_lote_abate")).SetValue(p.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value());
+    Q_BuscaPeso.ParamByName(QStringLiteral("id_qualidade_carcaca")).SetValue(p.FieldByName(QStringLiteral("ID_QUALIDADE_CARCACA")).Value());
+    Q_BuscaPeso.ParamByName(QStringLiteral("quantidade_cabecas")).SetAsFloat(valor("QUANTIDADE_ACERTO"));
+    Q_BuscaPeso.Open();
+    if (!Q_BuscaPeso.IsEmpty() && p.State() == db::DataSetState::Edit)
+        liquido.SetAsFloat(ordem_compra::PesoLiquidoCarcaca(Q_BuscaPeso.FieldByName(QStringLiteral("PESO")).AsFloat(),
+                                                            valor("DESCONTO EFETUADO"), valor("DESCONTO_PESO")));
+    else
+        liquido.SetAsFloat(valor("PESO_LIQUIDO") - valor("DESCONTO_PESO"));
+}
+
+double TF_OrdemCompraDetalhe::CalculaDescontoFunrural() {
+    const double aliquota = v_aliquota_funrural > 0 ? v_aliquota_funrural / 100 : 0.023;
+    const double total = Q_LoteAbatePreco.FieldByName(QStringLiteral("TOTAL")).AsFloat();
+    const double atual = Q_LoteAbatePreco.FieldByName(QStringLiteral("VALOR_DESCONTO_FUNRURAL")).AsFloat();
+    if (digita_funrural_ordem_compra == 1 && campoLista("Funrural").AsFloat() == 0) return total * aliquota;
+    return atual;
+}
+
+void TF_OrdemCompraDetalhe::AtualizaValorLinha() {
+    if (Q_LoteAbatePreco.State() != db::DataSetState::Edit) return;
+    const bool arroba = F_OrdemCompra != nullptr && F_OrdemCompra->Q_Parametro_Compra.Active() &&
+                        !F_OrdemCompra->Q_Parametro_Compra.IsEmpty() &&
+                        (F_OrdemCompra->Q_Parametro_Compra.FieldByName(QStringLiteral("UNIDADE_COMPRA")).AsString() ==
+                             QLatin1String("@") ||
+                         F_OrdemCompra->Q_Parametro_Compra.FieldByName(QStringLiteral("UNIDADE_COMPRA")).AsString() ==
+                             QLatin1String("A"));
+    Q_LoteAbatePreco.FieldByName(QStringLiteral("TOTAL"))
+        .SetAsFloat(ordem_compra::ValorLinha(Q_LoteAbatePreco.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsFloat(),
+                                             Q_LoteAbatePreco.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(), arroba));
+    Q_LoteAbatePreco.FieldByName(QStringLiteral("VALOR_DESCONTO_FUNRURAL")).SetAsFloat(CalculaDescontoFunrural());
+}
+
+void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{
+             DBEdit1, SpeedButton12, DBEdit4, b_moeda, AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2, cxDBRadioGroup1,
+             DBEdt_Procedencia, b_destino_abate, DBCheckBox2, DBCheckBox4, DBCheckBox1, cxDBRadioGroupNegociacao,
+             SpeedButton15, SpeedButton16})
+        c->SetEnabled(libera);
+    const bool escala = F_OrdemCompra != nullptr && F_OrdemCompra->VerificaExisteEscalaAbate();
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{DBEdit2, SpeedButton9, DBEDT_ResponsavelAbate,
+                                                                BTN_ResponsavelAbate, DBEdit3, SpeedButton10})
+        c->SetEnabled(!escala);
+    for (ui::TDBEdit* e : {DBEdit1, DBEdit4, DBEdt_Procedencia})
+        e->SetColor(libera ? ui::clWindow : ui::clMenu);
+    for (ui::TDBEdit* e : {DBEdit2, DBEDT_ResponsavelAbate, DBEdit3})
+        e->SetColor(escala ? ui::clMenu : ui::clWindow);
+    HabilitaControles(Panel40, escala);
+}
+
+void TF_OrdemCompraDetalhe::AplicaRegrasColunas(bool aoEntrar) {
+    if (!Q_LoteAbatePreco.Active() || Q_LoteAbatePreco.IsEmpty()) return;
+    ordem_compra::ParametrosPrecos p;
+    p.pesoVivo = pesoVivo();
+    p.validarCotaOc = static_cast<int>(numeroParametroCompra("VALIDAR_COTA_OC"));
+    p.utilizaLiberacaoPreco = parametroCompra("UTILIZA_LIBERACAO_PRECO");
+    p.controleDesconto = parametroCompra("CONTROLE_DESCONTO");
+    p.permiteAlterarPrecosLote = permite_alterar_precos_lote;
+    p.pesagemItemRecebimento = parametroCompra("PESAGEM_ITEM_RECEBIMENTO");
+    p.segmentarAcertoVivoDestino = parametroCompra("SEGMENTAR_ACERTO_VIVO_DESTINO");
+    p.loteLiberado = Q_LoteAbate.Active() && !Q_LoteAbate.IsEmpty() &&
+                     !Q_LoteAbate.FieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).IsNull();
+    ordem_compra::LinhaPreco linha;
+    linha.vivo = Q_LoteAbatePreco.FieldByName(QStringLiteral("TIPO_PESO")).AsString() == QLatin1String("Vivo");
+    linha.condenacao = !Q_LoteAbatePreco.FieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO_CONDENACAO")).IsNull();
+    const ordem_compra::ColunasPreco c = ordem_compra::ColunasAbertas(p, linha, aoEntrar);
+    const std::pair<const char*, bool> colunas[] = {
+        {"ESPECIE PESAGEM", c.especie}, {"Desconto", c.descontoTipificacao}, {"PESO_LIQUIDO", c.pesoLiquido},
+        {"TOTAL", c.total}, {"ESPECIE_PAUTA", c.especiePauta}, {"ID_ESPECIE_GADO_NOTA", c.especieNota},
+        {"DESCONTO EFETUADO", c.descontoEfetuado}, {"QUANTIDADE_ACERTO", c.quantidadeAcerto},
+        {"VALOR_DESCONTO_FUNRURAL", c.funrural}, {"VALOR_UNITARIO", c.unitarioAjustado}, {"PESO", c.pesoBruto},
+        {"CLASSIFICACAO", c.classificacao}, {"TIPIFICACAO", c.tipificacao}, {"DESCRICAO", c.qualidade},
+        {"QUANTIDADE", c.quantidade}};
+    for (const auto& [campo, aberta] : colunas) {
+        ui::TColumn* coluna = cxGrid1->ColumnByField(QString::fromUtf8(campo));
+        coluna->SetEditable(aberta);
+        coluna->SetFocusable(aberta);
+    }
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterScroll(db::DataSet& DataSet) {
+    if (!DataSet.IsEmpty()) quantidade_anterior = DataSet.FieldByName(QStringLiteral("QUANTIDADE_ACERTO")).AsFloat();
+    if (login_alteracao_LoteAbatePreco) AplicaRegrasColunas(false);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton1Click(ui::TObject*) {
+    if (!SpeedButton1->Enabled()) return;
+    if (TabSheetPesoVivo->TabVisible()) {
+        PageControlPrecosLote->SetActivePage(TabSheetPesoVivo);
+        if (emEdicao(Q_LoteAbate)) Q_LoteAbate.Post();
+        if (emEdicao(Q_LoteAbatePreco)) Q_LoteAbatePreco.Post();
+        PageControlPrecosLoteChange(PageControlPrecosLote);
+    }
+    auto* login = ui::Create<TF_LoginOrdemCompra>(this);
+    try {
+        login->ShowModal();
+        if (login->conectou) {
+            if (!pesoVivo()) {
+                Q_Funcionario.Close();
+                Q_Funcionario.ParamByName(QStringLiteral("username")).SetAsString(UsuarioBanco());
+                Q_Funcionario.Open();
+                permite_alterar_precos_lote =
+                    !Q_Funcionario.IsEmpty() &&
+                    Q_Funcionario.FieldByName(QStringLiteral("PERMITE_ALTERAR_PRECOS_LOTE")).AsFloat() == 1 &&
+                    !parametroCompra("CONTROLE_DESCONTO");
+            }
+            login_alteracao_LoteAbatePreco = true;
+            if (Q_LoteAbatePreco.Active() && !Q_LoteAbatePreco.IsEmpty()) Q_LoteAbatePreco.Edit();
+            AplicaRegrasColunas(true);
+            cxGrid1->ColumnByField(QStringLiteral("TOTAL"))->SetEditable(false);
+            cxGrid1->ColumnByField(QStringLiteral("TOTAL"))->SetFocusable(false);
+        } else {
+            login_alteracao_LoteAbatePreco = false;
+        }
+        if (pesoVivo() && parametroCompra("SEGMENTAR_ACERTO_VIVO_DESTINO"))
+            for (const char* campo : {"TIPIFICACAO", "QUANTIDADE", "PESO"})
+                cxGrid1->ColumnByField(QString::fromUtf8(campo))->SetEditable(false);
+    } catch (...) {
+        login->Free();
+        throw;
+    }
+    login->Free();
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost(db::DataSet& DataSet) {
+    auto campo = [&DataSet](const char* nome) -> db::Field& { return DataSet.FieldByName(QString::fromUtf8(nome)); };
+    // 1. A lot released meanwhile (by this or another session) takes no change.
+    db::Query liberacao(db::Data_Base());
+    liberacao.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ COALESCE(DATA_LIBERACAO_FAT, DATA_LIBERACAO_FAT_WF) LIBERACAO"),
+                     QStringLiteral("  FROM ORBEX_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE")};
+    liberacao.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetValue(campo("ID_LOTE_ABATE").Value());
+    liberacao.Open();
+    if (!liberacao.IsEmpty() && !liberacao.FieldByName(QStringLiteral("LIBERACAO")).IsNull()) {
+        ui::MessageDlg(QStringLiteral("Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o "
+                                      "Faturamento. Por favor, verifique."),
+                       ui::MsgDlgType::Error, ui::mbOK);
+        QMetaObject::invokeMethod(cxGrid1, [this] { Q_LoteAbatePreco.Cancel(); }, Qt::QueuedConnection);
+        db::Abort();
+    }
+    const bool arroba = F_OrdemCompra != nullptr && F_OrdemCompra->Q_Parametro_Compra.Active() &&
+                        !F_OrdemCompra->Q_Parametro_Compra.IsEmpty() &&
+                        QStringList{QStringLiteral("@"), QStringLiteral("A")}.contains(
+                            F_OrdemCompra->Q_Parametro_Compra.FieldByName(QStringLiteral("UNIDADE_COMPRA")).AsString());
+    // 2–4. Net weight of a live row, the row value, the lot's weight totals.
+    if (pesoVivo())
+        campo("PESO_LIQUIDO").SetAsFloat(ordem_compra::PesoLiquidoGravacaoVivo(
+            campo("PESO").AsFloat(), campo("DESCONTO EFETUADO").AsFloat(), campo("PERCENTUAL_APROVEITAMENTO").AsFloat(),
+            campo("DESCONTO_PESO").AsFloat()));
+    campo("TOTAL").SetAsFloat(ordem_compra::ValorLinha(campo("PESO_LIQUIDO").AsFloat(), campo("VALOR_UNITARIO").AsFloat(), arroba));
+    reabre(Q_TotalLoteAbatePreco);
+    if (!DataSet.Modified()) return;
+    // a. A new species of the invoice or of the price list takes its item's price.
+    const qint64 notaAntes = campo("ID_ESPECIE_GADO_NOTA").OldValue().toLongLong();
+    const qint64 notaAgora = campo("ID_ESPECIE_GADO_NOTA").Value().toLongLong();
+    const bool pautaMudou = campo("ESPECIE_PAUTA").OldValue() != campo("ESPECIE_PAUTA").Value();
+    if (notaAntes != notaAgora || pautaMudou) {
+        db::Query item(db::Data_Base());
+        item.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ VALOR_ARROBA FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO"),
+                    QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ORDEM AND ID_ESPECIE_GADO = :ESPECIE"),
+                    QStringLiteral(" ORDER BY ID_ITEM_ORDEM_COMPRA_GADO LIMIT 1")};
+        item.ParamByName(QStringLiteral("ORDEM")).SetValue(Ordem());
+        item.ParamByName(QStringLiteral("ESPECIE"))
+            .SetValue(campo("ID_ESPECIE_GADO_NOTA").IsNull() ? campo("ESPECIE_PAUTA").Value()
+                                                              : campo("ID_ESPECIE_GADO_NOTA").Value());
+        item.Open();
+        if (!item.IsEmpty()) {
+            const double original = item.FieldByName(QStringLiteral("VALOR_ARROBA")).AsFloat();
+            campo("VALOR_UNITARIO_ORIGINAL").SetAsFloat(original);
+            campo("UNITARIO_CALCULADO")
+                .SetAsFloat(ordem_compra::UnitarioCalculado(original, campo("Desconto").AsFloat(),
+                                                            campo("TIPO_BONUS").AsString(), campo("VALOR_BONUS").AsFloat()));
+        }
+        if (notaAntes != notaAgora && campo("VALOR_UNITARIO").AsFloat() == 0)
+            campo("VALOR_UNITARIO").SetAsFloat(campo("UNITARIO_CALCULADO").AsFloat());
+    }
+    // b. A price above the calculated one puts every item of the order waiting for a release.
+    if (numeroParametroCompra("VALIDAR_COTA_OC") == 1 &&
+        (parametroCompra("UTILIZA_LIBERACAO_PRECO") ||
+         (F_OrdemCompra != nullptr && F_OrdemCompra->Q_Parametro_Compra.Active() && !F_OrdemCompra->Q_Parametro_Compra.IsEmpty() &&
+          F_OrdemCompra->Q_Parametro_Compra.FieldByName(QStringLiteral("VALIDAR_COTA_METODO")).AsString() == QLatin1String("F"))) &&
+        campo("UNITARIO_CALCULADO").AsFloat() < campo("VALOR_UNITARIO").AsFloat()) {
+        db::Query liberado(db::Data_Base());
+        liberado.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM ORBEX_PEC.LOTE_ABATE_PRECO_LIBERADO"),
+                        QStringLiteral(" WHERE ID_LOTE_ABATE_PRECO = :ID")};
+        liberado.ParamByName(QStringLiteral("ID")).SetValue(campo("ID_LOTE_ABATE_PRECO").Value());
+        liberado.Open();
+        if (liberado.IsEmpty()) {
+            db::Query itens(db::Data_Base());
+            itens.SQL = {QStringLiteral("UPDATE ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO SET SITUACAO = 'A'"),
+                         QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ORDEM")};
+            itens.ParamByName(QStringLiteral("ORDEM")).SetValue(Ordem());
+            itens.ExecSQL();
+            if (Q_Item_Ordem_Compra_Gado.Active()) AtivaQuery();
+        }
+    }
+    // c. The lot's heads limit.
+    if (ordem_compra::QuantidadeExcedida(Q_TotalLoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
+                                         quantidade_anterior, campo("QUANTIDADE_ACERTO").AsFloat(), quantidade_inicial)) {
+        ui::MessageDlg(QStringLiteral("Quantidade maior que a permitida! "), ui::MsgDlgType::Warning, ui::mbOK);
+        if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+        if (ui::TColumn* c = cxGrid1->ColumnByField(QStringLiteral("QUANTIDADE_ACERTO"))) cxGrid1->SetSelectedIndex(c->Index());
+        db::Abort();
+    }
+    // d. The reason for a changed price, where the company asks for it.
+    if (!pesoVivo() && Ligado(Q_Parametros, "UTILIZA_MOTIVO_RECLASSIFICACAO") &&
+        campo("VALOR_UNITARIO").OldValue() != campo("VALOR_UNITARIO").Value()) {
+        if (!PedeJustificativaPreco(campo("ID_LOTE_ABATE_PRECO").Value())) {
+            ui::MessageDlg(QStringLiteral("Para alterar o Valor unitário, é necessário informar a Justificativa! "),
+                           ui::MsgDlgType::Error, ui::mbOK);
+            db::Abort();
+        }
+    }
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterPost(db::DataSet&) {
+    // The price row is stored at once, whatever becomes of the order's own changes.
+    Q_LoteAbatePreco.ApplyUpdates();
+    Q_LoteAbatePreco.CommitUpdates();
+    AtualizaTotaisLote();
+}
+
+bool TF_OrdemCompraDetalhe::PedeJustificativaPreco(const QVariant& idLoteAbatePreco) {
+    auto* dialogo = ui::Create<TF_OrdemCompraDetalheJustificativa>(this);
+    bool ok = false;
+    try {
+        dialogo->id_lote_abate_preco = idLoteAbatePreco;
+        ok = dialogo->ShowModal() == ui::mrOk;
+    } catch (...) {
+        dialogo->Free();
+        throw;
+    }
+    dialogo->Free();
+    return ok;
+}
