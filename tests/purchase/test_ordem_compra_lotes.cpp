@@ -1,0 +1,214 @@
+// The order editor's lots tab on orders built per test over the demo plant: the lot
+// panel's buttons walked lot by lot through every state, the lot checks other screens
+// call with their messages, and saving a price row (heads limit, a new invoice
+// species, a lot released meanwhile by another session).
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include "src/purchase/U_OrdemCompraDetalhe.h"
+#include "tests/purchase/FixtureOrdemCompra.h"
+#include "tests/support/OrdemCompraBuilder.h"
+#include "tests/support/QtPrint.h"
+
+namespace {
+
+using testsupport::GravacaoOrdemCompra;
+using testsupport::OrdemCompraBuilder;
+using testsupport::PrecoLote;
+
+class LotesOrdemCompra : public GravacaoOrdemCompra {
+protected:
+    void TearDown() override {
+        if (detalhe != nullptr) detalhe->Free();
+        detalhe = nullptr;
+        GravacaoOrdemCompra::TearDown();
+    }
+    TF_OrdemCompraDetalhe& editor(qint64 ordem) {
+        abreLista(ordem);
+        detalhe = ui::Create<TF_OrdemCompraDetalhe>(nullptr);
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+        detalhe->Q_Parametros.Open();
+        detalhe->Q_LoteAbate.ParamByName(QStringLiteral("ID_ORDEM_COMPRA")).SetValue(ordem);
+        detalhe->Q_LoteAbate.Open();
+        return *detalhe;
+    }
+    void focaLote(qint64 lote) { ASSERT_TRUE(detalhe->Q_LoteAbate.Locate(QStringLiteral("ID_LOTE_ABATE"), lote)); }
+    // The lot's price rows: a weight class of company 1, heads settled as weighed.
+    void classifica(qint64 ordem) {
+        base.exec(QStringLiteral(
+                      "update orbex_pec.lote_abate_preco set id_classificacao_pesagem = (select min(id_classificacao_pesagem)"
+                      "  from orbex_pec.classificacao_pesagem where codigo_empresa = 1), quantidade_acerto = quantidade,"
+                      "  tipo_peso = 'M' where id_lote_abate in (select id_lote_abate from orbex_pec.lote_abate"
+                      "  where id_ordem_compra_gado = %1)")
+                      .arg(ordem));
+    }
+    QStringList textos() const {
+        QStringList t;
+        for (const ui::Message& m : seam.messages) t << m.text;
+        return t;
+    }
+
+    TF_OrdemCompraDetalhe* detalhe = nullptr;
+};
+
+TEST_F(LotesOrdemCompra, BotoesDoPainelLoteALote) {
+    OrdemCompraBuilder construtor(base);
+    construtor.item(1, 50, 18, 300);
+    for (int i = 0; i < 5; ++i) construtor.lote({PrecoLote{.peso = 1000, .pesoLiquido = 1000, .quantidade = 4}});
+    const qint64 ordem = construtor.cria();
+    const std::vector<qint64> lotes = construtor.lotes();
+    // In the pens; closed; closed and released; released in an open settlement; settled.
+    base.exec(QStringLiteral(
+                  "update orbex_pec.lote_abate set data_encerramento = localtimestamp, usuario_encerramento = 'ANA'"
+                  "  where id_lote_abate in (%2, %3, %4, %5);"
+                  "update orbex_pec.lote_abate set data_liberacao_fat = localtimestamp where id_lote_abate in (%3, %4, %5);"
+                  "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado, cancelado) values"
+                  "  (26301, %1, 0, 0), (26302, %1, 1, 0);"
+                  "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values"
+                  "  (26311, 26301, %4), (26312, 26302, %5);")
+                  .arg(ordem)
+                  .arg(lotes[1])
+                  .arg(lotes[2])
+                  .arg(lotes[3])
+                  .arg(lotes[4]));
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    ASSERT_EQ(d.Q_LoteAbate.RecordCount(), 5);
+    struct Caso {
+        const char* estado;
+        bool altera, libera;
+        const char* dica;
+        bool liberar;
+    };
+    const Caso casos[] = {
+        {"curral", false, false, nullptr, false},
+        {"encerrado", true, true, "Libera Ordem de Compra para o Faturamento.", true},
+        {"liberado", false, true, "Desfaz Liberação da Ordem de Compra para o Faturamento.", false},
+        {"liberado em acerto aberto", false, false, nullptr, false},
+        {"acertado", false, false, nullptr, false},
+    };
+    for (size_t i = 0; i < lotes.size(); ++i) {
+        d.b_LiberaFaturamento->SetHint({});
+        focaLote(lotes[i]);
+        const Caso& c = casos[i];
+        EXPECT_EQ(d.SpeedButton1->Enabled(), c.altera) << c.estado;
+        EXPECT_EQ(d.b_LiberaFaturamento->Enabled(), c.libera) << c.estado;
+        EXPECT_EQ(d.b_LiberaFaturamento->Hint(), c.dica == nullptr ? QString() : QString::fromUtf8(c.dica)) << c.estado;
+        if (c.dica != nullptr) {
+            EXPECT_EQ(d.liberado_faturamento, c.liberar) << c.estado;
+        }
+    }
+    EXPECT_EQ(d.Q_LoteAbate.FieldByName(QStringLiteral("SITUACAO")).AsString(), "CURRAL");
+}
+
+TEST_F(LotesOrdemCompra, LoteDePesoVivoNaoEncerradoPodeSerPrecificado) {
+    OrdemCompraBuilder construtor(base);
+    construtor.item(1, 50, 18, 300).coluna(QStringLiteral("peso_morto"), 0);
+    construtor.lote({PrecoLote{.peso = 1000, .pesoLiquido = 1000, .quantidade = 4}});
+    const qint64 ordem = construtor.cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    EXPECT_TRUE(d.SpeedButton1->Enabled());
+    EXPECT_TRUE(d.b_LiberaFaturamento->Enabled());
+    EXPECT_TRUE(d.liberado_faturamento);
+}
+
+TEST_F(LotesOrdemCompra, ChecagensDoLoteComSuasMensagens) {
+    OrdemCompraBuilder construtor(base);
+    construtor.item(1, 50, 18, 300).lote({PrecoLote{.peso = 1000, .pesoLiquido = 1000, .quantidade = 4}});
+    const qint64 ordem = construtor.cria();
+    const qint64 lote = construtor.lotes()[0];
+    const qint64 semLote = OrdemCompraBuilder(base).item(1, 10, 18, 300).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+
+    EXPECT_FALSE(d.VerificaLoteEncerrado(lote));
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_encerramento = localtimestamp where id_lote_abate = %1").arg(lote));
+    EXPECT_FALSE(d.VerificaLoteEncerrado(lote));  // closed needs the user as well
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set usuario_encerramento = 'ANA' where id_lote_abate = %1").arg(lote));
+    EXPECT_TRUE(d.VerificaLoteEncerrado(lote));
+    EXPECT_FALSE(d.LancarLoteAbatePreco(ordem));
+    EXPECT_TRUE(d.LancarLoteAbatePreco(semLote));
+    EXPECT_EQ(textos(), (QStringList{
+                            "Atenção!! \n\nEste lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate.",
+                            "Atenção!! \n\nEste lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate.",
+                            "Já existe um Lote Abate lançado para esta Ordem de Compra\nCaso deseje incluir um novo lote, somente "
+                            "será possível após o Recebimento do Gado, através do programa \"Altera Escala do Abate\""}));
+    EXPECT_EQ(seam.messages.front().caption, "Atenção");
+}
+
+class PrecosDoLote : public LotesOrdemCompra {
+protected:
+    void SetUp() override {
+        LotesOrdemCompra::SetUp();
+        OrdemCompraBuilder construtor(base);
+        construtor.item(1, 50, 18, 300).item(2, 10, 16, 280);
+        construtor.lote({PrecoLote{.peso = 1500, .pesoLiquido = 1500, .quantidade = 6},
+                         PrecoLote{.peso = 1000, .pesoLiquido = 1000, .quantidade = 4}});
+        ordem = construtor.cria();
+        lote = construtor.lotes()[0];
+        classifica(ordem);
+        base.exec(QStringLiteral("update orbex_pec.lote_abate set data_encerramento = localtimestamp,"
+                                 " usuario_encerramento = 'ANA' where id_lote_abate = %1;"
+                                 "update orbex_pec.lote_abate_preco set valor_unitario = 0, id_especie_gado_nota = 1,"
+                                 " especie_pauta = 1 where id_lote_abate = %1")
+                      .arg(lote));
+        editor(ordem);
+        ASSERT_EQ(precos().RecordCount(), 2);
+    }
+    db::Query& precos() { return detalhe->Q_LoteAbatePreco; }
+    db::Field& preco(const char* nome) { return precos().FieldByName(QString::fromUtf8(nome)); }
+    QString gravado(const char* colunas) const {
+        return base
+            .scalar(QStringLiteral("select string_agg((%1)::text, '|' order by id_lote_abate_preco) from orbex_pec.lote_abate_preco"
+                                   " where id_lote_abate = %2")
+                        .arg(QLatin1String(colunas))
+                        .arg(lote))
+            .toString();
+    }
+    qint64 ordem = 0;
+    qint64 lote = 0;
+};
+
+TEST_F(PrecosDoLote, LimiteDeCabecasEEspecieNovaDaNota) {
+    // The lot holds 10 heads (6 + 4): 7 on the first row would make 11.
+    EXPECT_DOUBLE_EQ(detalhe->quantidade_inicial, 10);
+    precos().First();
+    precos().Edit();
+    preco("QUANTIDADE_ACERTO").SetAsFloat(7);
+    EXPECT_THROW(precos().Post(), db::EAbort);
+    EXPECT_EQ(textos(), QStringList{"Quantidade maior que a permitida! "});
+    EXPECT_EQ(precos().State(), db::DataSetState::Edit);
+
+    // 5 heads and the invoice species 2: its item's 280.00 becomes the negotiated,
+    // calculated and (being 0) the adjusted price; stored at once.
+    preco("QUANTIDADE_ACERTO").SetAsFloat(5);
+    preco("ID_ESPECIE_GADO_NOTA").SetAsInteger(2);
+    precos().Post();
+    EXPECT_EQ(gravado("concat(quantidade_acerto, ';', id_especie_gado_nota, ';', valor_unitario_original, ';',"
+                      " valor_unitario)"),
+              "5;2;280.000000;280.000000|4;1;;0.000000");
+    // A non-zero adjusted price stays when the species changes back.
+    precos().First();
+    precos().Edit();
+    preco("ID_ESPECIE_GADO_NOTA").SetAsInteger(1);
+    precos().Post();
+    EXPECT_EQ(gravado("concat(valor_unitario_original, ';', valor_unitario)"), "300.000000;280.000000|;0.000000");
+}
+
+TEST_F(PrecosDoLote, LinhaDeLoteLiberadoPorOutraSessaoERecusada) {
+    precos().First();
+    precos().Edit();
+    preco("VALOR_UNITARIO").SetAsFloat(999);
+    base.exec(QStringLiteral("call orbex_pec.pkg_lote_abate__liberar_faturamento(%1)").arg(lote));
+    EXPECT_THROW(precos().Post(), db::EAbort);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(textos(), QStringList{"Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o "
+                                    "Faturamento. Por favor, verifique."});
+    EXPECT_EQ(seam.messages.front().type, ui::MsgDlgType::Error);
+    EXPECT_EQ(precos().State(), db::DataSetState::Browse);
+    EXPECT_DOUBLE_EQ(preco("VALOR_UNITARIO").AsFloat(), 0);
+    EXPECT_EQ(gravado("valor_unitario"), "0.000000|0.000000");
+}
+
+}  // namespace
