@@ -180,6 +180,10 @@ public:
     void AtualizaValorLinha();
     // The Funrural discount of the current price row at the editor's rate.
     double CalculaDescontoFunrural();
+    // The release for billing of the current lot, and its undo.
+    void b_LiberaFaturamentoClick(ui::TObject* Sender);
+    void ValidaPrecosLiberacao();
+    void AtualizaSituacaoItens(const QString& situacao);
     // The reason dialog for a changed unit price of a price row; true on OK.
     bool PedeJustificativaPreco(const QVariant& idLoteAbatePreco);
 

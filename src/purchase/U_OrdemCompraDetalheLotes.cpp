@@ -53,6 +53,19 @@ void reabre(db::Query& q) {
 
 const QString kFormatoValor = QStringLiteral("##,###,##0.00");
 
+// A check of the release that stops it: the warning, then the silent abort.
+[[noreturn]] void interrompe(const QString& texto) {
+    ui::MessageBox(texto, QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
+    db::Abort();
+}
+
+// Clears a flag when the scope ends, also by an exception.
+struct Sinaliza {
+    explicit Sinaliza(bool& f) : flag(f) { flag = true; }
+    ~Sinaliza() { flag = false; }
+    bool& flag;
+};
+
 }  // namespace
 
 void TF_OrdemCompraDetalhe::CriaLotes() {
@@ -107,6 +120,7 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
     b_LiberaFaturamento->SetCaption(QStringLiteral("Liberação Faturamento"));
     b_LiberaFaturamento->SetHint(ordem_compra::DicaLiberaFaturamento(true));
     b_LiberaFaturamento->SetEnabled(false);
+    b_LiberaFaturamento->OnClick = [this](ui::TObject* s) { b_LiberaFaturamentoClick(s); };
     cbxReciboUnico = new ui::TCheckBox(botoes, QStringLiteral("cbxReciboUnico"));
     cbxReciboUnico->SetBounds(316, 6, 160, 17);
     cbxReciboUnico->SetCaption(QStringLiteral("Impimir recibo único"));
@@ -710,4 +724,242 @@ bool TF_OrdemCompraDetalhe::PedeJustificativaPreco(const QVariant& idLoteAbatePr
     }
     dialogo->Free();
     return ok;
+}
+
+void TF_OrdemCompraDetalhe::AtualizaSituacaoItens(const QString& situacao) {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("UPDATE /*PRG# 3362*/ ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO SET SITUACAO = :SITUACAO"),
+             QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ORDEM")};
+    q.ParamByName(QStringLiteral("SITUACAO")).SetAsString(situacao);
+    q.ParamByName(QStringLiteral("ORDEM")).SetValue(Ordem());
+    q.ExecSQL();
+    // The situations hold even when a later step fails.
+    if (db::Data_Base().InTransaction()) db::Data_Base().Commit();
+    if (Q_Item_Ordem_Compra_Gado.Active()) AtivaQuery();
+}
+
+void TF_OrdemCompraDetalhe::ValidaPrecosLiberacao() {
+    const bool cota = numeroParametroCompra("VALIDAR_COTA_OC") == 1;
+    const bool metodoF = F_OrdemCompra != nullptr && F_OrdemCompra->Q_Parametro_Compra.Active() &&
+                         !F_OrdemCompra->Q_Parametro_Compra.IsEmpty() &&
+                         F_OrdemCompra->Q_Parametro_Compra.FieldByName(QStringLiteral("VALIDAR_COTA_METODO")).AsString() ==
+                             QLatin1String("F");
+    if (!parametroCompra("UTILIZA_LIBERACAO_PRECO") && !(cota && metodoF)) return;
+
+    // The order's payment forms: cash when any line is cash.
+    db::Query formas(db::Data_Base());
+    formas.SQL = {QStringLiteral("SELECT /*PRG# 3362*/"),
+                  QStringLiteral("       COUNT(DISTINCT CASE WHEN F.A_VISTA = 1 THEN F.CODIGO_FORMA_PAGAMENTO END) VI,"),
+                  QStringLiteral("       COUNT(DISTINCT CASE WHEN NVL(F.A_VISTA, 0) <> 1 THEN F.CODIGO_FORMA_PAGAMENTO END) PR"),
+                  QStringLiteral("  FROM ORBEX_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA P"),
+                  QStringLiteral("  JOIN ORBEX_MAT.FORMA_PAGAMENTO F ON F.CODIGO_FORMA_PAGAMENTO = P.CODIGO_FORMA_PAGAMENTO"),
+                  QStringLiteral(" WHERE P.ID_ORDEM_COMPRA_GADO = :ORDEM")};
+    formas.ParamByName(QStringLiteral("ORDEM")).SetValue(Ordem());
+    formas.Open();
+    const bool avista = formas.FieldByName(QStringLiteral("VI")).AsFloat() > 0;
+    if (!avista && formas.FieldByName(QStringLiteral("PR")).AsFloat() == 0)
+        interrompe(QStringLiteral("É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!"));
+    const QString forma = avista ? QStringLiteral("VI") : QStringLiteral("PR");
+    const bool dataDigitacao = numeroParametroCompra("COTA_ABATE_DATA_DIGITACAO") != 0;
+    const QDateTime dataCota(campoLista(dataDigitacao ? "Data" : "Data Abate").AsDateTime().date(), QTime(0, 0));
+    auto recusa = [this](const QString& texto) {
+        ui::MessageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK);
+        AtualizaSituacaoItens(QStringLiteral("A"));
+        db::Abort();
+    };
+    db::DataSet& linhas = Q_LoteAbatePreco;
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        const QVariant especie = linhas.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).Value();
+        const double original = linhas.FieldByName(QStringLiteral("VALOR_UNITARIO_ORIGINAL")).AsFloat();
+        const double unitario = linhas.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat();
+        double cotaPreco = 0;
+        if (cota) {
+            db::Query q(db::Data_Base());
+            q.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ I.PRECO_AVISTA, I.PRECO_APRAZO"),
+                     QStringLiteral("  FROM ORBEX_PEC.COTA_COMPRA_GADO C"),
+                     QStringLiteral("  JOIN ORBEX_PEC.ITEM_COTA_COMPRA_GADO I ON I.ID_COTA_COMPRA_GADO = C.ID_COTA_COMPRA_GADO"),
+                     QStringLiteral(" WHERE C.DATA = :DATA AND C.CODIGO_EMPRESA = :EMPRESA"),
+                     QStringLiteral("   AND I.ID_ESPECIE_GADO = :ESPECIE AND I.UF = :UF"),
+                     QStringLiteral(" ORDER BY C.ID_COTA_COMPRA_GADO DESC LIMIT 1")};
+            q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(dataCota);
+            q.ParamByName(QStringLiteral("EMPRESA")).SetValue(campoLista("Empresa").Value());
+            q.ParamByName(QStringLiteral("ESPECIE")).SetValue(especie);
+            q.ParamByName(QStringLiteral("UF")).SetValue(campoLista("UF").Value());
+            q.Open();
+            if (q.IsEmpty()) recusa(QStringLiteral("Não Existe Cota Cadastrada para esta Data!"));
+            cotaPreco = q.FieldByName(avista ? QStringLiteral("PRECO_AVISTA") : QStringLiteral("PRECO_APRAZO")).AsFloat();
+            if (original > cotaPreco)
+                recusa(QStringLiteral("O Valor Negociado Ultrapassa o valor da cota ") +
+                       db::FormatFloat(QStringLiteral("###,###0.00"), cotaPreco) + QStringLiteral(" !"));
+        }
+        db::Query libera(db::Data_Base());
+        libera.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ VALOR FROM ("),
+                      QStringLiteral("  SELECT ID_LIBERACAO_COTA CHAVE, VALOR_ARROBA_LIBERADO VALOR FROM ORBEX_PEC.LIBERACAO_COTA"),
+                      QStringLiteral("   WHERE CODIGO_EMPRESA = :EMPRESA AND ID_ORDEM_COMPRA_GADO = :ORDEM"),
+                      QStringLiteral("     AND ID_ESPECIE_GADO = :ESPECIE AND FORMA_PAGAMENTO = :FORMA AND DATA_VENCIMENTO = :DATA"),
+                      QStringLiteral("  UNION ALL"),
+                      QStringLiteral("  SELECT ID_LOTE_ABATE_PRECO_LIBERADO, PRECO_LIBERADO FROM ORBEX_PEC.LOTE_ABATE_PRECO_LIBERADO"),
+                      QStringLiteral("   WHERE ID_LOTE_ABATE_PRECO = :ID_LOTE_ABATE_PRECO) X"),
+                      QStringLiteral(" ORDER BY CHAVE DESC LIMIT 1")};
+        libera.ParamByName(QStringLiteral("EMPRESA")).SetValue(campoLista("Empresa").Value());
+        libera.ParamByName(QStringLiteral("ORDEM")).SetValue(Ordem());
+        libera.ParamByName(QStringLiteral("ESPECIE")).SetValue(especie);
+        libera.ParamByName(QStringLiteral("FORMA")).SetAsString(forma);
+        libera.ParamByName(QStringLiteral("DATA")).SetAsDateTime(dataCota);
+        libera.ParamByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).SetValue(linhas.FieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).Value());
+        libera.Open();
+        double liberado = libera.IsEmpty() ? 0 : libera.FieldByName(QStringLiteral("VALOR")).AsFloat();
+        const bool acima = linhas.FieldByName(QStringLiteral("UNITARIO_CALCULADO")).AsFloat() < unitario;
+        if (libera.IsEmpty() && acima) {
+            if (unitario > cotaPreco) recusa(QStringLiteral("É Necessário Fazer a Liberação de Preço para este Lote!"));
+            liberado = cotaPreco;
+        }
+        if (unitario > liberado && acima)
+            recusa((avista ? QStringLiteral("Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é ")
+                           : QStringLiteral("Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é ")) +
+                   db::FormatFloat(QStringLiteral("###,###0.00"), liberado));
+    }
+    AtualizaSituacaoItens(QStringLiteral("L"));
+}
+
+void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(ui::TObject*) {
+    if (!b_LiberaFaturamento->Enabled() || !Q_LoteAbate.Active() || Q_LoteAbate.IsEmpty()) return;
+    Sinaliza liberando(vLiberandoFaturamento);
+    if (emEdicao(Q_LoteAbatePreco)) Q_LoteAbatePreco.Post();
+    if (F_OrdemCompra->MainTable.State() == db::DataSetState::Edit) {
+        Grava();
+        F_OrdemCompra->MainTable.Edit();
+    }
+    const QVariant lote = Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value();
+    auto reabreLotes = [this, &lote] {
+        Q_LoteAbate.Close();
+        Q_LoteAbate.Open();
+        Q_LoteAbate.Locate(QStringLiteral("ID_LOTE_ABATE"), lote);
+    };
+    if (liberado_faturamento) {
+        if (VerificaCurralNaoAlocado(Ordem().toDouble(), campoLista("Empresa").AsFloat(), campoLista("Data Abate").AsDateTime()))
+            db::Abort();
+        if (!VerificaLoteEncerrado(lote.toDouble())) db::Abort();
+        if (ui::MessageDlg(QStringLiteral("Deseja liberar a ordem de compra para o faturamento?"), ui::MsgDlgType::Confirmation,
+                           ui::mbYesNo) != ui::mrYes)
+            return;
+        if (parametroCompra("CONTROLE_DESCONTO")) {
+            db::Query q(db::Data_Base());
+            q.SQL = {
+                QStringLiteral("SELECT /*PRG# 3362*/ E.DESCRICAO ESPECIE, C.DESCRICAO CLASSIFICACAO, T.DESCRICAO TIPIFICACAO,"),
+                QStringLiteral("       Q.DESCRICAO QUALIDADE"),
+                QStringLiteral("  FROM ORBEX_PEC.LOTE_ABATE L"),
+                QStringLiteral("  JOIN ORBEX_PEC.LOTE_ABATE_PRECO P ON P.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+                QStringLiteral("  LEFT JOIN ORBEX_PEC.CLASSIFICACAO_PESAGEM C ON C.ID_CLASSIFICACAO_PESAGEM = P.ID_CLASSIFICACAO_PESAGEM"),
+                QStringLiteral("  LEFT JOIN ORBEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO"),
+                QStringLiteral("  LEFT JOIN ORBEX_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = P.ID_TIPIFICACAO_GADO"),
+                QStringLiteral("  LEFT JOIN ORBEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = P.ID_QUALIDADE_CARCACA"),
+                QStringLiteral(" WHERE L.ID_ORDEM_COMPRA_GADO = :ORDEM"),
+                QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ORDEM_COMPRA_TABELA_DESCONTO OT"),
+                QStringLiteral("                     JOIN ORBEX_PEC.TABELA_DESCONTO TD ON TD.ID_TABELA_DESCONTO = OT.ID_TABELA_DESCONTO"),
+                QStringLiteral("                    WHERE OT.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+                QStringLiteral("                      AND TD.ID_CLASSIFICACAO_PESAGEM = P.ID_CLASSIFICACAO_PESAGEM"),
+                QStringLiteral("                      AND TD.ID_TIPIFICACAO_GADO = P.ID_TIPIFICACAO_GADO"),
+                QStringLiteral("                      AND TD.ID_QUALIDADE_CARCACA = P.ID_QUALIDADE_CARCACA)"),
+                QStringLiteral(" ORDER BY E.DESCRICAO, C.DESCRICAO, T.DESCRICAO, Q.DESCRICAO LIMIT 1")};
+            q.ParamByName(QStringLiteral("ORDEM")).SetValue(Ordem());
+            q.Open();
+            if (!q.IsEmpty())
+                interrompe(QStringLiteral("Operação não permitida! Não existe negociação de desconto cadastrada para a \n"
+                                          "Espécie: %1\nClassificação: %2\nTipificação: %3\nQualidade: %4\nProcesso Interrompido")
+                               .arg(q.FieldByName(QStringLiteral("ESPECIE")).AsString(),
+                                    q.FieldByName(QStringLiteral("CLASSIFICACAO")).AsString(),
+                                    q.FieldByName(QStringLiteral("TIPIFICACAO")).AsString(),
+                                    q.FieldByName(QStringLiteral("QUALIDADE")).AsString()));
+        }
+        {
+            db::Query q(db::Data_Base());
+            q.SQL = {
+                QStringLiteral("SELECT /*PRG# 3362*/"),
+                QStringLiteral("  SUM(CASE WHEN P.VALOR_UNITARIO IS NULL OR ROUND(P.VALOR_UNITARIO, 2) <= 0 THEN 1 ELSE 0 END) SEM_VALOR,"),
+                QStringLiteral("  SUM(CASE WHEN P.ID_ESPECIE_GADO_NOTA IS NULL AND L.SITUACAO_LOTE = 'C' THEN 1 ELSE 0 END) SEM_NOTA,"),
+                QStringLiteral("  SUM(CASE WHEN P.ESPECIE_PAUTA IS NULL THEN 1 ELSE 0 END) SEM_PAUTA,"),
+                QStringLiteral("  SUM(CASE WHEN P.DESCONTO IS NULL THEN 1 ELSE 0 END) SEM_DESCONTO,"),
+                QStringLiteral("  SUM(CASE WHEN P.PESO_LIQUIDO IS NULL OR TRUNC(P.PESO_LIQUIDO) <= 0 THEN 1 ELSE 0 END) SEM_PESO"),
+                QStringLiteral("  FROM ORBEX_PEC.LOTE_ABATE_PRECO P"),
+                QStringLiteral("  JOIN ORBEX_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = P.ID_LOTE_ABATE"),
+                QStringLiteral("  LEFT JOIN ORBEX_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = P.ID_TIPIFICACAO_GADO"),
+                QStringLiteral(" WHERE P.ID_LOTE_ABATE = :LOTE AND P.TIPO_PESO = :TIPO AND P.QUANTIDADE > 0"),
+                QStringLiteral("   AND NVL(T.GRAXARIA, 0) <> 1")};
+            q.ParamByName(QStringLiteral("LOTE")).SetValue(lote);
+            q.ParamByName(QStringLiteral("TIPO")).SetAsString(pesoVivo() ? QStringLiteral("V") : QStringLiteral("M"));
+            q.Open();
+            const std::pair<const char*, const char*> checagens[] = {
+                {"SEM_VALOR", "Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero."},
+                {"SEM_NOTA", "Existe Classificação sem Espécie Nota Preenchida."},
+                {"SEM_PAUTA", "Existe Classificação sem Espécie Pauta Preenchida."},
+                {"SEM_DESCONTO", "Existe Classificação sem Desconto Preenchido."},
+                {"SEM_PESO", "Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero."}};
+            for (const auto& [coluna, texto] : checagens)
+                if (q.FieldByName(QString::fromUtf8(coluna)).AsFloat() > 0)
+                    interrompe(QString::fromUtf8(texto) + QStringLiteral("\nProcesso Interrompido"));
+        }
+        cxGrid1->SetEnabled(false);
+        try {
+            for (Q_LoteAbatePreco.First(); !Q_LoteAbatePreco.Eof(); Q_LoteAbatePreco.Next()) {
+                if (Q_LoteAbatePreco.FieldByName(QStringLiteral("ESPECIE_PAUTA")).Value() !=
+                    Q_LoteAbatePreco.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).Value())
+                    interrompe(QStringLiteral("Existe Espécie Pauta diferente da Espécie Abatida.\nProcesso Interrompido"));
+                if (Q_LoteAbatePreco.FieldByName(QStringLiteral("TIPIFICACAO")).AsString().isEmpty())
+                    interrompe(QStringLiteral("Tipificação das Pesagens não informada.\nProcesso Interrompido"));
+            }
+        } catch (...) {
+            cxGrid1->SetEnabled(true);
+            throw;
+        }
+        cxGrid1->SetEnabled(true);
+        if (pesoVivo()) {
+            db::Query q(db::Data_Base());
+            q.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ E.DESCRICAO,"),
+                     QStringLiteral("       SUM(CASE WHEN P.TIPO_PESO = 'V' THEN P.QUANTIDADE ELSE 0 END) VIVO,"),
+                     QStringLiteral("       SUM(CASE WHEN P.TIPO_PESO = 'M' AND P.PESO > 0 THEN P.QUANTIDADE ELSE 0 END) MORTO"),
+                     QStringLiteral("  FROM ORBEX_PEC.LOTE_ABATE_PRECO P"),
+                     QStringLiteral("  JOIN ORBEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = P.ID_ESPECIE_GADO_NOTA"),
+                     QStringLiteral(" WHERE P.ID_LOTE_ABATE = :LOTE"),
+                     QStringLiteral(" GROUP BY E.ID_ESPECIE_GADO, E.DESCRICAO ORDER BY E.DESCRICAO")};
+            q.ParamByName(QStringLiteral("LOTE")).SetValue(lote);
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next())
+                if (q.FieldByName(QStringLiteral("MORTO")).AsFloat() > q.FieldByName(QStringLiteral("VIVO")).AsFloat())
+                    interrompe(QStringLiteral("Quantidades divergentes entre peso vivo e peso morto da Espécie ") +
+                               q.FieldByName(QStringLiteral("DESCRICAO")).AsString() +
+                               QStringLiteral(".\nProcesso Interrompido"));
+        }
+        if (DBE_Comissao->Visible() && campoLista("VALOR_COMISSAO").IsNull())
+            interrompe(QStringLiteral("É necessário informar o Valor da Comissão para poder liberar a Ordem de Compra para "
+                                      "Faturamento!\nProcesso Interrompido"));
+        ValidaPrecosLiberacao();
+        db::StoredProc libera(db::Data_Base(), QStringLiteral("orbex_pec.pkg_lote_abate__liberar_faturamento"));
+        libera.AddParam(QStringLiteral("p_id_lote_abate")).SetValue(lote);
+        libera.ExecProc();
+        if (db::Data_Base().InTransaction()) db::Data_Base().Commit();
+        login_alteracao_LoteAbatePreco = false;
+        BloqueiaPrecosLote();
+        reabreLotes();
+        SpeedButton1->SetEnabled(false);
+        liberado_faturamento = false;
+        b_LiberaFaturamento->SetHint(ordem_compra::DicaLiberaFaturamento(false));
+        liberaDadosNegociacao(false);
+        HabilitaValorComissao(false);
+    } else {
+        if (ui::MessageDlg(QStringLiteral("Deseja desfazer a liberação da ordem de compra para o faturamento?"),
+                           ui::MsgDlgType::Confirmation, ui::mbYesNo) != ui::mrYes)
+            return;
+        db::StoredProc desfaz(db::Data_Base(), QStringLiteral("orbex_pec.pkg_lote_abate__desfazer_liberacao_faturamento"));
+        desfaz.AddParam(QStringLiteral("p_id_lote_abate")).SetValue(lote);
+        desfaz.ExecProc();
+        if (db::Data_Base().InTransaction()) db::Data_Base().Commit();
+        reabreLotes();
+        SpeedButton1->SetEnabled(true);
+        liberado_faturamento = true;
+        b_LiberaFaturamento->SetHint(ordem_compra::DicaLiberaFaturamento(true));
+        liberaDadosNegociacao(true);
+        HabilitaValorComissao(true);
+    }
+    AtualizaVinculoOrdemRecebimento(false);
 }

@@ -211,4 +211,93 @@ TEST_F(PrecosDoLote, LinhaDeLoteLiberadoPorOutraSessaoERecusada) {
     EXPECT_EQ(gravado("valor_unitario"), "0.000000|0.000000");
 }
 
+TEST_F(PrecosDoLote, LiberacaoParaFaturamentoCadaChecagemEDesfazer) {
+    base.exec(QStringLiteral(
+                  "update orbex_pec.ordem_compra_gado set valor_comissao = 100 where id_ordem_compra_gado = %1;"
+                  "update orbex_pec.parametro_ordem_compra_gado set utiliza_liberacao_preco = 1, validar_cota_oc = 0,"
+                  "  controle_desconto = 0 where codigo_empresa = 1;"
+                  "update orbex_pec.lote_abate_preco p set valor_unitario_original = 300, id_tipificacao_gado ="
+                  "  (select min(id_tipificacao_gado) from orbex_pec.tipificacao_gado where graxaria = 0), especie_pauta ="
+                  "  (select c.id_especie_gado from orbex_pec.classificacao_pesagem c"
+                  "    where c.id_classificacao_pesagem = p.id_classificacao_pesagem) where id_lote_abate = %2")
+                  .arg(ordem)
+                  .arg(lote));
+    abreLista(ordem);
+    detalhe->MainTable = &lista->MainTable;
+    lista->Q_Parametro_Compra.Close();
+    lista->Q_Parametro_Compra.Open();
+    auto clica = [this](std::initializer_list<int> respostas) {
+        seam.messages.clear();
+        for (int r : respostas) seam.AnswerMessage(r);
+        detalhe->Q_LoteAbate.Close();
+        detalhe->Q_LoteAbate.Open();
+        ASSERT_TRUE(detalhe->b_LiberaFaturamento->Enabled());
+        try {
+            detalhe->b_LiberaFaturamento->Click();
+        } catch (const db::EAbort&) {
+        }
+        EXPECT_FALSE(detalhe->vLiberandoFaturamento);
+    };
+    auto ultima = [this] { return seam.messages.empty() ? QString() : seam.messages.back().text; };
+    auto situacaoItens = [this] {
+        return base.scalar(QStringLiteral("select string_agg(distinct situacao, ',') from orbex_pec.item_ordem_compra_gado"
+                                          " where id_ordem_compra_gado = %1").arg(ordem)).toString();
+    };
+    auto liberado = [this] {
+        return base.scalar(QStringLiteral("select data_liberacao_fat is not null from orbex_pec.lote_abate where id_lote_abate = %1")
+                               .arg(lote)).toBool();
+    };
+
+    // No: nothing happens.
+    clica({ui::mrNo});
+    EXPECT_EQ(ultima(), "Deseja liberar a ordem de compra para o faturamento?");
+    clica({ui::mrYes});
+    EXPECT_EQ(ultima(), "Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero.\n"
+                        "Processo Interrompido");
+    base.exec(QStringLiteral("update orbex_pec.lote_abate_preco set valor_unitario = 310 where id_lote_abate = %1;"
+                             "update orbex_pec.lote_abate_preco set especie_pauta = 999 where id_lote_abate_preco ="
+                             " (select max(id_lote_abate_preco) from orbex_pec.lote_abate_preco where id_lote_abate = %1)")
+                  .arg(lote));
+    clica({ui::mrYes});
+    EXPECT_EQ(ultima(), "Existe Espécie Pauta diferente da Espécie Abatida.\nProcesso Interrompido");
+    base.exec(QStringLiteral("update orbex_pec.lote_abate_preco p set especie_pauta = (select c.id_especie_gado from"
+                             " orbex_pec.classificacao_pesagem c where c.id_classificacao_pesagem = p.id_classificacao_pesagem)"
+                             " where id_lote_abate = %1").arg(lote));
+
+    // The price checks: payment forms first, then 310 above the calculated 300 needs a
+    // release; a release of 305 is not enough; one of 310 is.
+    base.exec(QStringLiteral("delete from orbex_pec.forma_pagamento_ordem_compra where id_ordem_compra_gado = %1").arg(ordem));
+    clica({ui::mrYes});
+    EXPECT_EQ(ultima(), "É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!");
+    base.exec(QStringLiteral(
+                  "insert into orbex_mat.forma_pagamento (codigo_forma_pagamento, forma_pagamento, a_vista) values"
+                  "  (26301, 'A VISTA T', 1);"
+                  "insert into orbex_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_compra, id_ordem_compra_gado,"
+                  "  codigo_forma_pagamento) values (26301, %1, 26301)")
+                  .arg(ordem));
+    clica({ui::mrYes});
+    EXPECT_EQ(ultima(), "É Necessário Fazer a Liberação de Preço para este Lote!");
+    EXPECT_EQ(situacaoItens(), "A");
+    base.exec(QStringLiteral("insert into orbex_pec.lote_abate_preco_liberado (id_lote_abate_preco_liberado,"
+                             " id_lote_abate_preco, preco_liberado) select 26300 + row_number() over (order by id_lote_abate_preco),"
+                             " id_lote_abate_preco, 305 from orbex_pec.lote_abate_preco where id_lote_abate = %1").arg(lote));
+    clica({ui::mrYes});
+    EXPECT_EQ(ultima(), "Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é 305,00");
+    EXPECT_FALSE(liberado());
+    base.exec(QStringLiteral("update orbex_pec.lote_abate_preco_liberado set preco_liberado = 310"));
+    clica({ui::mrYes});
+    EXPECT_EQ(situacaoItens(), "L");
+    EXPECT_TRUE(liberado());
+    EXPECT_FALSE(detalhe->liberado_faturamento);
+    EXPECT_FALSE(detalhe->SpeedButton1->Enabled());
+    EXPECT_EQ(detalhe->b_LiberaFaturamento->Hint(), "Desfaz Liberação da Ordem de Compra para o Faturamento.");
+
+    // The undo, after its question.
+    clica({ui::mrYes});
+    EXPECT_EQ(ultima(), "Deseja desfazer a liberação da ordem de compra para o faturamento?");
+    EXPECT_FALSE(liberado());
+    EXPECT_TRUE(detalhe->liberado_faturamento);
+    EXPECT_TRUE(detalhe->SpeedButton1->Enabled());
+}
+
 }  // namespace
