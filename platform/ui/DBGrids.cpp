@@ -455,18 +455,24 @@ protected:
         QHeaderView::paintSection(painter, rect.adjusted(0, half, 0, 0), section);
         painter->restore();
 
-        // The band covers the neighbouring columns of the same band.
+        // The band covers the neighbouring columns of the same band; hidden columns
+        // between them do not split it.
         int first = visualIndex(section);
         int last = first;
-        auto sameBand = [this, band](int visual) {
+        auto member = [this, band](int visual) {  // 1 same band, 0 hidden, -1 another band
             const int logical = logicalIndex(visual);
-            return logical >= 0 && logical < grid_.ColumnCount() && !isSectionHidden(logical) &&
-                   grid_.Columns(logical)->Band() == band;
+            if (logical < 0 || logical >= grid_.ColumnCount())
+                return -1;
+            if (isSectionHidden(logical))
+                return 0;
+            return grid_.Columns(logical)->Band() == band ? 1 : -1;
         };
-        while (first > 0 && sameBand(first - 1))
-            --first;
-        while (last + 1 < count() && sameBand(last + 1))
-            ++last;
+        for (int v = first - 1; v >= 0 && member(v) >= 0; --v)
+            if (member(v) > 0)
+                first = v;
+        for (int v = last + 1; v < count() && member(v) >= 0; ++v)
+            if (member(v) > 0)
+                last = v;
         const int left = sectionViewportPosition(logicalIndex(first));
         const int right = sectionViewportPosition(logicalIndex(last)) + sectionSize(logicalIndex(last));
         QStyleOptionHeader option;

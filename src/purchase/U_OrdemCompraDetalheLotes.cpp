@@ -40,6 +40,16 @@ double numeroParametroCompra(const char* nome) {
     return F_OrdemCompra->Q_Parametro_Compra.FieldByName(QString::fromUtf8(nome)).AsFloat();
 }
 
+// The order's production line weighs the cattle at the receipt.
+bool pesagemItemRecebimento() {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ PESAGEM_ITEM_RECEBIMENTO FROM ORBEX_PCP.LINHA_PRODUCAO"),
+             QStringLiteral(" WHERE ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO")};
+    q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO")).SetValue(campoLista("ID_LINHA_PRODUCAO").Value());
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("PESAGEM_ITEM_RECEBIMENTO")).AsFloat() == 1;
+}
+
 bool pesoVivo() { return campoLista("Peso Morto").AsFloat() == 0; }
 
 bool emEdicao(const db::DataSet& d) {
@@ -201,14 +211,14 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
     };
     for (const ColunaPreco& c :
          {ColunaPreco{"ESPECIE PESAGEM", "Espécie", 70, pesagem}, ColunaPreco{"CLASSIFICACAO", "Clas.", 60, pesagem},
-          ColunaPreco{"DESCONTO_CLASSIFICACAO", "Desc", 40, pesagem}, ColunaPreco{"UNIDADE_DESCONTO", "", 24, pesagem},
+          ColunaPreco{"DESCONTO_CLASSIFICACAO", "Desc", 40, pesagem}, ColunaPreco{"UNIDADE_DESCONTO", " ", 24, pesagem},
           ColunaPreco{"TIPIFICACAO", "Tipif.", 40, pesagem}, ColunaPreco{"Desconto", "Desc(%)", 44, pesagem},
           ColunaPreco{"DESCRICAO", "Qualid", 50, pesagem}, ColunaPreco{"DESC_IDADE", "Idade", 40, pesagem},
           ColunaPreco{"QUANTIDADE", "Qtde", 40, pesagem}, ColunaPreco{"PESO", "Peso Bruto", 70, pesagem},
           ColunaPreco{"DESCONTO_PESO", "Desc(Kg)", 50, pesagem}, ColunaPreco{"DESCONTO EFETUADO", "Desc(%)", 44, pesagem},
-          ColunaPreco{"VALOR_BONUS", "Bônus", 40, pesagem}, ColunaPreco{"UNIDADE_BONUS", "", 24, pesagem},
+          ColunaPreco{"VALOR_BONUS", "Bônus", 40, pesagem}, ColunaPreco{"UNIDADE_BONUS", " ", 24, pesagem},
           ColunaPreco{"PESO_LIQUIDO", "Peso Líq.(Kg)", 80, pesagem}, ColunaPreco{"rastreado", "Ras.", 30, pesagem},
-          ColunaPreco{"SITUACAO_APROVACAO", "", 20, pesagem},
+          ColunaPreco{"SITUACAO_APROVACAO", " ", 20, pesagem},
           ColunaPreco{"QUANTIDADE_ACERTO", "Qtde", 40, nota}, ColunaPreco{"ESPECIE_PAUTA", "Espécie Pauta", 80, nota},
           ColunaPreco{"ID_ESPECIE_GADO_NOTA", "Espécie Nota", 80, nota},
           ColunaPreco{"VALOR_UNITARIO_ORIGINAL", "Unit. Negociado", 80, nota},
@@ -548,7 +558,7 @@ void TF_OrdemCompraDetalhe::AplicaRegrasColunas(bool aoEntrar) {
     p.utilizaLiberacaoPreco = parametroCompra("UTILIZA_LIBERACAO_PRECO");
     p.controleDesconto = parametroCompra("CONTROLE_DESCONTO");
     p.permiteAlterarPrecosLote = permite_alterar_precos_lote;
-    p.pesagemItemRecebimento = parametroCompra("PESAGEM_ITEM_RECEBIMENTO");
+    p.pesagemItemRecebimento = pesagemItemRecebimento();
     p.segmentarAcertoVivoDestino = parametroCompra("SEGMENTAR_ACERTO_VIVO_DESTINO");
     p.loteLiberado = Q_LoteAbate.Active() && !Q_LoteAbate.IsEmpty() &&
                      !Q_LoteAbate.FieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).IsNull();

@@ -237,6 +237,30 @@ int main(int argc, char** argv) {
                  dialogo->Free();
                  return r;
              }) && ok;
+        // The lots tab: a carcass-weight order on its priced lot, the same lot in the
+        // price-change mode, and a live-weight order on its live rows.
+        ok = mostraOrdem(seam, 26300, [&](TF_OrdemCompraDetalhe& d) {
+                 d.PageControl2->SetActivePage(d.TabSheet12);
+                 d.Q_LoteAbate.Locate(QStringLiteral("ID_LOTE_ABATE"), 26302);
+                 ui::ProcessMessages();
+                 bool r = salva(d, pasta, QStringLiteral("ordem-compra-lotes-carcaca.png"));
+                 d.login_alteracao_LoteAbatePreco = true;
+                 d.permite_alterar_precos_lote = true;
+                 d.Q_LoteAbatePreco.Edit();
+                 d.AplicaRegrasColunas(true);
+                 d.cxGrid1->SetSelectedIndex(d.cxGrid1->ColumnByField(QStringLiteral("VALOR_UNITARIO"))->Index());
+                 ui::ProcessMessages();
+                 r = salva(d, pasta, QStringLiteral("ordem-compra-lotes-alteracao-precos.png")) && r;
+                 d.Q_LoteAbatePreco.Cancel();
+                 return r;
+             }) && ok;
+        ok = mostraOrdem(seam, 26301, [&](TF_OrdemCompraDetalhe& d) {
+                 d.PageControl2->SetActivePage(d.TabSheet12);
+                 d.PageControlPrecosLote->SetActivePage(d.TabSheetPesoVivo);
+                 d.PageControlPrecosLoteChange(d.PageControlPrecosLote);
+                 ui::ProcessMessages();
+                 return salva(d, pasta, QStringLiteral("ordem-compra-lotes-peso-vivo.png"));
+             }) && ok;
     } catch (...) {
         ui::HandleException();
         ok = false;

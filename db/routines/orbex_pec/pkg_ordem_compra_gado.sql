@@ -161,7 +161,8 @@ $$;
 -- species order, each share rounded to 3 decimals and the last species taking
 -- what rounding left; the yield is the lot's RENDIMENTO_NEGOCIADO and the net
 -- weight (PESO - PESO x DESCONTO / 100) x PERCENTUAL_APROVEITAMENTO / 100 - DESCONTO_PESO,
--- as the price row's save computes it. A species' row keeps its id, prices,
+-- as the price row's save computes it. A new species' row takes the lowest weight
+-- class of the company and species (the user may pick another). A species' row keeps its id, prices,
 -- classification, typification, quality and discount percent; a lot without a
 -- farm weight has no live rows. Raises for an unknown lot or one released for
 -- billing.
@@ -172,7 +173,7 @@ DECLARE
 BEGIN
   INSERT INTO orbex_pec.log_chamada_pacote (rotina, argumentos)
   VALUES ('PKG_ORDEM_COMPRA_GADO.GERAR_LOTE_ABATE_PRECO_LOTE', p_id_lote_abate::text);
-  SELECT l.id_lote_abate, l.id_ordem_compra_gado, l.peso_fazenda, l.rendimento_negociado, o.peso_morto,
+  SELECT l.id_lote_abate, l.id_ordem_compra_gado, l.peso_fazenda, l.rendimento_negociado, o.peso_morto, o.codigo_empresa,
          coalesce(l.data_liberacao_fat, l.data_liberacao_fat_wf) AS liberado
     INTO v_lote
     FROM orbex_pec.lote_abate l
@@ -211,10 +212,13 @@ BEGIN
      AND p.id_especie_gado = t.id_especie_gado;
 
   INSERT INTO orbex_pec.lote_abate_preco
-    (id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado, id_especie_gado_nota, especie_pauta,
-     quantidade, quantidade_acerto, peso, desconto, desconto_peso, peso_liquido, percentual_aproveitamento,
+    (id_lote_abate_preco, id_lote_abate, tipo_peso, id_classificacao_pesagem, id_especie_gado, id_especie_gado_nota,
+     especie_pauta, quantidade, quantidade_acerto, peso, desconto, desconto_peso, peso_liquido, percentual_aproveitamento,
      valor_unitario_original, valor_desconto_funrural)
-  SELECT nextval('orbex_pec.sq_lote_abate_preco'), p_id_lote_abate, 'V', t.id_especie_gado, t.id_especie_gado,
+  SELECT nextval('orbex_pec.sq_lote_abate_preco'), p_id_lote_abate, 'V',
+         (SELECT min(c.id_classificacao_pesagem) FROM orbex_pec.classificacao_pesagem c
+           WHERE c.codigo_empresa = v_lote.codigo_empresa AND c.id_especie_gado = t.id_especie_gado),
+         t.id_especie_gado, t.id_especie_gado,
          t.id_especie_gado, t.quantidade, t.quantidade, t.peso, 0, t.desconto_peso,
          round(t.peso * coalesce(v_lote.rendimento_negociado, 0) / 100 - t.desconto_peso, 3),
          v_lote.rendimento_negociado,
