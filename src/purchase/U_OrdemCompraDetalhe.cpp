@@ -272,6 +272,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     const bool porLote = Ligado(compra, "NEGOCIACAO_PESO_VIVO_LOTE");
     TabPesoVivo->SetTabVisible(pesoVivo && !porLote);
     TabPesoVivoLote->SetTabVisible(pesoVivo && porLote);
+    if (pesoVivo && porLote) AbreLoteAbateNegociacao();
     Q_Funcionario.Close();
     Q_Funcionario.ParamByName(QStringLiteral("username")).SetAsString(UsuarioBanco());
     Q_Funcionario.Open();

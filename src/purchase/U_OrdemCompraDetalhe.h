@@ -147,6 +147,16 @@ public:
     db::Query Q_BuscaPeso{db::Data_Base()};
     db::Query Q_TotalLAPreco{db::Data_Base()};
     db::DataSource DS_TotalLAPreco{&Q_TotalLAPreco};
+    // The live-weight negotiation per lot (tab "Peso Vivo" of the negotiation).
+    db::Query Q_LoteAbateNegociacao{db::Data_Base()};
+    db::UpdateSQL Upd_LoteAbateNegociacao{db::Data_Base()};
+    db::DataSource DS_LoteAbateNegociacao{&Q_LoteAbateNegociacao};
+    ui::TDBGrid* cxGrid6 = nullptr;
+    ui::TSpeedButton* bNegociacaoPesoVivoLote = nullptr;
+    void AbreLoteAbateNegociacao();
+    void bNegociacaoPesoVivoLoteClick(ui::TObject* Sender);
+    void Q_LoteAbateNegociacaoBeforePost(db::DataSet& DataSet);
+    void Q_LoteAbateNegociacaoAfterPost(db::DataSet& DataSet);
     // The species the price grid's two species columns offer.
     db::Query Q_EspeciePauta{db::Data_Base()};
     db::Query Q_EspecieNota{db::Data_Base()};

@@ -296,6 +296,99 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
             quantidade_anterior = Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_ACERTO")).AsFloat();
     };
     PageControlPrecosLote->OnChange = [this](ui::TObject* s) { PageControlPrecosLoteChange(s); };
+
+    // The live-weight negotiation per lot.
+    Q_LoteAbateNegociacao.SQL = ordem_compra::SqlLoteAbateNegociacao();
+    Q_LoteAbateNegociacao.CachedUpdates = true;
+    Q_LoteAbateNegociacao.UpdateObject = &Upd_LoteAbateNegociacao;
+    Upd_LoteAbateNegociacao.ModifySQL = ordem_compra::SqlUpdLoteAbateNegociacao();
+    Q_LoteAbateNegociacao.BeforeInsert = [](db::DataSet&) { db::Abort(); };
+    Q_LoteAbateNegociacao.BeforePost = [this](db::DataSet& d) { Q_LoteAbateNegociacaoBeforePost(d); };
+    Q_LoteAbateNegociacao.AfterPost = [this](db::DataSet& d) { Q_LoteAbateNegociacaoAfterPost(d); };
+    Q_LoteAbateNegociacao.AfterOpen = [](db::DataSet& d) {
+        for (const char* campo : {"PESO_FAZENDA", "DESCONTO_QUILOS", "PESO_FAZENDA_LIQUIDO", "PESO_ABATE",
+                                  "RENDIMENTO_NEGOCIADO", "RENDIMENTO"})
+            d.FieldByName(QString::fromUtf8(campo)).DisplayFormat = kFormatoValor;
+    };
+    auto* barra = new ui::TPanel(TabPesoVivoLote, QStringLiteral("pnlNegociacaoPesoVivoLote"));
+    barra->SetBounds(0, 0, 600, 30);
+    barra->SetAlign(ui::alTop);
+    barra->SetCaption({});
+    bNegociacaoPesoVivoLote = new ui::TSpeedButton(barra, QStringLiteral("bNegociacaoPesoVivoLote"));
+    bNegociacaoPesoVivoLote->SetBounds(4, 3, 200, 24);
+    bNegociacaoPesoVivoLote->SetCaption(QStringLiteral("Alterar Negociação Peso Vivo"));
+    bNegociacaoPesoVivoLote->OnClick = [this](ui::TObject* s) { bNegociacaoPesoVivoLoteClick(s); };
+    cxGrid6 = new ui::TDBGrid(TabPesoVivoLote, QStringLiteral("cxGrid6"));
+    cxGrid6->SetAlign(ui::alClient);
+    cxGrid6->SetDataSource(&DS_LoteAbateNegociacao);
+    cxGrid6->SetOptions(cxGrid6->Options() & ~ui::dgConfirmDelete);
+    const int semNome = cxGrid6->AddBand(QStringLiteral(" "));
+    const int origem = cxGrid6->AddBand(QStringLiteral("Peso Origem"));
+    const int abate = cxGrid6->AddBand(QStringLiteral("Abate"));
+    const int rendimento = cxGrid6->AddBand(QStringLiteral("Rendimento (%)"));
+    for (const ColunaPreco& c : {ColunaPreco{"SEQUENCIA", "Lote", 40, semNome}, ColunaPreco{"ESPECIE", "Espécie", 120, semNome},
+                                 ColunaPreco{"PESO_FAZENDA", "Fazenda", 80, origem},
+                                 ColunaPreco{"DESCONTO_QUILOS", "Desconto (Kg)", 80, origem},
+                                 ColunaPreco{"PESO_FAZENDA_LIQUIDO", "Líquido", 80, origem},
+                                 ColunaPreco{"PESO_ABATE", "Peso", 80, abate},
+                                 ColunaPreco{"RENDIMENTO_NEGOCIADO", "Negociado", 70, rendimento},
+                                 ColunaPreco{"RENDIMENTO", "Real", 70, rendimento}}) {
+        ui::TColumn* coluna = cxGrid6->AddColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
+        coluna->SetBand(c.banda);
+        const bool aberta = c.banda == origem ? QLatin1String(c.campo) == QLatin1String("PESO_FAZENDA")
+                                              : QLatin1String(c.campo) == QLatin1String("RENDIMENTO_NEGOCIADO");
+        coluna->SetEditable(aberta);
+        if (c.banda != semNome) {
+            const bool media = c.banda == rendimento;
+            coluna->SetFooter(media ? ui::TFooterKind::Average : ui::TFooterKind::Sum, QStringLiteral("#,##0.00"));
+        }
+    }
+    cxGrid6->SetFooterVisible(true);
+}
+
+void TF_OrdemCompraDetalhe::AbreLoteAbateNegociacao() {
+    Q_LoteAbateNegociacao.Close();
+    Q_LoteAbateNegociacao.ParamByName(QStringLiteral("ID_ORDEM_COMPRA")).SetValue(Ordem());
+    Q_LoteAbateNegociacao.Open();
+}
+
+void TF_OrdemCompraDetalhe::bNegociacaoPesoVivoLoteClick(ui::TObject*) {
+    if (Q_LoteAbateNegociacao.Active() && !Q_LoteAbateNegociacao.IsEmpty()) Q_LoteAbateNegociacao.Edit();
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbateNegociacaoBeforePost(db::DataSet& DataSet) {
+    auto campo = [&DataSet](const char* nome) -> db::Field& { return DataSet.FieldByName(QString::fromUtf8(nome)); };
+    // 1. Without a new farm weight nothing is saved.
+    if (DataSet.State() == db::DataSetState::Edit && campo("PESO_FAZENDA").OldValue() == campo("PESO_FAZENDA").Value()) {
+        QMetaObject::invokeMethod(cxGrid6, [this] { Q_LoteAbateNegociacao.Cancel(); }, Qt::QueuedConnection);
+        db::Abort();
+    }
+    // 2. A lot released for billing keeps its negotiation.
+    db::Query liberacao(db::Data_Base());
+    liberacao.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ DATA_LIBERACAO_FAT FROM ORBEX_PEC.LOTE_ABATE"),
+                     QStringLiteral(" WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE")};
+    liberacao.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetValue(campo("ID_LOTE_ABATE").Value());
+    liberacao.Open();
+    if (!liberacao.IsEmpty() && !liberacao.FieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).IsNull()) {
+        ui::MessageDlg(QStringLiteral("Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o "
+                                      "Lote Liberado para Faturamento!"),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+        db::Abort();
+    }
+    // 3–4. Net farm weight and yield; 0 while the farm weight is not above 0.
+    const double fazenda = campo("PESO_FAZENDA").AsFloat();
+    const double liquido = fazenda > 0 ? fazenda - campo("DESCONTO_QUILOS").AsFloat() : 0;
+    campo("PESO_FAZENDA_LIQUIDO").SetAsFloat(liquido);
+    campo("RENDIMENTO").SetAsFloat(fazenda > 0 ? ordem_compra::RendimentoLote(campo("PESO_ABATE").AsFloat(), liquido) : 0);
+}
+
+void TF_OrdemCompraDetalhe::Q_LoteAbateNegociacaoAfterPost(db::DataSet& DataSet) {
+    // The negotiation and the lot's price rows made again from it, in the caller's transaction.
+    Q_LoteAbateNegociacao.ApplyUpdates();
+    db::StoredProc gera(db::Data_Base(), QStringLiteral("orbex_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote"));
+    gera.AddParam(QStringLiteral("p_id_lote_abate")).SetValue(DataSet.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value());
+    gera.ExecProc();
+    Q_LoteAbateNegociacao.CommitUpdates();
 }
 
 void TF_OrdemCompraDetalhe::AbreLoteAbatePreco() {
@@ -311,7 +404,9 @@ void TF_OrdemCompraDetalhe::AbreLoteAbatePreco() {
         .SetAsFloat(Q_AdiantamentoAcerto.Active() && !Q_AdiantamentoAcerto.IsEmpty()
                         ? Q_AdiantamentoAcerto.FieldByName(QStringLiteral("ADIANTAMENTO")).AsFloat()
                         : 0);
+    // The species lists belong to the order: read once per order, not per lot.
     for (db::Query* lista : {&Q_EspeciePauta, &Q_EspecieNota}) {
+        if (lista->Active() && lista->ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value() == Ordem()) continue;
         lista->Close();
         lista->ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
         lista->Open();

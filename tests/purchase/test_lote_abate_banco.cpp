@@ -170,7 +170,7 @@ TEST_F(LoteAbateBanco, NegociacaoPorLoteRefazAsLinhasDePesoVivo) {
         "insert into orbex_pec.registro_abate_ocorrencia (id_registro_abate_ocorrencia, id_registro_abate,"
         "  desconto_quilos) values (1, 1, 12.5), (2, 2, 17.5);"));
     executa(QStringLiteral("call orbex_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(9303)"));
-    EXPECT_EQ(precos(9303, "V"), "-/-/9201: 2,2,666.667,326.667,52.0000,300.000000,- | "
+    EXPECT_EQ(precos(9303, "V"), "9401/-/9201: 2,2,666.667,326.667,52.0000,300.000000,- | "
                                  "-/-/9202: 1,1,333.333,163.333,52.0000,280.000000,-");
     EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(desconto_peso::text, ',' order by id_especie_gado)"
                                          " from orbex_pec.lote_abate_preco where id_lote_abate = 9303"))
@@ -182,7 +182,7 @@ TEST_F(LoteAbateBanco, NegociacaoPorLoteRefazAsLinhasDePesoVivo) {
                              " and id_especie_gado = 9201;"
                              "update orbex_pec.lote_abate set peso_fazenda = 1200 where id_lote_abate = 9303"));
     executa(QStringLiteral("call orbex_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(9303)"));
-    EXPECT_EQ(precos(9303, "V"), "-/-/9201: 2,2,800.000,396.000,52.0000,300.000000,290.000000 | "
+    EXPECT_EQ(precos(9303, "V"), "9401/-/9201: 2,2,800.000,396.000,52.0000,300.000000,290.000000 | "
                                  "-/-/9202: 1,1,400.000,198.000,52.0000,280.000000,-");
 
     // No farm weight: no live rows. A carcass-weight order gets none either.

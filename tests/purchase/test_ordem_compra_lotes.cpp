@@ -137,6 +137,48 @@ TEST_F(LotesOrdemCompra, ChecagensDoLoteComSuasMensagens) {
     EXPECT_EQ(seam.messages.front().caption, "Atenção");
 }
 
+TEST_F(LotesOrdemCompra, NegociacaoDePesoVivoPorLote) {
+    // A live-weight lot of 4 weighed heads of 130.5 + 129.5 kg: 1040 kg slaughtered.
+    OrdemCompraBuilder construtor(base);
+    construtor.item(1, 4, 18, 300).coluna(QStringLiteral("peso_morto"), 0).lote({}, 4);
+    const qint64 ordem = construtor.cria();
+    const qint64 lote = construtor.lotes()[0];
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    d.AbreLoteAbateNegociacao();
+    db::Query& n = d.Q_LoteAbateNegociacao;
+    ASSERT_EQ(n.RecordCount(), 1);
+    auto gravado = [&] {
+        return base.scalar(QStringLiteral("select concat(l.peso_fazenda, ';', l.rendimento_negociado, ';', (select"
+                                          " string_agg(concat(p.tipo_peso, p.quantidade, '/', p.peso, '/', p.peso_liquido), ' ')"
+                                          " from orbex_pec.lote_abate_preco p where p.id_lote_abate = l.id_lote_abate"
+                                          " and p.tipo_peso = 'V')) from orbex_pec.lote_abate l where l.id_lote_abate = %1")
+                               .arg(lote))
+            .toString();
+    };
+    // Only the yield changed: the edit is cancelled, nothing saved.
+    d.bNegociacaoPesoVivoLote->Click();
+    n.FieldByName(QStringLiteral("RENDIMENTO_NEGOCIADO")).SetAsFloat(52);
+    EXPECT_THROW(n.Post(), db::EAbort);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(n.State(), db::DataSetState::Browse);
+    EXPECT_EQ(gravado(), ";;");
+    // A farm weight: saved, the live row made (1000 kg x 52 % = 520 kg), yield 1040 / 1000 = 104 %.
+    d.bNegociacaoPesoVivoLote->Click();
+    n.FieldByName(QStringLiteral("PESO_FAZENDA")).SetAsFloat(1000);
+    n.FieldByName(QStringLiteral("RENDIMENTO_NEGOCIADO")).SetAsFloat(52);
+    n.Post();
+    EXPECT_EQ(gravado(), "1000.000;52.0000;V4/1000.000/520.000");
+    EXPECT_DOUBLE_EQ(n.FieldByName(QStringLiteral("RENDIMENTO")).AsFloat(), 104);
+    // Released: refused with its warning.
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_liberacao_fat = localtimestamp where id_lote_abate = %1").arg(lote));
+    d.bNegociacaoPesoVivoLote->Click();
+    n.FieldByName(QStringLiteral("PESO_FAZENDA")).SetAsFloat(1100);
+    EXPECT_THROW(n.Post(), db::EAbort);
+    EXPECT_EQ(textos(), QStringList{"Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o "
+                                    "Lote Liberado para Faturamento!"});
+    EXPECT_EQ(gravado(), "1000.000;52.0000;V4/1000.000/520.000");
+}
+
 class PrecosDoLote : public LotesOrdemCompra {
 protected:
     void SetUp() override {
