@@ -176,6 +176,9 @@ public:
     bool LancarLoteAbatePreco(double v_idOrdemCompraGado);
     bool VerificaCurralNaoAlocado(double ordem, double empresa, const QDateTime& dataAbate);
     bool VerificaLoteEncerrado(double lote);
+    // The first check of a payment-term line: true, after its warning, when the current
+    // lot is in a closed settlement that is not cancelled (the caller cancels the line).
+    bool LoteAtualFaturado();
     void BloqueiaPrecosLote();
     void AtualizaPesoLiquido();
     void liberaDadosNegociacao(bool libera);

@@ -1068,3 +1068,16 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick(ui::TObject*) {
     }
     AtualizaVinculoOrdemRecebimento(false);
 }
+
+bool TF_OrdemCompraDetalhe::LoteAtualFaturado() {
+    if (!Q_LoteAbate.Active() || Q_LoteAbate.IsEmpty()) return false;
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM ORBEX_PEC.ACERTO_LOTE AL"),
+             QStringLiteral("  JOIN ORBEX_PEC.ACERTO A ON A.ID_ACERTO = AL.ID_ACERTO"),
+             QStringLiteral(" WHERE AL.ID_LOTE_ABATE = :ID_LOTE_ABATE AND A.ENCERRADO = 1 AND A.CANCELADO = 0")};
+    q.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetValue(Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value());
+    q.Open();
+    if (q.IsEmpty()) return false;
+    ui::MessageDlg(QStringLiteral("Operação não Permitida!\nOrdem de Compra Faturada!"), ui::MsgDlgType::Warning, ui::mbOK);
+    return true;
+}

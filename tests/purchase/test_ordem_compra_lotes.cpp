@@ -99,6 +99,11 @@ TEST_F(LotesOrdemCompra, BotoesDoPainelLoteALote) {
         if (c.dica != nullptr) {
             EXPECT_EQ(d.liberado_faturamento, c.liberar) << c.estado;
         }
+        // A payment-term line is refused only while the lot is settled.
+        seam.messages.clear();
+        EXPECT_EQ(d.LoteAtualFaturado(), i == 4) << c.estado;
+        EXPECT_EQ(textos(), i == 4 ? QStringList{"Operação não Permitida!\nOrdem de Compra Faturada!"} : QStringList{})
+            << c.estado;
     }
     EXPECT_EQ(d.Q_LoteAbate.FieldByName(QStringLiteral("SITUACAO")).AsString(), "CURRAL");
 }
