@@ -273,6 +273,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     TabPesoVivo->SetTabVisible(pesoVivo && !porLote);
     TabPesoVivoLote->SetTabVisible(pesoVivo && porLote);
     if (pesoVivo && porLote) AbreLoteAbateNegociacao();
+    HabilitaNegociacaoMercadoFuturo(campoOrdem("NEGOCIACAO_MERCADO_FUTURO").AsFloat() == 1);
     Q_Funcionario.Close();
     Q_Funcionario.ParamByName(QStringLiteral("username")).SetAsString(UsuarioBanco());
     Q_Funcionario.Open();

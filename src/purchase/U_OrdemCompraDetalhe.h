@@ -157,6 +157,16 @@ public:
     void bNegociacaoPesoVivoLoteClick(ui::TObject* Sender);
     void Q_LoteAbateNegociacaoBeforePost(db::DataSet& DataSet);
     void Q_LoteAbateNegociacaoAfterPost(db::DataSet& DataSet);
+    // The order's weight kind, its future-market negotiation and its live-weight figures.
+    ui::TDBText* txtDescricaoSituacaoMercadoFuturo = nullptr;
+    ui::TDBMemo* edtJustificativaMercadoFuturo = nullptr;
+    ui::TDBEdit* edtPesoOrigem = nullptr;
+    ui::TDBEdit* edtRendimentoNegociado = nullptr;
+    ui::TDBEdit* edtLucroLote = nullptr;
+    ui::TDBEdit* edtReducaoCusto = nullptr;
+    void cxDBRadioGroupNegociacaoClick(ui::TObject* Sender);
+    void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
+    void AtualizaNegociacaoPesoVivo();
     // The species the price grid's two species columns offer.
     db::Query Q_EspeciePauta{db::Data_Base()};
     db::Query Q_EspecieNota{db::Data_Base()};

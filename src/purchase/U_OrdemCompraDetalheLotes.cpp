@@ -344,6 +344,118 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
         }
     }
     cxGrid6->SetFooterVisible(true);
+
+    // The order's live-weight figures: four typed, the others computed.
+    struct Negociacao {
+        const char* nome;
+        const char* campo;
+        const char* titulo;
+        bool digitado;
+    };
+    int topo = 4;
+    int coluna = 0;
+    for (const Negociacao& n : {Negociacao{"edtPesoOrigem", "PESO_ORIGEM", "Peso Origem", true},
+                                Negociacao{"edtPesoLiquidoBalancao", "PESO_LIQUIDO_BALANCAO", "Peso Líquido Balanção", false},
+                                Negociacao{"edtRendimentoNegociado", "RENDIMENTO_NEGOCIADO", "Rendimento Negociado", true},
+                                Negociacao{"edtRendimentoReal", "RENDIMENTO_REAL", "Rendimento Real", false},
+                                Negociacao{"edtQuebraPesoViagem", "QUEBRA_PESO_VIAGEM_CB", "Quebra de Peso em Viagem por Cb", false},
+                                Negociacao{"edtQuebraSobra", "QUEBRA_SOBRA_CB", "Quebra / Sobra por Cabeça", false},
+                                Negociacao{"edtLucroLote", "PREJUIZO_LUCRO_LOTE", "Prejuízo / Lucro no Lote", true},
+                                Negociacao{"edtReducaoCusto", "AUMENTO_DIMINUICAO_CUSTO", "Aumento / Redução do Custo", true}}) {
+        const int x = 8 + coluna * 200;
+        auto* rotulo = new ui::TLabel(TabPesoVivo, QStringLiteral("lbl") + QString::fromUtf8(n.nome));
+        rotulo->SetBounds(x, topo, 190, 14);
+        rotulo->SetCaption(QString::fromUtf8(n.titulo));
+        auto* edit = new ui::TDBEdit(TabPesoVivo, QString::fromUtf8(n.nome));
+        edit->SetBounds(x, topo + 16, 120, 21);
+        edit->SetDataSource(F_OrdemCompra != nullptr ? &F_OrdemCompra->DS_MainTable : nullptr);
+        edit->SetDataField(QString::fromUtf8(n.campo));
+        edit->SetReadOnly(!n.digitado);
+        if (n.digitado) edit->OnExit = [this](ui::TObject*) { AtualizaNegociacaoPesoVivo(); };
+        if (QLatin1String(n.nome) == QLatin1String("edtPesoOrigem")) edtPesoOrigem = edit;
+        if (QLatin1String(n.nome) == QLatin1String("edtRendimentoNegociado")) edtRendimentoNegociado = edit;
+        if (QLatin1String(n.nome) == QLatin1String("edtLucroLote")) edtLucroLote = edit;
+        if (QLatin1String(n.nome) == QLatin1String("edtReducaoCusto")) edtReducaoCusto = edit;
+        if (++coluna == 4) {
+            coluna = 0;
+            topo += 44;
+        }
+    }
+    cxDBRadioGroupNegociacao->OnClick = [this](ui::TObject* s) { cxDBRadioGroupNegociacaoClick(s); };
+
+    // The future-market state and its answer.
+    txtDescricaoSituacaoMercadoFuturo = new ui::TDBText(gbNegociacaoMercadoFuturo, QStringLiteral("txtDescricaoSituacaoMercadoFuturo"));
+    txtDescricaoSituacaoMercadoFuturo->SetBounds(164, 22, 150, 16);
+    txtDescricaoSituacaoMercadoFuturo->SetDataSource(F_OrdemCompra != nullptr ? &F_OrdemCompra->DS_MainTable : nullptr);
+    txtDescricaoSituacaoMercadoFuturo->SetDataField(QStringLiteral("DESCR_SIT_NEGOCIACAO_M_FUTURO"));
+    edtJustificativaMercadoFuturo = new ui::TDBMemo(gbNegociacaoMercadoFuturo, QStringLiteral("edtJustificativaMercadoFuturo"));
+    edtJustificativaMercadoFuturo->SetBounds(8, 40, 306, 14);
+    edtJustificativaMercadoFuturo->SetDataSource(F_OrdemCompra != nullptr ? &F_OrdemCompra->DS_MainTable : nullptr);
+    edtJustificativaMercadoFuturo->SetDataField(QStringLiteral("JUSTIFICA_RECUSA_NEGOCIACAO"));
+    edtJustificativaMercadoFuturo->SetReadOnly(true);
+    ckbNegociacaoMercadoFuturo->OnClick = [this](ui::TObject*) {
+        HabilitaNegociacaoMercadoFuturo(ckbNegociacaoMercadoFuturo->Checked());
+    };
+}
+
+void TF_OrdemCompraDetalhe::cxDBRadioGroupNegociacaoClick(ui::TObject*) {
+    TabSheetPesoVivo->SetTabVisible(cxDBRadioGroupNegociacao->ItemIndex() >= 0 &&
+                                    cxDBRadioGroupNegociacao->Items().value(cxDBRadioGroupNegociacao->ItemIndex()) ==
+                                        QLatin1String("Peso Vivo"));
+}
+
+void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool AHabilitar) {
+    db::DataSet& ordem = F_OrdemCompra->MainTable;
+    const bool editando = emEdicao(ordem);
+    if (AHabilitar) {
+        if (editando && campoLista("SITUACAO_NEGOCIACAO_M_FUTURO").AsString().isEmpty()) {
+            campoLista("SITUACAO_NEGOCIACAO_M_FUTURO").SetAsString(QStringLiteral("P"));
+            campoLista("DESCR_SIT_NEGOCIACAO_M_FUTURO").SetAsString(QStringLiteral("Pendente"));
+            campoLista("RESPOSTA_NEGOCIACAO_M_FUTURO").Clear();
+            campoLista("JUSTIFICA_RECUSA_NEGOCIACAO").Clear();
+        }
+        txtDescricaoSituacaoMercadoFuturo->SetVisible(true);
+        edtJustificativaMercadoFuturo->SetVisible(true);
+        const QString situacao = campoLista("SITUACAO_NEGOCIACAO_M_FUTURO").AsString();
+        txtDescricaoSituacaoMercadoFuturo->SetColor(situacao == QLatin1String("A")   ? ui::TColor(0x79BD9E)   // RGB(158, 189, 121)
+                                                    : situacao == QLatin1String("R") ? ui::TColor(0x7671BD)   // RGB(189, 113, 118)
+                                                                                     : ui::TColor(0x93F4FF)); // RGB(255, 244, 147)
+        return;
+    }
+    txtDescricaoSituacaoMercadoFuturo->SetVisible(false);
+    edtJustificativaMercadoFuturo->SetVisible(false);
+    if (editando)
+        for (const char* campo : {"SITUACAO_NEGOCIACAO_M_FUTURO", "DESCR_SIT_NEGOCIACAO_M_FUTURO", "RESPOSTA_NEGOCIACAO_M_FUTURO",
+                                  "JUSTIFICA_RECUSA_NEGOCIACAO"})
+            campoLista(campo).Clear();
+}
+
+void TF_OrdemCompraDetalhe::AtualizaNegociacaoPesoVivo() {
+    db::DataSet& ordem = F_OrdemCompra->MainTable;
+    if (!emEdicao(ordem)) ordem.Edit();
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ W.PESO_ABATE, W.CABECAS,"),
+        QStringLiteral("       CASE WHEN :ORIGEM = 0 THEN 0 ELSE W.PESO_ABATE / :ORIGEM * 100 END RENDIMENTO_REAL,"),
+        QStringLiteral("       ROUND((:ORIGEM - :BALANCAO) / W.CABECAS, 2) QUEBRA_PESO_VIAGEM_CB,"),
+        QStringLiteral("       ROUND((:ORIGEM * ROUND(:RENDIMENTO / 100, 2) - W.PESO_ABATE) / W.CABECAS, 2) QUEBRA_SOBRA_CB"),
+        QStringLiteral("  FROM (SELECT SUM(C.PESO1 + NVL(C.PESO2, 0)) PESO_ABATE, COUNT(*) CABECAS"),
+        QStringLiteral("          FROM ORBEX_PEC.CARCACA_PESAGEM C"),
+        QStringLiteral("          JOIN ORBEX_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = C.ID_LOTE_ABATE"),
+        QStringLiteral("         WHERE L.ID_ORDEM_COMPRA_GADO = :ORDEM) W"),
+        QStringLiteral(" WHERE W.CABECAS > 0")};
+    q.ParamByName(QStringLiteral("ORIGEM")).SetAsFloat(campoLista("PESO_ORIGEM").AsFloat());
+    q.ParamByName(QStringLiteral("BALANCAO")).SetAsFloat(campoLista("PESO_LIQUIDO_BALANCAO").AsFloat());
+    q.ParamByName(QStringLiteral("RENDIMENTO")).SetAsFloat(campoLista("RENDIMENTO_NEGOCIADO").AsFloat());
+    q.ParamByName(QStringLiteral("ORDEM")).SetValue(Ordem());
+    q.Open();
+    if (q.IsEmpty()) {
+        for (const char* campo : {"RENDIMENTO_REAL", "PESO_LIQUIDO_BALANCAO", "QUEBRA_PESO_VIAGEM_CB", "QUEBRA_SOBRA_CB"})
+            campoLista(campo).SetAsFloat(0);
+        return;
+    }
+    for (const char* campo : {"RENDIMENTO_REAL", "QUEBRA_PESO_VIAGEM_CB", "QUEBRA_SOBRA_CB"})
+        campoLista(campo).SetAsFloat(q.FieldByName(QString::fromUtf8(campo)).AsFloat());
 }
 
 void TF_OrdemCompraDetalhe::AbreLoteAbateNegociacao() {

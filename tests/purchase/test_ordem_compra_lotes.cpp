@@ -184,6 +184,67 @@ TEST_F(LotesOrdemCompra, NegociacaoDePesoVivoPorLote) {
     EXPECT_EQ(gravado(), "1000.000;52.0000;V4/1000.000/520.000");
 }
 
+TEST_F(LotesOrdemCompra, PesoVivoDaOrdemComESemPesagens) {
+    // Two lots of 4 weighings each of 130.5 + 129.5 kg: 2080 kg over 8 heads. Origin
+    // 2400 kg, scale 2300 kg, yield 52.4 % (read as 0.52): actual yield 2080 / 2400 =
+    // 86.666...; travel loss (2400 - 2300) / 8 = 12.50; loss per head (2400 x 0.52 -
+    // 2080) / 8 = -104.00.
+    OrdemCompraBuilder construtor(base);
+    construtor.item(1, 8, 18, 300).coluna(QStringLiteral("peso_morto"), 0).lote({}, 4).lote({}, 4);
+    const qint64 comPesagens = construtor.cria();
+    const qint64 semPesagens = OrdemCompraBuilder(base).item(1, 8, 18, 300).coluna(QStringLiteral("peso_morto"), 0).cria();
+    for (const qint64 ordem : {comPesagens, semPesagens}) {
+        base.exec(QStringLiteral("update orbex_pec.ordem_compra_gado set peso_origem = 2400, peso_liquido_balancao = 2300,"
+                                 " rendimento_negociado = 52.4 where id_ordem_compra_gado = %1").arg(ordem));
+        if (detalhe != nullptr) detalhe->Free();
+        if (lista != nullptr) lista->Free();
+        detalhe = nullptr;
+        lista = nullptr;
+        TF_OrdemCompraDetalhe& d = editor(ordem);
+        d.AtualizaNegociacaoPesoVivo();
+        EXPECT_EQ(lista->MainTable.State(), db::DataSetState::Edit);
+        auto valor = [this](const char* c) { return campo(c).AsFloat(); };
+        if (ordem == comPesagens) {
+            EXPECT_NEAR(valor("RENDIMENTO_REAL"), 2080.0 / 2400 * 100, 1e-9);
+            EXPECT_DOUBLE_EQ(valor("PESO_LIQUIDO_BALANCAO"), 2300);
+            EXPECT_DOUBLE_EQ(valor("QUEBRA_PESO_VIAGEM_CB"), 12.5);
+            EXPECT_DOUBLE_EQ(valor("QUEBRA_SOBRA_CB"), -104);
+        } else {
+            for (const char* c : {"RENDIMENTO_REAL", "PESO_LIQUIDO_BALANCAO", "QUEBRA_PESO_VIAGEM_CB", "QUEBRA_SOBRA_CB"})
+                EXPECT_DOUBLE_EQ(valor(c), 0) << c;
+        }
+        lista->MainTable.Cancel();
+    }
+}
+
+TEST_F(LotesOrdemCompra, EstadosDaNegociacaoNoMercadoFuturo) {
+    const qint64 ordem = OrdemCompraBuilder(base).item(1, 8, 18, 300).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    auto situacao = [this] {
+        return campo("SITUACAO_NEGOCIACAO_M_FUTURO").AsString() + QLatin1Char('/') +
+               campo("DESCR_SIT_NEGOCIACAO_M_FUTURO").AsString();
+    };
+    // Browsing: ticking shows the state without writing it.
+    d.HabilitaNegociacaoMercadoFuturo(true);
+    EXPECT_EQ(campo("SITUACAO_NEGOCIACAO_M_FUTURO").AsString(), QString());
+    // Edited: empty becomes pending; an answer already given stays; unticking clears it.
+    edita();
+    d.HabilitaNegociacaoMercadoFuturo(true);
+    EXPECT_EQ(situacao(), "P/Pendente");
+    EXPECT_FALSE(d.txtDescricaoSituacaoMercadoFuturo->isHidden());
+    EXPECT_EQ(d.txtDescricaoSituacaoMercadoFuturo->Color(), ui::TColor(0x93F4FF));
+    campo("SITUACAO_NEGOCIACAO_M_FUTURO").SetAsString(QStringLiteral("A"));
+    d.HabilitaNegociacaoMercadoFuturo(true);
+    EXPECT_EQ(campo("SITUACAO_NEGOCIACAO_M_FUTURO").AsString(), "A");
+    EXPECT_EQ(d.txtDescricaoSituacaoMercadoFuturo->Color(), ui::TColor(0x79BD9E));
+    campo("JUSTIFICA_RECUSA_NEGOCIACAO").SetAsString(QStringLiteral("preço"));
+    d.HabilitaNegociacaoMercadoFuturo(false);
+    EXPECT_EQ(situacao(), "/");
+    EXPECT_TRUE(campo("JUSTIFICA_RECUSA_NEGOCIACAO").IsNull());
+    EXPECT_TRUE(d.txtDescricaoSituacaoMercadoFuturo->isHidden());
+    lista->MainTable.Cancel();
+}
+
 class PrecosDoLote : public LotesOrdemCompra {
 protected:
     void SetUp() override {
