@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "src/purchase/U_OrdemCompraDetalhe.h"
+#include "src/purchase/U_OrdemCompraDetalheJustificativa.h"
 #include "tests/purchase/FixtureOrdemCompra.h"
 #include "tests/support/OrdemCompraBuilder.h"
 #include "tests/support/QtPrint.h"
@@ -406,6 +407,47 @@ TEST_F(PrecosDoLote, LiberacaoParaFaturamentoCadaChecagemEDesfazer) {
     EXPECT_FALSE(liberado());
     EXPECT_TRUE(detalhe->liberado_faturamento);
     EXPECT_TRUE(detalhe->SpeedButton1->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrecosDoLote, MotivoDaReclassificacaoAoMudarOPreco) {
+    // The demo plant's reasons (26300 "ACORDO COMERCIAL").
+    base.exec(QStringLiteral("update orbex_pec.parametros set utiliza_motivo_reclassificacao = 1 where codigo_empresa = 1"));
+    detalhe->Q_Parametros.Close();
+    detalhe->Q_Parametros.Open();
+    // Cancel: refused with its error, the row stays in edit.
+    seam.OnShowModal([](QWidget& janela) {
+        dynamic_cast<TFilter5&>(janela).SpeedButton1->Click();
+        return static_cast<int>(ui::mrNone);
+    });
+    precos().First();
+    precos().Edit();
+    preco("VALOR_UNITARIO").SetAsFloat(305);
+    EXPECT_THROW(precos().Post(), db::EAbort);
+    EXPECT_EQ(textos(), QStringList{"Para alterar o Valor unitário, é necessário informar a Justificativa! "});
+    EXPECT_EQ(precos().State(), db::DataSetState::Edit);
+    // OK without a reason keeps the dialog open; with one, the reason and the price are stored.
+    seam.messages.clear();
+    seam.OnShowModal([](QWidget& janela) {
+        auto& dialogo = dynamic_cast<TF_OrdemCompraDetalheJustificativa&>(janela);
+        dialogo.FormShow(nullptr);
+        dialogo.SpeedButton2->Click();
+        dialogo.cmbMotivo->SetKeyValue(26300);
+        dialogo.SpeedButton2->Click();
+        return static_cast<int>(dialogo.ModalResult());
+    });
+    precos().Post();
+    EXPECT_EQ(textos(), QStringList{"É necessário informar a Justificativa! "});
+    EXPECT_EQ(gravado("concat(valor_unitario, ';', id_motivo_reclassificacao)"), "305.000000;26300|0.000000;");
+    // An unchanged price asks nothing.
+    seam.messages.clear();
+    precos().Edit();
+    preco("QUANTIDADE_ACERTO").SetAsFloat(6);
+    precos().Post();
+    EXPECT_TRUE(seam.messages.empty());
 }
 
 }  // namespace
