@@ -451,3 +451,82 @@ TEST_F(PrecosDoLote, MotivoDaReclassificacaoAoMudarOPreco) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrecosDoLote, ChecagensDaLiberacaoUmaAUma) {
+    // Priced lines that pass every check but the one each case breaks, then mends.
+    base.exec(QStringLiteral(
+                  "update orbex_pec.ordem_compra_gado set valor_comissao = 100 where id_ordem_compra_gado = %1;"
+                  "update orbex_pec.parametro_ordem_compra_gado set utiliza_liberacao_preco = 0, validar_cota_oc = 0,"
+                  "  controle_desconto = 0 where codigo_empresa = 1;"
+                  "update orbex_pec.lote_abate_preco p set valor_unitario_original = 300, valor_unitario = 300, desconto = 0,"
+                  "  id_tipificacao_gado = 54, especie_pauta = (select c.id_especie_gado from orbex_pec.classificacao_pesagem c"
+                  "  where c.id_classificacao_pesagem = p.id_classificacao_pesagem) where id_lote_abate = %2")
+                  .arg(ordem)
+                  .arg(lote));
+    const QString linha = QStringLiteral("update orbex_pec.lote_abate_preco set %1 where id_lote_abate = %2");
+    const QString ordemSql = QStringLiteral("update orbex_pec.ordem_compra_gado set %1 where id_ordem_compra_gado = %2");
+    struct Caso {
+        QString quebra, conserta, mensagem;
+    };
+    const Caso casos[] = {
+        {linha.arg("id_especie_gado_nota = null").arg(lote), linha.arg("id_especie_gado_nota = 1").arg(lote),
+         "Existe Classificação sem Espécie Nota Preenchida.\nProcesso Interrompido"},
+        {linha.arg("desconto = null").arg(lote), linha.arg("desconto = 0").arg(lote),
+         "Existe Classificação sem Desconto Preenchido.\nProcesso Interrompido"},
+        {linha.arg("peso_liquido = 0.5").arg(lote), linha.arg("peso_liquido = peso").arg(lote),
+         "Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero.\nProcesso Interrompido"},
+        {linha.arg("valor_unitario = 0.004").arg(lote), linha.arg("valor_unitario = 300").arg(lote),
+         "Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero.\nProcesso Interrompido"},
+        {linha.arg("id_tipificacao_gado = null").arg(lote), linha.arg("id_tipificacao_gado = 54").arg(lote),
+         "Tipificação das Pesagens não informada.\nProcesso Interrompido"},
+        {ordemSql.arg("valor_comissao = null").arg(ordem), ordemSql.arg("valor_comissao = 100").arg(ordem),
+         "É necessário informar o Valor da Comissão para poder liberar a Ordem de Compra para Faturamento!\n"
+         "Processo Interrompido"},
+        // Cattle of the order's slaughter day in a pen of no lot.
+        {QStringLiteral("insert into orbex_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, codigo_empresa,"
+                        " id_entidade_proprietario, id_propriedade_rural) select 26399, id_ordem_compra_gado, codigo_empresa,"
+                        " id_entidade_proprietario, id_propriedade_rural from orbex_pec.ordem_compra_gado"
+                        " where id_ordem_compra_gado = %1;"
+                        "insert into orbex_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado,"
+                        " id_especie_gado, id_curral, quantidade) values (26399, 26399, 1, 101, 3);"
+                        "insert into orbex_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado,"
+                        " quantidade) values (26399, null, 26399, 3)")
+             .arg(ordem),
+         QStringLiteral("delete from orbex_pec.lote_abate_curral where id_lote_abate_curral = 26399;"
+                        "delete from orbex_pec.item_recebimento_gado where id_item_recebimento_gado = 26399;"
+                        "delete from orbex_pec.recebimento_gado where id_recebimento_gado = 26399"),
+         "Atenção!\n\nExiste Curral não alocado para o Abate:\nC01 - ( BOI )\n\nVerifique a Escala do Abate!"},
+    };
+    abreLista(ordem);
+    detalhe->MainTable = &lista->MainTable;
+    for (const Caso& c : casos) {
+        base.exec(c.quebra);
+        lista->MainTable.Close();
+        lista->MainTable.Open();
+        seam.messages.clear();
+        seam.AnswerMessage(ui::mrYes);
+        detalhe->Q_LoteAbate.Close();
+        detalhe->Q_LoteAbate.Open();
+        try {
+            detalhe->b_LiberaFaturamento->Click();
+        } catch (const db::EAbort&) {
+        }
+        EXPECT_EQ(seam.messages.empty() ? QString() : seam.messages.back().text, c.mensagem);
+        EXPECT_EQ(seam.messages.empty() ? QString() : seam.messages.back().caption, "Atenção") << qPrintable(c.mensagem);
+        base.exec(c.conserta);
+    }
+    EXPECT_FALSE(base.scalar(QStringLiteral("select data_liberacao_fat is not null from orbex_pec.lote_abate"
+                                            " where id_lote_abate = %1").arg(lote)).toBool());
+    // All mended: released.
+    seam.messages.clear();
+    seam.AnswerMessage(ui::mrYes);
+    detalhe->Q_LoteAbate.Close();
+    detalhe->Q_LoteAbate.Open();
+    detalhe->b_LiberaFaturamento->Click();
+    EXPECT_TRUE(base.scalar(QStringLiteral("select data_liberacao_fat is not null from orbex_pec.lote_abate"
+                                           " where id_lote_abate = %1").arg(lote)).toBool());
+}
+
+}  // namespace
