@@ -112,6 +112,8 @@ UPDATE orbex_pec.lote_abate_preco p SET valor_unitario = p.valor_unitario_origin
 -- Released lots are released once priced (the database leaves a released lot's rows alone).
 UPDATE orbex_pec.lote_abate l SET data_liberacao_fat = l.data + interval '10 hours', usuario_liberacao_fat = 'FATURAMENTO'
  WHERE l.id_lote_abate IN (26303, 26304);
+UPDATE orbex_pec.ordem_compra_gado SET data_liberacao_fat = data_abate + interval '10 hours'
+ WHERE id_ordem_compra_gado = 26300;
 
 -- The settled lot's settlement, closed; the bonus of order 26300 for its ready lot.
 INSERT INTO orbex_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado, cancelado)

@@ -206,8 +206,12 @@ TEST_F(LoteAbateBanco, LiberacaoParaFaturamentoEDesfazer) {
         "select (data_liberacao_fat is not null)::text || '/' || (data_liberacao_fat_wf is not null)::text || '/' ||"
         " coalesce(usuario_liberacao_fat, '-') from orbex_pec.lote_abate where id_lote_abate = %1");
 
+    const QString ordemLiberada = QStringLiteral(
+        "select data_liberacao_fat is not null from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 9101");
     executa(liberar.arg(9301));
     EXPECT_EQ(base.scalar(estado.arg(9301)).toString(), "true/false/OPERADOR");
+    // The order is released with its first lot (the billing window lists it from then on).
+    EXPECT_TRUE(base.scalar(ordemLiberada).toBool());
     EXPECT_TRUE(erroDe(liberar.arg(9301)).contains(QStringLiteral("O lote 9301 já foi liberado para o faturamento.")));
     EXPECT_TRUE(erroDe(desfazer.arg(9302)).contains(QStringLiteral("O lote 9302 não está liberado para o faturamento.")));
     EXPECT_TRUE(erroDe(liberar.arg(123456)).contains(QStringLiteral("Lote de abate 123456 não encontrado.")));
@@ -221,17 +225,24 @@ TEST_F(LoteAbateBanco, LiberacaoParaFaturamentoEDesfazer) {
     base.exec(QStringLiteral("update orbex_pec.acerto_lote set id_acerto = 9902 where id_acerto_lote = 9911"));
     executa(desfazer.arg(9301));
     EXPECT_EQ(base.scalar(estado.arg(9301)).toString(), "false/false/-");
+    EXPECT_FALSE(base.scalar(ordemLiberada).toBool());
 
     // Released through the workflow: not again here, and the undo clears it.
     base.exec(QStringLiteral("update orbex_pec.lote_abate set data_liberacao_fat_wf = localtimestamp where id_lote_abate = 9302"));
     EXPECT_FALSE(erroDe(liberar.arg(9302)).isEmpty());
+    // Two released lots: undoing one keeps the order released, undoing the last does not.
+    executa(liberar.arg(9301));
     executa(desfazer.arg(9302));
     EXPECT_EQ(base.scalar(estado.arg(9302)).toString(), "false/false/-");
+    EXPECT_TRUE(base.scalar(ordemLiberada).toBool());
+    executa(desfazer.arg(9301));
+    EXPECT_FALSE(base.scalar(ordemLiberada).toBool());
     EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(rotina || ' ' || argumentos, ',' order by id_log_chamada_pacote)"
                                          " from orbex_pec.log_chamada_pacote where usuario = 'OPERADOR'"))
                   .toString(),
               "PKG_LOTE_ABATE.LIBERAR_FATURAMENTO 9301,PKG_LOTE_ABATE.DESFAZER_LIBERACAO_FATURAMENTO 9301,"
-              "PKG_LOTE_ABATE.DESFAZER_LIBERACAO_FATURAMENTO 9302");
+              "PKG_LOTE_ABATE.LIBERAR_FATURAMENTO 9301,PKG_LOTE_ABATE.DESFAZER_LIBERACAO_FATURAMENTO 9302,"
+              "PKG_LOTE_ABATE.DESFAZER_LIBERACAO_FATURAMENTO 9301");
 }
 
 TEST_F(LoteAbateBanco, FuncoesDaListaDeLotes) {

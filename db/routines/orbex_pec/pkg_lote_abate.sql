@@ -104,7 +104,8 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- LIBERAR_FATURAMENTO(lot): the lot becomes billable: DATA_LIBERACAO_FAT is
--- stamped with the time and USUARIO_LIBERACAO_FAT with the login. Raises, and
+-- stamped with the time and USUARIO_LIBERACAO_FAT with the login; its order, when
+-- not yet released, takes the same time (the billing window lists released orders). Raises, and
 -- changes nothing, for an unknown lot or one already released (directly or
 -- through the workflow). The lot row is locked, so two sessions cannot both
 -- release it.
@@ -126,12 +127,18 @@ BEGIN
   UPDATE orbex_pec.lote_abate
      SET data_liberacao_fat = LOCALTIMESTAMP(0), usuario_liberacao_fat = upper(session_user)
    WHERE id_lote_abate = p_id_lote_abate;
+  UPDATE orbex_pec.ordem_compra_gado o
+     SET data_liberacao_fat = LOCALTIMESTAMP(0)
+    FROM orbex_pec.lote_abate l
+   WHERE l.id_lote_abate = p_id_lote_abate AND o.id_ordem_compra_gado = l.id_ordem_compra_gado
+     AND o.data_liberacao_fat IS NULL;
 END $$;
 
 -- DESFAZER_LIBERACAO_FATURAMENTO(lot): the lot is no longer billable: both
 -- release dates and the user are cleared. Raises, and changes nothing, for an
 -- unknown lot, one that is not released, or one taken into a settlement that is
--- not cancelled (the settlement rests on the released prices).
+-- not cancelled (the settlement rests on the released prices). The order stops being
+-- released when none of its lots is released any more.
 CREATE OR REPLACE PROCEDURE orbex_pec.pkg_lote_abate__desfazer_liberacao_faturamento(p_id_lote_abate numeric)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -155,4 +162,11 @@ BEGIN
   UPDATE orbex_pec.lote_abate
      SET data_liberacao_fat = NULL, data_liberacao_fat_wf = NULL, usuario_liberacao_fat = NULL
    WHERE id_lote_abate = p_id_lote_abate;
+  UPDATE orbex_pec.ordem_compra_gado o
+     SET data_liberacao_fat = NULL
+    FROM orbex_pec.lote_abate l
+   WHERE l.id_lote_abate = p_id_lote_abate AND o.id_ordem_compra_gado = l.id_ordem_compra_gado
+     AND NOT EXISTS (SELECT 1 FROM orbex_pec.lote_abate x
+                      WHERE x.id_ordem_compra_gado = l.id_ordem_compra_gado
+                        AND coalesce(x.data_liberacao_fat, x.data_liberacao_fat_wf) IS NOT NULL);
 END $$;
