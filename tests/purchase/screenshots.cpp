@@ -261,6 +261,17 @@ int main(int argc, char** argv) {
                  ui::ProcessMessages();
                  return salva(d, pasta, QStringLiteral("ordem-compra-lotes-peso-vivo.png"));
              }) && ok;
+        // The per-lot live-weight negotiation, where company 1 negotiates by lot.
+        executa(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set visualiza_negociacao_peso_vivo = 1,"
+                               " negociacao_peso_vivo_lote = 1 where codigo_empresa = 1"));
+        ok = mostraOrdem(seam, 26301, [&](TF_OrdemCompraDetalhe& d) {
+                 d.PageControl2->SetActivePage(d.TabSheet2);
+                 d.PageControl1->SetActivePage(d.TabPesoVivoLote);
+                 ui::ProcessMessages();
+                 return salva(d, pasta, QStringLiteral("ordem-compra-negociacao-peso-vivo-lote.png"));
+             }) && ok;
+        executa(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set visualiza_negociacao_peso_vivo = 0,"
+                               " negociacao_peso_vivo_lote = 0 where codigo_empresa = 1"));
     } catch (...) {
         ui::HandleException();
         ok = false;
