@@ -424,6 +424,8 @@ void TF_OrdemCompraDetalhe::PageControl2Change(ui::TObject*) {
     ui::TTabSheet* ativa = PageControl2->ActivePage();
     if (ativa == TabSheet2) {
         AtivaQuery();
+    } else if (ativa == TabSheet9) {
+        AbreRecebimentos();
     } else if (ativa == TabSheet12) {
         db::Query& ordem = listaOrdem();
         if (ordem.State() == db::DataSetState::Edit) {

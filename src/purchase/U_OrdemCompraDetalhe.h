@@ -167,6 +167,10 @@ public:
     void cxDBRadioGroupNegociacaoClick(ui::TObject* Sender);
     void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
     void AtualizaNegociacaoPesoVivo();
+    // The heads per species of the current receipt (tab "Recebimento").
+    db::Query Q_GadoRecebido{db::Data_Base()};
+    db::DataSource DS_GadoRecebido{&Q_GadoRecebido};
+    void AbreRecebimentos();
     // The species the price grid's two species columns offer.
     db::Query Q_EspeciePauta{db::Data_Base()};
     db::Query Q_EspecieNota{db::Data_Base()};

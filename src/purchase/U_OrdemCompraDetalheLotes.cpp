@@ -383,6 +383,28 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
     }
     cxDBRadioGroupNegociacao->OnClick = [this](ui::TObject* s) { cxDBRadioGroupNegociacaoClick(s); };
 
+    // The order's receipts and the heads of each species of the current one.
+    Q_Recebimento.SQL = ordem_compra::SqlRecebimento();
+    Q_GadoRecebido.SQL = ordem_compra::SqlGadoRecebido();
+    Q_Recebimento.AfterScroll = [this](db::DataSet& d) {
+        Q_GadoRecebido.Close();
+        Q_GadoRecebido.ParamByName(QStringLiteral("ID_RECEBIMENTO_GADO"))
+            .SetValue(d.IsEmpty() ? QVariant(0) : d.FieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).Value());
+        Q_GadoRecebido.Open();
+    };
+    DBGrid16->SetDataSource(&DS_Recebimento);
+    DBGrid16->SetReadOnly(true);
+    for (const Coluna& c : {Coluna{"Número", "Número", 60}, Coluna{"Data", "Data", 80}, Coluna{"Procedencia", "Procedência", 220},
+                            Coluna{"razao_social_transportadora", "Transportadora", 180},
+                            Coluna{"placa_caminhao", "Placa", 70}, Coluna{"Conferente", "Conferente", 100},
+                            Coluna{"quantidade", "Quantidade", 70}, Coluna{"Observação", "Observação", 200}})
+        DBGrid16->AddColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
+    DBGrid17->SetDataSource(&DS_GadoRecebido);
+    DBGrid17->SetReadOnly(true);
+    for (const Coluna& c : {Coluna{"Código", "Código", 60}, Coluna{"Espécie Gado", "Espécie Gado", 200},
+                            Coluna{"Quantidade", "Quantidade", 80}})
+        DBGrid17->AddColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
+
     // The future-market state and its answer.
     txtDescricaoSituacaoMercadoFuturo = new ui::TDBText(gbNegociacaoMercadoFuturo, QStringLiteral("txtDescricaoSituacaoMercadoFuturo"));
     txtDescricaoSituacaoMercadoFuturo->SetBounds(164, 22, 150, 16);
@@ -1192,4 +1214,10 @@ bool TF_OrdemCompraDetalhe::LoteAtualFaturado() {
     if (q.IsEmpty()) return false;
     ui::MessageDlg(QStringLiteral("Operação não Permitida!\nOrdem de Compra Faturada!"), ui::MsgDlgType::Warning, ui::mbOK);
     return true;
+}
+
+void TF_OrdemCompraDetalhe::AbreRecebimentos() {
+    Q_Recebimento.Close();
+    Q_Recebimento.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
+    Q_Recebimento.Open();
 }

@@ -530,3 +530,34 @@ TEST_F(PrecosDoLote, ChecagensDaLiberacaoUmaAUma) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LotesOrdemCompra, RecebimentosDaOrdemComAsCabecasPorEspecie) {
+    const qint64 ordem = OrdemCompraBuilder(base).item(1, 8, 18, 300).cria();
+    base.exec(QStringLiteral(
+                  "insert into orbex_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, codigo_empresa,"
+                  " id_entidade_proprietario, id_propriedade_rural, placa_caminhao, observacao)"
+                  " select 26398 + n, id_ordem_compra_gado, codigo_empresa, id_entidade_proprietario, id_propriedade_rural,"
+                  " 'ABC' || n, repeat('x', 120) from orbex_pec.ordem_compra_gado, generate_series(0, 1) n"
+                  " where id_ordem_compra_gado = %1;"
+                  "insert into orbex_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado,"
+                  " quantidade) values (26398, 26398, 1, 5), (26399, 26398, 1, 2), (26400, 26398, 2, 3), (26401, 26399, 2, 4)")
+                  .arg(ordem));
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    d.AbreRecebimentos();
+    ASSERT_EQ(d.Q_Recebimento.RecordCount(), 2);
+    EXPECT_EQ(d.Q_Recebimento.FieldByName(QStringLiteral("quantidade")).AsInteger(), 10);
+    EXPECT_EQ(d.Q_Recebimento.FieldByName(QStringLiteral("Observação")).AsString().size(), 100);
+    // The first receipt: BOI 5 + 2, VACA 3; the second only VACA 4.
+    QStringList especies;
+    for (d.Q_GadoRecebido.First(); !d.Q_GadoRecebido.Eof(); d.Q_GadoRecebido.Next())
+        especies << d.Q_GadoRecebido.FieldByName(QStringLiteral("Espécie Gado")).AsString() + QLatin1Char('=') +
+                        d.Q_GadoRecebido.FieldByName(QStringLiteral("Quantidade")).AsString();
+    EXPECT_EQ(especies, (QStringList{"BOI=7", "VACA=3"}));
+    d.Q_Recebimento.Next();
+    EXPECT_EQ(d.Q_GadoRecebido.RecordCount(), 1);
+    EXPECT_EQ(d.Q_GadoRecebido.FieldByName(QStringLiteral("Quantidade")).AsInteger(), 4);
+}
+
+}  // namespace
