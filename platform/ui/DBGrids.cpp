@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -218,8 +220,11 @@ public:
                 const bool checked = value.toInt() == Qt::Checked;
                 field->SetText(checked ? column->ValueChecked() : column->ValueUnchecked());
             } else if (role == Qt::EditRole) {
-                if (value.toString() != field->Text())
-                    field->SetText(value.toString());
+                QVariant typed = value;
+                if (column->OnValidate)
+                    column->OnValidate(*const_cast<TColumn*>(column), typed);
+                if (typed.toString() != field->Text())
+                    field->SetText(typed.toString());
             }
         });
     }
@@ -243,6 +248,46 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------
+// The editor of a button-edit cell: the text and a button that, like F3, runs the
+// column's OnButtonClick through the grid.
+namespace {
+
+class ButtonEditor : public QWidget {
+public:
+    ButtonEditor(TDBGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid) {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        line = new QLineEdit(this);
+        line->setFrame(false);
+        auto* button = new QToolButton(this);
+        button->setText(QStringLiteral("..."));
+        button->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(line, 1);
+        layout->addWidget(button);
+        setFocusProxy(line);
+        line->installEventFilter(this);
+        QObject::connect(button, &QToolButton::clicked, this, [this] { grid_.ClickColumnButton(); });
+    }
+    QLineEdit* line;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == line && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+            grid_.ClickColumnButton();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    TDBGrid& grid_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
 // Edits a cell as text (or from the column's pick list); tells the grid which editor is
 // open, so a post or the Enter rule can commit it.
 class TDBGrid::Delegate : public QStyledItemDelegate {
@@ -253,7 +298,15 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const TColumn* column = grid_.Columns(index.column());
         QWidget* created = nullptr;
-        if (!column->PickList().isEmpty()) {
+        if (column->LookupDataSet() != nullptr) {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(false);
+            for (const auto& [key, text] : column->LookupItems())
+                combo->addItem(text, key);
+            created = combo;
+        } else if (column->ButtonEdit()) {
+            created = new ButtonEditor(grid_, parent);
+        } else if (!column->PickList().isEmpty()) {
             auto* combo = new QComboBox(parent);
             combo->setEditable(true);
             combo->addItems(column->PickList());
@@ -273,7 +326,20 @@ public:
 
     void setEditorData(QWidget* widget, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (!combo->isEditable()) {
+                int found = -1;
+                const QString key = index.data(Qt::EditRole).toString();
+                for (int i = 0; i < combo->count() && found < 0; ++i)
+                    if (combo->itemData(i).toString() == key)
+                        found = i;
+                combo->setCurrentIndex(found);
+                return;
+            }
             combo->setEditText(index.data(Qt::EditRole).toString());
+            return;
+        }
+        if (auto* button = dynamic_cast<ButtonEditor*>(widget)) {
+            button->line->setText(index.data(Qt::EditRole).toString());
             return;
         }
         QStyledItemDelegate::setEditorData(widget, index);
@@ -281,7 +347,16 @@ public:
 
     void setModelData(QWidget* widget, QAbstractItemModel* model, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (!combo->isEditable()) {
+                if (combo->currentIndex() >= 0)
+                    model->setData(index, combo->currentData().toString(), Qt::EditRole);
+                return;
+            }
             model->setData(index, combo->currentText(), Qt::EditRole);
+            return;
+        }
+        if (auto* button = dynamic_cast<ButtonEditor*>(widget)) {
+            model->setData(index, button->line->text(), Qt::EditRole);
             return;
         }
         QStyledItemDelegate::setModelData(widget, model, index);
@@ -412,18 +487,24 @@ protected:
         QHeaderView::paintSection(painter, rect.adjusted(0, half, 0, 0), section);
         painter->restore();
 
-        // The band covers the neighbouring columns of the same band.
+        // The band covers the neighbouring columns of the same band; hidden columns
+        // between them do not split it.
         int first = visualIndex(section);
         int last = first;
-        auto sameBand = [this, band](int visual) {
+        auto member = [this, band](int visual) {  // 1 same band, 0 hidden, -1 another band
             const int logical = logicalIndex(visual);
-            return logical >= 0 && logical < grid_.ColumnCount() && !isSectionHidden(logical) &&
-                   grid_.Columns(logical)->Band() == band;
+            if (logical < 0 || logical >= grid_.ColumnCount())
+                return -1;
+            if (isSectionHidden(logical))
+                return 0;
+            return grid_.Columns(logical)->Band() == band ? 1 : -1;
         };
-        while (first > 0 && sameBand(first - 1))
-            --first;
-        while (last + 1 < count() && sameBand(last + 1))
-            ++last;
+        for (int v = first - 1; v >= 0 && member(v) >= 0; --v)
+            if (member(v) > 0)
+                first = v;
+        for (int v = last + 1; v < count() && member(v) >= 0; ++v)
+            if (member(v) > 0)
+                last = v;
         const int left = sectionViewportPosition(logicalIndex(first));
         const int right = sectionViewportPosition(logicalIndex(last)) + sectionSize(logicalIndex(last));
         QStyleOptionHeader option;
@@ -589,6 +670,11 @@ QString TColumn::CellText() const {
     const db::Field* field = Field();
     if (field == nullptr || field->IsNull())
         return {};
+    if (lookupList_ != nullptr) {
+        if (!lookupList_->Active())
+            return {};
+        return lookupList_->Lookup(lookupKey_, {field->Value()}, lookupResult_).toString();
+    }
     if (!displayFormat_.isEmpty()) {
         if (isNumericField(field))
             return db::FormatFloat(displayFormat_, field->AsFloat());
@@ -599,6 +685,76 @@ QString TColumn::CellText() const {
 }
 
 void TColumn::changed(bool layout) { grid_->columnsChanged(layout); }
+
+// --- Per-column editing: lookup, band widths, button, focusable columns ---
+void TColumn::SetLookup(db::DataSet* list, const QString& keyField, const QString& resultField) {
+    lookupList_ = list;
+    lookupKey_ = keyField;
+    lookupResult_ = resultField;
+    changed(false);
+}
+
+std::vector<std::pair<QVariant, QString>> TColumn::LookupItems() const {
+    std::vector<std::pair<QVariant, QString>> items;
+    if (lookupList_ == nullptr || !lookupList_->Active())
+        return items;
+    const db::Bookmark mark = lookupList_->GetBookmark();
+    for (lookupList_->First(); !lookupList_->Eof(); lookupList_->Next())
+        items.emplace_back(lookupList_->FieldByName(lookupKey_).Value(),
+                           lookupList_->FieldByName(lookupResult_).AsString());
+    if (lookupList_->BookmarkValid(mark))
+        lookupList_->GotoBookmark(mark);
+    return items;
+}
+
+int TDBGrid::BandWidth(int band) const {
+    int width = 0;
+    for (const auto& column : columns_)
+        if (column->Band() == band && column->Visible())
+            width += column->Width();
+    return width;
+}
+
+void TDBGrid::SetBandWidth(int band, int width) {
+    std::vector<TColumn*> members;
+    for (const auto& column : columns_)
+        if (column->Band() == band && column->Visible())
+            members.push_back(column.get());
+    const int current = BandWidth(band);
+    if (members.empty() || current <= 0 || width <= 0)
+        return;
+    int given = 0;
+    for (size_t i = 0; i + 1 < members.size(); ++i) {
+        const int scaled = std::max(1, static_cast<int>(std::lround(double(members[i]->Width()) * width / current)));
+        members[i]->width_ = scaled;
+        given += scaled;
+    }
+    members.back()->width_ = std::max(1, width - given);
+    columnsChanged(true);
+}
+
+bool TDBGrid::ClickColumnButton() {
+    TColumn* column = SelectedColumn();
+    if (column == nullptr || !column->ButtonEdit() || !column->OnButtonClick || !editable(column))
+        return false;
+    // The handler writes the row's fields itself: an open editor would write its
+    // old text back over them.
+    if (EditorMode())
+        view_->revertOpenEditor();
+    Guard([column] { column->OnButtonClick(*column); });
+    return true;
+}
+
+int TDBGrid::nearestFocusable(int column) const {
+    const int count = ColumnCount();
+    for (int i = column + 1; i < count; ++i)
+        if (Columns(i)->Visible() && Columns(i)->Focusable())
+            return i;
+    for (int i = column - 1; i >= 0; --i)
+        if (Columns(i)->Visible() && Columns(i)->Focusable())
+            return i;
+    return -1;
+}
 
 // ---------------------------------------------------------------------------------------
 TDBGrid::TDBGrid(QWidget* parent, const QString& name)
@@ -863,13 +1019,13 @@ void TDBGrid::SelectNextColumn(bool nextRow) {
         return;
     const int current = std::max(0, SelectedIndex());
     for (int i = current + 1; i < count; ++i) {
-        if (Columns(i)->Visible()) {
+        if (Columns(i)->Visible() && Columns(i)->Focusable()) {
             SetSelectedIndex(i);
             return;
         }
     }
     int first = 0;
-    while (first < count && !Columns(first)->Visible())
+    while (first < count && !(Columns(first)->Visible() && Columns(first)->Focusable()))
         ++first;
     if (first >= count)
         return;
@@ -1186,6 +1342,12 @@ void TDBGrid::currentChanged(int row, int column) {
     db::DataSet* dataSet = model_->rows();
     if (dataSet == nullptr)
         return;
+    if (column >= 0 && column < ColumnCount() && !Columns(column)->Focusable()) {
+        if (const int target = nearestFocusable(column); target >= 0) {
+            view_->setCurrentIndex(model_->index(row, target));
+            return;
+        }
+    }
     const int previousColumn = lastColumn_;
     lastColumn_ = column;
     if (row != dataSet->RecNo() - 1) {
@@ -1225,6 +1387,8 @@ void TDBGrid::deleteCurrent() {
 }
 
 bool TDBGrid::KeyDownDefault(int& key, TShiftState shift) {
+    if (key == Qt::Key_F3 && shift == 0 && ClickColumnButton())
+        return true;
     if (EditorMode()) {
         if (key == Qt::Key_Escape) {
             view_->revertOpenEditor();

@@ -106,10 +106,43 @@ public:
     // The text the cell of the row being read shows.
     QString CellText() const;
 
+    // --- Per-column editing: switches, validation, button edit, lookup ---
+    // Editable is the column's own switch (the opposite of ReadOnly); a column that is
+    // not Focusable is never the selected cell by the keyboard or the mouse: the cursor
+    // goes on to the nearest focusable column. Screens flip both on every row scroll.
+    bool Editable() const { return !readOnly_; }
+    void SetEditable(bool editable) { readOnly_ = !editable; }
+    bool Focusable() const { return focusable_; }
+    void SetFocusable(bool focusable) { focusable_ = focusable; }
+    // Runs when a typed value is about to go into the field, with the row already in
+    // edit: it may change the value, write other fields of the row, or raise to refuse
+    // it (the field keeps its value and the error reaches the error window).
+    std::function<void(TColumn& Column, QVariant& Value)> OnValidate;
+    // A button-edit cell: its editor carries a button, and the button or F3 in the cell
+    // runs OnButtonClick (typically a search dialog that fills fields of the row); the
+    // cell then shows what the handler wrote.
+    bool ButtonEdit() const { return buttonEdit_; }
+    void SetButtonEdit(bool buttonEdit) { buttonEdit_ = buttonEdit; }
+    std::function<void(TColumn& Column)> OnButtonClick;
+    // A lookup column: the field holds a key of `list`; the cell shows the list's
+    // `resultField` of that key and is edited with a drop-down of the list's results.
+    // The list must outlive the column's use; nullptr removes the lookup.
+    void SetLookup(db::DataSet* list, const QString& keyField, const QString& resultField);
+    db::DataSet* LookupDataSet() const { return lookupList_; }
+    QString LookupKeyField() const { return lookupKey_; }
+    QString LookupResultField() const { return lookupResult_; }
+    // The list's (key, result text) pairs in its order (empty without a lookup or closed list).
+    std::vector<std::pair<QVariant, QString>> LookupItems() const;
+
 private:
     friend class TDBGrid;
     explicit TColumn(TDBGrid* grid) : grid_(grid) {}
     void changed(bool layout);
+    bool focusable_ = true;
+    bool buttonEdit_ = false;
+    db::DataSet* lookupList_ = nullptr;
+    QString lookupKey_;
+    QString lookupResult_;
 
     TDBGrid* grid_;
     QString fieldName_;
@@ -159,6 +192,11 @@ public:
     int BandCount() const { return static_cast<int>(bands_.size()); }
     QString BandCaption(int band) const;
     void SetBandCaption(int band, const QString& caption);
+    // A band's width: the sum of its visible columns' widths. Setting it scales those
+    // columns in proportion (the last takes what rounding leaves), as a screen does when
+    // a band loses or gains columns at run time.
+    int BandWidth(int band) const;
+    void SetBandWidth(int band, int width);
 
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions options);
@@ -203,6 +241,9 @@ public:
     TCellStyle CellStyle(int row, int column) const;
     // Recomputes the footer.
     void UpdateFooter();
+    // Runs the selected column's button (as its button or F3 does); false when the
+    // column is not an editable button-edit column.
+    bool ClickColumnButton();
 
     std::function<void(TColumn* Column)> OnTitleClick;
     std::function<void(TObject* Sender, TColumn& Column, TGridDrawState State, TCellStyle& Style)>
@@ -258,6 +299,7 @@ private:
     bool canEditDataSet() const;
     void deleteCurrent();
     void applyOptions();
+    int nearestFocusable(int column) const;
 
     std::vector<std::unique_ptr<TColumn>> columns_;
     QStringList bands_;

@@ -87,14 +87,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner)
     CriaItens();
     CriaFormaPagamento();
     CriaTabelaDesconto();
-    cxGrid2->SetDataSource(&DS_LoteAbate);
-    cxGrid2->SetReadOnly(true);
-    cxGrid2->AddColumn(QStringLiteral("NUMERO_LOTE"), QStringLiteral("Lote"), 60);
-    cxGrid2->AddColumn(QStringLiteral("SEQUENCIA"), QStringLiteral("Seq."), 40);
-    cxGrid2->AddColumn(QStringLiteral("DATA"), QStringLiteral("Data Abate"), 80);
-    cxGrid2->AddColumn(QStringLiteral("DATA_ENCERRAMENTO"), QStringLiteral("Encerramento"), 90);
-    cxGrid2->AddColumn(QStringLiteral("DATA_LIBERACAO_FAT"), QStringLiteral("Liberação Faturamento"), 130);
-    cxGrid2->AddColumn(QStringLiteral("OBSERVACOES_ACERTO"), QStringLiteral("Observações Acerto"), 300);
+    CriaLotes();
 
     LigaCabecalho();
     PageControl2->OnChange = [this](ui::TObject* s) { PageControl2Change(s); };
@@ -284,6 +277,8 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     const bool porLote = Ligado(compra, "NEGOCIACAO_PESO_VIVO_LOTE");
     TabPesoVivo->SetTabVisible(pesoVivo && !porLote);
     TabPesoVivoLote->SetTabVisible(pesoVivo && porLote);
+    if (pesoVivo && porLote) AbreLoteAbateNegociacao();
+    HabilitaNegociacaoMercadoFuturo(campoOrdem("NEGOCIACAO_MERCADO_FUTURO").AsFloat() == 1);
     Q_Funcionario.Close();
     Q_Funcionario.ParamByName(QStringLiteral("username")).SetAsString(UsuarioBanco());
     Q_Funcionario.Open();
@@ -438,6 +433,8 @@ void TF_OrdemCompraDetalhe::PageControl2Change(ui::TObject*) {
     ui::TTabSheet* ativa = PageControl2->ActivePage();
     if (ativa == TabSheet2) {
         AtivaQuery();
+    } else if (ativa == TabSheet9) {
+        AbreRecebimentos();
     } else if (ativa == TabSheet12) {
         db::Query& ordem = listaOrdem();
         if (ordem.State() == db::DataSetState::Edit) {
@@ -449,6 +446,8 @@ void TF_OrdemCompraDetalhe::PageControl2Change(ui::TObject*) {
         Q_LoteAbate.Open();
         login_alteracao_LoteAbatePreco = false;
         permite_alterar_precos_lote = false;
+        for (const char* campo : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "TIPIFICACAO", "DESCRICAO", "QUANTIDADE"})
+            cxGrid1->ColumnByField(QString::fromUtf8(campo))->SetEditable(false);
     }
     pnlTipoAbate->SetEnabled(true);
     pnlTipoAbate->SetEnabled(!F_OrdemCompra->VerificaExisteAbate());
@@ -2407,13 +2406,6 @@ bool TF_OrdemCompraDetalhe::FormaPagamentoEditavel() const {
     return !DBGrid14->ReadOnly() && Q_Forma_Pagamento.Active();
 }
 
-bool TF_OrdemCompraDetalhe::LoteAtualEmAcertoEncerrado() {
-    // Reads the current lot of the lots tab ("Lotes Abate") against the closed, not
-    // cancelled settlements (Q_Consulta_Acerto); the lots tab's panel is wired here when
-    // it lands. Until then no lot counts as settled.
-    return false;
-}
-
 void TF_OrdemCompraDetalhe::SpeedButton15Click(ui::TObject*) {
     // The menu entry follows its button: nothing while the terms are locked.
     if (!SpeedButton15->Enabled()) return;
@@ -2551,8 +2543,8 @@ void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterInsert(db::DataSet&) {
 }
 
 void TF_OrdemCompraDetalhe::Q_Forma_PagamentoBeforePost(db::DataSet& d) {
-    if (LoteAtualEmAcertoEncerrado()) {
-        ui::MessageDlg(QStringLiteral("Operação não Permitida!\r\nOrdem de Compra Faturada!"), ui::MsgDlgType::Warning, ui::mbOK);
+    // The current lot of the lots tab in a closed settlement: the line's changes go.
+    if (LoteAtualFaturado()) {
         d.Cancel();
         db::Abort();
     }

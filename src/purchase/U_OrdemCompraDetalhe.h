@@ -148,6 +148,83 @@ public:
     void Q_OrdemCompraMonitoramentoAfterPost(db::DataSet& DataSet);
     void Q_OrdemCompraMonitoramentoAfterScroll(db::DataSet& DataSet);
 
+    // --- Lots tab: slaughter lots, lot prices, release for billing ---
+    db::UpdateSQL Upd_LoteAbate_obsAcerto{db::Data_Base()};
+    db::Query Q_LoteAbatePreco{db::Data_Base()};
+    db::UpdateSQL Upd_LoteAbatePreco{db::Data_Base()};
+    db::DataSource DS_LoteAbatePreco{&Q_LoteAbatePreco};
+    db::Query Q_TotalLoteAbatePreco{db::Data_Base()};
+    db::Query Q_AdiantamentoAcerto{db::Data_Base()};
+    db::Query Q_BuscaPeso{db::Data_Base()};
+    db::Query Q_TotalLAPreco{db::Data_Base()};
+    db::DataSource DS_TotalLAPreco{&Q_TotalLAPreco};
+    // The live-weight negotiation per lot (tab "Peso Vivo" of the negotiation).
+    db::Query Q_LoteAbateNegociacao{db::Data_Base()};
+    db::UpdateSQL Upd_LoteAbateNegociacao{db::Data_Base()};
+    db::DataSource DS_LoteAbateNegociacao{&Q_LoteAbateNegociacao};
+    ui::TDBGrid* cxGrid6 = nullptr;
+    ui::TSpeedButton* bNegociacaoPesoVivoLote = nullptr;
+    void AbreLoteAbateNegociacao();
+    void bNegociacaoPesoVivoLoteClick(ui::TObject* Sender);
+    void Q_LoteAbateNegociacaoBeforePost(db::DataSet& DataSet);
+    void Q_LoteAbateNegociacaoAfterPost(db::DataSet& DataSet);
+    // The order's weight kind, its future-market negotiation and its live-weight figures.
+    ui::TDBText* txtDescricaoSituacaoMercadoFuturo = nullptr;
+    ui::TDBMemo* edtJustificativaMercadoFuturo = nullptr;
+    ui::TDBEdit* edtPesoOrigem = nullptr;
+    ui::TDBEdit* edtRendimentoNegociado = nullptr;
+    ui::TDBEdit* edtLucroLote = nullptr;
+    ui::TDBEdit* edtReducaoCusto = nullptr;
+    void cxDBRadioGroupNegociacaoClick(ui::TObject* Sender);
+    void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
+    void AtualizaNegociacaoPesoVivo();
+    // The heads per species of the current receipt (tab "Recebimento").
+    db::Query Q_GadoRecebido{db::Data_Base()};
+    db::DataSource DS_GadoRecebido{&Q_GadoRecebido};
+    void AbreRecebimentos();
+    // The species the price grid's two species columns offer.
+    db::Query Q_EspeciePauta{db::Data_Base()};
+    db::Query Q_EspecieNota{db::Data_Base()};
+    ui::TSpeedButton* SpeedButton1 = nullptr;         // "Altera Preços do Lote "
+    ui::TSpeedButton* b_LiberaFaturamento = nullptr;
+    ui::TCheckBox* cbxReciboUnico = nullptr;
+    ui::TPanel* pnlTotaisLAPreco = nullptr;
+    // The release button's mode: set, the next click releases; clear, it undoes.
+    bool liberado_faturamento = false;
+    // The lot remembered for the settlement print.
+    QVariant id_lote_abate;
+    void cxGrid2DBTableView1FocusedRecordChanged();
+    void cxGrid2DBTableView1CellClick(ui::TObject* Sender);
+    void AbreLoteAbatePreco();
+    void PageControlPrecosLoteChange(ui::TObject* Sender);
+    void AtualizaTotaisLote();
+    bool LancarLoteAbatePreco(double v_idOrdemCompraGado);
+    bool VerificaCurralNaoAlocado(double ordem, double empresa, const QDateTime& dataAbate);
+    bool VerificaLoteEncerrado(double lote);
+    // The first check of a payment-term line: true, after its warning, when the current
+    // lot is in a closed settlement that is not cancelled (the caller cancels the line).
+    bool LoteAtualFaturado();
+    void BloqueiaPrecosLote();
+    void AtualizaPesoLiquido();
+    void liberaDadosNegociacao(bool libera);
+    void Q_LoteAbateAfterPost(db::DataSet& DataSet);
+    void Q_LoteAbatePrecoBeforePost(db::DataSet& DataSet);
+    void Q_LoteAbatePrecoAfterPost(db::DataSet& DataSet);
+    void Q_LoteAbatePrecoAfterScroll(db::DataSet& DataSet);
+    void SpeedButton1Click(ui::TObject* Sender);
+    // The price-change mode's column rules on the current price row.
+    void AplicaRegrasColunas(bool aoEntrar);
+    // "Total" and "Vlr.Funrural" of the price row being edited.
+    void AtualizaValorLinha();
+    // The Funrural discount of the current price row at the editor's rate.
+    double CalculaDescontoFunrural();
+    // The release for billing of the current lot, and its undo.
+    void b_LiberaFaturamentoClick(ui::TObject* Sender);
+    void ValidaPrecosLiberacao();
+    void AtualizaSituacaoItens(const QString& situacao);
+    // The reason dialog for a changed unit price of a price row; true on OK.
+    bool PedeJustificativaPreco(const QVariant& idLoteAbatePreco);
+
     // Where the signature card is written before it is opened; tests point it elsewhere.
     static QString PastaCartaoAssinatura();
     // Opens a written card with the desktop's viewer; tests record instead.
@@ -225,12 +302,13 @@ private:
     void CriaTabelaDesconto();
     void AbreFormaPagamento();
     void AbreTabelaDesconto();
-    // Whether the current slaughter lot of the lots tab belongs to a closed settlement.
-    bool LoteAtualEmAcertoEncerrado();
     // The field of the payment-term grid's selected column, and selecting one by field.
     QString ColunaFormaPagamento() const;
     void SelecionaColunaFormaPagamento(const QString& campo);
     bool FormaPagamentoEditavel() const;
+    void CriaLotes();
+    // The lot list's state of the focused lot, for the lot panel's buttons.
+    void AplicaBotoesLote();
     // Saves an edited order row before an item dialog, so that no item refers to an
     // unsaved order, and puts it back into edit; the payment terms reopen with it when
     // asked.

@@ -271,6 +271,41 @@ int main(int argc, char** argv) {
                  d.pageControlItens->SetActivePage(d.tabItens);
                  return r;
              }) && ok;
+        // The lots tab: a carcass-weight order on its priced lot, the same lot in the
+        // price-change mode, and a live-weight order on its live rows.
+        ok = mostraOrdem(seam, 26300, [&](TF_OrdemCompraDetalhe& d) {
+                 d.PageControl2->SetActivePage(d.TabSheet12);
+                 d.Q_LoteAbate.Locate(QStringLiteral("ID_LOTE_ABATE"), 26302);
+                 ui::ProcessMessages();
+                 bool r = salva(d, pasta, QStringLiteral("ordem-compra-lotes-carcaca.png"));
+                 d.login_alteracao_LoteAbatePreco = true;
+                 d.permite_alterar_precos_lote = true;
+                 d.Q_LoteAbatePreco.Edit();
+                 d.AplicaRegrasColunas(true);
+                 d.cxGrid1->SetSelectedIndex(d.cxGrid1->ColumnByField(QStringLiteral("VALOR_UNITARIO"))->Index());
+                 ui::ProcessMessages();
+                 r = salva(d, pasta, QStringLiteral("ordem-compra-lotes-alteracao-precos.png")) && r;
+                 d.Q_LoteAbatePreco.Cancel();
+                 return r;
+             }) && ok;
+        ok = mostraOrdem(seam, 26301, [&](TF_OrdemCompraDetalhe& d) {
+                 d.PageControl2->SetActivePage(d.TabSheet12);
+                 d.PageControlPrecosLote->SetActivePage(d.TabSheetPesoVivo);
+                 d.PageControlPrecosLoteChange(d.PageControlPrecosLote);
+                 ui::ProcessMessages();
+                 return salva(d, pasta, QStringLiteral("ordem-compra-lotes-peso-vivo.png"));
+             }) && ok;
+        // The per-lot live-weight negotiation, where company 1 negotiates by lot.
+        executa(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set visualiza_negociacao_peso_vivo = 1,"
+                               " negociacao_peso_vivo_lote = 1 where codigo_empresa = 1"));
+        ok = mostraOrdem(seam, 26301, [&](TF_OrdemCompraDetalhe& d) {
+                 d.PageControl2->SetActivePage(d.TabSheet2);
+                 d.PageControl1->SetActivePage(d.TabPesoVivoLote);
+                 ui::ProcessMessages();
+                 return salva(d, pasta, QStringLiteral("ordem-compra-negociacao-peso-vivo-lote.png"));
+             }) && ok;
+        executa(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set visualiza_negociacao_peso_vivo = 0,"
+                               " negociacao_peso_vivo_lote = 0 where codigo_empresa = 1"));
     } catch (...) {
         ui::HandleException();
         ok = false;

@@ -24,3 +24,149 @@ LANGUAGE sql STABLE AS $$
     JOIN orbex_pec.nota_fiscal_produtor n ON n.id_ordem_compra_gado = l.id_ordem_compra_gado
    WHERE l.id_lote_abate = p_id_lote_abate
 $$;
+
+-- What the purchase order's lot list shows of a lot. A lot's pens are its
+-- LOTE_ABATE_CURRAL rows; through their receipt items they reach the receipts,
+-- whose owner and farm are the lot's farmer and origin. Several values are
+-- comma-separated in name order; null when there is none.
+
+-- CURRAIS(lot): the numbers of the lot's pens (the pen's description when it
+-- has no number).
+CREATE OR REPLACE FUNCTION orbex_pec.pkg_lote_abate__currais(p_id_lote_abate numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(d.nome, ', ' ORDER BY d.nome)::varchar
+    FROM (SELECT DISTINCT coalesce(c.numero_curral, c.descricao) AS nome
+            FROM orbex_pec.lote_abate_curral lc
+            LEFT JOIN orbex_pec.item_recebimento_gado i ON i.id_item_recebimento_gado = lc.id_item_recebimento_gado
+            JOIN orbex_pec.curral c ON c.id_curral = coalesce(lc.id_curral, i.id_curral)
+           WHERE lc.id_lote_abate = p_id_lote_abate) d
+$$;
+
+-- NOME_PECUARISTA_LOTE(lot): the owners of the receipts behind the lot's pens.
+CREATE OR REPLACE FUNCTION orbex_pec.pkg_lote_abate__nome_pecuarista_lote(p_id_lote_abate numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(d.nome, ', ' ORDER BY d.nome)::varchar
+    FROM (SELECT DISTINCT e.nome
+            FROM orbex_pec.lote_abate_curral lc
+            JOIN orbex_pec.item_recebimento_gado i ON i.id_item_recebimento_gado = lc.id_item_recebimento_gado
+            JOIN orbex_pec.recebimento_gado r ON r.id_recebimento_gado = i.id_recebimento_gado
+            JOIN orbex_ven.entidade e ON e.id_entidade = r.id_entidade_proprietario
+           WHERE lc.id_lote_abate = p_id_lote_abate) d
+$$;
+
+-- NOME_PECUARISTA(order): the owners of the order's receipts.
+CREATE OR REPLACE FUNCTION orbex_pec.pkg_lote_abate__nome_pecuarista(p_id_ordem_compra_gado numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(d.nome, ', ' ORDER BY d.nome)::varchar
+    FROM (SELECT DISTINCT e.nome
+            FROM orbex_pec.recebimento_gado r
+            JOIN orbex_ven.entidade e ON e.id_entidade = r.id_entidade_proprietario
+           WHERE r.id_ordem_compra_gado = p_id_ordem_compra_gado) d
+$$;
+
+-- PROPRIEDADE_RURAL_LOTE(lot): the farms of the receipts behind the lot's pens.
+CREATE OR REPLACE FUNCTION orbex_pec.pkg_lote_abate__propriedade_rural_lote(p_id_lote_abate numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(d.nome, ', ' ORDER BY d.nome)::varchar
+    FROM (SELECT DISTINCT p.descricao AS nome
+            FROM orbex_pec.lote_abate_curral lc
+            JOIN orbex_pec.item_recebimento_gado i ON i.id_item_recebimento_gado = lc.id_item_recebimento_gado
+            JOIN orbex_pec.recebimento_gado r ON r.id_recebimento_gado = i.id_recebimento_gado
+            JOIN orbex_pec.propriedade_rural p ON p.id_propriedade_rural = r.id_propriedade_rural
+           WHERE lc.id_lote_abate = p_id_lote_abate) d
+$$;
+
+-- PROPRIEDADE_RURAL(order): the farms of the order's receipts.
+CREATE OR REPLACE FUNCTION orbex_pec.pkg_lote_abate__propriedade_rural(p_id_ordem_compra_gado numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(d.nome, ', ' ORDER BY d.nome)::varchar
+    FROM (SELECT DISTINCT p.descricao AS nome
+            FROM orbex_pec.recebimento_gado r
+            JOIN orbex_pec.propriedade_rural p ON p.id_propriedade_rural = r.id_propriedade_rural
+           WHERE r.id_ordem_compra_gado = p_id_ordem_compra_gado) d
+$$;
+
+-- QUANTIDADE_GRAXARIA(lot): heads of the lot sent to the rendering plant, i.e.
+-- its carcass weighings whose typification is condemned (GRAXARIA 1); 0 when none.
+CREATE OR REPLACE FUNCTION orbex_pec.pkg_lote_abate__quantidade_graxaria(p_id_lote_abate numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT count(*)::numeric
+    FROM orbex_pec.carcaca_pesagem w
+    JOIN orbex_pec.tipificacao_gado t ON t.id_tipificacao_gado = w.id_tipificacao_gado
+   WHERE w.id_lote_abate = p_id_lote_abate
+     AND t.graxaria = 1
+$$;
+
+-- LIBERAR_FATURAMENTO(lot): the lot becomes billable: DATA_LIBERACAO_FAT is
+-- stamped with the time and USUARIO_LIBERACAO_FAT with the login; its order, when
+-- not yet released, takes the same time (the billing window lists released orders). Raises, and
+-- changes nothing, for an unknown lot or one already released (directly or
+-- through the workflow). The lot row is locked, so two sessions cannot both
+-- release it.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_lote_abate__liberar_faturamento(p_id_lote_abate numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_liberado timestamp;
+BEGIN
+  INSERT INTO orbex_pec.log_chamada_pacote (rotina, argumentos)
+  VALUES ('PKG_LOTE_ABATE.LIBERAR_FATURAMENTO', p_id_lote_abate::text);
+  SELECT coalesce(data_liberacao_fat, data_liberacao_fat_wf) INTO v_liberado
+    FROM orbex_pec.lote_abate WHERE id_lote_abate = p_id_lote_abate FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Lote de abate % não encontrado.', p_id_lote_abate;
+  END IF;
+  IF v_liberado IS NOT NULL THEN
+    RAISE EXCEPTION 'O lote % já foi liberado para o faturamento.', p_id_lote_abate;
+  END IF;
+  UPDATE orbex_pec.lote_abate
+     SET data_liberacao_fat = LOCALTIMESTAMP(0), usuario_liberacao_fat = upper(session_user)
+   WHERE id_lote_abate = p_id_lote_abate;
+  UPDATE orbex_pec.ordem_compra_gado o
+     SET data_liberacao_fat = LOCALTIMESTAMP(0)
+    FROM orbex_pec.lote_abate l
+   WHERE l.id_lote_abate = p_id_lote_abate AND o.id_ordem_compra_gado = l.id_ordem_compra_gado
+     AND o.data_liberacao_fat IS NULL;
+END $$;
+
+-- DESFAZER_LIBERACAO_FATURAMENTO(lot): the lot is no longer billable: both
+-- release dates and the user are cleared. Raises, and changes nothing, for an
+-- unknown lot, one that is not released, or one taken into a settlement that is
+-- not cancelled (the settlement rests on the released prices). The order stops being
+-- released when none of its lots is released any more.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_lote_abate__desfazer_liberacao_faturamento(p_id_lote_abate numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_liberado timestamp;
+BEGIN
+  INSERT INTO orbex_pec.log_chamada_pacote (rotina, argumentos)
+  VALUES ('PKG_LOTE_ABATE.DESFAZER_LIBERACAO_FATURAMENTO', p_id_lote_abate::text);
+  SELECT coalesce(data_liberacao_fat, data_liberacao_fat_wf) INTO v_liberado
+    FROM orbex_pec.lote_abate WHERE id_lote_abate = p_id_lote_abate FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Lote de abate % não encontrado.', p_id_lote_abate;
+  END IF;
+  IF v_liberado IS NULL THEN
+    RAISE EXCEPTION 'O lote % não está liberado para o faturamento.', p_id_lote_abate;
+  END IF;
+  IF EXISTS (SELECT 1 FROM orbex_pec.acerto_lote al
+               JOIN orbex_pec.acerto a ON a.id_acerto = al.id_acerto
+              WHERE al.id_lote_abate = p_id_lote_abate AND a.cancelado = 0) THEN
+    RAISE EXCEPTION 'O lote % já está em um acerto; a liberação para o faturamento não pode ser desfeita.', p_id_lote_abate;
+  END IF;
+  UPDATE orbex_pec.lote_abate
+     SET data_liberacao_fat = NULL, data_liberacao_fat_wf = NULL, usuario_liberacao_fat = NULL
+   WHERE id_lote_abate = p_id_lote_abate;
+  UPDATE orbex_pec.ordem_compra_gado o
+     SET data_liberacao_fat = NULL
+    FROM orbex_pec.lote_abate l
+   WHERE l.id_lote_abate = p_id_lote_abate AND o.id_ordem_compra_gado = l.id_ordem_compra_gado
+     AND NOT EXISTS (SELECT 1 FROM orbex_pec.lote_abate x
+                      WHERE x.id_ordem_compra_gado = l.id_ordem_compra_gado
+                        AND coalesce(x.data_liberacao_fat, x.data_liberacao_fat_wf) IS NOT NULL);
+END $$;

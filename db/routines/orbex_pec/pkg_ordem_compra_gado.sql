@@ -112,3 +112,123 @@ BEGIN
     RAISE EXCEPTION 'Ordem de compra % não encontrada.', p_id_ordem_compra_gado;
   END IF;
 END $$;
+
+-- The live rows a lot's negotiation gives, per species (see below).
+CREATE OR REPLACE FUNCTION orbex_pec.pkg_ordem_compra_gado__peso_vivo_lote(p_id_lote_abate numeric, p_peso_fazenda numeric)
+RETURNS TABLE (id_especie_gado numeric, quantidade numeric, peso numeric, desconto_peso numeric)
+LANGUAGE sql STABLE AS $$
+    WITH cabecas AS (
+      SELECT i.id_especie_gado, sum(lc.quantidade) AS quantidade
+        FROM orbex_pec.lote_abate_curral lc
+        JOIN orbex_pec.item_recebimento_gado i ON i.id_item_recebimento_gado = lc.id_item_recebimento_gado
+       WHERE lc.id_lote_abate = p_id_lote_abate AND i.id_especie_gado IS NOT NULL
+       GROUP BY i.id_especie_gado
+      HAVING sum(lc.quantidade) > 0),
+    pesadas AS (
+      SELECT w.id_especie_gado, count(*)::numeric AS quantidade
+        FROM orbex_pec.carcaca_pesagem w
+       WHERE w.id_lote_abate = p_id_lote_abate AND w.id_especie_gado IS NOT NULL
+       GROUP BY w.id_especie_gado),
+    especies AS (
+      SELECT * FROM cabecas
+      UNION ALL
+      SELECT * FROM pesadas WHERE NOT EXISTS (SELECT 1 FROM cabecas)),
+    acumulado AS (
+      SELECT e.id_especie_gado, e.quantidade,
+             sum(e.quantidade) OVER (ORDER BY e.id_especie_gado) AS ate_aqui,
+             sum(e.quantidade) OVER () AS total
+        FROM especies e),
+    desconto AS (
+      SELECT coalesce(sum(o.desconto_quilos), 0) AS quilos
+        FROM orbex_pec.registro_abate r
+        JOIN orbex_pec.registro_abate_ocorrencia o ON o.id_registro_abate = r.id_registro_abate
+       WHERE r.id_lote_abate = p_id_lote_abate)
+    SELECT a.id_especie_gado, a.quantidade,
+           round(p_peso_fazenda * a.ate_aqui / a.total, 3)
+             - round(p_peso_fazenda * (a.ate_aqui - a.quantidade) / a.total, 3),
+           round(d.quilos * a.ate_aqui / a.total, 3) - round(d.quilos * (a.ate_aqui - a.quantidade) / a.total, 3)
+      FROM acumulado a CROSS JOIN desconto d
+     WHERE p_peso_fazenda > 0
+$$;
+
+-- GERAR_LOTE_ABATE_PRECO_LOTE(lot): after the lot's live-weight negotiation was
+-- saved, its price rows are made again. The carcass-weight rows come from the
+-- weighings (PKG_LOTE_ABATE_PRECO.GERAR_REGISTROS_LOTE). For a live-weight order
+-- the live rows (TIPO_PESO 'V', condemnation rows aside) are one per species of
+-- the heads in the lot's pens (of its weighings when the pens hold none): the
+-- lot's farm weight (PESO_FAZENDA) and the kilograms its slaughter occurrences
+-- take off (REGISTRO_ABATE_OCORRENCIA.DESCONTO_QUILOS) are shared by heads, in
+-- species order, each share rounded to 3 decimals and the last species taking
+-- what rounding left; the yield is the lot's RENDIMENTO_NEGOCIADO and the net
+-- weight (PESO - PESO x DESCONTO / 100) x PERCENTUAL_APROVEITAMENTO / 100 - DESCONTO_PESO,
+-- as the price row's save computes it. A new species' row takes the lowest weight
+-- class of the company and species (the user may pick another). A species' row keeps its id, prices,
+-- classification, typification, quality and discount percent; a lot without a
+-- farm weight has no live rows. Raises for an unknown lot or one released for
+-- billing.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_ordem_compra_gado__gerar_lote_abate_preco_lote(p_id_lote_abate numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_lote record;
+BEGIN
+  INSERT INTO orbex_pec.log_chamada_pacote (rotina, argumentos)
+  VALUES ('PKG_ORDEM_COMPRA_GADO.GERAR_LOTE_ABATE_PRECO_LOTE', p_id_lote_abate::text);
+  SELECT l.id_lote_abate, l.id_ordem_compra_gado, l.peso_fazenda, l.rendimento_negociado, o.peso_morto, o.codigo_empresa,
+         coalesce(l.data_liberacao_fat, l.data_liberacao_fat_wf) AS liberado
+    INTO v_lote
+    FROM orbex_pec.lote_abate l
+    JOIN orbex_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+   WHERE l.id_lote_abate = p_id_lote_abate
+     FOR UPDATE OF l;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Lote de abate % não encontrado.', p_id_lote_abate;
+  END IF;
+  IF v_lote.liberado IS NOT NULL THEN
+    RAISE EXCEPTION 'O lote % já foi liberado para o faturamento; seus preços não podem ser gerados novamente.', p_id_lote_abate;
+  END IF;
+
+  CALL orbex_pec.pkg_lote_abate_preco__gerar_registros_lote(p_id_lote_abate);
+  IF coalesce(v_lote.peso_morto, 1) <> 0 THEN
+    RETURN;
+  END IF;
+
+  -- One live row per species: the lowest key of the species stays.
+  DELETE FROM orbex_pec.lote_abate_preco p
+   WHERE p.id_lote_abate = p_id_lote_abate AND p.tipo_peso = 'V' AND p.id_lote_abate_preco_condenacao IS NULL
+     AND (NOT EXISTS (SELECT 1 FROM orbex_pec.pkg_ordem_compra_gado__peso_vivo_lote(p_id_lote_abate, coalesce(v_lote.peso_fazenda, 0)) t WHERE t.id_especie_gado = p.id_especie_gado)
+          OR EXISTS (SELECT 1 FROM orbex_pec.lote_abate_preco q
+                      WHERE q.id_lote_abate = p.id_lote_abate AND q.tipo_peso = 'V'
+                        AND q.id_lote_abate_preco_condenacao IS NULL
+                        AND q.id_especie_gado = p.id_especie_gado
+                        AND q.id_lote_abate_preco < p.id_lote_abate_preco));
+
+  UPDATE orbex_pec.lote_abate_preco p
+     SET quantidade = t.quantidade, quantidade_acerto = t.quantidade, peso = t.peso,
+         desconto_peso = t.desconto_peso, percentual_aproveitamento = v_lote.rendimento_negociado,
+         peso_liquido = round((t.peso - t.peso * coalesce(p.desconto, 0) / 100)
+                              * coalesce(v_lote.rendimento_negociado, 0) / 100 - t.desconto_peso, 3)
+    FROM orbex_pec.pkg_ordem_compra_gado__peso_vivo_lote(p_id_lote_abate, coalesce(v_lote.peso_fazenda, 0)) t
+   WHERE p.id_lote_abate = p_id_lote_abate AND p.tipo_peso = 'V' AND p.id_lote_abate_preco_condenacao IS NULL
+     AND p.id_especie_gado = t.id_especie_gado;
+
+  INSERT INTO orbex_pec.lote_abate_preco
+    (id_lote_abate_preco, id_lote_abate, tipo_peso, id_classificacao_pesagem, id_especie_gado, id_especie_gado_nota,
+     especie_pauta, quantidade, quantidade_acerto, peso, desconto, desconto_peso, peso_liquido, percentual_aproveitamento,
+     valor_unitario_original, valor_desconto_funrural)
+  SELECT nextval('orbex_pec.sq_lote_abate_preco'), p_id_lote_abate, 'V',
+         (SELECT min(c.id_classificacao_pesagem) FROM orbex_pec.classificacao_pesagem c
+           WHERE c.codigo_empresa = v_lote.codigo_empresa AND c.id_especie_gado = t.id_especie_gado),
+         t.id_especie_gado, t.id_especie_gado,
+         t.id_especie_gado, t.quantidade, t.quantidade, t.peso, 0, t.desconto_peso,
+         round(t.peso * coalesce(v_lote.rendimento_negociado, 0) / 100 - t.desconto_peso, 3),
+         v_lote.rendimento_negociado,
+         (SELECT i.valor_arroba FROM orbex_pec.item_ordem_compra_gado i
+           WHERE i.id_ordem_compra_gado = v_lote.id_ordem_compra_gado AND i.id_especie_gado = t.id_especie_gado
+           ORDER BY i.id_item_ordem_compra_gado LIMIT 1),
+         0
+    FROM orbex_pec.pkg_ordem_compra_gado__peso_vivo_lote(p_id_lote_abate, coalesce(v_lote.peso_fazenda, 0)) t
+   WHERE NOT EXISTS (SELECT 1 FROM orbex_pec.lote_abate_preco p
+                      WHERE p.id_lote_abate = p_id_lote_abate AND p.tipo_peso = 'V'
+                        AND p.id_lote_abate_preco_condenacao IS NULL AND p.id_especie_gado = t.id_especie_gado)
+   ORDER BY t.id_especie_gado;
+END $$;

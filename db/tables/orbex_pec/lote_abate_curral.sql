@@ -1,8 +1,9 @@
 -- Pens of a slaughter lot: which received heads (receipt items, in which pen)
--- make up the lot.
+-- make up the lot. A pen row without a lot (ID_LOTE_ABATE empty) holds received
+-- heads not yet allocated to the slaughter.
 CREATE TABLE orbex_pec.lote_abate_curral (
   id_lote_abate_curral     numeric(10) NOT NULL PRIMARY KEY,
-  id_lote_abate            numeric(10) NOT NULL,
+  id_lote_abate            numeric(10),
   id_item_recebimento_gado numeric(10),
   id_curral                numeric(10),
   quantidade               numeric(10),

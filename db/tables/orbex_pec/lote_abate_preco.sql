@@ -30,7 +30,8 @@ CREATE TABLE orbex_pec.lote_abate_preco (
   rastreado                      numeric(1)    DEFAULT 0,
   situacao_aprovacao             varchar(1),
   justificativa_alteracao_valor  varchar(4000),
-  id_lote_abate_preco_condenacao numeric(10)
+  id_lote_abate_preco_condenacao numeric(10),
+  id_motivo_reclassificacao      numeric(10)    -- why the unit price was changed
 );
 CREATE INDEX lote_abate_preco_lote ON orbex_pec.lote_abate_preco (id_lote_abate, tipo_peso);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_lote_abate_preco;

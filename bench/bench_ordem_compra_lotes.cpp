@@ -1,0 +1,234 @@
+// The lots tab of one order with 20 slaughter lots of 300 carcass weighings each: the
+// lot list opened and every lot focused in the order's editor (each focus reopens the
+// lot's advances, price rows, weight totals and lot totals; nothing runs per price
+// row), beside the same statements with the same values run bare through libpq on the
+// same connection in the same run. The editor must stay at or below 1.3 times the bare
+// statements, by the medians of interleaved repetitions.
+//
+// The plant is the demo plant cloned from the test template; the order is a copy of
+// demo order 24561 whose weighings the database turns into price rows, as while an
+// editor is open. Run it by hand:
+//   eval "$(scripts/pg.sh env)"; build/bench/bench_ordem_compra_lotes
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include "bench/ComparacaoBench.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "src/frame/U_Biblioteca.h"
+#include "src/purchase/U_OrdemCompra.h"
+#include "src/purchase/U_OrdemCompraDetalhe.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+constexpr int benchLotes = 20;
+constexpr int benchPesagens = 300;
+constexpr qint64 benchOrdem = 900001;
+
+const char* const benchPlanta = R"SQL(
+SET client_min_messages = warning;
+SELECT set_config('orbex_pec.g_gerar_registros', '1', false);
+CREATE TEMP TABLE b_ordem AS SELECT * FROM orbex_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 24561;
+UPDATE b_ordem SET id_ordem_compra_gado = %1;
+INSERT INTO orbex_pec.ordem_compra_gado SELECT * FROM b_ordem;
+INSERT INTO orbex_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado, quantidade,
+  peso_medio, valor_arroba, forma_pagamento, situacao)
+VALUES (%1, %1, 1, 6000, 18, 300, 'VI', 'O');
+INSERT INTO orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia, data)
+SELECT %1 + n, %1, n, n, current_date FROM generate_series(1, %2) n;
+INSERT INTO orbex_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, id_tipificacao_gado,
+  id_qualidade_carcaca, carcaca1, peso1, peso2, modificado)
+SELECT %1 * 1000 + l * %3 + n, %1 + l, 1, (ARRAY[51, 52, 54, 55])[1 + n % 4], (ARRAY[24, 25, 22])[1 + n % 3], n,
+       100 + (n * 7) % 80, 100 + (n * 13) % 70, 1
+  FROM generate_series(1, %2) l CROSS JOIN generate_series(1, %3) n;
+)SQL";
+
+using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+std::unique_ptr<testsupport::TestDatabase> benchBase;
+PgConn benchHost{nullptr, &PQfinish};
+TF_OrdemCompra* benchLista = nullptr;
+TF_OrdemCompraDetalhe* benchDetalhe = nullptr;
+
+// One statement as the editor sent it: the text with $n and the values as text.
+struct Comando {
+    QByteArray sql;
+    std::vector<QByteArray> valores;
+};
+std::vector<Comando> benchComandos;
+
+void benchExecuta(PGconn* conexao, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
+    const auto status = PQresultStatus(resultado.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "bench_ordem_compra_lotes: %s", PQerrorMessage(conexao));
+        std::exit(1);
+    }
+}
+
+Comando benchComando(db::Query& q) {
+    Comando c;
+    QString sql = q.SQLText();
+    db::Params& parametros = q.GetParams();
+    for (int i = 0; i < parametros.Count(); ++i) {
+        db::Param& p = parametros.Items(i);
+        sql.replace(QRegularExpression(QStringLiteral("(?<!:):%1\\b").arg(QRegularExpression::escape(p.Name())),
+                                       QRegularExpression::CaseInsensitiveOption),
+                    QStringLiteral("$%1").arg(i + 1));
+        c.valores.push_back(p.Value().toString().toUtf8());
+    }
+    c.sql = sql.toUtf8();
+    return c;
+}
+
+// The tab as the editor shows it: the lots reopened and every lot focused in turn.
+int benchAbaLotes(TF_OrdemCompraDetalhe& d) {
+    d.Q_LoteAbate.Close();
+    d.Q_LoteAbate.Open();
+    int linhas = 0;
+    for (; !d.Q_LoteAbate.Eof(); d.Q_LoteAbate.Next()) {
+        linhas += d.Q_LoteAbatePreco.RecordCount();
+        for (int i = 0; i < d.Q_TotalLAPreco.FieldCount(); ++i) benchmark::DoNotOptimize(d.Q_TotalLAPreco.Fields(i).Value());
+    }
+    return linhas;
+}
+
+void benchPrepara() {
+    benchBase = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
+    benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchOrdem).arg(benchLotes).arg(benchPesagens));
+    benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
+
+    QString conninfo;
+    for (const QString& linha : benchBase->connectionParams()) {
+        const QString nome = linha.section(QLatin1Char('='), 0, 0);
+        const QString valor = linha.section(QLatin1Char('='), 1);
+        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
+                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
+                                                                   : nome.toLower();
+        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
+    }
+    benchHost.reset(PQconnectdb(conninfo.toUtf8().constData()));
+    if (PQstatus(benchHost.get()) != CONNECTION_OK) {
+        std::fprintf(stderr, "bench_ordem_compra_lotes: %s", PQerrorMessage(benchHost.get()));
+        std::exit(1);
+    }
+    benchExecuta(benchHost.get(), "SET ROLE orbex_user");
+    benchExecuta(benchHost.get(), "call orbex.set_nls_parameters()");
+    benchExecuta(benchHost.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
+
+    benchLista = ui::Create<TF_OrdemCompra>(nullptr);
+    benchLista->Q_Empresa.Open();
+    benchLista->Q_Parametro_Compra.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+    benchLista->Q_Parametro_Compra.Open();
+    db::Query& q = benchLista->MainTable;
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(1);
+    for (const char* zero : {"ID_LINHA_PRODUCAO", "ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO",
+                             "ORDEM_COMPRA", "ABATE", "FECHAMENTO", "EMISSAO"})
+        q.ParamByName(QString::fromUtf8(zero)).SetAsInteger(0);
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsInteger(benchOrdem);
+    q.ParamByName(QStringLiteral("DATA_INICIO")).SetAsDateTime(QDateTime::currentDateTime());
+    q.ParamByName(QStringLiteral("DATA_FIM")).SetAsDateTime(QDateTime::currentDateTime());
+    const char* situacoes[] = {"PE", "FE", "RE", "AC", "AP", "CA"};
+    for (int i = 0; i < 6; ++i) q.ParamByName(QStringLiteral("SITUACAO%1").arg(i + 1)).SetAsString(QString::fromUtf8(situacoes[i]));
+    q.Open();
+    if (q.RecordCount() != 1) {
+        std::fprintf(stderr, "bench_ordem_compra_lotes: the order was not found\n");
+        std::exit(1);
+    }
+    benchDetalhe = ui::Create<TF_OrdemCompraDetalhe>(nullptr);
+    benchDetalhe->MainTable = &benchLista->MainTable;
+    benchDetalhe->Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+    benchDetalhe->Q_Parametros.Open();
+    benchDetalhe->Q_LoteAbate.ParamByName(QStringLiteral("ID_ORDEM_COMPRA")).SetAsInteger(benchOrdem);
+
+    // The statements the tab sends, with their values, lot by lot.
+    TF_OrdemCompraDetalhe& d = *benchDetalhe;
+    d.Q_LoteAbate.Close();
+    d.Q_LoteAbate.Open();
+    benchComandos.push_back(benchComando(d.Q_LoteAbate));
+    benchComandos.push_back(benchComando(d.Q_EspeciePauta));
+    benchComandos.push_back(benchComando(d.Q_EspecieNota));
+    for (; !d.Q_LoteAbate.Eof(); d.Q_LoteAbate.Next())
+        for (db::Query* c : {&d.Q_AdiantamentoAcerto, &d.Q_LoteAbatePreco, &d.Q_TotalLoteAbatePreco, &d.Q_TotalLAPreco})
+            benchComandos.push_back(benchComando(*c));
+}
+
+void BM_AbaLotesCamada(benchmark::State& state) {
+    int linhas = 0;
+    for (auto _ : state) linhas = benchAbaLotes(*benchDetalhe);
+    state.counters["linhas_preco"] = linhas;
+}
+
+void BM_AbaLotesLibpq(benchmark::State& state) {
+    int linhas = 0;
+    for (auto _ : state) {
+        linhas = 0;
+        for (const Comando& c : benchComandos) {
+            std::vector<const char*> valores;
+            for (const QByteArray& v : c.valores) valores.push_back(v.constData());
+            std::unique_ptr<PGresult, decltype(&PQclear)> r(
+                PQexecParams(benchHost.get(), c.sql.constData(), static_cast<int>(valores.size()), nullptr, valores.data(),
+                             nullptr, nullptr, 0),
+                &PQclear);
+            if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
+                state.SkipWithError(PQerrorMessage(benchHost.get()));
+                return;
+            }
+            linhas += PQntuples(r.get());
+            for (int linha = 0; linha < PQntuples(r.get()); ++linha)
+                for (int col = 0; col < PQnfields(r.get()); ++col)
+                    benchmark::DoNotOptimize(QString::fromUtf8(PQgetvalue(r.get(), linha, col)));
+        }
+    }
+    state.counters["linhas"] = linhas;
+}
+
+BENCHMARK(BM_AbaLotesLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(5);
+BENCHMARK(BM_AbaLotesCamada)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    const bench::ArgumentosComparacao argumentos(argc, argv);
+    ui::ScriptedSeam seam;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchPrepara();
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
+    const size_t comandos = benchComandos.size();
+    benchDetalhe->Free();
+    benchLista->Free();
+    faturamento::LibExit();
+    faturamento::FinalizaModulo();
+    benchHost.reset();
+    benchBase.reset();
+
+    const auto bare = reporter.times.find("BM_AbaLotesLibpq");
+    const auto camada = reporter.times.find("BM_AbaLotesCamada");
+    if (bare == reporter.times.end() || camada == reporter.times.end()) return seam.messages.empty() ? 0 : 1;
+    const double razao = camada->second / bare->second;
+    std::printf("lots tab of %d lots x %d weighings, %zu statements: bare %.2f ms, through the editor %.2f ms: ratio %.2f "
+                "(limit 1.30)\n",
+                benchLotes, benchPesagens, comandos, bare->second, camada->second, razao);
+    return seam.messages.empty() && razao <= 1.3 ? 0 : 2;
+}
