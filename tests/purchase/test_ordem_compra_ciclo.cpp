@@ -1,0 +1,440 @@
+// Closing, cancelling and approving a purchase order: the editor's situation buttons
+// end to end (the package's move, the row's mirrored values, the history), their
+// refusals, the closing routine with prices above the table and the workflow's
+// automatic approval, and the webhook sent inside the approval's transaction to a
+// fake service on 127.0.0.1.
+//
+// Scenario map. Orders built per test on company 1 of the demo plant, whose
+// parameters are set per test: approval of orders on, geo-monitoring off (on only
+// where the monitoring number is the point), the quota rule 1 (so that the
+// workflow's configuration check passes unless a case breaks it). The server's clock
+// reads today 14:25, so a closing date is today 00:00. The operator is an
+// approver of company 1 (demo). Payment terms are written per order.
+
+#include <QDir>
+#include <QFile>
+
+#include <chrono>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "platform/net/Json.h"
+#include "src/purchase/OrdemCompraWebhook.h"
+#include "src/purchase/U_JustificativaOrdemCompraGado.h"
+#include "src/purchase/U_LoginOrdemCompra.h"
+#include "src/purchase/U_OrdemCompraJustificativaPreco.h"
+#include "tests/purchase/FixtureOrdemCompra.h"
+#include "tests/support/FakeHttpServer.h"
+#include "tests/support/OrdemCompraBuilder.h"
+#include "tests/support/QtPrint.h"
+#include "tests/support/SenhaLogin.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using testsupport::GravacaoOrdemCompra;
+using testsupport::OrdemCompraBuilder;
+
+// The builder's orders are slaughtered today, inside the window that the save checks
+// against the server's clock.
+const QDateTime kAgoraServidor(QDate::currentDate(), QTime(14, 25, 0));
+const QDateTime kHoje(QDate::currentDate(), QTime(0, 0));
+
+const QString kSemFormas = QStringLiteral("É necessário cadastrar as Formas de Pagamento! ");
+const QString kAbaixo = QStringLiteral("A soma dos Percentuais das Formas de Pagamento não atingiu 100%! ");
+const QString kAcima = QStringLiteral("A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! ");
+const QString kSemTac = QStringLiteral("Atenção! É necessário informar o campo \"Nº. Monitoramento TAC\" ");
+const QString kRecebimento =
+    QStringLiteral("Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de "
+                   "Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!");
+const QString kSemPermissao = QStringLiteral("Usuário sem permissão para esta operação!");
+const QString kSemLogin = QStringLiteral("Usuário e Senha não conferem!");
+const QString kSemJustificativa = QStringLiteral("Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços");
+
+class CicloOrdemCompra : public GravacaoOrdemCompra {
+protected:
+    void SetUp() override {
+        GravacaoOrdemCompra::SetUp();
+        setServerClock([] { return kAgoraServidor; });
+        base.exec(QStringLiteral(
+            "update orbex_pec.parametros set aprovacao_ordem_compra = 1, bloq_negociacao_oc_aprovada = 0 where codigo_empresa = 1;"
+            "update orbex_pec.parametro_ordem_compra_gado set utiliza_integracao_niceplanet = 0, validar_cota_oc = 1,"
+            "       aprovacao_preco_acima_wf = 0, aceite_negociacao_futura = 0 where codigo_empresa = 1"));
+    }
+    void TearDown() override {
+        if (detalhe != nullptr) detalhe->Free();
+        detalhe = nullptr;
+        GravacaoOrdemCompra::TearDown();
+    }
+
+    // An order of company 1 in `situacao` with its payment terms.
+    qint64 ordem(const char* situacao, std::initializer_list<double> percentuais = {100},
+                 const std::function<void(OrdemCompraBuilder&)>& mais = {}) {
+        OrdemCompraBuilder b(base);
+        b.situacao(QString::fromUtf8(situacao)).item(1, 20, 18.5, 310);
+        if (mais) mais(b);
+        const qint64 id = b.cria();
+        for (double p : percentuais)
+            base.exec(QStringLiteral("insert into orbex_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_compra,"
+                                     " id_ordem_compra_gado, codigo_forma_pagamento, porcentagem, data, sequencial_especie_titulo,"
+                                     " dias, forma_pagamento) values (nextval('orbex_pec.sq_forma_pagamento_ordem_compra'), %1,"
+                                     " 3, %2, current_date + 30, 1, 30, 'PR')")
+                          .arg(id)
+                          .arg(p, 0, 'f', 2));
+        return id;
+    }
+
+    // The list on the order with the operator's approval permission open, as the
+    // list's show leaves it.
+    void abre(qint64 id) {
+        abreLista(id);
+        lista->Q_Permissao.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(1);
+        lista->Q_Permissao.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        lista->Q_Permissao.Open();
+    }
+
+    // The editor created without being shown, for its operations.
+    TF_OrdemCompraDetalhe& editorOculto(qint64 id) {
+        abre(id);
+        detalhe = ui::Create<TF_OrdemCompraDetalhe>(nullptr);
+        detalhe->MainTable = &lista->MainTable;
+        return *detalhe;
+    }
+
+    // Opens the order in its editor, runs `acao` on the shown editor, and closes it.
+    void noEditor(qint64 id, const std::function<void(TF_OrdemCompraDetalhe&)>& acao) {
+        abre(id);
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& d = dynamic_cast<TF_OrdemCompraDetalhe&>(janela);
+            acao(d);
+            if (d.isVisible()) {
+                // What the row still holds unsaved is dropped: no closing question.
+                if (lista->MainTable.State() != db::DataSetState::Browse) lista->MainTable.Cancel();
+                try {
+                    d.B_Sair->Click();
+                } catch (const db::EAbort&) {
+                }
+            }
+            return static_cast<int>(ui::mrNone);
+        });
+        lista->B_Altera->Click();
+    }
+
+    // Clicks a button as the user does; the silent abort of a refusal stays inside.
+    static void clica(ui::TSpeedButton* botao) {
+        try {
+            botao->Click();
+        } catch (const db::EAbort&) {
+        }
+    }
+
+    // The re-authentication dialog answered with the operator's password (or `senha`).
+    void login(std::optional<QString> senha = std::nullopt) {
+        const QString digitada = senha ? *senha : testsupport::senhaDoLogin(QStringLiteral("operador"));
+        seam.OnShowModal([digitada](QWidget& janela) {
+            auto& dialogo = dynamic_cast<TF_LoginOrdemCompra&>(janela);
+            dialogo.Edit2->SetText(digitada);
+            dialogo.B_Ok->Click();
+            if (dialogo.isVisible()) dialogo.B_Cancel->Click();
+            return static_cast<int>(ui::mrNone);
+        });
+    }
+
+    qint64 chamadas(const char* rotina, qint64 id) const {
+        return valor(QStringLiteral("select count(*) from orbex_pec.log_chamada_pacote"
+                                    " where rotina = 'PKG_ORDEM_COMPRA_GADO.%1' and argumentos = '%2'")
+                         .arg(QString::fromUtf8(rotina))
+                         .arg(id))
+            .toLongLong();
+    }
+    QString historico(qint64 id) const {
+        return valor(QStringLiteral("select coalesce(string_agg(tipo, ',' order by id_historico_aprovacao_compra), '')"
+                                    "  from orbex_pec.historico_aprovacao_compra where id_ordem_compra_gado = %1")
+                         .arg(id))
+            .toString();
+    }
+    QString situacaoGravada(qint64 id) const {
+        return valor(QStringLiteral("select situacao from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = %1").arg(id))
+            .toString();
+    }
+    QVariant colunaGravada(qint64 id, const char* coluna) const {
+        return valor(QStringLiteral("select %1 from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = %2")
+                         .arg(QString::fromUtf8(coluna))
+                         .arg(id));
+    }
+    bool mostrou(const QString& texto) const { return seam.Texts().contains(texto); }
+
+    TF_OrdemCompraDetalhe* detalhe = nullptr;
+};
+
+// ---- Transitions through the editor's buttons ------------------------------------------
+
+TEST_F(CicloOrdemCompra, CadaTransicaoPelosBotoesDoEditor) {
+    struct Caso {
+        const char* nome;
+        const char* de;
+        int botao;  // 25 Fechar, 28 Cancelar, 38 Aprovar
+        const char* para;
+        const char* descricao;
+        bool fechamento;  // DATA_FECHAMENTO = today 00:00 and USUARIO_FECHAMENTO = the operator; else both null
+        const char* rotina;
+        const char* historico;
+    } casos[] = {
+        {"fecha", "PE", 25, "FE", "Fechada", true, "FECHAR", ""},
+        {"reabre", "FE", 25, "PE", "Pendente", false, "DESFAZER_FECHAR", ""},
+        {"cancela", "PE", 28, "CA", "Cancelada", false, "CANCELAR", ""},
+        {"cancela_fechada", "FE", 28, "CA", "Cancelada", false, "CANCELAR", ""},
+        {"desfaz_cancelamento", "CA", 28, "PE", "Pendente", false, "DESFAZER_CANCELAR", ""},
+        {"aprova", "FE", 38, "AP", "Aprovada", false, "APROVAR", "AP"},
+        {"desfaz_aprovacao", "AP", 38, "FE", "Fechada", true, "DESFAZER_APROVAR", "CA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qint64 id = ordem(c.de);
+        if (QLatin1String(c.de) == QLatin1String("FE"))
+            base.exec(QStringLiteral("update orbex_pec.ordem_compra_gado set data_fechamento = date '2026-03-01',"
+                                     " usuario_fechamento = 'OUTRO' where id_ordem_compra_gado = %1").arg(id));
+        seam.messages.clear();
+        noEditor(id, [&](TF_OrdemCompraDetalhe& d) {
+            if (c.botao == 38) login();
+            if (c.botao == 28 && QLatin1String(c.de) != QLatin1String("CA"))
+                seam.OnShowModal([&](QWidget& janela) {
+                    auto& dialogo = dynamic_cast<TF_JustificativaOrdemCompraGado&>(janela);
+                    EXPECT_EQ(dialogo.Caption(), QStringLiteral("Justificativa Ordem de Compra Gado"));
+                    EXPECT_EQ(dialogo.B_Sair->Caption(), QStringLiteral("&Gravar"));
+                    campo("JUSTIFICATIVA_CANCELAMENTO").SetAsString(QStringLiteral("Pecuarista vendeu para outro frigorífico"));
+                    dialogo.B_Sair->Click();
+                    return static_cast<int>(ui::mrNone);
+                });
+            ui::TSpeedButton* botao = c.botao == 25 ? d.SpeedButton25 : c.botao == 28 ? d.SpeedButton28 : d.SpeedButton38;
+            ASSERT_TRUE(botao->Enabled());
+            clica(botao);
+            EXPECT_EQ(campo("Situação").AsString(), QString::fromUtf8(c.para));
+            EXPECT_EQ(campo("Descrição Situação").AsString(), QString::fromUtf8(c.descricao));
+            if (c.fechamento) {
+                EXPECT_EQ(campo("DATA_FECHAMENTO").AsDateTime(), kHoje);
+                EXPECT_EQ(campo("USUARIO_FECHAMENTO").AsString(), UsuarioBanco());
+            } else if (QLatin1String(c.para) != QLatin1String("AP")) {
+                EXPECT_TRUE(campo("DATA_FECHAMENTO").IsNull());
+                EXPECT_TRUE(campo("USUARIO_FECHAMENTO").IsNull());
+            }
+        });
+        EXPECT_EQ(situacaoGravada(id), QString::fromUtf8(c.para));
+        EXPECT_EQ(chamadas(c.rotina, id), 1);
+        EXPECT_EQ(historico(id), QString::fromUtf8(c.historico));
+        if (c.botao == 28 && QLatin1String(c.de) != QLatin1String("CA")) {
+            EXPECT_EQ(colunaGravada(id, "justificativa_cancelamento").toString(),
+                      QStringLiteral("Pecuarista vendeu para outro frigorífico"));
+        }
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+TEST_F(CicloOrdemCompra, ReabrirDevolveANegociacaoDeMercadoFuturoAPendente) {
+    base.exec(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set aceite_negociacao_futura = 1 where codigo_empresa = 1"));
+    const qint64 id = ordem("FE", {100}, [](OrdemCompraBuilder& b) {
+        b.coluna(QStringLiteral("negociacao_mercado_futuro"), 1)
+            .coluna(QStringLiteral("situacao_negociacao_m_futuro"), QStringLiteral("R"))
+            .coluna(QStringLiteral("resposta_negociacao_m_futuro"), QStringLiteral("2026-03-05 09:00:00"))
+            .coluna(QStringLiteral("justifica_recusa_negociacao"), QStringLiteral("Preço da arroba subiu"));
+    });
+    noEditor(id, [&](TF_OrdemCompraDetalhe& d) {
+        clica(d.SpeedButton25);
+        EXPECT_EQ(campo("Situação").AsString(), QStringLiteral("PE"));
+        EXPECT_EQ(campo("SITUACAO_NEGOCIACAO_M_FUTURO").AsString(), QStringLiteral("P"));
+        EXPECT_EQ(campo("DESCR_SIT_NEGOCIACAO_M_FUTURO").AsString(), QStringLiteral("Pendente"));
+        EXPECT_TRUE(campo("RESPOSTA_NEGOCIACAO_M_FUTURO").IsNull());
+        EXPECT_TRUE(campo("JUSTIFICA_RECUSA_NEGOCIACAO").IsNull());
+        // Reopened, the header may be changed again.
+        EXPECT_TRUE(d.DBEdit2->Enabled());
+        EXPECT_TRUE(d.SpeedButton25->Enabled());
+        EXPECT_EQ(d.SpeedButton25->Hint(), QStringLiteral("Fecha Ordem Compra"));
+    });
+}
+
+// ---- Refusals ------------------------------------------------------------------------
+
+TEST_F(CicloOrdemCompra, FechamentoRecusadoNaoChamaOPacote) {
+    struct Caso {
+        const char* nome;
+        std::initializer_list<double> percentuais;
+        bool monitoramento;  // the plant uses geo-monitoring and the order has no number
+        const QString* mensagem;  // nullptr: closed
+    } casos[] = {
+        {"sem_formas", {}, false, &kSemFormas},
+        {"soma_99_99", {60, 39.99}, false, &kAbaixo},
+        {"soma_100_01", {60, 40.01}, false, &kAcima},
+        {"soma_100", {60, 40}, false, nullptr},
+        {"sem_numero_monitoramento", {100}, true, &kSemTac},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.exec(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set utiliza_integracao_niceplanet = %1"
+                                 " where codigo_empresa = 1").arg(c.monitoramento ? 1 : 0));
+        const qint64 id = ordem("PE", c.percentuais);
+        TF_OrdemCompraDetalhe& d = editorOculto(id);
+        seam.messages.clear();
+        const bool fechou = d.Fechar(lista->MainTable);
+        EXPECT_EQ(fechou, c.mensagem == nullptr);
+        EXPECT_EQ(seam.messages.size(), c.mensagem == nullptr ? 1u : 2u);  // the question, then the refusal
+        if (c.mensagem != nullptr) {
+            ASSERT_FALSE(seam.messages.empty());
+            EXPECT_EQ(seam.messages.back().text, *c.mensagem);
+        }
+        EXPECT_EQ(chamadas("FECHAR", id), c.mensagem == nullptr ? 1 : 0);
+        EXPECT_EQ(situacaoGravada(id), QString::fromUtf8(c.mensagem == nullptr ? "FE" : "PE"));
+        detalhe->Free();
+        detalhe = nullptr;
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+TEST_F(CicloOrdemCompra, QuemRecusaUmaPerguntaNaoMudaNada) {
+    const qint64 id = ordem("PE");
+    TF_OrdemCompraDetalhe& d = editorOculto(id);
+    for (auto operacao : {&TF_OrdemCompraDetalhe::Fechar, &TF_OrdemCompraDetalhe::Cancelar}) {
+        seam.AnswerMessage(ui::mrNo);
+        EXPECT_FALSE((d.*operacao)(lista->MainTable));
+    }
+    EXPECT_EQ(situacaoGravada(id), QStringLiteral("PE"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.log_chamada_pacote where argumentos = '%1'").arg(id)).toInt(), 0);
+}
+
+TEST_F(CicloOrdemCompra, CancelamentoRecusadoComRecebimentoOuNotaDoProdutor) {
+    struct Caso {
+        const char* nome;
+        const char* situacao;
+        bool recebimento, nota;
+        bool recusa;
+    } casos[] = {
+        {"recebimento", "FE", true, false, true},
+        {"nota_do_produtor", "PE", false, true, true},
+        {"desfazer_cancelamento_nao_confere", "CA", true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qint64 id = ordem(c.situacao, {100}, [&](OrdemCompraBuilder& b) {
+            if (c.recebimento) b.recebimento();
+        });
+        if (c.nota)
+            base.exec(QStringLiteral("insert into orbex_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado)"
+                                     " values (990000 + %1 % 1000, %1)").arg(id));
+        noEditor(id, [&](TF_OrdemCompraDetalhe& d) {
+            seam.messages.clear();
+            clica(d.SpeedButton28);
+            EXPECT_EQ(mostrou(kRecebimento), c.recusa);
+            EXPECT_EQ(campo("Situação").AsString(), QString::fromUtf8(c.recusa ? c.situacao : "PE"));
+        });
+        EXPECT_EQ(chamadas("CANCELAR", id), 0);
+        EXPECT_EQ(situacaoGravada(id), QString::fromUtf8(c.recusa ? c.situacao : "PE"));
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+TEST_F(CicloOrdemCompra, AprovacaoPedeLoginEPermissaoDoUsuarioDaSessao) {
+    struct Caso {
+        const char* nome;
+        bool senhaCerta;
+        bool aprovador;
+        const QString* mensagem;
+    } casos[] = {
+        {"senha_errada", false, true, &kSemLogin},
+        {"login_valido_sem_permissao", true, false, &kSemPermissao},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!c.aprovador)
+            base.exec(QStringLiteral("delete from orbex_pec.permissao_aprovacao where codigo_empresa = 1 and usuario = 'OPERADOR'"));
+        const qint64 id = ordem("FE");
+        noEditor(id, [&](TF_OrdemCompraDetalhe& d) {
+            if (c.senhaCerta)
+                login();
+            else
+                login(QStringLiteral("nao-e-a-senha"));
+            // Enabled only with the permission; the click is tried all the same.
+            d.SpeedButton38->SetEnabled(true);
+            seam.messages.clear();
+            clica(d.SpeedButton38);
+            EXPECT_TRUE(mostrou(*c.mensagem));
+            EXPECT_EQ(campo("Situação").AsString(), QStringLiteral("FE"));
+        });
+        EXPECT_EQ(chamadas("APROVAR", id), 0);
+        EXPECT_EQ(historico(id), QString());
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+// ---- The closing routine ------------------------------------------------------------------
+
+TEST_F(CicloOrdemCompra, ItemAcimaDaTabelaPedeJustificativa) {
+    for (const QString& texto : {QStringLiteral("   "), QStringLiteral("Animais de qualidade superior")}) {
+        SCOPED_TRACE(texto.toStdString());
+        const qint64 id = ordem("PE");
+        base.exec(QStringLiteral("update orbex_pec.item_ordem_compra_gado set situacao = 'AM' where id_ordem_compra_gado = %1").arg(id));
+        noEditor(id, [&](TF_OrdemCompraDetalhe& d) {
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& dialogo = dynamic_cast<TF_OrdemCompraJustificativaPreco&>(janela);
+                EXPECT_EQ(dialogo.Caption(), QStringLiteral("Justifique Negociação Acima da Tabela de Preços"));
+                dialogo.MemoJustificativa->SetText(texto);
+                dialogo.B_Sair->Click();
+                return static_cast<int>(ui::mrNone);
+            });
+            seam.messages.clear();
+            clica(d.SpeedButton25);
+            const bool vazio = texto.trimmed().isEmpty();
+            EXPECT_EQ(mostrou(kSemJustificativa), vazio);
+            EXPECT_EQ(campo("Situação").AsString(), vazio ? QStringLiteral("PE") : QStringLiteral("FE"));
+            EXPECT_EQ(lista->MainTable.State(), db::DataSetState::Edit);
+        });
+        const bool vazio = texto.trimmed().isEmpty();
+        EXPECT_EQ(colunaGravada(id, "justificativa_acima_tabela"), vazio ? QVariant() : QVariant(texto));
+        EXPECT_EQ(historico(id), QString());
+        // The package closed the order before the routine asked why: only the routine's
+        // own writes are left out.
+        EXPECT_EQ(chamadas("FECHAR", id), 1);
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+TEST_F(CicloOrdemCompra, WorkflowAprovaAoFecharOuAvisaDaConfiguracaoInconsistente) {
+    struct Caso {
+        const char* nome;
+        int validarCota, aprovacaoOrdem;
+        const char* situacao;
+        const char* historico;
+        bool aviso;
+    } casos[] = {
+        {"aprova_de_imediato", 1, 1, "AP", "AP", false},
+        {"configuracao_inconsistente", 2, 0, "PE", "", true},
+    };
+    const QString aviso = QStringLiteral(
+        "Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar "
+        "\"Utiliza Aprovação de Ordens de Compra\" nos Parâmetros de Compra de Matéria-Prima");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.exec(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set aprovacao_preco_acima_wf = 1, validar_cota_oc = %1"
+                                 " where codigo_empresa = 1; update orbex_pec.parametros set aprovacao_ordem_compra = %2"
+                                 " where codigo_empresa = 1")
+                      .arg(c.validarCota)
+                      .arg(c.aprovacaoOrdem));
+        const qint64 id = ordem("PE");
+        noEditor(id, [&](TF_OrdemCompraDetalhe& d) {
+            seam.messages.clear();
+            clica(d.SpeedButton25);
+            EXPECT_EQ(mostrou(aviso), c.aviso);
+            EXPECT_EQ(campo("Situação").AsString(), QString::fromUtf8(c.situacao));
+        });
+        EXPECT_EQ(historico(id), QString::fromUtf8(c.historico));
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+}  // namespace
