@@ -437,4 +437,154 @@ TEST_F(CicloOrdemCompra, WorkflowAprovaAoFecharOuAvisaDaConfiguracaoInconsistent
     }
 }
 
+
+// ---- The webhook of the approval ---------------------------------------------------------
+
+// Two orders written with fixed keys so that the documents can be derived by hand: 990001
+// closed, with two items and two payment terms and three monitoring requests (the newest
+// numbered one is MON-7781), and 990002 approved, without any, slaughter date unknown.
+class WebhookOrdemCompra : public CicloOrdemCompra {
+protected:
+    void SetUp() override {
+        CicloOrdemCompra::SetUp();
+        // The webhook connection opens its own session with the login's password.
+        sessao->Params << QStringLiteral("PASSWORD=") + testsupport::senhaDoLogin(QStringLiteral("operador"));
+        base.exec(QStringLiteral(
+            "insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome, ativa, tipo_entidade, cpf_cnpj)"
+            "  values (990001, 990001, 'Agropecuária Boa Vista Ltda', 1, 'J', '12.345.678/0001-95');"
+            "insert into orbex_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao)"
+            "  values (990001, 990001, 'Fazenda Boa Vista');"
+            "insert into orbex_pec.destino_abate (id_destino_abate, sigla, descricao) values (990001, 'CHN', 'China');"
+            "update orbex_pec.especie_gado set codigo_material_recebimento = 5000 + id_especie_gado where id_especie_gado in (1, 2);"
+            "insert into orbex_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, situacao,"
+            "  data_compra, data_emissao, data_embarque, data_abate, tipo_abate, rastreado, id_destino_abate, peso_morto,"
+            "  pesar_balanca, funrural_livre, id_entidade_proprietario, id_propriedade_rural, usuario, codigo_indice)"
+            " select 990001, 1, min(id_linha_producao), 'FE', date '2026-03-02', date '2026-03-02', date '2026-03-09',"
+            "        date '2026-03-10', 'P', null, null, 1, 1, 0, 990001, 990001, 'OPERADOR', 1"
+            "   from orbex_pcp.linha_producao where codigo_empresa = 1"
+            " union all"
+            " select 990002, 1, min(id_linha_producao), 'AP', date '2026-03-02', date '2026-03-02', date '2026-03-09',"
+            "        null, 'T', 1, 990001, 0, 0, 1, 990001, 990001, 'OPERADOR', 1"
+            "   from orbex_pcp.linha_producao where codigo_empresa = 1;"
+            "insert into orbex_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,"
+            "  id_raca, quantidade, peso_medio, valor_arroba, situacao)"
+            "  values (990001, 990001, 1, 3, 20, 18.5, 310, 'O'), (990002, 990001, 2, null, 7, 15.25, 295.5, 'O');"
+            "insert into orbex_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_compra, id_ordem_compra_gado,"
+            "  codigo_forma_pagamento, porcentagem, data, sequencial_especie_titulo, dias, forma_pagamento)"
+            "  values (990001, 990001, 1, 40, date '2026-03-10', 1, 0, 'VI'),"
+            "         (990002, 990001, 3, 60, date '2026-04-09', 2, 30, 'PR');"
+            "insert into orbex_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento, id_ordem_compra_gado,"
+            "  id_monitoramento) values (990001, 990001, 'MON-1000'), (990002, 990001, 'MON-7781'), (990003, 990001, null);"
+            "insert into orbex_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)"
+            "  values (990, 'TalvenorWebhooks', '%1/', 'webhook.compras', 'S3nh@-Hook');"
+            "insert into orbex_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)"
+            "  values (990, 990, 'OrdemCompraAnimais', 'webhooks/ordem-compra-animais');")
+                      .arg(QString::fromStdString(servico.baseUrl())));
+        servico.setDefaultReply({200, R"({"status":"OK","message":"Ordem recebida"})", "application/json", {}, 0ms});
+    }
+
+    static net::Json golden(const char* arquivo) {
+        QFile f(QDir(QStringLiteral(GOLDEN_DIR)).filePath(QString::fromUtf8(arquivo)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
+        return net::parseJson(f.readAll().toStdString());
+    }
+
+    // Member by member, in order: the same keys in the same order, the same values.
+    static void comparaMembros(const net::Json& esperado, const net::Json& recebido, const std::string& caminho = "$") {
+        SCOPED_TRACE(caminho);
+        ASSERT_EQ(esperado.type(), recebido.type());
+        if (esperado.is_object()) {
+            std::vector<std::string> chavesEsperadas, chavesRecebidas;
+            for (const auto& [k, v] : esperado.items()) chavesEsperadas.push_back(k);
+            for (const auto& [k, v] : recebido.items()) chavesRecebidas.push_back(k);
+            ASSERT_EQ(chavesEsperadas, chavesRecebidas);
+            for (const std::string& k : chavesEsperadas) comparaMembros(esperado[k], recebido[k], caminho + "." + k);
+        } else if (esperado.is_array()) {
+            ASSERT_EQ(esperado.size(), recebido.size());
+            for (size_t i = 0; i < esperado.size(); ++i)
+                comparaMembros(esperado[i], recebido[i], caminho + "[" + std::to_string(i) + "]");
+        } else {
+            EXPECT_EQ(esperado, recebido);
+        }
+    }
+
+    // Approves (or undoes the approval of) the order through the editor's operation; the
+    // message of the error raised, empty when none.
+    QString aprova(qint64 id) {
+        TF_OrdemCompraDetalhe& d = editorOculto(id);
+        try {
+            EXPECT_TRUE(d.Aprovar(lista->MainTable));
+        } catch (const db::ELogicError& e) {
+            return e.Message();
+        }
+        return {};
+    }
+
+    QStringList logIntegracao() const {
+        return valor(QStringLiteral("select string_agg(chave || '|' || identificador || '|' || situacao, ';'"
+                                    " order by id_integracao_log) from orbex_mat.integracao_log"))
+            .toString()
+            .split(u';', Qt::SkipEmptyParts);
+    }
+
+    testsupport::FakeHttpServer servico;
+};
+
+TEST_F(WebhookOrdemCompra, AprovacaoEnviaAOrdemComItensEFormasPorPost) {
+    EXPECT_EQ(aprova(990001), QString());
+    const auto pedidos = servico.requests();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].method, "POST");
+    EXPECT_EQ(pedidos[0].target, "/webhooks/ordem-compra-animais");
+    // base64("webhook.compras:S3nh@-Hook"), worked out outside this code.
+    EXPECT_EQ(pedidos[0].header("Authorization"), "Basic d2ViaG9vay5jb21wcmFzOlMzbmhALUhvb2s=");
+    comparaMembros(golden("ordem_compra_animais_com_itens.json"), net::parseJson(pedidos[0].body));
+    // Whole numbers travel without a fraction.
+    EXPECT_NE(pedidos[0].body.find("\"valor_unitario\":310,"), std::string::npos) << pedidos[0].body;
+    EXPECT_EQ(situacaoGravada(990001), QStringLiteral("AP"));
+    EXPECT_EQ(logIntegracao(), QStringList{QStringLiteral("990001|INCLUSÃO|Integração Concluida")});
+}
+
+TEST_F(WebhookOrdemCompra, DesfazerAprovacaoEnviaDeleteTambemPorPost) {
+    EXPECT_EQ(aprova(990002), QString());
+    const auto pedidos = servico.requests();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].method, "POST");
+    comparaMembros(golden("ordem_compra_animais_sem_itens.json"), net::parseJson(pedidos[0].body));
+    EXPECT_EQ(situacaoGravada(990002), QStringLiteral("FE"));
+    EXPECT_EQ(chamadas("DESFAZER_APROVAR", 990002), 1);
+}
+
+TEST_F(WebhookOrdemCompra, RecusaDoServicoDesfazAAprovacaoEMostraAMensagem) {
+    servico.setDefaultReply({200, R"({"status":"Erro","message":"Pecuarista sem cadastro no ERP"})", "application/json", {}, 0ms});
+    EXPECT_EQ(aprova(990001), QStringLiteral("Erro ao comunicar com o WebHooks \nPecuarista sem cadastro no ERP"));
+    EXPECT_EQ(servico.requests().size(), 1u);
+    EXPECT_EQ(situacaoGravada(990001), QStringLiteral("FE"));
+    EXPECT_EQ(colunaGravada(990001, "data_aprovacao"), QVariant());
+    // The package's call went with the rollback; the exchange stays in the log.
+    EXPECT_EQ(chamadas("APROVAR", 990001), 0);
+    EXPECT_FALSE(db::Data_Base().InTransaction());
+    EXPECT_EQ(logIntegracao(), (QStringList{QStringLiteral("990001|INCLUSÃO|Integração Concluida"),
+                                            QStringLiteral("990001|INCLUSÃO|Integração Pendente (Cliente)")}));
+}
+
+TEST_F(WebhookOrdemCompra, RecursoNaoConfiguradoNaoEnviaNada) {
+    base.exec(QStringLiteral("delete from orbex_mat.integracao_recurso where id_integracao_recurso = 990"));
+    EXPECT_EQ(aprova(990001), QString());
+    EXPECT_TRUE(servico.requests().empty());
+    EXPECT_EQ(situacaoGravada(990001), QStringLiteral("AP"));
+    EXPECT_TRUE(logIntegracao().isEmpty());
+}
+
+TEST_F(WebhookOrdemCompra, EmpresaSemParametrosNaoAchaAOrdem) {
+    base.exec(QStringLiteral("insert into orbex_fis.empresa (codigo_empresa, razao_social, uf) values (77, 'Sem parâmetros', 'MS');"
+                             "update orbex_pec.ordem_compra_gado set codigo_empresa = 77 where id_ordem_compra_gado = 990001"));
+    TOrdemCompraAnimais dados;
+    EXPECT_EQ(dados.Post_OrdemCompraAnimais(QStringLiteral("990001"), QStringLiteral("I"), QStringLiteral("N")),
+              QStringLiteral("Ordem de Compra Animais não foi encontrada, Verifique."));
+    EXPECT_EQ(dados.Post_OrdemCompraAnimais(QStringLiteral("não é número"), QStringLiteral("I"), QStringLiteral("N")),
+              QStringLiteral("Ordem de Compra Animais não foi encontrada, Verifique."));
+    EXPECT_TRUE(servico.requests().empty());
+}
+
 }  // namespace
