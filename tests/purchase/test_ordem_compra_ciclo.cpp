@@ -438,6 +438,203 @@ TEST_F(CicloOrdemCompra, WorkflowAprovaAoFecharOuAvisaDaConfiguracaoInconsistent
 }
 
 
+// ---- Button states ------------------------------------------------------------------------
+
+class BotoesOrdemCompra : public CicloOrdemCompra {
+protected:
+    // The company's approval switches and the operator's rights.
+    void configura(int aprovacao, int bloqueio, int cancela, int tabelaDesconto) {
+        base.exec(QStringLiteral("update orbex_pec.parametros set aprovacao_ordem_compra = %1, bloq_negociacao_oc_aprovada = %2"
+                                 " where codigo_empresa = 1;"
+                                 "update orbex_rh.funcionario set cancelar_ordem_compra_gado = %3, altera_tab_desconto_gado = %4"
+                                 " where username = 'OPERADOR'")
+                      .arg(aprovacao)
+                      .arg(bloqueio)
+                      .arg(cancela)
+                      .arg(tabelaDesconto));
+    }
+    // The editor's company parameters and the operator's rights, as its show opens them.
+    void abreConsultasDoEditor(TF_OrdemCompraDetalhe& d) {
+        d.Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+        d.Q_Parametros.Open();
+        d.Q_Funcionario.ParamByName(QStringLiteral("username")).SetAsString(UsuarioBanco());
+        d.Q_Funcionario.Open();
+    }
+    static QString imagem(const ui::TSpeedButton* b) { return b->property(kPropriedadeImagem).toString(); }
+};
+
+TEST_F(BotoesOrdemCompra, EstadosPelaSituacao) {
+    const QString fecha = QStringLiteral("Fecha Ordem Compra"), cancela = QStringLiteral("Cancela Aprovação"),
+                  aprova = QStringLiteral("Aprova Ordem Compra");
+    const QString iF = QStringLiteral("ImageFechar"), iC = QStringLiteral("ImageCancelar"), iA = QStringLiteral("ImageAprovar"),
+                  iR = QStringLiteral("ImageRetorna");
+    struct Caso {
+        const char* nome;
+        const char* situacao;
+        QVariant modifica;
+        int aprovacao, cancela, tabelaDesconto;
+        bool fechar, cancelar, aprovar, modificar;
+        QString imagens[3];
+        QString dicas[3];
+        bool desconto, mercadoFuturo, itens, formas;
+    } casos[] = {
+        {"pendente", "PE", QVariant(), 1, 0, 0, true, true, false, false, {iF, iC, iA}, {fecha, cancela, aprova}, true, true, true, true},
+        // Never modified, no right to cancel, no approval: only the undo of the close.
+        {"fechada_sem_direitos", "FE", QVariant(), 0, 0, 0, true, false, false, false, {iR, iC, iA},
+         {QStringLiteral("Desfazer fechamento"), cancela, aprova}, false, false, false, false},
+        {"fechada_em_modificacao", "FE", 7, 0, 1, 1, false, true, false, false, {iF, iC, iR},
+         {QStringLiteral("Desfazer fechamento"), cancela, aprova}, true, false, true, true},
+        {"cancelada", "CA", QVariant(), 0, 0, 0, false, true, false, false, {iF, iR, iA},
+         {fecha, QStringLiteral("Desfazer cancelamento"), aprova}, true, false, false, false},
+        {"calculada", "AC", QVariant(), 0, 1, 1, false, false, false, false, {iF, iC, iA}, {fecha, cancela, aprova}, true, false, false,
+         false},
+        {"aprovada_aprovador", "AP", QVariant(), 1, 1, 0, false, true, true, true, {iF, iC, iR},
+         {fecha, cancela, QStringLiteral("Desfazer aprovação")}, false, false, false, true},
+        {"recebida", "RE", QVariant(), 0, 1, 1, false, false, false, true, {iF, iC, iA}, {fecha, cancela, aprova}, true, false, true,
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        configura(c.aprovacao, 0, c.cancela, c.tabelaDesconto);
+        const qint64 id = ordem(c.situacao, {100}, [&](OrdemCompraBuilder& b) {
+            if (!c.modifica.isNull()) b.coluna(QStringLiteral("id_modifica_oc"), c.modifica);
+        });
+        TF_OrdemCompraDetalhe& d = editorOculto(id);
+        abreConsultasDoEditor(d);
+        for (ui::TControl* b : std::initializer_list<ui::TControl*>{d.SpeedButton6, d.SpeedButton11, d.SpeedButton13, d.SpeedButton15,
+                                                                   d.SpeedButton16})
+            b->SetEnabled(false);
+        d.AtivaBotoes(lista->MainTable);
+        EXPECT_EQ(d.SpeedButton25->Enabled(), c.fechar);
+        EXPECT_EQ(d.SpeedButton28->Enabled(), c.cancelar);
+        EXPECT_EQ(d.SpeedButton38->Enabled(), c.aprovar);
+        EXPECT_EQ(d.btnModificar->Enabled(), c.modificar);
+        const ui::TSpeedButton* botoes[] = {d.SpeedButton25, d.SpeedButton28, d.SpeedButton38};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(imagem(botoes[i]), c.imagens[i]) << i;
+            EXPECT_EQ(botoes[i]->Hint(), c.dicas[i]) << i;
+        }
+        EXPECT_EQ(d.btnIncluirTabelaDesconto->Enabled(), c.desconto);
+        EXPECT_EQ(d.btnAlterarTabelaDesconto->Enabled(), c.desconto);
+        EXPECT_EQ(d.ckbNegociacaoMercadoFuturo->Enabled(), c.mercadoFuturo);
+        EXPECT_EQ(d.SpeedButton11->Enabled(), c.itens);
+        EXPECT_EQ(d.SpeedButton16->Enabled(), c.formas);
+        detalhe->Free();
+        detalhe = nullptr;
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+TEST_F(BotoesOrdemCompra, FechadaComModificacaoZeroNaoMudaNada) {
+    configura(1, 0, 1, 1);
+    const qint64 id = ordem("FE", {100}, [](OrdemCompraBuilder& b) { b.coluna(QStringLiteral("id_modifica_oc"), 0); });
+    TF_OrdemCompraDetalhe& d = editorOculto(id);
+    abreConsultasDoEditor(d);
+    d.AtivaBotoes(lista->MainTable);
+    // The form's own state: all four disabled, the normal hints, no picture set.
+    for (const ui::TSpeedButton* b : {d.SpeedButton25, d.SpeedButton28, d.SpeedButton38, d.btnModificar}) {
+        EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
+        EXPECT_TRUE(imagem(b).isEmpty()) << b->Name().toStdString();
+    }
+    EXPECT_EQ(d.SpeedButton25->Hint(), QStringLiteral("Fecha Ordem Compra"));
+}
+
+TEST_F(BotoesOrdemCompra, AbertaPeloFaturamentoNuncaOfereceAprovar) {
+    configura(1, 0, 1, 1);
+    const qint64 id = ordem("FE");
+    TF_OrdemCompraDetalhe& d = editorOculto(id);
+    abreConsultasDoEditor(d);
+    d.AtivaBotoes(lista->MainTable);
+    EXPECT_TRUE(d.SpeedButton38->Enabled());
+    // The billing opens the list without its permission query.
+    lista->Q_Permissao.Close();
+    d.AtivaBotoes(lista->MainTable);
+    EXPECT_FALSE(d.SpeedButton38->Enabled());
+}
+
+TEST_F(BotoesOrdemCompra, PrimeiroLoteLiberadoTravaAsTabelasDeDesconto) {
+    configura(0, 0, 1, 1);
+    const qint64 id = ordem("PE", {100}, [](OrdemCompraBuilder& b) { b.lote({{1000, 0, 0, 100, 1000, 4}}); });
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_liberacao_fat = current_date where id_ordem_compra_gado = %1").arg(id));
+    TF_OrdemCompraDetalhe& d = editorOculto(id);
+    abreConsultasDoEditor(d);
+    d.AtivaBotoes(lista->MainTable);
+    EXPECT_FALSE(d.btnIncluirTabelaDesconto->Enabled());
+    EXPECT_FALSE(d.btnAlterarTabelaDesconto->Enabled());
+    EXPECT_TRUE(d.SpeedButton25->Enabled());
+}
+
+// The show's approval lock on an approved order, with both values of the negotiation
+// block; the approval block of the button states differs for the payment terms only.
+TEST_F(BotoesOrdemCompra, TravaDeAprovacaoNoShowPorBloqueioDaNegociacao) {
+    for (const int bloqueio : {1, 0}) {
+        SCOPED_TRACE(bloqueio);
+        configura(1, bloqueio, 1, 1);
+        const qint64 id = ordem("AP");
+        noEditor(id, [&](TF_OrdemCompraDetalhe& d) {
+            for (ui::TControl* c : std::initializer_list<ui::TControl*>{d.DBEdit1, d.DBEdit2, d.DBEdit3, d.SpeedButton9,
+                                                                       d.SpeedButton10, d.SpeedButton12, d.SpeedButton11,
+                                                                       d.SpeedButton13, d.SpeedButton15, d.SpeedButton16})
+                EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+            for (ui::TControl* c : std::initializer_list<ui::TControl*>{d.DBCheckBox2, d.cxDBRadioGroupNegociacao, d.DBEdit4,
+                                                                       d.b_moeda})
+                EXPECT_EQ(c->Enabled(), bloqueio == 0) << c->Name().toStdString();
+            // The slaughter kind: a later step of the show opens its panel again while no
+            // carcass has entered stock.
+            EXPECT_TRUE(d.cxDBRadioGroup1->Enabled());
+            EXPECT_EQ(d.AdrockDBDateTimeEdit1->Enabled(), bloqueio == 1);
+            EXPECT_EQ(d.AdrockDBDateTimeEdit2->Enabled(), bloqueio == 1);
+            EXPECT_TRUE(d.DBGrid14->ReadOnly());
+            EXPECT_TRUE(d.btnModificar->Enabled());
+            EXPECT_TRUE(d.SpeedButton38->Enabled());
+            EXPECT_EQ(d.SpeedButton38->Hint(), QStringLiteral("Desfazer aprovação"));
+            // The button states again, as after an action of the toolbar: without the
+            // block the payment terms open.
+            d.AtivaBotoes(lista->MainTable);
+            EXPECT_EQ(d.SpeedButton15->Enabled(), bloqueio == 0);
+            EXPECT_EQ(d.DBGrid14->ReadOnly(), bloqueio == 1);
+        });
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+TEST_F(BotoesOrdemCompra, LocksDoShowPorEscalaEPorLoteAcertado) {
+    configura(0, 0, 1, 1);
+    struct Caso {
+        const char* nome;
+        bool escalaFechada, loteAcertado;
+    } casos[] = {{"escala_fechada", true, false}, {"lote_acertado", false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qint64 id = ordem("PE", {100}, [](OrdemCompraBuilder& o) { o.lote({{1000, 0, 0, 100, 1000, 4}}); });
+        if (c.escalaFechada)
+            base.exec(QStringLiteral("update orbex_pec.lote_abate set data_fechamento = current_date where id_ordem_compra_gado = %1")
+                          .arg(id));
+        if (c.loteAcertado)
+            base.exec(QStringLiteral("insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, encerrado, cancelado)"
+                                     " values (990500, %1, localtimestamp(0), 1, 0);"
+                                     "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)"
+                                     " select 990500, 990500, id_lote_abate from orbex_pec.lote_abate where id_ordem_compra_gado = %1")
+                          .arg(id));
+        noEditor(id, [&](TF_OrdemCompraDetalhe& d) {
+            // The farmer, the farm and the slaughter responsible are locked either way.
+            for (ui::TControl* c2 : std::initializer_list<ui::TControl*>{d.SpeedButton9, d.SpeedButton10, d.BTN_ResponsavelAbate})
+                EXPECT_FALSE(c2->Enabled()) << c2->Name().toStdString();
+            // The settled lot locks everything but the exit and what later show steps open.
+            EXPECT_EQ(d.SpeedButton12->Enabled(), !c.loteAcertado);
+            EXPECT_EQ(d.SpeedButton6->Enabled(), !c.loteAcertado);
+            EXPECT_EQ(d.SpeedButton25->Enabled(), !c.loteAcertado);
+            EXPECT_EQ(d.DBGrid14->ReadOnly(), c.loteAcertado);
+            EXPECT_TRUE(d.B_Sair->Enabled());
+            EXPECT_TRUE(d.cxGrid2->Enabled());
+        });
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
 // ---- The webhook of the approval ---------------------------------------------------------
 
 // Two orders written with fixed keys so that the documents can be derived by hand: 990001
