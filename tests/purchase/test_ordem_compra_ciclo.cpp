@@ -61,7 +61,10 @@ protected:
         base.exec(QStringLiteral(
             "update orbex_pec.parametros set aprovacao_ordem_compra = 1, bloq_negociacao_oc_aprovada = 0 where codigo_empresa = 1;"
             "update orbex_pec.parametro_ordem_compra_gado set utiliza_integracao_niceplanet = 0, validar_cota_oc = 1,"
-            "       aprovacao_preco_acima_wf = 0, aceite_negociacao_futura = 0 where codigo_empresa = 1"));
+            "       aprovacao_preco_acima_wf = 0, aceite_negociacao_futura = 0 where codigo_empresa = 1;"
+            // The demo's webhook service does not run here; the webhook's own tests
+            // configure a fake one.
+            "delete from orbex_mat.integracao_recurso where nome_recurso = 'OrdemCompraAnimais'"));
     }
     void TearDown() override {
         if (detalhe != nullptr) detalhe->Free();
@@ -253,6 +256,19 @@ TEST_F(CicloOrdemCompra, ReabrirDevolveANegociacaoDeMercadoFuturoAPendente) {
         EXPECT_TRUE(d.SpeedButton25->Enabled());
         EXPECT_EQ(d.SpeedButton25->Hint(), QStringLiteral("Fecha Ordem Compra"));
     });
+}
+
+// The demo's pending order of this road closes as it stands, the geo-monitoring of
+// company 1 on (the order carries its monitoring number).
+TEST_F(CicloOrdemCompra, DemoFechaSuaOrdemPendente) {
+    base.exec(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set utiliza_integracao_niceplanet = 1 where codigo_empresa = 1"));
+    noEditor(26701, [&](TF_OrdemCompraDetalhe& d) {
+        clica(d.SpeedButton25);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Deseja fechar a ordem selecionada?")});
+        EXPECT_EQ(campo("Situação").AsString(), QStringLiteral("FE"));
+        EXPECT_FALSE(d.DBEdit2->Enabled());
+    });
+    EXPECT_EQ(situacaoGravada(26701), QStringLiteral("FE"));
 }
 
 // ---- Refusals ------------------------------------------------------------------------
