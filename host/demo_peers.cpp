@@ -1,13 +1,16 @@
 // The demo's stand-in for the outside services the module talks to over HTTP,
 // started by scripts/run-demo.sh on 127.0.0.1 beside the host. Today it answers as
 // the farm geo-monitoring service (SMGEO) under /smgeo/api with canned replies;
-// every request it receives is written, one file each, into PASTA/smgeo.
+// every request it receives is written, one file each, into PASTA/smgeo. It is also
+// the webhook service (POST /webhooks/...), which answers "OK" to every document sent
+// with its login and writes each one, the authorization masked, into PASTA/webhooks.
 //
 //   orbex_demo_peers --porta N --pasta PASTA
 //
 // The login it accepts (e-mail, password, domain) comes from the environment
-// (ORBEX_SMGEO_USUARIO, ORBEX_SMGEO_SENHA, ORBEX_SMGEO_DOMINIO), never from the
-// command line; the password and the session token never reach the files.
+// (ORBEX_SMGEO_USUARIO, ORBEX_SMGEO_SENHA, ORBEX_SMGEO_DOMINIO; the webhook's
+// ORBEX_WEBHOOK_USUARIO, ORBEX_WEBHOOK_SENHA), never from the command line; the
+// passwords and the session token never reach the files.
 //
 // Canned outcome of a monitoring request, by the last digit of the farm's id at
 // the service (or of the request id, for a request this run did not open): 7 the
@@ -313,6 +316,33 @@ int main(int argc, char** argv)
         if (!autenticado(req, res))
             return;
         responde(res, QJsonDocument(QJsonArray{}));
+    });
+
+    // The webhook service: Basic authentication with the configured login.
+    const QString pastaWebhooks = QDir(pasta).filePath(QStringLiteral("webhooks"));
+    QDir().mkpath(pastaWebhooks);
+    const QByteArray basic = "Basic " + (qEnvironmentVariable("ORBEX_WEBHOOK_USUARIO") + u':' +
+                                         qEnvironmentVariable("ORBEX_WEBHOOK_SENHA")).toUtf8().toBase64();
+    server.Post(R"(/webhooks/(.*))", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        if (QByteArray::fromStdString(req.get_header_value("Authorization")) != basic) {
+            responde(res, QJsonDocument(QJsonObject{{QStringLiteral("status"), QStringLiteral("Erro")},
+                                                    {QStringLiteral("message"), QStringLiteral("Usuário ou senha inválidos")}}),
+                     401);
+            return;
+        }
+        const QString texto = QStringLiteral("POST %1\nRecebido: %2\nAuthorization: ********\n\n%3\n")
+                                  .arg(QString::fromStdString(req.target), agora(), QString::fromStdString(req.body));
+        QString nome = QString::fromStdString(req.matches[1]);
+        nome.replace(u'/', u'_');
+        QFile arquivo(QDir(pastaWebhooks).filePath(QStringLiteral("%1-%2-%3.txt")
+                                                        .arg(estado.inicio)
+                                                        .arg(++estado.sequencia, 4, 10, QChar(u'0'))
+                                                        .arg(nome)));
+        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
+            arquivo.write(texto.toUtf8());
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("status"), QStringLiteral("OK")},
+                                                {QStringLiteral("message"), QStringLiteral("Documento recebido")}}));
     });
 
     if (!server.bind_to_port("127.0.0.1", porta)) {

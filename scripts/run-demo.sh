@@ -40,7 +40,7 @@ else
   echo "o banco orbex_demo não tem parâmetros NF-e do manager de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
 fi
 
-# The stand-in outside services (the geo-monitoring service) answer on the address
+# The stand-in outside services (the geo-monitoring and webhook services) answer on the address
 # of the demo's integration rows and write every request they receive into
 # out/demo-peers (ORBEX_DEMO_PEERS_DIR); they stop when the host exits.
 PEERS_DIR=${ORBEX_DEMO_PEERS_DIR:-$ROOT/out/demo-peers}
@@ -49,10 +49,14 @@ if IFS=$'\t' read -r SMGEO_URL SMGEO_USUARIO SMGEO_SENHA SMGEO_DOMINIO < <("${PS
    && [ -n "$SMGEO_URL" ]; then
   SMGEO_PORTA=${SMGEO_URL#http://127.0.0.1:}
   SMGEO_PORTA=${SMGEO_PORTA%%/*}
+  # The webhook service answers on the same port with the login of its own row.
+  IFS=$'\t' read -r WEBHOOK_USUARIO WEBHOOK_SENHA < <("${PSQL_DEMO[@]}" -F $'\t' -c \
+     "select usuario, senha from orbex_mat.integracao_api where nome = 'TalvenorWebhooks' and url like 'http://127.0.0.1:%' order by id_integracao_api limit 1" 2>/dev/null) || true
   ORBEX_SMGEO_USUARIO=$SMGEO_USUARIO ORBEX_SMGEO_SENHA=$SMGEO_SENHA ORBEX_SMGEO_DOMINIO=$SMGEO_DOMINIO \
+  ORBEX_WEBHOOK_USUARIO=${WEBHOOK_USUARIO:-} ORBEX_WEBHOOK_SENHA=${WEBHOOK_SENHA:-} \
     "$BUILD/host/orbex_demo_peers" --porta "$SMGEO_PORTA" --pasta "$PEERS_DIR" &
   PEERS_PID=$!
-  unset SMGEO_SENHA
+  unset SMGEO_SENHA WEBHOOK_SENHA
 else
   echo "o banco orbex_demo não tem a interface SMGEO de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
 fi

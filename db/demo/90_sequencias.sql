@@ -16,6 +16,7 @@ BEGIN
       ('orbex_pec.sq_tabela_desconto', 'orbex_pec.tabela_desconto', 'id_tabela_desconto'),
       ('orbex_pec.sq_ordem_compra_tabela_descont', 'orbex_pec.ordem_compra_tabela_desconto', 'id_oc_tabela_desconto'),
       ('orbex_pec.sq_forma_pagamento_ordem_compra', 'orbex_pec.forma_pagamento_ordem_compra', 'id_forma_pagamento_ordem_compra'),
+      ('orbex_pec.sq_historico_aprovacao_compra', 'orbex_pec.historico_aprovacao_compra', 'id_historico_aprovacao_compra'),
       ('orbex_pec.sq_lote_abate', 'orbex_pec.lote_abate', 'id_lote_abate'),
       ('orbex_pec.sq_lote_abate_preco', 'orbex_pec.lote_abate_preco', 'id_lote_abate_preco'),
       ('orbex_pec.sq_lote_abate_preco_liberado', 'orbex_pec.lote_abate_preco_liberado', 'id_lote_abate_preco_liberado'),

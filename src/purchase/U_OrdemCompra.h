@@ -47,6 +47,9 @@ public:
     void MainTableAfterInsert(db::DataSet& DataSet);
     // One approval-history row, in the current transaction state.
     void InsereLog(double ordem_compra, const QString& tipo);
+    // Closes the current row (or approves it at once when the workflow approves prices
+    // within the table); an item above the table asks why first. Leaves the row in edit.
+    void fecharOrdemCompraGado();
     // Whether the current order may still be changed; refusals show their own box.
     bool VerificaSituacao(bool validar_recebimento);
 
@@ -81,6 +84,7 @@ public:
     bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
 
 private:
+    bool existeOuFalsoAcimaTabela(const QVariant& ordem);
     void CriaConsultas();
     // The farm's latest block history row, in Q_VerificaSituacao.
     void AbreVerificaSituacao(const QVariant& propriedade);

@@ -92,6 +92,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner)
     LigaCabecalho();
     PageControl2->OnChange = [this](ui::TObject* s) { PageControl2Change(s); };
     btnModificar->OnClick = [this](ui::TObject* s) { btnModificarClick(s); };
+    LigaCiclo();
     DBGrid14->OnTitleClick = [this](ui::TColumn* c) { CliqueTitulo(c); };
     DBGrid15->OnTitleClick = [this](ui::TColumn* c) { DBGrid15TitleClick(c); };
 }
@@ -309,6 +310,8 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
                                                                    DBCheckBox2, cxDBRadioGroupNegociacao})
             c->SetEnabled(false);
         DBGrid14->SetReadOnly(true);
+    } else {
+        AtivaBotoes(listaOrdem());
     }
 
     // The order's lots.
@@ -326,6 +329,15 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     // Lot-price rows may be generated while the editor is open.
     GerarRegistros(1);
 
+    // The button states once more when the plant bills from the order; otherwise an
+    // edited order is locked by its slaughter scale and its settled lot.
+    if (gera_faturamento_ordem_compra != 0) {
+        AtivaBotoes(listaOrdem());
+    } else if (listaOrdem().State() == db::DataSetState::Edit) {
+        BloqueioEscalaAbate();
+        BloqueioLoteAcertado();
+    }
+
     // Whether the Funrural of the lots is typed.
     db::Query funrural(db::Data_Base());
     funrural.SQL = {QStringLiteral("SELECT /*PRG# 3356*/ NVL(DIGITA_FUNRURAL_ORDEM_COMPRA, 0) DIGITA_FUNRURAL_ORDEM_COMPRA"),
@@ -335,6 +347,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     digita_funrural_ordem_compra =
         funrural.IsEmpty() ? 0 : static_cast<int>(funrural.FieldByName(QStringLiteral("DIGITA_FUNRURAL_ORDEM_COMPRA")).AsInteger());
     forma_pagamento = true;
+    BloqueioAprovacao();
 
     // The bonus programme.
     DBCheckBox5->SetVisible(Ligado(compra, "PROGRAMA_BONUS"));
@@ -381,8 +394,12 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
     tabTabelaDesconto->SetTabVisible(Ligado(compra, "CONTROLE_DESCONTO"));
     if (Ligado(compra, "CONTROLE_DESCONTO")) AbreTabelaDesconto();
     pageControlItens->SetActivePageIndex(0);
-    btnIncluirTabelaDesconto->SetEnabled(Ligado(Q_Funcionario, "ALTERA_TAB_DESCONTO_GADO"));
-    btnAlterarTabelaDesconto->SetEnabled(Ligado(Q_Funcionario, "ALTERA_TAB_DESCONTO_GADO"));
+    // The button states set them already, unless the billing opened the order and no
+    // button state ran.
+    if (modoFaturamento && gera_faturamento_ordem_compra == 0) {
+        btnIncluirTabelaDesconto->SetEnabled(Ligado(Q_Funcionario, "ALTERA_TAB_DESCONTO_GADO"));
+        btnAlterarTabelaDesconto->SetEnabled(Ligado(Q_Funcionario, "ALTERA_TAB_DESCONTO_GADO"));
+    }
 
     // Accessory expenses may be left out only before any settlement.
     HabilitaDesconsideraDespesaAcessoria(Ordem().toDouble());
@@ -524,6 +541,7 @@ void TF_OrdemCompraDetalhe::B_NovoClick(ui::TObject* Sender) {
     MostraAbaLotes();
     PageControl2->SetActivePage(TabSheet2);
     HabilitaControles(this, true);
+    AtivaBotoes(listaOrdem());
     for (ui::TControl* c : std::initializer_list<ui::TControl*>{DBEdit7, DBEdit1, DBEdit2, DBEDT_ResponsavelAbate, DBEdit3})
         c->SetEnabled(true);
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
@@ -597,6 +615,7 @@ void TF_OrdemCompraDetalhe::btnModificarClick(ui::TObject*) {
             campoOrdem("DATA_FECHAMENTO").SetAsDateTime(QDateTime(DataHoraServidor().date(), QTime(0, 0)));
             campoOrdem("USUARIO_FECHAMENTO").SetAsString(UsuarioBanco());
             F_OrdemCompra->InsereLog(Ordem().toDouble(), QStringLiteral("CA"));
+            AtivaBotoes(listaOrdem());
         }
     } catch (const db::EAbort&) {
         throw;

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -20,6 +21,10 @@
 
 // How the order's broker is paid: `utiliza` 1 when the commission type pays a rate per
 // cattle species; `permite_alterar_aliquota` 1 when that rate may be changed per item.
+// The property of the situation buttons that names their picture ("ImageFechar",
+// "ImageCancelar", "ImageAprovar", or "ImageRetorna" when the button undoes).
+inline constexpr const char* kPropriedadeImagem = "imagem";
+
 struct TComissaoEspecie {
     int idEspecieComissao = 0;
     int utiliza = 0;
@@ -284,12 +289,44 @@ public:
     void tbvTabelaDescontoDblClick(ui::TObject* Sender);
     void Q_TabelaDescontoAfterOpen(db::DataSet& DataSet);
 
+    // Closing, cancelling and approving the order (OrdemCompraCiclo.cpp): each operation
+    // asks the order package to move the order, or to undo the move, and answers true
+    // when it did; the toolbar buttons then mirror the new situation in the row.
+    bool Fechar(db::DataSet& tabela);
+    bool Cancelar(db::DataSet& tabela);
+    bool Aprovar(db::DataSet& tabela);
+    void SpeedButton25Click(ui::TObject* Sender);
+    void SpeedButton28Click(ui::TObject* Sender);
+    void SpeedButton38Click(ui::TObject* Sender);
+    // Button states by the order's situation (OrdemCompraBotoes.cpp), the header lock,
+    // and the three locks of the show.
+    void AtivaBotoes(db::DataSet& tabela);
+    void HabilitaEdicaoCabecalho(bool flag);
+    void BloqueioEscalaAbate();
+    void BloqueioLoteAcertado();
+    void BloqueioAprovacao();
+    // The states of the lots' panel that follow the lots and their settlements.
+    void AtivaBotoesLotes(db::DataSet& tabela);
+    // APROVACAO_ORDEM_COMPRA is set and the session user may approve (the list's
+    // permission query has a row; closed when the billing opened the list).
+    bool CondicaoAprovacao() const;
+
     // Set by the item dialog while it is open with its justification memo shown.
     bool vJustificativaVisivel = false;
     // The item as it was before its alteration or deletion, for the audit log.
     QString Auditoria;
 
 private:
+    void LigaCiclo();
+    // Reports the order to the webhook service ("I" approved, "D" approval undone);
+    // raises "Erro ao comunicar com o WebHooks " and the cause when it fails.
+    void EnviaOrdemCompraWebhook(const QString& idOrdem, const QString& operacao);
+    void EdicaoPorSituacaoAprovacao();
+    void PostaLotePendente();
+    void GeraDocumentosFechamento(bool mercadoFuturo);
+    bool LoteAtualComAcerto() const;
+    std::vector<ui::TControl*> NegociacaoBloqueavel() const;
+
     void CriaMonitoramento();
     // Key 25 of ORBEX.CLAUSULA_IN: the order's farm and its receiving farm.
     void PreencheClausulaMonitoramento();

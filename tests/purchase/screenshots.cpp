@@ -5,7 +5,8 @@
 // Recebimento" of 24566; the monitoring tab of 24681 (its farm released, the receiving
 // farm's request open) with the priority dialog of a new request; and the
 // re-authentication dialog; the payment terms and discount tables of 26202 with the
-// dialog that attaches discount rows and the record editor of one row.
+// dialog that attaches discount rows and the record editor of one row; the closed
+// order 26702 and the two justification dialogs of closing and cancelling.
 //
 //   purchase_screenshots <database> <folder>
 //
@@ -28,12 +29,14 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Style.h"
+#include "src/purchase/U_JustificativaOrdemCompraGado.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 #include "src/purchase/U_OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "src/purchase/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "src/purchase/U_OrdemCompraItens.h"
+#include "src/purchase/U_OrdemCompraJustificativaPreco.h"
 #include "src/purchase/U_TabelaDescontoDetalhe.h"
 
 namespace {
@@ -306,6 +309,30 @@ int main(int argc, char** argv) {
              }) && ok;
         executa(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set visualiza_negociacao_peso_vivo = 0,"
                                " negociacao_peso_vivo_lote = 0 where codigo_empresa = 1"));
+
+        // Closing and cancelling: the editor's toolbar on the demo's closed order 26702
+        // (its undo picture), the cancellation's justification on the cancelled 26704
+        // and the justification of prices above the table.
+        ok = mostraOrdem(seam, 26702, [&](TF_OrdemCompraDetalhe& d) {
+                 return salva(d, pasta, QStringLiteral("ordem-compra-fechada.png"));
+             }) && ok;
+        {
+            TF_OrdemCompra* lista26704 = listaDaOrdem(26704);
+            auto* justificativa = ui::Create<TF_JustificativaOrdemCompraGado>(nullptr, &lista26704->DS_MainTable);
+            justificativa->Show();
+            QApplication::setActiveWindow(justificativa);
+            ui::ProcessMessages();
+            ok = salva(*justificativa, pasta, QStringLiteral("justificativa-cancelamento.png")) && ok;
+            justificativa->Free();
+            lista26704->Free();
+            auto* preco = ui::Create<TF_OrdemCompraJustificativaPreco>(nullptr);
+            preco->MemoJustificativa->SetText(QStringLiteral("Lote de novilhos precoces, acabamento acima da média da região."));
+            preco->Show();
+            QApplication::setActiveWindow(preco);
+            ui::ProcessMessages();
+            ok = salva(*preco, pasta, QStringLiteral("justificativa-preco-acima-tabela.png")) && ok;
+            preco->Free();
+        }
     } catch (...) {
         ui::HandleException();
         ok = false;

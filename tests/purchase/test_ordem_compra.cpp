@@ -309,10 +309,13 @@ TEST_F(OrdemCompra, FaturamentoAbreOrdemDoDemoAlteraObservacaoEFecha) {
                                 static_cast<ui::TControl*>(detalhe.SpeedButton15), static_cast<ui::TControl*>(detalhe.SpeedButton16),
                                 static_cast<ui::TControl*>(detalhe.DBCheckBox5),
                                 static_cast<ui::TControl*>(detalhe.AdrockDBDateTimeEdit1),
-                                static_cast<ui::TControl*>(detalhe.AdrockDBDateTimeEdit2),
-                                static_cast<ui::TControl*>(detalhe.DBCheckBox2),
-                                static_cast<ui::TControl*>(detalhe.cxDBRadioGroupNegociacao)})
+                                static_cast<ui::TControl*>(detalhe.AdrockDBDateTimeEdit2)})
             EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+        // The approval lock opens these two again (the company does not block an approved
+        // negotiation), but the lots the billing loads come after it: the focused lot is
+        // released for billing and in no live settlement, which locks the negotiation data.
+        EXPECT_FALSE(detalhe.DBCheckBox2->Enabled());
+        EXPECT_FALSE(detalhe.cxDBRadioGroupNegociacao->Enabled());
         EXPECT_TRUE(detalhe.DBGrid14->ReadOnly());
         EXPECT_FALSE(detalhe.SpeedButton38->Enabled());
         EXPECT_FALSE(F_OrdemCompra->Q_Permissao.Active());
@@ -458,8 +461,11 @@ TEST_F(OrdemCompra, MostraPelaListaSegueAsChavesDaEmpresaEOsDireitos) {
         EXPECT_EQ(d.PageControl2->ActivePage(), d.TabSheet2);
         EXPECT_EQ(lista->MainTable.FieldByName(QStringLiteral("Descrição Situação")).AsString(), "Fechado");
         EXPECT_TRUE(lista->MainTable.FieldByName(QStringLiteral("Pecuarista")).IsNull());
-        EXPECT_TRUE(d.SpeedButton6->Enabled());
-        EXPECT_FALSE(d.DBGrid14->ReadOnly());
+        // The company approves its orders: a closed order's items and payment terms are
+        // locked by the show's approval lock (items may be added only to an approved or
+        // received order the quota rules allow).
+        EXPECT_FALSE(d.SpeedButton6->Enabled());
+        EXPECT_TRUE(d.DBGrid14->ReadOnly());
         // The description written at show is a change: the close asks; No discards it.
         seam.AnswerMessage(ui::mrNo);
         d.B_Sair->Click();

@@ -231,4 +231,124 @@ BEGIN
                       WHERE p.id_lote_abate = p_id_lote_abate AND p.tipo_peso = 'V'
                         AND p.id_lote_abate_preco_condenacao IS NULL AND p.id_especie_gado = t.id_especie_gado)
    ORDER BY t.id_especie_gado;
+END;
+$$;
+
+-- The six situation moves of an order. Each writes the new situation itself and
+-- raises, changing nothing, when the order is not where the move starts from; the
+-- screens mirror the same values in the row they show.
+CREATE OR REPLACE FUNCTION orbex_pec.pkg_ordem_compra_gado__situacao_para_mudar(
+  p_id_ordem_compra_gado numeric, p_rotina varchar)
+RETURNS varchar
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_situacao varchar;
+BEGIN
+  INSERT INTO orbex_pec.log_chamada_pacote (rotina, argumentos)
+  VALUES ('PKG_ORDEM_COMPRA_GADO.' || p_rotina, p_id_ordem_compra_gado::text);
+  SELECT situacao INTO v_situacao FROM orbex_pec.ordem_compra_gado
+   WHERE id_ordem_compra_gado = p_id_ordem_compra_gado
+     FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Ordem de compra % não encontrada.', p_id_ordem_compra_gado;
+  END IF;
+  RETURN v_situacao;
+END $$;
+
+-- FECHAR: a pending order is closed today by the login.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_ordem_compra_gado__fechar(p_id_ordem_compra_gado numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_situacao varchar := orbex_pec.pkg_ordem_compra_gado__situacao_para_mudar(p_id_ordem_compra_gado, 'FECHAR');
+BEGIN
+  IF v_situacao <> 'PE' THEN
+    RAISE EXCEPTION 'A Ordem de Compra % está %: somente uma ordem Pendente pode ser fechada.',
+      p_id_ordem_compra_gado, orbex_pec.pkg_ordem_compra_gado__descricao_situacao(v_situacao);
+  END IF;
+  UPDATE orbex_pec.ordem_compra_gado
+     SET situacao = 'FE', data_fechamento = current_date, usuario_fechamento = upper(session_user)
+   WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+END $$;
+
+-- DESFAZER_FECHAR: a closed order is pending again; its future-market answer, if
+-- the order was negotiated on the future market, is pending again as well.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_ordem_compra_gado__desfazer_fechar(p_id_ordem_compra_gado numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_situacao varchar := orbex_pec.pkg_ordem_compra_gado__situacao_para_mudar(p_id_ordem_compra_gado, 'DESFAZER_FECHAR');
+BEGIN
+  IF v_situacao <> 'FE' THEN
+    RAISE EXCEPTION 'A Ordem de Compra % está %: somente uma ordem Fechada pode ser reaberta.',
+      p_id_ordem_compra_gado, orbex_pec.pkg_ordem_compra_gado__descricao_situacao(v_situacao);
+  END IF;
+  UPDATE orbex_pec.ordem_compra_gado
+     SET situacao = 'PE', data_fechamento = NULL, usuario_fechamento = NULL
+   WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+END $$;
+
+-- CANCELAR: any order not yet received, calculated or cancelled, and without
+-- receipts or producer invoices.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_ordem_compra_gado__cancelar(p_id_ordem_compra_gado numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_situacao varchar := orbex_pec.pkg_ordem_compra_gado__situacao_para_mudar(p_id_ordem_compra_gado, 'CANCELAR');
+BEGIN
+  IF v_situacao IN ('CA', 'RE', 'AC') THEN
+    RAISE EXCEPTION 'A Ordem de Compra % está % e não pode ser cancelada.',
+      p_id_ordem_compra_gado, orbex_pec.pkg_ordem_compra_gado__descricao_situacao(v_situacao);
+  END IF;
+  IF EXISTS (SELECT 1 FROM orbex_pec.recebimento_gado WHERE id_ordem_compra_gado = p_id_ordem_compra_gado)
+     OR EXISTS (SELECT 1 FROM orbex_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = p_id_ordem_compra_gado) THEN
+    RAISE EXCEPTION 'A Ordem de Compra % tem recebimento ou nota fiscal do produtor e não pode ser cancelada.',
+      p_id_ordem_compra_gado;
+  END IF;
+  UPDATE orbex_pec.ordem_compra_gado
+     SET situacao = 'CA', data_fechamento = NULL, usuario_fechamento = NULL
+   WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+END $$;
+
+-- DESFAZER_CANCELAR: a cancelled order is pending again.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_ordem_compra_gado__desfazer_cancelar(p_id_ordem_compra_gado numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_situacao varchar := orbex_pec.pkg_ordem_compra_gado__situacao_para_mudar(p_id_ordem_compra_gado, 'DESFAZER_CANCELAR');
+BEGIN
+  IF v_situacao <> 'CA' THEN
+    RAISE EXCEPTION 'A Ordem de Compra % está % e não tem cancelamento a desfazer.',
+      p_id_ordem_compra_gado, orbex_pec.pkg_ordem_compra_gado__descricao_situacao(v_situacao);
+  END IF;
+  UPDATE orbex_pec.ordem_compra_gado
+     SET situacao = 'PE', data_fechamento = NULL, usuario_fechamento = NULL
+   WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+END $$;
+
+-- APROVAR: a closed order is approved now by the login.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_ordem_compra_gado__aprovar(p_id_ordem_compra_gado numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_situacao varchar := orbex_pec.pkg_ordem_compra_gado__situacao_para_mudar(p_id_ordem_compra_gado, 'APROVAR');
+BEGIN
+  IF v_situacao <> 'FE' THEN
+    RAISE EXCEPTION 'A Ordem de Compra % está %: somente uma ordem Fechada pode ser aprovada.',
+      p_id_ordem_compra_gado, orbex_pec.pkg_ordem_compra_gado__descricao_situacao(v_situacao);
+  END IF;
+  UPDATE orbex_pec.ordem_compra_gado
+     SET situacao = 'AP', data_aprovacao = LOCALTIMESTAMP(0), usuario_aprovacao = upper(session_user)
+   WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
+END $$;
+
+-- DESFAZER_APROVAR: an approved order is closed again, today, by the login.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_ordem_compra_gado__desfazer_aprovar(p_id_ordem_compra_gado numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_situacao varchar := orbex_pec.pkg_ordem_compra_gado__situacao_para_mudar(p_id_ordem_compra_gado, 'DESFAZER_APROVAR');
+BEGIN
+  IF v_situacao <> 'AP' THEN
+    RAISE EXCEPTION 'A Ordem de Compra % está % e não tem aprovação a desfazer.',
+      p_id_ordem_compra_gado, orbex_pec.pkg_ordem_compra_gado__descricao_situacao(v_situacao);
+  END IF;
+  UPDATE orbex_pec.ordem_compra_gado
+     SET situacao = 'FE', data_fechamento = current_date, usuario_fechamento = upper(session_user),
+         data_aprovacao = NULL, usuario_aprovacao = NULL
+   WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;
 END $$;

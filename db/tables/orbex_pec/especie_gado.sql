@@ -6,7 +6,9 @@ CREATE TABLE orbex_pec.especie_gado (
   sigla             varchar(10),
   sexo              varchar(1)   NOT NULL CHECK (sexo IN ('M', 'F')),
   id_grupo_especie  numeric(10),
-  ativo             numeric(1)   DEFAULT 1
+  ativo             numeric(1)   DEFAULT 1,
+  -- the material the receiving books the species under (sent to the webhook)
+  codigo_material_recebimento numeric(10)
 );
 
 -- The unit the species is invoiced in (an ORBEX_MAT.UNIDADE_MEDIDA code).
