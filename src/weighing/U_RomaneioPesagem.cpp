@@ -1,0 +1,16 @@
+#include "src/weighing/U_RomaneioPesagem.h"
+
+#include "src/weighing/RomaneioComposicao.h"
+
+namespace weighing {
+
+namespace {
+// The unit's printing state, set afresh by every print.
+ComposicaoRomaneio g_romaneio;
+}  // namespace
+
+void ImprimeRomaneioPesagem(report::TRDprint& rdprint, FonteRomaneio& fonte, FaixaPesagens& faixa) {
+    g_romaneio.compor(rdprint, fonte, VarianteRomaneio::Padrao, faixa);
+}
+
+}  // namespace weighing
