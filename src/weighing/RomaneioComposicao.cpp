@@ -342,3 +342,177 @@ void ComposicaoRomaneio::resumo() {
 }
 
 }  // namespace weighing
+
+namespace weighing {
+
+void ComposicaoRomaneio::comporPreco(report::TRDprint& rd, FonteRomaneio& fonte, FaixaPesagens& faixa) {
+    rd_ = &rd;
+    fonte_ = &fonte;
+    variante_ = VarianteRomaneio::Padrao;
+    layout_.clear();
+    linha_ = 1;
+    offset_ = 0;
+    par_ = false;
+    unicas_ = 0;
+
+    const QString empresa = fonte.nomeEmpresa();
+    const CabecalhoLote c = fonte.cabecalho();
+    const QString data = TrimTexto(c.dataInicio).isEmpty() ? db::FormatDate(QStringLiteral("dd/mm/yyyy"), c.dataAbate)
+                                                           : c.dataInicio;
+    const QString hora = TrimTexto(c.horaInicio).isEmpty() ? QStringLiteral("00:00") : c.horaInicio;
+    rd.Imp(1, 1, Centraliza(empresa, 80));
+    auto par = [&rd](int linha, const char* rotulo, const QString& valor, int colRotulo = 1, int colValor = 14) {
+        rd.Imp(linha, colRotulo, QString::fromUtf8(rotulo));
+        rd.Imp(linha, colValor, valor);
+    };
+    par(3, "PECUARISTA:", c.pecuarista);
+    par(3, "LOTE:", c.numeroLote, 65, 70);
+    par(4, "PROPRIEDADE:", c.propriedade);
+    par(4, "OC:", c.ordemCompra, 65, 70);
+    par(5, "CIDADE:", c.cidade);
+    par(5, "UF:", c.uf, 65, 70);
+    par(6, "QUANTIDADE:", c.cabecas);
+    par(6, "DATA:", data, 35, 41);
+    par(6, "HORA:", hora, 65, 70);
+    par(7, "ESPECIE:", c.especie);
+    par(8, "DESTINO:", c.destino);
+    par(9, "OBS:", c.observacoes.left(75));
+    linha_ = 10;
+    if (c.observacoes.size() > 75) {
+        rd.Imp(10, 14, c.observacoes.mid(75, 150));
+        linha_ = 11;
+    }
+    imp(1, tracos(74));
+    ++linha_;
+
+    const std::vector<PesagemLinha> pesagens = fonte.pesagens();
+    if (!pesagens.empty()) {
+        if (faixa.ultima == 0) faixa.ultima = pesagens.back().idCarcacaPesagem;
+        faixa.primeira = pesagens.front().idCarcacaPesagem;
+    }
+    faixa_ = faixa;
+    imp(1, QStringLiteral("Seq."));
+    imp(7, QStringLiteral("Especie"));
+    imp(20, QStringLiteral("Banda A"));
+    imp(29, QStringLiteral("Peso A"));
+    imp(38, QStringLiteral("Banda B"));
+    imp(46, QStringLiteral("Peso B"));
+    imp(53, QStringLiteral("="));
+    imp(56, QStringLiteral("Total(KG)"));
+    imp(68, QStringLiteral("Peso @"));
+    ++linha_;
+    imp(1, tracos(74));
+    ++linha_;
+    for (const PesagemLinha& p : pesagens) {
+        verificaPagina();
+        if (p.pesagemUnica != QLatin1String("U")) {
+            imp(1, AlinhaEsquerda(fmt("0", p.item), 5));
+            imp(7, p.especie.left(10));
+            imp(20, fmt("0000", p.carcaca1));
+            imp(29, fmt("000.00", p.peso1));
+            imp(38, fmt("0000", p.carcaca2));
+            imp(46, fmt("000.00", p.peso2));
+        } else {
+            imp(1, fmt("0000", ++unicas_));
+            imp(6, fmt("000.00", p.peso1));
+        }
+        imp(53, QStringLiteral("="));
+        imp(56, fmt("000.00", p.total));
+        imp(68, fmt("00.00", p.pesoArroba) + QStringLiteral(" @"));
+        ++linha_;
+    }
+    verificaPagina();
+    imp(1, tracos(74));
+    verificaPagina();
+    ++linha_;
+    verificaPagina();
+    ++linha_;
+    imp(1, Centraliza(QStringLiteral("TOTAL GERAL"), 80));
+    ++linha_;
+    verificaPagina();
+
+    auto tabela = [this](const QString& titulos) {
+        imp(1, titulos);
+        ++linha_;
+        verificaPagina();
+        imp(1, tracos(74));
+        ++linha_;
+        verificaPagina();
+    };
+    for (const EspecieTotal& especie : fonte.totalEspecie(faixa_)) {
+        const Totalizacao t = fonte.totalizacao(especie.idEspecieGado, faixa_);
+        linha_ += 2;
+        verificaPagina();
+        imp(1, especie.descricao);
+        verificaPagina();
+        ++linha_;
+        imp(1, tracos(74));
+        ++linha_;
+        verificaPagina();
+        linhaTotaisEspecie(t, kDecimal2);
+        ++linha_;
+        imp(29, QStringLiteral("TOTAL@:"));
+        imp(35, dir(fmt(kDecimal2, t.totalArroba), 10));
+        imp(47, QStringLiteral("@"));
+        imp(51, QStringLiteral("MÉDIA POR CAB.:"));
+        imp(63, dir(fmt(kDecimal2, t.mediaArroba) + QStringLiteral("@"), 10));
+        linha_ += 2;
+        verificaPagina();
+
+        const std::vector<LinhaPrecoClassificacao> precos = fonte.precosClassificacao(especie.idEspecieGado, faixa_);
+        if (!precos.empty()) {
+            tabela(esq(QStringLiteral("CLASSIFICACAO"), 15) + dir(QStringLiteral("QTD."), 8) +
+                   dir(QStringLiteral("PESO"), 12) + dir(QStringLiteral("MEDIA"), 12) +
+                   dir(QStringLiteral("MEDIA@"), 12) + dir(QStringLiteral("VALOR@"), 12));
+            for (const LinhaPrecoClassificacao& r : precos) {
+                imp(1, esq(r.descricao, 15));
+                imp(16, dir(fmt("0000", r.quantidade), 8));
+                imp(24, dir(fmt(kDecimal2, r.peso), 12));
+                imp(36, dir(fmt(kDecimal2, r.media), 12));
+                imp(48, dir(fmt(kDecimal2, r.mediaArroba), 12));
+                imp(60, dir(fmt(kDecimal2, r.valorArroba), 12));
+                ++linha_;
+                verificaPagina();
+            }
+        }
+
+        ++linha_;
+        verificaPagina();
+        tabela(esq(QStringLiteral("TIPIFICACAO"), 15) + dir(QStringLiteral("QTD."), 8) + dir(QStringLiteral("PESO"), 15));
+        for (const LinhaResumo& r : fonte.totalTipificacao(especie.idEspecieGado, faixa_)) {
+            imp(1, esq(r.descricao, 15));
+            imp(16, dir(fmt("0000.0", r.quantidade), 8));
+            imp(24, dir(fmt(kDecimal2, r.peso), 15));
+            ++linha_;
+            verificaPagina();
+        }
+
+        ++linha_;
+        verificaPagina();
+        tabela(esq(QStringLiteral("QUALIDADE"), 15) + dir(QStringLiteral("QTD."), 8) + dir(QStringLiteral("PESO"), 15) +
+               dir(QStringLiteral("MEDIA"), 15));
+        for (const LinhaResumo& r : fonte.totalQualidade(especie.idEspecieGado, faixa_)) {
+            imp(1, esq(r.descricao, 15));
+            imp(16, dir(fmt("0000.0", r.quantidade), 8));
+            imp(24, dir(fmt(kDecimal2, r.peso), 15));
+            imp(39, dir(fmt(kDecimal2, r.media), 15));
+            ++linha_;
+            verificaPagina();
+        }
+    }
+
+    linha_ += 2;
+    verificaPagina();
+    if (fonte.quantidadeEspecies(faixa_) <= 0) return;
+    const Totalizacao t = fonte.totalizacao(0, faixa_);
+    imp(1, QStringLiteral("RESUMO"));
+    ++linha_;
+    verificaPagina();
+    imp(1, tracos(74));
+    verificaPagina();
+    ++linha_;
+    verificaPagina();
+    linhaTotaisEspecie(t, kDecimal2);
+}
+
+}  // namespace weighing

@@ -22,6 +22,9 @@ public:
     // taken from the list), and the first one set here.
     void compor(report::TRDprint& rd, FonteRomaneio& fonte, VarianteRomaneio variante, FaixaPesagens& faixa);
 
+    // The priced romaneio (layout L), on the same state and page check.
+    void comporPreco(report::TRDprint& rd, FonteRomaneio& fonte, FaixaPesagens& faixa);
+
 private:
     void verificaPagina();
     void imp(int coluna, const QString& texto);

@@ -45,6 +45,8 @@ struct PesagemLinha {
     double idTipificacaoGado = 0;
     QString pesagemUnica;        // PESAGEM_UNICA: "U" for a species weighed whole
     double sequenciaAbateRegistro = 0;  // SEQUENCIA_ABATE_REGISTRO (0 without a register)
+    double item = 0;             // Item: the row's number in the list
+    double pesoArroba = 0;       // Peso@
 };
 
 // Q_Totalizacao's row.
@@ -57,6 +59,7 @@ struct Totalizacao {
     double totalFinalItens = 0;
     double mediaItens = 0;
     double mediaArrobaItem = 0;
+    double totalArroba = 0;      // TOTAL@
 };
 
 struct EspecieTotal {
@@ -83,6 +86,17 @@ struct LinhaLayoutD {
     double media = 0;
 };
 
+// A row of the priced romaneio's classification table: one per classification
+// and price of the lot.
+struct LinhaPrecoClassificacao {
+    QString descricao;
+    double quantidade = 0;
+    double peso = 0;
+    double media = 0;        // Média
+    double mediaArroba = 0;  // Média@
+    double valorArroba = 0;  // Valor@
+};
+
 // The weighing range the summaries cover (first and last ID_CARCACA_PESAGEM).
 struct FaixaPesagens {
     double primeira = 0;
@@ -106,6 +120,7 @@ public:
     virtual std::vector<LinhaLayoutD> totalLayoutD(const FaixaPesagens& faixa) = 0;
     // SIGLA of the typification; nullopt when there is no such typification.
     virtual std::optional<QString> siglaTipificacao(double idTipificacao) = 0;
+    virtual std::vector<LinhaPrecoClassificacao> precosClassificacao(double especie, const FaixaPesagens& faixa) = 0;
     // Distinct species among the lot's weighings in the range.
     virtual int quantidadeEspecies(const FaixaPesagens& faixa) = 0;
 };

@@ -13,4 +13,8 @@ void ImprimeRomaneioPesagem(report::TRDprint& rdprint, FonteRomaneio& fonte, Fai
     g_romaneio.compor(rdprint, fonte, VarianteRomaneio::Padrao, faixa);
 }
 
+void ImprimeRomaneioPesagemPreco(report::TRDprint& rdprint, FonteRomaneio& fonte, FaixaPesagens& faixa) {
+    g_romaneio.comporPreco(rdprint, fonte, faixa);
+}
+
 }  // namespace weighing

@@ -13,4 +13,8 @@ namespace weighing {
 // last weighing, the print sets the first (and the last when it is still 0).
 void ImprimeRomaneioPesagem(report::TRDprint& rdprint, FonteRomaneio& fonte, FaixaPesagens& faixa);
 
+// The priced romaneio (layout L): the same unit and state, the lot's price per
+// arroba in the classification table.
+void ImprimeRomaneioPesagemPreco(report::TRDprint& rdprint, FonteRomaneio& fonte, FaixaPesagens& faixa);
+
 }  // namespace weighing

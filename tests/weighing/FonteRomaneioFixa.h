@@ -37,6 +37,7 @@ struct FonteFixa : FonteRomaneio {
     std::vector<EspecieTotal> especies;
     std::map<double, std::vector<LinhaResumo>> classif, tipif, qualid;
     std::vector<LinhaLayoutD> tabelaD;
+    std::map<double, std::vector<LinhaPrecoClassificacao>> precos;
     std::map<double, QString> siglas;
     int qtdeEspecies = 0;
     bool falhaNosTotais = false;
@@ -59,14 +60,16 @@ struct FonteFixa : FonteRomaneio {
         cab.horaInicio = "07:30";
         cab.dataAbate = QDate(2026, 3, 14);
         lista = {
-            {101, "BOI", 1, 260.5, 2, 258.25, 518.75, 1, "", 5},
-            {102, "BOI", 3, 270, 4, 271.4, 541.4, 2, "", 0},
-            {103, "VACA", 0, 150.126, 0, 0, 150.126, 3, "U", 0},
+            {101, "BOI", 1, 260.5, 2, 258.25, 518.75, 1, "", 5, 1, 34.58},
+            {102, "BOI", 3, 270, 4, 271.4, 541.4, 2, "", 0, 2, 36.09},
+            {103, "VACA", 0, 150.126, 0, 0, 150.126, 3, "U", 0, 3, 10.01},
         };
         siglas = {{1, "M"}, {2, "N"}};
         totais[0] = {1210.276, 3, 403.43, 26.9, 3, 1210.276, 403.43, 26.9};
-        totais[1] = {1060.15, 2, 530.08, 35.34, 2, 1060.15, 530.08, 35.34};
-        totais[2] = {150.126, 1, 150.13, 10.01, 1, 150.126, 150.13, 10.01};
+        totais[1] = {1060.15, 2, 530.08, 35.34, 2, 1060.15, 530.08, 35.34, 70.67};
+        totais[2] = {150.126, 1, 150.13, 10.01, 1, 150.126, 150.13, 10.01, 10.00};
+        // two price rows of one classification: each counts all its weighings
+        precos[1] = {{"PESADO", 2, 1060.15, 530.08, 35.338, 310.5}, {"PESADO", 2, 1060.15, 530.08, 35.338, 305}};
         especies = {{1, "BOI"}, {2, "VACA"}};
         classif[1] = {{"PESADO", 2, 1060.15, 530.08}};
         tipif[1] = {{"MEDIA", 1.5, 788.75, 0}, {"AUSENTE", 0.5, 271.4, 0}};
@@ -97,6 +100,9 @@ struct FonteFixa : FonteRomaneio {
         const auto it = siglas.find(id);
         if (it == siglas.end()) return std::nullopt;
         return it->second;
+    }
+    std::vector<LinhaPrecoClassificacao> precosClassificacao(double e, const FaixaPesagens&) override {
+        return precos[e];
     }
     int quantidadeEspecies(const FaixaPesagens&) override { return qtdeEspecies; }
 };

@@ -448,3 +448,79 @@ TEST(RomaneioPesagem, ModuleMasksFollowTheDigitRules) {
         EXPECT_EQ(db::FormatFloat(c.mascara, c.valor), QString::fromLatin1(c.texto));
     }
 }
+
+TEST(RomaneioPesagemPreco, PricedRomaneioPrintsArrobasAndOneLinePerPrice) {
+    FonteFixa f;
+    Documento d;
+    FaixaPesagens faixa;
+    ImprimeRomaneioPesagemPreco(d.rd, f, faixa);
+    const QString titTipif = linha({{1, "TIPIFICACAO"}, {20, "QTD."}, {35, "PESO"}});
+    const QStringList esperado = {
+        linha({{29, "FRIGORIFICO MODELO LTDA"}}),
+        "",
+        linha({{1, "PECUARISTA:"}, {14, "JOSE DA SILVA"}, {65, "LOTE:"}, {70, "12"}}),
+        linha({{1, "PROPRIEDADE:"}, {14, "FAZENDA BOA VISTA"}, {65, "OC:"}, {70, "26801"}}),
+        linha({{1, "CIDADE:"}, {14, "CAMPO GRANDE"}, {65, "UF:"}, {70, "MS"}}),
+        linha({{1, "QUANTIDADE:"}, {14, "3"}, {35, "DATA:"}, {41, "15/03/2026"}, {65, "HORA:"}, {70, "07:30"}}),
+        linha({{1, "ESPECIE:"}, {14, "BOI"}}),
+        linha({{1, "DESTINO:"}, {14, "MI - MERCADO INTERNO"}}),
+        linha({{1, "OBS:"}, {14, "LOTE TESTE"}}),
+        tracos(74),
+        linha({{1, "Seq."}, {7, "Especie"}, {20, "Banda A"}, {29, "Peso A"}, {38, "Banda B"}, {46, "Peso B"},
+               {53, "="}, {56, "Total(KG)"}, {68, "Peso @"}}),
+        tracos(74),
+        linha({{1, "1"}, {7, "BOI"}, {20, "0001"}, {29, "260,50"}, {38, "0002"}, {46, "258,25"}, {53, "="},
+               {56, "518,75"}, {68, "34,58 @"}}),
+        linha({{1, "2"}, {7, "BOI"}, {20, "0003"}, {29, "270,00"}, {38, "0004"}, {46, "271,40"}, {53, "="},
+               {56, "541,40"}, {68, "36,09 @"}}),
+        linha({{1, "0001"}, {6, "150,13"}, {53, "="}, {56, "150,13"}, {68, "10,01 @"}}),
+        tracos(74),
+        "",
+        linha({{35, "TOTAL GERAL"}}),
+        "",
+        "",
+        "BOI",
+        tracos(74),
+        totaisEspecie("00002,0", 20, "1060,15", 38, "530,08", 61),
+        // the values at 35 and 63 cut the labels before them (":" and "B.:")
+        linha({{29, "TOTAL@"}, {40, "70,67"}, {47, "@"}, {51, "MÉDIA POR CA"}, {67, "35,34@"}}),
+        "",
+        linha({{1, "CLASSIFICACAO"}, {20, "QTD."}, {32, "PESO"}, {43, "MEDIA"}, {54, "MEDIA@"}, {66, "VALOR@"}}),
+        tracos(74),
+        linha({{1, "PESADO"}, {20, "0002"}, {29, "1060,15"}, {42, "530,08"}, {55, "35,34"}, {66, "310,50"}}),
+        linha({{1, "PESADO"}, {20, "0002"}, {29, "1060,15"}, {42, "530,08"}, {55, "35,34"}, {66, "305,00"}}),
+        "",
+        titTipif,
+        tracos(74),
+        linha({{1, "MEDIA"}, {18, "0001,5"}, {33, "788,75"}}),
+        linha({{1, "AUSENTE"}, {18, "0000,5"}, {33, "271,40"}}),
+        "",
+        kTitQualid,
+        tracos(74),
+        linha({{1, "NORMAL"}, {18, "0002,0"}, {32, "1060,15"}, {48, "530,08"}}),
+        "",
+        "",
+        "VACA",
+        tracos(74),
+        totaisEspecie("00001,0", 20, "150,13", 39, "150,13", 61),
+        linha({{29, "TOTAL@"}, {40, "10,00"}, {47, "@"}, {51, "MÉDIA POR CA"}, {67, "10,01@"}}),
+        "",
+        "",  // no price rows for this species: no classification table
+        titTipif,
+        tracos(74),
+        linha({{1, "ESCASSA"}, {18, "0001,0"}, {33, "150,13"}}),
+        "",
+        kTitQualid,
+        tracos(74),
+        linha({{1, "NORMAL"}, {18, "0001,0"}, {33, "150,13"}, {48, "150,13"}}),
+        "",
+        "",
+        "RESUMO",
+        tracos(74),
+        totaisEspecie("00003,0", 20, "1210,28", 38, "403,43", 61),
+    };
+    EXPECT_EQ(d.pagina(1).size(), esperado.size());
+    comparaLinhas(d.pagina(1), esperado);
+    EXPECT_EQ(faixa.primeira, 101);
+    EXPECT_EQ(faixa.ultima, 103);
+}
