@@ -30,7 +30,12 @@ CREATE TABLE orbex.config_orbex (
   utiliza_rastreabilidade        numeric(1),
   -- Currency indexes of the two foreign currencies an order may be negotiated in.
   moeda_estrangeira1             numeric(5),
-  moeda_estrangeira2             numeric(5)
+  moeda_estrangeira2             numeric(5),
+  -- The slip of the lot's print button ("LAYOUT_G" to "LAYOUT_N", upper-cased
+  -- when read; anything else the weighing romaneio) and that romaneio's carcass
+  -- layout ("LAYOUT_A" to "LAYOUT_D" as stored; anything else the plain one).
+  layout_romaneio_ordem_compra   varchar(20),
+  layout_pesagem_carcaca         varchar(20)
 );
 -- One row only: an index on a constant lets no second row in.
 CREATE UNIQUE INDEX config_orbex_uma_linha ON orbex.config_orbex ((true));

@@ -6,7 +6,9 @@ CREATE TABLE orbex_pec.especie_gado (
   sigla             varchar(10),
   sexo              varchar(1)   NOT NULL CHECK (sexo IN ('M', 'F')),
   id_grupo_especie  numeric(10),
-  ativo             numeric(1)   DEFAULT 1
+  ativo             numeric(1)   DEFAULT 1,
+  -- 'U': the species is weighed whole, one weight per animal (no half-carcasses)
+  pesagem           varchar(1)
 );
 
 -- The unit the species is invoiced in (an ORBEX_MAT.UNIDADE_MEDIDA code).
