@@ -255,21 +255,35 @@ std::vector<PesagemLinha> TRomaneioDados::pesagens() {
     if (!Q_Principal.Active()) Q_Principal.Open();
     std::vector<PesagemLinha> linhas;
     linhas.reserve(static_cast<size_t>(Q_Principal.RecordCount()));
+    // The fields looked up once: a lot has thousands of weighings.
+    const db::Query& q = Q_Principal;
+    auto campo = [&q](const char* nome) -> const db::Field& { return q.FieldByName(QString::fromUtf8(nome)); };
+    const db::Field& id = campo("ID_CARCACA_PESAGEM");
+    const db::Field& especie = campo("Espécie");
+    const db::Field& carcaca1 = campo("Número Carcaça1");
+    const db::Field& peso1 = campo("Peso");
+    const db::Field& carcaca2 = campo("Número Carcaça2");
+    const db::Field& peso2 = campo("Peso2");
+    const db::Field& total = campo("Total");
+    const db::Field& tipificacao = campo("ID_TIPIFICACAO_GADO");
+    const db::Field& unica = campo("PESAGEM_UNICA");
+    const db::Field& sequencia = campo("SEQUENCIA_ABATE_REGISTRO");
+    const db::Field& item = campo("Item");
+    const db::Field& arroba = campo("Peso@");
     for (Q_Principal.First(); !Q_Principal.Eof(); Q_Principal.Next()) {
-        const db::Query& q = Q_Principal;
         PesagemLinha p;
-        p.idCarcacaPesagem = num(q, "ID_CARCACA_PESAGEM");
-        p.especie = txt(q, "Espécie");
-        p.carcaca1 = num(q, "Número Carcaça1");
-        p.peso1 = num(q, "Peso");
-        p.carcaca2 = num(q, "Número Carcaça2");
-        p.peso2 = num(q, "Peso2");
-        p.total = num(q, "Total");
-        p.idTipificacaoGado = num(q, "ID_TIPIFICACAO_GADO");
-        p.pesagemUnica = txt(q, "PESAGEM_UNICA");
-        p.sequenciaAbateRegistro = num(q, "SEQUENCIA_ABATE_REGISTRO");
-        p.item = num(q, "Item");
-        p.pesoArroba = num(q, "Peso@");
+        p.idCarcacaPesagem = id.AsFloat();
+        p.especie = especie.AsString();
+        p.carcaca1 = carcaca1.AsFloat();
+        p.peso1 = peso1.AsFloat();
+        p.carcaca2 = carcaca2.AsFloat();
+        p.peso2 = peso2.AsFloat();
+        p.total = total.AsFloat();
+        p.idTipificacaoGado = tipificacao.AsFloat();
+        p.pesagemUnica = unica.AsString();
+        p.sequenciaAbateRegistro = sequencia.AsFloat();
+        p.item = item.AsFloat();
+        p.pesoArroba = arroba.AsFloat();
         linhas.push_back(std::move(p));
     }
     return linhas;

@@ -79,9 +79,13 @@ std::vector<CarcacaRelatorio> FonteRelatorioPesagensBanco::carcacas() {
          lote_);
     std::vector<CarcacaRelatorio> out;
     out.reserve(static_cast<size_t>(q.RecordCount()));
+    const db::Field& numeroCarcaca = q.FieldByName(QStringLiteral("NUMERO_CARCACA"));
+    const db::Field& especie = q.FieldByName(QStringLiteral("Espécie"));
+    const db::Field& peso = q.FieldByName(QStringLiteral("Peso"));
+    const db::Field& peso2 = q.FieldByName(QStringLiteral("Peso2"));
+    const db::Field& total = q.FieldByName(QStringLiteral("TOTAL"));
     for (q.First(); !q.Eof(); q.Next())
-        out.push_back({numero(q, "NUMERO_CARCACA"), texto(q, "Espécie"), numero(q, "Peso"), numero(q, "Peso2"),
-                       numero(q, "TOTAL")});
+        out.push_back({numeroCarcaca.AsFloat(), especie.AsString(), peso.AsFloat(), peso2.AsFloat(), total.AsFloat()});
     return out;
 }
 
