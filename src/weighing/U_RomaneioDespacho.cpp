@@ -1,11 +1,13 @@
 #include "src/weighing/U_RomaneioDespacho.h"
 
+#include "platform/data/Database.h"
 #include "platform/data/Field.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/weighing/SlipsBanco.h"
 #include "src/weighing/U_RelatorioPesagens.h"
 #include "src/weighing/U_RomaneioAbate.h"
 #include "src/weighing/U_RomaneioPesagem.h"
+#include "src/weighing/U_RomaneioPesagemEmail.h"
 #include "src/weighing/U_RomaneioPesagemSemDestino.h"
 
 namespace weighing {
@@ -89,6 +91,33 @@ ResultadoRomaneio SpeedButton3Click(TRomaneioDados& dados, const QString& layout
         molduraTexto(rd, 90, [&] { romaneio(ImprimeRomaneioPesagem); });
     }
     return ResultadoRomaneio::Impresso;
+}
+
+void ImprimeRomaneioPesagemEmail(report::TRDprint& rdprint, bool paraImpressora, const QString& arquivo,
+                                 double idLoteAbate, double codigoEmpresa) {
+    TRomaneioDados dados(db::Data_Base(), true);
+    dados.CodigoEmpresa = codigoEmpresa;
+    dados.ReabrePesagemCarcaca(idLoteAbate);
+    dados.ReabrePrincipal(LayoutRomaneioConfigurado());
+    ImprimeRomaneioPesagemEmail(rdprint, paraImpressora, arquivo, dados);
+}
+
+void ImprimeRelatorioPesagensEmail(report::TRDprint& rdprint, bool paraImpressora, const QString& arquivo,
+                                   double idLoteAbate) {
+    FonteRelatorioPesagensBanco fonte(db::Data_Base(), idLoteAbate);
+    ImprimeRelatorioPesagensEmail(rdprint, paraImpressora, arquivo, fonte);
+}
+
+void ImprimeRomaneioAbate(report::TRDprint& rdprint, bool paraImpressora, const QString& arquivo,
+                          double idLoteAbate) {
+    FonteRomaneioAbateBanco fonte(db::Data_Base(), idLoteAbate);
+    ImprimeRomaneioAbate(rdprint, paraImpressora, arquivo, fonte, std::nullopt);
+}
+
+void ImprimeRomaneioAbateDestino(report::TRDprint& rdprint, bool paraImpressora, const QString& arquivo,
+                                 double idLoteAbate) {
+    FonteRomaneioAbateBanco fonte(db::Data_Base(), idLoteAbate);
+    ImprimeRomaneioAbateDestino(rdprint, paraImpressora, arquivo, fonte);
 }
 
 }  // namespace weighing

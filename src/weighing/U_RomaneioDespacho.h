@@ -40,4 +40,16 @@ struct DespachoRomaneio {
 ResultadoRomaneio SpeedButton3Click(TRomaneioDados& dados, const QString& layout, double idLoteAbate,
                                     const QDateTime& dataAbate, const DespachoRomaneio& acoes);
 
+// The self-framed slips by lot, on their own queries, as the farmer's e-mail calls
+// them (to-printer flag off and one file name per lot). The slaughter romaneio of
+// layout I takes the farmer, farm and city of its own header: no editor is open.
+void ImprimeRomaneioPesagemEmail(report::TRDprint& rdprint, bool paraImpressora, const QString& arquivo,
+                                 double idLoteAbate, double codigoEmpresa);
+void ImprimeRelatorioPesagensEmail(report::TRDprint& rdprint, bool paraImpressora, const QString& arquivo,
+                                   double idLoteAbate);
+void ImprimeRomaneioAbate(report::TRDprint& rdprint, bool paraImpressora, const QString& arquivo,
+                          double idLoteAbate);
+void ImprimeRomaneioAbateDestino(report::TRDprint& rdprint, bool paraImpressora, const QString& arquivo,
+                                 double idLoteAbate);
+
 }  // namespace weighing

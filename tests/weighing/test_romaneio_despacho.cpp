@@ -124,3 +124,27 @@ TEST_F(RomaneioDespacho, SlaughterRomaneiosFrameThemselvesAtTwelveCharactersPerI
     imprime(dados, "LAYOUT_I", 26800);
     EXPECT_EQ(dados.ultima_cabeca, 26807);
 }
+
+TEST_F(RomaneioDespacho, EmailEntriesByLotWriteTheirFilesOnTheirOwnQueries) {
+    const QString romaneio = dir.filePath("ROMANEIO_DE_ABATE_ACERTO_OC26800LOTE_26800.txt");
+    const QString pesagens = dir.filePath("pesagens.txt");
+    const QString abate = dir.filePath("abate.txt");
+    report::TRDprint rd;
+    rd.ProgramaImpressao = programa;
+    ImprimeRomaneioPesagemEmail(rd, false, romaneio, 26800, 1);
+    ImprimeRelatorioPesagensEmail(rd, false, pesagens, 26800);
+    ImprimeRomaneioAbate(rd, false, abate, 26800);
+    auto linha = [](const QString& arquivo, int n) {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly)) return QString();
+        return QString::fromLatin1(f.readAll()).split("\r\n").value(n - 1);
+    };
+    // the e-mail's header (date beside the head count) and whole head counts
+    EXPECT_TRUE(linha(romaneio, 5).startsWith("QUANTIDADE:  10"));
+    EXPECT_TRUE(linha(romaneio, 5).contains("DATA:"));
+    EXPECT_EQ(linha(pesagens, 1).trimmed(), "RELATORIO DE PESAGENS");
+    // layout I without the editor: its own header's farmer
+    EXPECT_TRUE(linha(abate, 4).startsWith("PECUARISTA: Pedro Henrique Rezende"));
+    EXPECT_FALSE(QFile::exists(fila));
+    EXPECT_EQ(dialogos, 0);
+}
