@@ -524,3 +524,55 @@ TEST(RomaneioPesagemPreco, PricedRomaneioPrintsArrobasAndOneLinePerPrice) {
     EXPECT_EQ(faixa.primeira, 101);
     EXPECT_EQ(faixa.ultima, 103);
 }
+
+TEST(RomaneioPesagem, EachRomaneioUnitContinuesOnPageTwoWithoutHeading) {
+    // Weighing k has carcass numbers 2k-1 and 2k and item k; the first weighing line
+    // follows each unit's header: line 10 (default and e-mail), 9 (no destination),
+    // 13 (priced, under its titles). The one that finds line 64 opens page 2 at line 2.
+    enum Unidade { Padrao, SemDestino, Email, Preco };
+    struct Caso {
+        const char* nome;
+        Unidade unidade;
+        int primeiraLinha;
+    };
+    const Caso casos[] = {
+        {"padrao", Padrao, 10}, {"sem destino", SemDestino, 9}, {"email", Email, 10}, {"preco", Preco, 13}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int naPagina1 = 63 - c.primeiraLinha + 1;
+        FonteFixa f;
+        f.lista.clear();
+        for (int i = 1; i <= naPagina1 + 1; ++i)
+            f.lista.push_back({double(i), "BOI", double(2 * i - 1), 100, double(2 * i), 100, 200, 0, "", 0, double(i), 13.33});
+        QStringList pagina1, pagina2;
+        if (c.unidade == Email) {
+            QTemporaryDir dir;
+            report::TRDprint rd;
+            ImprimeRomaneioPesagemEmail(rd, false, dir.filePath("r.txt"), f);
+            QFile file(dir.filePath("r.txt"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QStringList linhas = QString::fromLatin1(file.readAll()).split("\r\n");
+            pagina1 = linhas.mid(0, 66);
+            pagina2 = linhas.mid(66);
+        } else {
+            Documento d;
+            FaixaPesagens faixa;
+            if (c.unidade == Padrao) ImprimeRomaneioPesagem(d.rd, f, faixa);
+            if (c.unidade == SemDestino) ImprimeRomaneioPesagemSemDestino(d.rd, f, faixa);
+            if (c.unidade == Preco) ImprimeRomaneioPesagemPreco(d.rd, f, faixa);
+            ASSERT_EQ(d.paginas(), 2);
+            pagina1 = d.pagina(1);
+            pagina2 = d.pagina(2);
+        }
+        const QString ultima = c.unidade == Preco ? linha({{1, db::FormatFloat("0", naPagina1).toLatin1().constData()},
+                                                           {7, "BOI"}})
+                                                  : db::FormatFloat("0000", 2 * naPagina1 - 1);
+        const QString seguinte = c.unidade == Preco
+                                     ? linha({{1, db::FormatFloat("0", naPagina1 + 1).toLatin1().constData()}, {7, "BOI"}})
+                                     : db::FormatFloat("0000", 2 * naPagina1 + 1);
+        EXPECT_TRUE(pagina1[62].startsWith(ultima)) << pagina1[62].toStdString();
+        EXPECT_EQ(pagina2[0], "");
+        EXPECT_TRUE(pagina2[1].startsWith(seguinte)) << pagina2[1].toStdString();
+        EXPECT_EQ(pagina2[2], tracos(74));
+    }
+}
