@@ -24,8 +24,11 @@ FmtDecimal fmtDecompose(double value) {
     FmtDecimal d;
     value = std::fabs(value);
     if (value == 0 || !std::isfinite(value)) return d;
+    // The digits printf's "%.14e" gives, without its locale and format parsing
+    // (slips format tens of thousands of numbers a print).
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
+    const std::to_chars_result fim = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, 14);
+    *fim.ptr = '\0';
     d.digits.push_back(buf[0]);
     d.digits.append(buf + 2, 14);
     d.exponent = std::atoi(std::strchr(buf, 'e') + 1) + 1;

@@ -32,7 +32,12 @@ CREATE TABLE orbex.config_orbex (
   moeda_estrangeira1             numeric(5),
   moeda_estrangeira2             numeric(5),
   -- 1: the favoured party's CNPJ or CPF of a payment modality must have valid digits.
-  validar_cnpj_cpf               numeric(1)
+  validar_cnpj_cpf               numeric(1),
+  -- The slip of the lot's print button ("LAYOUT_G" to "LAYOUT_N", upper-cased
+  -- when read; anything else the weighing romaneio) and that romaneio's carcass
+  -- layout ("LAYOUT_A" to "LAYOUT_D" as stored; anything else the plain one).
+  layout_romaneio_ordem_compra   varchar(20),
+  layout_pesagem_carcaca         varchar(20)
 );
 -- One row only: an index on a constant lets no second row in.
 CREATE UNIQUE INDEX config_orbex_uma_linha ON orbex.config_orbex ((true));

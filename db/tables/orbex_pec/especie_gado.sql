@@ -8,7 +8,9 @@ CREATE TABLE orbex_pec.especie_gado (
   id_grupo_especie  numeric(10),
   ativo             numeric(1)   DEFAULT 1,
   -- the material the receiving books the species under (sent to the webhook)
-  codigo_material_recebimento numeric(10)
+  codigo_material_recebimento numeric(10),
+  -- 'U': the species is weighed whole, one weight per animal (no half-carcasses)
+  pesagem           varchar(1)
 );
 
 -- The unit the species is invoiced in (an ORBEX_MAT.UNIDADE_MEDIDA code).

@@ -6,5 +6,8 @@ CREATE TABLE orbex_pec.tipificacao_gado (
   sigla               varchar(10),
   desconto            numeric(9,4) DEFAULT 0,
   graxaria            numeric(1)   DEFAULT 0,
-  ativo               numeric(1)   DEFAULT 1
+  ativo               numeric(1)   DEFAULT 1,
+  -- 1: the typification condemns the carcass (sequestered; with a discount it
+  -- goes to the condemned section of the weighing report)
+  condenacao          numeric(1)   DEFAULT 0
 );

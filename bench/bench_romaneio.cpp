@@ -1,0 +1,187 @@
+// The weighing romaneio and the weighing report of a 2,000-weighing slaughter lot
+// written to text files, as the farmer's e-mail writes them, beside the very
+// statements those prints sent, replayed in the same run over a bare libpq
+// connection of the same login and read to the last value. It prints both times,
+// the number of statements and their ratio, and fails when the prints take more
+// than 1.5 times the bare statements (medians of interleaved iterations).
+//
+// The plant is the demo plant cloned from the test template; its slip lot 26800
+// gets 1,991 more weighings, copies of its nine, numbered on. Run it by hand:
+//   eval "$(scripts/pg.sh env)"; build/bench/bench_romaneio
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <QGuiApplication>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/report/RDprint.h"
+#include "src/weighing/RomaneioBanco.h"
+#include "src/weighing/SlipsBanco.h"
+#include "src/weighing/U_RelatorioPesagens.h"
+#include "src/weighing/U_RomaneioPesagemEmail.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+constexpr double benchLote = 26800;
+
+const char* const benchPlanta = R"SQL(
+SET client_min_messages = warning;
+INSERT INTO orbex_pec.carcaca_pesagem
+SELECT r.*
+  FROM generate_series(1, 1991) g
+  JOIN orbex_pec.carcaca_pesagem c ON c.id_carcaca_pesagem = 26800 + (g % 9),
+       LATERAL jsonb_populate_record(NULL::orbex_pec.carcaca_pesagem, to_jsonb(c)
+         || jsonb_build_object('id_carcaca_pesagem', 1000000 + g, 'carcaca1', 100 + 2 * g,
+                               'carcaca2', 101 + 2 * g)) r;
+INSERT INTO orbex_pec.registro_abate
+SELECT 1000000 + g, 1000000 + g, 26800, 100 + g FROM generate_series(1, 1991) g;
+)SQL";
+
+using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+std::unique_ptr<testsupport::TestDatabase> benchBase;
+std::unique_ptr<db::Database> benchSessao;
+PgConn benchNua{nullptr, &PQfinish};
+std::unique_ptr<QTemporaryDir> benchPasta;
+std::vector<db::Database::SentStatement> benchEnviadas;
+std::vector<double> benchTempoModulo;
+std::vector<double> benchTempoNus;
+
+double mediana(std::vector<double> tempos) {
+    if (tempos.empty()) return 0;
+    std::sort(tempos.begin(), tempos.end());
+    const size_t meio = tempos.size() / 2;
+    return tempos.size() % 2 == 1 ? tempos[meio] : (tempos[meio - 1] + tempos[meio]) / 2;
+}
+
+void benchExecuta(PGconn* conexao, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
+    const auto status = PQresultStatus(resultado.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "bench_romaneio: %s", PQerrorMessage(conexao));
+        std::exit(1);
+    }
+}
+
+void benchPrepara() {
+    benchBase = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
+    benchBase->exec(QString::fromUtf8(benchPlanta));
+    benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
+    benchSessao = benchBase->openSession();
+    benchPasta = std::make_unique<QTemporaryDir>();
+
+    QString conninfo;
+    for (const QString& linha : benchBase->connectionParams()) {
+        const QString nome = linha.section(QLatin1Char('='), 0, 0);
+        const QString valor = linha.section(QLatin1Char('='), 1);
+        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
+                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
+                                                                   : nome.toLower();
+        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
+    }
+    benchNua.reset(PQconnectdb(conninfo.toUtf8().constData()));
+    if (PQstatus(benchNua.get()) != CONNECTION_OK) {
+        std::fprintf(stderr, "bench_romaneio: %s", PQerrorMessage(benchNua.get()));
+        std::exit(1);
+    }
+    benchExecuta(benchNua.get(), "SET ROLE orbex_user");
+}
+
+// Both slips of the lot into their text files, as the farmer's e-mail asks for them.
+void benchImprime() {
+    report::TRDprint rd;
+    weighing::TRomaneioDados dados(*benchSessao, true);
+    dados.CodigoEmpresa = 1;
+    dados.ReabrePesagemCarcaca(benchLote);
+    dados.ReabrePrincipal(QString());
+    weighing::ImprimeRomaneioPesagemEmail(rd, false, benchPasta->filePath(QStringLiteral("romaneio.txt")), dados);
+    weighing::FonteRelatorioPesagensBanco relatorio(*benchSessao, benchLote);
+    weighing::ImprimeRelatorioPesagensEmail(rd, false, benchPasta->filePath(QStringLiteral("pesagens.txt")),
+                                            relatorio);
+}
+
+using Relogio = std::chrono::steady_clock;
+
+double benchComandosNus(QByteArray& erro) {
+    const Relogio::time_point inicio = Relogio::now();
+    for (const db::Database::SentStatement& s : benchEnviadas) {
+        std::vector<const char*> valores;
+        std::vector<int> tamanhos;
+        for (size_t i = 0; i < s.values.size(); ++i) {
+            valores.push_back(s.nulls[i] ? nullptr : s.values[i].constData());
+            tamanhos.push_back(static_cast<int>(s.values[i].size()));
+        }
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(
+            PQexecParams(benchNua.get(), s.sql.constData(), static_cast<int>(s.values.size()),
+                         reinterpret_cast<const Oid*>(s.types.data()), valores.data(), tamanhos.data(), s.formats.data(), 0),
+            &PQclear);
+        const auto status = PQresultStatus(r.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            erro = PQerrorMessage(benchNua.get());
+            return -1;
+        }
+        for (int linha = 0; linha < PQntuples(r.get()); ++linha)
+            for (int campo = 0; campo < PQnfields(r.get()); ++campo)
+                benchmark::DoNotOptimize(PQgetvalue(r.get(), linha, campo));
+    }
+    return std::chrono::duration<double>(Relogio::now() - inicio).count();
+}
+
+void BM_RomaneioEPesagensEmArquivo(benchmark::State& state) {
+    benchImprime();  // caches of the server and the process, unmeasured
+    for (auto _ : state) {
+        std::vector<db::Database::SentStatement> enviadas;
+        benchSessao->OnStatementSent = [&enviadas](const db::Database::SentStatement& s) { enviadas.push_back(s); };
+        const Relogio::time_point inicio = Relogio::now();
+        benchImprime();
+        const double segundos = std::chrono::duration<double>(Relogio::now() - inicio).count();
+        benchSessao->OnStatementSent = nullptr;
+        state.SetIterationTime(segundos);
+        benchTempoModulo.push_back(segundos);
+        benchEnviadas = std::move(enviadas);
+        QByteArray erro;
+        const double nus = benchComandosNus(erro);
+        if (nus < 0) {
+            state.SkipWithError(erro.constData());
+            return;
+        }
+        benchTempoNus.push_back(nus);
+    }
+    state.counters["comandos"] = static_cast<double>(benchEnviadas.size());
+    state.counters["nus_ms"] = mediana(benchTempoNus) * 1000;
+}
+
+BENCHMARK(BM_RomaneioEPesagensEmArquivo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchPrepara();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double modulo = mediana(benchTempoModulo);
+    const double nus = mediana(benchTempoNus);
+    const double razao = nus > 0 ? modulo / nus : 0;
+    std::printf("romaneio e relatório de pesagens (2.000 pesagens) em arquivos: %.1f ms; os mesmos %zu comandos nus: "
+                "%.1f ms; razão %.2f (limite 1,5; medianas)\n",
+                modulo * 1000, benchEnviadas.size(), nus * 1000, razao);
+    benchSessao.reset();
+    benchNua.reset();
+    benchBase.reset();
+    return razao > 0 && razao <= 1.5 ? 0 : 1;
+}
