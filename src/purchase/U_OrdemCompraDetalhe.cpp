@@ -34,6 +34,7 @@
 #include "src/purchase/U_TabelaDescontoDetalhe.h"
 #include "src/purchase/U_OrdemCompraItens.h"
 #include "src/purchase/U_OrdemCompra.h"
+#include "src/weighing/RomaneioBanco.h"
 
 TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
 

@@ -12,12 +12,17 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 
 #include "src/purchase/C_OrdemCompraDetalhe.h"
+
+namespace weighing {
+class TRomaneioDados;
+}
 
 // How the order's broker is paid: `utiliza` 1 when the commission type pays a rate per
 // cattle species; `permite_alterar_aliquota` 1 when that rate may be changed per item.
@@ -193,6 +198,10 @@ public:
     ui::TSpeedButton* SpeedButton1 = nullptr;         // "Altera Preços do Lote "
     ui::TSpeedButton* b_LiberaFaturamento = nullptr;
     ui::TCheckBox* cbxReciboUnico = nullptr;
+    // "Imprime Romaneio de Abate" and the focused lot's slip data it prints from.
+    ui::TSpeedButton* SpeedButton3 = nullptr;
+    std::unique_ptr<weighing::TRomaneioDados> RomaneioDados;
+    void SpeedButton3Click(ui::TObject* Sender);
     ui::TPanel* pnlTotaisLAPreco = nullptr;
     // The release button's mode: set, the next click releases; clear, it undoes.
     bool liberado_faturamento = false;

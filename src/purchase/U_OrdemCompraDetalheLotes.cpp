@@ -15,6 +15,8 @@
 #include "src/purchase/OrdemCompraLotes.h"
 #include "src/purchase/OrdemCompraLotesRegras.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
+#include "src/weighing/RomaneioBanco.h"
+#include "src/weighing/U_RomaneioDespacho.h"
 #include "src/purchase/U_OrdemCompraDetalheJustificativa.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
@@ -134,6 +136,11 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
     cbxReciboUnico = new ui::TCheckBox(botoes, QStringLiteral("cbxReciboUnico"));
     cbxReciboUnico->SetBounds(316, 6, 160, 17);
     cbxReciboUnico->SetCaption(QStringLiteral("Impimir recibo único"));
+    SpeedButton3 = new ui::TSpeedButton(botoes, QStringLiteral("SpeedButton3"));
+    SpeedButton3->SetBounds(480, 3, 170, 24);
+    SpeedButton3->SetCaption(QStringLiteral("Imprime Romaneio de Abate"));
+    SpeedButton3->OnClick = [this](ui::TObject* s) { SpeedButton3Click(s); };
+    RomaneioDados = std::make_unique<weighing::TRomaneioDados>(db::Data_Base());
 
     // The lot totals under the prices.
     pnlTotaisLAPreco = new ui::TPanel(TabSheet12, QStringLiteral("pnlTotaisLAPreco"));
@@ -582,6 +589,7 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged() {
     if (Q_LoteAbatePreco.Active() && !Q_LoteAbatePreco.IsEmpty() &&
         Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsFloat() > 0)
         quantidade_inicial = Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsFloat();
+    RomaneioDados->ReabrePesagemCarcaca(vazio ? 0 : Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsFloat());
     AplicaBotoesLote();
     cxGrid2->ColumnByField(QStringLiteral("HABILITADO_UE"))
         ->SetEditable(!vazio && Q_LoteAbate.FieldByName(QStringLiteral("PROPRIEDADE_HABILITADO_UE")).AsFloat() != 0);
@@ -626,6 +634,26 @@ void TF_OrdemCompraDetalhe::AplicaBotoesLote() {
     if (b.liberaNegociacao) liberaDadosNegociacao(*b.liberaNegociacao);
     HabilitaValorComissao(b.comissaoEditavel);
     cbxReciboUnico->SetEnabled(b.romaneio);
+    SpeedButton3->SetEnabled(b.romaneio);
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton3Click(ui::TObject*) {
+    const double lote = Q_LoteAbate.Active() && !Q_LoteAbate.IsEmpty()
+                            ? Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsFloat()
+                            : 0;
+    weighing::DespachoRomaneio acoes;
+    acoes.gravaPendentes = [this] {
+        PostaLotePendente();
+        if (Q_LoteAbatePreco.Active() && (Q_LoteAbatePreco.State() == db::DataSetState::Edit ||
+                                          Q_LoteAbatePreco.State() == db::DataSetState::Insert))
+            Q_LoteAbatePreco.Post();
+    };
+    acoes.mensagem = [](const QString& texto) { ui::MessageDlg(texto, ui::MsgDlgType::Information, ui::mbOK); };
+    const weighing::ResultadoRomaneio r = weighing::SpeedButton3Click(
+        *RomaneioDados, weighing::LayoutRomaneioConfigurado(), lote, campoLista("Data Abate").AsDateTime(), acoes);
+    if (r == weighing::ResultadoRomaneio::LayoutRelatorio)
+        ui::MessageDlg(QStringLiteral("O romaneio deste leiaute ainda não está disponível nesta versão do módulo."),
+                       ui::MsgDlgType::Information, ui::mbOK);
 }
 
 void TF_OrdemCompraDetalhe::cxGrid2DBTableView1CellClick(ui::TObject*) {

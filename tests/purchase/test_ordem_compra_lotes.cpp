@@ -9,6 +9,7 @@
 
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 #include "src/purchase/U_OrdemCompraDetalheJustificativa.h"
+#include "src/weighing/RomaneioBanco.h"
 #include "tests/purchase/FixtureOrdemCompra.h"
 #include "tests/support/OrdemCompraBuilder.h"
 #include "tests/support/QtPrint.h"
@@ -107,6 +108,30 @@ TEST_F(LotesOrdemCompra, BotoesDoPainelLoteALote) {
             << c.estado;
     }
     EXPECT_EQ(d.Q_LoteAbate.FieldByName(QStringLiteral("SITUACAO")).AsString(), "CURRAL");
+}
+
+// The lot panel's slip button prints from the focused lot's weighings, reopened at
+// each lot focus: a lot weighed nothing says so and opens no document; a report
+// layout not built here says that instead of printing.
+TEST_F(LotesOrdemCompra, RomaneioDoLoteFocadoSemPesagensEDeLeiauteDeRelatorio) {
+    OrdemCompraBuilder construtor(base);
+    construtor.item(1, 50, 18, 300);
+    construtor.lote({PrecoLote{.peso = 1000, .pesoLiquido = 1000, .quantidade = 4}});
+    const qint64 ordem = construtor.cria();
+    const qint64 lote = construtor.lotes().front();
+    base.exec(QStringLiteral("delete from orbex_pec.carcaca_pesagem where id_lote_abate = %1").arg(lote));
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    focaLote(lote);
+    ASSERT_TRUE(d.SpeedButton3->Enabled());
+    EXPECT_TRUE(d.RomaneioDados->Q_PesagemCarcaca.Active());
+    EXPECT_TRUE(d.RomaneioDados->Q_PesagemCarcaca.IsEmpty());
+    d.SpeedButton3->Click();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Não há dados para impressão do relatório!")});
+
+    seam.messages.clear();
+    base.exec(QStringLiteral("update orbex.config_orbex set layout_romaneio_ordem_compra = 'layout_h'"));
+    d.SpeedButton3->Click();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("O romaneio deste leiaute ainda não está disponível nesta versão do módulo.")});
 }
 
 TEST_F(LotesOrdemCompra, LoteDePesoVivoNaoEncerradoPodeSerPrecificado) {
