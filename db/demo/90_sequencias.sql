@@ -42,7 +42,10 @@ BEGIN
       ('orbex_pcp.sq_linha_producao', 'orbex_pcp.linha_producao', 'id_linha_producao'),
       ('orbex_mat.sq_item_nota_servico', 'orbex_mat.item_nota_servico', 'sequencial_item_nota_servico'),
       ('orbex_fin.sq_titulo_receber', 'orbex_fin.titulo_receber', 'sequencial_titulo_receber'),
-      ('orbex_fin.sq_relacionamento_titulo_receb', 'orbex_fin.relacionamento_titulo_receber', 'id_relacionamento_titulo_receb')
+      ('orbex_fin.sq_relacionamento_titulo_receb', 'orbex_fin.relacionamento_titulo_receber', 'id_relacionamento_titulo_receb'),
+      ('orbex_fin.sq_historico_ocorrencia', 'orbex_fin.historico_ocorrencia', 'id_historico_ocorrencia'),
+      ('orbex_fin.sq_titulo_pagar_anexos', 'orbex_fin.titulo_pagar_anexos', 'id_titulo_pagar_anexos'),
+      ('orbex_mat.sq_nota_entrada_anexos', 'orbex_mat.nota_entrada_anexos', 'id_nota_entrada_anexos')
     ) AS t(seq, tab, col)
   LOOP
     EXECUTE format('SELECT max(%I) FROM %s', s.col, s.tab) INTO v;

@@ -469,6 +469,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject* Sender) {
     RG_Origem->SetValues(origens);
     // Advance titles come in with their origin from their caller; nobody picks it here.
     RG_Origem->SetItemEnabled(2, false);
+    CriaOcorrencias();
+    CriaAnexos();
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
@@ -756,6 +758,11 @@ void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& dataSet) {
         if (forms::EmEdicao(dataSet)) dataSet.Post();
         dataSet.ApplyUpdates();
         dataSet.CommitUpdates();
+        // Occurrences removed in the goods-return variant reach the database here.
+        if (Q_HistoricoOcorrencia.Active() && Q_HistoricoOcorrencia.UpdatesPending()) {
+            Q_HistoricoOcorrencia.ApplyUpdates();
+            Q_HistoricoOcorrencia.CommitUpdates();
+        }
         dataSet.Edit();
     } catch (...) {
         if (!forms::EmEdicao(dataSet)) dataSet.Edit();

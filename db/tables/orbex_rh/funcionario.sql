@@ -28,3 +28,5 @@ CREATE INDEX funcionario_username ON orbex_rh.funcionario (username);
 -- 0 may alter the cost apportionment of approved titles.
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS visualizar_titulo_pagar numeric(1);
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_distribuicao numeric(1);
+-- Occurrences of payable titles: 1 may delete them; 0 or no employee row may not.
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_ocorrencia numeric(1);
