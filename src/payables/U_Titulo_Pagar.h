@@ -18,6 +18,7 @@
 #include "platform/ui/StdCtrls.h"
 
 #include "src/forms/C_EntryGrid2.h"
+#include "src/forms/PrintForms.h"
 
 class TF_Titulo_Pagar : public TF_EntryGrid2 {
 public:
@@ -80,6 +81,8 @@ public:
     ui::TCheckBox* CheckBox3 = nullptr;
     ui::TCheckBox* CheckBox4 = nullptr;
     ui::TDBGrid* DBGrid1 = nullptr;
+    ui::TSpeedButton* b_solicitacao = nullptr;
+    forms::TPrintDialog PrintDialog1;
     void CriaTela();
     void FormShow(ui::TObject* Sender) override;
     void B_PesquisaClick(ui::TObject* Sender);
@@ -87,6 +90,8 @@ public:
     void ComboBox1Change(ui::TObject* Sender);
     void CheckBox2Click(ui::TObject* Sender);
     void CheckBox4Click(ui::TObject* Sender);
+    // Marks the selected titles as cheque-requested once their request was printed.
+    void b_solicitacaoClick(ui::TObject* Sender);
     void DBGrid1DrawColumnCell(ui::TObject* Sender, ui::TColumn& Column, ui::TGridDrawState State, ui::TCellStyle& Style);
 
 private:

@@ -14,6 +14,7 @@
 #include "src/frame/U_ORBEX.h"
 #include "src/payables/TituloPagarRegras.h"
 #include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Relatorio_Solicitacao_Cheque.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 namespace {
@@ -124,6 +125,11 @@ void TF_Titulo_Pagar::CriaTela() {
     };
     for (const auto& c : colunas) DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
     Grid = DBGrid1;
+    // A function that marks titles stays in view of users and auditors.
+    b_solicitacao = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("b_solicitacao"), QStringLiteral("Solicitação de C&heque"),
+                                          QStringLiteral("Imprime a solicitação de cheque dos títulos selecionados"),
+                                          forms::Glifo::Imprime, 6);
+    b_solicitacao->OnClick = [this](ui::TObject* s) { b_solicitacaoClick(s); };
 
     B_Pesquisa->OnClick = [this](ui::TObject* s) { B_PesquisaClick(s); };
     Combo_Empresa->OnCloseUp = [this](ui::TObject* s) { Combo_EmpresaCloseUp(s); };
@@ -249,4 +255,33 @@ void TF_Titulo_Pagar::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGri
     if (!Q_TituloPagar.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) return;
     const QDate vencimento = Q_TituloPagar.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().date();
     Style.FontColor = vencimento < DataEstacao() ? ui::clRed : ui::clBlue;
+}
+
+void TF_Titulo_Pagar::b_solicitacaoClick(ui::TObject*) {
+    if (!Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
+    if (!PrintDialog1.Execute(this)) return;
+    QList<QVariant> chaves;
+    {
+        const bool habilitados = DBGrid1->Enabled();
+        DBGrid1->SetEnabled(false);
+        forms::ExecutaEDepois(
+            [&] {
+                for (const db::Bookmark& linha : DBGrid1->SelectedRows()) {
+                    Q_TituloPagar.GotoBookmark(linha);
+                    chaves << Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+                }
+                Q_TituloPagar.First();
+            },
+            [&] { DBGrid1->SetEnabled(habilitados); });
+    }
+    if (chaves.isEmpty()) return;
+    // Marked only once the print system took the request: a failed print shows its
+    // error and leaves every title as it was.
+    TF_Relatorio_Solicitacao_Cheque relatorio;
+    relatorio.Carrega(chaves);
+    relatorio.Imprime(PrintDialog1.Printer());
+    db::Query marca(db::Data_Base());
+    marca.SQL = {QStringLiteral("UPDATE /*PRG #4043*/ ORBEX_FIN.TITULO_PAGAR SET PEDIDO_CHEQUE = 1"),
+                 QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR IN (SELECT C.NUMERO FROM ORBEX.CLAUSULA_IN C WHERE C.CHAVE = 0)")};
+    marca.ExecSQL();
 }

@@ -23,7 +23,9 @@
 #include "src/forms/C_PesquisaGlobal2.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX.h"
+#include "platform/report/ReportError.h"
 #include "src/payables/TituloPagarRegras.h"
+#include "src/payables/U_Relatorio_Solicitacao_Cheque.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "tests/support/TestDatabase.h"
 
@@ -207,6 +209,77 @@ TEST(TituloPagarPesquisaRegras, OnlyTheChoosersOperatorsReachTheStatement) {
     QStringList sql{QStringLiteral("WHERE 1 = 1"), QStringLiteral("  /*CRITERIO-09(I)*/ AND T.VALOR = :VALOR /*CRITERIO-09(F)*/")};
     payables::AplicaOperadorPesquisa(sql, QStringLiteral("/*CRITERIO-09(I)*/"), QStringLiteral("<="));
     EXPECT_EQ(sql, (QStringList{QStringLiteral("WHERE 1 = 1"), QStringLiteral("  /*CRITERIO-09(I)*/ AND T.VALOR <= :VALOR /*CRITERIO-09(F)*/")}));
+}
+
+// ---- Cheque request ----------------------------------------------------------------
+
+class SolicitacaoCheque : public TituloPagarTela {
+protected:
+    void TearDown() override {
+        TF_Relatorio_Solicitacao_Cheque::Impressao = original;
+        TituloPagarTela::TearDown();
+    }
+    void seleciona(std::initializer_list<qint64> chavesEscolhidas) {
+        todosOsEstados();
+        lista->B_PesquisaClick(nullptr);
+        for (qint64 chave : chavesEscolhidas) {
+            ASSERT_TRUE(lista->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+            lista->DBGrid1->SetCurrentRowSelected(true);
+        }
+    }
+    QString marcados() const {
+        return banco.scalar(QStringLiteral("select coalesce(string_agg(sequencial_titulo_pagar::text, ',' order by 1), '')"
+                                           " from orbex_fin.titulo_pagar where pedido_cheque = 1"))
+            .toString();
+    }
+    std::function<void(const report::PreparedReport&, QPrinter&)> original = TF_Relatorio_Solicitacao_Cheque::Impressao;
+};
+
+TEST_F(SolicitacaoCheque, AVisibleButtonThatMarksOnlyAfterThePrinterTookTheJob) {
+    EXPECT_TRUE(lista->b_solicitacao->Visible());
+    EXPECT_EQ(lista->b_solicitacao->Caption(), QStringLiteral("Solicitação de C&heque"));
+    seleciona({95005, 95002});
+
+    // A printer that refuses: the error reaches the user, nothing is marked.
+    TF_Relatorio_Solicitacao_Cheque::Impressao = [](const report::PreparedReport&, QPrinter&) {
+        throw report::EReportError(QStringLiteral("A impressora recusou o trabalho."));
+    };
+    seam.OnShowModal([](QWidget&) { return static_cast<int>(ui::mrOk); });
+    EXPECT_THROW(lista->b_solicitacaoClick(nullptr), report::EReportError);
+    EXPECT_EQ(marcados(), QString());
+
+    // The print dialog cancelled: nothing printed, nothing marked.
+    int impressos = 0;
+    TF_Relatorio_Solicitacao_Cheque::Impressao = [&impressos](const report::PreparedReport&, QPrinter&) { ++impressos; };
+    seam.OnShowModal([](QWidget&) { return static_cast<int>(ui::mrCancel); });
+    lista->b_solicitacaoClick(nullptr);
+    EXPECT_EQ(impressos, 0);
+    EXPECT_EQ(marcados(), QString());
+
+    // A printer that takes it: the page lists both titles, then both are marked.
+    QStringList textos;
+    TF_Relatorio_Solicitacao_Cheque::Impressao = [&textos](const report::PreparedReport& r, QPrinter&) {
+        for (int p = 0; p < r.pageCount(); ++p) textos << r.pageTexts(p);
+    };
+    seam.OnShowModal([](QWidget&) { return static_cast<int>(ui::mrOk); });
+    lista->b_solicitacaoClick(nullptr);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Solicitação de Cheque")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Embalagens Paulista S/A")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("7731/1")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("DUP-5521")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("4.200,00")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("15820/1")));
+    EXPECT_EQ(marcados(), QStringLiteral("95002,95005"));
+}
+
+TEST_F(SolicitacaoCheque, NoSelectedTitleNothingPrintedNothingMarked) {
+    seleciona({});
+    int impressos = 0;
+    TF_Relatorio_Solicitacao_Cheque::Impressao = [&impressos](const report::PreparedReport&, QPrinter&) { ++impressos; };
+    seam.OnShowModal([](QWidget&) { return static_cast<int>(ui::mrOk); });
+    lista->b_solicitacaoClick(nullptr);
+    EXPECT_EQ(impressos, 0);
+    EXPECT_EQ(marcados(), QString());
 }
 
 }  // namespace
