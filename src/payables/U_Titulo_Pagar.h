@@ -90,6 +90,10 @@ public:
     void ComboBox1Change(ui::TObject* Sender);
     void CheckBox2Click(ui::TObject* Sender);
     void CheckBox4Click(ui::TObject* Sender);
+    // One audit row through the frame's writer (never a commit of the caller's work)
+    // when the configuration ativa_log_auditoria is 0, and the text is cleared; any
+    // other setting writes nothing and keeps the text.
+    void Registra_Log_Orbex(QString& log, const QString& action, const QString& form);
     // Marks the selected titles as cheque-requested once their request was printed.
     void b_solicitacaoClick(ui::TObject* Sender);
     void DBGrid1DrawColumnCell(ui::TObject* Sender, ui::TColumn& Column, ui::TGridDrawState State, ui::TCellStyle& Style);

@@ -285,3 +285,12 @@ void TF_Titulo_Pagar::b_solicitacaoClick(ui::TObject*) {
                  QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR IN (SELECT C.NUMERO FROM ORBEX.CLAUSULA_IN C WHERE C.CHAVE = 0)")};
     marca.ExecSQL();
 }
+
+void TF_Titulo_Pagar::Registra_Log_Orbex(QString& log, const QString& action, const QString& form) {
+    const QVariant ativa = BuscaConfiguracao(QStringLiteral("ativa_log_auditoria"));
+    bool numero = false;
+    const double valor = ativa.isNull() ? 1 : ativa.toDouble(&numero);
+    if (!numero || valor != 0) return;
+    GravaLogAuditoria(log, action, form);
+    log.clear();
+}

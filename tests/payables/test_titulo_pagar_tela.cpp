@@ -282,4 +282,37 @@ TEST_F(SolicitacaoCheque, NoSelectedTitleNothingPrintedNothingMarked) {
     EXPECT_EQ(marcados(), QString());
 }
 
+TEST_F(TituloPagarTela, AuditRowOnlyWhenTheLogIsSwitchedOnAndNeverCommittingTheCallersWork) {
+    auto linhas = [this] {
+        return banco.scalar(QStringLiteral("select count(*) from orbex.log_orbex where form = 'F_Titulo_Pagar'")).toInt();
+    };
+    banco.exec(QStringLiteral("update orbex.config_orbex set ativa_log_auditoria = 1"));
+    QString texto = QStringLiteral("Chave: 95001; Emissao: 01/12/2026");
+    lista->Registra_Log_Orbex(texto, QStringLiteral("Alteração"), QStringLiteral("F_Titulo_Pagar"));
+    EXPECT_EQ(texto, QStringLiteral("Chave: 95001; Emissao: 01/12/2026"));
+    EXPECT_EQ(linhas(), 0);
+
+    banco.exec(QStringLiteral("update orbex.config_orbex set ativa_log_auditoria = 0"));
+    lista->Registra_Log_Orbex(texto, QStringLiteral("Alteração"), QStringLiteral("F_Titulo_Pagar"));
+    EXPECT_EQ(texto, QString());
+    EXPECT_EQ(banco.scalar(QStringLiteral("select usuario || '|' || action || '|' || observacao from orbex.log_orbex"
+                                          " where form = 'F_Titulo_Pagar'"))
+                  .toString(),
+              QStringLiteral("OPERADOR|Alteração|Chave: 95001; Emissao: 01/12/2026"));
+
+    // Inside the caller's transaction the row waits for the caller: a rollback takes
+    // both away, nothing of the caller's was committed by the writer.
+    db::Database& base = db::Data_Base();
+    base.StartTransaction();
+    db::Query pendente(base);
+    pendente.SQL = {QStringLiteral("UPDATE ORBEX_FIN.TITULO_PAGAR SET OBSERVACAO = 'pendente' WHERE SEQUENCIAL_TITULO_PAGAR = 95001")};
+    pendente.ExecSQL();
+    texto = QStringLiteral("Número: 15820/1");
+    lista->Registra_Log_Orbex(texto, QStringLiteral("Exclusão"), QStringLiteral("F_Titulo_Pagar"));
+    base.Rollback();
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_NE(banco.scalar(QStringLiteral("select observacao from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95001")).toString(),
+              QStringLiteral("pendente"));
+}
+
 }  // namespace
