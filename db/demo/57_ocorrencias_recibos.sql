@@ -6,7 +6,8 @@
 -- "BAIXA POR ACORDO" (only the login SUPERVISOR may use it).
 -- Title 95001 carries a protest note and an extension; the occurrence 96421 of
 -- title 95002 belongs to the logistics occurrence 96431. OPERADOR may delete
--- occurrences. Title 95001 has two attachments: a boleto (PDF) and a contract (text).
+-- occurrences. Title 95001 has two attachments: a boleto (PDF) and a contract (text);
+-- invoice 90001 has its scanned copy.
 INSERT INTO orbex_fin.ocorrencia_pagar
   (id_ocorrencia_pagar, descricao, complemento, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES
   (96401, 'PRORROGAÇÃO', 1, 'D', NULL, NULL, 0),
@@ -32,3 +33,7 @@ INSERT INTO orbex_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_ti
    convert_to('%PDF-1.4' || chr(10) || '% boleto de demonstração' || chr(10) || '%%EOF' || chr(10), 'UTF8')),
   (96442, 95001, 'Contrato de fornecimento de diesel', 'contrato_diesel.txt',
    convert_to('Contrato de fornecimento de diesel - demonstração' || chr(10), 'UTF8'));
+-- Invoice 90001 has a scanned copy of its own.
+INSERT INTO orbex_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, nome_arquivo, arquivo) VALUES
+  (96443, 90001, 'Nota fiscal digitalizada', 'nota_15820.pdf',
+   convert_to('%PDF-1.4' || chr(10) || '% nota de demonstração' || chr(10) || '%%EOF' || chr(10), 'UTF8'));

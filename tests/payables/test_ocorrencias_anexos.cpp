@@ -29,6 +29,7 @@
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "tests/support/TestDatabase.h"
 
@@ -419,6 +420,52 @@ TEST_F(OcorrenciasAnexos, OpeningWritesAPrivateFileUnderASafeNameAndRefusesProgr
         }
         banco.exec(QStringLiteral("delete from orbex_fin.titulo_pagar_anexos where id_titulo_pagar_anexos = 96599"));
     }
+}
+
+TEST_F(OcorrenciasAnexos, InvoiceAttachmentsFromItsDueDatesTitlesAndSettlements) {
+    // Invoice 90001 has a due-date row (its advance 95006): the attachments of 95001,
+    // which merely points to the invoice, stay out; the invoice's own and 95006's show.
+    banco.exec(QStringLiteral(
+        "insert into orbex_mat.nota_entrada_anexos values (96451, 90001, 'Nota digitalizada', 'nota_90001.pdf', '\\x25504446');"
+        "insert into orbex_fin.titulo_pagar_anexos values (96452, 95006, 'Recibo do adiantamento', 'recibo.pdf', '\\x2550');"
+        "insert into orbex_fin.titulo_pagar_anexos values (96453, 95002, 'Boleto', 'boleto_7731.pdf', '\\x25');"
+        // 80001 is a payment line of the settlement behind invoice 500001.
+        "insert into orbex_fin.titulo_pagar_anexos values (96454, 80001, 'Comprovante', 'deposito.pdf', '\\x25');"));
+    ASSERT_GT(banco.scalar(QStringLiteral("select count(*) from orbex_mat.vencimentos_nota where sequencial_nota_entrada = 90001")).toInt(), 0);
+    struct Caso {
+        qint64 nota;
+        QStringList linhas;  // origin | file
+    };
+    const Caso casos[] = {
+        {90001, {QStringLiteral("Nota Entrada|nota_90001.pdf"), QStringLiteral("Título - ADT-001|recibo.pdf")}},
+        {90002, {QStringLiteral("Título - 7731/1|boleto_7731.pdf")}},
+        {500001, {QStringLiteral("Título - |deposito.pdf")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        QStringList vistas;
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& w = dynamic_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada&>(janela);
+            db::Query& q = w.Q_NotaEntradaAnexos;
+            for (q.First(); !q.Eof(); q.Next())
+                vistas << q.FieldByName(QStringLiteral("ORIGEM")).AsString() + QLatin1Char('|') + q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
+            // The invoice's own file opens from its own table.
+            q.First();
+            w.cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(nullptr);
+            return static_cast<int>(ui::mrCancel);
+        });
+        abertos.clear();
+        TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::MostraAnexosNota(c.nota);
+        EXPECT_EQ(vistas, c.linhas);
+        ASSERT_EQ(abertos.size(), 1u);
+        EXPECT_EQ(QFileInfo(abertos[0]).fileName(), c.linhas[0].section(QLatin1Char('|'), 1));
+    }
+    // An invoice without any related attachment: the warning and no window.
+    seam.messages.clear();
+    TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::MostraAnexosNota(90003);
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].text, QStringLiteral("ATENÇÃO! A Nota Fiscal selecionada não possue anexos."));
+    EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Warning);
 }
 
 }  // namespace
