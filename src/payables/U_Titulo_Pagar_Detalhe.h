@@ -150,7 +150,7 @@ public:
     void Q_TituloPagarAnexosBeforePost(db::DataSet& DataSet);
     // Saves an unsettled title that is being edited or inserted before a child row
     // refers to it, and puts it back into edit.
-    void GravaTituloAntesDoFilho(bool mesmoLiquidado);
+    void GravaTituloAntesDoFilho();
 
     bool AtivaOuDesativa = true;
     bool v_nota_entrada_fechado = false;

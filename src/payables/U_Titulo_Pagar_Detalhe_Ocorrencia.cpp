@@ -251,11 +251,11 @@ void TF_Titulo_Pagar_Detalhe::AbreOcorrencias() {
     Q_HistoricoOcorrencia.Open();
 }
 
-void TF_Titulo_Pagar_Detalhe::GravaTituloAntesDoFilho(bool mesmoLiquidado) {
+void TF_Titulo_Pagar_Detalhe::GravaTituloAntesDoFilho() {
     db::Query& t = Titulo();
     const bool inserindo = t.State() == db::DataSetState::Insert;
     const bool aberto = t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull();
-    if (!inserindo && !(t.State() == db::DataSetState::Edit && (aberto || mesmoLiquidado))) return;
+    if (!inserindo && !(t.State() == db::DataSetState::Edit && aberto)) return;
     if (GoodsReturn()) {
         Gravar(t);
     } else {
@@ -265,7 +265,7 @@ void TF_Titulo_Pagar_Detalhe::GravaTituloAntesDoFilho(bool mesmoLiquidado) {
 }
 
 void TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick(ui::TObject*) {
-    GravaTituloAntesDoFilho(false);
+    GravaTituloAntesDoFilho();
     if (!Q_HistoricoOcorrencia.Active()) AbreOcorrencias();
     F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(Q_HistoricoOcorrencia);
     RecarregaTitulo();
@@ -295,7 +295,7 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(ui::TObject*) {
     }
     // The title is saved first; the list stays on the row the user chose.
     const QVariant escolhida = linha.FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).Value();
-    GravaTituloAntesDoFilho(false);
+    GravaTituloAntesDoFilho();
     if (!linha.Active()) AbreOcorrencias();
     linha.Locate(QStringLiteral("ID_HISTORICO_OCORRENCIA"), escolhida);
     const int logistica = linha.FieldByName(QStringLiteral("ID_OCORRENCIA_LOGISTICA")).AsInteger();

@@ -4,7 +4,8 @@
 // Types: 96401 date, 96402 title number ("U"), 96403 bank number ("R"), 96404 rebate
 // (numeric, updates the title), 96405 without complement, 96406 SUPERVISOR only.
 // Title 95001 has two occurrences and two attachments; occurrence 96421 of 95002
-// belongs to logistics occurrence 96431. The demo login is OPERADOR.
+// belongs to logistics occurrence 96431; invoice 90001 has its scanned copy
+// "nota_15820.pdf". The demo login is OPERADOR.
 
 #include <QDir>
 #include <QFile>
@@ -426,7 +427,6 @@ TEST_F(OcorrenciasAnexos, InvoiceAttachmentsFromItsDueDatesTitlesAndSettlements)
     // Invoice 90001 has a due-date row (its advance 95006): the attachments of 95001,
     // which merely points to the invoice, stay out; the invoice's own and 95006's show.
     banco.exec(QStringLiteral(
-        "insert into orbex_mat.nota_entrada_anexos values (96451, 90001, 'Nota digitalizada', 'nota_90001.pdf', '\\x25504446');"
         "insert into orbex_fin.titulo_pagar_anexos values (96452, 95006, 'Recibo do adiantamento', 'recibo.pdf', '\\x2550');"
         "insert into orbex_fin.titulo_pagar_anexos values (96453, 95002, 'Boleto', 'boleto_7731.pdf', '\\x25');"
         // 80001 is a payment line of the settlement behind invoice 500001.
@@ -437,7 +437,7 @@ TEST_F(OcorrenciasAnexos, InvoiceAttachmentsFromItsDueDatesTitlesAndSettlements)
         QStringList linhas;  // origin | file
     };
     const Caso casos[] = {
-        {90001, {QStringLiteral("Nota Entrada|nota_90001.pdf"), QStringLiteral("Título - ADT-001|recibo.pdf")}},
+        {90001, {QStringLiteral("Nota Entrada|nota_15820.pdf"), QStringLiteral("Título - ADT-001|recibo.pdf")}},
         {90002, {QStringLiteral("Título - 7731/1|boleto_7731.pdf")}},
         {500001, {QStringLiteral("Título - |deposito.pdf")}},
     };
