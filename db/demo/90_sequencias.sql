@@ -50,7 +50,10 @@ BEGIN
       ('orbex_fin.sq_relacionamento_titulo_receb', 'orbex_fin.relacionamento_titulo_receber', 'id_relacionamento_titulo_receb'),
       ('orbex_fin.sq_titulo_pagar_modalidade', 'orbex_fin.titulo_pagar_modalidade', 'id_titulo_pagar_modalidade'),
       ('orbex_rh.sq_parametro_pagamento_inss', 'orbex_rh.parametro_pagamento_inss', 'id_parametro_pagamento_inss'),
-      ('orbex_fin.sq_custo_titulo_pagar', 'orbex_fin.custo_titulo_pagar', 'id_custo_titulo_pagar')
+      ('orbex_fin.sq_custo_titulo_pagar', 'orbex_fin.custo_titulo_pagar', 'id_custo_titulo_pagar'),
+      ('orbex_fin.sq_historico_ocorrencia', 'orbex_fin.historico_ocorrencia', 'id_historico_ocorrencia'),
+      ('orbex_fin.sq_titulo_pagar_anexos', 'orbex_fin.titulo_pagar_anexos', 'id_titulo_pagar_anexos'),
+      ('orbex_mat.sq_nota_entrada_anexos', 'orbex_mat.nota_entrada_anexos', 'id_nota_entrada_anexos')
     ) AS t(seq, tab, col)
   LOOP
     EXECUTE format('SELECT max(%I) FROM %s', s.col, s.tab) INTO v;

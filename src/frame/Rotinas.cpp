@@ -191,6 +191,98 @@ QString MesExtenso(int mes)
     return QString::fromUtf16(meses[std::size_t(mes - 1)]);
 }
 
+QString DiaExtenso(int dia)
+{
+    static const std::array<const char16_t*, 20> unidades = {
+        u"", u"Um", u"Dois", u"Três", u"Quatro", u"Cinco", u"Seis", u"Sete", u"Oito", u"Nove", u"Dez",
+        u"Onze", u"Doze", u"Treze", u"Quatorze", u"Quinze", u"Dezesseis", u"Dezessete", u"Dezoito", u"Dezenove"};
+    if (dia < 1 || dia > 31)
+        throw std::out_of_range("Dia inválido: " + std::to_string(dia));
+    if (dia < 20)
+        return QString::fromUtf16(unidades[std::size_t(dia)]);
+    const QString dezena = dia < 30 ? QStringLiteral("Vinte") : QStringLiteral("Trinta");
+    return dia % 10 == 0 ? dezena : dezena + QStringLiteral(" e ") + QString::fromUtf16(unidades[std::size_t(dia % 10)]);
+}
+
+namespace {
+
+// 1 .. 999 in words ("cem", "cento e um", "duzentos e trinta e quatro").
+QString rotinasCentenas(int n)
+{
+    static const std::array<const char16_t*, 20> unidades = {
+        u"", u"um", u"dois", u"três", u"quatro", u"cinco", u"seis", u"sete", u"oito", u"nove", u"dez",
+        u"onze", u"doze", u"treze", u"quatorze", u"quinze", u"dezesseis", u"dezessete", u"dezoito", u"dezenove"};
+    static const std::array<const char16_t*, 10> dezenas = {
+        u"", u"", u"vinte", u"trinta", u"quarenta", u"cinquenta", u"sessenta", u"setenta", u"oitenta", u"noventa"};
+    static const std::array<const char16_t*, 10> centenas = {
+        u"", u"cento", u"duzentos", u"trezentos", u"quatrocentos", u"quinhentos", u"seiscentos", u"setecentos",
+        u"oitocentos", u"novecentos"};
+    if (n == 100)
+        return QStringLiteral("cem");
+    QStringList partes;
+    if (n / 100 > 0)
+        partes << QString::fromUtf16(centenas[std::size_t(n / 100)]);
+    const int resto = n % 100;
+    if (resto > 0 && resto < 20) {
+        partes << QString::fromUtf16(unidades[std::size_t(resto)]);
+    } else if (resto >= 20) {
+        partes << QString::fromUtf16(dezenas[std::size_t(resto / 10)]);
+        if (resto % 10 > 0)
+            partes << QString::fromUtf16(unidades[std::size_t(resto % 10)]);
+    }
+    return partes.join(QStringLiteral(" e "));
+}
+
+}  // namespace
+
+QString ValorPorExtenso(double valor)
+{
+    const long long centavosTotais = std::llround(std::fabs(valor) * 100.0);
+    if (centavosTotais > 99999999999999LL)
+        throw std::out_of_range("Valor grande demais para escrever por extenso");
+    const long long inteiro = centavosTotais / 100;
+    const int centavos = int(centavosTotais % 100);
+
+    struct Grupo {
+        long long escala;
+        const char16_t* singular;
+        const char16_t* plural;
+    };
+    static const std::array<Grupo, 4> grupos = {{
+        {1000000000LL, u"bilhão", u"bilhões"}, {1000000LL, u"milhão", u"milhões"}, {1000LL, u"mil", u"mil"}, {1LL, u"", u""}}};
+    QString reais;
+    long long restante = inteiro;
+    for (const Grupo& g : grupos) {
+        const int v = int(restante / g.escala);
+        restante %= g.escala;
+        if (v == 0)
+            continue;
+        QString parte;
+        if (g.escala == 1000 && v == 1)
+            parte = QStringLiteral("mil");
+        else if (g.escala == 1)
+            parte = rotinasCentenas(v);
+        else
+            parte = rotinasCentenas(v) + QLatin1Char(' ') + QString::fromUtf16(v == 1 ? g.singular : g.plural);
+        if (!reais.isEmpty())
+            reais += (v < 100 || v % 100 == 0) ? QStringLiteral(" e ") : QStringLiteral(" ");
+        reais += parte;
+    }
+    QStringList partes;
+    if (inteiro == 1)
+        partes << QStringLiteral("um real");
+    else if (inteiro > 1)
+        partes << reais + (inteiro % 1000000 == 0 ? QStringLiteral(" de reais") : QStringLiteral(" reais"));
+    if (centavos == 1)
+        partes << QStringLiteral("um centavo");
+    else if (centavos > 1)
+        partes << rotinasCentenas(centavos) + QStringLiteral(" centavos");
+    if (partes.isEmpty())
+        return QStringLiteral("zero reais");
+    const QString texto = partes.join(QStringLiteral(" e "));
+    return valor < 0 && centavosTotais > 0 ? QStringLiteral("menos ") + texto : texto;
+}
+
 void DecompoeDataHora(TDataHoraDecomposta& partes, const QDateTime& dataHora)
 {
     partes = {};

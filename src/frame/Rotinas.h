@@ -51,6 +51,20 @@ QString ApagaTexto(const QString& texto, int indice, int quantidade);
 // "Janeiro" .. "Dezembro"; throws std::out_of_range outside 1..12.
 QString MesExtenso(int mes);
 
+// The day of the month as a capitalised word, as the promissory notes print it: "Um",
+// "Dois", "Três", ..., "Quatorze", ..., "Vinte e Um", ..., "Trinta e Um"; throws
+// std::out_of_range outside 1..31.
+QString DiaExtenso(int dia);
+
+// An amount of reais in words, in lower case, rounded to the cent (halves away from
+// zero): "um real", "dois reais e cinquenta centavos", "um centavo", "zero reais",
+// "mil duzentos e trinta e quatro reais", "mil e cem reais", "dois milhões de reais",
+// "um milhão e duzentos mil reais". Groups are joined by " e " when the group that
+// follows is below one hundred or a whole number of hundreds, else by a space; whole
+// millions and billions take "de reais". A negative amount begins with "menos ". Up
+// to 999 999 999 999,99; throws std::out_of_range beyond.
+QString ValorPorExtenso(double valor);
+
 struct TDataHoraDecomposta {
     std::uint16_t Ano = 0;
     std::uint16_t Mes = 0;

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <stdexcept>
 #include <utility>
 
 #include "platform/report/PdfTools.h"
@@ -42,6 +44,12 @@ const QTemporaryDir& arquivosPastaPrivada()
 std::function<bool(const QUrl&)>& arquivosAbridorEnderecos()
 {
     static std::function<bool(const QUrl&)> abridor;
+    return abridor;
+}
+
+std::function<bool(const QString&)>& arquivosAbridorArquivos()
+{
+    static std::function<bool(const QString&)> abridor;
     return abridor;
 }
 
@@ -174,4 +182,87 @@ QString PastaDadosComuns()
 QString CaminhoRegsvr32()
 {
     return {};
+}
+
+QString NomeArquivoSeguro(const QString& nomeArmazenado)
+{
+    QString nome = nomeArmazenado;
+    nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    nome = nome.mid(nome.lastIndexOf(QLatin1Char('/')) + 1);
+    QString limpo;
+    for (const QChar c : nome)
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7f && c.category() != QChar::Other_Control && c != QLatin1Char(':'))
+            limpo.append(c);
+    limpo = limpo.trimmed();
+    while (limpo.startsWith(QLatin1Char('.')) || limpo.startsWith(QLatin1Char(' ')))
+        limpo.remove(0, 1);
+    return limpo.isEmpty() ? QStringLiteral("anexo") : limpo;
+}
+
+bool ArquivoExecutavel(const QString& nome, const QByteArray& bytes)
+{
+    static const QStringList tipos = {
+        QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("msi"),
+        QStringLiteral("scr"), QStringLiteral("pif"), QStringLiteral("cpl"), QStringLiteral("dll"), QStringLiteral("so"),
+        QStringLiteral("lnk"), QStringLiteral("reg"), QStringLiteral("hta"), QStringLiteral("msc"), QStringLiteral("vb"),
+        QStringLiteral("vbs"), QStringLiteral("vbe"), QStringLiteral("js"), QStringLiteral("jse"), QStringLiteral("mjs"),
+        QStringLiteral("wsf"), QStringLiteral("wsh"), QStringLiteral("ps1"), QStringLiteral("psm1"), QStringLiteral("sh"),
+        QStringLiteral("bash"), QStringLiteral("zsh"), QStringLiteral("csh"), QStringLiteral("ksh"), QStringLiteral("fish"),
+        QStringLiteral("py"), QStringLiteral("pyw"), QStringLiteral("pl"), QStringLiteral("rb"), QStringLiteral("php"),
+        QStringLiteral("jar"), QStringLiteral("desktop"), QStringLiteral("appimage"), QStringLiteral("run"),
+        QStringLiteral("bin"), QStringLiteral("deb"), QStringLiteral("rpm"), QStringLiteral("command"), QStringLiteral("app"),
+        QStringLiteral("elf"), QStringLiteral("out")};
+    const QString tipo = QFileInfo(nome).suffix().toLower();
+    if (tipos.contains(tipo))
+        return true;
+    return bytes.startsWith("#!") || bytes.startsWith("\x7f" "ELF") || bytes.startsWith("MZ");
+}
+
+QString PastaAnexos()
+{
+    // One folder per session that only its user can enter, removed when the module
+    // closes: the system's temporary folder is shared by every user of the machine.
+    static const QTemporaryDir pasta(QDir(QDir::tempPath()).filePath(QStringLiteral("orbex-anexos-XXXXXX")));
+    if (!pasta.isValid())
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível criar a pasta temporária dos anexos: %1").arg(pasta.errorString()).toStdString());
+    QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return pasta.path();
+}
+
+QString AbreAnexo(const QString& nomeArmazenado, const QByteArray& bytes)
+{
+    const QString nome = NomeArquivoSeguro(nomeArmazenado);
+    if (ArquivoExecutavel(nome, bytes)) {
+        ui::MessageDlg(QStringLiteral("O arquivo \"%1\" é um programa ou script e não será aberto. "
+                                      "Salve-o por outro meio, se for mesmo preciso.")
+                           .arg(nome),
+                       ui::MsgDlgType::Error, ui::mbOK);
+        return {};
+    }
+    const QString arquivo = QDir(PastaAnexos()).filePath(nome);
+    QFile::remove(arquivo);
+    QFile saida(arquivo);
+    // Created for the owner alone and never executable, whatever the umask.
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível gravar o anexo \"%1\": %2").arg(nome, saida.errorString()).toStdString());
+    if (saida.write(bytes) != bytes.size()) {
+        const QString erro = saida.errorString();
+        saida.close();
+        QFile::remove(arquivo);
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o anexo \"%1\": %2").arg(nome, erro).toStdString());
+    }
+    saida.close();
+    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const auto& abridor = arquivosAbridorArquivos();
+    const bool aberto = abridor ? abridor(arquivo) : QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+    if (!aberto)
+        throw std::runtime_error(QStringLiteral("Nenhum programa abriu o anexo \"%1\".").arg(nome).toStdString());
+    return arquivo;
+}
+
+void setAbridorArquivos(std::function<bool(const QString&)> abridor)
+{
+    arquivosAbridorArquivos() = std::move(abridor);
 }

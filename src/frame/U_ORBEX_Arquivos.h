@@ -36,6 +36,26 @@ bool AbreEndereco(const QUrl& endereco);
 // restores the desktop's opener.
 void setAbridorEnderecos(std::function<bool(const QUrl&)> abridor);
 
+// Stored documents (attachments kept in the database) opened on the workstation. The
+// stored name decides only the file's base name: folders, control characters and
+// leading dots are cut off ("anexo" when nothing is left).
+QString NomeArquivoSeguro(const QString& nomeArmazenado);
+// True for a type that runs a program when opened (programs, installers, scripts,
+// desktop launchers), by the name's type or by the bytes' own mark ("#!", ELF, MZ).
+bool ArquivoExecutavel(const QString& nome, const QByteArray& bytes);
+// Writes the bytes into the user's private folder of the module (mode 0700, removed
+// when the module closes) under the safe base name, readable and writable by the
+// user only (0600), replacing a file of that name, and hands the file to the desktop's
+// opener. An executable or script type is refused with a message and nothing is
+// written; the written path is returned (empty when refused). A file that cannot be
+// written or that no opener takes raises std::runtime_error.
+QString AbreAnexo(const QString& nomeArmazenado, const QByteArray& bytes);
+// The folder AbreAnexo writes into.
+QString PastaAnexos();
+// Tests record the files here instead of starting a viewer; an empty function
+// restores the desktop's opener.
+void setAbridorArquivos(std::function<bool(const QString&)> abridor);
+
 // Sends an existing file to the default printer through CUPS ("lp"), without a window.
 // False when the file does not exist or the print system refused the job.
 bool ImprimeArquivo(const QString& arquivo);

@@ -152,4 +152,49 @@ LayoutHistorico LayoutMoedas(const MoedasHistorico& m) {
     return l;
 }
 
+const QStringList& CamposPesquisa() {
+    static const QStringList campos{
+        QStringLiteral("Numero_Titulo"),    QStringLiteral("Sequencial_Titulo_Pagar"),  QStringLiteral("Codigo_Especie"),
+        QStringLiteral("Numero_Titulo_Banco"), QStringLiteral("Favorecido"),          QStringLiteral("Nome_Fantasia_Fornecedor"),
+        QStringLiteral("Data_Emissao"),     QStringLiteral("Data_Vencimento"),          QStringLiteral("Data_Baixa"),
+        QStringLiteral("Valor"),            QStringLiteral("Código Fornecedor"),
+    };
+    return campos;
+}
+
+const QStringList& OperadoresPesquisa() {
+    static const QStringList operadores{
+        QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("="), QStringLiteral("<"),
+        QStringLiteral("<="),       QStringLiteral(">"),        QStringLiteral(">="),        QStringLiteral("<>"),
+    };
+    return operadores;
+}
+
+bool CampoPesquisaComparado(int campo) { return campo == 1 || (campo >= 6 && campo <= 9); }
+
+QString OperadorSqlPesquisa(int campo, const QString& item) {
+    const int i = static_cast<int>(OperadoresPesquisa().indexOf(item));
+    if (campo < 0 || campo >= CamposPesquisa().size() || i < 0) return {};
+    if (i < 3) return CampoPesquisaComparado(campo) ? QString() : QStringLiteral("LIKE");
+    return OperadoresPesquisa().at(i);
+}
+
+QString ValorPesquisa(const QString& texto, const QString& item, CaixaPesquisa caixa) {
+    QString valor = texto;
+    if (caixa == CaixaPesquisa::Maiusculas) valor = texto.trimmed().toUpper();
+    if (caixa == CaixaPesquisa::Minusculas) valor = texto.trimmed().toLower();
+    const QChar porcento = QLatin1Char('%');
+    if (item == QLatin1String("Contendo")) return porcento + valor + porcento;
+    if (item == QLatin1String("Iniciado")) return valor + porcento;
+    if (item == QLatin1String("Finalizado")) return porcento + valor;
+    return valor;
+}
+
+void AplicaOperadorPesquisa(QStringList& sql, const QString& marcador, const QString& operadorSql) {
+    for (QString& linha : sql) {
+        if (!linha.contains(marcador)) continue;
+        linha.replace(QLatin1Char('='), operadorSql);
+    }
+}
+
 }  // namespace payables

@@ -42,6 +42,27 @@ QString LimpaNumeroTitulo(const QString& numero);
 // check boxes "Abertos", "Liquidados" and "Vencidos" (names without "CRITERIO-").
 QStringList SecoesStatus(const QString& aberto, const QString& liquidado, const QString& vencido);
 
+// ---- The list's text search ----------------------------------------------------
+// The field chooser's items, in order: the index n switches the section
+// "CRITERIO-" + n in two digits.
+const QStringList& CamposPesquisa();
+// The operator chooser's nine items, in order.
+const QStringList& OperadoresPesquisa();
+// True for the fields compared as numbers or dates (only the six comparisons).
+bool CampoPesquisaComparado(int campo);
+// The operator the statement gets for a chooser item: "LIKE" for "Contendo",
+// "Iniciado" and "Finalizado", the item itself for the six comparisons. Empty for
+// anything else, and for a LIKE item on a field compared as number or date: the
+// statement never takes an operator that is not one of the chooser's.
+QString OperadorSqlPesquisa(int campo, const QString& item);
+enum class CaixaPesquisa { Maiusculas, Minusculas, Identico };
+// The typed text as the search binds it: trimmed and upper- or lower-cased, or as
+// typed; "Contendo" wraps it in "%", "Iniciado" appends one, "Finalizado" prepends one.
+QString ValorPesquisa(const QString& texto, const QString& item, CaixaPesquisa caixa);
+// Puts the operator into the statement line that holds the marker: every "=" of that
+// line becomes the operator. Lines without the marker stay.
+void AplicaOperadorPesquisa(QStringList& sql, const QString& marcador, const QString& operadorSql);
+
 // Rounded to `digitos` decimals, halves to the even neighbour.
 double ArredondaValor(int digitos, double valor);
 

@@ -125,7 +125,7 @@ QStringList tituloPagarSql() {
         QStringLiteral("   /*CRITERIO-07(I)*/ AND T.DATA_VENCIMENTO = :DATA_VENCIMENTO /*CRITERIO-07(F)*/"),
         QStringLiteral("   /*CRITERIO-08(I)*/ AND T.DATA_BAIXA = :DATA_BAIXA /*CRITERIO-08(F)*/"),
         QStringLiteral("   /*CRITERIO-09(I)*/ AND T.VALOR = :VALOR /*CRITERIO-09(F)*/"),
-        QStringLiteral("   /*CRITERIO-10(I)*/ AND T.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR /*CRITERIO-10(F)*/"),
+        QStringLiteral("   /*CRITERIO-10(I)*/ AND TO_CHAR(T.CODIGO_FORNECEDOR) = :CODIGO_FORNECEDOR /*CRITERIO-10(F)*/"),
         QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR"),
     };
 }
@@ -270,6 +270,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
     Q_TituloPagar.AfterPost = [this](db::DataSet& d) { Q_TituloPagarAfterPost(d); };
     Q_TituloPagar.BeforeDelete = [this](db::DataSet& d) { Q_TituloPagarBeforeDelete(d); };
     B_Novo->OnClick = [this](ui::TObject* s) { B_NovoClick(s); };
+    CriaTela();
 }
 
 void TF_Titulo_Pagar::FormCreate(ui::TObject* Sender) {
@@ -310,6 +311,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::DataSet&) {
                                                         Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).AsString()))
             ligar << QStringLiteral("CRITERIO-") + s;
     }
+    if (!secaoPesquisa_.isEmpty()) ligar << secaoPesquisa_ << operadorPesquisa_;
     // The text is rewritten only when the sections change: a reopen on the same rules
     // sends the very statement again.
     if (ligar == secoesLigadas_ && Q_TituloPagar.SQL == sqlComSecoes_) return;
@@ -320,6 +322,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::DataSet&) {
     }();
     AlternaSecoesSQL(Q_TituloPagar, todas, false);
     AlternaSecoesSQL(Q_TituloPagar, ligar, true);
+    if (!secaoPesquisa_.isEmpty())
+        payables::AplicaOperadorPesquisa(Q_TituloPagar.SQL, QStringLiteral("/*") + secaoPesquisa_ + QStringLiteral("(I)*/"),
+                                         operadorPesquisa_);
     secoesLigadas_ = ligar;
     sqlComSecoes_ = Q_TituloPagar.SQL;
 }

@@ -12,8 +12,13 @@
 #include <QStringList>
 
 #include "platform/data/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
 
 #include "src/forms/C_EntryGrid2.h"
+#include "src/forms/PrintForms.h"
 
 class TF_Titulo_Pagar : public TF_EntryGrid2 {
 public:
@@ -60,6 +65,39 @@ public:
     // Applied after an edit begins and after every post.
     void RestricoesOrigem();
 
+    // The list as a screen of its own (U_Titulo_Pagar_Tela.cpp): the search bar, the
+    // grid's columns and colours and the cheque request.
+    ui::TPanel* PanelPesquisa = nullptr;
+    ui::TDBLookupComboBox* Combo_Empresa = nullptr;
+    ui::TComboBox* ComboBox1 = nullptr;
+    ui::TComboBox* ComboBox2 = nullptr;
+    ui::TEdit* Word_Search = nullptr;
+    ui::TSpeedButton* B_Pesquisa = nullptr;
+    ui::TRadioButton* RadioMaiuscula = nullptr;
+    ui::TRadioButton* RadioMinuscula = nullptr;
+    ui::TRadioButton* RadioIdentico = nullptr;
+    ui::TCheckBox* CheckBox1 = nullptr;
+    ui::TCheckBox* CheckBox2 = nullptr;
+    ui::TCheckBox* CheckBox3 = nullptr;
+    ui::TCheckBox* CheckBox4 = nullptr;
+    ui::TDBGrid* DBGrid1 = nullptr;
+    ui::TSpeedButton* b_solicitacao = nullptr;
+    forms::TPrintDialog PrintDialog1;
+    void CriaTela();
+    void FormShow(ui::TObject* Sender) override;
+    void B_PesquisaClick(ui::TObject* Sender);
+    void Combo_EmpresaCloseUp(ui::TObject* Sender);
+    void ComboBox1Change(ui::TObject* Sender);
+    void CheckBox2Click(ui::TObject* Sender);
+    void CheckBox4Click(ui::TObject* Sender);
+    // One audit row through the frame's writer (never a commit of the caller's work)
+    // when the configuration ativa_log_auditoria is 0, and the text is cleared; any
+    // other setting writes nothing and keeps the text.
+    void Registra_Log_Orbex(QString& log, const QString& action, const QString& form);
+    // Marks the selected titles as cheque-requested once their request was printed.
+    void b_solicitacaoClick(ui::TObject* Sender);
+    void DBGrid1DrawColumnCell(ui::TObject* Sender, ui::TColumn& Column, ui::TGridDrawState State, ui::TCellStyle& Style);
+
 private:
     void AjustaTipoDesconto();
     bool RestringeTitulosUsuario();
@@ -67,6 +105,9 @@ private:
     bool ValidaDataEmissao(db::DataSet& dataSet);
     bool EmpresaPermitida(const QVariant& empresa);
 
+    // The text search's section ("CRITERIO-nn") and operator, empty without a search.
+    QString secaoPesquisa_;
+    QString operadorPesquisa_;
     QStringList secoesLigadas_;
     QStringList sqlComSecoes_;
 };

@@ -564,6 +564,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(ui::TObject* Sender) {
     OnCommit = [this](bool excluiu) {
         if (!excluiu && geraCustoPendente) ExecutaGeraCusto();
     };
+    CriaOcorrencias();
+    CriaAnexos();
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
@@ -874,6 +876,11 @@ void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& dataSet) {
         dataSet.ApplyUpdates();
         if (geraCustoPendente && &dataSet == MainTable) ExecutaGeraCusto();
         dataSet.CommitUpdates();
+        // Occurrences removed in the goods-return variant reach the database here.
+        if (Q_HistoricoOcorrencia.Active() && Q_HistoricoOcorrencia.UpdatesPending()) {
+            Q_HistoricoOcorrencia.ApplyUpdates();
+            Q_HistoricoOcorrencia.CommitUpdates();
+        }
         dataSet.Edit();
     } catch (...) {
         if (!forms::EmEdicao(dataSet)) dataSet.Edit();

@@ -196,6 +196,40 @@ public:
     ui::TDBGrid* DBGrid_ConversaoDestino;
     ui::TDBGrid* DBGrid_HistoricoCancelamento;
 
+    // Occurrences and attachments of the title (U_Titulo_Pagar_Detalhe_Ocorrencia.cpp,
+    // U_Titulo_Pagar_Detalhe_Anexos.cpp).
+    db::Query Q_HistoricoOcorrencia{db::Data_Base()};
+    db::UpdateSQL Upd_HistoricoOcorrencia{db::Data_Base()};
+    db::DataSource DS_HistoricoOcorrencia{&Q_HistoricoOcorrencia};
+    ui::TDBGrid* DBGridOcorrencia = nullptr;
+    db::Query Q_TituloPagarAnexos{db::Data_Base()};
+    db::UpdateSQL UPD_TituloPagarAnexos{db::Data_Base()};
+    db::DataSource DS_TituloPagarAnexos{&Q_TituloPagarAnexos};
+    ui::TSpeedButton* B_AdicionaAnexos = nullptr;
+    ui::TSpeedButton* B_ModificaAnexos = nullptr;
+    ui::TSpeedButton* B_ExcluiAnexos = nullptr;
+    ui::TDBGrid* cxGridAnexos = nullptr;
+    void CriaOcorrencias();
+    void AbreOcorrencias();
+    void b_add_ocorrenciaClick(ui::TObject* Sender);
+    void b_del_ocorrenciaClick(ui::TObject* Sender);
+    void Q_HistoricoOcorrenciaAfterInsert(db::DataSet& DataSet);
+    void Q_HistoricoOcorrenciaBeforePost(db::DataSet& DataSet);
+    void Q_HistoricoOcorrenciaBeforeDelete(db::DataSet& DataSet);
+    void MostraObservacaoOcorrencia();
+    void CriaAnexos();
+    void tabAnexosShow(ui::TObject* Sender);
+    void B_AdicionaAnexosClick(ui::TObject* Sender);
+    void B_ModificaAnexosClick(ui::TObject* Sender);
+    void B_ExcluiAnexosClick(ui::TObject* Sender);
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(ui::TObject* Sender);
+    void Q_TituloPagarAnexosAfterOpen(db::DataSet& DataSet);
+    void Q_TituloPagarAnexosAfterInsert(db::DataSet& DataSet);
+    void Q_TituloPagarAnexosBeforePost(db::DataSet& DataSet);
+    // Saves an unsettled title that is being edited or inserted before a child row
+    // refers to it, and puts it back into edit.
+    void GravaTituloAntesDoFilho();
+
     bool AtivaOuDesativa = true;
     bool v_nota_entrada_fechado = false;
     bool altera_distribuicao = false;

@@ -114,6 +114,59 @@ TEST(RotinasTexto, RemoveAcentos)
 
 // Numbers and dates ------------------------------------------------------------
 
+TEST(RotinasExtenso, DayOfTheMonthInWords)
+{
+    const struct {
+        int dia;
+        const char* texto;
+    } casos[] = {{1, "Um"}, {3, "Três"}, {10, "Dez"}, {14, "Quatorze"}, {16, "Dezesseis"}, {19, "Dezenove"},
+                 {20, "Vinte"}, {21, "Vinte e Um"}, {29, "Vinte e Nove"}, {30, "Trinta"}, {31, "Trinta e Um"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(DiaExtenso(c.dia), utf8(c.texto)) << c.dia;
+    EXPECT_THROW(DiaExtenso(0), std::out_of_range);
+    EXPECT_THROW(DiaExtenso(32), std::out_of_range);
+}
+
+TEST(RotinasExtenso, AmountInReaisAndCentavos)
+{
+    const struct {
+        double valor;
+        const char* texto;
+    } casos[] = {
+        {0, "zero reais"},
+        {0.001, "zero reais"},
+        {0.01, "um centavo"},
+        {0.5, "cinquenta centavos"},
+        {0.999, "um real"},
+        {1, "um real"},
+        {1.01, "um real e um centavo"},
+        {2.5, "dois reais e cinquenta centavos"},
+        {15, "quinze reais"},
+        {21, "vinte e um reais"},
+        {100, "cem reais"},
+        {101, "cento e um reais"},
+        {110.1, "cento e dez reais e dez centavos"},
+        {999.99, "novecentos e noventa e nove reais e noventa e nove centavos"},
+        {1000, "mil reais"},
+        {1001, "mil e um reais"},
+        {1100, "mil e cem reais"},
+        {1234.56, "mil duzentos e trinta e quatro reais e cinquenta e seis centavos"},
+        {9475, "nove mil quatrocentos e setenta e cinco reais"},
+        {22552.06, "vinte e dois mil quinhentos e cinquenta e dois reais e seis centavos"},
+        {100000, "cem mil reais"},
+        {1000000, "um milhão de reais"},
+        {1000001, "um milhão e um reais"},
+        {1200000, "um milhão e duzentos mil reais"},
+        {2000000.5, "dois milhões de reais e cinquenta centavos"},
+        {2345678.9, "dois milhões trezentos e quarenta e cinco mil seiscentos e setenta e oito reais e noventa centavos"},
+        {1000000000, "um bilhão de reais"},
+        {-3.2, "menos três reais e vinte centavos"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ValorPorExtenso(c.valor), utf8(c.texto)) << c.valor;
+    EXPECT_THROW(ValorPorExtenso(1e12), std::out_of_range);
+}
+
 TEST(RotinasDatas, MonthNamesAndDecomposition)
 {
     EXPECT_EQ(MesExtenso(1), QStringLiteral("Janeiro"));

@@ -4,7 +4,8 @@
 // credit, a boleto, a tax and a PIX record, and the bank registry opened from it; the
 // cost apportionment tab with the cost row editor, the installment dialog outside and
 // inside a contract, and the payment history of a title paid in two currencies with a
-// reversal and a page of its printout, and the compensation tab of an advance.
+// reversal and a page of its printout, the compensation tab of an advance, a title's
+// occurrences and attachments with their editors, and the title list as a screen.
 //
 //   payables_screenshots <database> <folder>
 //
@@ -33,7 +34,9 @@
 #include "src/payables/U_GerarParcelasContasPagar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -197,6 +200,53 @@ int main(int argc, char** argv) {
             });
             titulo->B_Altera->Click();
             titulo->Free();
+        }
+
+        // Title 95001 with its occurrences and attachments, and their editors.
+        {
+            auto* titulo = ui::Create<TF_Titulo_Pagar>(nullptr);
+            titulo->Q_Empresa.Open();
+            titulo->Q_TituloPagar.Close();
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(95001);
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+            titulo->Q_TituloPagar.Open();
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& editor = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(janela);
+                editor.PageControl1->SetActivePage(editor.TabSheet5);
+                editor.AbreOcorrencias();
+                pagina(editor, QStringLiteral("titulo-pagar-ocorrencias.png"));
+                seam.OnShowModal([&](QWidget& ocorrencia) {
+                    auto& o = dynamic_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia&>(ocorrencia);
+                    o.MainTable->FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).SetAsInteger(96402);
+                    o.DBEdit1Exit(o.DBEdit1);
+                    o.MainTable->FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(QStringLiteral("Número corrigido pelo fornecedor"));
+                    pagina(ocorrencia, QStringLiteral("titulo-pagar-ocorrencia-editor.png"));
+                    seam.AnswerMessage(ui::mrNo);
+                    return int(ui::mrCancel);
+                });
+                editor.b_add_ocorrenciaClick(nullptr);
+                editor.PageControl1->SetActivePage(editor.tabAnexos);
+                editor.tabAnexosShow(nullptr);
+                pagina(editor, QStringLiteral("titulo-pagar-anexos.png"));
+                seam.OnShowModal([&](QWidget& anexo) {
+                    pagina(anexo, QStringLiteral("titulo-pagar-anexo-editor.png"));
+                    return int(ui::mrCancel);
+                });
+                editor.B_ModificaAnexosClick(nullptr);
+                seam.AnswerMessage(ui::mrNo);
+                return int(ui::mrCancel);
+            });
+            titulo->B_Altera->Click();
+            titulo->Free();
+        }
+
+        // The list as a screen of its own.
+        {
+            auto* tela = ui::Create<TF_Titulo_Pagar>(nullptr);
+            tela->Show();
+            pagina(*tela, QStringLiteral("titulo-pagar-lista.png"));
+            tela->Free();
         }
     } catch (...) {
         ui::HandleException();

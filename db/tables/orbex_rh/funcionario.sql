@@ -30,3 +30,5 @@ ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS visualizar_titulo_paga
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_distribuicao numeric(1);
 -- Not 0: may add, alter and delete the cost rows of payable titles.
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_distrib_fin numeric(1);
+-- Occurrences of payable titles: 1 may delete them; 0 or no employee row may not.
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_ocorrencia numeric(1);

@@ -1,0 +1,39 @@
+-- Demo plant: occurrences and attachments of payable titles. Keys 96400-96599.
+--
+-- Occurrence types: 96401 "PRORROGAÇÃO" (a date), 96402 "ALTERAÇÃO DO NÚMERO" (the
+-- title number), 96403 "ALTERAÇÃO Nº BANCO" (the bank's number), 96404 "ABATIMENTO"
+-- (a value that updates the title's rebate), 96405 "PROTESTO" (no complement), 96406
+-- "BAIXA POR ACORDO" (only the login SUPERVISOR may use it).
+-- Title 95001 carries a protest note and an extension; the occurrence 96421 of
+-- title 95002 belongs to the logistics occurrence 96431. OPERADOR may delete
+-- occurrences. Title 95001 has two attachments: a boleto (PDF) and a contract (text);
+-- invoice 90001 has its scanned copy.
+INSERT INTO orbex_fin.ocorrencia_pagar
+  (id_ocorrencia_pagar, descricao, complemento, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES
+  (96401, 'PRORROGAÇÃO', 1, 'D', NULL, NULL, 0),
+  (96402, 'ALTERAÇÃO DO NÚMERO', 1, 'C', 'U', NULL, 0),
+  (96403, 'ALTERAÇÃO Nº BANCO', 1, 'C', 'R', NULL, 0),
+  (96404, 'ABATIMENTO', 1, 'N', 'A', 'A', 1),
+  (96405, 'PROTESTO', 0, NULL, NULL, NULL, 0),
+  (96406, 'BAIXA POR ACORDO', 1, 'C', 'G', NULL, 0);
+INSERT INTO orbex_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario) VALUES (96406, 'SUPERVISOR');
+
+INSERT INTO orbex_fin.historico_ocorrencia
+  (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar, data, usuario, complemento, observacao, data_criacao) VALUES
+  (96411, 96405, 95001, trunc(sysdate()) - 3, 'OPERADOR', '.', 'Título enviado a protesto pelo banco', trunc(sysdate()) - 3 + interval '9 hours'),
+  (96412, 96401, 95001, trunc(sysdate()) - 2, 'OPERADOR', to_char(trunc(sysdate()) + 10, 'DDMMYYYY'), 'Prorrogação pedida pelo fornecedor', trunc(sysdate()) - 2 + interval '10 hours'),
+  (96421, 96402, 95002, trunc(sysdate()) - 1, 'OPERADOR', '7731/1-A', 'Número corrigido pela logística', trunc(sysdate()) - 1 + interval '8 hours');
+INSERT INTO orbex_fin.ocorrencia_logistica (id_ocorrencia_logistica, id_historico_ocorrencia, descricao) VALUES
+  (96431, 96421, 'Devolução parcial de carga');
+
+UPDATE orbex_rh.funcionario SET permite_excluir_ocorrencia = 1 WHERE username = 'OPERADOR';
+
+INSERT INTO orbex_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) VALUES
+  (96441, 95001, 'Boleto digitalizado', 'boleto_15820.pdf',
+   convert_to('%PDF-1.4' || chr(10) || '% boleto de demonstração' || chr(10) || '%%EOF' || chr(10), 'UTF8')),
+  (96442, 95001, 'Contrato de fornecimento de diesel', 'contrato_diesel.txt',
+   convert_to('Contrato de fornecimento de diesel - demonstração' || chr(10), 'UTF8'));
+-- Invoice 90001 has a scanned copy of its own.
+INSERT INTO orbex_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, nome_arquivo, arquivo) VALUES
+  (96443, 90001, 'Nota fiscal digitalizada', 'nota_15820.pdf',
+   convert_to('%PDF-1.4' || chr(10) || '% nota de demonstração' || chr(10) || '%%EOF' || chr(10), 'UTF8'));

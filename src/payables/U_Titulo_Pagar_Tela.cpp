@@ -1,0 +1,296 @@
+// The payable-title list shown as a screen of its own: the search bar over the titles,
+// the text search it adds to the list statement and the grid with its colours. The
+// callers of the opening protocol keep the list hidden and never reach these.
+
+#include <QLocale>
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+
+#include "src/forms/BaseForms.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/payables/TituloPagarRegras.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
+
+namespace {
+
+// Parameter and kind of each field of the chooser, in its order.
+struct CampoBusca {
+    const char* parametro;
+    char tipo;  // 'T' text, 'N' number, 'D' date
+};
+constexpr CampoBusca kCamposBusca[] = {
+    {"NUMERO_TITULO", 'T'}, {"CHAVE", 'N'},           {"CODIGO_ESPECIE", 'T'}, {"NUMERO_TITULO_BANCO", 'T'},
+    {"FAVORECIDO", 'T'},    {"NOME_FANTASIA", 'T'},   {"DATA_EMISSAO", 'D'},   {"DATA_VENCIMENTO", 'D'},
+    {"DATA_BAIXA", 'D'},    {"VALOR", 'N'},           {"CODIGO_FORNECEDOR", 'T'},
+};
+
+}  // namespace
+
+void TF_Titulo_Pagar::CriaTela() {
+    SetClientSize(1000, 560);
+    PanelPesquisa = new ui::TPanel(this, QStringLiteral("PanelPesquisa"));
+    PanelPesquisa->SetAlign(ui::alTop);
+    PanelPesquisa->SetHeight(74);
+    QWidget* p = PanelPesquisa->ClientWidget();
+    auto rotulo = [p](const QString& nome, const QString& caption, int left, int top) {
+        auto* label = new ui::TLabel(p, nome);
+        label->SetBounds(left, top, 0, 13);
+        label->SetCaption(caption);
+        return label;
+    };
+    rotulo(QStringLiteral("LabelEmpresa"), QStringLiteral("E&mpresa"), 8, 4);
+    Combo_Empresa = new ui::TDBLookupComboBox(p, QStringLiteral("Combo_Empresa"));
+    Combo_Empresa->SetBounds(8, 20, 250, 21);
+    Combo_Empresa->SetListSource(&DS_Empresa);
+    Combo_Empresa->SetKeyField(QStringLiteral("CODIGO_EMPRESA"));
+    Combo_Empresa->SetListField(QStringLiteral("RAZAO_SOCIAL"));
+    rotulo(QStringLiteral("LabelCampo"), QStringLiteral("&Campo"), 266, 4);
+    ComboBox1 = new ui::TComboBox(p, QStringLiteral("ComboBox1"));
+    ComboBox1->SetBounds(266, 20, 170, 21);
+    ComboBox1->SetStyle(ui::csDropDownList);
+    ComboBox1->SetItems(payables::CamposPesquisa());
+    rotulo(QStringLiteral("LabelOperador"), QStringLiteral("&Operador"), 444, 4);
+    ComboBox2 = new ui::TComboBox(p, QStringLiteral("ComboBox2"));
+    ComboBox2->SetBounds(444, 20, 90, 21);
+    ComboBox2->SetStyle(ui::csDropDownList);
+    ComboBox2->SetItems(payables::OperadoresPesquisa());
+    rotulo(QStringLiteral("LabelConteudo"), QStringLiteral("Co&nteúdo"), 542, 4);
+    Word_Search = new ui::TEdit(p, QStringLiteral("Word_Search"));
+    Word_Search->SetBounds(542, 20, 200, 21);
+    B_Pesquisa = new ui::TSpeedButton(p, QStringLiteral("B_Pesquisa"));
+    B_Pesquisa->SetBounds(746, 19, 80, 23);
+    B_Pesquisa->SetCaption(QStringLiteral("Pesquisa"));
+    B_Pesquisa->SetHint(QStringLiteral("Pesquisa (F9)"));
+    RadioMaiuscula = new ui::TRadioButton(p, QStringLiteral("RadioMaiuscula"));
+    RadioMaiuscula->SetBounds(8, 48, 95, 17);
+    RadioMaiuscula->SetCaption(QStringLiteral("&Maiúsculas"));
+    RadioMaiuscula->SetChecked(true);
+    RadioMinuscula = new ui::TRadioButton(p, QStringLiteral("RadioMinuscula"));
+    RadioMinuscula->SetBounds(106, 48, 95, 17);
+    RadioMinuscula->SetCaption(QStringLiteral("Mi&núsculas"));
+    RadioIdentico = new ui::TRadioButton(p, QStringLiteral("RadioIdentico"));
+    RadioIdentico->SetBounds(204, 48, 85, 17);
+    RadioIdentico->SetCaption(QStringLiteral("&Idêntico"));
+    auto caixa = [p](const QString& nome, const QString& caption, int left) {
+        auto* box = new ui::TCheckBox(p, nome);
+        box->SetBounds(left, 48, 85, 17);
+        box->SetCaption(caption);
+        return box;
+    };
+    CheckBox1 = caixa(QStringLiteral("CheckBox1"), QStringLiteral("Abertos"), 444);
+    CheckBox1->SetChecked(true);
+    CheckBox2 = caixa(QStringLiteral("CheckBox2"), QStringLiteral("Liquidados"), 532);
+    CheckBox3 = caixa(QStringLiteral("CheckBox3"), QStringLiteral("Vencidos"), 620);
+    CheckBox3->SetFontColor(ui::clRed);
+    CheckBox4 = caixa(QStringLiteral("CheckBox4"), QStringLiteral("PagFor"), 708);
+
+    DBGrid1 = new ui::TDBGrid(this, QStringLiteral("DBGrid1"));
+    DBGrid1->SetAlign(ui::alClient);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetOptions(DBGrid1->Options() | ui::dgMultiSelect);
+    DBGrid1->SetDataSource(&DS_TituloPagar);
+    const struct {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    } colunas[] = {
+        {"CODIGO_EMPRESA", "Empresa", 50},
+        {"SEQUENCIAL_TITULO_PAGAR", "Chave", 60},
+        {"CODIGO_ESPECIE", "Espécie", 50},
+        {"NUMERO_TITULO", "Número", 90},
+        {"CODIGO_FORNECEDOR", "Fornecedor", 65},
+        {"RAZAO_SOCIAL_FORNECEDOR", "Favorecido", 200},
+        {"DATA_VENCIMENTO", "Vencimento", 75},
+        {"CIFRA", "Moeda", 40},
+        {"VALOR", "Valor", 85},
+        {"SITUACAO", "Situação", 80},
+        {"RETORNO", "PagFor", 40},
+        {"VALOR_ATUALIZADO", "Valor Atualizado", 95},
+        {"VALOR_PAGO", "Valor Pago", 85},
+        {"NUMERO_TITULO_BANCO", "Nº Título Banco", 100},
+        {"DATA_VENCIMENTO_ORIGINAL", "Vencto Original", 85},
+        {"DATA_BAIXA", "Liquidação", 75},
+        {"CODIGO_TIPO_BAIXA", "Tipo Baixa", 60},
+        {"DESCRICAO_MODALIDADE_PAGAMENTO", "Modalidade Pagamento", 150},
+        {"CODIGO_BANCO_PAGAMENTO", "Banco Pagamento", 60},
+        {"CODIGO_AGENCIA_PAGAMENTO", "Agência Pagamento", 60},
+        {"NUMERO_CONTA_PAGAMENTO", "Conta Corrente Pagamento", 90},
+        {"DOCUMENTO_PAGAMENTO", "Documento Pagamento", 100},
+    };
+    for (const auto& c : colunas) DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
+    Grid = DBGrid1;
+    // A function that marks titles stays in view of users and auditors.
+    b_solicitacao = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("b_solicitacao"), QStringLiteral("Solicitação de C&heque"),
+                                          QStringLiteral("Imprime a solicitação de cheque dos títulos selecionados"),
+                                          forms::Glifo::Imprime, 6);
+    b_solicitacao->OnClick = [this](ui::TObject* s) { b_solicitacaoClick(s); };
+
+    B_Pesquisa->OnClick = [this](ui::TObject* s) { B_PesquisaClick(s); };
+    Combo_Empresa->OnCloseUp = [this](ui::TObject* s) { Combo_EmpresaCloseUp(s); };
+    ComboBox1->OnChange = [this](ui::TObject* s) { ComboBox1Change(s); };
+    CheckBox2->OnClick = [this](ui::TObject* s) { CheckBox2Click(s); };
+    CheckBox4->OnClick = [this](ui::TObject* s) { CheckBox4Click(s); };
+    DBGrid1->OnDrawColumnCell = [this](ui::TObject* s, ui::TColumn& c, ui::TGridDrawState st, ui::TCellStyle& cs) {
+        DBGrid1DrawColumnCell(s, c, st, cs);
+    };
+    OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == ui::VK_F9) B_Pesquisa->Click();
+    };
+}
+
+void TF_Titulo_Pagar::FormShow(ui::TObject* Sender) {
+    Q_Empresa.Close();
+    Q_Empresa.Open();
+    Combo_Empresa->SetKeyValue(0);
+    ComboBox1->SetItemIndex(0);
+    ComboBox1Change(ComboBox1);
+    B_PesquisaClick(B_Pesquisa);
+    titulo = false;
+    utiliza_devolucao = 0;
+    v_CadastroContrato = false;
+    v_origem = QStringLiteral("T");
+    TF_EntryGrid2::FormShow(Sender);
+}
+
+void TF_Titulo_Pagar::ComboBox1Change(ui::TObject*) {
+    const QStringList& todos = payables::OperadoresPesquisa();
+    ComboBox2->SetItems(payables::CampoPesquisaComparado(ComboBox1->ItemIndex()) ? todos.mid(3) : todos);
+    ComboBox2->SetItemIndex(0);
+}
+
+void TF_Titulo_Pagar::CheckBox4Click(ui::TObject*) {
+    if (!CheckBox4->Checked()) return;
+    CheckBox1->SetChecked(true);
+    CheckBox3->SetChecked(true);
+    CheckBox2->SetChecked(false);
+}
+
+void TF_Titulo_Pagar::CheckBox2Click(ui::TObject*) {
+    if (CheckBox2->Checked()) CheckBox4->SetChecked(false);
+}
+
+void TF_Titulo_Pagar::B_PesquisaClick(ui::TObject*) {
+    ui::WaitCursor ampulheta;
+    // Earlier operators are undone: the text comes back whole before each search.
+    Q_TituloPagar.Close();
+    Q_TituloPagar.SQL = sql_titulo_pagar.split(QLatin1Char('\n'));
+    secaoPesquisa_.clear();
+    operadorPesquisa_.clear();
+    auto sn = [](const ui::TCheckBox* c) { return c->Checked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    const QVariant empresa = Combo_Empresa->KeyValue();
+    Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa.isNull() ? 0 : empresa.toInt());
+    Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(0);
+    Q_TituloPagar.ParamByName(QStringLiteral("ABERTO")).SetAsString(sn(CheckBox1));
+    Q_TituloPagar.ParamByName(QStringLiteral("LIQUIDADO")).SetAsString(sn(CheckBox2));
+    Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).SetAsString(sn(CheckBox3));
+    Q_TituloPagar.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(CheckBox4->Checked() ? 1 : 0);
+
+    if (!Word_Search->Text().isEmpty()) {
+        const int campo = ComboBox1->ItemIndex();
+        const QString item = ComboBox2->Text();
+        const QString operador = payables::OperadorSqlPesquisa(campo, item);
+        // Only the chooser's own operators reach the statement.
+        if (operador.isEmpty()) {
+            ui::MessageDlg(QStringLiteral("Operador de pesquisa inválido para o campo escolhido."), ui::MsgDlgType::Error, ui::mbOK);
+            db::Abort();
+        }
+        const payables::CaixaPesquisa caixa = RadioMinuscula->Checked()  ? payables::CaixaPesquisa::Minusculas
+                                              : RadioIdentico->Checked() ? payables::CaixaPesquisa::Identico
+                                                                         : payables::CaixaPesquisa::Maiusculas;
+        const QString valor = payables::ValorPesquisa(Word_Search->Text(), item, caixa);
+        const CampoBusca& busca = kCamposBusca[campo];
+        db::Param& parametro = Q_TituloPagar.ParamByName(QString::fromLatin1(busca.parametro));
+        const QLocale local;
+        if (busca.tipo == 'N') {
+            bool ok = false;
+            const double numero = local.toDouble(valor.trimmed(), &ok);
+            if (!ok) {
+                ui::MessageDlg(QStringLiteral("\"%1\" não é um número válido.").arg(Word_Search->Text()), ui::MsgDlgType::Error, ui::mbOK);
+                db::Abort();
+            }
+            parametro.SetAsFloat(numero);
+        } else if (busca.tipo == 'D') {
+            const QDate data = QDate::fromString(valor.trimmed(), QStringLiteral("dd/MM/yyyy"));
+            if (!data.isValid()) {
+                ui::MessageDlg(QStringLiteral("\"%1\" não é uma data válida.").arg(Word_Search->Text()), ui::MsgDlgType::Error, ui::mbOK);
+                db::Abort();
+            }
+            parametro.SetAsDate(data);
+        } else {
+            parametro.SetAsString(valor);
+        }
+        secaoPesquisa_ = QStringLiteral("CRITERIO-%1").arg(campo, 2, 10, QLatin1Char('0'));
+        operadorPesquisa_ = operador;
+    }
+    Q_TituloPagar.Open();
+}
+
+void TF_Titulo_Pagar::Combo_EmpresaCloseUp(ui::TObject*) {
+    ui::WaitCursor ampulheta;
+    auto sn = [](const ui::TCheckBox* c) { return c->Checked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    Q_TituloPagar.Close();
+    const QVariant empresa = Combo_Empresa->KeyValue();
+    Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa.isNull() ? 0 : empresa.toInt());
+    Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(0);
+    Q_TituloPagar.ParamByName(QStringLiteral("ABERTO")).SetAsString(sn(CheckBox1));
+    Q_TituloPagar.ParamByName(QStringLiteral("LIQUIDADO")).SetAsString(sn(CheckBox2));
+    Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).SetAsString(sn(CheckBox3));
+    Q_TituloPagar.Open();
+}
+
+void TF_Titulo_Pagar::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGridDrawState State, ui::TCellStyle& Style) {
+    if (!Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
+    if ((State & ui::gdSelected) != 0 && DBGrid1->Focused()) {
+        Style.FontColor = ui::clWhite;
+        return;
+    }
+    if (!Q_TituloPagar.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) return;
+    const QDate vencimento = Q_TituloPagar.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().date();
+    Style.FontColor = vencimento < DataEstacao() ? ui::clRed : ui::clBlue;
+}
+
+void TF_Titulo_Pagar::b_solicitacaoClick(ui::TObject*) {
+    if (!Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
+    if (!PrintDialog1.Execute(this)) return;
+    QList<QVariant> chaves;
+    {
+        const bool habilitados = DBGrid1->Enabled();
+        DBGrid1->SetEnabled(false);
+        forms::ExecutaEDepois(
+            [&] {
+                for (const db::Bookmark& linha : DBGrid1->SelectedRows()) {
+                    Q_TituloPagar.GotoBookmark(linha);
+                    chaves << Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+                }
+                Q_TituloPagar.First();
+            },
+            [&] { DBGrid1->SetEnabled(habilitados); });
+    }
+    if (chaves.isEmpty()) return;
+    // Marked only once the print system took the request: a failed print shows its
+    // error and leaves every title as it was.
+    TF_Relatorio_Solicitacao_Cheque relatorio;
+    relatorio.Carrega(chaves);
+    relatorio.Imprime(PrintDialog1.Printer());
+    db::Query marca(db::Data_Base());
+    marca.SQL = {QStringLiteral("UPDATE /*PRG #4043*/ ORBEX_FIN.TITULO_PAGAR SET PEDIDO_CHEQUE = 1"),
+                 QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR IN (SELECT C.NUMERO FROM ORBEX.CLAUSULA_IN C WHERE C.CHAVE = 0)")};
+    marca.ExecSQL();
+}
+
+void TF_Titulo_Pagar::Registra_Log_Orbex(QString& log, const QString& action, const QString& form) {
+    const QVariant ativa = BuscaConfiguracao(QStringLiteral("ativa_log_auditoria"));
+    bool numero = false;
+    const double valor = ativa.isNull() ? 1 : ativa.toDouble(&numero);
+    if (!numero || valor != 0) return;
+    GravaLogAuditoria(log, action, form);
+    log.clear();
+}
