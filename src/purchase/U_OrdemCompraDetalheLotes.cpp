@@ -851,7 +851,7 @@ void TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1CLASSIFICACAOPropertiesButt
 void TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1TIPIFICACAOPropertiesButtonClick() {
     if (!pesoVivo() || !Q_LoteAbatePreco.Active() || Q_LoteAbatePreco.IsEmpty()) return;
     const QVariant codigo = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT /*PRG# 3362*/ ID_TIPIFICACAO_GADO \"Código\", DESCRICAO \"Descrição\", DESCONTO \"Desconto\""
+        QStringLiteral("SELECT /*PRG# 3362*/ ID_TIPIFICACAO_GADO \"Código\", DESCRICAO \"Descrição\""
                        "  FROM ORBEX_PEC.TIPIFICACAO_GADO"),
         1, 2, 1, pgSingle);
     if (codigo.isNull()) return;
