@@ -352,6 +352,8 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
 
     // The bonus programme.
     DBCheckBox5->SetVisible(Ligado(compra, "PROGRAMA_BONUS"));
+    // The Funrural discount of the lots and the farmer's rate.
+    ApresentaFunrural();
 
     // The register number and the buyer.
     lblCar->SetVisible(true);

@@ -212,6 +212,18 @@ public:
     void AbreLoteAbatePreco();
     void PageControlPrecosLoteChange(ui::TObject* Sender);
     void AtualizaTotaisLote();
+    // The Funrural discount of the lot totals: shown by the company's parameters, with
+    // the rate label; and the order farmer's rate put into v_aliquota_funrural.
+    ui::TLabel* lblDescontoFunrural = nullptr;
+    ui::TLabel* lblFunrural = nullptr;
+    ui::TLabel* lblPercentualFunrural = nullptr;
+    ui::TDBText* txtValorFunrural = nullptr;
+    void ApresentaFunrural();
+    void atualizaAliquotaFunrural();
+    // The searches of the price grid's "Clas.", "Tipif." and "Qualid" (live weight only).
+    void cxGrid1DBBandedTableView1CLASSIFICACAOPropertiesButtonClick();
+    void cxGrid1DBBandedTableView1TIPIFICACAOPropertiesButtonClick();
+    void cxGrid1DBBandedTableView1DESCRICAOPropertiesButtonClick();
     bool LancarLoteAbatePreco(double v_idOrdemCompraGado);
     bool VerificaCurralNaoAlocado(double ordem, double empresa, const QDateTime& dataAbate);
     bool VerificaLoteEncerrado(double lote);
@@ -221,6 +233,7 @@ public:
     void BloqueiaPrecosLote();
     void AtualizaPesoLiquido();
     void liberaDadosNegociacao(bool libera);
+    void Q_LoteAbateAfterInsert(db::DataSet& DataSet);
     void Q_LoteAbateAfterPost(db::DataSet& DataSet);
     void Q_LoteAbatePrecoBeforePost(db::DataSet& DataSet);
     void Q_LoteAbatePrecoAfterPost(db::DataSet& DataSet);

@@ -9,6 +9,7 @@
 #include "platform/data/Errors.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Dialogs.h"
+#include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
@@ -87,6 +88,7 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
     Upd_LoteAbate_obsAcerto.ModifySQL = ordem_compra::SqlUpdLoteAbate();
     Q_LoteAbate.AfterScroll = [this](db::DataSet&) { cxGrid2DBTableView1FocusedRecordChanged(); };
     Q_LoteAbate.AfterPost = [this](db::DataSet& d) { Q_LoteAbateAfterPost(d); };
+    Q_LoteAbate.AfterInsert = [this](db::DataSet& d) { Q_LoteAbateAfterInsert(d); };
     Q_LoteAbate.AfterOpen = [this](db::DataSet& d) {
         // Ticking "Habilitado União Européia" is posted at once, after the grid wrote it.
         d.FieldByName(QStringLiteral("HABILITADO_UE")).OnChange = [this](db::Field&) {
@@ -159,6 +161,18 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
         valor->SetBounds(esquerda, 18, c.largura, 16);
         valor->SetDataSource(&DS_TotalLAPreco);
         valor->SetDataField(QString::fromUtf8(c.campo));
+        if (QLatin1String(c.campo) == QLatin1String("VALOR_FUNRURAL")) {
+            // The farmer's rate beside the discount's name.
+            rotulo->SetWidth(46);
+            lblDescontoFunrural = rotulo;
+            txtValorFunrural = valor;
+            lblFunrural = new ui::TLabel(pnlTotaisLAPreco, QStringLiteral("lblFunrural"));
+            lblFunrural->SetBounds(esquerda + 48, 2, 22, 14);
+            lblFunrural->SetCaption(QStringLiteral("2.3"));
+            lblPercentualFunrural = new ui::TLabel(pnlTotaisLAPreco, QStringLiteral("lblPercentualFunrural"));
+            lblPercentualFunrural->SetBounds(esquerda + 70, 2, 10, 14);
+            lblPercentualFunrural->SetCaption(QStringLiteral("%"));
+        }
         esquerda += c.largura + 8;
     }
     Q_TotalLAPreco.SQL = ordem_compra::SqlTotalLAPreco();
@@ -302,6 +316,18 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
                                                         Q_LoteAbatePreco.Active() && !Q_LoteAbatePreco.IsEmpty())
             quantidade_anterior = Q_LoteAbatePreco.FieldByName(QStringLiteral("QUANTIDADE_ACERTO")).AsFloat();
     };
+    // The searches of the weighing side: the button or F3 in the cell, then the net weight.
+    const std::pair<const char*, void (TF_OrdemCompraDetalhe::*)()> pesquisas[] = {
+        {"CLASSIFICACAO", &TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1CLASSIFICACAOPropertiesButtonClick},
+        {"TIPIFICACAO", &TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1TIPIFICACAOPropertiesButtonClick},
+        {"DESCRICAO", &TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1DESCRICAOPropertiesButtonClick}};
+    for (const auto& [campo, clique] : pesquisas) {
+        ui::TColumn* coluna = cxGrid1->ColumnByField(QString::fromUtf8(campo));
+        coluna->SetButtonEdit(true);
+        coluna->OnButtonClick = [this, clique = clique](ui::TColumn&) { (this->*clique)(); };
+    }
+    for (const char* campo : {"CLASSIFICACAO", "TIPIFICACAO", "DESCRICAO", "ESPECIE PESAGEM"})
+        valida(campo, [this](const QVariant&) { AtualizaPesoLiquido(); });
     PageControlPrecosLote->OnChange = [this](ui::TObject* s) { PageControlPrecosLoteChange(s); };
 
     // The live-weight negotiation per lot.
@@ -661,6 +687,11 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1CellClick(ui::TObject*) {
         id_lote_abate = Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value();
 }
 
+void TF_OrdemCompraDetalhe::Q_LoteAbateAfterInsert(db::DataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_LOTE_ABATE")));
+    DataSet.FieldByName(QStringLiteral("DATA")).SetValue(campoLista("Data Abate").Value());
+}
+
 void TF_OrdemCompraDetalhe::Q_LoteAbateAfterPost(db::DataSet&) {
     // The lot's remark and EU flag are stored at once, whatever becomes of the order.
     Q_LoteAbate.ApplyUpdates();
@@ -776,6 +807,108 @@ double TF_OrdemCompraDetalhe::CalculaDescontoFunrural() {
     return atual;
 }
 
+void TF_OrdemCompraDetalhe::ApresentaFunrural() {
+    const bool imprime = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("IMPRIME_INSS")).AsFloat() == 1;
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{lblDescontoFunrural, lblPercentualFunrural, txtValorFunrural,
+                                                                lblFunrural})
+        c->SetVisible(imprime);
+    if (!imprime) return;
+    lblFunrural->SetCaption(QString::number(Q_Parametros.FieldByName(QStringLiteral("FUNRURAL_PESSOA_FISICA")).AsFloat()));
+    lblDescontoFunrural->SetCaption(Q_Parametros.FieldByName(QStringLiteral("DESCRICAO_FUNRURAL")).AsString());
+    atualizaAliquotaFunrural();
+}
+
+void TF_OrdemCompraDetalhe::atualizaAliquotaFunrural() {
+    if (lblDescontoFunrural == nullptr || lblDescontoFunrural->isHidden()) return;
+    AtivaEntidade(campoLista("Código Pecuarista").AsFloat());
+    if (Q_Entidade.IsEmpty()) return;
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT /*PRG# 3356*/ DESTACA_FUNRURAL, TIPO_PESSOA, NVL(INCIDENCIA_FUNRURAL, 'R') INCIDENCIA_FUNRURAL,"),
+             QStringLiteral("       NVL(ALIQUOTA_FUNRURAL, 0) ALIQUOTA_FUNRURAL"),
+             QStringLiteral("  FROM ORBEX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE")};
+    q.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("DESTACA_FUNRURAL")).AsFloat() != 1) return;
+    const QString incidencia = q.FieldByName(QStringLiteral("INCIDENCIA_FUNRURAL")).AsString();
+    double aliquota = 0;
+    if (incidencia == QLatin1String("R"))
+        aliquota = Q_Parametros.IsEmpty() ? 0
+                                          : Q_Parametros
+                                                .FieldByName(q.FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QLatin1String("F")
+                                                                 ? QStringLiteral("FUNRURAL_PESSOA_FISICA")
+                                                                 : QStringLiteral("FUNRURAL_PESSOA_JURIDICA"))
+                                                .AsFloat();
+    else if (incidencia == QLatin1String("F"))
+        aliquota = q.FieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).AsFloat();
+    else
+        return;
+    v_aliquota_funrural = aliquota;
+    lblFunrural->SetCaption(QString::number(aliquota));
+}
+
+namespace {
+
+QString chaveSql(const QVariant& valor) { return QString::number(static_cast<qint64>(valor.toDouble())); }
+
+}  // namespace
+
+// The searches fill the price row only for a live-weight order: a carcass row's keys
+// come from its weighings.
+void TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1CLASSIFICACAOPropertiesButtonClick() {
+    if (!pesoVivo() || !Q_LoteAbatePreco.Active() || Q_LoteAbatePreco.IsEmpty()) return;
+    const QVariant codigo = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG# 3362*/ ID_CLASSIFICACAO_PESAGEM \"Código\", DESCRICAO \"Descrição\""
+                       "  FROM ORBEX_PEC.CLASSIFICACAO_PESAGEM WHERE ID_ESPECIE_GADO = ") +
+            chaveSql(Q_LoteAbatePreco.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).Value()) +
+            QStringLiteral(" AND CODIGO_EMPRESA = ") + chaveSql(campoLista("Empresa").Value()),
+        1, 2, 1, pgSingle);
+    if (codigo.isNull()) return;
+    db::DataSet& p = Q_LoteAbatePreco;
+    if (!emEdicao(p)) p.Edit();
+    const QString tabela = QStringLiteral("ORBEX_PEC.CLASSIFICACAO_PESAGEM");
+    const QString chave = QStringLiteral("ID_CLASSIFICACAO_PESAGEM");
+    p.FieldByName(chave).SetAsFloat(codigo.toDouble());
+    p.FieldByName(QStringLiteral("CLASSIFICACAO")).SetValue(BuscaCampo(tabela, QStringLiteral("DESCRICAO"), chave, {}, codigo));
+    const QVariant especie = BuscaCampo(tabela, QStringLiteral("ID_ESPECIE_GADO"), chave, {}, codigo);
+    p.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).SetValue(especie);
+    p.FieldByName(QStringLiteral("ESPECIE PESAGEM"))
+        .SetValue(BuscaCampo(QStringLiteral("ORBEX_PEC.ESPECIE_GADO"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_ESPECIE_GADO"),
+                             {}, especie));
+}
+
+void TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1TIPIFICACAOPropertiesButtonClick() {
+    if (!pesoVivo() || !Q_LoteAbatePreco.Active() || Q_LoteAbatePreco.IsEmpty()) return;
+    const QVariant codigo = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG# 3362*/ ID_TIPIFICACAO_GADO \"Código\", DESCRICAO \"Descrição\""
+                       "  FROM ORBEX_PEC.TIPIFICACAO_GADO"),
+        1, 2, 1, pgSingle);
+    if (codigo.isNull()) return;
+    db::DataSet& p = Q_LoteAbatePreco;
+    if (!emEdicao(p)) p.Edit();
+    const QString tabela = QStringLiteral("ORBEX_PEC.TIPIFICACAO_GADO");
+    const QString chave = QStringLiteral("ID_TIPIFICACAO_GADO");
+    p.FieldByName(chave).SetAsFloat(codigo.toDouble());
+    p.FieldByName(QStringLiteral("TIPIFICACAO"))
+        .SetAsString(BuscaCampo(tabela, QStringLiteral("DESCRICAO"), chave, {}, codigo).toString().left(3));
+    p.FieldByName(QStringLiteral("Desconto")).SetAsFloat(BuscaCampo(tabela, QStringLiteral("DESCONTO"), chave, {}, codigo).toDouble());
+    AtualizaPesoLiquido();
+}
+
+void TF_OrdemCompraDetalhe::cxGrid1DBBandedTableView1DESCRICAOPropertiesButtonClick() {
+    if (!pesoVivo() || !Q_LoteAbatePreco.Active() || Q_LoteAbatePreco.IsEmpty()) return;
+    const QVariant codigo = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG# 3362*/ ID_QUALIDADE_CARCACA \"Código\", DESCRICAO \"Descrição\""
+                       "  FROM ORBEX_PEC.QUALIDADE_CARCACA"),
+        1, 2, 1, pgSingle);
+    if (codigo.isNull()) return;
+    db::DataSet& p = Q_LoteAbatePreco;
+    if (!emEdicao(p)) p.Edit();
+    p.FieldByName(QStringLiteral("ID_QUALIDADE_CARCACA")).SetAsFloat(codigo.toDouble());
+    p.FieldByName(QStringLiteral("DESCRICAO"))
+        .SetValue(BuscaCampo(QStringLiteral("ORBEX_PEC.QUALIDADE_CARCACA"), QStringLiteral("DESCRICAO"),
+                             QStringLiteral("ID_QUALIDADE_CARCACA"), {}, codigo));
+}
+
 void TF_OrdemCompraDetalhe::AtualizaValorLinha() {
     if (Q_LoteAbatePreco.State() != db::DataSetState::Edit) return;
     const bool arroba = F_OrdemCompra != nullptr && F_OrdemCompra->Q_Parametro_Compra.Active() &&
@@ -805,6 +938,11 @@ void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
     for (ui::TDBEdit* e : {DBEdit2, DBEDT_ResponsavelAbate, DBEdit3})
         e->SetColor(escala ? ui::clMenu : ui::clWindow);
     HabilitaControles(Panel40, escala);
+    for (ui::TDBEdit* e : {edtPesoOrigem, edtRendimentoNegociado, edtLucroLote, edtReducaoCusto}) {
+        if (e == nullptr) continue;
+        e->SetEnabled(libera);
+        e->SetColor(libera ? ui::clWindow : ui::clBtnFace);
+    }
 }
 
 void TF_OrdemCompraDetalhe::AplicaRegrasColunas(bool aoEntrar) {

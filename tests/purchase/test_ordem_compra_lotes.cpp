@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "src/forms/C_PesquisaGlobal5.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 #include "src/purchase/U_OrdemCompraDetalheJustificativa.h"
 #include "src/weighing/RomaneioBanco.h"
@@ -583,6 +584,165 @@ TEST_F(LotesOrdemCompra, RecebimentosDaOrdemComAsCabecasPorEspecie) {
     d.Q_Recebimento.Next();
     EXPECT_EQ(d.Q_GadoRecebido.RecordCount(), 1);
     EXPECT_EQ(d.Q_GadoRecebido.FieldByName(QStringLiteral("Quantidade")).AsInteger(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LotesOrdemCompra, AliquotaFunruralDoPecuaristaPelosParametros) {
+    base.exec(QStringLiteral("update orbex_pec.parametros set imprime_inss = 1, funrural_pessoa_fisica = 1.5,"
+                             " funrural_pessoa_juridica = 2.05, descricao_funrural = 'Senar' where codigo_empresa = 1"));
+    const qint64 ordem = OrdemCompraBuilder(base).item(1, 8, 18, 300).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    struct Caso {
+        const char* pecuarista;  // destaca_funrural, tipo_pessoa, incidencia_funrural, aliquota_funrural
+        double aliquota;         // 9: left as it was
+        const char* rotulo;
+    };
+    const Caso casos[] = {
+        {"1, 'F', 'R', 5", 1.5, "1.5"},       // revenue: the company's rate for a natural person
+        {"1, 'J', 'R', 5", 2.05, "2.05"},     // ... and for a company
+        {"1, 'F', null::text, 5", 1.5, "1.5"},      // no incidence reads as revenue
+        {"1, 'J', 'F', 3.25", 3.25, "3.25"},  // the farmer's own rate
+        {"1, 'F', 'F', null::numeric", 0, "0"},        // ... none reads as 0
+        {"0, 'F', 'R', 5", 9, "1.5"},         // not highlighted: nothing changes
+        {"1, 'F', 'X', 5", 9, "1.5"},         // an unknown incidence: nothing changes
+    };
+    for (const Caso& c : casos) {
+        base.exec(QStringLiteral("update orbex_pec.pecuarista set (destaca_funrural, tipo_pessoa, incidencia_funrural,"
+                                 " aliquota_funrural) = (select %1) where id_entidade = (select id_entidade_proprietario"
+                                 " from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = %2)")
+                      .arg(QString::fromUtf8(c.pecuarista))
+                      .arg(ordem));
+        d.v_aliquota_funrural = 9;
+        d.ApresentaFunrural();
+        EXPECT_DOUBLE_EQ(d.v_aliquota_funrural, c.aliquota) << c.pecuarista;
+        EXPECT_EQ(d.lblFunrural->Caption(), QString::fromUtf8(c.rotulo)) << c.pecuarista;
+        EXPECT_FALSE(d.lblFunrural->isHidden());
+        EXPECT_EQ(d.lblDescontoFunrural->Caption(), "Senar");
+    }
+    // Without the Funrural on the settlement the discount is hidden and the rate stays.
+    base.exec(QStringLiteral("update orbex_pec.parametros set imprime_inss = 0 where codigo_empresa = 1"));
+    d.Q_Parametros.Close();
+    d.Q_Parametros.Open();
+    d.v_aliquota_funrural = 9;
+    d.ApresentaFunrural();
+    EXPECT_DOUBLE_EQ(d.v_aliquota_funrural, 9);
+    EXPECT_TRUE(d.lblFunrural->isHidden());
+    EXPECT_TRUE(d.lblDescontoFunrural->isHidden());
+    EXPECT_TRUE(d.txtValorFunrural->isHidden());
+}
+
+// The weighing side's searches: a class of the row's species and the order's company,
+// a typification with its discount (and the net weight after it), a quality. A
+// live-weight row of 1000 kg with 5 kg off: 1000 - 3 % - 5 = 965 kg.
+TEST_F(LotesOrdemCompra, PesquisasDaGradeDePrecosNoPesoVivo) {
+    if (F_PesquisaGlobal5 == nullptr) F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+    auto ordemDe = [this](int pesoMorto) {
+        OrdemCompraBuilder construtor(base);
+        construtor.item(1, 50, 18, 300).coluna(QStringLiteral("peso_morto"), pesoMorto);
+        construtor.lote({PrecoLote{.peso = 1000, .descontoPeso = 5, .pesoLiquido = 1000, .quantidade = 4}});
+        const qint64 ordem = construtor.cria();
+        classifica(ordem);
+        return ordem;
+    };
+    const qint64 carcaca = ordemDe(1);
+    const qint64 vivo = ordemDe(0);
+    const QString especie = base.scalar(QStringLiteral(
+        "select id_especie_gado from orbex_pec.classificacao_pesagem where id_classificacao_pesagem ="
+        " (select min(id_classificacao_pesagem) from orbex_pec.classificacao_pesagem where codigo_empresa = 1)")).toString();
+    base.exec(QStringLiteral("insert into orbex_pec.classificacao_pesagem (id_classificacao_pesagem, descricao, codigo_empresa,"
+                             " id_especie_gado) values (26391, 'Novilha Leve', 1, %1), (26394, 'De Outra Empresa', 2, %1);"
+                             "insert into orbex_pec.tipificacao_gado (id_tipificacao_gado, descricao, desconto)"
+                             " values (26392, 'Macho Castrado', 3);"
+                             "insert into orbex_pec.qualidade_carcaca (id_qualidade_carcaca, descricao)"
+                             " values (26393, 'Acabamento Uniforme')")
+                  .arg(especie));
+    const QString descricaoEspecie =
+        base.scalar(QStringLiteral("select descricao from orbex_pec.especie_gado where id_especie_gado = %1").arg(especie)).toString();
+
+    int pesquisas = 0;
+    auto clica = [this](const char* campo) {
+        ui::TColumn* coluna = detalhe->cxGrid1->ColumnByField(QString::fromUtf8(campo));
+        coluna->SetEditable(true);
+        coluna->SetFocusable(true);
+        detalhe->cxGrid1->SetSelectedIndex(coluna->Index());
+        return detalhe->cxGrid1->ClickColumnButton();
+    };
+    auto escolhe = [this, &pesquisas, &clica](const char* campo, int codigo) {
+        seam.OnShowModal([&pesquisas, codigo](QWidget& janela) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(janela);
+            ++pesquisas;
+            EXPECT_FALSE(pesquisa.Query.Locate(QStringLiteral("Código"), 26394));  // another company's class
+            EXPECT_TRUE(pesquisa.Query.Locate(QStringLiteral("Código"), codigo));
+            pesquisa.B_OK->Click();
+            return static_cast<int>(ui::mrOk);
+        });
+        clica(campo);
+    };
+
+    // A carcass-weight order: the buttons open no search and change nothing.
+    editor(carcaca);
+    for (const char* campo : {"CLASSIFICACAO", "TIPIFICACAO", "DESCRICAO"}) clica(campo);
+    EXPECT_TRUE(seam.shownForms.empty());
+    EXPECT_EQ(detalhe->Q_LoteAbatePreco.State(), db::DataSetState::Browse);
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+
+    editor(vivo);
+    db::Query& p = detalhe->Q_LoteAbatePreco;
+    ASSERT_EQ(p.RecordCount(), 1);
+    auto texto = [&p](const char* c) { return p.FieldByName(QString::fromUtf8(c)).AsString(); };
+    escolhe("CLASSIFICACAO", 26391);
+    EXPECT_EQ(p.State(), db::DataSetState::Edit);
+    EXPECT_EQ(texto("ID_CLASSIFICACAO_PESAGEM"), "26391");
+    EXPECT_EQ(texto("CLASSIFICACAO"), "Novilha Leve");
+    EXPECT_EQ(texto("ID_ESPECIE_GADO"), especie);
+    EXPECT_EQ(texto("ESPECIE PESAGEM"), descricaoEspecie);
+    escolhe("TIPIFICACAO", 26392);
+    EXPECT_EQ(texto("ID_TIPIFICACAO_GADO"), "26392");
+    EXPECT_EQ(texto("TIPIFICACAO"), "Mac");
+    EXPECT_DOUBLE_EQ(p.FieldByName(QStringLiteral("Desconto")).AsFloat(), 3);
+    EXPECT_DOUBLE_EQ(p.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsFloat(), 965);
+    escolhe("DESCRICAO", 26393);
+    EXPECT_EQ(texto("ID_QUALIDADE_CARCACA"), "26393");
+    EXPECT_EQ(texto("DESCRICAO"), "Acabamento Uniforme");
+    EXPECT_EQ(pesquisas, 3);
+    EXPECT_EQ(seam.PendingAnswers(), 0);
+    // Saved, a live row's net weight is made again from the discount effected (none
+    // here) and the yield (100 %): 1000 - 5 = 995 kg.
+    p.Post();
+    EXPECT_EQ(base.scalar(QStringLiteral("select concat(id_classificacao_pesagem, ';', id_tipificacao_gado, ';',"
+                                         " id_qualidade_carcaca, ';', peso_liquido) from orbex_pec.lote_abate_preco"
+                                         " where id_lote_abate in (select id_lote_abate from orbex_pec.lote_abate"
+                                         " where id_ordem_compra_gado = %1)")
+                      .arg(vivo))
+                  .toString(),
+              "26391;26392;26393;995.000");
+}
+
+// A new lot row takes its key from the lot sequence and the order's slaughter date;
+// the negotiation lock also greys the four live-weight figures the user types.
+TEST_F(LotesOrdemCompra, NovoLoteETravaDaNegociacaoDePesoVivo) {
+    const qint64 ordem = OrdemCompraBuilder(base).item(1, 8, 18, 300).coluna(QStringLiteral("peso_morto"), 0).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    d.Q_LoteAbate.Append();
+    EXPECT_EQ(d.Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger(),
+              base.scalar(QStringLiteral("select last_value from orbex_pec.sq_lote_abate")).toLongLong());
+    EXPECT_EQ(d.Q_LoteAbate.FieldByName(QStringLiteral("DATA")).AsDateTime(), campo("Data Abate").AsDateTime());
+    EXPECT_FALSE(d.Q_LoteAbate.FieldByName(QStringLiteral("DATA")).IsNull());
+    d.Q_LoteAbate.Cancel();
+
+    for (const bool libera : {false, true}) {
+        d.liberaDadosNegociacao(libera);
+        for (ui::TDBEdit* e : {d.edtPesoOrigem, d.edtRendimentoNegociado, d.edtLucroLote, d.edtReducaoCusto}) {
+            EXPECT_EQ(e->Enabled(), libera) << e->Name().toStdString();
+            EXPECT_EQ(e->Color(), libera ? ui::clWindow : ui::clBtnFace) << e->Name().toStdString();
+        }
+    }
 }
 
 }  // namespace
