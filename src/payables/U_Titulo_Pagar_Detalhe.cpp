@@ -2725,10 +2725,9 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
         for (const char* campo : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"})
             ds.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral(",0.00");
     };
-    Q_Total.AfterOpen = [](db::DataSet& ds) {
-        for (const char* campo : {"SALDO", "VALOR_ADIANTAMENTO", "T_RESARCIDO", "T_COMPENSADO"})
-            ds.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("##,###,##0.00");
-    };
+    // Declared before the first opening, so that the balance panel's texts show the format.
+    for (const char* campo : {"SALDO", "VALOR_ADIANTAMENTO", "T_RESARCIDO", "T_COMPENSADO"})
+        Q_Total.DeclareField(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("##,###,##0.00");
 
     auto grade = [](QWidget* pai, const QString& nome, db::DataSource* fonte, const QRect& r,
                     std::initializer_list<std::pair<const char*, const char*>> colunas) {
@@ -2747,14 +2746,14 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
            {"DATA_EMISSAO", "Data Emissão"}, {"DESC_CATEGORIA", "Categoria"}, {"VALOR_TOTAL", "Valor Total"},
            {"VALOR_PAGO", "Valor Pago"}, {"ADIANTAMENTO", "Valor Adiantamento"}, {"ORDEM_COMPRA", "Ordem Compra"}});
     gbTipoBaixa = new ui::TGroupBox(TabSheet6->ClientWidget(), QStringLiteral("gbTipoBaixa"));
-    gbTipoBaixa->SetBounds(8, 200, 740, 150);
+    gbTipoBaixa->SetBounds(8, 200, 740, 112);
     gbTipoBaixa->SetCaption(QStringLiteral("Tipo Baixa"));
-    DBGrid_TipoBaixa = grade(gbTipoBaixa->ClientWidget(), QStringLiteral("DBGrid_TipoBaixa"), &DS_TipoBaixa, QRect(6, 18, 726, 124),
+    DBGrid_TipoBaixa = grade(gbTipoBaixa->ClientWidget(), QStringLiteral("DBGrid_TipoBaixa"), &DS_TipoBaixa, QRect(6, 18, 726, 86),
                              {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número"}, {"RAZAO_SOCIAL", "Fornecedor"},
                               {"DATA_BAIXA", "Data Baixa"}, {"VALOR_PAGO", "Valor Pago"}});
     gbTipoBaixa->SetVisible(false);
     p_Total = new ui::TPanel(TabSheet6->ClientWidget(), QStringLiteral("p_Total"));
-    p_Total->SetBounds(8, 356, 740, 30);
+    p_Total->SetBounds(8, 318, 740, 30);
     p_Total->SetCaption({});
     int esquerda = 8;
     for (auto [rotulo, texto, campo] : {std::tuple{"Valor Título", &DBText_ValorAdiantamento, "VALOR_ADIANTAMENTO"},

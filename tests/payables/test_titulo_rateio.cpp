@@ -856,7 +856,8 @@ TEST_F(TituloRateio, InvoiceCategoryAndBalanceFormats) {
     lista = nullptr;
     noEditor(96133, [&](TF_Titulo_Pagar_Detalhe& e) {
         EXPECT_EQ(e.Q_Total.FieldByName(QStringLiteral("T_COMPENSADO")).DisplayText(), QStringLiteral("340,00"));
-        EXPECT_EQ(e.Q_Total.FieldByName(QStringLiteral("SALDO")).DisplayText(), QStringLiteral("40,00"));
+        EXPECT_EQ(e.DBText_Saldo->Caption(), QStringLiteral("40,00"));
+        EXPECT_EQ(e.DBText_ValorAdiantamento->Caption(), QStringLiteral("500,00"));
         e.MainTable->Cancel();
     });
 }
