@@ -138,3 +138,74 @@ INSERT INTO orbex_fin.item_conversao_pagar
 VALUES (96097, 96096, 96105, 96106, 600.00);
 INSERT INTO orbex_fin.historico_cancelamento_liquida (id_historico_cancelamento, tipo, id_documento, data, valor, usuario, data_criacao)
 VALUES (96098, 'P', 96104, current_date - 25, 250.00, 'SUPERVISOR', current_date - 24 + time '14:00');
+
+-- Invoices the titles pay and an advance's balance, all of company 2. Title 96130 is the payment line of
+-- settlement 96150 (invoices 96140 and 96141, 300,00 of advance) though its own link
+-- is invoice 96142; 96131 pays invoice 96142 (purchase orders 7001 and 7002) and had
+-- two electronic payments cancelled; invoice 96143 (1 100,00) is paid 700,00 by 96132
+-- and 300,00 and 100,00 by the advances 96133 and 96139. The advances, all charged to
+-- a commitment: 96133 (500,00) also paid 40,00 of 96132 and was reimbursed by a paid
+-- receivable of 120,00 and an open one of 50,00; 96137 (800,00) has no movement;
+-- 96138 (900,00) offsets invoice 96144 (600,00) directly; 96139 (400,00) carries the
+-- company's offset occurrence; 96146 (250,00) was refused.
+INSERT INTO orbex_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (96147, 'SERVIÇOS DE MANUTENÇÃO');
+INSERT INTO orbex_mat.nota_entrada
+  (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie, especie, data_emissao, data_entrada,
+   total_produtos, valor_total, situacao, origem, usuario, sequencial_categoria_entrada)
+VALUES (96140, 2, 39002, 96140, '1', 'NFE', DATE '2026-03-01', DATE '2026-03-02', 1200.00, 1200.00, 'F', 'M', 'OPERADOR', 96147),
+       (96141, 2, 39002, 96141, '1', 'NFE', DATE '2026-03-02', DATE '2026-03-03', 800.00, 800.00, 'F', 'M', 'OPERADOR', 96147),
+       (96142, 2, 39002, 96142, '2', 'NF', DATE '2026-03-04', DATE '2026-03-06', 850.00, 850.00, 'F', 'M', 'OPERADOR', 96147),
+       (96143, 2, 39002, 96143, '1', 'NFE', DATE '2026-03-05', DATE '2026-03-07', 1100.00, 1100.00, 'F', 'M', 'OPERADOR', NULL),
+       (96144, 2, 39002, 96144, '1', 'NFE', DATE '2026-03-06', DATE '2026-03-08', 600.00, 600.00, 'F', 'M', 'OPERADOR', NULL);
+INSERT INTO orbex_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada, numero_ordem_compra) VALUES
+  (96148, 96142, 7002), (96149, 96142, 7001), (96151, 96142, 7002);
+INSERT INTO orbex_fin.titulo_pagar
+  (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_nota_entrada,
+   sequencial_especie_titulo, numero_titulo, numero_titulo_banco, origem, data_emissao, data_vencimento_original,
+   data_vencimento, valor, codigo_indice, usuario_criacao, codigo_usuario, situacao_aprovacao, valor_pago, observacao,
+   codigo_banco, id_adiantamento_fornecedor)
+SELECT t.chave, 2, 1, 39002, t.nota, 5, t.numero, '.', t.origem, current_date - 10, current_date + 20, current_date + 20,
+       t.valor, 1, 'OPERADOR', 0, t.situacao, 0, t.obs, 1, t.adiantamento
+  FROM (VALUES
+    (96130, 96142, 'ACR-130', 'M', 2000.00, 'N', 'Pagamento do acerto 96150', NULL::numeric),
+    (96131, 96142, 'NF-96142', 'M', 850.00, 'N', 'Peças de reposição', NULL),
+    (96132, NULL, 'NF-96143', 'D', 740.00, 'N', 'Serviço de calderaria', NULL),
+    (96133, NULL, 'ADT-133', 'A', 500.00, 'N', 'Adiantamento de calderaria', 96134),
+    (96137, NULL, 'ADT-137', 'A', 800.00, 'N', 'Adiantamento sem movimento', NULL),
+    (96138, 96144, 'ADT-138', 'A', 900.00, 'N', 'Adiantamento da nota 96144', NULL),
+    (96139, NULL, 'ADT-139', 'A', 400.00, 'N', 'Adiantamento compensado por ocorrência', NULL),
+    (96146, NULL, 'ADT-146', 'A', 250.00, 'R', 'Adiantamento recusado', NULL)
+  ) AS t(chave, nota, numero, origem, valor, situacao, obs, adiantamento);
+INSERT INTO orbex_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor) VALUES
+  (96160, 96133, 96010, 96020, 500.00), (96161, 96137, 96010, 96020, 800.00), (96162, 96138, 96010, 96020, 900.00),
+  (96163, 96139, 96010, 96020, 400.00), (96164, 96146, 96010, 96020, 250.00);
+INSERT INTO orbex_mat.vencimentos_nota (sequencial_nota_entrada, codigo_fornecedor, sequencial_titulo_pagar, valor_pago) VALUES
+  (96143, 39002, 96132, 700.00), (96143, 39002, 96133, 300.00), (96143, 39002, 96139, 100.00);
+INSERT INTO orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, valor_adiantamento) VALUES
+  (96150, 96150, DATE '2026-03-05', 300.00);
+INSERT INTO orbex_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, tipo_nota, sequencial_nota_entrada, valor) VALUES
+  (96152, 96150, 'J', 96140, 1200.00), (96153, 96150, 'J', 96141, 800.00);
+INSERT INTO orbex_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, sequencial_titulo_pagar, data, valor) VALUES
+  (96154, 96150, 96130, current_date + 20, 2000.00);
+INSERT INTO orbex_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa, codigo_fornecedor, sequencial_titulo_pagar, valor)
+VALUES (96134, 2, 39002, 96133, 500.00);
+INSERT INTO orbex_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, data_baixa) VALUES
+  (96135, 2, 'RES-135', 120.00, current_date - 2), (96136, 2, 'RES-136', 50.00, NULL);
+INSERT INTO orbex_fin.adiantamento_resarcimento (id_adiantamento_resarcimento, id_adiantamento_fornecedor, sequencial_titulo_receber, valor)
+VALUES (96155, 96134, 96135, 120.00), (96156, 96134, 96136, 50.00);
+INSERT INTO orbex_fin.pagamento_tit_com_adiantamento
+  (id_pagamento_tit_com_adiantamento, sequencial_titulo_pagar, sequencial_titulo_adiantamento, data_baixa, valor_pago)
+VALUES (96157, 96132, 96133, current_date - 1, 40.00);
+INSERT INTO orbex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (96159, 'COMPENSAÇÃO DE ADIANTAMENTO');
+INSERT INTO orbex_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar, data, usuario)
+VALUES (96158, 96159, 96139, current_date - 1, 'OPERADOR');
+UPDATE orbex_fin.parametros SET ocorrencia_adiantamento = 96159 WHERE codigo_empresa = 2;
+INSERT INTO orbex_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, data_pagamento, codigo_banco) VALUES
+  (96165, 12, DATE '2026-03-10', 237);
+INSERT INTO orbex_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, modalidade_pagamento)
+VALUES (96166, 96131, 850.00, '31');
+INSERT INTO orbex_fin.historico_cancelamento_pagfor
+  (id_historico_cancelamento_pagfor, sequencial_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade, retorno, data_baixa,
+   usuario_cancelamento, data_cancelamento)
+VALUES (96167, 96165, 96131, 96166, 'R', NULL, 'SUPERVISOR', TIMESTAMP '2026-03-12 09:00:00'),
+       (96168, 96165, 96131, 96166, 'E', NULL, 'OPERADOR', TIMESTAMP '2026-03-11 16:30:00');

@@ -1,5 +1,7 @@
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include <tuple>
+
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Format.h"
@@ -252,23 +254,100 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
         QStringLiteral(" GROUP BY C.SEQUENCIAL_TITULO_PAGAR"),
     };
     Q_Total.Name = QStringLiteral("Q_Total");
+    // An advance's balance: what was reimbursed and what was offset, against its value.
+    // Only an advance charged to a commitment, not refused and not paid for a trip,
+    // counts its invoices and reimbursements; the advance alone keeps its value shown.
+    const QString adiantamentoValido = QStringLiteral(
+        "T.ORIGEM = 'A' AND NVL(T.SITUACAO_APROVACAO, 'N') <> 'R'"
+        " AND NOT EXISTS (SELECT 1 FROM ORBEX_VEN.ADIANTAMENTO_VIAGEM AV WHERE AV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)");
+    const QString comEmpenho = QStringLiteral(
+        " AND EXISTS (SELECT 1 FROM ORBEX_FIN.CUSTO_TITULO_PAGAR C JOIN ORBEX_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO"
+        " WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)");
+    const QString semVencimentos = QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM ORBEX_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)");
     Q_Total.SQL = {
-        QStringLiteral("SELECT /*PRG #4044*/ NVL(SUM(V.VALOR_PAGO), 0) TOTAL_COMPENSADO,"),
-        QStringLiteral("       ORBEX_FIN.PKG_TITULO_PAGAR__VALORCOMPENSACAOADIANTAMENTO(:CHAVE) TOTAL_COMPENSACAO"),
-        QStringLiteral("  FROM ORBEX_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+        QStringLiteral("SELECT /*PRG #4044*/ X.VALOR_ADIANTAMENTO, NVL(SUM(X.COMPENSADO), 0) T_COMPENSADO,"),
+        QStringLiteral("       NVL(SUM(X.RESARCIDO), 0) T_RESARCIDO,"),
+        QStringLiteral("       X.VALOR_ADIANTAMENTO - NVL(SUM(X.COMPENSADO), 0) - NVL(SUM(X.RESARCIDO), 0) SALDO"),
+        QStringLiteral("  FROM (SELECT AF.VALOR VALOR_ADIANTAMENTO, CAST(NULL AS NUMERIC) COMPENSADO,"),
+        QStringLiteral("               R.VALOR - ORBEX_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) RESARCIDO"),
+        QStringLiteral("          FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral("          JOIN ORBEX_FIN.ADIANTAMENTO_FORNECEDOR AF ON AF.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR"),
+        QStringLiteral("          JOIN ORBEX_FIN.ADIANTAMENTO_RESARCIMENTO AR ON AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR"),
+        QStringLiteral("          JOIN ORBEX_FIN.TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("         WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND ") + adiantamentoValido + comEmpenho,
+        QStringLiteral("        UNION ALL"),
+        QStringLiteral("        SELECT T.VALOR, V.VALOR_PAGO, NULL FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral("          JOIN ORBEX_MAT.VENCIMENTOS_NOTA V ON V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("         WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND ") + adiantamentoValido + comEmpenho,
+        QStringLiteral("        UNION ALL"),
+        QStringLiteral("        SELECT T.VALOR, T.VALOR - NVL((SELECT SUM(V.VALOR_PAGO) FROM ORBEX_MAT.VENCIMENTOS_NOTA V"),
+        QStringLiteral("                                        WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0), NULL"),
+        QStringLiteral("          FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral("          JOIN ORBEX_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA"),
+        QStringLiteral("         WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND ") + adiantamentoValido,
+        QStringLiteral("           AND EXISTS (SELECT 1 FROM ORBEX_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
+        QStringLiteral("           AND EXISTS (SELECT 1 FROM ORBEX_FIN.HISTORICO_OCORRENCIA H WHERE H.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("                          AND H.ID_OCORRENCIA_PAGAR = P.OCORRENCIA_ADIANTAMENTO)"),
+        QStringLiteral("        UNION ALL"),
+        QStringLiteral("        SELECT T.VALOR, LEAST(N.VALOR_TOTAL, T.VALOR), NULL FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral("          JOIN ORBEX_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("         WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND ") + adiantamentoValido + comEmpenho + semVencimentos,
+        QStringLiteral("        UNION ALL"),
+        QStringLiteral("        SELECT T.VALOR, P.VALOR_PAGO, NULL FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral("          JOIN ORBEX_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P ON P.SEQUENCIAL_TITULO_ADIANTAMENTO = T.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("         WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+        QStringLiteral("        UNION ALL"),
+        QStringLiteral("        SELECT T.VALOR, NULL, NULL FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral("         WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL AND ") + adiantamentoValido +
+            comEmpenho + semVencimentos,
+        QStringLiteral("           AND NOT EXISTS (SELECT 1 FROM ORBEX_FIN.ADIANTAMENTO_RESARCIMENTO AR"),
+        QStringLiteral("                            WHERE AR.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR)) X"),
+        QStringLiteral(" GROUP BY X.VALOR_ADIANTAMENTO"),
     };
     Q_NotaEntrada.Name = QStringLiteral("Q_NotaEntrada");
+    // The invoices the title pays: its own invoice when nothing splits it, the invoices
+    // whose due dates point to it, or, for a settlement's payment line, the settlement's.
+    const QString colunasNota = QStringLiteral(
+        "SELECT /*PRG #4044*/ N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,"
+        " CN.SEQUENCIAL_CATEGORIA_ENTRADA || ' - ' || CN.DESCRICAO DESC_CATEGORIA, N.VALOR_TOTAL,");
+    const QString ordensNota = QStringLiteral(
+        " SUBSTR(ORBEX_MAT.PKG_ORDEM_COMPRA_ENTREGUE__CONCATENA_ORDEM_COMPRA(N.SEQUENCIAL_NOTA_ENTRADA), 1, 250) ORDEM_COMPRA");
+    const QString categoria = QStringLiteral(
+        "  LEFT JOIN ORBEX_MAT.CATEGORIA_NOTA_ENTRADA CN ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA");
+    const QString foraDeAcerto = QStringLiteral(
+        "   AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_FORMA_PAGAMENTO F WHERE F.SEQUENCIAL_TITULO_PAGAR = :CHAVE)");
     Q_NotaEntrada.SQL = {
-        QStringLiteral("SELECT /*PRG #4044*/ N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.DATA_ENTRADA, N.VALOR_TOTAL,"),
-        QStringLiteral("       NVL(V.VALOR_PAGO, N.VALOR_TOTAL) VALOR_PAGO"),
-        QStringLiteral("  FROM ORBEX_MAT.NOTA_ENTRADA N"),
-        QStringLiteral("  LEFT JOIN ORBEX_MAT.VENCIMENTOS_NOTA V"),
-        QStringLiteral("    ON V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND V.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
-        QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_ENTRADA IN (SELECT T.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_FIN.TITULO_PAGAR T"),
-        QStringLiteral("                                      WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
-        QStringLiteral("                                     UNION SELECT X.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_MAT.VENCIMENTOS_NOTA X"),
-        QStringLiteral("                                      WHERE X.SEQUENCIAL_TITULO_PAGAR = :CHAVE)"),
-        QStringLiteral(" ORDER BY N.DATA_ENTRADA, N.NOTA_ENTRADA"),
+        colunasNota + QStringLiteral(" N.VALOR_TOTAL VALOR_PAGO,"),
+        QStringLiteral("       CASE WHEN T.ORIGEM = 'A' AND NOT EXISTS (SELECT 1 FROM ORBEX_MAT.VENCIMENTOS_NOTA V"),
+        QStringLiteral("            WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) THEN T.VALOR END ADIANTAMENTO,") + ordensNota,
+        QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"),
+        categoria,
+        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"),
+        foraDeAcerto,
+        QStringLiteral("UNION ALL"),
+        colunasNota + QStringLiteral(" V.VALOR_PAGO,"),
+        QStringLiteral("       (SELECT SUM(VA.VALOR_PAGO) FROM ORBEX_MAT.VENCIMENTOS_NOTA VA"),
+        QStringLiteral("          JOIN ORBEX_FIN.TITULO_PAGAR A ON A.SEQUENCIAL_TITULO_PAGAR = VA.SEQUENCIAL_TITULO_PAGAR AND A.ORIGEM = 'A'"),
+        QStringLiteral("         WHERE VA.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) ADIANTAMENTO,") + ordensNota,
+        QStringLiteral("  FROM ORBEX_MAT.VENCIMENTOS_NOTA V"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = V.SEQUENCIAL_NOTA_ENTRADA"),
+        categoria,
+        QStringLiteral(" WHERE V.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+        foraDeAcerto,
+        QStringLiteral("UNION ALL"),
+        colunasNota + QStringLiteral(" N.VALOR_TOTAL VALOR_PAGO, SUM(A.VALOR_ADIANTAMENTO) ADIANTAMENTO,"),
+        QStringLiteral("       A.ID_ORDEM_COMPRA_GADO || ' - ' || TO_CHAR(A.DATA, 'DD/MM/YYYY') ORDEM_COMPRA"),
+        QStringLiteral("  FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA IN"),
+        QStringLiteral("       (SELECT NF.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_PEC.ACERTO_NOTA_FISCAL NF WHERE NF.ID_ACERTO = A.ID_ACERTO)"),
+        categoria,
+        QStringLiteral(" WHERE A.ID_ACERTO IN (SELECT F.ID_ACERTO FROM ORBEX_PEC.ACERTO_FORMA_PAGAMENTO F WHERE F.SEQUENCIAL_TITULO_PAGAR = :CHAVE)"),
+        QStringLiteral(" GROUP BY N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,"),
+        QStringLiteral("          CN.SEQUENCIAL_CATEGORIA_ENTRADA, CN.DESCRICAO, N.VALOR_TOTAL, A.ID_ORDEM_COMPRA_GADO, A.DATA"),
+        QStringLiteral(" ORDER BY 5, 2"),
     };
     Q_ValorAtualizado.Name = QStringLiteral("Q_ValorAtualizado");
     Q_ValorAtualizado.SQL = {
@@ -2639,6 +2718,23 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
     Q_HistoricoCancelamento.AfterOpen = [](db::DataSet& ds) {
         ds.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
     };
+    Q_HistoricoCancelamentoPagFor.Name = QStringLiteral("Q_HistoricoCancelamentoPagFor");
+    Q_HistoricoCancelamentoPagFor.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ H.SEQUENCIAL_PAGAMENTO, P.NUMERO_PAGAMENTO, P.DATA_PAGAMENTO, M.MODALIDADE_PAGAMENTO,"),
+        QStringLiteral("       CASE H.RETORNO WHEN 'E' THEN 'Enviado' WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado' WHEN 'F' THEN 'Finalizado'"),
+        QStringLiteral("       END RETORNO, H.DATA_BAIXA, H.USUARIO_CANCELAMENTO, H.DATA_CANCELAMENTO"),
+        QStringLiteral("  FROM ORBEX_FIN.HISTORICO_CANCELAMENTO_PAGFOR H"),
+        QStringLiteral("  JOIN ORBEX_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = H.SEQUENCIAL_PAGAMENTO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = H.ID_TITULO_PAGAR_MODALIDADE"),
+        QStringLiteral(" WHERE H.SEQUENCIAL_TITULO_PAGAR = :CHAVE ORDER BY H.DATA_CANCELAMENTO DESC, H.ID_HISTORICO_CANCELAMENTO_PAGFOR DESC"),
+    };
+    Q_NotaEntrada.AfterOpen = [](db::DataSet& ds) {
+        for (const char* campo : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"})
+            ds.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral(",0.00");
+    };
+    // Declared before the first opening, so that the balance panel's texts show the format.
+    for (const char* campo : {"SALDO", "VALOR_ADIANTAMENTO", "T_RESARCIDO", "T_COMPENSADO"})
+        Q_Total.DeclareField(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("##,###,##0.00");
 
     auto grade = [](QWidget* pai, const QString& nome, db::DataSource* fonte, const QRect& r,
                     std::initializer_list<std::pair<const char*, const char*>> colunas) {
@@ -2653,15 +2749,31 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
     gbNotaEntrada->SetBounds(8, 4, 740, 190);
     gbNotaEntrada->SetCaption(QStringLiteral("Nota Entrada"));
     grade(gbNotaEntrada->ClientWidget(), QStringLiteral("DBGrid_NotaEntrada"), &DS_NotaEntrada, QRect(6, 18, 726, 164),
-          {{"NOTA_ENTRADA", "Nota Entrada"}, {"SERIE", "Série"}, {"DATA_ENTRADA", "Data Entrada"}, {"VALOR_TOTAL", "Valor Total"},
-           {"VALOR_PAGO", "Valor Pago"}});
+          {{"NOTA_ENTRADA", "Nota Entrada"}, {"ESPECIE", "Espécie"}, {"SERIE", "Série"}, {"DATA_ENTRADA", "Data Entrada"},
+           {"DATA_EMISSAO", "Data Emissão"}, {"DESC_CATEGORIA", "Categoria"}, {"VALOR_TOTAL", "Valor Total"},
+           {"VALOR_PAGO", "Valor Pago"}, {"ADIANTAMENTO", "Valor Adiantamento"}, {"ORDEM_COMPRA", "Ordem Compra"}});
     gbTipoBaixa = new ui::TGroupBox(TabSheet6->ClientWidget(), QStringLiteral("gbTipoBaixa"));
-    gbTipoBaixa->SetBounds(8, 200, 740, 150);
+    gbTipoBaixa->SetBounds(8, 200, 740, 112);
     gbTipoBaixa->SetCaption(QStringLiteral("Tipo Baixa"));
-    DBGrid_TipoBaixa = grade(gbTipoBaixa->ClientWidget(), QStringLiteral("DBGrid_TipoBaixa"), &DS_TipoBaixa, QRect(6, 18, 726, 124),
+    DBGrid_TipoBaixa = grade(gbTipoBaixa->ClientWidget(), QStringLiteral("DBGrid_TipoBaixa"), &DS_TipoBaixa, QRect(6, 18, 726, 86),
                              {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número"}, {"RAZAO_SOCIAL", "Fornecedor"},
                               {"DATA_BAIXA", "Data Baixa"}, {"VALOR_PAGO", "Valor Pago"}});
     gbTipoBaixa->SetVisible(false);
+    p_Total = new ui::TPanel(TabSheet6->ClientWidget(), QStringLiteral("p_Total"));
+    p_Total->SetBounds(8, 318, 740, 30);
+    p_Total->SetCaption({});
+    int esquerda = 8;
+    for (auto [rotulo, texto, campo] : {std::tuple{"Valor Título", &DBText_ValorAdiantamento, "VALOR_ADIANTAMENTO"},
+                                        std::tuple{"Compensado", &DBText_Compensado, "T_COMPENSADO"},
+                                        std::tuple{"Ressarcido", &DBText_Ressarcido, "T_RESARCIDO"},
+                                        std::tuple{"Saldo", &DBText_Saldo, "SALDO"}}) {
+        const QString nome = QString::fromLatin1(campo);
+        tpRotulo(p_Total->ClientWidget(), QStringLiteral("Label_") + nome, QString::fromUtf8(rotulo), esquerda, 8);
+        *texto = tpTexto(p_Total->ClientWidget(), QStringLiteral("DBText_") + nome, nome, esquerda + 80, 8, 90);
+        (*texto)->SetDataSource(&DS_Total);
+        esquerda += 182;
+    }
+    p_Total->SetVisible(false);
 
     QWidget* a = tabTitulosAdiantamento->ClientWidget();
     DBGrid_TitulosAdiantamento = grade(a, QStringLiteral("DBGrid_TitulosAdiantamento"), &DS_TitulosAdiantamento, QRect(8, 8, 740, 300),
@@ -2702,17 +2814,27 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
     DBGrid_HistoricoCancelamento =
         grade(tbHistoricoCancelamentoBaixa->ClientWidget(), QStringLiteral("DBGrid_HistoricoCancelamento"), &DS_HistoricoCancelamento,
               QRect(8, 8, 740, 320), {{"DATA_CRIACAO", "Cancelamento"}, {"USUARIO", "Usuário"}, {"DATA", "Baixa"}, {"VALOR", "Valor"}});
+
+    QWidget* pf = TabSheet7->ClientWidget();
+    tpRotulo(pf, QStringLiteral("Label_CancelamentoPagFor"), QStringLiteral("Cancelamento"), 600, 8);
+    DBGrid_HistoricoCancelamentoPagFor =
+        grade(pf, QStringLiteral("DBGrid_HistoricoCancelamentoPagFor"), &DS_HistoricoCancelamentoPagFor, QRect(8, 26, 740, 300),
+              {{"SEQUENCIAL_PAGAMENTO", "Chave"}, {"NUMERO_PAGAMENTO", "Número Pagamento"}, {"DATA_PAGAMENTO", "Data Pagamento"},
+               {"MODALIDADE_PAGAMENTO", "Modalidade"}, {"RETORNO", "Retorno"}, {"DATA_BAIXA", "Data Baixa"},
+               {"USUARIO_CANCELAMENTO", "Usuário"}, {"DATA_CANCELAMENTO", "Data"}});
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreDocumentosVinculados() {
     const QVariant chave = Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     const bool adiantamento = Titulo().FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("A");
-    for (db::Query* q : {&Q_TipoBaixa, &Q_TitulosAdiantamento, &Q_HistoricoCancelamento}) {
+    for (db::Query* q : {&Q_TipoBaixa, &Q_TitulosAdiantamento, &Q_HistoricoCancelamento, &Q_HistoricoCancelamentoPagFor}) {
         q->Close();
         q->ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
         q->Open();
     }
     gbTipoBaixa->SetVisible(adiantamento);
+    p_Total->SetVisible(adiantamento);
+    TabSheet7->SetTabVisible(!Q_HistoricoCancelamentoPagFor.IsEmpty());
     tabTitulosAdiantamento->SetTabVisible(!Q_TitulosAdiantamento.IsEmpty());
     // The conversion the title belongs to, as origin or as destination.
     db::Query conversao(db::Data_Base());

@@ -195,6 +195,16 @@ public:
     ui::TGroupBox* gb_Destino;
     ui::TDBGrid* DBGrid_ConversaoDestino;
     ui::TDBGrid* DBGrid_HistoricoCancelamento;
+    // An advance's balance under its invoices, and the cancelled electronic payments.
+    db::DataSource DS_Total{&Q_Total};
+    ui::TPanel* p_Total;
+    ui::TDBText* DBText_ValorAdiantamento;
+    ui::TDBText* DBText_Compensado;
+    ui::TDBText* DBText_Ressarcido;
+    ui::TDBText* DBText_Saldo;
+    db::Query Q_HistoricoCancelamentoPagFor{db::Data_Base()};
+    db::DataSource DS_HistoricoCancelamentoPagFor{&Q_HistoricoCancelamentoPagFor};
+    ui::TDBGrid* DBGrid_HistoricoCancelamentoPagFor;
 
     // Occurrences and attachments of the title (U_Titulo_Pagar_Detalhe_Ocorrencia.cpp,
     // U_Titulo_Pagar_Detalhe_Anexos.cpp).

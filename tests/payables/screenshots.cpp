@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
             {95008, "titulo-pagar-folha.png"},
             {96104, "titulo-pagar-historico.png"},
             {95007, "titulo-pagar-compensacao-adiantamento.png"},
+            {96133, "titulo-pagar-compensacao-saldo.png"},
+            {96131, "titulo-pagar-cancelamento-pagfor.png"},
         };
         for (const auto& t : titulos) {
             auto* titulo = ui::Create<TF_Titulo_Pagar>(nullptr);
@@ -116,9 +118,13 @@ int main(int argc, char** argv) {
                     detalhe.b_imprimir->Click();
                     return int(ui::mrCancel);
                 }
-                if (t.chave == 95007) {
+                if (t.chave == 95007 || t.chave == 96133) {
                     auto& detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(editor);
                     detalhe.PageControl1->SetActivePage(detalhe.TabSheet6);
+                }
+                if (t.chave == 96131) {
+                    auto& detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(editor);
+                    detalhe.PageControl1->SetActivePage(detalhe.TabSheet7);
                 }
                 pagina(editor, QString::fromLatin1(t.arquivo));
                 return int(ui::mrCancel);

@@ -511,9 +511,11 @@ TEST_F(TituloPagar, EditorFieldRulesAndRefusals) {
               QStringLiteral("7731/1 39002"));
 }
 
-// Leaving the invoice origin asks before unlinking the title's invoices at once.
+// Leaving the invoice origin asks before unlinking the title's invoices at once. (95002:
+// the invoice of 95001 is also paid through an advance's due-date row, so 95001 lists
+// nothing of its own link.)
 TEST_F(TituloPagar, LeavingTheInvoiceOriginUnlinksAfterTheQuestion) {
-    abreLista(95001);
+    abreLista(95002);
     quandoMostrar<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
         EXPECT_FALSE(e.Q_NotaEntrada.IsEmpty());
         e.RG_Origem->SetReadOnly(false);
@@ -536,7 +538,7 @@ TEST_F(TituloPagar, LeavingTheInvoiceOriginUnlinksAfterTheQuestion) {
     EXPECT_EQ(seam.messages[0].text, pergunta);
     EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Warning);
     // Final at once, whatever the user does with the title afterwards.
-    EXPECT_EQ(texto(QStringLiteral("select coalesce(sequencial_nota_entrada::text, '-') from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95001")),
+    EXPECT_EQ(texto(QStringLiteral("select coalesce(sequencial_nota_entrada::text, '-') from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95002")),
               QStringLiteral("-"));
 }
 

@@ -786,3 +786,94 @@ TEST_F(TituloRateio, LinkedDocumentTabsOnTheirRows) {
 }
 
 }  // namespace
+
+// ---- Invoices paid and an advance's balance (company 2 rows 96130-96168 of the demo) ----
+
+namespace {
+
+std::string valores(db::Query& q, std::initializer_list<const char*> campos) {
+    QStringList todas;
+    for (int linha = 0; linha < q.RecordCount(); ++linha) {
+        QStringList l;
+        for (const char* campo : campos) l << q.RowValue(linha, q.FieldByName(QString::fromLatin1(campo)).Index()).toString();
+        todas << l.join(QLatin1Char(';'));
+    }
+    return todas.join(QLatin1Char('|')).toStdString();
+}
+
+struct CasoVinculo {
+    qint64 titulo;
+    const char* notas;  // invoice;paid;advance;purchase orders, by entry date
+    const char* saldo;  // title value;offset;reimbursed;balance of an advance
+};
+
+}  // namespace
+
+TEST_F(TituloRateio, InvoicesPaidAndAdvanceBalance) {
+    const CasoVinculo casos[] = {
+        // The settlement's invoices with its advance, not the title's own invoice link.
+        {96130, "96140;1200;300;96150 - 05/03/2026|96141;800;300;96150 - 05/03/2026", nullptr},
+        // The own invoice, its orders once each in order.
+        {96131, "96142;850;;7001, 7002", nullptr},
+        // Due-date rows: the title's part, and what the advances paid of the invoice.
+        {96132, "96143;700;400;", nullptr},
+        // 300 against the invoice + 40 by write-off; 120 of the paid receivable, the open one 0.
+        {96133, "96143;300;400;", "500;340;120;40"},
+        // An advance without movement keeps its whole value as balance.
+        {96137, "", "800;0;0;800"},
+        // Linked directly: the invoice total (smaller) is offset; the advance column is the title.
+        {96138, "96144;600;900;", "900;600;0;300"},
+        // The offset occurrence counts what the invoices did not take (400 - 100).
+        {96139, "96143;100;400;", "400;400;0;0"},
+        // A refused advance counts nothing.
+        {96146, "", ""},
+    };
+    for (const CasoVinculo& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        noEditor(c.titulo, [&](TF_Titulo_Pagar_Detalhe& e) {
+            EXPECT_EQ(valores(e.Q_NotaEntrada, {"NOTA_ENTRADA", "VALOR_PAGO", "ADIANTAMENTO", "ORDEM_COMPRA"}), c.notas);
+            EXPECT_EQ(e.p_Total->Visible(), c.saldo != nullptr);
+            if (c.saldo != nullptr) {
+                EXPECT_EQ(e.TabSheet6->Caption(), QStringLiteral("Compensação"));
+                EXPECT_EQ(valores(e.Q_Total, {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"}), c.saldo);
+            } else {
+                EXPECT_EQ(e.TabSheet6->Caption(), QStringLiteral("Nota Entrada"));
+            }
+            e.MainTable->Cancel();
+        });
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+TEST_F(TituloRateio, InvoiceCategoryAndBalanceFormats) {
+    noEditor(96131, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_EQ(e.Q_NotaEntrada.FieldByName(QStringLiteral("DESC_CATEGORIA")).AsString(), QStringLiteral("96147 - SERVIÇOS DE MANUTENÇÃO"));
+        EXPECT_EQ(e.Q_NotaEntrada.FieldByName(QStringLiteral("VALOR_PAGO")).DisplayText(), QStringLiteral("850,00"));
+        e.MainTable->Cancel();
+    });
+    lista->Free();
+    lista = nullptr;
+    noEditor(96133, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_EQ(e.Q_Total.FieldByName(QStringLiteral("T_COMPENSADO")).DisplayText(), QStringLiteral("340,00"));
+        EXPECT_EQ(e.DBText_Saldo->Caption(), QStringLiteral("40,00"));
+        EXPECT_EQ(e.DBText_ValorAdiantamento->Caption(), QStringLiteral("500,00"));
+        e.MainTable->Cancel();
+    });
+}
+
+TEST_F(TituloRateio, CancelledElectronicPaymentsNewestFirst) {
+    noEditor(96131, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_TRUE(e.TabSheet7->TabVisible());
+        EXPECT_EQ(valores(e.Q_HistoricoCancelamentoPagFor,
+                          {"SEQUENCIAL_PAGAMENTO", "NUMERO_PAGAMENTO", "MODALIDADE_PAGAMENTO", "RETORNO", "USUARIO_CANCELAMENTO"}),
+                  "96165;12;31;Rejeitado;SUPERVISOR|96165;12;31;Enviado;OPERADOR");
+        e.MainTable->Cancel();
+    });
+    lista->Free();
+    lista = nullptr;
+    noEditor(96132, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_FALSE(e.TabSheet7->TabVisible());
+        e.MainTable->Cancel();
+    });
+}

@@ -2,12 +2,14 @@
 -- local of new payable titles; ALTERA_TITULO_PAGAR not 0: approved or visaed titles
 -- may still be altered; DIAS_VENCIMENTO_FUTURO_PAGAR: the longest term from issue to
 -- due date of a title with cost rows (0: any); DIAS_MINIMO_VENCIMENTO: the shortest.
+-- OCORRENCIA_ADIANTAMENTO: the occurrence that marks an advance as offset.
 CREATE TABLE orbex_fin.parametros (
   codigo_empresa                 numeric(5) NOT NULL PRIMARY KEY,
   codigo_empresa_local_tit_pagar numeric(5),
   altera_titulo_pagar            numeric(1) DEFAULT 0,
   dias_vencimento_futuro_pagar   numeric(5) DEFAULT 0,
-  dias_minimo_vencimento         numeric(5) DEFAULT 0
+  dias_minimo_vencimento         numeric(5) DEFAULT 0,
+  ocorrencia_adiantamento        numeric(10)
 );
 -- The shortest term of the titles of a company charged to a commitment.
 CREATE TABLE orbex_fin.parametros_empenho (
