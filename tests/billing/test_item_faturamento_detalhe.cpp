@@ -79,9 +79,10 @@ protected:
 
     // The billing detail of `ordem`, then its new (or alter) settlement; `passos` drive
     // the settlement detail while it is shown, and it closes through its own checks.
-    void abreAcerto(qint64 ordem, bool novo, const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos) {
+    // `dias`: the orders slaughtered from that many days ago are listed.
+    void abreAcerto(qint64 ordem, bool novo, const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos, int dias = 0) {
         TF_FaturamentoEntrada* janela = F_FaturamentoEntrada;
-        janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate());
+        janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate().addDays(-dias));
         janela->Pesquisa()->SpeedButton1->Click();
         ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem)) << ordem;
         bool mostrado = false;
@@ -158,6 +159,93 @@ TEST_F(DetalheAcerto, NovoAcertoDeUmLoteCalculaAoMostrarERemoverOLoteZeraEExclui
     // item, and removing the batch only undoes the three levies.
     EXPECT_EQ(chamadas(),
               QStringList({"gera_item_precoce", "desfazer_fundepec", "desfazer_fundeinfra", "desfazer_fundesa"}));
+}
+
+// Demo order 26001 (slaughtered 45 days ago, farm 301 in MS, the owner 1201 alone) has
+// one open batch of two species priced by the arroba on carcass weight: BOI 3000 kg x
+// 300 / 15 = 60000.00 and VACA 1200.05 kg x 270 / 15 = 21600.90, gross 81600.90.
+// Funrural at 1.5 %: 900.00 + 324.0135 = 1224.01, net 80376.89. Company 1 shows the
+// Funrural as the invoice's discount (its farmer leaves it to the company). The order's
+// terms are 33.33 % cash, 33.33 % at 15 and 33.34 % at 30 days from shipping: 26789.62,
+// 26789.62 and 26797.66 add up to 80376.90, so the line of the lowest title key gives
+// the cent back.
+TEST_F(DetalheAcerto, NovoAcertoDaDemoGravaNotaItensEPagamentosEAsSaidasConferemAOrdem) {
+    const QDate embarque =
+        valor(QStringLiteral("select data_embarque::date from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 26001"))
+            .toDate();
+    ASSERT_TRUE(embarque.isValid());
+    const QString doAcerto = QStringLiteral(" from orbex_pec.acerto a join orbex_mat.nota_entrada n"
+                                            " on n.sequencial_nota_entrada = a.sequencial_nota_entrada"
+                                            " where a.id_ordem_compra_gado = 26001");
+    abreAcerto(
+        26001, true,
+        [&](TF_ItemFaturamentoDetalhe& item) {
+            ASSERT_EQ(item.Q_LotesAbatidos.RecordCount(), 1);
+            EXPECT_EQ(item.Q_LotesAbatidos.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger(), 26001);
+            EXPECT_EQ(F_FaturamentoDetalhe->situacao_acerto, "A");
+            EXPECT_EQ(valor(QStringLiteral("select a.valor_bruto || ' ' || a.valor_funrural || ' ' || a.valor_liquido"
+                                           " || ' ' || a.aliquota_funrural from orbex_pec.acerto a"
+                                           " where a.id_ordem_compra_gado = 26001"))
+                          .toString(),
+                      "80376.89 1224.01 80376.89 1.5000");
+            // The invoice: total, products, discount, accessory expenses, ICMS; origin 'F'.
+            EXPECT_EQ(valor(QStringLiteral("select n.valor_total || '|' || n.total_produtos || '|' || n.descontos || '|' ||"
+                                           " n.despesas_acessorias || '|' || n.valor_icms || '|' || n.origem") + doAcerto)
+                          .toString(),
+                      "80376.89|81600.90|1224.01|0.00|0.00|F");
+            // One item per species at the gross value, unit price per head.
+            EXPECT_EQ(valor(QStringLiteral("select string_agg(i.id_especie_gado || '|' || i.quantidade::numeric(12) || '|' ||"
+                                           " i.valor_total::numeric(15,2) || '|' || i.valor_unitario::numeric(15,6), ','"
+                                           " order by i.id_especie_gado) from orbex_pec.item_especie_nota i"
+                                           " join orbex_pec.acerto a on a.sequencial_nota_entrada = i.sequencial_nota_entrada"
+                                           " where a.id_ordem_compra_gado = 26001"))
+                          .toString(),
+                      "1|10|60000.00|6000.000000,2|5|21600.90|4320.180000");
+            EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_lote al join orbex_pec.acerto a"
+                                           " on a.id_acerto = al.id_acerto where a.id_ordem_compra_gado = 26001"
+                                           " and al.id_lote_abate = 26001"))
+                          .toInt(),
+                      1);
+            EXPECT_EQ(valor(QStringLiteral("select integral from orbex_pec.lote_abate where id_lote_abate = 26001")).toInt(), 1);
+
+            // The "Pagamento" tab lists the three lines by due date.
+            ui::TDBGrid* grade = item.DBGrid2;
+            ASSERT_EQ(grade->RowCount(), 3);
+            const int vencimento = grade->ColumnByField(QStringLiteral("DATA"))->Index();
+            const int percentagem = grade->ColumnByField(QStringLiteral("PERCENTAGEM"))->Index();
+            const int liquido = grade->ColumnByField(QStringLiteral("VALOR_LIQUIDO"))->Index();
+            const struct {
+                int dias;
+                const char *percentagem, *valor;
+            } esperadas[] = {{0, "33,33", "26.789,61"}, {15, "33,33", "26.789,62"}, {30, "33,34", "26.797,66"}};
+            for (int linha = 0; linha < 3; ++linha) {
+                SCOPED_TRACE(linha);
+                EXPECT_EQ(grade->CellText(linha, vencimento), embarque.addDays(esperadas[linha].dias).toString(QStringLiteral("dd/MM/yyyy")));
+                EXPECT_EQ(grade->CellText(linha, percentagem), esperadas[linha].percentagem);
+                EXPECT_EQ(grade->CellText(linha, liquido), esperadas[linha].valor);
+            }
+            // The cent went back on the lowest title key, and each title follows its line.
+            EXPECT_EQ(valor(QStringLiteral("select string_agg(f.valor || '=' || t.valor, ',' order by f.sequencial_titulo_pagar)"
+                                           " from orbex_pec.acerto_forma_pagamento f join orbex_pec.acerto a on a.id_acerto = f.id_acerto"
+                                           " join orbex_fin.titulo_pagar t on t.sequencial_titulo_pagar = f.sequencial_titulo_pagar"
+                                           " where a.id_ordem_compra_gado = 26001"))
+                          .toString(),
+                      "26789.61=26789.61,26789.62=26789.62,26797.66=26797.66");
+
+            // The order negotiated one cash payment: with the cash line moved to the 30-day
+            // term, leaving is refused and the form stays.
+            base.exec(QStringLiteral("update orbex_pec.acerto_forma_pagamento set codigo_forma_pagamento = 3"
+                                     " where codigo_forma_pagamento = 1 and id_acerto = (select id_acerto"
+                                     " from orbex_pec.acerto where id_ordem_compra_gado = 26001)"));
+            item.AbrePagamentos();
+            seam.messages.clear();
+            EXPECT_THROW(item.B_Sair->Click(), db::EAbort);
+            EXPECT_EQ(seam.Texts(),
+                      QStringList({"Atenção! A(s) Forma(s) de Pagamento divergem da negociada na Ordem de Compra."}));
+            EXPECT_EQ(item.ModalResult(), ui::mrNone);
+            item.OnCloseQuery = nullptr;
+        },
+        45);
 }
 
 TEST_F(DetalheAcerto, FalhaAoGravarOCalculoDesfazTudoEAvisa) {
