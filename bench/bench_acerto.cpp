@@ -29,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include "bench/ComandosNus.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
@@ -170,16 +171,8 @@ void benchExecuta(PGconn* conexao, const char* sql) {
 }
 
 PgConn benchConecta(const testsupport::TestDatabase& base) {
-    QString conninfo;
-    for (const QString& linha : base.connectionParams()) {
-        const QString nome = linha.section(QLatin1Char('='), 0, 0);
-        const QString valor = linha.section(QLatin1Char('='), 1);
-        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
-                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
-                                                                   : nome.toLower();
-        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
-    }
-    PgConn conexao(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    const QByteArray conninfo = base.libpqConnInfo();
+    PgConn conexao(PQconnectdb(conninfo.constData()), &PQfinish);
     if (PQstatus(conexao.get()) != CONNECTION_OK) {
         std::fprintf(stderr, "bench_acerto: %s", PQerrorMessage(conexao.get()));
         std::exit(1);
@@ -216,26 +209,7 @@ bool benchReplay(std::vector<double>& porLote, QByteArray& erro) {
     porLote.assign(benchLotes + 1, 0);
     for (const Trecho& t : benchTrechos) {
         const Relogio::time_point inicio = Relogio::now();
-        for (const db::Database::SentStatement& s : t.comandos) {
-            std::vector<const char*> valores;
-            std::vector<int> tamanhos;
-            for (size_t i = 0; i < s.values.size(); ++i) {
-                valores.push_back(s.nulls[i] ? nullptr : s.values[i].constData());
-                tamanhos.push_back(static_cast<int>(s.values[i].size()));
-            }
-            std::unique_ptr<PGresult, decltype(&PQclear)> r(
-                PQexecParams(benchNua.get(), s.sql.constData(), static_cast<int>(s.values.size()),
-                             reinterpret_cast<const Oid*>(s.types.data()), valores.data(), tamanhos.data(), s.formats.data(), 0),
-                &PQclear);
-            const auto status = PQresultStatus(r.get());
-            if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-                erro = PQerrorMessage(benchNua.get()) + QByteArray("in: ") + s.sql;
-                return false;
-            }
-            for (int linha = 0; linha < PQntuples(r.get()); ++linha)
-                for (int campo = 0; campo < PQnfields(r.get()); ++campo)
-                    benchmark::DoNotOptimize(PQgetvalue(r.get(), linha, campo));
-        }
+        if (!bench::RepeteComandosNus(benchNua.get(), t.comandos, erro)) return false;
         if (t.lote > 0) porLote[t.lote] += std::chrono::duration<double>(Relogio::now() - inicio).count();
     }
     benchTrechos.clear();

@@ -76,16 +76,8 @@ QStringList benchTextos;  // the stored text of each invoice, for the bare repla
 QByteArray benchSqlCabecalho, benchSqlItens, benchSqlInfCpl, benchSqlComplemento, benchSqlDados, benchSqlGrava;
 
 PGconn* benchConecta() {
-    QString conninfo;
-    for (const QString& linha : benchBase->connectionParams()) {
-        const QString nome = linha.section(QLatin1Char('='), 0, 0);
-        const QString valor = linha.section(QLatin1Char('='), 1);
-        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
-                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
-                                                                   : nome.toLower();
-        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
-    }
-    PGconn* conexao = PQconnectdb(conninfo.toUtf8().constData());
+    const QByteArray conninfo = benchBase->libpqConnInfo();
+    PGconn* conexao = PQconnectdb(conninfo.constData());
     if (PQstatus(conexao) != CONNECTION_OK) {
         std::fprintf(stderr, "bench_nfe: %s", PQerrorMessage(conexao));
         std::exit(1);

@@ -78,16 +78,8 @@ void benchPrepara() {
     benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchNotas));
     benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
 
-    QString conninfo;
-    for (const QString& linha : benchBase->connectionParams()) {
-        const QString nome = linha.section(QLatin1Char('='), 0, 0);
-        const QString valor = linha.section(QLatin1Char('='), 1);
-        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
-                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
-                                                                   : nome.toLower();
-        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
-    }
-    benchHost.reset(PQconnectdb(conninfo.toUtf8().constData()));
+    const QByteArray conninfo = benchBase->libpqConnInfo();
+    benchHost.reset(PQconnectdb(conninfo.constData()));
     if (PQstatus(benchHost.get()) != CONNECTION_OK) {
         std::fprintf(stderr, "bench_nota_entrada: %s", PQerrorMessage(benchHost.get()));
         std::exit(1);

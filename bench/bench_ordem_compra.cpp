@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include "bench/ComandosNus.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
@@ -161,16 +162,8 @@ void benchPrepara() {
     benchSessao = benchBase->openSession();
     benchSessaoDoModulo(*benchSessao);
 
-    QString conninfo;
-    for (const QString& linha : benchBase->connectionParams()) {
-        const QString nome = linha.section(QLatin1Char('='), 0, 0);
-        const QString valor = linha.section(QLatin1Char('='), 1);
-        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
-                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
-                                                                   : nome.toLower();
-        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
-    }
-    benchNua.reset(PQconnectdb(conninfo.toUtf8().constData()));
+    const QByteArray conninfo = benchBase->libpqConnInfo();
+    benchNua.reset(PQconnectdb(conninfo.constData()));
     if (PQstatus(benchNua.get()) != CONNECTION_OK) {
         std::fprintf(stderr, "bench_ordem_compra: %s", PQerrorMessage(benchNua.get()));
         std::exit(1);
@@ -186,26 +179,7 @@ using Relogio = std::chrono::steady_clock;
 // the seconds it took, or a negative number with the server's message on failure.
 double benchComandosNus(QByteArray& erro) {
     const Relogio::time_point inicio = Relogio::now();
-    for (const db::Database::SentStatement& s : benchEnviadas) {
-        std::vector<const char*> valores;
-        std::vector<int> tamanhos;
-        for (size_t i = 0; i < s.values.size(); ++i) {
-            valores.push_back(s.nulls[i] ? nullptr : s.values[i].constData());
-            tamanhos.push_back(static_cast<int>(s.values[i].size()));
-        }
-        std::unique_ptr<PGresult, decltype(&PQclear)> r(
-            PQexecParams(benchNua.get(), s.sql.constData(), static_cast<int>(s.values.size()),
-                         reinterpret_cast<const Oid*>(s.types.data()), valores.data(), tamanhos.data(), s.formats.data(), 0),
-            &PQclear);
-        const auto status = PQresultStatus(r.get());
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            erro = PQerrorMessage(benchNua.get());
-            return -1;
-        }
-        for (int linha = 0; linha < PQntuples(r.get()); ++linha)
-            for (int campo = 0; campo < PQnfields(r.get()); ++campo)
-                benchmark::DoNotOptimize(PQgetvalue(r.get(), linha, campo));
-    }
+    if (!bench::RepeteComandosNus(benchNua.get(), benchEnviadas, erro)) return -1;
     return std::chrono::duration<double>(Relogio::now() - inicio).count();
 }
 

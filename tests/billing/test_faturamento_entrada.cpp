@@ -67,16 +67,8 @@ void hostExec(PGconn* conn, const char* sql) {
 
 // The host's own connection: the plant's login, the application role, company 1.
 PgConn conectaComoHost(const testsupport::TestDatabase& base, const QString& login = QStringLiteral("operador")) {
-    QString conninfo;
-    for (const QString& linha : base.connectionParams(login)) {
-        const QString nome = linha.section(QLatin1Char('='), 0, 0);
-        const QString valor = linha.section(QLatin1Char('='), 1);
-        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
-                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
-                                                                   : nome.toLower();
-        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
-    }
-    PgConn conn(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    const QByteArray conninfo = base.libpqConnInfo(login);
+    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
     if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
     hostExec(conn.get(), "SET ROLE orbex_user");
     hostExec(conn.get(), "call orbex.set_nls_parameters()");

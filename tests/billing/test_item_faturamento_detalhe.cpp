@@ -40,16 +40,8 @@ void hostExec(PGconn* conn, const char* sql) {
 }
 
 PgConn conectaComoHost(const testsupport::TestDatabase& base) {
-    QString conninfo;
-    for (const QString& linha : base.connectionParams()) {
-        const QString nome = linha.section(QLatin1Char('='), 0, 0);
-        const QString valor = linha.section(QLatin1Char('='), 1);
-        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
-                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
-                                                                   : nome.toLower();
-        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
-    }
-    PgConn conn(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    const QByteArray conninfo = base.libpqConnInfo();
+    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
     if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
     hostExec(conn.get(), "SET ROLE orbex_user");
     hostExec(conn.get(), "call orbex.set_nls_parameters()");

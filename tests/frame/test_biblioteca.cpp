@@ -39,16 +39,8 @@ using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 // The host's own connection: the plant's login with the application role.
 PgConn conectaComoHost(const testsupport::TestDatabase& base, const QString& login = QStringLiteral("operador"))
 {
-    QString conninfo;
-    for (const QString& linha : base.connectionParams(login)) {
-        const QString nome = linha.section(QLatin1Char('='), 0, 0);
-        const QString valor = linha.section(QLatin1Char('='), 1);
-        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
-                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
-                                                                   : nome.toLower();
-        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
-    }
-    PgConn conn(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    const QByteArray conninfo = base.libpqConnInfo(login);
+    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
     if (PQstatus(conn.get()) != CONNECTION_OK)
         throw std::runtime_error(PQerrorMessage(conn.get()));
     PQclear(PQexec(conn.get(), "SET ROLE orbex_user"));

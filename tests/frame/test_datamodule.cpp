@@ -76,21 +76,12 @@ TEST_F(DataModuleTest, ConexaoPropriaHabilitaPapelEEmpresa) {
 }
 
 TEST_F(DataModuleTest, AdotarAConexaoDoHostNaoRodaOsComandos) {
-    const QStringList params = base.connectionParams();
-    QString conninfo;
-    for (const QString& linha : params) {
-        const QString nome = linha.section(QLatin1Char('='), 0, 0);
-        const QString valorLinha = linha.section(QLatin1Char('='), 1);
-        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
-                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
-                                                                   : nome.toLower();
-        conninfo += chave + QStringLiteral("='") + valorLinha + QStringLiteral("' ");
-    }
-    std::unique_ptr<PGconn, decltype(&PQfinish)> host(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    const QByteArray conninfo = base.libpqConnInfo();
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(PQconnectdb(conninfo.constData()), &PQfinish);
     ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK) << PQerrorMessage(host.get());
 
     TDataModule_Library modulo;
-    modulo.Database1.Params = params + QStringList{QStringLiteral("DEFAULT COMPANY=7")};
+    modulo.Database1.Params = base.connectionParams() + QStringList{QStringLiteral("DEFAULT COMPANY=7")};
     modulo.Database1.SetHandle(reinterpret_cast<std::intptr_t>(host.get()));
 
     // Neither the role (the login alone cannot reach the plant's schemas) nor a company.

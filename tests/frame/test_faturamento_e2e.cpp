@@ -98,16 +98,8 @@ protected:
 class FaturamentoE2E : public ::testing::Test {
 protected:
     void SetUp() override {
-        QString conninfo;
-        for (const QString& linha : base.connectionParams()) {
-            const QString nome = linha.section(QLatin1Char('='), 0, 0);
-            const QString valor = linha.section(QLatin1Char('='), 1);
-            const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
-                                  : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
-                                                                       : nome.toLower();
-            conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
-        }
-        host.reset(PQconnectdb(conninfo.toUtf8().constData()));
+        const QByteArray conninfo = base.libpqConnInfo();
+        host.reset(PQconnectdb(conninfo.constData()));
         ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK) << PQerrorMessage(host.get());
         // The host's own session works under the application role, like the module's.
         hostExec(host.get(), "SET ROLE orbex_user");

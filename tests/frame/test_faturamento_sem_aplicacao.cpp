@@ -24,16 +24,8 @@ using LibExitProc = void (*)();
 
 TEST(FaturamentoSemAplicacao, DBSyncCriaAAplicacaoEADescargaADestroi) {
     testsupport::TestDatabase base;
-    QString conninfo;
-    for (const QString& linha : base.connectionParams()) {
-        const QString nome = linha.section(QLatin1Char('='), 0, 0);
-        const QString valor = linha.section(QLatin1Char('='), 1);
-        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
-                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
-                                                                   : nome.toLower();
-        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
-    }
-    std::unique_ptr<PGconn, decltype(&PQfinish)> host(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    const QByteArray conninfo = base.libpqConnInfo();
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(PQconnectdb(conninfo.constData()), &PQfinish);
     ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK) << PQerrorMessage(host.get());
     PQclear(PQexec(host.get(), "SET ROLE orbex_user"));
     ASSERT_EQ(QCoreApplication::instance(), nullptr);

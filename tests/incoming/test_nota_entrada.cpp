@@ -625,17 +625,8 @@ TEST_F(NotaEntrada, NumberTakenMeanwhileIsRefusedAtSave) {
 // The number check waits for a save of the same company that holds the lock: the
 // second workstation stores its invoice and commits while this one is saving.
 TEST_F(NotaEntrada, TwoSessionsRacingForOneNumber) {
-    QStringList parametros = banco.connectionParams();
-    QString conninfo;
-    for (const QString& linha : parametros) {
-        const QString nome = linha.section(QLatin1Char('='), 0, 0);
-        const QString valorLinha = linha.section(QLatin1Char('='), 1);
-        const QString chaveConexao = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
-                                     : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
-                                                                          : nome.toLower();
-        conninfo += chaveConexao + QStringLiteral("='") + valorLinha + QStringLiteral("' ");
-    }
-    std::unique_ptr<PGconn, decltype(&PQfinish)> outra(PQconnectdb(conninfo.toUtf8().constData()), &PQfinish);
+    const QByteArray conninfo = banco.libpqConnInfo();
+    std::unique_ptr<PGconn, decltype(&PQfinish)> outra(PQconnectdb(conninfo.constData()), &PQfinish);
     ASSERT_EQ(PQstatus(outra.get()), CONNECTION_OK) << PQerrorMessage(outra.get());
     auto executa = [&](const QString& sql) {
         std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(outra.get(), sql.toUtf8().constData()), &PQclear);

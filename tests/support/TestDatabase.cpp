@@ -136,6 +136,19 @@ QStringList TestDatabase::connectionParams(const QString& user) const {
     return params;
 }
 
+QByteArray TestDatabase::libpqConnInfo(const QString& user) const {
+    QString conninfo;
+    for (const QString& linha : connectionParams(user)) {
+        const QString nome = linha.section(QLatin1Char('='), 0, 0);
+        const QString valor = linha.section(QLatin1Char('='), 1);
+        const QString chave = nome == QLatin1String("SERVER NAME") ? QStringLiteral("dbname")
+                              : nome == QLatin1String("USER NAME") ? QStringLiteral("user")
+                                                                   : nome.toLower();
+        conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
+    }
+    return conninfo.toUtf8();
+}
+
 void TestDatabase::exec(const QString& sql) const {
     PGresult* result = PQexec(super_, sql.toUtf8().constData());
     testDbCheck(super_, result, sql);

@@ -11,6 +11,7 @@
 // (openSession) logs in as the plant's user "operador" and enables the application
 // role, as the module does after connecting.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -41,6 +42,9 @@ public:
 
     // Parameter lines for db::Database::Params ("SERVER NAME=...", "USER NAME=...", host and port).
     QStringList connectionParams(const QString& user = QStringLiteral("operador")) const;
+    // The same as a libpq connection string, for a bare connection beside the module's
+    // (a host's own connection, a second workstation, a benchmark's baseline).
+    QByteArray libpqConnInfo(const QString& user = QStringLiteral("operador")) const;
 
     // Runs SQL (one or more statements) as the superuser; throws std::runtime_error on failure.
     void exec(const QString& sql) const;
