@@ -4,30 +4,6 @@
 
 namespace {
 
-ui::TLabel* itemRotulo(QWidget* pai, const QString& nome, const QString& caption, int left, int top) {
-    auto* label = new ui::TLabel(pai, nome);
-    label->SetBounds(left, top, 0, 13);
-    label->SetCaption(caption);
-    return label;
-}
-
-ui::TDBEdit* itemEdit(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
-    auto* edit = new ui::TDBEdit(pai, nome);
-    edit->SetBounds(left, top, width, 21);
-    edit->SetDataField(campo);
-    return edit;
-}
-
-ui::TDBText* itemTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
-    auto* texto = new ui::TDBText(pai, nome);
-    texto->SetAutoSize(false);
-    texto->SetBounds(left, top, width, 16);
-    texto->SetDataField(campo);
-    texto->SetFontColor(ui::clNavy);
-    texto->SetFontStyle(ui::fsBold);
-    return texto;
-}
-
 ui::TSpeedButton* itemBotao(QWidget* pai, const QString& nome, const QString& hint, int left, int top, int width = 23,
                             const QString& caption = QStringLiteral("...")) {
     auto* botao = new ui::TSpeedButton(pai, nome);
@@ -78,18 +54,18 @@ void TCF_ItemFaturamentoDetalhe::CriaCabecalho() {
     Panel1->SetBounds(0, 40, 920, 52);
     Panel1->SetAlign(ui::alTop);
     Panel1->SetCaption({});
-    Label1 = itemRotulo(Panel1, QStringLiteral("Label1"), QStringLiteral("Data"), 8, 4);
+    Label1 = forms::CriaRotulo(Panel1, QStringLiteral("Label1"), QStringLiteral("Data"), 8, 4);
     AdrockDBDateTimeEdit1 = new ui::TDBDateEdit(Panel1, QStringLiteral("AdrockDBDateTimeEdit1"));
     AdrockDBDateTimeEdit1->SetBounds(8, 20, 100, 21);
     AdrockDBDateTimeEdit1->SetDataField(QStringLiteral("DATA"));
-    Label2 = itemRotulo(Panel1, QStringLiteral("Label2"), QStringLiteral("Pecuarista"), 116, 4);
-    DBEdit1 = itemEdit(Panel1, QStringLiteral("DBEdit1"), QStringLiteral("CODIGO_ENTIDADE"), 116, 20, 70);
+    Label2 = forms::CriaRotulo(Panel1, QStringLiteral("Label2"), QStringLiteral("Pecuarista"), 116, 4);
+    DBEdit1 = forms::CriaDBEdit(Panel1, QStringLiteral("DBEdit1"), QStringLiteral("CODIGO_ENTIDADE"), 116, 20, 70);
     SpeedButton12 = itemBotao(Panel1, QStringLiteral("SpeedButton12"), QStringLiteral("Pesquisa Pecuarista"), 188, 20);
-    DBText8 = itemTexto(Panel1, QStringLiteral("DBText8"), QStringLiteral("PROPRIETARIO"), 214, 24, 290);
-    Label3 = itemRotulo(Panel1, QStringLiteral("Label3"), QStringLiteral("Propriedade Rural"), 512, 4);
-    DBEdit2 = itemEdit(Panel1, QStringLiteral("DBEdit2"), QStringLiteral("ID_PROPRIEDADE_RURAL"), 512, 20, 70);
+    DBText8 = forms::CriaDBTexto(Panel1, QStringLiteral("DBText8"), QStringLiteral("PROPRIETARIO"), 214, 24, 290);
+    Label3 = forms::CriaRotulo(Panel1, QStringLiteral("Label3"), QStringLiteral("Propriedade Rural"), 512, 4);
+    DBEdit2 = forms::CriaDBEdit(Panel1, QStringLiteral("DBEdit2"), QStringLiteral("ID_PROPRIEDADE_RURAL"), 512, 20, 70);
     SpeedButton9 = itemBotao(Panel1, QStringLiteral("SpeedButton9"), QStringLiteral("Pesquisa Propriedade Rural"), 584, 20);
-    DBText9 = itemTexto(Panel1, QStringLiteral("DBText9"), QStringLiteral("DESCRICAO"), 610, 24, 300);
+    DBText9 = forms::CriaDBTexto(Panel1, QStringLiteral("DBText9"), QStringLiteral("DESCRICAO"), 610, 24, 300);
 }
 
 void TCF_ItemFaturamentoDetalhe::CriaTotais(QWidget* pai) {
@@ -122,19 +98,19 @@ void TCF_ItemFaturamentoDetalhe::CriaTotais(QWidget* pai) {
     int top = 6;
     int n = 0;
     for (const auto& linha : linhas) {
-        ui::TLabel* rotulo = itemRotulo(Panel10, QStringLiteral("LabelTotal%1").arg(n), QString::fromUtf8(linha.rotulo), 8, top);
+        ui::TLabel* rotulo = forms::CriaRotulo(Panel10, QStringLiteral("LabelTotal%1").arg(n), QString::fromUtf8(linha.rotulo), 8, top);
         if (linha.nome == nullptr) rotulo->SetFontStyle(ui::fsBold);
         else {
-            *textos[n] = itemTexto(Panel10, QString::fromLatin1(linha.nome), QString::fromLatin1(linha.campo), 180, top, 126);
+            *textos[n] = forms::CriaDBTexto(Panel10, QString::fromLatin1(linha.nome), QString::fromLatin1(linha.campo), 180, top, 126);
             (*textos[n])->SetAlignment(ui::taRightJustify);
         }
         top += 22;
         ++n;
     }
     // The rates sit beside their levies.
-    txtAliquotaFunrural = itemTexto(Panel10, QStringLiteral("txtAliquotaFunrural"), QStringLiteral("ALIQUOTA_FUNRURAL"),
+    txtAliquotaFunrural = forms::CriaDBTexto(Panel10, QStringLiteral("txtAliquotaFunrural"), QStringLiteral("ALIQUOTA_FUNRURAL"),
                                     96, txtFunrural->Top(), 80);
-    txtAliqFundeindra = itemTexto(Panel10, QStringLiteral("txtAliqFundeindra"), QStringLiteral("ALIQUOTA_FUNDEINFRA"),
+    txtAliqFundeindra = forms::CriaDBTexto(Panel10, QStringLiteral("txtAliqFundeindra"), QStringLiteral("ALIQUOTA_FUNDEINFRA"),
                                   96, txtFundeIndra->Top(), 80);
     B_CalcularTFSA = new ui::TButton(Panel10, QStringLiteral("B_CalcularTFSA"));
     B_CalcularTFSA->SetBounds(8, top + 8, 140, 25);
@@ -144,9 +120,9 @@ void TCF_ItemFaturamentoDetalhe::CriaTotais(QWidget* pai) {
     btnFundepec->SetBounds(8, top + 38, 140, 25);
     btnFundepec->SetCaption(QStringLiteral("Calc. FUNDEPEC"));
     btnFundepec->SetEnabled(false);
-    Label4 = itemRotulo(Panel10, QStringLiteral("Label4"), QStringLiteral("2.3"), 160, top + 12);
+    Label4 = forms::CriaRotulo(Panel10, QStringLiteral("Label4"), QStringLiteral("2.3"), 160, top + 12);
     Label4->SetVisible(false);
-    Label6 = itemRotulo(Panel10, QStringLiteral("Label6"), QStringLiteral("%"), 200, top + 12);
+    Label6 = forms::CriaRotulo(Panel10, QStringLiteral("Label6"), QStringLiteral("%"), 200, top + 12);
     Label6->SetVisible(false);
 }
 
@@ -177,23 +153,23 @@ void TCF_ItemFaturamentoDetalhe::CriaNotas(QWidget* pai) {
     CheckBox2 = new ui::TCheckBox(GroupBox4, QStringLiteral("CheckBox2"));
     CheckBox2->SetBounds(6, 150, 90, 17);
     CheckBox2->SetCaption(QStringLiteral("Complemento"));
-    Label19 = itemRotulo(GroupBox4, QStringLiteral("Label19"), QStringLiteral("Nota Fiscal"), 6, 110);
+    Label19 = forms::CriaRotulo(GroupBox4, QStringLiteral("Label19"), QStringLiteral("Nota Fiscal"), 6, 110);
     Edit1 = itemEditNota(GroupBox4, QStringLiteral("Edit1"), 6, 126, 80);
-    Label20 = itemRotulo(GroupBox4, QStringLiteral("Label20"), QStringLiteral("Espécie"), 90, 110);
+    Label20 = forms::CriaRotulo(GroupBox4, QStringLiteral("Label20"), QStringLiteral("Espécie"), 90, 110);
     Edit2 = itemEditNota(GroupBox4, QStringLiteral("Edit2"), 90, 126, 50);
-    Label21 = itemRotulo(GroupBox4, QStringLiteral("Label21"), QStringLiteral("Série"), 144, 110);
+    Label21 = forms::CriaRotulo(GroupBox4, QStringLiteral("Label21"), QStringLiteral("Série"), 144, 110);
     Edit3 = itemEditNota(GroupBox4, QStringLiteral("Edit3"), 144, 126, 40);
-    Label22 = itemRotulo(GroupBox4, QStringLiteral("Label22"), QStringLiteral("Valor"), 188, 110);
+    Label22 = forms::CriaRotulo(GroupBox4, QStringLiteral("Label22"), QStringLiteral("Valor"), 188, 110);
     NumEdit1 = new ui::TNumEdit(GroupBox4, QStringLiteral("NumEdit1"));
     NumEdit1->SetBounds(188, 126, 90, 21);
     NumEdit1->SetDecimalPlaces(2);
-    Label23 = itemRotulo(GroupBox4, QStringLiteral("Label23"), QStringLiteral("Nota Fiscal"), 100, 152);
+    Label23 = forms::CriaRotulo(GroupBox4, QStringLiteral("Label23"), QStringLiteral("Nota Fiscal"), 100, 152);
     Edit4 = itemEditNota(GroupBox4, QStringLiteral("Edit4"), 100, 168, 80);
-    Label24 = itemRotulo(GroupBox4, QStringLiteral("Label24"), QStringLiteral("Espécie"), 184, 152);
+    Label24 = forms::CriaRotulo(GroupBox4, QStringLiteral("Label24"), QStringLiteral("Espécie"), 184, 152);
     Edit5 = itemEditNota(GroupBox4, QStringLiteral("Edit5"), 184, 168, 50);
-    Label25 = itemRotulo(GroupBox4, QStringLiteral("Label25"), QStringLiteral("Série"), 238, 152);
+    Label25 = forms::CriaRotulo(GroupBox4, QStringLiteral("Label25"), QStringLiteral("Série"), 238, 152);
     Edit6 = itemEditNota(GroupBox4, QStringLiteral("Edit6"), 238, 168, 40);
-    Label26 = itemRotulo(GroupBox4, QStringLiteral("Label26"), QStringLiteral("Valor"), 282, 152);
+    Label26 = forms::CriaRotulo(GroupBox4, QStringLiteral("Label26"), QStringLiteral("Valor"), 282, 152);
     NumEdit2 = new ui::TNumEdit(GroupBox4, QStringLiteral("NumEdit2"));
     NumEdit2->SetBounds(282, 168, 90, 21);
     NumEdit2->SetDecimalPlaces(2);
@@ -256,7 +232,7 @@ void TCF_ItemFaturamentoDetalhe::CriaAbasFinanceiras(QWidget* pai) {
     pnlDevolucaoFinanceira->SetBounds(2, 182, 548, 30);
     pnlDevolucaoFinanceira->SetCaption({});
     pnlDevolucaoFinanceira->SetBevelOuter(ui::bvNone);
-    Label27 = itemRotulo(pnlDevolucaoFinanceira, QStringLiteral("Label27"), QStringLiteral("Financeiro"), 4, 8);
+    Label27 = forms::CriaRotulo(pnlDevolucaoFinanceira, QStringLiteral("Label27"), QStringLiteral("Financeiro"), 4, 8);
     cmbDevolucaoFinanceiraDefault = new ui::TDBLookupComboBox(pnlDevolucaoFinanceira, QStringLiteral("cmbDevolucaoFinanceiraDefault"));
     cmbDevolucaoFinanceiraDefault->SetBounds(70, 4, 300, 21);
 
@@ -271,18 +247,18 @@ void TCF_ItemFaturamentoDetalhe::CriaDemonstrativoIcms(QWidget* pai) {
     GroupBox5 = new ui::TGroupBox(pai, QStringLiteral("GroupBox5"));
     GroupBox5->SetBounds(6, 354, 588, 60);
     GroupBox5->SetCaption(QStringLiteral("Demonstrativo de ICMS"));
-    itemRotulo(GroupBox5, QStringLiteral("Label28"), QStringLiteral("Data"), 6, 16);
+    forms::CriaRotulo(GroupBox5, QStringLiteral("Label28"), QStringLiteral("Data"), 6, 16);
     AdrockDBDateTimeEdit2 = new ui::TDBDateEdit(GroupBox5, QStringLiteral("AdrockDBDateTimeEdit2"));
     AdrockDBDateTimeEdit2->SetBounds(6, 32, 96, 21);
     AdrockDBDateTimeEdit2->SetDataField(QStringLiteral("DATA_ICMS"));
-    itemRotulo(GroupBox5, QStringLiteral("Label29"), QStringLiteral("Cidade"), 106, 16);
-    DBEdit3 = itemEdit(GroupBox5, QStringLiteral("DBEdit3"), QStringLiteral("CIDADE_ICMS"), 106, 32, 150);
-    itemRotulo(GroupBox5, QStringLiteral("Label30"), QStringLiteral("Espécie"), 260, 16);
-    DBEdit4 = itemEdit(GroupBox5, QStringLiteral("DBEdit4"), QStringLiteral("ESPECIE_ICMS"), 260, 32, 50);
-    itemRotulo(GroupBox5, QStringLiteral("Label31"), QStringLiteral("Série"), 314, 16);
-    DBEdit5 = itemEdit(GroupBox5, QStringLiteral("DBEdit5"), QStringLiteral("SERIE_ICMS"), 314, 32, 40);
-    itemRotulo(GroupBox5, QStringLiteral("Label32"), QStringLiteral("Documentos"), 358, 16);
-    DBEdit6 = itemEdit(GroupBox5, QStringLiteral("DBEdit6"), QStringLiteral("DOCUMENTO_ICMS"), 358, 32, 222);
+    forms::CriaRotulo(GroupBox5, QStringLiteral("Label29"), QStringLiteral("Cidade"), 106, 16);
+    DBEdit3 = forms::CriaDBEdit(GroupBox5, QStringLiteral("DBEdit3"), QStringLiteral("CIDADE_ICMS"), 106, 32, 150);
+    forms::CriaRotulo(GroupBox5, QStringLiteral("Label30"), QStringLiteral("Espécie"), 260, 16);
+    DBEdit4 = forms::CriaDBEdit(GroupBox5, QStringLiteral("DBEdit4"), QStringLiteral("ESPECIE_ICMS"), 260, 32, 50);
+    forms::CriaRotulo(GroupBox5, QStringLiteral("Label31"), QStringLiteral("Série"), 314, 16);
+    DBEdit5 = forms::CriaDBEdit(GroupBox5, QStringLiteral("DBEdit5"), QStringLiteral("SERIE_ICMS"), 314, 32, 40);
+    forms::CriaRotulo(GroupBox5, QStringLiteral("Label32"), QStringLiteral("Documentos"), 358, 16);
+    DBEdit6 = forms::CriaDBEdit(GroupBox5, QStringLiteral("DBEdit6"), QStringLiteral("DOCUMENTO_ICMS"), 358, 32, 222);
 }
 
 void TCF_ItemFaturamentoDetalhe::CriaDocumentosELotes() {

@@ -15,9 +15,11 @@
 #include "platform/data/Field.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
 
 #include "src/forms/PesquisaSql.h"
 #include "src/frame/U_ORBEX.h"
@@ -231,6 +233,30 @@ bool PodeReceberFoco(const ui::TForm& form, const ui::TControl* controle) {
     const QWidget* widget = controle->Widget();
     const QWidget* alvo = widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
     return widget->isEnabled() && widget->isVisibleTo(&form) && alvo->focusPolicy() != Qt::NoFocus;
+}
+
+ui::TLabel* CriaRotulo(QWidget* pai, const QString& nome, const QString& caption, int left, int top) {
+    auto* label = new ui::TLabel(pai, nome);
+    label->SetBounds(left, top, 0, 13);
+    label->SetCaption(caption);
+    return label;
+}
+
+ui::TDBEdit* CriaDBEdit(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
+    auto* edit = new ui::TDBEdit(pai, nome);
+    edit->SetBounds(left, top, width, 21);
+    edit->SetDataField(campo);
+    return edit;
+}
+
+ui::TDBText* CriaDBTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
+    auto* texto = new ui::TDBText(pai, nome);
+    texto->SetAutoSize(false);
+    texto->SetBounds(left, top, width, 16);
+    texto->SetDataField(campo);
+    texto->SetFontColor(ui::clNavy);
+    texto->SetFontStyle(ui::fsBold);
+    return texto;
 }
 
 ui::TMenuItem* CriaItemMenu(ui::TPopupMenu* menu, const QString& nome, const QString& caption,

@@ -25,8 +25,11 @@ class Query;
 
 namespace ui {
 class TColumn;
+class TDBEdit;
 class TDBGrid;
+class TDBText;
 class TForm;
+class TLabel;
 }  // namespace ui
 
 namespace forms {
@@ -69,6 +72,13 @@ inline constexpr int OrdemSair = 9000;
 // The control may take the focus once its form shows: enabled and not hidden inside
 // the form (the form itself may still be hidden, as it is while OnShow runs).
 bool PodeReceberFoco(const ui::TForm& form, const ui::TControl* controle);
+
+// The visual bases' usual controls at their place: a caption; a data edit of the
+// field (21 px high); the field's value shown in navy bold (16 px high, not sized to
+// its text). The data source is the caller's to set.
+ui::TLabel* CriaRotulo(QWidget* pai, const QString& nome, const QString& caption, int left, int top);
+ui::TDBEdit* CriaDBEdit(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width);
+ui::TDBText* CriaDBTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width);
 
 // A menu item with its caption, shortcut and handler.
 ui::TMenuItem* CriaItemMenu(ui::TPopupMenu* menu, const QString& nome, const QString& caption,

@@ -4,30 +4,6 @@
 
 namespace {
 
-ui::TLabel* detalheRotulo(QWidget* pai, const QString& nome, const QString& caption, int left, int top) {
-    auto* label = new ui::TLabel(pai, nome);
-    label->SetBounds(left, top, 0, 13);
-    label->SetCaption(caption);
-    return label;
-}
-
-ui::TDBEdit* detalheEdit(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
-    auto* edit = new ui::TDBEdit(pai, nome);
-    edit->SetBounds(left, top, width, 21);
-    edit->SetDataField(campo);
-    return edit;
-}
-
-ui::TDBText* detalheTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
-    auto* texto = new ui::TDBText(pai, nome);
-    texto->SetAutoSize(false);
-    texto->SetBounds(left, top, width, 16);
-    texto->SetDataField(campo);
-    texto->SetFontColor(ui::clNavy);
-    texto->SetFontStyle(ui::fsBold);
-    return texto;
-}
-
 ui::TSpeedButton* detalheBotao(QWidget* pai, const QString& nome, const QString& hint, int left, int top,
                                const QString& caption = QStringLiteral("...")) {
     auto* botao = new ui::TSpeedButton(pai, nome);
@@ -72,59 +48,59 @@ TCF_NotaEntradaDetalhe::TCF_NotaEntradaDetalhe(QWidget* owner, const QString& na
 
 void TCF_NotaEntradaDetalhe::CriaCabecalho() {
     QWidget* p = TabSheet1->ClientWidget();
-    detalheRotulo(p, QStringLiteral("Label1"), QStringLiteral("Espécie"), 8, 4);
-    DBEdit3 = detalheEdit(p, QStringLiteral("DBEdit3"), QStringLiteral("ESPECIE"), 8, 18, 60);
-    detalheRotulo(p, QStringLiteral("Label2"), QStringLiteral("Série"), 72, 4);
-    DBEdit4 = detalheEdit(p, QStringLiteral("DBEdit4"), QStringLiteral("SERIE"), 72, 18, 40);
-    detalheRotulo(p, QStringLiteral("Label3"), QStringLiteral("Nota Entrada"), 116, 4);
-    DBEdit25 = detalheEdit(p, QStringLiteral("DBEdit25"), QStringLiteral("NOTA_ENTRADA"), 116, 18, 96);
-    DBEdit26 = detalheEdit(p, QStringLiteral("DBEdit26"), QStringLiteral("DOCUMENTO"), 216, 18, 96);
-    Label35 = detalheRotulo(p, QStringLiteral("Label35"), QStringLiteral("a"), 317, 22);
-    DBEdit33 = detalheEdit(p, QStringLiteral("DBEdit33"), QStringLiteral("NUMERO_COMPLEMENTO"), 330, 18, 80);
-    Label28 = detalheRotulo(p, QStringLiteral("Label28"), QStringLiteral("Empresa"), 420, 22);
+    forms::CriaRotulo(p, QStringLiteral("Label1"), QStringLiteral("Espécie"), 8, 4);
+    DBEdit3 = forms::CriaDBEdit(p, QStringLiteral("DBEdit3"), QStringLiteral("ESPECIE"), 8, 18, 60);
+    forms::CriaRotulo(p, QStringLiteral("Label2"), QStringLiteral("Série"), 72, 4);
+    DBEdit4 = forms::CriaDBEdit(p, QStringLiteral("DBEdit4"), QStringLiteral("SERIE"), 72, 18, 40);
+    forms::CriaRotulo(p, QStringLiteral("Label3"), QStringLiteral("Nota Entrada"), 116, 4);
+    DBEdit25 = forms::CriaDBEdit(p, QStringLiteral("DBEdit25"), QStringLiteral("NOTA_ENTRADA"), 116, 18, 96);
+    DBEdit26 = forms::CriaDBEdit(p, QStringLiteral("DBEdit26"), QStringLiteral("DOCUMENTO"), 216, 18, 96);
+    Label35 = forms::CriaRotulo(p, QStringLiteral("Label35"), QStringLiteral("a"), 317, 22);
+    DBEdit33 = forms::CriaDBEdit(p, QStringLiteral("DBEdit33"), QStringLiteral("NUMERO_COMPLEMENTO"), 330, 18, 80);
+    Label28 = forms::CriaRotulo(p, QStringLiteral("Label28"), QStringLiteral("Empresa"), 420, 22);
     Label28->SetFontStyle(ui::fsBold);
 
-    detalheRotulo(p, QStringLiteral("Label4"), QStringLiteral("Fornecedor"), 8, 44);
-    DBEdit1 = detalheEdit(p, QStringLiteral("DBEdit1"), QStringLiteral("CODIGO_FORNECEDOR"), 8, 58, 70);
+    forms::CriaRotulo(p, QStringLiteral("Label4"), QStringLiteral("Fornecedor"), 8, 44);
+    DBEdit1 = forms::CriaDBEdit(p, QStringLiteral("DBEdit1"), QStringLiteral("CODIGO_FORNECEDOR"), 8, 58, 70);
     SpeedButton8 = detalheBotao(p, QStringLiteral("SpeedButton8"), QStringLiteral("Consulta Fornecedor"), 80, 58);
-    DBText3 = detalheTexto(p, QStringLiteral("DBText3"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), 106, 62, 300);
-    detalheRotulo(p, QStringLiteral("Label5"), QStringLiteral("Propriedade Rural"), 420, 44);
-    DBEdit28 = detalheEdit(p, QStringLiteral("DBEdit28"), QStringLiteral("ID_PROPRIEDADE_RURAL"), 420, 58, 70);
+    DBText3 = forms::CriaDBTexto(p, QStringLiteral("DBText3"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), 106, 62, 300);
+    forms::CriaRotulo(p, QStringLiteral("Label5"), QStringLiteral("Propriedade Rural"), 420, 44);
+    DBEdit28 = forms::CriaDBEdit(p, QStringLiteral("DBEdit28"), QStringLiteral("ID_PROPRIEDADE_RURAL"), 420, 58, 70);
     SpeedButton5 = detalheBotao(p, QStringLiteral("SpeedButton5"), QStringLiteral("Consulta Propriedade Rural"), 492, 58);
-    DBText2 = detalheTexto(p, QStringLiteral("DBText2"), QStringLiteral("Propriedade Rural"), 518, 62, 270);
+    DBText2 = forms::CriaDBTexto(p, QStringLiteral("DBText2"), QStringLiteral("Propriedade Rural"), 518, 62, 270);
 
-    detalheRotulo(p, QStringLiteral("Label6"), QStringLiteral("Categoria Entrada"), 8, 84);
-    DBEdit2 = detalheEdit(p, QStringLiteral("DBEdit2"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), 8, 98, 70);
+    forms::CriaRotulo(p, QStringLiteral("Label6"), QStringLiteral("Categoria Entrada"), 8, 84);
+    DBEdit2 = forms::CriaDBEdit(p, QStringLiteral("DBEdit2"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), 8, 98, 70);
     SpeedButton1 = detalheBotao(p, QStringLiteral("SpeedButton1"), QStringLiteral("Consulta Categoria Entrada"), 80, 98);
-    DBText4 = detalheTexto(p, QStringLiteral("DBText4"), QStringLiteral("NOME_CATEGORIA"), 106, 102, 300);
-    detalheRotulo(p, QStringLiteral("Label7"), QStringLiteral("Transportadora"), 420, 84);
-    DBEdit27 = detalheEdit(p, QStringLiteral("DBEdit27"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), 420, 98, 70);
+    DBText4 = forms::CriaDBTexto(p, QStringLiteral("DBText4"), QStringLiteral("NOME_CATEGORIA"), 106, 102, 300);
+    forms::CriaRotulo(p, QStringLiteral("Label7"), QStringLiteral("Transportadora"), 420, 84);
+    DBEdit27 = forms::CriaDBEdit(p, QStringLiteral("DBEdit27"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), 420, 98, 70);
     SpeedButton4 = detalheBotao(p, QStringLiteral("SpeedButton4"), QStringLiteral("Consulta Transportadora"), 492, 98);
-    DBText1 = detalheTexto(p, QStringLiteral("DBText1"), QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA"), 518, 102, 270);
+    DBText1 = forms::CriaDBTexto(p, QStringLiteral("DBText1"), QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA"), 518, 102, 270);
 
-    Label16 = detalheRotulo(p, QStringLiteral("Label16"), QStringLiteral("Empenho"), 8, 124);
-    DBEdit11 = detalheEdit(p, QStringLiteral("DBEdit11"), QStringLiteral("CODIGO_EMPENHO"), 8, 138, 70);
+    Label16 = forms::CriaRotulo(p, QStringLiteral("Label16"), QStringLiteral("Empenho"), 8, 124);
+    DBEdit11 = forms::CriaDBEdit(p, QStringLiteral("DBEdit11"), QStringLiteral("CODIGO_EMPENHO"), 8, 138, 70);
     SpeedButton3 = detalheBotao(p, QStringLiteral("SpeedButton3"), QStringLiteral("Consulta Empenho"), 80, 138);
-    DBText5 = detalheTexto(p, QStringLiteral("DBText5"), QStringLiteral("DESCRICAO_EMPENHO"), 106, 142, 300);
-    Label17 = detalheRotulo(p, QStringLiteral("Label17"), QStringLiteral("Código Objeto Custo"), 420, 124);
-    DBEdit12 = detalheEdit(p, QStringLiteral("DBEdit12"), QStringLiteral("CODIGO_OBJETO_CUSTO"), 420, 138, 70);
+    DBText5 = forms::CriaDBTexto(p, QStringLiteral("DBText5"), QStringLiteral("DESCRICAO_EMPENHO"), 106, 142, 300);
+    Label17 = forms::CriaRotulo(p, QStringLiteral("Label17"), QStringLiteral("Código Objeto Custo"), 420, 124);
+    DBEdit12 = forms::CriaDBEdit(p, QStringLiteral("DBEdit12"), QStringLiteral("CODIGO_OBJETO_CUSTO"), 420, 138, 70);
     SpeedButton2 = detalheBotao(p, QStringLiteral("SpeedButton2"), QStringLiteral("Consulta Objeto de Custo"), 492, 138);
-    DBText6 = detalheTexto(p, QStringLiteral("DBText6"), QStringLiteral("DESCRICAO_OBJETO_CUSTO"), 518, 142, 270);
+    DBText6 = forms::CriaDBTexto(p, QStringLiteral("DBText6"), QStringLiteral("DESCRICAO_OBJETO_CUSTO"), 518, 142, 270);
 
-    detalheRotulo(p, QStringLiteral("Label8"), QStringLiteral("Ordem Compra"), 8, 164);
-    DBEdit34 = detalheEdit(p, QStringLiteral("DBEdit34"), QStringLiteral("ID_ORDEM_COMPRA_GADO"), 8, 178, 70);
+    forms::CriaRotulo(p, QStringLiteral("Label8"), QStringLiteral("Ordem Compra"), 8, 164);
+    DBEdit34 = forms::CriaDBEdit(p, QStringLiteral("DBEdit34"), QStringLiteral("ID_ORDEM_COMPRA_GADO"), 8, 178, 70);
     b_ordem_compra = detalheBotao(p, QStringLiteral("b_ordem_compra"), QStringLiteral("Consulta Ordem de Compra"), 80, 178);
-    DBText7 = detalheTexto(p, QStringLiteral("DBText7"), QStringLiteral("NOME_PECUARISTA_ORDEM_COMPRA"), 106, 182, 300);
-    detalheRotulo(p, QStringLiteral("Label9"), QStringLiteral("Moeda"), 420, 164);
-    DBEdit35 = detalheEdit(p, QStringLiteral("DBEdit35"), QStringLiteral("CODIGO_INDICE"), 420, 178, 70);
+    DBText7 = forms::CriaDBTexto(p, QStringLiteral("DBText7"), QStringLiteral("NOME_PECUARISTA_ORDEM_COMPRA"), 106, 182, 300);
+    forms::CriaRotulo(p, QStringLiteral("Label9"), QStringLiteral("Moeda"), 420, 164);
+    DBEdit35 = forms::CriaDBEdit(p, QStringLiteral("DBEdit35"), QStringLiteral("CODIGO_INDICE"), 420, 178, 70);
     b_moeda = detalheBotao(p, QStringLiteral("b_moeda"), QStringLiteral("Consulta Moeda"), 492, 178);
-    DBText10 = detalheTexto(p, QStringLiteral("DBText10"), QStringLiteral("DESCRICAO_INDICE"), 518, 182, 270);
+    DBText10 = forms::CriaDBTexto(p, QStringLiteral("DBText10"), QStringLiteral("DESCRICAO_INDICE"), 518, 182, 270);
 
-    detalheRotulo(p, QStringLiteral("Label10"), QStringLiteral("Emissão"), 8, 204);
+    forms::CriaRotulo(p, QStringLiteral("Label10"), QStringLiteral("Emissão"), 8, 204);
     AdrockDBDateTimeEdit1 = new ui::TDBDateEdit(p, QStringLiteral("AdrockDBDateTimeEdit1"));
     AdrockDBDateTimeEdit1->SetBounds(8, 218, 96, 21);
     AdrockDBDateTimeEdit1->SetDataField(QStringLiteral("DATA_EMISSAO"));
-    detalheRotulo(p, QStringLiteral("Label11"), QStringLiteral("Entrada"), 110, 204);
+    forms::CriaRotulo(p, QStringLiteral("Label11"), QStringLiteral("Entrada"), 110, 204);
     AdrockDBDateTimeEdit3 = new ui::TDBDateEdit(p, QStringLiteral("AdrockDBDateTimeEdit3"));
     AdrockDBDateTimeEdit3->SetBounds(110, 218, 96, 21);
     AdrockDBDateTimeEdit3->SetDataField(QStringLiteral("DATA_ENTRADA"));
@@ -137,14 +113,14 @@ void TCF_NotaEntradaDetalhe::CriaCabecalho() {
     ui::TDBEdit** edits[] = {&DBEdit5, &DBEdit6, &DBEdit7, &DBEdit8, &DBEdit9, &DBEdit10};
     for (size_t i = 0; i < 6; ++i) {
         ui::TLabel* rotulo =
-            detalheRotulo(p, QStringLiteral("LabelValor%1").arg(i), QString::fromUtf8(valores[i].rotulo), valores[i].left, 204);
+            forms::CriaRotulo(p, QStringLiteral("LabelValor%1").arg(i), QString::fromUtf8(valores[i].rotulo), valores[i].left, 204);
         if (i == 3) {
             // The longest caption ends over its own edit's right edge, clear of "Valor IPI".
             rotulo->SetAutoSize(false);
             rotulo->SetBounds(valores[i].left - 22, 204, 114, 13);
             rotulo->SetAlignment(ui::taRightJustify);
         }
-        *edits[i] = detalheEdit(p, QString::fromLatin1(valores[i].nome), QString::fromLatin1(valores[i].campo),
+        *edits[i] = forms::CriaDBEdit(p, QString::fromLatin1(valores[i].nome), QString::fromLatin1(valores[i].campo),
                                 valores[i].left, 218, 92);
     }
 
@@ -155,17 +131,17 @@ void TCF_NotaEntradaDetalhe::CriaCabecalho() {
     cxDBRadioGroup1->SetItems({QStringLiteral("Emitente"), QStringLiteral("Destinatário")});
     cxDBRadioGroup1->SetValues({QStringLiteral("C"), QStringLiteral("F")});
     cxDBRadioGroup1->SetDataField(QStringLiteral("TIPO_FRETE"));
-    detalheRotulo(p, QStringLiteral("Label12"), QStringLiteral("Espécie Volumes"), 214, 248);
-    DBEdit30 = detalheEdit(p, QStringLiteral("DBEdit30"), QStringLiteral("ESPECIE_VOLUMES"), 214, 262, 92);
+    forms::CriaRotulo(p, QStringLiteral("Label12"), QStringLiteral("Espécie Volumes"), 214, 248);
+    DBEdit30 = forms::CriaDBEdit(p, QStringLiteral("DBEdit30"), QStringLiteral("ESPECIE_VOLUMES"), 214, 262, 92);
     DBEdit30->SetCharCase(ui::ecUpperCase);
-    detalheRotulo(p, QStringLiteral("Label13"), QStringLiteral("Peso Bruto"), 310, 248);
-    DBEdit31 = detalheEdit(p, QStringLiteral("DBEdit31"), QStringLiteral("PESO_BRUTO"), 310, 262, 92);
-    detalheRotulo(p, QStringLiteral("Label14"), QStringLiteral("Peso Líquido"), 406, 248);
-    DBEdit32 = detalheEdit(p, QStringLiteral("DBEdit32"), QStringLiteral("PESO_LIQUIDO"), 406, 262, 92);
-    detalheRotulo(p, QStringLiteral("Label15"), QStringLiteral("Placa Veículo / UF"), 502, 248);
-    DBEdit29 = detalheEdit(p, QStringLiteral("DBEdit29"), QStringLiteral("PLACA_VEICULO"), 502, 262, 80);
+    forms::CriaRotulo(p, QStringLiteral("Label13"), QStringLiteral("Peso Bruto"), 310, 248);
+    DBEdit31 = forms::CriaDBEdit(p, QStringLiteral("DBEdit31"), QStringLiteral("PESO_BRUTO"), 310, 262, 92);
+    forms::CriaRotulo(p, QStringLiteral("Label14"), QStringLiteral("Peso Líquido"), 406, 248);
+    DBEdit32 = forms::CriaDBEdit(p, QStringLiteral("DBEdit32"), QStringLiteral("PESO_LIQUIDO"), 406, 262, 92);
+    forms::CriaRotulo(p, QStringLiteral("Label15"), QStringLiteral("Placa Veículo / UF"), 502, 248);
+    DBEdit29 = forms::CriaDBEdit(p, QStringLiteral("DBEdit29"), QStringLiteral("PLACA_VEICULO"), 502, 262, 80);
     DBEdit29->SetCharCase(ui::ecUpperCase);
-    DBEdit13 = detalheEdit(p, QStringLiteral("DBEdit13"), QStringLiteral("UF_PLACA"), 584, 262, 30);
+    DBEdit13 = forms::CriaDBEdit(p, QStringLiteral("DBEdit13"), QStringLiteral("UF_PLACA"), 584, 262, 30);
     DBEdit13->SetCharCase(ui::ecUpperCase);
 
     Panel14 = new ui::TPanel(p, QStringLiteral("Panel14"));
@@ -232,12 +208,12 @@ void TCF_NotaEntradaDetalhe::CriaCabecalho() {
     GroupBox7->SetBounds(396, 402, 394, 64);
     GroupBox7->SetCaption(QStringLiteral("Integração MERTOL"));
     QWidget* m = GroupBox7->ClientWidget();
-    detalheRotulo(m, QStringLiteral("Label36"), QStringLiteral("Lote"), 6, 16);
-    DBEdit36 = detalheEdit(m, QStringLiteral("DBEdit36"), QStringLiteral("NUMERO_LOTE"), 6, 30, 70);
-    detalheRotulo(m, QStringLiteral("Label37"), QStringLiteral("Condição de Pagamento"), 84, 16);
-    DBEdit37 = detalheEdit(m, QStringLiteral("DBEdit37"), QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), 84, 30, 60);
+    forms::CriaRotulo(m, QStringLiteral("Label36"), QStringLiteral("Lote"), 6, 16);
+    DBEdit36 = forms::CriaDBEdit(m, QStringLiteral("DBEdit36"), QStringLiteral("NUMERO_LOTE"), 6, 30, 70);
+    forms::CriaRotulo(m, QStringLiteral("Label37"), QStringLiteral("Condição de Pagamento"), 84, 16);
+    DBEdit37 = forms::CriaDBEdit(m, QStringLiteral("DBEdit37"), QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), 84, 30, 60);
     SpeedButton28 = detalheBotao(m, QStringLiteral("SpeedButton28"), QStringLiteral("Consulta Condição de Pagamento"), 146, 30);
-    DBText8 = detalheTexto(m, QStringLiteral("DBText8"), QStringLiteral("DESC_CONDICAO_PAGAMENTO"), 172, 34, 210);
+    DBText8 = forms::CriaDBTexto(m, QStringLiteral("DBText8"), QStringLiteral("DESC_CONDICAO_PAGAMENTO"), 172, 34, 210);
 }
 
 void TCF_NotaEntradaDetalhe::CriaAbasItens() {
@@ -280,12 +256,12 @@ void TCF_NotaEntradaDetalhe::CriaAbasItens() {
 
 void TCF_NotaEntradaDetalhe::CriaAbasTributacao() {
     QWidget* t = TabSheet3->ClientWidget();
-    Label18 = detalheRotulo(t, QStringLiteral("Label18"), QStringLiteral("Natureza Operação"), 8, 10);
+    Label18 = forms::CriaRotulo(t, QStringLiteral("Label18"), QStringLiteral("Natureza Operação"), 8, 10);
     Edit1 = new ui::TComboBox(t, QStringLiteral("Edit1"));
     Edit1->SetBounds(110, 6, 90, 21);
     Edit1->SetStyle(ui::csDropDown);
     SpeedButton7 = detalheBotao(t, QStringLiteral("SpeedButton7"), QStringLiteral("Consulta Natureza Operação"), 202, 6);
-    Label19 = detalheRotulo(t, QStringLiteral("Label19"), QString(), 230, 10);
+    Label19 = forms::CriaRotulo(t, QStringLiteral("Label19"), QString(), 230, 10);
     Label19->SetFontStyle(ui::fsBold);
     Label19->SetFontColor(ui::clNavy);
     SpeedButton16 = detalheBotao(t, QStringLiteral("SpeedButton16"), QStringLiteral("Inclui Tributação"), 8, 34, QStringLiteral("Adiciona"));

@@ -20,13 +20,6 @@ const QString kFormatoValor = QStringLiteral("##,###,##0.00");
 const QString kManterOrigem = QStringLiteral("Manter  Origem");
 const QString kPrevisao = QStringLiteral("Previsão");
 
-ui::TLabel* gpRotulo(QWidget* pai, const QString& nome, const QString& caption, int left, int top) {
-    auto* label = new ui::TLabel(pai, nome);
-    label->SetBounds(left, top, 0, 13);
-    label->SetCaption(caption);
-    return label;
-}
-
 [[noreturn]] void gpPara(const QString& texto, ui::MsgDlgType tipo, ui::TControl* foco) {
     ui::MessageDlg(texto, tipo, ui::mbOK);
     if (foco != nullptr && foco->CanFocus()) foco->SetFocus();
@@ -98,18 +91,18 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(QWidget* owner)
     corpo->SetAlign(ui::alClient);
     corpo->SetCaption({});
     QWidget* p = corpo->ClientWidget();
-    Label1 = gpRotulo(p, QStringLiteral("Label1"), QStringLiteral("Parcelas"), 10, 12);
+    Label1 = forms::CriaRotulo(p, QStringLiteral("Label1"), QStringLiteral("Parcelas"), 10, 12);
     Edit1 = new ui::TEdit(p, QStringLiteral("Edit1"));
     Edit1->SetBounds(90, 8, 60, 21);
-    Label4 = gpRotulo(p, QStringLiteral("Label4"), QStringLiteral("Valor Parcela"), 170, 12);
-    Label7 = gpRotulo(p, QStringLiteral("Label7"), {}, 260, 12);
+    Label4 = forms::CriaRotulo(p, QStringLiteral("Label4"), QStringLiteral("Valor Parcela"), 170, 12);
+    Label7 = forms::CriaRotulo(p, QStringLiteral("Label7"), {}, 260, 12);
     Label7->SetFontColor(ui::clNavy);
-    Label6 = gpRotulo(p, QStringLiteral("Label6"), QStringLiteral("Valor Contrato"), 10, 40);
-    DBText1 = gpRotulo(p, QStringLiteral("DBText1"), {}, 90, 40);
-    Label5 = gpRotulo(p, QStringLiteral("Label5"), QStringLiteral("Valor Total Parcela"), 170, 40);
-    Label8 = gpRotulo(p, QStringLiteral("Label8"), {}, 290, 40);
+    Label6 = forms::CriaRotulo(p, QStringLiteral("Label6"), QStringLiteral("Valor Contrato"), 10, 40);
+    DBText1 = forms::CriaRotulo(p, QStringLiteral("DBText1"), {}, 90, 40);
+    Label5 = forms::CriaRotulo(p, QStringLiteral("Label5"), QStringLiteral("Valor Total Parcela"), 170, 40);
+    Label8 = forms::CriaRotulo(p, QStringLiteral("Label8"), {}, 290, 40);
     Label8->SetFontColor(ui::clNavy);
-    Label2 = gpRotulo(p, QStringLiteral("Label2"), QStringLiteral("Prazo"), 10, 68);
+    Label2 = forms::CriaRotulo(p, QStringLiteral("Label2"), QStringLiteral("Prazo"), 10, 68);
     AdrockRadioGroup1 = new ui::TRadioGroup(p, QStringLiteral("AdrockRadioGroup1"));
     AdrockRadioGroup1->SetBounds(10, 82, 150, 90);
     AdrockRadioGroup1->SetItems({QStringLiteral("Data Fixa"), QStringLiteral("Dia Fixo"), QStringLiteral("Projeção Dias")});
@@ -120,7 +113,7 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(QWidget* owner)
     Edit2 = new ui::TEdit(p, QStringLiteral("Edit2"));
     Edit2->SetBounds(170, 142, 40, 21);
     Edit2->SetText(QStringLiteral("30"));
-    Label3 = gpRotulo(p, QStringLiteral("Label3"), QStringLiteral("Origem"), 10, 180);
+    Label3 = forms::CriaRotulo(p, QStringLiteral("Label3"), QStringLiteral("Origem"), 10, 180);
     cxRadioGroup1 = new ui::TRadioGroup(p, QStringLiteral("cxRadioGroup1"));
     cxRadioGroup1->SetBounds(10, 194, 150, 64);
     cxRadioGroup1->SetItems({kManterOrigem, kPrevisao});
@@ -128,14 +121,14 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(QWidget* owner)
     Panel2->SetBounds(170, 194, 240, 64);
     Panel2->SetCaption({});
     QWidget* l = Panel2->ClientWidget();
-    gpRotulo(l, QStringLiteral("Label9"), QStringLiteral("Local"), 6, 8);
+    forms::CriaRotulo(l, QStringLiteral("Label9"), QStringLiteral("Local"), 6, 8);
     EditEmpresaLocal = new ui::TEdit(l, QStringLiteral("EditEmpresaLocal"));
     EditEmpresaLocal->SetBounds(60, 4, 50, 21);
     B_Local = new ui::TSpeedButton(l, QStringLiteral("B_Local"));
     B_Local->SetBounds(112, 3, 23, 22);
     B_Local->SetCaption(QStringLiteral("..."));
-    Label10 = gpRotulo(l, QStringLiteral("Label10"), {}, 140, 8);
-    gpRotulo(l, QStringLiteral("Label11"), QStringLiteral("Emissão"), 6, 36);
+    Label10 = forms::CriaRotulo(l, QStringLiteral("Label10"), {}, 140, 8);
+    forms::CriaRotulo(l, QStringLiteral("Label11"), QStringLiteral("Emissão"), 6, 36);
     cxDateEdit2 = new ui::TDateEdit(l, QStringLiteral("cxDateEdit2"));
     cxDateEdit2->SetBounds(60, 32, 100, 21);
 

@@ -26,29 +26,12 @@ std::function<QDate()>& relogioEstacao() {
     return relogio;
 }
 
-ui::TLabel* tpRotulo(QWidget* pai, const QString& nome, const QString& caption, int left, int top) {
-    auto* label = new ui::TLabel(pai, nome);
-    label->SetBounds(left, top, 0, 13);
-    label->SetCaption(caption);
-    return label;
-}
-
 template <class Edit>
 Edit* tpCampo(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
     auto* edit = new Edit(pai, nome);
     edit->SetBounds(left, top, width, 21);
     edit->SetDataField(campo);
     return edit;
-}
-
-ui::TDBText* tpTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
-    auto* texto = new ui::TDBText(pai, nome);
-    texto->SetAutoSize(false);
-    texto->SetBounds(left, top, width, 16);
-    texto->SetDataField(campo);
-    texto->SetFontColor(ui::clNavy);
-    texto->SetFontStyle(ui::fsBold);
-    return texto;
 }
 
 ui::TSpeedButton* tpBotao(QWidget* pai, const QString& nome, const QString& caption, int left, int top, int width = 23) {
@@ -374,7 +357,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
 }
 
 ui::TDBText* TF_Titulo_Pagar_Detalhe::texto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
-    ui::TDBText* t = tpTexto(pai, nome, campo, left, top, width);
+    ui::TDBText* t = forms::CriaDBTexto(pai, nome, campo, left, top, width);
     t->SetDataSource(&DS_TituloPagar);
     return t;
 }
@@ -385,32 +368,32 @@ void TF_Titulo_Pagar_Detalhe::CriaCabecalho() {
     Panel1->SetHeight(172);
     Panel1->SetCaption({});
     QWidget* p = Panel1->ClientWidget();
-    Label1 = tpRotulo(p, QStringLiteral("Label1"), QStringLiteral("Chave"), 8, 6);
+    Label1 = forms::CriaRotulo(p, QStringLiteral("Label1"), QStringLiteral("Chave"), 8, 6);
     DBText1 = texto(p, QStringLiteral("DBText1"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 72, 6, 90);
-    tpRotulo(p, QStringLiteral("Label_Local"), QStringLiteral("Local"), 8, 30);
+    forms::CriaRotulo(p, QStringLiteral("Label_Local"), QStringLiteral("Local"), 8, 30);
     DBEdit13 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit13"), QStringLiteral("CODIGO_EMPRESA_LOCAL"), 72, 28, 50);
     B_Local = tpBotao(p, QStringLiteral("B_Local"), QStringLiteral("..."), 124, 27);
     DBText16 = texto(p, QStringLiteral("DBText16"), QStringLiteral("RAZAO_SOCIAL_LOCAL"), 152, 31, 250);
-    tpRotulo(p, QStringLiteral("Label_Empresa"), QStringLiteral("Empresa"), 8, 54);
+    forms::CriaRotulo(p, QStringLiteral("Label_Empresa"), QStringLiteral("Empresa"), 8, 54);
     DBEdit20 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit20"), QStringLiteral("CODIGO_EMPRESA"), 72, 52, 50);
     b_Empresa = tpBotao(p, QStringLiteral("b_Empresa"), QStringLiteral("..."), 124, 51);
     DBText2 = texto(p, QStringLiteral("DBText2"), QStringLiteral("RAZAO_SOCIAL_EMPRESA"), 152, 55, 250);
-    tpRotulo(p, QStringLiteral("Label_Especie"), QStringLiteral("Espécie"), 8, 78);
+    forms::CriaRotulo(p, QStringLiteral("Label_Especie"), QStringLiteral("Espécie"), 8, 78);
     DBEdit15 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit15"), QStringLiteral("CODIGO_ESPECIE"), 72, 76, 50);
     B_Especie = tpBotao(p, QStringLiteral("B_Especie"), QStringLiteral("..."), 124, 75);
     DBText3 = texto(p, QStringLiteral("DBText3"), QStringLiteral("DESCRICAO_ESPECIE_TITULO"), 152, 79, 150);
-    tpRotulo(p, QStringLiteral("Label_Numero"), QStringLiteral("Número"), 310, 78);
+    forms::CriaRotulo(p, QStringLiteral("Label_Numero"), QStringLiteral("Número"), 310, 78);
     DBEdit1 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit1"), QStringLiteral("NUMERO_TITULO"), 355, 76, 80);
-    tpRotulo(p, QStringLiteral("Label_Fornecedor"), QStringLiteral("Fornecedor"), 8, 102);
+    forms::CriaRotulo(p, QStringLiteral("Label_Fornecedor"), QStringLiteral("Fornecedor"), 8, 102);
     DBEdit2 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_FORNECEDOR"), 72, 100, 50);
     b_Fornecedor = tpBotao(p, QStringLiteral("b_Fornecedor"), QStringLiteral("..."), 124, 99);
     DBText4 = texto(p, QStringLiteral("DBText4"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), 152, 103, 260);
-    tpRotulo(p, QStringLiteral("Label_CNPJ"), QStringLiteral("CNPJ"), 8, 126);
+    forms::CriaRotulo(p, QStringLiteral("Label_CNPJ"), QStringLiteral("CNPJ"), 8, 126);
     DBText25 = texto(p, QStringLiteral("DBText25"), QStringLiteral("CGC_FORNECEDOR"), 72, 126, 160);
-    Label40 = tpRotulo(p, QStringLiteral("Label40"), QStringLiteral("Contrato"), 240, 126);
+    Label40 = forms::CriaRotulo(p, QStringLiteral("Label40"), QStringLiteral("Contrato"), 240, 126);
     DBEdit18 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit18"), QStringLiteral("ID_CONTRATO"), 295, 124, 80);
     B_Contrato = tpBotao(p, QStringLiteral("B_Contrato"), QStringLiteral("..."), 377, 123);
-    lblDocumento = tpRotulo(p, QStringLiteral("lblDocumento"), QStringLiteral("Documento"), 565, 104);
+    lblDocumento = forms::CriaRotulo(p, QStringLiteral("lblDocumento"), QStringLiteral("Documento"), 565, 104);
     dbdtDocumento = tpCampo<ui::TDBEdit>(p, QStringLiteral("dbdtDocumento"), QStringLiteral("DOCUMENTO"), 622, 100, 74);
     b_Matricula = tpBotao(p, QStringLiteral("b_Matricula"), QStringLiteral("..."), 698, 99);
     for (ui::TControl* c : std::initializer_list<ui::TControl*>{Label40, DBEdit18, B_Contrato, lblDocumento, dbdtDocumento, b_Matricula})
@@ -419,7 +402,7 @@ void TF_Titulo_Pagar_Detalhe::CriaCabecalho() {
     RG_Origem->SetBounds(430, 2, 140, 166);
     RG_Origem->SetCaption(QStringLiteral("Origem"));
     RG_Origem->SetDataField(QStringLiteral("ORIGEM"));
-    tpRotulo(p, QStringLiteral("Label_CotacaoDia"), QStringLiteral("Cotação Dia"), 578, 6);
+    forms::CriaRotulo(p, QStringLiteral("Label_CotacaoDia"), QStringLiteral("Cotação Dia"), 578, 6);
     DBText32 = texto(p, QStringLiteral("DBText32"), QStringLiteral("COTACAO_DIA"), 578, 22, 190);
 }
 
@@ -428,55 +411,55 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDocumento() {
     PageControl1->SetAlign(ui::alClient);
     TabSheet1 = tpAba(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Documento"));
     QWidget* p = TabSheet1->ClientWidget();
-    Label6 = tpRotulo(p, QStringLiteral("Label6"), QStringLiteral("Emissão"), 8, 6);
+    Label6 = forms::CriaRotulo(p, QStringLiteral("Label6"), QStringLiteral("Emissão"), 8, 6);
     DBDateEdit1 = tpCampo<ui::TDBDateEdit>(p, QStringLiteral("DBDateEdit1"), QStringLiteral("DATA_EMISSAO"), 8, 20, 100);
     DBDateEdit1->SetEnabled(false);
-    tpRotulo(p, QStringLiteral("Label_VencOriginal"), QStringLiteral("Vencimento Original"), 120, 6);
+    forms::CriaRotulo(p, QStringLiteral("Label_VencOriginal"), QStringLiteral("Vencimento Original"), 120, 6);
     DBDateEdit2 = tpCampo<ui::TDBDateEdit>(p, QStringLiteral("DBDateEdit2"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), 120, 20, 100);
-    tpRotulo(p, QStringLiteral("Label_Vencimento"), QStringLiteral("Vencimento"), 240, 6);
+    forms::CriaRotulo(p, QStringLiteral("Label_Vencimento"), QStringLiteral("Vencimento"), 240, 6);
     DBDateEdit3 = tpCampo<ui::TDBDateEdit>(p, QStringLiteral("DBDateEdit3"), QStringLiteral("DATA_VENCIMENTO"), 240, 20, 100);
-    tpRotulo(p, QStringLiteral("Label_Valor"), QStringLiteral("Valor"), 350, 6);
+    forms::CriaRotulo(p, QStringLiteral("Label_Valor"), QStringLiteral("Valor"), 350, 6);
     DBEdit7 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit7"), QStringLiteral("VALOR"), 350, 20, 110);
-    tpRotulo(p, QStringLiteral("Label_Moeda"), QStringLiteral("Moeda"), 470, 6);
+    forms::CriaRotulo(p, QStringLiteral("Label_Moeda"), QStringLiteral("Moeda"), 470, 6);
     DBEdit4 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit4"), QStringLiteral("CODIGO_INDICE"), 470, 20, 40);
     b_indice = tpBotao(p, QStringLiteral("b_indice"), QStringLiteral("..."), 512, 19);
     DBText5 = texto(p, QStringLiteral("DBText5"), QStringLiteral("DESCRICAO_INDICE"), 538, 23, 150);
 
-    tpRotulo(p, QStringLiteral("Label_Desconto"), QStringLiteral("Desconto"), 8, 48);
+    forms::CriaRotulo(p, QStringLiteral("Label_Desconto"), QStringLiteral("Desconto"), 8, 48);
     AdrockDBCalcEdit4 = tpCampo<ui::TDBEdit>(p, QStringLiteral("AdrockDBCalcEdit4"), QStringLiteral("DESCONTO"), 8, 62, 90);
     DBComboBox1 = new ui::TDBComboBox(p, QStringLiteral("DBComboBox1"));
     DBComboBox1->SetBounds(100, 62, 40, 21);
     DBComboBox1->SetItems({QStringLiteral("%"), QStringLiteral("$")});
     DBComboBox1->SetDataField(QStringLiteral("DESC_TIPO_DESCONTO"));
-    tpRotulo(p, QStringLiteral("Label_Ate"), QStringLiteral("Até"), 148, 48);
+    forms::CriaRotulo(p, QStringLiteral("Label_Ate"), QStringLiteral("Até"), 148, 48);
     DBDateEdit4 = tpCampo<ui::TDBDateEdit>(p, QStringLiteral("DBDateEdit4"), QStringLiteral("DATA_DESCONTO"), 148, 62, 100);
-    tpRotulo(p, QStringLiteral("Label_DescontoDiario"), QStringLiteral("Desconto Diário (Até Vencimento)"), 256, 48);
+    forms::CriaRotulo(p, QStringLiteral("Label_DescontoDiario"), QStringLiteral("Desconto Diário (Até Vencimento)"), 256, 48);
     DBEdit16 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit16"), QStringLiteral("DESCONTO_DIARIO"), 256, 62, 90);
-    tpRotulo(p, QStringLiteral("Label_Multa"), QStringLiteral("Multa"), 8, 90);
+    forms::CriaRotulo(p, QStringLiteral("Label_Multa"), QStringLiteral("Multa"), 8, 90);
     DBEdit8 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit8"), QStringLiteral("MULTA"), 8, 104, 90);
-    tpRotulo(p, QStringLiteral("Label_MultaPerc"), QStringLiteral("%"), 100, 90);
+    forms::CriaRotulo(p, QStringLiteral("Label_MultaPerc"), QStringLiteral("%"), 100, 90);
     dbMultaPerc = tpCampo<ui::TDBEdit>(p, QStringLiteral("dbMultaPerc"), QStringLiteral("JUROS_MULTA"), 100, 104, 50);
-    tpRotulo(p, QStringLiteral("Label_Mora"), QStringLiteral("Mora Diária"), 160, 90);
+    forms::CriaRotulo(p, QStringLiteral("Label_Mora"), QStringLiteral("Mora Diária"), 160, 90);
     DBEdit9 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit9"), QStringLiteral("MORA_DIARIA"), 160, 104, 90);
-    tpRotulo(p, QStringLiteral("Label_MoraPerc"), QStringLiteral("%"), 252, 90);
+    forms::CriaRotulo(p, QStringLiteral("Label_MoraPerc"), QStringLiteral("%"), 252, 90);
     dbMoraPerc = tpCampo<ui::TDBEdit>(p, QStringLiteral("dbMoraPerc"), QStringLiteral("JUROS_MORA"), 252, 104, 50);
-    tpRotulo(p, QStringLiteral("Label_ValorJuros"), QStringLiteral("Valor Juros"), 312, 90);
+    forms::CriaRotulo(p, QStringLiteral("Label_ValorJuros"), QStringLiteral("Valor Juros"), 312, 90);
     DBEdit12 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit12"), QStringLiteral("VALOR_JUROS"), 312, 104, 90);
-    tpRotulo(p, QStringLiteral("Label_Despesas"), QStringLiteral("Despesas"), 410, 90);
+    forms::CriaRotulo(p, QStringLiteral("Label_Despesas"), QStringLiteral("Despesas"), 410, 90);
     DBEdit14 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit14"), QStringLiteral("DESPESAS"), 410, 104, 90);
-    tpRotulo(p, QStringLiteral("Label_TaxaBoleto"), QStringLiteral("Taxa de Boleto"), 508, 90);
+    forms::CriaRotulo(p, QStringLiteral("Label_TaxaBoleto"), QStringLiteral("Taxa de Boleto"), 508, 90);
     dbEdtTaxaBoleto = tpCampo<ui::TDBEdit>(p, QStringLiteral("dbEdtTaxaBoleto"), QStringLiteral("TAXA_BOLETO"), 508, 104, 90);
-    tpRotulo(p, QStringLiteral("Label_NumeroBanco"), QStringLiteral("Nº Título Banco"), 8, 132);
+    forms::CriaRotulo(p, QStringLiteral("Label_NumeroBanco"), QStringLiteral("Nº Título Banco"), 8, 132);
     DBEdit11 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit11"), QStringLiteral("NUMERO_TITULO_BANCO"), 8, 146, 140);
-    tpRotulo(p, QStringLiteral("Label_Banco"), QStringLiteral("Banco Portador"), 156, 132);
+    forms::CriaRotulo(p, QStringLiteral("Label_Banco"), QStringLiteral("Banco Portador"), 156, 132);
     DBEdit10 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit10"), QStringLiteral("CODIGO_BANCO"), 156, 146, 50);
     b_Banco = tpBotao(p, QStringLiteral("b_Banco"), QStringLiteral("..."), 208, 145);
     DBText6 = texto(p, QStringLiteral("DBText6"), QStringLiteral("NOME_BANCO"), 234, 149, 180);
-    tpRotulo(p, QStringLiteral("Label_ValorAtualizado"), QStringLiteral("Valor Atualizado"), 430, 132);
+    forms::CriaRotulo(p, QStringLiteral("Label_ValorAtualizado"), QStringLiteral("Valor Atualizado"), 430, 132);
     DBText7 = texto(p, QStringLiteral("DBText7"), QStringLiteral("VALOR_ATUALIZADO"), 430, 148, 110);
-    tpRotulo(p, QStringLiteral("Label_Abatimento"), QStringLiteral("Abatimento"), 550, 132);
+    forms::CriaRotulo(p, QStringLiteral("Label_Abatimento"), QStringLiteral("Abatimento"), 550, 132);
     DBText26 = texto(p, QStringLiteral("DBText26"), QStringLiteral("ABATIMENTO"), 550, 148, 110);
-    Label45 = tpRotulo(p, QStringLiteral("Label45"), QStringLiteral("Cotação Dia"), 500, 48);
+    Label45 = forms::CriaRotulo(p, QStringLiteral("Label45"), QStringLiteral("Cotação Dia"), 500, 48);
     DBText28 = texto(p, QStringLiteral("DBText28"), QStringLiteral("COTACAO_DIA"), 500, 64, 200);
 
     GroupBox4 = new ui::TGroupBox(p, QStringLiteral("GroupBox4"));
@@ -489,7 +472,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDocumento() {
                                  {"Redirecionamento", "USUARIO_REDIRECIONAMENTO", "DATA_HORA_REDIRECIONAMENTO"}};
     for (int i = 0; i < 4; ++i) {
         const QString rotulo = QString::fromUtf8(usuarios[i][0]);
-        tpRotulo(g, QStringLiteral("Label_Usuario%1").arg(i), rotulo, 8 + i * 182, 16);
+        forms::CriaRotulo(g, QStringLiteral("Label_Usuario%1").arg(i), rotulo, 8 + i * 182, 16);
         texto(g, QStringLiteral("DBText_Usuario%1").arg(i), QString::fromLatin1(usuarios[i][1]), 8 + i * 182, 32, 175);
         texto(g, QStringLiteral("DBText_Data%1").arg(i), QString::fromLatin1(usuarios[i][2]), 8 + i * 182, 50, 175);
     }
@@ -1682,23 +1665,23 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDistribuicao() {
     DBGrid2->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100);
     DBGrid2->AddColumn(QStringLiteral("DESCRICAO_OBJETO_CUSTO"), QStringLiteral("Objeto Custo"), 280);
     DBGrid2->AddColumn(QStringLiteral("DESCRICAO_EMPENHO"), QStringLiteral("Empenho"), 320);
-    tpRotulo(d, QStringLiteral("Label_ValorTitulo"), QStringLiteral("Valor Título"), 8, 298);
+    forms::CriaRotulo(d, QStringLiteral("Label_ValorTitulo"), QStringLiteral("Valor Título"), 8, 298);
     DBText_ValorTitulo = texto(d, QStringLiteral("DBText_ValorTitulo"), QStringLiteral("VALOR"), 8, 314, 120);
-    tpRotulo(d, QStringLiteral("Label_Distribuido"), QStringLiteral("Distribuído"), 150, 298);
-    DBText13 = tpTexto(d, QStringLiteral("DBText13"), QStringLiteral("VALOR_DISTRIBUIDO"), 150, 314, 120);
+    forms::CriaRotulo(d, QStringLiteral("Label_Distribuido"), QStringLiteral("Distribuído"), 150, 298);
+    DBText13 = forms::CriaDBTexto(d, QStringLiteral("DBText13"), QStringLiteral("VALOR_DISTRIBUIDO"), 150, 314, 120);
     DBText13->SetDataSource(&DS_Total_Custo);
-    tpRotulo(d, QStringLiteral("Label_ADistribuir"), QStringLiteral("A Distribuir"), 290, 298);
-    DBText12 = tpTexto(d, QStringLiteral("DBText12"), QStringLiteral("A_DISTRIBUIR"), 290, 314, 120);
+    forms::CriaRotulo(d, QStringLiteral("Label_ADistribuir"), QStringLiteral("A Distribuir"), 290, 298);
+    DBText12 = forms::CriaDBTexto(d, QStringLiteral("DBText12"), QStringLiteral("A_DISTRIBUIR"), 290, 314, 120);
     DBText12->SetDataSource(&DS_Total_Custo);
     Panel12 = new ui::TPanel(d, QStringLiteral("Panel12"));
     Panel12->SetBounds(430, 294, 318, 44);
     Panel12->SetCaption({});
     QWidget* p = Panel12->ClientWidget();
-    tpRotulo(p, QStringLiteral("Label43"), QStringLiteral("Tabela"), 6, 4);
+    forms::CriaRotulo(p, QStringLiteral("Label43"), QStringLiteral("Tabela"), 6, 4);
     Edit2 = new ui::TEdit(p, QStringLiteral("Edit2"));
     Edit2->SetBounds(6, 18, 60, 21);
     SpeedButton4 = tpBotao(p, QStringLiteral("SpeedButton4"), QStringLiteral("..."), 68, 17);
-    Label44 = tpRotulo(p, QStringLiteral("Label44"), {}, 96, 21);
+    Label44 = forms::CriaRotulo(p, QStringLiteral("Label44"), {}, 96, 21);
     SpeedButton5 = tpBotao(p, QStringLiteral("SpeedButton5"), QStringLiteral("Aplicar"), 250, 17, 60);
     Panel12->SetVisible(false);
     b_adiciona->SetCaption(QStringLiteral("A&diciona"));
@@ -1706,19 +1689,19 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaDistribuicao() {
     b_exclui->SetCaption(QStringLiteral("E&xclui"));
 
     QWidget* f = tbFavorecido->ClientWidget();
-    tpRotulo(f, QStringLiteral("Label_Favorecido"), QStringLiteral("Favorecido"), 8, 10);
+    forms::CriaRotulo(f, QStringLiteral("Label_Favorecido"), QStringLiteral("Favorecido"), 8, 10);
     edtFavorecido = tpCampo<ui::TDBEdit>(f, QStringLiteral("edtFavorecido"), QStringLiteral("CODIGO_FAVORECIDO"), 90, 8, 80);
     edtFavorecido->SetDataSource(&DS_TituloPagar);
     btnFavorecido = tpBotao(f, QStringLiteral("btnFavorecido"), QStringLiteral("..."), 172, 7);
-    tpRotulo(f, QStringLiteral("Label_RazaoFavorecido"), QStringLiteral("Razão Social"), 8, 40);
+    forms::CriaRotulo(f, QStringLiteral("Label_RazaoFavorecido"), QStringLiteral("Razão Social"), 8, 40);
     DBText_RazaoFavorecido = texto(f, QStringLiteral("DBText_RazaoFavorecido"), QStringLiteral("RAZAO_FAVORECIDO"), 90, 40, 400);
-    lblCNPJ = tpRotulo(f, QStringLiteral("lblCNPJ"), QStringLiteral("CNPJ"), 8, 64);
+    lblCNPJ = forms::CriaRotulo(f, QStringLiteral("lblCNPJ"), QStringLiteral("CNPJ"), 8, 64);
     DBText_CgcFavorecido = texto(f, QStringLiteral("DBText_CgcFavorecido"), QStringLiteral("CGC_FAVORECIDO"), 90, 64, 200);
-    tpRotulo(f, QStringLiteral("Label_BancoFavorecido"), QStringLiteral("Banco"), 8, 88);
+    forms::CriaRotulo(f, QStringLiteral("Label_BancoFavorecido"), QStringLiteral("Banco"), 8, 88);
     DBText_BancoFavorecido = texto(f, QStringLiteral("DBText_BancoFavorecido"), QStringLiteral("BANCO_FAV"), 90, 88, 300);
-    tpRotulo(f, QStringLiteral("Label_AgenciaFavorecido"), QStringLiteral("Agência"), 8, 112);
+    forms::CriaRotulo(f, QStringLiteral("Label_AgenciaFavorecido"), QStringLiteral("Agência"), 8, 112);
     DBText_AgenciaFavorecido = texto(f, QStringLiteral("DBText_AgenciaFavorecido"), QStringLiteral("CODIGO_AGENCIA_FAV"), 90, 112, 150);
-    tpRotulo(f, QStringLiteral("Label_ContaFavorecido"), QStringLiteral("Conta"), 8, 136);
+    forms::CriaRotulo(f, QStringLiteral("Label_ContaFavorecido"), QStringLiteral("Conta"), 8, 136);
     DBText_ContaFavorecido = texto(f, QStringLiteral("DBText_ContaFavorecido"), QStringLiteral("CONTA_CORRENTE_FAV"), 90, 136, 150);
 
     Q_Custo_Titulo_Pagar.AfterOpen = [this](db::DataSet& ds) { Q_Custo_Titulo_PagarAfterOpen(ds); };
@@ -2372,35 +2355,35 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaHistorico() {
         return q;
     };
     pLegenda = painel(QStringLiteral("pLegenda"), 2, 120);
-    tpRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Legenda"), QStringLiteral("Legenda"), 6, 4);
-    tpRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Liquidacao"), QStringLiteral("Liquidação"), 6, 24);
-    ui::TLabel* estorno = tpRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Estorno"), QStringLiteral("Estorno"), 6, 42);
+    forms::CriaRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Legenda"), QStringLiteral("Legenda"), 6, 4);
+    forms::CriaRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Liquidacao"), QStringLiteral("Liquidação"), 6, 24);
+    ui::TLabel* estorno = forms::CriaRotulo(pLegenda->ClientWidget(), QStringLiteral("Label_Estorno"), QStringLiteral("Estorno"), 6, 42);
     estorno->SetFontColor(ui::clRed);
     pMoedaNacional = painel(QStringLiteral("pMoedaNacional"), 124, 300);
     QWidget* n = pMoedaNacional->ClientWidget();
-    lbMoedaNacional = tpRotulo(n, QStringLiteral("lbMoedaNacional"), QStringLiteral("Moeda Nacional"), 6, 4);
-    tpRotulo(n, QStringLiteral("Label_Original"), QStringLiteral("Original"), 6, 22);
+    lbMoedaNacional = forms::CriaRotulo(n, QStringLiteral("lbMoedaNacional"), QStringLiteral("Moeda Nacional"), 6, 4);
+    forms::CriaRotulo(n, QStringLiteral("Label_Original"), QStringLiteral("Original"), 6, 22);
     texto(n, QStringLiteral("DBText_ValorTituloHist"), QStringLiteral("VALOR_TITULO"), 150, 22, 120);
-    tpRotulo(n, QStringLiteral("Label_Atualizado"), QStringLiteral("Atualizado"), 6, 40);
+    forms::CriaRotulo(n, QStringLiteral("Label_Atualizado"), QStringLiteral("Atualizado"), 6, 40);
     texto(n, QStringLiteral("DBText_AtualizadoHist"), QStringLiteral("VALOR_ATUALIZADO"), 150, 40, 120);
-    LbNacional = tpRotulo(n, QStringLiteral("LbNacional"), QStringLiteral("Liquidado"), 6, 58);
-    tpTexto(n, QStringLiteral("DBText_LiquidadoN"), QStringLiteral("VALOR_LIQUIDADO_N"), 150, 58, 120)->SetDataSource(&DS_Resumo);
-    LbEstrangeira1 = tpRotulo(n, QStringLiteral("LbEstrangeira1"), QStringLiteral("Liquidado"), 6, 76);
-    DBText_Liquidado1 = tpTexto(n, QStringLiteral("DBText_Liquidado1"), QStringLiteral("VALOR_LIQUIDADO1_E"), 150, 76, 120);
+    LbNacional = forms::CriaRotulo(n, QStringLiteral("LbNacional"), QStringLiteral("Liquidado"), 6, 58);
+    forms::CriaDBTexto(n, QStringLiteral("DBText_LiquidadoN"), QStringLiteral("VALOR_LIQUIDADO_N"), 150, 58, 120)->SetDataSource(&DS_Resumo);
+    LbEstrangeira1 = forms::CriaRotulo(n, QStringLiteral("LbEstrangeira1"), QStringLiteral("Liquidado"), 6, 76);
+    DBText_Liquidado1 = forms::CriaDBTexto(n, QStringLiteral("DBText_Liquidado1"), QStringLiteral("VALOR_LIQUIDADO1_E"), 150, 76, 120);
     DBText_Liquidado1->SetDataSource(&DS_Resumo);
-    LbEstrangeira2 = tpRotulo(n, QStringLiteral("LbEstrangeira2"), QStringLiteral("Liquidado"), 6, 94);
-    DBText_Liquidado2 = tpTexto(n, QStringLiteral("DBText_Liquidado2"), QStringLiteral("VALOR_LIQUIDADO2_E"), 150, 94, 120);
+    LbEstrangeira2 = forms::CriaRotulo(n, QStringLiteral("LbEstrangeira2"), QStringLiteral("Liquidado"), 6, 94);
+    DBText_Liquidado2 = forms::CriaDBTexto(n, QStringLiteral("DBText_Liquidado2"), QStringLiteral("VALOR_LIQUIDADO2_E"), 150, 94, 120);
     DBText_Liquidado2->SetDataSource(&DS_Resumo);
-    Label42 = tpRotulo(n, QStringLiteral("Label42"), QStringLiteral("Em Aberto"), 6, 112);
-    DBText11 = tpTexto(n, QStringLiteral("DBText11"), QStringLiteral("VALOR_ABERTO"), 150, 112, 120);
+    Label42 = forms::CriaRotulo(n, QStringLiteral("Label42"), QStringLiteral("Em Aberto"), 6, 112);
+    DBText11 = forms::CriaDBTexto(n, QStringLiteral("DBText11"), QStringLiteral("VALOR_ABERTO"), 150, 112, 120);
     pCotacao = painel(QStringLiteral("pCotacao"), 426, 140);
     QWidget* c = pCotacao->ClientWidget();
-    tpRotulo(c, QStringLiteral("Label_Cotacao"), QStringLiteral("Cotação"), 6, 4);
+    forms::CriaRotulo(c, QStringLiteral("Label_Cotacao"), QStringLiteral("Cotação"), 6, 4);
     texto(c, QStringLiteral("DBText_ValorCambio"), QStringLiteral("VALOR_CAMBIO"), 6, 22, 120);
     texto(c, QStringLiteral("DBText_CotacaoHoje"), QStringLiteral("COTACAO_HOJE"), 6, 40, 120);
     pMoedaEstrangeira = painel(QStringLiteral("pMoedaEstrangeira"), 568, 168);
     QWidget* e = pMoedaEstrangeira->ClientWidget();
-    lbMoedaEstrangeira = tpRotulo(e, QStringLiteral("lbMoedaEstrangeira"), {}, 6, 4);
+    lbMoedaEstrangeira = forms::CriaRotulo(e, QStringLiteral("lbMoedaEstrangeira"), {}, 6, 4);
     texto(e, QStringLiteral("DBText_ValorTotal"), QStringLiteral("VALOR_TOTAL"), 6, 22, 140);
     texto(e, QStringLiteral("DBText_AtualizadoDolar"), QStringLiteral("VALOR_ATUALIZADO_DOLAR"), 6, 40, 140);
     texto(e, QStringLiteral("DBText_LiquidoDolar"), QStringLiteral("VALOR_LIQUIDO_DOLAR"), 6, 76, 140);
@@ -2409,7 +2392,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbaHistorico() {
     pnlFechamentoCambio = new ui::TPanel(d, QStringLiteral("pnlFechamentoCambio"));
     pnlFechamentoCambio->SetBounds(500, 86, 248, 40);
     pnlFechamentoCambio->SetCaption({});
-    tpRotulo(pnlFechamentoCambio->ClientWidget(), QStringLiteral("Label_FechamentoCambio"), QStringLiteral("Fechamento Câmbio"), 4, 2);
+    forms::CriaRotulo(pnlFechamentoCambio->ClientWidget(), QStringLiteral("Label_FechamentoCambio"), QStringLiteral("Fechamento Câmbio"), 4, 2);
     DBDateEdit_FechamentoCambio = tpCampo<ui::TDBDateEdit>(pnlFechamentoCambio->ClientWidget(), QStringLiteral("DBDateEdit_FechamentoCambio"),
                                                           QStringLiteral("DATA_FECHAMENTO_CAMBIO"), 4, 16, 100);
     DBDateEdit_FechamentoCambio->SetDataSource(&DS_TituloPagar);
@@ -2768,8 +2751,8 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
                                         std::tuple{"Ressarcido", &DBText_Ressarcido, "T_RESARCIDO"},
                                         std::tuple{"Saldo", &DBText_Saldo, "SALDO"}}) {
         const QString nome = QString::fromLatin1(campo);
-        tpRotulo(p_Total->ClientWidget(), QStringLiteral("Label_") + nome, QString::fromUtf8(rotulo), esquerda, 8);
-        *texto = tpTexto(p_Total->ClientWidget(), QStringLiteral("DBText_") + nome, nome, esquerda + 80, 8, 90);
+        forms::CriaRotulo(p_Total->ClientWidget(), QStringLiteral("Label_") + nome, QString::fromUtf8(rotulo), esquerda, 8);
+        *texto = forms::CriaDBTexto(p_Total->ClientWidget(), QStringLiteral("DBText_") + nome, nome, esquerda + 80, 8, 90);
         (*texto)->SetDataSource(&DS_Total);
         esquerda += 182;
     }
@@ -2779,17 +2762,17 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
     DBGrid_TitulosAdiantamento = grade(a, QStringLiteral("DBGrid_TitulosAdiantamento"), &DS_TitulosAdiantamento, QRect(8, 8, 740, 300),
                                        {{"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"NUMERO_TITULO", "Número Título"}, {"VALOR", "Valor Título"},
                                         {"DATA_BAIXA", "Data Baixa"}, {"RAZAO_SOCIAL", "Fornecedor"}, {"VALOR_PAGO", "Valor Pago"}});
-    tpRotulo(a, QStringLiteral("Label_TotalPago"), QStringLiteral("Total Pago"), 560, 318);
-    DBText_TotalPago = tpTexto(a, QStringLiteral("DBText_TotalPago"), QStringLiteral("TOTAL_PAGO"), 630, 318, 110);
+    forms::CriaRotulo(a, QStringLiteral("Label_TotalPago"), QStringLiteral("Total Pago"), 560, 318);
+    DBText_TotalPago = forms::CriaDBTexto(a, QStringLiteral("DBText_TotalPago"), QStringLiteral("TOTAL_PAGO"), 630, 318, 110);
     DBText_TotalPago->SetDataSource(&DS_TitulosAdiantamento);
 
     QWidget* c = tbs_Conversao->ClientWidget();
-    tpRotulo(c, QStringLiteral("Label_Conversao"), QStringLiteral("Conversão"), 8, 8);
-    DBText_Conversao = tpTexto(c, QStringLiteral("DBText_Conversao"), QStringLiteral("SEQUENCIAL_CONVERSAO"), 80, 8, 90);
-    tpRotulo(c, QStringLiteral("Label_DataConversao"), QStringLiteral("Data"), 190, 8);
-    DBText_DataConversao = tpTexto(c, QStringLiteral("DBText_DataConversao"), QStringLiteral("DATA_CONVERSAO"), 230, 8, 120);
-    tpRotulo(c, QStringLiteral("Label_ValorConversao"), QStringLiteral("Valor"), 370, 8);
-    DBText_ValorConversao = tpTexto(c, QStringLiteral("DBText_ValorConversao"), QStringLiteral("VALOR_CONVERSAO"), 410, 8, 120);
+    forms::CriaRotulo(c, QStringLiteral("Label_Conversao"), QStringLiteral("Conversão"), 8, 8);
+    DBText_Conversao = forms::CriaDBTexto(c, QStringLiteral("DBText_Conversao"), QStringLiteral("SEQUENCIAL_CONVERSAO"), 80, 8, 90);
+    forms::CriaRotulo(c, QStringLiteral("Label_DataConversao"), QStringLiteral("Data"), 190, 8);
+    DBText_DataConversao = forms::CriaDBTexto(c, QStringLiteral("DBText_DataConversao"), QStringLiteral("DATA_CONVERSAO"), 230, 8, 120);
+    forms::CriaRotulo(c, QStringLiteral("Label_ValorConversao"), QStringLiteral("Valor"), 370, 8);
+    DBText_ValorConversao = forms::CriaDBTexto(c, QStringLiteral("DBText_ValorConversao"), QStringLiteral("VALOR_CONVERSAO"), 410, 8, 120);
     for (ui::TDBText* t : {DBText_Conversao, DBText_DataConversao, DBText_ValorConversao}) t->SetDataSource(&DS_ConversaoDestino);
     const std::initializer_list<std::pair<const char*, const char*>> colunas{
         {"CODIGO_EMPRESA_LOCAL", "Local"}, {"CODIGO_EMPRESA", "Empresa"},   {"SEQUENCIAL_TITULO_PAGAR", "Chave"}, {"CODIGO_ESPECIE", "Esp"},
@@ -2816,7 +2799,7 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
               QRect(8, 8, 740, 320), {{"DATA_CRIACAO", "Cancelamento"}, {"USUARIO", "Usuário"}, {"DATA", "Baixa"}, {"VALOR", "Valor"}});
 
     QWidget* pf = TabSheet7->ClientWidget();
-    tpRotulo(pf, QStringLiteral("Label_CancelamentoPagFor"), QStringLiteral("Cancelamento"), 600, 8);
+    forms::CriaRotulo(pf, QStringLiteral("Label_CancelamentoPagFor"), QStringLiteral("Cancelamento"), 600, 8);
     DBGrid_HistoricoCancelamentoPagFor =
         grade(pf, QStringLiteral("DBGrid_HistoricoCancelamentoPagFor"), &DS_HistoricoCancelamentoPagFor, QRect(8, 26, 740, 300),
               {{"SEQUENCIAL_PAGAMENTO", "Chave"}, {"NUMERO_PAGAMENTO", "Número Pagamento"}, {"DATA_PAGAMENTO", "Data Pagamento"},

@@ -15,30 +15,6 @@ TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
 
 namespace {
 
-ui::TLabel* tcRotulo(QWidget* pai, const QString& nome, const QString& caption, int left, int top) {
-    auto* label = new ui::TLabel(pai, nome);
-    label->SetBounds(left, top, 0, 13);
-    label->SetCaption(caption);
-    return label;
-}
-
-ui::TDBText* tcTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
-    auto* texto = new ui::TDBText(pai, nome);
-    texto->SetAutoSize(false);
-    texto->SetBounds(left, top, width, 16);
-    texto->SetDataField(campo);
-    texto->SetFontColor(ui::clNavy);
-    texto->SetFontStyle(ui::fsBold);
-    return texto;
-}
-
-ui::TDBEdit* tcCampo(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
-    auto* edit = new ui::TDBEdit(pai, nome);
-    edit->SetBounds(left, top, width, 21);
-    edit->SetDataField(campo);
-    return edit;
-}
-
 ui::TSpeedButton* tcBotao(QWidget* pai, const QString& nome, int left, int top) {
     auto* botao = new ui::TSpeedButton(pai, nome);
     botao->SetBounds(left, top, 23, 22);
@@ -97,28 +73,28 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(QWidget* owner)
     corpo->SetAlign(ui::alClient);
     corpo->SetCaption({});
     QWidget* c = corpo->ClientWidget();
-    Label13 = tcRotulo(c, QStringLiteral("Label13"), QStringLiteral("Distribuído"), 8, 8);
-    DBText13 = tcTexto(c, QStringLiteral("DBText13"), QStringLiteral("VALOR_DISTRIBUIDO"), 80, 8, 120);
-    Label12 = tcRotulo(c, QStringLiteral("Label12"), QStringLiteral("A Distribuir"), 220, 8);
-    DBText12 = tcTexto(c, QStringLiteral("DBText12"), QStringLiteral("A_DISTRIBUIR"), 300, 8, 120);
-    Label1 = tcRotulo(c, QStringLiteral("Label1"), QStringLiteral("Valor"), 8, 34);
-    DBEdit1 = tcCampo(c, QStringLiteral("DBEdit1"), QStringLiteral("VALOR"), 128, 32, 120);
+    Label13 = forms::CriaRotulo(c, QStringLiteral("Label13"), QStringLiteral("Distribuído"), 8, 8);
+    DBText13 = forms::CriaDBTexto(c, QStringLiteral("DBText13"), QStringLiteral("VALOR_DISTRIBUIDO"), 80, 8, 120);
+    Label12 = forms::CriaRotulo(c, QStringLiteral("Label12"), QStringLiteral("A Distribuir"), 220, 8);
+    DBText12 = forms::CriaDBTexto(c, QStringLiteral("DBText12"), QStringLiteral("A_DISTRIBUIR"), 300, 8, 120);
+    Label1 = forms::CriaRotulo(c, QStringLiteral("Label1"), QStringLiteral("Valor"), 8, 34);
+    DBEdit1 = forms::CriaDBEdit(c, QStringLiteral("DBEdit1"), QStringLiteral("VALOR"), 128, 32, 120);
 
     GroupBox1 = new ui::TGroupBox(c, QStringLiteral("GroupBox1"));
     GroupBox1->SetBounds(8, 62, 540, 270);
     GroupBox1->SetCaption(QStringLiteral("Destino"));
     QWidget* g = GroupBox1->ClientWidget();
-    Label3 = tcRotulo(g, QStringLiteral("Label3"), QStringLiteral("Empenho"), 8, 24);
-    DBEdit3 = tcCampo(g, QStringLiteral("DBEdit3"), QStringLiteral("CODIGO_EMPENHO"), 120, 22, 80);
+    Label3 = forms::CriaRotulo(g, QStringLiteral("Label3"), QStringLiteral("Empenho"), 8, 24);
+    DBEdit3 = forms::CriaDBEdit(g, QStringLiteral("DBEdit3"), QStringLiteral("CODIGO_EMPENHO"), 120, 22, 80);
     b_empenho = tcBotao(g, QStringLiteral("b_empenho"), 202, 21);
-    DBText2 = tcTexto(g, QStringLiteral("DBText2"), QStringLiteral("DESCRICAO_EMPENHO"), 230, 25, 300);
-    Label2 = tcRotulo(g, QStringLiteral("Label2"), QStringLiteral("Objeto Custo"), 8, 52);
-    DBEdit2 = tcCampo(g, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_OBJETO_CUSTO"), 120, 50, 80);
+    DBText2 = forms::CriaDBTexto(g, QStringLiteral("DBText2"), QStringLiteral("DESCRICAO_EMPENHO"), 230, 25, 300);
+    Label2 = forms::CriaRotulo(g, QStringLiteral("Label2"), QStringLiteral("Objeto Custo"), 8, 52);
+    DBEdit2 = forms::CriaDBEdit(g, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_OBJETO_CUSTO"), 120, 50, 80);
     b_objeto = tcBotao(g, QStringLiteral("b_objeto"), 202, 49);
-    DBText1 = tcTexto(g, QStringLiteral("DBText1"), QStringLiteral("DESCRICAO_OBJETO_CUSTO"), 230, 53, 300);
-    L_Conta_Contabil = tcRotulo(g, QStringLiteral("L_Conta_Contabil"), {}, 120, 76);
+    DBText1 = forms::CriaDBTexto(g, QStringLiteral("DBText1"), QStringLiteral("DESCRICAO_OBJETO_CUSTO"), 230, 53, 300);
+    L_Conta_Contabil = forms::CriaRotulo(g, QStringLiteral("L_Conta_Contabil"), {}, 120, 76);
     L_Conta_Contabil->SetFontColor(ui::clNavy);
-    Label4 = tcRotulo(g, QStringLiteral("Label4"), QStringLiteral("Observaçâo"), 8, 98);
+    Label4 = forms::CriaRotulo(g, QStringLiteral("Label4"), QStringLiteral("Observaçâo"), 8, 98);
     DBMemo1 = new ui::TDBMemo(g, QStringLiteral("DBMemo1"));
     DBMemo1->SetBounds(120, 96, 410, 100);
     DBMemo1->SetDataField(QStringLiteral("OBSERVACAO"));
@@ -128,10 +104,10 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(QWidget* owner)
     Panelhistorico->SetCaption({});
     Panelhistorico->SetBevelOuter(ui::bvNone);
     QWidget* h = Panelhistorico->ClientWidget();
-    Label5 = tcRotulo(h, QStringLiteral("Label5"), QStringLiteral("Histórico Contábil"), 8, 10);
-    DBEdit4 = tcCampo(h, QStringLiteral("DBEdit4"), QStringLiteral("CODIGO_HISTORICO"), 120, 8, 80);
+    Label5 = forms::CriaRotulo(h, QStringLiteral("Label5"), QStringLiteral("Histórico Contábil"), 8, 10);
+    DBEdit4 = forms::CriaDBEdit(h, QStringLiteral("DBEdit4"), QStringLiteral("CODIGO_HISTORICO"), 120, 8, 80);
     btn_historico = tcBotao(h, QStringLiteral("btn_historico"), 202, 7);
-    DBText4 = tcTexto(h, QStringLiteral("DBText4"), QStringLiteral("DESCRICAO_HISTORICO"), 230, 11, 300);
+    DBText4 = forms::CriaDBTexto(h, QStringLiteral("DBText4"), QStringLiteral("DESCRICAO_HISTORICO"), 230, 11, 300);
 
     b_empenho->OnClick = [this](ui::TObject* s) { b_empenhoClick(s); };
     b_objeto->OnClick = [this](ui::TObject* s) { b_objetoClick(s); };

@@ -40,16 +40,6 @@ Edit* mdCampo(QWidget* pai, const QString& nome, const QString& campo, int left,
     return edit;
 }
 
-ui::TDBText* mdTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
-    auto* texto = new ui::TDBText(pai, nome);
-    texto->SetAutoSize(false);
-    texto->SetBounds(left, top, width, 16);
-    texto->SetDataField(campo);
-    texto->SetFontStyle(ui::fsBold);
-    texto->SetFontColor(ui::clNavy);
-    return texto;
-}
-
 ui::TSpeedButton* mdBotao(QWidget* pai, const QString& nome, const QString& caption, int left, int top, int width = 23) {
     auto* botao = new ui::TSpeedButton(pai, nome);
     botao->SetBounds(left, top, width, 22);
@@ -125,7 +115,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     DBEdit2 = mdCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_BANCO_MODALIDADE"), 60, 8, 50);
     SpeedButton6 = mdBotao(p, QStringLiteral("SpeedButton6"), QStringLiteral("..."), 112, 7);
     SpeedButton6->SetHint(QStringLiteral("Pesquisa Banco"));
-    DBText1 = mdTexto(p, QStringLiteral("DBText1"), QStringLiteral("BANCO_MODALIDADE"), 140, 11, 300);
+    DBText1 = forms::CriaDBTexto(p, QStringLiteral("DBText1"), QStringLiteral("BANCO_MODALIDADE"), 140, 11, 300);
     SpeedButton7 = mdBotao(p, QStringLiteral("SpeedButton7"), QStringLiteral("Cadastrar Bancos"), 450, 7, 110);
     SpeedButton7->SetHint(QStringLiteral("Cadastrar Bancos"));
 
@@ -171,7 +161,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         mdRotulo(cc, QStringLiteral("Banco do Fornecedor"), 8, 10);
         DBEdit19 = mdCampo<ui::TDBEdit>(cc, QStringLiteral("DBEdit19"), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
         SpeedButton29 = mdBotao(cc, QStringLiteral("SpeedButton29"), QStringLiteral("..."), 182, 7);
-        mdTexto(cc, QStringLiteral("DBText_BancoCredito"), QStringLiteral("BANCO_CREDITO"), 210, 11, 260);
+        forms::CriaDBTexto(cc, QStringLiteral("DBText_BancoCredito"), QStringLiteral("BANCO_CREDITO"), 210, 11, 260);
         favorecido(cc, QStringLiteral("Pagfor"), 36);
         mdRotulo(cc, QStringLiteral("Valor"), 8, 190);
         DBEdit1 = mdCampo<ui::TDBEdit>(cc, QStringLiteral("DBEdit1"), QStringLiteral("VALOR"), 130, 188, 110);
@@ -556,7 +546,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString&
         auto* busca = mdBotao(pai, sufixo == QLatin1String("Bradesco") ? QStringLiteral("psqBancoBradesco")
                                                                        : QStringLiteral("psqBanco") + sufixo + QLatin1Char('1'),
                               QStringLiteral("..."), 182, top - 1);
-        mdTexto(pai, QStringLiteral("dbtBancoForn") + sufixo, QStringLiteral("BANCO_CREDITO"), 210, top + 3, 260);
+        forms::CriaDBTexto(pai, QStringLiteral("dbtBancoForn") + sufixo, QStringLiteral("BANCO_CREDITO"), 210, top + 3, 260);
         buscasBancoFavorecido_ << busca;
         camposFavorecido_ << banco;
         top += 28;

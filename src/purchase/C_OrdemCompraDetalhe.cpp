@@ -1,18 +1,13 @@
 #include "src/purchase/C_OrdemCompraDetalhe.h"
 
+#include "src/forms/BaseForms.h"
+
 #include <tuple>
 #include <utility>
 
 #include "platform/ui/Forms.h"
 
 namespace {
-
-ui::TLabel* rotulo(QWidget* pai, const QString& nome, const QString& caption, int left, int top) {
-    auto* label = new ui::TLabel(pai, nome);
-    label->SetBounds(left, top, 0, 13);
-    label->SetCaption(caption);
-    return label;
-}
 
 ui::TSpeedButton* botaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int left, int top) {
     auto* botao = new ui::TSpeedButton(pai, nome);
@@ -108,31 +103,31 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
     QWidget* p = PanelCabecalho;
 
     // The order and its approval.
-    Label1 = rotulo(p, QStringLiteral("Label1"), QStringLiteral("Número"), 8, 4);
+    Label1 = forms::CriaRotulo(p, QStringLiteral("Label1"), QStringLiteral("Número"), 8, 4);
     DBEdtNumero = edit(p, QStringLiteral("DBEdtNumero"), QStringLiteral("Número Ordem Compra"), 8, 18, 80, true);
-    Label2 = rotulo(p, QStringLiteral("Label2"), QStringLiteral("Abertura"), 94, 4);
+    Label2 = forms::CriaRotulo(p, QStringLiteral("Label2"), QStringLiteral("Abertura"), 94, 4);
     DBEdtAbertura = data(p, QStringLiteral("DBEdtAbertura"), QStringLiteral("Data"), 94, 18, true);
-    Label3 = rotulo(p, QStringLiteral("Label3"), QStringLiteral("Fechamento"), 196, 4);
+    Label3 = forms::CriaRotulo(p, QStringLiteral("Label3"), QStringLiteral("Fechamento"), 196, 4);
     DBEdtFechamento = data(p, QStringLiteral("DBEdtFechamento"), QStringLiteral("DATA_FECHAMENTO"), 196, 18, true);
-    Label4 = rotulo(p, QStringLiteral("Label4"), QStringLiteral("Situação"), 298, 4);
+    Label4 = forms::CriaRotulo(p, QStringLiteral("Label4"), QStringLiteral("Situação"), 298, 4);
     DBEdtSituacao = edit(p, QStringLiteral("DBEdtSituacao"), QStringLiteral("Descrição Situação"), 298, 18, 96, true);
-    Label5 = rotulo(p, QStringLiteral("Label5"), QStringLiteral("Comprador"), 400, 4);
+    Label5 = forms::CriaRotulo(p, QStringLiteral("Label5"), QStringLiteral("Comprador"), 400, 4);
     DBEdtComprador = edit(p, QStringLiteral("DBEdtComprador"), QStringLiteral("Comprador"), 400, 18, 96, true);
-    Label6 = rotulo(p, QStringLiteral("Label6"), QStringLiteral("Aprovação"), 502, 4);
+    Label6 = forms::CriaRotulo(p, QStringLiteral("Label6"), QStringLiteral("Aprovação"), 502, 4);
     DBEdtDataAprovacao = data(p, QStringLiteral("DBEdtDataAprovacao"), QStringLiteral("DATA_APROVACAO"), 502, 18, true);
-    lblValidade = rotulo(p, QStringLiteral("lblValidade"), QStringLiteral("Validade"), 604, 4);
+    lblValidade = forms::CriaRotulo(p, QStringLiteral("lblValidade"), QStringLiteral("Validade"), 604, 4);
     DBEdtValidade = data(p, QStringLiteral("DBEdtValidade"), QStringLiteral("DATA_VALIDADE"), 604, 18, false);
 
     // Who sold, through whom, from where.
-    Label9 = rotulo(p, QStringLiteral("Label9"), QStringLiteral("Assessor"), 8, 46);
+    Label9 = forms::CriaRotulo(p, QStringLiteral("Label9"), QStringLiteral("Assessor"), 8, 46);
     DBEdit1 = edit(p, QStringLiteral("DBEdit1"), QStringLiteral("Código Assessor"), 8, 60, 56, false);
     SpeedButton12 = botaoPesquisa(p, QStringLiteral("SpeedButton12"), QStringLiteral("Pesquisa Assessores"), 66, 59);
     DBEdtAssessor = edit(p, QStringLiteral("DBEdtAssessor"), QStringLiteral("Assessor Pecuário"), 92, 60, 170, true);
-    Label10 = rotulo(p, QStringLiteral("Label10"), QStringLiteral("Pecuarista"), 268, 46);
+    Label10 = forms::CriaRotulo(p, QStringLiteral("Label10"), QStringLiteral("Pecuarista"), 268, 46);
     DBEdit2 = edit(p, QStringLiteral("DBEdit2"), QStringLiteral("Código Pecuarista"), 268, 60, 56, false);
     SpeedButton9 = botaoPesquisa(p, QStringLiteral("SpeedButton9"), QStringLiteral("Pesquisa Pecuaristas"), 326, 59);
     DBEdtPecuarista = edit(p, QStringLiteral("DBEdtPecuarista"), QStringLiteral("Pecuarista"), 352, 60, 170, true);
-    Label11 = rotulo(p, QStringLiteral("Label11"), QStringLiteral("Propriedade Rural"), 528, 46);
+    Label11 = forms::CriaRotulo(p, QStringLiteral("Label11"), QStringLiteral("Propriedade Rural"), 528, 46);
     DBEdit3 = edit(p, QStringLiteral("DBEdit3"), QStringLiteral("ID_PROPRIEDADE_RURAL"), 528, 60, 56, false);
     SpeedButton10 = botaoPesquisa(p, QStringLiteral("SpeedButton10"), QStringLiteral("Pesquisa Propriedades Rurais"), 586, 59);
     DBTextPropriedade = new ui::TDBText(p, QStringLiteral("DBTextPropriedade"));
@@ -142,35 +137,35 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
     DBTextPropriedade->SetDataField(QStringLiteral("Propriedade Rural"));
 
     // The farm's place.
-    Label12 = rotulo(p, QStringLiteral("Label12"), QStringLiteral("Cidade"), 8, 88);
+    Label12 = forms::CriaRotulo(p, QStringLiteral("Label12"), QStringLiteral("Cidade"), 8, 88);
     DBEdtCidade = edit(p, QStringLiteral("DBEdtCidade"), QStringLiteral("Cidade"), 8, 102, 130, true);
-    Label13 = rotulo(p, QStringLiteral("Label13"), QStringLiteral("UF"), 144, 88);
+    Label13 = forms::CriaRotulo(p, QStringLiteral("Label13"), QStringLiteral("UF"), 144, 88);
     DBEdtUF = edit(p, QStringLiteral("DBEdtUF"), QStringLiteral("UF"), 144, 102, 30, true);
-    Label14 = rotulo(p, QStringLiteral("Label14"), QStringLiteral("KM Asfalto"), 180, 88);
+    Label14 = forms::CriaRotulo(p, QStringLiteral("Label14"), QStringLiteral("KM Asfalto"), 180, 88);
     DBEdtKmAsfalto = edit(p, QStringLiteral("DBEdtKmAsfalto"), QStringLiteral("Distância Asfalto"), 180, 102, 64, true);
-    Label15 = rotulo(p, QStringLiteral("Label15"), QStringLiteral("KM Terra"), 250, 88);
+    Label15 = forms::CriaRotulo(p, QStringLiteral("Label15"), QStringLiteral("KM Terra"), 250, 88);
     DBEdtKmTerra = edit(p, QStringLiteral("DBEdtKmTerra"), QStringLiteral("Distância Terra"), 250, 102, 64, true);
-    Label16 = rotulo(p, QStringLiteral("Label16"), QStringLiteral("KM Total"), 320, 88);
+    Label16 = forms::CriaRotulo(p, QStringLiteral("Label16"), QStringLiteral("KM Total"), 320, 88);
     DBEdtKmTotal = edit(p, QStringLiteral("DBEdtKmTotal"), QStringLiteral("Distância Total"), 320, 102, 64, true);
-    lblCar = rotulo(p, QStringLiteral("lblCar"), QStringLiteral("CAR"), 390, 88);
+    lblCar = forms::CriaRotulo(p, QStringLiteral("lblCar"), QStringLiteral("CAR"), 390, 88);
     DBEdtCar = edit(p, QStringLiteral("DBEdtCar"), QStringLiteral("NUMERO_CAR"), 390, 102, 220, true);
-    Label17 = rotulo(p, QStringLiteral("Label17"), QStringLiteral("Latitude"), 616, 88);
+    Label17 = forms::CriaRotulo(p, QStringLiteral("Label17"), QStringLiteral("Latitude"), 616, 88);
     DBEdtLatitude = edit(p, QStringLiteral("DBEdtLatitude"), QStringLiteral("LATITUDE"), 616, 102, 84, true);
-    Label18 = rotulo(p, QStringLiteral("Label18"), QStringLiteral("Longitude"), 706, 88);
+    Label18 = forms::CriaRotulo(p, QStringLiteral("Label18"), QStringLiteral("Longitude"), 706, 88);
     DBEdtLongitude = edit(p, QStringLiteral("DBEdtLongitude"), QStringLiteral("LONGITUDE"), 706, 102, 84, true);
 
     // Who closed and approved, who slaughters, who bought.
-    Label7 = rotulo(p, QStringLiteral("Label7"), QStringLiteral("Usuário Fechamento"), 8, 130);
+    Label7 = forms::CriaRotulo(p, QStringLiteral("Label7"), QStringLiteral("Usuário Fechamento"), 8, 130);
     DBEdtUsuarioFechamento =
         edit(p, QStringLiteral("DBEdtUsuarioFechamento"), QStringLiteral("USUARIO_FECHAMENTO"), 8, 144, 110, true);
-    Label8 = rotulo(p, QStringLiteral("Label8"), QStringLiteral("Usuário Aprovação"), 124, 130);
+    Label8 = forms::CriaRotulo(p, QStringLiteral("Label8"), QStringLiteral("Usuário Aprovação"), 124, 130);
     DBEdtUsuarioAprovacao =
         edit(p, QStringLiteral("DBEdtUsuarioAprovacao"), QStringLiteral("USUARIO_APROVACAO"), 124, 144, 110, true);
     PNL_ResponsavelAbate = new ui::TPanel(p, QStringLiteral("PNL_ResponsavelAbate"));
     PNL_ResponsavelAbate->SetBounds(236, 128, 290, 40);
     PNL_ResponsavelAbate->SetBevelOuter(ui::bvNone);
     PNL_ResponsavelAbate->SetCaption({});
-    Label20 = rotulo(PNL_ResponsavelAbate, QStringLiteral("Label20"), QStringLiteral("Responsável Abate"), 4, 2);
+    Label20 = forms::CriaRotulo(PNL_ResponsavelAbate, QStringLiteral("Label20"), QStringLiteral("Responsável Abate"), 4, 2);
     DBEDT_ResponsavelAbate =
         edit(PNL_ResponsavelAbate, QStringLiteral("DBEDT_ResponsavelAbate"), QStringLiteral("CODIGO_RESPONSAVEL_ABATE"), 4, 16, 56, false);
     BTN_ResponsavelAbate = botaoPesquisa(PNL_ResponsavelAbate, QStringLiteral("BTN_ResponsavelAbate"),
@@ -181,7 +176,7 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
     Panel5->SetBounds(528, 128, 264, 40);
     Panel5->SetBevelOuter(ui::bvNone);
     Panel5->SetCaption({});
-    Label21 = rotulo(Panel5, QStringLiteral("Label21"), QStringLiteral("Comprador"), 4, 2);
+    Label21 = forms::CriaRotulo(Panel5, QStringLiteral("Label21"), QStringLiteral("Comprador"), 4, 2);
     DBEdit7 = edit(Panel5, QStringLiteral("DBEdit7"), QStringLiteral("Código Funcionário"), 4, 16, 50, false);
     SpeedButton14 = botaoPesquisa(Panel5, QStringLiteral("SpeedButton14"), QStringLiteral("Pesquisa Acessores"), 56, 15);
     DBEdtCompradorOrdemCompra =
@@ -207,7 +202,7 @@ void TCF_OrdemCompraDetalhe::CriaCabecalho() {
     bVisualizarCartaoAssinatura->SetVisible(false);
 
     // How a truck reaches the farm.
-    Label19 = rotulo(p, QStringLiteral("Label19"), QStringLiteral("Roteiro"), 8, 174);
+    Label19 = forms::CriaRotulo(p, QStringLiteral("Label19"), QStringLiteral("Roteiro"), 8, 174);
     cxDBRoteiro = new ui::TDBMemo(p, QStringLiteral("cxDBRoteiro"));
     // Narrower than the header: the signature-card panel shares its line.
     cxDBRoteiro->SetBounds(60, 172, 494, 38);
@@ -248,11 +243,11 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
             t->SetDataField(campo);
             return t;
         };
-        lblPecuaristaReceb = rotulo(r, QStringLiteral("lblPecuaristaReceb"), QStringLiteral("Pecuarista"), 8, 6);
+        lblPecuaristaReceb = forms::CriaRotulo(r, QStringLiteral("lblPecuaristaReceb"), QStringLiteral("Pecuarista"), 8, 6);
         edtPecuaristaReceb = editReceb(QStringLiteral("edtPecuaristaReceb"), QStringLiteral("CODIGO_ENTIDADE_RECEB"), 20);
         btnPecuaristaReceb = botaoPesquisa(r, QStringLiteral("btnPecuaristaReceb"), QStringLiteral("Pesquisa Proprietários"), 74, 19);
         txtPecuaristaReceb = textoReceb(QStringLiteral("txtPecuaristaReceb"), QStringLiteral("NOME_ENTIDADE_RECEB"), 20);
-        lblPropriedadeReceb = rotulo(r, QStringLiteral("lblPropriedadeReceb"), QStringLiteral("Propriedade Rural"), 8, 48);
+        lblPropriedadeReceb = forms::CriaRotulo(r, QStringLiteral("lblPropriedadeReceb"), QStringLiteral("Propriedade Rural"), 8, 48);
         edtPropriedadeReceb = editReceb(QStringLiteral("edtPropriedadeReceb"), QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"), 62);
         btnPropriedadeReceb =
             botaoPesquisa(r, QStringLiteral("btnPropriedadeReceb"), QStringLiteral("Pesquisa Propriedades Rurais"), 74, 61);
@@ -291,15 +286,15 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
         }
         return e;
     };
-    Label22 = rotulo(g, QStringLiteral("Label22"), QStringLiteral("Data Embarque"), 8, 6);
+    Label22 = forms::CriaRotulo(g, QStringLiteral("Label22"), QStringLiteral("Data Embarque"), 8, 6);
     AdrockDBDateTimeEdit1 = data(QStringLiteral("AdrockDBDateTimeEdit1"), QStringLiteral("Data Embarque"), 8, 20);
-    Label23 = rotulo(g, QStringLiteral("Label23"), QStringLiteral("Data Abate"), 112, 6);
+    Label23 = forms::CriaRotulo(g, QStringLiteral("Label23"), QStringLiteral("Data Abate"), 112, 6);
     AdrockDBDateTimeEdit2 = data(QStringLiteral("AdrockDBDateTimeEdit2"), QStringLiteral("Data Abate"), 112, 20);
-    Label24 = rotulo(g, QStringLiteral("Label24"), QStringLiteral("Moeda"), 216, 6);
+    Label24 = forms::CriaRotulo(g, QStringLiteral("Label24"), QStringLiteral("Moeda"), 216, 6);
     DBEdit4 = edit(QStringLiteral("DBEdit4"), QStringLiteral("Código Moeda"), 216, 20, 40, false);
     b_moeda = botaoPesquisa(g, QStringLiteral("b_moeda"), QStringLiteral("Pesquisa Moedas"), 258, 19);
     DBEdtDescricaoMoeda = edit(QStringLiteral("DBEdtDescricaoMoeda"), QStringLiteral("Descrição Moeda"), 284, 20, 140, true);
-    Label25 = rotulo(g, QStringLiteral("Label25"), QStringLiteral("Procedência"), 432, 6);
+    Label25 = forms::CriaRotulo(g, QStringLiteral("Label25"), QStringLiteral("Procedência"), 432, 6);
     DBEdt_Procedencia = edit(QStringLiteral("DBEdt_Procedencia"), QStringLiteral("SIGLA"), 432, 20, 40, false);
     b_destino_abate = botaoPesquisa(g, QStringLiteral("b_destino_abate"), QStringLiteral("Pesquisa Destinos de Abate"), 474, 19);
     DBEdtDescricaoDestino =
@@ -362,7 +357,7 @@ void TCF_OrdemCompraDetalhe::CriaNegociacao() {
     AdrockDBRadioGroup1->SetValues({QStringLiteral("C"), QStringLiteral("P")});
     AdrockDBRadioGroup1->SetDataSource(ordem_);
     AdrockDBRadioGroup1->SetDataField(QStringLiteral("Tipo Frete"));
-    Label26 = rotulo(GroupBoxTransporte, QStringLiteral("Label26"), QStringLiteral("Transportadora"), 220, 16);
+    Label26 = forms::CriaRotulo(GroupBoxTransporte, QStringLiteral("Label26"), QStringLiteral("Transportadora"), 220, 16);
     DBEdit6 = new ui::TDBEdit(GroupBoxTransporte, QStringLiteral("DBEdit6"));
     DBEdit6->SetBounds(220, 30, 64, 21);
     DBEdit6->SetDataSource(ordem_);
@@ -478,7 +473,7 @@ void TCF_OrdemCompraDetalhe::CriaAbas() {
     pnlOrdemRecebimento->SetBounds(0, 0, 1000, 40);
     pnlOrdemRecebimento->SetAlign(ui::alTop);
     pnlOrdemRecebimento->SetCaption({});
-    lblOrdemRecebimento = rotulo(pnlOrdemRecebimento, QStringLiteral("lblOrdemRecebimento"), QStringLiteral("Ordem Recebimento"), 8, 12);
+    lblOrdemRecebimento = forms::CriaRotulo(pnlOrdemRecebimento, QStringLiteral("lblOrdemRecebimento"), QStringLiteral("Ordem Recebimento"), 8, 12);
     DBEditOrdemRecebimento = new ui::TDBEdit(pnlOrdemRecebimento, QStringLiteral("DBEditOrdemRecebimento"));
     DBEditOrdemRecebimento->SetBounds(112, 9, 72, 21);
     DBEditOrdemRecebimento->SetDataSource(ordem_);
@@ -505,7 +500,7 @@ void TCF_OrdemCompraDetalhe::CriaAbas() {
     totais->SetBounds(0, 400, 1000, 40);
     totais->SetAlign(ui::alBottom);
     totais->SetCaption({});
-    Label27 = rotulo(totais, QStringLiteral("Label27"), QStringLiteral("Comissão"), 8, 12);
+    Label27 = forms::CriaRotulo(totais, QStringLiteral("Label27"), QStringLiteral("Comissão"), 8, 12);
     DBE_Comissao = new ui::TDBEdit(totais, QStringLiteral("DBE_Comissao"));
     DBE_Comissao->SetBounds(70, 8, 100, 21);
     DBE_Comissao->SetDataSource(ordem_);
@@ -522,7 +517,7 @@ void TCF_OrdemCompraDetalhe::CriaAbas() {
     grdContaBancaria = grade(tabContaBancaria, QStringLiteral("grdContaBancaria"));
 
     tabApiIntegracao = aba(QStringLiteral("tabApiIntegracao"), QStringLiteral("API Integração"));
-    Label28 = rotulo(tabApiIntegracao, QStringLiteral("Label28"), QStringLiteral("Ordem Compra Origem"), 8, 8);
+    Label28 = forms::CriaRotulo(tabApiIntegracao, QStringLiteral("Label28"), QStringLiteral("Ordem Compra Origem"), 8, 8);
     edtIdOrdemCompraIntegracao = new ui::TDBEdit(tabApiIntegracao, QStringLiteral("edtIdOrdemCompraIntegracao"));
     edtIdOrdemCompraIntegracao->SetBounds(8, 22, 140, 21);
     edtIdOrdemCompraIntegracao->SetDataSource(ordem_);
@@ -573,7 +568,7 @@ void TCF_OrdemCompraDetalhe::CriaMonitoramento() {
     pnlNumeroMonitoramentoTac->SetBevelOuter(ui::bvNone);
     pnlNumeroMonitoramentoTac->SetCaption({});
     lblNumeroMonitoramentoTac =
-        rotulo(pnlNumeroMonitoramentoTac, QStringLiteral("lblNumeroMonitoramentoTac"), QStringLiteral("Nº Monitoramento TAC"), 8, 8);
+        forms::CriaRotulo(pnlNumeroMonitoramentoTac, QStringLiteral("lblNumeroMonitoramentoTac"), QStringLiteral("Nº Monitoramento TAC"), 8, 8);
     DBEdtNumeroTAC = new ui::TDBEdit(pnlNumeroMonitoramentoTac, QStringLiteral("DBEdtNumeroTAC"));
     DBEdtNumeroTAC->SetBounds(140, 5, 180, 21);
     DBEdtNumeroTAC->SetDataSource(ordem_);
@@ -582,7 +577,7 @@ void TCF_OrdemCompraDetalhe::CriaMonitoramento() {
 
     // The receiving farm's page.
     QWidget* r = tbPropriedadeRecebimento;
-    lblMonitTacReceb = rotulo(r, QStringLiteral("lblMonitTacReceb"), QStringLiteral("Nº Monitoramento TAC"), 480, 6);
+    lblMonitTacReceb = forms::CriaRotulo(r, QStringLiteral("lblMonitTacReceb"), QStringLiteral("Nº Monitoramento TAC"), 480, 6);
     edtMonitTacReceb = new ui::TDBEdit(r, QStringLiteral("edtMonitTacReceb"));
     edtMonitTacReceb->SetBounds(480, 20, 180, 21);
     edtMonitTacReceb->SetDataSource(ordem_);
