@@ -14,7 +14,8 @@
 # approved and a payroll title, the advance-title dialog, the cost distribution and its
 # row editor, the installment dialog in both modes, the payment history with a page of
 # its printout, an advance's compensation tab, the payment-modality editor on a credit,
-# a boleto, a tax and a PIX record with the bank registry opened from it) are written
+# a boleto, a tax and a PIX record with the bank registry opened from it), and the
+# report romaneios of a slaughter lot (layouts H, M and N in the preview) are written
 # as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail

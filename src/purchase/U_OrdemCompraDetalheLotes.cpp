@@ -21,6 +21,7 @@
 #include "src/weighing/RomaneioBanco.h"
 #include "src/weighing/U_RomaneioDespacho.h"
 #include "src/purchase/U_OrdemCompraDetalheJustificativa.h"
+#include "src/purchase/U_OrdemCompraDetalheRomaneioAbate.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 
@@ -683,9 +684,9 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(ui::TObject*) {
     };
     const weighing::ResultadoRomaneio r = weighing::SpeedButton3Click(
         *RomaneioDados, weighing::LayoutRomaneioConfigurado(), lote, campoLista("Data Abate").AsDateTime(), acoes);
-    if (r == weighing::ResultadoRomaneio::LayoutRelatorio)
-        ui::MessageDlg(QStringLiteral("O romaneio deste leiaute ainda não está disponível nesta versão do módulo."),
-                       ui::MsgDlgType::Information, ui::mbOK);
+    if (r != weighing::ResultadoRomaneio::LayoutRelatorio) return;
+    auto* romaneio = ui::Create<TF_OrdemCompraDetalheRomaneioAbate>(this);
+    forms::ExecutaEDepois([&] { romaneio->visualizarRomaneio(lote); }, [&] { romaneio->Free(); });
 }
 
 void TF_OrdemCompraDetalhe::cxGrid2DBTableView1CellClick(ui::TObject*) {

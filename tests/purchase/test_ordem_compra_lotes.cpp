@@ -129,7 +129,7 @@ TEST_F(LotesOrdemCompra, RomaneioDoLoteFocadoSemPesagensEDeLeiauteDeRelatorio) {
     d.SpeedButton3->Click();
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Não há dados para impressão do relatório!")});
 
-    for (const char* layout : {"layout_h", "LAYOUT_M"}) {
+    for (const char* layout : {"layout_h", "LAYOUT_M", "Layout_N"}) {
         seam.messages.clear();
         base.exec(QStringLiteral("update orbex.config_orbex set layout_romaneio_ordem_compra = '%1'").arg(QLatin1String(layout)));
         d.SpeedButton3->Click();
