@@ -508,7 +508,7 @@ void TF_ItemFaturamentoDetalheNotasFiscais::b_NumeroNotaClick(ui::TObject*) {
                        " NFP.NUMERO_NOTA_FISCAL_PRODUTOR \"Nota Fiscal      \","
                        " TO_CHAR(NFP.DATA_EMISSAO, 'DD/MM/YYYY') \"Data Emissão\","
                        " TO_CHAR(NFP.DATA_ENTRADA, 'DD/MM/YYYY') \"Data Entrada\","
-                       " TO_CHAR(NFP.VALOR_TOTAL, 'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''') \"Valor Total\","
+                       " TRANSLATE(TO_CHAR(NFP.VALOR_TOTAL, 'FM999,999,990.00'), ',.', '.,') \"Valor Total\","
                        " NVL(NFP.MODELO_DOCUMENTO_FISCAL, 4) \"Modelo Documento\", NFP.ID_NOTA_FISCAL_PRODUTOR"
                        "  FROM ORBEX_PEC.NOTA_FISCAL_PRODUTOR NFP"
                        " WHERE NFP.COMPLEMENTO = 0 AND NFP.ESPECIE <> 'GTA'"
