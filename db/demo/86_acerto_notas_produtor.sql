@@ -10,10 +10,15 @@
 --          series U) of 15000.00. The rest of the gross value goes on a "Terceiro
 --          Complemento" line (category 2, "COMPLEMENTO DE COMPRA DE GADO") or on the
 --          plant's own NF-e ("Própria").
---   27002  Fazendas Reunidas Rio Negro S/A (Fazenda Rio Negro, MS): one batch, VACA 8
+--   27002  Pecuária Três Irmãos Ltda (Fazenda Três Irmãos, MT): one batch, VACA 8
 --          heads 1800 kg at 270.00/@ = 32400.00, and one NF-e producer invoice 5201 of
 --          32400.00 whose key carries another CNPJ than the farmer's: entering it is
 --          refused with the divergence message.
+--   27003  João Batista Ferreira, a natural person with two farms (Fazenda Retiro São
+--          João and Fazenda Santa Maria), one batch, BOI 6 heads 1800 kg at 300.00/@ =
+--          36000.00, and a producer invoice from each farm (5301 and 5302): the
+--          settlement's farm is chosen by hand and its producer invoices linked on the
+--          tab "Documentos Referenciados".
 -- Category 27001 is an inactive complement category, which a complement line refuses.
 
 INSERT INTO orbex_mat.categoria_nota_entrada
@@ -94,7 +99,8 @@ BEGIN
 END $$;
 
 CREATE FUNCTION pg_temp.nfp_pj(p_chave numeric, p_ordem numeric, p_numero numeric, p_serie varchar, p_modelo numeric,
-                               p_valor numeric, p_especie numeric, p_quantidade numeric, p_documento varchar) RETURNS void
+                               p_valor numeric, p_especie numeric, p_quantidade numeric, p_documento varchar,
+                               p_uf varchar) RETURNS void
 LANGUAGE sql AS $$
   INSERT INTO orbex_pec.nota_fiscal_produtor
     (id_nota_fiscal_produtor, id_ordem_compra_gado, id_propriedade_rural, id_entidade, numero_nota_fiscal_produtor, serie,
@@ -102,7 +108,7 @@ LANGUAGE sql AS $$
      aliquota_icms, valor_icms, valor_total, complemento, usuario, data_cadastro)
   SELECT p_chave, p_ordem, o.id_propriedade_rural, o.id_entidade_proprietario, p_numero, p_serie,
          CASE WHEN p_modelo = 5 THEN 'NFe' ELSE 'NFP' END, p_modelo,
-         CASE WHEN p_modelo = 5 THEN pg_temp.chave_nfe('MS', (CURRENT_DATE - 46)::timestamp, p_documento, p_serie::numeric,
+         CASE WHEN p_modelo = 5 THEN pg_temp.chave_nfe(p_uf, (CURRENT_DATE - 46)::timestamp, p_documento, p_serie::numeric,
                                                        p_numero, p_chave) END,
          (CURRENT_DATE - 46) + TIME '07:00', (CURRENT_DATE - 46) + TIME '18:00', p_quantidade, 0, 0, 0, p_valor, 0,
          'OPERADOR', (CURRENT_DATE - 46) + TIME '18:00'
@@ -116,12 +122,20 @@ $$;
 -- 27001: the NF-e producer invoice carries the farmer's own CNPJ.
 SELECT pg_temp.ordem_pj(27001, 331);
 SELECT pg_temp.preco_pj(27001, 1, 10, 3000, 300);
-SELECT pg_temp.nfp_pj(27001, 27001, 5101, '1', 5, 40000, 1, 7, (SELECT cpf_cnpj FROM orbex_ven.entidade WHERE id_entidade = 231));
-SELECT pg_temp.nfp_pj(27002, 27001, 5102, 'U', 4, 15000, 1, 3, NULL);
+SELECT pg_temp.nfp_pj(27001, 27001, 5101, '1', 5, 40000, 1, 7, (SELECT cpf_cnpj FROM orbex_ven.entidade WHERE id_entidade = 231),
+                      'MS');
+SELECT pg_temp.nfp_pj(27002, 27001, 5102, 'U', 4, 15000, 1, 3, NULL, NULL);
 
 -- 27002: the NF-e producer invoice carries another company's CNPJ.
-SELECT pg_temp.ordem_pj(27002, 332);
+SELECT pg_temp.ordem_pj(27002, 333);
 SELECT pg_temp.preco_pj(27002, 2, 8, 1800, 270);
-SELECT pg_temp.nfp_pj(27003, 27002, 5201, '1', 5, 32400, 2, 8, '11222333000181');
+SELECT pg_temp.nfp_pj(27003, 27002, 5201, '1', 5, 32400, 2, 8, '11222333000181', 'MT');
+
+-- 27003: a natural person's order from two farms.
+SELECT pg_temp.ordem_pj(27003, 317);
+SELECT pg_temp.preco_pj(27003, 1, 6, 1800, 300);
+SELECT pg_temp.nfp_pj(27004, 27003, 5301, 'U', 4, 24000, 1, 4, NULL, NULL);
+SELECT pg_temp.nfp_pj(27005, 27003, 5302, 'U', 4, 12000, 1, 2, NULL, NULL);
+UPDATE orbex_pec.nota_fiscal_produtor SET id_propriedade_rural = 301 WHERE id_nota_fiscal_produtor = 27005;
 
 DROP TABLE demo_pj_ordem;

@@ -350,7 +350,8 @@ void TF_ItemFaturamentoDetalheNotasFiscais::B_GravaClick(ui::TObject* Sender) {
     // 3. Only a third-party line has a producer invoice to update.
     if (linha.FieldByName(QStringLiteral("TIPO_NOTA")).AsString() == QLatin1String("J") &&
         !linha.FieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).IsNull())
-        atualizaNotafiscalProdutor(pnlChaveAcesso->Visible() ? DBEdit10ChaveAcesso->Text() : QString(),
+        // The key as the field holds it (digits only), not the edit's masked text.
+        atualizaNotafiscalProdutor(pnlChaveAcesso->Visible() ? linha.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString() : QString(),
                                    linha.FieldByName(QStringLiteral("ESPECIE")).AsString(),
                                    linha.FieldByName(QStringLiteral("MODELO_DOCUMENTO_FISCAL")).AsFloat(),
                                    linha.FieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).AsFloat());
@@ -580,7 +581,9 @@ void TF_ItemFaturamentoDetalheNotasFiscais::atualizaNotafiscalProdutor(const QSt
 
 void TF_ItemFaturamentoDetalheNotasFiscais::DBEdit10ChaveAcessoExit(ui::TObject*) {
     db::Query& linha = Linha();
-    const QString chave = DBEdit10ChaveAcesso->Text().trimmed();
+    // The edit wrote the key into the field before leaving; the field holds it without
+    // the mask's separators.
+    const QString chave = linha.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString().trimmed();
     if (chave.isEmpty()) return;
     QStringList mensagem;
     ValidaChaveAcesso(chave, 0, QString(), cxDBDateEdit1->Date(), 0, QString(), 0, QString(), mensagem);

@@ -49,9 +49,10 @@ public:
     // Species of the settlement's batches and the young-animal species (0: unopened).
     std::unique_ptr<db::Query> qPesquisaEspecie(int especie);
     bool ValidaQuantidade();
+    // The invoice dialog's species lines this dialog edits.
+    db::Query& Especies() const;
 
 private:
-    db::Query& Especies() const;
 
     TF_ItemFaturamentoDetalheNotasFiscais& notas_;
 };
