@@ -518,4 +518,103 @@ TEST_F(NotasDoAcerto, VinculoDaNotaDoProdutorGravaOCabecalhoEComLotesEhRecusado)
               1);
 }
 
+// A failure in the database's invoice generation undoes the line: nothing is written,
+// and the line saved again afterwards is written once.
+TEST_F(NotasDoAcerto, FalhaNaGeracaoDaNotaDesfazALinhaEAGravacaoSeguinteAEscreveUmaVez) {
+    novoAcertoPJ(27001, [&](TF_ItemFaturamentoDetalhe& acerto) {
+        base.exec(QStringLiteral("alter procedure orbex_pec.pkg_acerto__rateio_funrural_tributacao(numeric)"
+                                 " rename to rateio_guardado;"
+                                 "create procedure orbex_pec.pkg_acerto__rateio_funrural_tributacao(p numeric) language plpgsql"
+                                 " as $$ begin raise exception 'rateio indisponível'; end $$"));
+        incluiLinha(acerto, [&](Dialogo& d) {
+            escolhe(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR"), 27001);
+            d.b_NumeroNota->Click();
+            EXPECT_THROW(d.B_Grava->Click(), db::EDatabaseError);
+            EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_nota_fiscal where id_nota_fiscal_produtor = 27001"))
+                          .toInt(),
+                      0);
+            EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.nota_entrada where id_ordem_compra_gado = 27001 and acerto_pessoa_juridica = 1")).toInt(), 0);
+            base.exec(QStringLiteral("drop procedure orbex_pec.pkg_acerto__rateio_funrural_tributacao(numeric);"
+                                     "alter procedure orbex_pec.rateio_guardado(numeric)"
+                                     " rename to pkg_acerto__rateio_funrural_tributacao"));
+            d.B_Grava->Click();
+        });
+    });
+    EXPECT_EQ(linhas(27001), "J 5101/1 NFe 40000.00 D");
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.nota_entrada where id_ordem_compra_gado = 27001"
+                                   " and acerto_pessoa_juridica = 1"))
+                  .toInt(),
+              1);
+}
+
+// Species lines of the plant's own invoice: a quantity is required under an ordinary
+// category; under a complement category the line carries only its total.
+TEST_F(NotasDoAcerto, EspecieSemQuantidadeSoNaCategoriaDeComplemento) {
+    novoAcertoPJ(27001, [&](TF_ItemFaturamentoDetalhe& acerto) {
+        incluiTerceiro(acerto, 27001);
+        incluiTerceiro(acerto, 27002);
+        seam.messages.clear();
+        incluiLinha(acerto, [&](Dialogo& d) {
+            tipo(d, 2);
+            campo(d, "VALOR").SetAsFloat(3770);
+            especie(d.b_adicionaEspecie, [&](TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento& e) {
+                EXPECT_FALSE(e.categoriaComplemento);
+                EXPECT_TRUE(e.DBEditValorTotal->ReadOnly());
+                campoEspecie(e, "ID_ESPECIE_GADO").SetAsInteger(1);
+                campoEspecie(e, "QUANTIDADE").SetAsInteger(0);
+                campoEspecie(e, "VALOR_UNITARIO").SetAsFloat(1770);
+                e.B_Grava->Click();
+                campoEspecie(e, "QUANTIDADE").SetAsInteger(1);
+                e.DBEditQuantidadeExit(e.DBEditQuantidade);
+                e.B_Grava->Click();
+            });
+            campo(d, "CATEGORIA_NOTA_PROPRIA").SetAsInteger(2);
+            d.DBEditCategoriaExit(d.DBEditCategoria);
+            EXPECT_EQ(campo(d, "DESCRICAO_CATEGORIA").AsString(), "COMPLEMENTO DE COMPRA DE GADO");
+            especie(d.b_adicionaEspecie, [&](TF_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento& e) {
+                EXPECT_TRUE(e.categoriaComplemento);
+                EXPECT_FALSE(e.DBEditValorTotal->ReadOnly());
+                EXPECT_EQ(campoEspecie(e, "QUANTIDADE").AsInteger(), 0);
+                campoEspecie(e, "ID_ESPECIE_GADO").SetAsInteger(1);
+                campoEspecie(e, "VALOR_TOTAL").SetAsFloat(2000);
+                e.B_Grava->Click();
+            });
+            d.B_Grava->Click();
+        });
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral(
+                                    "Atenção! É necessário informar a quantidade, a Categoria Informada não é de Nota de Complemento")});
+    });
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(e.quantidade || 'x' || e.valor_unitario::numeric(15,2) || '=' ||"
+                                   " e.valor_total, ',' order by e.id_acerto_especie_complemento)"
+                                   " from orbex_pec.acerto_especie_complemento e join orbex_pec.acerto a on a.id_acerto = e.id_acerto"
+                                   " where a.id_ordem_compra_gado = 27001"))
+                  .toString(),
+              "1x1770.00=1770.00,0x0.00=2000.00");
+}
+
+// Deleting a line whose invoice has payable titles takes the titles and their payment
+// lines with it.
+TEST_F(NotasDoAcerto, ExclusaoDaLinhaLevaOsTitulosDaNota) {
+    novoAcertoPJ(27001, [&](TF_ItemFaturamentoDetalhe& acerto) {
+        incluiTerceiro(acerto, 27001);
+        const QString nota = valor(QStringLiteral("select sequencial_nota_entrada from orbex_pec.acerto_nota_fiscal"
+                                                  " where id_nota_fiscal_produtor = 27001"))
+                                 .toString();
+        base.exec(QStringLiteral("insert into orbex_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto,"
+                                 "  sequencial_nota_entrada, sequencial_especie_titulo, codigo_empenho, data, valor, situacao_pagamento)"
+                                 " select 27001, id_acerto, sequencial_nota_entrada, 3, 3101, current_date + 30, 40000, 'C'"
+                                 "   from orbex_pec.acerto_nota_fiscal where id_nota_fiscal_produtor = 27001"));
+        ASSERT_EQ(valor(QStringLiteral("select count(*) from orbex_fin.titulo_pagar where sequencial_nota_entrada = %1").arg(nota)).toInt(),
+                  1);
+        acerto.Q_AcertoNotaFiscal.First();
+        acerto.SpeedButton19->Click();
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_fin.titulo_pagar where sequencial_nota_entrada = %1").arg(nota)).toInt(),
+                  0);
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento where id_acerto_forma_pagamento = 27001"))
+                      .toInt(),
+                  0);
+        EXPECT_TRUE(acerto.Q_AcertoNotaFiscal.IsEmpty());
+    });
+}
+
 }  // namespace
