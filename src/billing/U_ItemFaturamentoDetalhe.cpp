@@ -344,8 +344,7 @@ void TF_ItemFaturamentoDetalhe::Liga() {
     // The editors of payment lines, advances, occurrences, returns and invoices come
     // with later versions of the module; their rows are listed meanwhile.
     for (ui::TSpeedButton* botao : {SpeedButton3, SpeedButton8, SpeedButton7,
-                                    SpeedButton10, SpeedButton11, SpeedButton13, SpeedButton14, SpeedButton15,
-                                    SpeedButton17, SpeedButton19, SpeedButton18, SpeedButton20})
+                                    SpeedButton10, SpeedButton11, SpeedButton13, SpeedButton14, SpeedButton15})
         botao->OnClick = [this](ui::TObject*) { AindaNaoDisponivel(); };
     // The payment lines: their dataset, rules and editor, on the invoice line selected.
     FormaPagamento = std::make_unique<TAcertoFormaPagamento>(HostDoFaturamento(
@@ -353,7 +352,6 @@ void TF_ItemFaturamentoDetalhe::Liga() {
         [this] { return ExisteDevolucao(Acerto().FieldByName(QStringLiteral("ID_ACERTO")).AsFloat()); }));
     FormaPagamento->ConfiguraGrade(DBGrid2);
     FormaPagamento->LigaBotoes(this, SpeedButton1, SpeedButton5, SpeedButton2, Adiciona1, Modifica1, Exclui1);
-    Q_AcertoNotaFiscal.AfterScroll = [this](db::DataSet&) { AbrePagamentos(); };
     Q_LotesAbatidos.AfterOpen = [this](db::DataSet& d) { Q_LotesAbatidosAfterOpen(d); };
     Q_Devolucao.AfterScroll = [this](db::DataSet& d) { Q_DevolucaoAfterScroll(d); };
     Q_Devolucao.AfterOpen = [this](db::DataSet& d) { Q_DevolucaoAfterScroll(d); };
@@ -361,6 +359,7 @@ void TF_ItemFaturamentoDetalhe::Liga() {
     Q_AcertoNotaFiscal.AfterOpen = [this](db::DataSet& d) { Q_AcertoNotaFiscalAfterOpen(d); };
     Q_NotaFiscalProdutor.AfterOpen = [this](db::DataSet& d) { Q_NotaFiscalProdutorAfterOpen(d); };
     Q_OcorrenciaAcerto.BeforeOpen = [this](db::DataSet& d) { Q_OcorrenciaAcertoBeforeOpen(d); };
+    LigaNotasFiscais();
 }
 
 void TF_ItemFaturamentoDetalhe::AindaNaoDisponivel() {
@@ -698,6 +697,11 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterOpen(db::DataSet& DataSet
     DataSet.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
     DataSet.FieldByName(QStringLiteral("BASE_ICMS")).DisplayFormat = QStringLiteral("0.00");
     DataSet.FieldByName(QStringLiteral("ALIQUOTA_ICMS")).DisplayFormat = QStringLiteral("0.00");
+    DataSet.FieldByName(QStringLiteral("CHAVE_ACESSO")).EditMask =
+        QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+    if (BuscaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860 && !detalhe_.Q_NotaEntradaParametro.IsEmpty())
+        DataSet.FieldByName(QStringLiteral("NUMERO_NOTA")).DisplayFormat =
+            detalhe_.Q_NotaEntradaParametro.FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).AsString();
 }
 
 void TF_ItemFaturamentoDetalhe::Q_NotaFiscalProdutorAfterOpen(db::DataSet& DataSet) {

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "platform/data/Database.h"
 #include "platform/data/Query.h"
 
 #include "src/billing/C_ItemFaturamentoDetalhe.h"
@@ -145,7 +146,25 @@ public:
     QVariant FormaPagamentoAtual() override;
     void ReabreFormaPagamento(const QVariant& idAcertoFormaPagamento) override;
 
+    // Invoice lines and referenced producer invoices.
+    db::UpdateSQL UPD_AcertoNotaFiscal{db::Data_Base()};
+    TF_FaturamentoDetalhe& Faturamento() const;
+    void SpeedButton17Click(ui::TObject* Sender);
+    void SpeedButton19Click(ui::TObject* Sender);
+    void SpeedButton18Click(ui::TObject* Sender);
+    void SpeedButton20Click(ui::TObject* Sender);
+    void Q_AcertoNotaFiscalAfterInsert(db::DataSet& DataSet);
+    void Q_AcertoNotaFiscalBeforePost(db::DataSet& DataSet);
+    void Q_AcertoNotaFiscalAfterPost(db::DataSet& DataSet);
+    void Q_AcertoNotaFiscalAfterScroll(db::DataSet& DataSet);
+    void Q_AcertoNotaFiscalBeforeDelete(db::DataSet& DataSet);
+    void Q_AcertoNotaFiscalAfterDelete(db::DataSet& DataSet);
+    void DBGrid4Exit(ui::TObject* Sender);
+    void DBGrid5Exit(ui::TObject* Sender);
+    void ExcluiTitulosNota(double sequencial_nota_entrada);
+
 private:
+    void LigaNotasFiscais();
     void CriaConsultas();
     void CriaConsultasCalculo();
     void CriaConsultasAbas();

@@ -16,5 +16,7 @@ CREATE TABLE orbex_mat.categoria_nota_entrada (
   forma_pgto_sefaz             varchar(2),
   desc_meio_pagamento_sefaz    varchar(100),
   contabilizar                 numeric(1)   DEFAULT 0,
-  id_modelo_documento_efd      numeric(10)
+  id_modelo_documento_efd      numeric(10),
+  -- the category of a farmer's complement invoice, as the settlement's invoice lines read it
+  nota_complemento             numeric(1)   GENERATED ALWAYS AS (complemento) STORED
 );

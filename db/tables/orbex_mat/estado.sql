@@ -4,5 +4,7 @@ CREATE TABLE orbex_mat.estado (
   nome               varchar(60)  NOT NULL,
   codigo_ibge        numeric(2),
   aliquota_icms_gado numeric(9,4),
-  codigo_regiao_uf   varchar(2)    -- the state's region code, the DESTINO of the ICMS group rows; 'DE' the company's own region
+  codigo_regiao_uf   varchar(2),   -- the state's region code, the DESTINO of the ICMS group rows; 'DE' the company's own region
+  -- the state's tax-authority code in NF-e access keys: its IBGE code
+  codigo_orgao_sefaz numeric(2)    GENERATED ALWAYS AS (codigo_ibge) STORED
 );
