@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include "platform/data/Database.h"
@@ -323,8 +324,7 @@ void TF_ItemFaturamentoDetalhe::Liga() {
     CheckBox2->OnClick = [this](ui::TObject* s) { CheckBox2Click(s); };
     // The editors of payment lines, advances, occurrences, returns and invoices come
     // with later versions of the module; their rows are listed meanwhile.
-    for (ui::TSpeedButton* botao : {SpeedButton3, SpeedButton8, SpeedButton7,
-                                    SpeedButton10, SpeedButton11, SpeedButton13, SpeedButton14, SpeedButton15,
+    for (ui::TSpeedButton* botao : {SpeedButton11, SpeedButton13, SpeedButton14, SpeedButton15,
                                     SpeedButton17, SpeedButton19, SpeedButton18, SpeedButton20})
         botao->OnClick = [this](ui::TObject*) { AindaNaoDisponivel(); };
     // The payment lines: their dataset, rules and editor, on the invoice line selected.
@@ -341,6 +341,7 @@ void TF_ItemFaturamentoDetalhe::Liga() {
     Q_AcertoNotaFiscal.AfterOpen = [this](db::DataSet& d) { Q_AcertoNotaFiscalAfterOpen(d); };
     Q_NotaFiscalProdutor.AfterOpen = [this](db::DataSet& d) { Q_NotaFiscalProdutorAfterOpen(d); };
     Q_OcorrenciaAcerto.BeforeOpen = [this](db::DataSet& d) { Q_OcorrenciaAcertoBeforeOpen(d); };
+    LigaAdiantamentosOcorrencias();
 }
 
 void TF_ItemFaturamentoDetalhe::AindaNaoDisponivel() {
@@ -548,8 +549,9 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::TObject*, bool& CanClose) {
         a.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() == 0) {
         if (ui::MessageBox(QStringLiteral("Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?"),
                            QStringLiteral("Atenção!"), ui::MB_ICONWARNING | ui::MB_YESNO) == ui::IDYES) {
-            TF_ItemFaturamentoDetalheJustificativaAdiantamento justificativa(this);
-            justificativa.ShowModal();
+            auto* justificativa = ui::Create<TF_ItemFaturamentoDetalheJustificativaAdiantamento>(this);
+            const std::unique_ptr<ui::TForm, void (*)(ui::TForm*)> libera(justificativa, [](ui::TForm* f) { f->Free(); });
+            justificativa->ShowModal();
             CanClose = gravouJustificativa;
         } else {
             CanClose = false;

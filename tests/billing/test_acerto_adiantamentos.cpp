@@ -17,9 +17,11 @@
 #include <libpq-fe.h>
 
 #include "platform/data/Database.h"
+#include "platform/data/Format.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
+#include "src/billing/U_FaturamentoDetalheDesconto.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
@@ -59,8 +61,8 @@ protected:
     }
 
     // The settlement detail of the first settlement of `ordem`, altered from its billing
-    // detail; `passos` drive it while it is shown.
-    void abreAcerto(qint64 ordem, const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos) {
+    // detail (or a new one); `passos` drive it while it is shown.
+    void abreAcerto(qint64 ordem, const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos, bool novo = false) {
         TF_FaturamentoEntrada* janela = F_FaturamentoEntrada;
         janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate());
         janela->Pesquisa()->SpeedButton1->Click();
@@ -75,7 +77,7 @@ protected:
                 detalheAcerto.OnCloseQuery = nullptr;
                 return int(ui::mrCancel);
             });
-            detalhe.SpeedButton5->Click();
+            (novo ? detalhe.SpeedButton4 : detalhe.SpeedButton5)->Click();
             detalhe.OnCloseQuery = nullptr;
             return int(ui::mrCancel);
         });
@@ -84,6 +86,11 @@ protected:
     }
 
     QVariant valor(const QString& sql) const { return base.scalar(sql); }
+    // Gross, advance and net value of the settlement of order 24547.
+    QString Acerto() const {
+        return valor(QStringLiteral("select valor_bruto || ' ' || valor_adiantamento || ' ' || valor_liquido "
+                                    "from orbex_pec.acerto where id_ordem_compra_gado = 24547")).toString();
+    }
 
     testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
     PgConn host = conectaComoHost(base);
@@ -124,6 +131,113 @@ TEST_F(AdiantamentosAcerto, SaldoDoAdiantamentoDescontaDeducoesERessarcimentoRec
         EXPECT_EQ(v.FieldByName(QStringLiteral("RESSARCIMENTO_ABERTO")).AsFloat(), 0.0);
         EXPECT_EQ(v.FieldByName(QStringLiteral("DESC_TIPO")).AsString(), QStringLiteral("ORDEM COMPRA - AD"));
     });
+}
+
+// A new settlement of demo order 24547 (farmer entity 1201, supplier 31201): its one
+// batch priced at 10 head, 3000 kg at 300/@ = 60000.00, less 1.5 % Funrural = 59100.00
+// gross and net. Around it, advances of the order on account 3101:
+//   990301 COMPRA       20000.00  title paid five days ago
+//   990302 COMPRA        5000.00  title not paid
+//   990303 ICMS COMPRA   1000.00  title not paid, due tomorrow
+//   990304 ICMS COMPRA   1000.00  title not paid, due yesterday
+//   990305 COMPRA       70000.00  title paid (above the settlement's gross)
+const char* kAcertoComAdiantamentos =
+    "delete from orbex_pec.lote_abate_preco where id_lote_abate = 70052;"
+    "insert into orbex_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado_nota,"
+    "  quantidade, quantidade_acerto, peso, peso_liquido, valor_unitario)"
+    "  values (990001, 70052, 'M', 1, 10, 10, 3000, 3000, 300);"
+    "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, data_emissao,"
+    "  data_vencimento, data_baixa, valor, valor_total, valor_aberto) values"
+    "  (990301, 1, 31201, current_date - 5, current_date - 5, current_date - 5, 20000, 20000, 0),"
+    "  (990302, 1, 31201, current_date - 5, current_date + 5, null, 5000, 5000, 5000),"
+    "  (990303, 1, 31201, current_date - 5, current_date + 1, null, 1000, 1000, 1000),"
+    "  (990304, 1, 31201, current_date - 5, current_date - 1, null, 1000, 1000, 1000),"
+    "  (990305, 1, 31201, current_date - 5, current_date - 5, current_date - 5, 70000, 70000, 0);"
+    "insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, data, valor, tipo,"
+    "  deduz_acerto, codigo_empenho, sequencial_titulo_pagar) values"
+    "  (990301, 24547, current_date - 5, 20000, 'COMPRA', 1, 3101, 990301),"
+    "  (990302, 24547, current_date - 5, 5000, 'COMPRA', 1, 3101, 990302),"
+    "  (990303, 24547, current_date - 5, 1000, 'ICMS COMPRA', 1, 3101, 990303),"
+    "  (990304, 24547, current_date - 5, 1000, 'ICMS COMPRA', 1, 3101, 990304),"
+    "  (990305, 24547, current_date - 5, 70000, 'COMPRA', 1, 3101, 990305)";
+
+// Adds the advances of these title keys in the dialog, one click each; the messages of
+// refused ones are in the seam.
+void adiciona(TF_FaturamentoDetalheDesconto& d, std::initializer_list<int> chaves) {
+    for (const int chave : chaves) {
+        ASSERT_TRUE(d.Q_Adiantamento.Locate(QStringLiteral("CHAVE"), chave)) << chave;
+        try {
+            d.SpeedButton2->Click();
+        } catch (const db::EAbort&) {
+        }
+    }
+}
+
+QString staged(const testsupport::TestDatabase&, TF_FaturamentoDetalheDesconto& d) {
+    QStringList linhas;
+    for (d.Q_TempAdiantamentoNotaEntrada.First(); !d.Q_TempAdiantamentoNotaEntrada.Eof(); d.Q_TempAdiantamentoNotaEntrada.Next())
+        linhas << d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO")).AsString() + QLatin1Char(':') +
+                      QString::number(d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("VALOR")).AsFloat(), 'f', 2);
+    return linhas.join(QLatin1Char(' '));
+}
+
+TEST_F(AdiantamentosAcerto, AdicionarAdiantamentosPagosAbertosEVencidos) {
+    base.exec(QString::fromLatin1(kAcertoComAdiantamentos));
+    const QString naoLiquidado = QStringLiteral(
+        "O adiantamento não está liquidado! Efetue a liquidação deste título para poder inclui-lo no acerto!");
+    abreAcerto(24547, [&](TF_ItemFaturamentoDetalhe& item) {
+        seam.messages.clear();
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            EXPECT_EQ(d.Q_Adiantamento.RecordCount(), 5);
+            adiciona(d, {990301, 990302, 990303, 990304});
+            // The same advance a second time (its balance left, still listed).
+            d.Q_TempAdiantamentoNotaEntrada.First();
+            d.Q_TempAdiantamentoNotaEntrada.Edit();
+            d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("VALOR")).SetAsFloat(19000);
+            d.Q_TempAdiantamentoNotaEntrada.Post();
+            adiciona(d, {990301});
+            d.Q_TempAdiantamentoNotaEntrada.First();
+            d.Q_TempAdiantamentoNotaEntrada.Edit();
+            d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("VALOR")).SetAsFloat(20000);
+            d.Q_TempAdiantamentoNotaEntrada.Post();
+            // The paid purchase advance and the ICMS advance not yet due are staged at their
+            // balance; the purchase advance total and the ICMS total follow.
+            EXPECT_EQ(staged(base, d), QStringLiteral("990301:20000.00 990303:1000.00"));
+            EXPECT_EQ(d.NumEdit3->Value(), 20000.0);
+            EXPECT_EQ(d.NumEdit2->Value(), 1000.0);
+            // A staged advance leaves the list of those still open.
+            EXPECT_FALSE(d.Q_Adiantamento.Locate(QStringLiteral("CHAVE"), 990301));
+            // Above the advance's maximum: refused, the value kept.
+            EXPECT_TRUE(d.Q_TempAdiantamentoNotaEntrada.Locate(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO"), 990301));
+            d.Q_TempAdiantamentoNotaEntrada.Edit();
+            d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("VALOR")).SetAsFloat(20000.01);
+            EXPECT_THROW(d.Q_TempAdiantamentoNotaEntrada.Post(), db::EAbort);
+            d.Q_TempAdiantamentoNotaEntrada.Cancel();
+            // A lower value is written at once.
+            d.Q_TempAdiantamentoNotaEntrada.Edit();
+            d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("VALOR")).SetAsFloat(15000);
+            d.Q_TempAdiantamentoNotaEntrada.Post();
+            EXPECT_EQ(staged(base, d), QStringLiteral("990301:15000.00 990303:1000.00"));
+            EXPECT_EQ(d.NumEdit3->Value(), 15000.0);
+            // The rest of the advance is open again.
+            EXPECT_TRUE(d.Q_Adiantamento.Locate(QStringLiteral("CHAVE"), 990301));
+            EXPECT_EQ(d.Q_Adiantamento.FieldByName(QStringLiteral("Valor")).AsFloat(), 5000.0);
+            return int(ui::mrCancel);
+        });
+        item.SpeedButton3->Click();
+        EXPECT_EQ(seam.Texts().join(QLatin1Char('|')).toStdString(),
+                  (QStringList{naoLiquidado,
+                               QStringLiteral("O adiantamento está vencido! Efetue a liquidação do título 990304 para poder "
+                                              "inclui-lo no acerto!"),
+                               QStringLiteral("Este adiantamento já foi adicionado parcialmente neste Acerto! Exclua e efetue um "
+                                              "único lançamento com o valor total."),
+                               QStringLiteral("Operação não permitida! O Valor informado 20.000,01 é maior que o valor máximo "
+                                              "20.000,00 (Valor - Ressarcimento em Aberto).")}).join(QLatin1Char('|')).toStdString());
+        // Dismissed without Ok: nothing staged stays, the settlement is as it was.
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")).toInt(), 0);
+        EXPECT_EQ(Acerto(), QStringLiteral("59100.00 0.00 59100.00"));
+    }, true);
 }
 
 }  // namespace
