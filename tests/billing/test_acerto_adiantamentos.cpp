@@ -240,4 +240,78 @@ TEST_F(AdiantamentosAcerto, AdicionarAdiantamentosPagosAbertosEVencidos) {
     }, true);
 }
 
+TEST_F(AdiantamentosAcerto, OkRecalculaOAcertoERemoverDesfaz) {
+    base.exec(QString::fromLatin1(kAcertoComAdiantamentos));
+    abreAcerto(24547, [&](TF_ItemFaturamentoDetalhe& item) {
+        // 70000.00 is more than the gross value: refused, the settlement as it was and the
+        // dialog still open; dismissing it then drops what was staged.
+        QString recusa;
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            adiciona(d, {990305});
+            try {
+                d.SpeedButton1->Click();
+            } catch (const db::EDatabaseError& e) {
+                recusa = e.Message();
+            }
+            EXPECT_FALSE(d.confirmado);
+            EXPECT_TRUE(d.Visible());
+            return int(ui::mrCancel);
+        });
+        item.SpeedButton3->Click();
+        EXPECT_EQ(recusa.toStdString(),
+                  "Operação não permitida! O Valor do Adiantamento (70.000,00) é maior que o Valor Bruto do Acerto "
+                  "(59.100,00)! Ajuste a coluna \"Valor\" em Adiantamentos - Nota Fiscal de Entrada");
+        EXPECT_EQ(Acerto(), QStringLiteral("59100.00 0.00 59100.00"));
+        EXPECT_FALSE(db::Data_Base().InTransaction());
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")).toInt(), 0);
+
+        // 20000.00 of the paid advance: the settlement deducts it and its invoice records it
+        // against the advance's title.
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            adiciona(d, {990301});
+            d.SpeedButton1->Click();
+            EXPECT_TRUE(d.confirmado);
+            return int(ui::mrOk);
+        });
+        item.SpeedButton3->Click();
+        EXPECT_EQ(Acerto(), QStringLiteral("59100.00 20000.00 39100.00"));
+        EXPECT_EQ(valor(QStringLiteral("select string_agg(ane.sequencial_titulo_pagar || ':' || ane.valor, ' ') "
+                                       "from orbex_pec.adiantamento_nota_entrada ane join orbex_pec.acerto a "
+                                       "on a.sequencial_nota_entrada = ane.sequencial_nota_entrada "
+                                       "where a.id_ordem_compra_gado = 24547")).toString(),
+                  QStringLiteral("990301:20000.00"));
+        EXPECT_EQ(item.Q_AdiantamentosNotaEntrada.RecordCount(), 1);
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")).toInt(), 0);
+        EXPECT_EQ(F_FaturamentoDetalhe->adiantamento_compra, 20000.0);
+
+        // Removing fails in the database: everything stays, the values of the billing
+        // detail are those of the settlement again.
+        base.exec(QStringLiteral(
+            "create function public.recusa() returns trigger language plpgsql as "
+            "$$ begin raise exception 'remoção recusada'; end $$;"
+            "create trigger recusa before delete on orbex_pec.adiantamento_nota_entrada "
+            "for each row execute function public.recusa()"));
+        seam.AnswerMessage(ui::IDYES);
+        EXPECT_THROW(item.SpeedButton8->Click(), db::EDatabaseError);
+        base.exec(QStringLiteral("drop trigger recusa on orbex_pec.adiantamento_nota_entrada"));
+        EXPECT_EQ(Acerto(), QStringLiteral("59100.00 20000.00 39100.00"));
+        EXPECT_EQ(item.Q_AdiantamentosNotaEntrada.RecordCount(), 1);
+        EXPECT_EQ(F_FaturamentoDetalhe->adiantamento, 20000.0);
+        EXPECT_FALSE(db::Data_Base().InTransaction());
+
+        // Removing: the deduction goes and the settlement is worth its gross again.
+        seam.messages.clear();
+        seam.AnswerMessage(ui::IDYES);
+        item.SpeedButton8->Click();
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Confirma a Exclusão dos Adiantamentos deste Acerto?")});
+        EXPECT_EQ(Acerto(), QStringLiteral("59100.00 0.00 59100.00"));
+        EXPECT_TRUE(item.Q_AdiantamentosNotaEntrada.IsEmpty());
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.adiantamento_nota_entrada ane join orbex_pec.acerto a "
+                                       "on a.sequencial_nota_entrada = ane.sequencial_nota_entrada "
+                                       "where a.id_ordem_compra_gado = 24547")).toInt(), 0);
+    }, true);
+}
+
 }  // namespace
