@@ -193,7 +193,7 @@ void TCF_ItemFaturamentoDetalhe::CriaAbasFinanceiras(QWidget* pai) {
     p = TabSheet2->ClientWidget();
     DBGrid3 = itemGrade(p, QStringLiteral("DBGrid3"), 2, 2, 548, 210);
     DBGrid3->AddColumn(QStringLiteral("TIPO"), QStringLiteral("Tipo"), 120);
-    DBGrid3->AddColumn(QStringLiteral("CONTA_CONTABIL"), QStringLiteral("Conta Contábil"), 200);
+    DBGrid3->AddColumn(QStringLiteral("EMPENHO"), QStringLiteral("Conta Contábil"), 200);
     DBGrid3->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100)->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
     SpeedButton3 = itemBotao(p, QStringLiteral("SpeedButton3"), QStringLiteral("Inclui Adiantamento"), 554, 2, 26, QStringLiteral("+"));
     SpeedButton8 = itemBotao(p, QStringLiteral("SpeedButton8"), QStringLiteral("Exclui Adiantamentos"), 554, 26, 26, QStringLiteral("-"));
@@ -205,7 +205,7 @@ void TCF_ItemFaturamentoDetalhe::CriaAbasFinanceiras(QWidget* pai) {
     DBGrid4->AddColumn(QStringLiteral("DATA"), QStringLiteral("Data"), 76);
     DBGrid4->AddColumn(QStringLiteral("CODIGO_OCORRENCIA"), QStringLiteral("Código"), 50);
     DBGrid4->AddColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 150);
-    DBGrid4->AddColumn(QStringLiteral("TIPO"), QStringLiteral("Tipo"), 36);
+    DBGrid4->AddColumn(QStringLiteral("DESCRICAO_TIPO"), QStringLiteral("Tipo"), 70);
     DBGrid4->AddColumn(QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"), 130);
     DBGrid4->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 80)->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
     SpeedButton7 = itemBotao(p, QStringLiteral("SpeedButton7"), QStringLiteral("Inclui Ocorrência"), 554, 2, 26, QStringLiteral("+"));
