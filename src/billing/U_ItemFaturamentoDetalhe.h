@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "platform/data/Database.h"
 #include "platform/data/Query.h"
 
 #include "src/billing/C_ItemFaturamentoDetalhe.h"
@@ -145,7 +146,28 @@ public:
     QVariant FormaPagamentoAtual() override;
     void ReabreFormaPagamento(const QVariant& idAcertoFormaPagamento) override;
 
+    // Returns ("Devoluções"; U_ItemFaturamentoDetalheDevolucoes.cpp).
+    db::UpdateSQL UPD_Devolucao{db::Data_Base()};
+    void SpeedButton13Click(ui::TObject* Sender);
+    void SpeedButton14Click(ui::TObject* Sender);
+    void DBGrid5Exit(ui::TObject* Sender);
+    void DBGrid5ColExit(ui::TObject* Sender);
+    void DBGrid5EditButtonClick(ui::TObject* Sender);
+    void Q_DevolucaoBeforeInsert(db::DataSet& DataSet);
+    void Q_DevolucaoAfterInsert(db::DataSet& DataSet);
+    void Q_DevolucaoAfterOpen(db::DataSet& DataSet);
+    void Q_DevolucaoBeforePost(db::DataSet& DataSet);
+    void Q_DevolucaoAfterPost(db::DataSet& DataSet);
+    void Q_DevolucaoBeforeDelete(db::DataSet& DataSet);
+    void Q_DevolucaoAfterDelete(db::DataSet& DataSet);
+
 private:
+    void CriaConsultaDevolucao();
+    void LigaDevolucoes();
+    bool AcertoPessoaJuridica() const;
+    bool DevolucaoSomaNota() const;
+    void DesfazPostagemDevolucao(const QVariant& idAcerto, const QString& situacao);
+
     void CriaConsultas();
     void CriaConsultasCalculo();
     void CriaConsultasAbas();

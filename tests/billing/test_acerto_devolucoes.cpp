@@ -1,0 +1,211 @@
+// Returns of a settlement through the settlement detail on the demo plant, opened as
+// the host opens it: DBSync, Ex_F_Faturamento, "&Detalhe" on the order, then a new
+// settlement in the billing detail, whose single batch is calculated at showing.
+//
+// Fixture: demo order 24547 (company 1, MS, individual farmer 1201 at farm 301 in MS,
+// registered as a customer by the demo) with one batch of 10 head of species 1 (BOI,
+// group "BOVINOS") priced 60000.00. Company 1 numbers its invoices itself (species
+// "NFE", series "1", NF-e in homologation), invoices by "METODO_A" (an outgoing return
+// invoice takes its own key as number), writes its returns in "CB" and keeps them out
+// of the incoming invoice; its return natures are 5201 in the state and 6201 out of it.
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "src/billing/U_FaturamentoDetalhe.h"
+#include "src/billing/U_FaturamentoEntrada.h"
+#include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/billing/U_ItemFaturamentoDetalhe.h"
+#include "src/frame/U_Biblioteca.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+void execHost(PGconn* conn, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
+    const auto status = PQresultStatus(res.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
+}
+
+PgConn hostDevolucao(const testsupport::TestDatabase& base) {
+    const QByteArray conninfo = base.libpqConnInfo();
+    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
+    execHost(conn.get(), "SET ROLE orbex_user");
+    execHost(conn.get(), "call orbex.set_nls_parameters()");
+    execHost(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    return conn;
+}
+
+class Devolucoes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base.exec(QStringLiteral(
+            "delete from orbex_pec.lote_abate_preco where id_lote_abate = 70052;"
+            "insert into orbex_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado_nota,"
+            "  quantidade, quantidade_acerto, peso, peso_liquido, valor_unitario)"
+            "  values (990001, 70052, 'M', 1, 10, 10, 3000, 3000, 300);"
+            "delete from orbex_pec.log_chamada_pacote"));
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        faturamento::Ex_F_Faturamento(false);
+        ASSERT_NE(F_FaturamentoEntrada, nullptr);
+    }
+    void TearDown() override {
+        faturamento::LibExit();
+        faturamento::FinalizaModulo();
+    }
+
+    // The new settlement of order 24547, with `passos` run while its detail is shown.
+    void abreAcerto(const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos) {
+        TF_FaturamentoEntrada* janela = F_FaturamentoEntrada;
+        janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate());
+        janela->Pesquisa()->SpeedButton1->Click();
+        ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), 24547));
+        bool mostrado = false;
+        seam.OnShowModal([&](QWidget& form) {
+            auto& detalhe = dynamic_cast<TF_FaturamentoDetalhe&>(form);
+            seam.OnShowModal([&](QWidget& item) {
+                mostrado = true;
+                auto& f = dynamic_cast<TF_ItemFaturamentoDetalhe&>(item);
+                passos(f);
+                f.OnCloseQuery = nullptr;
+                return int(ui::mrCancel);
+            });
+            detalhe.SpeedButton4->Click();
+            detalhe.OnCloseQuery = nullptr;
+            return int(ui::mrCancel);
+        });
+        janela->B_Altera->Click();
+        EXPECT_TRUE(mostrado);
+    }
+
+    // A return typed into the grid's new row and posted.
+    static void inclui(TF_ItemFaturamentoDetalhe& item, const char* tipo, int especie, double quantidade, double unitario) {
+        item.SpeedButton13->Click();
+        db::Query& d = item.Q_Devolucao;
+        ASSERT_EQ(d.State(), db::DataSetState::Insert);
+        d.FieldByName(QStringLiteral("DESCRICAO_TIPO")).SetAsString(QString::fromUtf8(tipo));
+        if (especie != 0) d.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).SetAsInteger(especie);
+        d.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(quantidade);
+        d.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(unitario);
+        d.Post();
+    }
+
+    QVariant valor(const QString& sql) const { return base.scalar(sql); }
+    QString texto(const char* sql) const { return valor(QString::fromUtf8(sql)).toString(); }
+
+    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
+    PgConn host = hostDevolucao(base);
+    ui::ScriptedSeam seam;
+};
+
+const char* kAcerto = "(select id_acerto from orbex_pec.acerto where id_ordem_compra_gado = 24547)";
+
+QString doAcerto(const char* sql) { return QString::fromUtf8(sql).arg(QString::fromLatin1(kAcerto)); }
+
+TEST_F(Devolucoes, DuasDevolucoesPorUnidadeGeramAsNotasEAUltimaExcluidaLevaAsDuas) {
+    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+        ASSERT_FALSE(item.Q_AcertoNotaFiscal.IsEmpty());
+        const QString notaAcerto =
+            valor(doAcerto("select n.nota_entrada from orbex_mat.nota_entrada n join orbex_pec.acerto a"
+                           " on a.sequencial_nota_entrada = n.sequencial_nota_entrada where a.id_acerto = %1"))
+                .toString();
+        ASSERT_FALSE(notaAcerto.isEmpty());
+
+        inclui(item, "Unidade", 1, 2, 3000);
+        EXPECT_EQ(seam.Texts(), QStringList());
+        EXPECT_EQ(valor(doAcerto("select string_agg(tipo || '|' || quantidade::numeric(9) || '|' || valor_total, ',')"
+                                 " from orbex_pec.acerto_devolucao where id_acerto = %1")).toString(),
+                  "C|2|6000.00");
+        // The incoming return invoice: the next number of the plant's series after the
+        // settlement's own invoice, type 'D', the return category, one item in "CB".
+        const QString entrada = doAcerto("select %2 from orbex_mat.nota_entrada n join orbex_pec.acerto a"
+                                         " on a.seq_nota_entrada_devolucao = n.sequencial_nota_entrada where a.id_acerto = %1");
+        EXPECT_EQ(valor(entrada.arg(QStringLiteral("n.especie || '|' || n.serie || '|' || n.tipo || '|' || n.origem || '|' ||"
+                                                   " n.situacao || '|' || n.valor_total || '|' || n.total_produtos || '|' ||"
+                                                   " n.sequencial_categoria_entrada || '|' || n.id_propriedade_rural")))
+                      .toString(),
+                  "NFE|1|D|F|F|6000.00|6000.00|3|301");
+        // From the farmer who sold, as the settlement's own invoice.
+        EXPECT_EQ(valor(entrada.arg(QStringLiteral("n.codigo_fornecedor"))),
+                  valor(doAcerto("select n.codigo_fornecedor from orbex_mat.nota_entrada n join orbex_pec.acerto a"
+                                 " on a.sequencial_nota_entrada = n.sequencial_nota_entrada where a.id_acerto = %1")));
+        EXPECT_EQ(valor(entrada.arg(QStringLiteral("n.nota_entrada"))).toLongLong(), notaAcerto.toLongLong() + 1);
+        const QString itensEntrada = doAcerto(
+            "select string_agg(i.quantidade::numeric(9) || '|' || i.valor_unitario::numeric(12,2) || '|' ||"
+            " i.valor_total_item::numeric(12,2) || '|' || i.codigo_unidade_medida || '|' || i.id_especie_gado, ','"
+            " order by i.id_item_descricao_nota) from orbex_pec.item_descricao_nota i join orbex_pec.acerto a"
+            " on a.seq_nota_entrada_devolucao = i.sequencial_nota_entrada where a.id_acerto = %1");
+        EXPECT_EQ(valor(itensEntrada).toString(), "2|3000.00|6000.00|CB|1");
+        // The outgoing return invoice: its key as number, generated, to the farmer as client.
+        const QString saida = doAcerto("select %2 from orbex_mat.nota_saida n join orbex_pec.acerto a"
+                                       " on a.seq_nota_saida_devolucao = n.sequencial_nota_saida where a.id_acerto = %1");
+        const qint64 chaveSaida = valor(saida.arg(QStringLiteral("n.sequencial_nota_saida"))).toLongLong();
+        EXPECT_EQ(valor(saida.arg(QStringLiteral("n.nota_saida"))).toLongLong(), chaveSaida);
+        EXPECT_EQ(valor(saida.arg(QStringLiteral("n.especie || '|' || n.serie || '|' || n.origem || '|' || n.situacao || '|' ||"
+                                                 " n.valor_total || '|' || n.quantidade_volumes || '|' || n.especie_volumes ||"
+                                                 " '|' || n.sequencial_categoria_pedido || '|' || n.codigo_cliente || '|' ||"
+                                                 " n.id_propriedade_rural")))
+                      .toString(),
+                  "NFE|1|M|G|6000.00|2|BOVINOS|90|1201|301");
+        const QString itensSaida = doAcerto(
+            "select string_agg(i.quantidade::numeric(9) || '|' || i.peso::numeric(9) || '|' || i.valor_total || '|' ||"
+            " i.codigo_unidade_medida || '|' || i.codigo_natureza_operacao || '|' || i.tipo || '|' || i.tipo_devolucao, ','"
+            " order by i.sequencial_item_nota_servico) from orbex_mat.item_nota_servico i join orbex_pec.acerto a"
+            " on a.seq_nota_saida_devolucao = i.sequencial_nota_saida where a.id_acerto = %1");
+        EXPECT_EQ(valor(itensSaida).toString(), "2|0|6000.00|CB|5201|P|C");
+        EXPECT_EQ(valor(doAcerto("select string_agg(distinct coalesce(valor_abatimento_dev::text, '-'), ',')"
+                                 " from orbex_pec.acerto_forma_pagamento where id_acerto = %1")).toString(),
+                  "6000.00");
+        EXPECT_EQ(texto("select string_agg(rotina, ',') from orbex_pec.log_chamada_pacote"
+                        " where rotina = 'rateio_funrural_tributacao'"),
+                  "rateio_funrural_tributacao");
+
+        // A second return rewrites totals and items and keeps both numbers.
+        const qint64 numeroEntrada = valor(entrada.arg(QStringLiteral("n.nota_entrada"))).toLongLong();
+        inclui(item, "Unidade", 1, 1, 2500);
+        EXPECT_EQ(seam.Texts(), QStringList());
+        EXPECT_EQ(valor(entrada.arg(QStringLiteral("n.nota_entrada || '|' || n.valor_total"))).toString(),
+                  QString::number(numeroEntrada) + QStringLiteral("|8500.00"));
+        EXPECT_EQ(valor(saida.arg(QStringLiteral("n.sequencial_nota_saida || '|' || n.valor_total || '|' || n.quantidade_volumes")))
+                      .toString(),
+                  QString::number(chaveSaida) + QStringLiteral("|8500.00|3"));
+        EXPECT_EQ(valor(itensEntrada).toString(), "2|3000.00|6000.00|CB|1,1|2500.00|2500.00|CB|1");
+        EXPECT_EQ(valor(itensSaida).toString(), "2|0|6000.00|CB|5201|P|C,1|0|2500.00|CB|5201|P|C");
+
+        // Deleting one regenerates; deleting the last deletes both invoices.
+        ASSERT_TRUE(item.Q_Devolucao.Locate(QStringLiteral("VALOR_TOTAL"), 2500.0));
+        item.SpeedButton14->Click();
+        EXPECT_EQ(valor(entrada.arg(QStringLiteral("n.valor_total::text"))).toString(), "6000.00");
+        EXPECT_EQ(valor(itensSaida).toString(), "2|0|6000.00|CB|5201|P|C");
+        item.SpeedButton14->Click();
+        EXPECT_TRUE(item.Q_Devolucao.IsEmpty());
+        EXPECT_EQ(valor(doAcerto("select coalesce(seq_nota_entrada_devolucao, 0) + coalesce(seq_nota_saida_devolucao, 0)"
+                                 " from orbex_pec.acerto where id_acerto = %1")).toInt(), 0);
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.nota_saida where sequencial_nota_saida = %1").arg(chaveSaida))
+                      .toInt(),
+                  0);
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.nota_entrada where tipo = 'D' and nota_entrada = %1")
+                            .arg(numeroEntrada)).toInt(),
+                  0);
+        // The payment lines no longer deduct a return (the lines the settlement's save
+        // writes again start at 0).
+        EXPECT_EQ(valor(doAcerto("select count(*) from orbex_pec.acerto_forma_pagamento where id_acerto = %1"
+                                 " and coalesce(valor_abatimento_dev, 0) <> 0")).toInt(),
+                  0);
+        EXPECT_EQ(seam.Texts(), QStringList());
+    });
+}
+
+}  // namespace
