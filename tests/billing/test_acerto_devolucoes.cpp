@@ -2,7 +2,7 @@
 // the host opens it: DBSync, Ex_F_Faturamento, "&Detalhe" on the order, then a new
 // settlement in the billing detail, whose single batch is calculated at showing.
 //
-// Fixture: demo order 24547 (company 1, MS, individual farmer 1201 at farm 301 in MS,
+// Fixture: demo order 24547 (company 1, MS, individual farmer 1201 (entity 201) at farm 301 in MS,
 // registered as a customer by the demo) with one batch of 10 head of species 1 (BOI,
 // group "BOVINOS") priced 60000.00. Company 1 numbers its invoices itself (species
 // "NFE", series "1", NF-e in homologation), invoices by "METODO_A" (an outgoing return
@@ -205,6 +205,205 @@ TEST_F(Devolucoes, DuasDevolucoesPorUnidadeGeramAsNotasEAUltimaExcluidaLevaAsDua
                                  " and coalesce(valor_abatimento_dev, 0) <> 0")).toInt(),
                   0);
         EXPECT_EQ(seam.Texts(), QStringList());
+    });
+}
+
+// Every refusal before a return is inserted or posted, one after another on the same
+// settlement, each with its fixture set up and taken back. Nothing is stored.
+TEST_F(Devolucoes, CadaRecusaComSuaMensagem) {
+    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+        const QString acertoId = valor(QString::fromLatin1(kAcerto)).toString();
+        auto reabreNotas = [&] {
+            item.Q_AcertoNotaFiscal.Close();
+            item.Q_AcertoNotaFiscal.Open();
+        };
+        struct Inclusao {
+            const char* nome;
+            QString prepara, desfaz;
+            QString mensagem;
+        };
+        const QString semParametro = QStringLiteral("update orbex_pec.parametros set %1 = null where codigo_empresa = 1");
+        const QString volta = QStringLiteral("update orbex_pec.parametros set %1 = %2 where codigo_empresa = 1");
+        const Inclusao inclusoes[] = {
+            {"categoria de entrada", semParametro.arg("categoria_devolucao_entrada"), volta.arg("categoria_devolucao_entrada").arg(3),
+             QStringLiteral("Categoria Devolução NF Entrada não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria.")},
+            {"categoria de saida", semParametro.arg("categoria_devolucao_saida"), volta.arg("categoria_devolucao_saida").arg(90),
+             QStringLiteral("Categoria Devolução NF Saída não parametrizada! Verifique em parâmetros Compra Gado Aba Faturamento - Categoria.")},
+            {"natureza no estado", semParametro.arg("natureza_dev_dentro_estado"), volta.arg("natureza_dev_dentro_estado").arg(5201),
+             QStringLiteral("Natureza Operação Devolução Dentro Estado não parametrizada! Verifique em parâmetros Compra Gado Aba "
+                            "Faturamento - Natureza Operação.")},
+            {"natureza fora do estado", semParametro.arg("natureza_dev_fora_estado"), volta.arg("natureza_dev_fora_estado").arg(6201),
+             QStringLiteral("Natureza Operação Devolução Fora Estado não parametrizada! Verifique em parâmetros Compra Gado Aba "
+                            "Faturamento - Natureza Operação.")},
+            {"pecuarista sem cadastro de cliente", QStringLiteral("update orbex_fin.cliente set id_entidade = -201 where id_entidade = 201"),
+             QStringLiteral("update orbex_fin.cliente set id_entidade = 201 where id_entidade = -201"),
+             QStringLiteral("O Pecuarista precisa ser configurado como Cliente, Verifique o Cadastro de Entidades!")},
+            {"acerto sem lotes", QStringLiteral("update orbex_pec.lote_abate set data_liberacao_fat = null where id_lote_abate = 70052"),
+             QStringLiteral("update orbex_pec.lote_abate set data_liberacao_fat = sysdate() where id_lote_abate = 70052"),
+             QStringLiteral("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.")},
+            {"sem nota do produtor",
+             QStringLiteral("update orbex_pec.acerto_nota_fiscal set id_acerto = -id_acerto where id_acerto = %1").arg(acertoId),
+             QStringLiteral("update orbex_pec.acerto_nota_fiscal set id_acerto = -id_acerto where id_acerto = -%1").arg(acertoId),
+             QStringLiteral("Necessário informar a nota fiscal do produtor antes de informar a devolução !")},
+        };
+        for (const Inclusao& c : inclusoes) {
+            SCOPED_TRACE(c.nome);
+            base.exec(c.prepara);
+            reabreNotas();
+            seam.messages.clear();
+            EXPECT_THROW(item.SpeedButton13->Click(), db::EAbort);
+            EXPECT_EQ(seam.Texts(), QStringList{c.mensagem});
+            EXPECT_NE(item.Q_Devolucao.State(), db::DataSetState::Insert);
+            base.exec(c.desfaz);
+            reabreNotas();
+        }
+
+        struct Gravacao {
+            const char* nome;
+            const char* tipo;
+            int especie;
+            double quantidade, unitario;
+            QString mensagem;
+            bool continuaInserindo;
+        };
+        const QString tipoValor =
+            QStringLiteral("Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!");
+        const Gravacao gravacoes[] = {
+            {"sem especie", "Unidade", 0, 1, 100, QStringLiteral("Espécie não informada!"), true},
+            {"especie nao recebida", "Unidade", 3, 1, 100,
+             QStringLiteral("Atenção!\rEspécie não lançada no Recebimento de Gado. Verifique!"), false},
+            {"quantidade zero", "Unidade", 1, 0, 100, QStringLiteral("A Quantidade tem que ser maior que Zero"), true},
+            {"valor unitario negativo", "Unidade", 1, 2, -5, QStringLiteral("O Valor Unitário tem que ser maior que Zero"), true},
+            {"valor num acerto individual", "Valor", 1, 0, 0, tipoValor, true},
+            {"linha intocada", "", 0, 0, 0, QString(), false},
+        };
+        for (const Gravacao& c : gravacoes) {
+            SCOPED_TRACE(c.nome);
+            seam.messages.clear();
+            EXPECT_THROW(inclui(item, c.tipo, c.especie, c.quantidade, c.unitario), db::EAbort);
+            EXPECT_EQ(seam.Texts(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+            EXPECT_EQ(item.Q_Devolucao.State() == db::DataSetState::Insert, c.continuaInserindo);
+            if (item.Q_Devolucao.State() == db::DataSetState::Insert) item.Q_Devolucao.Cancel();
+        }
+        // Leaving the type column refuses "Valor" on an individual settlement at once.
+        item.SpeedButton13->Click();
+        item.Q_Devolucao.FieldByName(QStringLiteral("DESCRICAO_TIPO")).SetAsString(QStringLiteral("Valor"));
+        seam.messages.clear();
+        EXPECT_THROW(item.DBGrid5->SetSelectedIndex(1), db::EAbort);
+        EXPECT_EQ(seam.Texts(), QStringList{tipoValor});
+        EXPECT_EQ(item.DBGrid5->SelectedIndex(), 0);
+        item.Q_Devolucao.Cancel();
+
+        EXPECT_EQ(valor(doAcerto("select count(*) from orbex_pec.acerto_devolucao where id_acerto = %1")).toInt(), 0);
+        EXPECT_EQ(valor(doAcerto("select count(*) from orbex_pec.acerto where id_acerto = %1"
+                                 " and (seq_nota_entrada_devolucao is not null or seq_nota_saida_devolucao is not null)")).toInt(),
+                  0);
+    });
+}
+
+// A printed outgoing return invoice keeps the returns as they are; cancelled, it is
+// only unlinked when the last return goes, and the incoming one without NF-e, never
+// printed, is deleted.
+TEST_F(Devolucoes, NotaImpressaRecusaACanceladaSoEDesvinculada) {
+    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+        inclui(item, "Unidade", 1, 2, 3000);
+        const qint64 saida = valor(doAcerto("select seq_nota_saida_devolucao from orbex_pec.acerto where id_acerto = %1")).toLongLong();
+        const qint64 entrada = valor(doAcerto("select seq_nota_entrada_devolucao from orbex_pec.acerto where id_acerto = %1")).toLongLong();
+        ASSERT_GT(saida, 0);
+        ASSERT_GT(entrada, 0);
+        const QString numero = valor(QStringLiteral("select nota_saida from orbex_mat.nota_saida where sequencial_nota_saida = %1")
+                                         .arg(saida)).toString();
+
+        base.exec(QStringLiteral("update orbex_mat.nota_saida set situacao = 'I' where sequencial_nota_saida = %1").arg(saida));
+        seam.messages.clear();
+        EXPECT_THROW(inclui(item, "Unidade", 1, 1, 100), db::EAbort);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("A NF de Devolução (") + numero +
+                                            QStringLiteral(") já foi impressa, portanto não pode ser alterada.")});
+        seam.messages.clear();
+        EXPECT_THROW(item.SpeedButton14->Click(), db::EAbort);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("A NF de Devolução (") + numero +
+                                            QStringLiteral(") já foi impressa, portanto não pode ser excluída.")});
+        EXPECT_EQ(valor(doAcerto("select count(*) from orbex_pec.acerto_devolucao where id_acerto = %1")).toInt(), 1);
+
+        // Printed incoming invoice: refused the same way.
+        base.exec(QStringLiteral("update orbex_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = %1;"
+                                 "update orbex_mat.nota_entrada set uso_interno = 'I' where sequencial_nota_entrada = %2")
+                      .arg(saida).arg(entrada));
+        seam.messages.clear();
+        EXPECT_THROW(item.SpeedButton14->Click(), db::EAbort);
+        ASSERT_EQ(seam.Texts().size(), 1);
+        EXPECT_TRUE(seam.Texts().front().endsWith(QStringLiteral(") já foi impressa, portanto não pode ser excluída.")));
+
+        // Cancelled outgoing invoice (no NF-e): it stays, unlinked.
+        base.exec(QStringLiteral("update orbex_mat.nota_saida set situacao = 'C' where sequencial_nota_saida = %1;"
+                                 "update orbex_mat.nota_entrada set uso_interno = null where sequencial_nota_entrada = %2")
+                      .arg(saida).arg(entrada));
+        seam.messages.clear();
+        item.SpeedButton14->Click();
+        EXPECT_EQ(seam.Texts(), QStringList());
+        EXPECT_EQ(valor(QStringLiteral("select situacao from orbex_mat.nota_saida where sequencial_nota_saida = %1").arg(saida))
+                      .toString(),
+                  "C");
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada = %1").arg(entrada))
+                      .toInt(),
+                  0);
+        EXPECT_EQ(valor(doAcerto("select coalesce(seq_nota_entrada_devolucao, 0) + coalesce(seq_nota_saida_devolucao, 0)"
+                                 " from orbex_pec.acerto where id_acerto = %1")).toInt(), 0);
+
+        // A new return after that gets a new outgoing invoice.
+        inclui(item, "Unidade", 1, 1, 1000);
+        EXPECT_EQ(seam.Texts(), QStringList());
+        const qint64 nova = valor(doAcerto("select seq_nota_saida_devolucao from orbex_pec.acerto where id_acerto = %1")).toLongLong();
+        EXPECT_GT(nova, 0);
+        EXPECT_NE(nova, saida);
+    });
+}
+
+// The outgoing writer fails on its items: the error names the step, and neither the
+// return nor any return invoice is left behind.
+TEST_F(Devolucoes, FalhaNaNotaDeSaidaNaoDeixaNotaNemDevolucao) {
+    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+        base.exec(QStringLiteral(
+            "create function orbex_mat.falha_item_servico() returns trigger language plpgsql as $$"
+            " begin raise exception 'item recusado'; end $$;"
+            "create trigger falha_item_servico before insert on orbex_mat.item_nota_servico"
+            " for each row execute function orbex_mat.falha_item_servico()"));
+        const int manuais = valor(QStringLiteral("select count(*) from orbex_mat.nota_saida where origem = 'M'")).toInt();
+        seam.messages.clear();
+        try {
+            inclui(item, "Unidade", 1, 2, 3000);
+            ADD_FAILURE() << "the return was posted";
+        } catch (const db::EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro ao gerar a Nota de Saída: \r"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("item recusado")));
+        }
+        EXPECT_EQ(valor(doAcerto("select count(*) from orbex_pec.acerto_devolucao where id_acerto = %1")).toInt(), 0);
+        EXPECT_EQ(valor(doAcerto("select coalesce(seq_nota_entrada_devolucao, 0) + coalesce(seq_nota_saida_devolucao, 0)"
+                                 " from orbex_pec.acerto where id_acerto = %1")).toInt(), 0);
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.nota_entrada where tipo = 'D' and origem = 'F'")).toInt(), 0);
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.nota_saida where origem = 'M'")).toInt(), manuais);
+        EXPECT_TRUE(item.Q_Devolucao.IsEmpty());
+    });
+}
+
+// With the unit "KG" the outgoing items carry the weight, the invoice no volumes.
+TEST_F(Devolucoes, EmQuilosOPesoVaiParaOsItens) {
+    base.exec(QStringLiteral("update orbex_pec.parametros set unidade_medida_nota_entrada = 'KG' where codigo_empresa = 1"));
+    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+        inclui(item, "Unidade", 1, 450, 10);
+        EXPECT_EQ(seam.Texts(), QStringList());
+        EXPECT_EQ(valor(doAcerto("select string_agg(i.quantidade::numeric(9) || '|' || i.peso::numeric(9) || '|' || i.valor_total"
+                                 " || '|' || i.codigo_unidade_medida, ',') from orbex_mat.item_nota_servico i join orbex_pec.acerto a"
+                                 " on a.seq_nota_saida_devolucao = i.sequencial_nota_saida where a.id_acerto = %1")).toString(),
+                  "0|450|4500.00|KG");
+        EXPECT_EQ(valor(doAcerto("select coalesce(n.quantidade_volumes::text, '-') || '|' || coalesce(n.especie_volumes, '-')"
+                                 " from orbex_mat.nota_saida n join orbex_pec.acerto a on a.seq_nota_saida_devolucao ="
+                                 " n.sequencial_nota_saida where a.id_acerto = %1")).toString(),
+                  "-|-");
+        EXPECT_EQ(valor(doAcerto("select string_agg(i.codigo_unidade_medida, ',') from orbex_pec.item_descricao_nota i"
+                                 " join orbex_pec.acerto a on a.seq_nota_entrada_devolucao = i.sequencial_nota_entrada"
+                                 " where a.id_acerto = %1")).toString(),
+                  "KG");
     });
 }
 
