@@ -31,16 +31,6 @@ void chamaDevolucao(const QString& rotina, std::initializer_list<std::pair<const
     p.ExecProc();
 }
 
-// A block of the original that ends with "COMMIT;": everything the session did so far
-// is committed. The plant's server went on in a new transaction that the caller ends,
-// so the steps after it stay together here too.
-void comitaBlocoDevolucao() {
-    db::Database& base = db::Data_Base();
-    if (!base.InTransaction()) return;
-    base.Commit();
-    base.StartTransaction();
-}
-
 QString textoDevolucao(const db::DataSet& d, const char* campo) {
     return d.Active() && !d.IsEmpty() ? d.FieldByName(QString::fromLatin1(campo)).AsString() : QString();
 }
@@ -104,6 +94,18 @@ void TF_FaturamentoDetalhe::CriaConsultasDevolucao() {
     };
 }
 
+// A block of the original that ends with "COMMIT;": everything the session did so far
+// is committed. The plant's server went on in a new transaction that the caller ends,
+// so the steps after it stay together here too. While a return is being posted or
+// deleted its whole change is one transaction, which the return's handler commits or
+// rolls back: a failure then leaves the returns and their invoices as they were.
+void TF_FaturamentoDetalhe::ComitaBlocoDevolucao() {
+    db::Database& base = db::Data_Base();
+    if (!base.InTransaction() || DevolucaoNumaTransacao) return;
+    base.Commit();
+    base.StartTransaction();
+}
+
 double TF_FaturamentoDetalhe::IdAcertoDevolucao() const {
     return Q_Acerto.Active() && !Q_Acerto.IsEmpty() ? Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat() : 0;
 }
@@ -154,7 +156,8 @@ void TF_FaturamentoDetalhe::GeraNotaEntradaDevolucao() {
         std::optional<db::Savepoint> ponto;
         ponto.emplace(base);
         auto comita = [&] {
-            comitaBlocoDevolucao();
+            ponto->Release();
+            ComitaBlocoDevolucao();
             ponto.emplace(base);
         };
         // 1.
@@ -305,7 +308,7 @@ void TF_FaturamentoDetalhe::GeraNotaEntradaDevolucao() {
                 executaDevolucao({QStringLiteral("DELETE /*PRG# 3321*/ FROM %1 WHERE sequencial_nota_entrada = :seq")
                                       .arg(QString::fromLatin1(tabela))},
                                  {{"seq", sequencial}});
-            comitaBlocoDevolucao();
+            ComitaBlocoDevolucao();
         }
         throw db::EDatabaseError(QStringLiteral("Erro ao gerar a Nota de Entrada (Devolução) \r") + e.Message(), e.SqlState(),
                                  e.Statement());
@@ -628,7 +631,7 @@ void TF_FaturamentoDetalhe::ExcluiNotaDevolucaoSaida() {
                                   .arg(QString::fromLatin1(tabela))},
                              {{"seq", seq}});
     }
-    comitaBlocoDevolucao();
+    ComitaBlocoDevolucao();
     AbreExibeNF();
 }
 
@@ -654,6 +657,6 @@ void TF_FaturamentoDetalhe::ExcluiNotaDevolucaoEntrada() {
                                   .arg(QString::fromLatin1(tabela))},
                              {{"seq", seq}});
     }
-    comitaBlocoDevolucao();
+    ComitaBlocoDevolucao();
     AbreExibeNF();
 }

@@ -226,6 +226,8 @@ public:
     // The settlement's return invoices: an incoming one without NF-e counts as printed
     // only when it was printed (the invoice list shows it as emitted from the start).
     std::vector<SituacaoNotaDevolucao> SituacoesNotasDevolucao(double idAcerto);
+    // Set while a return's post or deletion runs its change as one transaction.
+    bool DevolucaoNumaTransacao = false;
 
 private:
     void CriaConsultas();
@@ -252,6 +254,7 @@ private:
     QStringList sqlNotaFiscalProdutorEspecie_;
     void CriaConsultasDevolucao();
     double IdAcertoDevolucao() const;
+    void ComitaBlocoDevolucao();
 
     TF_FaturamentoEntrada& principal_;
 };

@@ -19,6 +19,19 @@
 
 namespace {
 
+// Marks the billing detail's return writers as running inside the return's own
+// transaction for as long as it lives.
+class TransacaoDevolucao {
+public:
+    explicit TransacaoDevolucao(TF_FaturamentoDetalhe& detalhe) : detalhe_(detalhe) { detalhe_.DevolucaoNumaTransacao = true; }
+    ~TransacaoDevolucao() { detalhe_.DevolucaoNumaTransacao = false; }
+    TransacaoDevolucao(const TransacaoDevolucao&) = delete;
+    TransacaoDevolucao& operator=(const TransacaoDevolucao&) = delete;
+
+private:
+    TF_FaturamentoDetalhe& detalhe_;
+};
+
 enum ColunaDevolucao { cTipo = 0, cEspecie, cDescricao, cUnidade, cQuantidade, cValorUnitario, cTotal };
 
 const QString kAtencaoDevolucao = QStringLiteral("Atenção");
@@ -369,9 +382,9 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterPost(db::DataSet& DataSet) {
     detalhe_.situacao_acerto = QStringLiteral("A");
     try {
         // The row, the settlement and its return invoices go in one transaction, so a
-        // failure leaves none of them behind (only the blocks that commit by themselves
-        // end it early).
+        // failure leaves none of them behind.
         if (!base.InTransaction()) base.StartTransaction();
+        const TransacaoDevolucao transacao(detalhe_);
         // 4.
         Q_Devolucao.ApplyUpdates();
         // 5. / 6.
@@ -396,7 +409,7 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterPost(db::DataSet& DataSet) {
         detalhe_.situacao_acerto = situacao;
     } catch (const std::exception&) {
         if (base.InTransaction()) base.Rollback();
-        // A block that commits by itself may have stored the row already.
+        // Nothing was committed, but the row goes by its key as well, as the plant did.
         db::Query apaga(db::Data_Base());
         apaga.SQL = {QStringLiteral("delete /*PRG# 3331*/ from orbex_pec.acerto_devolucao where id_acerto_devolucao = :id")};
         apaga.ParamByName(QStringLiteral("id")).SetValue(idDevolucao);
@@ -460,6 +473,7 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterDelete(db::DataSet& DataSet) {
         // The deletion, the return invoices and the settlement in one transaction; a
         // failure is reported and leaves the return where it was.
         if (!base.InTransaction()) base.StartTransaction();
+        const TransacaoDevolucao transacao(detalhe_);
         // 3. / 4.
         Q_Devolucao.ApplyUpdates();
         if (!DataSet.IsEmpty()) detalhe_.GeraDevolucao();

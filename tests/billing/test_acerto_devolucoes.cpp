@@ -407,4 +407,107 @@ TEST_F(Devolucoes, EmQuilosOPesoVaiParaOsItens) {
     });
 }
 
+// The settlement turned into a legal person's (the farmer invoices the cattle himself):
+// his invoice lines add up to the gross value plus 1000.00, which a value return gives
+// back by default; it gets only the outgoing return invoice, with the value return's
+// observation naming the farmer's invoice typed in the detail (producer invoice 4089,
+// series 890 of farm 301).
+TEST_F(Devolucoes, DevolucaoDeValorNoAcertoDePessoaJuridica) {
+    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+        db::Query& a = F_FaturamentoDetalhe->Q_Acerto;
+        const QVariant id = a.FieldByName(QStringLiteral("ID_ACERTO")).Value();
+        auto releAcerto = [&] {
+            if (a.State() != db::DataSetState::Browse) a.Cancel();
+            F_FaturamentoDetalhe->AtivaQueryAcerto();
+            ASSERT_TRUE(a.Locate(QStringLiteral("ID_ACERTO"), id));
+            a.Edit();
+        };
+        const double bruto = a.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat();
+        base.exec(QStringLiteral("update orbex_pec.acerto set acerto_pessoa_juridica = 1 where id_acerto = %1;"
+                                 "update orbex_pec.acerto_nota_fiscal set valor = %2 where id_acerto = %1")
+                      .arg(id.toString())
+                      .arg(bruto, 0, 'f', 2));
+        releAcerto();
+        ASSERT_EQ(a.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger(), 1);
+
+        // Nothing left to give back: the type's exit drops the row.
+        item.SpeedButton13->Click();
+        item.Q_Devolucao.FieldByName(QStringLiteral("DESCRICAO_TIPO")).SetAsString(QStringLiteral("Valor"));
+        seam.messages.clear();
+        item.DBGrid5->SetSelectedIndex(1);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Atenção! Não existe valor para ser devolvido!")});
+        EXPECT_NE(item.Q_Devolucao.State(), db::DataSetState::Insert);
+
+        base.exec(QStringLiteral("update orbex_pec.acerto_nota_fiscal set valor = %2 where id_acerto = %1")
+                      .arg(id.toString())
+                      .arg(bruto + 1000, 0, 'f', 2));
+        // The treatment of returns is required on a legal person's settlement.
+        a.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA")).Clear();
+        item.SpeedButton13->Click();
+        item.Q_Devolucao.FieldByName(QStringLiteral("DESCRICAO_TIPO")).SetAsString(QStringLiteral("Valor"));
+        item.Q_Devolucao.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).SetAsInteger(1);
+        seam.messages.clear();
+        EXPECT_THROW(item.Q_Devolucao.Post(), db::EAbort);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Atenção! É obrigatório informar o campo Financeiro. Por favor verifique!")});
+        item.Q_Devolucao.Cancel();
+        a.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA")).SetAsString(QStringLiteral("AB"));
+
+        item.Edit1->SetText(QStringLiteral("4089"));
+        item.Edit3->SetText(QStringLiteral("890"));
+        item.SpeedButton13->Click();
+        item.Q_Devolucao.FieldByName(QStringLiteral("DESCRICAO_TIPO")).SetAsString(QStringLiteral("Valor"));
+        item.DBGrid5->SetSelectedIndex(1);
+        EXPECT_DOUBLE_EQ(item.Q_Devolucao.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 1000);
+        item.Q_Devolucao.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).SetAsInteger(1);
+        seam.messages.clear();
+        item.Q_Devolucao.Post();
+        EXPECT_EQ(seam.Texts(), QStringList());
+        EXPECT_EQ(valor(doAcerto("select string_agg(tipo || '|' || quantidade::numeric(9) || '|' || valor_total, ',')"
+                                 " from orbex_pec.acerto_devolucao where id_acerto = %1")).toString(),
+                  "V|0|1000.00");
+        EXPECT_EQ(valor(doAcerto("select coalesce(seq_nota_entrada_devolucao, 0) from orbex_pec.acerto where id_acerto = %1")).toInt(), 0);
+        const QString saida = doAcerto("select %2 from orbex_mat.nota_saida n join orbex_pec.acerto a"
+                                       " on a.seq_nota_saida_devolucao = n.sequencial_nota_saida where a.id_acerto = %1");
+        EXPECT_EQ(valor(saida.arg(QStringLiteral("n.valor_total || '|' || n.quantidade_volumes || '|' || n.finalidade_emissao"
+                                                 " || '|' || n.id_propriedade_rural || '|' || n.observacoes_corpo")))
+                      .toString(),
+                  QStringLiteral("1000.00|0|4|301|DEVOLUCAO DE VALOR REF. NF. 4089 DO DIA ") +
+                      valor(QStringLiteral("select to_char(data_emissao, 'DD/MM/YY') from orbex_pec.nota_fiscal_produtor"
+                                           " where id_nota_fiscal_produtor = 30035")).toString());
+        EXPECT_EQ(valor(doAcerto("select string_agg(i.quantidade::numeric(9) || '|' || i.valor_unitario::numeric(9) || '|' ||"
+                                 " i.valor_total || '|' || i.codigo_unidade_medida || '|' || i.tipo_devolucao, ',')"
+                                 " from orbex_mat.item_nota_servico i join orbex_pec.acerto a"
+                                 " on a.seq_nota_saida_devolucao = i.sequencial_nota_saida where a.id_acerto = %1")).toString(),
+                  "0|0|1000.00|UN|V");
+        // A legal person's payment lines never carry the return.
+        EXPECT_EQ(valor(doAcerto("select count(*) from orbex_pec.acerto_forma_pagamento where id_acerto = %1"
+                                 " and coalesce(valor_abatimento_dev, 0) <> 0")).toInt(),
+                  0);
+    });
+}
+
+// Deleting a return whose regeneration fails is reported, and the return stays.
+TEST_F(Devolucoes, FalhaDepoisDeExcluirEAvisadaEADevolucaoFica) {
+    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+        inclui(item, "Unidade", 1, 2, 3000);
+        inclui(item, "Unidade", 1, 1, 2500);
+        ASSERT_EQ(valor(doAcerto("select count(*) from orbex_pec.acerto_devolucao where id_acerto = %1")).toInt(), 2);
+        base.exec(QStringLiteral(
+            "create function orbex_pec.falha_item_descricao() returns trigger language plpgsql as $$"
+            " begin raise exception 'item recusado'; end $$;"
+            "create trigger falha_item_descricao before insert on orbex_pec.item_descricao_nota"
+            " for each row execute function orbex_pec.falha_item_descricao()"));
+        ASSERT_TRUE(item.Q_Devolucao.Locate(QStringLiteral("VALOR_TOTAL"), 2500.0));
+        try {
+            item.SpeedButton14->Click();
+            ADD_FAILURE() << "the deletion went through";
+        } catch (const db::EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro ao gerar a Nota de Entrada (Devolução) \r")))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(valor(doAcerto("select count(*) from orbex_pec.acerto_devolucao where id_acerto = %1")).toInt(), 2);
+        EXPECT_EQ(item.Q_Devolucao.RecordCount(), 2);
+    });
+}
+
 }  // namespace
