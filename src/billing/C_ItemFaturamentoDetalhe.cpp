@@ -219,7 +219,7 @@ void TCF_ItemFaturamentoDetalhe::CriaAbasFinanceiras(QWidget* pai) {
     DBGrid5 = itemGrade(p, QStringLiteral("DBGrid5"), 2, 2, 548, 176);
     DBGrid5->AddColumn(QStringLiteral("DESCRICAO_TIPO"), QStringLiteral("Tipo"), 60);
     DBGrid5->AddColumn(QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("Espécie"), 54);
-    DBGrid5->AddColumn(QStringLiteral("DESCRICAO_ESPECIE"), QStringLiteral("Descrição"), 130);
+    DBGrid5->AddColumn(QStringLiteral("DESCRICAO_ESPECIE"), QStringLiteral("Descrição"), 104);
     DBGrid5->AddColumn(QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"), QStringLiteral("Un. Medida"), 70);
     DBGrid5->AddColumn(QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 70)->SetAlignment(ui::taRightJustify);
     DBGrid5->AddColumn(QStringLiteral("VALOR_UNITARIO"), QStringLiteral("Valor Un."), 76)->SetAlignment(ui::taRightJustify);

@@ -479,6 +479,15 @@ TEST_F(Devolucoes, DevolucaoDeValorNoAcertoDePessoaJuridica) {
                                  " from orbex_mat.item_nota_servico i join orbex_pec.acerto a"
                                  " on a.seq_nota_saida_devolucao = i.sequencial_nota_saida where a.id_acerto = %1")).toString(),
                   "0|0|1000.00|UN|V");
+        // A unit return beside it: still only the outgoing invoice, now with both items.
+        inclui(item, "Unidade", 1, 1, 500);
+        EXPECT_EQ(seam.Texts(), QStringList());
+        EXPECT_EQ(valor(saida.arg(QStringLiteral("n.valor_total::text"))).toString(), "1500.00");
+        EXPECT_EQ(valor(doAcerto("select coalesce(seq_nota_entrada_devolucao, 0) from orbex_pec.acerto where id_acerto = %1")).toInt(), 0);
+        EXPECT_EQ(valor(doAcerto("select string_agg(i.tipo_devolucao || '|' || i.valor_total, ',' order by i.sequencial_item_nota_servico)"
+                                 " from orbex_mat.item_nota_servico i join orbex_pec.acerto a"
+                                 " on a.seq_nota_saida_devolucao = i.sequencial_nota_saida where a.id_acerto = %1")).toString(),
+                  "V|1000.00,C|500.00");
         // A legal person's payment lines never carry the return.
         EXPECT_EQ(valor(doAcerto("select count(*) from orbex_pec.acerto_forma_pagamento where id_acerto = %1"
                                  " and coalesce(valor_abatimento_dev, 0) <> 0")).toInt(),
