@@ -217,13 +217,13 @@ void TCF_ItemFaturamentoDetalhe::CriaAbasFinanceiras(QWidget* pai) {
     TabSheet4->SetCaption(QStringLiteral("Devoluções"));
     p = TabSheet4->ClientWidget();
     DBGrid5 = itemGrade(p, QStringLiteral("DBGrid5"), 2, 2, 548, 176);
-    DBGrid5->AddColumn(QStringLiteral("TIPO_DEVOLUCAO"), QStringLiteral("Tipo"), 40);
-    DBGrid5->AddColumn(QStringLiteral("DESCRICAO_ESPECIE"), QStringLiteral("Espécie"), 150);
-    DBGrid5->AddColumn(QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 70);
-    DBGrid5->AddColumn(QStringLiteral("VALOR_UNITARIO"), QStringLiteral("Valor Unitário"), 90)
-        ->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
-    DBGrid5->AddColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 90)
-        ->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+    DBGrid5->AddColumn(QStringLiteral("DESCRICAO_TIPO"), QStringLiteral("Tipo"), 60);
+    DBGrid5->AddColumn(QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("Espécie"), 54);
+    DBGrid5->AddColumn(QStringLiteral("DESCRICAO_ESPECIE"), QStringLiteral("Descrição"), 104);
+    DBGrid5->AddColumn(QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"), QStringLiteral("Un. Medida"), 70);
+    DBGrid5->AddColumn(QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 70)->SetAlignment(ui::taRightJustify);
+    DBGrid5->AddColumn(QStringLiteral("VALOR_UNITARIO"), QStringLiteral("Valor Un."), 76)->SetAlignment(ui::taRightJustify);
+    DBGrid5->AddColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Total"), 84);
     SpeedButton13 = itemBotao(p, QStringLiteral("SpeedButton13"), QStringLiteral("Inclui Devolução"), 554, 2, 26, QStringLiteral("+"));
     SpeedButton14 = itemBotao(p, QStringLiteral("SpeedButton14"), QStringLiteral("Exclui Devolução"), 554, 26, 26, QStringLiteral("-"));
     SpeedButton15 = itemBotao(p, QStringLiteral("SpeedButton15"), {}, 554, 50, 26, QStringLiteral("A"));

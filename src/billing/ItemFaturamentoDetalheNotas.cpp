@@ -88,7 +88,6 @@ void TF_ItemFaturamentoDetalhe::LigaNotasFiscais() {
     SpeedButton18->OnClick = [this](ui::TObject* s) { SpeedButton18Click(s); };
     SpeedButton20->OnClick = [this](ui::TObject* s) { SpeedButton20Click(s); };
     DBGrid4->OnExit = [this](ui::TObject* s) { DBGrid4Exit(s); };
-    DBGrid5->OnExit = [this](ui::TObject* s) { DBGrid5Exit(s); };
 }
 
 // ---------------------------------------------------------------------------------------
@@ -400,10 +399,6 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterDelete(db::DataSet&) {
 
 void TF_ItemFaturamentoDetalhe::DBGrid4Exit(ui::TObject*) {
     if (forms::EmEdicao(Q_OcorrenciaAcerto)) Q_OcorrenciaAcerto.Post();
-}
-
-void TF_ItemFaturamentoDetalhe::DBGrid5Exit(ui::TObject*) {
-    if (forms::EmEdicao(Q_Devolucao)) Q_Devolucao.Post();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -225,14 +225,7 @@ void TF_ItemFaturamentoDetalhe::CriaConsultasAbas() {
         QStringLiteral("        OR OA.ID_ACERTO_NOTA_FISCAL = :ID_ACERTO_NOTA_FISCAL)"),
         QStringLiteral(" ORDER BY OA.ID_OCORRENCIA_ACERTO"),
     };
-    Q_Devolucao.Name = QStringLiteral("Q_Devolucao");
-    Q_Devolucao.SQL = {
-        QStringLiteral("SELECT /*PRG# 3331*/ D.*, D.TIPO TIPO_DEVOLUCAO, NVL(EG.DESCRICAO, D.DESCRICAO) DESCRICAO_ESPECIE"),
-        QStringLiteral("  FROM ORBEX_PEC.ACERTO_DEVOLUCAO D"),
-        QStringLiteral("  LEFT JOIN ORBEX_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = D.ID_ESPECIE_GADO"),
-        QStringLiteral(" WHERE D.ID_ACERTO = :ID_ACERTO"),
-        QStringLiteral(" ORDER BY D.ID_ACERTO_DEVOLUCAO"),
-    };
+    CriaConsultaDevolucao();
     Q_DevolucaoFinanceiraDefault.Name = QStringLiteral("Q_DevolucaoFinanceiraDefault");
     Q_DevolucaoFinanceiraDefault.SQL = {
         QStringLiteral("SELECT /*PRG# 3331*/ V.CODIGO, V.DESCRICAO"),
@@ -324,7 +317,7 @@ void TF_ItemFaturamentoDetalhe::Liga() {
     CheckBox2->OnClick = [this](ui::TObject* s) { CheckBox2Click(s); };
     // The editors of payment lines, advances, occurrences, returns and invoices come
     // with later versions of the module; their rows are listed meanwhile.
-    for (ui::TSpeedButton* botao : {SpeedButton11, SpeedButton13, SpeedButton14, SpeedButton15})
+    for (ui::TSpeedButton* botao : {SpeedButton11})
         botao->OnClick = [this](ui::TObject*) { AindaNaoDisponivel(); };
     // The payment lines: their dataset, rules and editor, on the invoice line selected.
     FormaPagamento = std::make_unique<TAcertoFormaPagamento>(HostDoFaturamento(
@@ -334,13 +327,13 @@ void TF_ItemFaturamentoDetalhe::Liga() {
     FormaPagamento->LigaBotoes(this, SpeedButton1, SpeedButton5, SpeedButton2, Adiciona1, Modifica1, Exclui1);
     Q_LotesAbatidos.AfterOpen = [this](db::DataSet& d) { Q_LotesAbatidosAfterOpen(d); };
     Q_Devolucao.AfterScroll = [this](db::DataSet& d) { Q_DevolucaoAfterScroll(d); };
-    Q_Devolucao.AfterOpen = [this](db::DataSet& d) { Q_DevolucaoAfterScroll(d); };
     Q_AcertoNotaFiscal.BeforeOpen = [this](db::DataSet& d) { Q_AcertoNotaFiscalBeforeOpen(d); };
     Q_AcertoNotaFiscal.AfterOpen = [this](db::DataSet& d) { Q_AcertoNotaFiscalAfterOpen(d); };
     Q_NotaFiscalProdutor.AfterOpen = [this](db::DataSet& d) { Q_NotaFiscalProdutorAfterOpen(d); };
     Q_OcorrenciaAcerto.BeforeOpen = [this](db::DataSet& d) { Q_OcorrenciaAcertoBeforeOpen(d); };
     LigaNotasFiscais();
     LigaAdiantamentosOcorrencias();
+    LigaDevolucoes();
 }
 
 void TF_ItemFaturamentoDetalhe::AindaNaoDisponivel() {

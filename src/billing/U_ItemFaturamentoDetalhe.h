@@ -180,11 +180,30 @@ public:
     void Q_AcertoNotaFiscalBeforeDelete(db::DataSet& DataSet);
     void Q_AcertoNotaFiscalAfterDelete(db::DataSet& DataSet);
     void DBGrid4Exit(ui::TObject* Sender);
-    void DBGrid5Exit(ui::TObject* Sender);
     void ExcluiTitulosNota(double sequencial_nota_entrada);
+    // Returns ("Devoluções"; U_ItemFaturamentoDetalheDevolucoes.cpp).
+    db::UpdateSQL UPD_Devolucao{db::Data_Base()};
+    void SpeedButton13Click(ui::TObject* Sender);
+    void SpeedButton14Click(ui::TObject* Sender);
+    void DBGrid5Exit(ui::TObject* Sender);
+    void DBGrid5ColExit(ui::TObject* Sender);
+    void DBGrid5EditButtonClick(ui::TObject* Sender);
+    void Q_DevolucaoBeforeInsert(db::DataSet& DataSet);
+    void Q_DevolucaoAfterInsert(db::DataSet& DataSet);
+    void Q_DevolucaoAfterOpen(db::DataSet& DataSet);
+    void Q_DevolucaoBeforePost(db::DataSet& DataSet);
+    void Q_DevolucaoAfterPost(db::DataSet& DataSet);
+    void Q_DevolucaoBeforeDelete(db::DataSet& DataSet);
+    void Q_DevolucaoAfterDelete(db::DataSet& DataSet);
 
 private:
     void LigaNotasFiscais();
+    void CriaConsultaDevolucao();
+    void LigaDevolucoes();
+    bool AcertoPessoaJuridica() const;
+    bool DevolucaoSomaNota() const;
+    void DesfazPostagemDevolucao(const QVariant& idAcerto, const QString& situacao);
+
     void CriaConsultas();
     void CriaConsultasCalculo();
     void CriaConsultasAbas();
