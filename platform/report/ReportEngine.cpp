@@ -185,6 +185,8 @@ private:
         Section& section = layout_.sections[static_cast<size_t>(index)];
         section_ = index;
         record_ = 0;
+        if (!section.printWhenEmpty && (section.dataSet == nullptr || !section.dataSet->Active() || section.dataSet->IsEmpty()))
+            return;
         if (section.newPageBefore && pageHasBody()) newPage();
         placeBand(section.header, contextFor(section.dataSet, index));
         columnHeaderActive_ = false;
