@@ -102,6 +102,9 @@ int Enviar(const TEnvioEmail& envio, QString* motivo) {
                                         conteudo.toStdString()});
         net::sendMail(servidor, mensagem);
         return 1;
+    } catch (const net::MailInputError& e) {
+        if (motivo != nullptr) *motivo = QString::fromUtf8(e.what());
+        return -1;
     } catch (const std::exception& e) {
         if (motivo != nullptr) *motivo = QString::fromUtf8(e.what());
         return 0;

@@ -27,9 +27,11 @@ struct TEnvioEmail {
     QString tipoConteudo = QStringLiteral("text/plain");
 };
 
-// Sends the message: 1 when the server took it, 0 otherwise, with the reason (in
-// Portuguese, never the password) in `motivo`. A login always goes over STARTTLS;
-// TLS peers are verified, trusting the CA file of ORBEX_CA_FILE when it is set.
+// Sends the message: 1 when the server took it; -1 when an address, the subject or
+// the attachment was refused before connecting (the mail cannot carry it whole); 0
+// for any other failure. The reason (in Portuguese, never the password) goes to
+// `motivo`. A login always goes over STARTTLS; TLS peers are verified, trusting the
+// CA file of ORBEX_CA_FILE when it is set.
 int Enviar(const TEnvioEmail& envio, QString* motivo = nullptr);
 
 // Whether the installation has a valid key for remembered passwords.

@@ -336,13 +336,13 @@ void TF_OrdemCompra::MontaRelatorioAnexo() {
         double x;
         double largura;
         const char* formato;
-    } colunas[] = {{"Espécie", "ESPECIE", 0, 44, ""},
-                   {"Quantidade", "QUANTIDADE", 45, 18, "#,##0"},
-                   {"Média de Peso", "PESO_MEDIO", 66, 22, "#,##0.00"},
-                   {"Valor Unitário", "VALOR_ARROBA", 89, 24, "#,##0.00"},
-                   {"Valor Item", "VALOR_ITEM", 114, 30, "#,##0.00"},
-                   {"Valor Tabela", "VALOR_TABELA_PRECO", 145, 25, "#,##0.00"},
-                   {"Tolerância", "VALOR_TABELA_TOLERANCIA", 171, 25, "#,##0.00"}};
+    } colunas[] = {{"Espécie", "ESPECIE", 0, 36, ""},
+                   {"Quantidade", "QUANTIDADE", 37, 21, "#,##0"},
+                   {"Média de Peso", "PESO_MEDIO", 61, 25, "#,##0.00"},
+                   {"Valor Unitário", "VALOR_ARROBA", 89, 25, "#,##0.00"},
+                   {"Valor Item", "VALOR_ITEM", 117, 27, "#,##0.00"},
+                   {"Valor Tabela", "VALOR_TABELA_PRECO", 147, 24, "#,##0.00"},
+                   {"Tolerância", "VALOR_TABELA_TOLERANCIA", 174, 22, "#,##0.00"}};
     s.detail.height = 4.5;
     for (const Coluna& c : colunas) {
         report::Item& titulo = cab.addLabel(QString::fromUtf8(c.titulo), QRectF(c.x, 47, c.largura, 4.5)).bold().size(8);
@@ -358,9 +358,9 @@ void TF_OrdemCompra::MontaRelatorioAnexo() {
     report::Band& rod = g.footer;
     rod.height = 50;
     rod.addLine(QLineF(0, 0.5, largura, 0.5));
-    rod.addLabel(QStringLiteral("Totais"), QRectF(0, 1.5, 44, 4.5)).bold().size(8);
-    rod.addField(QStringLiteral("CABECA_TOTAL"), QRectF(45, 1.5, 18, 4.5), QStringLiteral("#,##0")).bold().size(8).alignRight();
-    rod.addField(QStringLiteral("VALOR_TOTAL"), QRectF(114, 1.5, 30, 4.5), kNumero).bold().size(8).alignRight();
+    rod.addLabel(QStringLiteral("Totais"), QRectF(0, 1.5, 36, 4.5)).bold().size(8);
+    rod.addField(QStringLiteral("CABECA_TOTAL"), QRectF(37, 1.5, 21, 4.5), QStringLiteral("#,##0")).bold().size(8).alignRight();
+    rod.addField(QStringLiteral("VALOR_TOTAL"), QRectF(117, 1.5, 27, 4.5), kNumero).bold().size(8).alignRight();
     rod.addLabel(QStringLiteral("Observações Gerais"), QRectF(0, 8, 97, 4.5)).bold().size(8);
     rod.addField(QStringLiteral("OBSERVACAO"), QRectF(0, 12.5, 97, 14)).size(8).framed().align(Qt::AlignLeft | Qt::AlignTop).wordWrap = true;
     rod.addLabel(QStringLiteral("Observações Recebimento"), QRectF(99, 8, 97, 4.5)).bold().size(8);
@@ -558,8 +558,10 @@ void TF_OrdemCompra::b_enviarClick(ui::TObject*) {
         motivo = QString::fromUtf8(e.what());
     }
     if (enviado != 1) {
-        // The cause goes to the log for support; the user reads the plant's two boxes.
+        // The cause goes to the log for support. An address the mail cannot carry
+        // whole is the user's to mend, so it is shown before the plant's two boxes.
         qWarning("Envio do e-mail da ordem de compra %s: %s", qPrintable(id), qPrintable(motivo));
+        if (enviado == -1) ui::MessageDlg(motivo, ui::MsgDlgType::Error, ui::mbOK);
         ui::MessageDlg(QStringLiteral("Problemas no envio do e-mail..."), ui::MsgDlgType::Error, ui::mbOK);
         ui::MessageDlg(QStringLiteral("Problemas no envio do e-mail do fornecedor ..."), ui::MsgDlgType::Error, ui::mbOK);
         return;

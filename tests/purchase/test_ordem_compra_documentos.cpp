@@ -324,6 +324,34 @@ TEST_F(DocumentosOrdemCompra, SenhaLembradaVemPreenchidaEDesmarcadaEApagada) {
     EXPECT_EQ(sobrasNaPastaTemporaria(), QStringList());
 }
 
+// Without the installation's key the box cannot be ticked and nothing is kept: the
+// prompt asks again next time.
+TEST_F(DocumentosOrdemCompra, SemChaveNadaSeLembraEAPromptPedeSempre) {
+    smtpsink::SmtpSink sink({});
+    // A plain server is enough here: the login is refused before it is sent, since the
+    // server offers no STARTTLS; what matters is what the prompt and the company keep.
+    servidorDeEmail(sink.port(), 1);
+    abreLista(ordem());
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& prompt = dynamic_cast<TF_AutenticaSenha&>(janela);
+            EXPECT_EQ(prompt.edtSenha->Text(), QString());
+            EXPECT_FALSE(prompt.cbGravaSenha->Checked());
+            EXPECT_FALSE(prompt.cbGravaSenha->Enabled());
+            prompt.edtSenha->SetText(QStringLiteral("S3nh@"));
+            prompt.B_Confirma->Click();
+            return static_cast<int>(ui::mrNone);
+        });
+        seam.messages.clear();
+        envia();
+        EXPECT_EQ(seam.Texts().mid(1), (QStringList{QStringLiteral("Problemas no envio do e-mail..."),
+                                                    QStringLiteral("Problemas no envio do e-mail do fornecedor ...")}));
+        EXPECT_EQ(senhaGuardada(), QStringLiteral("0|<nula>"));
+    }
+    EXPECT_TRUE(sink.mails().empty());
+}
+
 TEST_F(DocumentosOrdemCompra, EmailRecusadoOuQueFalhaNaoGuardaNada) {
     smtpsink::SmtpSink sink({});
     struct Caso {
@@ -338,6 +366,10 @@ TEST_F(DocumentosOrdemCompra, EmailRecusadoOuQueFalhaNaoGuardaNada) {
          {QStringLiteral("É necessário configurar o mail do fornecedor Pecuarista de Teste %2.")}},
         {"servidor fora do ar", "", true,
          {QStringLiteral("Problemas no envio do e-mail..."), QStringLiteral("Problemas no envio do e-mail do fornecedor ...")}},
+        // Two addresses in the farmer's field: refused whole, never cut or split.
+        {"dois enderecos", "update orbex_ven.entidade set e_mail = 'joao@email.com.br; maria@email.com.br' where id_entidade = %1", false,
+         {QStringLiteral("O endereço de e-mail do destinatário não é válido: joao@email.com.br; maria@email.com.br"),
+          QStringLiteral("Problemas no envio do e-mail..."), QStringLiteral("Problemas no envio do e-mail do fornecedor ...")}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
