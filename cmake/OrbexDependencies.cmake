@@ -10,6 +10,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(PODOFO REQUIRED IMPORTED_TARGET libpodofo)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 
 # zint ships no CMake or pkg-config files on Debian, cpp-httplib no CMake files.
 find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)

@@ -5,7 +5,11 @@
 // the webhook service (POST /webhooks/...), which answers "OK" to every document sent
 // with its login and writes each one, the authorization masked, into PASTA/webhooks.
 //
-//   orbex_demo_peers --porta N --pasta PASTA
+//   orbex_demo_peers --porta N --pasta PASTA [--porta-email M]
+//
+// With --porta-email it is also the buyer's mail server (plain SMTP on 127.0.0.1:M,
+// no login): each message the module sends is written whole, as received, into
+// PASTA/mail as an .eml file.
 //
 // The login it accepts (e-mail, password, domain) comes from the environment
 // (ORBEX_SMGEO_USUARIO, ORBEX_SMGEO_SENHA, ORBEX_SMGEO_DOMINIO; the webhook's
@@ -33,6 +37,10 @@
 #include <QStringList>
 
 #include <httplib.h>
+
+#include <memory>
+
+#include "host/SmtpSink.h"
 
 #include <cstdio>
 #include <cstring>
@@ -167,7 +175,7 @@ int main(int argc, char** argv)
     const int porta = valor(QStringLiteral("--porta")).toInt();
     const QString pasta = valor(QStringLiteral("--pasta"));
     if (porta <= 0 || pasta.isEmpty()) {
-        std::fprintf(stderr, "uso: orbex_demo_peers --porta N --pasta PASTA\n");
+        std::fprintf(stderr, "uso: orbex_demo_peers --porta N --pasta PASTA [--porta-email M]\n");
         return 2;
     }
 
@@ -344,6 +352,34 @@ int main(int argc, char** argv)
         responde(res, QJsonDocument(QJsonObject{{QStringLiteral("status"), QStringLiteral("OK")},
                                                 {QStringLiteral("message"), QStringLiteral("Documento recebido")}}));
     });
+
+    // The mail sink writes from its own thread; the files need no lock of the state.
+    std::unique_ptr<smtpsink::SmtpSink> correio;
+    const int portaEmail = valor(QStringLiteral("--porta-email")).toInt();
+    if (portaEmail > 0) {
+        const QString pastaMail = QDir(pasta).filePath(QStringLiteral("mail"));
+        QDir().mkpath(pastaMail);
+        smtpsink::SmtpSink::Options opcoes;
+        opcoes.port = portaEmail;
+        auto sequenciaMail = std::make_shared<int>(0);
+        const QString inicio = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        opcoes.onMail = [pastaMail, sequenciaMail, inicio](const smtpsink::ReceivedMail& m) {
+            QFile arquivo(QDir(pastaMail).filePath(
+                QStringLiteral("%1-%2.eml").arg(inicio).arg(++*sequenciaMail, 4, 10, QChar(u'0'))));
+            if (!arquivo.open(QIODevice::WriteOnly)) return;
+            arquivo.write(QStringLiteral("X-Envelope-From: %1\r\nX-Envelope-To: %2\r\n")
+                              .arg(QString::fromStdString(m.from), QString::fromStdString(m.to.empty() ? std::string() : m.to.front()))
+                              .toUtf8());
+            arquivo.write(QByteArray::fromStdString(m.data));
+        };
+        try {
+            correio = std::make_unique<smtpsink::SmtpSink>(opcoes);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "orbex_demo_peers: %s\n", e.what());
+            return 1;
+        }
+        std::fprintf(stdout, "servidor de e-mail de demonstração em 127.0.0.1:%d, mensagens em %s\n", portaEmail, qPrintable(pastaMail));
+    }
 
     if (!server.bind_to_port("127.0.0.1", porta)) {
         std::fprintf(stderr, "orbex_demo_peers: a porta %d de 127.0.0.1 está ocupada\n", porta);

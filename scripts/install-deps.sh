@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6opengl6-dev libgl-dev
   libqt6svg6 qt6-qpa-plugins fonts-dejavu-core fonts-liberation
   postgresql-15 postgresql-contrib postgresql-15-orafce libpq-dev
-  libcurl4-openssl-dev nlohmann-json3-dev libxlsxwriter-dev
+  libcurl4-openssl-dev nlohmann-json3-dev libxlsxwriter-dev libsodium-dev
   libzint-dev libqrencode-dev libpodofo-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   poppler-utils unzip xauth xvfb

@@ -40,7 +40,7 @@ else
   echo "o banco orbex_demo não tem parâmetros NF-e do manager de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
 fi
 
-# The stand-in outside services (the geo-monitoring and webhook services) answer on the address
+# The stand-in outside services (the geo-monitoring and webhook services, the mail server) answer on the address
 # of the demo's integration rows and write every request they receive into
 # out/demo-peers (ORBEX_DEMO_PEERS_DIR); they stop when the host exits.
 PEERS_DIR=${ORBEX_DEMO_PEERS_DIR:-$ROOT/out/demo-peers}
@@ -52,9 +52,12 @@ if IFS=$'\t' read -r SMGEO_URL SMGEO_USUARIO SMGEO_SENHA SMGEO_DOMINIO < <("${PS
   # The webhook service answers on the same port with the login of its own row.
   IFS=$'\t' read -r WEBHOOK_USUARIO WEBHOOK_SENHA < <("${PSQL_DEMO[@]}" -F $'\t' -c \
      "select usuario, senha from orbex_mat.integracao_api where nome = 'TalvenorWebhooks' and url like 'http://127.0.0.1:%' order by id_integracao_api limit 1" 2>/dev/null) || true
+  # The buyer's mail server of the demo company, when it points at this machine.
+  EMAIL_PORTA=$("${PSQL_DEMO[@]}" -c \
+     "select porta from orbex_fis.empresa where smtp = '127.0.0.1' and porta is not null order by codigo_empresa limit 1" 2>/dev/null) || true
   ORBEX_SMGEO_USUARIO=$SMGEO_USUARIO ORBEX_SMGEO_SENHA=$SMGEO_SENHA ORBEX_SMGEO_DOMINIO=$SMGEO_DOMINIO \
   ORBEX_WEBHOOK_USUARIO=${WEBHOOK_USUARIO:-} ORBEX_WEBHOOK_SENHA=${WEBHOOK_SENHA:-} \
-    "$BUILD/host/orbex_demo_peers" --porta "$SMGEO_PORTA" --pasta "$PEERS_DIR" &
+    "$BUILD/host/orbex_demo_peers" --porta "$SMGEO_PORTA" --pasta "$PEERS_DIR" ${EMAIL_PORTA:+--porta-email "$EMAIL_PORTA"} &
   PEERS_PID=$!
   unset SMGEO_SENHA WEBHOOK_SENHA
 else

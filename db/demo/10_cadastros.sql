@@ -110,7 +110,7 @@ INSERT INTO demo_pessoa VALUES
 -- digits, as the register holds them both ways.
 INSERT INTO orbex_ven.entidade
   (id_entidade, codigo_entidade, nome, ativa, tipo_entidade, cpf_cnpj, rg_inscricao, nome_fantasia,
-   endereco, numero, bairro, cep, fone, email, data_cadastro)
+   endereco, numero, bairro, cep, fone, e_mail, data_cadastro)
 SELECT p.id_entidade, p.codigo, p.nome, 1, p.tipo,
        CASE p.tipo WHEN 'F' THEN pg_temp.cpf(p.base_doc) ELSE pg_temp.cnpj(p.base_doc, 1) END,
        CASE p.tipo WHEN 'F' THEN pg_temp.sorteio_int('rg' || p.id_entidade, 1000000, 2999999) || ' SSP/' || p.uf

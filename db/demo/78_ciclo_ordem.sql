@@ -58,3 +58,14 @@ END $$;
 
 INSERT INTO orbex_pec.historico_aprovacao_compra (id_historico_aprovacao_compra, id_ordem_compra_gado, tipo, data, usuario)
 VALUES (26701, 26703, 'AP', current_date, 'SUPERVISOR');
+
+-- The buyer's mailbox of company 1 sends the orders to the farmers ("&Enviar" of the
+-- order list) through the demo's mail server on 127.0.0.1:18425, which run-demo.sh
+-- starts beside the webhook service; each message lands whole in
+-- out/demo-peers/mail. The demo server takes mail without a login, so the company
+-- uses no authentication (a server that asks for one is reached only over STARTTLS).
+UPDATE orbex_fis.empresa
+   SET smtp = '127.0.0.1', porta = 18425, pop3 = 18110, possui_conexao_segura_ssl = 0,
+       e_mail_comprador = 'compras@frigorificomodelo.com.br', utiliza_autenticacao_servidor = 0,
+       gravar_senha_autenticacao = 0, senha_autenticacao = NULL
+ WHERE codigo_empresa = 1;

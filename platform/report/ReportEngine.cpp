@@ -196,6 +196,8 @@ private:
     void walkSection(Section& section) {
         current_ = &section;
         record_ = 0;
+        if (!section.printWhenEmpty && (section.dataSet == nullptr || !section.dataSet->Active() || section.dataSet->IsEmpty()))
+            return;
         // A sub-report walks once per master row: its totals are that row's own.
         resetAccumulators(section.footer);
         if (section.newPageBefore && pageHasBody()) newPage();

@@ -20,7 +20,8 @@
 //   summary            once, after the last section
 //   page footer        at the bottom of every page (optionally not on the last)
 // A report with no rows still prints its page header, title, section headers,
-// column headers, footers and summary; only details and groups need rows.
+// column headers, footers and summary; only details and groups need rows (unless
+// a section says printWhenEmpty = false).
 //
 // Copies: with copiesPerPage = 2 the page is cut into an upper and a lower half,
 // and every band prints once in each half (the band events learn which copy they
@@ -210,6 +211,9 @@ struct Section {
     // from the master's row; the engine itself never runs one).
     std::vector<Section> subReports;
     std::function<void(const PrintContext&)> prepare;
+    // False: a section whose dataset is closed or has no rows prints nothing at all,
+    // not even its header and footer (a sub-report shown only with rows).
+    bool printWhenEmpty = true;
 
     Group& addGroup(const QString& name, const QStringList& keyFields);
     // Sub-reports live in the vector above: adding one may move the others.

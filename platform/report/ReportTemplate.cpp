@@ -262,6 +262,7 @@ QByteArray layoutToJson(const ReportLayout& layout) {
         so[QStringLiteral("name")] = s.name;
         so[QStringLiteral("dataSet")] = s.dataSetName;
         if (s.newPageBefore) so[QStringLiteral("newPageBefore")] = true;
+        if (!s.printWhenEmpty) so[QStringLiteral("printWhenEmpty")] = false;
         putBand(so, QStringLiteral("header"), s.header);
         putBand(so, QStringLiteral("columnHeader"), s.columnHeader);
         QJsonArray groups;
@@ -319,6 +320,7 @@ ReportLayout layoutFromJson(const QByteArray& json) {
         Section& s = layout.addSection(nullptr, so[QStringLiteral("name")].toString());
         s.dataSetName = so[QStringLiteral("dataSet")].toString();
         s.newPageBefore = so[QStringLiteral("newPageBefore")].toBool();
+        s.printWhenEmpty = so[QStringLiteral("printWhenEmpty")].toBool(true);
         bandFromJson(so[QStringLiteral("header")], s.header);
         bandFromJson(so[QStringLiteral("columnHeader")], s.columnHeader);
         for (const QJsonValue& gv : so[QStringLiteral("groups")].toArray()) {

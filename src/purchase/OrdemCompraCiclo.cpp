@@ -292,9 +292,9 @@ void TF_OrdemCompraDetalhe::PostaLotePendente() {
 }
 
 void TF_OrdemCompraDetalhe::GeraDocumentosFechamento(bool mercadoFuturo) {
-    // The approval attachment and the future-market PDF are written here once the
-    // order's print exists.
-    (void)mercadoFuturo;
+    F_OrdemCompra->gerarAnexoParaAprovacao();
+    if (mercadoFuturo)
+        F_OrdemCompra->gravaPDFOrdemCompra(F_OrdemCompra->MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).AsFloat());
 }
 
 // ---- The list's closing routine ----------------------------------------------------------

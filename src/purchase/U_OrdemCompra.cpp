@@ -365,11 +365,15 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner)
       Q_Parametros(db::Data_Base()),
       Q_Permissao(db::Data_Base()),
       QPrecoOriginacao(db::Data_Base()),
-      Q_VerificaSituacao(db::Data_Base()) {
+      Q_VerificaSituacao(db::Data_Base()),
+      Q_Relatorio(db::Data_Base()),
+      Q_RelatorioAdiantamento(db::Data_Base()) {
     // The editor and the dialogs reach the list through the global while it is created.
     F_OrdemCompra = this;
     CriaConsultas();
     CriaComponentes();
+    CriaRelatorios();
+    b_enviar->OnClick = [this](ui::TObject* s) { b_enviarClick(s); };
 
     MainTable.AfterInsert = [this](db::DataSet& d) { MainTableAfterInsert(d); };
     MainTable.BeforePost = [this](db::DataSet& d) { MainTableBeforePost(d); };

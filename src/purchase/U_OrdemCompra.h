@@ -7,10 +7,12 @@
 // incoming billing creates it hidden for exactly one order (AbreOrdemCompra below).
 // What runs here works whether the list is shown or not.
 
+#include <QImage>
 #include <QString>
 #include <QVariant>
 
 #include "platform/data/Query.h"
+#include "platform/report/ReportLayout.h"
 #include "platform/ui/EditCtrls.h"
 
 #include "src/purchase/C_OrdemCompra.h"
@@ -33,6 +35,12 @@ public:
     db::Query Q_Permissao;
     db::Query QPrecoOriginacao;
     db::Query Q_VerificaSituacao;
+    // The order's documents: one row per item of one order, and its advances.
+    db::Query Q_Relatorio;
+    db::Query Q_RelatorioAdiantamento;
+    // The order print (preview, future-market PDF, e-mail) and the approval layout.
+    report::ReportLayout ppReport1;
+    report::ReportLayout ppReportAnexo;
 
     // 'O' when the list was shown as a screen, 'F' when another window opened it for
     // one order.
@@ -83,7 +91,30 @@ public:
     // within the tolerance.
     bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
 
+    // The order print of the current row in the preview.
+    void B_PrintClick(ui::TObject* Sender) override;
+    // Mails the order print to the farmer from the buyer's mailbox.
+    void b_enviarClick(ui::TObject* Sender);
+    // Stores the approval layout of the current row as the order's one workflow
+    // attachment, when the company approves its orders.
+    void gerarAnexoParaAprovacao();
+    // Stores the order print in the order row, as the document the farmer accepts.
+    void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
+    // A new folder only this user can enter, with its trailing "/"; empty when it
+    // cannot be made. The caller removes it once its document is stored or sent.
+    QString RetornaPastaTemporaria();
+
 private:
+    void CriaRelatorios();
+    void MontaRelatorioOrdem();
+    void MontaRelatorioAnexo();
+    // Opens Q_Relatorio and Q_RelatorioAdiantamento for the order and puts the
+    // company's logo (read once per list) into both layouts.
+    void AbreRelatorio(const QVariant& ordem);
+    void FechaRelatorio();
+    QImage logotipo_;
+    bool logotipoCarregado_ = false;
+
     bool existeOuFalsoAcimaTabela(const QVariant& ordem);
     void CriaConsultas();
     // The farm's latest block history row, in Q_VerificaSituacao.

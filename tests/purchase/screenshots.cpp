@@ -6,7 +6,9 @@
 // farm's request open) with the priority dialog of a new request; and the
 // re-authentication dialog; the payment terms and discount tables of 26202 with the
 // dialog that attaches discount rows and the record editor of one row; the closed
-// order 26702 and the two justification dialogs of closing and cancelling.
+// order 26702 and the two justification dialogs of closing and cancelling; the print
+// of 26701 in its preview, its PDF page and its approval layout's page, and the
+// e-mail password prompt.
 //
 //   purchase_screenshots <database> <folder>
 //
@@ -21,14 +23,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportRender.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Style.h"
+#include "src/forms/U_Preview.h"
+#include "src/integration/U_AutenticaSenha.h"
 #include "src/purchase/U_JustificativaOrdemCompraGado.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompra.h"
@@ -73,6 +81,22 @@ bool salvaAbas(TF_OrdemCompraDetalhe& detalhe, const QDir& pasta, const QString&
     }
     detalhe.PageControl2->SetActivePage(detalhe.TabSheet2);
     return ok;
+}
+
+// The first page of a prepared report as its PDF prints it (pdftoppm, 90 dpi).
+bool paginaPdf(const report::PreparedReport& relatorio, const QDir& pasta, const QString& nome) {
+    QTemporaryDir trabalho;
+    const QString pdf = trabalho.filePath(QStringLiteral("pagina.pdf"));
+    report::exportPdf(relatorio, pdf);
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-singlefile"),
+                                               QStringLiteral("-f"), QStringLiteral("1"), pdf, pasta.filePath(nome)});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) {
+        std::fprintf(stderr, "pdftoppm falhou para %s\n", qPrintable(nome));
+        return false;
+    }
+    std::printf("%s.png\n", qPrintable(pasta.filePath(nome)));
+    return true;
 }
 
 // The list hidden on one order, as the list shown as a screen holds it.
@@ -357,6 +381,35 @@ int main(int argc, char** argv) {
             n->ReabreRomaneio(26800);
             previa(QStringLiteral("romaneio-layout-n.png"), [&](TF_Preview& p) { p.Execute(n->ppReport1); });
             n->Free();
+        }
+
+        // The order's documents on the demo's pending order 26701: the print in its
+        // preview, and both layouts' first PDF page as the printer gets it.
+        {
+            TF_OrdemCompra* lista26701 = listaDaOrdem(26701);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& preview = dynamic_cast<TF_Preview&>(janela);
+                preview.Show();
+                QApplication::setActiveWindow(&preview);
+                preview.FormActivate(&preview);
+                ui::ProcessMessages();
+                ok = salva(preview, pasta, QStringLiteral("ordem-compra-impressao.png")) && ok;
+                ok = paginaPdf(report::prepareReport(lista26701->ppReport1), pasta, QStringLiteral("ordem-compra-impressao-pdf")) && ok;
+                ok = paginaPdf(report::prepareReport(lista26701->ppReportAnexo), pasta, QStringLiteral("ordem-compra-anexo-aprovacao")) && ok;
+                preview.Close();
+                return int(ui::mrNone);
+            });
+            lista26701->B_Print->Click();
+            lista26701->Free();
+            auto* senha = ui::Create<TF_AutenticaSenha>(nullptr);
+            senha->edtEmail->SetText(QStringLiteral("compras@frigorificomodelo.com.br"));
+            senha->edtSenha->SetText(QStringLiteral("lembrada"));
+            senha->cbGravaSenha->SetChecked(true);
+            senha->Show();
+            QApplication::setActiveWindow(senha);
+            ui::ProcessMessages();
+            ok = salva(*senha, pasta, QStringLiteral("autentica-senha-email.png")) && ok;
+            senha->Free();
         }
     } catch (...) {
         ui::HandleException();

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "src/purchase/U_JustificativaOrdemCompraGado.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompraJustificativaPreco.h"
+#include "tests/platform/report/ReportTestSupport.h"
 #include "tests/purchase/FixtureOrdemCompra.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/OrdemCompraBuilder.h"
@@ -269,6 +271,50 @@ TEST_F(CicloOrdemCompra, DemoFechaSuaOrdemPendente) {
         EXPECT_FALSE(d.DBEdit2->Enabled());
     });
     EXPECT_EQ(situacaoGravada(26701), QStringLiteral("FE"));
+}
+
+// Closing stores the approval layout as the order's workflow attachment (the company
+// approves its orders here) and, for a future-market order of a company that accepts
+// them, the order print in the order row; neither leaves a file behind.
+TEST_F(CicloOrdemCompra, FechamentoGuardaOAnexoDeAprovacaoEOPdfDoMercadoFuturo) {
+    QTemporaryDir temporaria;
+    qputenv("TMPDIR", temporaria.path().toLocal8Bit());
+    base.exec(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set aceite_negociacao_futura = 1 where codigo_empresa = 1"));
+    struct Caso {
+        const char* nome;
+        int futuro;
+    } casos[] = {{"mercado futuro", 1}, {"mercado a vista", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qint64 id = ordem("PE", {100}, [&](OrdemCompraBuilder& b) { b.coluna(QStringLiteral("negociacao_mercado_futuro"), c.futuro); });
+        noEditor(id, [&](TF_OrdemCompraDetalhe& d) { clica(d.SpeedButton25); });
+        EXPECT_EQ(situacaoGravada(id), QStringLiteral("FE"));
+        EXPECT_EQ(valor(QStringLiteral("select string_agg(nome_anexo || '|' || usuario_criacao || '|' || substr(encode(anexo, 'escape'), 1, 5), ',')"
+                                       "  from orbex_ger.workflow_anexo where id_tabela_base = 8 and chave = '%1'")
+                            .arg(id))
+                      .toString(),
+                  QStringLiteral("OC_MATERIA_PRIMA%1|%2|%PDF-").arg(id).arg(UsuarioBanco()));
+        const QByteArray pdf = QByteArray::fromBase64(
+            valor(QStringLiteral("select encode(pdf_aceite_negociacao_m_futuro, 'base64') from orbex_pec.ordem_compra_gado"
+                                 " where id_ordem_compra_gado = %1")
+                      .arg(id))
+                .toString()
+                .toLatin1());
+        if (c.futuro == 1) {
+            QTemporaryDir leitura;
+            QFile arquivo(leitura.filePath(QStringLiteral("aceite.pdf")));
+            ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write(pdf);
+            arquivo.close();
+            EXPECT_TRUE(reporttest::pdfText(arquivo.fileName()).contains(QStringLiteral("Ordem de Compra %1").arg(id)));
+        } else {
+            EXPECT_TRUE(pdf.isEmpty());
+        }
+        lista->Free();
+        lista = nullptr;
+    }
+    EXPECT_EQ(QDir(temporaria.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    qunsetenv("TMPDIR");
 }
 
 // ---- Refusals ------------------------------------------------------------------------

@@ -112,6 +112,16 @@ std::string fakeTempPemPath()
 
 } // namespace
 
+TestCertificatePem makeTestCertificate(const std::string& names)
+{
+    const SelfSigned identity = makeSelfSigned(names);
+    std::unique_ptr<BIO, BioDeleter> bio(BIO_new(BIO_s_mem()));
+    fakeCheck(PEM_write_bio_PrivateKey(bio.get(), identity.key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1, "PEM da chave");
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio.get(), &data);
+    return TestCertificatePem{identity.pem, std::string(data, static_cast<size_t>(size))};
+}
+
 std::string RecordedRequest::header(std::string_view name) const
 {
     for (const auto& [key, value] : headers)

@@ -59,6 +59,14 @@ struct ScriptedReply {
     std::chrono::milliseconds delay{0};
 };
 
+// A self-signed certificate for `names` (OpenSSL's syntax) that is its own CA, and
+// its private key, both in PEM: for fake servers of other protocols.
+struct TestCertificatePem {
+    std::string certificate;
+    std::string key;
+};
+TestCertificatePem makeTestCertificate(const std::string& names = "IP:127.0.0.1,DNS:localhost");
+
 class FakeHttpServer {
 public:
     struct Options {

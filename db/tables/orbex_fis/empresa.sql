@@ -21,6 +21,18 @@ CREATE TABLE orbex_fis.empresa (
   fone               varchar(20),
   fax                varchar(20),
   email              varchar(100),
-  logotipo           bytea
+  logotipo           bytea,
+  -- The buyer mailbox the order e-mails leave from. SMTP names the server (also read
+  -- as the POP3 server), PORTA its SMTP port and POP3 its POP3 port. The remembered
+  -- password is kept enciphered (SENHA_AUTENTICACAO, base64 of nonce and sealed box)
+  -- while GRAVAR_SENHA_AUTENTICACAO is 1.
+  smtp                          varchar(100),
+  porta                         numeric(5),
+  pop3                          numeric(5),
+  possui_conexao_segura_ssl     numeric(1) DEFAULT 0,
+  e_mail_comprador              varchar(200),
+  utiliza_autenticacao_servidor numeric(1) DEFAULT 0,
+  gravar_senha_autenticacao     numeric(1) DEFAULT 0,
+  senha_autenticacao            varchar(400)
 );
 ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric(5) DEFAULT 1;

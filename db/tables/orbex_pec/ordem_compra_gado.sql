@@ -64,6 +64,8 @@ CREATE TABLE orbex_pec.ordem_compra_gado (
   situacao_negociacao_m_futuro   varchar(1),   -- 'A' accepted, 'R' refused, 'P' pending
   resposta_negociacao_m_futuro   timestamp(0), -- when the answer came
   justifica_recusa_negociacao    varchar(4000),
+  -- the order print the farmer accepts, stored when a future-market order is closed
+  pdf_aceite_negociacao_m_futuro bytea,
   -- transport
   quantidade_caminhao            numeric(5),
   tipo_frete                     varchar(1)    DEFAULT 'C',  -- 'C' buyer, 'P' producer

@@ -20,7 +20,7 @@ CREATE TABLE IF NOT EXISTS orbex_ven.entidade (
   uf              varchar(2),
   fone            varchar(20),
   celular         varchar(20),
-  email           varchar(200),
+  e_mail          varchar(200),
   data_cadastro   timestamp(0)
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_entidade;

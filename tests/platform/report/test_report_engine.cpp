@@ -233,6 +233,55 @@ TEST_F(ReportEngine, AClosedDataSetPrintsLikeAnEmptyOne) {
     EXPECT_EQ(countTexts(prepare(layout).pageTexts(0), QStringLiteral("BOI ")), 0);
 }
 
+// A sub-report of advances under an order: with rows it prints its title, lines and
+// total; without rows (or closed) none of its bands print, while the order's own do.
+TEST_F(ReportEngine, ASectionShownOnlyWithRowsPrintsNothingWhenEmpty) {
+    db::MemTable ordem;
+    ordem.AddFieldDef(QStringLiteral("NUMERO"), db::FieldType::Integer);
+    ordem.CreateDataSet();
+    ordem.Append();
+    ordem.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(26701);
+    ordem.Post();
+    auto montaLayout = [&](db::DataSet* linhas) {
+        ReportLayout layout;
+        report::Section& principal = layout.addSection(&ordem);
+        principal.detail.height = 5;
+        principal.detail.addField(QStringLiteral("NUMERO"), {0, 0, 40, 5});
+        report::Section& adiantamentos = layout.addSection(linhas);
+        adiantamentos.printWhenEmpty = false;
+        adiantamentos.header.height = 5;
+        adiantamentos.header.addLabel(QStringLiteral("Adiantamentos"), {0, 0, 60, 5});
+        adiantamentos.detail.height = 5;
+        adiantamentos.detail.addField(QStringLiteral("VALOR"), {0, 0, 40, 5}, QStringLiteral("#,##0.00"));
+        adiantamentos.footer.height = 5;
+        adiantamentos.footer.addLabel(QStringLiteral("Total Adiantamento"), {0, 0, 60, 5});
+        layout.summary.height = 5;
+        layout.summary.addLabel(QStringLiteral("Fim"), {0, 0, 40, 5});
+        return layout;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        bool close;
+        QStringList expected;
+    } cases[] = {
+        {"with rows", {{QStringLiteral("BOI"), QStringLiteral("A"), QDate(2024, 3, 5), 1500}}, false,
+         {QStringLiteral("26701"), QStringLiteral("Adiantamentos"), QStringLiteral("1.500,00"), QStringLiteral("Total Adiantamento"),
+          QStringLiteral("Fim")}},
+        {"empty", {}, false, {QStringLiteral("26701"), QStringLiteral("Fim")}},
+        {"closed", {{QStringLiteral("BOI"), QStringLiteral("A"), QDate(2024, 3, 5), 1500}}, true,
+         {QStringLiteral("26701"), QStringLiteral("Fim")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::MemTable linhas;
+        fillWeighings(linhas, c.rows);
+        if (c.close) linhas.Close();
+        ReportLayout layout = montaLayout(&linhas);
+        EXPECT_EQ(prepare(layout).pageTexts(0), c.expected);
+    }
+}
+
 TEST_F(ReportEngine, TheDataSetStaysOnItsRow) {
     fillWeighings(table, rowsOf(QStringLiteral("BOI"), 5, 1));
     table.SetRecNo(3);

@@ -36,6 +36,7 @@ report::ReportLayout fullLayout() {
     report::Section& section = layout.addSection(nullptr, QStringLiteral("Linhas"));
     section.dataSetName = QStringLiteral("Q_AcertoFormaPagamento");
     section.newPageBefore = true;
+    section.printWhenEmpty = false;
     report::Group& group = section.addGroup(QStringLiteral("Linha"), {QStringLiteral("ID_ACERTO_FORMA_PAGAMENTO")});
     group.header.height = 10;
     group.header.newPageBefore = true;
@@ -66,6 +67,7 @@ TEST(ReportTemplate, JsonKeepsEverySettingOfTheLayout) {
     EXPECT_EQ(back.copiesPerPage, 2);
     ASSERT_EQ(back.sections.size(), 1u);
     EXPECT_EQ(back.sections[0].dataSetName, QStringLiteral("Q_AcertoFormaPagamento"));
+    EXPECT_FALSE(back.sections[0].printWhenEmpty);
     EXPECT_EQ(back.sections[0].groups[0].keyFields, QStringList{QStringLiteral("ID_ACERTO_FORMA_PAGAMENTO")});
     const report::Item& title = back.pageHeader.items[1];
     EXPECT_EQ(title.text, QStringLiteral("Título do Relatório"));
