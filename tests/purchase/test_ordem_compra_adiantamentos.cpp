@@ -24,6 +24,7 @@
 #include "src/purchase/U_OrdemCompraContaFavorecido.h"
 #include "src/purchase/U_RAdiantamentoRecibo.h"
 #include "tests/purchase/FixtureOrdemCompra.h"
+#include "src/frame/U_ORBEX.h"
 #include "tests/support/OrdemCompraBuilder.h"
 
 namespace {
@@ -301,6 +302,214 @@ TEST_F(AdiantamentosOrdemCompra, TituloBaixadoImpedeAExclusao) {
     d.SpeedButton20->Click();
     EXPECT_EQ(advances(), 1);
     EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 97702")).toInt(), 1);
+}
+
+// Drives the advance dialog that `botao` opens; `age` fills and saves it.
+void noDialogo(AdiantamentosOrdemCompra& t, ui::TSpeedButton* botao, const std::function<void(TF_OrdemCompraAdiantamento&)>& age) {
+    t.seam.OnShowModal([&](QWidget& janela) {
+        auto& dialogo = dynamic_cast<TF_OrdemCompraAdiantamento&>(janela);
+        age(dialogo);
+        return static_cast<int>(ui::mrOk);
+    });
+    botao->Click();
+}
+
+// The dialog's save; the refusal's message, empty when it closed saved.
+QString salva(AdiantamentosOrdemCompra& t, TF_OrdemCompraAdiantamento& dialogo) {
+    const size_t antes = t.seam.messages.size();
+    try {
+        dialogo.B_Grava->Click();
+    } catch (const db::EAbort&) {
+        return t.seam.messages.size() > antes ? t.seam.messages.back().text : QStringLiteral("<abort sem mensagem>");
+    }
+    return {};
+}
+
+TEST_F(AdiantamentosOrdemCompra, DialogoDoICMSDaContaDoTipoEDaContaInativa) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    base.exec(QStringLiteral("update orbex_pec.parametros set empenho_adiantamento_icms = 3101 where codigo_empresa = 1;"
+                             "insert into orbex_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, valor_icms)"
+                             " values (97701, %1, 1234.56), (97702, %1, 100)").arg(ordem));
+    // The farmer's register: an ICMS account of a third party, deactivated.
+    base.exec(QStringLiteral("insert into orbex_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco,"
+                             " agencia, conta, nome, ativa, tipo) values (97701, %1, 1, '0001', '777', 'FISCO AGENTE', 0, 'ICMS COMPRA')")
+                  .arg(entidade_));
+    noDialogo(*this, d.SpeedButton18, [&](TF_OrdemCompraAdiantamento& dialogo) {
+        EXPECT_FALSE(dialogo.B_Imprimir->Enabled());
+        EXPECT_TRUE(dialogo.DBEdit7->Enabled());
+        EXPECT_EQ(dialogo.Label1->Caption(), QStringLiteral("Empenho"));
+        // The farmer's name is proposed: the kind does not replace a payee.
+        adt("Tipo").SetAsString(QStringLiteral("ICMS COMPRA"));
+        dialogo.DBComboBox1Exit(nullptr);
+        EXPECT_EQ(adt("Favorecido").AsString(), campo("Pecuarista").AsString());
+        // Without any payee data the kind's registered account comes in, and the ICMS
+        // still to advance with the company's ICMS account.
+        adt("Favorecido").Clear();
+        adt("Valor").Clear();
+        dialogo.DBComboBox1Exit(nullptr);
+        EXPECT_EQ(adt("Favorecido").AsString(), QStringLiteral("FISCO AGENTE"));
+        EXPECT_EQ(adt("Banco").AsInteger(), 1);
+        EXPECT_EQ(adt("Agência").AsString(), QStringLiteral("0001"));
+        EXPECT_EQ(adt("Conta Corrente").AsString(), QStringLiteral("777"));
+        EXPECT_DOUBLE_EQ(adt("Valor").AsFloat(), 1334.56);
+        EXPECT_EQ(adt("CODIGO_EMPENHO").AsInteger(), 3101);
+        EXPECT_EQ(salva(*this, dialogo),
+                  QStringLiteral("Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, "
+                                 "por favor verifique."));
+        EXPECT_EQ(seam.messages.back().caption, QStringLiteral("Atenção"));
+        // The same account with an empty ATIVA counts as active.
+        base.exec(QStringLiteral("update orbex_fin.conta_corrente_entidade set ativa = null where id_conta_corrente_entidade = 97701"));
+        EXPECT_EQ(salva(*this, dialogo), QString());
+    });
+    EXPECT_EQ(valor(QStringLiteral("select favorecido || '|' || valor || '|' || codigo_empenho from orbex_pec.adiantamento_compra_gado"
+                                   " where id_ordem_compra_gado = %1").arg(ordem)).toString(),
+              QStringLiteral("FISCO AGENTE|1334.56|3101"));
+    // The ICMS advanced is no longer to advance.
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select orbex_pec.pkg_adiantamento_compra_gado__valor_adiantamento_icms(%1)").arg(ordem)).toDouble(), 0);
+}
+
+TEST_F(AdiantamentosOrdemCompra, BancoZeroOuVazioAoSairDoBanco) {
+    TF_OrdemCompraDetalhe& d = editor(OrdemCompraBuilder(base).cria());
+    noDialogo(*this, d.SpeedButton18, [&](TF_OrdemCompraAdiantamento& dialogo) {
+        for (const QVariant& banco : {QVariant(), QVariant(0)}) {
+            adt("Banco").SetValue(banco);
+            EXPECT_THROW(dialogo.DBEdit3Exit(nullptr), db::EAbort);
+            EXPECT_EQ(seam.messages.back().text, QStringLiteral("Este Banco não existe!"));
+        }
+        adt("Banco").SetAsInteger(237);
+        dialogo.DBEdit3Exit(nullptr);
+        EXPECT_EQ(adt("Nome Banco").AsString(), valor(QStringLiteral("select nome from orbex_fin.banco where codigo_banco = 237")).toString());
+        lista_().Cancel();
+    });
+}
+
+TEST_F(AdiantamentosOrdemCompra, EscolhaDeContaDeTerceiroEContaDoFornecedor) {
+    if (F_PesquisaGlobal5 == nullptr) F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+    TF_OrdemCompraDetalhe& d = editor(OrdemCompraBuilder(base).cria());
+    registra(97701, QStringLiteral("1"), QStringLiteral("TERCEIRO LTDA"), QStringLiteral("11222333000181"), QStringLiteral("J"));
+    base.exec(QStringLiteral("insert into orbex_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco,"
+                             " agencia, conta, nome, ativa, tipo_conta, tipo_pessoa_favorecido, cnpj_cpf_favorecido) values"
+                             " (97702, %1, 1, '9', '10', 'DESATIVADA', 0, 1, 'F', '1')").arg(entidade_));
+    // The farmer is a supplier whose own account is not registered.
+    base.exec(QStringLiteral("insert into orbex_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade, cgc, codigo_banco,"
+                             " codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente, tipo_conta)"
+                             " values (97701, 'PECUARISTA FORNECEDOR', %1, '12345678909', 1, '1111', '1', '2222', '2', '2')").arg(entidade_));
+    QStringList favorecidos;
+    auto escolhe = [&](const QString& nome) {
+        seam.OnShowModal([&favorecidos, nome](QWidget& janela) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(janela);
+            favorecidos.clear();
+            for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+                favorecidos << pesquisa.Query.FieldByName(QStringLiteral("Favorecido")).AsString();
+            return static_cast<int>(pesquisa.Query.Locate(QStringLiteral("Favorecido"), nome) ? ui::mrOk : ui::mrCancel);
+        });
+    };
+    noDialogo(*this, d.SpeedButton18, [&](TF_OrdemCompraAdiantamento& dialogo) {
+        escolhe(QStringLiteral("TERCEIRO LTDA"));
+        dialogo.SpeedButton3->Click();
+        EXPECT_EQ(favorecidos, (QStringList{QStringLiteral("TERCEIRO LTDA"), QStringLiteral("PECUARISTA FORNECEDOR")}));
+        EXPECT_EQ(adt("CNPJ_CPF_FAVORECIDO").AsString(), QStringLiteral("11222333000181"));
+        EXPECT_EQ(adt("TIPO_PESSOA_FAVORECIDO").AsString(), QStringLiteral("J"));
+        EXPECT_EQ(adt("Nome Banco").AsString(), valor(QStringLiteral("select nome from orbex_fin.banco where codigo_banco = 237")).toString());
+        EXPECT_EQ(adt("Conta Corrente").AsString(), QStringLiteral("55667"));
+        EXPECT_EQ(dialogo.Label14->Caption(), QStringLiteral("CNPJ"));
+        escolhe(QStringLiteral("PECUARISTA FORNECEDOR"));
+        dialogo.SpeedButton3->Click();
+        EXPECT_EQ(adt("Agência").AsString(), QStringLiteral("1111"));
+        EXPECT_EQ(adt("TIPO_CONTA").AsInteger(), 2);
+        lista_().Cancel();
+    });
+    // Once registered with the same digits, the supplier's own account is not offered twice.
+    base.exec(QStringLiteral("insert into orbex_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco,"
+                             " agencia, digito_agencia, conta, digito_conta, nome, ativa) values"
+                             " (97703, %1, 1, '1111', '1', '2222', '2', 'PROPRIA', 1)").arg(entidade_));
+    noDialogo(*this, d.SpeedButton18, [&](TF_OrdemCompraAdiantamento& dialogo) {
+        escolhe(QStringLiteral("PROPRIA"));
+        dialogo.SpeedButton3->Click();
+        EXPECT_EQ(favorecidos, (QStringList{QStringLiteral("TERCEIRO LTDA"), QStringLiteral("PROPRIA")}));
+        lista_().Cancel();
+    });
+}
+
+TEST_F(AdiantamentosOrdemCompra, AtualizarContaDoFornecedorAuditaETocaSoAContaDaMao) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    base.exec(QStringLiteral("update orbex.config_orbex set ativa_log_auditoria = 0"));
+    const bool auditoria = AuditoriaHabilitada();
+    SetAuditoriaHabilitada(true);
+    registra(97701, QStringLiteral("1"));
+    // Another account of the farmer, a third party's, natural person.
+    base.exec(QStringLiteral("insert into orbex_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco,"
+                             " agencia, conta, nome, ativa, tipo_pessoa_favorecido) values (97702, %1, 1, '9', '10', 'OUTRO', 1, 'F')")
+                  .arg(entidade_));
+    base.exec(QStringLiteral("insert into orbex_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade, codigo_banco, codigo_agencia,"
+                             " conta_corrente_fornecedor) values (97701, 'PECUARISTA FORNECEDOR', %1, 1, '1111', '2222')").arg(entidade_));
+    noDialogo(*this, d.SpeedButton18, [&](TF_OrdemCompraAdiantamento& dialogo) {
+        adt("Valor").SetAsFloat(300);
+        adt("Tipo").SetAsString(QStringLiteral("COMPRA"));
+        adt("SEQUENCIAL_ESPECIE_TITULO").SetAsInteger(2);
+        dialogo.ChkBxIncluirContaCorrenteEntidade->SetChecked(true);
+        EXPECT_EQ(salva(*this, dialogo), QStringLiteral("Atenção! Banco do Favorecido não informado!"));
+        adt("Banco").SetAsInteger(237);
+        adt("Agência").SetAsString(QStringLiteral("4321"));
+        adt("DIGITO_AGENCIA").SetAsString(QStringLiteral("0"));
+        adt("Conta Corrente").SetAsString(QStringLiteral("55667"));
+        adt("DIGITO_CONTA_CORRENTE").SetAsString(QStringLiteral("8"));
+        adt("TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("F"));
+        EXPECT_EQ(salva(*this, dialogo), QString());
+    });
+    EXPECT_EQ(valor(QStringLiteral("select codigo_banco || '|' || codigo_agencia || '-' || digito_agencia || '|' ||"
+                                   " conta_corrente_fornecedor || '-' || digito_conta_corrente || '|' || tipo_conta"
+                                   " from orbex_mat.fornecedor where codigo_fornecedor = 97701")).toString(),
+              QStringLiteral("237|4321-0|55667-8|1"));
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(id_conta_corrente_entidade || ':' || tipo_pessoa_favorecido, ','"
+                                   " order by id_conta_corrente_entidade) from orbex_fin.conta_corrente_entidade where id_entidade = %1")
+                        .arg(entidade_)).toString(),
+              QStringLiteral("97701:F,97702:F"));
+    EXPECT_EQ(valor(QStringLiteral("select observacao from orbex.log_orbex where form = 'F_OrdemCompraAdiantamento'")).toString(),
+              QStringLiteral("Conta do fornecedor (entidade %1) de Banco: 1 Agência: 1111- Conta: 2222- para Banco: 237 Agência: 4321-0 "
+                             "Conta: 55667-8").arg(entidade_));
+    EXPECT_EQ(advances(), 1);
+    SetAuditoriaHabilitada(auditoria);
+}
+
+TEST_F(AdiantamentosOrdemCompra, ReciboEmDuasViasIguais) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    seam.AnswerMessage(ui::mrNo);
+    novo(1100);
+    ASSERT_EQ(grava(), QString());
+    d.Ativa_Adiantamento();
+    QStringList textos;
+    seam.OnShowModal([&](QWidget& janela) {
+        EXPECT_NE(dynamic_cast<TF_Preview*>(&janela), nullptr);
+        report::PreparedReport r = report::prepareReport(F_RAdiantamentoRecibo->Relatorio);
+        EXPECT_EQ(r.pageCount(), 1);
+        textos = r.pageTexts(0);
+        return static_cast<int>(ui::mrNone);
+    });
+    d.SpeedButton8->Click();
+    EXPECT_EQ(textos.count(QStringLiteral("1ª Via")), 1);
+    EXPECT_EQ(textos.count(QStringLiteral("2ª Via")), 1);
+    EXPECT_EQ(textos.count(QStringLiteral("Cópia")), 1);
+    EXPECT_EQ(textos.count(QStringLiteral("(MIL E CEM REAIS)")), 2);
+    EXPECT_EQ(textos.count(QStringLiteral("1.100,00")), 4);
+    EXPECT_EQ(textos.count(QStringLiteral("adiantamento para compras futuras")), 2);
+    EXPECT_EQ(textos.count(campo("Pecuarista").AsString()), 4);
+    EXPECT_EQ(textos.count(QStringLiteral("Frigorífico Modelo Ltda")), 4);
+    // The lower copy repeats the upper one's texts, its label and "Cópia" aside.
+    // The lower copy starts at its title, the second "Recibo".
+    const qsizetype meio = textos.lastIndexOf(QStringLiteral("Recibo"));
+    ASSERT_GT(meio, 0);
+    QStringList superior = textos.mid(0, meio);
+    QStringList inferior = textos.mid(meio);
+    superior.removeAll(QStringLiteral("1ª Via"));
+    inferior.removeAll(QStringLiteral("2ª Via"));
+    inferior.removeAll(QStringLiteral("Cópia"));
+    superior.sort();
+    inferior.sort();
+    EXPECT_EQ(superior.join(QLatin1Char('|')).toStdString(), inferior.join(QLatin1Char('|')).toStdString());
 }
 
 }  // namespace
