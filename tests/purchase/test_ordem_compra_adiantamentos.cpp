@@ -5,8 +5,8 @@
 // title through the payables' list and editor.
 //
 // Scenario map. Orders built per test on company 1 of the demo plant, as the login
-// "operador"; banks 1 "BANCO OFICIAL S/A" and 237 "BANCO DO COMÉRCIO S/A"; title species
-// 2 "AD" allowed to OPERADOR, species 96001 "RAT" allowed too and species 5 "TIT" not.
+// "operador"; banks 1 and 237; title species 2 "AD" is allowed to OPERADOR by the title
+// tests, species 3 "DC" is not.
 // Each advance is saved as its dialog saves it (post, apply, commit in one
 // transaction) unless a test drives the dialog itself.
 
@@ -510,6 +510,242 @@ TEST_F(AdiantamentosOrdemCompra, ReciboEmDuasViasIguais) {
     superior.sort();
     inferior.sort();
     EXPECT_EQ(superior.join(QLatin1Char('|')).toStdString(), inferior.join(QLatin1Char('|')).toStdString());
+}
+
+TEST_F(AdiantamentosOrdemCompra, ContaFavorecidoValidaPeloAtivaDoCadastro) {
+    TF_OrdemCompraDetalhe& d = editor(OrdemCompraBuilder(base).cria());
+    const qint64 outra = OrdemCompraBuilder(base).cria();
+    const qint64 outraEntidade = testsupport::entidadeDaOrdem(base, outra);
+    const struct {
+        const char* nome;
+        qint64 entidade;
+        const char* ativa;
+        const char* conta;
+        bool valida;
+    } casos[] = {{"desativada", entidade_, "0", "55667", false},   {"ATIVA vazio conta como ativa", entidade_, "null", "55667", true},
+                 {"ativa", entidade_, "1", "55667", true},          {"desativada de outra entidade", outraEntidade, "0", "55667", true},
+                 {"outra conta desativada", entidade_, "0", "99999", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.exec(QStringLiteral("delete from orbex_fin.conta_corrente_entidade where id_conta_corrente_entidade = 97701;"
+                                 "insert into orbex_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco,"
+                                 " agencia, conta, ativa) values (97701, %1, 237, '4321', '%2', %3)")
+                      .arg(c.entidade)
+                      .arg(QString::fromLatin1(c.conta), QString::fromLatin1(c.ativa)));
+        EXPECT_EQ(d.ValidaContaFavorecido(entidade_, 237, QStringLiteral("4321"), QStringLiteral("55667")), c.valida);
+    }
+}
+
+// Drives the payee-account dialog that the add button opens.
+void naConta(AdiantamentosOrdemCompra& t, const std::function<void(TF_OrdemCompraContaFavorecido&, db::Query&)>& age) {
+    t.seam.OnShowModal([&](QWidget& janela) {
+        auto& dialogo = dynamic_cast<TF_OrdemCompraContaFavorecido&>(janela);
+        age(dialogo, t.detalhe->Q_AcertoContasBancarias);
+        return static_cast<int>(ui::mrNone);
+    });
+    t.detalhe->btn_NovoContaBancaria->Click();
+}
+
+TEST_F(AdiantamentosOrdemCompra, ContasBancariasRegistramVinculamEAtualizamOFornecedor) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    d.HabilitaContasBancarias();
+    // A third party's account of the farmer, natural person, stays so.
+    base.exec(QStringLiteral("insert into orbex_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco,"
+                             " agencia, conta, nome, ativa, tipo_pessoa_favorecido) values (97702, %1, 1, '9', '10', 'OUTRO', 1, 'F')")
+                  .arg(entidade_));
+    base.exec(QStringLiteral("insert into orbex_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade, codigo_banco, codigo_agencia,"
+                             " conta_corrente_fornecedor) values (97701, 'PECUARISTA FORNECEDOR', %1, 1, '1111', '2222')").arg(entidade_));
+    auto link = [&](db::Query& l, const char* nome) -> db::Field& { return l.FieldByName(QString::fromLatin1(nome)); };
+    auto digita = [&](db::Query& l) {
+        link(l, "CODIGO_BANCO").SetAsInteger(237);
+        link(l, "AGENCIA").SetAsString(QStringLiteral("4321"));
+        link(l, "DIGITO_AGENCIA").SetAsString(QStringLiteral("0"));
+        link(l, "CONTA").SetAsString(QStringLiteral("55667"));
+        link(l, "DIGITO_CONTA").SetAsString(QStringLiteral("8"));
+    };
+    // Closing without saving leaves no link.
+    naConta(*this, [&](TF_OrdemCompraContaFavorecido& dialogo, db::Query& l) {
+        digita(l);
+        dialogo.B_Sair->Click();
+    });
+    auto links = [&] {
+        return valor(QStringLiteral("select count(*) from orbex_pec.acerto_conta_bancaria where id_ordem_compra_gado = %1").arg(ordem)).toInt();
+    };
+    EXPECT_EQ(links(), 0);
+    // A typed account: registered (active, no kind nor account type) and linked.
+    naConta(*this, [&](TF_OrdemCompraContaFavorecido& dialogo, db::Query& l) {
+        EXPECT_EQ(link(l, "FAVORECIDO").AsString(), campo("Pecuarista").AsString());
+        EXPECT_EQ(link(l, "TIPO_PESSOA_FAVORECIDO").AsString(), QStringLiteral("J"));
+        link(l, "CODIGO_BANCO").SetAsInteger(0);
+        EXPECT_THROW(dialogo.DBEdit3Exit(nullptr), db::EAbort);
+        EXPECT_EQ(seam.messages.back().text, QStringLiteral("Este Banco não existe!"));
+        digita(l);
+        link(l, "FAVORECIDO").Clear();
+        EXPECT_THROW(dialogo.B_Grava->Click(), db::EAbort);
+        EXPECT_EQ(seam.messages.back().text, QStringLiteral("ATENÇÃO: Nome do Favorecido não informado!"));
+        link(l, "FAVORECIDO").SetAsString(QStringLiteral("PECUARISTA"));
+        dialogo.B_Grava->Click();
+    });
+    const qint64 registrada = valor(QStringLiteral("select id_conta_corrente_entidade from orbex_fin.conta_corrente_entidade"
+                                                   " where id_entidade = %1 and conta = '55667'").arg(entidade_)).toLongLong();
+    ASSERT_GT(registrada, 0);
+    EXPECT_EQ(valor(QStringLiteral("select nome || '|' || ativa || '|' || coalesce(tipo, '-') || '|' || coalesce(tipo_conta::text, '-') || '|'"
+                                   " || tipo_pessoa_favorecido || '|' || cnpj_cpf_favorecido from orbex_fin.conta_corrente_entidade"
+                                   " where id_conta_corrente_entidade = %1").arg(registrada)).toString(),
+              QStringLiteral("PECUARISTA|1|-|-|J|123.456.789-09"));
+    EXPECT_EQ(valor(QStringLiteral("select id_conta_corrente_entidade from orbex_pec.acerto_conta_bancaria where id_ordem_compra_gado = %1")
+                        .arg(ordem)).toLongLong(),
+              registrada);
+    EXPECT_EQ(valor(QStringLiteral("select codigo_banco || '|' || codigo_agencia || '-' || digito_agencia || '|' ||"
+                                   " conta_corrente_fornecedor || '-' || digito_conta_corrente || '|' || tipo_conta"
+                                   " from orbex_mat.fornecedor where codigo_fornecedor = 97701")).toString(),
+              QStringLiteral("237|4321-0|55667-8|1"));
+    EXPECT_EQ(valor(QStringLiteral("select tipo_pessoa_favorecido from orbex_fin.conta_corrente_entidade where id_conta_corrente_entidade = 97702"))
+                  .toString(),
+              QStringLiteral("F"));
+    // The same account again: its key reused, its tax number refreshed.
+    naConta(*this, [&](TF_OrdemCompraContaFavorecido& dialogo, db::Query& l) {
+        digita(l);
+        link(l, "CNPJ_CPF_FAVORECIDO").SetAsString(QStringLiteral("98.765.432/0001-98"));
+        dialogo.B_Grava->Click();
+    });
+    EXPECT_EQ(valor(QStringLiteral("select count(distinct id_conta_corrente_entidade) || '|' || count(*) from orbex_pec.acerto_conta_bancaria"
+                                   " where id_ordem_compra_gado = %1").arg(ordem)).toString(),
+              QStringLiteral("1|2"));
+    EXPECT_EQ(valor(QStringLiteral("select cnpj_cpf_favorecido from orbex_fin.conta_corrente_entidade where id_conta_corrente_entidade = %1")
+                        .arg(registrada)).toString(),
+              QStringLiteral("98.765.432/0001-98"));
+    // A deactivated account is refused and the dialog stays.
+    base.exec(QStringLiteral("update orbex_fin.conta_corrente_entidade set ativa = 0 where id_conta_corrente_entidade = %1").arg(registrada));
+    naConta(*this, [&](TF_OrdemCompraContaFavorecido& dialogo, db::Query& l) {
+        digita(l);
+        EXPECT_THROW(dialogo.B_Grava->Click(), db::EAbort);
+        EXPECT_EQ(seam.messages.back().text, QStringLiteral("Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! "
+                                                            "Não pode ser utilizada, por favor verifique."));
+        dialogo.B_Sair->Click();
+    });
+    EXPECT_EQ(links(), 2);
+    // Deleting a link keeps the register row.
+    d.AbreContasBancarias();
+    seam.AnswerMessage(ui::mrYes);
+    d.btn_ExcluiContaBancaria->Click();
+    EXPECT_EQ(seam.messages.back().text, QStringLiteral("Deseja reamlmente excluir a conta bancária do favorecido selecionada?"));
+    EXPECT_EQ(links(), 1);
+    EXPECT_EQ(conta(QStringLiteral("true")), 2);
+}
+
+// The title editor shown by the advance's title button.
+void noTitulo(AdiantamentosOrdemCompra& t, const std::function<int(TF_Titulo_Pagar_Detalhe&, db::Query&)>& age) {
+    t.seam.OnShowModal([&](QWidget& janela) {
+        auto& editor = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(janela);
+        return age(editor, *editor.MainTable);
+    });
+    t.detalhe->SpeedButton7->Click();
+}
+
+TEST_F(AdiantamentosOrdemCompra, TituloDoAdiantamentoPeloProtocoloDosTitulos) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    base.exec(QStringLiteral("update orbex_pec.parametros set aprovacao_ordem_compra = 0 where codigo_empresa = 1"));
+    lista->Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+    lista->Q_Parametros.Open();
+    base.exec(QStringLiteral("insert into orbex_fin.especie_titulo_usuario (id_especie_titulo, usuario) values (2, 'OPERADOR')"
+                             " on conflict do nothing"));
+    base.exec(QStringLiteral("insert into orbex_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) values"
+                             " (97701, 'PECUARISTA FORNECEDOR', %1)").arg(entidade_));
+    seam.AnswerMessage(ui::mrNo);
+    novo(2500);
+    adt("Data Pagamento").SetAsDateTime(QDateTime(QDate::currentDate().addDays(5), QTime(0, 0)));
+    ASSERT_EQ(grava(), QString());
+    d.Ativa_Adiantamento();
+
+    // Left without saving: nothing on the advance.
+    noTitulo(*this, [](TF_Titulo_Pagar_Detalhe&, db::Query& t) {
+        t.Cancel();
+        return static_cast<int>(ui::mrCancel);
+    });
+    EXPECT_TRUE(adt("SEQUENCIAL_TITULO_PAGAR").IsNull());
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_fin.titulo_pagar where numero_titulo = '%1'").arg(ordem)).toInt(), 0);
+
+    qint64 chave = 0;
+    noTitulo(*this, [&](TF_Titulo_Pagar_Detalhe& e, db::Query& t) {
+        auto f = [&t](const char* nome) -> db::Field& { return t.FieldByName(QString::fromLatin1(nome)); };
+        EXPECT_EQ(t.State(), db::DataSetState::Insert);
+        EXPECT_EQ(f("ORIGEM").AsString(), QStringLiteral("A"));
+        EXPECT_EQ(f("NUMERO_TITULO").AsString(), QString::number(ordem));
+        EXPECT_EQ(f("NUMERO_TITULO_BANCO").AsString(), QStringLiteral("."));
+        EXPECT_EQ(f("DATA_VENCIMENTO").AsDateTime().date(), QDate::currentDate().addDays(5));
+        EXPECT_EQ(f("DATA_VENCIMENTO_ORIGINAL").AsDateTime().date(), QDate::currentDate().addDays(5));
+        EXPECT_DOUBLE_EQ(f("VALOR").AsFloat(), 2500);
+        EXPECT_EQ(f("CODIGO_FORNECEDOR").AsInteger(), 97701);
+        EXPECT_EQ(f("RAZAO_SOCIAL_FORNECEDOR").AsString(), QStringLiteral("PECUARISTA FORNECEDOR"));
+        EXPECT_EQ(f("COMPRA_GADO_APROVADA").AsInteger(), 1);
+        EXPECT_EQ(f("CODIGO_ESPECIE").AsString(), QStringLiteral("AD"));
+        EXPECT_EQ(f("CODIGO_INDICE").AsInteger(), 1);
+        EXPECT_TRUE(e.RG_Origem->ReadOnly());
+        EXPECT_FALSE(e.DBEdit2->Enabled());
+        EXPECT_TRUE(e.DBEdit7->ReadOnly());
+        chave = f("SEQUENCIAL_TITULO_PAGAR").AsInteger();
+        base.exec(QStringLiteral("insert into orbex_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa,"
+                                 " codigo_fornecedor, sequencial_titulo_pagar, valor) values (97701, 1, 97701, %1, 2500)").arg(chave));
+        e.B_Grava->Click();
+        return static_cast<int>(ui::mrNone);
+    });
+    ASSERT_GT(chave, 0);
+    EXPECT_EQ(adt("SEQUENCIAL_TITULO_PAGAR").AsInteger(), chave);
+    EXPECT_EQ(d.SpeedButton7->Hint(), QStringLiteral("Modifica Título"));
+    EXPECT_EQ(valor(QStringLiteral("select origem || '|' || id_adiantamento_fornecedor || '|' || compra_gado_aprovada || '|' ||"
+                                   " to_char(data_vencimento, 'YYYY-MM-DD') from orbex_fin.titulo_pagar where sequencial_titulo_pagar = %1")
+                        .arg(chave)).toString(),
+              QStringLiteral("A|97701|1|") + QDate::currentDate().addDays(5).toString(Qt::ISODate));
+    EXPECT_EQ(valor(QStringLiteral("select sequencial_titulo_pagar from orbex_pec.adiantamento_compra_gado where id_ordem_compra_gado = %1")
+                        .arg(ordem)).toLongLong(),
+              chave);
+
+    // The linked title opens for alteration; hidden by the user's species rights, it does not.
+    bool aberto = false;
+    noTitulo(*this, [&](TF_Titulo_Pagar_Detalhe&, db::Query& t) {
+        aberto = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger() == chave;
+        t.Cancel();
+        return static_cast<int>(ui::mrCancel);
+    });
+    EXPECT_TRUE(aberto);
+    base.exec(QStringLiteral("update orbex_fin.titulo_pagar set sequencial_especie_titulo = 3 where sequencial_titulo_pagar = %1").arg(chave));
+    d.SpeedButton7->Click();
+    EXPECT_EQ(seam.messages.back().text, QStringLiteral("Usuário não possui direitos para alterar este vencimento !"));
+}
+
+TEST_F(AdiantamentosOrdemCompra, TituloRecusadoPelaEspecieEAprovacaoDaEmpresa) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    base.exec(QStringLiteral("update orbex_pec.parametros set aprovacao_ordem_compra = 1 where codigo_empresa = 1"));
+    lista->Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+    lista->Q_Parametros.Open();
+    base.exec(QStringLiteral("insert into orbex_fin.especie_titulo_usuario (id_especie_titulo, usuario) values (2, 'OPERADOR')"
+                             " on conflict do nothing"));
+    seam.AnswerMessage(ui::mrNo);
+    novo(700);
+    adt("SEQUENCIAL_ESPECIE_TITULO").SetAsInteger(3);
+    ASSERT_EQ(grava(), QString());
+    d.Ativa_Adiantamento();
+    const size_t telas = seam.shownForms.size();
+    d.SpeedButton7->Click();
+    EXPECT_EQ(seam.messages.back().text, QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"));
+    EXPECT_EQ(seam.shownForms.size(), telas);
+    // A company whose orders are approved creates the title not yet approved; a farmer
+    // who is no supplier gets a title without supplier.
+    base.exec(QStringLiteral("update orbex_pec.adiantamento_compra_gado set sequencial_especie_titulo = 2 where id_ordem_compra_gado = %1")
+                  .arg(ordem));
+    d.Ativa_Adiantamento();
+    noTitulo(*this, [&](TF_Titulo_Pagar_Detalhe&, db::Query& t) {
+        EXPECT_EQ(t.FieldByName(QStringLiteral("COMPRA_GADO_APROVADA")).AsInteger(), 0);
+        EXPECT_TRUE(t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).IsNull());
+        EXPECT_TRUE(t.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).IsNull());
+        t.Cancel();
+        return static_cast<int>(ui::mrCancel);
+    });
+    EXPECT_TRUE(adt("SEQUENCIAL_TITULO_PAGAR").IsNull());
 }
 
 }  // namespace
