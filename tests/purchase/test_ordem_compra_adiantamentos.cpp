@@ -748,4 +748,82 @@ TEST_F(AdiantamentosOrdemCompra, TituloRecusadoPelaEspecieEAprovacaoDaEmpresa) {
     EXPECT_TRUE(adt("SEQUENCIAL_TITULO_PAGAR").IsNull());
 }
 
+TEST_F(AdiantamentosOrdemCompra, OrdemNovaEGravadaAntesDoDialogo) {
+    TF_OrdemCompraDetalhe& d = editor(OrdemCompraBuilder(base).cria());
+    std::vector<std::pair<QString, QVariant>> partes;
+    for (const char* nome : {"Código Pecuarista", "Pecuarista", "ID_PECUARISTA", "ID_ENTIDADE_PROPRIETARIO", "ID_PROPRIEDADE_RURAL",
+                             "Código Funcionário", "ID_DESTINO_ABATE", "SIGLA"})
+        partes.emplace_back(QString::fromUtf8(nome), campo(nome).Value());
+    lista->MainTable.Insert();
+    for (const auto& [nome, v] : partes) lista->MainTable.FieldByName(nome).SetValue(v);
+    QVariant ordemNoDialogo;
+    db::DataSetState estado = db::DataSetState::Inactive;
+    noDialogo(*this, d.SpeedButton18, [&](TF_OrdemCompraAdiantamento&) {
+        estado = lista->MainTable.State();
+        ordemNoDialogo = adt("ID_ORDEM_COMPRA_GADO").Value();
+        lista_().Cancel();
+    });
+    EXPECT_EQ(estado, db::DataSetState::Edit) << seam.Texts().join(QStringLiteral(" / ")).toStdString();
+    ASSERT_FALSE(ordemNoDialogo.isNull());
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = %1")
+                        .arg(ordemNoDialogo.toLongLong())).toInt(),
+              1);
+}
+
+TEST_F(AdiantamentosOrdemCompra, FichaDoAdiantamento) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    seam.AnswerMessage(ui::mrNo);
+    novo(987.5);
+    ASSERT_EQ(grava(), QString());
+    d.Ativa_Adiantamento();
+    QStringList textos;
+    noDialogo(*this, d.SpeedButton19, [&](TF_OrdemCompraAdiantamento& dialogo) {
+        EXPECT_TRUE(dialogo.B_Imprimir->Enabled());
+        EXPECT_FALSE(dialogo.DBEdit7->Enabled());
+        seam.OnShowModal([&](QWidget& janela) {
+            EXPECT_NE(dynamic_cast<TF_Preview*>(&janela), nullptr);
+            textos = report::prepareReport(dialogo.ppReport1).pageTexts(0);
+            return static_cast<int>(ui::mrNone);
+        });
+        dialogo.B_Imprimir->Click();
+        EXPECT_EQ(lista_().State(), db::DataSetState::Edit);
+        lista_().Cancel();
+    });
+    for (const QString& t : {QStringLiteral("Adiantamento Ordem Compra Matéria-Prima"),
+                             QStringLiteral("Adiantamento da Ordem de Compra: %1").arg(ordem), QStringLiteral("Data Pagamentoto:"),
+                             QStringLiteral("1 - Frigorífico Modelo Ltda"), QStringLiteral("COMPRA"), QStringLiteral("55667"),
+                             QStringLiteral("Conta Corrente"), QStringLiteral("ORBEX - Sistemas Corporativos")})
+        EXPECT_TRUE(textos.contains(t)) << t.toStdString() << "\n" << textos.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(AdiantamentosOrdemCompra, GuiasDeRecolhimentoComSomas) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    d.AbreGuiasRecolhimento();
+    EXPECT_TRUE(d.Qr_OrdemComprasGuia.IsEmpty());
+    EXPECT_EQ(d.grdGuiaRecolhimento->ColumnByField(QStringLiteral("VALOR_PAGAMENTO"))->FooterText(), QStringLiteral("0,00"));
+    base.exec(QStringLiteral(
+        "insert into orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota) values (97701, 1, 11), (97702, 1, 12);"
+        "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, uf, valor_icms, id_nota_fiscal,"
+        " id_ordem_compra_gado) values (97701, 1, 5002, 'MS', 1200.50, 97701, %1), (97702, 1, 5001, 'GO', 300, 97702, %1);"
+        "insert into orbex_pec.ordem_compra_guia_rec_icms (id_ordem_compra_guia_rec_icms, id_ordem_compra_gado, sequencial_nota_entrada,"
+        " codigo_natureza_operacao, numero_guia, valor_pagamento, frete, icms_pauta, taxa, aproveitamento) values"
+        " (97701, %1, 97701, 1101.5, 'G-1', 1000.25, 10, 20, 1.5, 0), (97702, %1, 97702, 2101, 'G-2', 250, 5, 0, 0.5, 12)")
+                  .arg(ordem));
+    d.AbreGuiasRecolhimento();
+    ASSERT_EQ(d.Qr_OrdemComprasGuia.RecordCount(), 2);
+    EXPECT_EQ(d.Qr_OrdemComprasGuia.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger(), 5001);
+    EXPECT_EQ(d.Qr_OrdemComprasGuia.FieldByName(QStringLiteral("CFOP")).AsInteger(), 2101);
+    d.Qr_OrdemComprasGuia.Last();
+    EXPECT_EQ(d.Qr_OrdemComprasGuia.FieldByName(QStringLiteral("CFOP")).AsInteger(), 1101);
+    const struct {
+        const char* campo;
+        const char* soma;
+    } somas[] = {{"VALOR_ICMS", "1.500,50"}, {"VALOR_PAGAMENTO", "1.250,25"}, {"FRETE", "15,00"},
+                 {"ICMS_PAUTA", "20,00"},    {"TAXA", "2,00"},                {"APROVEITAMENTO", "12,00"}};
+    for (const auto& c : somas)
+        EXPECT_EQ(d.grdGuiaRecolhimento->ColumnByField(QString::fromLatin1(c.campo))->FooterText(), QString::fromLatin1(c.soma)) << c.campo;
+}
+
 }  // namespace
