@@ -268,10 +268,8 @@ void TF_OrdemCompraDetalhe::CriaAdiantamentos() {
                       QStringLiteral("Total do Valor Adiantado:"), 8, 8);
     auto total = [this](const QString& nome, const QString& campo, int left) {
         auto* t = new ui::TDBText(pnlTotalAdiantamento->ClientWidget(), nome);
-        t->SetAutoSize(false);
         t->SetBounds(left, 8, 110, 16);
         t->SetFontStyle(ui::fsBold);
-        t->SetAlignment(ui::taRightJustify);
         t->SetDataSource(&DS_Total_Adiantamento);
         t->SetDataField(campo);
         return t;
@@ -428,6 +426,9 @@ void TF_OrdemCompraDetalhe::Ativa_Adiantamento() {
     Q_Total_Adiantamento.Close();
     Q_Total_Adiantamento.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(ordem);
     Q_Total_Adiantamento.Open();
+    // The totals' labels took their texts when the query opened, before its formats.
+    txtValorTotalAdiantamento->SetCaption(Q_Total_Adiantamento.FieldByName(QStringLiteral("Valor Total")).DisplayText());
+    txtTotalSimAdiantamento->SetCaption(Q_Total_Adiantamento.FieldByName(QStringLiteral("TOTAL SIM")).DisplayText());
     const QString situacao = campoOrdemAtual("Situação").AsString();
     const bool bloqueada = (Ligado(Q_Parametros, "APROVACAO_ORDEM_COMPRA") && situacao == QLatin1String("AP")) ||
                            situacao == QLatin1String("RE") || situacao == QLatin1String("CA");

@@ -377,7 +377,7 @@ void TF_OrdemCompraAdiantamento::MontaRelatorio() {
         {QStringLiteral("Conta:"), campoA("Conta Corrente").AsString()},
         {QStringLiteral("Dígito:"), campoA("DIGITO_CONTA_CORRENTE").AsString()},
         {QStringLiteral("Tipo:"), tipoConta},
-        {QStringLiteral("CNPJ/CPF:"), edtCnpjCpf->Text()},
+        {QStringLiteral("CNPJ/CPF:"), edtCnpjCpf->displayText()},
     };
     double yf = y + 8;
     for (const auto& [rotulo, valor] : favorecido) {

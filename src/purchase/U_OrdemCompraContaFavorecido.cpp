@@ -31,6 +31,9 @@ TF_OrdemCompraContaFavorecido::TF_OrdemCompraContaFavorecido(QWidget* owner)
     B_Grava = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
                                     QStringLiteral("Gravar e fechar a tela"), forms::Glifo::Grava, 0);
     B_Sair->SetHint(QStringLiteral("Fechar a janela"));
+    // The show lays the tool bar out by these: save first, close last.
+    B_Grava->Tag = 0;
+    B_Sair->Tag = 1;
     GroupBox1 = new ui::TGroupBox(this, QStringLiteral("GroupBox1"));
     GroupBox1->SetAlign(ui::alClient);
     GroupBox1->SetCaption(QStringLiteral(" Favorecido "));

@@ -6,7 +6,9 @@
 // farm's request open) with the priority dialog of a new request; and the
 // re-authentication dialog; the payment terms and discount tables of 26202 with the
 // dialog that attaches discount rows and the record editor of one row; the closed
-// order 26702 and the two justification dialogs of closing and cancelling.
+// order 26702 and the two justification dialogs of closing and cancelling; the
+// advances of 27701 with the advance dialog, the advance sheet and the receipt, its
+// payee accounts with their dialog and its ICMS guides.
 //
 //   purchase_screenshots <database> <folder>
 //
@@ -30,6 +32,8 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Style.h"
 #include "src/purchase/U_JustificativaOrdemCompraGado.h"
+#include "src/purchase/U_OrdemCompraAdiantamento.h"
+#include "src/purchase/U_OrdemCompraContaFavorecido.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
@@ -333,6 +337,52 @@ int main(int argc, char** argv) {
             ok = salva(*preco, pasta, QStringLiteral("justificativa-preco-acima-tabela.png")) && ok;
             preco->Free();
         }
+
+        // The advances of order 27701: the tab, the dialog of its first advance with a
+        // page of the advance sheet, a page of the receipt; the payee accounts with the
+        // dialog of a new link; the ICMS guides.
+        ok = mostraOrdem(seam, 27701, [&](TF_OrdemCompraDetalhe& d) {
+                 bool fotos = true;
+                 auto aba = [&](ui::TTabSheet* pagina, const QString& nome) {
+                     d.PageControl2->SetActivePage(pagina);
+                     d.PageControl2Change(d.PageControl2);
+                     ui::ProcessMessages();
+                     fotos = salva(d, pasta, nome) && fotos;
+                 };
+                 auto janela = [&](const QString& nome) {
+                     seam.OnShowModal([&, nome](QWidget& tela) {
+                         QApplication::setActiveWindow(&tela);
+                         ui::ProcessMessages();
+                         fotos = salva(tela, pasta, nome) && fotos;
+                         return int(ui::mrCancel);
+                     });
+                 };
+                 aba(d.TabSheet5, QStringLiteral("ordem-compra-adiantamentos.png"));
+                 seam.OnShowModal([&](QWidget& tela) {
+                     auto& dialogo = dynamic_cast<TF_OrdemCompraAdiantamento&>(tela);
+                     QApplication::setActiveWindow(&dialogo);
+                     ui::ProcessMessages();
+                     fotos = salva(dialogo, pasta, QStringLiteral("adiantamento-dialogo.png")) && fotos;
+                     janela(QStringLiteral("adiantamento-ficha.png"));
+                     dialogo.B_Imprimir->Click();
+                     return int(ui::mrCancel);
+                 });
+                 d.SpeedButton19->Click();
+                 janela(QStringLiteral("adiantamento-recibo.png"));
+                 d.SpeedButton8->Click();
+                 aba(d.tabContaBancaria, QStringLiteral("ordem-compra-contas-bancarias.png"));
+                 seam.OnShowModal([&](QWidget& tela) {
+                     auto& dialogo = dynamic_cast<TF_OrdemCompraContaFavorecido&>(tela);
+                     QApplication::setActiveWindow(&dialogo);
+                     ui::ProcessMessages();
+                     fotos = salva(dialogo, pasta, QStringLiteral("conta-favorecido-dialogo.png")) && fotos;
+                     dialogo.B_Sair->Click();
+                     return int(ui::mrCancel);
+                 });
+                 d.btn_NovoContaBancaria->Click();
+                 aba(d.TbS_GuiaRecolhimentoICMS, QStringLiteral("ordem-compra-guias-icms.png"));
+                 return fotos;
+             }) && ok;
     } catch (...) {
         ui::HandleException();
         ok = false;
