@@ -2464,6 +2464,7 @@ void TF_OrdemCompraDetalhe::SpeedButton16Click(ui::TObject*) {
     q.Delete();
     q.ApplyUpdates();
     q.CommitUpdates();
+    Ativa_Adiantamento();
 }
 
 void TF_OrdemCompraDetalhe::DBGrid14Enter(ui::TObject*) {
@@ -2644,6 +2645,7 @@ void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterPost(db::DataSet& d) {
         d.CommitUpdates();
     }
     AbreFormaPagamento();
+    Ativa_Adiantamento();
 }
 
 // ---- Discount tables -------------------------------------------------------------------

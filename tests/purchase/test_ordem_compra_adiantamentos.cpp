@@ -826,4 +826,23 @@ TEST_F(AdiantamentosOrdemCompra, GuiasDeRecolhimentoComSomas) {
         EXPECT_EQ(d.grdGuiaRecolhimento->ColumnByField(QString::fromLatin1(c.campo))->FooterText(), QString::fromLatin1(c.soma)) << c.campo;
 }
 
+TEST_F(AdiantamentosOrdemCompra, PrazoExcluidoRecarregaOsAdiantamentos) {
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    ASSERT_TRUE(lista_().IsEmpty());
+    // Written meanwhile by another screen: the list shows it after the term's change.
+    base.exec(QStringLiteral("insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, data,"
+                             " valor, tipo, deduz_acerto, codigo_banco, agencia, conta_corrente) values"
+                             " (97701, %1, current_date, 50, 'TAXA', 1, 237, '1', '2');"
+                             "insert into orbex_pec.forma_pagamento_ordem_compra (id_forma_pagamento_ordem_compra, id_ordem_compra_gado,"
+                             " codigo_forma_pagamento, porcentagem, data, sequencial_especie_titulo, dias, forma_pagamento)"
+                             " values (97701, %1, 3, 100, current_date + 30, 1, 30, 'PR')").arg(ordem));
+    d.Q_Forma_Pagamento.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsInteger(ordem);
+    d.Q_Forma_Pagamento.Open();
+    ASSERT_TRUE(d.SpeedButton16->Enabled());
+    d.SpeedButton16->Click();
+    EXPECT_EQ(lista_().RecordCount(), 1);
+    EXPECT_TRUE(d.SpeedButton7->Enabled());
+}
+
 }  // namespace
