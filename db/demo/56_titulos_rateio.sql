@@ -81,8 +81,8 @@ INSERT INTO orbex_fin.titulo_pagar
 VALUES (96103, 2, 1, 39002, 96001, 'MNT-103', '.', 'D', current_date - 2, current_date + 28, current_date + 28, 500.00, 1,
         'OPERADOR', 0, 'N', 0, 'Multa de contrato de energia', 1);
 INSERT INTO orbex_fin.conta_corrente_entidade
-  (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, codigo_banco, codigo_agencia, digito_agencia,
-   conta_corrente, digito_conta, tipo_pessoa, cnpj_cpf)
+  (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, codigo_banco, agencia, digito_agencia,
+   conta, digito_conta, tipo_pessoa_favorecido, cnpj_cpf_favorecido)
 VALUES (96060, 901, 902, 237, '4321', '0', '0098765', '4', 'J', '61298470000144');
 
 -- Payment history: the import title 96104 in dollars, paid 500,00 in dollars from a

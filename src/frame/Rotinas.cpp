@@ -235,7 +235,9 @@ QString rotinasCentenas(int n)
 
 }  // namespace
 
-QString ValorPorExtenso(double valor)
+QString ValorPorExtenso(double valor) { return TExtenso{}.Extenso(valor); }
+
+QString TExtenso::Extenso(double valor) const
 {
     const long long centavosTotais = std::llround(std::fabs(valor) * 100.0);
     if (centavosTotais > 99999999999999LL)
@@ -270,15 +272,15 @@ QString ValorPorExtenso(double valor)
     }
     QStringList partes;
     if (inteiro == 1)
-        partes << QStringLiteral("um real");
+        partes << QStringLiteral("um ") + Moeda;
     else if (inteiro > 1)
-        partes << reais + (inteiro % 1000000 == 0 ? QStringLiteral(" de reais") : QStringLiteral(" reais"));
+        partes << reais + (inteiro % 1000000 == 0 ? QStringLiteral(" de ") : QStringLiteral(" ")) + MoedaPlural;
     if (centavos == 1)
-        partes << QStringLiteral("um centavo");
+        partes << QStringLiteral("um ") + Centavo;
     else if (centavos > 1)
-        partes << rotinasCentenas(centavos) + QStringLiteral(" centavos");
+        partes << rotinasCentenas(centavos) + QLatin1Char(' ') + CentavoPlural;
     if (partes.isEmpty())
-        return QStringLiteral("zero reais");
+        return QStringLiteral("zero ") + MoedaPlural;
     const QString texto = partes.join(QStringLiteral(" e "));
     return valor < 0 && centavosTotais > 0 ? QStringLiteral("menos ") + texto : texto;
 }

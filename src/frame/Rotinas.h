@@ -65,6 +65,17 @@ QString DiaExtenso(int dia);
 // to 999 999 999 999,99; throws std::out_of_range beyond.
 QString ValorPorExtenso(double valor);
 
+// The amount-in-words component of the receipts and cheques: ValorPorExtenso with the
+// currency's words in place of "real", "reais", "centavo", "centavos".
+struct TExtenso {
+    QString Moeda = QStringLiteral("real");
+    QString MoedaPlural = QStringLiteral("reais");
+    QString Centavo = QStringLiteral("centavo");
+    QString CentavoPlural = QStringLiteral("centavos");
+
+    QString Extenso(double valor) const;
+};
+
 struct TDataHoraDecomposta {
     std::uint16_t Ano = 0;
     std::uint16_t Mes = 0;

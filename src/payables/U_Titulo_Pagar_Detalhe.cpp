@@ -2175,7 +2175,7 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(ui::TObject*) {
     if (edtFavorecido->CanFocus()) edtFavorecido->SetFocus();
     const QVariant valor = F_PesquisaGlobal5->Open(
         QStringLiteral("SELECT F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\","
-                       " CCE.CONTA_CORRENTE || '-' || CCE.DIGITO_CONTA \"Conta\", CCE.CODIGO_AGENCIA || '-' || CCE.DIGITO_AGENCIA \"Agência\","
+                       " CCE.CONTA || '-' || CCE.DIGITO_CONTA \"Conta\", CCE.AGENCIA || '-' || CCE.DIGITO_AGENCIA \"Agência\","
                        " F.CGC \"CNPJ\"") +
             kFavorecidos + QStringLiteral(" WHERE T.CODIGO_FORNECEDOR = ") + tpNumero(t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()),
         1, 2, 4, pgWordSearch);
@@ -2190,9 +2190,9 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(ui::TObject*) {
     if (t.FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).AsFloat() == 0) return;
     db::Query favorecido(db::Data_Base());
     favorecido.SQL = {
-        QStringLiteral("SELECT /*PRG #4044*/ F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.CODIGO_AGENCIA AGENCIA,"),
-        QStringLiteral("       CCE.DIGITO_AGENCIA, CCE.CONTA_CORRENTE CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO,"),
-        QStringLiteral("       CCE.TIPO_PESSOA TIPO_PESSOA_FAVORECIDO") + kFavorecidos,
+        QStringLiteral("SELECT /*PRG #4044*/ F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.AGENCIA AGENCIA,"),
+        QStringLiteral("       CCE.DIGITO_AGENCIA, CCE.CONTA CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO,"),
+        QStringLiteral("       CCE.TIPO_PESSOA_FAVORECIDO TIPO_PESSOA_FAVORECIDO") + kFavorecidos,
         QStringLiteral("  LEFT JOIN ORBEX_FIN.BANCO B ON B.CODIGO_BANCO = CCE.CODIGO_BANCO"),
         QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = :FAVORECIDO AND T.CODIGO_FORNECEDOR = :FORNECEDOR"),
         QStringLiteral(" ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE"),

@@ -30,6 +30,7 @@
 #include "src/purchase/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "src/purchase/OrdemCompraFormaPagamentoRegras.h"
 #include "src/purchase/OrdemCompraItemRegras.h"
+#include "src/purchase/U_OrdemCompraAdiantamento.h"
 #include "src/purchase/U_OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "src/purchase/U_TabelaDescontoDetalhe.h"
 #include "src/purchase/U_OrdemCompraItens.h"
@@ -89,6 +90,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner)
     CriaFormaPagamento();
     CriaTabelaDesconto();
     CriaLotes();
+    CriaAdiantamentos();
 
     LigaCabecalho();
     PageControl2->OnChange = [this](ui::TObject* s) { PageControl2Change(s); };
@@ -99,6 +101,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(QWidget* owner)
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
+    if (F_OrdemCompraAdiantamento != nullptr) F_OrdemCompraAdiantamento->Free();
     if (F_OrdemCompraDetalhe == this) F_OrdemCompraDetalhe = nullptr;
 }
 
@@ -409,6 +412,8 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
 
     // The payee's bank accounts.
     tabContaBancaria->SetTabVisible(Ligado(compra, "CONTA_BANCARIA_FAVORECIDO"));
+    AbreContasBancarias();
+    HabilitaContasBancarias();
 
     // Opened by the billing: the lots tab loads as if the user had picked it.
     if (modoFaturamento) PageControl2Change(PageControl2);
@@ -447,6 +452,7 @@ void TF_OrdemCompraDetalhe::FormShow(ui::TObject*) {
 
     // ICMS collection guides.
     TbS_GuiaRecolhimentoICMS->SetTabVisible(Ligado(compra, "INFORMAR_GUIA_RECOLHIMENTO"));
+    if (Ligado(compra, "INFORMAR_GUIA_RECOLHIMENTO")) AbreGuiasRecolhimento();
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change(ui::TObject*) {
@@ -455,6 +461,8 @@ void TF_OrdemCompraDetalhe::PageControl2Change(ui::TObject*) {
         AtivaQuery();
     } else if (ativa == TabSheet9) {
         AbreRecebimentos();
+    } else if (ativa == TabSheet5) {
+        Ativa_Adiantamento();
     } else if (ativa == TabSheet12) {
         db::Query& ordem = listaOrdem();
         if (ordem.State() == db::DataSetState::Edit) {
@@ -2299,6 +2307,7 @@ void TF_OrdemCompraDetalhe::SpeedButton6Click(ui::TObject*) {
     GravaOrdemAntesDoItem(true);
     comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.NovoRegistro(Q_Item_Ordem_Compra_Gado); });
     AbreTabelaDesconto();
+    Ativa_Adiantamento();
     CalculaTotais();
 }
 
@@ -2310,6 +2319,7 @@ void TF_OrdemCompraDetalhe::SpeedButton11Click(ui::TObject*) {
     if (!SpeedButton6->Enabled() || habilitaBotaoInclui()) ValidaAlteracaoNegociacao();
     comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.AlteraRegistro(Q_Item_Ordem_Compra_Gado); });
     AbreTabelaDesconto();
+    Ativa_Adiantamento();
     CalculaTotais();
 }
 
@@ -2321,6 +2331,7 @@ void TF_OrdemCompraDetalhe::SpeedButton13Click(ui::TObject*) {
     GravaOrdemAntesDoItem(false);
     comDialogoItem(this, [this](TF_OrdemCompraItens& d) { d.ExcluiRegistro(Q_Item_Ordem_Compra_Gado, true, 0); });
     AbreTabelaDesconto();
+    Ativa_Adiantamento();
     CalculaTotais();
 }
 
@@ -2453,6 +2464,7 @@ void TF_OrdemCompraDetalhe::SpeedButton16Click(ui::TObject*) {
     q.Delete();
     q.ApplyUpdates();
     q.CommitUpdates();
+    Ativa_Adiantamento();
 }
 
 void TF_OrdemCompraDetalhe::DBGrid14Enter(ui::TObject*) {
@@ -2633,6 +2645,7 @@ void TF_OrdemCompraDetalhe::Q_Forma_PagamentoAfterPost(db::DataSet& d) {
         d.CommitUpdates();
     }
     AbreFormaPagamento();
+    Ativa_Adiantamento();
 }
 
 // ---- Discount tables -------------------------------------------------------------------

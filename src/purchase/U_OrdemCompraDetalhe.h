@@ -18,6 +18,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 
+#include "src/frame/Rotinas.h"
 #include "src/purchase/C_OrdemCompraDetalhe.h"
 
 namespace weighing {
@@ -333,6 +334,64 @@ public:
     // permission query has a row; closed when the billing opened the list).
     bool CondicaoAprovacao() const;
 
+    // --- Advances of the order, their payable titles and receipts, the payee accounts
+    // and the ICMS collection guides (OrdemCompraAdiantamentos.cpp) ---
+    db::Query Q_Adiantamento{db::Data_Base()};
+    db::UpdateSQL UpdAdiantamento{db::Data_Base()};
+    db::DataSource DS_Adiantamento{&Q_Adiantamento};
+    db::Query Q_Total_Adiantamento{db::Data_Base()};
+    db::DataSource DS_Total_Adiantamento{&Q_Total_Adiantamento};
+    // The company of the receipt.
+    db::Query Q_Empresa{db::Data_Base()};
+    db::Query Q_AcertoContasBancarias{db::Data_Base()};
+    db::UpdateSQL UpdAcertoContasBancarias{db::Data_Base()};
+    db::DataSource DS_AcertoContasBancarias{&Q_AcertoContasBancarias};
+    db::Query Qr_OrdemComprasGuia{db::Data_Base()};
+    db::DataSource DS_OrdemComprasGuia{&Qr_OrdemComprasGuia};
+    ui::TPanel* pnlBotoesAdiantamento = nullptr;
+    ui::TSpeedButton* SpeedButton18 = nullptr;
+    ui::TSpeedButton* SpeedButton19 = nullptr;
+    ui::TSpeedButton* SpeedButton20 = nullptr;
+    ui::TSpeedButton* SpeedButton7 = nullptr;
+    ui::TSpeedButton* SpeedButton8 = nullptr;
+    ui::TPanel* pnlTotalAdiantamento = nullptr;
+    ui::TDBText* txtValorTotalAdiantamento = nullptr;
+    ui::TDBText* txtTotalSimAdiantamento = nullptr;
+    ui::TPopupMenu* PopupMenu3 = nullptr;
+    ui::TMenuItem* Adiciona2 = nullptr;
+    ui::TMenuItem* Modifica2 = nullptr;
+    ui::TMenuItem* Exclui2 = nullptr;
+    ui::TPanel* pnlContaBancaria = nullptr;
+    ui::TSpeedButton* btn_NovoContaBancaria = nullptr;
+    ui::TSpeedButton* btn_ExcluiContaBancaria = nullptr;
+    ui::TPanel* pnlTotaisGuia = nullptr;
+    // The amount in words of the receipts.
+    TExtenso Extenso;
+    // The key of the title the last title operation linked.
+    double titulo_pagar = 0;
+    void Ativa_Adiantamento();
+    // The add, alter and delete buttons, their menu entries and the grid's double click.
+    void AdiantamentoClick(ui::TObject* Sender);
+    void Q_AdiantamentoAfterInsert(db::DataSet& DataSet);
+    void Q_AdiantamentoBeforePost(db::DataSet& DataSet);
+    void Q_AdiantamentoAfterPost(db::DataSet& DataSet);
+    void Q_AdiantamentoBeforeDelete(db::DataSet& DataSet);
+    void Q_AdiantamentoAfterScroll(db::DataSet& DataSet);
+    // The advance's payable title: created through the payables' opening protocol and
+    // linked, or the linked one opened.
+    void SpeedButton7Click(ui::TObject* Sender);
+    // The two-copy receipt of the current advance.
+    void SpeedButton8Click(ui::TObject* Sender);
+    // False when the entity's register holds that account deactivated.
+    bool ValidaContaFavorecido(double CodEntidade, double Banco, const QString& Agencia, const QString& Conta);
+    void HabilitaContasBancarias();
+    void AbreContasBancarias();
+    void btn_NovoContaBancariaClick(ui::TObject* Sender);
+    void btn_ExcluiContaBancariaClick(ui::TObject* Sender);
+    void Q_AcertoContasBancariasAfterInsert(db::DataSet& DataSet);
+    void Q_AcertoContasBancariasBeforePost(db::DataSet& DataSet);
+    void AbreGuiasRecolhimento();
+
     // Set by the item dialog while it is open with its justification memo shown.
     bool vJustificativaVisivel = false;
     // The item as it was before its alteration or deletion, for the audit log.
@@ -374,6 +433,7 @@ private:
     void GravaOrdemAntesDoItem(bool reabreFormaPagamento);
     void AuditaItem(const QString& acao);
     void CriaConsultas();
+    void CriaAdiantamentos();
     void LigaCabecalho();
     // The search of a header member: focus its edit, search, write the code, leave.
     void PesquisaCodigo(ui::TControl* edit, const QString& sql, const char* campo, int resultado, bool texto,

@@ -167,6 +167,31 @@ TEST(RotinasExtenso, AmountInReaisAndCentavos)
     EXPECT_THROW(ValorPorExtenso(1e12), std::out_of_range);
 }
 
+// The component that the receipts carry: the reais by default, another currency's
+// words where a form names them, with the same joining and "de" before whole millions.
+TEST(RotinasExtenso, ComponentWithTheCurrencyWords)
+{
+    const TExtenso reais;
+    EXPECT_EQ(reais.Extenso(1100), QStringLiteral("mil e cem reais"));
+    EXPECT_EQ(reais.Extenso(0.35), QStringLiteral("trinta e cinco centavos"));
+    TExtenso dolares;
+    dolares.Moeda = utf8("dólar");
+    dolares.MoedaPlural = utf8("dólares");
+    const struct {
+        double valor;
+        const char* texto;
+    } casos[] = {
+        {0, "zero dólares"},
+        {1, "um dólar"},
+        {1.01, "um dólar e um centavo"},
+        {40.4, "quarenta dólares e quarenta centavos"},
+        {3000000, "três milhões de dólares"},
+        {1000100, "um milhão e cem dólares"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(dolares.Extenso(c.valor), utf8(c.texto)) << c.valor;
+}
+
 TEST(RotinasDatas, MonthNamesAndDecomposition)
 {
     EXPECT_EQ(MesExtenso(1), QStringLiteral("Janeiro"));

@@ -285,11 +285,12 @@ TEST_F(TituloPagar, StatusRuleAndUserRestrictionOnTheRowsRead) {
     } casos[] = {
         // Open: not paid, due today or later (the apportionment demo's 96100-96102 and the
         // import title 96104 too).
-        // Paid: 95004. Late: 95006, 95007 (due in the past, open).
-        {"S", "N", "N", {95003, 95001, 95002, 95005, 95008, 96100, 96101, 96102, 96104}},
-        {"N", "S", "N", {95004}},
+        // Paid: 95004. Late: 95006, 95007 (due in the past, open). The advance titles of
+        // purchase order 27701: 27702 open, 27701 paid.
+        {"S", "N", "N", {95003, 95001, 95002, 95005, 95008, 96100, 96101, 96102, 96104, 27702}},
+        {"N", "S", "N", {95004, 27701}},
         {"N", "N", "S", {95006, 95007}},
-        {"S", "N", "S", {95006, 95007, 95003, 95001, 95002, 95005, 95008, 96100, 96101, 96102, 96104}},
+        {"S", "N", "S", {95006, 95007, 95003, 95001, 95002, 95005, 95008, 96100, 96101, 96102, 96104, 27702}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.aberto) + c.liquidado + c.vencido);
@@ -317,7 +318,7 @@ TEST_F(TituloPagar, StatusRuleAndUserRestrictionOnTheRowsRead) {
     q.Open();
     std::vector<qint64> lidas = chaves();
     std::sort(lidas.begin(), lidas.end());
-    EXPECT_EQ(lidas, (std::vector<qint64>{95001, 95003, 95004, 95005, 95006, 95007, 96100, 96101, 96102, 96104}));
+    EXPECT_EQ(lidas, (std::vector<qint64>{27701, 27702, 95001, 95003, 95004, 95005, 95006, 95007, 96100, 96101, 96102, 96104}));
     // A key opens only that title.
     q.Close();
     q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(1);

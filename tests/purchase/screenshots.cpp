@@ -8,7 +8,9 @@
 // dialog that attaches discount rows and the record editor of one row; the closed
 // order 26702 and the two justification dialogs of closing and cancelling; the print
 // of 26701 in its preview, its PDF page and its approval layout's page, and the
-// e-mail password prompt.
+// e-mail password prompt;
+// the advances of 27701 with the advance dialog, the advance sheet and the receipt, its
+// payee accounts with their dialog and its ICMS guides.
 //
 //   purchase_screenshots <database> <folder>
 //
@@ -38,6 +40,8 @@
 #include "src/forms/U_Preview.h"
 #include "src/integration/U_AutenticaSenha.h"
 #include "src/purchase/U_JustificativaOrdemCompraGado.h"
+#include "src/purchase/U_OrdemCompraAdiantamento.h"
+#include "src/purchase/U_OrdemCompraContaFavorecido.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
@@ -411,6 +415,52 @@ int main(int argc, char** argv) {
             ok = salva(*senha, pasta, QStringLiteral("autentica-senha-email.png")) && ok;
             senha->Free();
         }
+
+        // The advances of order 27701: the tab, the dialog of its first advance with a
+        // page of the advance sheet, a page of the receipt; the payee accounts with the
+        // dialog of a new link; the ICMS guides.
+        ok = mostraOrdem(seam, 27701, [&](TF_OrdemCompraDetalhe& d) {
+                 bool fotos = true;
+                 auto aba = [&](ui::TTabSheet* pagina, const QString& nome) {
+                     d.PageControl2->SetActivePage(pagina);
+                     d.PageControl2Change(d.PageControl2);
+                     ui::ProcessMessages();
+                     fotos = salva(d, pasta, nome) && fotos;
+                 };
+                 auto janela = [&](const QString& nome) {
+                     seam.OnShowModal([&, nome](QWidget& tela) {
+                         QApplication::setActiveWindow(&tela);
+                         ui::ProcessMessages();
+                         fotos = salva(tela, pasta, nome) && fotos;
+                         return int(ui::mrCancel);
+                     });
+                 };
+                 aba(d.TabSheet5, QStringLiteral("ordem-compra-adiantamentos.png"));
+                 seam.OnShowModal([&](QWidget& tela) {
+                     auto& dialogo = dynamic_cast<TF_OrdemCompraAdiantamento&>(tela);
+                     QApplication::setActiveWindow(&dialogo);
+                     ui::ProcessMessages();
+                     fotos = salva(dialogo, pasta, QStringLiteral("adiantamento-dialogo.png")) && fotos;
+                     janela(QStringLiteral("adiantamento-ficha.png"));
+                     dialogo.B_Imprimir->Click();
+                     return int(ui::mrCancel);
+                 });
+                 d.SpeedButton19->Click();
+                 janela(QStringLiteral("adiantamento-recibo.png"));
+                 d.SpeedButton8->Click();
+                 aba(d.tabContaBancaria, QStringLiteral("ordem-compra-contas-bancarias.png"));
+                 seam.OnShowModal([&](QWidget& tela) {
+                     auto& dialogo = dynamic_cast<TF_OrdemCompraContaFavorecido&>(tela);
+                     QApplication::setActiveWindow(&dialogo);
+                     ui::ProcessMessages();
+                     fotos = salva(dialogo, pasta, QStringLiteral("conta-favorecido-dialogo.png")) && fotos;
+                     dialogo.B_Sair->Click();
+                     return int(ui::mrCancel);
+                 });
+                 d.btn_NovoContaBancaria->Click();
+                 aba(d.TbS_GuiaRecolhimentoICMS, QStringLiteral("ordem-compra-guias-icms.png"));
+                 return fotos;
+             }) && ok;
     } catch (...) {
         ui::HandleException();
         ok = false;

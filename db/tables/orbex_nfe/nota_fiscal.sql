@@ -15,7 +15,9 @@ CREATE TABLE orbex_nfe.nota_fiscal (
   usuario_criacao  varchar(30),
   data_criacao     timestamp(0),
   -- the document's 44-digit access key once it has one
-  chave_acesso     varchar(44)
+  chave_acesso     varchar(44),
+  -- the document's sequence in its series, as the ICMS guides of an order list it
+  sequencial_nota  numeric(12)
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_nfe.sq_nota_fiscal;
 
