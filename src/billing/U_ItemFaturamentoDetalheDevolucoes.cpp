@@ -409,7 +409,8 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoAfterPost(db::DataSet& DataSet) {
         detalhe_.situacao_acerto = situacao;
     } catch (const std::exception&) {
         if (base.InTransaction()) base.Rollback();
-        // Nothing was committed, but the row goes by its key as well, as the plant did.
+        // The row goes by its key as well, in case it reached the database outside the
+        // transaction rolled back.
         db::Query apaga(db::Data_Base());
         apaga.SQL = {QStringLiteral("delete /*PRG# 3331*/ from orbex_pec.acerto_devolucao where id_acerto_devolucao = :id")};
         apaga.ParamByName(QStringLiteral("id")).SetValue(idDevolucao);

@@ -519,4 +519,77 @@ TEST_F(Devolucoes, FalhaDepoisDeExcluirEAvisadaEADevolucaoFica) {
     });
 }
 
+// A company whose returns add to the settlement's own incoming invoice: the return
+// raises the settlement's gross and net values (59100.00 + 2 x 3000.00), gets no
+// incoming return invoice, and its deletion takes the values back.
+TEST_F(Devolucoes, DevolucaoSomadaANotaDoAcertoMudaOsValores) {
+    base.exec(QStringLiteral("update orbex_pec.parametros set soma_devolucao_nota_entrada = 1 where codigo_empresa = 1"));
+    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+        const QString valores = doAcerto("select valor_bruto || '|' || valor_liquido from orbex_pec.acerto where id_acerto = %1");
+        ASSERT_EQ(valor(valores).toString(), "59100.00|59100.00");
+        EXPECT_TRUE(item.pnlDevolucaoFinanceira->Visible());
+        inclui(item, "Unidade", 1, 2, 3000);
+        EXPECT_EQ(seam.Texts(), QStringList());
+        EXPECT_EQ(valor(valores).toString(), "65100.00|65100.00");
+        EXPECT_EQ(valor(doAcerto("select coalesce(seq_nota_entrada_devolucao, 0) from orbex_pec.acerto where id_acerto = %1")).toInt(), 0);
+        EXPECT_EQ(valor(doAcerto("select n.valor_total::text from orbex_mat.nota_saida n join orbex_pec.acerto a"
+                                 " on a.seq_nota_saida_devolucao = n.sequencial_nota_saida where a.id_acerto = %1")).toString(),
+                  "6000.00");
+        EXPECT_EQ(valor(doAcerto("select string_agg(distinct valor_abatimento_dev::text, ',') from orbex_pec.acerto_forma_pagamento"
+                                 " where id_acerto = %1")).toString(),
+                  "6000.00");
+        // The treatment of returns is read-only while the settlement has returns.
+        EXPECT_TRUE(item.cmbDevolucaoFinanceiraDefault->ReadOnly());
+
+        item.SpeedButton14->Click();
+        EXPECT_EQ(seam.Texts(), QStringList());
+        EXPECT_EQ(valor(valores).toString(), "59100.00|59100.00");
+        EXPECT_EQ(valor(doAcerto("select coalesce(seq_nota_saida_devolucao, 0) from orbex_pec.acerto where id_acerto = %1")).toInt(), 0);
+        EXPECT_FALSE(item.cmbDevolucaoFinanceiraDefault->ReadOnly());
+    });
+}
+
+// Typing a return in the grid: the species column checks the species and fills its
+// description; leaving "Valor Un." of a complete row posts it and opens the next one.
+TEST_F(Devolucoes, DigitacaoNaGrade) {
+    base.exec(QStringLiteral("update orbex_pec.especie_gado set ativo = 0 where id_especie_gado = 3"));
+    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+        ui::TDBGrid* grade = item.DBGrid5;
+        db::Query& d = item.Q_Devolucao;
+        item.SpeedButton13->Click();
+        d.FieldByName(QStringLiteral("DESCRICAO_TIPO")).SetAsString(QStringLiteral("Unidade"));
+        grade->SetSelectedIndex(1);
+        // An unknown species and an inactive one keep the cursor on the species.
+        const struct {
+            int especie;
+            QString mensagem;
+        } recusadas[] = {{999, QStringLiteral("Espécie não Cadastrada!")},
+                         {3, QStringLiteral("Atenção! Esta espécie NOVILHA está inativado no sistema!")}};
+        for (const auto& r : recusadas) {
+            SCOPED_TRACE(r.especie);
+            d.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).SetAsInteger(r.especie);
+            seam.messages.clear();
+            EXPECT_THROW(grade->SetSelectedIndex(4), db::EAbort);
+            EXPECT_EQ(seam.Texts(), QStringList{r.mensagem});
+            EXPECT_EQ(grade->SelectedIndex(), 1);
+        }
+        d.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).SetAsInteger(1);
+        seam.messages.clear();
+        grade->SetSelectedIndex(4);
+        EXPECT_EQ(d.FieldByName(QStringLiteral("DESCRICAO_ESPECIE")).AsString(), "BOI");
+        EXPECT_EQ(grade->SelectedIndex(), 2);
+        d.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(2);
+        grade->SetSelectedIndex(5);
+        d.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(3000);
+        grade->SetSelectedIndex(6);
+        EXPECT_EQ(seam.Texts(), QStringList());
+        EXPECT_EQ(valor(doAcerto("select string_agg(quantidade::numeric(9) || '|' || valor_total, ',')"
+                                 " from orbex_pec.acerto_devolucao where id_acerto = %1")).toString(),
+                  "2|6000.00");
+        EXPECT_EQ(d.State(), db::DataSetState::Insert);
+        EXPECT_EQ(grade->SelectedIndex(), 0);
+        d.Cancel();
+    });
+}
+
 }  // namespace
