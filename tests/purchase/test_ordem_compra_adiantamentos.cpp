@@ -895,4 +895,43 @@ TEST_F(AdiantamentosOrdemCompra, PesquisasDeContaBancoEEmpresaDoDialogo) {
     });
 }
 
+TEST_F(AdiantamentosOrdemCompra, ContaDoFornecedorEscolhidaERegistradaAoGravar) {
+    if (F_PesquisaGlobal5 == nullptr) F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    d.HabilitaContasBancarias();
+    registra(97701, QStringLiteral("1"));
+    base.exec(QStringLiteral("insert into orbex_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade, cgc, codigo_banco,"
+                             " codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente, tipo_conta)"
+                             " values (97701, 'PECUARISTA FORNECEDOR', %1, '12345678909', 1, '1111', '1', '2222', '2', '2')").arg(entidade_));
+    QStringList chaves;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& conta = dynamic_cast<TF_OrdemCompraContaFavorecido&>(janela);
+        seam.OnShowModal([&](QWidget& pesquisaJanela) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(pesquisaJanela);
+            for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+                chaves << pesquisa.Query.FieldByName(QStringLiteral("ID Conta Corrente")).AsString();
+            return static_cast<int>(pesquisa.Query.Locate(QStringLiteral("Favorecido"), QStringLiteral("PECUARISTA FORNECEDOR"))
+                                        ? ui::mrOk
+                                        : ui::mrCancel);
+        });
+        conta.SpeedButton3->Click();
+        conta.B_Grava->Click();
+        return static_cast<int>(ui::mrNone);
+    });
+    d.btn_NovoContaBancaria->Click();
+    // The register's account with its key, the supplier's own without one.
+    EXPECT_EQ(chaves, (QStringList{QStringLiteral("97701"), QString()}));
+    const qint64 nova = valor(QStringLiteral("select id_conta_corrente_entidade from orbex_fin.conta_corrente_entidade"
+                                             " where id_entidade = %1 and conta = '2222'").arg(entidade_)).toLongLong();
+    ASSERT_GT(nova, 0);
+    EXPECT_EQ(valor(QStringLiteral("select nome || '|' || agencia || '-' || digito_agencia || '|' || digito_conta || '|' ||"
+                                   " cnpj_cpf_favorecido || '|' || ativa from orbex_fin.conta_corrente_entidade"
+                                   " where id_conta_corrente_entidade = %1").arg(nova)).toString(),
+              QStringLiteral("PECUARISTA FORNECEDOR|1111-1|2|12345678909|1"));
+    EXPECT_EQ(valor(QStringLiteral("select id_conta_corrente_entidade from orbex_pec.acerto_conta_bancaria where id_ordem_compra_gado = %1")
+                        .arg(ordem)).toLongLong(),
+              nova);
+}
+
 }  // namespace
