@@ -845,4 +845,93 @@ TEST_F(AdiantamentosOrdemCompra, PrazoExcluidoRecarregaOsAdiantamentos) {
     EXPECT_TRUE(d.SpeedButton7->Enabled());
 }
 
+TEST_F(AdiantamentosOrdemCompra, PesquisasDeContaBancoEEmpresaDoDialogo) {
+    if (F_PesquisaGlobal5 == nullptr) F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+    TF_OrdemCompraDetalhe& d = editor(OrdemCompraBuilder(base).cria());
+    // 97701 reaches OPERADOR through a cost centre of company 1; 97702 is another
+    // company's; 97703 is a leaf of company 1's chart only.
+    base.exec(QStringLiteral(
+        "insert into orbex_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) values (97701, 'COMPRAS', 'D');"
+        "insert into orbex_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho) values"
+        " (97701, 'FRETE DE GADO', 1, 1, 97701), (97702, 'FRETE DE OUTRA', 1, 1, 97701), (97703, 'ICMS A RECUPERAR', 1, 1, 97701);"
+        "insert into orbex_ger.empenho_conta (codigo_empresa, codigo_empenho, codigo_objeto_custo) values (1, 97701, 97701),"
+        " (2, 97702, 97701);"
+        "insert into orbex_ger.objeto_custo_funcionario (codigo_funcionario, codigo_objeto_custo)"
+        " select codigo_funcionario, 97701 from orbex_rh.funcionario where username = 'OPERADOR';"
+        "insert into orbex_fis.conta_contabil (id_conta_contabil, codigo_empresa, conta, descricao) values (97703, 1, 97703, 'ICMS')"));
+    QStringList linhas;
+    auto escolhe = [&](const char* coluna, const QVariant& valor) {
+        seam.OnShowModal([&linhas, coluna, valor](QWidget& janela) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(janela);
+            linhas.clear();
+            for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+                linhas << pesquisa.Query.FieldByName(QString::fromUtf8(coluna)).AsString();
+            return static_cast<int>(pesquisa.Query.Locate(QString::fromUtf8(coluna), valor) ? ui::mrOk : ui::mrCancel);
+        });
+    };
+    noDialogo(*this, d.SpeedButton18, [&](TF_OrdemCompraAdiantamento& dialogo) {
+        escolhe("Código Empenho", 97701);
+        dialogo.SpeedButton1->Click();
+        EXPECT_TRUE(linhas.contains(QStringLiteral("97701")));
+        EXPECT_FALSE(linhas.contains(QStringLiteral("97702")));
+        EXPECT_FALSE(linhas.contains(QStringLiteral("97703")));
+        EXPECT_EQ(adt("DESCRICAO_EMPENHO").AsString(), QStringLiteral("FRETE DE GADO"));
+        dialogo.plano_contas_unificado = 1;
+        escolhe("Código Conta Contábil", 97703);
+        dialogo.SpeedButton1->Click();
+        EXPECT_TRUE(linhas.contains(QStringLiteral("97703")));
+        EXPECT_FALSE(linhas.contains(QStringLiteral("97701")));
+        EXPECT_EQ(adt("DESCRICAO_EMPENHO").AsString(), QStringLiteral("ICMS A RECUPERAR"));
+        escolhe("Banco", 1);
+        int f3 = ui::VK_F3;
+        dialogo.DBEdit3->OnKeyDown(nullptr, f3, 0);
+        EXPECT_EQ(adt("Banco").AsInteger(), 1);
+        EXPECT_EQ(adt("Nome Banco").AsString(), valor(QStringLiteral("select nome from orbex_fin.banco where codigo_banco = 1")).toString());
+        escolhe("Código", 2);
+        dialogo.SpeedButton2->Click();
+        EXPECT_EQ(adt("CODIGO_EMPRESA_LOCAL").AsInteger(), 2);
+        EXPECT_EQ(adt("RAZAO_SOCIAL_EMPRESA").AsString(), QStringLiteral("Frigorífico Modelo Ltda - Filial Rio Verde"));
+        lista_().Cancel();
+    });
+}
+
+TEST_F(AdiantamentosOrdemCompra, ContaDoFornecedorEscolhidaERegistradaAoGravar) {
+    if (F_PesquisaGlobal5 == nullptr) F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+    const qint64 ordem = OrdemCompraBuilder(base).cria();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    d.HabilitaContasBancarias();
+    registra(97701, QStringLiteral("1"));
+    base.exec(QStringLiteral("insert into orbex_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade, cgc, codigo_banco,"
+                             " codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente, tipo_conta)"
+                             " values (97701, 'PECUARISTA FORNECEDOR', %1, '12345678909', 1, '1111', '1', '2222', '2', '2')").arg(entidade_));
+    QStringList chaves;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& conta = dynamic_cast<TF_OrdemCompraContaFavorecido&>(janela);
+        seam.OnShowModal([&](QWidget& pesquisaJanela) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(pesquisaJanela);
+            for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+                chaves << pesquisa.Query.FieldByName(QStringLiteral("ID Conta Corrente")).AsString();
+            return static_cast<int>(pesquisa.Query.Locate(QStringLiteral("Favorecido"), QStringLiteral("PECUARISTA FORNECEDOR"))
+                                        ? ui::mrOk
+                                        : ui::mrCancel);
+        });
+        conta.SpeedButton3->Click();
+        conta.B_Grava->Click();
+        return static_cast<int>(ui::mrNone);
+    });
+    d.btn_NovoContaBancaria->Click();
+    // The register's account with its key, the supplier's own without one.
+    EXPECT_EQ(chaves, (QStringList{QStringLiteral("97701"), QString()}));
+    const qint64 nova = valor(QStringLiteral("select id_conta_corrente_entidade from orbex_fin.conta_corrente_entidade"
+                                             " where id_entidade = %1 and conta = '2222'").arg(entidade_)).toLongLong();
+    ASSERT_GT(nova, 0);
+    EXPECT_EQ(valor(QStringLiteral("select nome || '|' || agencia || '-' || digito_agencia || '|' || digito_conta || '|' ||"
+                                   " cnpj_cpf_favorecido || '|' || ativa from orbex_fin.conta_corrente_entidade"
+                                   " where id_conta_corrente_entidade = %1").arg(nova)).toString(),
+              QStringLiteral("PECUARISTA FORNECEDOR|1111-1|2|12345678909|1"));
+    EXPECT_EQ(valor(QStringLiteral("select id_conta_corrente_entidade from orbex_pec.acerto_conta_bancaria where id_ordem_compra_gado = %1")
+                        .arg(ordem)).toLongLong(),
+              nova);
+}
+
 }  // namespace
