@@ -259,6 +259,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet& DataSet)
             if (!forms::EmEdicao(t)) t.Edit();
         }
     }
+    // The title's own favoured party can change only while no record pays it.
+    edtFavorecido->SetEnabled(vazia);
+    btnFavorecido->SetEnabled(vazia);
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(db::DataSet& DataSet) {

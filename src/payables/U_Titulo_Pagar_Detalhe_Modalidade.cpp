@@ -80,10 +80,11 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
       Q_ModalidadePagFor(db::Data_Base()),
       Q_FinalidadeDocPagto(db::Data_Base()),
       Q_CompTipoServicoPagto(db::Data_Base()),
-      Q_FinalidadeTedPagto(db::Data_Base()) {
+      Q_FinalidadeTedPagto(db::Data_Base()),
+      Q_EmpresaLocal(db::Data_Base()) {
     F_Titulo_Pagar_Detalhe_Modalidade = this;
     SetCaption(QStringLiteral("Modalidade de Pagamento"));
-    SetClientSize(760, 520);
+    SetClientSize(760, 600);
 
     auto lista = [](db::Query& q, const char* nome, const char* colunas, const char* visao, const char* ordem) {
         q.Name = QString::fromLatin1(nome);
@@ -91,6 +92,11 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                      .arg(QString::fromLatin1(colunas), QString::fromLatin1(visao),
                           *ordem ? QStringLiteral(" ORDER BY ") + QString::fromLatin1(ordem) : QString())};
     };
+    SQL_TipoDocUnb = payables::SqlTipoDocUnb();
+    SQL_FilialCitiBank = payables::SqlFilialCitiBank();
+    Q_EmpresaLocal.Name = QStringLiteral("Q_EmpresaLocal");
+    Q_EmpresaLocal.SQL = {QStringLiteral("SELECT /*PRG #6018 */ cgc, razao_social, tipo_pessoa FROM orbex_fis.empresa"),
+                          QStringLiteral(" WHERE codigo_empresa = CAST(:codigo_empresa AS NUMERIC)")};
     lista(Q_ModalidadePagFor, "Q_ModalidadePagFor", "modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao",
           "orbex_fin.v_descricao_modalidade_pagto", "descricao_modalidade");
     lista(Q_FinalidadeDocPagto, "Q_FinalidadeDocPagto", "finalidade_doc, descricao_finalidade_doc, codigo_banco",
@@ -143,7 +149,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     };
     auto subpaginas = [](ui::TTabSheet* tab, const QString& nome) {
         auto* pc = new ui::TPageControl(tab->ClientWidget(), nome);
-        pc->SetBounds(4, 34, 744, 380);
+        pc->SetBounds(4, 96, 744, 400);
         return pc;
     };
 
@@ -247,33 +253,59 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         if (b.escolhedor != Escolhedor::Citibank) {
             ui::TTabSheet* tributo =
                 aba(*b.paginas, QStringLiteral("TabTributo") + sufixo, QStringLiteral("Tributos e Impostos SEM código de barras"));
-            QWidget* t = tributo->ClientWidget();
-            auto* exercicio = new ui::TLabel(t, b.escolhedor == Escolhedor::Real ? QStringLiteral("lblExercicio")
-                                                                                 : QStringLiteral("lblExercicio") + sufixo);
-            exercicio->SetBounds(8, 10, 0, 13);
-            exercicio->SetCaption(QStringLiteral("Exercício"));
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbExercicio") + sufixo, QStringLiteral("EXERCICIO"), 220, 8, 100);
-            mdRotulo(t, QStringLiteral("Tipo Contribuinte / Identificação"), 8, 38);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbTipoContribuinte") + sufixo, QStringLiteral("TIPO_CONTRIBUINTE"), 220, 36, 30);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbIdContribuinte") + sufixo, QStringLiteral("ID_CONTRIBUINTE"), 254, 36, 150);
-            mdRotulo(t, QStringLiteral("Código Receita (Tributo)"), 8, 66);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbCodigoReceita") + sufixo, QStringLiteral("CODIGO_RECEITA_TRIBUTO"), 220, 64, 80);
-            mdRotulo(t, QStringLiteral("Valor"), 8, 94);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbValorTributo") + sufixo, QStringLiteral("VALOR"), 220, 92, 110);
-            exercicios_[tributo] = exercicio;
+            gruposTributo(tributo, b.escolhedor, sufixo);
         }
-        if (b.escolhedor == Escolhedor::Santander || b.escolhedor == Escolhedor::Itau || b.escolhedor == Escolhedor::Real)
-            aba(*b.paginas, QStringLiteral("TabIpva") + sufixo, QStringLiteral("IPVA / Licenciamento / DPVAT"));
+        if (b.escolhedor == Escolhedor::Santander || b.escolhedor == Escolhedor::Itau || b.escolhedor == Escolhedor::Real) {
+            ui::TTabSheet* ipva = aba(*b.paginas, QStringLiteral("TabIpva") + sufixo, QStringLiteral("IPVA / Licenciamento / DPVAT"));
+            QWidget* i = ipva->ClientWidget();
+            mdRotulo(i, QStringLiteral("Renavam / Novo Renavam"), 8, 10);
+            mdCampo<ui::TDBEdit>(i, QStringLiteral("dbRenavam") + sufixo, QStringLiteral("RENAVAM"), 220, 8, 120);
+            mdCampo<ui::TDBEdit>(i, QStringLiteral("dbNovoRenavam") + sufixo, QStringLiteral("NOVO_RENAVAM"), 344, 8, 120);
+            mdRotulo(i, QStringLiteral("UF / Município / Placa"), 8, 38);
+            mdCampo<ui::TDBEdit>(i, QStringLiteral("dbUf") + sufixo, QStringLiteral("UNIDADE_FEDERATIVA"), 220, 36, 30);
+            mdCampo<ui::TDBEdit>(i, QStringLiteral("dbMunicipio") + sufixo, QStringLiteral("CODIGO_MUNICIPIO"), 254, 36, 70);
+            mdCampo<ui::TDBEdit>(i, QStringLiteral("dbPlaca") + sufixo, QStringLiteral("PLACA"), 328, 36, 80);
+            if (b.escolhedor == Escolhedor::Real) {
+                ui::TPanel* g = grupo(i, QStringLiteral("pnlParcelaIpvaReal"), 4, 62, 360, 28);
+                mdRotulo(g->ClientWidget(), QStringLiteral("Parcela"), 4, 6);
+                mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbParcelaIpvaReal"), QStringLiteral("NUMERO_PARCELA_NOTIFICACAO"), 216, 2,
+                                     60);
+            }
+        }
         if (b.escolhedor == Escolhedor::BradescoCnab240)
             aba(*b.paginas, QStringLiteral("TabIpvaBradeco"), QStringLiteral("IPVA / Licenciamento / DPVAT"));
         favorecido(credito->ClientWidget(), sufixo, 8);
-        mdRotulo(credito->ClientWidget(), QStringLiteral("Valor"), 8, 162);
-        mdCampo<ui::TDBEdit>(credito->ClientWidget(), QStringLiteral("dbValor") + sufixo, QStringLiteral("VALOR"), 130, 160, 110);
+        painelFavorecido(b.tab->ClientWidget(), sufixo);
+        mdRotulo(credito->ClientWidget(), QStringLiteral("Valor"), 8, 66);
+        mdCampo<ui::TDBEdit>(credito->ClientWidget(), QStringLiteral("dbValor") + sufixo, QStringLiteral("VALOR"), 130, 64, 110);
+        gruposCredito(credito, boleto, b.escolhedor);
         Escolhedor e = b.escolhedor;
         ui::TDBComboBox* combo = *b.combo;
         combo->OnChange = [this, e, combo](ui::TObject*) { EscolheModalidade(e, combo); };
         if (b.escolhedor == Escolhedor::Itau) TabCreditoCCItau = credito;
         if (b.escolhedor == Escolhedor::BradescoCnab240) TabCreditoCCBradesco = credito;
+    }
+    {
+        // The title's electronic-payment observation, shown beside the Santander chooser.
+        ui::TPanel* g = grupo(TabSantander->ClientWidget(), QStringLiteral("pnlObservacao"), 560, 2, 188, 28);
+        edtObservacaoPagfor = new ui::TEdit(g->ClientWidget(), QStringLiteral("edtObservacaoPagfor"));
+        edtObservacaoPagfor->SetBounds(0, 2, 186, 21);
+        edtObservacaoPagfor->SetReadOnly(true);
+        edtObservacaoPagfor->SetColor(ui::clBtnFace);
+        edtObservacaoPagfor->SetHint(QStringLiteral("Observação PagFor do título"));
+    }
+    {
+        // Pagfor's DDA page: the boleto's data that the tracking needs.
+        Panel14 = grupo(TabDDA->ClientWidget(), QStringLiteral("Panel14"), 4, 4, 730, 90);
+        QWidget* d = Panel14->ClientWidget();
+        mdRotulo(d, QStringLiteral("Moeda / Dígito"), 4, 6);
+        mdCampo<ui::TDBEdit>(d, QStringLiteral("dbMoedaDDA"), QStringLiteral("MOEDA"), 126, 2, 24);
+        mdCampo<ui::TDBEdit>(d, QStringLiteral("dbDigitoCodigoBarraDDA"), QStringLiteral("DIGITO_CODIGO_BARRA"), 154, 2, 24);
+        mdRotulo(d, QStringLiteral("Campo Livre"), 4, 34);
+        mdCampo<ui::TDBEdit>(d, QStringLiteral("dbCampoLivreDDA"), QStringLiteral("CAMPO_LIVRE"), 126, 30, 220)->SetMaxLength(25);
+        mdRotulo(d, QStringLiteral("Reconhecimento Dívida / Alegação"), 4, 62);
+        mdCampo<ui::TDBEdit>(d, QStringLiteral("dbReconhecimentoDividaDDA"), QStringLiteral("RECONHECIMENTO_DIVIDA"), 200, 58, 30)->SetMaxLength(2);
+        mdCampo<ui::TDBEdit>(d, QStringLiteral("dbCodigoMotivoAlegacaoDDA"), QStringLiteral("CODIGO_MOTIVO_ALEGACAO"), 234, 58, 50)->SetMaxLength(4);
     }
     DBComboBox1->OnChange = [this](ui::TObject*) { EscolheModalidade(Escolhedor::Pagfor, DBComboBox1); };
     DBComboBox2->OnChange = [this](ui::TObject*) { EscolheModalidade(Escolhedor::HSBC, DBComboBox2); };
@@ -317,7 +349,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         c->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
         c->OnClick = [this, c](ui::TObject*) { EscolheModalidadeLista(c); };
         paginas = new ui::TPageControl(tab->ClientWidget(), nomePaginas);
-        paginas->SetBounds(4, 34, 744, 380);
+        paginas->SetBounds(4, 96, 744, 400);
         return c;
     };
     DBLkC_ModalidadeSicoob = listaBanco(TbSSicoob, QStringLiteral("DBLkC_ModalidadeSicoob"), QStringLiteral("PgCSicoob"), PgCSicoob);
@@ -325,6 +357,15 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                                      pgcSofisaTipoDocumentos);
     cmbBanrisulModalidade = listaBanco(tabBanrisul, QStringLiteral("cmbBanrisulModalidade"),
                                        QStringLiteral("pgcBanrisulTipoDocumentos"), pgcBanrisulTipoDocumentos);
+    painelFavorecido(tabBanrisul->ClientWidget(), QStringLiteral("Banrisul"), QStringLiteral("PnlBanrisulFavorecido"), QStringLiteral("pnlDadosFavorecidoBanrisul"));
+    painelFavorecido(tabSofisa->ClientWidget(), QStringLiteral("Sofisa"), QStringLiteral("pnlSofisaFavorecido"), QStringLiteral("pnlDadosFavorecidoSofisa"));
+    {
+        // Sicoob's favoured block sits in a panel of its own that its tax pages hide.
+        ui::TPanel* f = grupo(TbSSicoob->ClientWidget(), QStringLiteral("PnlFavorecidoSicoob"), 4, 32, 744, 60);
+        painelFavorecido(f->ClientWidget(), QStringLiteral("Sicoob"), QStringLiteral("PnlFavorecidoCPF_CNPJSicoob"),
+                         QStringLiteral("pnlDadosFavorecidoSicoob"))
+            ->SetBounds(0, 0, 744, 60);
+    }
     {
         // The credit, boleto, bills-and-taxes and tax pages of the three banks.
         struct Paginas {
@@ -360,6 +401,25 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
             auto* periodo = mdCampo<ui::TDBEdit>(tributo->ClientWidget(), QString::fromLatin1(b.exercicio), QStringLiteral("EXERCICIO"), 220, 8, 100);
             exercicios_[tributo] = rotulo;
             periodos_[tributo] = periodo;
+            // The tax reference and the INSS payment code, which only code "16" shows.
+            const QStringList nomes =
+                b.banco == 41    ? QStringList{"lblBanrisulTributoNumeroReferencia", "edtBanrisulTributoNumeroReferencia", "lblBanrisulTributoCodPagamento",
+                                              "edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento"}
+                : b.banco == 637 ? QStringList{"lblSofisaTributoNumeroReferencia", "edtSofisaTributoNumeroReferencia", "lblSofisaTributoCodPagamento",
+                                              "edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento"}
+                                 : QStringList{"Label310", "DBEdit189", "Label320", "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", "DBText25"};
+            QWidget* t = tributo->ClientWidget();
+            QList<ui::TControl*>& ref = referencias_[b.banco];
+            auto* l1 = new ui::TLabel(t, nomes[0]);
+            l1->SetBounds(8, 38, 0, 13);
+            l1->SetCaption(QStringLiteral("Número Referência"));
+            ref << l1 << mdCampo<ui::TDBEdit>(t, nomes[1], QStringLiteral("NUMERO_REFERENCIA_TRIBUTO"), 220, 36, 150);
+            auto* l2 = new ui::TLabel(t, nomes[2]);
+            l2->SetBounds(8, 66, 0, 13);
+            l2->SetCaption(QStringLiteral("Código Pagamento"));
+            ref << l2 << mdCampo<ui::TDBEdit>(t, nomes[3], QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), 220, 64, 60)
+                << mdBotao(t, nomes[4], QStringLiteral("..."), 282, 63)
+                << forms::CriaDBTexto(t, nomes[5], QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"), 310, 67, 400);
         }
         tabSofisaPIX = aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaPIX"), QStringLiteral("PIX"));
         pix(tabSofisaPIX, ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, edt_sofisa_pix_qrcode, cxDBRadioGroup34,
@@ -535,8 +595,9 @@ ui::TTabSheet* TF_Titulo_Pagar_Detalhe_Modalidade::aba(ui::TPageControl* pc, con
     return a;
 }
 
-// The favoured party's block of a credit page: bank, agency, account, name, person type
-// and document, each named after the tab.
+// The favoured party's account on a credit page: bank, agency and account, each named
+// after the tab. Pagfor keeps the favoured party's name and document on its page; the
+// other tabs show them in their favoured panel above the pages.
 void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString& sufixo, int top) {
     const bool pagfor = sufixo == QLatin1String("Pagfor");
     if (!pagfor) {
@@ -551,16 +612,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString&
         camposFavorecido_ << banco;
         top += 28;
     }
-    mdRotulo(pai, QStringLiteral("Agência / Dígito"), 8, top + 2);
+    auto rotulo = [&](const QString& nome, const QString& caption, int left) {
+        auto* l = new ui::TLabel(pai, nome);
+        l->SetBounds(left, top + 2, 0, 13);
+        l->SetCaption(caption);
+    };
+    rotulo(QStringLiteral("lblAgForn") + sufixo, QStringLiteral("Agência"), 8);
+    rotulo(QStringLiteral("lblDigAgForn") + sufixo, QStringLiteral("Dígito"), 200);
     camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbAgForn") + sufixo, QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"), 130,
                                               top, 60)
-                      << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbDigAgForn") + sufixo, QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), 194,
+                      << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbDigAgForn") + sufixo, QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), 240,
                                               top, 24);
-    mdRotulo(pai, QStringLiteral("Conta / Dígito"), 260, top + 2);
+    rotulo(QStringLiteral("lblContaForn") + sufixo, QStringLiteral("Conta"), 290);
+    rotulo(QStringLiteral("lblDigContaForn") + sufixo, QStringLiteral("Dígito"), 460);
     camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbCcForn") + sufixo, QStringLiteral("CONTA_CORRENTE_FORNECEDOR"), 350,
                                               top, 100)
-                      << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbDigCcForn") + sufixo, QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 454,
+                      << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbDigCcForn") + sufixo, QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 500,
                                               top, 24);
+    if (!pagfor) return;
     top += 28;
     mdRotulo(pai, QStringLiteral("Favorecido"), 8, top + 2);
     camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbRazaoFavorecido") + sufixo, QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),
@@ -574,6 +643,235 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString&
                            {QStringLiteral("F"), QStringLiteral("J")}, 300, top - 8, 180, 40);
     pessoa->SetColumns(2);
     gruposPessoa_ << pessoa;
+}
+
+ui::TPanel* TF_Titulo_Pagar_Detalhe_Modalidade::grupo(QWidget* pai, const QString& nome, int left, int top, int width, int height) {
+    auto* p = new ui::TPanel(pai, nome);
+    p->SetBounds(left, top, width, height);
+    p->SetCaption({});
+    p->SetBevelOuter(ui::bvNone);
+    return p;
+}
+
+// The favoured party above a tab's pages: its name (pnlFavorecido + the tab's suffix)
+// with its kind and document on a line of their own (pnlDadosFavorecido + suffix).
+ui::TPanel* TF_Titulo_Pagar_Detalhe_Modalidade::painelFavorecido(QWidget* pai, const QString& sufixo, const QString& nomeFavorecido,
+                                                                  const QString& nomeDados) {
+    ui::TPanel* f = grupo(pai, nomeFavorecido.isEmpty() ? QStringLiteral("pnlFavorecido") + sufixo : nomeFavorecido, 4, 32,
+                          744, 60);
+    QWidget* c = f->ClientWidget();
+    mdRotulo(c, QStringLiteral("Favorecido"), 4, 6);
+    camposFavorecido_ << mdCampo<ui::TDBEdit>(c, QStringLiteral("dbRazaoFavorecido") + sufixo, QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),
+                                              126, 2, 400);
+    ui::TPanel* d = grupo(c, nomeDados.isEmpty() ? QStringLiteral("pnlDadosFavorecido") + sufixo : nomeDados, 0, 28, 740, 30);
+    QWidget* dc = d->ClientWidget();
+    mdRotulo(dc, QStringLiteral("CNPJ/CPF"), 4, 6);
+    camposFavorecido_ << mdCampo<ui::TDBEdit>(dc, QStringLiteral("dbCnpjCpfFavorecido") + sufixo, QStringLiteral("CNPJ_CPF_FAVORECIDO"),
+                                              126, 2, 150);
+    auto* pessoa = mdGrupo(dc, QStringLiteral("rgTipoPessoa") + sufixo, {}, QStringLiteral("TIPO_PESSOA_FAVORECIDO"),
+                           {QStringLiteral("Física"), QStringLiteral("Jurídica")}, {QStringLiteral("F"), QStringLiteral("J")}, 290, 0, 180, 28);
+    pessoa->SetColumns(2);
+    gruposPessoa_ << pessoa;
+    return f;
+}
+
+// The tax page's field groups, two columns of panels named after the tab.
+void TF_Titulo_Pagar_Detalhe_Modalidade::gruposTributo(ui::TTabSheet* tributo, payables::Escolhedor e, const QString& sufixo) {
+    QWidget* t = tributo->ClientWidget();
+    mdRotulo(t, QStringLiteral("Tipo Contribuinte / Identificação"), 8, 10);
+    mdCampo<ui::TDBEdit>(t, QStringLiteral("dbTipoContribuinte") + sufixo, QStringLiteral("TIPO_CONTRIBUINTE"), 220, 8, 30);
+    mdCampo<ui::TDBEdit>(t, QStringLiteral("dbIdContribuinte") + sufixo, QStringLiteral("ID_CONTRIBUINTE"), 254, 8, 150);
+    mdRotulo(t, QStringLiteral("Código Receita (Tributo)"), 8, 38);
+    mdCampo<ui::TDBEdit>(t, QStringLiteral("dbCodigoReceita") + sufixo, QStringLiteral("CODIGO_RECEITA_TRIBUTO"), 220, 36, 80);
+    mdRotulo(t, QStringLiteral("Valor"), 420, 10);
+    mdCampo<ui::TDBEdit>(t, QStringLiteral("dbValorTributo") + sufixo, QStringLiteral("VALOR"), 500, 8, 110);
+    // Santander, Real and Unibanco have a reference field that some codes disable.
+    if (e == Escolhedor::Santander || e == Escolhedor::Real || e == Escolhedor::Unibanco) {
+        const QString s = e == Escolhedor::Real ? QString() : sufixo;
+        auto* l = new ui::TLabel(t, QStringLiteral("lblReferenciaTributo") + s);
+        l->SetBounds(420, 38, 0, 13);
+        l->SetCaption(QStringLiteral("Referência"));
+        mdCampo<ui::TDBEdit>(t, QStringLiteral("dbeReferenciaTributo") + s, QStringLiteral("NUMERO_REFERENCIA_TRIBUTO"), 500, 36, 110);
+    }
+    const bool itauOuBradesco = e == Escolhedor::Itau || e == Escolhedor::BradescoCnab240;
+    struct Linha {
+        QString grupo;
+        QString rotulo;
+        const char* coluna;
+    };
+    const QString dataExercicio = e == Escolhedor::Real ? QStringLiteral("pnlDataExercicio") : QStringLiteral("pnlDataExercicio") + sufixo;
+    QList<Linha> esquerda = {
+        {dataExercicio, QStringLiteral("Exercício"), "EXERCICIO"},
+        {QStringLiteral("pnlParcelaTributo") + sufixo, QStringLiteral("Número da Parcela / Notificação"), "NUMERO_PARCELA_NOTIFICACAO"},
+        {QStringLiteral("pnlReceitaTributo") + sufixo, QStringLiteral("Receita Bruta Acumulada"), "VALOR_RECEITA_BRUTA_ACUMULADA"},
+        {QStringLiteral("pnlValorOutrasEntidades") + sufixo, QStringLiteral("Valor Outras Entidades"), "VALOR_OUTRAS_ENTIDADES"},
+        {QStringLiteral("pnlIeTributo") + sufixo, QStringLiteral("Inscrição Estadual / Cód. Município / N° Declaração"), "INSCRICAO_ESTADUAL"},
+        {QStringLiteral("pnlDividaAtivaTributo") + sufixo, QStringLiteral("Código Dívida Ativa / N° Etiqueta"), "CODIGO_DIVIDA_ATIVA"},
+    };
+    QList<Linha> direita = {{QStringLiteral("pnlTipoServicoTributo") + sufixo, QStringLiteral("Tipo do Serviço"), "FINALIDADE_DOC"}};
+    if (itauOuBradesco) {
+        direita << Linha{QStringLiteral("pnlNumReferencia") + sufixo, QStringLiteral("Número Referência"), "NUMERO_REFERENCIA_TRIBUTO"}
+                << Linha{QStringLiteral("pnlHonorario") + sufixo, QStringLiteral("Valor Honorário"), "VALOR_HONORARIO"};
+    }
+    int top = 66;
+    for (const Linha& l : esquerda) {
+        ui::TPanel* g = grupo(t, l.grupo, 4, top, 360, 28);
+        auto* rotulo = new ui::TLabel(g->ClientWidget(), l.grupo == dataExercicio ? (e == Escolhedor::Real ? QStringLiteral("lblExercicio")
+                                                                                                          : QStringLiteral("lblExercicio") + sufixo)
+                                                                                 : QString());
+        rotulo->SetBounds(4, 6, 0, 13);
+        rotulo->SetCaption(l.rotulo);
+        mdCampo<ui::TDBEdit>(g->ClientWidget(), (l.grupo == dataExercicio ? QStringLiteral("dbExercicio") : QStringLiteral("db") + l.grupo.mid(3)),
+                             QString::fromLatin1(l.coluna), 216, 2, 130);
+        if (l.grupo == dataExercicio) exercicios_[tributo] = rotulo;
+        top += 30;
+    }
+    top = 66;
+    for (const Linha& l : direita) {
+        ui::TPanel* g = grupo(t, l.grupo, 370, top, 360, 28);
+        mdRotulo(g->ClientWidget(), l.rotulo, 4, 6);
+        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("db") + l.grupo.mid(3), QString::fromLatin1(l.coluna), 216, 2, 130);
+        top += 30;
+    }
+    if (itauOuBradesco) {
+        ui::TPanel* g = grupo(t, e == Escolhedor::Itau ? QStringLiteral("pnlCodigoPagamento") : QStringLiteral("pnlCodigoPagamentoBradesco"), 370,
+                              top, 360, 28);
+        mdRotulo(g->ClientWidget(), QStringLiteral("Código Pagamento"), 4, 6);
+        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbCodigoPagamento") + sufixo, QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), 120,
+                             2, 60);
+        forms::CriaDBTexto(g->ClientWidget(), QStringLiteral("dbtCodigoPagamento") + sufixo, QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"),
+                           186, 6, 170);
+        top += 30;
+    }
+    if (e == Escolhedor::Unibanco) {
+        ui::TPanel* g = grupo(t, QStringLiteral("pnlTipoDocumentoTribUnb"), 370, top, 330, 28);
+        mdRotulo(g->ClientWidget(), QStringLiteral("Tipo Documento (GPS)"), 4, 6);
+        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbTipoDocumentoTribUnb"), QStringLiteral("TIPO_DOCUMENTO"), 216, 2, 40);
+        mdBotao(t, QStringLiteral("psqCodPagGPSUnb"), QStringLiteral("..."), 704, top + 3);
+        top += 30;
+    }
+    ui::TPanel* fgts = grupo(t, QStringLiteral("pnlFGTS") + sufixo, 370, top, 360, 88);
+    QWidget* fc = fgts->ClientWidget();
+    mdRotulo(fc, QStringLiteral("Identificação FGTS"), 4, 6);
+    mdCampo<ui::TDBEdit>(fc, QStringLiteral("dbIdFgts") + sufixo, QStringLiteral("ID_FGTS"), 216, 2, 130);
+    mdRotulo(fc, QStringLiteral("Lacre Conectividade Social"), 4, 34);
+    mdCampo<ui::TDBEdit>(fc, QStringLiteral("dbLacreFgts") + sufixo, QStringLiteral("NUMERO_LACRE_CONECT_SOCIAL"), 216, 30, 100);
+    mdCampo<ui::TDBEdit>(fc, QStringLiteral("dbDigitoLacreFgts") + sufixo, QStringLiteral("DIGITO_LACRE_CONECT_SOCIAL"), 320, 30, 26);
+}
+
+// The groups of the credit and boleto pages that some codes show, hide or restrict.
+void TF_Titulo_Pagar_Detalhe_Modalidade::gruposCredito(ui::TTabSheet* credito, ui::TTabSheet* boleto, payables::Escolhedor e) {
+    QWidget* c = credito->ClientWidget();
+    QWidget* b = boleto->ClientWidget();
+    const QStringList servicos = {QStringLiteral("Pagamento Fornecedor"), QStringLiteral("Pagamento de Salários"),
+                                  QStringLiteral("Pagamentos Diversos")};
+    const QStringList codigosServicos = {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("98")};
+    const QStringList servicosDup = {QStringLiteral("Pagamento Fornecedor"), QStringLiteral("Pagamentos Diversos"),
+                                     QStringLiteral("Tributos")};
+    const QStringList codigosDup = {QStringLiteral("20"), QStringLiteral("98"), QStringLiteral("22")};
+    const QString titulo = QStringLiteral("Tipo do Serviço / Tipo do Pagamento");
+    auto dup = [&](const QString& nome, const QStringList& itens, const QStringList& valores) {
+        mdGrupo(b, nome, titulo, QStringLiteral("FINALIDADE_DOC"), itens, valores, 540, 50, 200, 110);
+    };
+    switch (e) {
+    case Escolhedor::Brasil: {
+        ui::TPanel* g = grupo(c, QStringLiteral("pnlTipoServPagBB"), 4, 96, 360, 110);
+        mdGrupo(g->ClientWidget(), QStringLiteral("rgTipoServicoBB"), titulo, QStringLiteral("FINALIDADE_DOC"), servicos, codigosServicos, 0, 0,
+                350, 100);
+        dup(QStringLiteral("rgTipoServicoDupBB"), servicosDup.mid(0, 2), codigosDup.mid(0, 2));
+        ckPagFGTSBB = checkFgts(b, QStringLiteral("ckPagFGTSBB"));
+        break;
+    }
+    case Escolhedor::Real:
+        dup(QStringLiteral("rgTipoServicoDupReal"), servicosDup.mid(0, 2), codigosDup.mid(0, 2));
+        ckPagFGTSReal = checkFgts(b, QStringLiteral("ckPagFGTSReal"));
+        break;
+    case Escolhedor::Santander: {
+        ui::TPanel* conta = grupo(c, QStringLiteral("pnlTipoContaSantander"), 4, 96, 240, 60);
+        mdGrupo(conta->ClientWidget(), QStringLiteral("rgTipoContaSantander"), QStringLiteral("Tipo de Conta"), QStringLiteral("TIPO_CONTA"),
+                {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança")}, {QStringLiteral("CC"), QStringLiteral("PP")}, 0, 0, 230, 56);
+        ui::TPanel* camara = grupo(c, QStringLiteral("pnlCamaraCompensacaoSantander"), 250, 96, 240, 60);
+        mdGrupo(camara->ClientWidget(), QStringLiteral("rgCamaraCompensacaoSantander"), QStringLiteral("Câmara de Compensação"),
+                QStringLiteral("CODIGO_COMPENSACAO"), {QStringLiteral("DOC"), QStringLiteral("TED")},
+                {QStringLiteral("700"), QStringLiteral("018")}, 0, 0, 230, 56);
+        ui::TPanel* servico = grupo(c, QStringLiteral("pnlTipoServicoSantander"), 496, 96, 240, 60);
+        mdRotulo(servico->ClientWidget(), titulo, 4, 4);
+        mdCampo<ui::TDBEdit>(servico->ClientWidget(), QStringLiteral("dbTipoServicoSantander"), QStringLiteral("FINALIDADE_DOC"), 4, 24, 60);
+        break;
+    }
+    case Escolhedor::Itau:
+        mdGrupo(c, QStringLiteral("rgTipoServicoItau"), titulo, QStringLiteral("FINALIDADE_DOC"),
+                {QStringLiteral("Dividendos"), QStringLiteral("Debêntures"), QStringLiteral("Fornecedores"), QStringLiteral("Tributos"),
+                 QStringLiteral("Salários"), QStringLiteral("Fundos de Investimentos"), QStringLiteral("Sinistros de Seguros"),
+                 QStringLiteral("Despesas Viajante em Trânsito"), QStringLiteral("Representantes Autorizados"), QStringLiteral("Benefícios"),
+                 QStringLiteral("Diversos")},
+                {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("30"),
+                 QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("60"), QStringLiteral("80"), QStringLiteral("90"),
+                 QStringLiteral("98")},
+                4, 96, 500, 150)
+            ->SetColumns(3);
+        dup(QStringLiteral("rgTipoServicoDupItau"), servicosDup, codigosDup);
+        {
+            ui::TPanel* g = grupo(b, QStringLiteral("pnlPagadorItau"), 4, 170, 530, 90);
+            QWidget* p = g->ClientWidget();
+            mdRotulo(p, QStringLiteral("Pagador"), 4, 6);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbRazaoPagadorItau"), QStringLiteral("RAZAO_SOCIAL_PAGADOR"), 80, 2, 250);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbTipoPessoaPagadorItau"), QStringLiteral("TIPO_PESSOA_PAGADOR"), 334, 2, 24);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbCnpjCpfPagadorItau"), QStringLiteral("CNPJ_CPF_PAGADOR"), 362, 2, 150);
+            mdRotulo(p, QStringLiteral("Sacador"), 4, 34);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbRazaoSacadorItau"), QStringLiteral("RAZAO_SOCIAL_SACADOR"), 80, 30, 250);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbTipoPessoaSacadorItau"), QStringLiteral("TIPO_PESSOA_SACADOR"), 334, 30, 24);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbCnpjCpfSacadorItau"), QStringLiteral("CNPJ_CPF_SACADOR"), 362, 30, 150);
+        }
+        break;
+    case Escolhedor::Unibanco:
+        mdGrupo(c, QStringLiteral("rgTipoServicoUnb"), titulo, QStringLiteral("FINALIDADE_DOC"),
+                {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("8")},
+                {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("8")}, 4,
+                96, 300, 70)
+            ->SetColumns(6);
+        mdGrupo(c, QStringLiteral("rgCamaraCompensacaoUnb"), QStringLiteral("Câmara de Compensação"), QStringLiteral("CODIGO_COMPENSACAO"),
+                {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("TED Especial")},
+                {QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("8")}, 310, 96, 300, 70)
+            ->SetColumns(3);
+        break;
+    case Escolhedor::Citibank: {
+        ui::TPanel* g = grupo(c, QStringLiteral("pnlFilialCCCtb"), 4, 96, 360, 28);
+        mdRotulo(g->ClientWidget(), QStringLiteral("Filial"), 4, 6);
+        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbFilialCtb"), QStringLiteral("CODIGO_FILIAL"), 126, 2, 50);
+        break;
+    }
+    case Escolhedor::BradescoCnab240: {
+        QStringList itens, valores;
+        const char* const finalidades[] = {"Crédito em Conta Corrente", "Pagamento de Aluguel/Condomínio", "Pagamento de Duplicata/Títulos",
+                                           "Pagamento de Dividendos", "Pagamento de Mensalidade Escolar", "Pagamento de Salários",
+                                           "Pagamento a Fornecedores", "Operações de Câmbios/Fundos/Bolsa de Valores",
+                                           "Repasse de Arrecadação/Pagamento de Tributos", "Transferência Internacional em Reais",
+                                           "DOC para Poupança", "DOC para Depósito Judicial", "Outros", "Pagamento de bolsa auxílio",
+                                           "Remuneração à cooperado", "Pagamento de honorários", "Pagamento de prebenda"};
+        const char* const codigos[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "16", "17", "18", "19"};
+        for (const char* f : finalidades) itens << QString::fromUtf8(f);
+        for (const char* v : codigos) valores << QString::fromLatin1(v);
+        mdGrupo(c, QStringLiteral("rgTipoServicoBradesco"), titulo, QStringLiteral("FINALIDADE_DOC"), itens, valores, 4, 96, 730, 200)
+            ->SetColumns(3);
+        dup(QStringLiteral("rgTipoServicoDupBradesco"), servicosDup, codigosDup);
+        break;
+    }
+    default: break;
+    }
+}
+
+ui::TDBCheckBox* TF_Titulo_Pagar_Detalhe_Modalidade::checkFgts(QWidget* pai, const QString& nome) {
+    auto* ck = new ui::TDBCheckBox(pai, nome);
+    ck->SetBounds(540, 170, 180, 17);
+    ck->SetCaption(QStringLiteral("Pagamento FGTS"));
+    ck->SetDataField(QStringLiteral("PAGAMENTO_FGTS"));
+    ck->ValueChecked = QStringLiteral("1");
+    ck->ValueUnchecked = QStringLiteral("0");
+    ck->OnClick = [this](ui::TObject*) {
+        if (EmEdicaoOuInsercao()) MostraCamposModalidade();
+    };
+    return ck;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::pix(ui::TTabSheet* pagina, ui::TDBRadioGroup*& tipo, ui::TDBMemo*& chave, ui::TDBMemo*& qrcode,
@@ -818,6 +1116,7 @@ ui::TPageControl* TF_Titulo_Pagar_Detalhe_Modalidade::PaginasDoBanco(int banco) 
 // The sub-page of the bank tab for the record's modality, with the tax period's caption.
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
     TabPix->SetTabVisible(false);
+    if (auto* observacao = dynamic_cast<ui::TControl*>(FindComponent(QStringLiteral("pnlObservacao")))) observacao->SetVisible(false);
     if (MainTable == nullptr || !Registro().Active() || Campo("CODIGO_BANCO_MODALIDADE").IsNull()) return;
     const int banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
     const payables::PaginaModalidade p = payables::PaginaDaModalidade(banco, leiaute_pagfor, Campo("MODALIDADE_PAGAMENTO").AsString(),
@@ -842,6 +1141,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         if (EmEdicaoOuInsercao()) Aplica(p.escritas);
         if (p.grade) MontaGradeBoleto();
     }
+    if (paginas != nullptr) AplicaGrupos(banco);
     const bool insercao = Registro().State() == db::DataSetState::Insert;
     if (banco == 41 || banco == 637 || banco == 756) MostraCamposBancoNovo(banco);
     if (banco == 41 || banco == 637 || banco == 756) {
@@ -865,16 +1165,67 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         if (r.cliqueTipoChave) ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
         V_ModalidadePagamento = r.vModalidade;
     }
-    // A title that names its own favoured party gives it to every new record.
-    if (insercao && F_Titulo_Pagar != nullptr) {
+    DefaultsFavorecido(banco);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaGrupos(int banco) {
+    const payables::GruposModalidade g =
+        payables::GruposDaModalidade(banco, leiaute_pagfor, Campo("MODALIDADE_PAGAMENTO").AsString(), Campo("PAGAMENTO_FGTS").AsInteger() == 1,
+                                     Campo("CODIGO_BANCO_FORNECEDOR").IsNull() ? 0 : Campo("CODIGO_BANCO_FORNECEDOR").AsInteger());
+    auto controle = [this](const QString& nome) { return dynamic_cast<ui::TControl*>(FindComponent(nome)); };
+    for (auto it = g.visiveis.begin(); it != g.visiveis.end(); ++it)
+        if (ui::TControl* c = controle(it.key())) c->SetVisible(it.value());
+    for (auto it = g.habilitados.begin(); it != g.habilitados.end(); ++it)
+        if (ui::TControl* c = controle(it.key())) c->SetEnabled(it.value());
+    for (auto it = g.itens.begin(); it != g.itens.end(); ++it) {
+        auto* radio = dynamic_cast<ui::TDBRadioGroup*>(FindComponent(it.key()));
+        if (radio == nullptr) continue;
+        for (auto item = it.value().begin(); item != it.value().end(); ++item) {
+            const int indice = radio->Values().indexOf(item.key());
+            if (indice >= 0) radio->SetItemEnabled(indice, item.value());
+        }
+        radio->update();
+    }
+    if (banco == 33) {
+        edtObservacaoPagfor->SetText(F_Titulo_Pagar != nullptr
+                                         ? F_Titulo_Pagar->Q_TituloPagar.FieldByName(QStringLiteral("OBSERVACAO_PAGFOR")).AsString()
+                                         : QString());
+        if (g.legenda != payables::LegendaPagina::Nenhuma && pgFormaLancSantander->ActivePage() != nullptr) {
+            QString texto = dbFormaLancamentoSantander->Text();
+            if (texto.isEmpty()) texto = Campo("DESCRICAO_MODALIDADE").AsString();
+            if (g.legenda == payables::LegendaPagina::Tributo) texto = QStringLiteral("Tributos e Impostos SEM código de barras - ") + texto;
+            pgFormaLancSantander->ActivePage()->SetCaption(texto);
+        }
+    }
+}
+
+// The favoured party, drawer and payer that every visibility run fills in last.
+void TF_Titulo_Pagar_Detalhe_Modalidade::DefaultsFavorecido(int banco) {
+    payables::ContextoFavorecido c;
+    c.insercao = Registro().State() == db::DataSetState::Insert;
+    c.banco = banco;
+    c.leiautePagfor = leiaute_pagfor;
+    for (const char* nome :
+         {"pnlFavorecidoBradesco", "pnlFavorecidoBB", "pnlFavorecidoReal", "pnlFavorecidoSantander", "pnlFavorecidoUnb", "pnlFavorecidoCtb",
+          "PnlFavorecidoSicoob", "pnlFavorecidoItau", "pnlDadosFavorecidoBB", "pnlDadosFavorecidoReal", "pnlDadosFavorecidoUnb",
+          "pnlDadosFavorecidoCtb", "pnlDadosFavorecidoSantander", "pnlDadosFavorecidoItau", "pnlDadosFavorecidoBradesco",
+          "PnlBanrisulFavorecido", "pnlSofisaFavorecido", "PnlFavorecidoCPF_CNPJSicoob"}) {
+        auto* controle = dynamic_cast<ui::TControl*>(FindComponent(QString::fromLatin1(nome)));
+        c.flags[QString::fromLatin1(nome)] = controle != nullptr && controle->Visible();
+    }
+    for (ui::TTabSheet* aba : {TabBradesco, TabBradescoCNAB240, TabHSBC}) c.flags[aba->Name()] = aba->TabVisible();
+    if (F_Titulo_Pagar != nullptr) {
         const db::Query& t = F_Titulo_Pagar->Q_TituloPagar;
         auto valor = [&t](const char* nome) {
             const db::Field* f = t.FindField(QString::fromLatin1(nome));
             return f == nullptr ? QVariant() : f->Value();
         };
-        payables::FavorecidoTitulo f;
+        c.razaoFornecedor = valor("RAZAO_SOCIAL_FORNECEDOR").toString();
+        c.tipoPessoaFornecedor = valor("TIPO_PESSOA_FORNECEDOR").toString();
+        c.cgcFornecedor = valor("CGC_FORNECEDOR").toString();
+        payables::FavorecidoTitulo& f = c.titulo;
         f.codigoFavorecido = valor("CODIGO_FAVORECIDO").toDouble();
-        f.tipoPessoaFornecedor = valor("TIPO_PESSOA_FORNECEDOR").toString();
+        f.tipoPessoaFornecedor = c.tipoPessoaFornecedor;
         f.cgcFavorecido = valor("CGC_FAVORECIDO");
         f.razaoFavorecido = valor("RAZAO_FAVORECIDO");
         f.banco = valor("CODIGO_BANCO_FAVORECIDO_CCE");
@@ -882,8 +1233,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         f.digitoAgencia = valor("DIGITO_AGENCIA_CCE");
         f.conta = valor("CONTA_FAVORECIDO_CCE");
         f.digitoConta = valor("DIGITO_CONTA_FAVORECIDO_CCE");
-        Aplica(payables::DefaultsFavorecidoTitulo(true, f));
+        if (c.flags.value(QStringLiteral("pnlFavorecidoItau"))) {
+            Q_EmpresaLocal.Close();
+            Q_EmpresaLocal.ParamByName(QStringLiteral("codigo_empresa")).SetValue(valor("CODIGO_EMPRESA_LOCAL"));
+            Q_EmpresaLocal.Open();
+            c.empresaEncontrada = !Q_EmpresaLocal.IsEmpty();
+            if (c.empresaEncontrada) {
+                c.razaoEmpresa = Q_EmpresaLocal.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
+                c.tipoPessoaEmpresa = Q_EmpresaLocal.FieldByName(QStringLiteral("TIPO_PESSOA")).AsString();
+                c.cgcEmpresa = Q_EmpresaLocal.FieldByName(QStringLiteral("CGC")).AsString();
+            }
+        }
     }
+    if (EmEdicaoOuInsercao()) Aplica(payables::DefaultsFavorecido(Colunas(), c));
 }
 
 // MostraCamposBanrisul, MostraCamposSofisa and MostraCamposSicoob: the page of the
@@ -898,6 +1260,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposBancoNovo(int banco) {
         payables::MostraCamposBancoNovo(banco, Colunas(), estado, radio != nullptr && radio->ItemIndex() == 1);
     paginas->SetVisible(false);
     for (int i = 0; i < paginas->PageCount(); ++i) paginas->Pages(i)->SetTabVisible(false);
+    const char* favorecido = banco == 41 ? "PnlBanrisulFavorecido" : banco == 637 ? "pnlSofisaFavorecido" : "PnlFavorecidoCPF_CNPJSicoob";
+    if (auto* painel = dynamic_cast<ui::TControl*>(FindComponent(QString::fromLatin1(favorecido)))) painel->SetVisible(p.favorecidoVisivel);
+    if (!p.legendaExercicio.isEmpty())
+        for (ui::TControl* c : referencias_.value(banco)) c->SetVisible(p.referenciaVisivel);
     if (!p.pagina.isEmpty()) {
         for (int i = 0; i < paginas->PageCount(); ++i) {
             ui::TTabSheet* pg = paginas->Pages(i);

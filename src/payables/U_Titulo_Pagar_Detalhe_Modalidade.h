@@ -31,6 +31,8 @@ public:
     db::DataSource DS_CompTipoServicoPagto{&Q_CompTipoServicoPagto};
     db::Query Q_FinalidadeTedPagto;
     db::DataSource DS_FinalidadeTedPagto{&Q_FinalidadeTedPagto};
+    // The paying company, for the Itaú payer.
+    db::Query Q_EmpresaLocal;
 
     // The boleto field grid: one row per layout field of the record's barcode type.
     db::MemTable Q_Grid;
@@ -139,6 +141,17 @@ public:
     ui::TDBEdit* edtBanrisulContaCorrenteFornecedor;
     ui::TDBEdit* edtBanrisulDigitoContaCorrenteFornecedor;
 
+    // Field groups that the visibility run reaches by name are found through
+    // FindComponent; these few are also used directly.
+    ui::TDBCheckBox* ckPagFGTSBB = nullptr;
+    ui::TDBCheckBox* ckPagFGTSReal = nullptr;
+    ui::TEdit* edtObservacaoPagfor = nullptr;
+    ui::TPanel* Panel14 = nullptr;
+
+    // The fixed search lists built at creation: GPS payment codes and Citibank branches.
+    QString SQL_TipoDocUnb;
+    QString SQL_FilialCitiBank;
+
     // The paying bank's LEIAUTE_PAGFOR: "CNAB 240" selects the Bradesco CNAB 240 tab.
     QString leiaute_pagfor;
 
@@ -181,6 +194,15 @@ private:
     QVariant CodigoFornecedor() const;
     ui::TTabSheet* aba(ui::TPageControl* pc, const QString& nome, const QString& caption);
     void favorecido(QWidget* pai, const QString& sufixo, int top);
+    ui::TPanel* grupo(QWidget* pai, const QString& nome, int left, int top, int width, int height);
+    ui::TPanel* painelFavorecido(QWidget* pai, const QString& sufixo, const QString& nomeFavorecido = {}, const QString& nomeDados = {});
+    void gruposTributo(ui::TTabSheet* tributo, payables::Escolhedor e, const QString& sufixo);
+    void gruposCredito(ui::TTabSheet* credito, ui::TTabSheet* boleto, payables::Escolhedor e);
+    ui::TDBCheckBox* checkFgts(QWidget* pai, const QString& nome);
+    // Applies the groups of the record's modality and the favoured-party defaults.
+    void AplicaGrupos(int banco);
+    void DefaultsFavorecido(int banco);
+    QHash<int, QList<ui::TControl*>> referencias_;
     void pix(ui::TTabSheet* pagina, ui::TDBRadioGroup*& tipo, ui::TDBMemo*& chave, ui::TDBMemo*& qrcode, ui::TDBRadioGroup*& conta,
              ui::TDBRadioGroup*& servico, const QString& nomeTipo, const QString& nomeChave, const QString& nomeQr,
              const QString& nomeConta, const QString& nomeServico);

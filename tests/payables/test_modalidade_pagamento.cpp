@@ -244,16 +244,6 @@ TEST_F(ModalidadePagamento, CadaRecusaDaGravacaoComSeuTextoETipo) {
              campo(e, "VALOR").SetAsFloat(10);
          },
          "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.", ui::MsgDlgType::Warning},
-        {"CNPJ do favorecido",
-         [this](Editor& e) {
-             banco.exec(QStringLiteral("update orbex.config_orbex set validar_cnpj_cpf = 1"));
-             banco_(e, 237);
-             campo(e, "RAZAO_SOCIAL_FAVORECIDO").SetAsString(QStringLiteral("POSTO RODOVIA"));
-             campo(e, "TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("J"));
-             campo(e, "CNPJ_CPF_FAVORECIDO").SetAsString(QStringLiteral("04512876000111"));
-             campo(e, "VALOR").SetAsFloat(10);
-         },
-         "CNPJ do Favorecido inválido !", ui::MsgDlgType::Error},
         {"PIX Bradesco CNAB 240 sem arroba",
          [this](Editor& e) {
              banco.exec(QStringLiteral("update orbex_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = 237"));
@@ -298,7 +288,17 @@ TEST_F(ModalidadePagamento, CadaRecusaDaGravacaoComSeuTextoETipo) {
          },
          "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor "
          "verifique",
-         ui::MsgDlgType::Information},
+         ui::MsgDlgType::Information},        // Last: the check stays on, and a new record now takes the supplier's document.
+        {"CNPJ do favorecido",
+         [this](Editor& e) {
+             banco.exec(QStringLiteral("update orbex.config_orbex set validar_cnpj_cpf = 1"));
+             banco_(e, 237);
+             campo(e, "RAZAO_SOCIAL_FAVORECIDO").SetAsString(QStringLiteral("POSTO RODOVIA"));
+             campo(e, "TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("J"));
+             campo(e, "CNPJ_CPF_FAVORECIDO").SetAsString(QStringLiteral("04512876000111"));
+             campo(e, "VALOR").SetAsFloat(10);
+         },
+         "CNPJ do Favorecido inválido !", ui::MsgDlgType::Error},
     };
     std::vector<Passo> passos;
     std::vector<std::pair<QStringList, bool>> vistos(std::size(casos));
@@ -457,3 +457,102 @@ TEST_F(ModalidadePagamento, GradeDoBoletoPeloLeiauteDoTipoIgnoraCampoEstranho) {
 }
 
 }  // namespace
+
+namespace {
+
+int itemDoCodigo(payables::Escolhedor e, const char* codigo) {
+    const auto& itens = payables::ItensModalidade(e);
+    for (int i = 0; i < itens.size(); ++i)
+        if (itens[i].codigo == QLatin1String(codigo)) return i;
+    return -1;
+}
+
+bool visivel(Editor& e, const char* nome) {
+    auto* c = dynamic_cast<ui::TControl*>(e.FindComponent(QString::fromLatin1(nome)));
+    EXPECT_NE(c, nullptr) << nome;
+    return c != nullptr && c->Visible();
+}
+
+}  // namespace
+
+TEST_F(ModalidadePagamento, GruposDaModalidadeEPadroesDoFavorecidoSacadorEPagador) {
+    const QString fornecedor = textoSql(QStringLiteral("select razao_social from orbex_mat.fornecedor where codigo_fornecedor = 39001"));
+    const QString cgc = textoSql(QStringLiteral("select cgc from orbex_mat.fornecedor where codigo_fornecedor = 39001"));
+    const QString empresa = textoSql(QStringLiteral("select e.razao_social from orbex_fis.empresa e join orbex_fin.titulo_pagar t "
+                                                    "on t.codigo_empresa_local = e.codigo_empresa where t.sequencial_titulo_pagar = 95001"));
+    ASSERT_FALSE(fornecedor.isEmpty());
+    ASSERT_FALSE(empresa.isEmpty());
+    bool passou = false;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          banco_(e, 341);
+                          escolhe(e, e.dbFormaLancamentoItau, itemDoCodigo(payables::Escolhedor::Itau, "30"));
+                          // A new boleto record: the favoured party is the supplier, the drawer
+                          // the favoured party, the payer the title's company.
+                          EXPECT_EQ(campo(e, "RAZAO_SOCIAL_FAVORECIDO").AsString(), fornecedor);
+                          EXPECT_EQ(campo(e, "CNPJ_CPF_FAVORECIDO").AsString(), cgc);
+                          EXPECT_EQ(campo(e, "RAZAO_SOCIAL_SACADOR").AsString(), fornecedor);
+                          EXPECT_EQ(campo(e, "CNPJ_CPF_SACADOR").AsString(), cgc);
+                          EXPECT_EQ(campo(e, "RAZAO_SOCIAL_PAGADOR").AsString(), empresa);
+                          EXPECT_TRUE(visivel(e, "pnlPagadorItau"));
+                          EXPECT_TRUE(visivel(e, "pnlDadosFavorecidoItau"));
+                          auto* servico = dynamic_cast<ui::TDBRadioGroup*>(e.FindComponent(QStringLiteral("rgTipoServicoItau")));
+                          ASSERT_NE(servico, nullptr);
+                          EXPECT_TRUE(servico->ItemEnabled(servico->Values().indexOf(QStringLiteral("20"))));
+                          EXPECT_FALSE(servico->ItemEnabled(servico->Values().indexOf(QStringLiteral("10"))));
+                          // A tax code: the favoured document's line goes, the payment code comes.
+                          escolhe(e, e.dbFormaLancamentoItau, itemDoCodigo(payables::Escolhedor::Itau, "16"));
+                          EXPECT_TRUE(visivel(e, "pnlFavorecidoItau"));
+                          EXPECT_FALSE(visivel(e, "pnlDadosFavorecidoItau"));
+                          EXPECT_TRUE(visivel(e, "pnlCodigoPagamento"));
+                          EXPECT_FALSE(visivel(e, "pnlHonorarioItau"));
+                          // The hidden document line empties the new record's document.
+                          EXPECT_EQ(campo(e, "CNPJ_CPF_FAVORECIDO").AsString(), QString());
+                          EXPECT_EQ(campo(e, "RAZAO_SOCIAL_FAVORECIDO").AsString(), fornecedor);
+                          EXPECT_TRUE(servico->ItemEnabled(servico->Values().indexOf(QStringLiteral("22"))));
+                          // Banco do Brasil's boleto with FGTS: the box brings the FGTS group back.
+                          banco_(e, 1);
+                          escolhe(e, e.dbFormaLancamento, itemDoCodigo(payables::Escolhedor::Brasil, "11"));
+                          EXPECT_TRUE(visivel(e, "ckPagFGTSBB"));
+                          EXPECT_FALSE(visivel(e, "pnlFGTSBB"));
+                          EXPECT_EQ(campo(e, "FINALIDADE_DOC").AsString(), QStringLiteral("98"));
+                          campo(e, "PAGAMENTO_FGTS").SetAsInteger(1);
+                          e.ckPagFGTSBB->OnClick(e.ckPagFGTSBB);
+                          EXPECT_TRUE(visivel(e, "pnlFGTSBB"));
+                          EXPECT_TRUE(e.FindComponent(QStringLiteral("TabTributoBB")) != nullptr &&
+                                      dynamic_cast<ui::TTabSheet*>(e.FindComponent(QStringLiteral("TabTributoBB")))->TabVisible());
+                          passou = true;
+                      }}});
+    EXPECT_TRUE(passou);
+}
+
+TEST_F(ModalidadePagamento, ListasFixasDeGpsEFiliaisCitibankRodamNoBanco) {
+    Editor editor;
+    db::Query filiais(*sessao);
+    filiais.SQL = {editor.SQL_FilialCitiBank};
+    filiais.Open();
+    QStringList linhas;
+    for (filiais.First(); !filiais.Eof(); filiais.Next())
+        linhas << filiais.Fields(0).AsString() + QLatin1Char(' ') + filiais.Fields(1).AsString();
+    EXPECT_EQ(linhas.first(), QString::fromUtf8("001 SÃO PAULO"));
+    EXPECT_EQ(linhas.at(7), QStringLiteral("010 CURITUBA"));
+    EXPECT_EQ(linhas.last(), QStringLiteral("021 CAMPO GRANDE"));
+    EXPECT_EQ(linhas.size(), 11);
+
+    db::Query gps(*sessao);
+    gps.SQL = {editor.SQL_TipoDocUnb};
+    gps.Open();
+    QMap<int, QString> tipoPorCodigo;
+    QString anterior;
+    for (gps.First(); !gps.Eof(); gps.Next()) {
+        const QString tipo = gps.FieldByName(QStringLiteral("Tipo documento")).AsString();
+        EXPECT_LE(anterior, tipo) << "ordenado pelo tipo";
+        anterior = tipo;
+        tipoPorCodigo[gps.FieldByName(QString::fromUtf8("Código")).AsInteger()] = tipo;
+    }
+    EXPECT_EQ(tipoPorCodigo.size(), 74);
+    EXPECT_EQ(tipoPorCodigo.value(1007), QStringLiteral("7"));
+    EXPECT_EQ(tipoPorCodigo.value(2100), QStringLiteral("3"));
+    EXPECT_EQ(tipoPorCodigo.value(2208), QStringLiteral("6"));
+    EXPECT_EQ(tipoPorCodigo.value(4308), QStringLiteral("9"));
+    EXPECT_EQ(tipoPorCodigo.value(6459), QStringLiteral("8"));
+}
