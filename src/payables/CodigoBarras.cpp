@@ -222,3 +222,89 @@ bool CodigoBarraTemVencimento(const QString& codigoBarra, const QDate& dataEmiss
 {
     return codigoBarra.size() == kMaximoBarra && codigoVencimentoArrecadacao(codigoBarra, dataEmissao).isValid();
 }
+
+// The boleto members of the modality editor ----------------------------------------
+
+namespace {
+
+struct LinhaMembro {
+    int banco;
+    bool cnab240;
+    TMembroBoleto membro;
+};
+
+const std::vector<LinhaMembro>& linhasMembros()
+{
+    auto m = [](const char* pagina, const char* campo, const char* radio, const char* valor, const char* limpa,
+                std::initializer_list<const char*> validadas, const char* banco = "") {
+        TMembroBoleto r;
+        r.pagina = QString::fromLatin1(pagina);
+        r.campo = QString::fromLatin1(campo);
+        r.radio = QString::fromLatin1(radio);
+        r.valorGrade = QString::fromLatin1(valor);
+        r.limpa = QString::fromLatin1(limpa);
+        for (const char* v : validadas)
+            r.validadas << QString::fromLatin1(v);
+        r.bancoFornecedor = QString::fromLatin1(banco);
+        return r;
+    };
+    static const std::vector<LinhaMembro> linhas = [&] {
+        std::vector<LinhaMembro> l = {
+            {237, false, m("TabSheet_terceiro", "ed_Codigo_Barra", "rg_Linha_Barra", "dbeCampoBoletoBrd", "SpeedButton1", {"31"})},
+            {399, false, m("TabSheet2", "edtCodBarHSBC", "rgTipoLayoutHSBC", "dbeCampoBoletoHSBC", "SpeedButton12", {"31"})},
+            {1, false, m("TabDupBancariaBB", "edtCodBarBB", "rgTipoLayoutBB", "dbeCampoBoletoBB", "btnApagaCodBarBB", {"30", "31"})},
+            {356, false, m("TabDupBancariaReal", "edtCodBarReal", "rgTipoLayoutReal", "dbeCampoBoletoReal", "SpeedButton16", {"30", "31"})},
+            {409, false, m("TabDupBancariaUnb", "edtCodBarUnb", "rgTipoLayoutUnb", "dbeCampoBoletoUnb", "SpeedButton18", {"30", "31"})},
+            {745, false, m("TabDupBancariaCtb", "edtCodBarCtb", "rgTipoLayoutCtb", "dbeCampoBoletouCtb", "SpeedButton20", {"081"})},
+            {341, false,
+             m("TabDupBancariaItau", "edtCodBarItau", "rgTipoLayoutItau", "dbeCampoBoletoItau", "SpeedButton22",
+               {"13", "19", "28", "30", "31"})},
+            {33, false,
+             m("TabDupBancariaSantander", "edtCodBarSantander", "rgTipoLayoutSantander", "dbeCampoBoletoSantander", "SpeedButton23",
+               {"11", "30", "31"})},
+            {237, true,
+             m("TabDupBancariaBradesco", "edtCodBarBradesco", "rgTipoLayoutBradesco", "DBEdit157", "SpeedButton26", {"19", "30", "31"})},
+            {756, false,
+             m("TbSDupBancariaSicoob", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "DBEdit184", "SpBCodigoBarraSicoob", {"30", "31"},
+               "DBEdtCodBancoFornSicoob")},
+            {637, false,
+             m("tabSofisaTT", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", "edtSofisaCampoCodBarraTT", "btnSofisaCodBarraLimpa",
+               {"30", "31"}, "edtSofisaBancoFornecedorTT")},
+            {41, false,
+             m("tabBanrisulTT", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "edtBanrisulCampoCodBarraTT",
+               "btnBanrisulCodBarraLimpa", {"30", "31"}, "edtBanrisulBancoFornecedorTT")},
+        };
+        l[7].membro.santander = true;
+        l[5].membro.apara = true;
+        return l;
+    }();
+    return linhas;
+}
+
+}  // namespace
+
+std::optional<TMembroBoleto> MembroBoleto(int banco, const QString& leiautePagfor)
+{
+    const bool cnab240 = leiautePagfor == QLatin1String("CNAB 240");
+    for (const LinhaMembro& l : linhasMembros())
+        if (l.banco == banco && (banco != 237 || l.cnab240 == cnab240))
+            return l.membro;
+    return std::nullopt;
+}
+
+const std::vector<TMembroBoleto>& MembrosBoleto()
+{
+    static const std::vector<TMembroBoleto> membros = [] {
+        std::vector<TMembroBoleto> r;
+        for (const LinhaMembro& l : linhasMembros())
+            r.push_back(l.membro);
+        return r;
+    }();
+    return membros;
+}
+
+bool EnterDivideCodigo(const TMembroBoleto& membro, const QString& codigo)
+{
+    const QString texto = membro.apara ? codigo.trimmed() : codigo;
+    return !texto.isEmpty() && texto != QLatin1String("!");
+}

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -110,3 +111,31 @@ TCodBarFEBRABAN DecompoeCodigoBarraArrecadacao(const QString& codigoBarra, const
 // True when a 44-character barcode carries a due date that
 // DecompoeCodigoBarraArrecadacao would keep.
 bool CodigoBarraTemVencimento(const QString& codigoBarra, const QDate& dataEmissao);
+
+// The boleto members of the modality editor ----------------------------------------
+
+// One bank tab's boleto input: the page, the plain code field, its " Tipo Lay-Out "
+// radio, the grid's value field, the clear button, the modalities whose code is
+// checked on leaving the field, and the tab's supplier-bank field that must be filled
+// first (Sofisa, Banrisul, Sicoob; empty elsewhere).
+struct TMembroBoleto {
+    QString pagina;
+    QString campo;
+    QString radio;
+    QString valorGrade;
+    QString limpa;
+    QStringList validadas;
+    QString bancoFornecedor;
+    bool santander = false;  // also keeps the 44-digit barcode in CODIGO_BARRA_BOLETO
+    bool apara = false;      // Citibank trims the code before Enter's tests
+};
+
+// The member of the record's paying bank (237 by its LEIAUTE_PAGFOR); none for a bank
+// without a boleto tab.
+std::optional<TMembroBoleto> MembroBoleto(int banco, const QString& leiautePagfor);
+// All twelve, in the order of the bank tabs.
+const std::vector<TMembroBoleto>& MembrosBoleto();
+
+// What the code field's Enter does: split when the code (trimmed for Citibank) is
+// neither empty nor exactly "!".
+bool EnterDivideCodigo(const TMembroBoleto& membro, const QString& codigo);

@@ -239,6 +239,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                 {Escolhedor::Citibank, {745, "rgTipoLayoutCtb", "dbCtrlGrdCtb"}},
                 {Escolhedor::Itau, {341, "rgTipoLayoutItau", "DBCtrlGrid5"}},
                 {Escolhedor::Santander, {33, "rgTipoLayoutSantander", "DBCtrlGrid6"}},
+                {Escolhedor::BradescoCnab240, {237, "rgTipoLayoutBradesco", "DBCtrlGrid10"}},
             };
             for (const auto& [e, g] : grades)
                 if (e == b.escolhedor)
@@ -489,6 +490,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     Q_Grid.BeforeInsert = [this](db::DataSet&) {
         if (!montandoGrade_) db::Abort();
     };
+    Q_Grid.BeforeScroll = [this](db::DataSet&) { SetaValorCampoBoleto(false); };
+    Q_Grid.AfterScroll = [this](db::DataSet&) { SetaValorCampoBoleto(false); };
 
     DBEdit2->OnExit = [this](ui::TObject* s) { DBEdit2Exit(s); };
     DBEdit2->OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
@@ -499,20 +502,52 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     B_AtualizaCadForn->OnClick = [this](ui::TObject* s) { B_AtualizaCadFornClick(s); };
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int banco, const QString& radio, const QString& grade) {
+// A boleto page: the barcode type, the code field with its layout radio and clear
+// button, and the field grid of the type's layout. Sofisa, Banrisul and Sicoob also
+// carry the supplier's bank, which must be known before a code is taken.
+void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QString& radio, const QString& grade) {
+    const auto membro = std::find_if(MembrosBoleto().begin(), MembrosBoleto().end(), [&](const TMembroBoleto& m) { return m.radio == radio; });
     mdRotulo(pai, QStringLiteral("Tipo Código Barra"), 8, 10);
-    mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbTipoCodBar") + QString::number(banco), QStringLiteral("ID_TIPO_CODBAR"), 130, 8, 50);
+    mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbTipoCodBar") + radio, QStringLiteral("ID_TIPO_CODBAR"), 130, 8, 50);
     auto* r = new ui::TRadioGroup(pai, radio);
     r->SetBounds(200, 2, 300, 40);
-    r->SetCaption({});
+    r->SetCaption(QStringLiteral(" Tipo Lay-Out "));
     r->SetItems({QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
     r->SetColumns(2);
     r->SetItemIndex(0);
     r->OnClick = [this](ui::TObject*) { MontaGradeBoleto(); };
-    radiosLeiaute_[banco] = r;
+    radiosLeiaute_[radio] = r;
+    if (membro == MembrosBoleto().end()) return;
+    const TMembroBoleto m = *membro;
+    if (!m.bancoFornecedor.isEmpty()) {
+        mdRotulo(pai, QStringLiteral("Banco"), 510, 10);
+        mdCampo<ui::TDBEdit>(pai, m.bancoFornecedor, QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 550, 8, 50);
+    }
+    mdRotulo(pai, QStringLiteral("Código"), 8, 52);
+    auto* codigo = new ui::TEdit(pai, m.campo);
+    codigo->SetBounds(130, 50, 360, 21);
+    codigo->SetMaxLength(47);
+    codigo->SetColor(ui::clInfoBk);
+    codigo->OnExit = [this, m](ui::TObject*) { CodigoBoletoExit(m); };
+    codigo->OnKeyDown = [this, m](ui::TObject*, int& Key, ui::TShiftState) { CodigoBoletoKeyDown(m, Key); };
+    auto* limpa = mdBotao(pai, m.limpa, QStringLiteral("X"), 494, 49);
+    limpa->SetHint(QStringLiteral("Limpar"));
+    limpa->OnClick = [codigo](ui::TObject*) {
+        codigo->SetText({});
+        if (codigo->CanFocus()) codigo->SetFocus();
+    };
+    if (m.radio == QLatin1String("rg_Linha_Barra")) {
+        auto* rotulo = new ui::TLabel(pai, QStringLiteral("lb_Linha_Barra"));
+        rotulo->SetBounds(520, 52, 0, 13);
+        rotulo->SetCaption(QStringLiteral("Código de Barra"));
+        r->OnClick = [this, r, rotulo](ui::TObject*) {
+            rotulo->SetCaption(r->Items().value(r->ItemIndex()));
+            MontaGradeBoleto();
+        };
+    }
     auto* g = new forms::TDBCtrlGrid(pai, grade);
-    g->SetBounds(8, 50, 520, 300);
-    g->SetRowCount(10);
+    g->SetBounds(8, 80, 520, 280);
+    g->SetRowCount(5);
     g->SetDataSource(&DS_Grid);
     QWidget* painel = g->Panel()->ClientWidget();
     // The caption is a read-only edit: the grid repeats the edits' texts on every row.
@@ -523,13 +558,151 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int banco, co
     descricao->SetColor(ui::clBtnFace);
     descricao->SetDataField(QStringLiteral("DESCRICAO_CAMPO"));
     descricao->SetDataSource(&DS_Grid);
-    auto* valor = new ui::TDBEdit(painel, grade + QStringLiteral("Valor"));
+    auto* valor = new ui::TDBEdit(painel, m.valorGrade);
     valor->SetBounds(250, 3, 250, 21);
     valor->SetDataField(QStringLiteral("VALOR_CAMPO"));
     valor->SetDataSource(&DS_Grid);
+    valor->OnExit = [this](ui::TObject*) { SetaValorCampoBoleto(false); };
 }
 
-ui::TRadioGroup* TF_Titulo_Pagar_Detalhe_Modalidade::RadioLeiaute(int banco) const { return radiosLeiaute_.value(banco, nullptr); }
+// The layout radio of the paying bank's boleto member.
+ui::TRadioGroup* TF_Titulo_Pagar_Detalhe_Modalidade::RadioLeiaute(int banco) const {
+    const std::optional<TMembroBoleto> m = MembroBoleto(banco, leiaute_pagfor);
+    return m ? radiosLeiaute_.value(m->radio, nullptr) : nullptr;
+}
+
+ui::TEdit* TF_Titulo_Pagar_Detalhe_Modalidade::CampoCodigo(const TMembroBoleto& m) const {
+    return dynamic_cast<ui::TEdit*>(FindComponent(m.campo));
+}
+
+// Leaving a member's code field: the supplier's bank first where the tab has one, then
+// the check of the member's validated modalities, Santander's copy of the barcode, and
+// with the typeable-line layout the split.
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBoletoExit(const TMembroBoleto& m) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    ui::TEdit* campo = CampoCodigo(m);
+    const QString codigo = campo->Text();
+    if (!m.bancoFornecedor.isEmpty()) {
+        auto* banco = dynamic_cast<ui::TDBEdit*>(FindComponent(m.bancoFornecedor));
+        if (banco != nullptr && banco->Text().trimmed().isEmpty() && !codigo.trimmed().isEmpty()) {
+            ui::MessageBox(QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), QStringLiteral(".:: Advertência ::."),
+                           ui::MB_OK | ui::MB_ICONWARNING);
+            if (banco->CanFocus()) banco->SetFocus();
+            db::Abort();
+        }
+    }
+    ui::TRadioGroup* radio = radiosLeiaute_.value(m.radio);
+    const int leiaute = radio != nullptr ? radio->ItemIndex() : 0;
+    if (m.validadas.contains(Campo("MODALIDADE_PAGAMENTO").AsString()) && !codigo.isEmpty()) {
+        if (const std::optional<QString> recusa = RecusaCodigoBoleto(codigo, leiaute)) {
+            ui::MessageDlg(*recusa, ui::MsgDlgType::Error, ui::mbOK);
+            if (campo->CanFocus()) campo->SetFocus();
+            db::Abort();
+        }
+        if (m.santander && EmEdicaoOuInsercao())
+            Campo("CODIGO_BARRA_BOLETO").SetAsString(leiaute == tlCodigoBarra ? codigo : LinhaDigitavelParaCodigoBarra(codigo));
+    }
+    if (leiaute == tlLinhaDigitavel) {
+        int enter = ui::VK_RETURN;
+        CodigoBoletoKeyDown(m, enter);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBoletoKeyDown(const TMembroBoleto& m, int& Key) {
+    if (Key != ui::VK_RETURN && Key != Qt::Key_Enter) return;
+    if (EnterDivideCodigo(m, CampoCodigo(m)->Text())) SetarCodBarraBoleto();
+}
+
+// The member's code split into the record by the layout of the record's barcode type.
+// Only columns of the record are written; the grid is rebuilt whatever happens.
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    const std::optional<TMembroBoleto> m = MembroBoleto(Campo("CODIGO_BANCO_MODALIDADE").AsInteger(), leiaute_pagfor);
+    if (!m) return;
+    const QString codigo = CampoCodigo(*m)->Text();
+    if (codigo.isEmpty() || codigo == QLatin1String("!")) return;
+    ui::TRadioGroup* radio = radiosLeiaute_.value(m->radio);
+    db::Query leiaute(db::Data_Base());
+    leiaute.SQL = {
+        QStringLiteral("SELECT /*PRG #6018 */ ORDEM, NOME_CAMPO, DESCRICAO, POSICAO, TAMANHO FROM ORBEX_FIN.V_CONFIG_BOLETO"),
+        QStringLiteral(" WHERE COALESCE(ID_TIPO_CODBAR, 0) = COALESCE(CAST(:tipo AS NUMERIC), 0) AND TIPO = :layout ORDER BY ORDEM"),
+    };
+    leiaute.ParamByName(QStringLiteral("tipo")).SetAsString(Campo("ID_TIPO_CODBAR").AsString());
+    leiaute.ParamByName(QStringLiteral("layout")).SetAsInteger(radio != nullptr ? radio->ItemIndex() : 0);
+    leiaute.Open();
+    forms::ExecutaEDepois(
+        [&] {
+            std::vector<TLinhaLeiauteBoleto> linhas;
+            for (leiaute.First(); !leiaute.Eof(); leiaute.Next())
+                linhas.push_back({int(leiaute.FieldByName(QStringLiteral("ORDEM")).AsInteger()),
+                                  leiaute.FieldByName(QStringLiteral("NOME_CAMPO")).AsString(),
+                                  leiaute.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+                                  int(leiaute.FieldByName(QStringLiteral("POSICAO")).AsInteger()),
+                                  int(leiaute.FieldByName(QStringLiteral("TAMANHO")).AsInteger())});
+            if (linhas.empty()) return;
+            std::vector<TColunaModalidade> colunas;
+            for (const QString& nome : payables::ColunasModalidade()) {
+                const db::Field* f = Registro().FindField(nome);
+                if (f == nullptr) continue;
+                colunas.push_back({nome, f->DataType() == db::FieldType::Float     ? TTipoColunaBoleto::PontoFlutuante
+                                         : f->DataType() == db::FieldType::Integer ? TTipoColunaBoleto::Inteiro
+                                                                                   : TTipoColunaBoleto::Texto});
+            }
+            std::vector<TValorCampoBoleto> valores;
+            try {
+                valores = DivideCodigoBoleto(codigo, linhas, colunas);
+            } catch (const ECodigoRecusado& e) {
+                ui::MessageDlg(e.Mensagem(), ui::MsgDlgType::Error, ui::mbOK);
+                db::Abort();
+            }
+            if (!EmEdicaoOuInsercao()) Registro().Edit();
+            for (const TValorCampoBoleto& v : valores) {
+                db::Field& f = Registro().FieldByName(v.NOME_CAMPO);
+                if (v.Valor.isNull())
+                    f.Clear();
+                else
+                    f.SetValue(v.Valor);
+            }
+        },
+        [&] { MontaGradeBoleto(); });
+}
+
+// Grid values back into the record: the current row, or every row before a post. Only
+// the record's own columns take a value.
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) {
+    if (montandoGrade_ || !EmEdicaoOuInsercao() || !Q_Grid.Active() || Q_Grid.IsEmpty()) return;
+    auto copia = [this] {
+        const QString nome = Q_Grid.FieldByName(QStringLiteral("NOME_CAMPO")).AsString().trimmed().toUpper();
+        if (nome.isEmpty() || !payables::ColunasModalidade().contains(nome)) return;
+        db::Field* f = Registro().FindField(nome);
+        if (f == nullptr) return;
+        const QString valor = Q_Grid.FieldByName(QStringLiteral("VALOR_CAMPO")).AsString().trimmed();
+        if (valor.isEmpty()) {
+            f->Clear();
+        } else if (f->DataType() == db::FieldType::Float) {
+            const std::optional<double> numero = db::StrToFloat(valor);
+            if (!numero) throw EConvertError(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(valor));
+            f->SetAsFloat(*numero);
+        } else if (f->DataType() == db::FieldType::Integer) {
+            bool ok = false;
+            const qlonglong numero = valor.toLongLong(&ok);
+            if (!ok) throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(valor));
+            f->SetValue(numero);
+        } else {
+            f->SetAsString(valor);
+        }
+    };
+    if (!todosCampos) {
+        copia();
+        return;
+    }
+    montandoGrade_ = true;
+    forms::ExecutaEDepois(
+        [&] {
+            for (Q_Grid.First(); !Q_Grid.Eof(); Q_Grid.Next()) copia();
+        },
+        [&] { montandoGrade_ = false; });
+}
 
 // The boleto's fields by the layout of the record's barcode type. The column a layout
 // row names is read only when it is one of the record's columns; the values are data
@@ -1340,7 +1513,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject* Sender) {
     MostraTabBanco();
     TF_DetailGrid2::FormShow(Sender);
     Q_Grid.Close();
-    for (ui::TRadioGroup* r : radiosLeiaute_) r->SetItemIndex(0);
+    // The barcode entries start empty and on "Código de Barra"; Sofisa and Banrisul keep
+    // their layout.
+    for (const TMembroBoleto& m : MembrosBoleto())
+        if (ui::TEdit* e = CampoCodigo(m)) e->SetText({});
+    for (auto it = radiosLeiaute_.begin(); it != radiosLeiaute_.end(); ++it)
+        if (it.key() != QLatin1String("rgpSofisaTipoLayout") && it.key() != QLatin1String("rgpBanrisulTipoLayout")) it.value()->SetItemIndex(0);
 
     const QString modalidade = Campo("MODALIDADE_PAGAMENTO").AsString();
     if (modalidade != QLatin1String("45") && modalidade != QLatin1String("47") && !DBEdit19->Text().trimmed().isEmpty())

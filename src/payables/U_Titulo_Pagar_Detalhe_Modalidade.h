@@ -17,6 +17,7 @@
 #include "platform/ui/StdCtrls.h"
 
 #include "src/forms/C_DetailGrid2.h"
+#include "src/payables/CodigoBarras.h"
 #include "src/payables/ModalidadePagamentoRegras.h"
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
@@ -165,6 +166,13 @@ public:
     void MostraCamposBancoNovo(int banco);
     // The layout radio of a bank's boleto page (nullptr for a bank without one).
     ui::TRadioGroup* RadioLeiaute(int banco) const;
+    // The boleto members: the code field's exit and Enter, the split by the layout of
+    // the record's barcode type, and the grid's values back into the record.
+    ui::TEdit* CampoCodigo(const TMembroBoleto& m) const;
+    void CodigoBoletoExit(const TMembroBoleto& m);
+    void CodigoBoletoKeyDown(const TMembroBoleto& m, int& Key);
+    void SetarCodBarraBoleto();
+    void SetaValorCampoBoleto(bool todosCampos);
     void AbreListasBanco();
     void SetaModalidadeBB();
     void DBEdit2Exit(ui::TObject* Sender);
@@ -209,7 +217,7 @@ private:
     void LigaFonte(db::DataSource* fonte);
     ui::TPageControl* PaginasDoBanco(int banco) const;
     QHash<ui::TTabSheet*, ui::TLabel*> exercicios_;
-    QHash<int, ui::TRadioGroup*> radiosLeiaute_;
+    QHash<QString, ui::TRadioGroup*> radiosLeiaute_;
     QHash<ui::TTabSheet*, ui::TDBEdit*> periodos_;
     void gradeBoleto(QWidget* pai, int banco, const QString& radio, const QString& grade);
     bool montandoGrade_ = false;

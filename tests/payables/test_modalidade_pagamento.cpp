@@ -556,3 +556,143 @@ TEST_F(ModalidadePagamento, ListasFixasDeGpsEFiliaisCitibankRodamNoBanco) {
     EXPECT_EQ(tipoPorCodigo.value(4308), QStringLiteral("9"));
     EXPECT_EQ(tipoPorCodigo.value(6459), QStringLiteral("8"));
 }
+
+namespace {
+
+// A Banco do Brasil boleto's barcode and the typeable line worked out from it by hand
+// (field digits by modulo 10): free field 0500940144816060680935031, value 0,00000100.
+const QString kBarraBB = QStringLiteral("00193373700000001000500940144816060680935031");
+const QString kLinhaBB = QStringLiteral("00190500954014481606906809350314337370000000100");
+
+ui::TEdit* codigo(Editor& e, const char* nome) {
+    auto* c = dynamic_cast<ui::TEdit*>(e.FindComponent(QString::fromLatin1(nome)));
+    EXPECT_NE(c, nullptr) << nome;
+    return c;
+}
+// Leaves the field; false when the exit refused.
+bool sai(ui::TEdit* c) {
+    try {
+        c->OnExit(c);
+        return true;
+    } catch (const db::EAbort&) {
+        return false;
+    }
+}
+void enter(ui::TEdit* c) {
+    int key = ui::VK_RETURN;
+    c->OnKeyDown(c, key, {});
+}
+
+}  // namespace
+
+TEST_F(ModalidadePagamento, CodigoDoBoletoValidaDivideNoRegistroEAGradeVoltaAoGravar) {
+    struct Visto {
+        QStringList mensagens;
+        bool saiu = true;
+        QString campoLivre, fator, moeda;
+        double valor = -1;
+    };
+    std::vector<Visto> vistos;
+    const QString valorTitulo =
+        QString::number(sql(QStringLiteral("select valor from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95001")).toDouble(), 'f', 2)
+            .replace(QLatin1Char('.'), QLatin1Char(','));
+    auto limpa = [](Editor& e) {
+        for (const char* c : {"CAMPO_LIVRE", "FATOR_VENCIMENTO", "MOEDA", "DIGITO_CODIGO_BARRA", "VALOR_DOCUMENTO", "CODIGO_BANCO"})
+            campo(e, c).Clear();
+    };
+    auto registra = [&](Editor& e, bool saiu) {
+        vistos.push_back({seam.Texts(), saiu, campo(e, "CAMPO_LIVRE").AsString(), campo(e, "FATOR_VENCIMENTO").AsString(),
+                          campo(e, "MOEDA").AsString(), campo(e, "VALOR_DOCUMENTO").IsNull() ? -1 : campo(e, "VALOR_DOCUMENTO").AsFloat()});
+        seam.messages.clear();
+    };
+    noTitulo(95001, {{false,
+                      [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          ui::TEdit* bb = codigo(e, "edtCodBarBB");
+                          auto* radio = dynamic_cast<ui::TRadioGroup*>(e.FindComponent(QStringLiteral("rgTipoLayoutBB")));
+                          ASSERT_NE(radio, nullptr);
+                          EXPECT_EQ(bb->Text(), QString());
+                          // 0: a valid barcode passes on leaving; Enter splits it.
+                          limpa(e);
+                          bb->SetText(kBarraBB);
+                          const bool saiu = sai(bb);
+                          registra(e, saiu);
+                          enter(bb);
+                          registra(e, true);
+                          // 2: a wrong general digit is refused and changes nothing.
+                          limpa(e);
+                          bb->SetText(kBarraBB.left(4) + QLatin1Char('7') + kBarraBB.mid(5));
+                          registra(e, sai(bb));
+                          // 3: "!" is never split.
+                          bb->SetText(QStringLiteral("!"));
+                          enter(bb);
+                          registra(e, true);
+                          // 4: the typeable line is checked and split on leaving.
+                          radio->SetItemIndex(1);
+                          bb->SetText(kLinhaBB);
+                          registra(e, sai(bb));
+                          // 5: a wrong digit of field 2 gives the "Dac´s" message.
+                          limpa(e);
+                          QString errada = kLinhaBB;
+                          errada[20] = QLatin1Char('0');
+                          bb->SetText(errada);
+                          registra(e, sai(bb));
+                          // 6: a short line for the layout: the length message, record untouched.
+                          bb->SetText(kLinhaBB.left(40));
+                          registra(e, sai(bb));
+                          // 7: with modality "01" nothing is checked, so the short line reaches the
+                          // split, which refuses it by the layout's end position.
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("01"));
+                          registra(e, sai(bb));
+                          // 8: the whole line is split without a check.
+                          bb->SetText(kLinhaBB);
+                          registra(e, sai(bb));
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("31"));
+                          // A value typed in the grid goes back into the record when it is posted.
+                          ASSERT_TRUE(e.Q_Grid.Active());
+                          ASSERT_TRUE(e.Q_Grid.Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("FATOR_VENCIMENTO")));
+                          e.Q_Grid.Edit();
+                          e.Q_Grid.FieldByName(QStringLiteral("VALOR_CAMPO")).SetAsString(QStringLiteral("9999"));
+                          e.Q_Grid.Post();
+                          ASSERT_TRUE(e.Q_Grid.Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("VALOR_DOCUMENTO")));
+                          e.Q_Grid.Edit();
+                          e.Q_Grid.FieldByName(QStringLiteral("VALOR_CAMPO")).SetAsString(valorTitulo);
+                          e.Q_Grid.Post();
+                          campo(e, "VALOR").SetAsFloat(100);
+                          EXPECT_TRUE(grava(e)) << seam.Texts().join(QLatin1Char('|')).toStdString();
+                      },
+                      96202}});
+    ASSERT_EQ(vistos.size(), 9u);
+    const QString livre = QStringLiteral("0500940144816060680935031");
+    EXPECT_TRUE(vistos[0].saiu);
+    EXPECT_TRUE(vistos[0].mensagens.isEmpty());
+    EXPECT_EQ(vistos[0].campoLivre, QString()) << "a barcode is split on Enter, not on leaving";
+    EXPECT_EQ(vistos[1].campoLivre, livre);
+    EXPECT_EQ(vistos[1].fator, QStringLiteral("3737"));
+    EXPECT_EQ(vistos[1].moeda, QStringLiteral("9"));
+    EXPECT_DOUBLE_EQ(vistos[1].valor, 1.0);
+    EXPECT_FALSE(vistos[2].saiu);
+    EXPECT_EQ(vistos[2].mensagens, QStringList{QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!")});
+    EXPECT_EQ(vistos[2].campoLivre, QString());
+    EXPECT_TRUE(vistos[3].mensagens.isEmpty());
+    EXPECT_EQ(vistos[3].campoLivre, QString());
+    EXPECT_TRUE(vistos[4].saiu);
+    EXPECT_EQ(vistos[4].campoLivre, livre) << "three pieces of the line joined in ORDEM";
+    EXPECT_DOUBLE_EQ(vistos[4].valor, 1.0);
+    EXPECT_FALSE(vistos[5].saiu);
+    EXPECT_EQ(vistos[5].mensagens, QStringList{QString::fromUtf8("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")});
+    EXPECT_EQ(vistos[5].campoLivre, QString());
+    EXPECT_FALSE(vistos[6].saiu);
+    // The line check takes only whole lines.
+    EXPECT_EQ(vistos[6].mensagens, QStringList{QString::fromUtf8("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")});
+    EXPECT_EQ(vistos[6].campoLivre, QString());
+    EXPECT_FALSE(vistos[7].saiu);
+    EXPECT_EQ(vistos[7].mensagens,
+              QStringList{QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+                                            "banco!\rExistem campos parametrizados que vão até a posição 47 e o código de barras informado "
+                                            "possui apenas 40 posições.")});
+    EXPECT_EQ(vistos[7].campoLivre, QString());
+    EXPECT_TRUE(vistos[8].saiu);
+    EXPECT_EQ(vistos[8].campoLivre, livre);
+    EXPECT_EQ(sql(QStringLiteral("select fator_vencimento from orbex_fin.titulo_pagar_modalidade where id_titulo_pagar_modalidade = 96202")).toString(),
+              QStringLiteral("9999"));
+}
