@@ -12,6 +12,8 @@
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
+#include "src/frame/U_ORBEX_Texto.h"
+#include "src/payables/LeitorCodBar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
@@ -81,7 +83,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
       Q_FinalidadeDocPagto(db::Data_Base()),
       Q_CompTipoServicoPagto(db::Data_Base()),
       Q_FinalidadeTedPagto(db::Data_Base()),
-      Q_EmpresaLocal(db::Data_Base()) {
+      Q_EmpresaLocal(db::Data_Base()),
+      Q_ParametroPerifericos(db::Data_Base()) {
     F_Titulo_Pagar_Detalhe_Modalidade = this;
     SetCaption(QStringLiteral("Modalidade de Pagamento"));
     SetClientSize(760, 600);
@@ -109,8 +112,29 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     B_AtualizaCadForn = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_AtualizaCadForn"), QStringLiteral("&Atualizar Fornecedor"),
                                               QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"),
                                               forms::Glifo::Grava, 3);
-    B_Leitor = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"), QStringLiteral("Leitor"),
-                                     forms::Glifo::Novo, 4);
+    B_Leitor = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"),
+                                     QString::fromUtf8("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), forms::Glifo::Novo, 4);
+    B_Leitor->OnClick = [this](ui::TObject* s) { B_LeitorClick(s); };
+    Q_ParametroPerifericos.Name = QStringLiteral("Q_ParametroPerifericos");
+    Q_ParametroPerifericos.SQL = {QStringLiteral("SELECT /*PRG #6018 */ * FROM ORBEX_PCP.PARAMETRO_BALANCA"),
+                                  QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa AND ESTACAO = :estacao")};
+    ComPortLeitor = new serial::TComPort(this);
+    ComPortLeitor->Port = QStringLiteral("COM2");
+    ComPortLeitor->BaudRate = 9600;
+    ComPortLeitor->DataBits = 8;
+    ComPortLeitor->Parity = serial::TParity::None;
+    ComPortLeitor->StopBits = serial::TStopBits::One;
+    ComPortLeitor->FlowControl = serial::TFlowControl::Hardware;
+    ComPortLeitor->DataPacket = &ComDataPacketLeitor;
+    ComDataPacketLeitor.StartString.clear();
+    ComDataPacketLeitor.StopString = QStringLiteral("\r\n");
+    ComDataPacketLeitor.OnPacket = [this](const QString& texto) { ComDataPacketLeitorPacket(texto); };
+    ComPortLeitor->OnConnectionChange = [this](bool ligado) {
+        for (const LedLeitor& l : LedsLeitor) {
+            l.led->SetColor(ligado ? ui::clLime : ui::clGreen);
+            l.rotulo->SetCaption(ligado ? QStringLiteral("Leitor CodBar ativado") : QStringLiteral("Leitor CodBar desativado"));
+        }
+    };
 
     Panel1 = new ui::TPanel(this, QStringLiteral("Panel1"));
     Panel1->SetAlign(ui::alTop);
@@ -530,6 +554,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QS
     codigo->SetColor(ui::clInfoBk);
     codigo->OnExit = [this, m](ui::TObject*) { CodigoBoletoExit(m); };
     codigo->OnKeyDown = [this, m](ui::TObject*, int& Key, ui::TShiftState) { CodigoBoletoKeyDown(m, Key); };
+    auto* led = new ui::TPanel(pai, QStringLiteral("ComLed") + m.campo);
+    led->SetBounds(540, 54, 12, 12);
+    led->SetCaption({});
+    led->SetColor(ui::clGreen);
+    auto* rotuloLed = new ui::TLabel(pai, QStringLiteral("lblLeitor") + m.campo);
+    rotuloLed->SetBounds(558, 54, 0, 13);
+    rotuloLed->SetCaption(m.radio == QLatin1String("rg_Linha_Barra") ? QStringLiteral("Leitor CodBar desativado") : QStringLiteral("Leitor CodBar"));
+    LedsLeitor << LedLeitor{led, rotuloLed};
     auto* limpa = mdBotao(pai, m.limpa, QStringLiteral("X"), 494, 49);
     limpa->SetHint(QStringLiteral("Limpar"));
     limpa->OnClick = [codigo](ui::TObject*) {
@@ -538,7 +570,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QS
     };
     if (m.radio == QLatin1String("rg_Linha_Barra")) {
         auto* rotulo = new ui::TLabel(pai, QStringLiteral("lb_Linha_Barra"));
-        rotulo->SetBounds(520, 52, 0, 13);
+        rotulo->SetBounds(520, 28, 0, 13);
         rotulo->SetCaption(QStringLiteral("Código de Barra"));
         r->OnClick = [this, r, rotulo](ui::TObject*) {
             rotulo->SetCaption(r->Items().value(r->ItemIndex()));
@@ -1565,6 +1597,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject* Sender) {
     const double favorecidoTitulo =
         F_Titulo_Pagar_Detalhe != nullptr ? F_Titulo_Pagar_Detalhe->MainTable->FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).AsFloat() : 0;
     B_AtualizaCadForn->SetEnabled(favorecidoTitulo == 0);
+    AbreLeitorCodBar();
 
     if (F_Titulo_Pagar_Detalhe != nullptr && F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado) {
         HabilitaControles(PageControl1, false);
@@ -1743,4 +1776,125 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(ui::TObject*) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(ui::TObject*) {
     auto* bancos = ui::Create<TF_Banco>(nullptr);
     forms::ExecutaEDepois([bancos] { bancos->ShowModal(); }, [bancos] { bancos->Free(); });
+}
+
+// ---- Serial barcode reader -----------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
+    try {
+        ComPortLeitor->Close();
+        Q_ParametroPerifericos.Close();
+        Q_ParametroPerifericos.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(EmpresaAtual().toInt());
+        Q_ParametroPerifericos.ParamByName(QStringLiteral("estacao")).SetAsString(NomeComputador().toUpper());
+        Q_ParametroPerifericos.Open();
+        if (Q_ParametroPerifericos.IsEmpty()) return;
+        QVariantMap linha;
+        for (const char* coluna : {"PORTA_LEITOR", "BITS_SEGUNDOS_LEITOR", "BITS_DADOS_LEITOR", "BITS_PARADA_LEITOR", "PARIDADE_LEITOR",
+                                   "CONTROLE_FLUXO_LEITOR"})
+            linha[QString::fromLatin1(coluna)] = Q_ParametroPerifericos.FieldByName(QString::fromLatin1(coluna)).Value();
+        payables::AplicaParametrosLeitor(linha, *ComPortLeitor);
+        ComDataPacketLeitor.StartString.clear();
+        ComDataPacketLeitor.StopString = QStringLiteral("\r\n");
+        ComPortLeitor->Open();
+    } catch (const db::EConnectionLost&) {
+        throw;
+    } catch (const std::exception&) {
+        ui::MessageDlg(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
+                                      "parâmetros ou no botão \"Leitor\" desta Tela!"),
+                       ui::MsgDlgType::Error, ui::mbOK);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString& texto) {
+    const QString codigo = texto.trimmed();
+    if (MainTable == nullptr || !Registro().Active()) return;
+    const int banco = Campo("CODIGO_BANCO_MODALIDADE").IsNull() ? 0 : Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
+    const QString nome = payables::CampoDoLeitor(banco, leiaute_pagfor, Campo("MODALIDADE_PAGAMENTO").AsString());
+    if (nome.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!"), ui::MsgDlgType::Error, ui::mbOK);
+        return;
+    }
+    if (auto* campo = dynamic_cast<ui::TEdit*>(FindComponent(nome))) campo->SetText(codigo);
+}
+
+namespace {
+
+// The reader's port settings typed by hand; they last until the editor is shown again.
+class TF_ConfiguraLeitor : public ui::TForm {
+public:
+    explicit TF_ConfiguraLeitor(serial::TComPort& porta) : ui::TForm(nullptr, QStringLiteral("F_ConfiguraLeitor")), porta_(porta) {
+        SetCaption(QStringLiteral("Leitor CodBar"));
+        SetClientSize(300, 230);
+        auto linha = [this](const QString& rotulo, int top) {
+            auto* l = new ui::TLabel(this, {});
+            l->SetBounds(12, top + 4, 0, 13);
+            l->SetCaption(rotulo);
+        };
+        linha(QStringLiteral("Porta"), 12);
+        Porta = new ui::TEdit(this, QStringLiteral("Porta"));
+        Porta->SetBounds(130, 12, 150, 21);
+        Porta->SetText(porta.Port);
+        auto combo = [this, &linha](const QString& nome, const QString& rotulo, int top, const QStringList& itens, int indice) {
+            linha(rotulo, top);
+            auto* c = new ui::TComboBox(this, nome);
+            c->SetBounds(130, top, 150, 21);
+            c->SetStyle(ui::csDropDownList);
+            c->SetItems(itens);
+            c->SetItemIndex(indice);
+            return c;
+        };
+        const QStringList taxas = {"2400", "4800", "9600", "14400", "19200", "38400"};
+        Velocidade = combo(QStringLiteral("Velocidade"), QStringLiteral("Bits por segundo"), 40, taxas,
+                           int(taxas.indexOf(QString::number(porta.BaudRate))));
+        Dados = combo(QStringLiteral("Dados"), QStringLiteral("Bits de dados"), 68, {"5", "6", "7", "8"}, porta.DataBits - 5);
+        Parada = combo(QStringLiteral("Parada"), QStringLiteral("Bits de parada"), 96, {"1", "1,5", "2"}, int(porta.StopBits));
+        Paridade = combo(QStringLiteral("Paridade"), QStringLiteral("Paridade"), 124,
+                         {QStringLiteral("Nenhum"), QString::fromUtf8("Ímpar"), QStringLiteral("Par"), QStringLiteral("Marca"),
+                          QStringLiteral("Espaço")},
+                         int(porta.Parity));
+        Fluxo = combo(QStringLiteral("Fluxo"), QStringLiteral("Controle de fluxo"), 152,
+                      {QStringLiteral("Nenhum"), QStringLiteral("Hardware"), QStringLiteral("Software")}, int(porta.FlowControl));
+        auto* ok = new ui::TButton(this, QStringLiteral("B_OK"));
+        ok->SetBounds(120, 190, 75, 25);
+        ok->SetCaption(QStringLiteral("&OK"));
+        ok->OnClick = [this](ui::TObject*) {
+            Aplica();
+            SetModalResult(ui::mrOk);
+        };
+        auto* cancela = new ui::TButton(this, QStringLiteral("B_Cancela"));
+        cancela->SetBounds(205, 190, 75, 25);
+        cancela->SetCaption(QStringLiteral("&Cancela"));
+        cancela->SetModalResult(ui::mrCancel);
+    }
+    void Aplica() {
+        porta_.Port = Porta->Text().trimmed();
+        if (Velocidade->ItemIndex() >= 0) porta_.BaudRate = Velocidade->Items().at(Velocidade->ItemIndex()).toInt();
+        if (Dados->ItemIndex() >= 0) porta_.DataBits = Dados->ItemIndex() + 5;
+        if (Parada->ItemIndex() >= 0) porta_.StopBits = serial::TStopBits(Parada->ItemIndex());
+        if (Paridade->ItemIndex() >= 0) porta_.Parity = serial::TParity(Paridade->ItemIndex());
+        if (Fluxo->ItemIndex() >= 0) porta_.FlowControl = serial::TFlowControl(Fluxo->ItemIndex());
+    }
+    ui::TEdit* Porta;
+    ui::TComboBox* Velocidade;
+    ui::TComboBox* Dados;
+    ui::TComboBox* Parada;
+    ui::TComboBox* Paridade;
+    ui::TComboBox* Fluxo;
+
+private:
+    serial::TComPort& porta_;
+};
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(ui::TObject*) {
+    try {
+        ComPortLeitor->Close();
+        auto* dialogo = ui::Create<TF_ConfiguraLeitor>(*ComPortLeitor);
+        forms::ExecutaEDepois([dialogo] { dialogo->ShowModal(); }, [dialogo] { dialogo->Free(); });
+        if (!ComPortLeitor->Connected()) ComPortLeitor->Open();
+    } catch (const db::EConnectionLost&) {
+        throw;
+    } catch (const std::exception&) {
+    }
 }

@@ -12,6 +12,8 @@
 
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
+#include "platform/serial/ComDataPacket.h"
+#include "platform/serial/ComPort.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -34,6 +36,10 @@ public:
     db::DataSource DS_FinalidadeTedPagto{&Q_FinalidadeTedPagto};
     // The paying company, for the Itaú payer.
     db::Query Q_EmpresaLocal;
+    // The serial barcode reader: the workstation's parameters, the port and its packets.
+    db::Query Q_ParametroPerifericos;
+    serial::TComPort* ComPortLeitor = nullptr;
+    serial::TComDataPacket ComDataPacketLeitor;
 
     // The boleto field grid: one row per layout field of the record's barcode type.
     db::MemTable Q_Grid;
@@ -173,6 +179,17 @@ public:
     void CodigoBoletoKeyDown(const TMembroBoleto& m, int& Key);
     void SetarCodBarraBoleto();
     void SetaValorCampoBoleto(bool todosCampos);
+    // The reader opened from the workstation's parameters at every showing; each line it
+    // reads goes into the barcode field of the record's bank.
+    void AbreLeitorCodBar();
+    void ComDataPacketLeitorPacket(const QString& texto);
+    void B_LeitorClick(ui::TObject* Sender);
+    // The reader's lamps and their captions, one per barcode tab.
+    struct LedLeitor {
+        ui::TPanel* led;
+        ui::TLabel* rotulo;
+    };
+    QList<LedLeitor> LedsLeitor;
     void AbreListasBanco();
     void SetaModalidadeBB();
     void DBEdit2Exit(ui::TObject* Sender);

@@ -6,6 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <pty.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +25,7 @@
 #include "src/forms/C_PesquisaGlobal2.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Texto.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -695,4 +702,93 @@ TEST_F(ModalidadePagamento, CodigoDoBoletoValidaDivideNoRegistroEAGradeVoltaAoGr
     EXPECT_EQ(vistos[8].campoLivre, livre);
     EXPECT_EQ(sql(QStringLiteral("select fator_vencimento from orbex_fin.titulo_pagar_modalidade where id_titulo_pagar_modalidade = 96202")).toString(),
               QStringLiteral("9999"));
+}
+
+// The serial barcode reader over a pseudo-terminal pair the test creates: the test plays
+// the reader on the master side. Waits are bounded and run the event loop; none sleeps.
+namespace {
+
+bool espera(const std::function<bool()>& condicao) {
+    QTimer limite;
+    limite.setSingleShot(true);
+    limite.start(5000);
+    while (!condicao()) {
+        if (!limite.isActive()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
+}
+
+class ParTerminal {
+public:
+    ParTerminal() {
+        char nome[256] = {};
+        if (openpty(&mestre_, &escravo_, nome, nullptr, nullptr) == 0) caminho_ = QString::fromLocal8Bit(nome);
+    }
+    ~ParTerminal() {
+        if (mestre_ >= 0) ::close(mestre_);
+        if (escravo_ >= 0) ::close(escravo_);
+    }
+    QString Caminho() const { return caminho_; }
+    bool Escreve(const QByteArray& dados) const { return ::write(mestre_, dados.constData(), std::size_t(dados.size())) == dados.size(); }
+
+private:
+    int mestre_ = -1;
+    int escravo_ = -1;
+    QString caminho_;
+};
+
+}  // namespace
+
+TEST_F(ModalidadePagamento, LeitorSerialPreencheOCampoDoBancoUmaVezPorLinha) {
+    ParTerminal terminal;
+    ASSERT_FALSE(terminal.Caminho().isEmpty());
+    const QString estacao = NomeComputador().toUpper();
+    banco.exec(QStringLiteral("insert into orbex_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor, "
+                              "bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) values "
+                              "(1, '%1', '%2', 9600, 8, 1, 'Nenhum', 'Nenhum')")
+                   .arg(estacao, terminal.Caminho()));
+    struct Visto {
+        bool ligado = false;
+        QString rotulo;
+        QString pendente;
+        QString campo;
+        bool preencheu = false;
+        QStringList semBanco;
+        QStringList portaRuim;
+    } v;
+    auto passo1 = [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+        v.ligado = e.ComPortLeitor->Connected();
+        v.rotulo = dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("lblLeitoredtCodBarBB")))->Caption();
+        ui::TEdit* bb = codigo(e, "edtCodBarBB");
+        // A code without its line end waits in the splitter.
+        terminal.Escreve("  " + kBarraBB.toLatin1());
+        espera([&] { return !e.ComDataPacketLeitor.Buffer().isEmpty() && e.ComDataPacketLeitor.Buffer().size() >= 46; });
+        v.pendente = bb->Text();
+        terminal.Escreve(" \r\n");
+        v.preencheu = espera([&] { return !bb->Text().isEmpty(); });
+        v.campo = bb->Text();
+        // No paying bank: the message, the code dropped.
+        seam.messages.clear();
+        campo(e, "CODIGO_BANCO_MODALIDADE").Clear();
+        bb->SetText({});
+        terminal.Escreve("123\r\n");
+        espera([&] { return !seam.messages.empty(); });
+        v.semBanco = seam.Texts();
+        seam.messages.clear();
+        banco.exec(QStringLiteral("update orbex_pcp.parametro_balanca set porta_leitor = '/dev/orbex-sem-leitor'"));
+    };
+    auto passo2 = [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+        v.portaRuim = seam.Texts();
+        EXPECT_FALSE(e.ComPortLeitor->Connected());
+    };
+    noTitulo(95001, {{false, passo1, 96202}, {false, passo2, 96202}});
+    EXPECT_TRUE(v.ligado);
+    EXPECT_EQ(v.rotulo, QStringLiteral("Leitor CodBar ativado"));
+    EXPECT_EQ(v.pendente, QString());
+    EXPECT_TRUE(v.preencheu);
+    EXPECT_EQ(v.campo, kBarraBB);
+    EXPECT_EQ(v.semBanco, QStringList{QString::fromUtf8("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!")});
+    EXPECT_EQ(v.portaRuim, QStringList{QString::fromUtf8("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no "
+                                                         "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!")});
 }
