@@ -308,3 +308,102 @@ bool EnterDivideCodigo(const TMembroBoleto& membro, const QString& codigo)
     const QString texto = membro.apara ? codigo.trimmed() : codigo;
     return !texto.isEmpty() && texto != QLatin1String("!");
 }
+
+// The collection members of the modality editor -------------------------------------
+
+namespace {
+
+TMembroArrecadacao membroArrecadacao(int banco, const char* pagina, const char* sufixo, const char* campo, std::initializer_list<const char*> blocos,
+                                     const char* radio, const char* vencimento, const char* valor, const char* limpaBarra,
+                                     const char* limpaLinha)
+{
+    TMembroArrecadacao m;
+    m.banco = banco;
+    m.pagina = QString::fromLatin1(pagina);
+    Q_UNUSED(sufixo);
+    m.campo = QString::fromLatin1(campo);
+    for (const char* b : blocos)
+        m.blocos << QString::fromLatin1(b);
+    m.radio = QString::fromLatin1(radio);
+    m.vencimento = QString::fromLatin1(vencimento);
+    m.valor = QString::fromLatin1(valor);
+    m.limpaBarra = QString::fromLatin1(limpaBarra);
+    m.limpaLinha = QString::fromLatin1(limpaLinha);
+    m.santander = banco == 33;
+    m.focoNoCodigo = banco == 637 || banco == 41;
+    return m;
+}
+
+}  // namespace
+
+const std::vector<TMembroArrecadacao>& MembrosArrecadacao()
+{
+    static const std::vector<TMembroArrecadacao> membros = {
+        membroArrecadacao(237, "TabContasTributosComCodigoBarras", "Bradesco", "edtCodBarraBradescoCtaTriComCodigoBarra",
+                          {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
+                           "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"},
+                          "rgTipoLayoutBradescoCtaTriComCodigoBarra", "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra",
+                          "SpeedButton27", "SpeedButton13"),
+        membroArrecadacao(33, "TabContasTributosComCodigoBarrasSantander", "Santander", "edtCodBarraSantanderCtaTriComCodigoBarra",
+                          {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
+                           "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"},
+                          "rgTipoLayoutSantanderCtaTriComCodigoBarra", "edtDataVencimentoSantanderCtaTriComCodigoBarra",
+                          "edtValorSantanderCtaTriComCodigoBarra", "SpeedButton24", "SpeedButton28"),
+        membroArrecadacao(756, "TbSContasTributosComCodigoBarrasSicoob", "Sicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra",
+                          {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra", "EdtLinDig3SicoobCtaTriComCodigoBarra",
+                           "EdtLinDig4SicoobCtaTriComCodigoBarra"},
+                          "RdGTipoLayoutTributosSicoob", "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra",
+                          "SpeedButton30", "SpeedButton32"),
+        membroArrecadacao(637, "tabSofisaContasTributosComCodigoBarras", "Sofisa", "EdtCodBarraSofisaCtaTriComCodigoBarra",
+                          {"EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra", "EdtLinDig3SofisaCtaTriComCodigoBarra",
+                           "EdtLinDig4SofisaCtaTriComCodigoBarra"},
+                          "RdGTipoLayoutTributosSofisa", "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra",
+                          "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel"),
+        membroArrecadacao(41, "tabBanrisulContasTributosComCodigoBarras", "Banrisul", "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+                          {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
+                           "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
+                          "RdGTipoLayoutTributosBanrisul", "edtDataVencimentoBanrisulCtaTriComCodigoBarra", "edtValorBanrisulCtaTriComCodigoBarra",
+                          "SpeedButton39", "btnBanrisulCodBrrasLimpaLinhaDigitavel"),
+    };
+    return membros;
+}
+
+std::optional<TMembroArrecadacao> MembroArrecadacao(int banco, const QString& leiautePagfor)
+{
+    if (banco == 237 && leiautePagfor != QLatin1String("CNAB 240"))
+        return std::nullopt;
+    for (const TMembroArrecadacao& m : MembrosArrecadacao())
+        if (m.banco == banco)
+            return m;
+    return std::nullopt;
+}
+
+std::optional<TBlocoRecusado> RecusaBlocoArrecadacao(const QString& bloco, const QString& bloco1)
+{
+    if (bloco.isEmpty())
+        return std::nullopt;
+    if (bloco.size() != 12)
+        return TBlocoRecusado{TRecusaBloco::Tamanho,
+                              QStringLiteral("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."), false};
+    if (bloco1.size() < 12)
+        return TBlocoRecusado{TRecusaBloco::Bloco1,
+                              QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."),
+                              false};
+    const QChar identificador = bloco1.at(2);
+    const int modulo = (identificador == u'6' || identificador == u'7') ? 10 : 11;
+    const QChar digito = bloco.at(11);
+    const int informado = (digito >= u'0' && digito <= u'9') ? digito.unicode() - u'0' : 0;
+    if (DigitoModulo(bloco.left(11), modulo) != informado)
+        return TBlocoRecusado{TRecusaBloco::Digito, QStringLiteral("Atenção! Dígito Verificardo não confere!"), true};
+    return std::nullopt;
+}
+
+QString CodigoBarraDosBlocos(const QStringList& blocos)
+{
+    if (blocos.join(QString()).size() != 48)
+        return {};
+    QString codigo;
+    for (const QString& b : blocos)
+        codigo += b.left(11);
+    return codigo;
+}

@@ -139,3 +139,40 @@ const std::vector<TMembroBoleto>& MembrosBoleto();
 // What the code field's Enter does: split when the code (trimmed for Citibank) is
 // neither empty nor exactly "!".
 bool EnterDivideCodigo(const TMembroBoleto& membro, const QString& codigo);
+
+// The collection members of the modality editor -------------------------------------
+
+// One bank tab's "Contas e Tributos com Código de Barras" page: the barcode field and the
+// four typeable-line block fields bound to the record, the layout radio, the due-date
+// and value editors and the two clear buttons.
+struct TMembroArrecadacao {
+    int banco = 0;
+    QString pagina;
+    QString campo;
+    QStringList blocos;
+    QString radio;
+    QString vencimento;
+    QString valor;
+    QString limpaBarra;
+    QString limpaLinha;
+    bool santander = false;      // the value also goes to VALOR_DOCUMENTO
+    bool focoNoCodigo = false;   // Sofisa, Banrisul: the block-1 message focuses the barcode field
+                                 // and the check-digit message block 1
+};
+
+std::optional<TMembroArrecadacao> MembroArrecadacao(int banco, const QString& leiautePagfor);
+const std::vector<TMembroArrecadacao>& MembrosArrecadacao();
+
+// A block of the typeable line refused on leaving it.
+enum class TRecusaBloco { Tamanho, Bloco1, Digito };
+struct TBlocoRecusado {
+    TRecusaBloco motivo;
+    QString mensagem;
+    bool erro = false;  // an error dialog; the two length messages are warnings
+};
+// The checks of a block left by the user (`bloco`), with the first block as typed; none
+// for an empty block.
+std::optional<TBlocoRecusado> RecusaBlocoArrecadacao(const QString& bloco, const QString& bloco1);
+// The 44-digit barcode of four complete blocks (each block's first 11 characters); empty
+// unless the blocks join into 48 characters.
+QString CodigoBarraDosBlocos(const QStringList& blocos);

@@ -517,6 +517,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     Q_Grid.BeforeScroll = [this](db::DataSet&) { SetaValorCampoBoleto(false); };
     Q_Grid.AfterScroll = [this](db::DataSet&) { SetaValorCampoBoleto(false); };
 
+    for (const TMembroArrecadacao& m : MembrosArrecadacao()) paginaArrecadacao(m);
+
     DBEdit2->OnExit = [this](ui::TObject* s) { DBEdit2Exit(s); };
     DBEdit2->OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
         if (Key == 114) SpeedButton6->Click();
@@ -1347,6 +1349,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         if (p.grade) MontaGradeBoleto();
     }
     if (paginas != nullptr) AplicaGrupos(banco);
+    // Bills and taxes with barcode: the barcode or the blocks, by the page's layout.
+    if (Campo("MODALIDADE_PAGAMENTO").AsString() == QLatin1String("11") && (banco == 33 || (banco == 237 && leiaute_pagfor == kCnab240)))
+        if (const std::optional<TMembroArrecadacao> m = MembroArrecadacao(banco, leiaute_pagfor))
+            AjustaCamposCodBarArrecadacao(radiosLeiaute_.value(m->radio)->ItemIndex() != 0 ? QStringLiteral("L") : QStringLiteral("B"));
     const bool insercao = Registro().State() == db::DataSetState::Insert;
     if (banco == 41 || banco == 637 || banco == 756) MostraCamposBancoNovo(banco);
     if (banco == 41 || banco == 637 || banco == 756) {
@@ -1460,7 +1466,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposBancoNovo(int banco) {
     const payables::EstadoRegistro estado = Registro().State() == db::DataSetState::Insert ? payables::EstadoRegistro::Insercao
                                             : Registro().State() == db::DataSetState::Edit ? payables::EstadoRegistro::Edicao
                                                                                            : payables::EstadoRegistro::Consulta;
-    ui::TRadioGroup* radio = RadioLeiaute(banco);
+    const std::optional<TMembroArrecadacao> arrecadacao = MembroArrecadacao(banco, leiaute_pagfor);
+    ui::TRadioGroup* radio = arrecadacao ? radiosLeiaute_.value(arrecadacao->radio) : nullptr;
     const payables::PaginaBancoNovo p =
         payables::MostraCamposBancoNovo(banco, Colunas(), estado, radio != nullptr && radio->ItemIndex() == 1);
     paginas->SetVisible(false);
@@ -1499,6 +1506,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposBancoNovo(int banco) {
     if (p.nomeBancoFavorecido) AtualizaNomeBancoFavorecido();
     if (p.grade) MontaGradeBoleto();
     if (p.cliqueTipoChave) ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
+    if (!p.leiauteBarras.isEmpty()) AjustaCamposCodBarArrecadacao(p.leiauteBarras);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {
@@ -1550,7 +1558,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject* Sender) {
     for (const TMembroBoleto& m : MembrosBoleto())
         if (ui::TEdit* e = CampoCodigo(m)) e->SetText({});
     for (auto it = radiosLeiaute_.begin(); it != radiosLeiaute_.end(); ++it)
-        if (it.key() != QLatin1String("rgpSofisaTipoLayout") && it.key() != QLatin1String("rgpBanrisulTipoLayout")) it.value()->SetItemIndex(0);
+        if (!QStringList{QStringLiteral("rgpSofisaTipoLayout"), QStringLiteral("rgpBanrisulTipoLayout"), QStringLiteral("RdGTipoLayoutTributosSofisa"),
+                         QStringLiteral("RdGTipoLayoutTributosBanrisul")}
+                 .contains(it.key()))
+            it.value()->SetItemIndex(0);
 
     const QString modalidade = Campo("MODALIDADE_PAGAMENTO").AsString();
     if (modalidade != QLatin1String("45") && modalidade != QLatin1String("47") && !DBEdit19->Text().trimmed().isEmpty())
@@ -1897,4 +1908,130 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(ui::TObject*) {
         throw;
     } catch (const std::exception&) {
     }
+}
+
+// ---- Collection barcodes of utilities and taxes ----------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::paginaArrecadacao(const TMembroArrecadacao& m) {
+    auto* pagina = dynamic_cast<ui::TTabSheet*>(FindComponent(m.pagina));
+    if (pagina == nullptr) return;
+    QWidget* p = pagina->ClientWidget();
+    auto* radio = new ui::TRadioGroup(p, m.radio);
+    radio->SetBounds(8, 2, 300, 40);
+    radio->SetCaption(QStringLiteral(" Tipo Lay-Out "));
+    radio->SetItems({QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
+    radio->SetColumns(2);
+    radio->SetItemIndex(0);
+    radio->OnClick = [this, radio](ui::TObject*) { AjustaCamposCodBarArrecadacao(radio->ItemIndex() != 0 ? QStringLiteral("L") : QStringLiteral("B")); };
+    radiosLeiaute_[m.radio] = radio;
+    mdRotulo(p, QStringLiteral("Código de Barras"), 8, 54);
+    auto* codigo = mdCampo<ui::TDBEdit>(p, m.campo, QStringLiteral("CODIGO_BARRA_BOLETO"), 130, 52, 360);
+    codigo->SetMaxLength(48);
+    codigo->OnExit = [this, m](ui::TObject*) { CodigoArrecadacaoExit(m); };
+    auto* limpaBarra = mdBotao(p, m.limpaBarra, QStringLiteral("X"), 494, 51);
+    limpaBarra->OnClick = [this, codigo](ui::TObject*) {
+        codigo->SetText({});
+        if (codigo->CanFocus()) codigo->SetFocus();
+        if (EmEdicaoOuInsercao()) Campo("CODIGO_BARRA_BOLETO").Clear();
+    };
+    mdRotulo(p, QStringLiteral("Linha Digitável"), 8, 82);
+    QList<ui::TDBEdit*> blocos;
+    for (int i = 0; i < m.blocos.size(); ++i) {
+        auto* b = mdCampo<ui::TDBEdit>(p, m.blocos[i], QStringLiteral("LINHA_DIGITAVEL_BLOCO") + QString::number(i + 1), 130 + i * 92, 80, 88);
+        b->SetMaxLength(12);
+        b->OnExit = [this, m, b](ui::TObject*) { BlocoArrecadacaoExit(m, b); };
+        blocos << b;
+    }
+    auto* limpaLinha = mdBotao(p, m.limpaLinha, QStringLiteral("X"), 500, 79);
+    limpaLinha->OnClick = [this, blocos](ui::TObject*) {
+        for (ui::TDBEdit* b : blocos) b->SetText({});
+        if (EmEdicaoOuInsercao()) {
+            Campo("LINHA_DIGITAVEL_BOLETO").Clear();
+            for (int i = 1; i <= 4; ++i) Campo(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i).toLatin1().constData()).Clear();
+        }
+    };
+    mdRotulo(p, QStringLiteral("Vencimento"), 8, 110);
+    mdCampo<ui::TDBEdit>(p, m.vencimento, QStringLiteral("DATA_VENCIMENTO_BOLETO"), 130, 108, 90);
+    mdRotulo(p, QStringLiteral("Valor"), 240, 110);
+    auto* valor = mdCampo<ui::TDBEdit>(p, m.valor, QStringLiteral("VALOR"), 290, 108, 110);
+    valor->SetReadOnly(true);
+    valor->SetColor(ui::clBtnFace);
+}
+
+QDate TF_Titulo_Pagar_Detalhe_Modalidade::DataEmissaoTitulo() const {
+    if (F_Titulo_Pagar == nullptr) return {};
+    const db::Field* f = F_Titulo_Pagar->Q_TituloPagar.FindField(QStringLiteral("DATA_EMISSAO"));
+    return f == nullptr || f->IsNull() ? QDate() : f->AsDateTime().date();
+}
+
+// Leaving the barcode: exactly 44 digits with the right general digit, then the blocks,
+// the line, the value and a due date the barcode carries.
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoArrecadacaoExit(const TMembroArrecadacao& m) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(m.campo));
+    const QString codigo = campo->Text().trimmed();
+    if (codigo.isEmpty()) return;
+    TCodBarFEBRABAN c;
+    try {
+        c = DecompoeCodigoBarraArrecadacao(codigo, DataEmissaoTitulo());
+    } catch (const ECodigoRecusado& e) {
+        ui::MessageDlg(e.Mensagem(), ui::MsgDlgType::Error, ui::mbOK);
+        if (campo->CanFocus()) campo->SetFocus();
+        db::Abort();
+    }
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    if (c.DataVencimento.isValid()) Campo("DATA_VENCIMENTO_BOLETO").SetAsDateTime(QDateTime(c.DataVencimento, QTime(0, 0)));
+    const QStringList blocos = {c.linhaDigitavelBloco1, c.linhaDigitavelBloco2, c.linhaDigitavelBloco3, c.linhaDigitavelBloco4};
+    for (int i = 0; i < 4; ++i) Campo(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1).toLatin1().constData()).SetAsString(blocos[i]);
+    Campo("LINHA_DIGITAVEL_BOLETO").SetAsString(blocos.join(QString()));
+    Campo("VALOR").SetAsFloat(c.Valor);
+    if (m.santander) Campo("VALOR_DOCUMENTO").SetAsFloat(c.Valor);
+    if (auto* vencimento = dynamic_cast<ui::TDBEdit*>(FindComponent(m.vencimento))) vencimento->SetReadOnly(c.DataVencimento.isValid());
+}
+
+// Leaving a block in the typeable-line layout: its length and digit; the block that
+// completes the line composes the barcode, which is checked before it is written.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoArrecadacaoExit(const TMembroArrecadacao& m, ui::TDBEdit* bloco) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    ui::TRadioGroup* radio = radiosLeiaute_.value(m.radio);
+    if (radio == nullptr || radio->ItemIndex() != 1) return;
+    QStringList blocos;
+    for (const QString& nome : m.blocos) blocos << dynamic_cast<ui::TDBEdit*>(FindComponent(nome))->Text();
+    if (const std::optional<TBlocoRecusado> r = RecusaBlocoArrecadacao(bloco->Text(), blocos[0])) {
+        ui::MessageDlg(r->mensagem, r->erro ? ui::MsgDlgType::Error : ui::MsgDlgType::Warning, ui::mbOK);
+        QString foco = bloco->Name();
+        if (m.focoNoCodigo && r->motivo == TRecusaBloco::Bloco1) foco = m.campo;
+        if (m.focoNoCodigo && r->motivo == TRecusaBloco::Digito) foco = m.blocos[0];
+        if (auto* c = dynamic_cast<ui::TControl*>(FindComponent(foco)); c != nullptr && c->CanFocus()) c->SetFocus();
+        db::Abort();
+    }
+    const QString codigo = CodigoBarraDosBlocos(blocos);
+    if (codigo.isEmpty()) return;
+    // A composed barcode that the checks refuse never reaches the record.
+    try {
+        DecompoeCodigoBarraArrecadacao(codigo, DataEmissaoTitulo());
+    } catch (const ECodigoRecusado& e) {
+        ui::MessageDlg(e.Mensagem(), ui::MsgDlgType::Error, ui::mbOK);
+        if (bloco->CanFocus()) bloco->SetFocus();
+        db::Abort();
+    }
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    Campo("CODIGO_BARRA_BOLETO").SetAsString(codigo);
+    CodigoArrecadacaoExit(m);
+}
+
+// The barcode or the blocks editable by the layout; the due date locked while the
+// barcode carries one; the value always read-only.
+void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaCamposCodBarArrecadacao(const QString& tipo) {
+    if (MainTable == nullptr || !Registro().Active() || Campo("CODIGO_BANCO_MODALIDADE").IsNull()) return;
+    const std::optional<TMembroArrecadacao> m = MembroArrecadacao(Campo("CODIGO_BANCO_MODALIDADE").AsInteger(), leiaute_pagfor);
+    if (!m) return;
+    const bool barra = tipo == QLatin1String("B");
+    auto edita = [this](const QString& nome, bool editavel) {
+        if (auto* c = dynamic_cast<ui::TControl*>(FindComponent(nome))) HabilitaEdicaoCampo(c, editavel);
+    };
+    edita(m->campo, barra);
+    for (const QString& b : m->blocos) edita(b, !barra);
+    edita(m->vencimento, !CodigoBarraTemVencimento(Campo("CODIGO_BARRA_BOLETO").AsString(), DataEmissaoTitulo()));
+    edita(m->valor, false);
 }

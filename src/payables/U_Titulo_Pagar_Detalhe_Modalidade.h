@@ -179,6 +179,13 @@ public:
     void CodigoBoletoKeyDown(const TMembroBoleto& m, int& Key);
     void SetarCodBarraBoleto();
     void SetaValorCampoBoleto(bool todosCampos);
+    // The collection members: the barcode field and the typeable-line blocks of the five
+    // "Contas e Tributos com Código de Barras" pages, and their layout switch.
+    void paginaArrecadacao(const TMembroArrecadacao& m);
+    void CodigoArrecadacaoExit(const TMembroArrecadacao& m);
+    void BlocoArrecadacaoExit(const TMembroArrecadacao& m, ui::TDBEdit* bloco);
+    void AjustaCamposCodBarArrecadacao(const QString& tipo);
+    QDate DataEmissaoTitulo() const;
     // The reader opened from the workstation's parameters at every showing; each line it
     // reads goes into the barcode field of the record's bank.
     void AbreLeitorCodBar();

@@ -418,3 +418,57 @@ TEST(LeitorCodBar, CampoDoBancoEDaModalidade)
                   QString::fromLatin1(c.campo))
             << c.banco << "/" << c.modalidade;
 }
+
+TEST(CodigoArrecadacao, BlocosDigitadosEOCodigoComposto)
+{
+    // The blocks of kModulo10 (value identifier 6: modulo 10) and kSegmento6 (8: modulo 11).
+    const QString b1 = QStringLiteral("826900000017"), b2 = QStringLiteral("234501232024"), b3 = QStringLiteral("501151234561"),
+                  b4 = QStringLiteral("789012345672");
+    const QString tamanho = utf8("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
+    const QString primeiro = utf8("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
+    const QString digito = utf8("Atenção! Dígito Verificardo não confere!");
+    struct Case {
+        const char* name;
+        QString bloco;
+        QString bloco1;
+        const QString* mensagem;  // nullptr: accepted
+        bool erro;
+    };
+    const Case cases[] = {
+        {"block 2 right, modulo 10", b2, b1, nullptr, false},
+        {"block 4 right, modulo 10", b4, b1, nullptr, false},
+        {"block 2 of the modulo 11 barcode", QStringLiteral("000012345679"), QStringLiteral("868400000016"), nullptr, false},
+        {"the same block read by modulo 10 is wrong", QStringLiteral("000012345679"), b1, &digito, true},
+        {"11 digits", b2.left(11), b1, &tamanho, false},
+        {"13 digits", b2 + u'0', b1, &tamanho, false},
+        {"block 3 before block 1", b3, QString(), &primeiro, false},
+        {"wrong digit", b3.left(11) + u'0', b1, &digito, true},
+        {"a letter as the digit counts as 0", b2.left(11) + u'X', b1, &digito, true},
+        {"empty block: nothing", QString(), QString(), nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<TBlocoRecusado> r = RecusaBlocoArrecadacao(c.bloco, c.bloco1);
+        if (c.mensagem == nullptr) {
+            EXPECT_FALSE(r.has_value());
+            continue;
+        }
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->mensagem, *c.mensagem);
+        EXPECT_EQ(r->erro, c.erro);
+    }
+    EXPECT_EQ(CodigoBarraDosBlocos({b1, b2, b3, b4}), kModulo10);
+    EXPECT_EQ(CodigoBarraDosBlocos({b1, b2, b3, b4.left(11)}), QString());
+    EXPECT_EQ(CodigoBarraDosBlocos({b1, b2, QString(), b4}), QString());
+}
+
+TEST(CodigoArrecadacao, MembrosPorBanco)
+{
+    EXPECT_EQ(MembroArrecadacao(237, QStringLiteral("CNAB 240"))->campo, QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"));
+    EXPECT_FALSE(MembroArrecadacao(237, QStringLiteral("PAGFOR")).has_value());
+    EXPECT_TRUE(MembroArrecadacao(33, {})->santander);
+    EXPECT_EQ(MembroArrecadacao(41, {})->blocos.first(), QStringLiteral("EdtLinDig1BanrisulCtaTriComCodigoBarra"));
+    EXPECT_TRUE(MembroArrecadacao(637, {})->focoNoCodigo);
+    EXPECT_FALSE(MembroArrecadacao(756, {})->focoNoCodigo);
+    EXPECT_FALSE(MembroArrecadacao(1, {}).has_value());
+}

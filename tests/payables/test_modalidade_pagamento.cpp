@@ -792,3 +792,101 @@ TEST_F(ModalidadePagamento, LeitorSerialPreencheOCampoDoBancoUmaVezPorLinha) {
     EXPECT_EQ(v.portaRuim, QStringList{QString::fromUtf8("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no "
                                                          "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!")});
 }
+
+TEST_F(ModalidadePagamento, ContaComCodigoDeBarrasNosDoisLeiautesDoSantander) {
+    // Worked out by hand (see the collection-code rules' tests): identifier 6, value
+    // 123,45, due 15/01/2025; segment 6, identifier 8, value 100,00, due 29/02/2024.
+    const QString modulo10 = QStringLiteral("82690000001234501232025011512345678901234567");
+    const QStringList blocos10 = {"826900000017", "234501232024", "501151234561", "789012345672"};
+    const QStringList blocosSegmento6 = {"868400000016", "000012345679", "820240229121", "345678901235"};
+    // Right block digits around a wrong general digit (position 4 is 8, not 9).
+    const QStringList blocosGeralErrado = {"826800000018", "234501232024", "501151234561", "789012345672"};
+    banco.exec(QStringLiteral("update orbex_fin.titulo_pagar set data_emissao = date '2024-01-10' where sequencial_titulo_pagar = 95001"));
+    struct Visto {
+        QString pagina;
+        bool barraEditavel = false, blocosEditaveis = true;
+        double valor = 0, documento = 0;
+        QString linha, bloco3;
+        QDate vencimento;
+        bool vencimentoTravado = false;
+        bool blocosDepois = false, barraDepois = true;
+        QStringList antesDoBloco1;
+        QString composto;
+        QDate vencimentoComposto;
+        QStringList geralErrado;
+        QString barraAposRecusa;
+    } v;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          banco_(e, 33);
+                          escolhe(e, e.dbFormaLancamentoSantander, itemDoCodigo(payables::Escolhedor::Santander, "11"));
+                          v.pagina = e.pgFormaLancSantander->ActivePage()->Name();
+                          auto* barra = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra")));
+                          auto bloco = [&e](int i) {
+                              return dynamic_cast<ui::TDBEdit*>(
+                                  e.FindComponent(QStringLiteral("edtLinDig%1SantanderCtaTriComCodigoBarra").arg(i)));
+                          };
+                          auto* vencimento = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("edtDataVencimentoSantanderCtaTriComCodigoBarra")));
+                          v.barraEditavel = !barra->ReadOnly();
+                          v.blocosEditaveis = !bloco(1)->ReadOnly();
+                          // The barcode layout: leaving the barcode fills the rest.
+                          campo(e, "CODIGO_BARRA_BOLETO").SetAsString(modulo10);
+                          barra->OnExit(barra);
+                          v.valor = campo(e, "VALOR").AsFloat();
+                          v.documento = campo(e, "VALOR_DOCUMENTO").AsFloat();
+                          v.linha = campo(e, "LINHA_DIGITAVEL_BOLETO").AsString();
+                          v.bloco3 = campo(e, "LINHA_DIGITAVEL_BLOCO3").AsString();
+                          v.vencimento = campo(e, "DATA_VENCIMENTO_BOLETO").AsDateTime().date();
+                          v.vencimentoTravado = vencimento->ReadOnly();
+                          // The typeable-line layout: the blocks open, the barcode closes.
+                          auto* radio = dynamic_cast<ui::TRadioGroup*>(e.FindComponent(QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra")));
+                          radio->SetItemIndex(1);
+                          radio->OnClick(radio);
+                          v.blocosDepois = !bloco(1)->ReadOnly();
+                          v.barraDepois = !barra->ReadOnly();
+                          // Block 3 typed before block 1.
+                          for (int i = 1; i <= 4; ++i) campo(e, QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i).toLatin1().constData()).Clear();
+                          seam.messages.clear();
+                          campo(e, "LINHA_DIGITAVEL_BLOCO3").SetAsString(blocosSegmento6[2]);
+                          try {
+                              bloco(3)->OnExit(bloco(3));
+                          } catch (const db::EAbort&) {
+                          }
+                          v.antesDoBloco1 = seam.Texts();
+                          // The four blocks in order: the fourth composes the barcode.
+                          for (int i = 1; i <= 4; ++i) {
+                              campo(e, QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i).toLatin1().constData()).SetAsString(blocosSegmento6[i - 1]);
+                              bloco(i)->OnExit(bloco(i));
+                          }
+                          v.composto = campo(e, "CODIGO_BARRA_BOLETO").AsString();
+                          v.vencimentoComposto = campo(e, "DATA_VENCIMENTO_BOLETO").AsDateTime().date();
+                          // Blocks whose own digits are right around a wrong general digit, typed
+                          // with the focus in block 4 (as the user would).
+                          if (bloco(4)->CanFocus()) bloco(4)->SetFocus();
+                          seam.messages.clear();
+                          for (int i = 1; i <= 4; ++i)
+                              campo(e, QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i).toLatin1().constData()).SetAsString(blocosGeralErrado[i - 1]);
+                          try {
+                              bloco(4)->OnExit(bloco(4));
+                          } catch (const db::EAbort&) {
+                          }
+                          v.geralErrado = seam.Texts();
+                          v.barraAposRecusa = campo(e, "CODIGO_BARRA_BOLETO").AsString();
+                      }}});
+    EXPECT_EQ(v.pagina, QStringLiteral("TabContasTributosComCodigoBarrasSantander"));
+    EXPECT_TRUE(v.barraEditavel);
+    EXPECT_FALSE(v.blocosEditaveis);
+    EXPECT_DOUBLE_EQ(v.valor, 123.45);
+    EXPECT_DOUBLE_EQ(v.documento, 123.45);
+    EXPECT_EQ(v.linha, blocos10.join(QString()));
+    EXPECT_EQ(v.bloco3, blocos10[2]);
+    EXPECT_EQ(v.vencimento, QDate(2025, 1, 15));
+    EXPECT_TRUE(v.vencimentoTravado);
+    EXPECT_TRUE(v.blocosDepois);
+    EXPECT_FALSE(v.barraDepois);
+    EXPECT_EQ(v.antesDoBloco1,
+              QStringList{QString::fromUtf8("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.")});
+    EXPECT_EQ(v.composto, QStringLiteral("86840000001000012345678202402291234567890123"));
+    EXPECT_EQ(v.vencimentoComposto, QDate(2024, 2, 29));
+    EXPECT_EQ(v.geralErrado, QStringList{QString::fromUtf8("Atenção! Dígito Verificador não confere!")});
+    EXPECT_EQ(v.barraAposRecusa, QStringLiteral("86840000001000012345678202402291234567890123")) << "a refused composition is never stored";
+}
