@@ -823,11 +823,11 @@ private:
 
 GruposModalidade gruposBrasil(const QString& c, bool fgts) {
     MontaGrupos g(1, QStringLiteral("BB"), {TRIBUTOS_COMUNS});
-    const char* const conta[] = {"dbeCodBancoFornBB", "dbAgFornBB", "dbDigAgFornBB", "dbCcFornBB", "dbDigCcFornBB"};
+    const char* const conta[] = {"dbeCodBancoForn", "dbAgFornBB", "dbDigAgFornBB", "dbCcFornBB", "dbDigCcFornBB"};
     for (const char* e : conta) g.r.habilitados[QString::fromLatin1(e)] = true;
     if (codigoEm(c, {"01", "02", "03", "04", "05", "10"})) g.mostra({"Favorecido", "DadosFavorecido"});
     if (codigoEm(c, {"02", "10"})) g.habilita({"dbAgFornBB", "dbDigAgFornBB", "dbCcFornBB", "dbDigCcFornBB"}, false);
-    if (c == QLatin1String("10")) g.habilita({"dbeCodBancoFornBB"}, false);
+    if (c == QLatin1String("10")) g.habilita({"dbeCodBancoForn"}, false);
     if (c == QLatin1String("11")) {
         g.tributo({"Favorecido"});
         g.mostra({"FGTS"}, fgts);

@@ -190,7 +190,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         QWidget* cc = TabSheet_cc->ClientWidget();
         mdRotulo(cc, QStringLiteral("Banco do Fornecedor"), 8, 10);
         DBEdit19 = mdCampo<ui::TDBEdit>(cc, QStringLiteral("DBEdit19"), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
-        SpeedButton29 = mdBotao(cc, QStringLiteral("SpeedButton29"), QStringLiteral("..."), 182, 7);
+        SpeedButton2 = mdBotao(cc, QStringLiteral("SpeedButton2"), QStringLiteral("..."), 182, 7);
         forms::CriaDBTexto(cc, QStringLiteral("DBText_BancoCredito"), QStringLiteral("BANCO_CREDITO"), 210, 11, 260);
         favorecido(cc, QStringLiteral("Pagfor"), 36);
         mdRotulo(cc, QStringLiteral("Valor"), 8, 190);
@@ -198,7 +198,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         mdRotulo(cc, QStringLiteral("Instrução"), 8, 218);
         Edit1 = new ui::TEdit(cc, QStringLiteral("Edit1"));
         Edit1->SetBounds(130, 216, 300, 21);
-        buscasBancoFavorecido_ << SpeedButton29;
+        buscasBancoFavorecido_ << SpeedButton2;
         camposFavorecido_ << DBEdit19;
     }
 
@@ -212,7 +212,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         QWidget* c = TabSheet1->ClientWidget();
         mdRotulo(c, QStringLiteral("Banco"), 8, 10);
         DBEdit6 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit6"), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
-        auto* busca = mdBotao(c, QStringLiteral("SpeedButton2"), QStringLiteral("..."), 182, 7);
+        auto* busca = mdBotao(c, QStringLiteral("SpeedButton8"), QStringLiteral("..."), 182, 7);
         mdRotulo(c, QStringLiteral("Agência / Dígito"), 8, 38);
         DBEdit7 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit7"), QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"), 130, 36, 60);
         DBEdit9 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit9"), QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), 194, 36, 24);
@@ -221,9 +221,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         DBEdit10 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit10"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 234, 64, 24);
         mdRotulo(c, QStringLiteral("Valor"), 8, 94);
         DBEdit3 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit3"), QStringLiteral("VALOR"), 130, 92, 110);
-        QWidget* l = TabSheet2->ClientWidget();
-        mdRotulo(l, QStringLiteral("Banco do Boleto"), 8, 10);
-        DBEdit13 = mdCampo<ui::TDBEdit>(l, QStringLiteral("DBEdit13"), QStringLiteral("CODIGO_BANCO"), 130, 8, 50);
         buscasBancoFavorecido_ << busca;
         camposFavorecido_ << DBEdit6 << DBEdit7 << DBEdit9 << DBEdit8 << DBEdit10;
     }
@@ -518,10 +515,12 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     Q_Grid.AfterScroll = [this](db::DataSet&) { SetaValorCampoBoleto(false); };
 
     for (const TMembroArrecadacao& m : MembrosArrecadacao()) paginaArrecadacao(m);
+    LigaBancosCredito();
+    DBEdit13 = dynamic_cast<ui::TDBEdit*>(FindComponent(QStringLiteral("DBEdit13")));
 
     DBEdit2->OnExit = [this](ui::TObject* s) { DBEdit2Exit(s); };
     DBEdit2->OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
-        if (Key == 114) SpeedButton6->Click();
+        if (Key == ui::VK_F3) SpeedButton6->Click();
     };
     SpeedButton6->OnClick = [this](ui::TObject* s) { SpeedButton6Click(s); };
     SpeedButton7->OnClick = [this](ui::TObject* s) { SpeedButton7Click(s); };
@@ -533,10 +532,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
 // carry the supplier's bank, which must be known before a code is taken.
 void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QString& radio, const QString& grade) {
     const auto membro = std::find_if(MembrosBoleto().begin(), MembrosBoleto().end(), [&](const TMembroBoleto& m) { return m.radio == radio; });
-    mdRotulo(pai, QStringLiteral("Tipo Código Barra"), 8, 10);
-    mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbTipoCodBar") + radio, QStringLiteral("ID_TIPO_CODBAR"), 130, 8, 50);
     auto* r = new ui::TRadioGroup(pai, radio);
-    r->SetBounds(200, 2, 300, 40);
+    r->SetBounds(8, 34, 300, 40);
     r->SetCaption(QStringLiteral(" Tipo Lay-Out "));
     r->SetItems({QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
     r->SetColumns(2);
@@ -545,26 +542,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QS
     radiosLeiaute_[radio] = r;
     if (membro == MembrosBoleto().end()) return;
     const TMembroBoleto m = *membro;
-    if (!m.bancoFornecedor.isEmpty()) {
-        mdRotulo(pai, QStringLiteral("Banco"), 510, 10);
-        mdCampo<ui::TDBEdit>(pai, m.bancoFornecedor, QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 550, 8, 50);
-    }
-    mdRotulo(pai, QStringLiteral("Código"), 8, 52);
+    buscasBoleto(pai, m);
+    mdRotulo(pai, QStringLiteral("Código"), 8, 86);
     auto* codigo = new ui::TEdit(pai, m.campo);
-    codigo->SetBounds(130, 50, 360, 21);
+    codigo->SetBounds(130, 84, 360, 21);
     codigo->SetMaxLength(47);
     codigo->SetColor(ui::clInfoBk);
     codigo->OnExit = [this, m](ui::TObject*) { CodigoBoletoExit(m); };
     codigo->OnKeyDown = [this, m](ui::TObject*, int& Key, ui::TShiftState) { CodigoBoletoKeyDown(m, Key); };
     auto* led = new ui::TPanel(pai, QStringLiteral("ComLed") + m.campo);
-    led->SetBounds(540, 54, 12, 12);
+    led->SetBounds(540, 88, 12, 12);
     led->SetCaption({});
     led->SetColor(ui::clGreen);
     auto* rotuloLed = new ui::TLabel(pai, QStringLiteral("lblLeitor") + m.campo);
-    rotuloLed->SetBounds(558, 54, 0, 13);
+    rotuloLed->SetBounds(558, 88, 0, 13);
     rotuloLed->SetCaption(m.radio == QLatin1String("rg_Linha_Barra") ? QStringLiteral("Leitor CodBar desativado") : QStringLiteral("Leitor CodBar"));
     LedsLeitor << LedLeitor{led, rotuloLed};
-    auto* limpa = mdBotao(pai, m.limpa, QStringLiteral("X"), 494, 49);
+    auto* limpa = mdBotao(pai, m.limpa, QStringLiteral("X"), 494, 83);
     limpa->SetHint(QStringLiteral("Limpar"));
     limpa->OnClick = [codigo](ui::TObject*) {
         codigo->SetText({});
@@ -572,7 +566,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QS
     };
     if (m.radio == QLatin1String("rg_Linha_Barra")) {
         auto* rotulo = new ui::TLabel(pai, QStringLiteral("lb_Linha_Barra"));
-        rotulo->SetBounds(520, 28, 0, 13);
+        rotulo->SetBounds(320, 52, 0, 13);
         rotulo->SetCaption(QStringLiteral("Código de Barra"));
         r->OnClick = [this, r, rotulo](ui::TObject*) {
             rotulo->SetCaption(r->Items().value(r->ItemIndex()));
@@ -580,7 +574,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QS
         };
     }
     auto* g = new forms::TDBCtrlGrid(pai, grade);
-    g->SetBounds(8, 80, 520, 280);
+    g->SetBounds(8, 112, 520, 250);
     g->SetRowCount(5);
     g->SetDataSource(&DS_Grid);
     QWidget* painel = g->Panel()->ClientWidget();
@@ -809,7 +803,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString&
     const bool pagfor = sufixo == QLatin1String("Pagfor");
     if (!pagfor) {
         mdRotulo(pai, QStringLiteral("Banco"), 8, top + 2);
-        auto* banco = mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbeCodBancoForn") + sufixo, QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130,
+        // Banco do Brasil's is the oldest tab: its names carry no suffix.
+        auto* banco = mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbeCodBancoForn") + (sufixo == QLatin1String("BB") ? QString() : sufixo),
+                                           QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130,
                                            top, 50);
         auto* busca = mdBotao(pai, sufixo == QLatin1String("Bradesco") ? QStringLiteral("psqBancoBradesco")
                                                                        : QStringLiteral("psqBanco") + sufixo + QLatin1Char('1'),
@@ -2034,4 +2030,291 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaCamposCodBarArrecadacao(const QSt
     for (const QString& b : m->blocos) edita(b, !barra);
     edita(m->vencimento, !CodigoBarraTemVencimento(Campo("CODIGO_BARRA_BOLETO").AsString(), DataEmissaoTitulo()));
     edita(m->valor, false);
+}
+
+// ---- Bank and barcode-type lookups ---------------------------------------------------
+
+namespace {
+
+// The supplier's bank and the barcode type of each boleto page, by its layout radio.
+struct BuscaBoleto {
+    const char* radio;
+    const char* bancoCampo;
+    const char* bancoRotulo;
+    const char* bancoBusca;
+    const char* tipoCampo;
+    const char* tipoRotulo;
+    const char* tipoBusca;
+    const char* cadastro;
+};
+const BuscaBoleto kBuscasBoleto[] = {
+    {"rgTipoLayoutBB", "dbtCodBancoFornBB", "lblBancoForn", "psqBancoBB", "dbtTipoCodBarBB", "lblTipoCodBarBB", "psqTipoCodBarBB", "cadBanco"},
+    {"rg_Linha_Barra", "edBanco", "lbbanco", "B_Banco_Pagfor", "dbtTipoCodBar", "lblTipoCodBar", "psqTipoCodBar", "SpeedButton5"},
+    {"rgTipoLayoutHSBC", "DBEdit13", "Label21", "SpeedButton10", "dbtTipoCodBarHSBC", "lblTipoCodBarHSBC", "psqTipoCodBarHSBC", "SpeedButton11"},
+    {"rgTipoLayoutReal", "dbtCodBancoFornReal", "lblBancoFornReal", "psqBancoReal", "dbtTipoCodBarReal", "lblTipoCodBarReal", "psqTipoCodBarReal",
+     "SpeedButton15"},
+    {"rgTipoLayoutUnb", "dbtCodBancoFornUnb", "lblBancoFornUnb", "psqBancoUnb", "dbtTipoCodBarUnb", "lblTipoCodBarUnb", "psqTipoCodBarUnb",
+     "SpeedButton17"},
+    {"rgTipoLayoutCtb", "dbtCodBancoFornCtb", "lblBancoFornCtb", "psqBancoCtb", "dbtTipoCodBarCtb", "lblTipoCodBarCtb", "psqTipoCodBarCtb",
+     "SpeedButton19"},
+    {"rgTipoLayoutItau", "dbtCodBancoFornItau", "lblBancoFornItau", "psqBancoItau", "dbtTipoCodBarItau", "lblTipoCodBarItau", "psqTipoCodBarItau",
+     "SpeedButton21"},
+    {"rgTipoLayoutSantander", "dbtCodBancoFornSantander", "lblBancoFornSantander", "psqBancoSantander", "dbtTipoCodBarSantander",
+     "lblTipoCodBarSantander", "psqTipoCodBarSantander", "SpeedButton14"},
+    {"rgTipoLayoutBradesco", "dbtCodBancoFornBradesco", "lblBancoFornBradesco", "psqBancoBradesco1", "dbtTipoCodBarBradesco",
+     "lblTipoCodBarBradesco", "psqTipoCodBarbradesco", "SpeedButton25"},
+    {"RdGTipoLayoutSicoob", "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob", "SpBBancoFornSicoob", "DBEdTipoCodBarSicoob",
+     "LblTipoCodigoBarraSicoob", "SpBTipoCodigoBarraSicoob", "SpeedButton31"},
+    {"rgpSofisaTipoLayout", "edtSofisaBancoFornecedorTT", "LblBancoFornSofisa", "btnSofisaBancoTT", "edtSofisaTipoCodBarraTT",
+     "LblTipoCodigoBarraSofisa", "btnSofisaTipoCodigoBarra", "SpeedButton36"},
+    {"rgpBanrisulTipoLayout", "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul", "btnBanrisulBancoTT", "edtBanrisulTipoCodBarraTT",
+     "LblTipoCodigoBarraBanrisul", "btnBanrisulTipoCodigoBarra", "SpeedButton35"},
+};
+
+const BuscaBoleto* buscaDoRadio(const QString& radio) {
+    for (const BuscaBoleto& b : kBuscasBoleto)
+        if (radio == QLatin1String(b.radio)) return &b;
+    return nullptr;
+}
+
+// The three newest tabs let a failed lookup reach the error window; the others keep
+// the label as it was.
+bool falhaAparece(const QString& radio) {
+    return radio == QLatin1String("RdGTipoLayoutSicoob") || radio == QLatin1String("rgpSofisaTipoLayout") ||
+           radio == QLatin1String("rgpBanrisulTipoLayout");
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::buscasBoleto(QWidget* pai, const TMembroBoleto& m) {
+    const BuscaBoleto* b = buscaDoRadio(m.radio);
+    if (b == nullptr) return;
+    mdRotulo(pai, QStringLiteral("Banco"), 8, 10);
+    auto* banco = mdCampo<ui::TDBEdit>(pai, QString::fromLatin1(b->bancoCampo), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 60, 8, 40);
+    auto* buscaBanco = mdBotao(pai, QString::fromLatin1(b->bancoBusca), QStringLiteral("..."), 102, 7);
+    auto* nome = new ui::TLabel(pai, QString::fromLatin1(b->bancoRotulo));
+    nome->SetBounds(128, 11, 150, 13);
+    nome->SetCaption({});
+    mdRotulo(pai, QStringLiteral("Tipo"), 290, 10);
+    auto* tipo = mdCampo<ui::TDBEdit>(pai, QString::fromLatin1(b->tipoCampo), QStringLiteral("ID_TIPO_CODBAR"), 320, 8, 40);
+    auto* buscaTipo = mdBotao(pai, QString::fromLatin1(b->tipoBusca), QStringLiteral("..."), 362, 7);
+    auto* descricao = new ui::TLabel(pai, QString::fromLatin1(b->tipoRotulo));
+    descricao->SetBounds(388, 11, 160, 13);
+    descricao->SetCaption({});
+    auto* cadastro = mdBotao(pai, QString::fromLatin1(b->cadastro), QStringLiteral("Cadastrar Bancos"), 600, 7, 110);
+    cadastro->OnClick = [this](ui::TObject* s) { SpeedButton7Click(s); };
+    banco->OnExit = [this, m](ui::TObject*) { BancoBoletoExit(m); };
+    tipo->OnExit = [this, m](ui::TObject*) { TipoBoletoExit(m); };
+    buscaBanco->OnClick = [this, banco, m](ui::TObject*) { BuscaBanco(banco, [this, m] { BancoBoletoExit(m); }); };
+    buscaTipo->OnClick = [this, m](ui::TObject*) { BuscaTipoCodBar(m); };
+    const bool semF3Tipo = m.radio == QLatin1String("RdGTipoLayoutSicoob");
+    banco->OnKeyDown = [banco, buscaBanco](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == ui::VK_F3 && banco->Enabled()) buscaBanco->Click();
+    };
+    if (!semF3Tipo)
+        tipo->OnKeyDown = [buscaTipo](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3 && buscaTipo->Enabled() && buscaTipo->Visible()) buscaTipo->Click();
+        };
+}
+
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPadrao(const QVariant& banco) const {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT /*PRG #6018 */ ID_TIPO_CODBAR FROM ORBEX_FIN.TIPO_CODBAR"),
+             QStringLiteral(" WHERE CODIGO_BANCO = CAST(:banco AS NUMERIC) AND CODIGO_BARRA_PADRAO = 1 ORDER BY ID_TIPO_CODBAR")};
+    q.ParamByName(QStringLiteral("banco")).SetAsString(banco.toString());
+    q.Open();
+    return q.IsEmpty() ? QVariant(0) : q.Fields(0).Value();
+}
+
+// Leaving a boleto page's supplier bank: its name, and a changed bank proposes its own
+// default barcode type (an unchanged one keeps the type the user chose).
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(const TMembroBoleto& m) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    const BuscaBoleto* b = buscaDoRadio(m.radio);
+    auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(b->bancoCampo)));
+    auto* nome = dynamic_cast<ui::TLabel*>(FindComponent(QString::fromLatin1(b->bancoRotulo)));
+    const QVariant banco = Campo("CODIGO_BANCO_FORNECEDOR").IsNull() ? QVariant(0) : Campo("CODIGO_BANCO_FORNECEDOR").Value();
+    try {
+        nome->SetCaption(BuscaCampo(QStringLiteral("ORBEX_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), {}, banco).toString());
+    } catch (const db::EConnectionLost&) {
+        throw;
+    } catch (const std::exception&) {
+        if (falhaAparece(m.radio)) throw;
+    }
+    if (m.radio == QLatin1String("rgTipoLayoutBradesco") && nome->Caption().isEmpty() && !campo->Text().trimmed().isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Banco não encontrado. Verifique!"), ui::MsgDlgType::Error, ui::mbOK);
+        if (campo->CanFocus()) campo->SetFocus();
+    }
+    const bool mudou = !campo->Text().trimmed().isEmpty() && Campo("CODIGO_BANCO_FORNECEDOR").Value() != NovoCodBanco;
+    if (!mudou && !Campo("ID_TIPO_CODBAR").AsString().isEmpty()) {
+        TipoBoletoExit(m);
+        return;
+    }
+    const QVariant padrao = TipoCodBarPadrao(Campo("CODIGO_BANCO_FORNECEDOR").Value());
+    NovoCodBanco = Campo("CODIGO_BANCO_FORNECEDOR").Value();
+    if (padrao.toLongLong() > 0) {
+        if (!EmEdicaoOuInsercao()) Registro().Edit();
+        Campo("ID_TIPO_CODBAR").SetValue(padrao);
+    }
+    TipoBoletoExit(m);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoBoletoExit(const TMembroBoleto& m) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    const BuscaBoleto* b = buscaDoRadio(m.radio);
+    if (Campo("CODIGO_BANCO_FORNECEDOR").AsString().isEmpty()) {
+        ui::MessageBox(QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), QStringLiteral(".:: Advertência ::."),
+                       ui::MB_OK | ui::MB_ICONWARNING);
+        if (auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(b->bancoCampo))); campo != nullptr && campo->CanFocus())
+            campo->SetFocus();
+        db::Abort();
+    }
+    auto* descricao = dynamic_cast<ui::TLabel*>(FindComponent(QString::fromLatin1(b->tipoRotulo)));
+    forms::ExecutaEDepois(
+        [&] {
+            try {
+                db::Query q(db::Data_Base());
+                q.SQL = {QStringLiteral("SELECT /*PRG #6018 */ DESCRICAO FROM ORBEX_FIN.TIPO_CODBAR"),
+                         QStringLiteral(" WHERE ID_TIPO_CODBAR = CAST(:tipo AS NUMERIC) AND CODIGO_BANCO = CAST(:banco AS NUMERIC)")};
+                q.ParamByName(QStringLiteral("tipo")).SetAsString(Campo("ID_TIPO_CODBAR").IsNull() ? QStringLiteral("0")
+                                                                                                  : Campo("ID_TIPO_CODBAR").AsString());
+                q.ParamByName(QStringLiteral("banco")).SetAsString(Campo("CODIGO_BANCO_FORNECEDOR").AsString());
+                q.Open();
+                descricao->SetCaption(q.IsEmpty() ? QString() : q.Fields(0).AsString());
+            } catch (const db::EConnectionLost&) {
+                throw;
+            } catch (const std::exception&) {
+                if (falhaAparece(m.radio)) throw;
+            }
+        },
+        [&] { MontaGradeBoleto(); });
+}
+
+// The bank search of any bank field: the chosen code goes into the record's supplier
+// bank and the field's own exit runs.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BuscaBanco(ui::TDBEdit* campo, const std::function<void()>& saida) {
+    if (campo->CanFocus()) campo->SetFocus();
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL = {
+        QStringLiteral("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORBEX_FIN.BANCO"),
+        QStringLiteral(" WHERE UPPER(NOME) LIKE UPPER(:WordSearch) ORDER BY NOME"),
+    };
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull()) return;
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    Campo("CODIGO_BANCO_FORNECEDOR").SetValue(codigo);
+    saida();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BuscaTipoCodBar(const TMembroBoleto& m) {
+    const BuscaBoleto* b = buscaDoRadio(m.radio);
+    auto* tipo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(b->tipoCampo)));
+    if (tipo->CanFocus()) tipo->SetFocus();
+    if (m.radio == QLatin1String("rgTipoLayoutBB") && Campo("CODIGO_BANCO_FORNECEDOR").AsString().isEmpty()) {
+        if (auto* banco = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(b->bancoCampo))); banco->CanFocus()) banco->SetFocus();
+        db::Abort();
+    }
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL = {
+        QStringLiteral("SELECT DESCRICAO \"Descrição\", ID_TIPO_CODBAR \"Código\" FROM ORBEX_FIN.TIPO_CODBAR"),
+        QStringLiteral(" WHERE CODIGO_BANCO = CAST(:banco AS NUMERIC) AND UPPER(DESCRICAO) LIKE UPPER(:WordSearch) ORDER BY DESCRICAO"),
+    };
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("banco")).SetAsString(Campo("CODIGO_BANCO_FORNECEDOR").AsString());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull()) return;
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    Campo("ID_TIPO_CODBAR").SetValue(codigo);
+    TipoBoletoExit(m);
+}
+
+// The credit pages' supplier bank: A refreshes the name (a failure reaches the error
+// window), B refuses a bank that is not registered, C refreshes it ignoring failures.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit(ui::TDBEdit* campo, char variante) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    db::Field& banco = Campo("CODIGO_BANCO_FORNECEDOR");
+    auto nomeDoBanco = [&] {
+        return BuscaCampo(QStringLiteral("ORBEX_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), {}, banco.Value());
+    };
+    auto escreveNome = [this](const QVariant& nome) {
+        if (!EmEdicaoOuInsercao()) return;
+        if (nome.isNull())
+            Campo("BANCO_CREDITO").Clear();
+        else
+            Campo("BANCO_CREDITO").SetValue(nome);
+    };
+    switch (variante) {
+    case 'A':
+        if (banco.AsString().isEmpty()) {
+            escreveNome({});
+            return;
+        }
+        escreveNome(nomeDoBanco().toString());
+        return;
+    case 'B': {
+        if (campo->Text().trimmed().isEmpty()) return;
+        const QVariant nome = nomeDoBanco();
+        if (nome.isNull()) {
+            ui::MessageDlg(QStringLiteral("Banco do Fornecedor não Localizado! Por favor, verifique!"), ui::MsgDlgType::Error, ui::mbOK);
+            escreveNome({});
+            db::Abort();
+        }
+        escreveNome(nome);
+        return;
+    }
+    default:
+        try {
+            escreveNome(nomeDoBanco().toString());
+        } catch (const db::EConnectionLost&) {
+            throw;
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// Every credit page's bank field: its exit by variant, its search and F3.
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaBancosCredito() {
+    struct Credito {
+        const char* campo;
+        const char* busca;
+        char variante;
+    };
+    const Credito creditos[] = {
+        {"dbeCodBancoForn", "psqBancoBB1", 'A'},
+        {"dbeCodBancoFornReal", "psqBancoReal1", 'A'},
+        {"dbeCodBancoFornUnb", "psqBancoUnb1", 'A'},
+        {"dbeCodBancoFornCtb", "psqBancoCtb1", 'A'},
+        {"dbeCodBancoFornItau", "psqBancoItau1", 'A'},
+        {"dbeCodBancoFornSantander", "psqBancoSantander1", 'A'},
+        {"dbeCodBancoFornBradesco", "psqBancoBradesco", 'A'},
+        {"edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", 'B'},
+        {"DBEdit19", "SpeedButton2", 'C'},
+        {"DBEdit6", "SpeedButton8", 'C'},
+    };
+    for (const Credito& c : creditos) {
+        auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(c.campo)));
+        auto* busca = dynamic_cast<ui::TSpeedButton*>(FindComponent(QString::fromLatin1(c.busca)));
+        if (campo == nullptr || busca == nullptr) continue;
+        const QString nome = QString::fromLatin1(c.campo);
+        const char variante = c.variante;
+        campo->OnExit = [this, campo, nome, variante](ui::TObject*) {
+            if (nome == QLatin1String("DBEdit6") && (Campo("CODIGO_BANCO_FORNECEDOR").IsNull() || Campo("CODIGO_BANCO_FORNECEDOR").AsInteger() == 0))
+                return;
+            BancoCreditoExit(campo, variante);
+            if (nome == QLatin1String("dbeCodBancoForn") && Campo("CODIGO_BANCO_FORNECEDOR").AsString() == QLatin1String("1") && EmEdicaoOuInsercao())
+                Campo("CODIGO_COMPENSACAO").Clear();
+            if (nome == QLatin1String("dbeCodBancoFornBradesco") && !campo->Text().trimmed().isEmpty() && Campo("BANCO_CREDITO").AsString().isEmpty()) {
+                ui::MessageDlg(QStringLiteral("Banco não encontrado. Verifique!"), ui::MsgDlgType::Error, ui::mbOK);
+                if (campo->CanFocus()) campo->SetFocus();
+            }
+        };
+        busca->OnClick = [this, campo](ui::TObject*) { BuscaBanco(campo, [campo] { campo->OnExit(campo); }); };
+        const bool soHabilitado = nome == QLatin1String("dbeCodBancoFornReal");
+        campo->OnKeyDown = [busca, soHabilitado](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3 && (!soHabilitado || busca->Enabled())) busca->Click();
+        };
+    }
 }

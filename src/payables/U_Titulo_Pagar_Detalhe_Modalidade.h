@@ -91,7 +91,7 @@ public:
     ui::TDBEdit* DBEdit8;
     ui::TDBEdit* DBEdit10;
     ui::TDBEdit* DBEdit13;
-    ui::TSpeedButton* SpeedButton29;
+    ui::TSpeedButton* SpeedButton2;
     // The other choosers and their sub-page controls.
     ui::TDBComboBox* dbFormaLancamento;
     ui::TPageControl* pgFormaLancBB;
@@ -179,6 +179,15 @@ public:
     void CodigoBoletoKeyDown(const TMembroBoleto& m, int& Key);
     void SetarCodBarraBoleto();
     void SetaValorCampoBoleto(bool todosCampos);
+    // The supplier's bank and the barcode type: exits, searches and the bank's default type.
+    QVariant TipoCodBarPadrao(const QVariant& banco) const;
+    void BancoBoletoExit(const TMembroBoleto& m);
+    void TipoBoletoExit(const TMembroBoleto& m);
+    void BuscaBanco(ui::TDBEdit* campo, const std::function<void()>& saida);
+    void BuscaTipoCodBar(const TMembroBoleto& m);
+    void BancoCreditoExit(ui::TDBEdit* campo, char variante);
+    void LigaBancosCredito();
+    void buscasBoleto(QWidget* pai, const TMembroBoleto& m);
     // The collection members: the barcode field and the typeable-line blocks of the five
     // "Contas e Tributos com Código de Barras" pages, and their layout switch.
     void paginaArrecadacao(const TMembroArrecadacao& m);

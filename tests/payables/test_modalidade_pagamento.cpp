@@ -890,3 +890,75 @@ TEST_F(ModalidadePagamento, ContaComCodigoDeBarrasNosDoisLeiautesDoSantander) {
     EXPECT_EQ(v.geralErrado, QStringList{QString::fromUtf8("Atenção! Dígito Verificador não confere!")});
     EXPECT_EQ(v.barraAposRecusa, QStringLiteral("86840000001000012345678202402291234567890123")) << "a refused composition is never stored";
 }
+
+TEST_F(ModalidadePagamento, BancoDoFornecedorPropoeOTipoPadraoEMantemOEscolhido) {
+    struct Visto {
+        QString nomeBanco, tipoInicial, rotuloTipo;
+        qint64 tipoItau = 0, tipoSemPadrao = 0;
+        QString rotuloSemPadrao;
+        QStringList semBanco;
+        QStringList bancoNaoRegistrado;
+        QString creditoBanrisul = QStringLiteral("?"), creditoReal = QStringLiteral("?");
+        bool compensacaoLimpa = false;
+    } v;
+    noTitulo(95001, {{false,
+                      [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          auto* banco = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("dbtCodBancoFornBB")));
+                          auto rotulo = [&e](const char* nome) { return dynamic_cast<ui::TLabel*>(e.FindComponent(QString::fromLatin1(nome)))->Caption(); };
+                          // The bank the record opened with: the chosen type stays.
+                          banco->OnExit(banco);
+                          v.nomeBanco = rotulo("lblBancoForn");
+                          v.tipoInicial = campo(e, "ID_TIPO_CODBAR").AsString();
+                          v.rotuloTipo = rotulo("lblTipoCodBarBB");
+                          // Itaú proposes its own default type.
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(341);
+                          banco->OnExit(banco);
+                          v.tipoItau = campo(e, "ID_TIPO_CODBAR").AsInteger();
+                          // HSBC has no type: the previous one stays and names nothing of this bank.
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(399);
+                          banco->OnExit(banco);
+                          v.tipoSemPadrao = campo(e, "ID_TIPO_CODBAR").AsInteger();
+                          v.rotuloSemPadrao = rotulo("lblTipoCodBarBB");
+                          // No bank at all.
+                          seam.messages.clear();
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").Clear();
+                          try {
+                              banco->OnExit(banco);
+                          } catch (const db::EAbort&) {
+                          }
+                          v.semBanco = seam.Texts();
+                          // Credit pages: Banrisul refuses a bank that is not registered, Real takes it.
+                          seam.messages.clear();
+                          campo(e, "BANCO_CREDITO").SetAsString(QStringLiteral("X"));
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(998);
+                          auto* banrisul = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("edtBanrisulBancoFornecedor")));
+                          try {
+                              banrisul->OnExit(banrisul);
+                          } catch (const db::EAbort&) {
+                          }
+                          v.bancoNaoRegistrado = seam.Texts();
+                          v.creditoBanrisul = campo(e, "BANCO_CREDITO").AsString();
+                          auto* real = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("dbeCodBancoFornReal")));
+                          campo(e, "BANCO_CREDITO").SetAsString(QStringLiteral("X"));
+                          real->OnExit(real);
+                          v.creditoReal = campo(e, "BANCO_CREDITO").AsString();
+                          // Supplier bank 1 on Banco do Brasil's credit page empties the clearing house.
+                          campo(e, "CODIGO_COMPENSACAO").SetAsString(QStringLiteral("018"));
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(1);
+                          auto* bb = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("dbeCodBancoForn")));
+                          bb->OnExit(bb);
+                          v.compensacaoLimpa = campo(e, "CODIGO_COMPENSACAO").IsNull();
+                      },
+                      96202}});
+    EXPECT_EQ(v.nomeBanco, QStringLiteral("BANCO DO BRASIL S.A."));
+    EXPECT_EQ(v.tipoInicial, QStringLiteral("1"));
+    EXPECT_EQ(v.rotuloTipo, QStringLiteral("BOLETO BANCO DO BRASIL"));
+    EXPECT_EQ(v.tipoItau, 4);
+    EXPECT_EQ(v.tipoSemPadrao, 4);
+    EXPECT_EQ(v.rotuloSemPadrao, QString());
+    EXPECT_EQ(v.semBanco, QStringList{QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!")});
+    EXPECT_EQ(v.bancoNaoRegistrado, QStringList{QString::fromUtf8("Banco do Fornecedor não Localizado! Por favor, verifique!")});
+    EXPECT_EQ(v.creditoBanrisul, QString());
+    EXPECT_EQ(v.creditoReal, QString());
+    EXPECT_TRUE(v.compensacaoLimpa);
+}
