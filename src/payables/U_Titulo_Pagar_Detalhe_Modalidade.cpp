@@ -221,6 +221,12 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         DBEdit10 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit10"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 234, 64, 24);
         mdRotulo(c, QStringLiteral("Valor"), 8, 94);
         DBEdit3 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit3"), QStringLiteral("VALOR"), 130, 92, 110);
+        auto* rotuloInss = new ui::TLabel(c, QStringLiteral("Label17"));
+        rotuloInss->SetBounds(8, 124, 0, 13);
+        rotuloInss->SetCaption(QStringLiteral("Código Pagamento"));
+        mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit11"), QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), 130, 120, 60);
+        mdBotao(c, QStringLiteral("SpeedButton9"), QStringLiteral("..."), 192, 119);
+        forms::CriaDBTexto(c, QStringLiteral("DBText4"), QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"), 220, 124, 400);
         buscasBancoFavorecido_ << busca;
         camposFavorecido_ << DBEdit6 << DBEdit7 << DBEdit9 << DBEdit8 << DBEdit10;
     }
@@ -516,6 +522,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
 
     for (const TMembroArrecadacao& m : MembrosArrecadacao()) paginaArrecadacao(m);
     LigaBancosCredito();
+    LigaCodigosPagamento();
     DBEdit13 = dynamic_cast<ui::TDBEdit*>(FindComponent(QStringLiteral("DBEdit13")));
 
     DBEdit2->OnExit = [this](ui::TObject* s) { DBEdit2Exit(s); };
@@ -835,8 +842,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString&
     if (!pagfor) return;
     top += 28;
     mdRotulo(pai, QStringLiteral("Favorecido"), 8, top + 2);
-    camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbRazaoFavorecido") + sufixo, QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),
-                                              130, top, 350);
+    auto* razao = mdCampo<ui::TDBEdit>(pai, QStringLiteral("DBEdit32"), QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), 130, top, 350);
+    razao->OnExit = [this](ui::TObject*) { FavorecidoNomeExit(); };
+    camposFavorecido_ << razao;
     top += 28;
     mdRotulo(pai, QStringLiteral("CNPJ/CPF"), 8, top + 2);
     camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbCnpjCpfFavorecido") + sufixo, QStringLiteral("CNPJ_CPF_FAVORECIDO"),
@@ -864,8 +872,12 @@ ui::TPanel* TF_Titulo_Pagar_Detalhe_Modalidade::painelFavorecido(QWidget* pai, c
                           744, 60);
     QWidget* c = f->ClientWidget();
     mdRotulo(c, QStringLiteral("Favorecido"), 4, 6);
-    camposFavorecido_ << mdCampo<ui::TDBEdit>(c, QStringLiteral("dbRazaoFavorecido") + sufixo, QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),
-                                              126, 2, 400);
+    const QString nomeRazao = sufixo == QLatin1String("Sofisa")     ? QStringLiteral("edtSofisaFavorecido")
+                              : sufixo == QLatin1String("Banrisul") ? QStringLiteral("edtBanrisulFavorecido")
+                                                                    : QStringLiteral("dbRazaoFavorecido") + sufixo;
+    auto* razao = mdCampo<ui::TDBEdit>(c, nomeRazao, QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), 126, 2, 400);
+    camposFavorecido_ << razao;
+    if (sufixo == QLatin1String("Sofisa") || sufixo == QLatin1String("Banrisul")) razao->OnExit = [this](ui::TObject*) { FavorecidoNomeExit(); };
     ui::TPanel* d = grupo(c, nomeDados.isEmpty() ? QStringLiteral("pnlDadosFavorecido") + sufixo : nomeDados, 0, 28, 740, 30);
     QWidget* dc = d->ClientWidget();
     mdRotulo(dc, QStringLiteral("CNPJ/CPF"), 4, 6);
@@ -885,7 +897,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gruposTributo(ui::TTabSheet* tributo, p
     mdCampo<ui::TDBEdit>(t, QStringLiteral("dbTipoContribuinte") + sufixo, QStringLiteral("TIPO_CONTRIBUINTE"), 220, 8, 30);
     mdCampo<ui::TDBEdit>(t, QStringLiteral("dbIdContribuinte") + sufixo, QStringLiteral("ID_CONTRIBUINTE"), 254, 8, 150);
     mdRotulo(t, QStringLiteral("Código Receita (Tributo)"), 8, 38);
-    mdCampo<ui::TDBEdit>(t, QStringLiteral("dbCodigoReceita") + sufixo, QStringLiteral("CODIGO_RECEITA_TRIBUTO"), 220, 36, 80);
+    mdCampo<ui::TDBEdit>(t, e == Escolhedor::Unibanco ? QStringLiteral("dbeCodReceitaUnb") : QStringLiteral("dbCodigoReceita") + sufixo,
+                         QStringLiteral("CODIGO_RECEITA_TRIBUTO"), 220, 36, 80);
     mdRotulo(t, QStringLiteral("Valor"), 420, 10);
     mdCampo<ui::TDBEdit>(t, QStringLiteral("dbValorTributo") + sufixo, QStringLiteral("VALOR"), 500, 8, 110);
     // Santander, Real and Unibanco have a reference field that some codes disable.
@@ -940,17 +953,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gruposTributo(ui::TTabSheet* tributo, p
         ui::TPanel* g = grupo(t, e == Escolhedor::Itau ? QStringLiteral("pnlCodigoPagamento") : QStringLiteral("pnlCodigoPagamentoBradesco"), 370,
                               top, 360, 28);
         mdRotulo(g->ClientWidget(), QStringLiteral("Código Pagamento"), 4, 6);
-        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbCodigoPagamento") + sufixo, QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), 120,
+        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbtCodigoPagamento") + sufixo, QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), 120,
                              2, 60);
-        forms::CriaDBTexto(g->ClientWidget(), QStringLiteral("dbtCodigoPagamento") + sufixo, QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"),
-                           186, 6, 170);
+        mdBotao(g->ClientWidget(), QStringLiteral("psqCodigoPagamento") + sufixo, QStringLiteral("..."), 182, 1);
+        forms::CriaDBTexto(g->ClientWidget(), QStringLiteral("dbtDescricaoPagamento") + sufixo, QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"),
+                           208, 6, 150);
         top += 30;
     }
     if (e == Escolhedor::Unibanco) {
         ui::TPanel* g = grupo(t, QStringLiteral("pnlTipoDocumentoTribUnb"), 370, top, 330, 28);
         mdRotulo(g->ClientWidget(), QStringLiteral("Tipo Documento (GPS)"), 4, 6);
-        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbTipoDocumentoTribUnb"), QStringLiteral("TIPO_DOCUMENTO"), 216, 2, 40);
-        mdBotao(t, QStringLiteral("psqCodPagGPSUnb"), QStringLiteral("..."), 704, top + 3);
+        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbeTipoDocUnb"), QStringLiteral("TIPO_DOCUMENTO"), 216, 2, 40);
+        mdBotao(g->ClientWidget(), QStringLiteral("psqTipoDocUnb"), QStringLiteral("..."), 260, 1);
+        mdBotao(t, QStringLiteral("psqCodPagGPSUnb"), QStringLiteral("..."), 302, 35);
         top += 30;
     }
     ui::TPanel* fgts = grupo(t, QStringLiteral("pnlFGTS") + sufixo, 370, top, 360, 88);
@@ -1041,7 +1056,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gruposCredito(ui::TTabSheet* credito, u
     case Escolhedor::Citibank: {
         ui::TPanel* g = grupo(c, QStringLiteral("pnlFilialCCCtb"), 4, 96, 360, 28);
         mdRotulo(g->ClientWidget(), QStringLiteral("Filial"), 4, 6);
-        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbFilialCtb"), QStringLiteral("CODIGO_FILIAL"), 126, 2, 50);
+        auto* filial = mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbeFilialCitiBank"), QStringLiteral("CODIGO_FILIAL"), 126, 2, 50);
+        auto* busca = mdBotao(g->ClientWidget(), QStringLiteral("psqFilialCitiBank"), QStringLiteral("..."), 178, 1);
+        auto* nome = new ui::TLabel(g->ClientWidget(), QStringLiteral("lblFilialCitiBank"));
+        nome->SetBounds(206, 6, 150, 13);
+        nome->SetCaption({});
+        filial->OnExit = [this](ui::TObject*) { FilialCitiBankExit(); };
+        busca->OnClick = [this, filial](ui::TObject*) {
+            if (filial->CanFocus()) filial->SetFocus();
+            F_PesquisaGlobal->Query.Close();
+            F_PesquisaGlobal->Query.SQL = {SQL_FilialCitiBank};
+            F_PesquisaGlobal->ResultField = 1;
+            F_PesquisaGlobal->WordSearch = false;
+            const QVariant codigo = F_PesquisaGlobal->Open();
+            if (codigo.isNull()) return;
+            if (!EmEdicaoOuInsercao()) Registro().Edit();
+            Campo("CODIGO_FILIAL").SetAsString(codigo.toString());
+            FilialCitiBankExit();
+        };
+        filial->OnKeyDown = [busca](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3) busca->Click();
+        };
         break;
     }
     case Escolhedor::BradescoCnab240: {
@@ -1072,7 +1107,11 @@ ui::TDBCheckBox* TF_Titulo_Pagar_Detalhe_Modalidade::checkFgts(QWidget* pai, con
     ck->ValueChecked = QStringLiteral("1");
     ck->ValueUnchecked = QStringLiteral("0");
     ck->OnClick = [this](ui::TObject*) {
-        if (EmEdicaoOuInsercao()) MostraCamposModalidade();
+        if (!EmEdicaoOuInsercao()) return;
+        // A new FGTS payment is identified by the company's CNPJ.
+        if (Registro().State() == db::DataSetState::Insert && Campo("PAGAMENTO_FGTS").AsString() == QLatin1String("1"))
+            Campo("TIPO_CONTRIBUINTE").SetAsInteger(2);
+        MostraCamposModalidade();
     };
     return ck;
 }
@@ -1392,6 +1431,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaGrupos(int banco) {
             if (indice >= 0) radio->SetItemEnabled(indice, item.value());
         }
         radio->update();
+    }
+    if (banco == 745) {
+        auto* credito = dynamic_cast<ui::TTabSheet*>(FindComponent(QStringLiteral("TabCreditoCCCtb")));
+        if (credito != nullptr && credito->TabVisible()) FilialCitiBankExit();
     }
     if (banco == 33) {
         edtObservacaoPagfor->SetText(F_Titulo_Pagar != nullptr
@@ -2317,4 +2360,146 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaBancosCredito() {
             if (Key == ui::VK_F3 && (!soHabilitado || busca->Enabled())) busca->Click();
         };
     }
+}
+
+// ---- Tax-payment codes, layout options and field defaults --------------------------
+
+// The INSS payment parameter of the code typed: its id and description, or the message
+// and both cleared (HSBC: the description only, silently).
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit(bool hsbc) {
+    if (!EmEdicaoOuInsercao()) return;
+    db::Field& codigo = Campo("CODIGO_PARAMETRO_PAG_INSS");
+    if (codigo.IsNull() || codigo.AsString().trimmed().isEmpty() || codigo.AsString().trimmed() == QLatin1String("0")) return;
+    bool mostra = false;
+    try {
+        db::Query q(db::Data_Base());
+        q.SQL = {QStringLiteral("SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO FROM ORBEX_RH.PARAMETRO_PAGAMENTO_INSS"),
+                 QStringLiteral(" WHERE CODIGO_PARAMETRO = :codigo")};
+        q.ParamByName(QStringLiteral("codigo")).SetAsString(codigo.AsString().trimmed());
+        q.Open();
+        if (!q.IsEmpty()) {
+            Campo("ID_PARAMETRO_PAGAMENTO_INSS").SetValue(q.Fields(0).Value());
+            Campo("DESCRICAO_PARAMETRO_PAG_INSS").SetAsString(q.Fields(1).AsString().left(250));
+        } else if (hsbc) {
+            Campo("DESCRICAO_PARAMETRO_PAG_INSS").SetAsString({});
+        } else {
+            mostra = true;
+            Campo("ID_PARAMETRO_PAGAMENTO_INSS").Clear();
+            Campo("DESCRICAO_PARAMETRO_PAG_INSS").Clear();
+        }
+    } catch (const db::EConnectionLost&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+    if (mostra) ui::MessageDlg(QStringLiteral("Atenção! \rCódigo de Pagamento não localizado!"), ui::MsgDlgType::Error, ui::mbOK);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BuscaCodigoPagamento(ui::TDBEdit* campo, bool hsbc) {
+    if (campo->CanFocus()) campo->SetFocus();
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL = {
+        QStringLiteral("SELECT CODIGO_PARAMETRO \"Código\", SUBSTR(DESCRICAO, 1, 250) \"Descrição\" FROM ORBEX_RH.PARAMETRO_PAGAMENTO_INSS"),
+        QStringLiteral(" WHERE UPPER(DESCRICAO) LIKE UPPER(:WordSearch) ORDER BY CODIGO_PARAMETRO"),
+    };
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull()) return;
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    Campo("CODIGO_PARAMETRO_PAG_INSS").SetAsString(codigo.toString());
+    CodigoPagamentoExit(hsbc);
+}
+
+// A column of the record from the fixed GPS list (Unibanco), searched without a word.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BuscaGps(ui::TDBEdit* campo, int coluna, const char* destino) {
+    if (campo->CanFocus()) campo->SetFocus();
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL = {SQL_TipoDocUnb};
+    F_PesquisaGlobal->ResultField = coluna;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant valor = F_PesquisaGlobal->Open();
+    if (valor.isNull()) return;
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    Campo(destino).SetAsString(valor.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosPagamento() {
+    struct Codigo {
+        const char* campo;
+        const char* busca;
+        bool hsbc;
+    };
+    const Codigo codigos[] = {
+        {"DBEdit11", "SpeedButton9", true},
+        {"dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", false},
+        {"dbtCodigoPagamentoBradesco", "psqCodigoPagamentoBradesco", false},
+        {"edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", false},
+        {"edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", false},
+        {"Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", false},
+    };
+    for (const Codigo& c : codigos) {
+        auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(c.campo)));
+        auto* busca = dynamic_cast<ui::TSpeedButton*>(FindComponent(QString::fromLatin1(c.busca)));
+        if (campo == nullptr || busca == nullptr) continue;
+        const bool hsbc = c.hsbc;
+        campo->OnExit = [this, hsbc](ui::TObject*) { CodigoPagamentoExit(hsbc); };
+        busca->OnClick = [this, campo, hsbc](ui::TObject*) { BuscaCodigoPagamento(campo, hsbc); };
+        campo->OnKeyDown = [busca, hsbc](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3 && (hsbc || (busca->Enabled() && busca->Visible()))) busca->Click();
+        };
+    }
+    auto* receita = dynamic_cast<ui::TDBEdit*>(FindComponent(QStringLiteral("dbeCodReceitaUnb")));
+    auto* documento = dynamic_cast<ui::TDBEdit*>(FindComponent(QStringLiteral("dbeTipoDocUnb")));
+    auto* gps = dynamic_cast<ui::TSpeedButton*>(FindComponent(QStringLiteral("psqCodPagGPSUnb")));
+    auto* tipoDoc = dynamic_cast<ui::TSpeedButton*>(FindComponent(QStringLiteral("psqTipoDocUnb")));
+    gps->OnClick = [this, receita](ui::TObject*) { BuscaGps(receita, 1, "CODIGO_RECEITA_TRIBUTO"); };
+    tipoDoc->OnClick = [this, documento](ui::TObject*) { BuscaGps(documento, 3, "TIPO_DOCUMENTO"); };
+    receita->OnKeyDown = [gps](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == ui::VK_F3 && gps->Visible()) gps->Click();
+    };
+    documento->OnKeyDown = [tipoDoc](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == ui::VK_F3 && tipoDoc->Visible()) tipoDoc->Click();
+    };
+    // Banrisul's clearing house: PIX only for "Transferências via PIX".
+    rgpBanrisulCamaraCompensacao->OnClick = [this](ui::TObject*) { rgpBanrisulCamaraCompensacaoClick(); };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick() {
+    const bool pix = rgpBanrisulCamaraCompensacao->ItemIndex() == 2;
+    if (rgpBanrisulCamaraCompensacao->Enabled()) {
+        pnlBanrisulPix->SetEnabled(pix);
+        ckb_Banrisul_tipo_chave_pix->SetEnabled(pix);
+        edt_Banrisul_chave_pix->SetReadOnly(!pix);
+    }
+    if (MainTable == nullptr || !Registro().Active()) return;
+    const bool transferenciaPix = Campo("MODALIDADE_PAGAMENTO").AsString() == QLatin1String("45");
+    if (!transferenciaPix && EmEdicaoOuInsercao()) {
+        Campo("CHAVE_PIX").Clear();
+        Campo("TIPO_CHAVE").Clear();
+    }
+    if (pix && !transferenciaPix) {
+        ui::MessageBox(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""),
+                       QStringLiteral(".:: Opção Não Disponível ::."), ui::MB_OK | ui::MB_ICONINFORMATION);
+        db::Abort();
+    }
+}
+
+// The branch's name from the fixed list, the code a bound value.
+void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankExit() {
+    auto* nome = dynamic_cast<ui::TLabel*>(FindComponent(QStringLiteral("lblFilialCitiBank")));
+    if (MainTable == nullptr || !Registro().Active() || Campo("CODIGO_FILIAL").AsString().isEmpty()) {
+        nome->SetCaption({});
+        return;
+    }
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT \"Filial\" FROM (") + SQL_FilialCitiBank + QStringLiteral(") F WHERE \"Código\" = :codigo")};
+    q.ParamByName(QStringLiteral("codigo")).SetAsString(Campo("CODIGO_FILIAL").AsString());
+    q.Open();
+    nome->SetCaption(q.IsEmpty() ? QString() : q.Fields(0).AsString());
+}
+
+// A favoured party typed by name is taken for a person until its kind is chosen.
+void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoNomeExit() {
+    if (EmEdicaoOuInsercao() && !Campo("RAZAO_SOCIAL_FAVORECIDO").AsString().isEmpty())
+        Campo("TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("F"));
 }

@@ -188,6 +188,14 @@ public:
     void BancoCreditoExit(ui::TDBEdit* campo, char variante);
     void LigaBancosCredito();
     void buscasBoleto(QWidget* pai, const TMembroBoleto& m);
+    // INSS payment codes, the GPS list of Unibanco and Banrisul's clearing house.
+    void CodigoPagamentoExit(bool hsbc);
+    void BuscaCodigoPagamento(ui::TDBEdit* campo, bool hsbc);
+    void BuscaGps(ui::TDBEdit* campo, int coluna, const char* destino);
+    void LigaCodigosPagamento();
+    void rgpBanrisulCamaraCompensacaoClick();
+    void FilialCitiBankExit();
+    void FavorecidoNomeExit();
     // The collection members: the barcode field and the typeable-line blocks of the five
     // "Contas e Tributos com Código de Barras" pages, and their layout switch.
     void paginaArrecadacao(const TMembroArrecadacao& m);

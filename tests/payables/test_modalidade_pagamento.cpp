@@ -962,3 +962,73 @@ TEST_F(ModalidadePagamento, BancoDoFornecedorPropoeOTipoPadraoEMantemOEscolhido)
     EXPECT_EQ(v.creditoReal, QString());
     EXPECT_TRUE(v.compensacaoLimpa);
 }
+
+TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
+    struct Visto {
+        qint64 idItau = 0;
+        QString descricaoItau;
+        QStringList naoLocalizado;
+        bool limpos = false;
+        QStringList hsbcCalado = {QStringLiteral("?")};
+        qint64 contribuinteFgts = 0;
+        QString filial, filialFora = QStringLiteral("?");
+        QStringList pixBanrisul;
+        bool chaveLimpa = false;
+    } v;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          auto exit = [&e](const char* nome) {
+                              auto* c = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QString::fromLatin1(nome)));
+                              c->OnExit(c);
+                          };
+                          // Itaú: a known code brings its parameter, an unknown one the message.
+                          banco_(e, 341);
+                          campo(e, "CODIGO_PARAMETRO_PAG_INSS").SetAsString(QStringLiteral("2100"));
+                          exit("dbtCodigoPagamentoItau");
+                          v.idItau = campo(e, "ID_PARAMETRO_PAGAMENTO_INSS").AsInteger();
+                          v.descricaoItau = campo(e, "DESCRICAO_PARAMETRO_PAG_INSS").AsString();
+                          seam.messages.clear();
+                          campo(e, "CODIGO_PARAMETRO_PAG_INSS").SetAsString(QStringLiteral("9999"));
+                          exit("dbtCodigoPagamentoItau");
+                          v.naoLocalizado = seam.Texts();
+                          v.limpos = campo(e, "ID_PARAMETRO_PAGAMENTO_INSS").IsNull() && campo(e, "DESCRICAO_PARAMETRO_PAG_INSS").IsNull();
+                          // HSBC says nothing about an unknown code.
+                          seam.messages.clear();
+                          exit("DBEdit11");
+                          v.hsbcCalado = seam.Texts();
+                          // Real: checking FGTS on the new record makes the contributor a CNPJ.
+                          banco_(e, 356);
+                          campo(e, "TIPO_CONTRIBUINTE").Clear();
+                          campo(e, "PAGAMENTO_FGTS").SetAsInteger(1);
+                          e.ckPagFGTSReal->OnClick(e.ckPagFGTSReal);
+                          v.contribuinteFgts = campo(e, "TIPO_CONTRIBUINTE").AsInteger();
+                          // Citibank's branch names.
+                          campo(e, "CODIGO_FILIAL").SetAsString(QStringLiteral("010"));
+                          exit("dbeFilialCitiBank");
+                          v.filial = dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("lblFilialCitiBank")))->Caption();
+                          campo(e, "CODIGO_FILIAL").SetAsString(QStringLiteral("099"));
+                          exit("dbeFilialCitiBank");
+                          v.filialFora = dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("lblFilialCitiBank")))->Caption();
+                          // Banrisul's PIX clearing house with a credit modality.
+                          banco_(e, 41);
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("01"));
+                          campo(e, "CHAVE_PIX").SetAsString(QStringLiteral("X@Y.COM"));
+                          seam.messages.clear();
+                          try {
+                              e.rgpBanrisulCamaraCompensacao->SetItemIndex(2);  // a click, as the user's
+                          } catch (const db::EAbort&) {
+                          }
+                          v.pixBanrisul = seam.Texts();
+                          v.chaveLimpa = campo(e, "CHAVE_PIX").IsNull();
+                      }}});
+    EXPECT_EQ(v.idItau, 96201);
+    EXPECT_EQ(v.descricaoItau, QStringLiteral("Empresas em Geral CNPJ"));
+    EXPECT_EQ(v.naoLocalizado, QStringList{QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!")});
+    EXPECT_TRUE(v.limpos);
+    EXPECT_TRUE(v.hsbcCalado.isEmpty());
+    EXPECT_EQ(v.contribuinteFgts, 2);
+    EXPECT_EQ(v.filial, QStringLiteral("CURITUBA"));
+    EXPECT_EQ(v.filialFora, QString());
+    EXPECT_EQ(v.pixBanrisul,
+              QStringList{QString::fromUtf8("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"")});
+    EXPECT_TRUE(v.chaveLimpa);
+}
