@@ -557,14 +557,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QS
     codigo->SetColor(ui::clInfoBk);
     codigo->OnExit = [this, m](ui::TObject*) { CodigoBoletoExit(m); };
     codigo->OnKeyDown = [this, m](ui::TObject*, int& Key, ui::TShiftState) { CodigoBoletoKeyDown(m, Key); };
-    auto* led = new ui::TPanel(pai, QStringLiteral("ComLed") + m.campo);
-    led->SetBounds(540, 88, 12, 12);
-    led->SetCaption({});
-    led->SetColor(ui::clGreen);
-    auto* rotuloLed = new ui::TLabel(pai, QStringLiteral("lblLeitor") + m.campo);
-    rotuloLed->SetBounds(558, 88, 0, 13);
-    rotuloLed->SetCaption(m.radio == QLatin1String("rg_Linha_Barra") ? QStringLiteral("Leitor CodBar desativado") : QStringLiteral("Leitor CodBar"));
-    LedsLeitor << LedLeitor{led, rotuloLed};
+    ledLeitor(pai, m.campo, 540, 88, m.radio == QLatin1String("rg_Linha_Barra"));
     auto* limpa = mdBotao(pai, m.limpa, QStringLiteral("X"), 494, 83);
     limpa->SetHint(QStringLiteral("Limpar"));
     limpa->OnClick = [codigo](ui::TObject*) {
@@ -989,7 +982,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gruposCredito(ui::TTabSheet* credito, u
     const QStringList codigosDup = {QStringLiteral("20"), QStringLiteral("98"), QStringLiteral("22")};
     const QString titulo = QStringLiteral("Tipo do Serviço / Tipo do Pagamento");
     auto dup = [&](const QString& nome, const QStringList& itens, const QStringList& valores) {
-        mdGrupo(b, nome, titulo, QStringLiteral("FINALIDADE_DOC"), itens, valores, 540, 50, 200, 110);
+        mdGrupo(b, nome, titulo, QStringLiteral("FINALIDADE_DOC"), itens, valores, 540, 120, 200, 110);
     };
     switch (e) {
     case Escolhedor::Brasil: {
@@ -1101,7 +1094,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gruposCredito(ui::TTabSheet* credito, u
 
 ui::TDBCheckBox* TF_Titulo_Pagar_Detalhe_Modalidade::checkFgts(QWidget* pai, const QString& nome) {
     auto* ck = new ui::TDBCheckBox(pai, nome);
-    ck->SetBounds(540, 170, 180, 17);
+    ck->SetBounds(540, 240, 180, 17);
     ck->SetCaption(QStringLiteral("Pagamento FGTS"));
     ck->SetDataField(QStringLiteral("PAGAMENTO_FGTS"));
     ck->ValueChecked = QStringLiteral("1");
@@ -1967,6 +1960,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::paginaArrecadacao(const TMembroArrecada
     auto* codigo = mdCampo<ui::TDBEdit>(p, m.campo, QStringLiteral("CODIGO_BARRA_BOLETO"), 130, 52, 360);
     codigo->SetMaxLength(48);
     codigo->OnExit = [this, m](ui::TObject*) { CodigoArrecadacaoExit(m); };
+    ledLeitor(p, m.campo, 540, 56, false);
     auto* limpaBarra = mdBotao(p, m.limpaBarra, QStringLiteral("X"), 494, 51);
     limpaBarra->OnClick = [this, codigo](ui::TObject*) {
         codigo->SetText({});
@@ -2502,4 +2496,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankExit() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoNomeExit() {
     if (EmEdicaoOuInsercao() && !Campo("RAZAO_SOCIAL_FAVORECIDO").AsString().isEmpty())
         Campo("TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("F"));
+}
+
+// The reader's lamp beside a barcode field, with its caption.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ledLeitor(QWidget* pai, const QString& campo, int left, int top, bool desativado) {
+    auto* led = new ui::TPanel(pai, QStringLiteral("ComLed") + campo);
+    led->SetBounds(left, top, 12, 12);
+    led->SetCaption({});
+    led->SetColor(ui::clGreen);
+    auto* rotulo = new ui::TLabel(pai, QStringLiteral("lblLeitor") + campo);
+    rotulo->SetBounds(left + 18, top, 0, 13);
+    rotulo->SetCaption(desativado ? QStringLiteral("Leitor CodBar desativado") : QStringLiteral("Leitor CodBar"));
+    LedsLeitor << LedLeitor{led, rotulo};
 }

@@ -214,6 +214,7 @@ public:
         ui::TLabel* rotulo;
     };
     QList<LedLeitor> LedsLeitor;
+    void ledLeitor(QWidget* pai, const QString& campo, int left, int top, bool desativado);
     void AbreListasBanco();
     void SetaModalidadeBB();
     void DBEdit2Exit(ui::TObject* Sender);
