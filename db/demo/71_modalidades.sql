@@ -54,3 +54,49 @@ UPDATE orbex_fin.titulo_pagar_modalidade
    SET id_tipo_codbar = 1, moeda = '9', digito_codigo_barra = '3', fator_vencimento = '3737',
        campo_livre = '0500940144816060680935031'
  WHERE id_titulo_pagar_modalidade = 96202;
+
+-- Boleto and collection codes to type (keys 27900-27999).
+--
+-- Santander's boletos split by the FEBRABAN pieces, as the other banks' do.
+INSERT INTO orbex_fin.config_boleto (sequencial_config_boleto, codigo_banco, tipo, ordem, nome_campo, descricao, posicao, tamanho)
+SELECT 27900 + row_number() OVER (ORDER BY c.tipo, c.ordem), 33, c.tipo, c.ordem, c.nome_campo, c.descricao, c.posicao, c.tamanho
+  FROM orbex_fin.config_boleto c
+ WHERE c.codigo_banco = 1;
+
+-- Two more INSS payment parameters for the tax pages' searches.
+INSERT INTO orbex_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo_parametro, descricao) VALUES
+  (27901, '2003', 'Empresas Optantes pelo Simples CNPJ'),
+  (27902, '1007', 'Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP');
+
+-- A title of company 2's packaging supplier paid in two parts: a utility bill through Santander,
+-- already decomposed (identifier 6, value 123,45, due 15/01/2025), and a Banco do Brasil
+-- boleto of 100,00 whose code is still to be typed on its page:
+--   barcode        00193373700000001000500940144816060680935031
+--   typeable line  00190500954014481606906809350314337370000000100
+INSERT INTO orbex_fin.titulo_pagar
+  (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, numero_titulo,
+   numero_titulo_banco, origem, data_emissao, data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao,
+   codigo_usuario, situacao_aprovacao, valor_pago, observacao, codigo_banco)
+VALUES
+  (27901, 2, 2, 39002, 1, 'CONTA-0125', '.', 'D', date '2025-01-02', date '2025-01-15', date '2025-01-15', 223.45, 1, 'OPERADOR',
+   0, 'N', 0, 'Energia do armazém e boleto de manutenção', 33);
+
+INSERT INTO orbex_fin.titulo_pagar_modalidade
+  (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, codigo_banco_modalidade, modalidade_pagamento,
+   descricao_modalidade, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, codigo_banco_fornecedor,
+   codigo_barra_boleto, linha_digitavel_boleto, data_vencimento_boleto, valor_documento, finalidade_doc,
+   valor_receita_bruta_acumulada, pagamento_fgts, valor_outras_entidades, codigo_indice)
+VALUES
+  (27901, 27901, 123.45, 33, '11', 'Pagamento de Contas e Tributos com Código de Barras', 'Embalagens Paulista S/A', 'J',
+   '61298470000144', NULL, '82690000001234501232025011512345678901234567', '826900000017234501232024501151234561789012345672',
+   date '2025-01-15', 123.45, '98', 0, 0, 0, 1),
+  (27902, 27901, 100.00, 1, '31', 'Pagamento de Títulos de outros Bancos', NULL, 'J', NULL, 1,
+   NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 1);
+UPDATE orbex_fin.titulo_pagar_modalidade SET id_tipo_codbar = 1 WHERE id_titulo_pagar_modalidade = 27902;
+
+-- The serial barcode reader of the demo workstation: with ClientName=DEMO-LEITOR the
+-- editor opens COM2 (mapped to a device by ORBEX_PORTAS_SERIAIS) at 9600 8N1.
+INSERT INTO orbex_pcp.parametro_balanca
+  (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor,
+   controle_fluxo_leitor)
+VALUES (1, 'DEMO-LEITOR', 'COM2', 9600, 8, 1, 'Nenhum', 'Nenhum');

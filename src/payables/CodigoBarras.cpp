@@ -222,3 +222,188 @@ bool CodigoBarraTemVencimento(const QString& codigoBarra, const QDate& dataEmiss
 {
     return codigoBarra.size() == kMaximoBarra && codigoVencimentoArrecadacao(codigoBarra, dataEmissao).isValid();
 }
+
+// The boleto members of the modality editor ----------------------------------------
+
+namespace {
+
+struct LinhaMembro {
+    int banco;
+    bool cnab240;
+    TMembroBoleto membro;
+};
+
+const std::vector<LinhaMembro>& linhasMembros()
+{
+    auto m = [](const char* pagina, const char* campo, const char* radio, const char* valor, const char* limpa,
+                std::initializer_list<const char*> validadas, const char* banco = "") {
+        TMembroBoleto r;
+        r.pagina = QString::fromLatin1(pagina);
+        r.campo = QString::fromLatin1(campo);
+        r.radio = QString::fromLatin1(radio);
+        r.valorGrade = QString::fromLatin1(valor);
+        r.limpa = QString::fromLatin1(limpa);
+        for (const char* v : validadas)
+            r.validadas << QString::fromLatin1(v);
+        r.bancoFornecedor = QString::fromLatin1(banco);
+        return r;
+    };
+    static const std::vector<LinhaMembro> linhas = [&] {
+        std::vector<LinhaMembro> l = {
+            {237, false, m("TabSheet_terceiro", "ed_Codigo_Barra", "rg_Linha_Barra", "dbeCampoBoletoBrd", "SpeedButton1", {"31"})},
+            {399, false, m("TabSheet2", "edtCodBarHSBC", "rgTipoLayoutHSBC", "dbeCampoBoletoHSBC", "SpeedButton12", {"31"})},
+            {1, false, m("TabDupBancariaBB", "edtCodBarBB", "rgTipoLayoutBB", "dbeCampoBoletoBB", "btnApagaCodBarBB", {"30", "31"})},
+            {356, false, m("TabDupBancariaReal", "edtCodBarReal", "rgTipoLayoutReal", "dbeCampoBoletoReal", "SpeedButton16", {"30", "31"})},
+            {409, false, m("TabDupBancariaUnb", "edtCodBarUnb", "rgTipoLayoutUnb", "dbeCampoBoletoUnb", "SpeedButton18", {"30", "31"})},
+            {745, false, m("TabDupBancariaCtb", "edtCodBarCtb", "rgTipoLayoutCtb", "dbeCampoBoletouCtb", "SpeedButton20", {"081"})},
+            {341, false,
+             m("TabDupBancariaItau", "edtCodBarItau", "rgTipoLayoutItau", "dbeCampoBoletoItau", "SpeedButton22",
+               {"13", "19", "28", "30", "31"})},
+            {33, false,
+             m("TabDupBancariaSantander", "edtCodBarSantander", "rgTipoLayoutSantander", "dbeCampoBoletoSantander", "SpeedButton23",
+               {"11", "30", "31"})},
+            {237, true,
+             m("TabDupBancariaBradesco", "edtCodBarBradesco", "rgTipoLayoutBradesco", "DBEdit157", "SpeedButton26", {"19", "30", "31"})},
+            {756, false,
+             m("TbSDupBancariaSicoob", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "DBEdit184", "SpBCodigoBarraSicoob", {"30", "31"},
+               "DBEdtCodBancoFornSicoob")},
+            {637, false,
+             m("tabSofisaTT", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", "edtSofisaCampoCodBarraTT", "btnSofisaCodBarraLimpa",
+               {"30", "31"}, "edtSofisaBancoFornecedorTT")},
+            {41, false,
+             m("tabBanrisulTT", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "edtBanrisulCampoCodBarraTT",
+               "btnBanrisulCodBarraLimpa", {"30", "31"}, "edtBanrisulBancoFornecedorTT")},
+        };
+        l[7].membro.santander = true;
+        l[5].membro.apara = true;
+        return l;
+    }();
+    return linhas;
+}
+
+}  // namespace
+
+std::optional<TMembroBoleto> MembroBoleto(int banco, const QString& leiautePagfor)
+{
+    const bool cnab240 = leiautePagfor == QLatin1String("CNAB 240");
+    for (const LinhaMembro& l : linhasMembros())
+        if (l.banco == banco && (banco != 237 || l.cnab240 == cnab240))
+            return l.membro;
+    return std::nullopt;
+}
+
+const std::vector<TMembroBoleto>& MembrosBoleto()
+{
+    static const std::vector<TMembroBoleto> membros = [] {
+        std::vector<TMembroBoleto> r;
+        for (const LinhaMembro& l : linhasMembros())
+            r.push_back(l.membro);
+        return r;
+    }();
+    return membros;
+}
+
+bool EnterDivideCodigo(const TMembroBoleto& membro, const QString& codigo)
+{
+    const QString texto = membro.apara ? codigo.trimmed() : codigo;
+    return !texto.isEmpty() && texto != QLatin1String("!");
+}
+
+// The collection members of the modality editor -------------------------------------
+
+namespace {
+
+TMembroArrecadacao membroArrecadacao(int banco, const char* pagina, const char* sufixo, const char* campo, std::initializer_list<const char*> blocos,
+                                     const char* radio, const char* vencimento, const char* valor, const char* limpaBarra,
+                                     const char* limpaLinha)
+{
+    TMembroArrecadacao m;
+    m.banco = banco;
+    m.pagina = QString::fromLatin1(pagina);
+    Q_UNUSED(sufixo);
+    m.campo = QString::fromLatin1(campo);
+    for (const char* b : blocos)
+        m.blocos << QString::fromLatin1(b);
+    m.radio = QString::fromLatin1(radio);
+    m.vencimento = QString::fromLatin1(vencimento);
+    m.valor = QString::fromLatin1(valor);
+    m.limpaBarra = QString::fromLatin1(limpaBarra);
+    m.limpaLinha = QString::fromLatin1(limpaLinha);
+    m.santander = banco == 33;
+    m.focoNoCodigo = banco == 637 || banco == 41;
+    return m;
+}
+
+}  // namespace
+
+const std::vector<TMembroArrecadacao>& MembrosArrecadacao()
+{
+    static const std::vector<TMembroArrecadacao> membros = {
+        membroArrecadacao(237, "TabContasTributosComCodigoBarras", "Bradesco", "edtCodBarraBradescoCtaTriComCodigoBarra",
+                          {"edtLinDig1BradescoCtaTriComCodigoBarra", "edtLinDig2BradescoCtaTriComCodigoBarra",
+                           "edtLinDig3BradescoCtaTriComCodigoBarra", "edtLinDig4BradescoCtaTriComCodigoBarra"},
+                          "rgTipoLayoutBradescoCtaTriComCodigoBarra", "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra",
+                          "SpeedButton27", "SpeedButton13"),
+        membroArrecadacao(33, "TabContasTributosComCodigoBarrasSantander", "Santander", "edtCodBarraSantanderCtaTriComCodigoBarra",
+                          {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
+                           "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"},
+                          "rgTipoLayoutSantanderCtaTriComCodigoBarra", "edtDataVencimentoSantanderCtaTriComCodigoBarra",
+                          "edtValorSantanderCtaTriComCodigoBarra", "SpeedButton24", "SpeedButton28"),
+        membroArrecadacao(756, "TbSContasTributosComCodigoBarrasSicoob", "Sicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra",
+                          {"EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra", "EdtLinDig3SicoobCtaTriComCodigoBarra",
+                           "EdtLinDig4SicoobCtaTriComCodigoBarra"},
+                          "RdGTipoLayoutTributosSicoob", "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra",
+                          "SpeedButton30", "SpeedButton32"),
+        membroArrecadacao(637, "tabSofisaContasTributosComCodigoBarras", "Sofisa", "EdtCodBarraSofisaCtaTriComCodigoBarra",
+                          {"EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra", "EdtLinDig3SofisaCtaTriComCodigoBarra",
+                           "EdtLinDig4SofisaCtaTriComCodigoBarra"},
+                          "RdGTipoLayoutTributosSofisa", "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra",
+                          "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel"),
+        membroArrecadacao(41, "tabBanrisulContasTributosComCodigoBarras", "Banrisul", "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+                          {"EdtLinDig1BanrisulCtaTriComCodigoBarra", "edtLinDig2BanrisulCtaTriComCodigoBarra",
+                           "edtLinDig3BanrisulCtaTriComCodigoBarra", "edtLinDig4BanrisulCtaTriComCodigoBarra"},
+                          "RdGTipoLayoutTributosBanrisul", "edtDataVencimentoBanrisulCtaTriComCodigoBarra", "edtValorBanrisulCtaTriComCodigoBarra",
+                          "SpeedButton39", "btnBanrisulCodBrrasLimpaLinhaDigitavel"),
+    };
+    return membros;
+}
+
+std::optional<TMembroArrecadacao> MembroArrecadacao(int banco, const QString& leiautePagfor)
+{
+    if (banco == 237 && leiautePagfor != QLatin1String("CNAB 240"))
+        return std::nullopt;
+    for (const TMembroArrecadacao& m : MembrosArrecadacao())
+        if (m.banco == banco)
+            return m;
+    return std::nullopt;
+}
+
+std::optional<TBlocoRecusado> RecusaBlocoArrecadacao(const QString& bloco, const QString& bloco1)
+{
+    if (bloco.isEmpty())
+        return std::nullopt;
+    if (bloco.size() != 12)
+        return TBlocoRecusado{TRecusaBloco::Tamanho,
+                              QStringLiteral("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."), false};
+    if (bloco1.size() < 12)
+        return TBlocoRecusado{TRecusaBloco::Bloco1,
+                              QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."),
+                              false};
+    const QChar identificador = bloco1.at(2);
+    const int modulo = (identificador == u'6' || identificador == u'7') ? 10 : 11;
+    const QChar digito = bloco.at(11);
+    const int informado = (digito >= u'0' && digito <= u'9') ? digito.unicode() - u'0' : 0;
+    if (DigitoModulo(bloco.left(11), modulo) != informado)
+        return TBlocoRecusado{TRecusaBloco::Digito, QStringLiteral("Atenção! Dígito Verificardo não confere!"), true};
+    return std::nullopt;
+}
+
+QString CodigoBarraDosBlocos(const QStringList& blocos)
+{
+    if (blocos.join(QString()).size() != 48)
+        return {};
+    QString codigo;
+    for (const QString& b : blocos)
+        codigo += b.left(11);
+    return codigo;
+}

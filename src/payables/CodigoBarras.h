@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -110,3 +111,68 @@ TCodBarFEBRABAN DecompoeCodigoBarraArrecadacao(const QString& codigoBarra, const
 // True when a 44-character barcode carries a due date that
 // DecompoeCodigoBarraArrecadacao would keep.
 bool CodigoBarraTemVencimento(const QString& codigoBarra, const QDate& dataEmissao);
+
+// The boleto members of the modality editor ----------------------------------------
+
+// One bank tab's boleto input: the page, the plain code field, its " Tipo Lay-Out "
+// radio, the grid's value field, the clear button, the modalities whose code is
+// checked on leaving the field, and the tab's supplier-bank field that must be filled
+// first (Sofisa, Banrisul, Sicoob; empty elsewhere).
+struct TMembroBoleto {
+    QString pagina;
+    QString campo;
+    QString radio;
+    QString valorGrade;
+    QString limpa;
+    QStringList validadas;
+    QString bancoFornecedor;
+    bool santander = false;  // also keeps the 44-digit barcode in CODIGO_BARRA_BOLETO
+    bool apara = false;      // Citibank trims the code before Enter's tests
+};
+
+// The member of the record's paying bank (237 by its LEIAUTE_PAGFOR); none for a bank
+// without a boleto tab.
+std::optional<TMembroBoleto> MembroBoleto(int banco, const QString& leiautePagfor);
+// All twelve, in the order of the bank tabs.
+const std::vector<TMembroBoleto>& MembrosBoleto();
+
+// What the code field's Enter does: split when the code (trimmed for Citibank) is
+// neither empty nor exactly "!".
+bool EnterDivideCodigo(const TMembroBoleto& membro, const QString& codigo);
+
+// The collection members of the modality editor -------------------------------------
+
+// One bank tab's "Contas e Tributos com Código de Barras" page: the barcode field and the
+// four typeable-line block fields bound to the record, the layout radio, the due-date
+// and value editors and the two clear buttons.
+struct TMembroArrecadacao {
+    int banco = 0;
+    QString pagina;
+    QString campo;
+    QStringList blocos;
+    QString radio;
+    QString vencimento;
+    QString valor;
+    QString limpaBarra;
+    QString limpaLinha;
+    bool santander = false;      // the value also goes to VALOR_DOCUMENTO
+    bool focoNoCodigo = false;   // Sofisa, Banrisul: the block-1 message focuses the barcode field
+                                 // and the check-digit message block 1
+};
+
+std::optional<TMembroArrecadacao> MembroArrecadacao(int banco, const QString& leiautePagfor);
+const std::vector<TMembroArrecadacao>& MembrosArrecadacao();
+
+// A block of the typeable line refused on leaving it.
+enum class TRecusaBloco { Tamanho, Bloco1, Digito };
+struct TBlocoRecusado {
+    TRecusaBloco motivo;
+    QString mensagem;
+    bool erro = false;  // an error dialog; the two length messages are warnings
+};
+// The checks of a block left by the user (`bloco`), with the first block as typed; none
+// for an empty block.
+std::optional<TBlocoRecusado> RecusaBlocoArrecadacao(const QString& bloco, const QString& bloco1);
+// The 44-digit barcode of four complete blocks (each block's first 11 characters); empty
+// unless the blocks join into 48 characters.
+QString CodigoBarraDosBlocos(const QStringList& blocos);

@@ -767,6 +767,360 @@ PaginaModalidade PaginaDaModalidade(int banco, const QString& leiautePagfor, con
     return {};
 }
 
+// Field groups of a bank tab ---------------------------------------------------------
+
+namespace {
+
+class MontaGrupos {
+public:
+    MontaGrupos(int banco, QString sufixo, std::initializer_list<const char*> tributos) : banco_(banco), sufixo_(std::move(sufixo)) {
+        for (const char* t : tributos) tributos_ << QString::fromLatin1(t);
+    }
+    GruposModalidade r;
+
+    // A group's panel: "pnl" + group + the bank's suffix, but for the few that the
+    // form names otherwise; a name starting with "!" is a control's own name.
+    QString nome(const QString& grupo) const {
+        if (grupo.startsWith(QLatin1Char('!'))) return grupo.mid(1);
+        if (banco_ == 356 && grupo == QLatin1String("DataExercicio")) return QStringLiteral("pnlDataExercicio");
+        if (banco_ == 341 && grupo == QLatin1String("CodigoPagamento")) return QStringLiteral("pnlCodigoPagamento");
+        if (grupo == QLatin1String("TipoDocumentoTribUnb") || grupo == QLatin1String("FilialCCCtb") ||
+            grupo == QLatin1String("PagadorItau"))
+            return QStringLiteral("pnl") + grupo;
+        return QStringLiteral("pnl") + grupo + sufixo_;
+    }
+    void mostra(std::initializer_list<const char*> grupos, bool visivel = true) {
+        for (const char* g : grupos) r.visiveis[nome(QString::fromLatin1(g))] = visivel;
+    }
+    void oculta(std::initializer_list<const char*> grupos) { mostra(grupos, false); }
+    // A tax page: the groups shown, every other tax group of the bank hidden.
+    void tributo(std::initializer_list<const char*> grupos) {
+        for (const QString& t : tributos_) r.visiveis[nome(t)] = false;
+        mostra(grupos);
+    }
+    void habilita(std::initializer_list<const char*> controles, bool sim = true) {
+        for (const char* c : controles) r.habilitados[QString::fromLatin1(c)] = sim;
+    }
+    // The items of a radio group that accept a choice: those listed among `tocados`.
+    void itens(const char* grupo, std::initializer_list<const char*> tocados, std::initializer_list<const char*> habilitados) {
+        QMap<QString, bool>& m = r.itens[QString::fromLatin1(grupo)];
+        for (const char* t : tocados) m[QString::fromLatin1(t)] = false;
+        for (const char* h : habilitados) m[QString::fromLatin1(h)] = true;
+    }
+
+private:
+    int banco_;
+    QString sufixo_;
+    QStringList tributos_;
+};
+
+#define TRIBUTOS_COMUNS                                                                                                            \
+    "Favorecido", "DadosFavorecido", "FGTS", "DataExercicio", "ParcelaTributo", "ReceitaTributo", "ValorOutrasEntidades", "IeTributo", \
+        "DividaAtivaTributo", "TipoServicoTributo"
+#define TRIBUTOS_ITAU                                                                                                              \
+    "Favorecido", "DadosFavorecido", "DataExercicio", "ParcelaTributo", "ReceitaTributo", "ValorOutrasEntidades", "IeTributo",      \
+        "DividaAtivaTributo", "Honorario", "CodigoPagamento", "NumReferencia", "TipoServicoTributo"
+
+GruposModalidade gruposBrasil(const QString& c, bool fgts) {
+    MontaGrupos g(1, QStringLiteral("BB"), {TRIBUTOS_COMUNS});
+    const char* const conta[] = {"dbeCodBancoForn", "dbAgFornBB", "dbDigAgFornBB", "dbCcFornBB", "dbDigCcFornBB"};
+    for (const char* e : conta) g.r.habilitados[QString::fromLatin1(e)] = true;
+    if (codigoEm(c, {"01", "02", "03", "04", "05", "10"})) g.mostra({"Favorecido", "DadosFavorecido"});
+    if (codigoEm(c, {"02", "10"})) g.habilita({"dbAgFornBB", "dbDigAgFornBB", "dbCcFornBB", "dbDigCcFornBB"}, false);
+    if (c == QLatin1String("10")) g.habilita({"dbeCodBancoForn"}, false);
+    if (c == QLatin1String("11")) {
+        g.tributo({"Favorecido"});
+        g.mostra({"FGTS"}, fgts);
+    }
+    if (c == QLatin1String("16") || c == QLatin1String("17")) g.tributo({"DataExercicio", "ValorOutrasEntidades"});
+    if (c == QLatin1String("18")) g.tributo({"DataExercicio", "ReceitaTributo", "ValorOutrasEntidades"});
+    if (c == QLatin1String("21")) g.tributo({"DataExercicio", "IeTributo"});
+    if (codigoEm(c, {"22", "23", "24"}))
+        g.tributo({"DataExercicio", "ParcelaTributo", "ValorOutrasEntidades", "IeTributo", "DividaAtivaTributo"});
+    if (codigoEm(c, {"30", "31"})) g.mostra({"Favorecido", "DadosFavorecido"});
+    g.mostra({"TipoServPag"}, c != QLatin1String("04"));
+    g.mostra({"!ckPagFGTSBB"}, c == QLatin1String("11"));
+    g.habilita({"rgTipoServicoDupBB"}, !codigoEm(c, {"30", "31"}));
+    g.itens("rgTipoServicoBB", {"20"}, {});
+    if (c != QLatin1String("05")) g.r.itens[QStringLiteral("rgTipoServicoBB")][QStringLiteral("20")] = true;
+    return g.r;
+}
+
+GruposModalidade gruposSantander(const QString& c) {
+    MontaGrupos g(33, QStringLiteral("Santander"), {TRIBUTOS_COMUNS});
+    if (codigoEm(c, {"01", "05", "10"})) {
+        g.mostra({"Favorecido", "DadosFavorecido", "TipoServico"});
+        g.oculta({"FGTS", "TipoConta", "CamaraCompensacao"});
+    }
+    if (c == QLatin1String("03")) {
+        g.mostra({"Favorecido", "DadosFavorecido", "TipoConta", "CamaraCompensacao", "TipoServico"});
+        g.oculta({"FGTS"});
+    }
+    if (codigoEm(c, {"20", "35"})) {
+        g.mostra({"Favorecido", "DadosFavorecido", "TipoServico"});
+        g.oculta({"TipoConta", "CamaraCompensacao"});
+    }
+    if (c == QLatin1String("11") || codigoEm(c, {"30", "31"})) g.mostra({"Favorecido", "DadosFavorecido"});
+    if (c == QLatin1String("16") || c == QLatin1String("17")) {
+        g.tributo({"DataExercicio", "ValorOutrasEntidades", "TipoServicoTributo"});
+        g.habilita({"lblReferenciaTributoSantander", "dbeReferenciaTributoSantander"}, c == QLatin1String("16"));
+    }
+    if (c == QLatin1String("18")) g.tributo({"DataExercicio", "ReceitaTributo", "ValorOutrasEntidades", "TipoServicoTributo"});
+    if (codigoEm(c, {"22", "23", "24"}))
+        g.tributo({"DataExercicio", "ParcelaTributo", "IeTributo", "DividaAtivaTributo", "TipoServicoTributo"});
+    if (codigoEm(c, {"25", "26", "27"})) g.oculta({"Favorecido", "DadosFavorecido"});
+    if (codigoEm(c, {"16", "17", "18", "22", "23", "24", "25", "26", "27"}))
+        g.r.legenda = LegendaPagina::Tributo;
+    else if (codigoEm(c, {"01", "03", "05", "10", "20", "35", "11", "30", "31"}))
+        g.r.legenda = LegendaPagina::Escolhedor;
+    g.mostra({"!pnlObservacao"}, codigoEm(c, {"01", "03", "05", "10", "20"}));
+    g.habilita({"dbeCodBancoFornSantander", "psqBancoSantander1"}, c != QLatin1String("01"));
+    return g.r;
+}
+
+// Itaú and Bradesco CNAB 240 share their tax groups and the shape of their table.
+GruposModalidade gruposItau(const QString& c) {
+    MontaGrupos g(341, QStringLiteral("Itau"), {TRIBUTOS_ITAU});
+    const auto servico = [&g](std::initializer_list<const char*> habilitados) {
+        g.itens("rgTipoServicoItau", {"10", "15", "20", "22", "30", "40", "50", "60", "80"}, habilitados);
+    };
+    const auto boleto = [&g](std::initializer_list<const char*> habilitados) { g.itens("rgTipoServicoDupItau", {"20", "98", "22"}, habilitados); };
+    servico({});
+    boleto({});
+    if (codigoEm(c, {"01", "02", "03", "05", "06", "07", "10", "41", "43", "60", "13", "19", "28", "30", "31"}))
+        g.mostra({"Favorecido", "DadosFavorecido"});
+    if (codigoEm(c, {"01", "03", "41", "02", "10"})) servico({"10", "15", "20", "30", "40", "50", "60", "80"});
+    if (c == QLatin1String("05")) servico({"10", "20", "40", "80"});
+    if (codigoEm(c, {"06", "07", "43"})) servico({"20", "80"});
+    if (c == QLatin1String("60")) servico({"30"});
+    if (codigoEm(c, {"13", "30", "31"})) {
+        g.mostra({"PagadorItau"}, c != QLatin1String("13"));
+        servico({"20", "80"});
+        boleto({"20", "98"});
+    }
+    if (codigoEm(c, {"19", "28"})) {
+        g.oculta({"PagadorItau"});
+        servico({"22"});
+        boleto({"22"});
+    }
+    if (c == QLatin1String("16"))
+        g.tributo({"Favorecido", "DataExercicio", "ValorOutrasEntidades", "CodigoPagamento", "TipoServicoTributo", "NumReferencia"});
+    if (c == QLatin1String("17")) g.tributo({"Favorecido", "DataExercicio", "ValorOutrasEntidades", "TipoServicoTributo"});
+    if (c == QLatin1String("18"))
+        g.tributo({"Favorecido", "DataExercicio", "ReceitaTributo", "ValorOutrasEntidades", "TipoServicoTributo"});
+    if (c == QLatin1String("22"))
+        g.tributo({"Favorecido", "DataExercicio", "ParcelaTributo", "IeTributo", "DividaAtivaTributo", "Honorario", "TipoServicoTributo"});
+    if (codigoEm(c, {"25", "27"})) {
+        g.mostra({"Favorecido"});
+        g.oculta({"DadosFavorecido"});
+    }
+    if (codigoEm(c, {"16", "17", "18", "22", "25", "27", "21", "29"})) servico({"22"});
+    if (codigoEm(c, {"45", "47"})) {
+        const bool chave = c == QLatin1String("45");
+        g.habilita({"cxTipoChave", "memoChave"}, chave);
+        g.habilita({"memoQRCode"}, !chave);
+    }
+    const bool conta = !codigoEm(c, {"02", "10"});
+    g.habilita({"dbAgFornItau", "dbDigAgFornItau", "dbCcFornItau", "dbDigCcFornItau", "lblAgFornItau", "lblDigAgFornItau",
+                "lblContaFornItau", "lblDigContaFornItau"},
+               conta);
+    return g.r;
+}
+
+GruposModalidade gruposBradesco240(const QString& c) {
+    MontaGrupos g(237, QStringLiteral("Bradesco"), {TRIBUTOS_ITAU});
+    const auto servico = [&g](std::initializer_list<const char*> habilitados) {
+        g.itens("rgTipoServicoBradesco", {"01", "02", "03", "04", "05", "06", "07", "08", "09"}, habilitados);
+    };
+    const auto boleto = [&g](std::initializer_list<const char*> habilitados) {
+        g.itens("rgTipoServicoDupBradesco", {"20", "98", "22"}, habilitados);
+    };
+    servico({});
+    boleto({});
+    if (codigoEm(c, {"01", "02", "03", "04", "05", "10", "41", "43", "11", "19", "30", "31"})) g.mostra({"Favorecido", "DadosFavorecido"});
+    if (codigoEm(c, {"01", "03", "41", "02", "10"})) servico({"01", "02", "03", "05", "06", "07", "08", "09"});
+    if (c == QLatin1String("04")) servico({"05"});
+    if (c == QLatin1String("05")) servico({"01", "03", "06", "09"});
+    if (c == QLatin1String("43")) servico({"03", "09"});
+    if (c == QLatin1String("06")) servico({"09"});
+    if (c == QLatin1String("13")) boleto({"98"});
+    if (c == QLatin1String("19")) {
+        servico({"04"});
+        boleto({"22"});
+    }
+    if (c == QLatin1String("28")) boleto({"22"});
+    if (codigoEm(c, {"30", "31"})) {
+        servico({"03", "09"});
+        boleto({"20", "98"});
+    }
+    if (c == QLatin1String("16"))
+        g.tributo({"Favorecido", "DataExercicio", "ValorOutrasEntidades", "CodigoPagamento", "TipoServicoTributo", "NumReferencia"});
+    if (c == QLatin1String("17")) g.tributo({"Favorecido", "DataExercicio", "ValorOutrasEntidades", "TipoServicoTributo"});
+    if (c == QLatin1String("18"))
+        g.tributo({"Favorecido", "DataExercicio", "ReceitaTributo", "ValorOutrasEntidades", "TipoServicoTributo"});
+    if (c == QLatin1String("22"))
+        g.tributo({"Favorecido", "DataExercicio", "ParcelaTributo", "IeTributo", "DividaAtivaTributo", "Honorario", "TipoServicoTributo"});
+    if (codigoEm(c, {"25", "27"})) {
+        g.mostra({"Favorecido"});
+        g.oculta({"DadosFavorecido"});
+    }
+    if (codigoEm(c, {"16", "17", "18", "22", "21", "25", "27"})) servico({"04"});
+    if (codigoEm(c, {"45", "47"})) {
+        const bool chave = c == QLatin1String("45");
+        g.habilita({"cxDBRG_tipo_chave_pix", "DBM_chave_pix"}, chave);
+        g.habilita({"DBM_pix_qrcode"}, !chave);
+    }
+    const bool conta = !codigoEm(c, {"02", "10"});
+    g.habilita({"dbAgFornBradesco", "dbDigAgFornBradesco", "dbCcFornBradesco", "dbDigCcFornBradesco", "lblAgFornBradesco",
+                "lblDigAgFornBradesco", "lblContaFornBradesco", "lblDigContaFornBradesco"},
+               conta);
+    return g.r;
+}
+
+GruposModalidade gruposReal(const QString& c, bool fgts) {
+    MontaGrupos g(356, QStringLiteral("Real"), {TRIBUTOS_COMUNS});
+    g.habilita({"dbeCodBancoFornReal", "psqBancoReal1", "dbCcFornReal", "dbDigCcFornReal"});
+    if (codigoEm(c, {"01", "02", "03", "10", "20", "41", "43", "30", "31"})) g.mostra({"Favorecido", "DadosFavorecido"});
+    if (codigoEm(c, {"01", "02", "03", "10"})) g.oculta({"DataExercicio", "FGTS"});
+    if (c == QLatin1String("01")) g.habilita({"dbeCodBancoFornReal", "psqBancoReal1"}, false);
+    if (codigoEm(c, {"02", "10"})) g.habilita({"dbCcFornReal", "dbDigCcFornReal"}, false);
+    if (c == QLatin1String("11")) {
+        g.tributo({"Favorecido"});
+        g.mostra({"FGTS"}, fgts);
+    }
+    if (c == QLatin1String("16") || c == QLatin1String("17")) {
+        g.tributo({"DataExercicio", "ValorOutrasEntidades", "TipoServicoTributo"});
+        g.habilita({"lblReferenciaTributo", "dbeReferenciaTributo"}, c == QLatin1String("16"));
+    }
+    if (c == QLatin1String("18")) g.tributo({"DataExercicio", "ReceitaTributo", "ValorOutrasEntidades", "TipoServicoTributo"});
+    if (c == QLatin1String("19")) g.tributo({"TipoServicoTributo"});
+    if (codigoEm(c, {"22", "23", "24"}))
+        g.tributo({"DataExercicio", "ParcelaTributo", "IeTributo", "DividaAtivaTributo", "TipoServicoTributo"});
+    if (codigoEm(c, {"25", "26", "27"})) g.oculta({"Favorecido", "DadosFavorecido"});
+    g.mostra({"ParcelaIpva"}, c != QLatin1String("27"));
+    g.mostra({"!ckPagFGTSReal"}, c == QLatin1String("11"));
+    g.habilita({"rgTipoServicoDupReal"}, !codigoEm(c, {"30", "31"}));
+    return g.r;
+}
+
+GruposModalidade gruposUnibanco(const QString& c) {
+    MontaGrupos g(409, QStringLiteral("Unb"),
+                  {"DadosFavorecido", "FGTS", "ParcelaTributo", "ReceitaTributo", "IeTributo", "DividaAtivaTributo", "TipoDocumentoTribUnb",
+                   "!psqCodPagGPSUnb"});
+    const auto servico = [&g](std::initializer_list<const char*> habilitados) {
+        g.itens("rgTipoServicoUnb", {"1", "2", "3", "4", "7", "8"}, habilitados);
+    };
+    servico({});
+    if (codigoEm(c, {"01", "02", "03", "04", "30", "31"})) g.mostra({"Favorecido", "DadosFavorecido"});
+    if (codigoEm(c, {"01", "02"})) servico({"1", "2", "3", "4"});
+    if (c == QLatin1String("04")) servico({"7", "8"});
+    if (c == QLatin1String("05")) g.tributo({"ReceitaTributo"});
+    if (codigoEm(c, {"06", "07"})) g.tributo({});
+    if (c == QLatin1String("07")) g.mostra({"TipoDocumentoTribUnb", "!psqCodPagGPSUnb"});
+    if (codigoEm(c, {"05", "06", "07"})) {
+        g.mostra({"Favorecido", "DataExercicio", "ValorOutrasEntidades", "TipoServicoTributo"});
+        g.habilita({"lblReferenciaTributoUnb", "dbeReferenciaTributoUnb"}, c != QLatin1String("05"));
+    }
+    g.itens("rgCamaraCompensacaoUnb", {"8"}, {});
+    if (c == QLatin1String("01")) g.r.itens[QStringLiteral("rgCamaraCompensacaoUnb")][QStringLiteral("8")] = true;
+    g.mostra({"ReceitaTributo"}, c == QLatin1String("05"));
+    g.mostra({"!psqCodPagGPSUnb"}, c == QLatin1String("07"));
+    return g.r;
+}
+
+GruposModalidade gruposCitibank(const QString& c) {
+    MontaGrupos g(745, QStringLiteral("Ctb"), {});
+    if (codigoEm(c, {"071", "072", "073", "083", "081"})) g.mostra({"Favorecido", "DadosFavorecido"});
+    g.mostra({"FilialCCCtb"}, c == QLatin1String("073"));
+    return g.r;
+}
+
+#undef TRIBUTOS_COMUNS
+#undef TRIBUTOS_ITAU
+
+}  // namespace
+
+GruposModalidade GruposDaModalidade(int banco, const QString& leiautePagfor, const QString& codigo, bool fgts, int bancoFavorecido) {
+    switch (banco) {
+    case 1: return gruposBrasil(codigo, fgts);
+    case 33: return gruposSantander(codigo);
+    case 341: return gruposItau(codigo);
+    case 356: return gruposReal(codigo, fgts);
+    case 409: return gruposUnibanco(codigo);
+    case 745: return gruposCitibank(codigo);
+    case 237:
+        if (leiautePagfor == QLatin1String("CNAB 240")) return gruposBradesco240(codigo);
+        if (codigo == QLatin1String("30")) {
+            GruposModalidade r;
+            r.visiveis[QStringLiteral("Panel14")] = bancoFavorecido > 0 && bancoFavorecido != 237;
+            return r;
+        }
+        return {};
+    default: return {};
+    }
+}
+
+// Favoured, drawer and payer defaults ----------------------------------------------
+
+QList<Escrita> DefaultsFavorecido(const RegistroModalidade& registro, const ContextoFavorecido& c) {
+    Execucao x(registro);
+    const auto algum = [&c](std::initializer_list<const char*> nomes) {
+        for (const char* n : nomes)
+            if (c.flags.value(QString::fromLatin1(n))) return true;
+        return false;
+    };
+    const QString razao = QStringLiteral("RAZAO_SOCIAL_FAVORECIDO");
+    const QString tipo = QStringLiteral("TIPO_PESSOA_FAVORECIDO");
+    const QString documento = QStringLiteral("CNPJ_CPF_FAVORECIDO");
+    if (c.insercao && x.nulo(razao) &&
+        algum({"pnlFavorecidoBradesco", "pnlFavorecidoBB", "pnlFavorecidoReal", "pnlFavorecidoSantander", "pnlFavorecidoUnb",
+               "pnlFavorecidoCtb", "PnlFavorecidoSicoob", "TabBradesco", "TabBradescoCNAB240", "TabHSBC"}))
+        x.escreve(razao, c.razaoFornecedor);
+    const bool itau = algum({"pnlFavorecidoItau"});
+    if (itau) {
+        if (x.nulo(QStringLiteral("RAZAO_SOCIAL_SACADOR"))) x.escreve(QStringLiteral("RAZAO_SOCIAL_SACADOR"), x.registro.value(razao));
+        if (c.empresaEncontrada && x.nulo(QStringLiteral("RAZAO_SOCIAL_PAGADOR"))) {
+            x.escreve(QStringLiteral("RAZAO_SOCIAL_PAGADOR"), c.razaoEmpresa);
+            x.escreve(QStringLiteral("TIPO_PESSOA_PAGADOR"), c.tipoPessoaEmpresa);
+            x.escreve(QStringLiteral("CNPJ_CPF_PAGADOR"), c.cgcEmpresa);
+        }
+    }
+    if (c.insercao && x.nulo(documento) &&
+        algum({"TabHSBC", "TabBradesco", "pnlDadosFavorecidoBB", "pnlDadosFavorecidoReal", "pnlDadosFavorecidoUnb", "pnlDadosFavorecidoCtb",
+               "pnlFavorecidoSantander", "pnlFavorecidoBradesco", "PnlFavorecidoSicoob"})) {
+        x.escreve(tipo, c.tipoPessoaFornecedor);
+        x.escreve(documento, c.cgcFornecedor);
+    }
+    if (itau && x.nulo(QStringLiteral("CNPJ_CPF_SACADOR"))) {
+        x.escreve(QStringLiteral("TIPO_PESSOA_SACADOR"), x.registro.value(tipo));
+        x.escreve(QStringLiteral("CNPJ_CPF_SACADOR"), x.registro.value(documento));
+    }
+    for (const Escrita& e : DefaultsFavorecidoTitulo(c.insercao, c.titulo)) x.escreve(e.coluna, e.valor);
+    if (!c.insercao) return x.escritas;
+    QString nomeControle, documentoControle;
+    const bool cnab240 = c.leiautePagfor == QLatin1String("CNAB 240");
+    switch (c.banco) {
+    case 1: nomeControle = QStringLiteral("pnlFavorecidoBB"), documentoControle = QStringLiteral("pnlDadosFavorecidoBB"); break;
+    case 33: nomeControle = QStringLiteral("pnlFavorecidoSantander"), documentoControle = QStringLiteral("pnlDadosFavorecidoSantander"); break;
+    case 41: nomeControle = documentoControle = QStringLiteral("PnlBanrisulFavorecido"); break;
+    case 237: nomeControle = documentoControle = cnab240 ? QStringLiteral("pnlDadosFavorecidoBradesco") : QStringLiteral("TabBradesco"); break;
+    case 341: nomeControle = QStringLiteral("pnlFavorecidoItau"), documentoControle = QStringLiteral("pnlDadosFavorecidoItau"); break;
+    case 356: nomeControle = QStringLiteral("pnlFavorecidoReal"), documentoControle = QStringLiteral("pnlDadosFavorecidoReal"); break;
+    case 399: nomeControle = documentoControle = QStringLiteral("TabHSBC"); break;
+    case 409: nomeControle = QStringLiteral("pnlFavorecidoUnb"), documentoControle = QStringLiteral("pnlDadosFavorecidoUnb"); break;
+    case 637: nomeControle = documentoControle = QStringLiteral("pnlSofisaFavorecido"); break;
+    case 745: nomeControle = QStringLiteral("pnlFavorecidoCtb"), documentoControle = QStringLiteral("pnlDadosFavorecidoCtb"); break;
+    case 756: nomeControle = documentoControle = QStringLiteral("PnlFavorecidoCPF_CNPJSicoob"); break;
+    default: return x.escritas;
+    }
+    if (!x.nulo(razao) && !c.flags.value(nomeControle)) x.esvazia(razao);
+    if (!x.nulo(documento) && !c.flags.value(documentoControle)) {
+        x.esvazia(tipo);
+        x.esvazia(documento);
+    }
+    return x.escritas;
+}
+
 // The three newest bank tabs' pages -------------------------------------------------
 
 PaginaBancoNovo MostraCamposBancoNovo(int banco, const RegistroModalidade& registro, EstadoRegistro estado, bool linhaDigitavel) {
@@ -1233,6 +1587,125 @@ SaidaChave SaidaChavePix(int posicaoTipo, const QString& chave) {
 
 bool ContaBanrisulEditavel(bool grupoHabilitado, int posicaoTipo) {
     return !grupoHabilitado || posicaoTipo < 0 || posicaoTipo == ChaveDadosBancarios;
+}
+
+}  // namespace payables
+
+namespace payables {
+
+// Fixed search lists of the editor ------------------------------------------------
+
+namespace {
+
+QString aspas(const QString& texto) {
+    QString t = texto;
+    return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+}  // namespace
+
+QString SqlTipoDocUnb() {
+    struct Codigo {
+        int codigo;
+        const char* descricao;
+        const char* tipo;
+    };
+    // Descriptions as the INSS lists them; the type is the identifier the code is paid with.
+    static const Codigo codigos[] = {
+        {1201, "GRC Contribuinte Individual - DEBCAD (Preenchimento exclusivo pelo INSS)", "1"},
+        {3204, "Pagamento de Débito - DEBCAD", "1"},
+        {4006, "Pagamento de Parcelamento - DEBCAD", "1"},
+        {6440, "Pagamento de Débito Administrativo - DEBCAD", "1"},
+        {6009, "Débito - Pessoa Jurídica - Referência", "2"},
+        {6106, "Débito - Pessoa Física - Referência", "2"},
+        {6203, "Débito - Órgãos do Poder Público - Referência", "2"},
+        {6300, "Débito - Contribuinte Individual - Referência", "2"},
+        {8001, "Parcelamento - Pessoa Jurídica - Referência", "2"},
+        {8109, "Parcelamento - Pessoa Física - Referência", "2"},
+        {8133, "Parcelamento - Órgãos do Poder Público - Referência", "2"},
+        {8141, "Parcelamento - Simples - Referência", "2"},
+        {8150, "Parcelamento - Empresas em Geral - Referência", "2"},
+        {8168, "Parcelamento - Entidades Filantrópicas - Referência", "2"},
+        {8176, "Parcelamento - Obra de Construção Civil - Referência", "2"},
+        {8206, "Parcelamento Especial - Referência", "2"},
+        {8257, "Reparcelamento - Referência", "2"},
+        {2003, "Empresas Optantes pelo Simples CNPJ", "3"},
+        {2011, "Simples - Reclamatória Trabalhista - CNPJ", "3"},
+        {2100, "Empresas em Geral CNPJ", "3"},
+        {2119, "Empresas em Geral - Reclamatória Trabalhista - CNPJ", "3"},
+        {2305, "Entidades Filantrópicas com Isenção Total ou Parcial - CNPJ", "3"},
+        {2402, "Órgãos do Poder Público - CNPJ", "3"},
+        {2437, "Órgãos do Poder Público - Reclamatória Trabalhista - CNPJ", "3"},
+        {2445, "Órgãos do Poder Público - Contratação de Serviços - CNPJ", "3"},
+        {2500, "Receita Bruta de Espetáculos Desportivos - CNPJ", "3"},
+        {2607, "Comercialização da Produção Rural - CNPJ", "3"},
+        {2615, "Comercialização da Produção Rural - Pessoa Jurídica Adquirente - CNPJ", "3"},
+        {2631, "Contribuição Retida sobre Nota Fiscal / Fatura de Prestação de Serviço - CNPJ", "3"},
+        {2640, "Contribuição Retida sobre Nota Fiscal / Fatura - Órgãos do Poder Público - CNPJ", "3"},
+        {2909, "Cooperativa de Trabalho - CNPJ", "3"},
+        {2917, "Cooperativa de Trabalho - Reclamatória Trabalhista - CNPJ", "3"},
+        {3000, "Acréscimos Legais - CNPJ", "3"},
+        {4103, "Pagamento de Parcelamento - CNPJ", "3"},
+        {4316, "Pagamento de Débito - CNPJ", "3"},
+        {5037, "Contribuição Patronal - CNPJ", "3"},
+        {5045, "Contribuição Patronal - Reclamatória Trabalhista - CNPJ", "3"},
+        {5053, "Contribuição de Terceiros - CNPJ", "3"},
+        {5061, "Contribuição de Terceiros - Reclamatória Trabalhista - CNPJ", "3"},
+        {5088, "Contribuição sobre Receita Bruta - CNPJ", "3"},
+        {5096, "Contribuição sobre Receita Bruta - Reclamatória Trabalhista - CNPJ", "3"},
+        {5100, "Contribuição Complementar - CNPJ", "3"},
+        {5118, "Contribuição Complementar - Reclamatória Trabalhista - CNPJ", "3"},
+        {5126, "Diferença de Contribuição - CNPJ", "3"},
+        {5134, "Diferença de Contribuição - Reclamatória Trabalhista - CNPJ", "3"},
+        {6408, "Pagamento de Débito Administrativo - CNPJ", "3"},
+        {2208, "Empresas em Geral CEI", "6"},
+        {2216, "Empresas em Geral - Reclamatória Trabalhista - CEI", "6"},
+        {2321, "Entidades Filantrópicas com Isenção Total ou Parcial - CEI", "6"},
+        {2429, "Órgãos do Poder Público - CEI", "6"},
+        {2682, "Contribuição Retida sobre Nota Fiscal / Fatura - CEI", "6"},
+        {2704, "Comercialização da Produção Rural - Produtor Pessoa Física - CEI", "6"},
+        {2712, "Comercialização da Produção Rural - Reclamatória Trabalhista - CEI", "6"},
+        {2801, "Obra de Construção Civil - Pessoa Física - CEI", "6"},
+        {2810, "Obra de Construção Civil - Reclamatória Trabalhista - CEI", "6"},
+        {3107, "Acréscimos Legais - CEI", "6"},
+        {6432, "Pagamento de Débito Administrativo - CEI", "6"},
+        {1007, "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP", "7"},
+        {1104, "Contribuinte Individual - Recolhimento Trimestral - NIT/PIS/PASEP", "7"},
+        {1120, "Contribuinte Individual - Recolhimento Mensal com Dedução - NIT/PIS/PASEP", "7"},
+        {1147, "Contribuinte Individual - Recolhimento Trimestral com Dedução - NIT/PIS/PASEP", "7"},
+        {1406, "Facultativo - Recolhimento Mensal - NIT/PIS/PASEP", "7"},
+        {1457, "Facultativo - Recolhimento Trimestral - NIT/PIS/PASEP", "7"},
+        {1503, "Segurado Especial - Recolhimento Mensal - NIT/PIS/PASEP", "7"},
+        {1554, "Segurado Especial - Recolhimento Trimestral - NIT/PIS/PASEP", "7"},
+        {1600, "Empregado Doméstico - Recolhimento Mensal - NIT/PIS/PASEP", "7"},
+        {1651, "Empregado Doméstico - Recolhimento Trimestral - NIT/PIS/PASEP", "7"},
+        {1708, "Reclamatória Trabalhista - NIT/PIS/PASEP", "7"},
+        {6467, "Pagamento de Débito Administrativo - NIT/PIS/PASEP", "7"},
+        {6459, "Pagamento de Débito Administrativo - NB", "8"},
+        {9008, "Pagamento de Débito - NB", "8"},
+        {9016, "Pagamento de Parcelamento - NB", "8"},
+        {4200, "Pagamento de Débito - Nº do Título", "9"},
+        {4308, "Pagamento de Parcelamento - Nº do Título", "9"},
+    };
+    QStringList linhas;
+    for (const Codigo& c : codigos)
+        linhas << QStringLiteral("SELECT %1 \"Código\", %2 \"Descrição\", %3 \"Tipo documento\" FROM DUAL")
+                      .arg(c.codigo)
+                      .arg(aspas(QString::fromUtf8(c.descricao)), aspas(QString::fromLatin1(c.tipo)));
+    return QStringLiteral("SELECT /*PRG #6018 */ * FROM (") + linhas.join(QStringLiteral(" UNION ALL ")) +
+           QStringLiteral(") GPS ORDER BY \"Tipo documento\"");
+}
+
+QString SqlFilialCitiBank() {
+    static const std::pair<const char*, const char*> filiais[] = {
+        {"001", "SÃO PAULO"}, {"003", "RIO DE JANEIRO"}, {"004", "CAMPINAS"},       {"006", "RECIFE"},
+        {"007", "SALVADOR"},  {"008", "BRASILIA"},       {"009", "BELO HORIZONTE"}, {"010", "CURITUBA"},
+        {"011", "PORTO ALEGRE"}, {"016", "RIBEIRÃO PRETO"}, {"021", "CAMPO GRANDE"},
+    };
+    QStringList linhas;
+    for (const auto& [codigo, filial] : filiais)
+        linhas << QStringLiteral("SELECT %1 \"Código\", %2 \"Filial\" FROM DUAL").arg(aspas(QString::fromLatin1(codigo)), aspas(QString::fromUtf8(filial)));
+    return linhas.join(QStringLiteral(" UNION ALL "));
 }
 
 }  // namespace payables

@@ -11,6 +11,7 @@
 // text counts as null wherever a rule asks whether a column is filled.
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -107,6 +108,47 @@ struct PaginaModalidade {
 // table (HSBC, Banrisul, Sofisa, Sicoob and any other) give an unknown code.
 PaginaModalidade PaginaDaModalidade(int banco, const QString& leiautePagfor, const QString& codigo, bool fgts);
 
+struct FavorecidoTitulo {
+    double codigoFavorecido = 0;
+    QString tipoPessoaFornecedor;
+    QVariant cgcFavorecido, razaoFavorecido, banco, agencia, digitoAgencia, conta, digitoConta;
+};
+
+// Field visibility: the groups, enablings and radio items of a bank tab ----------
+
+enum class LegendaPagina { Nenhuma, Escolhedor, Tributo };
+
+struct GruposModalidade {
+    QMap<QString, bool> visiveis;     // panels, check boxes and buttons by name: shown or hidden
+    QMap<QString, bool> habilitados;  // controls by name: enabled or disabled
+    // Radio groups by name: each touched item's value and whether it accepts a choice.
+    QMap<QString, QMap<QString, bool>> itens;
+    // Santander: the active page takes the chooser's text (or DESCRICAO_MODALIDADE),
+    // tax pages behind "Tributos e Impostos SEM código de barras - ".
+    LegendaPagina legenda = LegendaPagina::Nenhuma;
+};
+
+// The field groups of the bank tab for the record's modality (Banco do Brasil, Santander,
+// Itaú, Real, Unibanco, Citibank and both Bradesco layouts). Groups a code does not
+// name are absent (they keep their state); on a tax page every tax group of the bank
+// that the code does not show is hidden. `fgts` is PAGAMENTO_FGTS = 1;
+// `bancoFavorecido` is CODIGO_BANCO_FORNECEDOR (0 when empty).
+GruposModalidade GruposDaModalidade(int banco, const QString& leiautePagfor, const QString& codigo, bool fgts, int bancoFavorecido);
+
+// The favoured, drawer and payer defaults that end every visibility run. A flag is the
+// control's own visibility (a tab sheet: its tab shown), by name.
+struct ContextoFavorecido {
+    bool insercao = false;
+    int banco = 0;                     // CODIGO_BANCO_MODALIDADE
+    QString leiautePagfor;
+    QMap<QString, bool> flags;
+    QString razaoFornecedor, tipoPessoaFornecedor, cgcFornecedor;  // the title's supplier
+    FavorecidoTitulo titulo;           // the title's own favoured party
+    bool empresaEncontrada = false;    // Q_EmpresaLocal found the paying company
+    QString razaoEmpresa, tipoPessoaEmpresa, cgcEmpresa;
+};
+QList<Escrita> DefaultsFavorecido(const RegistroModalidade& registro, const ContextoFavorecido& contexto);
+
 // The Banrisul (41), Sofisa (637) and Sicoob (756) pages ------------------------
 
 enum class EstadoRegistro { Consulta, Edicao, Insercao };
@@ -158,11 +200,6 @@ struct IniciaBanco {
 IniciaBanco IniciaCamposBanco(int banco, const RegistroModalidade& registro, const ContextoIniciaBanco& contexto);
 
 // The title's own favoured party on a new record (its kind is the supplier's).
-struct FavorecidoTitulo {
-    double codigoFavorecido = 0;
-    QString tipoPessoaFornecedor;
-    QVariant cgcFavorecido, razaoFavorecido, banco, agencia, digitoAgencia, conta, digitoConta;
-};
 QList<Escrita> DefaultsFavorecidoTitulo(bool insercao, const FavorecidoTitulo& titulo);
 
 // Boleto field grid ---------------------------------------------------------------
@@ -250,5 +287,17 @@ SaidaChave SaidaChavePix(int posicaoTipo, const QString& chave);
 // Banrisul: the favoured account fields are editable unless one of the four key
 // types is chosen in an enabled group.
 bool ContaBanrisulEditavel(bool grupoHabilitado, int posicaoTipo);
+
+}  // namespace payables
+
+namespace payables {
+
+// Fixed search lists of the editor ------------------------------------------------
+
+// The INSS's GPS payment codes as a statement over DUAL: "Código" (number),
+// "Descrição" and "Tipo documento" (the taxpayer identification type), ordered by type.
+QString SqlTipoDocUnb();
+// Citibank's branches as a statement over DUAL: "Código" (text) and "Filial".
+QString SqlFilialCitiBank();
 
 }  // namespace payables

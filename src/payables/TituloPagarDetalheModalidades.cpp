@@ -259,6 +259,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(db::DataSet& DataSet)
             if (!forms::EmEdicao(t)) t.Edit();
         }
     }
+    // The title's own favoured party can change only while no record pays it.
+    edtFavorecido->SetEnabled(vazia);
+    btnFavorecido->SetEnabled(vazia);
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(db::DataSet& DataSet) {
@@ -291,6 +294,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(db::DataSet& DataSet
     const payables::Decisao favorecido = payables::ChecaFavorecidoEPix(colunas(DataSet), validar);
     aplica(DataSet, favorecido.escritas);
     if (favorecido.recusa) recusa(*favorecido.recusa);
+    // Values typed in the boleto's field grid reach the record before its checks.
+    if (F_Titulo_Pagar_Detalhe_Modalidade != nullptr && F_Titulo_Pagar_Detalhe_Modalidade->MainTable == &Q_Titulo_Modalidade)
+        F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
 
     db::Query& t = Titulo();
     Q_Total_Modalidade.Close();

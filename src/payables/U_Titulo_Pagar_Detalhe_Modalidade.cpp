@@ -12,6 +12,8 @@
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
+#include "src/frame/U_ORBEX_Texto.h"
+#include "src/payables/LeitorCodBar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
@@ -80,10 +82,12 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
       Q_ModalidadePagFor(db::Data_Base()),
       Q_FinalidadeDocPagto(db::Data_Base()),
       Q_CompTipoServicoPagto(db::Data_Base()),
-      Q_FinalidadeTedPagto(db::Data_Base()) {
+      Q_FinalidadeTedPagto(db::Data_Base()),
+      Q_EmpresaLocal(db::Data_Base()),
+      Q_ParametroPerifericos(db::Data_Base()) {
     F_Titulo_Pagar_Detalhe_Modalidade = this;
     SetCaption(QStringLiteral("Modalidade de Pagamento"));
-    SetClientSize(760, 520);
+    SetClientSize(760, 600);
 
     auto lista = [](db::Query& q, const char* nome, const char* colunas, const char* visao, const char* ordem) {
         q.Name = QString::fromLatin1(nome);
@@ -91,6 +95,11 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                      .arg(QString::fromLatin1(colunas), QString::fromLatin1(visao),
                           *ordem ? QStringLiteral(" ORDER BY ") + QString::fromLatin1(ordem) : QString())};
     };
+    SQL_TipoDocUnb = payables::SqlTipoDocUnb();
+    SQL_FilialCitiBank = payables::SqlFilialCitiBank();
+    Q_EmpresaLocal.Name = QStringLiteral("Q_EmpresaLocal");
+    Q_EmpresaLocal.SQL = {QStringLiteral("SELECT /*PRG #6018 */ cgc, razao_social, tipo_pessoa FROM orbex_fis.empresa"),
+                          QStringLiteral(" WHERE codigo_empresa = CAST(:codigo_empresa AS NUMERIC)")};
     lista(Q_ModalidadePagFor, "Q_ModalidadePagFor", "modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao",
           "orbex_fin.v_descricao_modalidade_pagto", "descricao_modalidade");
     lista(Q_FinalidadeDocPagto, "Q_FinalidadeDocPagto", "finalidade_doc, descricao_finalidade_doc, codigo_banco",
@@ -103,8 +112,29 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     B_AtualizaCadForn = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_AtualizaCadForn"), QStringLiteral("&Atualizar Fornecedor"),
                                               QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"),
                                               forms::Glifo::Grava, 3);
-    B_Leitor = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"), QStringLiteral("Leitor"),
-                                     forms::Glifo::Novo, 4);
+    B_Leitor = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"),
+                                     QString::fromUtf8("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), forms::Glifo::Novo, 4);
+    B_Leitor->OnClick = [this](ui::TObject* s) { B_LeitorClick(s); };
+    Q_ParametroPerifericos.Name = QStringLiteral("Q_ParametroPerifericos");
+    Q_ParametroPerifericos.SQL = {QStringLiteral("SELECT /*PRG #6018 */ * FROM ORBEX_PCP.PARAMETRO_BALANCA"),
+                                  QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa AND ESTACAO = :estacao")};
+    ComPortLeitor = new serial::TComPort(this);
+    ComPortLeitor->Port = QStringLiteral("COM2");
+    ComPortLeitor->BaudRate = 9600;
+    ComPortLeitor->DataBits = 8;
+    ComPortLeitor->Parity = serial::TParity::None;
+    ComPortLeitor->StopBits = serial::TStopBits::One;
+    ComPortLeitor->FlowControl = serial::TFlowControl::Hardware;
+    ComPortLeitor->DataPacket = &ComDataPacketLeitor;
+    ComDataPacketLeitor.StartString.clear();
+    ComDataPacketLeitor.StopString = QStringLiteral("\r\n");
+    ComDataPacketLeitor.OnPacket = [this](const QString& texto) { ComDataPacketLeitorPacket(texto); };
+    ComPortLeitor->OnConnectionChange = [this](bool ligado) {
+        for (const LedLeitor& l : LedsLeitor) {
+            l.led->SetColor(ligado ? ui::clLime : ui::clGreen);
+            l.rotulo->SetCaption(ligado ? QStringLiteral("Leitor CodBar ativado") : QStringLiteral("Leitor CodBar desativado"));
+        }
+    };
 
     Panel1 = new ui::TPanel(this, QStringLiteral("Panel1"));
     Panel1->SetAlign(ui::alTop);
@@ -143,7 +173,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     };
     auto subpaginas = [](ui::TTabSheet* tab, const QString& nome) {
         auto* pc = new ui::TPageControl(tab->ClientWidget(), nome);
-        pc->SetBounds(4, 34, 744, 380);
+        pc->SetBounds(4, 96, 744, 400);
         return pc;
     };
 
@@ -160,7 +190,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         QWidget* cc = TabSheet_cc->ClientWidget();
         mdRotulo(cc, QStringLiteral("Banco do Fornecedor"), 8, 10);
         DBEdit19 = mdCampo<ui::TDBEdit>(cc, QStringLiteral("DBEdit19"), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
-        SpeedButton29 = mdBotao(cc, QStringLiteral("SpeedButton29"), QStringLiteral("..."), 182, 7);
+        SpeedButton2 = mdBotao(cc, QStringLiteral("SpeedButton2"), QStringLiteral("..."), 182, 7);
         forms::CriaDBTexto(cc, QStringLiteral("DBText_BancoCredito"), QStringLiteral("BANCO_CREDITO"), 210, 11, 260);
         favorecido(cc, QStringLiteral("Pagfor"), 36);
         mdRotulo(cc, QStringLiteral("Valor"), 8, 190);
@@ -168,7 +198,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         mdRotulo(cc, QStringLiteral("Instrução"), 8, 218);
         Edit1 = new ui::TEdit(cc, QStringLiteral("Edit1"));
         Edit1->SetBounds(130, 216, 300, 21);
-        buscasBancoFavorecido_ << SpeedButton29;
+        buscasBancoFavorecido_ << SpeedButton2;
         camposFavorecido_ << DBEdit19;
     }
 
@@ -182,7 +212,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         QWidget* c = TabSheet1->ClientWidget();
         mdRotulo(c, QStringLiteral("Banco"), 8, 10);
         DBEdit6 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit6"), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
-        auto* busca = mdBotao(c, QStringLiteral("SpeedButton2"), QStringLiteral("..."), 182, 7);
+        auto* busca = mdBotao(c, QStringLiteral("SpeedButton8"), QStringLiteral("..."), 182, 7);
         mdRotulo(c, QStringLiteral("Agência / Dígito"), 8, 38);
         DBEdit7 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit7"), QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"), 130, 36, 60);
         DBEdit9 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit9"), QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), 194, 36, 24);
@@ -191,9 +221,12 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         DBEdit10 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit10"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 234, 64, 24);
         mdRotulo(c, QStringLiteral("Valor"), 8, 94);
         DBEdit3 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit3"), QStringLiteral("VALOR"), 130, 92, 110);
-        QWidget* l = TabSheet2->ClientWidget();
-        mdRotulo(l, QStringLiteral("Banco do Boleto"), 8, 10);
-        DBEdit13 = mdCampo<ui::TDBEdit>(l, QStringLiteral("DBEdit13"), QStringLiteral("CODIGO_BANCO"), 130, 8, 50);
+        auto* rotuloInss = new ui::TLabel(c, QStringLiteral("Label17"));
+        rotuloInss->SetBounds(8, 124, 0, 13);
+        rotuloInss->SetCaption(QStringLiteral("Código Pagamento"));
+        mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit11"), QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), 130, 120, 60);
+        mdBotao(c, QStringLiteral("SpeedButton9"), QStringLiteral("..."), 192, 119);
+        forms::CriaDBTexto(c, QStringLiteral("DBText4"), QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"), 220, 124, 400);
         buscasBancoFavorecido_ << busca;
         camposFavorecido_ << DBEdit6 << DBEdit7 << DBEdit9 << DBEdit8 << DBEdit10;
     }
@@ -233,6 +266,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                 {Escolhedor::Citibank, {745, "rgTipoLayoutCtb", "dbCtrlGrdCtb"}},
                 {Escolhedor::Itau, {341, "rgTipoLayoutItau", "DBCtrlGrid5"}},
                 {Escolhedor::Santander, {33, "rgTipoLayoutSantander", "DBCtrlGrid6"}},
+                {Escolhedor::BradescoCnab240, {237, "rgTipoLayoutBradesco", "DBCtrlGrid10"}},
             };
             for (const auto& [e, g] : grades)
                 if (e == b.escolhedor)
@@ -247,33 +281,59 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         if (b.escolhedor != Escolhedor::Citibank) {
             ui::TTabSheet* tributo =
                 aba(*b.paginas, QStringLiteral("TabTributo") + sufixo, QStringLiteral("Tributos e Impostos SEM código de barras"));
-            QWidget* t = tributo->ClientWidget();
-            auto* exercicio = new ui::TLabel(t, b.escolhedor == Escolhedor::Real ? QStringLiteral("lblExercicio")
-                                                                                 : QStringLiteral("lblExercicio") + sufixo);
-            exercicio->SetBounds(8, 10, 0, 13);
-            exercicio->SetCaption(QStringLiteral("Exercício"));
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbExercicio") + sufixo, QStringLiteral("EXERCICIO"), 220, 8, 100);
-            mdRotulo(t, QStringLiteral("Tipo Contribuinte / Identificação"), 8, 38);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbTipoContribuinte") + sufixo, QStringLiteral("TIPO_CONTRIBUINTE"), 220, 36, 30);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbIdContribuinte") + sufixo, QStringLiteral("ID_CONTRIBUINTE"), 254, 36, 150);
-            mdRotulo(t, QStringLiteral("Código Receita (Tributo)"), 8, 66);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbCodigoReceita") + sufixo, QStringLiteral("CODIGO_RECEITA_TRIBUTO"), 220, 64, 80);
-            mdRotulo(t, QStringLiteral("Valor"), 8, 94);
-            mdCampo<ui::TDBEdit>(t, QStringLiteral("dbValorTributo") + sufixo, QStringLiteral("VALOR"), 220, 92, 110);
-            exercicios_[tributo] = exercicio;
+            gruposTributo(tributo, b.escolhedor, sufixo);
         }
-        if (b.escolhedor == Escolhedor::Santander || b.escolhedor == Escolhedor::Itau || b.escolhedor == Escolhedor::Real)
-            aba(*b.paginas, QStringLiteral("TabIpva") + sufixo, QStringLiteral("IPVA / Licenciamento / DPVAT"));
+        if (b.escolhedor == Escolhedor::Santander || b.escolhedor == Escolhedor::Itau || b.escolhedor == Escolhedor::Real) {
+            ui::TTabSheet* ipva = aba(*b.paginas, QStringLiteral("TabIpva") + sufixo, QStringLiteral("IPVA / Licenciamento / DPVAT"));
+            QWidget* i = ipva->ClientWidget();
+            mdRotulo(i, QStringLiteral("Renavam / Novo Renavam"), 8, 10);
+            mdCampo<ui::TDBEdit>(i, QStringLiteral("dbRenavam") + sufixo, QStringLiteral("RENAVAM"), 220, 8, 120);
+            mdCampo<ui::TDBEdit>(i, QStringLiteral("dbNovoRenavam") + sufixo, QStringLiteral("NOVO_RENAVAM"), 344, 8, 120);
+            mdRotulo(i, QStringLiteral("UF / Município / Placa"), 8, 38);
+            mdCampo<ui::TDBEdit>(i, QStringLiteral("dbUf") + sufixo, QStringLiteral("UNIDADE_FEDERATIVA"), 220, 36, 30);
+            mdCampo<ui::TDBEdit>(i, QStringLiteral("dbMunicipio") + sufixo, QStringLiteral("CODIGO_MUNICIPIO"), 254, 36, 70);
+            mdCampo<ui::TDBEdit>(i, QStringLiteral("dbPlaca") + sufixo, QStringLiteral("PLACA"), 328, 36, 80);
+            if (b.escolhedor == Escolhedor::Real) {
+                ui::TPanel* g = grupo(i, QStringLiteral("pnlParcelaIpvaReal"), 4, 62, 360, 28);
+                mdRotulo(g->ClientWidget(), QStringLiteral("Parcela"), 4, 6);
+                mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbParcelaIpvaReal"), QStringLiteral("NUMERO_PARCELA_NOTIFICACAO"), 216, 2,
+                                     60);
+            }
+        }
         if (b.escolhedor == Escolhedor::BradescoCnab240)
             aba(*b.paginas, QStringLiteral("TabIpvaBradeco"), QStringLiteral("IPVA / Licenciamento / DPVAT"));
         favorecido(credito->ClientWidget(), sufixo, 8);
-        mdRotulo(credito->ClientWidget(), QStringLiteral("Valor"), 8, 162);
-        mdCampo<ui::TDBEdit>(credito->ClientWidget(), QStringLiteral("dbValor") + sufixo, QStringLiteral("VALOR"), 130, 160, 110);
+        painelFavorecido(b.tab->ClientWidget(), sufixo);
+        mdRotulo(credito->ClientWidget(), QStringLiteral("Valor"), 8, 66);
+        mdCampo<ui::TDBEdit>(credito->ClientWidget(), QStringLiteral("dbValor") + sufixo, QStringLiteral("VALOR"), 130, 64, 110);
+        gruposCredito(credito, boleto, b.escolhedor);
         Escolhedor e = b.escolhedor;
         ui::TDBComboBox* combo = *b.combo;
         combo->OnChange = [this, e, combo](ui::TObject*) { EscolheModalidade(e, combo); };
         if (b.escolhedor == Escolhedor::Itau) TabCreditoCCItau = credito;
         if (b.escolhedor == Escolhedor::BradescoCnab240) TabCreditoCCBradesco = credito;
+    }
+    {
+        // The title's electronic-payment observation, shown beside the Santander chooser.
+        ui::TPanel* g = grupo(TabSantander->ClientWidget(), QStringLiteral("pnlObservacao"), 560, 2, 188, 28);
+        edtObservacaoPagfor = new ui::TEdit(g->ClientWidget(), QStringLiteral("edtObservacaoPagfor"));
+        edtObservacaoPagfor->SetBounds(0, 2, 186, 21);
+        edtObservacaoPagfor->SetReadOnly(true);
+        edtObservacaoPagfor->SetColor(ui::clBtnFace);
+        edtObservacaoPagfor->SetHint(QStringLiteral("Observação PagFor do título"));
+    }
+    {
+        // Pagfor's DDA page: the boleto's data that the tracking needs.
+        Panel14 = grupo(TabDDA->ClientWidget(), QStringLiteral("Panel14"), 4, 4, 730, 90);
+        QWidget* d = Panel14->ClientWidget();
+        mdRotulo(d, QStringLiteral("Moeda / Dígito"), 4, 6);
+        mdCampo<ui::TDBEdit>(d, QStringLiteral("dbMoedaDDA"), QStringLiteral("MOEDA"), 126, 2, 24);
+        mdCampo<ui::TDBEdit>(d, QStringLiteral("dbDigitoCodigoBarraDDA"), QStringLiteral("DIGITO_CODIGO_BARRA"), 154, 2, 24);
+        mdRotulo(d, QStringLiteral("Campo Livre"), 4, 34);
+        mdCampo<ui::TDBEdit>(d, QStringLiteral("dbCampoLivreDDA"), QStringLiteral("CAMPO_LIVRE"), 126, 30, 220)->SetMaxLength(25);
+        mdRotulo(d, QStringLiteral("Reconhecimento Dívida / Alegação"), 4, 62);
+        mdCampo<ui::TDBEdit>(d, QStringLiteral("dbReconhecimentoDividaDDA"), QStringLiteral("RECONHECIMENTO_DIVIDA"), 200, 58, 30)->SetMaxLength(2);
+        mdCampo<ui::TDBEdit>(d, QStringLiteral("dbCodigoMotivoAlegacaoDDA"), QStringLiteral("CODIGO_MOTIVO_ALEGACAO"), 234, 58, 50)->SetMaxLength(4);
     }
     DBComboBox1->OnChange = [this](ui::TObject*) { EscolheModalidade(Escolhedor::Pagfor, DBComboBox1); };
     DBComboBox2->OnChange = [this](ui::TObject*) { EscolheModalidade(Escolhedor::HSBC, DBComboBox2); };
@@ -317,7 +377,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         c->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
         c->OnClick = [this, c](ui::TObject*) { EscolheModalidadeLista(c); };
         paginas = new ui::TPageControl(tab->ClientWidget(), nomePaginas);
-        paginas->SetBounds(4, 34, 744, 380);
+        paginas->SetBounds(4, 96, 744, 400);
         return c;
     };
     DBLkC_ModalidadeSicoob = listaBanco(TbSSicoob, QStringLiteral("DBLkC_ModalidadeSicoob"), QStringLiteral("PgCSicoob"), PgCSicoob);
@@ -325,6 +385,15 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                                      pgcSofisaTipoDocumentos);
     cmbBanrisulModalidade = listaBanco(tabBanrisul, QStringLiteral("cmbBanrisulModalidade"),
                                        QStringLiteral("pgcBanrisulTipoDocumentos"), pgcBanrisulTipoDocumentos);
+    painelFavorecido(tabBanrisul->ClientWidget(), QStringLiteral("Banrisul"), QStringLiteral("PnlBanrisulFavorecido"), QStringLiteral("pnlDadosFavorecidoBanrisul"));
+    painelFavorecido(tabSofisa->ClientWidget(), QStringLiteral("Sofisa"), QStringLiteral("pnlSofisaFavorecido"), QStringLiteral("pnlDadosFavorecidoSofisa"));
+    {
+        // Sicoob's favoured block sits in a panel of its own that its tax pages hide.
+        ui::TPanel* f = grupo(TbSSicoob->ClientWidget(), QStringLiteral("PnlFavorecidoSicoob"), 4, 32, 744, 60);
+        painelFavorecido(f->ClientWidget(), QStringLiteral("Sicoob"), QStringLiteral("PnlFavorecidoCPF_CNPJSicoob"),
+                         QStringLiteral("pnlDadosFavorecidoSicoob"))
+            ->SetBounds(0, 0, 744, 60);
+    }
     {
         // The credit, boleto, bills-and-taxes and tax pages of the three banks.
         struct Paginas {
@@ -360,6 +429,25 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
             auto* periodo = mdCampo<ui::TDBEdit>(tributo->ClientWidget(), QString::fromLatin1(b.exercicio), QStringLiteral("EXERCICIO"), 220, 8, 100);
             exercicios_[tributo] = rotulo;
             periodos_[tributo] = periodo;
+            // The tax reference and the INSS payment code, which only code "16" shows.
+            const QStringList nomes =
+                b.banco == 41    ? QStringList{"lblBanrisulTributoNumeroReferencia", "edtBanrisulTributoNumeroReferencia", "lblBanrisulTributoCodPagamento",
+                                              "edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento"}
+                : b.banco == 637 ? QStringList{"lblSofisaTributoNumeroReferencia", "edtSofisaTributoNumeroReferencia", "lblSofisaTributoCodPagamento",
+                                              "edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento"}
+                                 : QStringList{"Label310", "DBEdit189", "Label320", "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", "DBText25"};
+            QWidget* t = tributo->ClientWidget();
+            QList<ui::TControl*>& ref = referencias_[b.banco];
+            auto* l1 = new ui::TLabel(t, nomes[0]);
+            l1->SetBounds(8, 38, 0, 13);
+            l1->SetCaption(QStringLiteral("Número Referência"));
+            ref << l1 << mdCampo<ui::TDBEdit>(t, nomes[1], QStringLiteral("NUMERO_REFERENCIA_TRIBUTO"), 220, 36, 150);
+            auto* l2 = new ui::TLabel(t, nomes[2]);
+            l2->SetBounds(8, 66, 0, 13);
+            l2->SetCaption(QStringLiteral("Código Pagamento"));
+            ref << l2 << mdCampo<ui::TDBEdit>(t, nomes[3], QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), 220, 64, 60)
+                << mdBotao(t, nomes[4], QStringLiteral("..."), 282, 63)
+                << forms::CriaDBTexto(t, nomes[5], QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"), 310, 67, 400);
         }
         tabSofisaPIX = aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaPIX"), QStringLiteral("PIX"));
         pix(tabSofisaPIX, ckb_Sofisa_tipo_chave_pix, edt_Sofisa_chave_pix, edt_sofisa_pix_qrcode, cxDBRadioGroup34,
@@ -429,30 +517,65 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     Q_Grid.BeforeInsert = [this](db::DataSet&) {
         if (!montandoGrade_) db::Abort();
     };
+    Q_Grid.BeforeScroll = [this](db::DataSet&) { SetaValorCampoBoleto(false); };
+    Q_Grid.AfterScroll = [this](db::DataSet&) { SetaValorCampoBoleto(false); };
+
+    for (const TMembroArrecadacao& m : MembrosArrecadacao()) paginaArrecadacao(m);
+    LigaBancosCredito();
+    LigaCodigosPagamento();
+    DBEdit13 = dynamic_cast<ui::TDBEdit*>(FindComponent(QStringLiteral("DBEdit13")));
 
     DBEdit2->OnExit = [this](ui::TObject* s) { DBEdit2Exit(s); };
     DBEdit2->OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
-        if (Key == 114) SpeedButton6->Click();
+        if (Key == ui::VK_F3) SpeedButton6->Click();
     };
     SpeedButton6->OnClick = [this](ui::TObject* s) { SpeedButton6Click(s); };
     SpeedButton7->OnClick = [this](ui::TObject* s) { SpeedButton7Click(s); };
     B_AtualizaCadForn->OnClick = [this](ui::TObject* s) { B_AtualizaCadFornClick(s); };
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int banco, const QString& radio, const QString& grade) {
-    mdRotulo(pai, QStringLiteral("Tipo Código Barra"), 8, 10);
-    mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbTipoCodBar") + QString::number(banco), QStringLiteral("ID_TIPO_CODBAR"), 130, 8, 50);
+// A boleto page: the barcode type, the code field with its layout radio and clear
+// button, and the field grid of the type's layout. Sofisa, Banrisul and Sicoob also
+// carry the supplier's bank, which must be known before a code is taken.
+void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QString& radio, const QString& grade) {
+    const auto membro = std::find_if(MembrosBoleto().begin(), MembrosBoleto().end(), [&](const TMembroBoleto& m) { return m.radio == radio; });
     auto* r = new ui::TRadioGroup(pai, radio);
-    r->SetBounds(200, 2, 300, 40);
-    r->SetCaption({});
+    r->SetBounds(8, 34, 300, 40);
+    r->SetCaption(QStringLiteral(" Tipo Lay-Out "));
     r->SetItems({QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
     r->SetColumns(2);
     r->SetItemIndex(0);
     r->OnClick = [this](ui::TObject*) { MontaGradeBoleto(); };
-    radiosLeiaute_[banco] = r;
+    radiosLeiaute_[radio] = r;
+    if (membro == MembrosBoleto().end()) return;
+    const TMembroBoleto m = *membro;
+    buscasBoleto(pai, m);
+    mdRotulo(pai, QStringLiteral("Código"), 8, 86);
+    auto* codigo = new ui::TEdit(pai, m.campo);
+    codigo->SetBounds(130, 84, 360, 21);
+    codigo->SetMaxLength(47);
+    codigo->SetColor(ui::clInfoBk);
+    codigo->OnExit = [this, m](ui::TObject*) { CodigoBoletoExit(m); };
+    codigo->OnKeyDown = [this, m](ui::TObject*, int& Key, ui::TShiftState) { CodigoBoletoKeyDown(m, Key); };
+    ledLeitor(pai, m.campo, 540, 88, m.radio == QLatin1String("rg_Linha_Barra"));
+    auto* limpa = mdBotao(pai, m.limpa, QStringLiteral("X"), 494, 83);
+    limpa->SetHint(QStringLiteral("Limpar"));
+    limpa->OnClick = [codigo](ui::TObject*) {
+        codigo->SetText({});
+        if (codigo->CanFocus()) codigo->SetFocus();
+    };
+    if (m.radio == QLatin1String("rg_Linha_Barra")) {
+        auto* rotulo = new ui::TLabel(pai, QStringLiteral("lb_Linha_Barra"));
+        rotulo->SetBounds(320, 52, 0, 13);
+        rotulo->SetCaption(QStringLiteral("Código de Barra"));
+        r->OnClick = [this, r, rotulo](ui::TObject*) {
+            rotulo->SetCaption(r->Items().value(r->ItemIndex()));
+            MontaGradeBoleto();
+        };
+    }
     auto* g = new forms::TDBCtrlGrid(pai, grade);
-    g->SetBounds(8, 50, 520, 300);
-    g->SetRowCount(10);
+    g->SetBounds(8, 112, 520, 250);
+    g->SetRowCount(5);
     g->SetDataSource(&DS_Grid);
     QWidget* painel = g->Panel()->ClientWidget();
     // The caption is a read-only edit: the grid repeats the edits' texts on every row.
@@ -463,13 +586,151 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int banco, co
     descricao->SetColor(ui::clBtnFace);
     descricao->SetDataField(QStringLiteral("DESCRICAO_CAMPO"));
     descricao->SetDataSource(&DS_Grid);
-    auto* valor = new ui::TDBEdit(painel, grade + QStringLiteral("Valor"));
+    auto* valor = new ui::TDBEdit(painel, m.valorGrade);
     valor->SetBounds(250, 3, 250, 21);
     valor->SetDataField(QStringLiteral("VALOR_CAMPO"));
     valor->SetDataSource(&DS_Grid);
+    valor->OnExit = [this](ui::TObject*) { SetaValorCampoBoleto(false); };
 }
 
-ui::TRadioGroup* TF_Titulo_Pagar_Detalhe_Modalidade::RadioLeiaute(int banco) const { return radiosLeiaute_.value(banco, nullptr); }
+// The layout radio of the paying bank's boleto member.
+ui::TRadioGroup* TF_Titulo_Pagar_Detalhe_Modalidade::RadioLeiaute(int banco) const {
+    const std::optional<TMembroBoleto> m = MembroBoleto(banco, leiaute_pagfor);
+    return m ? radiosLeiaute_.value(m->radio, nullptr) : nullptr;
+}
+
+ui::TEdit* TF_Titulo_Pagar_Detalhe_Modalidade::CampoCodigo(const TMembroBoleto& m) const {
+    return dynamic_cast<ui::TEdit*>(FindComponent(m.campo));
+}
+
+// Leaving a member's code field: the supplier's bank first where the tab has one, then
+// the check of the member's validated modalities, Santander's copy of the barcode, and
+// with the typeable-line layout the split.
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBoletoExit(const TMembroBoleto& m) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    ui::TEdit* campo = CampoCodigo(m);
+    const QString codigo = campo->Text();
+    if (!m.bancoFornecedor.isEmpty()) {
+        auto* banco = dynamic_cast<ui::TDBEdit*>(FindComponent(m.bancoFornecedor));
+        if (banco != nullptr && banco->Text().trimmed().isEmpty() && !codigo.trimmed().isEmpty()) {
+            ui::MessageBox(QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), QStringLiteral(".:: Advertência ::."),
+                           ui::MB_OK | ui::MB_ICONWARNING);
+            if (banco->CanFocus()) banco->SetFocus();
+            db::Abort();
+        }
+    }
+    ui::TRadioGroup* radio = radiosLeiaute_.value(m.radio);
+    const int leiaute = radio != nullptr ? radio->ItemIndex() : 0;
+    if (m.validadas.contains(Campo("MODALIDADE_PAGAMENTO").AsString()) && !codigo.isEmpty()) {
+        if (const std::optional<QString> recusa = RecusaCodigoBoleto(codigo, leiaute)) {
+            ui::MessageDlg(*recusa, ui::MsgDlgType::Error, ui::mbOK);
+            if (campo->CanFocus()) campo->SetFocus();
+            db::Abort();
+        }
+        if (m.santander && EmEdicaoOuInsercao())
+            Campo("CODIGO_BARRA_BOLETO").SetAsString(leiaute == tlCodigoBarra ? codigo : LinhaDigitavelParaCodigoBarra(codigo));
+    }
+    if (leiaute == tlLinhaDigitavel) {
+        int enter = ui::VK_RETURN;
+        CodigoBoletoKeyDown(m, enter);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBoletoKeyDown(const TMembroBoleto& m, int& Key) {
+    if (Key != ui::VK_RETURN && Key != Qt::Key_Enter) return;
+    if (EnterDivideCodigo(m, CampoCodigo(m)->Text())) SetarCodBarraBoleto();
+}
+
+// The member's code split into the record by the layout of the record's barcode type.
+// Only columns of the record are written; the grid is rebuilt whatever happens.
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    const std::optional<TMembroBoleto> m = MembroBoleto(Campo("CODIGO_BANCO_MODALIDADE").AsInteger(), leiaute_pagfor);
+    if (!m) return;
+    const QString codigo = CampoCodigo(*m)->Text();
+    if (codigo.isEmpty() || codigo == QLatin1String("!")) return;
+    ui::TRadioGroup* radio = radiosLeiaute_.value(m->radio);
+    db::Query leiaute(db::Data_Base());
+    leiaute.SQL = {
+        QStringLiteral("SELECT /*PRG #6018 */ ORDEM, NOME_CAMPO, DESCRICAO, POSICAO, TAMANHO FROM ORBEX_FIN.V_CONFIG_BOLETO"),
+        QStringLiteral(" WHERE COALESCE(ID_TIPO_CODBAR, 0) = COALESCE(CAST(:tipo AS NUMERIC), 0) AND TIPO = :layout ORDER BY ORDEM"),
+    };
+    leiaute.ParamByName(QStringLiteral("tipo")).SetAsString(Campo("ID_TIPO_CODBAR").AsString());
+    leiaute.ParamByName(QStringLiteral("layout")).SetAsInteger(radio != nullptr ? radio->ItemIndex() : 0);
+    leiaute.Open();
+    forms::ExecutaEDepois(
+        [&] {
+            std::vector<TLinhaLeiauteBoleto> linhas;
+            for (leiaute.First(); !leiaute.Eof(); leiaute.Next())
+                linhas.push_back({int(leiaute.FieldByName(QStringLiteral("ORDEM")).AsInteger()),
+                                  leiaute.FieldByName(QStringLiteral("NOME_CAMPO")).AsString(),
+                                  leiaute.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+                                  int(leiaute.FieldByName(QStringLiteral("POSICAO")).AsInteger()),
+                                  int(leiaute.FieldByName(QStringLiteral("TAMANHO")).AsInteger())});
+            if (linhas.empty()) return;
+            std::vector<TColunaModalidade> colunas;
+            for (const QString& nome : payables::ColunasModalidade()) {
+                const db::Field* f = Registro().FindField(nome);
+                if (f == nullptr) continue;
+                colunas.push_back({nome, f->DataType() == db::FieldType::Float     ? TTipoColunaBoleto::PontoFlutuante
+                                         : f->DataType() == db::FieldType::Integer ? TTipoColunaBoleto::Inteiro
+                                                                                   : TTipoColunaBoleto::Texto});
+            }
+            std::vector<TValorCampoBoleto> valores;
+            try {
+                valores = DivideCodigoBoleto(codigo, linhas, colunas);
+            } catch (const ECodigoRecusado& e) {
+                ui::MessageDlg(e.Mensagem(), ui::MsgDlgType::Error, ui::mbOK);
+                db::Abort();
+            }
+            if (!EmEdicaoOuInsercao()) Registro().Edit();
+            for (const TValorCampoBoleto& v : valores) {
+                db::Field& f = Registro().FieldByName(v.NOME_CAMPO);
+                if (v.Valor.isNull())
+                    f.Clear();
+                else
+                    f.SetValue(v.Valor);
+            }
+        },
+        [&] { MontaGradeBoleto(); });
+}
+
+// Grid values back into the record: the current row, or every row before a post. Only
+// the record's own columns take a value.
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) {
+    if (montandoGrade_ || !EmEdicaoOuInsercao() || !Q_Grid.Active() || Q_Grid.IsEmpty()) return;
+    auto copia = [this] {
+        const QString nome = Q_Grid.FieldByName(QStringLiteral("NOME_CAMPO")).AsString().trimmed().toUpper();
+        if (nome.isEmpty() || !payables::ColunasModalidade().contains(nome)) return;
+        db::Field* f = Registro().FindField(nome);
+        if (f == nullptr) return;
+        const QString valor = Q_Grid.FieldByName(QStringLiteral("VALOR_CAMPO")).AsString().trimmed();
+        if (valor.isEmpty()) {
+            f->Clear();
+        } else if (f->DataType() == db::FieldType::Float) {
+            const std::optional<double> numero = db::StrToFloat(valor);
+            if (!numero) throw EConvertError(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(valor));
+            f->SetAsFloat(*numero);
+        } else if (f->DataType() == db::FieldType::Integer) {
+            bool ok = false;
+            const qlonglong numero = valor.toLongLong(&ok);
+            if (!ok) throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(valor));
+            f->SetValue(numero);
+        } else {
+            f->SetAsString(valor);
+        }
+    };
+    if (!todosCampos) {
+        copia();
+        return;
+    }
+    montandoGrade_ = true;
+    forms::ExecutaEDepois(
+        [&] {
+            for (Q_Grid.First(); !Q_Grid.Eof(); Q_Grid.Next()) copia();
+        },
+        [&] { montandoGrade_ = false; });
+}
 
 // The boleto's fields by the layout of the record's barcode type. The column a layout
 // row names is read only when it is one of the record's columns; the values are data
@@ -535,13 +796,16 @@ ui::TTabSheet* TF_Titulo_Pagar_Detalhe_Modalidade::aba(ui::TPageControl* pc, con
     return a;
 }
 
-// The favoured party's block of a credit page: bank, agency, account, name, person type
-// and document, each named after the tab.
+// The favoured party's account on a credit page: bank, agency and account, each named
+// after the tab. Pagfor keeps the favoured party's name and document on its page; the
+// other tabs show them in their favoured panel above the pages.
 void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString& sufixo, int top) {
     const bool pagfor = sufixo == QLatin1String("Pagfor");
     if (!pagfor) {
         mdRotulo(pai, QStringLiteral("Banco"), 8, top + 2);
-        auto* banco = mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbeCodBancoForn") + sufixo, QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130,
+        // Banco do Brasil's is the oldest tab: its names carry no suffix.
+        auto* banco = mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbeCodBancoForn") + (sufixo == QLatin1String("BB") ? QString() : sufixo),
+                                           QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130,
                                            top, 50);
         auto* busca = mdBotao(pai, sufixo == QLatin1String("Bradesco") ? QStringLiteral("psqBancoBradesco")
                                                                        : QStringLiteral("psqBanco") + sufixo + QLatin1Char('1'),
@@ -551,20 +815,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString&
         camposFavorecido_ << banco;
         top += 28;
     }
-    mdRotulo(pai, QStringLiteral("Agência / Dígito"), 8, top + 2);
+    auto rotulo = [&](const QString& nome, const QString& caption, int left) {
+        auto* l = new ui::TLabel(pai, nome);
+        l->SetBounds(left, top + 2, 0, 13);
+        l->SetCaption(caption);
+    };
+    rotulo(QStringLiteral("lblAgForn") + sufixo, QStringLiteral("Agência"), 8);
+    rotulo(QStringLiteral("lblDigAgForn") + sufixo, QStringLiteral("Dígito"), 200);
     camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbAgForn") + sufixo, QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"), 130,
                                               top, 60)
-                      << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbDigAgForn") + sufixo, QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), 194,
+                      << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbDigAgForn") + sufixo, QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), 240,
                                               top, 24);
-    mdRotulo(pai, QStringLiteral("Conta / Dígito"), 260, top + 2);
+    rotulo(QStringLiteral("lblContaForn") + sufixo, QStringLiteral("Conta"), 290);
+    rotulo(QStringLiteral("lblDigContaForn") + sufixo, QStringLiteral("Dígito"), 460);
     camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbCcForn") + sufixo, QStringLiteral("CONTA_CORRENTE_FORNECEDOR"), 350,
                                               top, 100)
-                      << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbDigCcForn") + sufixo, QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 454,
+                      << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbDigCcForn") + sufixo, QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 500,
                                               top, 24);
+    if (!pagfor) return;
     top += 28;
     mdRotulo(pai, QStringLiteral("Favorecido"), 8, top + 2);
-    camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbRazaoFavorecido") + sufixo, QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),
-                                              130, top, 350);
+    auto* razao = mdCampo<ui::TDBEdit>(pai, QStringLiteral("DBEdit32"), QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), 130, top, 350);
+    razao->OnExit = [this](ui::TObject*) { FavorecidoNomeExit(); };
+    camposFavorecido_ << razao;
     top += 28;
     mdRotulo(pai, QStringLiteral("CNPJ/CPF"), 8, top + 2);
     camposFavorecido_ << mdCampo<ui::TDBEdit>(pai, QStringLiteral("dbCnpjCpfFavorecido") + sufixo, QStringLiteral("CNPJ_CPF_FAVORECIDO"),
@@ -574,6 +847,266 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString&
                            {QStringLiteral("F"), QStringLiteral("J")}, 300, top - 8, 180, 40);
     pessoa->SetColumns(2);
     gruposPessoa_ << pessoa;
+}
+
+ui::TPanel* TF_Titulo_Pagar_Detalhe_Modalidade::grupo(QWidget* pai, const QString& nome, int left, int top, int width, int height) {
+    auto* p = new ui::TPanel(pai, nome);
+    p->SetBounds(left, top, width, height);
+    p->SetCaption({});
+    p->SetBevelOuter(ui::bvNone);
+    return p;
+}
+
+// The favoured party above a tab's pages: its name (pnlFavorecido + the tab's suffix)
+// with its kind and document on a line of their own (pnlDadosFavorecido + suffix).
+ui::TPanel* TF_Titulo_Pagar_Detalhe_Modalidade::painelFavorecido(QWidget* pai, const QString& sufixo, const QString& nomeFavorecido,
+                                                                  const QString& nomeDados) {
+    ui::TPanel* f = grupo(pai, nomeFavorecido.isEmpty() ? QStringLiteral("pnlFavorecido") + sufixo : nomeFavorecido, 4, 32,
+                          744, 60);
+    QWidget* c = f->ClientWidget();
+    mdRotulo(c, QStringLiteral("Favorecido"), 4, 6);
+    const QString nomeRazao = sufixo == QLatin1String("Sofisa")     ? QStringLiteral("edtSofisaFavorecido")
+                              : sufixo == QLatin1String("Banrisul") ? QStringLiteral("edtBanrisulFavorecido")
+                                                                    : QStringLiteral("dbRazaoFavorecido") + sufixo;
+    auto* razao = mdCampo<ui::TDBEdit>(c, nomeRazao, QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), 126, 2, 400);
+    camposFavorecido_ << razao;
+    if (sufixo == QLatin1String("Sofisa") || sufixo == QLatin1String("Banrisul")) razao->OnExit = [this](ui::TObject*) { FavorecidoNomeExit(); };
+    ui::TPanel* d = grupo(c, nomeDados.isEmpty() ? QStringLiteral("pnlDadosFavorecido") + sufixo : nomeDados, 0, 28, 740, 30);
+    QWidget* dc = d->ClientWidget();
+    mdRotulo(dc, QStringLiteral("CNPJ/CPF"), 4, 6);
+    camposFavorecido_ << mdCampo<ui::TDBEdit>(dc, QStringLiteral("dbCnpjCpfFavorecido") + sufixo, QStringLiteral("CNPJ_CPF_FAVORECIDO"),
+                                              126, 2, 150);
+    auto* pessoa = mdGrupo(dc, QStringLiteral("rgTipoPessoa") + sufixo, {}, QStringLiteral("TIPO_PESSOA_FAVORECIDO"),
+                           {QStringLiteral("Física"), QStringLiteral("Jurídica")}, {QStringLiteral("F"), QStringLiteral("J")}, 290, 0, 180, 28);
+    pessoa->SetColumns(2);
+    gruposPessoa_ << pessoa;
+    return f;
+}
+
+// The tax page's field groups, two columns of panels named after the tab.
+void TF_Titulo_Pagar_Detalhe_Modalidade::gruposTributo(ui::TTabSheet* tributo, payables::Escolhedor e, const QString& sufixo) {
+    QWidget* t = tributo->ClientWidget();
+    mdRotulo(t, QStringLiteral("Tipo Contribuinte / Identificação"), 8, 10);
+    mdCampo<ui::TDBEdit>(t, QStringLiteral("dbTipoContribuinte") + sufixo, QStringLiteral("TIPO_CONTRIBUINTE"), 220, 8, 30);
+    mdCampo<ui::TDBEdit>(t, QStringLiteral("dbIdContribuinte") + sufixo, QStringLiteral("ID_CONTRIBUINTE"), 254, 8, 150);
+    mdRotulo(t, QStringLiteral("Código Receita (Tributo)"), 8, 38);
+    mdCampo<ui::TDBEdit>(t, e == Escolhedor::Unibanco ? QStringLiteral("dbeCodReceitaUnb") : QStringLiteral("dbCodigoReceita") + sufixo,
+                         QStringLiteral("CODIGO_RECEITA_TRIBUTO"), 220, 36, 80);
+    mdRotulo(t, QStringLiteral("Valor"), 420, 10);
+    mdCampo<ui::TDBEdit>(t, QStringLiteral("dbValorTributo") + sufixo, QStringLiteral("VALOR"), 500, 8, 110);
+    // Santander, Real and Unibanco have a reference field that some codes disable.
+    if (e == Escolhedor::Santander || e == Escolhedor::Real || e == Escolhedor::Unibanco) {
+        const QString s = e == Escolhedor::Real ? QString() : sufixo;
+        auto* l = new ui::TLabel(t, QStringLiteral("lblReferenciaTributo") + s);
+        l->SetBounds(420, 38, 0, 13);
+        l->SetCaption(QStringLiteral("Referência"));
+        mdCampo<ui::TDBEdit>(t, QStringLiteral("dbeReferenciaTributo") + s, QStringLiteral("NUMERO_REFERENCIA_TRIBUTO"), 500, 36, 110);
+    }
+    const bool itauOuBradesco = e == Escolhedor::Itau || e == Escolhedor::BradescoCnab240;
+    struct Linha {
+        QString grupo;
+        QString rotulo;
+        const char* coluna;
+    };
+    const QString dataExercicio = e == Escolhedor::Real ? QStringLiteral("pnlDataExercicio") : QStringLiteral("pnlDataExercicio") + sufixo;
+    QList<Linha> esquerda = {
+        {dataExercicio, QStringLiteral("Exercício"), "EXERCICIO"},
+        {QStringLiteral("pnlParcelaTributo") + sufixo, QStringLiteral("Número da Parcela / Notificação"), "NUMERO_PARCELA_NOTIFICACAO"},
+        {QStringLiteral("pnlReceitaTributo") + sufixo, QStringLiteral("Receita Bruta Acumulada"), "VALOR_RECEITA_BRUTA_ACUMULADA"},
+        {QStringLiteral("pnlValorOutrasEntidades") + sufixo, QStringLiteral("Valor Outras Entidades"), "VALOR_OUTRAS_ENTIDADES"},
+        {QStringLiteral("pnlIeTributo") + sufixo, QStringLiteral("Inscrição Estadual / Cód. Município / N° Declaração"), "INSCRICAO_ESTADUAL"},
+        {QStringLiteral("pnlDividaAtivaTributo") + sufixo, QStringLiteral("Código Dívida Ativa / N° Etiqueta"), "CODIGO_DIVIDA_ATIVA"},
+    };
+    QList<Linha> direita = {{QStringLiteral("pnlTipoServicoTributo") + sufixo, QStringLiteral("Tipo do Serviço"), "FINALIDADE_DOC"}};
+    if (itauOuBradesco) {
+        direita << Linha{QStringLiteral("pnlNumReferencia") + sufixo, QStringLiteral("Número Referência"), "NUMERO_REFERENCIA_TRIBUTO"}
+                << Linha{QStringLiteral("pnlHonorario") + sufixo, QStringLiteral("Valor Honorário"), "VALOR_HONORARIO"};
+    }
+    int top = 66;
+    for (const Linha& l : esquerda) {
+        ui::TPanel* g = grupo(t, l.grupo, 4, top, 360, 28);
+        auto* rotulo = new ui::TLabel(g->ClientWidget(), l.grupo == dataExercicio ? (e == Escolhedor::Real ? QStringLiteral("lblExercicio")
+                                                                                                          : QStringLiteral("lblExercicio") + sufixo)
+                                                                                 : QString());
+        rotulo->SetBounds(4, 6, 0, 13);
+        rotulo->SetCaption(l.rotulo);
+        mdCampo<ui::TDBEdit>(g->ClientWidget(), (l.grupo == dataExercicio ? QStringLiteral("dbExercicio") : QStringLiteral("db") + l.grupo.mid(3)),
+                             QString::fromLatin1(l.coluna), 216, 2, 130);
+        if (l.grupo == dataExercicio) exercicios_[tributo] = rotulo;
+        top += 30;
+    }
+    top = 66;
+    for (const Linha& l : direita) {
+        ui::TPanel* g = grupo(t, l.grupo, 370, top, 360, 28);
+        mdRotulo(g->ClientWidget(), l.rotulo, 4, 6);
+        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("db") + l.grupo.mid(3), QString::fromLatin1(l.coluna), 216, 2, 130);
+        top += 30;
+    }
+    if (itauOuBradesco) {
+        ui::TPanel* g = grupo(t, e == Escolhedor::Itau ? QStringLiteral("pnlCodigoPagamento") : QStringLiteral("pnlCodigoPagamentoBradesco"), 370,
+                              top, 360, 28);
+        mdRotulo(g->ClientWidget(), QStringLiteral("Código Pagamento"), 4, 6);
+        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbtCodigoPagamento") + sufixo, QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), 120,
+                             2, 60);
+        mdBotao(g->ClientWidget(), QStringLiteral("psqCodigoPagamento") + sufixo, QStringLiteral("..."), 182, 1);
+        forms::CriaDBTexto(g->ClientWidget(), QStringLiteral("dbtDescricaoPagamento") + sufixo, QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"),
+                           208, 6, 150);
+        top += 30;
+    }
+    if (e == Escolhedor::Unibanco) {
+        ui::TPanel* g = grupo(t, QStringLiteral("pnlTipoDocumentoTribUnb"), 370, top, 330, 28);
+        mdRotulo(g->ClientWidget(), QStringLiteral("Tipo Documento (GPS)"), 4, 6);
+        mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbeTipoDocUnb"), QStringLiteral("TIPO_DOCUMENTO"), 216, 2, 40);
+        mdBotao(g->ClientWidget(), QStringLiteral("psqTipoDocUnb"), QStringLiteral("..."), 260, 1);
+        mdBotao(t, QStringLiteral("psqCodPagGPSUnb"), QStringLiteral("..."), 302, 35);
+        top += 30;
+    }
+    ui::TPanel* fgts = grupo(t, QStringLiteral("pnlFGTS") + sufixo, 370, top, 360, 88);
+    QWidget* fc = fgts->ClientWidget();
+    mdRotulo(fc, QStringLiteral("Identificação FGTS"), 4, 6);
+    mdCampo<ui::TDBEdit>(fc, QStringLiteral("dbIdFgts") + sufixo, QStringLiteral("ID_FGTS"), 216, 2, 130);
+    mdRotulo(fc, QStringLiteral("Lacre Conectividade Social"), 4, 34);
+    mdCampo<ui::TDBEdit>(fc, QStringLiteral("dbLacreFgts") + sufixo, QStringLiteral("NUMERO_LACRE_CONECT_SOCIAL"), 216, 30, 100);
+    mdCampo<ui::TDBEdit>(fc, QStringLiteral("dbDigitoLacreFgts") + sufixo, QStringLiteral("DIGITO_LACRE_CONECT_SOCIAL"), 320, 30, 26);
+}
+
+// The groups of the credit and boleto pages that some codes show, hide or restrict.
+void TF_Titulo_Pagar_Detalhe_Modalidade::gruposCredito(ui::TTabSheet* credito, ui::TTabSheet* boleto, payables::Escolhedor e) {
+    QWidget* c = credito->ClientWidget();
+    QWidget* b = boleto->ClientWidget();
+    const QStringList servicos = {QStringLiteral("Pagamento Fornecedor"), QStringLiteral("Pagamento de Salários"),
+                                  QStringLiteral("Pagamentos Diversos")};
+    const QStringList codigosServicos = {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("98")};
+    const QStringList servicosDup = {QStringLiteral("Pagamento Fornecedor"), QStringLiteral("Pagamentos Diversos"),
+                                     QStringLiteral("Tributos")};
+    const QStringList codigosDup = {QStringLiteral("20"), QStringLiteral("98"), QStringLiteral("22")};
+    const QString titulo = QStringLiteral("Tipo do Serviço / Tipo do Pagamento");
+    auto dup = [&](const QString& nome, const QStringList& itens, const QStringList& valores) {
+        mdGrupo(b, nome, titulo, QStringLiteral("FINALIDADE_DOC"), itens, valores, 540, 120, 200, 110);
+    };
+    switch (e) {
+    case Escolhedor::Brasil: {
+        ui::TPanel* g = grupo(c, QStringLiteral("pnlTipoServPagBB"), 4, 96, 360, 110);
+        mdGrupo(g->ClientWidget(), QStringLiteral("rgTipoServicoBB"), titulo, QStringLiteral("FINALIDADE_DOC"), servicos, codigosServicos, 0, 0,
+                350, 100);
+        dup(QStringLiteral("rgTipoServicoDupBB"), servicosDup.mid(0, 2), codigosDup.mid(0, 2));
+        ckPagFGTSBB = checkFgts(b, QStringLiteral("ckPagFGTSBB"));
+        break;
+    }
+    case Escolhedor::Real:
+        dup(QStringLiteral("rgTipoServicoDupReal"), servicosDup.mid(0, 2), codigosDup.mid(0, 2));
+        ckPagFGTSReal = checkFgts(b, QStringLiteral("ckPagFGTSReal"));
+        break;
+    case Escolhedor::Santander: {
+        ui::TPanel* conta = grupo(c, QStringLiteral("pnlTipoContaSantander"), 4, 96, 240, 60);
+        mdGrupo(conta->ClientWidget(), QStringLiteral("rgTipoContaSantander"), QStringLiteral("Tipo de Conta"), QStringLiteral("TIPO_CONTA"),
+                {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança")}, {QStringLiteral("CC"), QStringLiteral("PP")}, 0, 0, 230, 56);
+        ui::TPanel* camara = grupo(c, QStringLiteral("pnlCamaraCompensacaoSantander"), 250, 96, 240, 60);
+        mdGrupo(camara->ClientWidget(), QStringLiteral("rgCamaraCompensacaoSantander"), QStringLiteral("Câmara de Compensação"),
+                QStringLiteral("CODIGO_COMPENSACAO"), {QStringLiteral("DOC"), QStringLiteral("TED")},
+                {QStringLiteral("700"), QStringLiteral("018")}, 0, 0, 230, 56);
+        ui::TPanel* servico = grupo(c, QStringLiteral("pnlTipoServicoSantander"), 496, 96, 240, 60);
+        mdRotulo(servico->ClientWidget(), titulo, 4, 4);
+        mdCampo<ui::TDBEdit>(servico->ClientWidget(), QStringLiteral("dbTipoServicoSantander"), QStringLiteral("FINALIDADE_DOC"), 4, 24, 60);
+        break;
+    }
+    case Escolhedor::Itau:
+        mdGrupo(c, QStringLiteral("rgTipoServicoItau"), titulo, QStringLiteral("FINALIDADE_DOC"),
+                {QStringLiteral("Dividendos"), QStringLiteral("Debêntures"), QStringLiteral("Fornecedores"), QStringLiteral("Tributos"),
+                 QStringLiteral("Salários"), QStringLiteral("Fundos de Investimentos"), QStringLiteral("Sinistros de Seguros"),
+                 QStringLiteral("Despesas Viajante em Trânsito"), QStringLiteral("Representantes Autorizados"), QStringLiteral("Benefícios"),
+                 QStringLiteral("Diversos")},
+                {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("30"),
+                 QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("60"), QStringLiteral("80"), QStringLiteral("90"),
+                 QStringLiteral("98")},
+                4, 96, 500, 150)
+            ->SetColumns(3);
+        dup(QStringLiteral("rgTipoServicoDupItau"), servicosDup, codigosDup);
+        {
+            ui::TPanel* g = grupo(b, QStringLiteral("pnlPagadorItau"), 4, 170, 530, 90);
+            QWidget* p = g->ClientWidget();
+            mdRotulo(p, QStringLiteral("Pagador"), 4, 6);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbRazaoPagadorItau"), QStringLiteral("RAZAO_SOCIAL_PAGADOR"), 80, 2, 250);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbTipoPessoaPagadorItau"), QStringLiteral("TIPO_PESSOA_PAGADOR"), 334, 2, 24);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbCnpjCpfPagadorItau"), QStringLiteral("CNPJ_CPF_PAGADOR"), 362, 2, 150);
+            mdRotulo(p, QStringLiteral("Sacador"), 4, 34);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbRazaoSacadorItau"), QStringLiteral("RAZAO_SOCIAL_SACADOR"), 80, 30, 250);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbTipoPessoaSacadorItau"), QStringLiteral("TIPO_PESSOA_SACADOR"), 334, 30, 24);
+            mdCampo<ui::TDBEdit>(p, QStringLiteral("dbCnpjCpfSacadorItau"), QStringLiteral("CNPJ_CPF_SACADOR"), 362, 30, 150);
+        }
+        break;
+    case Escolhedor::Unibanco:
+        mdGrupo(c, QStringLiteral("rgTipoServicoUnb"), titulo, QStringLiteral("FINALIDADE_DOC"),
+                {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("8")},
+                {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("8")}, 4,
+                96, 300, 70)
+            ->SetColumns(6);
+        mdGrupo(c, QStringLiteral("rgCamaraCompensacaoUnb"), QStringLiteral("Câmara de Compensação"), QStringLiteral("CODIGO_COMPENSACAO"),
+                {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("TED Especial")},
+                {QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("8")}, 310, 96, 300, 70)
+            ->SetColumns(3);
+        break;
+    case Escolhedor::Citibank: {
+        ui::TPanel* g = grupo(c, QStringLiteral("pnlFilialCCCtb"), 4, 96, 360, 28);
+        mdRotulo(g->ClientWidget(), QStringLiteral("Filial"), 4, 6);
+        auto* filial = mdCampo<ui::TDBEdit>(g->ClientWidget(), QStringLiteral("dbeFilialCitiBank"), QStringLiteral("CODIGO_FILIAL"), 126, 2, 50);
+        auto* busca = mdBotao(g->ClientWidget(), QStringLiteral("psqFilialCitiBank"), QStringLiteral("..."), 178, 1);
+        auto* nome = new ui::TLabel(g->ClientWidget(), QStringLiteral("lblFilialCitiBank"));
+        nome->SetBounds(206, 6, 150, 13);
+        nome->SetCaption({});
+        filial->OnExit = [this](ui::TObject*) { FilialCitiBankExit(); };
+        busca->OnClick = [this, filial](ui::TObject*) {
+            if (filial->CanFocus()) filial->SetFocus();
+            F_PesquisaGlobal->Query.Close();
+            F_PesquisaGlobal->Query.SQL = {SQL_FilialCitiBank};
+            F_PesquisaGlobal->ResultField = 1;
+            F_PesquisaGlobal->WordSearch = false;
+            const QVariant codigo = F_PesquisaGlobal->Open();
+            if (codigo.isNull()) return;
+            if (!EmEdicaoOuInsercao()) Registro().Edit();
+            Campo("CODIGO_FILIAL").SetAsString(codigo.toString());
+            FilialCitiBankExit();
+        };
+        filial->OnKeyDown = [busca](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3) busca->Click();
+        };
+        break;
+    }
+    case Escolhedor::BradescoCnab240: {
+        QStringList itens, valores;
+        const char* const finalidades[] = {"Crédito em Conta Corrente", "Pagamento de Aluguel/Condomínio", "Pagamento de Duplicata/Títulos",
+                                           "Pagamento de Dividendos", "Pagamento de Mensalidade Escolar", "Pagamento de Salários",
+                                           "Pagamento a Fornecedores", "Operações de Câmbios/Fundos/Bolsa de Valores",
+                                           "Repasse de Arrecadação/Pagamento de Tributos", "Transferência Internacional em Reais",
+                                           "DOC para Poupança", "DOC para Depósito Judicial", "Outros", "Pagamento de bolsa auxílio",
+                                           "Remuneração à cooperado", "Pagamento de honorários", "Pagamento de prebenda"};
+        const char* const codigos[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "16", "17", "18", "19"};
+        for (const char* f : finalidades) itens << QString::fromUtf8(f);
+        for (const char* v : codigos) valores << QString::fromLatin1(v);
+        mdGrupo(c, QStringLiteral("rgTipoServicoBradesco"), titulo, QStringLiteral("FINALIDADE_DOC"), itens, valores, 4, 96, 730, 200)
+            ->SetColumns(3);
+        dup(QStringLiteral("rgTipoServicoDupBradesco"), servicosDup, codigosDup);
+        break;
+    }
+    default: break;
+    }
+}
+
+ui::TDBCheckBox* TF_Titulo_Pagar_Detalhe_Modalidade::checkFgts(QWidget* pai, const QString& nome) {
+    auto* ck = new ui::TDBCheckBox(pai, nome);
+    ck->SetBounds(540, 240, 180, 17);
+    ck->SetCaption(QStringLiteral("Pagamento FGTS"));
+    ck->SetDataField(QStringLiteral("PAGAMENTO_FGTS"));
+    ck->ValueChecked = QStringLiteral("1");
+    ck->ValueUnchecked = QStringLiteral("0");
+    ck->OnClick = [this](ui::TObject*) {
+        if (!EmEdicaoOuInsercao()) return;
+        // A new FGTS payment is identified by the company's CNPJ.
+        if (Registro().State() == db::DataSetState::Insert && Campo("PAGAMENTO_FGTS").AsString() == QLatin1String("1"))
+            Campo("TIPO_CONTRIBUINTE").SetAsInteger(2);
+        MostraCamposModalidade();
+    };
+    return ck;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::pix(ui::TTabSheet* pagina, ui::TDBRadioGroup*& tipo, ui::TDBMemo*& chave, ui::TDBMemo*& qrcode,
@@ -818,6 +1351,7 @@ ui::TPageControl* TF_Titulo_Pagar_Detalhe_Modalidade::PaginasDoBanco(int banco) 
 // The sub-page of the bank tab for the record's modality, with the tax period's caption.
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
     TabPix->SetTabVisible(false);
+    if (auto* observacao = dynamic_cast<ui::TControl*>(FindComponent(QStringLiteral("pnlObservacao")))) observacao->SetVisible(false);
     if (MainTable == nullptr || !Registro().Active() || Campo("CODIGO_BANCO_MODALIDADE").IsNull()) return;
     const int banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
     const payables::PaginaModalidade p = payables::PaginaDaModalidade(banco, leiaute_pagfor, Campo("MODALIDADE_PAGAMENTO").AsString(),
@@ -842,6 +1376,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         if (EmEdicaoOuInsercao()) Aplica(p.escritas);
         if (p.grade) MontaGradeBoleto();
     }
+    if (paginas != nullptr) AplicaGrupos(banco);
+    // Bills and taxes with barcode: the barcode or the blocks, by the page's layout.
+    if (Campo("MODALIDADE_PAGAMENTO").AsString() == QLatin1String("11") && (banco == 33 || (banco == 237 && leiaute_pagfor == kCnab240)))
+        if (const std::optional<TMembroArrecadacao> m = MembroArrecadacao(banco, leiaute_pagfor))
+            AjustaCamposCodBarArrecadacao(radiosLeiaute_.value(m->radio)->ItemIndex() != 0 ? QStringLiteral("L") : QStringLiteral("B"));
     const bool insercao = Registro().State() == db::DataSetState::Insert;
     if (banco == 41 || banco == 637 || banco == 756) MostraCamposBancoNovo(banco);
     if (banco == 41 || banco == 637 || banco == 756) {
@@ -865,16 +1404,71 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         if (r.cliqueTipoChave) ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
         V_ModalidadePagamento = r.vModalidade;
     }
-    // A title that names its own favoured party gives it to every new record.
-    if (insercao && F_Titulo_Pagar != nullptr) {
+    DefaultsFavorecido(banco);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaGrupos(int banco) {
+    const payables::GruposModalidade g =
+        payables::GruposDaModalidade(banco, leiaute_pagfor, Campo("MODALIDADE_PAGAMENTO").AsString(), Campo("PAGAMENTO_FGTS").AsInteger() == 1,
+                                     Campo("CODIGO_BANCO_FORNECEDOR").IsNull() ? 0 : Campo("CODIGO_BANCO_FORNECEDOR").AsInteger());
+    auto controle = [this](const QString& nome) { return dynamic_cast<ui::TControl*>(FindComponent(nome)); };
+    for (auto it = g.visiveis.begin(); it != g.visiveis.end(); ++it)
+        if (ui::TControl* c = controle(it.key())) c->SetVisible(it.value());
+    for (auto it = g.habilitados.begin(); it != g.habilitados.end(); ++it)
+        if (ui::TControl* c = controle(it.key())) c->SetEnabled(it.value());
+    for (auto it = g.itens.begin(); it != g.itens.end(); ++it) {
+        auto* radio = dynamic_cast<ui::TDBRadioGroup*>(FindComponent(it.key()));
+        if (radio == nullptr) continue;
+        for (auto item = it.value().begin(); item != it.value().end(); ++item) {
+            const int indice = radio->Values().indexOf(item.key());
+            if (indice >= 0) radio->SetItemEnabled(indice, item.value());
+        }
+        radio->update();
+    }
+    if (banco == 745) {
+        auto* credito = dynamic_cast<ui::TTabSheet*>(FindComponent(QStringLiteral("TabCreditoCCCtb")));
+        if (credito != nullptr && credito->TabVisible()) FilialCitiBankExit();
+    }
+    if (banco == 33) {
+        edtObservacaoPagfor->SetText(F_Titulo_Pagar != nullptr
+                                         ? F_Titulo_Pagar->Q_TituloPagar.FieldByName(QStringLiteral("OBSERVACAO_PAGFOR")).AsString()
+                                         : QString());
+        if (g.legenda != payables::LegendaPagina::Nenhuma && pgFormaLancSantander->ActivePage() != nullptr) {
+            QString texto = dbFormaLancamentoSantander->Text();
+            if (texto.isEmpty()) texto = Campo("DESCRICAO_MODALIDADE").AsString();
+            if (g.legenda == payables::LegendaPagina::Tributo) texto = QStringLiteral("Tributos e Impostos SEM código de barras - ") + texto;
+            pgFormaLancSantander->ActivePage()->SetCaption(texto);
+        }
+    }
+}
+
+// The favoured party, drawer and payer that every visibility run fills in last.
+void TF_Titulo_Pagar_Detalhe_Modalidade::DefaultsFavorecido(int banco) {
+    payables::ContextoFavorecido c;
+    c.insercao = Registro().State() == db::DataSetState::Insert;
+    c.banco = banco;
+    c.leiautePagfor = leiaute_pagfor;
+    for (const char* nome :
+         {"pnlFavorecidoBradesco", "pnlFavorecidoBB", "pnlFavorecidoReal", "pnlFavorecidoSantander", "pnlFavorecidoUnb", "pnlFavorecidoCtb",
+          "PnlFavorecidoSicoob", "pnlFavorecidoItau", "pnlDadosFavorecidoBB", "pnlDadosFavorecidoReal", "pnlDadosFavorecidoUnb",
+          "pnlDadosFavorecidoCtb", "pnlDadosFavorecidoSantander", "pnlDadosFavorecidoItau", "pnlDadosFavorecidoBradesco",
+          "PnlBanrisulFavorecido", "pnlSofisaFavorecido", "PnlFavorecidoCPF_CNPJSicoob"}) {
+        auto* controle = dynamic_cast<ui::TControl*>(FindComponent(QString::fromLatin1(nome)));
+        c.flags[QString::fromLatin1(nome)] = controle != nullptr && controle->Visible();
+    }
+    for (ui::TTabSheet* aba : {TabBradesco, TabBradescoCNAB240, TabHSBC}) c.flags[aba->Name()] = aba->TabVisible();
+    if (F_Titulo_Pagar != nullptr) {
         const db::Query& t = F_Titulo_Pagar->Q_TituloPagar;
         auto valor = [&t](const char* nome) {
             const db::Field* f = t.FindField(QString::fromLatin1(nome));
             return f == nullptr ? QVariant() : f->Value();
         };
-        payables::FavorecidoTitulo f;
+        c.razaoFornecedor = valor("RAZAO_SOCIAL_FORNECEDOR").toString();
+        c.tipoPessoaFornecedor = valor("TIPO_PESSOA_FORNECEDOR").toString();
+        c.cgcFornecedor = valor("CGC_FORNECEDOR").toString();
+        payables::FavorecidoTitulo& f = c.titulo;
         f.codigoFavorecido = valor("CODIGO_FAVORECIDO").toDouble();
-        f.tipoPessoaFornecedor = valor("TIPO_PESSOA_FORNECEDOR").toString();
+        f.tipoPessoaFornecedor = c.tipoPessoaFornecedor;
         f.cgcFavorecido = valor("CGC_FAVORECIDO");
         f.razaoFavorecido = valor("RAZAO_FAVORECIDO");
         f.banco = valor("CODIGO_BANCO_FAVORECIDO_CCE");
@@ -882,8 +1476,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         f.digitoAgencia = valor("DIGITO_AGENCIA_CCE");
         f.conta = valor("CONTA_FAVORECIDO_CCE");
         f.digitoConta = valor("DIGITO_CONTA_FAVORECIDO_CCE");
-        Aplica(payables::DefaultsFavorecidoTitulo(true, f));
+        if (c.flags.value(QStringLiteral("pnlFavorecidoItau"))) {
+            Q_EmpresaLocal.Close();
+            Q_EmpresaLocal.ParamByName(QStringLiteral("codigo_empresa")).SetValue(valor("CODIGO_EMPRESA_LOCAL"));
+            Q_EmpresaLocal.Open();
+            c.empresaEncontrada = !Q_EmpresaLocal.IsEmpty();
+            if (c.empresaEncontrada) {
+                c.razaoEmpresa = Q_EmpresaLocal.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
+                c.tipoPessoaEmpresa = Q_EmpresaLocal.FieldByName(QStringLiteral("TIPO_PESSOA")).AsString();
+                c.cgcEmpresa = Q_EmpresaLocal.FieldByName(QStringLiteral("CGC")).AsString();
+            }
+        }
     }
+    if (EmEdicaoOuInsercao()) Aplica(payables::DefaultsFavorecido(Colunas(), c));
 }
 
 // MostraCamposBanrisul, MostraCamposSofisa and MostraCamposSicoob: the page of the
@@ -893,11 +1498,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposBancoNovo(int banco) {
     const payables::EstadoRegistro estado = Registro().State() == db::DataSetState::Insert ? payables::EstadoRegistro::Insercao
                                             : Registro().State() == db::DataSetState::Edit ? payables::EstadoRegistro::Edicao
                                                                                            : payables::EstadoRegistro::Consulta;
-    ui::TRadioGroup* radio = RadioLeiaute(banco);
+    const std::optional<TMembroArrecadacao> arrecadacao = MembroArrecadacao(banco, leiaute_pagfor);
+    ui::TRadioGroup* radio = arrecadacao ? radiosLeiaute_.value(arrecadacao->radio) : nullptr;
     const payables::PaginaBancoNovo p =
         payables::MostraCamposBancoNovo(banco, Colunas(), estado, radio != nullptr && radio->ItemIndex() == 1);
     paginas->SetVisible(false);
     for (int i = 0; i < paginas->PageCount(); ++i) paginas->Pages(i)->SetTabVisible(false);
+    const char* favorecido = banco == 41 ? "PnlBanrisulFavorecido" : banco == 637 ? "pnlSofisaFavorecido" : "PnlFavorecidoCPF_CNPJSicoob";
+    if (auto* painel = dynamic_cast<ui::TControl*>(FindComponent(QString::fromLatin1(favorecido)))) painel->SetVisible(p.favorecidoVisivel);
+    if (!p.legendaExercicio.isEmpty())
+        for (ui::TControl* c : referencias_.value(banco)) c->SetVisible(p.referenciaVisivel);
     if (!p.pagina.isEmpty()) {
         for (int i = 0; i < paginas->PageCount(); ++i) {
             ui::TTabSheet* pg = paginas->Pages(i);
@@ -928,6 +1538,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposBancoNovo(int banco) {
     if (p.nomeBancoFavorecido) AtualizaNomeBancoFavorecido();
     if (p.grade) MontaGradeBoleto();
     if (p.cliqueTipoChave) ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
+    if (!p.leiauteBarras.isEmpty()) AjustaCamposCodBarArrecadacao(p.leiauteBarras);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {
@@ -974,7 +1585,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject* Sender) {
     MostraTabBanco();
     TF_DetailGrid2::FormShow(Sender);
     Q_Grid.Close();
-    for (ui::TRadioGroup* r : radiosLeiaute_) r->SetItemIndex(0);
+    // The barcode entries start empty and on "Código de Barra"; Sofisa and Banrisul keep
+    // their layout.
+    for (const TMembroBoleto& m : MembrosBoleto())
+        if (ui::TEdit* e = CampoCodigo(m)) e->SetText({});
+    for (auto it = radiosLeiaute_.begin(); it != radiosLeiaute_.end(); ++it)
+        if (!QStringList{QStringLiteral("rgpSofisaTipoLayout"), QStringLiteral("rgpBanrisulTipoLayout"), QStringLiteral("RdGTipoLayoutTributosSofisa"),
+                         QStringLiteral("RdGTipoLayoutTributosBanrisul")}
+                 .contains(it.key()))
+            it.value()->SetItemIndex(0);
 
     const QString modalidade = Campo("MODALIDADE_PAGAMENTO").AsString();
     if (modalidade != QLatin1String("45") && modalidade != QLatin1String("47") && !DBEdit19->Text().trimmed().isEmpty())
@@ -1021,6 +1640,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject* Sender) {
     const double favorecidoTitulo =
         F_Titulo_Pagar_Detalhe != nullptr ? F_Titulo_Pagar_Detalhe->MainTable->FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).AsFloat() : 0;
     B_AtualizaCadForn->SetEnabled(favorecidoTitulo == 0);
+    AbreLeitorCodBar();
 
     if (F_Titulo_Pagar_Detalhe != nullptr && F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado) {
         HabilitaControles(PageControl1, false);
@@ -1199,4 +1819,693 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(ui::TObject*) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(ui::TObject*) {
     auto* bancos = ui::Create<TF_Banco>(nullptr);
     forms::ExecutaEDepois([bancos] { bancos->ShowModal(); }, [bancos] { bancos->Free(); });
+}
+
+// ---- Serial barcode reader -----------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
+    try {
+        ComPortLeitor->Close();
+        Q_ParametroPerifericos.Close();
+        Q_ParametroPerifericos.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(EmpresaAtual().toInt());
+        Q_ParametroPerifericos.ParamByName(QStringLiteral("estacao")).SetAsString(NomeComputador().toUpper());
+        Q_ParametroPerifericos.Open();
+        if (Q_ParametroPerifericos.IsEmpty()) return;
+        QVariantMap linha;
+        for (const char* coluna : {"PORTA_LEITOR", "BITS_SEGUNDOS_LEITOR", "BITS_DADOS_LEITOR", "BITS_PARADA_LEITOR", "PARIDADE_LEITOR",
+                                   "CONTROLE_FLUXO_LEITOR"})
+            linha[QString::fromLatin1(coluna)] = Q_ParametroPerifericos.FieldByName(QString::fromLatin1(coluna)).Value();
+        payables::AplicaParametrosLeitor(linha, *ComPortLeitor);
+        ComDataPacketLeitor.StartString.clear();
+        ComDataPacketLeitor.StopString = QStringLiteral("\r\n");
+        ComPortLeitor->Open();
+    } catch (const db::EConnectionLost&) {
+        throw;
+    } catch (const std::exception&) {
+        ui::MessageDlg(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
+                                      "parâmetros ou no botão \"Leitor\" desta Tela!"),
+                       ui::MsgDlgType::Error, ui::mbOK);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString& texto) {
+    const QString codigo = texto.trimmed();
+    if (MainTable == nullptr || !Registro().Active()) return;
+    const int banco = Campo("CODIGO_BANCO_MODALIDADE").IsNull() ? 0 : Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
+    const QString nome = payables::CampoDoLeitor(banco, leiaute_pagfor, Campo("MODALIDADE_PAGAMENTO").AsString());
+    if (nome.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!"), ui::MsgDlgType::Error, ui::mbOK);
+        return;
+    }
+    if (auto* campo = dynamic_cast<ui::TEdit*>(FindComponent(nome))) campo->SetText(codigo);
+}
+
+namespace {
+
+// The reader's port settings typed by hand; they last until the editor is shown again.
+class TF_ConfiguraLeitor : public ui::TForm {
+public:
+    explicit TF_ConfiguraLeitor(serial::TComPort& porta) : ui::TForm(nullptr, QStringLiteral("F_ConfiguraLeitor")), porta_(porta) {
+        SetCaption(QStringLiteral("Leitor CodBar"));
+        SetClientSize(300, 230);
+        auto linha = [this](const QString& rotulo, int top) {
+            auto* l = new ui::TLabel(this, {});
+            l->SetBounds(12, top + 4, 0, 13);
+            l->SetCaption(rotulo);
+        };
+        linha(QStringLiteral("Porta"), 12);
+        Porta = new ui::TEdit(this, QStringLiteral("Porta"));
+        Porta->SetBounds(130, 12, 150, 21);
+        Porta->SetText(porta.Port);
+        auto combo = [this, &linha](const QString& nome, const QString& rotulo, int top, const QStringList& itens, int indice) {
+            linha(rotulo, top);
+            auto* c = new ui::TComboBox(this, nome);
+            c->SetBounds(130, top, 150, 21);
+            c->SetStyle(ui::csDropDownList);
+            c->SetItems(itens);
+            c->SetItemIndex(indice);
+            return c;
+        };
+        const QStringList taxas = {"2400", "4800", "9600", "14400", "19200", "38400"};
+        Velocidade = combo(QStringLiteral("Velocidade"), QStringLiteral("Bits por segundo"), 40, taxas,
+                           int(taxas.indexOf(QString::number(porta.BaudRate))));
+        Dados = combo(QStringLiteral("Dados"), QStringLiteral("Bits de dados"), 68, {"5", "6", "7", "8"}, porta.DataBits - 5);
+        Parada = combo(QStringLiteral("Parada"), QStringLiteral("Bits de parada"), 96, {"1", "1,5", "2"}, int(porta.StopBits));
+        Paridade = combo(QStringLiteral("Paridade"), QStringLiteral("Paridade"), 124,
+                         {QStringLiteral("Nenhum"), QString::fromUtf8("Ímpar"), QStringLiteral("Par"), QStringLiteral("Marca"),
+                          QStringLiteral("Espaço")},
+                         int(porta.Parity));
+        Fluxo = combo(QStringLiteral("Fluxo"), QStringLiteral("Controle de fluxo"), 152,
+                      {QStringLiteral("Nenhum"), QStringLiteral("Hardware"), QStringLiteral("Software")}, int(porta.FlowControl));
+        auto* ok = new ui::TButton(this, QStringLiteral("B_OK"));
+        ok->SetBounds(120, 190, 75, 25);
+        ok->SetCaption(QStringLiteral("&OK"));
+        ok->OnClick = [this](ui::TObject*) {
+            Aplica();
+            SetModalResult(ui::mrOk);
+        };
+        auto* cancela = new ui::TButton(this, QStringLiteral("B_Cancela"));
+        cancela->SetBounds(205, 190, 75, 25);
+        cancela->SetCaption(QStringLiteral("&Cancela"));
+        cancela->SetModalResult(ui::mrCancel);
+    }
+    void Aplica() {
+        porta_.Port = Porta->Text().trimmed();
+        if (Velocidade->ItemIndex() >= 0) porta_.BaudRate = Velocidade->Items().at(Velocidade->ItemIndex()).toInt();
+        if (Dados->ItemIndex() >= 0) porta_.DataBits = Dados->ItemIndex() + 5;
+        if (Parada->ItemIndex() >= 0) porta_.StopBits = serial::TStopBits(Parada->ItemIndex());
+        if (Paridade->ItemIndex() >= 0) porta_.Parity = serial::TParity(Paridade->ItemIndex());
+        if (Fluxo->ItemIndex() >= 0) porta_.FlowControl = serial::TFlowControl(Fluxo->ItemIndex());
+    }
+    ui::TEdit* Porta;
+    ui::TComboBox* Velocidade;
+    ui::TComboBox* Dados;
+    ui::TComboBox* Parada;
+    ui::TComboBox* Paridade;
+    ui::TComboBox* Fluxo;
+
+private:
+    serial::TComPort& porta_;
+};
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(ui::TObject*) {
+    try {
+        ComPortLeitor->Close();
+        auto* dialogo = ui::Create<TF_ConfiguraLeitor>(*ComPortLeitor);
+        forms::ExecutaEDepois([dialogo] { dialogo->ShowModal(); }, [dialogo] { dialogo->Free(); });
+        if (!ComPortLeitor->Connected()) ComPortLeitor->Open();
+    } catch (const db::EConnectionLost&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+}
+
+// ---- Collection barcodes of utilities and taxes ----------------------------------------
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::paginaArrecadacao(const TMembroArrecadacao& m) {
+    auto* pagina = dynamic_cast<ui::TTabSheet*>(FindComponent(m.pagina));
+    if (pagina == nullptr) return;
+    QWidget* p = pagina->ClientWidget();
+    auto* radio = new ui::TRadioGroup(p, m.radio);
+    radio->SetBounds(8, 2, 300, 40);
+    radio->SetCaption(QStringLiteral(" Tipo Lay-Out "));
+    radio->SetItems({QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
+    radio->SetColumns(2);
+    radio->SetItemIndex(0);
+    radio->OnClick = [this, radio](ui::TObject*) { AjustaCamposCodBarArrecadacao(radio->ItemIndex() != 0 ? QStringLiteral("L") : QStringLiteral("B")); };
+    radiosLeiaute_[m.radio] = radio;
+    mdRotulo(p, QStringLiteral("Código de Barras"), 8, 54);
+    auto* codigo = mdCampo<ui::TDBEdit>(p, m.campo, QStringLiteral("CODIGO_BARRA_BOLETO"), 130, 52, 360);
+    codigo->SetMaxLength(48);
+    codigo->OnExit = [this, m](ui::TObject*) { CodigoArrecadacaoExit(m); };
+    ledLeitor(p, m.campo, 540, 56, false);
+    auto* limpaBarra = mdBotao(p, m.limpaBarra, QStringLiteral("X"), 494, 51);
+    limpaBarra->OnClick = [this, codigo](ui::TObject*) {
+        codigo->SetText({});
+        if (codigo->CanFocus()) codigo->SetFocus();
+        if (EmEdicaoOuInsercao()) Campo("CODIGO_BARRA_BOLETO").Clear();
+    };
+    mdRotulo(p, QStringLiteral("Linha Digitável"), 8, 82);
+    QList<ui::TDBEdit*> blocos;
+    for (int i = 0; i < m.blocos.size(); ++i) {
+        auto* b = mdCampo<ui::TDBEdit>(p, m.blocos[i], QStringLiteral("LINHA_DIGITAVEL_BLOCO") + QString::number(i + 1), 130 + i * 92, 80, 88);
+        b->SetMaxLength(12);
+        b->OnExit = [this, m, b](ui::TObject*) { BlocoArrecadacaoExit(m, b); };
+        blocos << b;
+    }
+    auto* limpaLinha = mdBotao(p, m.limpaLinha, QStringLiteral("X"), 500, 79);
+    limpaLinha->OnClick = [this, blocos](ui::TObject*) {
+        for (ui::TDBEdit* b : blocos) b->SetText({});
+        if (EmEdicaoOuInsercao()) {
+            Campo("LINHA_DIGITAVEL_BOLETO").Clear();
+            for (int i = 1; i <= 4; ++i) Campo(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i).toLatin1().constData()).Clear();
+        }
+    };
+    mdRotulo(p, QStringLiteral("Vencimento"), 8, 110);
+    mdCampo<ui::TDBEdit>(p, m.vencimento, QStringLiteral("DATA_VENCIMENTO_BOLETO"), 130, 108, 90);
+    mdRotulo(p, QStringLiteral("Valor"), 240, 110);
+    auto* valor = mdCampo<ui::TDBEdit>(p, m.valor, QStringLiteral("VALOR"), 290, 108, 110);
+    valor->SetReadOnly(true);
+    valor->SetColor(ui::clBtnFace);
+}
+
+QDate TF_Titulo_Pagar_Detalhe_Modalidade::DataEmissaoTitulo() const {
+    if (F_Titulo_Pagar == nullptr) return {};
+    const db::Field* f = F_Titulo_Pagar->Q_TituloPagar.FindField(QStringLiteral("DATA_EMISSAO"));
+    return f == nullptr || f->IsNull() ? QDate() : f->AsDateTime().date();
+}
+
+// Leaving the barcode: exactly 44 digits with the right general digit, then the blocks,
+// the line, the value and a due date the barcode carries.
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoArrecadacaoExit(const TMembroArrecadacao& m) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(m.campo));
+    const QString codigo = campo->Text().trimmed();
+    if (codigo.isEmpty()) return;
+    TCodBarFEBRABAN c;
+    try {
+        c = DecompoeCodigoBarraArrecadacao(codigo, DataEmissaoTitulo());
+    } catch (const ECodigoRecusado& e) {
+        ui::MessageDlg(e.Mensagem(), ui::MsgDlgType::Error, ui::mbOK);
+        if (campo->CanFocus()) campo->SetFocus();
+        db::Abort();
+    }
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    if (c.DataVencimento.isValid()) Campo("DATA_VENCIMENTO_BOLETO").SetAsDateTime(QDateTime(c.DataVencimento, QTime(0, 0)));
+    const QStringList blocos = {c.linhaDigitavelBloco1, c.linhaDigitavelBloco2, c.linhaDigitavelBloco3, c.linhaDigitavelBloco4};
+    for (int i = 0; i < 4; ++i) Campo(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1).toLatin1().constData()).SetAsString(blocos[i]);
+    Campo("LINHA_DIGITAVEL_BOLETO").SetAsString(blocos.join(QString()));
+    Campo("VALOR").SetAsFloat(c.Valor);
+    if (m.santander) Campo("VALOR_DOCUMENTO").SetAsFloat(c.Valor);
+    if (auto* vencimento = dynamic_cast<ui::TDBEdit*>(FindComponent(m.vencimento))) vencimento->SetReadOnly(c.DataVencimento.isValid());
+}
+
+// Leaving a block in the typeable-line layout: its length and digit; the block that
+// completes the line composes the barcode, which is checked before it is written.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoArrecadacaoExit(const TMembroArrecadacao& m, ui::TDBEdit* bloco) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    ui::TRadioGroup* radio = radiosLeiaute_.value(m.radio);
+    if (radio == nullptr || radio->ItemIndex() != 1) return;
+    QStringList blocos;
+    for (const QString& nome : m.blocos) blocos << dynamic_cast<ui::TDBEdit*>(FindComponent(nome))->Text();
+    if (const std::optional<TBlocoRecusado> r = RecusaBlocoArrecadacao(bloco->Text(), blocos[0])) {
+        ui::MessageDlg(r->mensagem, r->erro ? ui::MsgDlgType::Error : ui::MsgDlgType::Warning, ui::mbOK);
+        QString foco = bloco->Name();
+        if (m.focoNoCodigo && r->motivo == TRecusaBloco::Bloco1) foco = m.campo;
+        if (m.focoNoCodigo && r->motivo == TRecusaBloco::Digito) foco = m.blocos[0];
+        if (auto* c = dynamic_cast<ui::TControl*>(FindComponent(foco)); c != nullptr && c->CanFocus()) c->SetFocus();
+        db::Abort();
+    }
+    const QString codigo = CodigoBarraDosBlocos(blocos);
+    if (codigo.isEmpty()) return;
+    // A composed barcode that the checks refuse never reaches the record.
+    try {
+        DecompoeCodigoBarraArrecadacao(codigo, DataEmissaoTitulo());
+    } catch (const ECodigoRecusado& e) {
+        ui::MessageDlg(e.Mensagem(), ui::MsgDlgType::Error, ui::mbOK);
+        if (bloco->CanFocus()) bloco->SetFocus();
+        db::Abort();
+    }
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    Campo("CODIGO_BARRA_BOLETO").SetAsString(codigo);
+    CodigoArrecadacaoExit(m);
+}
+
+// The barcode or the blocks editable by the layout; the due date locked while the
+// barcode carries one; the value always read-only.
+void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaCamposCodBarArrecadacao(const QString& tipo) {
+    if (MainTable == nullptr || !Registro().Active() || Campo("CODIGO_BANCO_MODALIDADE").IsNull()) return;
+    const std::optional<TMembroArrecadacao> m = MembroArrecadacao(Campo("CODIGO_BANCO_MODALIDADE").AsInteger(), leiaute_pagfor);
+    if (!m) return;
+    const bool barra = tipo == QLatin1String("B");
+    auto edita = [this](const QString& nome, bool editavel) {
+        if (auto* c = dynamic_cast<ui::TControl*>(FindComponent(nome))) HabilitaEdicaoCampo(c, editavel);
+    };
+    edita(m->campo, barra);
+    for (const QString& b : m->blocos) edita(b, !barra);
+    edita(m->vencimento, !CodigoBarraTemVencimento(Campo("CODIGO_BARRA_BOLETO").AsString(), DataEmissaoTitulo()));
+    edita(m->valor, false);
+}
+
+// ---- Bank and barcode-type lookups ---------------------------------------------------
+
+namespace {
+
+// The supplier's bank and the barcode type of each boleto page, by its layout radio.
+struct BuscaBoleto {
+    const char* radio;
+    const char* bancoCampo;
+    const char* bancoRotulo;
+    const char* bancoBusca;
+    const char* tipoCampo;
+    const char* tipoRotulo;
+    const char* tipoBusca;
+    const char* cadastro;
+};
+const BuscaBoleto kBuscasBoleto[] = {
+    {"rgTipoLayoutBB", "dbtCodBancoFornBB", "lblBancoForn", "psqBancoBB", "dbtTipoCodBarBB", "lblTipoCodBarBB", "psqTipoCodBarBB", "cadBanco"},
+    {"rg_Linha_Barra", "edBanco", "lbbanco", "B_Banco_Pagfor", "dbtTipoCodBar", "lblTipoCodBar", "psqTipoCodBar", "SpeedButton5"},
+    {"rgTipoLayoutHSBC", "DBEdit13", "Label21", "SpeedButton10", "dbtTipoCodBarHSBC", "lblTipoCodBarHSBC", "psqTipoCodBarHSBC", "SpeedButton11"},
+    {"rgTipoLayoutReal", "dbtCodBancoFornReal", "lblBancoFornReal", "psqBancoReal", "dbtTipoCodBarReal", "lblTipoCodBarReal", "psqTipoCodBarReal",
+     "SpeedButton15"},
+    {"rgTipoLayoutUnb", "dbtCodBancoFornUnb", "lblBancoFornUnb", "psqBancoUnb", "dbtTipoCodBarUnb", "lblTipoCodBarUnb", "psqTipoCodBarUnb",
+     "SpeedButton17"},
+    {"rgTipoLayoutCtb", "dbtCodBancoFornCtb", "lblBancoFornCtb", "psqBancoCtb", "dbtTipoCodBarCtb", "lblTipoCodBarCtb", "psqTipoCodBarCtb",
+     "SpeedButton19"},
+    {"rgTipoLayoutItau", "dbtCodBancoFornItau", "lblBancoFornItau", "psqBancoItau", "dbtTipoCodBarItau", "lblTipoCodBarItau", "psqTipoCodBarItau",
+     "SpeedButton21"},
+    {"rgTipoLayoutSantander", "dbtCodBancoFornSantander", "lblBancoFornSantander", "psqBancoSantander", "dbtTipoCodBarSantander",
+     "lblTipoCodBarSantander", "psqTipoCodBarSantander", "SpeedButton14"},
+    {"rgTipoLayoutBradesco", "dbtCodBancoFornBradesco", "lblBancoFornBradesco", "psqBancoBradesco1", "dbtTipoCodBarBradesco",
+     "lblTipoCodBarBradesco", "psqTipoCodBarbradesco", "SpeedButton25"},
+    {"RdGTipoLayoutSicoob", "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob", "SpBBancoFornSicoob", "DBEdTipoCodBarSicoob",
+     "LblTipoCodigoBarraSicoob", "SpBTipoCodigoBarraSicoob", "SpeedButton31"},
+    {"rgpSofisaTipoLayout", "edtSofisaBancoFornecedorTT", "LblBancoFornSofisa", "btnSofisaBancoTT", "edtSofisaTipoCodBarraTT",
+     "LblTipoCodigoBarraSofisa", "btnSofisaTipoCodigoBarra", "SpeedButton36"},
+    {"rgpBanrisulTipoLayout", "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul", "btnBanrisulBancoTT", "edtBanrisulTipoCodBarraTT",
+     "LblTipoCodigoBarraBanrisul", "btnBanrisulTipoCodigoBarra", "SpeedButton35"},
+};
+
+const BuscaBoleto* buscaDoRadio(const QString& radio) {
+    for (const BuscaBoleto& b : kBuscasBoleto)
+        if (radio == QLatin1String(b.radio)) return &b;
+    return nullptr;
+}
+
+// The three newest tabs let a failed lookup reach the error window; the others keep
+// the label as it was.
+bool falhaAparece(const QString& radio) {
+    return radio == QLatin1String("RdGTipoLayoutSicoob") || radio == QLatin1String("rgpSofisaTipoLayout") ||
+           radio == QLatin1String("rgpBanrisulTipoLayout");
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::buscasBoleto(QWidget* pai, const TMembroBoleto& m) {
+    const BuscaBoleto* b = buscaDoRadio(m.radio);
+    if (b == nullptr) return;
+    mdRotulo(pai, QStringLiteral("Banco"), 8, 10);
+    auto* banco = mdCampo<ui::TDBEdit>(pai, QString::fromLatin1(b->bancoCampo), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 60, 8, 40);
+    auto* buscaBanco = mdBotao(pai, QString::fromLatin1(b->bancoBusca), QStringLiteral("..."), 102, 7);
+    auto* nome = new ui::TLabel(pai, QString::fromLatin1(b->bancoRotulo));
+    nome->SetBounds(128, 11, 150, 13);
+    nome->SetCaption({});
+    mdRotulo(pai, QStringLiteral("Tipo"), 290, 10);
+    auto* tipo = mdCampo<ui::TDBEdit>(pai, QString::fromLatin1(b->tipoCampo), QStringLiteral("ID_TIPO_CODBAR"), 320, 8, 40);
+    auto* buscaTipo = mdBotao(pai, QString::fromLatin1(b->tipoBusca), QStringLiteral("..."), 362, 7);
+    auto* descricao = new ui::TLabel(pai, QString::fromLatin1(b->tipoRotulo));
+    descricao->SetBounds(388, 11, 160, 13);
+    descricao->SetCaption({});
+    auto* cadastro = mdBotao(pai, QString::fromLatin1(b->cadastro), QStringLiteral("Cadastrar Bancos"), 600, 7, 110);
+    cadastro->OnClick = [this](ui::TObject* s) { SpeedButton7Click(s); };
+    banco->OnExit = [this, m](ui::TObject*) { BancoBoletoExit(m); };
+    tipo->OnExit = [this, m](ui::TObject*) { TipoBoletoExit(m); };
+    buscaBanco->OnClick = [this, banco, m](ui::TObject*) { BuscaBanco(banco, [this, m] { BancoBoletoExit(m); }); };
+    buscaTipo->OnClick = [this, m](ui::TObject*) { BuscaTipoCodBar(m); };
+    const bool semF3Tipo = m.radio == QLatin1String("RdGTipoLayoutSicoob");
+    banco->OnKeyDown = [banco, buscaBanco](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == ui::VK_F3 && banco->Enabled()) buscaBanco->Click();
+    };
+    if (!semF3Tipo)
+        tipo->OnKeyDown = [buscaTipo](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3 && buscaTipo->Enabled() && buscaTipo->Visible()) buscaTipo->Click();
+        };
+}
+
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPadrao(const QVariant& banco) const {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT /*PRG #6018 */ ID_TIPO_CODBAR FROM ORBEX_FIN.TIPO_CODBAR"),
+             QStringLiteral(" WHERE CODIGO_BANCO = CAST(:banco AS NUMERIC) AND CODIGO_BARRA_PADRAO = 1 ORDER BY ID_TIPO_CODBAR")};
+    q.ParamByName(QStringLiteral("banco")).SetAsString(banco.toString());
+    q.Open();
+    return q.IsEmpty() ? QVariant(0) : q.Fields(0).Value();
+}
+
+// Leaving a boleto page's supplier bank: its name, and a changed bank proposes its own
+// default barcode type (an unchanged one keeps the type the user chose).
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(const TMembroBoleto& m) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    const BuscaBoleto* b = buscaDoRadio(m.radio);
+    auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(b->bancoCampo)));
+    auto* nome = dynamic_cast<ui::TLabel*>(FindComponent(QString::fromLatin1(b->bancoRotulo)));
+    const QVariant banco = Campo("CODIGO_BANCO_FORNECEDOR").IsNull() ? QVariant(0) : Campo("CODIGO_BANCO_FORNECEDOR").Value();
+    try {
+        nome->SetCaption(BuscaCampo(QStringLiteral("ORBEX_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), {}, banco).toString());
+    } catch (const db::EConnectionLost&) {
+        throw;
+    } catch (const std::exception&) {
+        if (falhaAparece(m.radio)) throw;
+    }
+    if (m.radio == QLatin1String("rgTipoLayoutBradesco") && nome->Caption().isEmpty() && !campo->Text().trimmed().isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Banco não encontrado. Verifique!"), ui::MsgDlgType::Error, ui::mbOK);
+        if (campo->CanFocus()) campo->SetFocus();
+    }
+    const bool mudou = !campo->Text().trimmed().isEmpty() && Campo("CODIGO_BANCO_FORNECEDOR").Value() != NovoCodBanco;
+    if (!mudou && !Campo("ID_TIPO_CODBAR").AsString().isEmpty()) {
+        TipoBoletoExit(m);
+        return;
+    }
+    const QVariant padrao = TipoCodBarPadrao(Campo("CODIGO_BANCO_FORNECEDOR").Value());
+    NovoCodBanco = Campo("CODIGO_BANCO_FORNECEDOR").Value();
+    if (padrao.toLongLong() > 0) {
+        if (!EmEdicaoOuInsercao()) Registro().Edit();
+        Campo("ID_TIPO_CODBAR").SetValue(padrao);
+    }
+    TipoBoletoExit(m);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoBoletoExit(const TMembroBoleto& m) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    const BuscaBoleto* b = buscaDoRadio(m.radio);
+    if (Campo("CODIGO_BANCO_FORNECEDOR").AsString().isEmpty()) {
+        ui::MessageBox(QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), QStringLiteral(".:: Advertência ::."),
+                       ui::MB_OK | ui::MB_ICONWARNING);
+        if (auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(b->bancoCampo))); campo != nullptr && campo->CanFocus())
+            campo->SetFocus();
+        db::Abort();
+    }
+    auto* descricao = dynamic_cast<ui::TLabel*>(FindComponent(QString::fromLatin1(b->tipoRotulo)));
+    forms::ExecutaEDepois(
+        [&] {
+            try {
+                db::Query q(db::Data_Base());
+                q.SQL = {QStringLiteral("SELECT /*PRG #6018 */ DESCRICAO FROM ORBEX_FIN.TIPO_CODBAR"),
+                         QStringLiteral(" WHERE ID_TIPO_CODBAR = CAST(:tipo AS NUMERIC) AND CODIGO_BANCO = CAST(:banco AS NUMERIC)")};
+                q.ParamByName(QStringLiteral("tipo")).SetAsString(Campo("ID_TIPO_CODBAR").IsNull() ? QStringLiteral("0")
+                                                                                                  : Campo("ID_TIPO_CODBAR").AsString());
+                q.ParamByName(QStringLiteral("banco")).SetAsString(Campo("CODIGO_BANCO_FORNECEDOR").AsString());
+                q.Open();
+                descricao->SetCaption(q.IsEmpty() ? QString() : q.Fields(0).AsString());
+            } catch (const db::EConnectionLost&) {
+                throw;
+            } catch (const std::exception&) {
+                if (falhaAparece(m.radio)) throw;
+            }
+        },
+        [&] { MontaGradeBoleto(); });
+}
+
+// The bank search of any bank field: the chosen code goes into the record's supplier
+// bank and the field's own exit runs.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BuscaBanco(ui::TDBEdit* campo, const std::function<void()>& saida) {
+    if (campo->CanFocus()) campo->SetFocus();
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL = {
+        QStringLiteral("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORBEX_FIN.BANCO"),
+        QStringLiteral(" WHERE UPPER(NOME) LIKE UPPER(:WordSearch) ORDER BY NOME"),
+    };
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull()) return;
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    Campo("CODIGO_BANCO_FORNECEDOR").SetValue(codigo);
+    saida();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BuscaTipoCodBar(const TMembroBoleto& m) {
+    const BuscaBoleto* b = buscaDoRadio(m.radio);
+    auto* tipo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(b->tipoCampo)));
+    if (tipo->CanFocus()) tipo->SetFocus();
+    if (m.radio == QLatin1String("rgTipoLayoutBB") && Campo("CODIGO_BANCO_FORNECEDOR").AsString().isEmpty()) {
+        if (auto* banco = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(b->bancoCampo))); banco->CanFocus()) banco->SetFocus();
+        db::Abort();
+    }
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL = {
+        QStringLiteral("SELECT DESCRICAO \"Descrição\", ID_TIPO_CODBAR \"Código\" FROM ORBEX_FIN.TIPO_CODBAR"),
+        QStringLiteral(" WHERE CODIGO_BANCO = CAST(:banco AS NUMERIC) AND UPPER(DESCRICAO) LIKE UPPER(:WordSearch) ORDER BY DESCRICAO"),
+    };
+    F_PesquisaGlobal->Query.ParamByName(QStringLiteral("banco")).SetAsString(Campo("CODIGO_BANCO_FORNECEDOR").AsString());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull()) return;
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    Campo("ID_TIPO_CODBAR").SetValue(codigo);
+    TipoBoletoExit(m);
+}
+
+// The credit pages' supplier bank: A refreshes the name (a failure reaches the error
+// window), B refuses a bank that is not registered, C refreshes it ignoring failures.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit(ui::TDBEdit* campo, char variante) {
+    if (MainTable == nullptr || !Registro().Active()) return;
+    db::Field& banco = Campo("CODIGO_BANCO_FORNECEDOR");
+    auto nomeDoBanco = [&] {
+        return BuscaCampo(QStringLiteral("ORBEX_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), {}, banco.Value());
+    };
+    auto escreveNome = [this](const QVariant& nome) {
+        if (!EmEdicaoOuInsercao()) return;
+        if (nome.isNull())
+            Campo("BANCO_CREDITO").Clear();
+        else
+            Campo("BANCO_CREDITO").SetValue(nome);
+    };
+    switch (variante) {
+    case 'A':
+        if (banco.AsString().isEmpty()) {
+            escreveNome({});
+            return;
+        }
+        escreveNome(nomeDoBanco().toString());
+        return;
+    case 'B': {
+        if (campo->Text().trimmed().isEmpty()) return;
+        const QVariant nome = nomeDoBanco();
+        if (nome.isNull()) {
+            ui::MessageDlg(QStringLiteral("Banco do Fornecedor não Localizado! Por favor, verifique!"), ui::MsgDlgType::Error, ui::mbOK);
+            escreveNome({});
+            db::Abort();
+        }
+        escreveNome(nome);
+        return;
+    }
+    default:
+        try {
+            escreveNome(nomeDoBanco().toString());
+        } catch (const db::EConnectionLost&) {
+            throw;
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// Every credit page's bank field: its exit by variant, its search and F3.
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaBancosCredito() {
+    struct Credito {
+        const char* campo;
+        const char* busca;
+        char variante;
+    };
+    const Credito creditos[] = {
+        {"dbeCodBancoForn", "psqBancoBB1", 'A'},
+        {"dbeCodBancoFornReal", "psqBancoReal1", 'A'},
+        {"dbeCodBancoFornUnb", "psqBancoUnb1", 'A'},
+        {"dbeCodBancoFornCtb", "psqBancoCtb1", 'A'},
+        {"dbeCodBancoFornItau", "psqBancoItau1", 'A'},
+        {"dbeCodBancoFornSantander", "psqBancoSantander1", 'A'},
+        {"dbeCodBancoFornBradesco", "psqBancoBradesco", 'A'},
+        {"edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", 'B'},
+        {"DBEdit19", "SpeedButton2", 'C'},
+        {"DBEdit6", "SpeedButton8", 'C'},
+    };
+    for (const Credito& c : creditos) {
+        auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(c.campo)));
+        auto* busca = dynamic_cast<ui::TSpeedButton*>(FindComponent(QString::fromLatin1(c.busca)));
+        if (campo == nullptr || busca == nullptr) continue;
+        const QString nome = QString::fromLatin1(c.campo);
+        const char variante = c.variante;
+        campo->OnExit = [this, campo, nome, variante](ui::TObject*) {
+            if (nome == QLatin1String("DBEdit6") && (Campo("CODIGO_BANCO_FORNECEDOR").IsNull() || Campo("CODIGO_BANCO_FORNECEDOR").AsInteger() == 0))
+                return;
+            BancoCreditoExit(campo, variante);
+            if (nome == QLatin1String("dbeCodBancoForn") && Campo("CODIGO_BANCO_FORNECEDOR").AsString() == QLatin1String("1") && EmEdicaoOuInsercao())
+                Campo("CODIGO_COMPENSACAO").Clear();
+            if (nome == QLatin1String("dbeCodBancoFornBradesco") && !campo->Text().trimmed().isEmpty() && Campo("BANCO_CREDITO").AsString().isEmpty()) {
+                ui::MessageDlg(QStringLiteral("Banco não encontrado. Verifique!"), ui::MsgDlgType::Error, ui::mbOK);
+                if (campo->CanFocus()) campo->SetFocus();
+            }
+        };
+        busca->OnClick = [this, campo](ui::TObject*) { BuscaBanco(campo, [campo] { campo->OnExit(campo); }); };
+        const bool soHabilitado = nome == QLatin1String("dbeCodBancoFornReal");
+        campo->OnKeyDown = [busca, soHabilitado](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3 && (!soHabilitado || busca->Enabled())) busca->Click();
+        };
+    }
+}
+
+// ---- Tax-payment codes, layout options and field defaults --------------------------
+
+// The INSS payment parameter of the code typed: its id and description, or the message
+// and both cleared (HSBC: the description only, silently).
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit(bool hsbc) {
+    if (!EmEdicaoOuInsercao()) return;
+    db::Field& codigo = Campo("CODIGO_PARAMETRO_PAG_INSS");
+    if (codigo.IsNull() || codigo.AsString().trimmed().isEmpty() || codigo.AsString().trimmed() == QLatin1String("0")) return;
+    bool mostra = false;
+    try {
+        db::Query q(db::Data_Base());
+        q.SQL = {QStringLiteral("SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO FROM ORBEX_RH.PARAMETRO_PAGAMENTO_INSS"),
+                 QStringLiteral(" WHERE CODIGO_PARAMETRO = :codigo")};
+        q.ParamByName(QStringLiteral("codigo")).SetAsString(codigo.AsString().trimmed());
+        q.Open();
+        if (!q.IsEmpty()) {
+            Campo("ID_PARAMETRO_PAGAMENTO_INSS").SetValue(q.Fields(0).Value());
+            Campo("DESCRICAO_PARAMETRO_PAG_INSS").SetAsString(q.Fields(1).AsString().left(250));
+        } else if (hsbc) {
+            Campo("DESCRICAO_PARAMETRO_PAG_INSS").SetAsString({});
+        } else {
+            mostra = true;
+            Campo("ID_PARAMETRO_PAGAMENTO_INSS").Clear();
+            Campo("DESCRICAO_PARAMETRO_PAG_INSS").Clear();
+        }
+    } catch (const db::EConnectionLost&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+    if (mostra) ui::MessageDlg(QStringLiteral("Atenção! \rCódigo de Pagamento não localizado!"), ui::MsgDlgType::Error, ui::mbOK);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BuscaCodigoPagamento(ui::TDBEdit* campo, bool hsbc) {
+    if (campo->CanFocus()) campo->SetFocus();
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL = {
+        QStringLiteral("SELECT CODIGO_PARAMETRO \"Código\", SUBSTR(DESCRICAO, 1, 250) \"Descrição\" FROM ORBEX_RH.PARAMETRO_PAGAMENTO_INSS"),
+        QStringLiteral(" WHERE UPPER(DESCRICAO) LIKE UPPER(:WordSearch) ORDER BY CODIGO_PARAMETRO"),
+    };
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull()) return;
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    Campo("CODIGO_PARAMETRO_PAG_INSS").SetAsString(codigo.toString());
+    CodigoPagamentoExit(hsbc);
+}
+
+// A column of the record from the fixed GPS list (Unibanco), searched without a word.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BuscaGps(ui::TDBEdit* campo, int coluna, const char* destino) {
+    if (campo->CanFocus()) campo->SetFocus();
+    F_PesquisaGlobal->Query.Close();
+    F_PesquisaGlobal->Query.SQL = {SQL_TipoDocUnb};
+    F_PesquisaGlobal->ResultField = coluna;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant valor = F_PesquisaGlobal->Open();
+    if (valor.isNull()) return;
+    if (!EmEdicaoOuInsercao()) Registro().Edit();
+    Campo(destino).SetAsString(valor.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosPagamento() {
+    struct Codigo {
+        const char* campo;
+        const char* busca;
+        bool hsbc;
+    };
+    const Codigo codigos[] = {
+        {"DBEdit11", "SpeedButton9", true},
+        {"dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", false},
+        {"dbtCodigoPagamentoBradesco", "psqCodigoPagamentoBradesco", false},
+        {"edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", false},
+        {"edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", false},
+        {"Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", false},
+    };
+    for (const Codigo& c : codigos) {
+        auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(c.campo)));
+        auto* busca = dynamic_cast<ui::TSpeedButton*>(FindComponent(QString::fromLatin1(c.busca)));
+        if (campo == nullptr || busca == nullptr) continue;
+        const bool hsbc = c.hsbc;
+        campo->OnExit = [this, hsbc](ui::TObject*) { CodigoPagamentoExit(hsbc); };
+        busca->OnClick = [this, campo, hsbc](ui::TObject*) { BuscaCodigoPagamento(campo, hsbc); };
+        campo->OnKeyDown = [busca, hsbc](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3 && (hsbc || (busca->Enabled() && busca->Visible()))) busca->Click();
+        };
+    }
+    auto* receita = dynamic_cast<ui::TDBEdit*>(FindComponent(QStringLiteral("dbeCodReceitaUnb")));
+    auto* documento = dynamic_cast<ui::TDBEdit*>(FindComponent(QStringLiteral("dbeTipoDocUnb")));
+    auto* gps = dynamic_cast<ui::TSpeedButton*>(FindComponent(QStringLiteral("psqCodPagGPSUnb")));
+    auto* tipoDoc = dynamic_cast<ui::TSpeedButton*>(FindComponent(QStringLiteral("psqTipoDocUnb")));
+    gps->OnClick = [this, receita](ui::TObject*) { BuscaGps(receita, 1, "CODIGO_RECEITA_TRIBUTO"); };
+    tipoDoc->OnClick = [this, documento](ui::TObject*) { BuscaGps(documento, 3, "TIPO_DOCUMENTO"); };
+    receita->OnKeyDown = [gps](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == ui::VK_F3 && gps->Visible()) gps->Click();
+    };
+    documento->OnKeyDown = [tipoDoc](ui::TObject*, int& Key, ui::TShiftState) {
+        if (Key == ui::VK_F3 && tipoDoc->Visible()) tipoDoc->Click();
+    };
+    // Banrisul's clearing house: PIX only for "Transferências via PIX".
+    rgpBanrisulCamaraCompensacao->OnClick = [this](ui::TObject*) { rgpBanrisulCamaraCompensacaoClick(); };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick() {
+    const bool pix = rgpBanrisulCamaraCompensacao->ItemIndex() == 2;
+    if (rgpBanrisulCamaraCompensacao->Enabled()) {
+        pnlBanrisulPix->SetEnabled(pix);
+        ckb_Banrisul_tipo_chave_pix->SetEnabled(pix);
+        edt_Banrisul_chave_pix->SetReadOnly(!pix);
+    }
+    if (MainTable == nullptr || !Registro().Active()) return;
+    const bool transferenciaPix = Campo("MODALIDADE_PAGAMENTO").AsString() == QLatin1String("45");
+    if (!transferenciaPix && EmEdicaoOuInsercao()) {
+        Campo("CHAVE_PIX").Clear();
+        Campo("TIPO_CHAVE").Clear();
+    }
+    if (pix && !transferenciaPix) {
+        ui::MessageBox(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""),
+                       QStringLiteral(".:: Opção Não Disponível ::."), ui::MB_OK | ui::MB_ICONINFORMATION);
+        db::Abort();
+    }
+}
+
+// The branch's name from the fixed list, the code a bound value.
+void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitiBankExit() {
+    auto* nome = dynamic_cast<ui::TLabel*>(FindComponent(QStringLiteral("lblFilialCitiBank")));
+    if (MainTable == nullptr || !Registro().Active() || Campo("CODIGO_FILIAL").AsString().isEmpty()) {
+        nome->SetCaption({});
+        return;
+    }
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT \"Filial\" FROM (") + SQL_FilialCitiBank + QStringLiteral(") F WHERE \"Código\" = :codigo")};
+    q.ParamByName(QStringLiteral("codigo")).SetAsString(Campo("CODIGO_FILIAL").AsString());
+    q.Open();
+    nome->SetCaption(q.IsEmpty() ? QString() : q.Fields(0).AsString());
+}
+
+// A favoured party typed by name is taken for a person until its kind is chosen.
+void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoNomeExit() {
+    if (EmEdicaoOuInsercao() && !Campo("RAZAO_SOCIAL_FAVORECIDO").AsString().isEmpty())
+        Campo("TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("F"));
+}
+
+// The reader's lamp beside a barcode field, with its caption.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ledLeitor(QWidget* pai, const QString& campo, int left, int top, bool desativado) {
+    auto* led = new ui::TPanel(pai, QStringLiteral("ComLed") + campo);
+    led->SetBounds(left, top, 12, 12);
+    led->SetCaption({});
+    led->SetColor(ui::clGreen);
+    auto* rotulo = new ui::TLabel(pai, QStringLiteral("lblLeitor") + campo);
+    rotulo->SetBounds(left + 18, top, 0, 13);
+    rotulo->SetCaption(desativado ? QStringLiteral("Leitor CodBar desativado") : QStringLiteral("Leitor CodBar"));
+    LedsLeitor << LedLeitor{led, rotulo};
 }

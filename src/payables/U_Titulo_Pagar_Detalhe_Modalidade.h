@@ -12,11 +12,14 @@
 
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
+#include "platform/serial/ComDataPacket.h"
+#include "platform/serial/ComPort.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
 #include "src/forms/C_DetailGrid2.h"
+#include "src/payables/CodigoBarras.h"
 #include "src/payables/ModalidadePagamentoRegras.h"
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
@@ -31,6 +34,12 @@ public:
     db::DataSource DS_CompTipoServicoPagto{&Q_CompTipoServicoPagto};
     db::Query Q_FinalidadeTedPagto;
     db::DataSource DS_FinalidadeTedPagto{&Q_FinalidadeTedPagto};
+    // The paying company, for the Itaú payer.
+    db::Query Q_EmpresaLocal;
+    // The serial barcode reader: the workstation's parameters, the port and its packets.
+    db::Query Q_ParametroPerifericos;
+    serial::TComPort* ComPortLeitor = nullptr;
+    serial::TComDataPacket ComDataPacketLeitor;
 
     // The boleto field grid: one row per layout field of the record's barcode type.
     db::MemTable Q_Grid;
@@ -82,7 +91,7 @@ public:
     ui::TDBEdit* DBEdit8;
     ui::TDBEdit* DBEdit10;
     ui::TDBEdit* DBEdit13;
-    ui::TSpeedButton* SpeedButton29;
+    ui::TSpeedButton* SpeedButton2;
     // The other choosers and their sub-page controls.
     ui::TDBComboBox* dbFormaLancamento;
     ui::TPageControl* pgFormaLancBB;
@@ -139,6 +148,17 @@ public:
     ui::TDBEdit* edtBanrisulContaCorrenteFornecedor;
     ui::TDBEdit* edtBanrisulDigitoContaCorrenteFornecedor;
 
+    // Field groups that the visibility run reaches by name are found through
+    // FindComponent; these few are also used directly.
+    ui::TDBCheckBox* ckPagFGTSBB = nullptr;
+    ui::TDBCheckBox* ckPagFGTSReal = nullptr;
+    ui::TEdit* edtObservacaoPagfor = nullptr;
+    ui::TPanel* Panel14 = nullptr;
+
+    // The fixed search lists built at creation: GPS payment codes and Citibank branches.
+    QString SQL_TipoDocUnb;
+    QString SQL_FilialCitiBank;
+
     // The paying bank's LEIAUTE_PAGFOR: "CNAB 240" selects the Bradesco CNAB 240 tab.
     QString leiaute_pagfor;
 
@@ -152,6 +172,49 @@ public:
     void MostraCamposBancoNovo(int banco);
     // The layout radio of a bank's boleto page (nullptr for a bank without one).
     ui::TRadioGroup* RadioLeiaute(int banco) const;
+    // The boleto members: the code field's exit and Enter, the split by the layout of
+    // the record's barcode type, and the grid's values back into the record.
+    ui::TEdit* CampoCodigo(const TMembroBoleto& m) const;
+    void CodigoBoletoExit(const TMembroBoleto& m);
+    void CodigoBoletoKeyDown(const TMembroBoleto& m, int& Key);
+    void SetarCodBarraBoleto();
+    void SetaValorCampoBoleto(bool todosCampos);
+    // The supplier's bank and the barcode type: exits, searches and the bank's default type.
+    QVariant TipoCodBarPadrao(const QVariant& banco) const;
+    void BancoBoletoExit(const TMembroBoleto& m);
+    void TipoBoletoExit(const TMembroBoleto& m);
+    void BuscaBanco(ui::TDBEdit* campo, const std::function<void()>& saida);
+    void BuscaTipoCodBar(const TMembroBoleto& m);
+    void BancoCreditoExit(ui::TDBEdit* campo, char variante);
+    void LigaBancosCredito();
+    void buscasBoleto(QWidget* pai, const TMembroBoleto& m);
+    // INSS payment codes, the GPS list of Unibanco and Banrisul's clearing house.
+    void CodigoPagamentoExit(bool hsbc);
+    void BuscaCodigoPagamento(ui::TDBEdit* campo, bool hsbc);
+    void BuscaGps(ui::TDBEdit* campo, int coluna, const char* destino);
+    void LigaCodigosPagamento();
+    void rgpBanrisulCamaraCompensacaoClick();
+    void FilialCitiBankExit();
+    void FavorecidoNomeExit();
+    // The collection members: the barcode field and the typeable-line blocks of the five
+    // "Contas e Tributos com Código de Barras" pages, and their layout switch.
+    void paginaArrecadacao(const TMembroArrecadacao& m);
+    void CodigoArrecadacaoExit(const TMembroArrecadacao& m);
+    void BlocoArrecadacaoExit(const TMembroArrecadacao& m, ui::TDBEdit* bloco);
+    void AjustaCamposCodBarArrecadacao(const QString& tipo);
+    QDate DataEmissaoTitulo() const;
+    // The reader opened from the workstation's parameters at every showing; each line it
+    // reads goes into the barcode field of the record's bank.
+    void AbreLeitorCodBar();
+    void ComDataPacketLeitorPacket(const QString& texto);
+    void B_LeitorClick(ui::TObject* Sender);
+    // The reader's lamps and their captions, one per barcode tab.
+    struct LedLeitor {
+        ui::TPanel* led;
+        ui::TLabel* rotulo;
+    };
+    QList<LedLeitor> LedsLeitor;
+    void ledLeitor(QWidget* pai, const QString& campo, int left, int top, bool desativado);
     void AbreListasBanco();
     void SetaModalidadeBB();
     void DBEdit2Exit(ui::TObject* Sender);
@@ -181,13 +244,22 @@ private:
     QVariant CodigoFornecedor() const;
     ui::TTabSheet* aba(ui::TPageControl* pc, const QString& nome, const QString& caption);
     void favorecido(QWidget* pai, const QString& sufixo, int top);
+    ui::TPanel* grupo(QWidget* pai, const QString& nome, int left, int top, int width, int height);
+    ui::TPanel* painelFavorecido(QWidget* pai, const QString& sufixo, const QString& nomeFavorecido = {}, const QString& nomeDados = {});
+    void gruposTributo(ui::TTabSheet* tributo, payables::Escolhedor e, const QString& sufixo);
+    void gruposCredito(ui::TTabSheet* credito, ui::TTabSheet* boleto, payables::Escolhedor e);
+    ui::TDBCheckBox* checkFgts(QWidget* pai, const QString& nome);
+    // Applies the groups of the record's modality and the favoured-party defaults.
+    void AplicaGrupos(int banco);
+    void DefaultsFavorecido(int banco);
+    QHash<int, QList<ui::TControl*>> referencias_;
     void pix(ui::TTabSheet* pagina, ui::TDBRadioGroup*& tipo, ui::TDBMemo*& chave, ui::TDBMemo*& qrcode, ui::TDBRadioGroup*& conta,
              ui::TDBRadioGroup*& servico, const QString& nomeTipo, const QString& nomeChave, const QString& nomeQr,
              const QString& nomeConta, const QString& nomeServico);
     void LigaFonte(db::DataSource* fonte);
     ui::TPageControl* PaginasDoBanco(int banco) const;
     QHash<ui::TTabSheet*, ui::TLabel*> exercicios_;
-    QHash<int, ui::TRadioGroup*> radiosLeiaute_;
+    QHash<QString, ui::TRadioGroup*> radiosLeiaute_;
     QHash<ui::TTabSheet*, ui::TDBEdit*> periodos_;
     void gradeBoleto(QWidget* pai, int banco, const QString& radio, const QString& grade);
     bool montandoGrade_ = false;

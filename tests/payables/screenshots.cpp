@@ -13,6 +13,7 @@
 // as the plant's user "operador" with the application role and company 1, as the host
 // does, and hands the connection to the module.
 
+#include <functional>
 #include <cstdio>
 #include <memory>
 
@@ -170,11 +171,44 @@ int main(int argc, char** argv) {
 
         // The modality editor on the demo's records, opened with "Modifica" of the
         // title's "Modalidade Pagamento" tab.
-        const struct { qint64 titulo; qint64 modalidade; const char* arquivo; bool bancos; } modalidades[] = {
-            {95001, 96201, "modalidade-credito-bradesco.png", false},
-            {95001, 96202, "modalidade-boleto-brasil.png", false},
-            {95005, 96204, "modalidade-tributo-brasil.png", false},
-            {95002, 96203, "modalidade-pix-itau.png", true},
+        using Modalidade = TF_Titulo_Pagar_Detalhe_Modalidade;
+        const auto texto = [](Modalidade& e, const char* nome, const QString& valor) {
+            dynamic_cast<ui::TEdit*>(e.FindComponent(QString::fromLatin1(nome)))->SetText(valor);
+        };
+        const struct {
+            qint64 titulo;
+            qint64 modalidade;
+            const char* arquivo;
+            bool bancos;
+            std::function<void(Modalidade&)> prepara;
+        } modalidades[] = {
+            {95001, 96201, "modalidade-credito-bradesco.png", false, {}},
+            {95001, 96202, "modalidade-boleto-brasil.png", false, {}},
+            {95005, 96204, "modalidade-tributo-brasil.png", false, {}},
+            {95002, 96203, "modalidade-pix-itau.png", true, {}},
+            // The demo's boleto to type, split on Enter by the Banco do Brasil layout.
+            {27901, 27902, "modalidade-boleto-dividido.png", false,
+             [&](Modalidade& e) {
+                 texto(e, "edtCodBarBB", QStringLiteral("00193373700000001000500940144816060680935031"));
+                 auto* campo = dynamic_cast<ui::TEdit*>(e.FindComponent(QStringLiteral("edtCodBarBB")));
+                 int enter = ui::VK_RETURN;
+                 campo->OnKeyDown(campo, enter, {});
+             }},
+            // The utility bill in both layouts of Santander's collection page.
+            {27901, 27901, "modalidade-conta-barras.png", false, {}},
+            {27901, 27901, "modalidade-conta-linha.png", false,
+             [](Modalidade& e) {
+                 dynamic_cast<ui::TRadioGroup*>(e.FindComponent(QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra")))->SetItemIndex(1);
+             }},
+            // The serial reader's port set-up.
+            {27901, 27902, "modalidade-boleto-leitor.png", false,
+             [&](Modalidade& e) {
+                 seam.OnShowModal([&](QWidget& leitor) {
+                     pagina(leitor, QStringLiteral("modalidade-leitor-configuracao.png"));
+                     return int(ui::mrCancel);
+                 });
+                 e.B_Leitor->Click();
+             }},
         };
         for (const auto& m : modalidades) {
             auto* titulo = ui::Create<TF_Titulo_Pagar>(nullptr);
@@ -189,6 +223,7 @@ int main(int argc, char** argv) {
                 editor.PageControl1->SetActivePage(editor.TabSheet4);
                 editor.Q_Titulo_Modalidade.Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), m.modalidade);
                 seam.OnShowModal([&](QWidget& modalidade) {
+                    if (m.prepara) m.prepara(dynamic_cast<Modalidade&>(modalidade));
                     pagina(modalidade, QString::fromLatin1(m.arquivo));
                     if (m.bancos) {
                         seam.OnShowModal([&](QWidget& bancos) {

@@ -328,3 +328,147 @@ TEST(CodigoArrecadacao, DueDateTestNeedsFortyFourCharacters)
 }
 
 }  // namespace
+
+// The serial reader's rules -------------------------------------------------------------
+
+#include "src/payables/LeitorCodBar.h"
+
+TEST(LeitorCodBar, ParametrosDaEstacaoNaPorta)
+{
+    struct Caso {
+        const char* nome;
+        QVariantMap linha;
+        int baud;
+        int dados;
+        serial::TStopBits parada;
+        serial::TParity paridade;
+        serial::TFlowControl fluxo;
+    };
+    auto linha = [](const char* baud, const char* dados, const char* parada, const char* paridade, const char* fluxo) {
+        return QVariantMap{{QStringLiteral("PORTA_LEITOR"), QStringLiteral("COM3")},
+                           {QStringLiteral("BITS_SEGUNDOS_LEITOR"), QString::fromLatin1(baud)},
+                           {QStringLiteral("BITS_DADOS_LEITOR"), QString::fromLatin1(dados)},
+                           {QStringLiteral("BITS_PARADA_LEITOR"), QString::fromLatin1(parada)},
+                           {QStringLiteral("PARIDADE_LEITOR"), QString::fromUtf8(paridade)},
+                           {QStringLiteral("CONTROLE_FLUXO_LEITOR"), QString::fromLatin1(fluxo)}};
+    };
+    using serial::TFlowControl;
+    using serial::TParity;
+    using serial::TStopBits;
+    // The port starts as the editor builds it: 9600, 8, one stop bit, no parity, hardware flow.
+    const Caso casos[] = {
+        {"todos aceitos", linha("19200", "7", "1", "Par", "Software"), 19200, 7, TStopBits::One, TParity::Even, TFlowControl::Software},
+        {"115200 e fluxo estranho mantêm", linha("115200", "8", "1.5", "Ímpar", "XON"), 9600, 8, TStopBits::OneAndHalf, TParity::Odd,
+         TFlowControl::Hardware},
+        {"paridade estranha é espaço, parada 2", linha("2400", "5", "2", "Nada", "Nenhum"), 2400, 5, TStopBits::Two, TParity::Space,
+         TFlowControl::None},
+        {"dados 9 mantém, marca, parada vazia", linha("38400", "9", "", "Marca", "Hardware"), 38400, 8, TStopBits::Two, TParity::Mark,
+         TFlowControl::Hardware},
+        {"nenhum", linha("4800", "6", "1", "Nenhum", "Nenhum"), 4800, 6, TStopBits::One, TParity::None, TFlowControl::None},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        serial::TComPort porta(nullptr);
+        porta.BaudRate = 9600;
+        porta.DataBits = 8;
+        porta.FlowControl = TFlowControl::Hardware;
+        payables::AplicaParametrosLeitor(c.linha, porta);
+        EXPECT_EQ(porta.Port, QStringLiteral("COM3"));
+        EXPECT_EQ(porta.BaudRate, c.baud);
+        EXPECT_EQ(porta.DataBits, c.dados);
+        EXPECT_EQ(porta.StopBits, c.parada);
+        EXPECT_EQ(porta.Parity, c.paridade);
+        EXPECT_EQ(porta.FlowControl, c.fluxo);
+    }
+}
+
+TEST(LeitorCodBar, CampoDoBancoEDaModalidade)
+{
+    struct Caso {
+        int banco;
+        const char* leiaute;
+        const char* modalidade;
+        const char* campo;
+    };
+    const Caso casos[] = {
+        {1, "", "11", "edtCodBarBB"},
+        {1, "", "31", "edtCodBarBB"},
+        {33, "", "11", "edtCodBarraSantanderCtaTriComCodigoBarra"},
+        {33, "", "30", "edtCodBarSantander"},
+        {41, "", "11", "EdtCodBarraBanrisulCtaTriComCodigoBarra"},
+        {41, "", "30", "edtBanrisulCodBarraTT"},
+        {237, "CNAB 240", "31", "edtCodBarBradesco"},
+        {237, "CNAB 240", "11", "edtCodBarraBradescoCtaTriComCodigoBarra"},
+        {237, "", "11", "ed_Codigo_Barra"},
+        {237, "PAGFOR", "31", "ed_Codigo_Barra"},
+        {341, "", "30", "edtCodBarItau"},
+        {356, "", "30", "edtCodBarReal"},
+        {399, "", "31", "edtCodBarHSBC"},
+        {409, "", "30", "edtCodBarUnb"},
+        {637, "", "11", "EdtCodBarraSofisaCtaTriComCodigoBarra"},
+        {637, "", "30", "edtSofisaCodBarraTT"},
+        {745, "", "081", "edtCodBarCtb"},
+        {756, "", "11", "EdtCodBarraSicoobCtaTriComCodigoBarra"},
+        {756, "", "30", "EdtCodBarraSicoob"},
+        {104, "", "30", ""},
+        {0, "", "", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(payables::CampoDoLeitor(c.banco, QString::fromLatin1(c.leiaute), QString::fromLatin1(c.modalidade)),
+                  QString::fromLatin1(c.campo))
+            << c.banco << "/" << c.modalidade;
+}
+
+TEST(CodigoArrecadacao, BlocosDigitadosEOCodigoComposto)
+{
+    // The blocks of kModulo10 (value identifier 6: modulo 10) and kSegmento6 (8: modulo 11).
+    const QString b1 = QStringLiteral("826900000017"), b2 = QStringLiteral("234501232024"), b3 = QStringLiteral("501151234561"),
+                  b4 = QStringLiteral("789012345672");
+    const QString tamanho = utf8("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
+    const QString primeiro = utf8("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
+    const QString digito = utf8("Atenção! Dígito Verificardo não confere!");
+    struct Case {
+        const char* name;
+        QString bloco;
+        QString bloco1;
+        const QString* mensagem;  // nullptr: accepted
+        bool erro;
+    };
+    const Case cases[] = {
+        {"block 2 right, modulo 10", b2, b1, nullptr, false},
+        {"block 4 right, modulo 10", b4, b1, nullptr, false},
+        {"block 2 of the modulo 11 barcode", QStringLiteral("000012345679"), QStringLiteral("868400000016"), nullptr, false},
+        {"the same block read by modulo 10 is wrong", QStringLiteral("000012345679"), b1, &digito, true},
+        {"11 digits", b2.left(11), b1, &tamanho, false},
+        {"13 digits", b2 + u'0', b1, &tamanho, false},
+        {"block 3 before block 1", b3, QString(), &primeiro, false},
+        {"wrong digit", b3.left(11) + u'0', b1, &digito, true},
+        {"a letter as the digit counts as 0", b2.left(11) + u'X', b1, &digito, true},
+        {"empty block: nothing", QString(), QString(), nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<TBlocoRecusado> r = RecusaBlocoArrecadacao(c.bloco, c.bloco1);
+        if (c.mensagem == nullptr) {
+            EXPECT_FALSE(r.has_value());
+            continue;
+        }
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->mensagem, *c.mensagem);
+        EXPECT_EQ(r->erro, c.erro);
+    }
+    EXPECT_EQ(CodigoBarraDosBlocos({b1, b2, b3, b4}), kModulo10);
+    EXPECT_EQ(CodigoBarraDosBlocos({b1, b2, b3, b4.left(11)}), QString());
+    EXPECT_EQ(CodigoBarraDosBlocos({b1, b2, QString(), b4}), QString());
+}
+
+TEST(CodigoArrecadacao, MembrosPorBanco)
+{
+    EXPECT_EQ(MembroArrecadacao(237, QStringLiteral("CNAB 240"))->campo, QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"));
+    EXPECT_FALSE(MembroArrecadacao(237, QStringLiteral("PAGFOR")).has_value());
+    EXPECT_TRUE(MembroArrecadacao(33, {})->santander);
+    EXPECT_EQ(MembroArrecadacao(41, {})->blocos.first(), QStringLiteral("EdtLinDig1BanrisulCtaTriComCodigoBarra"));
+    EXPECT_TRUE(MembroArrecadacao(637, {})->focoNoCodigo);
+    EXPECT_FALSE(MembroArrecadacao(756, {})->focoNoCodigo);
+    EXPECT_FALSE(MembroArrecadacao(1, {}).has_value());
+}

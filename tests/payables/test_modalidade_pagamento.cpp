@@ -6,6 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <pty.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +25,7 @@
 #include "src/forms/C_PesquisaGlobal2.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Texto.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -244,16 +251,6 @@ TEST_F(ModalidadePagamento, CadaRecusaDaGravacaoComSeuTextoETipo) {
              campo(e, "VALOR").SetAsFloat(10);
          },
          "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.", ui::MsgDlgType::Warning},
-        {"CNPJ do favorecido",
-         [this](Editor& e) {
-             banco.exec(QStringLiteral("update orbex.config_orbex set validar_cnpj_cpf = 1"));
-             banco_(e, 237);
-             campo(e, "RAZAO_SOCIAL_FAVORECIDO").SetAsString(QStringLiteral("POSTO RODOVIA"));
-             campo(e, "TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("J"));
-             campo(e, "CNPJ_CPF_FAVORECIDO").SetAsString(QStringLiteral("04512876000111"));
-             campo(e, "VALOR").SetAsFloat(10);
-         },
-         "CNPJ do Favorecido inválido !", ui::MsgDlgType::Error},
         {"PIX Bradesco CNAB 240 sem arroba",
          [this](Editor& e) {
              banco.exec(QStringLiteral("update orbex_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = 237"));
@@ -298,7 +295,17 @@ TEST_F(ModalidadePagamento, CadaRecusaDaGravacaoComSeuTextoETipo) {
          },
          "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor "
          "verifique",
-         ui::MsgDlgType::Information},
+         ui::MsgDlgType::Information},        // Last: the check stays on, and a new record now takes the supplier's document.
+        {"CNPJ do favorecido",
+         [this](Editor& e) {
+             banco.exec(QStringLiteral("update orbex.config_orbex set validar_cnpj_cpf = 1"));
+             banco_(e, 237);
+             campo(e, "RAZAO_SOCIAL_FAVORECIDO").SetAsString(QStringLiteral("POSTO RODOVIA"));
+             campo(e, "TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("J"));
+             campo(e, "CNPJ_CPF_FAVORECIDO").SetAsString(QStringLiteral("04512876000111"));
+             campo(e, "VALOR").SetAsFloat(10);
+         },
+         "CNPJ do Favorecido inválido !", ui::MsgDlgType::Error},
     };
     std::vector<Passo> passos;
     std::vector<std::pair<QStringList, bool>> vistos(std::size(casos));
@@ -457,3 +464,571 @@ TEST_F(ModalidadePagamento, GradeDoBoletoPeloLeiauteDoTipoIgnoraCampoEstranho) {
 }
 
 }  // namespace
+
+namespace {
+
+int itemDoCodigo(payables::Escolhedor e, const char* codigo) {
+    const auto& itens = payables::ItensModalidade(e);
+    for (int i = 0; i < itens.size(); ++i)
+        if (itens[i].codigo == QLatin1String(codigo)) return i;
+    return -1;
+}
+
+bool visivel(Editor& e, const char* nome) {
+    auto* c = dynamic_cast<ui::TControl*>(e.FindComponent(QString::fromLatin1(nome)));
+    EXPECT_NE(c, nullptr) << nome;
+    return c != nullptr && c->Visible();
+}
+
+}  // namespace
+
+TEST_F(ModalidadePagamento, GruposDaModalidadeEPadroesDoFavorecidoSacadorEPagador) {
+    const QString fornecedor = textoSql(QStringLiteral("select razao_social from orbex_mat.fornecedor where codigo_fornecedor = 39001"));
+    const QString cgc = textoSql(QStringLiteral("select cgc from orbex_mat.fornecedor where codigo_fornecedor = 39001"));
+    const QString empresa = textoSql(QStringLiteral("select e.razao_social from orbex_fis.empresa e join orbex_fin.titulo_pagar t "
+                                                    "on t.codigo_empresa_local = e.codigo_empresa where t.sequencial_titulo_pagar = 95001"));
+    ASSERT_FALSE(fornecedor.isEmpty());
+    ASSERT_FALSE(empresa.isEmpty());
+    bool passou = false;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          banco_(e, 341);
+                          escolhe(e, e.dbFormaLancamentoItau, itemDoCodigo(payables::Escolhedor::Itau, "30"));
+                          // A new boleto record: the favoured party is the supplier, the drawer
+                          // the favoured party, the payer the title's company.
+                          EXPECT_EQ(campo(e, "RAZAO_SOCIAL_FAVORECIDO").AsString(), fornecedor);
+                          EXPECT_EQ(campo(e, "CNPJ_CPF_FAVORECIDO").AsString(), cgc);
+                          EXPECT_EQ(campo(e, "RAZAO_SOCIAL_SACADOR").AsString(), fornecedor);
+                          EXPECT_EQ(campo(e, "CNPJ_CPF_SACADOR").AsString(), cgc);
+                          EXPECT_EQ(campo(e, "RAZAO_SOCIAL_PAGADOR").AsString(), empresa);
+                          EXPECT_TRUE(visivel(e, "pnlPagadorItau"));
+                          EXPECT_TRUE(visivel(e, "pnlDadosFavorecidoItau"));
+                          auto* servico = dynamic_cast<ui::TDBRadioGroup*>(e.FindComponent(QStringLiteral("rgTipoServicoItau")));
+                          ASSERT_NE(servico, nullptr);
+                          EXPECT_TRUE(servico->ItemEnabled(servico->Values().indexOf(QStringLiteral("20"))));
+                          EXPECT_FALSE(servico->ItemEnabled(servico->Values().indexOf(QStringLiteral("10"))));
+                          // A tax code: the favoured document's line goes, the payment code comes.
+                          escolhe(e, e.dbFormaLancamentoItau, itemDoCodigo(payables::Escolhedor::Itau, "16"));
+                          EXPECT_TRUE(visivel(e, "pnlFavorecidoItau"));
+                          EXPECT_FALSE(visivel(e, "pnlDadosFavorecidoItau"));
+                          EXPECT_TRUE(visivel(e, "pnlCodigoPagamento"));
+                          EXPECT_FALSE(visivel(e, "pnlHonorarioItau"));
+                          // The hidden document line empties the new record's document.
+                          EXPECT_EQ(campo(e, "CNPJ_CPF_FAVORECIDO").AsString(), QString());
+                          EXPECT_EQ(campo(e, "RAZAO_SOCIAL_FAVORECIDO").AsString(), fornecedor);
+                          EXPECT_TRUE(servico->ItemEnabled(servico->Values().indexOf(QStringLiteral("22"))));
+                          // Banco do Brasil's boleto with FGTS: the box brings the FGTS group back.
+                          banco_(e, 1);
+                          escolhe(e, e.dbFormaLancamento, itemDoCodigo(payables::Escolhedor::Brasil, "11"));
+                          EXPECT_TRUE(visivel(e, "ckPagFGTSBB"));
+                          EXPECT_FALSE(visivel(e, "pnlFGTSBB"));
+                          EXPECT_EQ(campo(e, "FINALIDADE_DOC").AsString(), QStringLiteral("98"));
+                          campo(e, "PAGAMENTO_FGTS").SetAsInteger(1);
+                          e.ckPagFGTSBB->OnClick(e.ckPagFGTSBB);
+                          EXPECT_TRUE(visivel(e, "pnlFGTSBB"));
+                          EXPECT_TRUE(e.FindComponent(QStringLiteral("TabTributoBB")) != nullptr &&
+                                      dynamic_cast<ui::TTabSheet*>(e.FindComponent(QStringLiteral("TabTributoBB")))->TabVisible());
+                          passou = true;
+                      }}});
+    EXPECT_TRUE(passou);
+}
+
+TEST_F(ModalidadePagamento, ListasFixasDeGpsEFiliaisCitibankRodamNoBanco) {
+    Editor editor;
+    db::Query filiais(*sessao);
+    filiais.SQL = {editor.SQL_FilialCitiBank};
+    filiais.Open();
+    QStringList linhas;
+    for (filiais.First(); !filiais.Eof(); filiais.Next())
+        linhas << filiais.Fields(0).AsString() + QLatin1Char(' ') + filiais.Fields(1).AsString();
+    EXPECT_EQ(linhas.first(), QString::fromUtf8("001 SÃO PAULO"));
+    EXPECT_EQ(linhas.at(7), QStringLiteral("010 CURITUBA"));
+    EXPECT_EQ(linhas.last(), QStringLiteral("021 CAMPO GRANDE"));
+    EXPECT_EQ(linhas.size(), 11);
+
+    db::Query gps(*sessao);
+    gps.SQL = {editor.SQL_TipoDocUnb};
+    gps.Open();
+    QMap<int, QString> tipoPorCodigo;
+    QString anterior;
+    for (gps.First(); !gps.Eof(); gps.Next()) {
+        const QString tipo = gps.FieldByName(QStringLiteral("Tipo documento")).AsString();
+        EXPECT_LE(anterior, tipo) << "ordenado pelo tipo";
+        anterior = tipo;
+        tipoPorCodigo[gps.FieldByName(QString::fromUtf8("Código")).AsInteger()] = tipo;
+    }
+    EXPECT_EQ(tipoPorCodigo.size(), 74);
+    EXPECT_EQ(tipoPorCodigo.value(1007), QStringLiteral("7"));
+    EXPECT_EQ(tipoPorCodigo.value(2100), QStringLiteral("3"));
+    EXPECT_EQ(tipoPorCodigo.value(2208), QStringLiteral("6"));
+    EXPECT_EQ(tipoPorCodigo.value(4308), QStringLiteral("9"));
+    EXPECT_EQ(tipoPorCodigo.value(6459), QStringLiteral("8"));
+}
+
+namespace {
+
+// A Banco do Brasil boleto's barcode and the typeable line worked out from it by hand
+// (field digits by modulo 10): free field 0500940144816060680935031, value 0,00000100.
+const QString kBarraBB = QStringLiteral("00193373700000001000500940144816060680935031");
+const QString kLinhaBB = QStringLiteral("00190500954014481606906809350314337370000000100");
+
+ui::TEdit* codigo(Editor& e, const char* nome) {
+    auto* c = dynamic_cast<ui::TEdit*>(e.FindComponent(QString::fromLatin1(nome)));
+    EXPECT_NE(c, nullptr) << nome;
+    return c;
+}
+// Leaves the field; false when the exit refused.
+bool sai(ui::TEdit* c) {
+    try {
+        c->OnExit(c);
+        return true;
+    } catch (const db::EAbort&) {
+        return false;
+    }
+}
+void enter(ui::TEdit* c) {
+    int key = ui::VK_RETURN;
+    c->OnKeyDown(c, key, {});
+}
+
+}  // namespace
+
+TEST_F(ModalidadePagamento, CodigoDoBoletoValidaDivideNoRegistroEAGradeVoltaAoGravar) {
+    struct Visto {
+        QStringList mensagens;
+        bool saiu = true;
+        QString campoLivre, fator, moeda;
+        double valor = -1;
+    };
+    std::vector<Visto> vistos;
+    const QString valorTitulo =
+        QString::number(sql(QStringLiteral("select valor from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95001")).toDouble(), 'f', 2)
+            .replace(QLatin1Char('.'), QLatin1Char(','));
+    auto limpa = [](Editor& e) {
+        for (const char* c : {"CAMPO_LIVRE", "FATOR_VENCIMENTO", "MOEDA", "DIGITO_CODIGO_BARRA", "VALOR_DOCUMENTO", "CODIGO_BANCO"})
+            campo(e, c).Clear();
+    };
+    auto registra = [&](Editor& e, bool saiu) {
+        vistos.push_back({seam.Texts(), saiu, campo(e, "CAMPO_LIVRE").AsString(), campo(e, "FATOR_VENCIMENTO").AsString(),
+                          campo(e, "MOEDA").AsString(), campo(e, "VALOR_DOCUMENTO").IsNull() ? -1 : campo(e, "VALOR_DOCUMENTO").AsFloat()});
+        seam.messages.clear();
+    };
+    noTitulo(95001, {{false,
+                      [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          ui::TEdit* bb = codigo(e, "edtCodBarBB");
+                          auto* radio = dynamic_cast<ui::TRadioGroup*>(e.FindComponent(QStringLiteral("rgTipoLayoutBB")));
+                          ASSERT_NE(radio, nullptr);
+                          EXPECT_EQ(bb->Text(), QString());
+                          // 0: a valid barcode passes on leaving; Enter splits it.
+                          limpa(e);
+                          bb->SetText(kBarraBB);
+                          const bool saiu = sai(bb);
+                          registra(e, saiu);
+                          enter(bb);
+                          registra(e, true);
+                          // 2: a wrong general digit is refused and changes nothing.
+                          limpa(e);
+                          bb->SetText(kBarraBB.left(4) + QLatin1Char('7') + kBarraBB.mid(5));
+                          registra(e, sai(bb));
+                          // 3: "!" is never split.
+                          bb->SetText(QStringLiteral("!"));
+                          enter(bb);
+                          registra(e, true);
+                          // 4: the typeable line is checked and split on leaving.
+                          radio->SetItemIndex(1);
+                          bb->SetText(kLinhaBB);
+                          registra(e, sai(bb));
+                          // 5: a wrong digit of field 2 gives the "Dac´s" message.
+                          limpa(e);
+                          QString errada = kLinhaBB;
+                          errada[20] = QLatin1Char('0');
+                          bb->SetText(errada);
+                          registra(e, sai(bb));
+                          // 6: a short line for the layout: the length message, record untouched.
+                          bb->SetText(kLinhaBB.left(40));
+                          registra(e, sai(bb));
+                          // 7: with modality "01" nothing is checked, so the short line reaches the
+                          // split, which refuses it by the layout's end position.
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("01"));
+                          registra(e, sai(bb));
+                          // 8: the whole line is split without a check.
+                          bb->SetText(kLinhaBB);
+                          registra(e, sai(bb));
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("31"));
+                          // A value typed in the grid goes back into the record when it is posted.
+                          ASSERT_TRUE(e.Q_Grid.Active());
+                          ASSERT_TRUE(e.Q_Grid.Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("FATOR_VENCIMENTO")));
+                          e.Q_Grid.Edit();
+                          e.Q_Grid.FieldByName(QStringLiteral("VALOR_CAMPO")).SetAsString(QStringLiteral("9999"));
+                          e.Q_Grid.Post();
+                          ASSERT_TRUE(e.Q_Grid.Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("VALOR_DOCUMENTO")));
+                          e.Q_Grid.Edit();
+                          e.Q_Grid.FieldByName(QStringLiteral("VALOR_CAMPO")).SetAsString(valorTitulo);
+                          e.Q_Grid.Post();
+                          campo(e, "VALOR").SetAsFloat(100);
+                          EXPECT_TRUE(grava(e)) << seam.Texts().join(QLatin1Char('|')).toStdString();
+                      },
+                      96202}});
+    ASSERT_EQ(vistos.size(), 9u);
+    const QString livre = QStringLiteral("0500940144816060680935031");
+    EXPECT_TRUE(vistos[0].saiu);
+    EXPECT_TRUE(vistos[0].mensagens.isEmpty());
+    EXPECT_EQ(vistos[0].campoLivre, QString()) << "a barcode is split on Enter, not on leaving";
+    EXPECT_EQ(vistos[1].campoLivre, livre);
+    EXPECT_EQ(vistos[1].fator, QStringLiteral("3737"));
+    EXPECT_EQ(vistos[1].moeda, QStringLiteral("9"));
+    EXPECT_DOUBLE_EQ(vistos[1].valor, 1.0);
+    EXPECT_FALSE(vistos[2].saiu);
+    EXPECT_EQ(vistos[2].mensagens, QStringList{QString::fromUtf8("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!")});
+    EXPECT_EQ(vistos[2].campoLivre, QString());
+    EXPECT_TRUE(vistos[3].mensagens.isEmpty());
+    EXPECT_EQ(vistos[3].campoLivre, QString());
+    EXPECT_TRUE(vistos[4].saiu);
+    EXPECT_EQ(vistos[4].campoLivre, livre) << "three pieces of the line joined in ORDEM";
+    EXPECT_DOUBLE_EQ(vistos[4].valor, 1.0);
+    EXPECT_FALSE(vistos[5].saiu);
+    EXPECT_EQ(vistos[5].mensagens, QStringList{QString::fromUtf8("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")});
+    EXPECT_EQ(vistos[5].campoLivre, QString());
+    EXPECT_FALSE(vistos[6].saiu);
+    // The line check takes only whole lines.
+    EXPECT_EQ(vistos[6].mensagens, QStringList{QString::fromUtf8("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")});
+    EXPECT_EQ(vistos[6].campoLivre, QString());
+    EXPECT_FALSE(vistos[7].saiu);
+    EXPECT_EQ(vistos[7].mensagens,
+              QStringList{QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+                                            "banco!\rExistem campos parametrizados que vão até a posição 47 e o código de barras informado "
+                                            "possui apenas 40 posições.")});
+    EXPECT_EQ(vistos[7].campoLivre, QString());
+    EXPECT_TRUE(vistos[8].saiu);
+    EXPECT_EQ(vistos[8].campoLivre, livre);
+    EXPECT_EQ(sql(QStringLiteral("select fator_vencimento from orbex_fin.titulo_pagar_modalidade where id_titulo_pagar_modalidade = 96202")).toString(),
+              QStringLiteral("9999"));
+}
+
+// The serial barcode reader over a pseudo-terminal pair the test creates: the test plays
+// the reader on the master side. Waits are bounded and run the event loop; none sleeps.
+namespace {
+
+bool espera(const std::function<bool()>& condicao) {
+    QTimer limite;
+    limite.setSingleShot(true);
+    limite.start(5000);
+    while (!condicao()) {
+        if (!limite.isActive()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
+}
+
+class ParTerminal {
+public:
+    ParTerminal() {
+        char nome[256] = {};
+        if (openpty(&mestre_, &escravo_, nome, nullptr, nullptr) == 0) caminho_ = QString::fromLocal8Bit(nome);
+    }
+    ~ParTerminal() {
+        if (mestre_ >= 0) ::close(mestre_);
+        if (escravo_ >= 0) ::close(escravo_);
+    }
+    QString Caminho() const { return caminho_; }
+    bool Escreve(const QByteArray& dados) const { return ::write(mestre_, dados.constData(), std::size_t(dados.size())) == dados.size(); }
+
+private:
+    int mestre_ = -1;
+    int escravo_ = -1;
+    QString caminho_;
+};
+
+}  // namespace
+
+TEST_F(ModalidadePagamento, LeitorSerialPreencheOCampoDoBancoUmaVezPorLinha) {
+    ParTerminal terminal;
+    ASSERT_FALSE(terminal.Caminho().isEmpty());
+    const QString estacao = NomeComputador().toUpper();
+    banco.exec(QStringLiteral("insert into orbex_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor, "
+                              "bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) values "
+                              "(1, '%1', '%2', 9600, 8, 1, 'Nenhum', 'Nenhum')")
+                   .arg(estacao, terminal.Caminho()));
+    struct Visto {
+        bool ligado = false;
+        QString rotulo;
+        QString pendente;
+        QString campo;
+        bool preencheu = false;
+        QStringList semBanco;
+        QStringList portaRuim;
+    } v;
+    auto passo1 = [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+        v.ligado = e.ComPortLeitor->Connected();
+        v.rotulo = dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("lblLeitoredtCodBarBB")))->Caption();
+        ui::TEdit* bb = codigo(e, "edtCodBarBB");
+        // A code without its line end waits in the splitter.
+        terminal.Escreve("  " + kBarraBB.toLatin1());
+        espera([&] { return !e.ComDataPacketLeitor.Buffer().isEmpty() && e.ComDataPacketLeitor.Buffer().size() >= 46; });
+        v.pendente = bb->Text();
+        terminal.Escreve(" \r\n");
+        v.preencheu = espera([&] { return !bb->Text().isEmpty(); });
+        v.campo = bb->Text();
+        // No paying bank: the message, the code dropped.
+        seam.messages.clear();
+        campo(e, "CODIGO_BANCO_MODALIDADE").Clear();
+        bb->SetText({});
+        terminal.Escreve("123\r\n");
+        espera([&] { return !seam.messages.empty(); });
+        v.semBanco = seam.Texts();
+        seam.messages.clear();
+        banco.exec(QStringLiteral("update orbex_pcp.parametro_balanca set porta_leitor = '/dev/orbex-sem-leitor'"));
+    };
+    auto passo2 = [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+        v.portaRuim = seam.Texts();
+        EXPECT_FALSE(e.ComPortLeitor->Connected());
+    };
+    noTitulo(95001, {{false, passo1, 96202}, {false, passo2, 96202}});
+    EXPECT_TRUE(v.ligado);
+    EXPECT_EQ(v.rotulo, QStringLiteral("Leitor CodBar ativado"));
+    EXPECT_EQ(v.pendente, QString());
+    EXPECT_TRUE(v.preencheu);
+    EXPECT_EQ(v.campo, kBarraBB);
+    EXPECT_EQ(v.semBanco, QStringList{QString::fromUtf8("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!")});
+    EXPECT_EQ(v.portaRuim, QStringList{QString::fromUtf8("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no "
+                                                         "cadastro de parâmetros ou no botão \"Leitor\" desta Tela!")});
+}
+
+TEST_F(ModalidadePagamento, ContaComCodigoDeBarrasNosDoisLeiautesDoSantander) {
+    // Worked out by hand (see the collection-code rules' tests): identifier 6, value
+    // 123,45, due 15/01/2025; segment 6, identifier 8, value 100,00, due 29/02/2024.
+    const QString modulo10 = QStringLiteral("82690000001234501232025011512345678901234567");
+    const QStringList blocos10 = {"826900000017", "234501232024", "501151234561", "789012345672"};
+    const QStringList blocosSegmento6 = {"868400000016", "000012345679", "820240229121", "345678901235"};
+    // Right block digits around a wrong general digit (position 4 is 8, not 9).
+    const QStringList blocosGeralErrado = {"826800000018", "234501232024", "501151234561", "789012345672"};
+    banco.exec(QStringLiteral("update orbex_fin.titulo_pagar set data_emissao = date '2024-01-10' where sequencial_titulo_pagar = 95001"));
+    struct Visto {
+        QString pagina;
+        bool barraEditavel = false, blocosEditaveis = true;
+        double valor = 0, documento = 0;
+        QString linha, bloco3;
+        QDate vencimento;
+        bool vencimentoTravado = false;
+        bool blocosDepois = false, barraDepois = true;
+        QStringList antesDoBloco1;
+        QString composto;
+        QDate vencimentoComposto;
+        QStringList geralErrado;
+        QString barraAposRecusa;
+    } v;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          banco_(e, 33);
+                          escolhe(e, e.dbFormaLancamentoSantander, itemDoCodigo(payables::Escolhedor::Santander, "11"));
+                          v.pagina = e.pgFormaLancSantander->ActivePage()->Name();
+                          auto* barra = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra")));
+                          auto bloco = [&e](int i) {
+                              return dynamic_cast<ui::TDBEdit*>(
+                                  e.FindComponent(QStringLiteral("edtLinDig%1SantanderCtaTriComCodigoBarra").arg(i)));
+                          };
+                          auto* vencimento = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("edtDataVencimentoSantanderCtaTriComCodigoBarra")));
+                          v.barraEditavel = !barra->ReadOnly();
+                          v.blocosEditaveis = !bloco(1)->ReadOnly();
+                          // The barcode layout: leaving the barcode fills the rest.
+                          campo(e, "CODIGO_BARRA_BOLETO").SetAsString(modulo10);
+                          barra->OnExit(barra);
+                          v.valor = campo(e, "VALOR").AsFloat();
+                          v.documento = campo(e, "VALOR_DOCUMENTO").AsFloat();
+                          v.linha = campo(e, "LINHA_DIGITAVEL_BOLETO").AsString();
+                          v.bloco3 = campo(e, "LINHA_DIGITAVEL_BLOCO3").AsString();
+                          v.vencimento = campo(e, "DATA_VENCIMENTO_BOLETO").AsDateTime().date();
+                          v.vencimentoTravado = vencimento->ReadOnly();
+                          // The typeable-line layout: the blocks open, the barcode closes.
+                          auto* radio = dynamic_cast<ui::TRadioGroup*>(e.FindComponent(QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra")));
+                          radio->SetItemIndex(1);
+                          radio->OnClick(radio);
+                          v.blocosDepois = !bloco(1)->ReadOnly();
+                          v.barraDepois = !barra->ReadOnly();
+                          // Block 3 typed before block 1.
+                          for (int i = 1; i <= 4; ++i) campo(e, QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i).toLatin1().constData()).Clear();
+                          seam.messages.clear();
+                          campo(e, "LINHA_DIGITAVEL_BLOCO3").SetAsString(blocosSegmento6[2]);
+                          try {
+                              bloco(3)->OnExit(bloco(3));
+                          } catch (const db::EAbort&) {
+                          }
+                          v.antesDoBloco1 = seam.Texts();
+                          // The four blocks in order: the fourth composes the barcode.
+                          for (int i = 1; i <= 4; ++i) {
+                              campo(e, QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i).toLatin1().constData()).SetAsString(blocosSegmento6[i - 1]);
+                              bloco(i)->OnExit(bloco(i));
+                          }
+                          v.composto = campo(e, "CODIGO_BARRA_BOLETO").AsString();
+                          v.vencimentoComposto = campo(e, "DATA_VENCIMENTO_BOLETO").AsDateTime().date();
+                          // Blocks whose own digits are right around a wrong general digit, typed
+                          // with the focus in block 4 (as the user would).
+                          if (bloco(4)->CanFocus()) bloco(4)->SetFocus();
+                          seam.messages.clear();
+                          for (int i = 1; i <= 4; ++i)
+                              campo(e, QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i).toLatin1().constData()).SetAsString(blocosGeralErrado[i - 1]);
+                          try {
+                              bloco(4)->OnExit(bloco(4));
+                          } catch (const db::EAbort&) {
+                          }
+                          v.geralErrado = seam.Texts();
+                          v.barraAposRecusa = campo(e, "CODIGO_BARRA_BOLETO").AsString();
+                      }}});
+    EXPECT_EQ(v.pagina, QStringLiteral("TabContasTributosComCodigoBarrasSantander"));
+    EXPECT_TRUE(v.barraEditavel);
+    EXPECT_FALSE(v.blocosEditaveis);
+    EXPECT_DOUBLE_EQ(v.valor, 123.45);
+    EXPECT_DOUBLE_EQ(v.documento, 123.45);
+    EXPECT_EQ(v.linha, blocos10.join(QString()));
+    EXPECT_EQ(v.bloco3, blocos10[2]);
+    EXPECT_EQ(v.vencimento, QDate(2025, 1, 15));
+    EXPECT_TRUE(v.vencimentoTravado);
+    EXPECT_TRUE(v.blocosDepois);
+    EXPECT_FALSE(v.barraDepois);
+    EXPECT_EQ(v.antesDoBloco1,
+              QStringList{QString::fromUtf8("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.")});
+    EXPECT_EQ(v.composto, QStringLiteral("86840000001000012345678202402291234567890123"));
+    EXPECT_EQ(v.vencimentoComposto, QDate(2024, 2, 29));
+    EXPECT_EQ(v.geralErrado, QStringList{QString::fromUtf8("Atenção! Dígito Verificador não confere!")});
+    EXPECT_EQ(v.barraAposRecusa, QStringLiteral("86840000001000012345678202402291234567890123")) << "a refused composition is never stored";
+}
+
+TEST_F(ModalidadePagamento, BancoDoFornecedorPropoeOTipoPadraoEMantemOEscolhido) {
+    struct Visto {
+        QString nomeBanco, tipoInicial, rotuloTipo;
+        qint64 tipoItau = 0, tipoSemPadrao = 0;
+        QString rotuloSemPadrao;
+        QStringList semBanco;
+        QStringList bancoNaoRegistrado;
+        QString creditoBanrisul = QStringLiteral("?"), creditoReal = QStringLiteral("?");
+        bool compensacaoLimpa = false;
+    } v;
+    noTitulo(95001, {{false,
+                      [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          auto* banco = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("dbtCodBancoFornBB")));
+                          auto rotulo = [&e](const char* nome) { return dynamic_cast<ui::TLabel*>(e.FindComponent(QString::fromLatin1(nome)))->Caption(); };
+                          // The bank the record opened with: the chosen type stays.
+                          banco->OnExit(banco);
+                          v.nomeBanco = rotulo("lblBancoForn");
+                          v.tipoInicial = campo(e, "ID_TIPO_CODBAR").AsString();
+                          v.rotuloTipo = rotulo("lblTipoCodBarBB");
+                          // Itaú proposes its own default type.
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(341);
+                          banco->OnExit(banco);
+                          v.tipoItau = campo(e, "ID_TIPO_CODBAR").AsInteger();
+                          // HSBC has no type: the previous one stays and names nothing of this bank.
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(399);
+                          banco->OnExit(banco);
+                          v.tipoSemPadrao = campo(e, "ID_TIPO_CODBAR").AsInteger();
+                          v.rotuloSemPadrao = rotulo("lblTipoCodBarBB");
+                          // No bank at all.
+                          seam.messages.clear();
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").Clear();
+                          try {
+                              banco->OnExit(banco);
+                          } catch (const db::EAbort&) {
+                          }
+                          v.semBanco = seam.Texts();
+                          // Credit pages: Banrisul refuses a bank that is not registered, Real takes it.
+                          seam.messages.clear();
+                          campo(e, "BANCO_CREDITO").SetAsString(QStringLiteral("X"));
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(998);
+                          auto* banrisul = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("edtBanrisulBancoFornecedor")));
+                          try {
+                              banrisul->OnExit(banrisul);
+                          } catch (const db::EAbort&) {
+                          }
+                          v.bancoNaoRegistrado = seam.Texts();
+                          v.creditoBanrisul = campo(e, "BANCO_CREDITO").AsString();
+                          auto* real = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("dbeCodBancoFornReal")));
+                          campo(e, "BANCO_CREDITO").SetAsString(QStringLiteral("X"));
+                          real->OnExit(real);
+                          v.creditoReal = campo(e, "BANCO_CREDITO").AsString();
+                          // Supplier bank 1 on Banco do Brasil's credit page empties the clearing house.
+                          campo(e, "CODIGO_COMPENSACAO").SetAsString(QStringLiteral("018"));
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(1);
+                          auto* bb = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("dbeCodBancoForn")));
+                          bb->OnExit(bb);
+                          v.compensacaoLimpa = campo(e, "CODIGO_COMPENSACAO").IsNull();
+                      },
+                      96202}});
+    EXPECT_EQ(v.nomeBanco, QStringLiteral("BANCO DO BRASIL S.A."));
+    EXPECT_EQ(v.tipoInicial, QStringLiteral("1"));
+    EXPECT_EQ(v.rotuloTipo, QStringLiteral("BOLETO BANCO DO BRASIL"));
+    EXPECT_EQ(v.tipoItau, 4);
+    EXPECT_EQ(v.tipoSemPadrao, 4);
+    EXPECT_EQ(v.rotuloSemPadrao, QString());
+    EXPECT_EQ(v.semBanco, QStringList{QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!")});
+    EXPECT_EQ(v.bancoNaoRegistrado, QStringList{QString::fromUtf8("Banco do Fornecedor não Localizado! Por favor, verifique!")});
+    EXPECT_EQ(v.creditoBanrisul, QString());
+    EXPECT_EQ(v.creditoReal, QString());
+    EXPECT_TRUE(v.compensacaoLimpa);
+}
+
+TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
+    struct Visto {
+        qint64 idItau = 0;
+        QString descricaoItau;
+        QStringList naoLocalizado;
+        bool limpos = false;
+        QStringList hsbcCalado = {QStringLiteral("?")};
+        qint64 contribuinteFgts = 0;
+        QString filial, filialFora = QStringLiteral("?");
+        QStringList pixBanrisul;
+        bool chaveLimpa = false;
+    } v;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          auto exit = [&e](const char* nome) {
+                              auto* c = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QString::fromLatin1(nome)));
+                              c->OnExit(c);
+                          };
+                          // Itaú: a known code brings its parameter, an unknown one the message.
+                          banco_(e, 341);
+                          campo(e, "CODIGO_PARAMETRO_PAG_INSS").SetAsString(QStringLiteral("2100"));
+                          exit("dbtCodigoPagamentoItau");
+                          v.idItau = campo(e, "ID_PARAMETRO_PAGAMENTO_INSS").AsInteger();
+                          v.descricaoItau = campo(e, "DESCRICAO_PARAMETRO_PAG_INSS").AsString();
+                          seam.messages.clear();
+                          campo(e, "CODIGO_PARAMETRO_PAG_INSS").SetAsString(QStringLiteral("9999"));
+                          exit("dbtCodigoPagamentoItau");
+                          v.naoLocalizado = seam.Texts();
+                          v.limpos = campo(e, "ID_PARAMETRO_PAGAMENTO_INSS").IsNull() && campo(e, "DESCRICAO_PARAMETRO_PAG_INSS").IsNull();
+                          // HSBC says nothing about an unknown code.
+                          seam.messages.clear();
+                          exit("DBEdit11");
+                          v.hsbcCalado = seam.Texts();
+                          // Real: checking FGTS on the new record makes the contributor a CNPJ.
+                          banco_(e, 356);
+                          campo(e, "TIPO_CONTRIBUINTE").Clear();
+                          campo(e, "PAGAMENTO_FGTS").SetAsInteger(1);
+                          e.ckPagFGTSReal->OnClick(e.ckPagFGTSReal);
+                          v.contribuinteFgts = campo(e, "TIPO_CONTRIBUINTE").AsInteger();
+                          // Citibank's branch names.
+                          campo(e, "CODIGO_FILIAL").SetAsString(QStringLiteral("010"));
+                          exit("dbeFilialCitiBank");
+                          v.filial = dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("lblFilialCitiBank")))->Caption();
+                          campo(e, "CODIGO_FILIAL").SetAsString(QStringLiteral("099"));
+                          exit("dbeFilialCitiBank");
+                          v.filialFora = dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("lblFilialCitiBank")))->Caption();
+                          // Banrisul's PIX clearing house with a credit modality.
+                          banco_(e, 41);
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("01"));
+                          campo(e, "CHAVE_PIX").SetAsString(QStringLiteral("X@Y.COM"));
+                          seam.messages.clear();
+                          try {
+                              e.rgpBanrisulCamaraCompensacao->SetItemIndex(2);  // a click, as the user's
+                          } catch (const db::EAbort&) {
+                          }
+                          v.pixBanrisul = seam.Texts();
+                          v.chaveLimpa = campo(e, "CHAVE_PIX").IsNull();
+                      }}});
+    EXPECT_EQ(v.idItau, 96201);
+    EXPECT_EQ(v.descricaoItau, QStringLiteral("Empresas em Geral CNPJ"));
+    EXPECT_EQ(v.naoLocalizado, QStringList{QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!")});
+    EXPECT_TRUE(v.limpos);
+    EXPECT_TRUE(v.hsbcCalado.isEmpty());
+    EXPECT_EQ(v.contribuinteFgts, 2);
+    EXPECT_EQ(v.filial, QStringLiteral("CURITUBA"));
+    EXPECT_EQ(v.filialFora, QString());
+    EXPECT_EQ(v.pixBanrisul,
+              QStringList{QString::fromUtf8("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"")});
+    EXPECT_TRUE(v.chaveLimpa);
+}

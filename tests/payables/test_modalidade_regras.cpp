@@ -859,3 +859,264 @@ TEST(ModalidadeBancosNovos, PaginaCompensacaoEPixDeBanrisulSofisaESicoob) {
 }
 
 }  // namespace
+
+// Field groups of a bank tab ------------------------------------------------------------
+
+namespace {
+
+struct CasoGrupos {
+    const char* nome;
+    int banco;
+    const char* leiaute;
+    const char* codigo;
+    bool fgts;
+    int bancoFavorecido;
+    std::vector<const char*> visiveis;    // groups the run shows
+    std::vector<const char*> ocultos;     // groups the run hides
+    std::vector<const char*> ausentes;    // groups the run leaves as they are
+    std::vector<const char*> habilitados;
+    std::vector<const char*> desabilitados;
+    // Radio items: "grupo=valor" that accept a choice and that do not.
+    std::vector<const char*> itensSim;
+    std::vector<const char*> itensNao;
+};
+
+void confere(const CasoGrupos& c) {
+    SCOPED_TRACE(c.nome);
+    const GruposModalidade g =
+        GruposDaModalidade(c.banco, QString::fromLatin1(c.leiaute), QString::fromLatin1(c.codigo), c.fgts, c.bancoFavorecido);
+    for (const char* v : c.visiveis) EXPECT_EQ(g.visiveis.value(QString::fromLatin1(v), false), true) << v;
+    for (const char* o : c.ocultos) {
+        EXPECT_TRUE(g.visiveis.contains(QString::fromLatin1(o))) << o;
+        EXPECT_EQ(g.visiveis.value(QString::fromLatin1(o), true), false) << o;
+    }
+    for (const char* a : c.ausentes) EXPECT_FALSE(g.visiveis.contains(QString::fromLatin1(a))) << a;
+    for (const char* h : c.habilitados) EXPECT_EQ(g.habilitados.value(QString::fromLatin1(h), false), true) << h;
+    for (const char* d : c.desabilitados) {
+        EXPECT_TRUE(g.habilitados.contains(QString::fromLatin1(d))) << d;
+        EXPECT_EQ(g.habilitados.value(QString::fromLatin1(d), true), false) << d;
+    }
+    auto item = [&g](const char* par) -> std::optional<bool> {
+        const QStringList p = QString::fromLatin1(par).split(QLatin1Char('='));
+        const auto grupo = g.itens.find(p[0]);
+        if (grupo == g.itens.end() || !grupo->contains(p[1])) return std::nullopt;
+        return grupo->value(p[1]);
+    };
+    for (const char* s : c.itensSim) EXPECT_EQ(item(s), std::optional<bool>(true)) << s;
+    for (const char* n : c.itensNao) EXPECT_EQ(item(n), std::optional<bool>(false)) << n;
+}
+
+}  // namespace
+
+TEST(ModalidadeGrupos, GruposItensEHabilitacaoPorBancoECodigo) {
+    const CasoGrupos casos[] = {
+        // Banco do Brasil.
+        {"BB 01: favoured shown, service group and its first item on", 1, "", "01", false, 0,
+         {"pnlFavorecidoBB", "pnlDadosFavorecidoBB", "pnlTipoServPagBB"}, {"ckPagFGTSBB"}, {"pnlDataExercicioBB"},
+         {"dbeCodBancoForn", "dbAgFornBB", "dbCcFornBB", "rgTipoServicoDupBB"}, {}, {"rgTipoServicoBB=20"}, {}},
+        {"BB 02: account edits off, bank on", 1, "", "02", false, 0, {"pnlFavorecidoBB"}, {}, {},
+         {"dbeCodBancoForn"}, {"dbAgFornBB", "dbDigAgFornBB", "dbCcFornBB", "dbDigCcFornBB"}, {}, {}},
+        {"BB 04 hides the service group", 1, "", "04", false, 0, {"pnlDadosFavorecidoBB"}, {"pnlTipoServPagBB"}, {}, {}, {}, {}, {}},
+        {"BB 05 takes the first service item away", 1, "", "05", false, 0, {}, {}, {}, {}, {}, {}, {"rgTipoServicoBB=20"}},
+        {"BB 10: the favoured bank off too", 1, "", "10", false, 0, {}, {}, {}, {}, {"dbeCodBancoForn", "dbCcFornBB"}, {}, {}},
+        {"BB 11 with FGTS", 1, "", "11", true, 0, {"pnlFavorecidoBB", "pnlFGTSBB", "ckPagFGTSBB"},
+         {"pnlDadosFavorecidoBB", "pnlDataExercicioBB", "pnlIeTributoBB"}, {}, {}, {}, {}, {}},
+        {"BB 11 without FGTS", 1, "", "11", false, 0, {"pnlFavorecidoBB", "ckPagFGTSBB"}, {"pnlFGTSBB", "pnlDadosFavorecidoBB"}, {}, {}, {},
+         {}, {}},
+        {"BB 18: period, revenue, other entities; favoured hidden on the tax page", 1, "", "18", false, 0,
+         {"pnlDataExercicioBB", "pnlReceitaTributoBB", "pnlValorOutrasEntidadesBB"},
+         {"pnlFavorecidoBB", "pnlDadosFavorecidoBB", "pnlFGTSBB", "pnlParcelaTributoBB", "pnlIeTributoBB", "pnlDividaAtivaTributoBB",
+          "pnlTipoServicoTributoBB"},
+         {}, {}, {}, {}, {}},
+        {"BB 21: period and state registration", 1, "", "21", false, 0, {"pnlDataExercicioBB", "pnlIeTributoBB"},
+         {"pnlValorOutrasEntidadesBB", "pnlParcelaTributoBB"}, {}, {}, {}, {}, {}},
+        {"BB 31: boleto purpose off", 1, "", "31", false, 0, {"pnlFavorecidoBB", "pnlDadosFavorecidoBB"}, {}, {}, {},
+         {"rgTipoServicoDupBB"}, {}, {}},
+        {"BB unlisted code: only the rules for every code", 1, "", "99", false, 0, {"pnlTipoServPagBB"}, {"ckPagFGTSBB"},
+         {"pnlFavorecidoBB", "pnlDataExercicioBB"}, {"rgTipoServicoDupBB", "dbAgFornBB"}, {}, {"rgTipoServicoBB=20"}, {}},
+        // Santander.
+        {"Santander 01: observation, favoured bank off", 33, "", "01", false, 0,
+         {"pnlObservacao", "pnlFavorecidoSantander", "pnlTipoServicoSantander"},
+         {"pnlFGTSSantander", "pnlTipoContaSantander", "pnlCamaraCompensacaoSantander"}, {}, {},
+         {"dbeCodBancoFornSantander", "psqBancoSantander1"}, {}, {}},
+        {"Santander 03: account type and clearing shown", 33, "", "03", false, 0,
+         {"pnlTipoContaSantander", "pnlCamaraCompensacaoSantander", "pnlObservacao"}, {"pnlFGTSSantander"}, {},
+         {"dbeCodBancoFornSantander"}, {}, {}, {}},
+        {"Santander 35: no observation", 33, "", "35", false, 0, {"pnlTipoServicoSantander"}, {"pnlObservacao", "pnlTipoContaSantander"},
+         {"pnlFGTSSantander"}, {}, {}, {}, {}},
+        {"Santander 16: reference on", 33, "", "16", false, 0, {"pnlDataExercicioSantander", "pnlTipoServicoTributoSantander"},
+         {"pnlFavorecidoSantander", "pnlReceitaTributoSantander", "pnlObservacao"}, {}, {"dbeReferenciaTributoSantander"}, {}, {}, {}},
+        {"Santander 17: reference off", 33, "", "17", false, 0, {}, {}, {}, {}, {"lblReferenciaTributoSantander"}, {}, {}},
+        {"Santander 26: vehicle page hides the favoured", 33, "", "26", false, 0, {}, {"pnlFavorecidoSantander", "pnlDadosFavorecidoSantander"},
+         {"pnlDataExercicioSantander"}, {}, {}, {}, {}},
+        // Itaú.
+        {"Itaú 01: every touched purpose but 22", 341, "", "01", false, 0, {"pnlFavorecidoItau"}, {}, {},
+         {"dbAgFornItau", "lblContaFornItau"}, {},
+         {"rgTipoServicoItau=10", "rgTipoServicoItau=15", "rgTipoServicoItau=20", "rgTipoServicoItau=30", "rgTipoServicoItau=80"},
+         {"rgTipoServicoItau=22", "rgTipoServicoDupItau=20", "rgTipoServicoDupItau=98", "rgTipoServicoDupItau=22"}},
+        {"Itaú 10: account edits and labels off", 341, "", "10", false, 0, {}, {}, {}, {},
+         {"dbAgFornItau", "dbDigAgFornItau", "dbCcFornItau", "dbDigCcFornItau", "lblAgFornItau", "lblDigContaFornItau"},
+         {"rgTipoServicoItau=10"}, {"rgTipoServicoItau=22"}},
+        {"Itaú 05", 341, "", "05", false, 0, {}, {}, {}, {}, {},
+         {"rgTipoServicoItau=10", "rgTipoServicoItau=20", "rgTipoServicoItau=40", "rgTipoServicoItau=80"},
+         {"rgTipoServicoItau=15", "rgTipoServicoItau=30", "rgTipoServicoItau=60"}},
+        {"Itaú 30 shows the payer", 341, "", "30", false, 0, {"pnlPagadorItau", "pnlDadosFavorecidoItau"}, {}, {}, {}, {},
+         {"rgTipoServicoItau=20", "rgTipoServicoItau=80", "rgTipoServicoDupItau=20", "rgTipoServicoDupItau=98"},
+         {"rgTipoServicoItau=10", "rgTipoServicoDupItau=22"}},
+        {"Itaú 13 hides the payer", 341, "", "13", false, 0, {}, {"pnlPagadorItau"}, {}, {}, {}, {}, {}},
+        {"Itaú 28: boleto item 22 only", 341, "", "28", false, 0, {}, {"pnlPagadorItau"}, {}, {}, {}, {"rgTipoServicoDupItau=22"},
+         {"rgTipoServicoDupItau=20"}},
+        {"Itaú 16: payment code and reference", 341, "", "16", false, 0,
+         {"pnlFavorecidoItau", "pnlCodigoPagamento", "pnlNumReferenciaItau", "pnlTipoServicoTributoItau"},
+         {"pnlDadosFavorecidoItau", "pnlHonorarioItau", "pnlReceitaTributoItau"}, {}, {}, {}, {"rgTipoServicoItau=22"},
+         {"rgTipoServicoItau=20"}},
+        {"Itaú 22: fees", 341, "", "22", false, 0, {"pnlHonorarioItau", "pnlIeTributoItau"}, {"pnlCodigoPagamento", "pnlNumReferenciaItau"},
+         {}, {}, {}, {}, {}},
+        {"Itaú 25: vehicle, favoured kept, its document hidden", 341, "", "25", false, 0, {"pnlFavorecidoItau"}, {"pnlDadosFavorecidoItau"},
+         {"pnlDataExercicioItau"}, {}, {}, {"rgTipoServicoItau=22"}, {}},
+        {"Itaú 45: key on, QR code off, no purpose", 341, "", "45", false, 0, {}, {}, {"pnlFavorecidoItau"}, {"cxTipoChave", "memoChave"},
+         {"memoQRCode"}, {}, {"rgTipoServicoItau=20", "rgTipoServicoItau=22"}},
+        {"Itaú 47: QR code on", 341, "", "47", false, 0, {}, {}, {}, {"memoQRCode"}, {"cxTipoChave", "memoChave"}, {}, {}},
+        // Real.
+        {"Real 01: favoured bank and search off", 356, "", "01", false, 0, {"pnlFavorecidoReal", "pnlParcelaIpvaReal"},
+         {"pnlDataExercicio", "pnlFGTSReal", "ckPagFGTSReal"}, {}, {"dbCcFornReal", "rgTipoServicoDupReal"},
+         {"dbeCodBancoFornReal", "psqBancoReal1"}, {}, {}},
+        {"Real 10: account off", 356, "", "10", false, 0, {}, {"pnlDataExercicio"}, {}, {"dbeCodBancoFornReal"},
+         {"dbCcFornReal", "dbDigCcFornReal"}, {}, {}},
+        {"Real 19: service type only", 356, "", "19", false, 0, {"pnlTipoServicoTributoReal"},
+         {"pnlDataExercicio", "pnlFavorecidoReal", "pnlValorOutrasEntidadesReal"}, {}, {}, {}, {}, {}},
+        {"Real 27 hides the instalment too", 356, "", "27", false, 0, {}, {"pnlFavorecidoReal", "pnlParcelaIpvaReal"}, {}, {}, {}, {}, {}},
+        {"Real 11 with FGTS", 356, "", "11", true, 0, {"pnlFGTSReal", "ckPagFGTSReal"}, {"pnlDadosFavorecidoReal"}, {}, {}, {}, {}, {}},
+        {"Real 30: boleto purpose off", 356, "", "30", false, 0, {}, {}, {}, {}, {"rgTipoServicoDupReal"}, {}, {}},
+        // Unibanco.
+        {"Unibanco 01: purposes 1-4, clearing 8", 409, "", "01", false, 0, {"pnlFavorecidoUnb"}, {"pnlReceitaTributoUnb", "psqCodPagGPSUnb"},
+         {}, {}, {}, {"rgTipoServicoUnb=1", "rgTipoServicoUnb=4", "rgCamaraCompensacaoUnb=8"}, {"rgTipoServicoUnb=7"}},
+        {"Unibanco 03: no purpose, no TED Especial", 409, "", "03", false, 0, {}, {}, {}, {}, {}, {},
+         {"rgTipoServicoUnb=1", "rgTipoServicoUnb=8", "rgCamaraCompensacaoUnb=8"}},
+        {"Unibanco 04: purposes 7 and 8", 409, "", "04", false, 0, {}, {}, {}, {}, {}, {"rgTipoServicoUnb=7", "rgTipoServicoUnb=8"},
+         {"rgTipoServicoUnb=2"}},
+        {"Unibanco 05: revenue, reference off", 409, "", "05", false, 0,
+         {"pnlFavorecidoUnb", "pnlDataExercicioUnb", "pnlReceitaTributoUnb", "pnlValorOutrasEntidadesUnb", "pnlTipoServicoTributoUnb"},
+         {"pnlDadosFavorecidoUnb", "pnlTipoDocumentoTribUnb", "psqCodPagGPSUnb"}, {}, {}, {"dbeReferenciaTributoUnb"}, {}, {}},
+        {"Unibanco 07: GPS type and search", 409, "", "07", false, 0, {"pnlTipoDocumentoTribUnb", "psqCodPagGPSUnb"},
+         {"pnlReceitaTributoUnb", "pnlFGTSUnb"}, {}, {"lblReferenciaTributoUnb"}, {}, {}, {}},
+        // Citibank.
+        {"Citibank 073 shows the branch", 745, "", "073", false, 0, {"pnlFilialCCCtb", "pnlFavorecidoCtb"}, {}, {}, {}, {}, {}, {}},
+        {"Citibank 081 hides it", 745, "", "081", false, 0, {"pnlDadosFavorecidoCtb"}, {"pnlFilialCCCtb"}, {}, {}, {}, {}, {}},
+        // Bradesco CNAB 240.
+        {"Bradesco 240 05", 237, "CNAB 240", "05", false, 0, {"pnlFavorecidoBradesco"}, {}, {}, {"dbAgFornBradesco"}, {},
+         {"rgTipoServicoBradesco=01", "rgTipoServicoBradesco=03", "rgTipoServicoBradesco=06", "rgTipoServicoBradesco=09"},
+         {"rgTipoServicoBradesco=02", "rgTipoServicoBradesco=05", "rgTipoServicoDupBradesco=20"}},
+        {"Bradesco 240 02: account off", 237, "CNAB 240", "02", false, 0, {}, {}, {}, {},
+         {"dbAgFornBradesco", "lblDigContaFornBradesco"}, {"rgTipoServicoBradesco=08"}, {"rgTipoServicoBradesco=04"}},
+        {"Bradesco 240 13: boleto item 98 only", 237, "CNAB 240", "13", false, 0, {}, {}, {"pnlFavorecidoBradesco"}, {}, {},
+         {"rgTipoServicoDupBradesco=98"}, {"rgTipoServicoDupBradesco=20", "rgTipoServicoBradesco=01"}},
+        {"Bradesco 240 16", 237, "CNAB 240", "16", false, 0, {"pnlCodigoPagamentoBradesco", "pnlNumReferenciaBradesco"},
+         {"pnlDadosFavorecidoBradesco", "pnlHonorarioBradesco"}, {}, {}, {}, {"rgTipoServicoBradesco=04"}, {}},
+        {"Bradesco 240 47", 237, "CNAB 240", "47", false, 0, {}, {}, {}, {"DBM_pix_qrcode"}, {"cxDBRG_tipo_chave_pix", "DBM_chave_pix"}, {},
+         {"rgTipoServicoBradesco=01"}},
+        // Pagfor's DDA panel.
+        {"Pagfor 30 with another favoured bank", 237, "", "30", false, 341, {"Panel14"}, {}, {}, {}, {}, {}, {}},
+        {"Pagfor 30 with Bradesco favoured", 237, "", "30", false, 237, {}, {"Panel14"}, {}, {}, {}, {}, {}},
+        {"Pagfor 30 without favoured bank", 237, "", "30", false, 0, {}, {"Panel14"}, {}, {}, {}, {}, {}},
+        {"HSBC has no table", 399, "", "01", false, 0, {}, {}, {"pnlFavorecidoBB", "Panel14"}, {}, {}, {}, {}},
+    };
+    for (const CasoGrupos& c : casos) confere(c);
+    const GruposModalidade santander = GruposDaModalidade(33, {}, QStringLiteral("22"), false, 0);
+    EXPECT_EQ(santander.legenda, LegendaPagina::Tributo);
+    EXPECT_EQ(GruposDaModalidade(33, {}, QStringLiteral("30"), false, 0).legenda, LegendaPagina::Escolhedor);
+    EXPECT_EQ(GruposDaModalidade(33, {}, QStringLiteral("99"), false, 0).legenda, LegendaPagina::Nenhuma);
+}
+
+namespace {
+
+ContextoFavorecido contextoFavorecido(int banco, bool insercao, std::initializer_list<const char*> flags) {
+    ContextoFavorecido c;
+    c.insercao = insercao;
+    c.banco = banco;
+    for (const char* f : flags) c.flags[QString::fromLatin1(f)] = true;
+    c.razaoFornecedor = QStringLiteral("FRIGORIFICO SUL LTDA");
+    c.tipoPessoaFornecedor = QStringLiteral("J");
+    c.cgcFornecedor = QStringLiteral("11222333000181");
+    return c;
+}
+
+RegistroModalidade aplica(RegistroModalidade r, const QList<Escrita>& escritas) {
+    for (const Escrita& e : escritas) r[e.coluna] = e.valor;
+    return r;
+}
+
+}  // namespace
+
+TEST(ModalidadeFavorecido, NomeDocumentoSacadorPagadorEOcultos) {
+    // A new BB record with both panels on: the supplier's name and document.
+    RegistroModalidade r = aplica({}, DefaultsFavorecido({}, contextoFavorecido(1, true, {"pnlFavorecidoBB", "pnlDadosFavorecidoBB"})));
+    EXPECT_EQ(r.value("RAZAO_SOCIAL_FAVORECIDO").toString(), QStringLiteral("FRIGORIFICO SUL LTDA"));
+    EXPECT_EQ(r.value("TIPO_PESSOA_FAVORECIDO").toString(), QStringLiteral("J"));
+    EXPECT_EQ(r.value("CNPJ_CPF_FAVORECIDO").toString(), QStringLiteral("11222333000181"));
+
+    // A typed name stays; so does an edited record's empty one.
+    r = aplica(R({{"RAZAO_SOCIAL_FAVORECIDO", U("JOSÉ")}}),
+               DefaultsFavorecido(R({{"RAZAO_SOCIAL_FAVORECIDO", U("JOSÉ")}}), contextoFavorecido(1, true, {"pnlFavorecidoBB", "pnlDadosFavorecidoBB"})));
+    EXPECT_EQ(r.value("RAZAO_SOCIAL_FAVORECIDO").toString(), U("JOSÉ"));
+    EXPECT_TRUE(DefaultsFavorecido({}, contextoFavorecido(1, false, {"pnlFavorecidoBB", "pnlDadosFavorecidoBB"})).isEmpty());
+
+    // A BB tax page hid both panels: filled from the supplier, then emptied again.
+    r = aplica({}, DefaultsFavorecido({}, contextoFavorecido(1, true, {"pnlFavorecidoSantander"})));
+    EXPECT_EQ(r.value("RAZAO_SOCIAL_FAVORECIDO"), QVariant(QString()));
+    EXPECT_EQ(r.value("TIPO_PESSOA_FAVORECIDO"), QVariant(QString()));
+    EXPECT_EQ(r.value("CNPJ_CPF_FAVORECIDO"), QVariant(QString()));
+
+    // No flag set at all: nothing is filled, nothing to empty.
+    EXPECT_TRUE(DefaultsFavorecido({}, contextoFavorecido(1, true, {})).isEmpty());
+
+    // Itaú, edited record: the drawer takes the favoured name, kind and document, the
+    // payer the paying company, only where they are empty.
+    ContextoFavorecido itau = contextoFavorecido(341, false, {"pnlFavorecidoItau", "pnlDadosFavorecidoItau"});
+    itau.empresaEncontrada = true;
+    itau.razaoEmpresa = QStringLiteral("ORBEX CARNES SA");
+    itau.tipoPessoaEmpresa = QStringLiteral("J");
+    itau.cgcEmpresa = QStringLiteral("99888777000166");
+    const RegistroModalidade existente = R({{"RAZAO_SOCIAL_FAVORECIDO", U("JOÃO DA SILVA")},
+                                            {"TIPO_PESSOA_FAVORECIDO", U("F")},
+                                            {"CNPJ_CPF_FAVORECIDO", U("52998224725")}});
+    r = aplica(existente, DefaultsFavorecido(existente, itau));
+    EXPECT_EQ(r.value("RAZAO_SOCIAL_SACADOR").toString(), U("JOÃO DA SILVA"));
+    EXPECT_EQ(r.value("TIPO_PESSOA_SACADOR").toString(), U("F"));
+    EXPECT_EQ(r.value("CNPJ_CPF_SACADOR").toString(), U("52998224725"));
+    EXPECT_EQ(r.value("RAZAO_SOCIAL_PAGADOR").toString(), U("ORBEX CARNES SA"));
+    EXPECT_EQ(r.value("CNPJ_CPF_PAGADOR").toString(), U("99888777000166"));
+    const RegistroModalidade comSacador = R({{"RAZAO_SOCIAL_SACADOR", U("OUTRO")}, {"CNPJ_CPF_SACADOR", U("123")},
+                                             {"RAZAO_SOCIAL_PAGADOR", U("PAGADOR")}, {"RAZAO_SOCIAL_FAVORECIDO", U("X")}});
+    EXPECT_TRUE(DefaultsFavorecido(comSacador, itau).isEmpty());
+    // Without the paying company the payer stays empty.
+    itau.empresaEncontrada = false;
+    r = aplica(existente, DefaultsFavorecido(existente, itau));
+    EXPECT_FALSE(r.contains("RAZAO_SOCIAL_PAGADOR"));
+
+    // The title's own favoured party overwrites; its kind is the supplier's; a hidden
+    // Sicoob favoured panel then empties name and document (account kept).
+    ContextoFavorecido proprio = contextoFavorecido(756, true, {"PnlFavorecidoSicoob"});
+    proprio.titulo.codigoFavorecido = 7;
+    proprio.titulo.tipoPessoaFornecedor = QStringLiteral("J");
+    proprio.titulo.cgcFavorecido = QStringLiteral("52998224725");
+    proprio.titulo.razaoFavorecido = QStringLiteral("MARIA");
+    proprio.titulo.banco = 104;
+    proprio.titulo.agencia = QStringLiteral("1234");
+    proprio.titulo.conta = QStringLiteral("5678");
+    r = aplica({}, DefaultsFavorecido({}, proprio));
+    EXPECT_EQ(r.value("CODIGO_BANCO_FORNECEDOR").toInt(), 104);
+    EXPECT_EQ(r.value("CONTA_CORRENTE_FORNECEDOR").toString(), QStringLiteral("5678"));
+    EXPECT_EQ(r.value("RAZAO_SOCIAL_FAVORECIDO"), QVariant(QString()));
+    EXPECT_EQ(r.value("CNPJ_CPF_FAVORECIDO"), QVariant(QString()));
+    proprio.flags[QStringLiteral("PnlFavorecidoCPF_CNPJSicoob")] = true;
+    r = aplica({}, DefaultsFavorecido({}, proprio));
+    EXPECT_EQ(r.value("RAZAO_SOCIAL_FAVORECIDO").toString(), QStringLiteral("MARIA"));
+    EXPECT_EQ(r.value("TIPO_PESSOA_FAVORECIDO").toString(), QStringLiteral("J"));
+    EXPECT_EQ(r.value("CNPJ_CPF_FAVORECIDO").toString(), QStringLiteral("52998224725"));
+
+    // Pagfor: the tab itself is the flag of both.
+    r = aplica({}, DefaultsFavorecido({}, contextoFavorecido(237, true, {"TabBradesco"})));
+    EXPECT_EQ(r.value("RAZAO_SOCIAL_FAVORECIDO").toString(), QStringLiteral("FRIGORIFICO SUL LTDA"));
+    EXPECT_EQ(r.value("CNPJ_CPF_FAVORECIDO").toString(), QStringLiteral("11222333000181"));
+}
