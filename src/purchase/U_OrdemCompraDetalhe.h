@@ -202,6 +202,9 @@ public:
     ui::TSpeedButton* SpeedButton3 = nullptr;
     std::unique_ptr<weighing::TRomaneioDados> RomaneioDados;
     void SpeedButton3Click(ui::TObject* Sender);
+    // "Acerto": the payment lines of the order's closed settlements.
+    ui::TSpeedButton* btnAcerto = nullptr;
+    void btnAcertoClick(ui::TObject* Sender);
     ui::TPanel* pnlTotaisLAPreco = nullptr;
     // The release button's mode: set, the next click releases; clear, it undoes.
     bool liberado_faturamento = false;

@@ -9,12 +9,14 @@
 #include "platform/data/Errors.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Dialogs.h"
+#include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/purchase/OrdemCompraLotes.h"
 #include "src/purchase/OrdemCompraLotesRegras.h"
+#include "src/purchase/U_Acerto.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/weighing/RomaneioBanco.h"
 #include "src/weighing/U_RomaneioDespacho.h"
@@ -142,6 +144,11 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
     SpeedButton3->SetBounds(480, 3, 170, 24);
     SpeedButton3->SetCaption(QStringLiteral("Imprime Romaneio de Abate"));
     SpeedButton3->OnClick = [this](ui::TObject* s) { SpeedButton3Click(s); };
+    btnAcerto = new ui::TSpeedButton(botoes, QStringLiteral("btnAcerto"));
+    btnAcerto->SetBounds(654, 3, 80, 24);
+    btnAcerto->SetCaption(QStringLiteral("Acerto"));
+    btnAcerto->SetHint(QStringLiteral("Acerto"));
+    btnAcerto->OnClick = [this](ui::TObject* s) { btnAcertoClick(s); };
     RomaneioDados = std::make_unique<weighing::TRomaneioDados>(db::Data_Base());
 
     // The lot totals under the prices.
@@ -1386,4 +1393,20 @@ void TF_OrdemCompraDetalhe::AbreRecebimentos() {
     Q_Recebimento.Close();
     Q_Recebimento.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
     Q_Recebimento.Open();
+}
+
+void TF_OrdemCompraDetalhe::btnAcertoClick(ui::TObject*) {
+    PostaLotePendente();
+    if (Q_LoteAbatePreco.Active() && emEdicao(Q_LoteAbatePreco)) Q_LoteAbatePreco.Post();
+    if (Q_LoteAbatePreco.Active()) {
+        Q_LoteAbatePreco.ApplyUpdates();
+        Q_LoteAbatePreco.CommitUpdates();
+    }
+    F_Acerto = ui::Create<TF_Acerto>(this);
+    F_Acerto->FIdOrdemCompraGado = Ordem().toDouble();
+    forms::ExecutaEDepois([] { F_Acerto->ShowModal(); },
+                          [] {
+                              F_Acerto->Free();
+                              F_Acerto = nullptr;
+                          });
 }
