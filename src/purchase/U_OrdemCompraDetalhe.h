@@ -205,6 +205,9 @@ public:
     // "Acerto": the payment lines of the order's closed settlements.
     ui::TSpeedButton* btnAcerto = nullptr;
     void btnAcertoClick(ui::TObject* Sender);
+    // "Cadastrar Escala de Abate" (also the lots grid's double click): the day's schedule.
+    ui::TSpeedButton* SpeedButton39 = nullptr;
+    void SpeedButton39Click(ui::TObject* Sender);
     ui::TPanel* pnlTotaisLAPreco = nullptr;
     // The release button's mode: set, the next click releases; clear, it undoes.
     bool liberado_faturamento = false;

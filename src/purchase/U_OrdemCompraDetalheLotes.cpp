@@ -17,6 +17,7 @@
 #include "src/purchase/OrdemCompraLotes.h"
 #include "src/purchase/OrdemCompraLotesRegras.h"
 #include "src/purchase/U_Acerto.h"
+#include "src/purchase/U_OrdemCompraAlteraEscalaAbate.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/weighing/RomaneioBanco.h"
 #include "src/weighing/U_RomaneioDespacho.h"
@@ -149,6 +150,11 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
     btnAcerto->SetCaption(QStringLiteral("Acerto"));
     btnAcerto->SetHint(QStringLiteral("Acerto"));
     btnAcerto->OnClick = [this](ui::TObject* s) { btnAcertoClick(s); };
+    SpeedButton39 = new ui::TSpeedButton(botoes, QStringLiteral("SpeedButton39"));
+    SpeedButton39->SetBounds(738, 3, 170, 24);
+    SpeedButton39->SetCaption(QStringLiteral("Cadastrar Escala de Abate"));
+    SpeedButton39->OnClick = [this](ui::TObject* s) { SpeedButton39Click(s); };
+    cxGrid2->OnDblClick = [this](ui::TObject* s) { SpeedButton39Click(s); };
     RomaneioDados = std::make_unique<weighing::TRomaneioDados>(db::Data_Base());
 
     // The lot totals under the prices.
@@ -1409,4 +1415,29 @@ void TF_OrdemCompraDetalhe::btnAcertoClick(ui::TObject*) {
                               F_Acerto->Free();
                               F_Acerto = nullptr;
                           });
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton39Click(ui::TObject*) {
+    if (!SpeedButton39->Enabled()) return;
+    if (MainTable != nullptr && MainTable->State() == db::DataSetState::Edit) {
+        Grava();
+        MainTable->Edit();
+    }
+    const auto reabre = [this] {
+        Q_LoteAbate.Close();
+        Q_LoteAbate.ParamByName(QStringLiteral("ID_ORDEM_COMPRA")).SetValue(Ordem());
+        Q_LoteAbate.Open();
+        Q_LoteAbatePreco.Close();
+        Q_LoteAbatePreco.Open();
+    };
+    forms::ExecutaEDepois(
+        [] {
+            F_OrdemCompraAlteraEscalaAbate = ui::Create<TF_OrdemCompraAlteraEscalaAbate>(nullptr);
+            F_OrdemCompraAlteraEscalaAbate->ShowModal();
+        },
+        [reabre] {
+            if (F_OrdemCompraAlteraEscalaAbate != nullptr) F_OrdemCompraAlteraEscalaAbate->Free();
+            F_OrdemCompraAlteraEscalaAbate = nullptr;
+            reabre();
+        });
 }
