@@ -208,6 +208,9 @@ public:
     // "Cadastrar Escala de Abate" (also the lots grid's double click): the day's schedule.
     ui::TSpeedButton* SpeedButton39 = nullptr;
     void SpeedButton39Click(ui::TObject* Sender);
+    // "Alterar Classificação": the reclassification of the lot's weighings and its closing.
+    ui::TSpeedButton* SpeedButton4 = nullptr;
+    void SpeedButton4Click(ui::TObject* Sender);
     ui::TPanel* pnlTotaisLAPreco = nullptr;
     // The release button's mode: set, the next click releases; clear, it undoes.
     bool liberado_faturamento = false;

@@ -18,6 +18,7 @@
 #include "src/purchase/OrdemCompraLotesRegras.h"
 #include "src/purchase/U_Acerto.h"
 #include "src/purchase/U_OrdemCompraAlteraEscalaAbate.h"
+#include "src/purchase/U_ReclassificacaoPesagens.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/weighing/RomaneioBanco.h"
 #include "src/weighing/U_RomaneioDespacho.h"
@@ -155,6 +156,10 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
     SpeedButton39->SetCaption(QStringLiteral("Cadastrar Escala de Abate"));
     SpeedButton39->OnClick = [this](ui::TObject* s) { SpeedButton39Click(s); };
     cxGrid2->OnDblClick = [this](ui::TObject* s) { SpeedButton39Click(s); };
+    SpeedButton4 = new ui::TSpeedButton(botoes, QStringLiteral("SpeedButton4"));
+    SpeedButton4->SetBounds(912, 3, 140, 24);
+    SpeedButton4->SetCaption(QStringLiteral("Alterar Classificação"));
+    SpeedButton4->OnClick = [this](ui::TObject* s) { SpeedButton4Click(s); };
     RomaneioDados = std::make_unique<weighing::TRomaneioDados>(db::Data_Base());
 
     // The lot totals under the prices.
@@ -674,6 +679,7 @@ void TF_OrdemCompraDetalhe::AplicaBotoesLote() {
     HabilitaValorComissao(b.comissaoEditavel);
     cbxReciboUnico->SetEnabled(b.romaneio);
     SpeedButton3->SetEnabled(b.romaneio);
+    if (b.reclassificacao) SpeedButton4->SetEnabled(*b.reclassificacao);
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton3Click(ui::TObject*) {
@@ -1440,4 +1446,24 @@ void TF_OrdemCompraDetalhe::SpeedButton39Click(ui::TObject*) {
             F_OrdemCompraAlteraEscalaAbate = nullptr;
             reabre();
         });
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton4Click(ui::TObject*) {
+    for (db::Query* q : {&Q_LoteAbate, &Q_LoteAbatePreco}) {
+        if (!q->Active() || !emEdicao(*q)) continue;
+        q->Post();
+        q->ApplyUpdates();
+        q->CommitUpdates();
+    }
+    forms::ExecutaEDepois(
+        [] {
+            F_ReclassificacaoPesagens = ui::Create<TF_ReclassificacaoPesagens>(nullptr);
+            F_ReclassificacaoPesagens->ShowModal();
+        },
+        [] {
+            if (F_ReclassificacaoPesagens != nullptr) F_ReclassificacaoPesagens->Free();
+            F_ReclassificacaoPesagens = nullptr;
+        });
+    Q_LoteAbatePreco.Close();
+    Q_LoteAbatePreco.Open();
 }
