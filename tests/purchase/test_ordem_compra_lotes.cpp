@@ -99,6 +99,8 @@ TEST_F(LotesOrdemCompra, BotoesDoPainelLoteALote) {
         EXPECT_EQ(d.SpeedButton1->Enabled(), c.altera) << c.estado;
         EXPECT_EQ(d.b_LiberaFaturamento->Enabled(), c.libera) << c.estado;
         EXPECT_EQ(d.b_LiberaFaturamento->Hint(), c.dica == nullptr ? QString() : QString::fromUtf8(c.dica)) << c.estado;
+        // "Alterar Classificação" is refused only for the settled lot.
+        EXPECT_EQ(d.SpeedButton4->Enabled(), i != 4) << c.estado;
         if (c.dica != nullptr) {
             EXPECT_EQ(d.liberado_faturamento, c.liberar) << c.estado;
         }
