@@ -23,6 +23,11 @@ using testsupport::PrecoLote;
 
 class Reclassificacao : public GravacaoOrdemCompra {
 protected:
+    // The demo's company 1 records dead animals; these tests close lots without them.
+    void SetUp() override {
+        GravacaoOrdemCompra::SetUp();
+        base.exec(QStringLiteral("update orbex_pec.parametros set informar_animais_mortos = 0 where codigo_empresa = 1"));
+    }
     void TearDown() override {
         if (detalhe != nullptr) detalhe->Free();
         detalhe = nullptr;
