@@ -55,10 +55,12 @@ SELECT 28010 + n, 28010, 28010 + n, n + 1, 1, 24, CASE n WHEN 4 THEN 56 WHEN 5 T
   FROM generate_series(0, 5) n;
 
 -- Order 28020's closed settlement and its two payment lines.
-INSERT INTO orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, usuario, situacao_acerto, encerrado, data_encerramento,
-  valor_bruto, aliquota_funrural, valor_funrural, valor_liquido, data_icms, cidade_icms, especie_icms, serie_icms, documento_icms)
-VALUES (28020, 28020, current_date - 15, 'OPERADOR', 'C', 1, current_date - 15, 16740.00, 1.5, 251.10, 16488.90,
-        current_date - 15, 'CAMPO GRANDE', 'NFP', 'U', 'NFP 28020/U');
+INSERT INTO orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, usuario, id_propriedade_rural, situacao_acerto,
+  encerrado, data_encerramento, valor_bruto, aliquota_funrural, valor_funrural, valor_liquido, data_icms, cidade_icms,
+  especie_icms, serie_icms, documento_icms)
+SELECT 28020, 28020, current_date - 15, 'OPERADOR', o.id_propriedade_rural, 'C', 1, current_date - 15, 16740.00, 1.5,
+       251.10, 16488.90, current_date - 15, 'CAMPO GRANDE', 'NFP', 'U', 'NFP 28020/U'
+  FROM orbex_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado = 28020;
 INSERT INTO orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (28020, 28020, 28020);
 INSERT INTO orbex_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento,
   sequencial_especie_titulo, codigo_empenho, data, percentagem, valor, situacao_pagamento)

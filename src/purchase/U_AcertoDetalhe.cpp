@@ -97,10 +97,10 @@ TF_AcertoDetalhe::TF_AcertoDetalhe(QWidget* owner)
         if (QLatin1String(v.campo) == QLatin1String("VALOR_LIQUIDO")) e->SetFontColor(ui::clRed);
     }
     auto* rotulo23 = new ui::TLabel(GroupBox1, QStringLiteral("Label23"));
-    rotulo23->SetBounds(60, 56, 22, 13);
+    rotulo23->SetBounds(70, 56, 22, 13);
     rotulo23->SetCaption(QStringLiteral("2.3"));
     auto* rotuloPct = new ui::TLabel(GroupBox1, QStringLiteral("Label24"));
-    rotuloPct->SetBounds(84, 56, 10, 13);
+    rotuloPct->SetBounds(92, 56, 10, 13);
     rotuloPct->SetCaption(QStringLiteral("%"));
 
     GroupBox2 = new ui::TGroupBox(w, QStringLiteral("GroupBox2"));
