@@ -7,7 +7,9 @@
 # tab and its priority dialog; the payment terms, the discount-table page, the dialog
 # that attaches discount rows and the record editor of one row; the advances with their
 # dialog, advance sheet and receipt, the payee accounts with their dialog, the ICMS
-# guides), the
+# guides; from the lots tab, an order's settlements with a settlement's detail and the
+# editor of its payment line, the day's slaughter schedule, the reclassification of a
+# lot's weighings without and with the band-B columns, and the dead-animals dialog), the
 # re-authentication dialog, the billing detail of two orders and its observation
 # editor, the settlement detail (an open settlement on each tab, a new one, a return), the editor of
 # a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its

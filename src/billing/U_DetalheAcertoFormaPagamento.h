@@ -9,7 +9,7 @@
 
 #include "platform/data/Query.h"
 
-#include "src/billing/C_DetalheAcertoFormaPagamento.h"
+#include "src/forms/C_DetalheAcertoFormaPagamento.h"
 
 class TAcertoFormaPagamento;
 

@@ -13,6 +13,7 @@
 #include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
+#include "src/purchase/OrdemCompraLotesRegras.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 
@@ -189,10 +190,40 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::DataSet& tabela) {
     AtivaBotoesLotes(tabela);
 }
 
-void TF_OrdemCompraDetalhe::AtivaBotoesLotes(db::DataSet&) {
-    // The settlement button of the lots' panel ("Acerto") follows the lot prices and the
-    // settlements' invoices when the plant bills from the order; it arrives with that
-    // panel.
+void TF_OrdemCompraDetalhe::AtivaBotoesLotes(db::DataSet& tabela) {
+    if (gera_faturamento_ordem_compra != 1 || btnAcerto == nullptr) return;
+    const QVariant ordem = tabela.FieldByName(QStringLiteral("Número Ordem Compra")).Value();
+    db::Query precos(db::Data_Base());
+    precos.SQL = {
+        QStringLiteral("SELECT /*PRG# 3362*/ 1 FROM ORBEX_PEC.LOTE_ABATE_PRECO LP"),
+        QStringLiteral("  JOIN ORBEX_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = LP.ID_LOTE_ABATE"),
+        QStringLiteral(" WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   AND LP.VALOR_UNITARIO IS NOT NULL AND LP.ID_ESPECIE_GADO_NOTA IS NOT NULL"),
+        QStringLiteral("   AND LP.ESPECIE_PAUTA IS NOT NULL AND LP.DESCONTO IS NOT NULL AND LP.PESO_LIQUIDO IS NOT NULL"),
+        QStringLiteral(" LIMIT 1"),
+    };
+    precos.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(ordem);
+    precos.Open();
+    std::optional<ordem_compra::AcertoDaOrdem> primeiro;
+    if (!precos.IsEmpty()) {
+        db::Query acertos(db::Data_Base());
+        acertos.SQL = {
+            QStringLiteral("SELECT /*PRG# 3362*/ AC.ENCERRADO, MAX(ANF.SEQUENCIAL_NOTA_ENTRADA) SEQUENCIAL_NOTA_ENTRADA"),
+            QStringLiteral("  FROM ORBEX_PEC.ACERTO AC"),
+            QStringLiteral("  JOIN ORBEX_PEC.ACERTO_NOTA_FISCAL ANF ON ANF.ID_ACERTO = AC.ID_ACERTO"),
+            QStringLiteral(" WHERE AC.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+            QStringLiteral(" GROUP BY AC.ENCERRADO"),
+            QStringLiteral(" ORDER BY 2 ASC NULLS LAST"),
+        };
+        acertos.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(ordem);
+        acertos.Open();
+        if (!acertos.IsEmpty())
+            primeiro = ordem_compra::AcertoDaOrdem{acertos.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull(),
+                                                   acertos.FieldByName(QStringLiteral("ENCERRADO")).AsFloat() == 1};
+    }
+    const std::optional<bool> estado = ordem_compra::BotaoAcerto(!precos.IsEmpty(), primeiro,
+                                                                 tabela.FieldByName(QStringLiteral("Situação")).AsString());
+    if (estado) btnAcerto->SetEnabled(*estado);
 }
 
 std::vector<ui::TControl*> TF_OrdemCompraDetalhe::NegociacaoBloqueavel() const {

@@ -33,6 +33,13 @@ BotoesLote BotoesDoLote(const EstadoLote& lote) {
     return b;
 }
 
+std::optional<bool> BotaoAcerto(bool precosCompletos, const std::optional<AcertoDaOrdem>& primeiro,
+                                const QString& situacao) {
+    if (!precosCompletos || !primeiro) return false;
+    if (situacao == QLatin1String("AC") && (primeiro->semNota || primeiro->encerrado)) return true;
+    return std::nullopt;
+}
+
 QString DicaLiberaFaturamento(bool liberar) {
     return liberar ? QStringLiteral("Libera Ordem de Compra para o Faturamento.")
                    : QStringLiteral("Desfaz Liberação da Ordem de Compra para o Faturamento.");

@@ -38,6 +38,17 @@ struct BotoesLote {
 };
 BotoesLote BotoesDoLote(const EstadoLote& lote);
 
+// The settlement button ("Acerto") of a plant that bills from the order: off without a
+// complete price row or without a settlement; on for a calculated ('AC') order whose
+// first settlement (by its highest invoice, those without one last) has no invoice
+// yet or is closed; otherwise left as it was (empty).
+struct AcertoDaOrdem {
+    bool semNota = false;   // no SEQUENCIAL_NOTA_ENTRADA
+    bool encerrado = false; // ENCERRADO = 1
+};
+std::optional<bool> BotaoAcerto(bool precosCompletos, const std::optional<AcertoDaOrdem>& primeiro,
+                                const QString& situacao);
+
 // The hints of the release button in its two modes.
 QString DicaLiberaFaturamento(bool liberar);
 

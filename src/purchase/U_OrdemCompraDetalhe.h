@@ -203,6 +203,15 @@ public:
     ui::TSpeedButton* SpeedButton3 = nullptr;
     std::unique_ptr<weighing::TRomaneioDados> RomaneioDados;
     void SpeedButton3Click(ui::TObject* Sender);
+    // "Acerto": the payment lines of the order's closed settlements.
+    ui::TSpeedButton* btnAcerto = nullptr;
+    void btnAcertoClick(ui::TObject* Sender);
+    // "Cadastrar Escala de Abate" (also the lots grid's double click): the day's schedule.
+    ui::TSpeedButton* SpeedButton39 = nullptr;
+    void SpeedButton39Click(ui::TObject* Sender);
+    // "Alterar Classificação": the reclassification of the lot's weighings and its closing.
+    ui::TSpeedButton* SpeedButton4 = nullptr;
+    void SpeedButton4Click(ui::TObject* Sender);
     ui::TPanel* pnlTotaisLAPreco = nullptr;
     // The release button's mode: set, the next click releases; clear, it undoes.
     bool liberado_faturamento = false;

@@ -17,6 +17,9 @@
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/purchase/OrdemCompraLotes.h"
 #include "src/purchase/OrdemCompraLotesRegras.h"
+#include "src/purchase/U_Acerto.h"
+#include "src/purchase/U_OrdemCompraAlteraEscalaAbate.h"
+#include "src/purchase/U_ReclassificacaoPesagens.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/weighing/RomaneioBanco.h"
 #include "src/weighing/U_RomaneioDespacho.h"
@@ -145,6 +148,20 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
     SpeedButton3->SetBounds(480, 3, 170, 24);
     SpeedButton3->SetCaption(QStringLiteral("Imprime Romaneio de Abate"));
     SpeedButton3->OnClick = [this](ui::TObject* s) { SpeedButton3Click(s); };
+    btnAcerto = new ui::TSpeedButton(botoes, QStringLiteral("btnAcerto"));
+    btnAcerto->SetBounds(654, 3, 80, 24);
+    btnAcerto->SetCaption(QStringLiteral("Acerto"));
+    btnAcerto->SetHint(QStringLiteral("Acerto"));
+    btnAcerto->OnClick = [this](ui::TObject* s) { btnAcertoClick(s); };
+    SpeedButton39 = new ui::TSpeedButton(botoes, QStringLiteral("SpeedButton39"));
+    SpeedButton39->SetBounds(738, 3, 170, 24);
+    SpeedButton39->SetCaption(QStringLiteral("Cadastrar Escala de Abate"));
+    SpeedButton39->OnClick = [this](ui::TObject* s) { SpeedButton39Click(s); };
+    cxGrid2->OnDblClick = [this](ui::TObject* s) { SpeedButton39Click(s); };
+    SpeedButton4 = new ui::TSpeedButton(botoes, QStringLiteral("SpeedButton4"));
+    SpeedButton4->SetBounds(912, 3, 140, 24);
+    SpeedButton4->SetCaption(QStringLiteral("Alterar Classificação"));
+    SpeedButton4->OnClick = [this](ui::TObject* s) { SpeedButton4Click(s); };
     RomaneioDados = std::make_unique<weighing::TRomaneioDados>(db::Data_Base());
 
     // The lot totals under the prices.
@@ -664,6 +681,7 @@ void TF_OrdemCompraDetalhe::AplicaBotoesLote() {
     HabilitaValorComissao(b.comissaoEditavel);
     cbxReciboUnico->SetEnabled(b.romaneio);
     SpeedButton3->SetEnabled(b.romaneio);
+    if (b.reclassificacao) SpeedButton4->SetEnabled(*b.reclassificacao);
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton3Click(ui::TObject*) {
@@ -1393,4 +1411,65 @@ void TF_OrdemCompraDetalhe::AbreRecebimentos() {
     Q_Recebimento.Close();
     Q_Recebimento.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Ordem());
     Q_Recebimento.Open();
+}
+
+void TF_OrdemCompraDetalhe::btnAcertoClick(ui::TObject*) {
+    PostaLotePendente();
+    if (Q_LoteAbatePreco.Active() && emEdicao(Q_LoteAbatePreco)) Q_LoteAbatePreco.Post();
+    if (Q_LoteAbatePreco.Active()) {
+        Q_LoteAbatePreco.ApplyUpdates();
+        Q_LoteAbatePreco.CommitUpdates();
+    }
+    F_Acerto = ui::Create<TF_Acerto>(this);
+    F_Acerto->FIdOrdemCompraGado = Ordem().toDouble();
+    forms::ExecutaEDepois([] { F_Acerto->ShowModal(); },
+                          [] {
+                              F_Acerto->Free();
+                              F_Acerto = nullptr;
+                          });
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton39Click(ui::TObject*) {
+    if (!SpeedButton39->Enabled()) return;
+    if (MainTable != nullptr && MainTable->State() == db::DataSetState::Edit) {
+        Grava();
+        MainTable->Edit();
+    }
+    const auto reabre = [this] {
+        Q_LoteAbate.Close();
+        Q_LoteAbate.ParamByName(QStringLiteral("ID_ORDEM_COMPRA")).SetValue(Ordem());
+        Q_LoteAbate.Open();
+        Q_LoteAbatePreco.Close();
+        Q_LoteAbatePreco.Open();
+    };
+    forms::ExecutaEDepois(
+        [] {
+            F_OrdemCompraAlteraEscalaAbate = ui::Create<TF_OrdemCompraAlteraEscalaAbate>(nullptr);
+            F_OrdemCompraAlteraEscalaAbate->ShowModal();
+        },
+        [reabre] {
+            if (F_OrdemCompraAlteraEscalaAbate != nullptr) F_OrdemCompraAlteraEscalaAbate->Free();
+            F_OrdemCompraAlteraEscalaAbate = nullptr;
+            reabre();
+        });
+}
+
+void TF_OrdemCompraDetalhe::SpeedButton4Click(ui::TObject*) {
+    for (db::Query* q : {&Q_LoteAbate, &Q_LoteAbatePreco}) {
+        if (!q->Active() || !emEdicao(*q)) continue;
+        q->Post();
+        q->ApplyUpdates();
+        q->CommitUpdates();
+    }
+    forms::ExecutaEDepois(
+        [] {
+            F_ReclassificacaoPesagens = ui::Create<TF_ReclassificacaoPesagens>(nullptr);
+            F_ReclassificacaoPesagens->ShowModal();
+        },
+        [] {
+            if (F_ReclassificacaoPesagens != nullptr) F_ReclassificacaoPesagens->Free();
+            F_ReclassificacaoPesagens = nullptr;
+        });
+    Q_LoteAbatePreco.Close();
+    Q_LoteAbatePreco.Open();
 }

@@ -10,7 +10,11 @@
 // of 26701 in its preview, its PDF page and its approval layout's page, and the
 // e-mail password prompt;
 // the advances of 27701 with the advance dialog, the advance sheet and the receipt, its
-// payee accounts with their dialog and its ICMS guides.
+// payee accounts with their dialog and its ICMS guides;
+// from the
+// lots tab: the settlements of 28020 with the detail of one and the editor of its
+// first payment line, the day's slaughter schedule of 28000, the reclassification of
+// 28010's weighings without and with the band-B columns and its dead-animals dialog.
 //
 //   purchase_screenshots <database> <folder>
 //
@@ -39,16 +43,22 @@
 #include "platform/ui/Style.h"
 #include "src/forms/U_Preview.h"
 #include "src/integration/U_AutenticaSenha.h"
+#include "src/purchase/U_Acerto.h"
+#include "src/purchase/U_AcertoDetalhe.h"
+#include "src/purchase/U_AcertoDetalheItem.h"
 #include "src/purchase/U_JustificativaOrdemCompraGado.h"
+#include "src/purchase/U_LoteAbateQuantidadeMortos.h"
 #include "src/purchase/U_OrdemCompraAdiantamento.h"
 #include "src/purchase/U_OrdemCompraContaFavorecido.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompra.h"
+#include "src/purchase/U_OrdemCompraAlteraEscalaAbate.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 #include "src/purchase/U_OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "src/purchase/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "src/purchase/U_OrdemCompraItens.h"
 #include "src/purchase/U_OrdemCompraJustificativaPreco.h"
+#include "src/purchase/U_ReclassificacaoPesagens.h"
 #include "src/purchase/U_TabelaDescontoDetalhe.h"
 #include "src/purchase/U_OrdemCompraDetalheRomaneioAbate.h"
 #include "src/forms/U_Preview.h"
@@ -461,6 +471,62 @@ int main(int argc, char** argv) {
                  aba(d.TbS_GuiaRecolhimentoICMS, QStringLiteral("ordem-compra-guias-icms.png"));
                  return fotos;
              }) && ok;
+        // The lot panel's follow-ups.
+        auto fotoModal = [&](const QString& nome, int resultado, const std::function<void(QWidget&)>& depois = {}) {
+            seam.OnShowModal([&, nome, resultado, depois](QWidget& janela) {
+                QApplication::setActiveWindow(&janela);
+                ui::ProcessMessages();
+                ok = salva(janela, pasta, nome) && ok;
+                if (depois) depois(janela);
+                return resultado;
+            });
+        };
+        ok = mostraOrdem(seam, 28020, [&](TF_OrdemCompraDetalhe& d) {
+                 d.PageControl2->SetActivePage(d.TabSheet12);
+                 fotoModal(QStringLiteral("acerto-lista.png"), int(ui::mrOk), [&](QWidget& janela) {
+                     fotoModal(QStringLiteral("acerto-detalhe.png"), int(ui::mrCancel), [&](QWidget& detalhe) {
+                         fotoModal(QStringLiteral("acerto-detalhe-item.png"), int(ui::mrCancel));
+                         dynamic_cast<TF_AcertoDetalhe&>(detalhe).SpeedButton5->Click();
+                     });
+                     dynamic_cast<TF_Acerto&>(janela).B_Altera->Click();
+                 });
+                 d.btnAcerto->Click();
+                 return true;
+             }) && ok;
+        ok = mostraOrdem(seam, 28000, [&](TF_OrdemCompraDetalhe& d) {
+                 d.PageControl2->SetActivePage(d.TabSheet12);
+                 fotoModal(QStringLiteral("altera-escala-abate.png"), int(ui::mrOk));
+                 d.SpeedButton39->Click();
+                 return true;
+             }) && ok;
+        for (const int banda : {1, 0}) {
+            executa(QStringLiteral("update orbex_pec.parametros set utiliza_desclassificacao_banda = %1 where codigo_empresa = 1")
+                        .arg(banda));
+            ok = mostraOrdem(seam, 28010, [&](TF_OrdemCompraDetalhe& d) {
+                     d.PageControl2->SetActivePage(d.TabSheet12);
+                     fotoModal(banda ? QStringLiteral("reclassificacao-pesagens-banda.png") : QStringLiteral("reclassificacao-pesagens.png"),
+                               int(ui::mrOk));
+                     d.SpeedButton4->Click();
+                     return true;
+                 }) && ok;
+        }
+        executa(QStringLiteral("update orbex_pec.parametros set utiliza_desclassificacao_banda = 0 where codigo_empresa = 1"));
+        {
+            // The dead-animals dialog as the closing of lot 28010 fills it.
+            auto* mortos = ui::Create<TF_LoteAbateQuantidadeMortos>(nullptr);
+            mortos->AbreLote(28010);
+            db::Query& r = mortos->Q_LoteAbate;
+            const std::pair<const char*, double> valores[] = {
+                {"QTDE_MORTOS_VIAGEM", 1}, {"QTDE_MORTOS_SEQUESTRO", 1}, {"TOTAL_MORTOS", 2},     {"PESO_MORTOS_VIAGEM", 280},
+                {"PESO_MORTOS_SEQUESTRO", 290}, {"PESO_TOTAL_MORTOS", 570}, {"CODIGO_EMPRESA", 1}, {"QTDE_PESADAS", 6}};
+            for (const auto& [campo, valor] : valores) r.FieldByName(QString::fromUtf8(campo)).SetAsFloat(valor);
+            mortos->Show();
+            QApplication::setActiveWindow(mortos);
+            ui::ProcessMessages();
+            ok = salva(*mortos, pasta, QStringLiteral("lote-abate-quantidade-mortos.png")) && ok;
+            r.Cancel();
+            mortos->Free();
+        }
     } catch (...) {
         ui::HandleException();
         ok = false;

@@ -99,6 +99,8 @@ TEST_F(LotesOrdemCompra, BotoesDoPainelLoteALote) {
         EXPECT_EQ(d.SpeedButton1->Enabled(), c.altera) << c.estado;
         EXPECT_EQ(d.b_LiberaFaturamento->Enabled(), c.libera) << c.estado;
         EXPECT_EQ(d.b_LiberaFaturamento->Hint(), c.dica == nullptr ? QString() : QString::fromUtf8(c.dica)) << c.estado;
+        // "Alterar Classificação" is refused only for the settled lot.
+        EXPECT_EQ(d.SpeedButton4->Enabled(), i != 4) << c.estado;
         if (c.dica != nullptr) {
             EXPECT_EQ(d.liberado_faturamento, c.liberar) << c.estado;
         }
@@ -744,6 +746,62 @@ TEST_F(LotesOrdemCompra, NovoLoteETravaDaNegociacaoDePesoVivo) {
             EXPECT_EQ(e->Enabled(), libera) << e->Name().toStdString();
             EXPECT_EQ(e->Color(), libera ? ui::clWindow : ui::clBtnFace) << e->Name().toStdString();
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The settlement button of a plant that bills from the order: off without a complete
+// price row or without a settlement with an invoice line; on for a calculated order
+// whose first settlement has no invoice yet or is closed; otherwise as it was.
+TEST_F(LotesOrdemCompra, BotaoAcertoPelosPrecosEAcertos) {
+    OrdemCompraBuilder construtor(base);
+    construtor.item(1, 50, 18, 300).situacao(QStringLiteral("AC"));
+    construtor.lote({PrecoLote{.peso = 1000, .pesoLiquido = 1000, .quantidade = 4}});
+    const qint64 ordem = construtor.cria();
+    const qint64 lote = construtor.lotes().front();
+    TF_OrdemCompraDetalhe& d = editor(ordem);
+    d.gera_faturamento_ordem_compra = 1;
+    const QString completa = QStringLiteral(
+        "update orbex_pec.lote_abate_preco set valor_unitario = 300, id_especie_gado_nota = 1, especie_pauta = 1"
+        " where id_lote_abate = %1").arg(lote);
+    struct Caso {
+        const char* nome;
+        QString sql;
+        bool antes;
+        bool depois;
+    };
+    const Caso casos[] = {
+        {"sem acerto", completa, true, false},
+        {"preço incompleto",
+         QStringLiteral("insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, encerrado) values (28180, %1, 0);"
+                        "insert into orbex_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, tipo_nota) values (28181, 28180, 'P');"
+                        "update orbex_pec.lote_abate_preco set valor_unitario = null where id_lote_abate = %2")
+             .arg(ordem)
+             .arg(lote),
+         true, false},
+        {"acerto sem nota", completa, false, true},
+        {"acerto aberto com nota",
+         QStringLiteral("update orbex_pec.acerto_nota_fiscal set sequencial_nota_entrada = 28182 where id_acerto = 28180"), false,
+         false},
+        {"acerto aberto com nota, habilitado", QString(), true, true},
+        {"acerto encerrado com nota", QStringLiteral("update orbex_pec.acerto set encerrado = 1 where id_acerto = 28180"), false,
+         true},
+        {"ordem aprovada", QStringLiteral("update orbex_pec.ordem_compra_gado set situacao = 'AP' where id_ordem_compra_gado = %1").arg(ordem),
+         false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!c.sql.isEmpty()) base.exec(c.sql);
+        if (QLatin1String(c.nome) == QLatin1String("ordem aprovada")) {
+            edita();
+            lista->MainTable.FieldByName(QStringLiteral("Situação")).SetAsString(QStringLiteral("AP"));
+        }
+        d.btnAcerto->SetEnabled(c.antes);
+        d.AtivaBotoesLotes(lista->MainTable);
+        EXPECT_EQ(d.btnAcerto->Enabled(), c.depois);
     }
 }
 

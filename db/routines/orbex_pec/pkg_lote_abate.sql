@@ -170,3 +170,54 @@ BEGIN
                       WHERE x.id_ordem_compra_gado = l.id_ordem_compra_gado
                         AND coalesce(x.data_liberacao_fat, x.data_liberacao_fat_wf) IS NOT NULL);
 END $$;
+
+-- ADIANTA_ABATE / RETARDA_ABATE(lot, date, company, line): the lot changes places
+-- with its neighbour one place earlier (later) in the sequence of the lots of that
+-- slaughter date whose orders are of the company and of the line (line 0: any line).
+-- The first (last) lot of the day stays where it is; lots with the same SEQUENCIA
+-- are told apart by their NUMERO_LOTE and key.
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_lote_abate__move_abate(
+  p_id_lote_abate numeric, p_data timestamp, p_codigo_empresa numeric, p_id_linha_producao numeric, p_passo integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_ordem   numeric[];
+  v_lotes   numeric[];
+  v_pos     integer;
+  v_vizinho integer;
+BEGIN
+  SELECT array_agg(l.id_lote_abate ORDER BY l.sequencia, l.numero_lote, l.id_lote_abate),
+         array_agg(l.sequencia ORDER BY l.sequencia, l.numero_lote, l.id_lote_abate)
+    INTO v_lotes, v_ordem
+    FROM orbex_pec.lote_abate l
+    JOIN orbex_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+   WHERE trunc(l.data) = trunc(p_data)
+     AND o.codigo_empresa = p_codigo_empresa
+     AND (coalesce(p_id_linha_producao, 0) = 0 OR o.id_linha_producao = p_id_linha_producao);
+  v_pos := array_position(v_lotes, p_id_lote_abate);
+  IF v_pos IS NULL THEN
+    RAISE EXCEPTION 'Lote % não pertence à escala de abate do dia.', p_id_lote_abate;
+  END IF;
+  v_vizinho := v_pos + p_passo;
+  IF v_vizinho < 1 OR v_vizinho > array_length(v_lotes, 1) THEN
+    RETURN;
+  END IF;
+  -- The places are renumbered 1..n first, so that equal sequences move as well.
+  UPDATE orbex_pec.lote_abate l
+     SET sequencia = CASE WHEN x.pos = v_pos THEN v_vizinho WHEN x.pos = v_vizinho THEN v_pos ELSE x.pos END
+    FROM unnest(v_lotes) WITH ORDINALITY AS x(id, pos)
+   WHERE l.id_lote_abate = x.id;
+END $$;
+
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_lote_abate__adianta_abate(
+  p_id_lote_abate numeric, p_data timestamp, p_codigo_empresa numeric, p_id_linha_producao numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL orbex_pec.pkg_lote_abate__move_abate(p_id_lote_abate, p_data, p_codigo_empresa, p_id_linha_producao, -1);
+END $$;
+
+CREATE OR REPLACE PROCEDURE orbex_pec.pkg_lote_abate__retarda_abate(
+  p_id_lote_abate numeric, p_data timestamp, p_codigo_empresa numeric, p_id_linha_producao numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL orbex_pec.pkg_lote_abate__move_abate(p_id_lote_abate, p_data, p_codigo_empresa, p_id_linha_producao, 1);
+END $$;

@@ -25,7 +25,9 @@ CREATE TABLE orbex_pec.carcaca_pesagem (
   sequencial_conta_corrente1 numeric(12),
   sequencial_conta_corrente2 numeric(12),
   -- weight discount of this carcass in percent (the slaughter romaneio's bands)
-  percentual_desconto_peso numeric(9,4) DEFAULT 0
+  percentual_desconto_peso numeric(9,4) DEFAULT 0,
+  -- the typification bonus of the carcass in percent, worked out when the lot closes
+  bonus_tipificacao        numeric(9,4)  DEFAULT 0
 );
 CREATE INDEX carcaca_pesagem_lote ON orbex_pec.carcaca_pesagem (id_lote_abate);
 -- The billing list counts each order's confirmed carcasses: read from the index alone.

@@ -34,7 +34,10 @@ CREATE TABLE orbex_pec.lote_abate (
   qtde_graxa_boi         numeric(10)   DEFAULT 0,
   qtde_graxa_vaca        numeric(10)   DEFAULT 0,
   id_especie_graxa_macho numeric(10),
-  id_especie_graxa_femea numeric(10)
+  id_especie_graxa_femea numeric(10),
+  -- animals of the lot dead on the trip and in the pens, confirmed at the lot's closing
+  qtde_mortos_viagem     numeric(10),
+  qtde_mortos_sequestro  numeric(10)
 );
 CREATE INDEX lote_abate_ordem ON orbex_pec.lote_abate (id_ordem_compra_gado);
 CREATE INDEX lote_abate_data ON orbex_pec.lote_abate (data);

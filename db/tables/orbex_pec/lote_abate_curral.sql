@@ -7,6 +7,7 @@ CREATE TABLE orbex_pec.lote_abate_curral (
   id_item_recebimento_gado numeric(10),
   id_curral                numeric(10),
   quantidade               numeric(10),
+  quantidade_morto         numeric(10),   -- animals of the pen that died before slaughter
   observacao               varchar(4000)
 );
 CREATE INDEX lote_abate_curral_lote ON orbex_pec.lote_abate_curral (id_lote_abate);

@@ -17,7 +17,14 @@ CREATE TABLE orbex_pec.registro_abate (
   id_especie_gado          numeric(10),
   id_endereco_almoxarifado numeric(10),
   data               timestamp(0) DEFAULT LOCALTIMESTAMP(0),
-  usuario            varchar(30)
+  usuario            varchar(30),
+  -- the carcass as registered at slaughter; the reclassification of the weighings
+  -- keeps them equal to the weighing's species, quality and typification
+  id_especie         numeric(10),
+  id_qualidade       numeric(10),
+  id_qualidade_b     numeric(10),
+  id_tipificacao     numeric(10),
+  id_tipificacao_b   numeric(10)
 );
 CREATE INDEX registro_abate_lote ON orbex_pec.registro_abate (id_lote_abate);
 CREATE INDEX registro_abate_carcaca ON orbex_pec.registro_abate (id_carcaca_pesagem);

@@ -9,5 +9,6 @@ CREATE TABLE orbex_pec.tipificacao_gado (
   ativo               numeric(1)   DEFAULT 1,
   -- 1: the typification condemns the carcass (sequestered; with a discount it
   -- goes to the condemned section of the weighing report)
-  condenacao          numeric(1)   DEFAULT 0
+  condenacao          numeric(1)   DEFAULT 0,
+  bonus               numeric(9,4) DEFAULT 0   -- bonus in percent of a carcass of this typification
 );

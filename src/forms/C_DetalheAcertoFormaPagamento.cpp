@@ -1,4 +1,4 @@
-#include "src/billing/C_DetalheAcertoFormaPagamento.h"
+#include "src/forms/C_DetalheAcertoFormaPagamento.h"
 
 TCF_DetalheAcertoFormaPagamento::TCF_DetalheAcertoFormaPagamento(QWidget* owner, const QString& name)
     : TF_DetailGrid5(owner, name) {
