@@ -37,3 +37,24 @@ INSERT INTO orbex_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_ti
 INSERT INTO orbex_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, nome_arquivo, arquivo) VALUES
   (96443, 90001, 'Nota fiscal digitalizada', 'nota_15820.pdf',
    convert_to('%PDF-1.4' || chr(10) || '% nota de demonstração' || chr(10) || '%%EOF' || chr(10), 'UTF8'));
+
+-- Settlements on an incoming invoice (keys 28200-28399): company 1 charges the advances
+-- deducted on an invoice and its Funrural to accounts of their own; invoice 500019
+-- (order 24519) covers a second settlement of the same order beside 40019, with an
+-- advance of its own and Funrural, to walk on the invoice's "Acerto" tab.
+INSERT INTO orbex_ger.empenho (codigo_empenho, descricao) VALUES
+  (28201, 'ADIANTAMENTO A PECUARISTAS'),
+  (28202, 'FUNRURAL A RECOLHER');
+UPDATE orbex_pec.parametros SET empenho_adiantamento = 28201, empenho_funrural = 28202
+ WHERE codigo_empresa = 1 AND empenho_adiantamento IS NULL AND empenho_funrural IS NULL;
+INSERT INTO orbex_pec.acerto
+  (id_acerto, id_ordem_compra_gado, sequencial_nota_entrada, situacao_acerto, id_propriedade_rural, data, usuario,
+   valor_bruto, icms_origem, aliquota_funrural, valor_adiantamento, valor_funrural, valor_liquido, valor_despesas,
+   nota_fiscal_produtor)
+SELECT 28210, a.id_ordem_compra_gado, a.sequencial_nota_entrada, 'C', a.id_propriedade_rural, current_date - 2, 'OPERADOR',
+       12000, 0, 1.5, 2500, 180, 9320, 0, '3594'
+  FROM orbex_pec.acerto a WHERE a.id_acerto = 40019;
+INSERT INTO orbex_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, sequencial_nota_entrada, codigo_empenho, valor)
+SELECT k, a.sequencial_nota_entrada, e, v
+  FROM orbex_pec.acerto a, (VALUES (28220, 28201, 2500), (28221, 28202, 180)) x(k, e, v)
+ WHERE a.id_acerto = 28210;
