@@ -58,3 +58,12 @@ INSERT INTO orbex_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, s
 SELECT k, a.sequencial_nota_entrada, e, v
   FROM orbex_pec.acerto a, (VALUES (28220, 28201, 2500), (28221, 28202, 180)) x(k, e, v)
  WHERE a.id_acerto = 28210;
+-- The issuer of service invoices' promissory notes (entity type 7).
+INSERT INTO orbex_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, endereco, numero, uf) VALUES
+  (28230, 28230, 'Lenheira Três Lagoas Ltda', 'J', '45.678.912/0001-30', 'Rua das Acácias', '120', 'MS');
+INSERT INTO orbex_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)
+SELECT 28231, 28230, id_tipo_entidade FROM orbex_ven.tipo_entidade WHERE codigo_tipo_entidade = 7;
+-- The titles of invoice 500019 carry their local company, so the invoice's title list
+-- shows them and the rural promissory note can be printed from it.
+UPDATE orbex_fin.titulo_pagar SET codigo_empresa_local = codigo_empresa
+ WHERE sequencial_nota_entrada = 500019 AND codigo_empresa_local IS NULL;

@@ -4,6 +4,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/billing/U_NotaEntradaAcerto.h"
@@ -12,7 +13,10 @@
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
+#include "src/forms/U_Preview.h"
+#include "src/incoming/NotaPromissoria.h"
 #include "src/incoming/U_NotaEntrada.h"
+#include "src/incoming/U_NotaEntradaDetalheCompraReferente.h"
 #include "src/incoming/U_NotaEntradaDetalheItem.h"
 #include "src/incoming/U_NotaEntradaDetalheItemEspecie.h"
 #include "src/incoming/U_NotaEntradaDetalheOutraTributacao.h"
@@ -231,6 +235,9 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(QWidget* owner)
       Q_Pecuarista(db::Data_Base()),
       Q_Item(db::Data_Base()),
       Q_NotaFiscalProdutorEspecie(db::Data_Base()),
+      Q_Empresa(db::Data_Base()),
+      Q_Entidade(db::Data_Base()),
+      Q_Tipo_Entidade(db::Data_Base()),
       Q_Titulo_Pagar(db::Data_Base()),
       UpdateSQL1(db::Data_Base()),
       Q_Empenho(db::Data_Base()),
@@ -479,6 +486,22 @@ void TF_NotaEntradaDetalhe::CriaConsultas() {
     };
     Q_NotaFiscalProdutorEspecie.SQL = sqlNotaFiscalProdutorEspecie_;
 
+    Q_Empresa.Name = QStringLiteral("Q_Empresa");
+    Q_Empresa.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ CODIGO_EMPRESA, RAZAO_SOCIAL, UF, ENDERECO || ', ' || NUMERO \"Filial\","),
+        QStringLiteral("       CIDADE || '-' || CEP \"Endereço\", CIDADE || ' - ' || UF CIDADE_UF, CIDADE, FONE FAX, CGC,"),
+        QStringLiteral("       INSCRICAO_ESTADUAL"),
+        QStringLiteral("  FROM ORBEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+    Q_Entidade.Name = QStringLiteral("Q_Entidade");
+    Q_Entidade.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ ID_ENTIDADE, NOME, CPF_CNPJ, ENDERECO || ', ' || NUMERO ENDERECO"),
+        QStringLiteral("  FROM ORBEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
+    };
+    Q_Tipo_Entidade.Name = QStringLiteral("Q_Tipo_Entidade");
+    Q_Tipo_Entidade.SQL = {QStringLiteral(
+        "SELECT /*PRG# 3337*/ ID_TIPO_ENTIDADE FROM ORBEX_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = :CODIGO_TIPO_ENTIDADE")};
+
     Q_Titulo_Pagar.Name = QStringLiteral("Q_Titulo_Pagar");
     Q_Titulo_Pagar.SQL = detalheTitulosSql();
     Q_Titulo_Pagar.CachedUpdates = true;
@@ -538,6 +561,8 @@ void TF_NotaEntradaDetalhe::LigaEventos() {
     clica(SpeedButton10, &TF_NotaEntradaDetalhe::SpeedButton10Click);
     clica(SpeedButton11, &TF_NotaEntradaDetalhe::SpeedButton11Click);
     clica(SpeedButton12, &TF_NotaEntradaDetalhe::SpeedButton12Click);
+    clica(SpeedButton24, &TF_NotaEntradaDetalhe::SpeedButton24Click);
+    clica(SpeedButton25, &TF_NotaEntradaDetalhe::SpeedButton25Click);
     DBGrid2->OnDblClick = [this](ui::TObject* s) { SpeedButton11Click(s); };
     Q_Titulo_Pagar.AfterOpen = [this](db::DataSet& d) { Q_Titulo_PagarAfterOpen(d); };
     Q_Titulo_Pagar.AfterInsert = [this](db::DataSet& d) { Q_Titulo_PagarAfterInsert(d); };
@@ -2136,6 +2161,22 @@ double TF_NotaEntradaDetalhe::IcmsOrigemAcerto(db::DataSet& acerto) {
     }
     Q_NotaFiscalProdutorEspecie.Close();
     Q_NotaFiscalProdutorEspecie.SQL = sqlNotaFiscalProdutorEspecie_;
+
+    Q_Empresa.Name = QStringLiteral("Q_Empresa");
+    Q_Empresa.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ CODIGO_EMPRESA, RAZAO_SOCIAL, UF, ENDERECO || ', ' || NUMERO \"Filial\","),
+        QStringLiteral("       CIDADE || '-' || CEP \"Endereço\", CIDADE || ' - ' || UF CIDADE_UF, CIDADE, FONE FAX, CGC,"),
+        QStringLiteral("       INSCRICAO_ESTADUAL"),
+        QStringLiteral("  FROM ORBEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+    Q_Entidade.Name = QStringLiteral("Q_Entidade");
+    Q_Entidade.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ ID_ENTIDADE, NOME, CPF_CNPJ, ENDERECO || ', ' || NUMERO ENDERECO"),
+        QStringLiteral("  FROM ORBEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
+    };
+    Q_Tipo_Entidade.Name = QStringLiteral("Q_Tipo_Entidade");
+    Q_Tipo_Entidade.SQL = {QStringLiteral(
+        "SELECT /*PRG# 3337*/ ID_TIPO_ENTIDADE FROM ORBEX_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = :CODIGO_TIPO_ENTIDADE")};
     return icms;
 }
 
@@ -2175,4 +2216,98 @@ void TF_NotaEntradaDetalhe::Q_AcertoBeforeDelete(db::DataSet& DataSet) {
     restantes.Open();
     for (int linha = 0; linha < restantes.RecordCount(); ++linha)
         InsereAdiantamentosAcerto(restantes.RowValue(linha, 0), restantes.RowValue(linha, 1).toDouble(), restantes.RowValue(linha, 2).toDouble());
+}
+
+// ---- Promissory notes -------------------------------------------------------------------
+
+namespace {
+
+incoming::EmpresaNP detalheEmpresaNP(db::Query& empresa) {
+    incoming::EmpresaNP e;
+    if (empresa.IsEmpty()) return e;
+    e.razaoSocial = empresa.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
+    e.filial = empresa.FieldByName(QStringLiteral("Filial")).AsString();
+    e.endereco = empresa.FieldByName(QStringLiteral("Endereço")).AsString();
+    e.cidadeUf = empresa.FieldByName(QStringLiteral("CIDADE_UF")).AsString();
+    e.cidade = empresa.FieldByName(QStringLiteral("CIDADE")).AsString();
+    e.fone = empresa.FieldByName(QStringLiteral("FAX")).AsString();
+    e.inscricaoEstadual = empresa.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL")).AsString();
+    e.cgc = empresa.FieldByName(QStringLiteral("CGC")).AsString();
+    // A logo that cannot be loaded leaves the note without one.
+    try {
+        e.logotipo = LogotipoEmpresa();
+    } catch (const std::exception&) {
+        e.logotipo = QImage();
+    }
+    return e;
+}
+
+incoming::TituloNP detalheTituloNP(db::Query& titulo) {
+    incoming::TituloNP t;
+    t.dia = static_cast<int>(titulo.FieldByName(QStringLiteral("Dia")).AsString().toInt());
+    t.mesAnoVencimento = titulo.FieldByName(QStringLiteral("Mes Ano Vencimento")).AsString();
+    t.fornecedor = titulo.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).AsString();
+    t.cgcFornecedor = titulo.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString();
+    t.notaEntrada = titulo.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString();
+    t.emissao = titulo.FieldByName(QStringLiteral("Emissão NP")).AsString();
+    t.vencimento = titulo.FieldByName(QStringLiteral("Vencimento NP")).AsString();
+    t.valor = titulo.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    return t;
+}
+
+}  // namespace
+
+void TF_NotaEntradaDetalhe::AbreEmpresaNP() {
+    detalheReabre(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), Nota().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+}
+
+void TF_NotaEntradaDetalhe::VisualizaNP(report::ReportLayout& relatorio) {
+    auto* preview = ui::Create<TF_Preview>(this);
+    forms::ExecutaEDepois([&] { preview->Execute(relatorio); }, [&] { preview->Free(); });
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton25Click(ui::TObject*) {
+    if (Q_Titulo_Pagar.IsEmpty()) return;
+    compra_ref.clear();
+    const QVariant nota = Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+    detalheReabre(Q_ItemNota, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
+    AbreEmpresaNP();
+    QString quantidade;
+    if (!Q_ItemNota.IsEmpty()) {
+        quantidade = db::FormatFloat(QStringLiteral("#,##0.###"), Q_ItemNota.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsFloat()) +
+                     QLatin1Char(' ') + Q_ItemNota.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString();
+    } else {
+        db::Query cabecas(db::Data_Base());
+        cabecas.SQL = {QStringLiteral("SELECT /*PRG# 3337*/ NVL(SUM(QUANTIDADE), 0) CABECAS FROM ORBEX_PEC.ITEM_ESPECIE_NOTA"
+                                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")};
+        cabecas.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(nota);
+        cabecas.Open();
+        quantidade = db::FormatFloat(QStringLiteral("#,##0.###"), cabecas.FieldByName(QStringLiteral("CABECAS")).AsFloat()) +
+                     QStringLiteral(" Cabeça(s)");
+    }
+    auto* compra = ui::Create<TF_NotaEntradaDetalheCompraReferente>(this);
+    forms::ExecutaEDepois([&] { compra->ShowModal(); }, [&] { compra->Free(); });
+    ppReportNPR = incoming::NotaPromissoriaRural(detalheEmpresaNP(Q_Empresa), detalheTituloNP(Q_Titulo_Pagar), quantidade, compra_ref);
+    VisualizaNP(ppReportNPR);
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton24Click(ui::TObject*) {
+    if (Q_Titulo_Pagar.IsEmpty()) return;
+    detalheReabre(Q_Tipo_Entidade, QStringLiteral("CODIGO_TIPO_ENTIDADE"), 7);
+    const qlonglong tipo = Q_Tipo_Entidade.IsEmpty() ? 0 : Q_Tipo_Entidade.FieldByName(QStringLiteral("ID_TIPO_ENTIDADE")).Value().toLongLong();
+    // The search takes its statement whole: the type's key is written from a number.
+    const QVariant entidade = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ FROM ORBEX_VEN.ENTIDADE E"
+                       " JOIN ORBEX_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE WHERE R.ID_TIPO_ENTIDADE = %1")
+            .arg(tipo),
+        1, 2, 3, pgWordSearch);
+    if (entidade.isNull()) return;
+    detalheReabre(Q_Entidade, QStringLiteral("CODIGO_ENTIDADE"), entidade);
+    AbreEmpresaNP();
+    const bool achou = !Q_Entidade.IsEmpty();
+    ppReportNPNotaServico = incoming::NotaPromissoriaServico(
+        detalheEmpresaNP(Q_Empresa), detalheTituloNP(Q_Titulo_Pagar), achou ? Q_Entidade.FieldByName(QStringLiteral("NOME")).AsString() : QString(),
+        achou ? Q_Entidade.FieldByName(QStringLiteral("CPF_CNPJ")).AsString() : QString(),
+        achou ? Q_Entidade.FieldByName(QStringLiteral("ENDERECO")).AsString() : QString());
+    VisualizaNP(ppReportNPNotaServico);
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "platform/data/Query.h"
+#include "platform/report/ReportLayout.h"
 
 #include "src/incoming/C_NotaEntradaDetalhe.h"
 #include "src/incoming/NotaEntradaRegras.h"
@@ -42,6 +43,11 @@ public:
     db::Query Q_Pecuarista;
     db::Query Q_Item;
     db::Query Q_NotaFiscalProdutorEspecie;
+    db::Query Q_Empresa;
+    db::Query Q_Entidade;
+    db::Query Q_Tipo_Entidade;
+    report::ReportLayout ppReportNPR;
+    report::ReportLayout ppReportNPNotaServico;
     db::Query Q_Titulo_Pagar;
     db::DataSource DS_Titulo_Pagar{&Q_Titulo_Pagar};
     db::UpdateSQL UpdateSQL1;
@@ -140,6 +146,10 @@ public:
     void Q_AcertoAfterPost(db::DataSet& DataSet);
     void Q_AcertoBeforeDelete(db::DataSet& DataSet);
 
+    // Promissory notes of the current title.
+    void SpeedButton24Click(ui::TObject* Sender);
+    void SpeedButton25Click(ui::TObject* Sender);
+
     // The header save that every child action runs first.
     void GravaCabecalho();
     // The invoice row being edited (the list's MainTable).
@@ -160,6 +170,8 @@ private:
     void AbreOutraTributacao();
     void InsereAdiantamentosAcerto(const QVariant& ordem, double adiantamento, double funrural);
     double IcmsOrigemAcerto(db::DataSet& acerto);
+    void AbreEmpresaNP();
+    void VisualizaNP(report::ReportLayout& relatorio);
 
     TF_NotaEntradaDetalheTributacao* tributacao_ = nullptr;
     QString codigo_pais_;
