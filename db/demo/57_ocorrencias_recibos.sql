@@ -67,3 +67,12 @@ SELECT 28231, 28230, id_tipo_entidade FROM orbex_ven.tipo_entidade WHERE codigo_
 -- shows them and the rural promissory note can be printed from it.
 UPDATE orbex_fin.titulo_pagar SET codigo_empresa_local = codigo_empresa
  WHERE sequencial_nota_entrada = 500019 AND codigo_empresa_local IS NULL;
+
+-- Payment receipts: the settlement types the receipts count as payments, and the
+-- list's "&Recibo" button switched on in layout B; set IMPRIME_RECIBO_PAGAR to
+-- LAYOUT_C .. LAYOUT_F (or anything else for the default layout) to walk the others.
+INSERT INTO orbex_fin.tipo_baixa (codigo_tipo_baixa, descricao, pagar, tipo) VALUES
+  ('PG', 'PAGAMENTO', 1, 'B'),
+  ('FAT', 'COMPENSAÇÃO DE FATURA', 1, 'C'),
+  ('29', 'DÉBITO AUTOMÁTICO', 1, 'D');
+UPDATE orbex.config_orbex SET recibo_titulo_pagar = 1, imprime_recibo_pagar = 'LAYOUT_B';

@@ -82,6 +82,7 @@ public:
     ui::TCheckBox* CheckBox4 = nullptr;
     ui::TDBGrid* DBGrid1 = nullptr;
     ui::TSpeedButton* b_solicitacao = nullptr;
+    ui::TSpeedButton* B_Recibo = nullptr;
     forms::TPrintDialog PrintDialog1;
     void CriaTela();
     void FormShow(ui::TObject* Sender) override;
@@ -94,6 +95,8 @@ public:
     // when the configuration ativa_log_auditoria is 0, and the text is cleared; any
     // other setting writes nothing and keeps the text.
     void Registra_Log_Orbex(QString& log, const QString& action, const QString& form);
+    // The payment receipts of the selected titles in the configured layout.
+    void B_ReciboClick(ui::TObject* Sender);
     // Marks the selected titles as cheque-requested once their request was printed.
     void b_solicitacaoClick(ui::TObject* Sender);
     void DBGrid1DrawColumnCell(ui::TObject* Sender, ui::TColumn& Column, ui::TGridDrawState State, ui::TCellStyle& Style);

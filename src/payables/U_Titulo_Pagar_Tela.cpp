@@ -15,6 +15,8 @@
 #include "src/payables/TituloPagarRegras.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "src/forms/U_Preview.h"
+#include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 namespace {
@@ -130,6 +132,9 @@ void TF_Titulo_Pagar::CriaTela() {
                                           QStringLiteral("Imprime a solicitação de cheque dos títulos selecionados"),
                                           forms::Glifo::Imprime, 6);
     b_solicitacao->OnClick = [this](ui::TObject* s) { b_solicitacaoClick(s); };
+    B_Recibo = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_Recibo"), QStringLiteral("&Recibo"),
+                                     QStringLiteral("Imprime o recibo de pagamento"), forms::Glifo::Imprime, 6);
+    B_Recibo->OnClick = [this](ui::TObject* s) { B_ReciboClick(s); };
 
     B_Pesquisa->OnClick = [this](ui::TObject* s) { B_PesquisaClick(s); };
     Combo_Empresa->OnCloseUp = [this](ui::TObject* s) { Combo_EmpresaCloseUp(s); };
@@ -151,6 +156,7 @@ void TF_Titulo_Pagar::FormShow(ui::TObject* Sender) {
     ComboBox1->SetItemIndex(0);
     ComboBox1Change(ComboBox1);
     B_PesquisaClick(B_Pesquisa);
+    B_Recibo->SetVisible(BuscaConfiguracao(QStringLiteral("Recibo_Titulo_Pagar")).toInt() == 1);
     titulo = false;
     utiliza_devolucao = 0;
     v_CadastroContrato = false;
@@ -293,4 +299,76 @@ void TF_Titulo_Pagar::Registra_Log_Orbex(QString& log, const QString& action, co
     if (!numero || valor != 0) return;
     GravaLogAuditoria(log, action, form);
     log.clear();
+}
+
+void TF_Titulo_Pagar::B_ReciboClick(ui::TObject*) {
+    if (!Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
+    if (DBGrid1->SelectedRowsCount() == 0 || !DBGrid1->CurrentRowSelected()) {
+        ui::MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"), ui::MsgDlgType::Information, ui::mbOK);
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+        return;
+    }
+    const db::Bookmark atual = Q_TituloPagar.GetBookmark();
+    LimpaClausulaIn(0);
+    forms::ExecutaEDepois(
+        [&] {
+            for (const db::Bookmark& linha : DBGrid1->SelectedRows()) {
+                Q_TituloPagar.GotoBookmark(linha);
+                InsereClausulaIn(0, Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+            }
+        },
+        [&] { Q_TituloPagar.GotoBookmark(atual); });
+    // The dialog owns the receipts; the hidden list of the opening protocol never needs it.
+    if (F_Titulo_Pagar_DataPagamento == nullptr) F_Titulo_Pagar_DataPagamento = ui::Create<TF_Titulo_Pagar_DataPagamento>(this);
+    TF_Titulo_Pagar_DataPagamento& d = *F_Titulo_Pagar_DataPagamento;
+    const QVariant empresa = Q_TituloPagar.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    for (db::Query* q : {&d.Q_Empresa_Report, &d.Q_Firma}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+        q->Open();
+    }
+    const QString layout = BuscaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString();
+    const bool comData = layout == QLatin1String("LAYOUT_C") || layout == QLatin1String("LAYOUT_D");
+    const bool comRecibo = comData || layout == QLatin1String("LAYOUT_B") || layout == QLatin1String("LAYOUT_E") ||
+                           layout == QLatin1String("LAYOUT_F");
+    if (comData) {
+        db::Query ultimo(db::Data_Base());
+        ultimo.SQL = {
+            QStringLiteral("SELECT /*PRG #4043*/ GREATEST("),
+            QStringLiteral("       (SELECT MAX(P.DATA_PAGAMENTO) FROM ORBEX_FIN.PAGAMENTO_TITULO P"),
+            QStringLiteral("          JOIN ORBEX_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA"),
+            QStringLiteral("         WHERE P.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL AND B.PAGAR = 1 AND B.TIPO IN ('B', 'C', 'D')),"),
+            QStringLiteral("       (SELECT MAX(F.DATA) FROM ORBEX_FIN.PAGAMENTO_FATURA F"),
+            QStringLiteral("          JOIN ORBEX_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"),
+            QStringLiteral("         WHERE F.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL AND B.PAGAR = 1 AND B.TIPO IN ('B', 'C', 'D'))) DATA"),
+        };
+        ultimo.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        ultimo.Open();
+        if (ultimo.FieldByName(QStringLiteral("DATA")).IsNull()) {
+            ui::MessageDlg(QStringLiteral("Não existe Pagamento nesta data!"), ui::MsgDlgType::Warning, ui::mbOK);
+            return;
+        }
+        d.data_pagamento->SetDate(ultimo.FieldByName(QStringLiteral("DATA")).AsDate());
+        if (d.ShowModal() != ui::mrOk) return;
+    } else {
+        d.data_pagamento->SetDate(QDate());
+    }
+    if (comRecibo) {
+        d.Q_Recibo.Close();
+        d.Q_Recibo.ParamByName(QStringLiteral("por_data")).SetAsInteger(comData ? 1 : 0);
+        d.Q_Recibo.Open();
+        const double pago = d.Q_Recibo.IsEmpty() ? 0 : d.ValorPago(d.Q_Recibo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+        if (!(pago > 0)) {
+            ui::MessageDlg(QStringLiteral("Não existe pagamento para o título ") + Q_TituloPagar.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() +
+                               QStringLiteral("!"),
+                           ui::MsgDlgType::Warning, ui::mbOK);
+            return;
+        }
+    } else {
+        d.Q_Recibo_layoutA.Close();
+        d.Q_Recibo_layoutA.Open();
+    }
+    report::ReportLayout& recibo = d.MontaRecibo(layout);
+    auto* preview = ui::Create<TF_Preview>(this);
+    forms::ExecutaEDepois([&] { preview->Execute(recibo); }, [&] { preview->Free(); });
 }
