@@ -240,13 +240,13 @@ TF_Titulo_Pagar_DataPagamento::~TF_Titulo_Pagar_DataPagamento() {
 
 void TF_Titulo_Pagar_DataPagamento::FormCreate(ui::TObject*) { v_lista_valor_liquidado = QStringLiteral("N"); }
 
-void TF_Titulo_Pagar_DataPagamento::B_OKClick(ui::TObject* Sender) {
+void TF_Titulo_Pagar_DataPagamento::B_OKClick(ui::TObject*) {
     if (!data_pagamento->Date().isValid()) {
         ui::MessageDlg(QStringLiteral("Informe uma data válida !"), ui::MsgDlgType::Error, ui::mbOK);
         if (data_pagamento->CanFocus()) data_pagamento->SetFocus();
         return;
     }
-    TFilter::B_OKClick(Sender);
+    SetModalResult(ui::mrOk);
 }
 
 void TF_Titulo_Pagar_DataPagamento::Q_ReciboBeforeOpen(db::DataSet&) {

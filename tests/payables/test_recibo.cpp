@@ -171,4 +171,136 @@ TEST_F(Recibo, LayoutBPrintsOneReceiptPerSupplierWithBothCopies) {
                 QStringLiteral("Nome: Embalagens Paulista")});
 }
 
+// The history layouts ask the payment date (the latest payment by default) and word
+// the receipt by how that day's payment left the title.
+TEST_F(Recibo, LayoutCWordsThePaymentOfTheDay) {
+    const QDate hoje = QDate::currentDate();
+    struct Caso {
+        int titulo;
+        int dias;  // the date typed, from today; 0 keeps the dialog's own
+        const char* frase;
+        const char* valor;
+        const char* extenso;
+        const char* forma;
+    } casos[] = {
+        {98102, 0, "referente ao pagamento final do(s):", "300,50", "(trezentos reais e cinquenta centavos)", "PAGAMENTO Nº T-3 do Banco 237 - BANCO BRADESCO S.A."},
+        {98102, -1, "referente ao pagamento parcial do(s):", "200,00", "(duzentos reais)", "PAGAMENTO Nº T-2 do Banco 237 - BANCO BRADESCO S.A."},
+        {98103, 0, "referente ao pagamento total do(s):", "2.000,00", "(dois mil reais)", "PAGAMENTO Nº T-4 do Banco 237 - BANCO BRADESCO S.A."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.frase);
+        seleciona(QStringLiteral("LAYOUT_C"), {c.titulo});
+        QDate oferecida;
+        const QString t = imprime(&TF_Titulo_Pagar_DataPagamento::ppReport2, [&](QWidget& janela) {
+            auto& d = dynamic_cast<TF_Titulo_Pagar_DataPagamento&>(janela);
+            EXPECT_EQ(d.Caption(), QStringLiteral("Informe a data"));
+            oferecida = d.data_pagamento->Date();
+            if (c.dias != 0) d.data_pagamento->SetDate(hoje.addDays(c.dias));
+            d.B_OK->Click();
+            return d.ModalResult();
+        });
+        EXPECT_EQ(oferecida, c.titulo == 98102 ? hoje : hoje.addDays(-1));
+        for (const QString& via : {QStringLiteral("1ª Via"), QStringLiteral("2ª Via")})
+            emOrdem(t, {via, QStringLiteral("Valor Recebido|R$ ") + QString::fromLatin1(c.valor),
+                        QStringLiteral("a importância líquida de R$ ") + QString::fromLatin1(c.valor) + QLatin1Char('|') + QString::fromUtf8(c.extenso),
+                        QString::fromUtf8(c.frase), QStringLiteral("Através das formas de pagamento:|") + QString::fromUtf8(c.forma),
+                        QStringLiteral("Observações:|Título No. ") + (c.titulo == 98102 ? QStringLiteral("R-2") : QStringLiteral("R-3")) +
+                            QStringLiteral(": Primeira parcela do diesel")});
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+TEST_F(Recibo, LayoutDPrintsOneCopyAndLayoutEItsDueDates) {
+    seleciona(QStringLiteral("LAYOUT_D"), {98102});
+    QString t = imprime(&TF_Titulo_Pagar_DataPagamento::ppReport3, [](QWidget& janela) {
+        auto& d = dynamic_cast<TF_Titulo_Pagar_DataPagamento&>(janela);
+        d.B_OK->Click();
+        return d.ModalResult();
+    });
+    EXPECT_EQ(t.count(QStringLiteral("1ª Via")), 1);
+    EXPECT_EQ(t.count(QStringLiteral("2ª Via")), 0);
+    emOrdem(t, {QStringLiteral("referente ao pagamento final do(s):"), QStringLiteral("Através das formas de pagamento:")});
+    lista->Free();
+    lista = nullptr;
+
+    seleciona(QStringLiteral("LAYOUT_E"), {98103});
+    t = imprime(&TF_Titulo_Pagar_DataPagamento::ppReport5);
+    const QString vencimento = QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy"));
+    for (const QString& via : {QStringLiteral("1ª Via"), QStringLiteral("2ª Via")})
+        emOrdem(t, {via, QStringLiteral("referente ao pagamento do(s):|Título(s): R-3"), QStringLiteral("Vencimento(s): ") + vencimento});
+}
+
+// Layout F: the company's registration and document, the payment lines, and the short
+// closing of a title not settled.
+TEST_F(Recibo, LayoutFListsThePaymentsAndClosesShortWhenNotSettled) {
+    seleciona(QStringLiteral("LAYOUT_F"), {98101});
+    const QString t = imprime(&TF_Titulo_Pagar_DataPagamento::ppRLayout_F);
+    const QString pago = QDate::currentDate().addDays(-2).toString(QStringLiteral("dd/MM/yyyy"));
+    for (const QString& via : {QStringLiteral("1ª Via"), QStringLiteral("2ª Via")})
+        emOrdem(t, {via, QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da empresa|Frigorífico Modelo Ltda|"
+                                        "Inscrição Estadual 283.197.450 11.222.333/0001-81"),
+                    QStringLiteral("a importância líquida de R$ 1.000,00|(mil reais)"), QStringLiteral("Data de Emissão: "),
+                    QStringLiteral("Observação: Primeira parcela do diesel|Através das formas de Pagamento:"),
+                    QStringLiteral("Tipo: PAGAMENTO Documento: (TED) T-1 Data: ") + pago + QStringLiteral(" Valor : 1.000,00"),
+                    QStringLiteral("Por ser verdade, firmo o presente recibo.|Campo Grande - MS, ") + mesAno(QDate::currentDate())});
+    EXPECT_FALSE(t.contains(QStringLiteral("quitação")));
+}
+
+// Any other configured value: one receipt per title number, without looking at payments.
+TEST_F(Recibo, DefaultLayoutPrintsOneReceiptPerTitleNumber) {
+    seleciona(QStringLiteral("OUTRO"), {98101, 98102});
+    // pdftotext reads the letter-spaced "R E C I B O" back as one word.
+    const QString t = imprime(&TF_Titulo_Pagar_DataPagamento::ppReport4);
+    EXPECT_EQ(t.count(QStringLiteral("RECIBO")), 2);
+    const QString vencimento = QStringLiteral("CAMPO GRANDE, ") + mesAno(QDate::currentDate().addDays(10));
+    emOrdem(t, {QStringLiteral("RECIBO|Recebemos de FRIGORÍFICO MODELO LTDA|A Importância de : (mil reais)|Referente a: R-1"),
+                QStringLiteral("VALOR ..................... 1.000,00|ACRÉSCIMOS.......... 0,00|DESCONTOS........... 0,00|LÍQUIDO................... 0,00"),
+                QStringLiteral("Posto Rodovia Diesel Ltda"), QStringLiteral("CNPJ/CPF: 04.512.876/0001-10"), vencimento,
+                QStringLiteral("RECIBO|Recebemos de FRIGORÍFICO MODELO LTDA|A Importância de : (quinhentos reais e cinquenta centavos)|"
+                               "Referente a: R-2")});
+}
+
+TEST_F(Recibo, RefusalsStopBeforePrinting) {
+    struct Caso {
+        const char* layout;
+        int titulo;  // 0: none selected
+        const char* mensagem;
+    } casos[] = {
+        {"LAYOUT_B", 0, "ATENÇÃO: É necessário selecionar o(s) Título(s) !"},
+        {"LAYOUT_B", 95005, "Não existe pagamento para o título DUP-5521!"},
+        {"LAYOUT_C", 95005, "Não existe Pagamento nesta data!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        seam.messages.clear();
+        if (c.titulo == 0) {
+            seleciona(QString::fromLatin1(c.layout), {});
+        } else {
+            seleciona(QString::fromLatin1(c.layout), {c.titulo});
+        }
+        const size_t mostradas = seam.shownForms.size();
+        lista->B_Recibo->Click();
+        EXPECT_EQ(seam.shownForms.size(), mostradas);
+        EXPECT_THAT(seam.Texts(), ElementsAre(QString::fromUtf8(c.mensagem)));
+        lista->Free();
+        lista = nullptr;
+    }
+    // An empty date keeps the dialog open; cancelling it prints nothing.
+    seam.messages.clear();
+    seleciona(QStringLiteral("LAYOUT_C"), {98102});
+    seam.OnShowModal([](QWidget& janela) {
+        auto& d = dynamic_cast<TF_Titulo_Pagar_DataPagamento&>(janela);
+        d.data_pagamento->SetDate(QDate());
+        d.B_OK->Click();
+        EXPECT_EQ(d.ModalResult(), ui::mrNone);
+        d.B_Cancela->Click();
+        return d.ModalResult();
+    });
+    const size_t mostradas = seam.shownForms.size();
+    lista->B_Recibo->Click();
+    EXPECT_EQ(seam.shownForms.size(), mostradas + 1);
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Informe uma data válida !")));
+}
+
 }  // namespace
