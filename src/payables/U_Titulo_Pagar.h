@@ -95,6 +95,10 @@ public:
     // when the configuration ativa_log_auditoria is 0, and the text is cleared; any
     // other setting writes nothing and keeps the text.
     void Registra_Log_Orbex(QString& log, const QString& action, const QString& form);
+    // The audit text of a stored title: "Chave: ..." with its local company for an
+    // alteration or an occurrence, "Número: ..." without it for a deletion; empty when
+    // the title is not stored.
+    QString TextoAuditoria(const QVariant& sequencial, bool exclusao);
     // The payment receipts of the selected titles in the configured layout.
     void B_ReciboClick(ui::TObject* Sender);
     // Marks the selected titles as cheque-requested once their request was printed.

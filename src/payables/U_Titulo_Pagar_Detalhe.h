@@ -225,6 +225,7 @@ public:
     void b_del_ocorrenciaClick(ui::TObject* Sender);
     void Q_HistoricoOcorrenciaAfterInsert(db::DataSet& DataSet);
     void Q_HistoricoOcorrenciaBeforePost(db::DataSet& DataSet);
+    void Q_HistoricoOcorrenciaAfterPost(db::DataSet& DataSet);
     void Q_HistoricoOcorrenciaBeforeDelete(db::DataSet& DataSet);
     void MostraObservacaoOcorrencia();
     void CriaAnexos();

@@ -223,6 +223,7 @@ void TF_Titulo_Pagar_Detalhe::CriaOcorrencias() {
     };
     Q_HistoricoOcorrencia.AfterInsert = [this](db::DataSet& d) { Q_HistoricoOcorrenciaAfterInsert(d); };
     Q_HistoricoOcorrencia.BeforePost = [this](db::DataSet& d) { Q_HistoricoOcorrenciaBeforePost(d); };
+    Q_HistoricoOcorrencia.AfterPost = [this](db::DataSet& d) { Q_HistoricoOcorrenciaAfterPost(d); };
     Q_HistoricoOcorrencia.BeforeDelete = [this](db::DataSet& d) { Q_HistoricoOcorrenciaBeforeDelete(d); };
 
     DBGridOcorrencia = new ui::TDBGrid(TabSheet5->ClientWidget(), QStringLiteral("DBGridOcorrencia"));
@@ -325,6 +326,12 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterInsert(db::DataSet&) {
     linha.FieldByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
     linha.FieldByName(QStringLiteral("DATA")).SetAsDate(agora.date());
     linha.FieldByName(QStringLiteral("DATA_CRIACAO")).SetAsDateTime(agora);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterPost(db::DataSet&) {
+    if (F_Titulo_Pagar == nullptr) return;
+    F_Titulo_Pagar->Log_Orbex = F_Titulo_Pagar->TextoAuditoria(Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value(), false);
+    F_Titulo_Pagar->Registra_Log_Orbex(F_Titulo_Pagar->Log_Orbex, QStringLiteral("Ocorrência"), QStringLiteral("F_Titulo_Pagar_Detalhe"));
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost(db::DataSet&) {

@@ -6,6 +6,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/Format.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -371,4 +372,27 @@ void TF_Titulo_Pagar::B_ReciboClick(ui::TObject*) {
     report::ReportLayout& recibo = d.MontaRecibo(layout);
     auto* preview = ui::Create<TF_Preview>(this);
     forms::ExecutaEDepois([&] { preview->Execute(recibo); }, [&] { preview->Free(); });
+}
+
+QString TF_Titulo_Pagar::TextoAuditoria(const QVariant& sequencial, bool exclusao) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG #4043*/ SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, DATA_BAIXA,"),
+        QStringLiteral("       ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_PAGO(SEQUENCIAL_TITULO_PAGAR) VALOR_PAGO, CODIGO_EMPRESA_LOCAL"),
+        QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
+    };
+    q.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(sequencial);
+    q.Open();
+    if (q.IsEmpty()) return {};
+    auto data = [&q](const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsDate().toString(QStringLiteral("dd/MM/yyyy")); };
+    auto valor = [&q](const char* campo) {
+        return db::FormatFloat(QStringLiteral("###,###,##0.00"), q.FieldByName(QString::fromLatin1(campo)).AsFloat());
+    };
+    QString texto = exclusao ? QStringLiteral("Número: ") + q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()
+                             : QStringLiteral("Chave: ") + q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString();
+    texto += QStringLiteral("; Emissao: ") + data("DATA_EMISSAO") + QStringLiteral("; Vencimento: ") + data("DATA_VENCIMENTO") +
+             QStringLiteral("; Valor: ") + valor("VALOR") + QStringLiteral("; Baixa: ") + data("DATA_BAIXA") +
+             QStringLiteral("; Valor Pago: ") + valor("VALOR_PAGO");
+    if (!exclusao) texto += QStringLiteral("; Local de cobrança: ") + q.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsString();
+    return texto;
 }

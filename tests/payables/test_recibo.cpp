@@ -29,6 +29,7 @@
 #include "src/forms/U_Preview.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "tests/platform/report/ReportTestSupport.h"
 #include "tests/support/TestDatabase.h"
 
@@ -301,6 +302,47 @@ TEST_F(Recibo, RefusalsStopBeforePrinting) {
     lista->B_Recibo->Click();
     EXPECT_EQ(seam.shownForms.size(), mostradas + 1);
     EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Informe uma data válida !")));
+}
+
+// The list's audit texts: the values before an alteration that changed the title, and
+// those of a deleted title, each in one row while the audit log is on.
+TEST_F(Recibo, AlterationAndDeletionLeaveTheirAuditTexts) {
+    banco.exec(QStringLiteral("update orbex.config_orbex set ativa_log_auditoria = 0"));
+    banco.exec(QStringLiteral("delete from orbex_fin.pagamento_titulo where sequencial_titulo_pagar = 98101"));
+    banco.exec(QStringLiteral("update orbex_fin.titulo_pagar set valor = 750, origem = 'D' where sequencial_titulo_pagar = 98101"));
+    const QString emissao =
+        banco.scalar(QStringLiteral("select to_char(data_emissao, 'DD/MM/YYYY') from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95001"))
+            .toString();
+    const QString vencimento = QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy"));
+    seleciona(QStringLiteral("LAYOUT_B"), {98101});
+    // Leaving the editor without a change writes nothing.
+    seam.OnShowModal([](QWidget& janela) {
+        auto& e = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(janela);
+        e.MainTable->Cancel();
+        return static_cast<int>(ui::mrNone);
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(banco.scalar(QStringLiteral("select count(*) from orbex.log_orbex")).toInt(), 0);
+    seam.OnShowModal([](QWidget& janela) {
+        auto& e = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(janela);
+        e.MainTable->FieldByName(QStringLiteral("VALOR")).SetAsFloat(800);
+        e.B_Grava->Click();
+        return static_cast<int>(ui::mrNone);
+    });
+    lista->B_Altera->Click();
+    ASSERT_TRUE(lista->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 98101));
+    seam.AnswerMessage(ui::mrYes);
+    lista->B_Exclui->Click();
+    EXPECT_EQ(banco.scalar(QStringLiteral("select count(*) from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 98101")).toInt(), 0);
+    EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(form || '|' || action || '|' || observacao, chr(10) order by data, action)"
+                                          " from orbex.log_orbex"))
+                  .toString()
+                  .toStdString(),
+              (QStringLiteral("F_Titulo_Pagar|Alteração|Chave: 98101; Emissao: ") + emissao + QStringLiteral("; Vencimento: ") + vencimento +
+               QStringLiteral("; Valor: 750,00; Baixa: ; Valor Pago: 0,00; Local de cobrança: 1\n") +
+               QStringLiteral("F_Titulo_Pagar|Exclusão|Número: R-1; Emissao: ") + emissao + QStringLiteral("; Vencimento: ") + vencimento +
+               QStringLiteral("; Valor: 800,00; Baixa: ; Valor Pago: 0,00"))
+                  .toStdString());
 }
 
 }  // namespace
