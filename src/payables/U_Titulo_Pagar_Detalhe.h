@@ -184,6 +184,11 @@ public:
     db::Query Q_HistoricoCancelamento;
     db::DataSource DS_HistoricoCancelamento{&Q_HistoricoCancelamento};
     ui::TGroupBox* gbTipoBaixa;
+    ui::TDBGrid* DBGrid_NotaEntrada;
+    ui::TSpeedButton* SpeedButton6;
+    ui::TSpeedButton* B_AnexosNotaEntrada;
+    ui::TPopupMenu* PopupMenuNotaEntrada;
+    ui::TMenuItem* Vencimentos1;
     ui::TDBGrid* DBGrid_TipoBaixa;
     ui::TDBGrid* DBGrid_TitulosAdiantamento;
     ui::TDBText* DBText_TotalPago;
@@ -256,6 +261,10 @@ public:
     void B_GravaClick(ui::TObject* Sender) override;
     void B_NovoClick(ui::TObject* Sender) override;
     void PageControl1Change(ui::TObject* Sender);
+    // The current invoice's due dates and its attachments (the invoice tab's buttons).
+    void SpeedButton6Click(ui::TObject* Sender);
+    void B_AnexosNotaEntradaClick(ui::TObject* Sender);
+    void Q_NotaEntradaAfterScroll(db::DataSet& DataSet);
 
     void AtivaDesativaControle();
     void Gravar(db::Query& dataSet);
