@@ -119,6 +119,9 @@ public:
     ui::TTabSheet* TabSheet5;
     ui::TSpeedButton* b_add_ocorrencia;
     ui::TSpeedButton* b_del_ocorrencia;
+    ui::TPopupMenu* PopupMenuOcorrencia = nullptr;
+    ui::TMenuItem* Adiciona2 = nullptr;
+    ui::TMenuItem* Exclui2 = nullptr;
     ui::TTabSheet* tabAnexos;
     ui::TTabSheet* TabSheet6;
     ui::TTabSheet* TabSheet7;
@@ -228,6 +231,8 @@ public:
     void AbreOcorrencias();
     void b_add_ocorrenciaClick(ui::TObject* Sender);
     void b_del_ocorrenciaClick(ui::TObject* Sender);
+    // A click on an occurrence's description shows its whole observation.
+    void DBGrid4CellClick(ui::TObject* Sender);
     void Q_HistoricoOcorrenciaAfterInsert(db::DataSet& DataSet);
     void Q_HistoricoOcorrenciaBeforePost(db::DataSet& DataSet);
     void Q_HistoricoOcorrenciaAfterPost(db::DataSet& DataSet);
