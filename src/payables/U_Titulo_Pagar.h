@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "platform/data/Query.h"
+#include "platform/report/ReportLayout.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
@@ -99,6 +100,10 @@ public:
     // alteration or an occurrence, "Número: ..." without it for a deletion; empty when
     // the title is not stored.
     QString TextoAuditoria(const QVariant& sequencial, bool exclusao);
+    // The printed listing of the titles shown, through the preview.
+    report::ReportLayout ppRelatorio;
+    void B_PrintClick(ui::TObject* Sender) override;
+    void MontaRelatorio();
     // The payment receipts of the selected titles in the configured layout.
     void B_ReciboClick(ui::TObject* Sender);
     // Marks the selected titles as cheque-requested once their request was printed.

@@ -396,3 +396,101 @@ QString TF_Titulo_Pagar::TextoAuditoria(const QVariant& sequencial, bool exclusa
     if (!exclusao) texto += QStringLiteral("; Local de cobrança: ") + q.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsString();
     return texto;
 }
+
+void TF_Titulo_Pagar::MontaRelatorio() {
+    db::Query& t = Q_TituloPagar;
+    const QString valor = QStringLiteral("##,##0.00");
+    report::ReportLayout& r = ppRelatorio;
+    r = report::ReportLayout();
+    r.title = QStringLiteral("Listagem de Títulos a Pagar");
+    r.page.margins = QMarginsF(6.35, 6.35, 6.35, 6.35);
+    const double largura = r.printableWidth();
+
+    r.pageHeader.height = 30;
+    // The logo is read once for the report; a plant without one prints none.
+    try {
+        const QImage logotipo = LogotipoEmpresa();
+        if (!logotipo.isNull()) r.pageHeader.addImage(logotipo, QRectF(0, 0, 30, 14)).named(QStringLiteral("Logotipo"));
+    } catch (const std::exception&) {
+    }
+    r.pageHeader.addLabel(QStringLiteral("Listagem de Títulos a Pagar"), QRectF(34, 0, largura - 34, 8)).bold().size(13);
+    r.pageHeader.addLabel(QStringLiteral("Empresa:"), QRectF(34, 9, 18, 5)).bold();
+    r.pageHeader.addLabel(Combo_Empresa->Text(), QRectF(52, 9, 120, 5));
+    const std::pair<QString, bool> marcas[] = {{QStringLiteral("Abertos"), CheckBox1->Checked()},
+                                               {QStringLiteral("Liquidados"), CheckBox2->Checked()},
+                                               {QStringLiteral("Vencidos"), CheckBox3->Checked()},
+                                               {QStringLiteral("PagFor"), CheckBox4->Checked()}};
+    double x = 34;
+    for (const auto& [rotulo, marcada] : marcas) {
+        r.pageHeader.addLabel((marcada ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + rotulo, QRectF(x, 15, 30, 5)).size(8);
+        x += 32;
+    }
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        double largura;
+        bool valor;
+    } colunas[] = {{"Emp.", "CODIGO_EMPRESA", 8, false},        {"Chave", "SEQUENCIAL_TITULO_PAGAR", 14, false},
+                   {"Esp.", "CODIGO_ESPECIE", 9, false},        {"Número", "NUMERO_TITULO", 19, false},
+                   {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 44, false}, {"Emissão", "DATA_EMISSAO", 15, false},
+                   {"Vencimento", "DATA_VENCIMENTO", 15, false}, {"Vr. Original", "VALOR", 17, true},
+                   {"Vr. Aberto", "VALOR_ABERTO", 17, true},     {"Vr. Atualizado", "VALOR_ATUALIZADO", 17, true},
+                   {"Vr.Pago", "VALOR_PAGO", 17, true}};
+    report::Section& s = r.addSection(&t, QStringLiteral("Titulos"));
+    s.columnHeader.height = 5;
+    s.detail.height = 4.5;
+    x = 0;
+    for (const Coluna& c : colunas) {
+        report::Item& cabeca = s.columnHeader.addLabel(QString::fromUtf8(c.titulo), QRectF(x, 0, c.largura, 5)).bold().size(7);
+        report::Item& campo = s.detail.addField(QString::fromLatin1(c.campo), QRectF(x, 0, c.largura, 4.5), c.valor ? valor : QString()).size(7);
+        if (QLatin1String(c.campo).startsWith(QLatin1String("DATA_"))) campo.displayFormat = QStringLiteral("dd/mm/yyyy");
+        if (c.valor) {
+            cabeca.alignRight();
+            campo.alignRight();
+        }
+        x += c.largura + 0.4;
+    }
+    // The totals come from the rows listed, summed once before printing.
+    double totais[4] = {0, 0, 0, 0};
+    const char* somados[4] = {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO", "VALOR_PAGO"};
+    for (int i = 0; i < 4; ++i) {
+        const int coluna = t.FieldByName(QString::fromLatin1(somados[i])).Index();
+        for (int linha = 0; linha < t.RecordCount(); ++linha) totais[i] += t.RowValue(linha, coluna).toDouble();
+    }
+    r.summary.height = 7;
+    const double inicio = largura - 4 * 17.4;
+    r.summary.addLine(QLineF(inicio, 0.5, largura, 0.5));
+    r.summary.addLabel(QStringLiteral("Total"), QRectF(inicio - 20, 1.5, 18, 5)).bold().size(7).alignRight();
+    for (int i = 0; i < 4; ++i) {
+        const double v = totais[i];
+        r.summary.addCalc(QStringLiteral("Total%1").arg(i), QRectF(inicio + i * 17.4, 1.5, 17, 5),
+                          [v](const report::PrintContext&) { return QVariant(v); }, valor)
+            .bold()
+            .size(7)
+            .alignRight();
+    }
+    r.pageFooter.height = 6;
+    r.pageFooter.addLabel(QStringLiteral("ORBEX - Sistemas Corporativos"), QRectF(0, 1, 60, 4)).size(7);
+    r.pageFooter.addLabel(QStringLiteral("Emissão: ") + QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy h:mm:ss")),
+                          QRectF(62, 1, 50, 4))
+        .size(7);
+    r.pageFooter.addSystem(QStringLiteral("Página {PAGE}"), QRectF(114, 1, 25, 4)).size(7);
+    r.pageFooter.addLabel(QStringLiteral("Usuário: ") + UsuarioBanco(), QRectF(largura - 60, 1, 60, 4)).size(7).alignRight();
+}
+
+void TF_Titulo_Pagar::B_PrintClick(ui::TObject* Sender) {
+    if (Sender != B_Print) return;
+    MontaRelatorio();
+    auto* preview = ui::Create<TF_Preview>(this);
+    const bool habilitados = DBGrid1->Enabled();
+    forms::ExecutaEDepois(
+        [&] {
+            for (ui::TControl* c : std::initializer_list<ui::TControl*>{DBGrid1, PanelPesquisa}) c->SetEnabled(false);
+            preview->Execute(ppRelatorio);
+        },
+        [&] {
+            preview->Free();
+            DBGrid1->SetEnabled(habilitados);
+            PanelPesquisa->SetEnabled(true);
+        });
+}

@@ -345,4 +345,47 @@ TEST_F(Recibo, AlterationAndDeletionLeaveTheirAuditTexts) {
                   .toStdString());
 }
 
+// The printed listing of the titles shown: title, company, the status marks, one line
+// per title and the totals, read back from the PDF.
+TEST_F(Recibo, ListingOfTheTitlesShown) {
+    seleciona(QStringLiteral("LAYOUT_B"), {});
+    lista->CheckBox3->SetChecked(false);
+    lista->ComboBox1->SetItemIndex(0);
+    lista->ComboBox1Change(lista->ComboBox1);
+    lista->ComboBox2->SetText(QStringLiteral("Iniciado"));
+    lista->Word_Search->SetText(QStringLiteral("r-"));
+    lista->B_PesquisaClick(nullptr);
+    ASSERT_EQ(lista->Q_TituloPagar.RecordCount(), 3);
+    seam.OnShowModal([this](QWidget& janela) {
+        EXPECT_NE(dynamic_cast<TF_Preview*>(&janela), nullptr);
+        EXPECT_FALSE(lista->DBGrid1->Enabled());
+        report::exportPdf(report::prepareReport(lista->ppRelatorio), pdf);
+        return static_cast<int>(ui::mrNone);
+    });
+    lista->B_Print->Click();
+    EXPECT_TRUE(lista->DBGrid1->Enabled());
+    QStringList linhas;
+    for (const QString& l : reporttest::pdfText(pdf).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty()) linhas << l.simplified();
+    const QString t = linhas.join(QLatin1Char('|'));
+    const QString emissao =
+        banco.scalar(QStringLiteral("select to_char(data_emissao, 'DD/MM/YYYY') from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95001"))
+            .toString();
+    const QString vencimento = QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy"));
+    // The values are the list's: the settlement columns the fixture leaves at 0 (paid,
+    // and, for R-1 paid whole, R-2 and R-3 settled, nothing open nor due).
+    emOrdem(t, {QStringLiteral("Listagem de Títulos a Pagar"), QStringLiteral("Empresa: <Todas>"),
+                QStringLiteral("[X] Abertos [X] Liquidados [ ] Vencidos [ ] PagFor"),
+                QStringLiteral("Emp. Chave Esp. Número Favorecido Emissão Vencimento Vr. Original Vr. Aberto"),
+                QStringLiteral("Vr. Atualizado Vr.Pago"),
+                QStringLiteral("1 98.101 DUP R-1 Posto Rodovia Diesel Ltda ") + emissao + QLatin1Char(' ') + vencimento +
+                    QStringLiteral(" 1.000,00 0,00 0,00 0,00"),
+                QStringLiteral("1 98.102 DUP R-2 Posto Rodovia Diesel Ltda ") + emissao + QLatin1Char(' ') + vencimento +
+                    QStringLiteral(" 500,50 0,00 0,00 0,00"),
+                QStringLiteral("1 98.103 DUP R-3 Embalagens Paulista S/A ") + emissao + QLatin1Char(' ') + vencimento +
+                    QStringLiteral(" 2.000,00 0,00 0,00 0,00"),
+                QStringLiteral("Total 3.500,50 0,00 0,00 0,00"),
+                QStringLiteral("ORBEX - Sistemas Corporativos"), QStringLiteral("Usuário: OPERADOR")});
+}
+
 }  // namespace
