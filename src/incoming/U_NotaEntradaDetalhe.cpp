@@ -4,14 +4,19 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/billing/U_NotaEntradaAcerto.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
+#include "src/forms/U_Preview.h"
+#include "src/incoming/NotaPromissoria.h"
 #include "src/incoming/U_NotaEntrada.h"
+#include "src/incoming/U_NotaEntradaDetalheCompraReferente.h"
 #include "src/incoming/U_NotaEntradaDetalheItem.h"
 #include "src/incoming/U_NotaEntradaDetalheItemEspecie.h"
 #include "src/incoming/U_NotaEntradaDetalheOutraTributacao.h"
@@ -225,6 +230,14 @@ TF_NotaEntradaDetalhe::TF_NotaEntradaDetalhe(QWidget* owner)
       Q_OutrosImpostos(db::Data_Base()),
       Q_Acerto(db::Data_Base()),
       Upd_Acerto(db::Data_Base()),
+      Q_Adiantamento(db::Data_Base()),
+      Q_UF_PropriedadeRural(db::Data_Base()),
+      Q_Pecuarista(db::Data_Base()),
+      Q_Item(db::Data_Base()),
+      Q_NotaFiscalProdutorEspecie(db::Data_Base()),
+      Q_Empresa(db::Data_Base()),
+      Q_Entidade(db::Data_Base()),
+      Q_Tipo_Entidade(db::Data_Base()),
       Q_Titulo_Pagar(db::Data_Base()),
       UpdateSQL1(db::Data_Base()),
       Q_Empenho(db::Data_Base()),
@@ -428,6 +441,67 @@ void TF_NotaEntradaDetalhe::CriaConsultas() {
     };
     Upd_Acerto.DeleteSQL = {QStringLiteral("DELETE FROM ORBEX_PEC.ACERTO WHERE ID_ACERTO = :OLD_ID_ACERTO")};
 
+    Q_Adiantamento.Name = QStringLiteral("Q_Adiantamento");
+    Q_Adiantamento.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ CODIGO_EMPENHO, VALOR FROM ORBEX_PEC.ADIANTAMENTO_COMPRA_GADO"),
+        QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado ORDER BY ID_ADIANTAMENTO_COMPRA_GADO"),
+    };
+    Q_UF_PropriedadeRural.Name = QStringLiteral("Q_UF_PropriedadeRural");
+    Q_UF_PropriedadeRural.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ CI.UF"),
+        QStringLiteral("  FROM ORBEX_PEC.PROPRIEDADE_RURAL PR"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP C ON C.CEP = PR.CEP"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = C.CODIGO_CIDADE"),
+        QStringLiteral(" WHERE PR.ID_PROPRIEDADE_RURAL = :id_propriedade_rural"),
+    };
+    Q_Pecuarista.Name = QStringLiteral("Q_Pecuarista");
+    Q_Pecuarista.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ REGIME_ESPECIAL FROM ORBEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :codigo_entidade")};
+    Q_Item.Name = QStringLiteral("Q_Item");
+    Q_Item.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ DISTINCT ID_ESPECIE_GADO FROM ORBEX_PEC.ITEM_ESPECIE_NOTA"),
+        QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada ORDER BY ID_ESPECIE_GADO"),
+    };
+    // One row per producer invoice with the totals over all of them: each invoice's ICMS
+    // truncated to cents, and discounted by the state's price list rounded per invoice.
+    Q_NotaFiscalProdutorEspecie.Name = QStringLiteral("Q_NotaFiscalProdutorEspecie");
+    sqlNotaFiscalProdutorEspecie_ = {
+        QStringLiteral("SELECT /*PRG# 3337*/ N.NUMERO_NOTA_FISCAL_PRODUTOR,"),
+        QStringLiteral("       SUM(N.ICMS) OVER () VALOR_ICMS,"),
+        QStringLiteral("       SUM(CASE WHEN NVL(N.DESCONTO_ICMS, 0) = 0 THEN N.ICMS"),
+        QStringLiteral("                ELSE ROUND(N.ICMS - N.ICMS * N.DESCONTO_ICMS / 100, 2) END) OVER () VALOR_COM_DESCONTO,"),
+        QStringLiteral("       SUM(N.VALOR_TOTAL) OVER () VALOR_TOTAL, TO_CHAR(N.DATA_EMISSAO, 'DD/MM/YYYY') DATA_EMISSAO"),
+        QStringLiteral("  FROM (SELECT N.ID_NOTA_FISCAL_PRODUTOR, N.NUMERO_NOTA_FISCAL_PRODUTOR, N.DATA_EMISSAO, N.VALOR_TOTAL,"),
+        QStringLiteral("               P.DESCONTO_ICMS, TRUNC(SUM(I.VALOR_TOTAL) * N.ALIQUOTA_ICMS / 100, 2) ICMS"),
+        QStringLiteral("          FROM ORBEX_PEC.NOTA_FISCAL_PRODUTOR N"),
+        QStringLiteral("          JOIN ORBEX_PEC.ITEM_NOTA_FISCAL_PRODUTOR I ON I.ID_NOTA_FISCAL_PRODUTOR = N.ID_NOTA_FISCAL_PRODUTOR"),
+        QStringLiteral("          JOIN ORBEX_PEC.PAUTA_COMPRA_GADO P ON P.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO AND P.UF = :UF"),
+        QStringLiteral("         WHERE N.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("           AND N.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+        QStringLiteral("           AND I.ID_ESPECIE_GADO = :ID_ESPECIE_GADO"),
+        QStringLiteral("           /*FILTRO*/"),
+        QStringLiteral("         GROUP BY N.ID_NOTA_FISCAL_PRODUTOR, N.NUMERO_NOTA_FISCAL_PRODUTOR, N.DATA_EMISSAO, N.VALOR_TOTAL,"),
+        QStringLiteral("                  N.ALIQUOTA_ICMS, P.DESCONTO_ICMS) N"),
+        QStringLiteral(" ORDER BY N.NUMERO_NOTA_FISCAL_PRODUTOR"),
+    };
+    Q_NotaFiscalProdutorEspecie.SQL = sqlNotaFiscalProdutorEspecie_;
+
+    Q_Empresa.Name = QStringLiteral("Q_Empresa");
+    Q_Empresa.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ CODIGO_EMPRESA, RAZAO_SOCIAL, UF, ENDERECO || ', ' || NUMERO \"Filial\","),
+        QStringLiteral("       CIDADE || '-' || CEP \"Endereço\", CIDADE || ' - ' || UF CIDADE_UF, CIDADE, FONE FAX, CGC,"),
+        QStringLiteral("       INSCRICAO_ESTADUAL"),
+        QStringLiteral("  FROM ORBEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+    Q_Entidade.Name = QStringLiteral("Q_Entidade");
+    Q_Entidade.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ ID_ENTIDADE, NOME, CPF_CNPJ, ENDERECO || ', ' || NUMERO ENDERECO"),
+        QStringLiteral("  FROM ORBEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
+    };
+    Q_Tipo_Entidade.Name = QStringLiteral("Q_Tipo_Entidade");
+    Q_Tipo_Entidade.SQL = {QStringLiteral(
+        "SELECT /*PRG# 3337*/ ID_TIPO_ENTIDADE FROM ORBEX_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = :CODIGO_TIPO_ENTIDADE")};
+
     Q_Titulo_Pagar.Name = QStringLiteral("Q_Titulo_Pagar");
     Q_Titulo_Pagar.SQL = detalheTitulosSql();
     Q_Titulo_Pagar.CachedUpdates = true;
@@ -487,6 +561,8 @@ void TF_NotaEntradaDetalhe::LigaEventos() {
     clica(SpeedButton10, &TF_NotaEntradaDetalhe::SpeedButton10Click);
     clica(SpeedButton11, &TF_NotaEntradaDetalhe::SpeedButton11Click);
     clica(SpeedButton12, &TF_NotaEntradaDetalhe::SpeedButton12Click);
+    clica(SpeedButton24, &TF_NotaEntradaDetalhe::SpeedButton24Click);
+    clica(SpeedButton25, &TF_NotaEntradaDetalhe::SpeedButton25Click);
     DBGrid2->OnDblClick = [this](ui::TObject* s) { SpeedButton11Click(s); };
     Q_Titulo_Pagar.AfterOpen = [this](db::DataSet& d) { Q_Titulo_PagarAfterOpen(d); };
     Q_Titulo_Pagar.AfterInsert = [this](db::DataSet& d) { Q_Titulo_PagarAfterInsert(d); };
@@ -514,6 +590,14 @@ void TF_NotaEntradaDetalhe::LigaEventos() {
     Modifica3->OnClick = [this](ui::TObject*) { SpeedButton21->Click(); };
     Exclui3->OnClick = [this](ui::TObject*) { SpeedButton22->Click(); };
     PageControl1->OnChange = [this](ui::TObject* s) { PageControl1Change(s); };
+    for (ui::TSpeedButton* b : {SpeedButton31, SpeedButton26, SpeedButton30}) clica(b, &TF_NotaEntradaDetalhe::SpeedButton31Click);
+    DBGrid6->OnDblClick = [this](ui::TObject*) { SpeedButton31Click(Modifica6); };
+    Adiciona6->OnClick = [this](ui::TObject* s) { SpeedButton31Click(s); };
+    Modifica6->OnClick = [this](ui::TObject* s) { SpeedButton31Click(s); };
+    Exclui6->OnClick = [this](ui::TObject* s) { SpeedButton31Click(s); };
+    Q_Acerto.AfterInsert = [this](db::DataSet& d) { Q_AcertoAfterInsert(d); };
+    Q_Acerto.AfterPost = [this](db::DataSet& d) { Q_AcertoAfterPost(d); };
+    Q_Acerto.BeforeDelete = [this](db::DataSet& d) { Q_AcertoBeforeDelete(d); };
     DBMemo1->OnKeyPress = [](ui::TObject*, QChar& k) {
         if (k == QLatin1Char('\r')) k = QChar();
     };
@@ -658,7 +742,8 @@ void TF_NotaEntradaDetalhe::FormShow(ui::TObject* Sender) {
     codigo_pais_ = pais.IsEmpty() ? QString() : pais.FieldByName(QStringLiteral("CODIGO_PAIS")).AsString();
     ReabreFilhos();
     TabSheet3->SetTabVisible(codigo_pais_ == QLatin1String("55"));
-    for (ui::TSpeedButton* b : {SpeedButton10, SpeedButton11, SpeedButton12}) b->SetEnabled(true);
+    for (ui::TSpeedButton* b : {SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton31, SpeedButton26, SpeedButton30}) b->SetEnabled(true);
+    for (ui::TMenuItem* i : {Adiciona6, Modifica6, Exclui6}) i->SetEnabled(true);
 
     // A deactivated supplier ends the opening: the refusal leaves the editor unshown.
     DBEdit1Exit(DBEdit1);
@@ -1959,4 +2044,270 @@ void TF_NotaEntradaDetalhe::Q_Titulo_PagarAfterPost(db::DataSet& DataSet) {
     if (!conta.isEmpty() && (conta != registrado("CONTA_CORRENTE_FORNECEDOR") || registrado("CONTA_CORRENTE_FORNECEDOR").isEmpty()))
         executa(QStringLiteral("CONTA_CORRENTE_FORNECEDOR = :CONTA, DIGITO_CONTA_CORRENTE = :DIGITO"),
                 {conta, campo("DIGITO_CONTA_FORNECEDOR")}, {QStringLiteral("CONTA"), QStringLiteral("DIGITO")});
+}
+
+// ---- Settlements of the invoice ------------------------------------------------------
+
+void TF_NotaEntradaDetalhe::SpeedButton31Click(ui::TObject* Sender) {
+    GravaCabecalho();
+    if (SpeedButton31->Enabled()) {
+        F_NotaEntradaAcerto = ui::Create<TF_NotaEntradaAcerto>(this, DS_Acerto);
+        F_NotaEntradaAcerto->descricao_funrural =
+            F_NotaEntrada->Q_Parametros.Active() && !F_NotaEntrada->Q_Parametros.IsEmpty()
+                ? F_NotaEntrada->Q_Parametros.FieldByName(QStringLiteral("DESCRICAO_FUNRURAL")).AsString()
+                : QString();
+        forms::ExecutaEDepois(
+            [&] {
+                if (Sender == SpeedButton31 || Sender == Adiciona6) {
+                    novo_acerto = true;
+                    F_NotaEntradaAcerto->NovoRegistro(Q_Acerto);
+                } else if (Sender == SpeedButton30 || Sender == Exclui6) {
+                    if (!Q_Acerto.IsEmpty()) F_NotaEntradaAcerto->ExcluiRegistro(Q_Acerto, true, 0);
+                } else if (!Q_Acerto.IsEmpty()) {
+                    novo_acerto = false;
+                    F_NotaEntradaAcerto->AlteraRegistro(Q_Acerto);
+                }
+            },
+            [] {
+                TF_NotaEntradaAcerto* editor = F_NotaEntradaAcerto;
+                F_NotaEntradaAcerto = nullptr;
+                editor->Free();
+            });
+    }
+    detalheReabre(Q_Acerto, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+}
+
+void TF_NotaEntradaDetalhe::Q_AcertoAfterInsert(db::DataSet& DataSet) {
+    db::Query& nota = Nota();
+    DataSet.FieldByName(QStringLiteral("ID_ACERTO")).SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_ACERTO")));
+    DataSet.FieldByName(QStringLiteral("DATA")).SetValue(QDate::currentDate());
+    DataSet.FieldByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+    DataSet.FieldByName(QStringLiteral("SITUACAO_ACERTO")).SetAsString(QStringLiteral("C"));
+    DataSet.FieldByName(QStringLiteral("VALOR_DESPESAS")).SetAsFloat(0);
+    DataSet.FieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).SetAsFloat(0);
+    DataSet.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(nota.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
+    DataSet.FieldByName(QStringLiteral("DESCRICAO")).SetValue(nota.FieldByName(QStringLiteral("Propriedade Rural")).Value());
+}
+
+// The advance rows of one settlement: one per advance of its order, or the whole
+// advance on the parameters' advance account when the order lists none; the Funrural
+// deduction on its own account.
+void TF_NotaEntradaDetalhe::InsereAdiantamentosAcerto(const QVariant& ordem, double adiantamento, double funrural) {
+    const QVariant nota = Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+    db::Query& parametros = F_NotaEntrada->Q_Parametros;
+    auto insere = [&nota](const QVariant& empenho, const QVariant& valor) {
+        db::Query q(db::Data_Base());
+        q.SQL = {
+            QStringLiteral("INSERT /*PRG# 3337*/ INTO ORBEX_PEC.ADIANTAMENTO_NOTA_ENTRADA"),
+            QStringLiteral("  (ID_ADIANTAMENTO_NOTA_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, VALOR)"),
+            QStringLiteral("VALUES (nextval('orbex_pec.sq_adiantamento_nota_entrada'), :sequencial_nota_entrada, :codigo_empenho, :valor)"),
+        };
+        q.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetValue(nota);
+        q.ParamByName(QStringLiteral("codigo_empenho")).SetValue(empenho);
+        q.ParamByName(QStringLiteral("valor")).SetValue(valor);
+        q.ExecSQL();
+    };
+    detalheReabre(Q_Adiantamento, QStringLiteral("id_ordem_compra_gado"), ordem);
+    if (adiantamento > 0) {
+        if (!Q_Adiantamento.IsEmpty()) {
+            for (int linha = 0; linha < Q_Adiantamento.RecordCount(); ++linha)
+                insere(Q_Adiantamento.RowValue(linha, 0), Q_Adiantamento.RowValue(linha, 1));
+        } else {
+            insere(parametros.FieldByName(QStringLiteral("EMPENHO_ADIANTAMENTO")).Value(), adiantamento);
+        }
+    }
+    if (funrural > 0) insere(parametros.FieldByName(QStringLiteral("EMPENHO_FUNRURAL")).Value(), funrural);
+}
+
+double TF_NotaEntradaDetalhe::IcmsOrigemAcerto(db::DataSet& acerto) {
+    db::Query& nota = Nota();
+    double icms = 0;
+    detalheReabre(Q_UF_PropriedadeRural, QStringLiteral("id_propriedade_rural"), nota.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
+    detalheReabre(Q_Pecuarista, QStringLiteral("codigo_entidade"), acerto.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value());
+    detalheReabre(Q_Item, QStringLiteral("sequencial_nota_entrada"), nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+    const bool regimeEspecial = !Q_Pecuarista.IsEmpty() && Q_Pecuarista.FieldByName(QStringLiteral("REGIME_ESPECIAL")).AsInteger() != 0;
+    const QString uf = Q_UF_PropriedadeRural.IsEmpty() ? QString() : Q_UF_PropriedadeRural.FieldByName(QStringLiteral("UF")).AsString();
+    // The typed list is split into numbers, each bound: a word that is no number can
+    // name no producer invoice, and none reaches the statement's text.
+    std::vector<qlonglong> numeros;
+    for (const QString& parte : acerto.FieldByName(QStringLiteral("NOTA_FISCAL_PRODUTOR")).AsString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qlonglong n = parte.trimmed().toLongLong(&ok);
+        if (ok) numeros.push_back(n);
+    }
+    const bool filtrado = !acerto.FieldByName(QStringLiteral("NOTA_FISCAL_PRODUTOR")).AsString().trimmed().isEmpty();
+    for (int linha = 0; linha < Q_Item.RecordCount(); ++linha) {
+        Q_NotaFiscalProdutorEspecie.Close();
+        QStringList sql = sqlNotaFiscalProdutorEspecie_;
+        if (filtrado) {
+            QStringList marcas;
+            for (size_t i = 0; i < numeros.size(); ++i) marcas << QStringLiteral(":NFP%1").arg(i);
+            const QString filtro = marcas.isEmpty() ? QStringLiteral("AND 1 = 0")
+                                                    : QStringLiteral("AND N.NUMERO_NOTA_FISCAL_PRODUTOR IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+            sql.replaceInStrings(QStringLiteral("/*FILTRO*/"), filtro);
+        }
+        Q_NotaFiscalProdutorEspecie.SQL = sql;
+        if (filtrado)
+            for (size_t i = 0; i < numeros.size(); ++i)
+                Q_NotaFiscalProdutorEspecie.ParamByName(QStringLiteral("NFP%1").arg(i)).SetAsFloat(static_cast<double>(numeros[i]));
+        Q_NotaFiscalProdutorEspecie.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(acerto.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value());
+        Q_NotaFiscalProdutorEspecie.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetValue(acerto.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
+        Q_NotaFiscalProdutorEspecie.ParamByName(QStringLiteral("ID_ESPECIE_GADO")).SetValue(Q_Item.RowValue(linha, 0));
+        Q_NotaFiscalProdutorEspecie.ParamByName(QStringLiteral("UF")).SetAsString(uf);
+        Q_NotaFiscalProdutorEspecie.Open();
+        if (Q_NotaFiscalProdutorEspecie.IsEmpty()) continue;
+        icms += Q_NotaFiscalProdutorEspecie.FieldByName(regimeEspecial ? QStringLiteral("VALOR_ICMS") : QStringLiteral("VALOR_COM_DESCONTO")).AsFloat();
+    }
+    Q_NotaFiscalProdutorEspecie.Close();
+    Q_NotaFiscalProdutorEspecie.SQL = sqlNotaFiscalProdutorEspecie_;
+
+    Q_Empresa.Name = QStringLiteral("Q_Empresa");
+    Q_Empresa.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ CODIGO_EMPRESA, RAZAO_SOCIAL, UF, ENDERECO || ', ' || NUMERO \"Filial\","),
+        QStringLiteral("       CIDADE || '-' || CEP \"Endereço\", CIDADE || ' - ' || UF CIDADE_UF, CIDADE, FONE FAX, CGC,"),
+        QStringLiteral("       INSCRICAO_ESTADUAL"),
+        QStringLiteral("  FROM ORBEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+    Q_Entidade.Name = QStringLiteral("Q_Entidade");
+    Q_Entidade.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ ID_ENTIDADE, NOME, CPF_CNPJ, ENDERECO || ', ' || NUMERO ENDERECO"),
+        QStringLiteral("  FROM ORBEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
+    };
+    Q_Tipo_Entidade.Name = QStringLiteral("Q_Tipo_Entidade");
+    Q_Tipo_Entidade.SQL = {QStringLiteral(
+        "SELECT /*PRG# 3337*/ ID_TIPO_ENTIDADE FROM ORBEX_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = :CODIGO_TIPO_ENTIDADE")};
+    return icms;
+}
+
+void TF_NotaEntradaDetalhe::Q_AcertoAfterPost(db::DataSet& DataSet) {
+    // A new settlement writes its advance rows once: saving it again from the batch
+    // page is already an alteration, whose row is no longer an unsaved insert.
+    if (novo_acerto && DataSet.RowUpdateStatus() == db::UpdateStatus::Inserted)
+        InsereAdiantamentosAcerto(DataSet.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value(),
+                                  DataSet.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat(),
+                                  DataSet.FieldByName(QStringLiteral("VALOR_FUNRURAL")).AsFloat());
+    db::Query grava(db::Data_Base());
+    grava.SQL = {
+        QStringLiteral("UPDATE /*PRG# 3337*/ ORBEX_MAT.NOTA_ENTRADA SET ICMS_REC_ORIGEM = :icms_rec_origem"),
+        QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada"),
+    };
+    grava.ParamByName(QStringLiteral("icms_rec_origem")).SetAsFloat(IcmsOrigemAcerto(DataSet));
+    grava.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetValue(Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+    grava.ExecSQL();
+}
+
+// The invoice's advance rows are rebuilt from the settlements that stay on it, each
+// by the new-settlement rule, so deleting one settlement does not take the others'.
+void TF_NotaEntradaDetalhe::Q_AcertoBeforeDelete(db::DataSet& DataSet) {
+    const QVariant nota = Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+    db::Query exclui(db::Data_Base());
+    exclui.SQL = {QStringLiteral("DELETE /*PRG# 3337*/ FROM ORBEX_PEC.ADIANTAMENTO_NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada")};
+    exclui.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetValue(nota);
+    exclui.ExecSQL();
+    db::Query restantes(db::Data_Base());
+    restantes.SQL = {
+        QStringLiteral("SELECT /*PRG# 3337*/ ID_ORDEM_COMPRA_GADO, VALOR_ADIANTAMENTO, VALOR_FUNRURAL FROM ORBEX_PEC.ACERTO"),
+        QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada AND SITUACAO_ACERTO = 'C' AND ID_ACERTO <> :id_acerto"),
+        QStringLiteral(" ORDER BY ID_ACERTO"),
+    };
+    restantes.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetValue(nota);
+    restantes.ParamByName(QStringLiteral("id_acerto")).SetValue(DataSet.FieldByName(QStringLiteral("ID_ACERTO")).Value());
+    restantes.Open();
+    for (int linha = 0; linha < restantes.RecordCount(); ++linha)
+        InsereAdiantamentosAcerto(restantes.RowValue(linha, 0), restantes.RowValue(linha, 1).toDouble(), restantes.RowValue(linha, 2).toDouble());
+}
+
+// ---- Promissory notes -------------------------------------------------------------------
+
+namespace {
+
+incoming::EmpresaNP detalheEmpresaNP(db::Query& empresa) {
+    incoming::EmpresaNP e;
+    if (empresa.IsEmpty()) return e;
+    e.razaoSocial = empresa.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
+    e.filial = empresa.FieldByName(QStringLiteral("Filial")).AsString();
+    e.endereco = empresa.FieldByName(QStringLiteral("Endereço")).AsString();
+    e.cidadeUf = empresa.FieldByName(QStringLiteral("CIDADE_UF")).AsString();
+    e.cidade = empresa.FieldByName(QStringLiteral("CIDADE")).AsString();
+    e.fone = empresa.FieldByName(QStringLiteral("FAX")).AsString();
+    e.inscricaoEstadual = empresa.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL")).AsString();
+    e.cgc = empresa.FieldByName(QStringLiteral("CGC")).AsString();
+    // A logo that cannot be loaded leaves the note without one.
+    try {
+        e.logotipo = LogotipoEmpresa();
+    } catch (const std::exception&) {
+        e.logotipo = QImage();
+    }
+    return e;
+}
+
+incoming::TituloNP detalheTituloNP(db::Query& titulo) {
+    incoming::TituloNP t;
+    t.dia = static_cast<int>(titulo.FieldByName(QStringLiteral("Dia")).AsString().toInt());
+    t.mesAnoVencimento = titulo.FieldByName(QStringLiteral("Mes Ano Vencimento")).AsString();
+    t.fornecedor = titulo.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).AsString();
+    t.cgcFornecedor = titulo.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString();
+    t.notaEntrada = titulo.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString();
+    t.emissao = titulo.FieldByName(QStringLiteral("Emissão NP")).AsString();
+    t.vencimento = titulo.FieldByName(QStringLiteral("Vencimento NP")).AsString();
+    t.valor = titulo.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    return t;
+}
+
+}  // namespace
+
+void TF_NotaEntradaDetalhe::AbreEmpresaNP() {
+    detalheReabre(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), Nota().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+}
+
+void TF_NotaEntradaDetalhe::VisualizaNP(report::ReportLayout& relatorio) {
+    auto* preview = ui::Create<TF_Preview>(this);
+    forms::ExecutaEDepois([&] { preview->Execute(relatorio); }, [&] { preview->Free(); });
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton25Click(ui::TObject*) {
+    if (Q_Titulo_Pagar.IsEmpty()) return;
+    compra_ref.clear();
+    const QVariant nota = Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+    detalheReabre(Q_ItemNota, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
+    AbreEmpresaNP();
+    QString quantidade;
+    if (!Q_ItemNota.IsEmpty()) {
+        quantidade = db::FormatFloat(QStringLiteral("#,##0.###"), Q_ItemNota.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsFloat()) +
+                     QLatin1Char(' ') + Q_ItemNota.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString();
+    } else {
+        db::Query cabecas(db::Data_Base());
+        cabecas.SQL = {QStringLiteral("SELECT /*PRG# 3337*/ NVL(SUM(QUANTIDADE), 0) CABECAS FROM ORBEX_PEC.ITEM_ESPECIE_NOTA"
+                                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")};
+        cabecas.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(nota);
+        cabecas.Open();
+        quantidade = db::FormatFloat(QStringLiteral("#,##0.###"), cabecas.FieldByName(QStringLiteral("CABECAS")).AsFloat()) +
+                     QStringLiteral(" Cabeça(s)");
+    }
+    auto* compra = ui::Create<TF_NotaEntradaDetalheCompraReferente>(this);
+    forms::ExecutaEDepois([&] { compra->ShowModal(); }, [&] { compra->Free(); });
+    ppReportNPR = incoming::NotaPromissoriaRural(detalheEmpresaNP(Q_Empresa), detalheTituloNP(Q_Titulo_Pagar), quantidade, compra_ref);
+    VisualizaNP(ppReportNPR);
+}
+
+void TF_NotaEntradaDetalhe::SpeedButton24Click(ui::TObject*) {
+    if (Q_Titulo_Pagar.IsEmpty()) return;
+    detalheReabre(Q_Tipo_Entidade, QStringLiteral("CODIGO_TIPO_ENTIDADE"), 7);
+    const qlonglong tipo = Q_Tipo_Entidade.IsEmpty() ? 0 : Q_Tipo_Entidade.FieldByName(QStringLiteral("ID_TIPO_ENTIDADE")).Value().toLongLong();
+    // The search takes its statement whole: the type's key is written from a number.
+    const QVariant entidade = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ FROM ORBEX_VEN.ENTIDADE E"
+                       " JOIN ORBEX_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE WHERE R.ID_TIPO_ENTIDADE = %1")
+            .arg(tipo),
+        1, 2, 3, pgWordSearch);
+    if (entidade.isNull()) return;
+    detalheReabre(Q_Entidade, QStringLiteral("CODIGO_ENTIDADE"), entidade);
+    AbreEmpresaNP();
+    const bool achou = !Q_Entidade.IsEmpty();
+    ppReportNPNotaServico = incoming::NotaPromissoriaServico(
+        detalheEmpresaNP(Q_Empresa), detalheTituloNP(Q_Titulo_Pagar), achou ? Q_Entidade.FieldByName(QStringLiteral("NOME")).AsString() : QString(),
+        achou ? Q_Entidade.FieldByName(QStringLiteral("CPF_CNPJ")).AsString() : QString(),
+        achou ? Q_Entidade.FieldByName(QStringLiteral("ENDERECO")).AsString() : QString());
+    VisualizaNP(ppReportNPNotaServico);
 }

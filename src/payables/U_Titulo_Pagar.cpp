@@ -723,6 +723,7 @@ void TF_Titulo_Pagar::B_AlteraClick(ui::TObject*) {
                                           QStringLiteral("CODIGO_EMPRESA"), {}, empresa)
                                    .toInt() != 0;
     const QVariant chave = Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    Log_Orbex = TextoAuditoria(chave, false);
     forms::ExecutaEDepois(
         [&] {
             if (semAprovacao || empresaAltera) {
@@ -740,9 +741,16 @@ void TF_Titulo_Pagar::B_AlteraClick(ui::TObject*) {
             editor->Q_Total.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
             editor->Q_Total.Open();
         });
+    // The values before the alteration are kept when the stored title changed.
+    if (!Log_Orbex.isEmpty() && TextoAuditoria(chave, false) != Log_Orbex)
+        Registra_Log_Orbex(Log_Orbex, QStringLiteral("Alteração"), QStringLiteral("F_Titulo_Pagar"));
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick(ui::TObject*) {
     F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
+    const QVariant chave = Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    Log_Orbex = TextoAuditoria(chave, true);
     F_Titulo_Pagar_Detalhe->ExcluiRegistro(*MainTable);
+    if (!Log_Orbex.isEmpty() && TextoAuditoria(chave, true).isEmpty())
+        Registra_Log_Orbex(Log_Orbex, QStringLiteral("Exclusão"), QStringLiteral("F_Titulo_Pagar"));
 }

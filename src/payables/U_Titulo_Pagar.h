@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "platform/data/Query.h"
+#include "platform/report/ReportLayout.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
@@ -82,6 +83,7 @@ public:
     ui::TCheckBox* CheckBox4 = nullptr;
     ui::TDBGrid* DBGrid1 = nullptr;
     ui::TSpeedButton* b_solicitacao = nullptr;
+    ui::TSpeedButton* B_Recibo = nullptr;
     forms::TPrintDialog PrintDialog1;
     void CriaTela();
     void FormShow(ui::TObject* Sender) override;
@@ -94,6 +96,16 @@ public:
     // when the configuration ativa_log_auditoria is 0, and the text is cleared; any
     // other setting writes nothing and keeps the text.
     void Registra_Log_Orbex(QString& log, const QString& action, const QString& form);
+    // The audit text of a stored title: "Chave: ..." with its local company for an
+    // alteration or an occurrence, "Número: ..." without it for a deletion; empty when
+    // the title is not stored.
+    QString TextoAuditoria(const QVariant& sequencial, bool exclusao);
+    // The printed listing of the titles shown, through the preview.
+    report::ReportLayout ppRelatorio;
+    void B_PrintClick(ui::TObject* Sender) override;
+    void MontaRelatorio();
+    // The payment receipts of the selected titles in the configured layout.
+    void B_ReciboClick(ui::TObject* Sender);
     // Marks the selected titles as cheque-requested once their request was printed.
     void b_solicitacaoClick(ui::TObject* Sender);
     void DBGrid1DrawColumnCell(ui::TObject* Sender, ui::TColumn& Column, ui::TGridDrawState State, ui::TCellStyle& Style);

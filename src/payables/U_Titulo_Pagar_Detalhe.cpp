@@ -15,7 +15,9 @@
 #include "src/payables/TituloPagarRegras.h"
 #include "src/payables/U_GerarParcelasContasPagar.h"
 #include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "src/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
 TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
 
@@ -2711,9 +2713,10 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
         QStringLiteral("  LEFT JOIN ORBEX_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = H.ID_TITULO_PAGAR_MODALIDADE"),
         QStringLiteral(" WHERE H.SEQUENCIAL_TITULO_PAGAR = :CHAVE ORDER BY H.DATA_CANCELAMENTO DESC, H.ID_HISTORICO_CANCELAMENTO_PAGFOR DESC"),
     };
-    Q_NotaEntrada.AfterOpen = [](db::DataSet& ds) {
+    Q_NotaEntrada.AfterOpen = [this](db::DataSet& ds) {
         for (const char* campo : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"})
             ds.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral(",0.00");
+        Q_NotaEntradaAfterScroll(ds);
     };
     // Declared before the first opening, so that the balance panel's texts show the format.
     for (const char* campo : {"SALDO", "VALOR_ADIANTAMENTO", "T_RESARCIDO", "T_COMPENSADO"})
@@ -2731,10 +2734,26 @@ void TF_Titulo_Pagar_Detalhe::CriaAbasVinculadas() {
     auto* gbNotaEntrada = new ui::TGroupBox(TabSheet6->ClientWidget(), QStringLiteral("gbNotaEntrada"));
     gbNotaEntrada->SetBounds(8, 4, 740, 190);
     gbNotaEntrada->SetCaption(QStringLiteral("Nota Entrada"));
-    grade(gbNotaEntrada->ClientWidget(), QStringLiteral("DBGrid_NotaEntrada"), &DS_NotaEntrada, QRect(6, 18, 726, 164),
+    DBGrid_NotaEntrada = grade(gbNotaEntrada->ClientWidget(), QStringLiteral("DBGrid_NotaEntrada"), &DS_NotaEntrada, QRect(6, 18, 726, 140),
           {{"NOTA_ENTRADA", "Nota Entrada"}, {"ESPECIE", "Espécie"}, {"SERIE", "Série"}, {"DATA_ENTRADA", "Data Entrada"},
            {"DATA_EMISSAO", "Data Emissão"}, {"DESC_CATEGORIA", "Categoria"}, {"VALOR_TOTAL", "Valor Total"},
            {"VALOR_PAGO", "Valor Pago"}, {"ADIANTAMENTO", "Valor Adiantamento"}, {"ORDEM_COMPRA", "Ordem Compra"}});
+    SpeedButton6 = new ui::TSpeedButton(gbNotaEntrada->ClientWidget(), QStringLiteral("SpeedButton6"));
+    SpeedButton6->SetBounds(6, 162, 100, 22);
+    SpeedButton6->SetCaption(QStringLiteral("&Vencimentos"));
+    B_AnexosNotaEntrada = new ui::TSpeedButton(gbNotaEntrada->ClientWidget(), QStringLiteral("B_AnexosNotaEntrada"));
+    B_AnexosNotaEntrada->SetBounds(112, 162, 100, 22);
+    B_AnexosNotaEntrada->SetCaption(QStringLiteral(" &Anexos"));
+    B_AnexosNotaEntrada->SetEnabled(false);
+    PopupMenuNotaEntrada = new ui::TPopupMenu(this, QStringLiteral("PopupMenuNotaEntrada"));
+    Vencimentos1 = forms::CriaItemMenu(PopupMenuNotaEntrada, QStringLiteral("Vencimentos1"), QStringLiteral("&Vencimentos"), 0, {});
+    DBGrid_NotaEntrada->SetPopupMenu(PopupMenuNotaEntrada);
+    SpeedButton6->OnClick = [this](ui::TObject* s) { SpeedButton6Click(s); };
+    B_AnexosNotaEntrada->OnClick = [this](ui::TObject* s) { B_AnexosNotaEntradaClick(s); };
+    Vencimentos1->OnClick = [this](ui::TObject*) {
+        if (SpeedButton6->Enabled()) SpeedButton6->Click();
+    };
+    Q_NotaEntrada.AfterScroll = [this](db::DataSet& d) { Q_NotaEntradaAfterScroll(d); };
     gbTipoBaixa = new ui::TGroupBox(TabSheet6->ClientWidget(), QStringLiteral("gbTipoBaixa"));
     gbTipoBaixa->SetBounds(8, 200, 740, 112);
     gbTipoBaixa->SetCaption(QStringLiteral("Tipo Baixa"));
@@ -2846,4 +2865,22 @@ void TF_Titulo_Pagar_Detalhe::DBGridConversaoDrawColumnCell(ui::TDBGrid* grid, d
                          Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
     Style.FontColor = proprio ? ui::clNavy : ui::clBlack;
     if (proprio) Style.FontStyle = ui::fsBold;
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterScroll(db::DataSet& DataSet) {
+    B_AnexosNotaEntrada->SetEnabled(DataSet.Active() && !DataSet.IsEmpty());
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(ui::TObject*) {
+    if (!Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty()) return;
+    const qint64 nota = Q_NotaEntrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsInteger();
+    if (nota < 1) return;
+    auto* janela = ui::Create<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(this);
+    janela->pb_Sequencial_Nota_Entrada = static_cast<int>(nota);
+    forms::ExecutaEDepois([&] { janela->ShowModal(); }, [&] { janela->Free(); });
+}
+
+void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick(ui::TObject*) {
+    if (!Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty()) return;
+    TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::MostraAnexosNota(Q_NotaEntrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(), this);
 }

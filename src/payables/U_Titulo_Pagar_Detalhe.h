@@ -119,6 +119,9 @@ public:
     ui::TTabSheet* TabSheet5;
     ui::TSpeedButton* b_add_ocorrencia;
     ui::TSpeedButton* b_del_ocorrencia;
+    ui::TPopupMenu* PopupMenuOcorrencia = nullptr;
+    ui::TMenuItem* Adiciona2 = nullptr;
+    ui::TMenuItem* Exclui2 = nullptr;
     ui::TTabSheet* tabAnexos;
     ui::TTabSheet* TabSheet6;
     ui::TTabSheet* TabSheet7;
@@ -184,6 +187,11 @@ public:
     db::Query Q_HistoricoCancelamento;
     db::DataSource DS_HistoricoCancelamento{&Q_HistoricoCancelamento};
     ui::TGroupBox* gbTipoBaixa;
+    ui::TDBGrid* DBGrid_NotaEntrada;
+    ui::TSpeedButton* SpeedButton6;
+    ui::TSpeedButton* B_AnexosNotaEntrada;
+    ui::TPopupMenu* PopupMenuNotaEntrada;
+    ui::TMenuItem* Vencimentos1;
     ui::TDBGrid* DBGrid_TipoBaixa;
     ui::TDBGrid* DBGrid_TitulosAdiantamento;
     ui::TDBText* DBText_TotalPago;
@@ -223,8 +231,11 @@ public:
     void AbreOcorrencias();
     void b_add_ocorrenciaClick(ui::TObject* Sender);
     void b_del_ocorrenciaClick(ui::TObject* Sender);
+    // A click on an occurrence's description shows its whole observation.
+    void DBGrid4CellClick(ui::TObject* Sender);
     void Q_HistoricoOcorrenciaAfterInsert(db::DataSet& DataSet);
     void Q_HistoricoOcorrenciaBeforePost(db::DataSet& DataSet);
+    void Q_HistoricoOcorrenciaAfterPost(db::DataSet& DataSet);
     void Q_HistoricoOcorrenciaBeforeDelete(db::DataSet& DataSet);
     void MostraObservacaoOcorrencia();
     void CriaAnexos();
@@ -255,6 +266,10 @@ public:
     void B_GravaClick(ui::TObject* Sender) override;
     void B_NovoClick(ui::TObject* Sender) override;
     void PageControl1Change(ui::TObject* Sender);
+    // The current invoice's due dates and its attachments (the invoice tab's buttons).
+    void SpeedButton6Click(ui::TObject* Sender);
+    void B_AnexosNotaEntradaClick(ui::TObject* Sender);
+    void Q_NotaEntradaAfterScroll(db::DataSet& DataSet);
 
     void AtivaDesativaControle();
     void Gravar(db::Query& dataSet);

@@ -223,6 +223,7 @@ void TF_Titulo_Pagar_Detalhe::CriaOcorrencias() {
     };
     Q_HistoricoOcorrencia.AfterInsert = [this](db::DataSet& d) { Q_HistoricoOcorrenciaAfterInsert(d); };
     Q_HistoricoOcorrencia.BeforePost = [this](db::DataSet& d) { Q_HistoricoOcorrenciaBeforePost(d); };
+    Q_HistoricoOcorrencia.AfterPost = [this](db::DataSet& d) { Q_HistoricoOcorrenciaAfterPost(d); };
     Q_HistoricoOcorrencia.BeforeDelete = [this](db::DataSet& d) { Q_HistoricoOcorrenciaBeforeDelete(d); };
 
     DBGridOcorrencia = new ui::TDBGrid(TabSheet5->ClientWidget(), QStringLiteral("DBGridOcorrencia"));
@@ -236,7 +237,17 @@ void TF_Titulo_Pagar_Detalhe::CriaOcorrencias() {
     DBGridOcorrencia->AddColumn(QStringLiteral("DESCRICAO_OCORRENCIA"), QStringLiteral("Descrição"), 160);
     DBGridOcorrencia->AddColumn(QStringLiteral("COMPLEMENTO"), QStringLiteral("Complemento"), 100);
     DBGridOcorrencia->AddColumn(QStringLiteral("OBSERVACAO_MOSTRAR"), QStringLiteral("Observação"), 190);
-    DBGridOcorrencia->OnDblClick = [this](ui::TObject*) { MostraObservacaoOcorrencia(); };
+    DBGridOcorrencia->OnCellClick = [this](ui::TObject* s) { DBGrid4CellClick(s); };
+    PopupMenuOcorrencia = new ui::TPopupMenu(this, QStringLiteral("PopupMenuOcorrencia"));
+    Adiciona2 = forms::CriaItemMenu(PopupMenuOcorrencia, QStringLiteral("Adiciona2"), QStringLiteral("Adiciona"), 0, {});
+    Exclui2 = forms::CriaItemMenu(PopupMenuOcorrencia, QStringLiteral("Exclui2"), QStringLiteral("Exclui"), 0, {});
+    Adiciona2->OnClick = [this](ui::TObject*) {
+        if (b_add_ocorrencia->Enabled()) b_add_ocorrencia->Click();
+    };
+    Exclui2->OnClick = [this](ui::TObject*) {
+        if (b_del_ocorrencia->Enabled()) b_del_ocorrencia->Click();
+    };
+    DBGridOcorrencia->SetPopupMenu(PopupMenuOcorrencia);
 
     b_add_ocorrencia->OnClick = [this](ui::TObject* s) { b_add_ocorrenciaClick(s); };
     b_del_ocorrencia->OnClick = [this](ui::TObject* s) { b_del_ocorrenciaClick(s); };
@@ -327,6 +338,12 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterInsert(db::DataSet&) {
     linha.FieldByName(QStringLiteral("DATA_CRIACAO")).SetAsDateTime(agora);
 }
 
+void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterPost(db::DataSet&) {
+    if (F_Titulo_Pagar == nullptr) return;
+    F_Titulo_Pagar->Log_Orbex = F_Titulo_Pagar->TextoAuditoria(Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value(), false);
+    F_Titulo_Pagar->Registra_Log_Orbex(F_Titulo_Pagar->Log_Orbex, QStringLiteral("Ocorrência"), QStringLiteral("F_Titulo_Pagar_Detalhe"));
+}
+
 void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost(db::DataSet&) {
     db::Query& linha = Q_HistoricoOcorrencia;
     auto focaTipo = [] {
@@ -378,6 +395,16 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(db::DataSet&) {
                        ui::MsgDlgType::Error, ui::mbOK);
         db::Abort();
     }
+}
+
+void TF_Titulo_Pagar_Detalhe::DBGrid4CellClick(ui::TObject*) {
+    const ui::TColumn* coluna = DBGridOcorrencia->SelectedColumn();
+    if (coluna == nullptr || coluna->FieldName() != QLatin1String("DESCRICAO_OCORRENCIA")) return;
+    if (!Q_HistoricoOcorrencia.Active() || Q_HistoricoOcorrencia.IsEmpty() ||
+        Q_HistoricoOcorrencia.FieldByName(QStringLiteral("OBSERVACAO_MOSTRAR")).AsString().isEmpty())
+        return;
+    MostraObservacaoOcorrencia();
+    if (Q_HistoricoOcorrencia.State() == db::DataSetState::Browse) Q_HistoricoOcorrencia.Edit();
 }
 
 void TF_Titulo_Pagar_Detalhe::MostraObservacaoOcorrencia() {

@@ -6,6 +6,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/Format.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -15,6 +16,8 @@
 #include "src/payables/TituloPagarRegras.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "src/forms/U_Preview.h"
+#include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 
 namespace {
@@ -130,6 +133,9 @@ void TF_Titulo_Pagar::CriaTela() {
                                           QStringLiteral("Imprime a solicitação de cheque dos títulos selecionados"),
                                           forms::Glifo::Imprime, 6);
     b_solicitacao->OnClick = [this](ui::TObject* s) { b_solicitacaoClick(s); };
+    B_Recibo = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_Recibo"), QStringLiteral("&Recibo"),
+                                     QStringLiteral("Imprime o recibo de pagamento"), forms::Glifo::Imprime, 6);
+    B_Recibo->OnClick = [this](ui::TObject* s) { B_ReciboClick(s); };
 
     B_Pesquisa->OnClick = [this](ui::TObject* s) { B_PesquisaClick(s); };
     Combo_Empresa->OnCloseUp = [this](ui::TObject* s) { Combo_EmpresaCloseUp(s); };
@@ -151,6 +157,7 @@ void TF_Titulo_Pagar::FormShow(ui::TObject* Sender) {
     ComboBox1->SetItemIndex(0);
     ComboBox1Change(ComboBox1);
     B_PesquisaClick(B_Pesquisa);
+    B_Recibo->SetVisible(BuscaConfiguracao(QStringLiteral("Recibo_Titulo_Pagar")).toInt() == 1);
     titulo = false;
     utiliza_devolucao = 0;
     v_CadastroContrato = false;
@@ -293,4 +300,197 @@ void TF_Titulo_Pagar::Registra_Log_Orbex(QString& log, const QString& action, co
     if (!numero || valor != 0) return;
     GravaLogAuditoria(log, action, form);
     log.clear();
+}
+
+void TF_Titulo_Pagar::B_ReciboClick(ui::TObject*) {
+    if (!Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
+    if (DBGrid1->SelectedRowsCount() == 0 || !DBGrid1->CurrentRowSelected()) {
+        ui::MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"), ui::MsgDlgType::Information, ui::mbOK);
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+        return;
+    }
+    const db::Bookmark atual = Q_TituloPagar.GetBookmark();
+    LimpaClausulaIn(0);
+    forms::ExecutaEDepois(
+        [&] {
+            for (const db::Bookmark& linha : DBGrid1->SelectedRows()) {
+                Q_TituloPagar.GotoBookmark(linha);
+                InsereClausulaIn(0, Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+            }
+        },
+        [&] { Q_TituloPagar.GotoBookmark(atual); });
+    // The dialog owns the receipts; the hidden list of the opening protocol never needs it.
+    if (F_Titulo_Pagar_DataPagamento == nullptr) F_Titulo_Pagar_DataPagamento = ui::Create<TF_Titulo_Pagar_DataPagamento>(this);
+    TF_Titulo_Pagar_DataPagamento& d = *F_Titulo_Pagar_DataPagamento;
+    const QVariant empresa = Q_TituloPagar.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    for (db::Query* q : {&d.Q_Empresa_Report, &d.Q_Firma}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+        q->Open();
+    }
+    const QString layout = BuscaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString();
+    const bool comData = layout == QLatin1String("LAYOUT_C") || layout == QLatin1String("LAYOUT_D");
+    const bool comRecibo = comData || layout == QLatin1String("LAYOUT_B") || layout == QLatin1String("LAYOUT_E") ||
+                           layout == QLatin1String("LAYOUT_F");
+    if (comData) {
+        db::Query ultimo(db::Data_Base());
+        ultimo.SQL = {
+            QStringLiteral("SELECT /*PRG #4043*/ GREATEST("),
+            QStringLiteral("       (SELECT MAX(P.DATA_PAGAMENTO) FROM ORBEX_FIN.PAGAMENTO_TITULO P"),
+            QStringLiteral("          JOIN ORBEX_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA"),
+            QStringLiteral("         WHERE P.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL AND B.PAGAR = 1 AND B.TIPO IN ('B', 'C', 'D')),"),
+            QStringLiteral("       (SELECT MAX(F.DATA) FROM ORBEX_FIN.PAGAMENTO_FATURA F"),
+            QStringLiteral("          JOIN ORBEX_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"),
+            QStringLiteral("         WHERE F.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL AND B.PAGAR = 1 AND B.TIPO IN ('B', 'C', 'D'))) DATA"),
+        };
+        ultimo.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        ultimo.Open();
+        if (ultimo.FieldByName(QStringLiteral("DATA")).IsNull()) {
+            ui::MessageDlg(QStringLiteral("Não existe Pagamento nesta data!"), ui::MsgDlgType::Warning, ui::mbOK);
+            return;
+        }
+        d.data_pagamento->SetDate(ultimo.FieldByName(QStringLiteral("DATA")).AsDate());
+        if (d.ShowModal() != ui::mrOk) return;
+    } else {
+        d.data_pagamento->SetDate(QDate());
+    }
+    if (comRecibo) {
+        d.Q_Recibo.Close();
+        d.Q_Recibo.ParamByName(QStringLiteral("por_data")).SetAsInteger(comData ? 1 : 0);
+        d.Q_Recibo.Open();
+        const double pago = d.Q_Recibo.IsEmpty() ? 0 : d.ValorPago(d.Q_Recibo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+        if (!(pago > 0)) {
+            ui::MessageDlg(QStringLiteral("Não existe pagamento para o título ") + Q_TituloPagar.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() +
+                               QStringLiteral("!"),
+                           ui::MsgDlgType::Warning, ui::mbOK);
+            return;
+        }
+    } else {
+        d.Q_Recibo_layoutA.Close();
+        d.Q_Recibo_layoutA.Open();
+    }
+    report::ReportLayout& recibo = d.MontaRecibo(layout);
+    auto* preview = ui::Create<TF_Preview>(this);
+    forms::ExecutaEDepois([&] { preview->Execute(recibo); }, [&] { preview->Free(); });
+}
+
+QString TF_Titulo_Pagar::TextoAuditoria(const QVariant& sequencial, bool exclusao) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG #4043*/ SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, DATA_BAIXA,"),
+        QStringLiteral("       ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_PAGO(SEQUENCIAL_TITULO_PAGAR) VALOR_PAGO, CODIGO_EMPRESA_LOCAL"),
+        QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
+    };
+    q.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(sequencial);
+    q.Open();
+    if (q.IsEmpty()) return {};
+    auto data = [&q](const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsDate().toString(QStringLiteral("dd/MM/yyyy")); };
+    auto valor = [&q](const char* campo) {
+        return db::FormatFloat(QStringLiteral("###,###,##0.00"), q.FieldByName(QString::fromLatin1(campo)).AsFloat());
+    };
+    QString texto = exclusao ? QStringLiteral("Número: ") + q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()
+                             : QStringLiteral("Chave: ") + q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString();
+    texto += QStringLiteral("; Emissao: ") + data("DATA_EMISSAO") + QStringLiteral("; Vencimento: ") + data("DATA_VENCIMENTO") +
+             QStringLiteral("; Valor: ") + valor("VALOR") + QStringLiteral("; Baixa: ") + data("DATA_BAIXA") +
+             QStringLiteral("; Valor Pago: ") + valor("VALOR_PAGO");
+    if (!exclusao) texto += QStringLiteral("; Local de cobrança: ") + q.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsString();
+    return texto;
+}
+
+void TF_Titulo_Pagar::MontaRelatorio() {
+    db::Query& t = Q_TituloPagar;
+    const QString valor = QStringLiteral("##,##0.00");
+    report::ReportLayout& r = ppRelatorio;
+    r = report::ReportLayout();
+    r.title = QStringLiteral("Listagem de Títulos a Pagar");
+    r.page.margins = QMarginsF(6.35, 6.35, 6.35, 6.35);
+    const double largura = r.printableWidth();
+
+    r.pageHeader.height = 30;
+    // The logo is read once for the report; a plant without one prints none.
+    try {
+        const QImage logotipo = LogotipoEmpresa();
+        if (!logotipo.isNull()) r.pageHeader.addImage(logotipo, QRectF(0, 0, 30, 14)).named(QStringLiteral("Logotipo"));
+    } catch (const std::exception&) {
+    }
+    r.pageHeader.addLabel(QStringLiteral("Listagem de Títulos a Pagar"), QRectF(34, 0, largura - 34, 8)).bold().size(13);
+    r.pageHeader.addLabel(QStringLiteral("Empresa:"), QRectF(34, 9, 18, 5)).bold();
+    r.pageHeader.addLabel(Combo_Empresa->Text(), QRectF(52, 9, 120, 5));
+    const std::pair<QString, bool> marcas[] = {{QStringLiteral("Abertos"), CheckBox1->Checked()},
+                                               {QStringLiteral("Liquidados"), CheckBox2->Checked()},
+                                               {QStringLiteral("Vencidos"), CheckBox3->Checked()},
+                                               {QStringLiteral("PagFor"), CheckBox4->Checked()}};
+    double x = 34;
+    for (const auto& [rotulo, marcada] : marcas) {
+        r.pageHeader.addLabel((marcada ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + rotulo, QRectF(x, 15, 30, 5)).size(8);
+        x += 32;
+    }
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        double largura;
+        bool valor;
+    } colunas[] = {{"Emp.", "CODIGO_EMPRESA", 8, false},        {"Chave", "SEQUENCIAL_TITULO_PAGAR", 14, false},
+                   {"Esp.", "CODIGO_ESPECIE", 9, false},        {"Número", "NUMERO_TITULO", 19, false},
+                   {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 44, false}, {"Emissão", "DATA_EMISSAO", 15, false},
+                   {"Vencimento", "DATA_VENCIMENTO", 15, false}, {"Vr. Original", "VALOR", 17, true},
+                   {"Vr. Aberto", "VALOR_ABERTO", 17, true},     {"Vr. Atualizado", "VALOR_ATUALIZADO", 17, true},
+                   {"Vr.Pago", "VALOR_PAGO", 17, true}};
+    report::Section& s = r.addSection(&t, QStringLiteral("Titulos"));
+    s.columnHeader.height = 5;
+    s.detail.height = 4.5;
+    x = 0;
+    for (const Coluna& c : colunas) {
+        report::Item& cabeca = s.columnHeader.addLabel(QString::fromUtf8(c.titulo), QRectF(x, 0, c.largura, 5)).bold().size(7);
+        report::Item& campo = s.detail.addField(QString::fromLatin1(c.campo), QRectF(x, 0, c.largura, 4.5), c.valor ? valor : QString()).size(7);
+        if (QLatin1String(c.campo).startsWith(QLatin1String("DATA_"))) campo.displayFormat = QStringLiteral("dd/mm/yyyy");
+        if (c.valor) {
+            cabeca.alignRight();
+            campo.alignRight();
+        }
+        x += c.largura + 0.4;
+    }
+    // The totals come from the rows listed, summed once before printing.
+    double totais[4] = {0, 0, 0, 0};
+    const char* somados[4] = {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO", "VALOR_PAGO"};
+    for (int i = 0; i < 4; ++i) {
+        const int coluna = t.FieldByName(QString::fromLatin1(somados[i])).Index();
+        for (int linha = 0; linha < t.RecordCount(); ++linha) totais[i] += t.RowValue(linha, coluna).toDouble();
+    }
+    r.summary.height = 7;
+    const double inicio = largura - 4 * 17.4;
+    r.summary.addLine(QLineF(inicio, 0.5, largura, 0.5));
+    r.summary.addLabel(QStringLiteral("Total"), QRectF(inicio - 20, 1.5, 18, 5)).bold().size(7).alignRight();
+    for (int i = 0; i < 4; ++i) {
+        const double v = totais[i];
+        r.summary.addCalc(QStringLiteral("Total%1").arg(i), QRectF(inicio + i * 17.4, 1.5, 17, 5),
+                          [v](const report::PrintContext&) { return QVariant(v); }, valor)
+            .bold()
+            .size(7)
+            .alignRight();
+    }
+    r.pageFooter.height = 6;
+    r.pageFooter.addLabel(QStringLiteral("ORBEX - Sistemas Corporativos"), QRectF(0, 1, 60, 4)).size(7);
+    r.pageFooter.addLabel(QStringLiteral("Emissão: ") + QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy h:mm:ss")),
+                          QRectF(62, 1, 50, 4))
+        .size(7);
+    r.pageFooter.addSystem(QStringLiteral("Página {PAGE}"), QRectF(114, 1, 25, 4)).size(7);
+    r.pageFooter.addLabel(QStringLiteral("Usuário: ") + UsuarioBanco(), QRectF(largura - 60, 1, 60, 4)).size(7).alignRight();
+}
+
+void TF_Titulo_Pagar::B_PrintClick(ui::TObject* Sender) {
+    if (Sender != B_Print) return;
+    MontaRelatorio();
+    auto* preview = ui::Create<TF_Preview>(this);
+    const bool habilitados = DBGrid1->Enabled();
+    forms::ExecutaEDepois(
+        [&] {
+            for (ui::TControl* c : std::initializer_list<ui::TControl*>{DBGrid1, PanelPesquisa}) c->SetEnabled(false);
+            preview->Execute(ppRelatorio);
+        },
+        [&] {
+            preview->Free();
+            DBGrid1->SetEnabled(habilitados);
+            PanelPesquisa->SetEnabled(true);
+        });
 }

@@ -28,6 +28,7 @@
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
 #include "src/payables/U_Titulo_Pagar.h"
+#include "src/payables/U_Titulo_Pagar_Ocorrencia.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
@@ -285,6 +286,47 @@ TEST_F(OcorrenciasAnexos, DeleteRefusalsInOrder) {
         seam.messages.clear();
         if (!c.desfaz.isEmpty()) banco.exec(c.desfaz);
     }
+}
+
+// The occurrence grid: a click on a description with an observation shows the whole
+// observation and leaves the row in edit; the pop-up presses the tab's buttons only
+// while they are enabled.
+TEST_F(OcorrenciasAnexos, ObservationViewerAndThePopUpOfTheGrid) {
+    TF_Titulo_Pagar_Detalhe& e = editor(95001);
+    e.AbreOcorrencias();
+    ASSERT_TRUE(vaiPara(e, 96412));
+    QStringList vistas;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& o = dynamic_cast<TF_Titulo_Pagar_Ocorrencia&>(janela);
+        vistas << o.mObservacao->Text().trimmed();
+        return static_cast<int>(ui::mrNone);
+    });
+    e.DBGridOcorrencia->SetSelectedIndex(3);
+    e.DBGrid4CellClick(e.DBGridOcorrencia);
+    EXPECT_TRUE(vistas.isEmpty());
+    EXPECT_EQ(e.Q_HistoricoOcorrencia.State(), db::DataSetState::Browse);
+    e.DBGridOcorrencia->SetSelectedIndex(4);
+    e.DBGrid4CellClick(e.DBGridOcorrencia);
+    EXPECT_THAT(vistas, ElementsAre(QStringLiteral("Prorrogação pedida pelo fornecedor")));
+    EXPECT_EQ(e.Q_HistoricoOcorrencia.State(), db::DataSetState::Edit);
+    e.Q_HistoricoOcorrencia.Cancel();
+
+    // Deleting through the pop-up asks as the button does; disabled, it does nothing.
+    ASSERT_TRUE(vaiPara(e, 96412));
+    seam.messages.clear();
+    seam.AnswerMessage(ui::mrNo);
+    e.Exclui2->Click();
+    EXPECT_FALSE(seam.messages.empty());
+    seam.messages.clear();
+    e.b_del_ocorrencia->SetEnabled(false);
+    e.b_add_ocorrencia->SetEnabled(false);
+    const size_t mostradas = seam.shownForms.size();
+    e.Exclui2->Click();
+    e.Adiciona2->Click();
+    EXPECT_TRUE(seam.messages.empty());
+    EXPECT_EQ(seam.shownForms.size(), mostradas);
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_fin.historico_ocorrencia where sequencial_titulo_pagar = 95001")),
+              QStringLiteral("2"));
 }
 
 TEST_F(OcorrenciasAnexos, GoodsReturnRemovalReachesTheDatabaseWithTheTitlesSave) {

@@ -30,6 +30,7 @@
 #include "src/payables/U_GerarParcelasContasPagar.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
+#include "src/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportRender.h"
@@ -844,6 +845,35 @@ TEST_F(TituloRateio, InvoicesPaidAndAdvanceBalance) {
         lista->Free();
         lista = nullptr;
     }
+}
+
+// The invoice tab's buttons: the current invoice's due dates with the titles that pay
+// it (its own title left out, since all three come through its due dates), and its
+// attachments, of which invoice 96143 has none.
+TEST_F(TituloRateio, InvoiceDueDatesAndAttachmentsOfTheCurrentInvoice) {
+    QStringList linhas;
+    noEditor(96132, [&](TF_Titulo_Pagar_Detalhe& e) {
+        EXPECT_TRUE(e.B_AnexosNotaEntrada->Enabled());
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& v = dynamic_cast<TF_Titulo_Pagar_Vencimentos_Notas_Entrada&>(janela);
+            EXPECT_EQ(v.Caption(), QStringLiteral("Vencimentos da Nota de Entrada"));
+            EXPECT_EQ(v.pb_Sequencial_Nota_Entrada, 96143);
+            db::Query& q = v.Q_VencimentosNotaEntrada;
+            for (q.First(); !q.Eof(); q.Next())
+                linhas << QStringList{q.FieldByName(QStringLiteral("ORIGEM")).AsString(),
+                                      q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString(),
+                                      q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), q.FieldByName(QStringLiteral("VALOR")).DisplayText()}
+                              .join(QLatin1Char(';'));
+            return static_cast<int>(ui::mrNone);
+        });
+        e.Vencimentos1->Click();
+        seam.messages.clear();
+        e.B_AnexosNotaEntrada->Click();
+        EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("ATENÇÃO! A Nota Fiscal selecionada não possue anexos.")));
+        e.MainTable->Cancel();
+    });
+    EXPECT_THAT(linhas, ElementsAre(QStringLiteral("Outras Despesas;96132;NF-96143;740,00"), QStringLiteral("Adiantamentos;96133;ADT-133;500,00"),
+                                    QStringLiteral("Adiantamentos;96139;ADT-139;400,00")));
 }
 
 TEST_F(TituloRateio, InvoiceCategoryAndBalanceFormats) {

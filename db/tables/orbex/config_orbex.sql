@@ -61,6 +61,8 @@ ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS utiliza_academico numeri
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS utiliza_replicacao_dados numeric(1);
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1);
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS recibo_titulo_pagar numeric(1);
+-- The payable receipts' layout: LAYOUT_B to LAYOUT_F, anything else the default one.
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS imprime_recibo_pagar varchar(20);
 -- Payable titles' cost rows: invoices entered from this date on carry their cost
 -- distribution to their titles; the edit masks of the favoured party's CNPJ and CPF.
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS data_sistema_custo_ne timestamp(0);

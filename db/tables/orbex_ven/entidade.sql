@@ -21,6 +21,9 @@ CREATE TABLE IF NOT EXISTS orbex_ven.entidade (
   fone            varchar(20),
   celular         varchar(20),
   e_mail          varchar(200),
-  data_cadastro   timestamp(0)
+  data_cadastro   timestamp(0),
+  -- not 0: a farmer under the state's special ICMS regime, whose invoice takes the
+  -- producer invoices' ICMS of origin without the price list's discount
+  regime_especial numeric(1) DEFAULT 0
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_entidade;
