@@ -22,9 +22,9 @@ UPDATE orbex_pec.registro_abate r
    SET sexo = CASE WHEN w.id_especie_gado = 2 THEN 'F' ELSE 'M' END,
        id_idade = CASE WHEN w.id_especie_gado = 2 THEN 26302 ELSE 26301 END,
        id_tipificacao_carcaca = CASE WHEN w.peso1 >= 140 THEN 28400 ELSE 28401 END,
-       id_qualidade_carcaca = w.id_qualidade_carcaca,
-       id_tipificacao_gado = w.id_tipificacao_gado,
-       id_especie_gado = w.id_especie_gado,
+       id_qualidade = w.id_qualidade_carcaca,
+       id_tipificacao = w.id_tipificacao_gado,
+       id_especie = w.id_especie_gado,
        id_endereco_almoxarifado = CASE WHEN r.sequencia_abate <= 4 THEN 28400 ELSE 28401 END
   FROM orbex_pec.carcaca_pesagem w
  WHERE w.id_carcaca_pesagem = r.id_carcaca_pesagem AND r.id_lote_abate = 26800;
