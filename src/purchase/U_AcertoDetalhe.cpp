@@ -49,10 +49,13 @@ TF_AcertoDetalhe::TF_AcertoDetalhe(QWidget* owner)
     Upd_FormaPagamento.InsertSQL = {
         QStringLiteral("INSERT /*PRG# 7346*/ INTO ORBEX_PEC.ACERTO_FORMA_PAGAMENTO"),
         QStringLiteral("  (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, CODIGO_FORMA_PAGAMENTO, SEQUENCIAL_ESPECIE_TITULO, DATA,"),
-        QStringLiteral("   PERCENTAGEM, VALOR, CODIGO_EMPENHO, SITUACAO_PAGAMENTO)"),
+        QStringLiteral("   PERCENTAGEM, VALOR, CODIGO_EMPENHO, SITUACAO_PAGAMENTO, SEQUENCIAL_NOTA_ENTRADA)"),
         QStringLiteral("VALUES"),
         QStringLiteral("  (:ID_ACERTO_FORMA_PAGAMENTO, :ID_ACERTO, :CODIGO_FORMA_PAGAMENTO, :SEQUENCIAL_ESPECIE_TITULO, :DATA,"),
-        QStringLiteral("   :PERCENTAGEM, :VALOR, :CODIGO_EMPENHO, :SITUACAO_PAGAMENTO)"),
+        // A line belongs to the settlement's invoice, where the billing lists it and
+        // its payable title comes from.
+        QStringLiteral("   :PERCENTAGEM, :VALOR, :CODIGO_EMPENHO, :SITUACAO_PAGAMENTO,"),
+        QStringLiteral("   (SELECT A.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_PEC.ACERTO A WHERE A.ID_ACERTO = :ID_ACERTO))"),
     };
     Upd_FormaPagamento.DeleteSQL = {QStringLiteral(
         "DELETE /*PRG# 7346*/ FROM ORBEX_PEC.ACERTO_FORMA_PAGAMENTO WHERE ID_ACERTO_FORMA_PAGAMENTO = :OLD_ID_ACERTO_FORMA_PAGAMENTO")};

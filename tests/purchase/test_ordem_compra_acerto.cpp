@@ -158,6 +158,13 @@ TEST_F(AcertoOrdemCompra, NovaLinhaGravadaComChaveAcertoESituacao) {
                         .arg(nova))
                   .toString(),
               QStringLiteral("40028|C|2|25/12/2026|25.00|26747.22|26101"));
+    // Stored under the settlement's invoice, as the billing's lines of that invoice.
+    EXPECT_EQ(valor(QStringLiteral("select count(1) from orbex_pec.acerto_forma_pagamento f join orbex_pec.acerto a"
+                                   " on a.id_acerto = f.id_acerto and a.sequencial_nota_entrada = f.sequencial_nota_entrada"
+                                   " where f.id_acerto_forma_pagamento = %1")
+                        .arg(nova))
+                  .toInt(),
+              1);
 }
 
 // The due date is typed only with term 99, also after another term was chosen; an
