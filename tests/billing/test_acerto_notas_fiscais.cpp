@@ -9,7 +9,7 @@
 // is 58770.00, and does not highlight the Funrural on the invoice (DESTACA_FUNRURAL_NOTA
 // 1): the lines may add up to 58770.00. Its producer invoices: 27001, NF-e 5101 series 1
 // of 40000.00 whose key carries the company's CNPJ; 27002, producer's invoice 5102
-// series U of 15000.00. Order 27002 (Pecuária Três Irmãos Ltda, MT) has an NF-e
+// series U of 15000.00. Order 27002 (Agropastoril Cerrado Verde Ltda, GO) has an NF-e
 // producer invoice (27003) whose key carries another CNPJ.
 
 #include <QApplication>
@@ -67,7 +67,7 @@ protected:
             "insert into orbex.cache_cadastro (cnpj, uf, xml, data)"
             " select e.cpf_cnpj, e.uf, '<retConsCad><infCons><cStat>111</cStat><xMotivo>Consulta cadastro com uma ocorrência"
             "</xMotivo><infCad><cSit>1</cSit></infCad></infCons></retConsCad>', sysdate()"
-            "   from (values (231, 'MS'), (233, 'MT')) x(id, uf) join orbex_ven.entidade e on e.id_entidade = x.id"));
+            "   from (values (231, 'MS'), (234, 'GO')) x(id, uf) join orbex_ven.entidade e on e.id_entidade = x.id"));
         faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
         faturamento::Ex_F_Faturamento(false);
         ASSERT_NE(F_FaturamentoEntrada, nullptr);
@@ -312,12 +312,12 @@ TEST_F(NotasDoAcerto, ComplementoSoDepoisDoTerceiroDentroDoTetoEComEspeciesQueSo
 // key gives the line its series and number.
 TEST_F(NotasDoAcerto, ChaveDeOutroCNPJRecusadaEChaveDigitadaDaSerieENumero) {
     const QString cadastrado =
-        valor(QStringLiteral("select lpad(orbex.so_numero(cpf_cnpj), 14, '0') from orbex_ven.entidade where id_entidade = 233"))
+        valor(QStringLiteral("select lpad(orbex.so_numero(cpf_cnpj), 14, '0') from orbex_ven.entidade where id_entidade = 234"))
             .toString();
     const QDate emissao = QDate::currentDate().addDays(-46);
-    // State 51 (MT), YYMM of the issue date, the farmer's CNPJ, model 55, series 002,
+    // State 52 (GO), YYMM of the issue date, the farmer's CNPJ, model 55, series 002,
     // number 5201, emission 1, code 27003, and its check digit.
-    const QString semDigito = QStringLiteral("51") + emissao.toString(QStringLiteral("yyMM")) + cadastrado +
+    const QString semDigito = QStringLiteral("52") + emissao.toString(QStringLiteral("yyMM")) + cadastrado +
                               QStringLiteral("55002000005201100027003");
     const QString chave = semDigito + Modulo11(semDigito, 9, false);
     novoAcertoPJ(27002, [&](TF_ItemFaturamentoDetalhe& acerto) {
