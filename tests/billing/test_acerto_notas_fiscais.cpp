@@ -617,4 +617,50 @@ TEST_F(NotasDoAcerto, ExclusaoDaLinhaLevaOsTitulosDaNota) {
     });
 }
 
+// The document model decides the species and the access key of third-party and
+// complement lines; a complement's entry may not come before its issue.
+TEST_F(NotasDoAcerto, ModeloDecideEspecieEChaveEComplementoNaoEntraAntesDeEmitido) {
+    const QString chave =
+        valor(QStringLiteral("select chave_acesso from orbex_pec.nota_fiscal_produtor where id_nota_fiscal_produtor = 27001")).toString();
+    novoAcertoPJ(27001, [&](TF_ItemFaturamentoDetalhe& acerto) {
+        incluiLinha(acerto, [&](Dialogo& d) {
+            escolhe(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR"), 27001);
+            d.b_NumeroNota->Click();
+            const struct {
+                int modelo;
+                const char* especie;
+                bool comChave;
+            } casos[] = {{6, "NF", false}, {1, "NFP", false}, {4, "NFP", false}, {5, "NFe", true}};
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.modelo);
+                campo(d, "MODELO_DOCUMENTO_FISCAL").SetAsInteger(c.modelo);
+                d.DBLookupComboBox1CloseUp(d.DBLookupComboBox1);
+                EXPECT_EQ(campo(d, "ESPECIE").AsString(), QString::fromLatin1(c.especie));
+                EXPECT_EQ(d.pnlChaveAcesso->Visible(), c.comChave);
+                EXPECT_EQ(d.DBEdit10ChaveAcesso->Enabled(), c.comChave);
+                // The chosen producer invoice's key comes back with model 55.
+                EXPECT_EQ(campo(d, "CHAVE_ACESSO").AsString(), c.comChave ? chave : QString());
+            }
+            d.B_Grava->Click();
+        });
+        seam.messages.clear();
+        incluiLinha(acerto, [&](Dialogo& d) {
+            tipo(d, 1);
+            // A complement of model 55 shows its key edit, empty: the farmer's key is typed.
+            campo(d, "MODELO_DOCUMENTO_FISCAL").SetAsInteger(5);
+            d.DBLookupComboBox1CloseUp(d.DBLookupComboBox1);
+            EXPECT_EQ(campo(d, "ESPECIE").AsString(), "NFe");
+            EXPECT_TRUE(d.DBEdit10ChaveAcesso->Enabled());
+            EXPECT_TRUE(campo(d, "CHAVE_ACESSO").IsNull());
+            campo(d, "DATA_EMISSAO").SetAsDateTime(QDateTime(QDate(2026, 3, 10), QTime()));
+            campo(d, "DATA_ENTRADA").SetAsDateTime(QDateTime(QDate(2026, 3, 9), QTime()));
+            EXPECT_THROW(d.B_Grava->Click(), db::EAbort);
+            d.B_Sair->Click();
+        });
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Data da Emissão é maior do que a data de Entrada! ")});
+    });
+    // The line went with the last model, and the producer invoice took it too.
+    EXPECT_EQ(linhas(27001), "J 5101/1 NFe 40000.00 D");
+}
+
 }  // namespace
