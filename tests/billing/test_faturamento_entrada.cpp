@@ -531,8 +531,9 @@ TEST_F(FaturamentoEntrada, SemSelecionarDataOPeriodoNaoConta) {
 
     // Company 1's 45 orders of the week but the cancelled one (4), the calculated one
     // (23), those without producer invoice (18, 28, 33, 42, 43) and those not released
-    // yet (44, 45; 46 .. 50 are still to come), and the 11 orders of company 1 waiting
-    // for their first settlement 45 days back (26001 .. 26007, 26009, 27001 .. 27003).
+    // yet (44, 45; 46 .. 50 are still to come), the 8 orders of company 1 waiting
+    // for their first settlement 45 days back (26001 .. 26007, 26009) and the three of
+    // legal-entity farmers with NF-e producer invoices (27001 .. 27003).
     const auto lista = ordens();
     EXPECT_EQ(lista.size(), 47u);
     const std::set<qint64> listadas(lista.begin(), lista.end());
