@@ -7,7 +7,7 @@
 # tab and its priority dialog; the payment terms, the discount-table page, the dialog
 # that attaches discount rows and the record editor of one row), the
 # re-authentication dialog, the billing detail of two orders and its observation
-# editor, the settlement detail (an open settlement on each tab, a new one), its
+# editor, the settlement detail (an open settlement on each tab, a new one, a return), its
 # invoice-line dialog (each type) and species dialog, the editor of
 # a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its
 # line and tax-line editors, and the bank registry (list, record editor, layout row,
@@ -15,7 +15,8 @@
 # approved and a payroll title, the advance-title dialog, the cost distribution and its
 # row editor, the installment dialog in both modes, the payment history with a page of
 # its printout, an advance's compensation tab, the payment-modality editor on a credit,
-# a boleto, a tax and a PIX record with the bank registry opened from it) are written
+# a boleto, a tax and a PIX record with the bank registry opened from it), and the
+# report romaneios of a slaughter lot (layouts H, M and N in the preview) are written
 # as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail

@@ -9,7 +9,7 @@
 --   26801  2 BUBALINO weighed whole, no start date or time, no destination
 --
 -- The slip printed is chosen by ORBEX.CONFIG_ORBEX; to switch it:
---   UPDATE orbex.config_orbex SET layout_romaneio_ordem_compra = 'LAYOUT_G';  -- G, I, J, K, L or NULL
+--   UPDATE orbex.config_orbex SET layout_romaneio_ordem_compra = 'LAYOUT_G';  -- G, H, I, J, K, L, M or NULL
 --   UPDATE orbex.config_orbex SET layout_pesagem_carcaca = 'LAYOUT_A';        -- A, B, C, D or NULL
 UPDATE orbex.config_orbex SET layout_romaneio_ordem_compra = NULL, layout_pesagem_carcaca = 'LAYOUT_C';
 

@@ -89,6 +89,12 @@ struct Accumulator {
     void add(const db::Field* field) {
         ++rows;
         if (!field || field->IsNull()) return;
+        // A text or date column is counted, never read as a number.
+        const db::FieldType tipo = field->DataType();
+        if (tipo != db::FieldType::Integer && tipo != db::FieldType::Float && tipo != db::FieldType::Boolean) {
+            ++values;
+            return;
+        }
         const double v = field->AsFloat();
         sum += v;
         ++values;
@@ -153,6 +159,7 @@ public:
         placeBand(layout_.titleBand, contextFor(pageBandDataSet(), -1));
         for (size_t s = 0; s < layout_.sections.size(); ++s) runSection(static_cast<int>(s));
         section_ = -1;
+        current_ = nullptr;
         placeBand(layout_.summary, contextFor(pageBandDataSet(), -1));
         finishPage(true);
         resolvePageTemplates();
@@ -177,18 +184,24 @@ private:
     }
 
     db::DataSet* pageBandDataSet() const {
-        if (section_ >= 0) return layout_.sections[static_cast<size_t>(section_)].dataSet;
+        if (current_) return current_->dataSet;
         return layout_.sections.empty() ? nullptr : layout_.sections.front().dataSet;
     }
 
     void runSection(int index) {
-        Section& section = layout_.sections[static_cast<size_t>(index)];
         section_ = index;
+        walkSection(layout_.sections[static_cast<size_t>(index)]);
+    }
+
+    void walkSection(Section& section) {
+        current_ = &section;
         record_ = 0;
+        // A sub-report walks once per master row: its totals are that row's own.
+        resetAccumulators(section.footer);
         if (section.newPageBefore && pageHasBody()) newPage();
-        placeBand(section.header, contextFor(section.dataSet, index));
+        placeBand(section.header, contextFor(section.dataSet, section_));
         columnHeaderActive_ = false;
-        placeBand(section.columnHeader, contextFor(section.dataSet, index));
+        placeBand(section.columnHeader, contextFor(section.dataSet, section_));
         columnHeaderActive_ = true;
 
         db::DataSet* data = section.dataSet;
@@ -198,7 +211,22 @@ private:
         }
         columnHeaderActive_ = false;
         record_ = 0;
-        placeBand(section.footer, contextFor(section.dataSet, index));
+        placeBand(section.footer, contextFor(section.dataSet, section_));
+    }
+
+    // The sub-reports of a row, each reopened for it, then the row's section again.
+    void runSubReports(Section& section, db::DataSet& data) {
+        if (section.subReports.empty()) return;
+        const PrintContext master = contextFor(&data, section_);
+        const int record = record_;
+        const bool columnHeader = columnHeaderActive_;
+        for (Section& sub : section.subReports) {
+            if (sub.prepare) sub.prepare(master);
+            walkSection(sub);
+        }
+        current_ = &section;
+        record_ = record;
+        columnHeaderActive_ = columnHeader;
     }
 
     static QVariantList keyOf(const Group& group, db::DataSet& data) {
@@ -236,6 +264,7 @@ private:
             }
             accumulateRow(section, data);
             placeBand(section.detail, contextFor(&data, section_));
+            runSubReports(section, data);
             // Page totals count the row on the page it landed on.
             accumulateInto(layout_.pageFooter, data, true);
 
@@ -296,9 +325,8 @@ private:
         y_ = 0;
         if (layout_.pageHeader.declared() && (pageNumber_ > 1 || layout_.pageHeaderOnFirstPage))
             placeFixed(layout_.pageHeader, contextFor(pageBandDataSet(), section_));
-        if (columnHeaderActive_ && section_ >= 0) {
-            Section& section = layout_.sections[static_cast<size_t>(section_)];
-            placeFixed(section.columnHeader, contextFor(section.dataSet, section_));
+        if (columnHeaderActive_ && current_) {
+            placeFixed(current_->columnHeader, contextFor(current_->dataSet, section_));
         }
         bodyTop_ = y_;
         for (const Item& item : layout_.pageFooter.items)
@@ -525,6 +553,7 @@ private:
     double y_ = 0;
     double bodyTop_ = 0;
     int section_ = -1;
+    Section* current_ = nullptr;  // the section being walked, a sub-report's included
     int record_ = 0;
     bool columnHeaderActive_ = false;
     std::map<const Item*, Accumulator> accumulators_;

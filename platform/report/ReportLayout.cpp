@@ -137,10 +137,12 @@ ReportLayout::ReportLayout() {
     summary.name = QStringLiteral("Summary");
 }
 
-Section& ReportLayout::addSection(db::DataSet* dataSet, const QString& sectionName) {
+namespace {
+
+Section novaSecao(db::DataSet* dataSet, const QString& sectionName) {
     Section section;
     section.dataSet = dataSet;
-    section.name = sectionName.isEmpty() ? QStringLiteral("Section%1").arg(sections.size() + 1) : sectionName;
+    section.name = sectionName;
     section.header.kind = BandKind::SectionHeader;
     section.header.name = section.name + QStringLiteral("Header");
     section.columnHeader.kind = BandKind::ColumnHeader;
@@ -149,7 +151,30 @@ Section& ReportLayout::addSection(db::DataSet* dataSet, const QString& sectionNa
     section.detail.name = section.name + QStringLiteral("Detail");
     section.footer.kind = BandKind::SectionFooter;
     section.footer.name = section.name + QStringLiteral("Footer");
-    sections.push_back(std::move(section));
+    return section;
+}
+
+void bandasDaSecao(Section& s, std::vector<Band*>& bands) {
+    bands.push_back(&s.header);
+    bands.push_back(&s.columnHeader);
+    for (Group& g : s.groups) bands.push_back(&g.header);
+    bands.push_back(&s.detail);
+    for (Section& sub : s.subReports) bandasDaSecao(sub, bands);
+    for (Group& g : s.groups) bands.push_back(&g.footer);
+    bands.push_back(&s.footer);
+}
+
+}  // namespace
+
+Section& Section::addSubReport(db::DataSet* data, const QString& subName) {
+    subReports.push_back(novaSecao(
+        data, subName.isEmpty() ? name + QStringLiteral("Sub%1").arg(subReports.size() + 1) : subName));
+    return subReports.back();
+}
+
+Section& ReportLayout::addSection(db::DataSet* dataSet, const QString& sectionName) {
+    sections.push_back(novaSecao(
+        dataSet, sectionName.isEmpty() ? QStringLiteral("Section%1").arg(sections.size() + 1) : sectionName));
     return sections.back();
 }
 
@@ -168,14 +193,7 @@ double ReportLayout::printableHeight() const {
 
 std::vector<Band*> ReportLayout::allBands() {
     std::vector<Band*> bands{&pageHeader, &titleBand};
-    for (Section& s : sections) {
-        bands.push_back(&s.header);
-        bands.push_back(&s.columnHeader);
-        for (Group& g : s.groups) bands.push_back(&g.header);
-        bands.push_back(&s.detail);
-        for (Group& g : s.groups) bands.push_back(&g.footer);
-        bands.push_back(&s.footer);
-    }
+    for (Section& s : sections) bandasDaSecao(s, bands);
     bands.push_back(&summary);
     bands.push_back(&pageFooter);
     return bands;
@@ -189,11 +207,16 @@ std::vector<const Band*> ReportLayout::allBands() const {
 
 void ReportLayout::bindDataSet(const QString& dataSetName, db::DataSet* dataSet) {
     bool found = false;
-    for (Section& s : sections)
-        if (s.dataSetName.compare(dataSetName, Qt::CaseInsensitive) == 0) {
-            s.dataSet = dataSet;
-            found = true;
+    std::function<void(std::vector<Section>&)> liga = [&](std::vector<Section>& secoes) {
+        for (Section& s : secoes) {
+            if (s.dataSetName.compare(dataSetName, Qt::CaseInsensitive) == 0) {
+                s.dataSet = dataSet;
+                found = true;
+            }
+            liga(s.subReports);
         }
+    };
+    liga(sections);
     for (Band* band : allBands())
         for (Item& item : band->items)
             if (!item.dataSetName.isEmpty() && item.dataSetName.compare(dataSetName, Qt::CaseInsensitive) == 0) {

@@ -15,6 +15,7 @@
 //     group headers    when a group's key changes (outermost first)
 //     detail           once per row
 //     group footers    when a group's key is about to change (innermost first)
+//     sub-reports      after each detail: sections of their own, reopened per row
 //     footer           once, after the rows
 //   summary            once, after the last section
 //   page footer        at the bottom of every page (optionally not on the last)
@@ -204,8 +205,15 @@ struct Section {
     Band detail;
     Band footer;
     bool newPageBefore = false;
+    // Sub-reports: sections printed after each printing of this section's detail,
+    // each first reopened for the row by its `prepare` (a query's parameters set
+    // from the master's row; the engine itself never runs one).
+    std::vector<Section> subReports;
+    std::function<void(const PrintContext&)> prepare;
 
     Group& addGroup(const QString& name, const QStringList& keyFields);
+    // Sub-reports live in the vector above: adding one may move the others.
+    Section& addSubReport(db::DataSet* dataSet, const QString& name = {});
 };
 
 struct PageSetup {

@@ -193,7 +193,7 @@ void TCF_ItemFaturamentoDetalhe::CriaAbasFinanceiras(QWidget* pai) {
     p = TabSheet2->ClientWidget();
     DBGrid3 = itemGrade(p, QStringLiteral("DBGrid3"), 2, 2, 548, 210);
     DBGrid3->AddColumn(QStringLiteral("TIPO"), QStringLiteral("Tipo"), 120);
-    DBGrid3->AddColumn(QStringLiteral("CONTA_CONTABIL"), QStringLiteral("Conta Contábil"), 200);
+    DBGrid3->AddColumn(QStringLiteral("EMPENHO"), QStringLiteral("Conta Contábil"), 200);
     DBGrid3->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100)->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
     SpeedButton3 = itemBotao(p, QStringLiteral("SpeedButton3"), QStringLiteral("Inclui Adiantamento"), 554, 2, 26, QStringLiteral("+"));
     SpeedButton8 = itemBotao(p, QStringLiteral("SpeedButton8"), QStringLiteral("Exclui Adiantamentos"), 554, 26, 26, QStringLiteral("-"));
@@ -205,7 +205,7 @@ void TCF_ItemFaturamentoDetalhe::CriaAbasFinanceiras(QWidget* pai) {
     DBGrid4->AddColumn(QStringLiteral("DATA"), QStringLiteral("Data"), 76);
     DBGrid4->AddColumn(QStringLiteral("CODIGO_OCORRENCIA"), QStringLiteral("Código"), 50);
     DBGrid4->AddColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 150);
-    DBGrid4->AddColumn(QStringLiteral("TIPO"), QStringLiteral("Tipo"), 36);
+    DBGrid4->AddColumn(QStringLiteral("DESCRICAO_TIPO"), QStringLiteral("Tipo"), 70);
     DBGrid4->AddColumn(QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"), 130);
     DBGrid4->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 80)->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
     SpeedButton7 = itemBotao(p, QStringLiteral("SpeedButton7"), QStringLiteral("Inclui Ocorrência"), 554, 2, 26, QStringLiteral("+"));
@@ -217,13 +217,13 @@ void TCF_ItemFaturamentoDetalhe::CriaAbasFinanceiras(QWidget* pai) {
     TabSheet4->SetCaption(QStringLiteral("Devoluções"));
     p = TabSheet4->ClientWidget();
     DBGrid5 = itemGrade(p, QStringLiteral("DBGrid5"), 2, 2, 548, 176);
-    DBGrid5->AddColumn(QStringLiteral("TIPO_DEVOLUCAO"), QStringLiteral("Tipo"), 40);
-    DBGrid5->AddColumn(QStringLiteral("DESCRICAO_ESPECIE"), QStringLiteral("Espécie"), 150);
-    DBGrid5->AddColumn(QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 70);
-    DBGrid5->AddColumn(QStringLiteral("VALOR_UNITARIO"), QStringLiteral("Valor Unitário"), 90)
-        ->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
-    DBGrid5->AddColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 90)
-        ->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+    DBGrid5->AddColumn(QStringLiteral("DESCRICAO_TIPO"), QStringLiteral("Tipo"), 60);
+    DBGrid5->AddColumn(QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("Espécie"), 54);
+    DBGrid5->AddColumn(QStringLiteral("DESCRICAO_ESPECIE"), QStringLiteral("Descrição"), 104);
+    DBGrid5->AddColumn(QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"), QStringLiteral("Un. Medida"), 70);
+    DBGrid5->AddColumn(QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 70)->SetAlignment(ui::taRightJustify);
+    DBGrid5->AddColumn(QStringLiteral("VALOR_UNITARIO"), QStringLiteral("Valor Un."), 76)->SetAlignment(ui::taRightJustify);
+    DBGrid5->AddColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Total"), 84);
     SpeedButton13 = itemBotao(p, QStringLiteral("SpeedButton13"), QStringLiteral("Inclui Devolução"), 554, 2, 26, QStringLiteral("+"));
     SpeedButton14 = itemBotao(p, QStringLiteral("SpeedButton14"), QStringLiteral("Exclui Devolução"), 554, 26, 26, QStringLiteral("-"));
     SpeedButton15 = itemBotao(p, QStringLiteral("SpeedButton15"), {}, 554, 50, 26, QStringLiteral("A"));

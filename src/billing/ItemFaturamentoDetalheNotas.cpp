@@ -12,6 +12,7 @@
 #include "platform/data/Errors.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/billing/AcertoAdiantamentos.h"
 #include "src/billing/AcertoFormaPagamento.h"
 #include "src/billing/AcertoNotaFiscalRegras.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
@@ -88,7 +89,6 @@ void TF_ItemFaturamentoDetalhe::LigaNotasFiscais() {
     SpeedButton18->OnClick = [this](ui::TObject* s) { SpeedButton18Click(s); };
     SpeedButton20->OnClick = [this](ui::TObject* s) { SpeedButton20Click(s); };
     DBGrid4->OnExit = [this](ui::TObject* s) { DBGrid4Exit(s); };
-    DBGrid5->OnExit = [this](ui::TObject* s) { DBGrid5Exit(s); };
 }
 
 // ---------------------------------------------------------------------------------------
@@ -129,20 +129,6 @@ void TF_ItemFaturamentoDetalhe::SpeedButton17Click(ui::TObject*) {
         a.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA"))
             .SetValue(detalhe_.Principal().Q_ParametrosMateriais.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA_DEFAULT")).Value());
     }
-}
-
-void TF_ItemFaturamentoDetalhe::ExcluiTitulosNota(double sequencial_nota_entrada) {
-    db::Query q(db::Data_Base());
-    q.SQL = {
-        QStringLiteral("DELETE /*PRG# 3331*/ FROM ORBEX_PEC.ACERTO_FORMA_PAGAMENTO"),
-        QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR IN (SELECT T.SEQUENCIAL_TITULO_PAGAR FROM ORBEX_FIN.TITULO_PAGAR T"),
-        QStringLiteral("                                   WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)"),
-    };
-    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(sequencial_nota_entrada);
-    q.ExecSQL();
-    q.SQL = {QStringLiteral("DELETE /*PRG# 3331*/ FROM ORBEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")};
-    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(sequencial_nota_entrada);
-    q.ExecSQL();
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton19Click(ui::TObject*) {
@@ -400,10 +386,6 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterDelete(db::DataSet&) {
 
 void TF_ItemFaturamentoDetalhe::DBGrid4Exit(ui::TObject*) {
     if (forms::EmEdicao(Q_OcorrenciaAcerto)) Q_OcorrenciaAcerto.Post();
-}
-
-void TF_ItemFaturamentoDetalhe::DBGrid5Exit(ui::TObject*) {
-    if (forms::EmEdicao(Q_Devolucao)) Q_Devolucao.Post();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -336,6 +336,7 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(QWidget* owner)
 
     CriaConsultas();
     CriaGravacaoAcerto();
+    CriaConsultasDevolucao();
     LigaCabecalho();
 
     DBGrid1->SetDataSource(&DS_Acerto);
@@ -398,6 +399,9 @@ void TF_FaturamentoDetalhe::CriaConsultas() {
         QStringLiteral("       P.EMPENHO_TRANSFERENCIA, P.SERIE, P.MODELO_NPR, P.DATA_ENTRADA_INFERIOR_SAIDA,"),
         QStringLiteral("       P.AGRUPAR_ITENS_VALOR_UNITARIO, P.RATEAR_ICMS_ITENS, P.IMPRIME_PAUTA_NOTA,"),
         QStringLiteral("       P.IMPRIME_DATA_ENTRADA_NOTA, P.UNIDADE_MEDIDA_NOTA_ENTRADA, P.ID_ESPECIE_GADO_NOVILHO,"),
+        QStringLiteral("       P.OBSERVACAO_ADICIONAL, P.CATEGORIA_DEVOLUCAO_ENTRADA, P.CATEGORIA_DEVOLUCAO_SAIDA,"),
+        QStringLiteral("       P.NATUREZA_DEV_DENTRO_ESTADO, P.NATUREZA_DEV_FORA_ESTADO, P.DESTINATARIO_NF_DEVOLUCAO_PJ,"),
+        QStringLiteral("       P.FINALIDADE_EMISSAO_DEV_VALOR,"),
         QStringLiteral("       ORBEX_PEC.PKG_ACERTO__IMPRIME_DESPESAS_ACESSORIAS(:id_ordem_compra_gado) IMPRIME_DESPESAS_ACESSORIAS,"),
         QStringLiteral("       ORBEX_PEC.PKG_ACERTO__TFSA_UTILIZA(:id_ordem_compra_gado) TFSA_UTILIZA,"),
         QStringLiteral("       CASE WHEN P.DESCONTAR_FUNDEINFRA = 1 THEN P.ALIQUOTA_FUNDEINFRA ELSE P.ALIQUOTA_FUNDEPEC END ALIQUOTA_FUNDEPEC,"),

@@ -10,7 +10,9 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
+#include "platform/data/Database.h"
 #include "platform/data/Query.h"
 
 #include "src/billing/C_FaturamentoDetalhe.h"
@@ -55,6 +57,21 @@ public:
     // invoice line and put on that line (on its first row for a null one).
     virtual QVariant FormaPagamentoAtual() = 0;
     virtual void ReabreFormaPagamento(const QVariant& idAcertoFormaPagamento) = 0;
+};
+
+// The tax data a return item copies from the settlement's species items (null when
+// the settlement has none).
+struct DadosTributacaoDevolucao {
+    QVariant vCodigoSituacaoTributaria, vSituacaoTributariaIcms, vSituacaoTributariaIpi, vSituacaoTributariaPis,
+        vSituacaoTributariaCofins, vIdClassificacaoFiscal, vCodigoNaturezaOperacao, vAliquotaIcms,
+        vAliquotaPercentualPis, vAliquotaPercentualCofins, vCodigoTipoCreditoPisCofins, vCodigoBaseCreditoPisCofins,
+        vCredPresumidoPisCofins, V_IcmsDiferido;
+};
+
+// A return invoice of a settlement with the situation its returns' checks read.
+struct SituacaoNotaDevolucao {
+    QString nota;
+    QString situacao;
 };
 
 class TF_FaturamentoDetalhe : public TCF_FaturamentoDetalhe {
@@ -191,6 +208,27 @@ public:
     void Q_AcertoAfterPost(db::DataSet& DataSet);
     void InsereItensNota();
 
+    // The settlement's return invoices, kept in step with its returns
+    // (FaturamentoDetalheDevolucoes.cpp).
+    db::Query Q_Devolucoes{db::Data_Base()};
+    db::Query Q_NotaEntradaDevolucao{db::Data_Base()};
+    db::Query Q_NotaSaidaDevolucao{db::Data_Base()};
+    db::Query Q_SituacaoNotasDevolucao{db::Data_Base()};
+    void GeraDevolucao();
+    void GeraNotaEntradaDevolucao();
+    void GeraNotaSaidaDevolucao();
+    void ProximoNumeroNFSaida(QString& especie, QString& serie, double& numero, double sequencialNotaSaida);
+    void BuscaDadosTributacaoDevolucao(double id_acerto, DadosTributacaoDevolucao& dados);
+    bool SomarQuantidadeDevolvidaNotaEntrada();
+    void ExcluiNotaDevolucao();
+    void ExcluiNotaDevolucaoSaida();
+    void ExcluiNotaDevolucaoEntrada();
+    // The settlement's return invoices: an incoming one without NF-e counts as printed
+    // only when it was printed (the invoice list shows it as emitted from the start).
+    std::vector<SituacaoNotaDevolucao> SituacoesNotasDevolucao(double idAcerto);
+    // Set while a return's post or deletion runs its change as one transaction.
+    bool DevolucaoNumaTransacao = false;
+
 private:
     void CriaConsultas();
     void CriaConsultaAcerto();
@@ -214,6 +252,9 @@ private:
     void ArredondaFormaPagamento(double geraFinanceiro);
     void GravaICMSRecOrigem();
     QStringList sqlNotaFiscalProdutorEspecie_;
+    void CriaConsultasDevolucao();
+    double IdAcertoDevolucao() const;
+    void ComitaBlocoDevolucao();
 
     TF_FaturamentoEntrada& principal_;
 };

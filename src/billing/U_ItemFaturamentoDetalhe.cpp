@@ -2,15 +2,18 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include "platform/data/Database.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/billing/AcertoAdiantamentos.h"
 #include "src/billing/AcertoFormaPagamento.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
 #include "src/billing/U_FaturamentoEntrada.h"
+#include "src/billing/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX.h"
@@ -211,29 +214,7 @@ void TF_ItemFaturamentoDetalhe::CriaConsultasAbas() {
         QStringLiteral(" ORDER BY ANE.ID_ADIANTAMENTO_NOTA_ENTRADA"),
     };
     Q_VerificaAdiantamento.Name = QStringLiteral("Q_VerificaAdiantamento");
-    // The order's own advances still open at the invoice's entry date: what is neither
-    // staged nor deducted on a settlement invoice. The farmer's advances of other orders
-    // and of the finance module come with the advances dialog.
-    Q_VerificaAdiantamento.SQL = {
-        QStringLiteral("SELECT /*PRG# 3331*/ X.*, SUM(X.\"Valor\") OVER () VALOR_TOTAL FROM ("),
-        QStringLiteral("--Adiantamentos da ordem de compra em questão"),
-        QStringLiteral("  SELECT NVL(A.SEQUENCIAL_TITULO_PAGAR, A.ID_ADIANTAMENTO_COMPRA_GADO) CHAVE,"),
-        QStringLiteral("         NVL(A.VALOR, 0)"),
-        QStringLiteral("         - NVL((SELECT SUM(T.VALOR) FROM ORBEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T"),
-        QStringLiteral("                 WHERE T.CODIGO_EMPENHO = A.CODIGO_EMPENHO AND T.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("                   AND T.ID_ADIANTAMENTO_COMPRA_GADO = NVL(A.SEQUENCIAL_TITULO_PAGAR, A.ID_ADIANTAMENTO_COMPRA_GADO)), 0)"),
-        QStringLiteral("         - NVL((SELECT SUM(ANE.VALOR) FROM ORBEX_PEC.ADIANTAMENTO_NOTA_ENTRADA ANE"),
-        QStringLiteral("                 WHERE ANE.CODIGO_EMPENHO = A.CODIGO_EMPENHO"),
-        QStringLiteral("                   AND (ANE.ID_ADIANTAMENTO_COMPRA_GADO = A.ID_ADIANTAMENTO_COMPRA_GADO"),
-        QStringLiteral("                        OR ANE.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR)), 0) \"Valor\","),
-        QStringLiteral("         0 RESSARCIMENTO_ABERTO, A.TIPO \"Tipo\", 'ORDEM COMPRA - ' || A.TIPO DESC_TIPO, A.CODIGO_EMPENHO,"),
-        QStringLiteral("         CASE WHEN A.SEQUENCIAL_TITULO_PAGAR IS NULL THEN 0 ELSE 1 END TITULO_PAGAR,"),
-        QStringLiteral("         NVL(TP.DATA_EMISSAO, :DATA_ENTRADA_NOTA) DATA_EMISSAO"),
-        QStringLiteral("    FROM ORBEX_PEC.ADIANTAMENTO_COMPRA_GADO A"),
-        QStringLiteral("    LEFT JOIN ORBEX_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR"),
-        QStringLiteral("   WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO) X"),
-        QStringLiteral(" WHERE X.\"Valor\" - X.RESSARCIMENTO_ABERTO > 0 AND X.DATA_EMISSAO <= :DATA_ENTRADA_NOTA"),
-    };
+    Q_VerificaAdiantamento.SQL = SqlAdiantamentosEmAberto(true);
     Q_OcorrenciaAcerto.Name = QStringLiteral("Q_OcorrenciaAcerto");
     Q_OcorrenciaAcerto.SQL = {
         QStringLiteral("SELECT /*PRG# 3331*/ OA.*, O.DESCRICAO, O.TIPO"),
@@ -244,14 +225,7 @@ void TF_ItemFaturamentoDetalhe::CriaConsultasAbas() {
         QStringLiteral("        OR OA.ID_ACERTO_NOTA_FISCAL = :ID_ACERTO_NOTA_FISCAL)"),
         QStringLiteral(" ORDER BY OA.ID_OCORRENCIA_ACERTO"),
     };
-    Q_Devolucao.Name = QStringLiteral("Q_Devolucao");
-    Q_Devolucao.SQL = {
-        QStringLiteral("SELECT /*PRG# 3331*/ D.*, D.TIPO TIPO_DEVOLUCAO, NVL(EG.DESCRICAO, D.DESCRICAO) DESCRICAO_ESPECIE"),
-        QStringLiteral("  FROM ORBEX_PEC.ACERTO_DEVOLUCAO D"),
-        QStringLiteral("  LEFT JOIN ORBEX_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = D.ID_ESPECIE_GADO"),
-        QStringLiteral(" WHERE D.ID_ACERTO = :ID_ACERTO"),
-        QStringLiteral(" ORDER BY D.ID_ACERTO_DEVOLUCAO"),
-    };
+    CriaConsultaDevolucao();
     Q_DevolucaoFinanceiraDefault.Name = QStringLiteral("Q_DevolucaoFinanceiraDefault");
     Q_DevolucaoFinanceiraDefault.SQL = {
         QStringLiteral("SELECT /*PRG# 3331*/ V.CODIGO, V.DESCRICAO"),
@@ -343,8 +317,7 @@ void TF_ItemFaturamentoDetalhe::Liga() {
     CheckBox2->OnClick = [this](ui::TObject* s) { CheckBox2Click(s); };
     // The editors of payment lines, advances, occurrences, returns and invoices come
     // with later versions of the module; their rows are listed meanwhile.
-    for (ui::TSpeedButton* botao : {SpeedButton3, SpeedButton8, SpeedButton7,
-                                    SpeedButton10, SpeedButton11, SpeedButton13, SpeedButton14, SpeedButton15})
+    for (ui::TSpeedButton* botao : {SpeedButton11})
         botao->OnClick = [this](ui::TObject*) { AindaNaoDisponivel(); };
     // The payment lines: their dataset, rules and editor, on the invoice line selected.
     FormaPagamento = std::make_unique<TAcertoFormaPagamento>(HostDoFaturamento(
@@ -354,12 +327,13 @@ void TF_ItemFaturamentoDetalhe::Liga() {
     FormaPagamento->LigaBotoes(this, SpeedButton1, SpeedButton5, SpeedButton2, Adiciona1, Modifica1, Exclui1);
     Q_LotesAbatidos.AfterOpen = [this](db::DataSet& d) { Q_LotesAbatidosAfterOpen(d); };
     Q_Devolucao.AfterScroll = [this](db::DataSet& d) { Q_DevolucaoAfterScroll(d); };
-    Q_Devolucao.AfterOpen = [this](db::DataSet& d) { Q_DevolucaoAfterScroll(d); };
     Q_AcertoNotaFiscal.BeforeOpen = [this](db::DataSet& d) { Q_AcertoNotaFiscalBeforeOpen(d); };
     Q_AcertoNotaFiscal.AfterOpen = [this](db::DataSet& d) { Q_AcertoNotaFiscalAfterOpen(d); };
     Q_NotaFiscalProdutor.AfterOpen = [this](db::DataSet& d) { Q_NotaFiscalProdutorAfterOpen(d); };
     Q_OcorrenciaAcerto.BeforeOpen = [this](db::DataSet& d) { Q_OcorrenciaAcertoBeforeOpen(d); };
     LigaNotasFiscais();
+    LigaAdiantamentosOcorrencias();
+    LigaDevolucoes();
 }
 
 void TF_ItemFaturamentoDetalhe::AindaNaoDisponivel() {
@@ -558,18 +532,19 @@ void TF_ItemFaturamentoDetalhe::FormCloseQuery(ui::TObject*, bool& CanClose) {
     // 2.
     CanClose = detalhe_.ValidaValorTitulosPagar(idAcerto, 1);
     // 3.
-    reabreItem(Q_VerificaAdiantamento, {{"ID_ORDEM_COMPRA_GADO", Ordem()},
-                                        {"DATA_ENTRADA_NOTA", a.FieldByName(QStringLiteral("DATA_ENTRADA")).Value()}});
+    reabreItem(Q_VerificaAdiantamento,
+               {{"ID_ORDEM_COMPRA_GADO", Ordem()},
+                {"codigo_fornecedor", FornecedorPecuarista(detalhe_.Principal().MainTable.FieldByName(QStringLiteral("Código Pecuarista")).Value())},
+                {"codigo_empresa", Empresa()},
+                {"DATA_ENTRADA_NOTA", a.FieldByName(QStringLiteral("DATA_ENTRADA")).Value()}});
     if (!Q_VerificaAdiantamento.IsEmpty() && a.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat() > 0 &&
         a.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() == 0) {
         if (ui::MessageBox(QStringLiteral("Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?"),
                            QStringLiteral("Atenção!"), ui::MB_ICONWARNING | ui::MB_YESNO) == ui::IDYES) {
-            // The justification of pending advances comes with the advances dialog; until
-            // then "continue" lets the user leave (waiting for a justification no dialog
-            // can save would keep the settlement open for good).
-            ui::MessageDlg(QStringLiteral("A Justificativa de Adiantamentos ainda não está disponível nesta versão do módulo."),
-                           ui::MsgDlgType::Information, ui::mbOK);
-            CanClose = true;
+            auto* justificativa = ui::Create<TF_ItemFaturamentoDetalheJustificativaAdiantamento>(this);
+            const std::unique_ptr<ui::TForm, void (*)(ui::TForm*)> libera(justificativa, [](ui::TForm* f) { f->Free(); });
+            justificativa->ShowModal();
+            CanClose = gravouJustificativa;
         } else {
             CanClose = false;
             if (!forms::EmEdicao(a)) a.Edit();

@@ -130,6 +130,26 @@ public:
     void RetiraIncentivoPrecoce(double vId_Lote_Abate);
     Incentivo4 BuscaValorIncentivoPrecoce(int vcodigo_empresa, double vId_Acerto, double vId_Lote_Abate);
 
+    // Advances and occurrences (U_ItemFaturamentoDetalheAdiantamentos.cpp).
+    void SpeedButton3Click(ui::TObject* Sender);
+    void SpeedButton8Click(ui::TObject* Sender);
+    void SpeedButton7Click(ui::TObject* Sender);
+    void SpeedButton10Click(ui::TObject* Sender);
+    void Q_AdiantamentosNotaEntradaAfterOpen(db::DataSet& DataSet);
+    void Q_OcorrenciaAcertoAfterOpen(db::DataSet& DataSet);
+    void Q_OcorrenciaAcertoAfterInsert(db::DataSet& DataSet);
+    void Q_OcorrenciaAcertoBeforePost(db::DataSet& DataSet);
+    void Q_OcorrenciaAcertoAfterPost(db::DataSet& DataSet);
+    void Q_OcorrenciaAcertoBeforeDelete(db::DataSet& DataSet);
+    void Q_OcorrenciaAcertoAfterDelete(db::DataSet& DataSet);
+    void DBGrid4ColExit(ui::TObject* Sender);
+    void DBGrid4DrawColumnCell(ui::TObject* Sender, ui::TColumn& Column, ui::TGridDrawState State, ui::TCellStyle& Style);
+    void PesquisaOcorrencia();
+    void ReabreAdiantamentosNotaEntrada();
+    void LigaAdiantamentosOcorrencias();
+    db::UpdateSQL UPD_AdiantamentosNotaEntrada{db::Data_Base()};
+    db::UpdateSQL UPD_OcorrenciaAcerto{db::Data_Base()};
+
     // Reopens the payment lines of the selected invoice line.
     void AbrePagamentos();
     void B_NovoClick(ui::TObject* Sender) override;
@@ -160,11 +180,29 @@ public:
     void Q_AcertoNotaFiscalBeforeDelete(db::DataSet& DataSet);
     void Q_AcertoNotaFiscalAfterDelete(db::DataSet& DataSet);
     void DBGrid4Exit(ui::TObject* Sender);
+    // Returns ("Devoluções"; U_ItemFaturamentoDetalheDevolucoes.cpp).
+    db::UpdateSQL UPD_Devolucao{db::Data_Base()};
+    void SpeedButton13Click(ui::TObject* Sender);
+    void SpeedButton14Click(ui::TObject* Sender);
     void DBGrid5Exit(ui::TObject* Sender);
-    void ExcluiTitulosNota(double sequencial_nota_entrada);
+    void DBGrid5ColExit(ui::TObject* Sender);
+    void DBGrid5EditButtonClick(ui::TObject* Sender);
+    void Q_DevolucaoBeforeInsert(db::DataSet& DataSet);
+    void Q_DevolucaoAfterInsert(db::DataSet& DataSet);
+    void Q_DevolucaoAfterOpen(db::DataSet& DataSet);
+    void Q_DevolucaoBeforePost(db::DataSet& DataSet);
+    void Q_DevolucaoAfterPost(db::DataSet& DataSet);
+    void Q_DevolucaoBeforeDelete(db::DataSet& DataSet);
+    void Q_DevolucaoAfterDelete(db::DataSet& DataSet);
 
 private:
     void LigaNotasFiscais();
+    void CriaConsultaDevolucao();
+    void LigaDevolucoes();
+    bool AcertoPessoaJuridica() const;
+    bool DevolucaoSomaNota() const;
+    void DesfazPostagemDevolucao(const QVariant& idAcerto, const QString& situacao);
+
     void CriaConsultas();
     void CriaConsultasCalculo();
     void CriaConsultasAbas();

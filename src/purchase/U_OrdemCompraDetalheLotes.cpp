@@ -9,7 +9,9 @@
 #include "platform/data/Errors.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Dialogs.h"
+#include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
+#include "src/forms/U_Preview.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
@@ -19,6 +21,7 @@
 #include "src/weighing/RomaneioBanco.h"
 #include "src/weighing/U_RomaneioDespacho.h"
 #include "src/purchase/U_OrdemCompraDetalheJustificativa.h"
+#include "src/purchase/U_OrdemCompraDetalheRomaneioAbate.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 
@@ -675,11 +678,15 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(ui::TObject*) {
             Q_LoteAbatePreco.Post();
     };
     acoes.mensagem = [](const QString& texto) { ui::MessageDlg(texto, ui::MsgDlgType::Information, ui::mbOK); };
+    acoes.previa = [this](report::ReportLayout& relatorio) {
+        auto* preview = ui::Create<TF_Preview>(this);
+        forms::ExecutaEDepois([&] { preview->Execute(relatorio); }, [&] { preview->Free(); });
+    };
     const weighing::ResultadoRomaneio r = weighing::SpeedButton3Click(
         *RomaneioDados, weighing::LayoutRomaneioConfigurado(), lote, campoLista("Data Abate").AsDateTime(), acoes);
-    if (r == weighing::ResultadoRomaneio::LayoutRelatorio)
-        ui::MessageDlg(QStringLiteral("O romaneio deste leiaute ainda não está disponível nesta versão do módulo."),
-                       ui::MsgDlgType::Information, ui::mbOK);
+    if (r != weighing::ResultadoRomaneio::LayoutRelatorio) return;
+    auto* romaneio = ui::Create<TF_OrdemCompraDetalheRomaneioAbate>(this);
+    forms::ExecutaEDepois([&] { romaneio->visualizarRomaneio(lote); }, [&] { romaneio->Free(); });
 }
 
 void TF_OrdemCompraDetalhe::cxGrid2DBTableView1CellClick(ui::TObject*) {

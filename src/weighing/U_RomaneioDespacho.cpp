@@ -8,6 +8,7 @@
 #include "src/weighing/U_RomaneioAbate.h"
 #include "src/weighing/U_RomaneioPesagem.h"
 #include "src/weighing/U_RomaneioPesagemEmail.h"
+#include "src/weighing/U_RomaneioRelatorio.h"
 #include "src/weighing/U_RomaneioPesagemSemDestino.h"
 
 namespace weighing {
@@ -46,7 +47,15 @@ ResultadoRomaneio SpeedButton3Click(TRomaneioDados& dados, const QString& layout
                                     const QDateTime& dataAbate, const DespachoRomaneio& acoes) {
     if (acoes.gravaPendentes) acoes.gravaPendentes();
     const QString layout = layoutConfigurado.toUpper();
-    if (layout == QLatin1String("LAYOUT_H")) return ResultadoRomaneio::LayoutRelatorio;
+    if (layout == QLatin1String("LAYOUT_H")) {
+        TRomaneioLayoutH h(dados.Q_Principal.GetDatabase());
+        if (!h.Abre(idLoteAbate)) {
+            if (acoes.mensagem) acoes.mensagem(MensagemSemDados());
+            return ResultadoRomaneio::SemDados;
+        }
+        if (acoes.previa) acoes.previa(h.rbRelatorioRomaneioAbate);
+        return ResultadoRomaneio::Visualizado;
+    }
 
     dados.data_abate = dataAbate;
     dados.ReabrePesagemCarcaca(idLoteAbate);
@@ -82,7 +91,15 @@ ResultadoRomaneio SpeedButton3Click(TRomaneioDados& dados, const QString& layout
         molduraTexto(rd, 90, [&] { romaneio(ImprimeRomaneioPesagemSemDestino); });
     } else if (layout == QLatin1String("LAYOUT_L")) {
         molduraTexto(rd, 90, [&] { romaneio(ImprimeRomaneioPesagemPreco); });
-    } else if (layout == QLatin1String("LAYOUT_M") || layout == QLatin1String("LAYOUT_N")) {
+    } else if (layout == QLatin1String("LAYOUT_M")) {
+        TRomaneioLayoutM m(dados.Q_Principal.GetDatabase());
+        if (!m.Abre(idLoteAbate)) {
+            if (acoes.mensagem) acoes.mensagem(MensagemSemDados());
+            return ResultadoRomaneio::SemDados;
+        }
+        if (acoes.previa) acoes.previa(m.ppLayout_M);
+        return ResultadoRomaneio::Visualizado;
+    } else if (layout == QLatin1String("LAYOUT_N")) {
         return ResultadoRomaneio::LayoutRelatorio;
     } else if (layout == QLatin1String("LAYOUT_G")) {
         FonteRelatorioPesagensBanco fonte(dados.Q_Principal.GetDatabase(), lote);

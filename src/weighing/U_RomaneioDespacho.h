@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "platform/report/ReportLayout.h"
 #include "src/weighing/RomaneioBanco.h"
 
 namespace weighing {
@@ -23,7 +24,8 @@ QString LayoutRomaneioConfigurado();
 enum class ResultadoRomaneio {
     Impresso,          // a text slip went through its frame
     SemDados,          // the no-data message was shown, nothing opened
-    LayoutRelatorio,   // H, M or N: the report-designer layouts, not printed here
+    Visualizado,       // H or M: the report went to the preview
+    LayoutRelatorio,   // N: the editor's own report form shows it
 };
 
 struct DespachoRomaneio {
@@ -32,6 +34,8 @@ struct DespachoRomaneio {
     std::function<void()> gravaPendentes;
     // The information box of the no-data message.
     std::function<void(const QString&)> mensagem;
+    // The preview window of layouts H and M (it shows the report modally).
+    std::function<void(report::ReportLayout&)> previa;
 };
 
 // `layout` is compared upper-cased; `idLoteAbate` is the lot list's current lot

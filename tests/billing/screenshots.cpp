@@ -222,6 +222,19 @@ int main(int argc, char** argv) {
         });
         acerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
             ok = salva(item, pasta, QStringLiteral("detalhe-acerto-novo.png")) && ok;
+            // A return of two head, with its return invoices, pictured on its tab and
+            // then deleted again (the invoices with it).
+            item.PageControl1->SetActivePage(item.TabSheet4);
+            item.SpeedButton13->Click();
+            item.Q_Devolucao.FieldByName(QStringLiteral("DESCRICAO_TIPO")).SetAsString(QStringLiteral("Unidade"));
+            item.Q_Devolucao.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).SetAsInteger(1);
+            item.Q_Devolucao.FieldByName(QStringLiteral("DESCRICAO_ESPECIE")).SetAsString(QStringLiteral("BOI"));
+            item.Q_Devolucao.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(2);
+            item.Q_Devolucao.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(3000);
+            item.Q_Devolucao.Post();
+            ui::ProcessMessages();
+            ok = salva(item, pasta, QStringLiteral("detalhe-acerto-devolucao-incluida.png")) && ok;
+            item.SpeedButton14->Click();
             // Its batch goes back, and the emptied settlement with it, so that the other
             // picture programs find the demo plant as it was.
             item.SpeedButton6->Click();

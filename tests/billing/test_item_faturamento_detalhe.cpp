@@ -25,6 +25,7 @@
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
+#include "src/billing/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
 #include "tests/support/TestDatabase.h"
@@ -510,26 +511,49 @@ TEST_F(DetalheAcerto, DoisLotesPelaPesquisaERemoverUmRecalculaSobreOOutro) {
     EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto where id_ordem_compra_gado = 24547")).toInt(), 1);
 }
 
-TEST_F(DetalheAcerto, FecharComAdiantamentoPendentePergunta) {
+TEST_F(DetalheAcerto, FecharComAdiantamentoPendentePedeJustificativa) {
     // Settlement 40041 of 24549 (net value above 0, entered after the order's advance of
-    // R$ 20.000,00) never deducted that advance: leaving asks; "No" stays, "Yes" leaves
-    // (the justification is not recorded yet, and the user is told).
+    // R$ 20.000,00) never deducted that advance: leaving asks; "No" stays; "Yes" asks the
+    // justification and leaves only once one of at least three characters is recorded.
     const QString pergunta =
         QStringLiteral("Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?");
-    for (const int resposta : {int(ui::IDNO), int(ui::IDYES)}) {
-        SCOPED_TRACE(resposta);
+    const QString curta = QStringLiteral("É necessário informar uma justificativa contendo ao menos 3 caracteres.");
+    struct Caso {
+        int resposta;
+        QStringList textos;  // typed and confirmed one after the other; empty: cancelled
+        bool fecha;
+        QStringList mensagens;
+    };
+    const Caso casos[] = {
+        {int(ui::IDNO), {}, false, {pergunta}},
+        {int(ui::IDYES), {}, false, {pergunta}},
+        {int(ui::IDYES), {QStringLiteral("ok"), QStringLiteral("Adiantamento fica para o próximo acerto")}, true,
+         {pergunta, curta}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.resposta);
         seam.messages.clear();
-        bool podeFechar = resposta != ui::IDYES;
+        base.exec(QStringLiteral("delete from orbex_pec.log_adiantamento"));
+        bool podeFechar = !caso.fecha;
         abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
-            seam.AnswerMessage(resposta);
+            seam.AnswerMessage(caso.resposta);
+            if (caso.resposta == ui::IDYES) seam.OnShowModal([&](QWidget& form) {
+                auto& j = dynamic_cast<TF_ItemFaturamentoDetalheJustificativaAdiantamento&>(form);
+                for (const QString& texto : caso.textos) {
+                    j.edtJustificativa->SetText(texto);
+                    j.b_Confirmar->Click();
+                }
+                return int(ui::mrCancel);
+            });
             item.FormCloseQuery(&item, podeFechar);
             item.OnCloseQuery = nullptr;
         });
-        EXPECT_EQ(podeFechar, resposta == ui::IDYES);
-        QStringList esperadas{pergunta};
-        if (resposta == ui::IDYES)
-            esperadas << QStringLiteral("A Justificativa de Adiantamentos ainda não está disponível nesta versão do módulo.");
-        EXPECT_EQ(seam.Texts(), esperadas);
+        EXPECT_EQ(podeFechar, caso.fecha);
+        EXPECT_EQ(seam.Texts(), caso.mensagens);
+        EXPECT_EQ(valor(QStringLiteral("select string_agg(a.id_ordem_compra_gado || ':' || l.justificativa, ',') "
+                                       "from orbex_pec.log_adiantamento l join orbex_pec.acerto a on a.id_acerto = l.id_acerto"))
+                      .toString(),
+                  caso.fecha ? QStringLiteral("24549:Adiantamento fica para o próximo acerto") : QString());
     }
 }
 

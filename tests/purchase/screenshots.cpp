@@ -38,6 +38,9 @@
 #include "src/purchase/U_OrdemCompraItens.h"
 #include "src/purchase/U_OrdemCompraJustificativaPreco.h"
 #include "src/purchase/U_TabelaDescontoDetalhe.h"
+#include "src/purchase/U_OrdemCompraDetalheRomaneioAbate.h"
+#include "src/forms/U_Preview.h"
+#include "src/weighing/U_RomaneioRelatorio.h"
 
 namespace {
 
@@ -332,6 +335,28 @@ int main(int argc, char** argv) {
             ui::ProcessMessages();
             ok = salva(*preco, pasta, QStringLiteral("justificativa-preco-acima-tabela.png")) && ok;
             preco->Free();
+        }
+        {
+            // The report romaneios of the slip lot 26800: layouts H, M and N in the preview.
+            auto previa = [&](const QString& nome, const std::function<void(TF_Preview&)>& executa) {
+                seam.OnShowModal([&](QWidget& janela) {
+                    ok = salva(janela, pasta, nome) && ok;
+                    return int(ui::mrCancel);
+                });
+                auto* preview = ui::Create<TF_Preview>(nullptr);
+                executa(*preview);
+                preview->Free();
+            };
+            weighing::TRomaneioLayoutH h(db::Data_Base());
+            h.Abre(26800);
+            previa(QStringLiteral("romaneio-layout-h.png"), [&](TF_Preview& p) { p.Execute(h.rbRelatorioRomaneioAbate); });
+            weighing::TRomaneioLayoutM m(db::Data_Base());
+            m.Abre(26800);
+            previa(QStringLiteral("romaneio-layout-m.png"), [&](TF_Preview& p) { p.Execute(m.ppLayout_M); });
+            auto* n = ui::Create<TF_OrdemCompraDetalheRomaneioAbate>(nullptr);
+            n->ReabreRomaneio(26800);
+            previa(QStringLiteral("romaneio-layout-n.png"), [&](TF_Preview& p) { p.Execute(n->ppReport1); });
+            n->Free();
         }
     } catch (...) {
         ui::HandleException();

@@ -112,8 +112,8 @@ TEST_F(LotesOrdemCompra, BotoesDoPainelLoteALote) {
 }
 
 // The lot panel's slip button prints from the focused lot's weighings, reopened at
-// each lot focus: a lot weighed nothing says so and opens no document; a report
-// layout not built here says that instead of printing.
+// each lot focus: a lot weighed nothing says so and opens no document nor preview,
+// whatever the layout.
 TEST_F(LotesOrdemCompra, RomaneioDoLoteFocadoSemPesagensEDeLeiauteDeRelatorio) {
     OrdemCompraBuilder construtor(base);
     construtor.item(1, 50, 18, 300);
@@ -129,10 +129,12 @@ TEST_F(LotesOrdemCompra, RomaneioDoLoteFocadoSemPesagensEDeLeiauteDeRelatorio) {
     d.SpeedButton3->Click();
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Não há dados para impressão do relatório!")});
 
-    seam.messages.clear();
-    base.exec(QStringLiteral("update orbex.config_orbex set layout_romaneio_ordem_compra = 'layout_h'"));
-    d.SpeedButton3->Click();
-    EXPECT_EQ(textos(), QStringList{QStringLiteral("O romaneio deste leiaute ainda não está disponível nesta versão do módulo.")});
+    for (const char* layout : {"layout_h", "LAYOUT_M", "Layout_N"}) {
+        seam.messages.clear();
+        base.exec(QStringLiteral("update orbex.config_orbex set layout_romaneio_ordem_compra = '%1'").arg(QLatin1String(layout)));
+        d.SpeedButton3->Click();
+        EXPECT_EQ(textos(), QStringList{QStringLiteral("Não há dados para impressão do relatório!")}) << layout;
+    }
 }
 
 TEST_F(LotesOrdemCompra, LoteDePesoVivoNaoEncerradoPodeSerPrecificado) {

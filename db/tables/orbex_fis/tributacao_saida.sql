@@ -18,3 +18,4 @@ CREATE TABLE orbex_fis.tributacao_saida (
   origem                varchar(1)
 );
 CREATE INDEX tributacao_saida_nota ON orbex_fis.tributacao_saida (sequencial_nota_saida);
+CREATE SEQUENCE IF NOT EXISTS orbex_fis.sq_tributacao_saida;

@@ -13,6 +13,14 @@ CREATE TABLE orbex_mat.almoxarifado (
 CREATE TABLE orbex_mat.endereco_almoxarifado (
   id_endereco_almoxarifado numeric(10)  NOT NULL PRIMARY KEY,
   codigo_almoxarifado      numeric(10)  NOT NULL,
-  descricao                varchar(100)
+  descricao                varchar(100),
+  id_camara                numeric(10)   -- the cold chamber the address lies in
+);
+
+-- Cold chambers of the plant's stores.
+CREATE TABLE orbex_mat.camara (
+  id_camara numeric(10)  NOT NULL PRIMARY KEY,
+  codigo    varchar(10)  NOT NULL,
+  descricao varchar(100) NOT NULL
 );
 CREATE INDEX endereco_almoxarifado_almoxarifado ON orbex_mat.endereco_almoxarifado (codigo_almoxarifado);

@@ -66,3 +66,10 @@ CREATE TABLE orbex_mat.nota_saida (
 -- The invoice's species; outgoing and incoming invoices of one species and series
 -- share one number range.
 ALTER TABLE orbex_mat.nota_saida ADD COLUMN IF NOT EXISTS especie varchar(10);
+
+-- The plant's own manual outgoing invoices (the settlements' return invoices) never
+-- share a number of a species and series. The numbering reads MAX + 1 under a
+-- transaction-scoped lock; this index is the last guard.
+CREATE UNIQUE INDEX nota_saida_numero_proprio
+  ON orbex_mat.nota_saida (codigo_empresa, upper(especie), serie, nota_saida)
+  WHERE origem = 'M' AND nota_saida IS NOT NULL;

@@ -5,7 +5,8 @@ CREATE TABLE orbex_pec.adiantamento_compra_gado (
   id_ordem_compra_gado        numeric(10)   NOT NULL,
   data                        timestamp(0),
   valor                       numeric(15,2) DEFAULT 0,
-  tipo                        varchar(2),
+  -- 'COMPRA', 'ICMS COMPRA', ...
+  tipo                        varchar(20),
   deduz_acerto                numeric(1)    DEFAULT 1,
   codigo_empenho              numeric(10),
   sequencial_titulo_pagar     numeric(12),

@@ -28,7 +28,13 @@ CREATE TABLE IF NOT EXISTS orbex_pec.item_descricao_nota (
   cred_presumido_piscofins      numeric(9,4),
   valor_pis_nfe                 numeric(17,6),
   valor_cofins_nfe              numeric(17,6),
-  valor_total             numeric(15,2) DEFAULT 0
+  valor_total             numeric(15,2) DEFAULT 0,
+  -- a return's line: its species, ICMS situation and nature, deferred ICMS
+  id_especie_gado               numeric(10),
+  situacao_tributaria_icms      varchar(3),
+  codigo_natureza_operacao      numeric(10),
+  aliquota_ipi_nfe              numeric(9,4)  DEFAULT 0,
+  icms_diferido                 numeric(15,2) DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS item_descricao_nota_nota ON orbex_pec.item_descricao_nota (sequencial_nota_entrada);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_item_descricao_nota;

@@ -10,7 +10,9 @@ CREATE TABLE IF NOT EXISTS orbex_ven.parametros (
   tipo_emissor               numeric(2)  DEFAULT 0,
   serie_materia_prima        varchar(3),
   especie_materia_prima      varchar(10),
-  controla_numeracao_nota    numeric(1)  DEFAULT 0
+  controla_numeracao_nota    numeric(1)  DEFAULT 0,
+  -- series of the plant's own return invoices numbered with species "NF"
+  serie_devolucao_entrada    varchar(3)
 );
 ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS utiliza_nfe                numeric(1) DEFAULT 0,

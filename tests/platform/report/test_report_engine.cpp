@@ -425,3 +425,67 @@ TEST_F(ReportEngine, LandscapePagesAreWiderThanTall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Species of a lot (master) and, per species, its classifications: the detail
+// table of each species is reopened for it, as a query with the species bound.
+TEST(ReportEngineSubReports, EachMasterRowPrintsItsOwnSubReportWithItsTotals) {
+    db::MemTable especies;
+    especies.AddFieldDef(QStringLiteral("ESPECIE"), db::FieldType::String, 20);
+    especies.CreateDataSet();
+    for (const char* e : {"BOI", "VACA", "NOVILHA"}) {
+        especies.Append();
+        especies.FieldByName(QStringLiteral("ESPECIE")).SetAsString(QString::fromLatin1(e));
+        especies.Post();
+    }
+    especies.SetRecNo(2);
+    const std::map<QString, std::vector<std::pair<QString, double>>> classes{
+        {QStringLiteral("BOI"), {{QStringLiteral("B1"), 10}, {QStringLiteral("B2"), 5}}},
+        {QStringLiteral("VACA"), {{QStringLiteral("V1"), 7}}},
+        {QStringLiteral("NOVILHA"), {}}};
+    db::MemTable classificacao;
+    classificacao.AddFieldDef(QStringLiteral("CLASSE"), db::FieldType::String, 20);
+    classificacao.AddFieldDef(QStringLiteral("PESO"), db::FieldType::Float);
+    classificacao.CreateDataSet();
+
+    ReportLayout layout;
+    report::Section& master = layout.addSection(&especies);
+    master.detail.height = 6;
+    master.detail.addField(QStringLiteral("ESPECIE"), {0, 0, 50, 6}).bold();
+    report::Section& sub = master.addSubReport(&classificacao);
+    std::vector<QString> preparadas;
+    sub.prepare = [&](const report::PrintContext& c) {
+        const QString especie = c.dataSet->FieldByName(QStringLiteral("ESPECIE")).AsString();
+        preparadas.push_back(especie);
+        classificacao.EmptyDataSet();
+        for (const auto& [classe, peso] : classes.at(especie)) {
+            classificacao.Append();
+            classificacao.FieldByName(QStringLiteral("CLASSE")).SetAsString(classe);
+            classificacao.FieldByName(QStringLiteral("PESO")).SetAsFloat(peso);
+            classificacao.Post();
+        }
+    };
+    sub.header.height = 5;
+    sub.header.addLabel(QStringLiteral("Classificação"), {10, 0, 40, 5});
+    sub.detail.height = 5;
+    sub.detail.addField(QStringLiteral("CLASSE"), {10, 0, 40, 5});
+    sub.detail.addField(QStringLiteral("PESO"), {60, 0, 30, 5}, QStringLiteral("#,##0.00"));
+    sub.footer.height = 5;
+    sub.footer.addLabel(QStringLiteral("Total Produto:"), {10, 0, 40, 5});
+    sub.footer.addAggregate(AggregateKind::Sum, QStringLiteral("PESO"), {60, 0, 30, 5}, QStringLiteral("#,##0.00"));
+    master.footer.height = 5;
+    master.footer.addAggregate(AggregateKind::Count, QStringLiteral("ESPECIE"), {0, 0, 30, 5});
+
+    const report::PreparedReport prepared = report::prepareReport(layout, {.now = kPrintedAt});
+    EXPECT_EQ(preparadas, (std::vector<QString>{QStringLiteral("BOI"), QStringLiteral("VACA"), QStringLiteral("NOVILHA")}));
+    const QString t = QStringLiteral("Classificação"), p = QStringLiteral("Total Produto:");
+    EXPECT_EQ(prepared.pageTexts(0),
+              (QStringList{QStringLiteral("BOI"), t, QStringLiteral("B1"), QStringLiteral("10,00"), QStringLiteral("B2"),
+                           QStringLiteral("5,00"), p, QStringLiteral("15,00"), QStringLiteral("VACA"), t,
+                           QStringLiteral("V1"), QStringLiteral("7,00"), p, QStringLiteral("7,00"),
+                           QStringLiteral("NOVILHA"), t, p, QStringLiteral("0,00"), QStringLiteral("3")}));
+    EXPECT_EQ(especies.RecNo(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "src/billing/AcertoDevolucoesRegras.h"
+
+#include <cmath>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+
+NumeracaoNotaEntradaDevolucao EscolheNumeracaoNotaEntradaDevolucao(const QString& calculoFaturamento, int utilizaNfe,
+                                                                   int tipoAmbiente, int controlaNumeracaoNota,
+                                                                   const QString& serieParametros) {
+    const bool homologacaoOuSemNfe = utilizaNfe == 0 || (utilizaNfe == 1 && tipoAmbiente == 2);
+    if (calculoFaturamento == QLatin1String("METODO_C") && homologacaoOuSemNfe)
+        return {serieParametros != QLatin1String("3"), false};
+    if (controlaNumeracaoNota == 1 || (utilizaNfe == 1 && tipoAmbiente == 1)) return {true, true};
+    return {false, false};
+}
+
+NumeracaoNotaSaidaDevolucao EscolheNumeracaoNotaSaidaDevolucao(int utilizaNfe, int tipoAmbiente,
+                                                               const QString& calculoFaturamento,
+                                                               int controlaNumeracaoNota) {
+    if (utilizaNfe == 1 && tipoAmbiente == 1) return NumeracaoNotaSaidaDevolucao::NFe;
+    if (calculoFaturamento == QLatin1String("METODO_A") || calculoFaturamento == QLatin1String("METODO_I"))
+        return NumeracaoNotaSaidaDevolucao::Chave;
+    if (controlaNumeracaoNota != 0) return NumeracaoNotaSaidaDevolucao::EspecieSerie;
+    return NumeracaoNotaSaidaDevolucao::NF;
+}
+
+bool NumeraPelaSerieDevolucao(const QString& ramoAtividade, const QString& calculoFaturamento) {
+    return ramoAtividade == QLatin1String("FRIG") || ramoAtividade == QLatin1String("SOAP") || calculoFaturamento.isEmpty();
+}
+
+double PulaNumeroMilhao(double numero) {
+    if (numero > 999999 && std::fmod(numero, 1000000.0) == 0) return numero + 1;
+    return numero;
+}
+
+double ProximoNumeroNotaSaidaDevolucao(db::Database& base, const ParametrosNumeracaoSaidaDevolucao& p) {
+    using N = NumeracaoNotaSaidaDevolucao;
+    if (p.numeracao == N::Chave) return p.sequencialNotaSaida;
+    const bool porEspecie = p.numeracao == N::EspecieSerie;
+    const QString especie = porEspecie ? p.especie : QStringLiteral("NF");
+    const QString serie = porEspecie ? p.serie : (p.porSerieDevolucao ? p.serieDevolucao : QString());
+
+    db::Query trava(base);
+    trava.SQL = {
+        QStringLiteral("SELECT pg_advisory_xact_lock(4486, hashtext('NOTA_ENTRADA:' || :codigo_empresa || ':' ||"),
+        QStringLiteral("       coalesce(:serie, '') || ':' || upper(coalesce(:especie, ''))))"),
+    };
+    trava.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(p.empresa);
+    trava.ParamByName(QStringLiteral("serie")).SetAsString(p.numeracao == N::NFe ? p.serie : serie);
+    trava.ParamByName(QStringLiteral("especie")).SetAsString(p.numeracao == N::NFe ? p.especie : especie);
+    trava.Open();
+    trava.Close();
+
+    db::Query numero(base);
+    if (p.numeracao == N::NFe) {
+        numero.SQL = {QStringLiteral("SELECT /*PRG# 3321*/ ORBEX_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, 'DEM') NUMERO_NOTA FROM DUAL")};
+        numero.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(p.empresa);
+        numero.Open();
+        return numero.FieldByName(QStringLiteral("NUMERO_NOTA")).AsFloat();
+    }
+    if (porEspecie) {
+        numero.SQL = {
+            QStringLiteral("SELECT /*PRG# 3321*/ NVL(MAX(X.NUMERO), 0) + 1 NUMERO"),
+            QStringLiteral("  FROM (SELECT MAX(NS.NOTA_SAIDA) NUMERO FROM ORBEX_MAT.NOTA_SAIDA NS"),
+            QStringLiteral("         WHERE NS.CODIGO_EMPRESA = :codigo_empresa"),
+            QStringLiteral("           AND UPPER(NS.ESPECIE) = UPPER(:especie) AND NS.SERIE = :serie"),
+            QStringLiteral("        UNION"),
+            QStringLiteral("        SELECT MAX(NE.NOTA_ENTRADA) NUMERO FROM ORBEX_MAT.NOTA_ENTRADA NE"),
+            QStringLiteral("         WHERE NE.CODIGO_EMPRESA = :codigo_empresa"),
+            QStringLiteral("           AND UPPER(NE.ESPECIE) = UPPER(:especie) AND NE.SERIE = :serie"),
+            QStringLiteral("           AND NE.ORIGEM IN ('D', 'F')) X"),
+        };
+        numero.ParamByName(QStringLiteral("especie")).SetAsString(especie);
+        numero.ParamByName(QStringLiteral("serie")).SetAsString(serie);
+    } else {
+        numero.SQL = {
+            QStringLiteral("SELECT /*PRG# 3321*/ NVL(MAX(X.NUMERO), 0) + 1 NUMERO"),
+            QStringLiteral("  FROM (SELECT MAX(NS.NOTA_SAIDA) NUMERO FROM ORBEX_MAT.NOTA_SAIDA NS"),
+            QStringLiteral("         WHERE NS.CODIGO_EMPRESA = :codigo_empresa AND NS.ESPECIE = 'NF'"),
+            QStringLiteral("           AND (:por_serie = 0 OR NS.SERIE = :serie)"),
+            QStringLiteral("        UNION"),
+            QStringLiteral("        SELECT MAX(NE.NOTA_ENTRADA) NUMERO FROM ORBEX_MAT.NOTA_ENTRADA NE"),
+            QStringLiteral("         WHERE NE.CODIGO_EMPRESA = :codigo_empresa AND NE.ORIGEM IN ('D', 'F')) X"),
+        };
+        numero.ParamByName(QStringLiteral("por_serie")).SetAsInteger(p.porSerieDevolucao ? 1 : 0);
+        numero.ParamByName(QStringLiteral("serie")).SetAsString(p.serieDevolucao);
+    }
+    numero.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(p.empresa);
+    numero.Open();
+    return PulaNumeroMilhao(numero.FieldByName(QStringLiteral("NUMERO")).AsFloat());
+}
+
+QString ObservacaoDevolucaoValor(const QString& numero, const QDate& emissao) {
+    return QStringLiteral("DEVOLUCAO DE VALOR REF. NF. ") + numero + QStringLiteral(" DO DIA ") +
+           emissao.toString(QStringLiteral("dd/MM/yy"));
+}
+
+QString MensagemNotaDevolucaoBloqueada(const QString& situacao, const QString& nota, bool exclusao) {
+    const QString acao = exclusao ? QStringLiteral("excluída.") : QStringLiteral("alterada.");
+    const QString inicio = QStringLiteral("A NF de Devolução (") + nota;
+    if (situacao.startsWith(QLatin1Char('A')) || situacao.startsWith(QLatin1Char('P')))
+        return inicio + QStringLiteral(") já foi impressa, portanto não pode ser ") + acao;
+    if (situacao == QLatin1String("C")) return inicio + QStringLiteral(") está cancelada, portanto não pode ser ") + acao;
+    if (situacao == QLatin1String("G")) return inicio + QStringLiteral(") está denegada, portanto não pode ser ") + acao;
+    return {};
+}

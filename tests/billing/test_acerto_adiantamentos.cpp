@@ -1,0 +1,317 @@
+// Advances and occurrences of a settlement on the demo plant, driven through the
+// settlement detail as the host opens it: DBSync, Ex_F_Faturamento, "&Detalhe" on the
+// order, then alter on its settlement.
+//
+// Fixture: demo order 24549 (company 1) has an open settlement, 40041, and one advance
+// of R$ 20.000,00 (account 3101) paid two days ago on a payable title, never deducted.
+// Each test adds around that advance what it needs: a reimbursement, deductions on
+// other invoices, staged rows.
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "platform/data/Database.h"
+#include "platform/data/Format.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "src/billing/U_FaturamentoDetalhe.h"
+#include "src/billing/U_FaturamentoDetalheDesconto.h"
+#include "src/billing/U_FaturamentoEntrada.h"
+#include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/billing/U_ItemFaturamentoDetalhe.h"
+#include "src/frame/U_Biblioteca.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+void hostExec(PGconn* conn, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
+    const auto status = PQresultStatus(res.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
+}
+
+PgConn conectaComoHost(const testsupport::TestDatabase& base) {
+    const QByteArray conninfo = base.libpqConnInfo();
+    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
+    hostExec(conn.get(), "SET ROLE orbex_user");
+    hostExec(conn.get(), "call orbex.set_nls_parameters()");
+    hostExec(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    return conn;
+}
+
+class AdiantamentosAcerto : public ::testing::Test {
+protected:
+    void SetUp() override {
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        faturamento::Ex_F_Faturamento(false);
+        ASSERT_NE(F_FaturamentoEntrada, nullptr);
+    }
+    void TearDown() override {
+        faturamento::LibExit();
+        faturamento::FinalizaModulo();
+    }
+
+    // The settlement detail of the first settlement of `ordem`, altered from its billing
+    // detail (or a new one); `passos` drive it while it is shown.
+    void abreAcerto(qint64 ordem, const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos, bool novo = false) {
+        TF_FaturamentoEntrada* janela = F_FaturamentoEntrada;
+        janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate());
+        janela->Pesquisa()->SpeedButton1->Click();
+        ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem)) << ordem;
+        bool mostrado = false;
+        seam.OnShowModal([&](QWidget& form) {
+            auto& detalhe = dynamic_cast<TF_FaturamentoDetalhe&>(form);
+            seam.OnShowModal([&](QWidget& item) {
+                mostrado = true;
+                auto& detalheAcerto = dynamic_cast<TF_ItemFaturamentoDetalhe&>(item);
+                passos(detalheAcerto);
+                detalheAcerto.OnCloseQuery = nullptr;
+                return int(ui::mrCancel);
+            });
+            (novo ? detalhe.SpeedButton4 : detalhe.SpeedButton5)->Click();
+            detalhe.OnCloseQuery = nullptr;
+            return int(ui::mrCancel);
+        });
+        janela->B_Altera->Click();
+        EXPECT_TRUE(mostrado);
+    }
+
+    QVariant valor(const QString& sql) const { return base.scalar(sql); }
+    // Gross, advance and net value of the settlement of order 24547.
+    QString Acerto() const {
+        return valor(QStringLiteral("select valor_bruto || ' ' || valor_adiantamento || ' ' || valor_liquido "
+                                    "from orbex_pec.acerto where id_ordem_compra_gado = 24547")).toString();
+    }
+
+    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
+    PgConn host = conectaComoHost(base);
+    ui::ScriptedSeam seam;
+};
+
+// Around the advance of order 24549 (20000.00): a reimbursement received (1500.00) and
+// one still open (700.00) on the supplier advance behind its title, 2000.00 deducted on
+// an earlier invoice, and 3000.00 that a settlement in state 'R' recorded.
+const char* kSaldoComRessarcimento =
+    "insert into orbex_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa, sequencial_titulo_pagar, valor)"
+    "  select 990201, 1, sequencial_titulo_pagar, valor from orbex_pec.adiantamento_compra_gado"
+    "   where id_ordem_compra_gado = 24549;"
+    "insert into orbex_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor, data_baixa)"
+    "  values (990201, 1, 1500, current_date - 1), (990202, 1, 700, null);"
+    "insert into orbex_fin.adiantamento_resarcimento values (990201, 990201, 990201, 1500), (990202, 990201, 990202, 700);"
+    "insert into orbex_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, sequencial_nota_entrada,"
+    "  id_adiantamento_compra_gado, sequencial_titulo_pagar, codigo_empenho, valor)"
+    "  select 990201, 990299, id_adiantamento_compra_gado, sequencial_titulo_pagar, codigo_empenho, 2000"
+    "    from orbex_pec.adiantamento_compra_gado where id_ordem_compra_gado = 24549;"
+    "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, situacao_acerto) values (990201, 24549, 'R');"
+    "insert into orbex_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, sequencial_nota_entrada,"
+    "  id_adiantamento_compra_gado, sequencial_titulo_pagar, codigo_empenho, valor, id_acerto)"
+    "  select 990202, 0, id_adiantamento_compra_gado, sequencial_titulo_pagar, codigo_empenho, 3000, 990201"
+    "    from orbex_pec.adiantamento_compra_gado where id_ordem_compra_gado = 24549";
+
+TEST_F(AdiantamentosAcerto, SaldoDoAdiantamentoDescontaDeducoesERessarcimentoRecebido) {
+    base.exec(QString::fromLatin1(kSaldoComRessarcimento));
+    // 20000 - 2000 deducted - 1500 received = 16500; the open 700 and the 'R' 3000 do not count.
+    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+        seam.AnswerMessage(ui::IDNO);
+        bool podeFechar = true;
+        item.FormCloseQuery(&item, podeFechar);
+        EXPECT_FALSE(podeFechar);
+        db::Query& v = item.Q_VerificaAdiantamento;
+        ASSERT_EQ(v.RecordCount(), 1);
+        EXPECT_EQ(v.FieldByName(QStringLiteral("Valor")).AsFloat(), 16500.0);
+        EXPECT_EQ(v.FieldByName(QStringLiteral("RESSARCIMENTO_ABERTO")).AsFloat(), 0.0);
+        EXPECT_EQ(v.FieldByName(QStringLiteral("DESC_TIPO")).AsString(), QStringLiteral("ORDEM COMPRA - AD"));
+    });
+}
+
+// A new settlement of demo order 24547 (farmer entity 1201, supplier 31201): its one
+// batch priced at 10 head, 3000 kg at 300/@ = 60000.00, less 1.5 % Funrural = 59100.00
+// gross and net. Around it, advances of the order on account 3101:
+//   990301 COMPRA       20000.00  title paid five days ago
+//   990302 COMPRA        5000.00  title not paid
+//   990303 ICMS COMPRA   1000.00  title not paid, due tomorrow
+//   990304 ICMS COMPRA   1000.00  title not paid, due yesterday
+//   990305 COMPRA       70000.00  title paid (above the settlement's gross)
+const char* kAcertoComAdiantamentos =
+    "delete from orbex_pec.lote_abate_preco where id_lote_abate = 70052;"
+    "insert into orbex_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_especie_gado_nota,"
+    "  quantidade, quantidade_acerto, peso, peso_liquido, valor_unitario)"
+    "  values (990001, 70052, 'M', 1, 10, 10, 3000, 3000, 300);"
+    "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, data_emissao,"
+    "  data_vencimento, data_baixa, valor, valor_total, valor_aberto) values"
+    "  (990301, 1, 31201, current_date - 5, current_date - 5, current_date - 5, 20000, 20000, 0),"
+    "  (990302, 1, 31201, current_date - 5, current_date + 5, null, 5000, 5000, 5000),"
+    "  (990303, 1, 31201, current_date - 5, current_date + 1, null, 1000, 1000, 1000),"
+    "  (990304, 1, 31201, current_date - 5, current_date - 1, null, 1000, 1000, 1000),"
+    "  (990305, 1, 31201, current_date - 5, current_date - 5, current_date - 5, 70000, 70000, 0);"
+    "insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, data, valor, tipo,"
+    "  deduz_acerto, codigo_empenho, sequencial_titulo_pagar) values"
+    "  (990301, 24547, current_date - 5, 20000, 'COMPRA', 1, 3101, 990301),"
+    "  (990302, 24547, current_date - 5, 5000, 'COMPRA', 1, 3101, 990302),"
+    "  (990303, 24547, current_date - 5, 1000, 'ICMS COMPRA', 1, 3101, 990303),"
+    "  (990304, 24547, current_date - 5, 1000, 'ICMS COMPRA', 1, 3101, 990304),"
+    "  (990305, 24547, current_date - 5, 70000, 'COMPRA', 1, 3101, 990305)";
+
+// Adds the advances of these title keys in the dialog, one click each; the messages of
+// refused ones are in the seam.
+void adiciona(TF_FaturamentoDetalheDesconto& d, std::initializer_list<int> chaves) {
+    for (const int chave : chaves) {
+        ASSERT_TRUE(d.Q_Adiantamento.Locate(QStringLiteral("CHAVE"), chave)) << chave;
+        try {
+            d.SpeedButton2->Click();
+        } catch (const db::EAbort&) {
+        }
+    }
+}
+
+QString staged(const testsupport::TestDatabase&, TF_FaturamentoDetalheDesconto& d) {
+    QStringList linhas;
+    for (d.Q_TempAdiantamentoNotaEntrada.First(); !d.Q_TempAdiantamentoNotaEntrada.Eof(); d.Q_TempAdiantamentoNotaEntrada.Next())
+        linhas << d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO")).AsString() + QLatin1Char(':') +
+                      QString::number(d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("VALOR")).AsFloat(), 'f', 2);
+    return linhas.join(QLatin1Char(' '));
+}
+
+TEST_F(AdiantamentosAcerto, AdicionarAdiantamentosPagosAbertosEVencidos) {
+    base.exec(QString::fromLatin1(kAcertoComAdiantamentos));
+    const QString naoLiquidado = QStringLiteral(
+        "O adiantamento não está liquidado! Efetue a liquidação deste título para poder inclui-lo no acerto!");
+    abreAcerto(24547, [&](TF_ItemFaturamentoDetalhe& item) {
+        seam.messages.clear();
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            EXPECT_EQ(d.Q_Adiantamento.RecordCount(), 5);
+            adiciona(d, {990301, 990302, 990303, 990304});
+            // The same advance a second time (its balance left, still listed).
+            d.Q_TempAdiantamentoNotaEntrada.First();
+            d.Q_TempAdiantamentoNotaEntrada.Edit();
+            d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("VALOR")).SetAsFloat(19000);
+            d.Q_TempAdiantamentoNotaEntrada.Post();
+            adiciona(d, {990301});
+            d.Q_TempAdiantamentoNotaEntrada.First();
+            d.Q_TempAdiantamentoNotaEntrada.Edit();
+            d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("VALOR")).SetAsFloat(20000);
+            d.Q_TempAdiantamentoNotaEntrada.Post();
+            // The paid purchase advance and the ICMS advance not yet due are staged at their
+            // balance; the purchase advance total and the ICMS total follow.
+            EXPECT_EQ(staged(base, d), QStringLiteral("990301:20000.00 990303:1000.00"));
+            EXPECT_EQ(d.NumEdit3->Value(), 20000.0);
+            EXPECT_EQ(d.NumEdit2->Value(), 1000.0);
+            // A staged advance leaves the list of those still open.
+            EXPECT_FALSE(d.Q_Adiantamento.Locate(QStringLiteral("CHAVE"), 990301));
+            // Above the advance's maximum: refused, the value kept.
+            EXPECT_TRUE(d.Q_TempAdiantamentoNotaEntrada.Locate(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO"), 990301));
+            d.Q_TempAdiantamentoNotaEntrada.Edit();
+            d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("VALOR")).SetAsFloat(20000.01);
+            EXPECT_THROW(d.Q_TempAdiantamentoNotaEntrada.Post(), db::EAbort);
+            d.Q_TempAdiantamentoNotaEntrada.Cancel();
+            // A lower value is written at once.
+            d.Q_TempAdiantamentoNotaEntrada.Edit();
+            d.Q_TempAdiantamentoNotaEntrada.FieldByName(QStringLiteral("VALOR")).SetAsFloat(15000);
+            d.Q_TempAdiantamentoNotaEntrada.Post();
+            EXPECT_EQ(staged(base, d), QStringLiteral("990301:15000.00 990303:1000.00"));
+            EXPECT_EQ(d.NumEdit3->Value(), 15000.0);
+            // The rest of the advance is open again.
+            EXPECT_TRUE(d.Q_Adiantamento.Locate(QStringLiteral("CHAVE"), 990301));
+            EXPECT_EQ(d.Q_Adiantamento.FieldByName(QStringLiteral("Valor")).AsFloat(), 5000.0);
+            return int(ui::mrCancel);
+        });
+        item.SpeedButton3->Click();
+        EXPECT_EQ(seam.Texts().join(QLatin1Char('|')).toStdString(),
+                  (QStringList{naoLiquidado,
+                               QStringLiteral("O adiantamento está vencido! Efetue a liquidação do título 990304 para poder "
+                                              "inclui-lo no acerto!"),
+                               QStringLiteral("Este adiantamento já foi adicionado parcialmente neste Acerto! Exclua e efetue um "
+                                              "único lançamento com o valor total."),
+                               QStringLiteral("Operação não permitida! O Valor informado 20.000,01 é maior que o valor máximo "
+                                              "20.000,00 (Valor - Ressarcimento em Aberto).")}).join(QLatin1Char('|')).toStdString());
+        // Dismissed without Ok: nothing staged stays, the settlement is as it was.
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")).toInt(), 0);
+        EXPECT_EQ(Acerto(), QStringLiteral("59100.00 0.00 59100.00"));
+    }, true);
+}
+
+TEST_F(AdiantamentosAcerto, OkRecalculaOAcertoERemoverDesfaz) {
+    base.exec(QString::fromLatin1(kAcertoComAdiantamentos));
+    abreAcerto(24547, [&](TF_ItemFaturamentoDetalhe& item) {
+        // 70000.00 is more than the gross value: refused, the settlement as it was and the
+        // dialog still open; dismissing it then drops what was staged.
+        QString recusa;
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            adiciona(d, {990305});
+            try {
+                d.SpeedButton1->Click();
+            } catch (const db::EDatabaseError& e) {
+                recusa = e.Message();
+            }
+            EXPECT_FALSE(d.confirmado);
+            EXPECT_TRUE(d.Visible());
+            return int(ui::mrCancel);
+        });
+        item.SpeedButton3->Click();
+        EXPECT_EQ(recusa.toStdString(),
+                  "Operação não permitida! O Valor do Adiantamento (70.000,00) é maior que o Valor Bruto do Acerto "
+                  "(59.100,00)! Ajuste a coluna \"Valor\" em Adiantamentos - Nota Fiscal de Entrada");
+        EXPECT_EQ(Acerto(), QStringLiteral("59100.00 0.00 59100.00"));
+        EXPECT_FALSE(db::Data_Base().InTransaction());
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")).toInt(), 0);
+
+        // 20000.00 of the paid advance: the settlement deducts it and its invoice records it
+        // against the advance's title.
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            adiciona(d, {990301});
+            d.SpeedButton1->Click();
+            EXPECT_TRUE(d.confirmado);
+            return int(ui::mrOk);
+        });
+        item.SpeedButton3->Click();
+        EXPECT_EQ(Acerto(), QStringLiteral("59100.00 20000.00 39100.00"));
+        EXPECT_EQ(valor(QStringLiteral("select string_agg(ane.sequencial_titulo_pagar || ':' || ane.valor, ' ') "
+                                       "from orbex_pec.adiantamento_nota_entrada ane join orbex_pec.acerto a "
+                                       "on a.sequencial_nota_entrada = ane.sequencial_nota_entrada "
+                                       "where a.id_ordem_compra_gado = 24547")).toString(),
+                  QStringLiteral("990301:20000.00"));
+        EXPECT_EQ(item.Q_AdiantamentosNotaEntrada.RecordCount(), 1);
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")).toInt(), 0);
+        EXPECT_EQ(F_FaturamentoDetalhe->adiantamento_compra, 20000.0);
+
+        // Removing fails in the database: everything stays, the values of the billing
+        // detail are those of the settlement again.
+        base.exec(QStringLiteral(
+            "create function public.recusa() returns trigger language plpgsql as "
+            "$$ begin raise exception 'remoção recusada'; end $$;"
+            "create trigger recusa before delete on orbex_pec.adiantamento_nota_entrada "
+            "for each row execute function public.recusa()"));
+        seam.AnswerMessage(ui::IDYES);
+        EXPECT_THROW(item.SpeedButton8->Click(), db::EDatabaseError);
+        base.exec(QStringLiteral("drop trigger recusa on orbex_pec.adiantamento_nota_entrada"));
+        EXPECT_EQ(Acerto(), QStringLiteral("59100.00 20000.00 39100.00"));
+        EXPECT_EQ(item.Q_AdiantamentosNotaEntrada.RecordCount(), 1);
+        EXPECT_EQ(F_FaturamentoDetalhe->adiantamento, 20000.0);
+        EXPECT_FALSE(db::Data_Base().InTransaction());
+
+        // Removing: the deduction goes and the settlement is worth its gross again.
+        seam.messages.clear();
+        seam.AnswerMessage(ui::IDYES);
+        item.SpeedButton8->Click();
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Confirma a Exclusão dos Adiantamentos deste Acerto?")});
+        EXPECT_EQ(Acerto(), QStringLiteral("59100.00 0.00 59100.00"));
+        EXPECT_TRUE(item.Q_AdiantamentosNotaEntrada.IsEmpty());
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.adiantamento_nota_entrada ane join orbex_pec.acerto a "
+                                       "on a.sequencial_nota_entrada = ane.sequencial_nota_entrada "
+                                       "where a.id_ordem_compra_gado = 24547")).toInt(), 0);
+    }, true);
+}
+
+}  // namespace
