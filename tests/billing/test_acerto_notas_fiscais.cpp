@@ -263,6 +263,10 @@ TEST_F(NotasDoAcerto, ComplementoSoDepoisDoTerceiroDentroDoTetoEComEspeciesQueSo
 
         seam.messages.clear();
         incluiLinha(acerto, [&](Dialogo& d) {
+            // Entering the ICMS base suggests what the third-party line left of the gross.
+            tipo(d, 1);
+            d.DBEditBaseCalculoEnter(d.DBEditBaseCalculo);
+            EXPECT_EQ(campo(d, "BASE_ICMS").AsFloat(), 18770.00);
             // 40000.00 + 18770.01 is a cent above the gross 58770.00.
             complemento(d, 18770.01);
             EXPECT_THROW(d.b_adicionaEspecie->Click(), db::EAbort);
@@ -355,7 +359,19 @@ TEST_F(NotasDoAcerto, PropriaNumeradaPelaEmpresaComOValorQueFaltaESeusItens) {
         valor(QStringLiteral("select serie_materia_prima from orbex_ven.parametros where codigo_empresa = 1")).toString();
     novoAcertoPJ(27001, [&](TF_ItemFaturamentoDetalhe& acerto) {
         incluiTerceiro(acerto, 27001);
-        incluiTerceiro(acerto, 27002);
+        // The search offers only the order's producer invoices no line holds yet.
+        incluiLinha(acerto, [&](Dialogo& d) {
+            QStringList oferecidas;
+            seam.OnShowModal([&](QWidget&) {
+                db::Query& q = F_PesquisaGlobal5->Query;
+                for (q.First(); !q.Eof(); q.Next()) oferecidas << q.FieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).AsString();
+                EXPECT_TRUE(q.Locate(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR"), 27002));
+                return int(ui::mrOk);
+            });
+            d.b_NumeroNota->Click();
+            EXPECT_EQ(oferecidas, QStringList{QStringLiteral("27002")});
+            d.B_Grava->Click();
+        });
         seam.messages.clear();
         incluiLinha(acerto, [&](Dialogo& d) {
             tipo(d, 2);
