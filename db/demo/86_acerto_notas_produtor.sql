@@ -10,7 +10,7 @@
 --          series U) of 15000.00. The rest of the gross value goes on a "Terceiro
 --          Complemento" line (category 2, "COMPLEMENTO DE COMPRA DE GADO") or on the
 --          plant's own NF-e ("Própria").
---   27002  Pecuária Três Irmãos Ltda (Fazenda Três Irmãos, MT): one batch, VACA 8
+--   27002  Agropastoril Cerrado Verde Ltda (Fazenda Cerrado Verde, GO): one batch, VACA 8
 --          heads 1800 kg at 270.00/@ = 32400.00, and one NF-e producer invoice 5201 of
 --          32400.00 whose key carries another CNPJ than the farmer's: entering it is
 --          refused with the divergence message.
@@ -127,9 +127,9 @@ SELECT pg_temp.nfp_pj(27001, 27001, 5101, '1', 5, 40000, 1, 7, (SELECT cpf_cnpj 
 SELECT pg_temp.nfp_pj(27002, 27001, 5102, 'U', 4, 15000, 1, 3, NULL, NULL);
 
 -- 27002: the NF-e producer invoice carries another company's CNPJ.
-SELECT pg_temp.ordem_pj(27002, 333);
+SELECT pg_temp.ordem_pj(27002, 334);
 SELECT pg_temp.preco_pj(27002, 2, 8, 1800, 270);
-SELECT pg_temp.nfp_pj(27003, 27002, 5201, '1', 5, 32400, 2, 8, '11222333000181', 'MT');
+SELECT pg_temp.nfp_pj(27003, 27002, 5201, '1', 5, 32400, 2, 8, '11222333000181', 'GO');
 
 -- 27003: a natural person's order from two farms.
 SELECT pg_temp.ordem_pj(27003, 317);

@@ -12,6 +12,7 @@
 #include "platform/data/Errors.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/billing/AcertoAdiantamentos.h"
 #include "src/billing/AcertoFormaPagamento.h"
 #include "src/billing/AcertoNotaFiscalRegras.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
@@ -128,20 +129,6 @@ void TF_ItemFaturamentoDetalhe::SpeedButton17Click(ui::TObject*) {
         a.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA"))
             .SetValue(detalhe_.Principal().Q_ParametrosMateriais.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA_DEFAULT")).Value());
     }
-}
-
-void TF_ItemFaturamentoDetalhe::ExcluiTitulosNota(double sequencial_nota_entrada) {
-    db::Query q(db::Data_Base());
-    q.SQL = {
-        QStringLiteral("DELETE /*PRG# 3331*/ FROM ORBEX_PEC.ACERTO_FORMA_PAGAMENTO"),
-        QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR IN (SELECT T.SEQUENCIAL_TITULO_PAGAR FROM ORBEX_FIN.TITULO_PAGAR T"),
-        QStringLiteral("                                   WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)"),
-    };
-    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(sequencial_nota_entrada);
-    q.ExecSQL();
-    q.SQL = {QStringLiteral("DELETE /*PRG# 3331*/ FROM ORBEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")};
-    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(sequencial_nota_entrada);
-    q.ExecSQL();
 }
 
 void TF_ItemFaturamentoDetalhe::SpeedButton19Click(ui::TObject*) {

@@ -672,6 +672,7 @@ void TF_ItemFaturamentoDetalhe::Q_AcertoNotaFiscalAfterOpen(db::DataSet& DataSet
     DataSet.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
     DataSet.FieldByName(QStringLiteral("BASE_ICMS")).DisplayFormat = QStringLiteral("0.00");
     DataSet.FieldByName(QStringLiteral("ALIQUOTA_ICMS")).DisplayFormat = QStringLiteral("0.00");
+    DataSet.FieldByName(QStringLiteral("NUMERO_NOTA")).DisplayFormat = QStringLiteral("0");
     DataSet.FieldByName(QStringLiteral("CHAVE_ACESSO")).EditMask =
         QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
     if (BuscaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860 && !detalhe_.Q_NotaEntradaParametro.IsEmpty())

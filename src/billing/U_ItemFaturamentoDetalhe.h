@@ -180,7 +180,6 @@ public:
     void Q_AcertoNotaFiscalBeforeDelete(db::DataSet& DataSet);
     void Q_AcertoNotaFiscalAfterDelete(db::DataSet& DataSet);
     void DBGrid4Exit(ui::TObject* Sender);
-    void ExcluiTitulosNota(double sequencial_nota_entrada);
     // Returns ("Devoluções"; U_ItemFaturamentoDetalheDevolucoes.cpp).
     db::UpdateSQL UPD_Devolucao{db::Data_Base()};
     void SpeedButton13Click(ui::TObject* Sender);

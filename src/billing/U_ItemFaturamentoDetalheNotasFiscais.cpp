@@ -377,9 +377,10 @@ void TF_ItemFaturamentoDetalheNotasFiscais::FormCloseQuery(ui::TObject*, bool& C
         return;
     }
     // The database builds the invoice of a complement or own line from its species
-    // lines: the line goes to the database again with the final ones.
-    if (!linha.Active() || linha.IsEmpty() || linha.FieldByName(QStringLiteral("TIPO_NOTA")).AsString() == QLatin1String("J"))
-        return;
+    // lines: the line goes to the database again with the final ones. Only those two
+    // types: the settlement's own invoice line ('F') is the database's to write.
+    const QString tipo = linha.Active() && !linha.IsEmpty() ? linha.FieldByName(QStringLiteral("TIPO_NOTA")).AsString() : QString();
+    if (tipo != QLatin1String("C") && tipo != QLatin1String("P")) return;
     if (linha.State() == db::DataSetState::Browse) linha.Edit();
     linha.Post();
 }

@@ -1,9 +1,10 @@
 // Pictures of the incoming-billing main window on the demo plant, its search panel, the
 // carcass consultation of an order, the billing detail of an order (with open,
 // closed and cancelled settlements) with its observation editor, the editor of a
-// settlement's payment line, and the settlement detail (an open settlement on each of
-// its tabs, and a new one whose single batch is added as it shows), opened as the host
-// opens them.
+// settlement's payment line, the settlement detail (an open settlement on each of
+// its tabs, and a new one whose single batch is added as it shows), and its
+// invoice-line dialog (each type) with the species dialog, opened as the host opens
+// them.
 //
 //   billing_screenshots <database> <folder>
 //
@@ -36,6 +37,10 @@
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
+#include "src/billing/U_ItemFaturamentoDetalheNotasFiscais.h"
+#include "src/billing/U_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
+#include "src/forms/BaseForms.h"
+#include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
 
 #include "tests/support/FotografiasDemo.h"
@@ -182,6 +187,38 @@ int main(int argc, char** argv) {
             }
             item.PageControl2->SetActivePage(item.TabSheet6);
             ok = salva(item, pasta, QStringLiteral("detalhe-acerto-documentos.png")) && ok;
+        });
+        // The invoice-line dialog on the open settlement of 24549, a new line of each type
+        // (the third-party one with the order's producer invoice chosen), and the
+        // species dialog of the own invoice; nothing is saved.
+        acerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
+            auto* notas = ui::Create<TF_ItemFaturamentoDetalheNotasFiscais>(item, &item);
+            seam.OnShowModal([&](QWidget&) {
+                TF_ItemFaturamentoDetalheNotasFiscais& d = *notas;
+                db::Query& linha = item.Q_AcertoNotaFiscal;
+                seam.OnShowModal([](QWidget&) { return int(ui::mrOk); });
+                d.b_NumeroNota->Click();
+                ui::ProcessMessages();
+                ok = salva(d, pasta, QStringLiteral("acerto-nota-terceiro.png")) && ok;
+                const std::pair<int, const char*> tipos[] = {{1, "complemento"}, {2, "propria"}};
+                for (const auto& [indice, nome] : tipos) {
+                    linha.FieldByName(QStringLiteral("TIPO_NOTA")).SetAsString(d.cxDBRadioTipoNota->Values().at(indice));
+                    d.cxDBRadioTipoNotaClick(d.cxDBRadioTipoNota);
+                    ui::ProcessMessages();
+                    ok = salva(d, pasta, QStringLiteral("acerto-nota-%1.png").arg(QLatin1String(nome))) && ok;
+                }
+                seam.OnShowModal([&](QWidget& especie) {
+                    ui::ProcessMessages();
+                    ok = salva(especie, pasta, QStringLiteral("acerto-nota-especie.png")) && ok;
+                    d.Q_AcertoEspecieComplemento.Cancel();
+                    return int(ui::mrCancel);
+                });
+                d.F_Especie->NovoRegistro(d.Q_AcertoEspecieComplemento);
+                linha.Cancel();
+                d.OnCloseQuery = nullptr;
+                return int(ui::mrCancel);
+            });
+            forms::ExecutaEDepois([&] { notas->NovoRegistro(item.Q_AcertoNotaFiscal); }, [&] { notas->Free(); });
         });
         acerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
             ok = salva(item, pasta, QStringLiteral("detalhe-acerto-novo.png")) && ok;

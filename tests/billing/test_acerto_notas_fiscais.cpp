@@ -9,7 +9,7 @@
 // is 58770.00, and does not highlight the Funrural on the invoice (DESTACA_FUNRURAL_NOTA
 // 1): the lines may add up to 58770.00. Its producer invoices: 27001, NF-e 5101 series 1
 // of 40000.00 whose key carries the company's CNPJ; 27002, producer's invoice 5102
-// series U of 15000.00. Order 27002 (Pecuária Três Irmãos Ltda, MT) has an NF-e
+// series U of 15000.00. Order 27002 (Agropastoril Cerrado Verde Ltda, GO) has an NF-e
 // producer invoice (27003) whose key carries another CNPJ.
 
 #include <QApplication>
@@ -67,7 +67,7 @@ protected:
             "insert into orbex.cache_cadastro (cnpj, uf, xml, data)"
             " select e.cpf_cnpj, e.uf, '<retConsCad><infCons><cStat>111</cStat><xMotivo>Consulta cadastro com uma ocorrência"
             "</xMotivo><infCad><cSit>1</cSit></infCad></infCons></retConsCad>', sysdate()"
-            "   from (values (231, 'MS'), (233, 'MT')) x(id, uf) join orbex_ven.entidade e on e.id_entidade = x.id"));
+            "   from (values (231, 'MS'), (234, 'GO')) x(id, uf) join orbex_ven.entidade e on e.id_entidade = x.id"));
         faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
         faturamento::Ex_F_Faturamento(false);
         ASSERT_NE(F_FaturamentoEntrada, nullptr);
@@ -263,6 +263,10 @@ TEST_F(NotasDoAcerto, ComplementoSoDepoisDoTerceiroDentroDoTetoEComEspeciesQueSo
 
         seam.messages.clear();
         incluiLinha(acerto, [&](Dialogo& d) {
+            // Entering the ICMS base suggests what the third-party line left of the gross.
+            tipo(d, 1);
+            d.DBEditBaseCalculoEnter(d.DBEditBaseCalculo);
+            EXPECT_EQ(campo(d, "BASE_ICMS").AsFloat(), 18770.00);
             // 40000.00 + 18770.01 is a cent above the gross 58770.00.
             complemento(d, 18770.01);
             EXPECT_THROW(d.b_adicionaEspecie->Click(), db::EAbort);
@@ -312,12 +316,12 @@ TEST_F(NotasDoAcerto, ComplementoSoDepoisDoTerceiroDentroDoTetoEComEspeciesQueSo
 // key gives the line its series and number.
 TEST_F(NotasDoAcerto, ChaveDeOutroCNPJRecusadaEChaveDigitadaDaSerieENumero) {
     const QString cadastrado =
-        valor(QStringLiteral("select lpad(orbex.so_numero(cpf_cnpj), 14, '0') from orbex_ven.entidade where id_entidade = 233"))
+        valor(QStringLiteral("select lpad(orbex.so_numero(cpf_cnpj), 14, '0') from orbex_ven.entidade where id_entidade = 234"))
             .toString();
     const QDate emissao = QDate::currentDate().addDays(-46);
-    // State 51 (MT), YYMM of the issue date, the farmer's CNPJ, model 55, series 002,
+    // State 52 (GO), YYMM of the issue date, the farmer's CNPJ, model 55, series 002,
     // number 5201, emission 1, code 27003, and its check digit.
-    const QString semDigito = QStringLiteral("51") + emissao.toString(QStringLiteral("yyMM")) + cadastrado +
+    const QString semDigito = QStringLiteral("52") + emissao.toString(QStringLiteral("yyMM")) + cadastrado +
                               QStringLiteral("55002000005201100027003");
     const QString chave = semDigito + Modulo11(semDigito, 9, false);
     novoAcertoPJ(27002, [&](TF_ItemFaturamentoDetalhe& acerto) {
@@ -355,7 +359,19 @@ TEST_F(NotasDoAcerto, PropriaNumeradaPelaEmpresaComOValorQueFaltaESeusItens) {
         valor(QStringLiteral("select serie_materia_prima from orbex_ven.parametros where codigo_empresa = 1")).toString();
     novoAcertoPJ(27001, [&](TF_ItemFaturamentoDetalhe& acerto) {
         incluiTerceiro(acerto, 27001);
-        incluiTerceiro(acerto, 27002);
+        // The search offers only the order's producer invoices no line holds yet.
+        incluiLinha(acerto, [&](Dialogo& d) {
+            QStringList oferecidas;
+            seam.OnShowModal([&](QWidget&) {
+                db::Query& q = F_PesquisaGlobal5->Query;
+                for (q.First(); !q.Eof(); q.Next()) oferecidas << q.FieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).AsString();
+                EXPECT_TRUE(q.Locate(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR"), 27002));
+                return int(ui::mrOk);
+            });
+            d.b_NumeroNota->Click();
+            EXPECT_EQ(oferecidas, QStringList{QStringLiteral("27002")});
+            d.B_Grava->Click();
+        });
         seam.messages.clear();
         incluiLinha(acerto, [&](Dialogo& d) {
             tipo(d, 2);
@@ -615,6 +631,52 @@ TEST_F(NotasDoAcerto, ExclusaoDaLinhaLevaOsTitulosDaNota) {
                   0);
         EXPECT_TRUE(acerto.Q_AcertoNotaFiscal.IsEmpty());
     });
+}
+
+// The document model decides the species and the access key of third-party and
+// complement lines; a complement's entry may not come before its issue.
+TEST_F(NotasDoAcerto, ModeloDecideEspecieEChaveEComplementoNaoEntraAntesDeEmitido) {
+    const QString chave =
+        valor(QStringLiteral("select chave_acesso from orbex_pec.nota_fiscal_produtor where id_nota_fiscal_produtor = 27001")).toString();
+    novoAcertoPJ(27001, [&](TF_ItemFaturamentoDetalhe& acerto) {
+        incluiLinha(acerto, [&](Dialogo& d) {
+            escolhe(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR"), 27001);
+            d.b_NumeroNota->Click();
+            const struct {
+                int modelo;
+                const char* especie;
+                bool comChave;
+            } casos[] = {{6, "NF", false}, {1, "NFP", false}, {4, "NFP", false}, {5, "NFe", true}};
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.modelo);
+                campo(d, "MODELO_DOCUMENTO_FISCAL").SetAsInteger(c.modelo);
+                d.DBLookupComboBox1CloseUp(d.DBLookupComboBox1);
+                EXPECT_EQ(campo(d, "ESPECIE").AsString(), QString::fromLatin1(c.especie));
+                EXPECT_EQ(d.pnlChaveAcesso->Visible(), c.comChave);
+                EXPECT_EQ(d.DBEdit10ChaveAcesso->Enabled(), c.comChave);
+                // The chosen producer invoice's key comes back with model 55.
+                EXPECT_EQ(campo(d, "CHAVE_ACESSO").AsString(), c.comChave ? chave : QString());
+            }
+            d.B_Grava->Click();
+        });
+        seam.messages.clear();
+        incluiLinha(acerto, [&](Dialogo& d) {
+            tipo(d, 1);
+            // A complement of model 55 shows its key edit, empty: the farmer's key is typed.
+            campo(d, "MODELO_DOCUMENTO_FISCAL").SetAsInteger(5);
+            d.DBLookupComboBox1CloseUp(d.DBLookupComboBox1);
+            EXPECT_EQ(campo(d, "ESPECIE").AsString(), "NFe");
+            EXPECT_TRUE(d.DBEdit10ChaveAcesso->Enabled());
+            EXPECT_TRUE(campo(d, "CHAVE_ACESSO").IsNull());
+            campo(d, "DATA_EMISSAO").SetAsDateTime(QDateTime(QDate(2026, 3, 10), QTime()));
+            campo(d, "DATA_ENTRADA").SetAsDateTime(QDateTime(QDate(2026, 3, 9), QTime()));
+            EXPECT_THROW(d.B_Grava->Click(), db::EAbort);
+            d.B_Sair->Click();
+        });
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Data da Emissão é maior do que a data de Entrada! ")});
+    });
+    // The line went with the last model, and the producer invoice took it too.
+    EXPECT_EQ(linhas(27001), "J 5101/1 NFe 40000.00 D");
 }
 
 }  // namespace
