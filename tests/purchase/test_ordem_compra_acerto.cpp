@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "src/forms/BaseForms.h"
+#include "src/forms/C_PesquisaGlobal5.h"
 #include "src/purchase/U_Acerto.h"
 #include "src/purchase/U_AcertoDetalhe.h"
 #include "src/purchase/U_AcertoDetalheItem.h"
@@ -277,6 +278,46 @@ TEST_F(AcertoOrdemCompra, PlanoDeContasUnificadoRecusaContaForaDaEmpresa) {
             base.exec(QStringLiteral("delete from orbex_pec.acerto_forma_pagamento where id_acerto = 40028"
                                      " and id_acerto_forma_pagamento not in (26101, 26102)"));
     }
+}
+
+// The item search lists the group's active financial items; under the unified chart
+// only leaf accounts of the company or of the company it is a branch of.
+TEST_F(AcertoOrdemCompra, PesquisaDeEmpenhoPeloGrupoEPeloPlanoUnificado) {
+    F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+    base.exec(QStringLiteral(
+        "insert into orbex_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) values"
+        "  (28030, 'INATIVO', 31, 0, 1), (28031, 'SEM FINANCEIRO', 31, 1, 0), (28032, 'OUTRO GRUPO', 41, 1, 1);"
+        "insert into orbex_fis.conta_contabil (id_conta_contabil, codigo_empresa, conta, id_conta_pai) values"
+        "  (28040, 1, 3101, null), (28041, 2, 26101, null), (28042, 3, 3102, null),"
+        "  (28043, 1, 28031, null);"
+        "insert into orbex_fis.filial (codigo_empresa, codigo_empresa_filial) values (2, 1)"));
+    QStringList oferecidos;
+    auto escolhe = [&](qint64 codigo) {
+        seam.OnShowModal([&oferecidos, codigo](QWidget&) {
+            oferecidos.clear();
+            db::Query& q = F_PesquisaGlobal5->Query;
+            for (int linha = 0; linha < q.RecordCount(); ++linha) oferecidos << q.RowValue(linha, 0).toString();
+            EXPECT_TRUE(q.Locate(QStringLiteral("Código"), codigo));
+            return static_cast<int>(ui::mrOk);
+        });
+    };
+    for (const bool unificado : {false, true}) {
+        SCOPED_TRACE(unificado ? "plano unificado" : "grupo");
+        base.exec(QStringLiteral("update orbex.config_orbex set plano_contas_unificado = %1").arg(unificado ? 1 : 0));
+        noDetalhe([&](TF_AcertoDetalhe& d) {
+            noItem(d.SpeedButton1, [&](TF_AcertoDetalheItem& e) {
+                escolhe(26101);
+                int f3 = ui::VK_F3;
+                e.DBEdit2KeyDown(e.DBEdit2, f3, {});
+                oferecidos.sort();
+                EXPECT_EQ(oferecidos, unificado ? (QStringList{"26101", "3101"}) : (QStringList{"26101", "3101", "3102"}));
+                EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsInteger(), 26101);
+                EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("Empenho")).AsString(), QStringLiteral("COMPRA DE GADO A PRAZO"));
+            });
+        });
+    }
+    F_PesquisaGlobal5->Free();
+    F_PesquisaGlobal5 = nullptr;
 }
 
 // The item's exit refuses an inactive item and one not enabled for finance.

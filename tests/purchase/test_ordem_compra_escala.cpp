@@ -204,16 +204,31 @@ TEST_F(EscalaAbate, VerificacaoDeExportacaoQueFalhaOuNomeQueNaoEUsuario) {
     const qint64 id = ordem({1});
     base.exec(QStringLiteral("insert into escala_exportacao.historico_exportacao_escala (id_historico, data_abate, codigo_empresa)"
                              " values (28103, '2027-03-10', 1)"));
+    // Every statement the dialog sends, to see which ones name the history.
+    QList<QByteArray> enviadas;
+    db::Data_Base().OnStatementSent = [&](const db::Database::SentStatement& s) { enviadas << s.sql; };
     for (const char* usuario : {"operador", "escala_exportacao\".historico_exportacao_escala; drop table orbex_pec.lote_abate; --",
                                 "escala_exportacao\" --"}) {
         SCOPED_TRACE(usuario);
+        enviadas.clear();
         qputenv("ORBEX_USUARIO_EXPORTACAO_ESCALA", usuario);
         naEscala(id, [&](TF_OrdemCompraAlteraEscalaAbate& e) {
             EXPECT_TRUE(e.B_Novo->Enabled());
             EXPECT_TRUE(e.SpeedButton3->Enabled());
             EXPECT_EQ(lotesDaLista(e), QList<qint64>{ultimosLotes[0]});
         });
+        QList<QByteArray> historico;
+        for (const QByteArray& sql : enviadas)
+            if (sql.contains("HISTORICO_EXPORTACAO_ESCALA")) historico << sql.simplified();
+        // The login "operador" exists and has no such schema: the check is tried and
+        // its failure ignored. The other names are no user: nothing is tried.
+        if (QByteArray(usuario) == "operador")
+            EXPECT_EQ(historico, QList<QByteArray>{"SELECT /*PRG# 3359*/ 1 FROM \"operador\".HISTORICO_EXPORTACAO_ESCALA WHERE "
+                                                   "TRUNC(DATA_ABATE) = TRUNC(CAST($1 AS TIMESTAMP)) AND CODIGO_EMPRESA = $2"});
+        else
+            EXPECT_EQ(historico, QList<QByteArray>{});
     }
+    db::Data_Base().OnStatementSent = nullptr;
     EXPECT_EQ(valor(QStringLiteral("select count(1) from orbex_pec.lote_abate where id_ordem_compra_gado = %1").arg(id)).toInt(), 1);
 }
 
