@@ -314,4 +314,200 @@ TEST_F(AdiantamentosAcerto, OkRecalculaOAcertoERemoverDesfaz) {
     }, true);
 }
 
+// The occurrence register: a credit, a debit and a statement-only line.
+const char* kOcorrencias =
+    "insert into orbex_pec.ocorrencia (codigo_ocorrencia, descricao, tipo) values"
+    "  (990401, 'BONIFICACAO', 'C'), (990402, 'DESCONTO AVARIA', 'D'), (990403, 'OBSERVACAO', 'M')";
+
+// Types one occurrence line of settlement 40041 (invoice line 41040, worth 139705.36)
+// and posts it; the messages are in the seam.
+void digitaOcorrencia(TF_ItemFaturamentoDetalhe& item, const QVariant& data, const QVariant& codigo, const QString& observacao,
+                      double valor) {
+    item.SpeedButton7->Click();
+    db::Query& o = item.Q_OcorrenciaAcerto;
+    o.FieldByName(QStringLiteral("DATA")).SetValue(data);
+    o.FieldByName(QStringLiteral("CODIGO_OCORRENCIA")).SetValue(codigo);
+    o.FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(observacao);
+    o.FieldByName(QStringLiteral("VALOR")).SetAsFloat(valor);
+    try {
+        o.Post();
+    } catch (const db::EAbort&) {
+    }
+}
+
+TEST_F(AdiantamentosAcerto, OcorrenciaChecadaAntesDeGravar) {
+    base.exec(QString::fromLatin1(kOcorrencias));
+    const QDate hoje = QDate::currentDate();
+    const QString piso = QStringLiteral(
+        "O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!");
+    struct Caso {
+        const char* nome;
+        QVariant data, codigo;
+        QString observacao;
+        double valor;
+        QStringList mensagens;
+        const char* gravadas;  // the settlement's stored occurrences afterwards
+    };
+    const Caso casos[] = {
+        {"em branco", {}, {}, {}, 0, {}, ""},
+        {"sem data", {}, 990401, QStringLiteral("bônus"), 10, {QStringLiteral("Data da Ocorrência não informada!")}, ""},
+        {"sem código", hoje, {}, QStringLiteral("bônus"), 10, {QStringLiteral("Código da Ocorrência não informado!")}, ""},
+        {"sem observação", hoje, 990401, {}, 10, {QStringLiteral("Observação da Ocorrência não informada!")}, ""},
+        {"código desconhecido", hoje, 990499, QStringLiteral("x"), 10, {QStringLiteral("Código da Ocorrência não cadastrado!")}, ""},
+        {"débito acima da nota", hoje, 990402, QStringLiteral("avaria"), 139705.37, {piso}, ""},
+        {"débito do valor da nota", hoje, 990402, QStringLiteral("avaria"), 139705.36, {}, "990402:139705.36:M"},
+        {"crédito", hoje, 990401, QStringLiteral("bônus"), 50, {}, "990401:50.00:M"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        base.exec(QStringLiteral("delete from orbex_pec.ocorrencia_acerto"));
+        seam.messages.clear();
+        abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+            digitaOcorrencia(item, caso.data, caso.codigo, caso.observacao, caso.valor);
+            EXPECT_EQ(seam.Texts(), caso.mensagens);
+            // A refused line stays in edit; a blank one is gone.
+            if (caso.mensagens.isEmpty()) EXPECT_EQ(item.Q_OcorrenciaAcerto.State(), db::DataSetState::Browse);
+            else item.Q_OcorrenciaAcerto.Cancel();
+        });
+        EXPECT_EQ(valor(QStringLiteral("select coalesce(string_agg(codigo_ocorrencia || ':' || valor || ':' || origem, ' '), '') "
+                                       "from orbex_pec.ocorrencia_acerto where id_acerto = 40041 "
+                                       "and id_acerto_nota_fiscal = 41040")).toString(),
+                  QString::fromLatin1(caso.gravadas));
+    }
+}
+
+TEST_F(AdiantamentosAcerto, PisoDasOcorrenciasSomaAsOutrasDaNota) {
+    // The invoice's occurrences: a credit of 50 and a debit of 139800. Editing the credit
+    // counts the others (-139800) and the line once, with its new value.
+    base.exec(QString::fromLatin1(kOcorrencias));
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, id_acerto_nota_fiscal, codigo_ocorrencia,"
+        "  data, valor, observacao, origem) values"
+        "  (990501, 40041, 41040, 990401, current_date, 50, 'bônus', 'M'),"
+        "  (990502, 40041, 41040, 990402, current_date, 139800, 'avaria', 'M')"));
+    // -139800 + 94.64 = -139705.36, the invoice's value: the floor; 94.63 goes below it.
+    // The legal entity's settlement reads the invoice's text.
+    struct Caso {
+        int pj;
+        double credito;
+        QStringList mensagens;
+    };
+    const QString pf = QStringLiteral(
+        "O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!");
+    const QString pj = QStringLiteral(
+        "O Valor da Nota menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!");
+    const Caso casos[] = {{0, 94.63, {pf}}, {1, 94.63, {pj}}, {0, 94.64, {}}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.credito);
+        base.exec(QStringLiteral("update orbex_pec.acerto set acerto_pessoa_juridica = %1 where id_acerto = 40041").arg(caso.pj));
+        seam.messages.clear();
+        abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+            ASSERT_TRUE(item.Q_OcorrenciaAcerto.Locate(QStringLiteral("ID_OCORRENCIA_ACERTO"), 990501));
+            item.Q_OcorrenciaAcerto.Edit();
+            item.Q_OcorrenciaAcerto.FieldByName(QStringLiteral("VALOR")).SetAsFloat(caso.credito);
+            try {
+                item.Q_OcorrenciaAcerto.Post();
+            } catch (const db::EAbort&) {
+                item.Q_OcorrenciaAcerto.Cancel();
+            }
+        });
+        EXPECT_EQ(seam.Texts(), caso.mensagens);
+    }
+    EXPECT_EQ(valor(QStringLiteral("select valor from orbex_pec.ocorrencia_acerto where id_ocorrencia_acerto = 990501")).toString(),
+              QStringLiteral("94.64"));
+
+    // Compared in cents: an invoice of 0.01, a debit of 0.04 and a credit of 0.03 reach the
+    // floor exactly (in binary floating point the sum falls a hair below it).
+    base.exec(QStringLiteral("update orbex_pec.acerto_nota_fiscal set valor = 0.01 where id_acerto_nota_fiscal = 41040;"
+                             "update orbex_pec.ocorrencia_acerto set valor = 0.04 where id_ocorrencia_acerto = 990502"));
+    seam.messages.clear();
+    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+        ASSERT_TRUE(item.Q_OcorrenciaAcerto.Locate(QStringLiteral("ID_OCORRENCIA_ACERTO"), 990501));
+        item.Q_OcorrenciaAcerto.Edit();
+        item.Q_OcorrenciaAcerto.FieldByName(QStringLiteral("VALOR")).SetAsFloat(0.03);
+        item.Q_OcorrenciaAcerto.Post();
+    });
+    EXPECT_TRUE(seam.Texts().isEmpty());
+}
+
+TEST_F(AdiantamentosAcerto, ExcluirOcorrencia) {
+    base.exec(QString::fromLatin1(kOcorrencias));
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, id_acerto_nota_fiscal, codigo_ocorrencia,"
+        "  data, valor, observacao, origem, id_retencao_iva) values"
+        "  (990501, 40041, 41040, 990402, current_date, 100, 'TFSA', 'A', null),"
+        "  (990502, 40041, 41040, 990402, current_date, 30, 'retenção', 'M', 7),"
+        "  (990503, 40041, 41040, 990401, current_date, 50, 'bônus', 'M', null);"
+        "update orbex.config_orbex set codigo_pais_empresa = 5860"));
+    const QString titulos = QStringLiteral("select count(*) from orbex_fin.titulo_pagar where sequencial_nota_entrada = 500040");
+    ASSERT_GT(valor(titulos).toInt(), 0);
+    auto exclui = [&](TF_ItemFaturamentoDetalhe& item, int id) {
+        ASSERT_TRUE(item.Q_OcorrenciaAcerto.Locate(QStringLiteral("ID_OCORRENCIA_ACERTO"), id));
+        try {
+            item.SpeedButton10->Click();
+        } catch (const db::EAbort&) {
+        }
+    };
+    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+        // The TFSA line is undone by its own button; the IVA retention is the calculation's.
+        exclui(item, 990501);
+        seam.AnswerMessage(ui::IDYES);
+        exclui(item, 990502);
+        EXPECT_EQ(seam.Texts(),
+                  (QStringList{QStringLiteral("Ocorrência de cálculo de TFSA automático deve ser excluído através do "
+                                              "\"Desfazer TFSA\"?"),
+                               QStringLiteral("Confirma a exclusão desta Ocorrência?"),
+                               QStringLiteral("Esta Ocorrência não pode ser excluida pois foi gerada automaticamente pelo "
+                                              "Cálculo de Retenção IVA!")}));
+        // An ordinary line goes; the invoice's titles stay while other lines are listed.
+        seam.AnswerMessage(ui::IDYES);
+        exclui(item, 990503);
+        EXPECT_EQ(item.Q_OcorrenciaAcerto.RecordCount(), 2);
+    });
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(id_ocorrencia_acerto::text, ' ' order by 1) from orbex_pec.ocorrencia_acerto"))
+                  .toString(),
+              QStringLiteral("990501 990502"));
+    EXPECT_GT(valor(titulos).toInt(), 0);
+
+    // The last occurrence of the invoice takes the invoice's titles and their payment lines.
+    base.exec(QStringLiteral("delete from orbex_pec.ocorrencia_acerto where id_ocorrencia_acerto in (990501, 990502);"
+                             "update orbex.config_orbex set codigo_pais_empresa = null"));
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, id_acerto_nota_fiscal, codigo_ocorrencia,"
+        "  data, valor, observacao, origem) values (990504, 40041, 41040, 990401, current_date, 50, 'bônus', 'M')"));
+    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+        seam.AnswerMessage(ui::IDYES);
+        exclui(item, 990504);
+        EXPECT_TRUE(item.Q_OcorrenciaAcerto.IsEmpty());
+    });
+    EXPECT_EQ(valor(titulos).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento f join orbex_pec.acerto a "
+                                   "on a.id_acerto = f.id_acerto where a.id_acerto = 40041 and f.sequencial_titulo_pagar is not null"))
+                  .toInt(),
+              0);
+}
+
+TEST_F(AdiantamentosAcerto, FalhaAoExcluirOcorrenciaEInformada) {
+    base.exec(QString::fromLatin1(kOcorrencias));
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, id_acerto_nota_fiscal, codigo_ocorrencia,"
+        "  data, valor, observacao, origem) values"
+        "  (990501, 40041, 41040, 990401, current_date, 50, 'bônus', 'M'), (990502, 40041, 41040, 990401, current_date, 5, 'b', 'M');"
+        "create function public.recusa() returns trigger language plpgsql as "
+        "$$ begin raise exception 'exclusão recusada'; end $$;"
+        "create trigger recusa before delete on orbex_pec.ocorrencia_acerto "
+        "for each row execute function public.recusa()"));
+    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+        ASSERT_TRUE(item.Q_OcorrenciaAcerto.Locate(QStringLiteral("ID_OCORRENCIA_ACERTO"), 990501));
+        seam.AnswerMessage(ui::IDYES);
+        try {
+            item.SpeedButton10->Click();
+            ADD_FAILURE() << "the failure should reach the user";
+        } catch (const db::EDatabaseError& e) {
+            EXPECT_THAT(e.Message().toStdString(), testing::HasSubstr("exclusão recusada"));
+        }
+    });
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.ocorrencia_acerto")).toInt(), 2);
+}
+
 }  // namespace
