@@ -62,9 +62,10 @@ protected:
 
     // The settlement detail of the first settlement of `ordem`, altered from its billing
     // detail (or a new one); `passos` drive it while it is shown.
-    void abreAcerto(qint64 ordem, const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos, bool novo = false) {
+    void abreAcerto(qint64 ordem, const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos, bool novo = false,
+                    int dias = 0) {
         TF_FaturamentoEntrada* janela = F_FaturamentoEntrada;
-        janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate());
+        janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate().addDays(-dias));
         janela->Pesquisa()->SpeedButton1->Click();
         ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem)) << ordem;
         bool mostrado = false;
@@ -129,7 +130,7 @@ TEST_F(AdiantamentosAcerto, SaldoDoAdiantamentoDescontaDeducoesERessarcimentoRec
         ASSERT_EQ(v.RecordCount(), 1);
         EXPECT_EQ(v.FieldByName(QStringLiteral("Valor")).AsFloat(), 16500.0);
         EXPECT_EQ(v.FieldByName(QStringLiteral("RESSARCIMENTO_ABERTO")).AsFloat(), 0.0);
-        EXPECT_EQ(v.FieldByName(QStringLiteral("DESC_TIPO")).AsString(), QStringLiteral("ORDEM COMPRA - AD"));
+        EXPECT_EQ(v.FieldByName(QStringLiteral("DESC_TIPO")).AsString(), QStringLiteral("ORDEM COMPRA - COMPRA"));
     });
 }
 
@@ -508,6 +509,37 @@ TEST_F(AdiantamentosAcerto, FalhaAoExcluirOcorrenciaEInformada) {
         }
     });
     EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.ocorrencia_acerto")).toInt(), 2);
+}
+
+TEST_F(AdiantamentosAcerto, DemoListaOsAdiantamentosDeCadaTipo) {
+    // The demo's order 26008 (company 2, 45 days back): its own advances, the farmer's
+    // paid advance of order 24509 and a financial advance with a reimbursement.
+    ui::TDBLookupComboBox* combo = F_FaturamentoEntrada->DBLookupComboBox1;
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).contains(QStringLiteral("Rio Verde"))) {
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+        }
+    QStringList lista;
+    abreAcerto(26008, [&](TF_ItemFaturamentoDetalhe& item) {
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            for (d.Q_Adiantamento.First(); !d.Q_Adiantamento.Eof(); d.Q_Adiantamento.Next()) {
+                auto campo = [&](const char* n) -> db::Field& { return d.Q_Adiantamento.FieldByName(QString::fromLatin1(n)); };
+                lista << campo("CHAVE").AsString() + QLatin1Char(' ') + QString::number(campo("Valor").AsFloat(), 'f', 2) +
+                             QLatin1Char(' ') + QString::number(campo("RESSARCIMENTO_ABERTO").AsFloat(), 'f', 2) +
+                             QLatin1Char(' ') + campo("DESC_TIPO").AsString();
+            }
+            return int(ui::mrCancel);
+        });
+        item.SpeedButton3->Click();
+    }, true, 45);
+    EXPECT_EQ(lista, (QStringList{QStringLiteral("27201 8000.00 0.00 ORDEM COMPRA - COMPRA"),
+                                  QStringLiteral("27202 3000.00 0.00 ORDEM COMPRA - COMPRA"),
+                                  QStringLiteral("27203 1200.00 0.00 ORDEM COMPRA - ICMS COMPRA"),
+                                  QStringLiteral("27204 900.00 0.00 ORDEM COMPRA - ICMS COMPRA"),
+                                  QStringLiteral("27205 2100.00 300.00 FINANCEIRO"),
+                                  QStringLiteral("27206 1500.00 0.00 ORDEM COMPRA - 24509")}));
 }
 
 }  // namespace
