@@ -9,6 +9,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -509,6 +510,101 @@ TEST_F(AdiantamentosAcerto, FalhaAoExcluirOcorrenciaEInformada) {
         }
     });
     EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.ocorrencia_acerto")).toInt(), 2);
+}
+
+TEST_F(AdiantamentosAcerto, IncluirAdiantamentoRecusadoAntesDoDialogo) {
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        QString inicio;  // the message shown starts so
+    };
+    // In this order: each case keeps what the one before removed.
+    const Caso casos[] = {
+        {"título baixado",
+         "update orbex_fin.titulo_pagar set data_baixa = current_date where sequencial_titulo_pagar in "
+         "(select sequencial_titulo_pagar from orbex_pec.acerto_forma_pagamento where id_acerto = 40041)",
+         QStringLiteral("Atenção!\r\rO Acerto não pode ser modificado. Existem títulos a pagar baixados.\r")},
+        {"devolução", "insert into orbex_pec.acerto_devolucao (id_acerto_devolucao, id_acerto) values (990601, 40041)",
+         QStringLiteral("Atenção! Operação não permitida, existe devolução lançada neste acerto. \rPara continuar exclua a "
+                        "devolução!")},
+        {"sem lotes", "delete from orbex_pec.acerto_lote where id_acerto = 40041",
+         QStringLiteral("Operação não Permitida!\rPara Prosseguir Inclua os Lotes neste Acerto.")},
+        {"sem nota", "delete from orbex_pec.acerto_nota_fiscal where id_acerto = 40041",
+         QStringLiteral("Necessário informar a nota fiscal do produtor antes de informar o adiantamento !")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        base.exec(QString::fromUtf8(caso.preparo));
+        seam.messages.clear();
+        seam.shownForms.clear();
+        abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+            EXPECT_THROW(item.SpeedButton3->Click(), db::EAbort);
+        });
+        ASSERT_EQ(seam.messages.size(), 1u);
+        EXPECT_TRUE(seam.messages.front().text.startsWith(caso.inicio)) << seam.messages.front().text.toStdString();
+        EXPECT_EQ(std::count(seam.shownForms.begin(), seam.shownForms.end(), QStringLiteral("F_FaturamentoDetalheDesconto")), 0);
+        base.exec(QStringLiteral("update orbex_fin.titulo_pagar set data_baixa = null where sequencial_titulo_pagar in "
+                                 "(select sequencial_titulo_pagar from orbex_pec.acerto_forma_pagamento where id_acerto = 40041);"
+                                 "delete from orbex_pec.acerto_devolucao where id_acerto_devolucao = 990601"));
+    }
+}
+
+TEST_F(AdiantamentosAcerto, PessoaJuridicaGravaAsDeducoesNaNotaDaLinha) {
+    // Open legal-entity settlement 40007 of order 24508 (6 days back; invoice line 41007
+    // on incoming invoice 500007, worth 122914.10): a titled paid advance of 1000.00 and
+    // an advance of 500.00 without a title. The invoice gets the NF-e being typed that the
+    // invoice lines list.
+    base.exec(QStringLiteral(
+        "insert into orbex_nfe.nota_fiscal (id_nota_fiscal, situacao) values (990701, 'D');"
+        "update orbex_mat.nota_entrada set id_nota_fiscal = 990701 where sequencial_nota_entrada = 500007;"
+        "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, data_emissao,"
+        "  data_vencimento, data_baixa, valor, valor_total, valor_aberto)"
+        "  values (990701, 1, 31232, current_date - 9, current_date - 9, current_date - 9, 1000, 1000, 0);"
+        "insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, data, valor, tipo,"
+        "  deduz_acerto, codigo_empenho, sequencial_titulo_pagar) values"
+        "  (990701, 24508, current_date - 9, 1000, 'COMPRA', 1, 3101, 990701),"
+        "  (990702, 24508, current_date - 9, 500, 'COMPRA', 1, 3101, null)"));
+    abreAcerto(24508, [&](TF_ItemFaturamentoDetalhe& item) {
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            adiciona(d, {990701, 990702});
+            d.SpeedButton1->Click();
+            return int(ui::mrOk);
+        });
+        item.SpeedButton3->Click();
+        // The settlement's advance counts the titled deduction only.
+        EXPECT_EQ(F_FaturamentoDetalhe->Q_Acerto.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat(), 1000.0);
+        EXPECT_EQ(item.Q_AdiantamentosNotaEntrada.RecordCount(), 2);
+    }, false, 6);
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(coalesce(sequencial_titulo_pagar::text, '-') || '/' ||"
+                                   " coalesce(id_adiantamento_compra_gado::text, '-') || ':' || valor, ' ' order by valor desc)"
+                                   " from orbex_pec.adiantamento_nota_entrada where sequencial_nota_entrada = 500007"))
+                  .toString(),
+              QStringLiteral("990701/-:1000.00 -/990702:500.00"));
+    EXPECT_EQ(valor(QStringLiteral("select sequencial_nota_entrada from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 990701"))
+                  .toInt(),
+              500007);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")).toInt(), 0);
+}
+
+TEST_F(AdiantamentosAcerto, DispensarODialogoLimpaSoAsLinhasDestaSessao) {
+    base.exec(QString::fromLatin1(kAcertoComAdiantamentos));
+    // Another workstation staged an advance of its own settlement.
+    base.exec(QStringLiteral("insert into orbex_pec.temp_adiantamento_nota_entrada_sessao (sessao, pid, id_ordem_compra_gado,"
+                             " id_adiantamento_compra_gado, tipo, titulo_pagar, valor, valor_maximo)"
+                             " values ('outra-estacao', pg_backend_pid(), 24549, 80053, 'COMPRA', 1, 100, 100)"));
+    abreAcerto(24547, [&](TF_ItemFaturamentoDetalhe& item) {
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            adiciona(d, {990301});
+            EXPECT_EQ(d.Q_TempAdiantamentoNotaEntrada.RecordCount(), 1);
+            return int(ui::mrCancel);
+        });
+        item.SpeedButton3->Click();
+    }, true);
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(sessao || ':' || id_adiantamento_compra_gado, ' ') "
+                                   "from orbex_pec.temp_adiantamento_nota_entrada_sessao")).toString(),
+              QStringLiteral("outra-estacao:80053"));
 }
 
 TEST_F(AdiantamentosAcerto, DemoListaOsAdiantamentosDeCadaTipo) {
