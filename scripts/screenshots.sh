@@ -7,7 +7,8 @@
 # tab and its priority dialog; the payment terms, the discount-table page, the dialog
 # that attaches discount rows and the record editor of one row), the
 # re-authentication dialog, the billing detail of two orders and its observation
-# editor, the settlement detail (an open settlement on each tab, a new one), the editor of
+# editor, the settlement detail (an open settlement on each tab, a new one, its advances
+# dialog and the justification of advances left out), the editor of
 # a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its
 # line and tax-line editors, and the bank registry (list, record editor, layout row,
 # layout copy, cheque), and the payable titles (the editor of a new invoice title, an

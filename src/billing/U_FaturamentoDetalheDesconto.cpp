@@ -153,11 +153,11 @@ void TF_FaturamentoDetalheDesconto::CriaComponentes() {
     DBGrid1->SetBounds(8, 18, 580, 174);
     DBGrid1->SetOptions(DBGrid1->Options() | ui::dgMultiSelect);
     DBGrid1->SetReadOnly(true);
-    DBGrid1->AddColumn(QStringLiteral("CHAVE"), QStringLiteral("Chave Título Pagar"), 110);
-    DBGrid1->AddColumn(QStringLiteral("DESCRICAO_EMPENHO"), QStringLiteral("Conta Contábil"), 200);
-    DBGrid1->AddColumn(QStringLiteral("Valor"), QStringLiteral("Valor"), 90);
-    DBGrid1->AddColumn(QStringLiteral("RESSARCIMENTO_ABERTO"), QStringLiteral("Ressarcimento em Aberto"), 90);
-    DBGrid1->AddColumn(QStringLiteral("DESC_TIPO"), QStringLiteral("Tipo"), 140);
+    DBGrid1->AddColumn(QStringLiteral("CHAVE"), QStringLiteral("Chave Título Pagar"), 100)->SetDisplayFormat(QStringLiteral("0"));
+    DBGrid1->AddColumn(QStringLiteral("DESCRICAO_EMPENHO"), QStringLiteral("Conta Contábil"), 170);
+    DBGrid1->AddColumn(QStringLiteral("Valor"), QStringLiteral("Valor"), 80);
+    DBGrid1->AddColumn(QStringLiteral("RESSARCIMENTO_ABERTO"), QStringLiteral("Ressarcimento em Aberto"), 80);
+    DBGrid1->AddColumn(QStringLiteral("DESC_TIPO"), QStringLiteral("Tipo"), 130);
     DBGrid1->SetDataSource(&DS_Adiantamento);
     SpeedButton2 = new ui::TSpeedButton(GroupBox1, QStringLiteral("SpeedButton2"));
     SpeedButton2->SetCaption(QStringLiteral("&Adiciona"));
@@ -172,7 +172,9 @@ void TF_FaturamentoDetalheDesconto::CriaComponentes() {
     DBGrid2 = new ui::TDBGrid(GroupBox2, QStringLiteral("DBGrid2"));
     DBGrid2->SetBounds(8, 18, 668, 154);
     DBGrid2->SetOptions(DBGrid2->Options() | ui::dgMultiSelect);
-    DBGrid2->AddColumn(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO"), QStringLiteral("Chave Título Pagar"), 110)->SetReadOnly(true);
+    ui::TColumn* chave = DBGrid2->AddColumn(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO"), QStringLiteral("Chave Título Pagar"), 110);
+    chave->SetReadOnly(true);
+    chave->SetDisplayFormat(QStringLiteral("0"));
     DBGrid2->AddColumn(QStringLiteral("EMPENHO"), QStringLiteral("Conta Contábil"), 240)->SetReadOnly(true);
     DBGrid2->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100);
     DBGrid2->AddColumn(QStringLiteral("DESC_TIPO"), QStringLiteral("Tipo"), 160)->SetReadOnly(true);

@@ -35,7 +35,9 @@
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/billing/U_FaturamentoDetalheDesconto.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
+#include "src/billing/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "src/frame/U_Biblioteca.h"
 
 #include "tests/support/FotografiasDemo.h"
@@ -182,6 +184,28 @@ int main(int argc, char** argv) {
             }
             item.PageControl2->SetActivePage(item.TabSheet6);
             ok = salva(item, pasta, QStringLiteral("detalhe-acerto-documentos.png")) && ok;
+            // The advances dialog with the order's advance chosen (dismissed: nothing stays
+            // staged), and the justification asked at closing (cancelled: nothing recorded).
+            auto* desconto = ui::Create<TF_FaturamentoDetalheDesconto>(&item);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(janela);
+                if (!d.Q_Adiantamento.IsEmpty()) d.SpeedButton2->Click();
+                ui::ProcessMessages();
+                ok = salva(d, pasta, QStringLiteral("acerto-adiantamentos.png")) && ok;
+                return int(ui::mrCancel);
+            });
+            desconto->ShowModal();
+            desconto->Free();
+            auto* justificativa = ui::Create<TF_ItemFaturamentoDetalheJustificativaAdiantamento>(&item);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& j = dynamic_cast<TF_ItemFaturamentoDetalheJustificativaAdiantamento&>(janela);
+                j.edtJustificativa->SetText(QStringLiteral("Adiantamento será descontado no próximo acerto do pecuarista."));
+                ui::ProcessMessages();
+                ok = salva(j, pasta, QStringLiteral("acerto-justificativa-adiantamento.png")) && ok;
+                return int(ui::mrCancel);
+            });
+            justificativa->ShowModal();
+            justificativa->Free();
         });
         acerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
             ok = salva(item, pasta, QStringLiteral("detalhe-acerto-novo.png")) && ok;
