@@ -50,7 +50,6 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TF_ItemFaturamentoD
       Q_Adiantamento(db::Data_Base()),
       Q_TempAdiantamentoNotaEntrada(db::Data_Base()),
       Q_Totais(db::Data_Base()),
-      Q_AdiantamentoNotaEntrada(db::Data_Base()),
       Q_atualizaAdiantamentos(db::Data_Base()),
       Q_CalculaSubTotal(db::Data_Base()),
       Q_Valor_Adiantamento_Lancado(db::Data_Base()),
@@ -98,16 +97,6 @@ void TF_FaturamentoDetalheDesconto::CriaConsultas() {
         QStringLiteral("       NVL(SUM(CASE WHEN T.TIPO IN ('COMPRA', 'FINANCEIRO') THEN T.VALOR END), 0) ADIANTAMENTO_COMPRA"),
         QStringLiteral("  FROM ORBEX_PEC.TEMP_ADIANTAMENTO_NOTA_ENTRADA T"),
         QStringLiteral(" WHERE T.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado"),
-    };
-
-    // Deductions of the same account already made by the order's settlements.
-    Q_AdiantamentoNotaEntrada.Name = QStringLiteral("Q_AdiantamentoNotaEntrada");
-    Q_AdiantamentoNotaEntrada.SQL = {
-        QStringLiteral("SELECT /*PRG# 3321*/ ANE.VALOR FROM ORBEX_PEC.ADIANTAMENTO_NOTA_ENTRADA ANE"),
-        QStringLiteral("  JOIN ORBEX_PEC.ACERTO AC ON AC.SEQUENCIAL_NOTA_ENTRADA = ANE.SEQUENCIAL_NOTA_ENTRADA"),
-        QStringLiteral(" WHERE AC.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND AC.SITUACAO_ACERTO <> 'R'"),
-        QStringLiteral("   AND NVL(ANE.CODIGO_EMPENHO, 0) = NVL(:codigo_empenho, 0)"),
-        QStringLiteral(" ORDER BY ANE.ID_ADIANTAMENTO_NOTA_ENTRADA"),
     };
 
     Q_atualizaAdiantamentos.Name = QStringLiteral("Q_atualizaAdiantamentos");
@@ -317,10 +306,10 @@ void TF_FaturamentoDetalheDesconto::SpeedButton2Click(ui::TObject*) {
                                kAtencao, ui::MB_ICONWARNING);
                 db::Abort();
             }
-            // 2.
-            reabre(Q_AdiantamentoNotaEntrada, {{"id_ordem_compra_gado", ordem}, {"codigo_empenho", e.empenho}});
+            // 2.-4. Each advance is staged as a row of its own, up to its balance: adding
+            // a second advance of the same account never rewrites the first one's value.
             Adiantamento_compra_gado = e.chave.toString();
-            // 3. The payable title must be paid; an ICMS advance may wait until its due date.
+            // The payable title must be paid; an ICMS advance may wait until its due date.
             if (!e.titulo.isNull()) {
                 db::Query titulo(db::Data_Base());
                 titulo.SQL = {QStringLiteral("SELECT /*PRG# 3321*/ DATA_BAIXA, DATA_VENCIMENTO FROM ORBEX_FIN.TITULO_PAGAR"),

@@ -132,6 +132,16 @@ TEST_F(AdiantamentosAcerto, SaldoDoAdiantamentoDescontaDeducoesERessarcimentoRec
         EXPECT_EQ(v.FieldByName(QStringLiteral("Valor")).AsFloat(), 16500.0);
         EXPECT_EQ(v.FieldByName(QStringLiteral("RESSARCIMENTO_ABERTO")).AsFloat(), 0.0);
         EXPECT_EQ(v.FieldByName(QStringLiteral("DESC_TIPO")).AsString(), QStringLiteral("ORDEM COMPRA - COMPRA"));
+        // The advances dialog offers the same balance.
+        double oferecido = 0;
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            EXPECT_EQ(d.Q_Adiantamento.RecordCount(), 1);
+            oferecido = d.Q_Adiantamento.FieldByName(QStringLiteral("Valor")).AsFloat();
+            return int(ui::mrCancel);
+        });
+        item.SpeedButton3->Click();
+        EXPECT_EQ(oferecido, 16500.0);
     });
 }
 
@@ -287,6 +297,17 @@ TEST_F(AdiantamentosAcerto, OkRecalculaOAcertoERemoverDesfaz) {
         EXPECT_EQ(item.Q_AdiantamentosNotaEntrada.RecordCount(), 1);
         EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")).toInt(), 0);
         EXPECT_EQ(F_FaturamentoDetalhe->adiantamento_compra, 20000.0);
+
+        // With that deduction on the invoice, two more advances of the same account are
+        // each staged at their own balance (none rewrites the other's value).
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            adiciona(d, {990303, 990305});
+            EXPECT_EQ(staged(base, d), QStringLiteral("990303:1000.00 990305:70000.00"));
+            return int(ui::mrCancel);
+        });
+        item.SpeedButton3->Click();
+        EXPECT_EQ(Acerto(), QStringLiteral("59100.00 20000.00 39100.00"));
 
         // Removing fails in the database: everything stays, the values of the billing
         // detail are those of the settlement again.
@@ -487,6 +508,24 @@ TEST_F(AdiantamentosAcerto, ExcluirOcorrencia) {
                                    "on a.id_acerto = f.id_acerto where a.id_acerto = 40041 and f.sequencial_titulo_pagar is not null"))
                   .toInt(),
               0);
+}
+
+TEST_F(AdiantamentosAcerto, OcorrenciasColoridasPeloTipo) {
+    base.exec(QString::fromLatin1(kOcorrencias));
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, id_acerto_nota_fiscal, codigo_ocorrencia,"
+        "  data, valor, observacao, origem) values"
+        "  (990501, 40041, 41040, 990401, current_date, 50, 'bônus', 'M'),"
+        "  (990502, 40041, 41040, 990402, current_date, 20, 'avaria', 'M'),"
+        "  (990503, 40041, 41040, 990403, current_date, 0, 'aviso', 'M')"));
+    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+        item.PageControl1->SetActivePage(item.TabSheet3);
+        // Credit blue, debit red, statement line as the grid draws it (column "Observação").
+        EXPECT_EQ(item.DBGrid4->CellStyle(0, 4).FontColor, ui::clBlue);
+        EXPECT_EQ(item.DBGrid4->CellStyle(1, 4).FontColor, ui::clRed);
+        EXPECT_EQ(item.DBGrid4->CellStyle(2, 4).FontColor, ui::clDefault);
+        EXPECT_EQ(item.DBGrid4->CellText(1, 3), QStringLiteral("Débito"));
+    });
 }
 
 TEST_F(AdiantamentosAcerto, FalhaAoExcluirOcorrenciaEInformada) {

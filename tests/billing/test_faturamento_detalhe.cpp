@@ -342,9 +342,9 @@ INSTANTIATE_TEST_SUITE_P(
         Recusa{"ExclusaoComLotesAbreOAcertoENaoExclui", 24549, 0, "", "exclui", nullptr, {},
                {"Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este "
                 "Acerto.",
-                // leaving the settlement detail: 24549's advance was never deducted
-                "Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?",
-                "A Justificativa de Adiantamentos ainda não está disponível nesta versão do módulo."}},
+                // leaving the settlement detail: 24549's advance was never deducted (the
+                // justification dialog that follows is dismissed)
+                "Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?"}},
         Recusa{"ExclusaoComNFeAutorizada", 24549, 0,
                "delete from orbex_pec.acerto_lote where id_acerto = 40041;"
                "update orbex_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = (select n.id_nota_fiscal from "
