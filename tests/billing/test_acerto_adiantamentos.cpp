@@ -646,6 +646,42 @@ TEST_F(AdiantamentosAcerto, DispensarODialogoLimpaSoAsLinhasDestaSessao) {
               QStringLiteral("outra-estacao:80053"));
 }
 
+TEST_F(AdiantamentosAcerto, RemoverEscolhidoDesfazOVinculoDoTitulo) {
+    // A chosen titled advance whose title already points at the settlement's invoice
+    // (with its maturity row): removing it from the chosen grid drops the staged row, the
+    // maturity row and the title's link.
+    base.exec(QString::fromLatin1(kAcertoComAdiantamentos));
+    abreAcerto(24547, [&](TF_ItemFaturamentoDetalhe& item) {
+        const QString nota = F_FaturamentoDetalhe->Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString();
+        base.exec(QStringLiteral("update orbex_fin.titulo_pagar set sequencial_nota_entrada = %1 where sequencial_titulo_pagar = 990301;"
+                                 "insert into orbex_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
+                                 " values (%1, 990301, 0)").arg(nota));
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            adiciona(d, {990301});
+            EXPECT_TRUE(d.SpeedButton3->Enabled());
+            d.SpeedButton3->Click();
+            EXPECT_TRUE(d.Q_TempAdiantamentoNotaEntrada.IsEmpty());
+            EXPECT_FALSE(d.SpeedButton3->Enabled());
+            // Nothing chosen while advances are open: closing after Ok asks, No stays.
+            d.SpeedButton1->Click();
+            EXPECT_TRUE(d.confirmado);
+            seam.AnswerMessage(ui::mrNo);
+            d.Close();
+            EXPECT_TRUE(d.Visible());
+            return int(ui::mrCancel);
+        });
+        item.SpeedButton3->Click();
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.vencimentos_nota where sequencial_titulo_pagar = 990301"))
+                      .toInt(),
+                  0);
+        EXPECT_TRUE(valor(QStringLiteral("select sequencial_nota_entrada from orbex_fin.titulo_pagar "
+                                         "where sequencial_titulo_pagar = 990301")).isNull());
+    }, true);
+    EXPECT_THAT(seam.Texts(), testing::Contains(QStringLiteral(
+                                  "Não foi selecionado adiantamentos para a Nota Fiscal. Deseja continuar?")));
+}
+
 TEST_F(AdiantamentosAcerto, DemoListaOsAdiantamentosDeCadaTipo) {
     // The demo's order 26008 (company 2, 45 days back): its own advances, the farmer's
     // paid advance of order 24509 and a financial advance with a reimbursement.
