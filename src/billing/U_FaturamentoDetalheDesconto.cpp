@@ -50,7 +50,6 @@ TF_FaturamentoDetalheDesconto::TF_FaturamentoDetalheDesconto(TF_ItemFaturamentoD
       Q_Adiantamento(db::Data_Base()),
       Q_TempAdiantamentoNotaEntrada(db::Data_Base()),
       Q_Totais(db::Data_Base()),
-      Q_AdiantamentoNotaEntrada(db::Data_Base()),
       Q_atualizaAdiantamentos(db::Data_Base()),
       Q_CalculaSubTotal(db::Data_Base()),
       Q_Valor_Adiantamento_Lancado(db::Data_Base()),
@@ -100,16 +99,6 @@ void TF_FaturamentoDetalheDesconto::CriaConsultas() {
         QStringLiteral(" WHERE T.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado"),
     };
 
-    // Deductions of the same account already made by the order's settlements.
-    Q_AdiantamentoNotaEntrada.Name = QStringLiteral("Q_AdiantamentoNotaEntrada");
-    Q_AdiantamentoNotaEntrada.SQL = {
-        QStringLiteral("SELECT /*PRG# 3321*/ ANE.VALOR FROM ORBEX_PEC.ADIANTAMENTO_NOTA_ENTRADA ANE"),
-        QStringLiteral("  JOIN ORBEX_PEC.ACERTO AC ON AC.SEQUENCIAL_NOTA_ENTRADA = ANE.SEQUENCIAL_NOTA_ENTRADA"),
-        QStringLiteral(" WHERE AC.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND AC.SITUACAO_ACERTO <> 'R'"),
-        QStringLiteral("   AND NVL(ANE.CODIGO_EMPENHO, 0) = NVL(:codigo_empenho, 0)"),
-        QStringLiteral(" ORDER BY ANE.ID_ADIANTAMENTO_NOTA_ENTRADA"),
-    };
-
     Q_atualizaAdiantamentos.Name = QStringLiteral("Q_atualizaAdiantamentos");
     Q_atualizaAdiantamentos.SQL = {
         QStringLiteral("SELECT /*PRG# 3321*/ NVL(SUM(ANE.VALOR), 0) VALOR_ADIANTAMENTO"),
@@ -153,11 +142,11 @@ void TF_FaturamentoDetalheDesconto::CriaComponentes() {
     DBGrid1->SetBounds(8, 18, 580, 174);
     DBGrid1->SetOptions(DBGrid1->Options() | ui::dgMultiSelect);
     DBGrid1->SetReadOnly(true);
-    DBGrid1->AddColumn(QStringLiteral("CHAVE"), QStringLiteral("Chave Título Pagar"), 110);
-    DBGrid1->AddColumn(QStringLiteral("DESCRICAO_EMPENHO"), QStringLiteral("Conta Contábil"), 200);
-    DBGrid1->AddColumn(QStringLiteral("Valor"), QStringLiteral("Valor"), 90);
-    DBGrid1->AddColumn(QStringLiteral("RESSARCIMENTO_ABERTO"), QStringLiteral("Ressarcimento em Aberto"), 90);
-    DBGrid1->AddColumn(QStringLiteral("DESC_TIPO"), QStringLiteral("Tipo"), 140);
+    DBGrid1->AddColumn(QStringLiteral("CHAVE"), QStringLiteral("Chave Título Pagar"), 100)->SetDisplayFormat(QStringLiteral("0"));
+    DBGrid1->AddColumn(QStringLiteral("DESCRICAO_EMPENHO"), QStringLiteral("Conta Contábil"), 170);
+    DBGrid1->AddColumn(QStringLiteral("Valor"), QStringLiteral("Valor"), 80);
+    DBGrid1->AddColumn(QStringLiteral("RESSARCIMENTO_ABERTO"), QStringLiteral("Ressarcimento em Aberto"), 80);
+    DBGrid1->AddColumn(QStringLiteral("DESC_TIPO"), QStringLiteral("Tipo"), 130);
     DBGrid1->SetDataSource(&DS_Adiantamento);
     SpeedButton2 = new ui::TSpeedButton(GroupBox1, QStringLiteral("SpeedButton2"));
     SpeedButton2->SetCaption(QStringLiteral("&Adiciona"));
@@ -172,7 +161,9 @@ void TF_FaturamentoDetalheDesconto::CriaComponentes() {
     DBGrid2 = new ui::TDBGrid(GroupBox2, QStringLiteral("DBGrid2"));
     DBGrid2->SetBounds(8, 18, 668, 154);
     DBGrid2->SetOptions(DBGrid2->Options() | ui::dgMultiSelect);
-    DBGrid2->AddColumn(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO"), QStringLiteral("Chave Título Pagar"), 110)->SetReadOnly(true);
+    ui::TColumn* chave = DBGrid2->AddColumn(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO"), QStringLiteral("Chave Título Pagar"), 110);
+    chave->SetReadOnly(true);
+    chave->SetDisplayFormat(QStringLiteral("0"));
     DBGrid2->AddColumn(QStringLiteral("EMPENHO"), QStringLiteral("Conta Contábil"), 240)->SetReadOnly(true);
     DBGrid2->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100);
     DBGrid2->AddColumn(QStringLiteral("DESC_TIPO"), QStringLiteral("Tipo"), 160)->SetReadOnly(true);
@@ -315,10 +306,10 @@ void TF_FaturamentoDetalheDesconto::SpeedButton2Click(ui::TObject*) {
                                kAtencao, ui::MB_ICONWARNING);
                 db::Abort();
             }
-            // 2.
-            reabre(Q_AdiantamentoNotaEntrada, {{"id_ordem_compra_gado", ordem}, {"codigo_empenho", e.empenho}});
+            // 2.-4. Each advance is staged as a row of its own, up to its balance: adding
+            // a second advance of the same account never rewrites the first one's value.
             Adiantamento_compra_gado = e.chave.toString();
-            // 3. The payable title must be paid; an ICMS advance may wait until its due date.
+            // The payable title must be paid; an ICMS advance may wait until its due date.
             if (!e.titulo.isNull()) {
                 db::Query titulo(db::Data_Base());
                 titulo.SQL = {QStringLiteral("SELECT /*PRG# 3321*/ DATA_BAIXA, DATA_VENCIMENTO FROM ORBEX_FIN.TITULO_PAGAR"),

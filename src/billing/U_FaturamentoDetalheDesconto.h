@@ -29,7 +29,6 @@ public:
     db::Query Q_TempAdiantamentoNotaEntrada;
     db::DataSource DS_TempAdiantamentoNotaEntrada{&Q_TempAdiantamentoNotaEntrada};
     db::Query Q_Totais;
-    db::Query Q_AdiantamentoNotaEntrada;
     db::Query Q_atualizaAdiantamentos;
     db::Query Q_CalculaSubTotal;
     db::Query Q_Valor_Adiantamento_Lancado;

@@ -485,7 +485,8 @@ void TF_ItemFaturamentoDetalhe::Q_OcorrenciaAcertoBeforePost(db::DataSet& DataSe
     const double valor = DataSet.FieldByName(QStringLiteral("VALOR")).AsFloat();
     const double saldo = campoAdiantamento(q, "VALOR_OCORRENCIA") +
                          (DataSet.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("D") ? -valor : valor);
-    if (saldo < 0 && saldo + campoAdiantamento(Q_AcertoNotaFiscal, "VALOR") < 0) {
+    // Compared in cents: a sum that reaches the invoice's value exactly must pass.
+    if (Redonda(2, saldo) < 0 && Redonda(2, saldo + campoAdiantamento(Q_AcertoNotaFiscal, "VALOR")) < 0) {
         ui::MessageBox(Acerto().FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() == 1
                            ? QStringLiteral("O Valor da Nota menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!")
                            : QStringLiteral("O Valor Líquido do Acerto menos a Soma (Créditos menos Débitos) das Ocorrências não pode ser menor que zero!"),

@@ -36,7 +36,9 @@
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/billing/U_FaturamentoDetalheDesconto.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
+#include "src/billing/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "src/billing/U_ItemFaturamentoDetalheNotasFiscais.h"
 #include "src/billing/U_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
 #include "src/forms/BaseForms.h"
@@ -187,6 +189,28 @@ int main(int argc, char** argv) {
             }
             item.PageControl2->SetActivePage(item.TabSheet6);
             ok = salva(item, pasta, QStringLiteral("detalhe-acerto-documentos.png")) && ok;
+            // The advances dialog with the order's advance chosen (dismissed: nothing stays
+            // staged), and the justification asked at closing (cancelled: nothing recorded).
+            auto* desconto = ui::Create<TF_FaturamentoDetalheDesconto>(&item);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(janela);
+                if (!d.Q_Adiantamento.IsEmpty()) d.SpeedButton2->Click();
+                ui::ProcessMessages();
+                ok = salva(d, pasta, QStringLiteral("acerto-adiantamentos.png")) && ok;
+                return int(ui::mrCancel);
+            });
+            desconto->ShowModal();
+            desconto->Free();
+            auto* justificativa = ui::Create<TF_ItemFaturamentoDetalheJustificativaAdiantamento>(&item);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& j = dynamic_cast<TF_ItemFaturamentoDetalheJustificativaAdiantamento&>(janela);
+                j.edtJustificativa->SetText(QStringLiteral("Adiantamento será descontado no próximo acerto do pecuarista."));
+                ui::ProcessMessages();
+                ok = salva(j, pasta, QStringLiteral("acerto-justificativa-adiantamento.png")) && ok;
+                return int(ui::mrCancel);
+            });
+            justificativa->ShowModal();
+            justificativa->Free();
         });
         // The invoice-line dialog on the open settlement of 24549, a new line of each type
         // (the third-party one with the order's producer invoice chosen), and the

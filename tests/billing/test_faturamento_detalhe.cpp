@@ -342,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
         Recusa{"ExclusaoComLotesAbreOAcertoENaoExclui", 24549, 0, "", "exclui", nullptr, {},
                {"Atenção!\rAntes de Excluir este Acerto é necessário excluir os Lotes Abatidos relacionados a este "
                 "Acerto.",
-                // leaving the settlement detail: 24549's advance was never deducted
+                // leaving the settlement detail: 24549's advance was never deducted (the
+                // justification dialog that follows is dismissed)
                 "Atenção!\r\nExistem adiantamentos pendentes que não foram incluídos no acerto. Deseja continuar?"}},
         Recusa{"ExclusaoComNFeAutorizada", 24549, 0,
                "delete from orbex_pec.acerto_lote where id_acerto = 40041;"

@@ -527,8 +527,7 @@ TEST_F(DetalheAcerto, FecharComAdiantamentoPendentePedeJustificativa) {
     const Caso casos[] = {
         {int(ui::IDNO), {}, false, {pergunta}},
         {int(ui::IDYES), {}, false, {pergunta}},
-        {int(ui::IDYES), {QStringLiteral("ok"), QStringLiteral("Adiantamento fica para o próximo acerto")}, true,
-         {pergunta, curta}},
+        {int(ui::IDYES), {QStringLiteral("ok"), QStringLiteral("sim")}, true, {pergunta, curta}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.resposta);
@@ -553,7 +552,7 @@ TEST_F(DetalheAcerto, FecharComAdiantamentoPendentePedeJustificativa) {
         EXPECT_EQ(valor(QStringLiteral("select string_agg(a.id_ordem_compra_gado || ':' || l.justificativa, ',') "
                                        "from orbex_pec.log_adiantamento l join orbex_pec.acerto a on a.id_acerto = l.id_acerto"))
                       .toString(),
-                  caso.fecha ? QStringLiteral("24549:Adiantamento fica para o próximo acerto") : QString());
+                  caso.fecha ? QStringLiteral("24549:sim") : QString());
     }
 }
 
