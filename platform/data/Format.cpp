@@ -1,5 +1,7 @@
 #include "platform/data/Format.h"
 
+#include <unordered_map>
+
 #include <QStringList>
 
 #include <charconv>
@@ -115,9 +117,20 @@ QStringList fmtSections(const QString& pattern) {
     return sections;
 }
 
-QString fmtApplySection(const QString& section, double value, bool minus) {
+// A section of a pattern, read once: its placeholders and what they ask for.
+struct FmtPlan {
     std::vector<FmtItem> items;
     bool thousands = false;
+    int first = -1, last = -1, point = -1, intEnd = 0;
+    int minInt = 0, maxDec = 0, minDec = 0;
+    bool literalInsideInteger = false;
+};
+
+bool fmtIsDigit(const FmtItem& it) { return it.kind == FmtItem::Zero || it.kind == FmtItem::Hash; }
+
+FmtPlan fmtPlan(const QString& section) {
+    FmtPlan plan;
+    std::vector<FmtItem>& items = plan.items;
     bool pointSeen = false;
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QChar c = section[i];
@@ -134,44 +147,51 @@ QString fmtApplySection(const QString& section, double value, bool minus) {
             pointSeen = true;
             items.push_back({FmtItem::Point, {}});
         } else if (c == u',') {
-            thousands = true;
+            plan.thousands = true;
         } else {
             items.push_back({FmtItem::Literal, QString(c)});
         }
     }
-
-    const auto isDigit = [](const FmtItem& it) { return it.kind == FmtItem::Zero || it.kind == FmtItem::Hash; };
-    int first = -1, last = -1, point = -1;
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        if (isDigit(items[static_cast<size_t>(i)])) {
-            if (first < 0) first = i;
-            last = i;
+        if (fmtIsDigit(items[static_cast<size_t>(i)])) {
+            if (plan.first < 0) plan.first = i;
+            plan.last = i;
         } else if (items[static_cast<size_t>(i)].kind == FmtItem::Point) {
-            point = i;
+            plan.point = i;
         }
     }
-    QString out;
-    if (first < 0) {
-        for (const FmtItem& it : items) out += it.kind == FmtItem::Point ? QString() : it.text;
-        return out;
-    }
-    const int intEnd = (point >= 0 && point > first) ? point : (point >= 0 ? first : last + 1);
-    int minInt = 0, maxDec = 0, minDec = 0;
+    if (plan.first < 0) return plan;
+    const int first = plan.first, point = plan.point, last = plan.last;
+    plan.intEnd = (point >= 0 && point > first) ? point : (point >= 0 ? first : last + 1);
     bool zeroSeen = false;
-    bool literalInsideInteger = false;
-    for (int i = first; i < intEnd; ++i) {
+    for (int i = first; i < plan.intEnd; ++i) {
         const FmtItem& it = items[static_cast<size_t>(i)];
         if (it.kind == FmtItem::Zero) zeroSeen = true;
-        if (isDigit(it) && zeroSeen) ++minInt;
-        if (it.kind == FmtItem::Literal) literalInsideInteger = true;
+        if (fmtIsDigit(it) && zeroSeen) ++plan.minInt;
+        if (it.kind == FmtItem::Literal) plan.literalInsideInteger = true;
     }
     if (point >= 0) {
         for (int i = point + 1; i <= last; ++i) {
             const FmtItem& it = items[static_cast<size_t>(i)];
-            if (!isDigit(it)) continue;
-            ++maxDec;
-            if (it.kind == FmtItem::Zero) minDec = maxDec;
+            if (!fmtIsDigit(it)) continue;
+            ++plan.maxDec;
+            if (it.kind == FmtItem::Zero) plan.minDec = plan.maxDec;
         }
+    }
+    return plan;
+}
+
+QString fmtApplySection(const FmtPlan& plan, double value, bool minus) {
+    const std::vector<FmtItem>& items = plan.items;
+    const auto isDigit = fmtIsDigit;
+    const bool thousands = plan.thousands;
+    const int first = plan.first, last = plan.last, point = plan.point, intEnd = plan.intEnd;
+    const int minInt = plan.minInt, maxDec = plan.maxDec, minDec = plan.minDec;
+    const bool literalInsideInteger = plan.literalInsideInteger;
+    QString out;
+    if (first < 0) {
+        for (const FmtItem& it : items) out += it.kind == FmtItem::Point ? QString() : it.text;
+        return out;
     }
 
     FmtDecimal d = fmtDecompose(value);
@@ -257,9 +277,20 @@ QString FormatFloat(const QString& pattern, double value) {
     if (pattern.isEmpty()) return FloatToStr(value);
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    const QStringList sections = fmtSections(pattern);
-    if (value < 0 && sections.size() >= 2 && !sections[1].isEmpty()) return fmtApplySection(sections[1], -value, false);
-    if (value == 0 && sections.size() >= 3 && !sections[2].isEmpty()) return fmtApplySection(sections[2], 0, false);
+    // Reports and slips format thousands of values with a handful of patterns: each
+    // pattern is read once per thread and kept (a small cache, emptied when full).
+    thread_local std::unordered_map<QString, std::vector<FmtPlan>> planos;
+    auto achado = planos.find(pattern);
+    if (achado == planos.end()) {
+        if (planos.size() >= 256) planos.clear();
+        std::vector<FmtPlan> secoes;
+        for (const QString& secao : fmtSections(pattern)) secoes.push_back(fmtPlan(secao));
+        achado = planos.emplace(pattern, std::move(secoes)).first;
+    }
+    const std::vector<FmtPlan>& sections = achado->second;
+    const auto vazia = [](const FmtPlan& p) { return p.items.empty() && !p.thousands; };
+    if (value < 0 && sections.size() >= 2 && !vazia(sections[1])) return fmtApplySection(sections[1], -value, false);
+    if (value == 0 && sections.size() >= 3 && !vazia(sections[2])) return fmtApplySection(sections[2], 0, false);
     return fmtApplySection(sections[0], value, value < 0);
 }
 

@@ -159,6 +159,8 @@ void TextDocument::write(int line, int column, const QString& text, TextFont fon
     if (static_cast<int>(page.lines.size()) < line) page.lines.resize(static_cast<size_t>(line));
     Line& target = page.lines[static_cast<size_t>(line - 1)];
     target.lpi = currentLpi_;
+    // A line takes its fields one by one: room for the page's width at once.
+    if (target.cells.capacity() < static_cast<size_t>(setup_.columns)) target.cells.reserve(static_cast<size_t>(setup_.columns));
 
     const size_t start = static_cast<size_t>(column - 1);
     if (mode.value_or(setup_.writeMode) == TextWrite::CutRest && target.cells.size() > start)
