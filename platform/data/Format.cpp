@@ -1,5 +1,7 @@
 #include "platform/data/Format.h"
 
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include <QStringList>
@@ -278,16 +280,24 @@ QString FormatFloat(const QString& pattern, double value) {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     // Reports and slips format thousands of values with a handful of patterns: each
-    // pattern is read once per thread and kept (a small cache, emptied when full).
-    thread_local std::unordered_map<QString, std::vector<FmtPlan>> planos;
-    auto achado = planos.find(pattern);
-    if (achado == planos.end()) {
-        if (planos.size() >= 256) planos.clear();
-        std::vector<FmtPlan> secoes;
-        for (const QString& secao : fmtSections(pattern)) secoes.push_back(fmtPlan(secao));
-        achado = planos.emplace(pattern, std::move(secoes)).first;
+    // pattern is read once and kept (a small cache, emptied when full). Not
+    // thread_local: the module is a library the host unloads, and a thread's objects
+    // would keep it loaded.
+    static std::mutex guarda;
+    static std::unordered_map<QString, std::shared_ptr<const std::vector<FmtPlan>>> planos;
+    std::shared_ptr<const std::vector<FmtPlan>> plano;
+    {
+        const std::lock_guard<std::mutex> trava(guarda);
+        auto achado = planos.find(pattern);
+        if (achado == planos.end()) {
+            if (planos.size() >= 256) planos.clear();
+            auto secoes = std::make_shared<std::vector<FmtPlan>>();
+            for (const QString& secao : fmtSections(pattern)) secoes->push_back(fmtPlan(secao));
+            achado = planos.emplace(pattern, std::move(secoes)).first;
+        }
+        plano = achado->second;
     }
-    const std::vector<FmtPlan>& sections = achado->second;
+    const std::vector<FmtPlan>& sections = *plano;
     const auto vazia = [](const FmtPlan& p) { return p.items.empty() && !p.thousands; };
     if (value < 0 && sections.size() >= 2 && !vazia(sections[1])) return fmtApplySection(sections[1], -value, false);
     if (value == 0 && sections.size() >= 3 && !vazia(sections[2])) return fmtApplySection(sections[2], 0, false);
