@@ -521,6 +521,36 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     Q_Grid.AfterScroll = [this](db::DataSet&) { SetaValorCampoBoleto(false); };
 
     for (const TMembroArrecadacao& m : MembrosArrecadacao()) paginaArrecadacao(m);
+    {
+        // The supplier's bank on Sofisa's and Sicoob's credit pages, Pagfor's DOC and DDA pages.
+        const struct {
+            const char* pagina;
+            const char* campo;
+            const char* busca;
+        } bancosCredito[] = {
+            {"tabSofisaContaCorrente", "edtSofisaBancoFornecedor", "btnSofisaBancoFornecedor"},
+            {"TbSCreditoCCSicoob", "DBEdit156", "SpeedButton29"},
+            {"TabSheet_doc", "DBEdit26", "SpeedButton3"},
+        };
+        for (const auto& b : bancosCredito) {
+            auto* pagina = dynamic_cast<ui::TTabSheet*>(FindComponent(QString::fromLatin1(b.pagina)));
+            if (pagina == nullptr) continue;
+            mdRotulo(pagina->ClientWidget(), QStringLiteral("Banco do Fornecedor"), 8, 10);
+            camposFavorecido_ << mdCampo<ui::TDBEdit>(pagina->ClientWidget(), QString::fromLatin1(b.campo), QStringLiteral("CODIGO_BANCO_FORNECEDOR"),
+                                                      130, 8, 50);
+            auto* busca = mdBotao(pagina->ClientWidget(), QString::fromLatin1(b.busca), QStringLiteral("..."), 182, 7);
+            // Of these searches only Sicoob's is closed by a title's own favoured party.
+            if (QLatin1String(b.busca) == QLatin1String("SpeedButton29")) buscasBancoFavorecido_ << busca;
+            forms::CriaDBTexto(pagina->ClientWidget(), QStringLiteral("dbtBancoCredito") + QString::fromLatin1(b.campo), QStringLiteral("BANCO_CREDITO"),
+                               210, 11, 260);
+        }
+        Panel14->SetTop(36);
+        QWidget* dda = TabDDA->ClientWidget();
+        mdRotulo(dda, QStringLiteral("Banco do Fornecedor"), 8, 10);
+        camposFavorecido_ << mdCampo<ui::TDBEdit>(dda, QStringLiteral("DBEdit115"), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
+        mdBotao(dda, QStringLiteral("SpeedButton4"), QStringLiteral("..."), 182, 7);
+        forms::CriaDBTexto(dda, QStringLiteral("dbtBancoCreditoDDA"), QStringLiteral("BANCO_CREDITO"), 210, 11, 260);
+    }
     LigaBancosCredito();
     LigaCodigosPagamento();
     DBEdit13 = dynamic_cast<ui::TDBEdit*>(FindComponent(QStringLiteral("DBEdit13")));
@@ -2328,9 +2358,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaBancosCredito() {
         {"dbeCodBancoFornSantander", "psqBancoSantander1", 'A'},
         {"dbeCodBancoFornBradesco", "psqBancoBradesco", 'A'},
         {"edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", 'B'},
+        {"edtSofisaBancoFornecedor", "btnSofisaBancoFornecedor", 'B'},
+        {"DBEdit156", "SpeedButton29", 'B'},
         {"DBEdit19", "SpeedButton2", 'C'},
+        {"DBEdit115", "SpeedButton4", 'C'},
         {"DBEdit6", "SpeedButton8", 'C'},
     };
+    // Pagfor's DOC page has a search but no exit of its own: the credit page's runs.
+    if (auto* doc = dynamic_cast<ui::TDBEdit*>(FindComponent(QStringLiteral("DBEdit26")))) {
+        auto* busca = dynamic_cast<ui::TSpeedButton*>(FindComponent(QStringLiteral("SpeedButton3")));
+        busca->OnClick = [this, doc](ui::TObject*) {
+            BuscaBanco(doc, [this] {
+                if (!DBEdit19->Text().trimmed().isEmpty()) DBEdit19->OnExit(DBEdit19);
+            });
+        };
+        doc->OnKeyDown = [busca](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3) busca->Click();
+        };
+    }
     for (const Credito& c : creditos) {
         auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(c.campo)));
         auto* busca = dynamic_cast<ui::TSpeedButton*>(FindComponent(QString::fromLatin1(c.busca)));
@@ -2341,6 +2386,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaBancosCredito() {
             if (nome == QLatin1String("DBEdit6") && (Campo("CODIGO_BANCO_FORNECEDOR").IsNull() || Campo("CODIGO_BANCO_FORNECEDOR").AsInteger() == 0))
                 return;
             BancoCreditoExit(campo, variante);
+            if (nome == QLatin1String("DBEdit115"))
+                Panel14->SetVisible(!Campo("CODIGO_BANCO_FORNECEDOR").IsNull() && Campo("CODIGO_BANCO_FORNECEDOR").AsInteger() != 237);
             if (nome == QLatin1String("dbeCodBancoForn") && Campo("CODIGO_BANCO_FORNECEDOR").AsString() == QLatin1String("1") && EmEdicaoOuInsercao())
                 Campo("CODIGO_COMPENSACAO").Clear();
             if (nome == QLatin1String("dbeCodBancoFornBradesco") && !campo->Text().trimmed().isEmpty() && Campo("BANCO_CREDITO").AsString().isEmpty()) {

@@ -900,6 +900,8 @@ TEST_F(ModalidadePagamento, BancoDoFornecedorPropoeOTipoPadraoEMantemOEscolhido)
         QStringList bancoNaoRegistrado;
         QString creditoBanrisul = QStringLiteral("?"), creditoReal = QStringLiteral("?");
         bool compensacaoLimpa = false;
+        bool ddaOutroBanco = false, ddaBradesco = true;
+        QString nomeDda;
     } v;
     noTitulo(95001, {{false,
                       [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
@@ -948,6 +950,15 @@ TEST_F(ModalidadePagamento, BancoDoFornecedorPropoeOTipoPadraoEMantemOEscolhido)
                           auto* bb = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("dbeCodBancoForn")));
                           bb->OnExit(bb);
                           v.compensacaoLimpa = campo(e, "CODIGO_COMPENSACAO").IsNull();
+                          // Pagfor's DDA page: the boleto's data panel only for another bank's boleto.
+                          auto* dda = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("DBEdit115")));
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(341);
+                          dda->OnExit(dda);
+                          v.ddaOutroBanco = e.Panel14->Visible();
+                          v.nomeDda = campo(e, "BANCO_CREDITO").AsString();
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(237);
+                          dda->OnExit(dda);
+                          v.ddaBradesco = e.Panel14->Visible();
                       },
                       96202}});
     EXPECT_EQ(v.nomeBanco, QStringLiteral("BANCO DO BRASIL S.A."));
@@ -961,6 +972,9 @@ TEST_F(ModalidadePagamento, BancoDoFornecedorPropoeOTipoPadraoEMantemOEscolhido)
     EXPECT_EQ(v.creditoBanrisul, QString());
     EXPECT_EQ(v.creditoReal, QString());
     EXPECT_TRUE(v.compensacaoLimpa);
+    EXPECT_TRUE(v.ddaOutroBanco);
+    EXPECT_EQ(v.nomeDda, QStringLiteral("ITAU UNIBANCO S.A."));
+    EXPECT_FALSE(v.ddaBradesco);
 }
 
 TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
