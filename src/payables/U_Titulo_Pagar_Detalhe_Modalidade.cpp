@@ -198,6 +198,17 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         mdRotulo(cc, QStringLiteral("Instrução"), 8, 218);
         Edit1 = new ui::TEdit(cc, QStringLiteral("Edit1"));
         Edit1->SetBounds(130, 216, 300, 21);
+        auto* tipoDocumento = new ui::TLabel(cc, QStringLiteral("Label45"));
+        tipoDocumento->SetBounds(490, 114, 0, 13);
+        tipoDocumento->SetCaption(QStringLiteral("Tipo de Documento"));
+        mdGrupo(cc, QStringLiteral("AdrockRadioGroup5"), {}, QStringLiteral("TIPO_DOCUMENTO"),
+                {QStringLiteral("Nota Fiscal / Fatura"), QStringLiteral("Fatura"), QStringLiteral("Nota Fiscal"), QStringLiteral("Duplicata"),
+                 QStringLiteral("Outros")},
+                {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05")}, 490, 130, 240, 120);
+        auto* hora = new ui::TLabel(cc, QStringLiteral("Label3"));
+        hora->SetBounds(8, 246, 0, 13);
+        hora->SetCaption(QStringLiteral("Hora Consulta Saldo"));
+        mdCampo<ui::TDBEdit>(cc, QStringLiteral("AdrockDBDateTimeEdit1"), QStringLiteral("HORA_CONSULTA_SALDO"), 130, 244, 60);
         buscasBancoFavorecido_ << SpeedButton2;
         camposFavorecido_ << DBEdit19;
     }
@@ -506,6 +517,57 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                           << edtBanrisulContaCorrenteFornecedor << edtBanrisulDigitoContaCorrenteFornecedor;
     }
 
+    {
+        // Pagfor's DOC and TED page: the kind (another holder or the same), its purposes,
+        // the account type and the balance-check time of a TED.
+        QWidget* d = TabSheet_doc->ClientWidget();
+        const QStringList finalidades = cxDBRG_tipo_do_pagamento->Items();
+        const QStringList codigos = cxDBRG_tipo_do_pagamento->Values();
+        AdrockRadioGroup2 = mdGrupo(d, QStringLiteral("AdrockRadioGroup2"), QStringLiteral("Tipo DOC/TED"), QStringLiteral("CAMPO_LIVRE"),
+                                    {QStringLiteral("C (Outra Titularidade)"), QStringLiteral("D (Mesma Titularidade)")},
+                                    {QStringLiteral("C"), QStringLiteral("D")}, 8, 40, 240, 60);
+        AdrockRadioGroup3 = mdGrupo(d, QStringLiteral("AdrockRadioGroup3"), QStringLiteral("Finalidade"), QStringLiteral("FINALIDADE_DOC"),
+                                    finalidades, codigos, 260, 40, 240, 200);
+        AdrockRadioGroup4 = mdGrupo(d, QStringLiteral("AdrockRadioGroup4"), QStringLiteral("Finalidade"), QStringLiteral("FINALIDADE_DOC"),
+                                    {finalidades.value(0)}, {codigos.value(0)}, 260, 40, 240, 60);
+        AdrockRadioGroup4->SetVisible(false);
+        AdrockDBRadioGroup1 = mdGrupo(d, QStringLiteral("AdrockDBRadioGroup1"), QStringLiteral("Tipo de Conta"), QStringLiteral("TIPO_CONTA"),
+                                      {QStringLiteral("Conta Corrente Individual"), QStringLiteral("Conta Poupança Individual"),
+                                       QStringLiteral("Cota Depósito judicial/Dep. consignação Individual"),
+                                       QStringLiteral("Conta Corrente Conjunta"), QStringLiteral("Conta Poupança Conjunta")},
+                                      {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("11"), QStringLiteral("12")},
+                                      510, 40, 224, 150);
+        auto* hora = new ui::TLabel(d, QStringLiteral("Label2"));
+        hora->SetBounds(8, 112, 0, 13);
+        hora->SetCaption(QStringLiteral("Hora Consulta Saldo"));
+        AdrockDBDateTimeEdit4 = mdCampo<ui::TDBEdit>(d, QStringLiteral("AdrockDBDateTimeEdit4"), QStringLiteral("HORA_CONSULTA_SALDO"), 130, 110, 60);
+        AdrockRadioGroup2->OnClick = [this](ui::TObject*) { AdrockRadioGroup2Click(); };
+        AdrockRadioGroup2->OnExit = [this](ui::TObject*) {
+            if (!EmEdicaoOuInsercao()) return;
+            if (Campo("FINALIDADE_DOC").IsNull()) Campo("FINALIDADE_DOC").SetAsString(QStringLiteral("1"));
+            ui::TControl* proximo = AdrockRadioGroup3->Visible() ? static_cast<ui::TControl*>(AdrockRadioGroup3) : AdrockRadioGroup4;
+            if (proximo->CanFocus()) proximo->SetFocus();
+        };
+        AdrockRadioGroup3->OnExit = [this](ui::TObject*) {
+            if (!EmEdicaoOuInsercao()) return;
+            const QString conta = Campo("TIPO_CONTA").AsString();
+            if (Campo("TIPO_CONTA").IsNull() || conta == QLatin1String("1") || conta == QLatin1String("2")) {
+                Campo("TIPO_CONTA").SetAsString(QStringLiteral("01"));
+                if (AdrockDBRadioGroup1->CanFocus()) AdrockDBRadioGroup1->SetFocus();
+            }
+        };
+        AdrockDBDateTimeEdit4->OnExit = [this](ui::TObject*) {
+            if (!EmEdicaoOuInsercao()) return;
+            const QString livre = Campo("CAMPO_LIVRE").AsString();
+            if (livre != QLatin1String("C") && livre != QLatin1String("D")) Campo("CAMPO_LIVRE").SetAsString(QStringLiteral("C"));
+            if (AdrockRadioGroup2->CanFocus()) AdrockRadioGroup2->SetFocus();
+        };
+    }
+    {
+        // HSBC's credit page: the payment's purpose.
+        mdGrupo(TabSheet1->ClientWidget(), QStringLiteral("AdrockDBRadioGroup12"), QStringLiteral("Finalidade"), QStringLiteral("FINALIDADE_DOC"),
+                cxDBRG_tipo_do_pagamento->Items(), cxDBRG_tipo_do_pagamento->Values(), 490, 8, 240, 200);
+    }
     // Pagfor's third-party boleto and HSBC's liquidation share the bank code 237/399.
     gradeBoleto(TabSheet_terceiro->ClientWidget(), 237, QStringLiteral("rg_Linha_Barra"), QStringLiteral("DBCtrlGrid1"));
     gradeBoleto(TabSheet2->ClientWidget(), 399, QStringLiteral("rgTipoLayoutHSBC"), QStringLiteral("DBCtrlGrid2"));
@@ -1583,21 +1645,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {
 // The Pagfor and HSBC pages follow the stored code; the other banks' pages follow
 // their own choosers.
 void TF_Titulo_Pagar_Detalhe_Modalidade::PaginaPeloCodigo() {
-    const QString codigo = Campo("MODALIDADE_PAGAMENTO").AsString();
-    auto pagina = [&](Escolhedor e, ui::TPageControl* controle) {
-        const auto& itens = payables::ItensModalidade(e);
-        for (int i = 0; i < itens.size(); ++i) {
-            if (itens[i].codigo.isEmpty() || itens[i].codigo != codigo) continue;
-            payables::ContextoEscolha c;
-            const payables::EscolhaModalidade r = payables::EscolheModalidade(e, i, Colunas(), c);
-            AtivaPagina(controle, r.pagina, r.legenda, true);
-            return;
-        }
-    };
+    int banco = 0;
     if (TabBradesco->TabVisible() && leiaute_pagfor != kCnab240)
-        pagina(Escolhedor::Pagfor, PageControl2);
+        banco = 237;
     else if (TabHSBC->TabVisible())
-        pagina(Escolhedor::HSBC, PageControl3);
+        banco = 399;
+    const std::optional<payables::PaginaPeloCodigoShow> p = payables::PaginaPagforHsbc(banco, Campo("MODALIDADE_PAGAMENTO").AsString());
+    if (!p) return;
+    AtivaPagina(banco == 237 ? PageControl2 : PageControl3, p->pagina, p->legenda, true);
+    auto controle = [this](const QString& nome) { return dynamic_cast<ui::TControl*>(FindComponent(nome)); };
+    for (auto it = p->grupos.visiveis.begin(); it != p->grupos.visiveis.end(); ++it)
+        if (ui::TControl* c = controle(it.key())) c->SetVisible(it.value());
+    for (auto it = p->grupos.habilitados.begin(); it != p->grupos.habilitados.end(); ++it)
+        if (ui::TControl* c = controle(it.key())) c->SetEnabled(it.value());
+    for (auto it = p->somenteLeitura.begin(); it != p->somenteLeitura.end(); ++it) {
+        ui::TControl* c = controle(it.key());
+        if (auto* grupo = dynamic_cast<ui::TDBRadioGroup*>(c))
+            grupo->SetReadOnly(it.value());
+        else if (c != nullptr)
+            HabilitaEdicaoCampo(c, !it.value());
+    }
+    if (p->esvaziaInstrucao) Edit1->SetText({});
+    if (p->cliqueDocTed) AdrockRadioGroup2Click();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject* Sender) {
@@ -2555,4 +2624,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ledLeitor(QWidget* pai, const QString& 
     rotulo->SetBounds(left + 18, top, 0, 13);
     rotulo->SetCaption(desativado ? QStringLiteral("Leitor CodBar desativado") : QStringLiteral("Leitor CodBar"));
     LedsLeitor << LedLeitor{led, rotulo};
+}
+
+// The DOC or TED kind decides which purpose group is offered.
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click() {
+    const bool mesma = AdrockRadioGroup2->ItemIndex() == 1;
+    AdrockRadioGroup3->SetVisible(!mesma);
+    AdrockRadioGroup4->SetVisible(mesma);
 }

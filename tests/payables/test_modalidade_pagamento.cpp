@@ -1046,3 +1046,48 @@ TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
               QStringList{QString::fromUtf8("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"")});
     EXPECT_TRUE(v.chaveLimpa);
 }
+
+TEST_F(ModalidadePagamento, PaginaDocTedDoPagforEPadroesAoSair) {
+    struct Visto {
+        QString pagina;
+        bool tipoDocumento = false, hora = true, valorEditavel = false;
+        bool finalidadeMesma = false, finalidadeOutra = true;
+        QString livreVazio, livreMantido, contaDois, contaDoze;
+    } v;
+    noTitulo(95001, {{false,
+                      [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          v.pagina = e.PageControl2->ActivePage()->Name();
+                          v.tipoDocumento = dynamic_cast<ui::TControl*>(e.FindComponent(QStringLiteral("AdrockRadioGroup5")))->Visible();
+                          v.hora = dynamic_cast<ui::TControl*>(e.FindComponent(QStringLiteral("AdrockDBDateTimeEdit1")))->Visible();
+                          v.valorEditavel = !e.DBEdit1->ReadOnly();
+                          // The same holder's DOC offers the other purpose group.
+                          e.AdrockRadioGroup2->SetItemIndex(1);
+                          v.finalidadeMesma = e.AdrockRadioGroup4->Visible();
+                          v.finalidadeOutra = e.AdrockRadioGroup3->Visible();
+                          // The TED time: an empty kind becomes "C", a "D" stays.
+                          campo(e, "CAMPO_LIVRE").Clear();
+                          e.AdrockDBDateTimeEdit4->OnExit(e.AdrockDBDateTimeEdit4);
+                          v.livreVazio = campo(e, "CAMPO_LIVRE").AsString();
+                          campo(e, "CAMPO_LIVRE").SetAsString(QStringLiteral("D"));
+                          e.AdrockDBDateTimeEdit4->OnExit(e.AdrockDBDateTimeEdit4);
+                          v.livreMantido = campo(e, "CAMPO_LIVRE").AsString();
+                          // The purpose: an account type "2" becomes "01", "12" stays.
+                          campo(e, "TIPO_CONTA").SetAsString(QStringLiteral("2"));
+                          e.AdrockRadioGroup3->OnExit(e.AdrockRadioGroup3);
+                          v.contaDois = campo(e, "TIPO_CONTA").AsString();
+                          campo(e, "TIPO_CONTA").SetAsString(QStringLiteral("12"));
+                          e.AdrockRadioGroup3->OnExit(e.AdrockRadioGroup3);
+                          v.contaDoze = campo(e, "TIPO_CONTA").AsString();
+                      },
+                      96201}});
+    EXPECT_EQ(v.pagina, QStringLiteral("TabSheet_cc"));
+    EXPECT_TRUE(v.tipoDocumento);
+    EXPECT_FALSE(v.hora);
+    EXPECT_TRUE(v.valorEditavel);
+    EXPECT_TRUE(v.finalidadeMesma);
+    EXPECT_FALSE(v.finalidadeOutra);
+    EXPECT_EQ(v.livreVazio, QStringLiteral("C"));
+    EXPECT_EQ(v.livreMantido, QStringLiteral("D"));
+    EXPECT_EQ(v.contaDois, QStringLiteral("01"));
+    EXPECT_EQ(v.contaDoze, QStringLiteral("12"));
+}
