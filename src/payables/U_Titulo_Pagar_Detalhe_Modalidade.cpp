@@ -642,7 +642,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QS
     if (membro == MembrosBoleto().end()) return;
     const TMembroBoleto m = *membro;
     buscasBoleto(pai, m);
-    mdRotulo(pai, QStringLiteral("Código"), 8, 86);
+    // The label before the code names the layout chosen.
+    static const std::pair<const char*, const char*> rotulos[] = {
+        {"rgTipoLayoutHSBC", "Label20"},       {"rgTipoLayoutBB", "lblCodBarBB"},         {"rgTipoLayoutReal", "lblCodBarReal"},
+        {"rgTipoLayoutUnb", "lblCodBarUnb"},   {"rgTipoLayoutCtb", "lblCodBarCtb"},       {"rgTipoLayoutItau", "lblCodBarItau"},
+        {"rgTipoLayoutBradesco", "Label230"},  {"rgTipoLayoutSantander", "lblCodBarSantander"}, {"RdGTipoLayoutSicoob", "Label296"},
+        {"rgpSofisaTipoLayout", "lblSofisaCodBarras"}, {"rgpBanrisulTipoLayout", "lblBanrisulCodBarras"}, {"rg_Linha_Barra", "lblCodBarPagfor"},
+    };
+    QString nomeRotulo;
+    for (const auto& [radioDoRotulo, nome] : rotulos)
+        if (m.radio == QLatin1String(radioDoRotulo)) nomeRotulo = QString::fromLatin1(nome);
+    auto* rotuloCodigo = new ui::TLabel(pai, nomeRotulo);
+    rotuloCodigo->SetBounds(8, 86, 0, 13);
+    rotuloCodigo->SetCaption(QStringLiteral("Código de Barra"));
+    r->OnClick = [this, r, rotuloCodigo](ui::TObject*) {
+        rotuloCodigo->SetCaption(r->Items().value(r->ItemIndex(), QStringLiteral("Código de Barra")));
+        MontaGradeBoleto();
+    };
     auto* codigo = new ui::TEdit(pai, m.campo);
     codigo->SetBounds(130, 84, 360, 21);
     codigo->SetMaxLength(47);
@@ -660,9 +676,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QS
         auto* rotulo = new ui::TLabel(pai, QStringLiteral("lb_Linha_Barra"));
         rotulo->SetBounds(320, 52, 0, 13);
         rotulo->SetCaption(QStringLiteral("Código de Barra"));
-        r->OnClick = [this, r, rotulo](ui::TObject*) {
+        r->OnClick = [this, r, rotulo, rotuloCodigo, m](ui::TObject*) {
             rotulo->SetCaption(r->Items().value(r->ItemIndex()));
-            MontaGradeBoleto();
+            rotuloCodigo->SetCaption(r->Items().value(r->ItemIndex(), QStringLiteral("Código de Barra")));
+            // With a supplier bank its exit refreshes name, type and grid.
+            if (MainTable == nullptr || !Registro().Active() || Campo("CODIGO_BANCO_FORNECEDOR").IsNull())
+                MontaGradeBoleto();
+            else
+                BancoBoletoExit(m);
         };
     }
     auto* g = new forms::TDBCtrlGrid(pai, grade);
@@ -1469,6 +1490,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         if (p.grade) MontaGradeBoleto();
     }
     if (paginas != nullptr) AplicaGrupos(banco);
+    // Pagfor: a new credit is an "Outros" document, a new TED CIP another holder's.
+    if (banco == 237 && leiaute_pagfor != kCnab240 && Registro().State() == db::DataSetState::Insert) {
+        const QString codigo = Campo("MODALIDADE_PAGAMENTO").AsString();
+        if (codigo == QLatin1String("01")) Campo("TIPO_DOCUMENTO").SetAsString(QStringLiteral("05"));
+        if (codigo == QLatin1String("07")) Campo("CAMPO_LIVRE").SetAsString(QStringLiteral("C"));
+    }
     // Bills and taxes with barcode: the barcode or the blocks, by the page's layout.
     if (Campo("MODALIDADE_PAGAMENTO").AsString() == QLatin1String("11") && (banco == 33 || (banco == 237 && leiaute_pagfor == kCnab240)))
         if (const std::optional<TMembroArrecadacao> m = MembroArrecadacao(banco, leiaute_pagfor))

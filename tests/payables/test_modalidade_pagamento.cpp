@@ -633,8 +633,10 @@ TEST_F(ModalidadePagamento, CodigoDoBoletoValidaDivideNoRegistroEAGradeVoltaAoGr
                           bb->SetText(QStringLiteral("!"));
                           enter(bb);
                           registra(e, true);
-                          // 4: the typeable line is checked and split on leaving.
+                          // 4: the typeable line is checked and split on leaving; the label names it.
                           radio->SetItemIndex(1);
+                          EXPECT_EQ(dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("lblCodBarBB")))->Caption(),
+                                    QString::fromUtf8("Linha Digitável"));
                           bb->SetText(kLinhaBB);
                           registra(e, sai(bb));
                           // 5: a wrong digit of field 2 gives the "Dac´s" message.
