@@ -232,6 +232,22 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         DBEdit10 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit10"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 234, 64, 24);
         mdRotulo(c, QStringLiteral("Valor"), 8, 94);
         DBEdit3 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit3"), QStringLiteral("VALOR"), 130, 92, 110);
+        // The favoured party and the account type; leaving them fills their defaults.
+        mdRotulo(c, QStringLiteral("Favorecido"), 8, 150);
+        auto* nome = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit4"), QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), 130, 148, 340);
+        mdRotulo(c, QStringLiteral("CNPJ/CPF"), 8, 178);
+        auto* documento = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit5"), QStringLiteral("CNPJ_CPF_FAVORECIDO"), 130, 176, 150);
+        auto* conta = mdGrupo(c, QStringLiteral("AdrockDBRadioGroup6"), QStringLiteral("Tipo de Conta"), QStringLiteral("TIPO_CONTA"),
+                              {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança")}, {QStringLiteral("1"), QStringLiteral("2")}, 300,
+                              170, 180, 44);
+        conta->SetColumns(2);
+        camposFavorecido_ << nome << documento;
+        nome->OnExit = [this](ui::TObject*) { FavorecidoNomeExit(); };
+        auto finalidade = [this](ui::TObject*) {
+            if (EmEdicaoOuInsercao() && Campo("FINALIDADE_DOC").IsNull()) Campo("FINALIDADE_DOC").SetAsString(QStringLiteral("20"));
+        };
+        documento->OnExit = finalidade;
+        conta->OnExit = finalidade;
         auto* rotuloInss = new ui::TLabel(c, QStringLiteral("Label17"));
         rotuloInss->SetBounds(8, 124, 0, 13);
         rotuloInss->SetCaption(QStringLiteral("Código Pagamento"));
@@ -1520,6 +1536,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         Aplica(r.escritas);
         if (r.compensacaoHabilitada && banco == 41) rgpBanrisulCamaraCompensacao->SetEnabled(*r.compensacaoHabilitada);
         if (r.fechaGrade) Q_Grid.Close();
+        const QString sufixo = banco == 41 ? QStringLiteral("Banrisul") : banco == 637 ? QStringLiteral("Sofisa") : QStringLiteral("Sicoob");
+        if (r.esvaziaCodigoBarra)
+            if (auto* codigo = dynamic_cast<ui::TEdit*>(FindComponent(banco == 41    ? QStringLiteral("edtBanrisulCodBarraTT")
+                                                                     : banco == 637 ? QStringLiteral("edtSofisaCodBarraTT")
+                                                                                    : QStringLiteral("EdtCodBarraSicoob"))))
+                codigo->SetText({});
+        if (r.esvaziaRotulos)
+            for (const QString& nome : {QStringLiteral("LblBancoForn") + sufixo, QStringLiteral("LblTipoCodigoBarra") + sufixo})
+                if (auto* rotulo = dynamic_cast<ui::TLabel*>(FindComponent(nome))) rotulo->SetCaption({});
         if (r.cliqueTipoChave) ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
         V_ModalidadePagamento = r.vModalidade;
     }

@@ -1093,3 +1093,45 @@ TEST_F(ModalidadePagamento, PaginaDocTedDoPagforEPadroesAoSair) {
     EXPECT_EQ(v.contaDois, QStringLiteral("01"));
     EXPECT_EQ(v.contaDoze, QStringLiteral("12"));
 }
+
+TEST_F(ModalidadePagamento, HsbcFavorecidoEBanrisulVoltandoDoBoletoAoCredito) {
+    struct Visto {
+        QString tipoPessoa, finalidade;
+        QString rotuloBanco = QStringLiteral("?"), rotuloTipo = QStringLiteral("?"), codigo = QStringLiteral("?");
+        bool tipoLimpo = false;
+    } v;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          banco_(e, 399);
+                          auto sai = [&e](const char* nome) {
+                              auto* c = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QString::fromLatin1(nome)));
+                              c->OnExit(c);
+                          };
+                          campo(e, "RAZAO_SOCIAL_FAVORECIDO").SetAsString(QStringLiteral("JOAO DA SILVA"));
+                          sai("DBEdit4");
+                          v.tipoPessoa = campo(e, "TIPO_PESSOA_FAVORECIDO").AsString();
+                          campo(e, "FINALIDADE_DOC").Clear();
+                          sai("DBEdit5");
+                          v.finalidade = campo(e, "FINALIDADE_DOC").AsString();
+                          // Banrisul: a new record that leaves a boleto code for a credit one
+                          // loses the barcode, its type and the page's labels.
+                          banco_(e, 41);
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("30"));
+                          e.MostraCamposModalidade();
+                          campo(e, "ID_TIPO_CODBAR").SetAsInteger(1);
+                          dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("LblBancoFornBanrisul")))->SetCaption(QStringLiteral("X"));
+                          dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("LblTipoCodigoBarraBanrisul")))->SetCaption(QStringLiteral("Y"));
+                          dynamic_cast<ui::TEdit*>(e.FindComponent(QStringLiteral("edtBanrisulCodBarraTT")))->SetText(QStringLiteral("123"));
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("01"));
+                          e.MostraCamposModalidade();
+                          v.rotuloBanco = dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("LblBancoFornBanrisul")))->Caption();
+                          v.rotuloTipo = dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("LblTipoCodigoBarraBanrisul")))->Caption();
+                          v.codigo = dynamic_cast<ui::TEdit*>(e.FindComponent(QStringLiteral("edtBanrisulCodBarraTT")))->Text();
+                          v.tipoLimpo = campo(e, "ID_TIPO_CODBAR").IsNull();
+                      }}});
+    EXPECT_EQ(v.tipoPessoa, QStringLiteral("F"));
+    EXPECT_EQ(v.finalidade, QStringLiteral("20"));
+    EXPECT_EQ(v.rotuloBanco, QString());
+    EXPECT_EQ(v.rotuloTipo, QString());
+    EXPECT_EQ(v.codigo, QString());
+    EXPECT_TRUE(v.tipoLimpo);
+}
