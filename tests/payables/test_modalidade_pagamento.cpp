@@ -1135,3 +1135,33 @@ TEST_F(ModalidadePagamento, HsbcFavorecidoEBanrisulVoltandoDoBoletoAoCredito) {
     EXPECT_EQ(v.codigo, QString());
     EXPECT_TRUE(v.tipoLimpo);
 }
+
+TEST_F(ModalidadePagamento, BancoDoFornecedorAntesDoCodigoNoSicoobEBancoDesconhecidoNoBradesco240) {
+    banco.exec(QStringLiteral("update orbex_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = 237"));
+    struct Visto {
+        QStringList sicoob;
+        bool sicoobSaiu = true;
+        QStringList bradesco;
+        QString foco;
+    } v;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          // Sicoob: a code typed with no supplier bank is refused before any check.
+                          banco_(e, 756);
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").Clear();
+                          ui::TEdit* sicoob = codigo(e, "EdtCodBarraSicoob");
+                          sicoob->SetText(QStringLiteral("123"));
+                          seam.messages.clear();
+                          v.sicoobSaiu = sai(sicoob);
+                          v.sicoob = seam.Texts();
+                          // Bradesco CNAB 240: an unregistered bank is named, the work goes on.
+                          banco_(e, 237);
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(998);
+                          auto* bancoBoleto = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("dbtCodBancoFornBradesco")));
+                          seam.messages.clear();
+                          bancoBoleto->OnExit(bancoBoleto);
+                          v.bradesco = seam.Texts();
+                      }}});
+    EXPECT_FALSE(v.sicoobSaiu);
+    EXPECT_EQ(v.sicoob, QStringList{QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!")});
+    EXPECT_EQ(v.bradesco, QStringList{QString::fromUtf8("Banco não encontrado. Verifique!")});
+}
