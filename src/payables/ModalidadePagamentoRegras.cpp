@@ -1709,3 +1709,101 @@ QString SqlFilialCitiBank() {
 }
 
 }  // namespace payables
+
+namespace payables {
+
+std::optional<PaginaPeloCodigoShow> PaginaPagforHsbc(int banco, const QString& c) {
+    PaginaPeloCodigoShow r;
+    auto mostra = [&r](std::initializer_list<const char*> nomes, bool sim) {
+        for (const char* n : nomes) r.grupos.visiveis[QString::fromLatin1(n)] = sim;
+    };
+    auto habilita = [&r](std::initializer_list<const char*> nomes, bool sim) {
+        for (const char* n : nomes) r.grupos.habilitados[QString::fromLatin1(n)] = sim;
+    };
+    auto leitura = [&r](std::initializer_list<const char*> nomes, bool sim) {
+        for (const char* n : nomes) r.somenteLeitura[QString::fromLatin1(n)] = sim;
+    };
+    if (banco == 237) {
+        auto doc = [&](const char* legenda, bool valorLeitura, bool hora) {
+            r.pagina = QStringLiteral("TabSheet_doc");
+            r.legenda = QString::fromUtf8(legenda);
+            habilita({"AdrockRadioGroup2", "AdrockRadioGroup3", "AdrockRadioGroup4"}, true);
+            r.cliqueDocTed = true;
+            leitura({"DBEdit1"}, valorLeitura);
+            mostra({"Label2", "AdrockDBDateTimeEdit4"}, hora);
+        };
+        if (c == QLatin1String("01")) {
+            r.pagina = QStringLiteral("TabSheet_cc");
+            r.legenda = QStringLiteral("Crédito em Conta Corrente");
+            r.esvaziaInstrucao = true;
+            mostra({"Label45", "AdrockRadioGroup5"}, true);
+            leitura({"DBEdit1"}, false);
+            mostra({"Label3", "AdrockDBDateTimeEdit1"}, false);
+        } else if (c == QLatin1String("02")) {
+            r.pagina = QStringLiteral("TabSheet_ChequeOp");
+            leitura({"DBEdit1"}, true);
+        } else if (c == QLatin1String("03")) {
+            doc("DOC - Documento de Ordem de Crédito", false, false);
+        } else if (c == QLatin1String("05")) {
+            r.pagina = QStringLiteral("TabSheet_cc");
+            r.legenda = QStringLiteral("Crédito em Conta Corrente Real Time");
+            mostra({"Label45", "AdrockRadioGroup5"}, false);
+            leitura({"DBEdit1"}, false);
+            mostra({"Label3", "AdrockDBDateTimeEdit1"}, true);
+        } else if (c == QLatin1String("07")) {
+            doc("TED CIP", true, true);
+        } else if (c == QLatin1String("08")) {
+            doc("TED STR", false, true);
+        } else if (c == QLatin1String("31")) {
+            r.pagina = QStringLiteral("TabSheet_terceiro");
+            leitura({"DBEdit1"}, true);
+        } else {
+            return std::nullopt;
+        }
+        return r;
+    }
+    if (banco != 399) return std::nullopt;
+    const auto inss = [&](bool sim) { mostra({"Label17", "DBEdit11", "DBText4", "SpeedButton9"}, sim); };
+    const auto conta = [&](bool agenciaLeitura, bool contaLeitura) {
+        leitura({"DBEdit7", "DBEdit9"}, agenciaLeitura);
+        leitura({"DBEdit8", "DBEdit10"}, contaLeitura);
+    };
+    r.pagina = QStringLiteral("TabSheet1");
+    if (c == QLatin1String("01") || c == QLatin1String("02")) {
+        r.legenda = c == QLatin1String("01") ? QStringLiteral("Crédito em Conta Corrente") : QStringLiteral("Crédito Administrativo");
+        conta(false, c == QLatin1String("02"));
+        leitura({"AdrockDBRadioGroup12", "DBEdit3"}, false);
+        inss(false);
+    } else if (c == QLatin1String("03")) {
+        r.legenda = QStringLiteral("DOC - Documento de Ordem de Crédito");
+        conta(false, false);
+        habilita({"AdrockRadioGroup3", "AdrockRadioGroup4"}, true);
+        leitura({"DBEdit3"}, false);
+        inss(false);
+    } else if (c == QLatin1String("05")) {
+        r.legenda = QStringLiteral("Crédito em Conta Poupança");
+        conta(true, false);
+        mostra({"AdrockRadioGroup5"}, false);
+        leitura({"AdrockDBRadioGroup12", "DBEdit3"}, false);
+        inss(false);
+    } else if (c == QLatin1String("07")) {
+        r.legenda = QStringLiteral("Emissão de Cheque Salário");
+        conta(true, true);
+        leitura({"AdrockDBRadioGroup12"}, false);
+        inss(false);
+    } else if (c == QLatin1String("34")) {
+        r.legenda = QStringLiteral("Arrecadação de Tributos Federeais");
+        conta(true, true);
+        leitura({"AdrockDBRadioGroup12"}, true);
+        inss(true);
+    } else if (c == QLatin1String("30") || c == QLatin1String("31")) {
+        r.pagina = QStringLiteral("TabSheet2");
+        r.legenda = c == QLatin1String("30") ? QStringLiteral("Liquidação de Títulos em Carteira de Cobrança no HSBC")
+                                             : QStringLiteral("Liquidação de Títulos em Carteira em outros Bancos");
+    } else {
+        return std::nullopt;
+    }
+    return r;
+}
+
+}  // namespace payables

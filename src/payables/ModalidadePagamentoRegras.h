@@ -301,3 +301,20 @@ QString SqlTipoDocUnb();
 QString SqlFilialCitiBank();
 
 }  // namespace payables
+
+namespace payables {
+
+// The Pagfor (Bradesco, layout other than "CNAB 240") and HSBC pages set by the stored
+// code when the editor is shown: the page with its caption, the controls shown, enabled
+// and editable. `somenteLeitura` lists edits by name: true read-only, false editable.
+struct PaginaPeloCodigoShow {
+    QString pagina;
+    QString legenda;
+    GruposModalidade grupos;
+    QMap<QString, bool> somenteLeitura;
+    bool esvaziaInstrucao = false;  // Edit1 emptied
+    bool cliqueDocTed = false;      // AdrockRadioGroup2's click runs
+};
+std::optional<PaginaPeloCodigoShow> PaginaPagforHsbc(int banco, const QString& codigo);
+
+}  // namespace payables

@@ -198,6 +198,17 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         mdRotulo(cc, QStringLiteral("Instrução"), 8, 218);
         Edit1 = new ui::TEdit(cc, QStringLiteral("Edit1"));
         Edit1->SetBounds(130, 216, 300, 21);
+        auto* tipoDocumento = new ui::TLabel(cc, QStringLiteral("Label45"));
+        tipoDocumento->SetBounds(490, 114, 0, 13);
+        tipoDocumento->SetCaption(QStringLiteral("Tipo de Documento"));
+        mdGrupo(cc, QStringLiteral("AdrockRadioGroup5"), {}, QStringLiteral("TIPO_DOCUMENTO"),
+                {QStringLiteral("Nota Fiscal / Fatura"), QStringLiteral("Fatura"), QStringLiteral("Nota Fiscal"), QStringLiteral("Duplicata"),
+                 QStringLiteral("Outros")},
+                {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05")}, 490, 130, 240, 120);
+        auto* hora = new ui::TLabel(cc, QStringLiteral("Label3"));
+        hora->SetBounds(8, 246, 0, 13);
+        hora->SetCaption(QStringLiteral("Hora Consulta Saldo"));
+        mdCampo<ui::TDBEdit>(cc, QStringLiteral("AdrockDBDateTimeEdit1"), QStringLiteral("HORA_CONSULTA_SALDO"), 130, 244, 60);
         buscasBancoFavorecido_ << SpeedButton2;
         camposFavorecido_ << DBEdit19;
     }
@@ -221,6 +232,22 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         DBEdit10 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit10"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"), 234, 64, 24);
         mdRotulo(c, QStringLiteral("Valor"), 8, 94);
         DBEdit3 = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit3"), QStringLiteral("VALOR"), 130, 92, 110);
+        // The favoured party and the account type; leaving them fills their defaults.
+        mdRotulo(c, QStringLiteral("Favorecido"), 8, 150);
+        auto* nome = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit4"), QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), 130, 148, 340);
+        mdRotulo(c, QStringLiteral("CNPJ/CPF"), 8, 178);
+        auto* documento = mdCampo<ui::TDBEdit>(c, QStringLiteral("DBEdit5"), QStringLiteral("CNPJ_CPF_FAVORECIDO"), 130, 176, 150);
+        auto* conta = mdGrupo(c, QStringLiteral("AdrockDBRadioGroup6"), QStringLiteral("Tipo de Conta"), QStringLiteral("TIPO_CONTA"),
+                              {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança")}, {QStringLiteral("1"), QStringLiteral("2")}, 300,
+                              170, 180, 44);
+        conta->SetColumns(2);
+        camposFavorecido_ << nome << documento;
+        nome->OnExit = [this](ui::TObject*) { FavorecidoNomeExit(); };
+        auto finalidade = [this](ui::TObject*) {
+            if (EmEdicaoOuInsercao() && Campo("FINALIDADE_DOC").IsNull()) Campo("FINALIDADE_DOC").SetAsString(QStringLiteral("20"));
+        };
+        documento->OnExit = finalidade;
+        conta->OnExit = finalidade;
         auto* rotuloInss = new ui::TLabel(c, QStringLiteral("Label17"));
         rotuloInss->SetBounds(8, 124, 0, 13);
         rotuloInss->SetCaption(QStringLiteral("Código Pagamento"));
@@ -506,6 +533,57 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                           << edtBanrisulContaCorrenteFornecedor << edtBanrisulDigitoContaCorrenteFornecedor;
     }
 
+    {
+        // Pagfor's DOC and TED page: the kind (another holder or the same), its purposes,
+        // the account type and the balance-check time of a TED.
+        QWidget* d = TabSheet_doc->ClientWidget();
+        const QStringList finalidades = cxDBRG_tipo_do_pagamento->Items();
+        const QStringList codigos = cxDBRG_tipo_do_pagamento->Values();
+        AdrockRadioGroup2 = mdGrupo(d, QStringLiteral("AdrockRadioGroup2"), QStringLiteral("Tipo DOC/TED"), QStringLiteral("CAMPO_LIVRE"),
+                                    {QStringLiteral("C (Outra Titularidade)"), QStringLiteral("D (Mesma Titularidade)")},
+                                    {QStringLiteral("C"), QStringLiteral("D")}, 8, 40, 240, 60);
+        AdrockRadioGroup3 = mdGrupo(d, QStringLiteral("AdrockRadioGroup3"), QStringLiteral("Finalidade"), QStringLiteral("FINALIDADE_DOC"),
+                                    finalidades, codigos, 260, 40, 240, 200);
+        AdrockRadioGroup4 = mdGrupo(d, QStringLiteral("AdrockRadioGroup4"), QStringLiteral("Finalidade"), QStringLiteral("FINALIDADE_DOC"),
+                                    {finalidades.value(0)}, {codigos.value(0)}, 260, 40, 240, 60);
+        AdrockRadioGroup4->SetVisible(false);
+        AdrockDBRadioGroup1 = mdGrupo(d, QStringLiteral("AdrockDBRadioGroup1"), QStringLiteral("Tipo de Conta"), QStringLiteral("TIPO_CONTA"),
+                                      {QStringLiteral("Conta Corrente Individual"), QStringLiteral("Conta Poupança Individual"),
+                                       QStringLiteral("Cota Depósito judicial/Dep. consignação Individual"),
+                                       QStringLiteral("Conta Corrente Conjunta"), QStringLiteral("Conta Poupança Conjunta")},
+                                      {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("11"), QStringLiteral("12")},
+                                      510, 40, 224, 150);
+        auto* hora = new ui::TLabel(d, QStringLiteral("Label2"));
+        hora->SetBounds(8, 112, 0, 13);
+        hora->SetCaption(QStringLiteral("Hora Consulta Saldo"));
+        AdrockDBDateTimeEdit4 = mdCampo<ui::TDBEdit>(d, QStringLiteral("AdrockDBDateTimeEdit4"), QStringLiteral("HORA_CONSULTA_SALDO"), 130, 110, 60);
+        AdrockRadioGroup2->OnClick = [this](ui::TObject*) { AdrockRadioGroup2Click(); };
+        AdrockRadioGroup2->OnExit = [this](ui::TObject*) {
+            if (!EmEdicaoOuInsercao()) return;
+            if (Campo("FINALIDADE_DOC").IsNull()) Campo("FINALIDADE_DOC").SetAsString(QStringLiteral("1"));
+            ui::TControl* proximo = AdrockRadioGroup3->Visible() ? static_cast<ui::TControl*>(AdrockRadioGroup3) : AdrockRadioGroup4;
+            if (proximo->CanFocus()) proximo->SetFocus();
+        };
+        AdrockRadioGroup3->OnExit = [this](ui::TObject*) {
+            if (!EmEdicaoOuInsercao()) return;
+            const QString conta = Campo("TIPO_CONTA").AsString();
+            if (Campo("TIPO_CONTA").IsNull() || conta == QLatin1String("1") || conta == QLatin1String("2")) {
+                Campo("TIPO_CONTA").SetAsString(QStringLiteral("01"));
+                if (AdrockDBRadioGroup1->CanFocus()) AdrockDBRadioGroup1->SetFocus();
+            }
+        };
+        AdrockDBDateTimeEdit4->OnExit = [this](ui::TObject*) {
+            if (!EmEdicaoOuInsercao()) return;
+            const QString livre = Campo("CAMPO_LIVRE").AsString();
+            if (livre != QLatin1String("C") && livre != QLatin1String("D")) Campo("CAMPO_LIVRE").SetAsString(QStringLiteral("C"));
+            if (AdrockRadioGroup2->CanFocus()) AdrockRadioGroup2->SetFocus();
+        };
+    }
+    {
+        // HSBC's credit page: the payment's purpose.
+        mdGrupo(TabSheet1->ClientWidget(), QStringLiteral("AdrockDBRadioGroup12"), QStringLiteral("Finalidade"), QStringLiteral("FINALIDADE_DOC"),
+                cxDBRG_tipo_do_pagamento->Items(), cxDBRG_tipo_do_pagamento->Values(), 490, 8, 240, 200);
+    }
     // Pagfor's third-party boleto and HSBC's liquidation share the bank code 237/399.
     gradeBoleto(TabSheet_terceiro->ClientWidget(), 237, QStringLiteral("rg_Linha_Barra"), QStringLiteral("DBCtrlGrid1"));
     gradeBoleto(TabSheet2->ClientWidget(), 399, QStringLiteral("rgTipoLayoutHSBC"), QStringLiteral("DBCtrlGrid2"));
@@ -521,6 +599,36 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     Q_Grid.AfterScroll = [this](db::DataSet&) { SetaValorCampoBoleto(false); };
 
     for (const TMembroArrecadacao& m : MembrosArrecadacao()) paginaArrecadacao(m);
+    {
+        // The supplier's bank on Sofisa's and Sicoob's credit pages, Pagfor's DOC and DDA pages.
+        const struct {
+            const char* pagina;
+            const char* campo;
+            const char* busca;
+        } bancosCredito[] = {
+            {"tabSofisaContaCorrente", "edtSofisaBancoFornecedor", "btnSofisaBancoFornecedor"},
+            {"TbSCreditoCCSicoob", "DBEdit156", "SpeedButton29"},
+            {"TabSheet_doc", "DBEdit26", "SpeedButton3"},
+        };
+        for (const auto& b : bancosCredito) {
+            auto* pagina = dynamic_cast<ui::TTabSheet*>(FindComponent(QString::fromLatin1(b.pagina)));
+            if (pagina == nullptr) continue;
+            mdRotulo(pagina->ClientWidget(), QStringLiteral("Banco do Fornecedor"), 8, 10);
+            camposFavorecido_ << mdCampo<ui::TDBEdit>(pagina->ClientWidget(), QString::fromLatin1(b.campo), QStringLiteral("CODIGO_BANCO_FORNECEDOR"),
+                                                      130, 8, 50);
+            auto* busca = mdBotao(pagina->ClientWidget(), QString::fromLatin1(b.busca), QStringLiteral("..."), 182, 7);
+            // Of these searches only Sicoob's is closed by a title's own favoured party.
+            if (QLatin1String(b.busca) == QLatin1String("SpeedButton29")) buscasBancoFavorecido_ << busca;
+            forms::CriaDBTexto(pagina->ClientWidget(), QStringLiteral("dbtBancoCredito") + QString::fromLatin1(b.campo), QStringLiteral("BANCO_CREDITO"),
+                               210, 11, 260);
+        }
+        Panel14->SetTop(36);
+        QWidget* dda = TabDDA->ClientWidget();
+        mdRotulo(dda, QStringLiteral("Banco do Fornecedor"), 8, 10);
+        camposFavorecido_ << mdCampo<ui::TDBEdit>(dda, QStringLiteral("DBEdit115"), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
+        mdBotao(dda, QStringLiteral("SpeedButton4"), QStringLiteral("..."), 182, 7);
+        forms::CriaDBTexto(dda, QStringLiteral("dbtBancoCreditoDDA"), QStringLiteral("BANCO_CREDITO"), 210, 11, 260);
+    }
     LigaBancosCredito();
     LigaCodigosPagamento();
     DBEdit13 = dynamic_cast<ui::TDBEdit*>(FindComponent(QStringLiteral("DBEdit13")));
@@ -550,7 +658,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QS
     if (membro == MembrosBoleto().end()) return;
     const TMembroBoleto m = *membro;
     buscasBoleto(pai, m);
-    mdRotulo(pai, QStringLiteral("Código"), 8, 86);
+    // The label before the code names the layout chosen.
+    static const std::pair<const char*, const char*> rotulos[] = {
+        {"rgTipoLayoutHSBC", "Label20"},       {"rgTipoLayoutBB", "lblCodBarBB"},         {"rgTipoLayoutReal", "lblCodBarReal"},
+        {"rgTipoLayoutUnb", "lblCodBarUnb"},   {"rgTipoLayoutCtb", "lblCodBarCtb"},       {"rgTipoLayoutItau", "lblCodBarItau"},
+        {"rgTipoLayoutBradesco", "Label230"},  {"rgTipoLayoutSantander", "lblCodBarSantander"}, {"RdGTipoLayoutSicoob", "Label296"},
+        {"rgpSofisaTipoLayout", "lblSofisaCodBarras"}, {"rgpBanrisulTipoLayout", "lblBanrisulCodBarras"}, {"rg_Linha_Barra", "lblCodBarPagfor"},
+    };
+    QString nomeRotulo;
+    for (const auto& [radioDoRotulo, nome] : rotulos)
+        if (m.radio == QLatin1String(radioDoRotulo)) nomeRotulo = QString::fromLatin1(nome);
+    auto* rotuloCodigo = new ui::TLabel(pai, nomeRotulo);
+    rotuloCodigo->SetBounds(8, 86, 0, 13);
+    rotuloCodigo->SetCaption(QStringLiteral("Código de Barra"));
+    r->OnClick = [this, r, rotuloCodigo](ui::TObject*) {
+        rotuloCodigo->SetCaption(r->Items().value(r->ItemIndex(), QStringLiteral("Código de Barra")));
+        MontaGradeBoleto();
+    };
     auto* codigo = new ui::TEdit(pai, m.campo);
     codigo->SetBounds(130, 84, 360, 21);
     codigo->SetMaxLength(47);
@@ -568,9 +692,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QS
         auto* rotulo = new ui::TLabel(pai, QStringLiteral("lb_Linha_Barra"));
         rotulo->SetBounds(320, 52, 0, 13);
         rotulo->SetCaption(QStringLiteral("Código de Barra"));
-        r->OnClick = [this, r, rotulo](ui::TObject*) {
+        r->OnClick = [this, r, rotulo, rotuloCodigo, m](ui::TObject*) {
             rotulo->SetCaption(r->Items().value(r->ItemIndex()));
-            MontaGradeBoleto();
+            rotuloCodigo->SetCaption(r->Items().value(r->ItemIndex(), QStringLiteral("Código de Barra")));
+            // With a supplier bank its exit refreshes name, type and grid.
+            if (MainTable == nullptr || !Registro().Active() || Campo("CODIGO_BANCO_FORNECEDOR").IsNull())
+                MontaGradeBoleto();
+            else
+                BancoBoletoExit(m);
         };
     }
     auto* g = new forms::TDBCtrlGrid(pai, grade);
@@ -1377,6 +1506,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         if (p.grade) MontaGradeBoleto();
     }
     if (paginas != nullptr) AplicaGrupos(banco);
+    // Pagfor: a new credit is an "Outros" document, a new TED CIP another holder's.
+    if (banco == 237 && leiaute_pagfor != kCnab240 && Registro().State() == db::DataSetState::Insert) {
+        const QString codigo = Campo("MODALIDADE_PAGAMENTO").AsString();
+        if (codigo == QLatin1String("01")) Campo("TIPO_DOCUMENTO").SetAsString(QStringLiteral("05"));
+        if (codigo == QLatin1String("07")) Campo("CAMPO_LIVRE").SetAsString(QStringLiteral("C"));
+    }
     // Bills and taxes with barcode: the barcode or the blocks, by the page's layout.
     if (Campo("MODALIDADE_PAGAMENTO").AsString() == QLatin1String("11") && (banco == 33 || (banco == 237 && leiaute_pagfor == kCnab240)))
         if (const std::optional<TMembroArrecadacao> m = MembroArrecadacao(banco, leiaute_pagfor))
@@ -1401,6 +1536,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         Aplica(r.escritas);
         if (r.compensacaoHabilitada && banco == 41) rgpBanrisulCamaraCompensacao->SetEnabled(*r.compensacaoHabilitada);
         if (r.fechaGrade) Q_Grid.Close();
+        const QString sufixo = banco == 41 ? QStringLiteral("Banrisul") : banco == 637 ? QStringLiteral("Sofisa") : QStringLiteral("Sicoob");
+        if (r.esvaziaCodigoBarra)
+            if (auto* codigo = dynamic_cast<ui::TEdit*>(FindComponent(banco == 41    ? QStringLiteral("edtBanrisulCodBarraTT")
+                                                                     : banco == 637 ? QStringLiteral("edtSofisaCodBarraTT")
+                                                                                    : QStringLiteral("EdtCodBarraSicoob"))))
+                codigo->SetText({});
+        if (r.esvaziaRotulos)
+            for (const QString& nome : {QStringLiteral("LblBancoForn") + sufixo, QStringLiteral("LblTipoCodigoBarra") + sufixo})
+                if (auto* rotulo = dynamic_cast<ui::TLabel*>(FindComponent(nome))) rotulo->SetCaption({});
         if (r.cliqueTipoChave) ckb_Banrisul_tipo_chave_pixClick(ckb_Banrisul_tipo_chave_pix);
         V_ModalidadePagamento = r.vModalidade;
     }
@@ -1553,21 +1697,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {
 // The Pagfor and HSBC pages follow the stored code; the other banks' pages follow
 // their own choosers.
 void TF_Titulo_Pagar_Detalhe_Modalidade::PaginaPeloCodigo() {
-    const QString codigo = Campo("MODALIDADE_PAGAMENTO").AsString();
-    auto pagina = [&](Escolhedor e, ui::TPageControl* controle) {
-        const auto& itens = payables::ItensModalidade(e);
-        for (int i = 0; i < itens.size(); ++i) {
-            if (itens[i].codigo.isEmpty() || itens[i].codigo != codigo) continue;
-            payables::ContextoEscolha c;
-            const payables::EscolhaModalidade r = payables::EscolheModalidade(e, i, Colunas(), c);
-            AtivaPagina(controle, r.pagina, r.legenda, true);
-            return;
-        }
-    };
+    int banco = 0;
     if (TabBradesco->TabVisible() && leiaute_pagfor != kCnab240)
-        pagina(Escolhedor::Pagfor, PageControl2);
+        banco = 237;
     else if (TabHSBC->TabVisible())
-        pagina(Escolhedor::HSBC, PageControl3);
+        banco = 399;
+    const std::optional<payables::PaginaPeloCodigoShow> p = payables::PaginaPagforHsbc(banco, Campo("MODALIDADE_PAGAMENTO").AsString());
+    if (!p) return;
+    AtivaPagina(banco == 237 ? PageControl2 : PageControl3, p->pagina, p->legenda, true);
+    auto controle = [this](const QString& nome) { return dynamic_cast<ui::TControl*>(FindComponent(nome)); };
+    for (auto it = p->grupos.visiveis.begin(); it != p->grupos.visiveis.end(); ++it)
+        if (ui::TControl* c = controle(it.key())) c->SetVisible(it.value());
+    for (auto it = p->grupos.habilitados.begin(); it != p->grupos.habilitados.end(); ++it)
+        if (ui::TControl* c = controle(it.key())) c->SetEnabled(it.value());
+    for (auto it = p->somenteLeitura.begin(); it != p->somenteLeitura.end(); ++it) {
+        ui::TControl* c = controle(it.key());
+        if (auto* grupo = dynamic_cast<ui::TDBRadioGroup*>(c))
+            grupo->SetReadOnly(it.value());
+        else if (c != nullptr)
+            HabilitaEdicaoCampo(c, !it.value());
+    }
+    if (p->esvaziaInstrucao) Edit1->SetText({});
+    if (p->cliqueDocTed) AdrockRadioGroup2Click();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(ui::TObject* Sender) {
@@ -2328,9 +2479,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaBancosCredito() {
         {"dbeCodBancoFornSantander", "psqBancoSantander1", 'A'},
         {"dbeCodBancoFornBradesco", "psqBancoBradesco", 'A'},
         {"edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", 'B'},
+        {"edtSofisaBancoFornecedor", "btnSofisaBancoFornecedor", 'B'},
+        {"DBEdit156", "SpeedButton29", 'B'},
         {"DBEdit19", "SpeedButton2", 'C'},
+        {"DBEdit115", "SpeedButton4", 'C'},
         {"DBEdit6", "SpeedButton8", 'C'},
     };
+    // Pagfor's DOC page has a search but no exit of its own: the credit page's runs.
+    if (auto* doc = dynamic_cast<ui::TDBEdit*>(FindComponent(QStringLiteral("DBEdit26")))) {
+        auto* busca = dynamic_cast<ui::TSpeedButton*>(FindComponent(QStringLiteral("SpeedButton3")));
+        busca->OnClick = [this, doc](ui::TObject*) {
+            BuscaBanco(doc, [this] {
+                if (!DBEdit19->Text().trimmed().isEmpty()) DBEdit19->OnExit(DBEdit19);
+            });
+        };
+        doc->OnKeyDown = [busca](ui::TObject*, int& Key, ui::TShiftState) {
+            if (Key == ui::VK_F3) busca->Click();
+        };
+    }
     for (const Credito& c : creditos) {
         auto* campo = dynamic_cast<ui::TDBEdit*>(FindComponent(QString::fromLatin1(c.campo)));
         auto* busca = dynamic_cast<ui::TSpeedButton*>(FindComponent(QString::fromLatin1(c.busca)));
@@ -2341,6 +2507,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaBancosCredito() {
             if (nome == QLatin1String("DBEdit6") && (Campo("CODIGO_BANCO_FORNECEDOR").IsNull() || Campo("CODIGO_BANCO_FORNECEDOR").AsInteger() == 0))
                 return;
             BancoCreditoExit(campo, variante);
+            if (nome == QLatin1String("DBEdit115"))
+                Panel14->SetVisible(!Campo("CODIGO_BANCO_FORNECEDOR").IsNull() && Campo("CODIGO_BANCO_FORNECEDOR").AsInteger() != 237);
             if (nome == QLatin1String("dbeCodBancoForn") && Campo("CODIGO_BANCO_FORNECEDOR").AsString() == QLatin1String("1") && EmEdicaoOuInsercao())
                 Campo("CODIGO_COMPENSACAO").Clear();
             if (nome == QLatin1String("dbeCodBancoFornBradesco") && !campo->Text().trimmed().isEmpty() && Campo("BANCO_CREDITO").AsString().isEmpty()) {
@@ -2508,4 +2676,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ledLeitor(QWidget* pai, const QString& 
     rotulo->SetBounds(left + 18, top, 0, 13);
     rotulo->SetCaption(desativado ? QStringLiteral("Leitor CodBar desativado") : QStringLiteral("Leitor CodBar"));
     LedsLeitor << LedLeitor{led, rotulo};
+}
+
+// The DOC or TED kind decides which purpose group is offered.
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click() {
+    const bool mesma = AdrockRadioGroup2->ItemIndex() == 1;
+    AdrockRadioGroup3->SetVisible(!mesma);
+    AdrockRadioGroup4->SetVisible(mesma);
 }

@@ -79,6 +79,12 @@ public:
     ui::TDBEdit* DBEdit19;
     ui::TDBEdit* DBEdit1;
     ui::TEdit* Edit1;
+    ui::TDBRadioGroup* AdrockRadioGroup2 = nullptr;
+    ui::TDBRadioGroup* AdrockRadioGroup3 = nullptr;
+    ui::TDBRadioGroup* AdrockRadioGroup4 = nullptr;
+    ui::TDBRadioGroup* AdrockDBRadioGroup1 = nullptr;
+    ui::TDBEdit* AdrockDBDateTimeEdit4 = nullptr;
+    void AdrockRadioGroup2Click();
     // HSBC.
     ui::TDBComboBox* DBComboBox2;
     ui::TPageControl* PageControl3;

@@ -633,8 +633,10 @@ TEST_F(ModalidadePagamento, CodigoDoBoletoValidaDivideNoRegistroEAGradeVoltaAoGr
                           bb->SetText(QStringLiteral("!"));
                           enter(bb);
                           registra(e, true);
-                          // 4: the typeable line is checked and split on leaving.
+                          // 4: the typeable line is checked and split on leaving; the label names it.
                           radio->SetItemIndex(1);
+                          EXPECT_EQ(dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("lblCodBarBB")))->Caption(),
+                                    QString::fromUtf8("Linha Digitável"));
                           bb->SetText(kLinhaBB);
                           registra(e, sai(bb));
                           // 5: a wrong digit of field 2 gives the "Dac´s" message.
@@ -900,6 +902,8 @@ TEST_F(ModalidadePagamento, BancoDoFornecedorPropoeOTipoPadraoEMantemOEscolhido)
         QStringList bancoNaoRegistrado;
         QString creditoBanrisul = QStringLiteral("?"), creditoReal = QStringLiteral("?");
         bool compensacaoLimpa = false;
+        bool ddaOutroBanco = false, ddaBradesco = true;
+        QString nomeDda;
     } v;
     noTitulo(95001, {{false,
                       [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
@@ -948,6 +952,15 @@ TEST_F(ModalidadePagamento, BancoDoFornecedorPropoeOTipoPadraoEMantemOEscolhido)
                           auto* bb = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("dbeCodBancoForn")));
                           bb->OnExit(bb);
                           v.compensacaoLimpa = campo(e, "CODIGO_COMPENSACAO").IsNull();
+                          // Pagfor's DDA page: the boleto's data panel only for another bank's boleto.
+                          auto* dda = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("DBEdit115")));
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(341);
+                          dda->OnExit(dda);
+                          v.ddaOutroBanco = e.Panel14->Visible();
+                          v.nomeDda = campo(e, "BANCO_CREDITO").AsString();
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(237);
+                          dda->OnExit(dda);
+                          v.ddaBradesco = e.Panel14->Visible();
                       },
                       96202}});
     EXPECT_EQ(v.nomeBanco, QStringLiteral("BANCO DO BRASIL S.A."));
@@ -961,6 +974,9 @@ TEST_F(ModalidadePagamento, BancoDoFornecedorPropoeOTipoPadraoEMantemOEscolhido)
     EXPECT_EQ(v.creditoBanrisul, QString());
     EXPECT_EQ(v.creditoReal, QString());
     EXPECT_TRUE(v.compensacaoLimpa);
+    EXPECT_TRUE(v.ddaOutroBanco);
+    EXPECT_EQ(v.nomeDda, QStringLiteral("ITAU UNIBANCO S.A."));
+    EXPECT_FALSE(v.ddaBradesco);
 }
 
 TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
@@ -1031,4 +1047,121 @@ TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
     EXPECT_EQ(v.pixBanrisul,
               QStringList{QString::fromUtf8("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"")});
     EXPECT_TRUE(v.chaveLimpa);
+}
+
+TEST_F(ModalidadePagamento, PaginaDocTedDoPagforEPadroesAoSair) {
+    struct Visto {
+        QString pagina;
+        bool tipoDocumento = false, hora = true, valorEditavel = false;
+        bool finalidadeMesma = false, finalidadeOutra = true;
+        QString livreVazio, livreMantido, contaDois, contaDoze;
+    } v;
+    noTitulo(95001, {{false,
+                      [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          v.pagina = e.PageControl2->ActivePage()->Name();
+                          v.tipoDocumento = dynamic_cast<ui::TControl*>(e.FindComponent(QStringLiteral("AdrockRadioGroup5")))->Visible();
+                          v.hora = dynamic_cast<ui::TControl*>(e.FindComponent(QStringLiteral("AdrockDBDateTimeEdit1")))->Visible();
+                          v.valorEditavel = !e.DBEdit1->ReadOnly();
+                          // The same holder's DOC offers the other purpose group.
+                          e.AdrockRadioGroup2->SetItemIndex(1);
+                          v.finalidadeMesma = e.AdrockRadioGroup4->Visible();
+                          v.finalidadeOutra = e.AdrockRadioGroup3->Visible();
+                          // The TED time: an empty kind becomes "C", a "D" stays.
+                          campo(e, "CAMPO_LIVRE").Clear();
+                          e.AdrockDBDateTimeEdit4->OnExit(e.AdrockDBDateTimeEdit4);
+                          v.livreVazio = campo(e, "CAMPO_LIVRE").AsString();
+                          campo(e, "CAMPO_LIVRE").SetAsString(QStringLiteral("D"));
+                          e.AdrockDBDateTimeEdit4->OnExit(e.AdrockDBDateTimeEdit4);
+                          v.livreMantido = campo(e, "CAMPO_LIVRE").AsString();
+                          // The purpose: an account type "2" becomes "01", "12" stays.
+                          campo(e, "TIPO_CONTA").SetAsString(QStringLiteral("2"));
+                          e.AdrockRadioGroup3->OnExit(e.AdrockRadioGroup3);
+                          v.contaDois = campo(e, "TIPO_CONTA").AsString();
+                          campo(e, "TIPO_CONTA").SetAsString(QStringLiteral("12"));
+                          e.AdrockRadioGroup3->OnExit(e.AdrockRadioGroup3);
+                          v.contaDoze = campo(e, "TIPO_CONTA").AsString();
+                      },
+                      96201}});
+    EXPECT_EQ(v.pagina, QStringLiteral("TabSheet_cc"));
+    EXPECT_TRUE(v.tipoDocumento);
+    EXPECT_FALSE(v.hora);
+    EXPECT_TRUE(v.valorEditavel);
+    EXPECT_TRUE(v.finalidadeMesma);
+    EXPECT_FALSE(v.finalidadeOutra);
+    EXPECT_EQ(v.livreVazio, QStringLiteral("C"));
+    EXPECT_EQ(v.livreMantido, QStringLiteral("D"));
+    EXPECT_EQ(v.contaDois, QStringLiteral("01"));
+    EXPECT_EQ(v.contaDoze, QStringLiteral("12"));
+}
+
+TEST_F(ModalidadePagamento, HsbcFavorecidoEBanrisulVoltandoDoBoletoAoCredito) {
+    struct Visto {
+        QString tipoPessoa, finalidade;
+        QString rotuloBanco = QStringLiteral("?"), rotuloTipo = QStringLiteral("?"), codigo = QStringLiteral("?");
+        bool tipoLimpo = false;
+    } v;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          banco_(e, 399);
+                          auto sai = [&e](const char* nome) {
+                              auto* c = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QString::fromLatin1(nome)));
+                              c->OnExit(c);
+                          };
+                          campo(e, "RAZAO_SOCIAL_FAVORECIDO").SetAsString(QStringLiteral("JOAO DA SILVA"));
+                          sai("DBEdit4");
+                          v.tipoPessoa = campo(e, "TIPO_PESSOA_FAVORECIDO").AsString();
+                          campo(e, "FINALIDADE_DOC").Clear();
+                          sai("DBEdit5");
+                          v.finalidade = campo(e, "FINALIDADE_DOC").AsString();
+                          // Banrisul: a new record that leaves a boleto code for a credit one
+                          // loses the barcode, its type and the page's labels.
+                          banco_(e, 41);
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("30"));
+                          e.MostraCamposModalidade();
+                          campo(e, "ID_TIPO_CODBAR").SetAsInteger(1);
+                          dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("LblBancoFornBanrisul")))->SetCaption(QStringLiteral("X"));
+                          dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("LblTipoCodigoBarraBanrisul")))->SetCaption(QStringLiteral("Y"));
+                          dynamic_cast<ui::TEdit*>(e.FindComponent(QStringLiteral("edtBanrisulCodBarraTT")))->SetText(QStringLiteral("123"));
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("01"));
+                          e.MostraCamposModalidade();
+                          v.rotuloBanco = dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("LblBancoFornBanrisul")))->Caption();
+                          v.rotuloTipo = dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("LblTipoCodigoBarraBanrisul")))->Caption();
+                          v.codigo = dynamic_cast<ui::TEdit*>(e.FindComponent(QStringLiteral("edtBanrisulCodBarraTT")))->Text();
+                          v.tipoLimpo = campo(e, "ID_TIPO_CODBAR").IsNull();
+                      }}});
+    EXPECT_EQ(v.tipoPessoa, QStringLiteral("F"));
+    EXPECT_EQ(v.finalidade, QStringLiteral("20"));
+    EXPECT_EQ(v.rotuloBanco, QString());
+    EXPECT_EQ(v.rotuloTipo, QString());
+    EXPECT_EQ(v.codigo, QString());
+    EXPECT_TRUE(v.tipoLimpo);
+}
+
+TEST_F(ModalidadePagamento, BancoDoFornecedorAntesDoCodigoNoSicoobEBancoDesconhecidoNoBradesco240) {
+    banco.exec(QStringLiteral("update orbex_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = 237"));
+    struct Visto {
+        QStringList sicoob;
+        bool sicoobSaiu = true;
+        QStringList bradesco;
+        QString foco;
+    } v;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          // Sicoob: a code typed with no supplier bank is refused before any check.
+                          banco_(e, 756);
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").Clear();
+                          ui::TEdit* sicoob = codigo(e, "EdtCodBarraSicoob");
+                          sicoob->SetText(QStringLiteral("123"));
+                          seam.messages.clear();
+                          v.sicoobSaiu = sai(sicoob);
+                          v.sicoob = seam.Texts();
+                          // Bradesco CNAB 240: an unregistered bank is named, the work goes on.
+                          banco_(e, 237);
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(998);
+                          auto* bancoBoleto = dynamic_cast<ui::TDBEdit*>(e.FindComponent(QStringLiteral("dbtCodBancoFornBradesco")));
+                          seam.messages.clear();
+                          bancoBoleto->OnExit(bancoBoleto);
+                          v.bradesco = seam.Texts();
+                      }}});
+    EXPECT_FALSE(v.sicoobSaiu);
+    EXPECT_EQ(v.sicoob, QStringList{QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!")});
+    EXPECT_EQ(v.bradesco, QStringList{QString::fromUtf8("Banco não encontrado. Verifique!")});
 }

@@ -1120,3 +1120,48 @@ TEST(ModalidadeFavorecido, NomeDocumentoSacadorPagadorEOcultos) {
     EXPECT_EQ(r.value("RAZAO_SOCIAL_FAVORECIDO").toString(), QStringLiteral("FRIGORIFICO SUL LTDA"));
     EXPECT_EQ(r.value("CNPJ_CPF_FAVORECIDO").toString(), QStringLiteral("11222333000181"));
 }
+
+TEST(ModalidadeShow, PaginasPagforEHsbcPeloCodigoGravado) {
+    struct Caso {
+        int banco;
+        const char* codigo;
+        const char* pagina;
+        const char* legenda;
+        std::vector<const char*> visiveis, ocultos, leitura, edicao;
+        bool instrucao, docTed;
+    };
+    const Caso casos[] = {
+        {237, "01", "TabSheet_cc", "Crédito em Conta Corrente", {"Label45", "AdrockRadioGroup5"}, {"Label3", "AdrockDBDateTimeEdit1"}, {}, {"DBEdit1"},
+         true, false},
+        {237, "02", "TabSheet_ChequeOp", "", {}, {}, {"DBEdit1"}, {}, false, false},
+        {237, "03", "TabSheet_doc", "DOC - Documento de Ordem de Crédito", {}, {"Label2", "AdrockDBDateTimeEdit4"}, {}, {"DBEdit1"}, false, true},
+        {237, "05", "TabSheet_cc", "Crédito em Conta Corrente Real Time", {"Label3", "AdrockDBDateTimeEdit1"}, {"Label45", "AdrockRadioGroup5"}, {},
+         {"DBEdit1"}, false, false},
+        {237, "07", "TabSheet_doc", "TED CIP", {"Label2", "AdrockDBDateTimeEdit4"}, {}, {"DBEdit1"}, {}, false, true},
+        {237, "08", "TabSheet_doc", "TED STR", {"Label2", "AdrockDBDateTimeEdit4"}, {}, {}, {"DBEdit1"}, false, true},
+        {237, "31", "TabSheet_terceiro", "", {}, {}, {"DBEdit1"}, {}, false, false},
+        {399, "02", "TabSheet1", "Crédito Administrativo", {}, {"DBEdit11", "SpeedButton9"}, {"DBEdit8", "DBEdit10"}, {"DBEdit7", "DBEdit3"},
+         false, false},
+        {399, "05", "TabSheet1", "Crédito em Conta Poupança", {}, {"AdrockRadioGroup5", "Label17"}, {"DBEdit7", "DBEdit9"}, {"DBEdit8"}, false,
+         false},
+        {399, "34", "TabSheet1", "Arrecadação de Tributos Federeais", {"Label17", "DBEdit11", "DBText4", "SpeedButton9"}, {},
+         {"DBEdit7", "DBEdit8", "AdrockDBRadioGroup12"}, {}, false, false},
+        {399, "31", "TabSheet2", "Liquidação de Títulos em Carteira em outros Bancos", {}, {}, {}, {}, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.banco) + "/" + c.codigo);
+        const std::optional<PaginaPeloCodigoShow> p = PaginaPagforHsbc(c.banco, QString::fromLatin1(c.codigo));
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->pagina, QString::fromLatin1(c.pagina));
+        EXPECT_EQ(p->legenda, U(c.legenda));
+        for (const char* n : c.visiveis) EXPECT_EQ(p->grupos.visiveis.value(QString::fromLatin1(n), false), true) << n;
+        for (const char* n : c.ocultos) EXPECT_EQ(p->grupos.visiveis.value(QString::fromLatin1(n), true), false) << n;
+        for (const char* n : c.leitura) EXPECT_EQ(p->somenteLeitura.value(QString::fromLatin1(n), false), true) << n;
+        for (const char* n : c.edicao) EXPECT_EQ(p->somenteLeitura.value(QString::fromLatin1(n), true), false) << n;
+        EXPECT_EQ(p->esvaziaInstrucao, c.instrucao);
+        EXPECT_EQ(p->cliqueDocTed, c.docTed);
+    }
+    EXPECT_FALSE(PaginaPagforHsbc(237, QStringLiteral("30")).has_value()) << "pages the show leaves as they are";
+    EXPECT_FALSE(PaginaPagforHsbc(399, QStringLiteral("08")).has_value());
+    EXPECT_FALSE(PaginaPagforHsbc(1, QStringLiteral("01")).has_value());
+}
