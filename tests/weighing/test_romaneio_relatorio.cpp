@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/Database.h"
+#include <QTemporaryDir>
+
 #include "platform/report/ReportEngine.h"
+#include "platform/report/ReportRender.h"
+#include "tests/platform/report/ReportTestSupport.h"
 #include "src/weighing/U_RomaneioDespacho.h"
 #include "src/weighing/U_RomaneioRelatorio.h"
 #include "tests/support/TestDatabase.h"
@@ -166,4 +170,24 @@ TEST_F(RomaneioRelatorio, ThePrintButtonPreviewsLayoutsHAndMOrSaysThereIsNoData)
         EXPECT_EQ(mensagens, QStringList{MensagemSemDados()});
         EXPECT_EQ(previas.size(), 1);
     }
+}
+
+TEST_F(RomaneioRelatorio, ThePdfOfLayoutsHAndMCarriesTheirLines) {
+    QTemporaryDir pasta;
+    TRomaneioLayoutH h(*sessao, rodape());
+    ASSERT_TRUE(h.Abre(26800));
+    const QString pdfH = pasta.filePath(QStringLiteral("h.pdf"));
+    report::exportPdf(report::prepareReport(h.rbRelatorioRomaneioAbate, {.now = kEmissao}), pdfH);
+    const QString textoH = reporttest::pdfText(pdfH);
+    for (const char* linha : {"Romaneio de Abate", "0017", "0018", "2.335,30", "Quantidade de Animais"})
+        EXPECT_TRUE(textoH.contains(QString::fromUtf8(linha))) << linha;
+    TRomaneioLayoutM m(*sessao, rodape());
+    ASSERT_TRUE(m.Abre(26800));
+    const QString pdfM = pasta.filePath(QStringLiteral("m.pdf"));
+    report::exportPdf(report::prepareReport(m.ppLayout_M, {.now = kEmissao}), pdfM);
+    const QStringList paginas = reporttest::pdfPages(pdfM);
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("1-BOI")));
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("Total Condenados:")));
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("47.511,200")));
 }
