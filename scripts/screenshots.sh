@@ -15,11 +15,13 @@
 # advances dialog and the justification of advances left out), its invoice-line dialog
 # (each type) and species dialog, the editor of
 # a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its
-# line and tax-line editors, and the bank registry (list, record editor, layout row,
+# line and tax-line editors, its settlement tab with two settlements, both
+# promissory notes with the purchase-text dialog, and the bank registry (list, record editor, layout row,
 # layout copy, cheque), and the payable titles (the editor of a new invoice title, an
 # approved and a payroll title, the advance-title dialog, the cost distribution and its
 # row editor, the installment dialog in both modes, the payment history with a page of
-# its printout, an advance's compensation tab, the payment-modality editor on a credit,
+# its printout, an advance's compensation tab, the due dates and attachments of an invoice it
+# pays, a receipt and a page of the list's listing, the payment-modality editor on a credit,
 # a boleto, a tax and a PIX record with the bank registry opened from it), and the
 # report romaneios of a slaughter lot (layouts H, M and N in the preview) are written
 # as PNG files.

@@ -165,6 +165,14 @@ public:
                 return {};
             return styledFont(grid_.font(), style.FontStyle);
         }
+        case Qt::DecorationRole: {
+            if (!grid_.OnDrawColumnCell)
+                return {};
+            const TCellStyle style = grid_.CellStyle(index.row(), index.column());
+            if (style.Image.isNull())
+                return {};
+            return style.Image;
+        }
         default: return {};
         }
     }

@@ -15,6 +15,7 @@
 #include "platform/ui/Controls.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QStringList>
 
 #include <functional>
@@ -47,6 +48,7 @@ struct TCellStyle {
     TColor Color = clDefault;      // background
     TColor FontColor = clDefault;  // text
     TFontStyles FontStyle = 0;
+    QImage Image;                  // a small picture drawn in the cell; none when null
 };
 
 enum class TFooterKind { None, Count, Sum, Min, Max, Average };

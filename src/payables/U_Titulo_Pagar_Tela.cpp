@@ -3,6 +3,7 @@
 // callers of the opening protocol keep the list hidden and never reach these.
 
 #include <QLocale>
+#include <QPainter>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -127,6 +128,7 @@ void TF_Titulo_Pagar::CriaTela() {
         {"DOCUMENTO_PAGAMENTO", "Documento Pagamento", 100},
     };
     for (const auto& c : colunas) DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
+    DBGrid1->Columns(10)->SetAlignment(ui::taCenter);
     Grid = DBGrid1;
     // A function that marks titles stays in view of users and auditors.
     b_solicitacao = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("b_solicitacao"), QStringLiteral("Solicitação de C&heque"),
@@ -253,8 +255,37 @@ void TF_Titulo_Pagar::Combo_EmpresaCloseUp(ui::TObject*) {
     Q_TituloPagar.Open();
 }
 
-void TF_Titulo_Pagar::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGridDrawState State, ui::TCellStyle& Style) {
+QImage TF_Titulo_Pagar::FiguraPagFor(bool aguardandoRetorno) {
+    // Drawn once each: a hollow grey ring, or an amber disc with a white mark.
+    static const QImage figuras[2] = {[] {
+                                          QImage f(12, 12, QImage::Format_ARGB32_Premultiplied);
+                                          f.fill(Qt::transparent);
+                                          QPainter p(&f);
+                                          p.setRenderHint(QPainter::Antialiasing);
+                                          p.setPen(QPen(QColor(150, 150, 150), 1.5));
+                                          p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+                                          return f;
+                                      }(),
+                                      [] {
+                                          QImage f(12, 12, QImage::Format_ARGB32_Premultiplied);
+                                          f.fill(Qt::transparent);
+                                          QPainter p(&f);
+                                          p.setRenderHint(QPainter::Antialiasing);
+                                          p.setPen(Qt::NoPen);
+                                          p.setBrush(QColor(230, 140, 0));
+                                          p.drawEllipse(QRectF(1, 1, 10, 10));
+                                          p.setPen(QPen(Qt::white, 1.5));
+                                          p.drawLine(QPointF(6, 3), QPointF(6, 6.5));
+                                          p.drawLine(QPointF(6, 6.5), QPointF(8.5, 8));
+                                          return f;
+                                      }()};
+    return figuras[aguardandoRetorno ? 1 : 0];
+}
+
+void TF_Titulo_Pagar::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn& Column, ui::TGridDrawState State, ui::TCellStyle& Style) {
     if (!Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
+    if (Column.FieldName() == QLatin1String("RETORNO"))
+        Style.Image = FiguraPagFor(Q_TituloPagar.FieldByName(QStringLiteral("RETORNO")).AsInteger() != 0);
     if ((State & ui::gdSelected) != 0 && DBGrid1->Focused()) {
         Style.FontColor = ui::clWhite;
         return;

@@ -24,12 +24,14 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Style.h"
+#include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NFe.h"
 #include "src/incoming/U_NFe_Msg.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/incoming/U_NotaEntradaDetalhe.h"
+#include "src/incoming/U_NotaEntradaDetalheCompraReferente.h"
 #include "src/incoming/U_NotaEntradaDetalheItem.h"
 #include "src/incoming/U_NotaEntradaDetalheItemEspecie.h"
 #include "src/incoming/U_NotaEntradaDetalheOutraTributacao.h"
@@ -137,6 +139,58 @@ int main(int argc, char** argv) {
             return int(ui::mrCancel);
         });
         lista->B_Altera->Click();
+
+        // The promissory notes and the settlement tab of another invoice, on a seam of
+        // their own so that nothing left over above answers their windows.
+        {
+            ui::ScriptedSeam seamNotas;
+            // Invoice 500019 covers two settlements: the tab, and the rural promissory note of
+            // its first title with its purchase text.
+            lista->RadioButton2->SetChecked(true);
+            lista->RadioButton2->Click();
+            lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500019);
+            seamNotas.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_NotaEntradaDetalhe&>(janela);
+                d.PageControl1->SetActivePage(d.TabSheet6);
+                d.PageControl1Change(d.PageControl1);
+                pagina(d, QStringLiteral("nota-entrada-detalhe-acertos.png"));
+                d.PageControl1->SetActivePage(d.TabSheet1);
+                seamNotas.OnShowModal([&](QWidget& compra) {
+                    pagina(compra, QStringLiteral("nota-promissoria-compra-referente.png"));
+                    auto& dialogo = dynamic_cast<TF_NotaEntradaDetalheCompraReferente&>(compra);
+                    dialogo.SpeedButton2->Click();
+                    return dialogo.ModalResult();
+                });
+                seamNotas.OnShowModal([&](QWidget& preview) {
+                    pagina(preview, QStringLiteral("nota-promissoria-rural.png"));
+                    return int(ui::mrCancel);
+                });
+                d.SpeedButton25->Click();
+                seamNotas.AnswerMessage(ui::mrNo);
+                return int(ui::mrCancel);
+            });
+            lista->B_Altera->Click();
+
+            // The promissory note of service invoice 90001, issued by the demo's issuer.
+            lista->RadioButton1->SetChecked(true);
+            lista->RadioButton1->Click();
+            lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 90001);
+            seamNotas.OnShowModal([&](QWidget&) {
+                seamNotas.OnShowModal([&](QWidget&) {
+                    F_PesquisaGlobal5->Query.Locate(QStringLiteral("Entidade"), 28230);
+                    return int(ui::mrOk);
+                });
+                seamNotas.OnShowModal([&](QWidget& preview) {
+                    pagina(preview, QStringLiteral("nota-promissoria-servico.png"));
+                    return int(ui::mrCancel);
+                });
+                auto& d = *F_NotaEntradaDetalhe;
+                d.SpeedButton24->Click();
+                seamNotas.AnswerMessage(ui::mrNo);
+                return int(ui::mrCancel);
+            });
+            lista->B_Altera->Click();
+        }
 
         // The NF-e generator at work on three invoices, the list of invoices left
         // without text (closed and with its tip) and a page of the conference report.

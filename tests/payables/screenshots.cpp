@@ -282,12 +282,55 @@ int main(int argc, char** argv) {
             titulo->Free();
         }
 
-        // The list as a screen of its own.
+        // The list as a screen of its own, a receipt of the paid title REC-0412 in the
+        // demo's layout and a page of the listing.
         {
             auto* tela = ui::Create<TF_Titulo_Pagar>(nullptr);
             tela->Show();
             pagina(*tela, QStringLiteral("titulo-pagar-lista.png"));
+            tela->CheckBox2->SetChecked(true);
+            tela->B_PesquisaClick(tela->B_Pesquisa);
+            if (tela->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 95004)) {
+                tela->DBGrid1->SetCurrentRowSelected(true);
+                seam.OnShowModal([&](QWidget& preview) {
+                    pagina(preview, QStringLiteral("titulo-pagar-recibo.png"));
+                    return int(ui::mrCancel);
+                });
+                tela->B_Recibo->Click();
+            }
+            seam.OnShowModal([&](QWidget& preview) {
+                pagina(preview, QStringLiteral("titulo-pagar-listagem.png"));
+                return int(ui::mrCancel);
+            });
+            tela->B_Print->Click();
             tela->Free();
+        }
+
+        // The invoice tab of a title paying part of invoice 96143: the invoice's due dates.
+        for (const qint64 chave : {96132}) {
+            auto* titulo = ui::Create<TF_Titulo_Pagar>(nullptr);
+            titulo->Q_Empresa.Open();
+            titulo->Q_TituloPagar.Close();
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+            titulo->Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+            titulo->Q_TituloPagar.Open();
+            seam.OnShowModal([&](QWidget& editor) {
+                auto& detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(editor);
+                detalhe.PageControl1->SetActivePage(detalhe.TabSheet6);
+                seam.OnShowModal([&](QWidget& janela) {
+                    pagina(janela, chave == 96132 ? QStringLiteral("titulo-pagar-vencimentos-nota.png")
+                                                  : QStringLiteral("titulo-pagar-anexos-nota.png"));
+                    return int(ui::mrCancel);
+                });
+                if (chave == 96132)
+                    detalhe.SpeedButton6->Click();
+                else
+                    detalhe.B_AnexosNotaEntrada->Click();
+                return int(ui::mrCancel);
+            });
+            titulo->B_Altera->Click();
+            titulo->Free();
         }
     } catch (...) {
         ui::HandleException();

@@ -329,6 +329,20 @@ TEST_F(OcorrenciasAnexos, ObservationViewerAndThePopUpOfTheGrid) {
               QStringLiteral("2"));
 }
 
+// An occurrence leaves the title's audit text, as an alteration does, while the audit
+// log is on. Title 95001 (9 475,00) has no payment.
+TEST_F(OcorrenciasAnexos, AnOccurrenceLeavesTheTitlesAuditText) {
+    banco.exec(QStringLiteral("update orbex.config_orbex set ativa_log_auditoria = 0"));
+    const QString datas = texto(QStringLiteral("select to_char(data_emissao, 'DD/MM/YYYY') || '; Vencimento: ' || to_char(data_vencimento, 'DD/MM/YYYY')"
+                                               " from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95001"));
+    TF_Titulo_Pagar_Detalhe& e = editor(95001);
+    e.AbreOcorrencias();
+    adiciona(e, 96405, QString());
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(form || '|' || action || '|' || observacao, chr(10)) from orbex.log_orbex")),
+              QStringLiteral("F_Titulo_Pagar_Detalhe|Ocorrência|Chave: 95001; Emissao: ") + datas +
+                  QStringLiteral("; Valor: 9.475,00; Baixa: ; Valor Pago: 0,00; Local de cobrança: 1"));
+}
+
 TEST_F(OcorrenciasAnexos, GoodsReturnRemovalReachesTheDatabaseWithTheTitlesSave) {
     TF_Titulo_Pagar_Detalhe& e = editor(95001);
     lista->utiliza_devolucao = 1;

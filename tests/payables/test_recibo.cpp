@@ -388,4 +388,29 @@ TEST_F(Recibo, ListingOfTheTitlesShown) {
                 QStringLiteral("ORBEX - Sistemas Corporativos"), QStringLiteral("Usuário: OPERADOR")});
 }
 
+// The "PagFor" column shows its second picture on a title still waiting for the bank's
+// return of an electronic-payment file, the first on any other; other columns none.
+TEST_F(Recibo, PagForColumnPictures) {
+    banco.exec(QStringLiteral("insert into orbex_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar)"
+                              " values (98131, 98101)"));
+    seleciona(QStringLiteral("LAYOUT_B"), {});
+    ui::TDBGrid& g = *lista->DBGrid1;
+    ASSERT_EQ(g.Columns(10)->FieldName(), QStringLiteral("RETORNO"));
+    EXPECT_EQ(g.Columns(10)->Alignment(), ui::taCenter);
+    const QImage aguardando = TF_Titulo_Pagar::FiguraPagFor(true);
+    const QImage outro = TF_Titulo_Pagar::FiguraPagFor(false);
+    EXPECT_NE(aguardando, outro);
+    db::Query& q = lista->Q_TituloPagar;
+    const int chave = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Index();
+    int vistas = 0;
+    for (int linha = 0; linha < q.RecordCount(); ++linha) {
+        const qint64 titulo = q.RowValue(linha, chave).toLongLong();
+        if (titulo != 98101 && titulo != 98103) continue;
+        ++vistas;
+        EXPECT_EQ(g.CellStyle(linha, 10).Image, titulo == 98101 ? aguardando : outro) << titulo;
+        EXPECT_TRUE(g.CellStyle(linha, 9).Image.isNull());
+    }
+    EXPECT_EQ(vistas, 2);
+}
+
 }  // namespace

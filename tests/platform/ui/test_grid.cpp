@@ -183,6 +183,19 @@ TEST_F(Grid, TheDrawingHandlerReadsTheFieldsOfTheDrawnRow) {
     EXPECT_EQ(form->MainTable.RecNo(), 1);  // drawing moved nothing
 }
 
+// A picture the drawing handler gives a cell reaches the view as the cell's decoration.
+TEST_F(Grid, ACellPictureIsTheCellsDecoration) {
+    QImage marca(8, 8, QImage::Format_ARGB32);
+    marca.fill(Qt::red);
+    grid->OnDrawColumnCell = [this, marca](TObject*, TColumn& column, TGridDrawState, TCellStyle& style) {
+        if (column.Index() == 2 && form->MainTable.FieldByName(QStringLiteral("ORDENS_COMPRA")).AsInteger() == 1) style.Image = marca;
+    };
+    QAbstractItemModel* model = grid->View()->model();
+    EXPECT_EQ(model->data(model->index(1, 2), Qt::DecorationRole).value<QImage>(), marca);
+    EXPECT_FALSE(model->data(model->index(0, 2), Qt::DecorationRole).isValid());
+    EXPECT_FALSE(model->data(model->index(1, 1), Qt::DecorationRole).isValid());
+}
+
 TEST(GridRows, TenThousandRowsAreReadOnlyWhereTheyShow) {
     auto* form = Create<TF_Lista>(10000);
     int drawn = 0;
