@@ -156,6 +156,12 @@ std::vector<int> TPlannerModel::ItemsIn(int firstColumn, int lastColumn, int fir
 QColor TPlannerModel::ItemColor(TColor color) { return ToQColor(color); }
 
 QString TPlannerModel::NotesHtml(const QString& notes) {
+    // Plain text keeps its lines.
+    if (!notes.contains(QLatin1Char('<'))) {
+        QString texto = notes.toHtmlEscaped();
+        texto.replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        return texto;
+    }
     QString html = notes;
     // Colour attributes written by name ("clGreen") or in the screens' number forms.
     static const QRegularExpression cor(QStringLiteral("(\\b(?:bg)?color\\s*=\\s*\")([^\"]*)(\")"),

@@ -92,7 +92,8 @@ public:
     std::vector<int> ItemsIn(int firstColumn, int lastColumn, int firstPosition, int lastPosition) const;
 
     // The notes as the text layout reads them: colour names turned into #rrggbb, and the
-    // paragraph background ("bgcolor" of <P>) into its style.
+    // paragraph background ("bgcolor" of <P>) into its style; plain text (no tag) keeps
+    // its lines.
     static QString NotesHtml(const QString& notes);
     static QColor ItemColor(TColor color);
 

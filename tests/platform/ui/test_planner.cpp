@@ -146,6 +146,8 @@ TEST(PlannerModel, NotesTurnColourNamesIntoColoursAndParagraphBackgroundsIntoSty
         {"<P align=\"center\" bgcolor=\"#9EBD79\"><B><FONT color=\"clBlack\">Mercado Futuro</FONT></B></P>",
          "<P align=\"center\" style=\"background-color:#9EBD79\"><B><FONT color=\"#000000\">Mercado Futuro</FONT></B></P>"},
         {"<P align=\"left\">Pec: João</P>", "<P align=\"left\">Pec: João</P>"},
+        // Plain text keeps its lines and shows its signs as they are.
+        {"O.C: Nº 12\r\nPec: A & B\nAss: ", "O.C: Nº 12<br>Pec: A &amp; B<br>Ass: "},
         // A name that is no colour is left to the layout.
         {"<FONT color=\"clNadaDisso\">x</FONT>", "<FONT color=\"clNadaDisso\">x</FONT>"},
     };
