@@ -13,6 +13,7 @@
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
+#include "src/purchase/U_OrdemCompraPesquisa.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ void TF_OrdemCompra::CriaCalendario() {
     DBPlanner2->OnItemDblClick = [this](ui::TObject* s, const ui::TPlannerItem& i) { DBPlanner2ItemDblClick(s, i); };
 
     B_Pesquisa_Principal->SetCaption(QStringLiteral("&Pesquisa"));
+    B_Pesquisa_Principal->OnClick = [this](ui::TObject* s) { B_Pesquisa_PrincipalClick(s); };
+    // The search dialog lives as long as the list.
+    pesquisa_ = ui::Create<TF_OrdemCompraPesquisa>(this);
     DBLookupComboBox1->OnCloseUp = [this](ui::TObject*) { B_Localiza->Click(); };
     MainTable.AfterScroll = [this](db::DataSet& d) { AtivaBotoes(d); };
 }
@@ -388,4 +392,9 @@ void TF_OrdemCompra::SpeedButton4Click(ui::TObject*) {
             F_LoginOrdemCompra = nullptr;
             if (login != nullptr) login->Free();
         });
+}
+
+void TF_OrdemCompra::B_Pesquisa_PrincipalClick(ui::TObject*) {
+    // Shown beside the list, without waiting.
+    if (pesquisa_ != nullptr) pesquisa_->Show();
 }

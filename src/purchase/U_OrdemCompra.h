@@ -159,6 +159,7 @@ private:
     void AbreRelatorio(const QVariant& ordem);
     void FechaRelatorio();
     QImage logotipo_;
+    TF_OrdemCompraPesquisa* pesquisa_ = nullptr;
     bool logotipoCarregado_ = false;
 
     bool existeOuFalsoAcimaTabela(const QVariant& ordem);

@@ -21,6 +21,7 @@
 #include "src/purchase/U_JustificativaOrdemCompraGado.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompraJustificativaPreco.h"
+#include "src/purchase/U_OrdemCompraPesquisa.h"
 #include "tests/purchase/FixtureOrdemCompra.h"
 #include "tests/support/OrdemCompraBuilder.h"
 #include "tests/support/SenhaLogin.h"
@@ -494,6 +495,180 @@ TEST_F(ListaOrdemCompra, TotaisComAsMesmasCondicoesDaLista) {
     lista->AbreTotais();
     EXPECT_EQ(lista->Q_TotalOrdemCompra.FieldByName(QStringLiteral("QUANTIDADE_ORDENS")).AsInteger(), 0);
     EXPECT_EQ(lista->Q_TotalOrdemCompra.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 0);
+}
+
+// ---- The search dialog -----------------------------------------------------------------
+
+class PesquisaOrdemCompra : public ListaOrdemCompra {
+protected:
+    void SetUp() override {
+        ListaOrdemCompra::SetUp();
+        mostra();
+        lista->B_Pesquisa_Principal->Click();
+        p = F_OrdemCompraPesquisa;
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->isVisible());
+    }
+    // Runs the search; the keys of the orders listed.
+    std::vector<qint64> busca() {
+        p->SpeedButton1->Click();
+        std::vector<qint64> ids;
+        for (lista->MainTable.First(); !lista->MainTable.Eof(); lista->MainTable.Next())
+            ids.push_back(campo("Número Ordem Compra").AsInteger());
+        return ids;
+    }
+    static bool tem(const std::vector<qint64>& ids, qint64 id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+    qint64 codigoDoPecuarista(qint64 ordem) const {
+        return valor(QStringLiteral("select e.codigo_entidade from orbex_ven.entidade e join orbex_pec.ordem_compra_gado o"
+                                    " on o.id_entidade_proprietario = e.id_entidade where o.id_ordem_compra_gado = %1")
+                         .arg(ordem))
+            .toLongLong();
+    }
+    // Types a code into a field and leaves it, as the user does; false when refused.
+    bool digita(ui::TNumEdit* edit, double codigo) {
+        edit->SetValue(codigo);
+        try {
+            edit->OnExit(edit);
+            return true;
+        } catch (const db::EAbort&) {
+            return false;
+        }
+    }
+
+    TF_OrdemCompraPesquisa* p = nullptr;
+};
+
+TEST_F(PesquisaOrdemCompra, CadaCriterioSozinho) {
+    const qint64 a = ordem("PE", 1), b = ordem("FE", 2);
+    const qint64 vaca = ordem("PE", 3, [](OrdemCompraBuilder& o) { o.item(2, 5, 16, 280); });
+    const qint64 assessorId = nova(QStringLiteral("select e.id_entidade from orbex_ven.entidade e join orbex_ven.relacionamento_entidade r"
+                                                  " on r.id_entidade = e.id_entidade join orbex_ven.tipo_entidade t"
+                                                  " on t.id_tipo_entidade = r.id_tipo_entidade where t.codigo_tipo_entidade = 6"
+                                                  " order by e.id_entidade limit 1"));
+    const qint64 assessorCodigo =
+        nova(QStringLiteral("select codigo_entidade from orbex_ven.entidade where id_entidade = %1").arg(assessorId));
+    base.exec(QStringLiteral("update orbex_pec.ordem_compra_gado set id_entidade_acessor = null"
+                             " where id_entidade_acessor = %1;"
+                             "update orbex_pec.ordem_compra_gado set id_entidade_acessor = %1 where id_ordem_compra_gado = %2")
+                  .arg(assessorId)
+                  .arg(a));
+    // Without any criterion, every order of the situations ticked (cancelled ones not).
+    std::vector<qint64> todos = busca();
+    EXPECT_TRUE(tem(todos, a) && tem(todos, b) && tem(todos, vaca));
+
+    p->NumEdit6->SetValue(static_cast<double>(b));
+    EXPECT_EQ(busca(), std::vector<qint64>{b});
+    p->NumEdit6->SetValue(0);
+
+    ASSERT_TRUE(digita(p->NumEdit4, static_cast<double>(assessorCodigo)));
+    EXPECT_EQ(busca(), std::vector<qint64>{a});
+    ASSERT_TRUE(digita(p->NumEdit4, 0));
+    EXPECT_EQ(p->Label6->Caption(), QStringLiteral("<Todos>"));
+
+    ASSERT_TRUE(digita(p->NumEdit5, static_cast<double>(codigoDoPecuarista(b))));
+    EXPECT_EQ(busca(), std::vector<qint64>{b});
+    ASSERT_TRUE(digita(p->NumEdit5, 0));
+
+    p->DBLookupComboBox1->SetKeyValue(2);
+    const std::vector<qint64> vacas = busca();
+    EXPECT_TRUE(tem(vacas, vaca));
+    EXPECT_FALSE(tem(vacas, a));
+    p->DBLookupComboBox1->SetKeyValue(0);
+    EXPECT_TRUE(tem(busca(), a));
+    // The totals follow the same criteria.
+    p->NumEdit6->SetValue(static_cast<double>(a));
+    busca();
+    EXPECT_EQ(lista->Q_TotalOrdemCompra.FieldByName(QStringLiteral("QUANTIDADE_ORDENS")).AsInteger(), 1);
+}
+
+TEST_F(PesquisaOrdemCompra, SituacoesTodasDesmarcadasNaoListamNada) {
+    const qint64 pendente = ordem("PE", 1), cancelada = ordem("CA", 1);
+    for (ui::TCheckBox* c : {p->CheckBox1, p->CheckBox2, p->CheckBox3, p->CheckBox4, p->CheckBox5, p->CheckBox6})
+        c->SetChecked(false);
+    EXPECT_TRUE(busca().empty());
+    // "Canceladas" alone: the cancelled orders only.
+    p->CheckBox6->SetChecked(true);
+    const std::vector<qint64> ids = busca();
+    EXPECT_TRUE(tem(ids, cancelada));
+    EXPECT_FALSE(tem(ids, pendente));
+    for (lista->MainTable.First(); !lista->MainTable.Eof(); lista->MainTable.Next())
+        EXPECT_EQ(campo("Situação").AsString(), QStringLiteral("CA"));
+}
+
+TEST_F(PesquisaOrdemCompra, PeriodoSoComSelecionarData) {
+    const qint64 hoje = ordem("PE", 0), amanha = ordem("PE", 1);
+    EXPECT_FALSE(p->RadioGroup1->Enabled());
+    // The show put today into both dates; without the box they filter nothing.
+    EXPECT_EQ(p->AdrockDateTimeEdit1->Date(), kHoje);
+    std::vector<qint64> ids = busca();
+    EXPECT_TRUE(tem(ids, hoje) && tem(ids, amanha));
+    p->CheckBox7->SetChecked(true);
+    EXPECT_TRUE(p->RadioGroup1->Enabled());
+    EXPECT_EQ(p->AdrockDateTimeEdit1->Date(), kHoje);
+    EXPECT_EQ(p->RadioGroup1->ItemIndex(), 1);  // "Abate"
+    ids = busca();
+    EXPECT_TRUE(tem(ids, hoje));
+    EXPECT_FALSE(tem(ids, amanha));
+    // An empty bound: both bounds are the server's today.
+    p->AdrockDateTimeEdit2->SetDate(QDate());
+    ids = busca();
+    EXPECT_TRUE(tem(ids, hoje));
+    EXPECT_FALSE(tem(ids, amanha));
+}
+
+TEST_F(PesquisaOrdemCompra, PecuaristaNotaAchaOrdemDeOutroPecuarista) {
+    const qint64 ordemA = ordem("RE", 1), ordemB = ordem("PE", 2);
+    const qint64 fornecedor = entidadeDaOrdem(base, ordemB);
+    // A settlement of order A whose invoice came from order B's farmer, and a
+    // complement invoice of order B's farmer on order B itself (not counted).
+    for (const auto& [o, tipo] : {std::pair<qint64, const char*>{ordemA, "F"}, {ordemB, "C"}}) {
+        base.exec(QStringLiteral("insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, cancelado)"
+                                 " values (nextval('orbex_pec.sq_acerto'), %1, localtimestamp(0), 0);"
+                                 "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor)"
+                                 " values ((select coalesce(max(sequencial_nota_entrada), 0) + 1 from orbex_mat.nota_entrada), 1, %2);"
+                                 "insert into orbex_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, tipo_nota,"
+                                 " sequencial_nota_entrada) values ((select coalesce(max(id_acerto_nota_fiscal), 0) + 1"
+                                 " from orbex_pec.acerto_nota_fiscal), currval('orbex_pec.sq_acerto'), '%3',"
+                                 " (select max(sequencial_nota_entrada) from orbex_mat.nota_entrada))")
+                      .arg(o)
+                      .arg(fornecedor)
+                      .arg(QString::fromLatin1(tipo)));
+    }
+    ASSERT_TRUE(digita(p->NumEdit1, static_cast<double>(codigoDoPecuarista(ordemB))));
+    EXPECT_EQ(busca(), std::vector<qint64>{ordemA});
+}
+
+TEST_F(PesquisaOrdemCompra, OsDoisCamposDePecuaristaSeDesabilitam) {
+    const qint64 codigo = codigoDoPecuarista(ordem("PE", 1));
+    ASSERT_TRUE(digita(p->NumEdit5, static_cast<double>(codigo)));
+    EXPECT_FALSE(p->NumEdit1->Enabled());
+    EXPECT_FALSE(p->SpeedButton4->Enabled());
+    ASSERT_TRUE(digita(p->NumEdit5, 0));
+    EXPECT_TRUE(p->NumEdit1->Enabled());
+    ASSERT_TRUE(digita(p->NumEdit1, static_cast<double>(codigo)));
+    EXPECT_FALSE(p->NumEdit5->Enabled());
+    EXPECT_FALSE(p->SpeedButton3->Enabled());
+    ASSERT_TRUE(digita(p->NumEdit1, 0));
+    // A code that is no farmer: refused, and the other field stays disabled.
+    const qint64 assessor = nova(QStringLiteral("select e.codigo_entidade from orbex_ven.entidade e"
+                                                " where not exists (select 1 from orbex_ven.relacionamento_entidade r"
+                                                "  join orbex_ven.tipo_entidade t on t.id_tipo_entidade = r.id_tipo_entidade"
+                                                "  where r.id_entidade = e.id_entidade and t.codigo_tipo_entidade = 5)"
+                                                " order by 1 limit 1"));
+    seam.messages.clear();
+    EXPECT_FALSE(digita(p->NumEdit5, static_cast<double>(assessor)));
+    EXPECT_TRUE(mostrou(QStringLiteral("O Código selecionado não é um pecuarista válido! ")));
+    EXPECT_FALSE(p->NumEdit1->Enabled());
+    EXPECT_TRUE(p->Label7->Caption().isEmpty());
+}
+
+TEST_F(PesquisaOrdemCompra, TextoComAspasEPontoEVirgulaNaoAchaNadaENadaMuda) {
+    const qint64 antes = nova(QStringLiteral("select count(*) from orbex_pec.ordem_compra_gado"));
+    p->PageControl1->SetActivePage(p->TabSheet1);
+    p->NumEdit6->SetFocus();
+    QTest::keyClicks(p->NumEdit6->Widget(), QStringLiteral("9'; delete from orbex_pec.ordem_compra_gado; --"));
+    EXPECT_TRUE(busca().empty());
+    EXPECT_EQ(nova(QStringLiteral("select count(*) from orbex_pec.ordem_compra_gado")), antes);
 }
 
 }  // namespace
