@@ -13,6 +13,7 @@
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
+#include "src/purchase/U_OrdemCompraEscala.h"
 #include "src/purchase/U_OrdemCompraPesquisa.h"
 
 namespace {
@@ -114,6 +115,8 @@ void TF_OrdemCompra::CriaCalendario() {
     DBPlanner2->OnItemDblClick = [this](ui::TObject* s, const ui::TPlannerItem& i) { DBPlanner2ItemDblClick(s, i); };
 
     B_Pesquisa_Principal->SetCaption(QStringLiteral("&Pesquisa"));
+    btnFecharPrevisao->OnClick = [this](ui::TObject* s) { btnFecharPrevisaoClick(s); };
+    btnReprogramar->OnClick = [this](ui::TObject* s) { btnReprogramarClick(s); };
     B_Pesquisa_Principal->OnClick = [this](ui::TObject* s) { B_Pesquisa_PrincipalClick(s); };
     // The search dialog lives as long as the list.
     pesquisa_ = ui::Create<TF_OrdemCompraPesquisa>(this);
@@ -397,4 +400,29 @@ void TF_OrdemCompra::SpeedButton4Click(ui::TObject*) {
 void TF_OrdemCompra::B_Pesquisa_PrincipalClick(ui::TObject*) {
     // Shown beside the list, without waiting.
     if (pesquisa_ != nullptr) pesquisa_->Show();
+}
+
+void TF_OrdemCompra::btnFecharPrevisaoClick(ui::TObject*) {
+    auto* dialogo = ui::Create<TF_OrdemCompraFecharPrevisaoEscala>(this);
+    forms::ExecutaEDepois(
+        [&] {
+            dialogo->vDataAbate = MainTable.FieldByName(QStringLiteral("Data Abate")).AsDateTime();
+            dialogo->vIdLinhaProducao = MainTable.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat();
+            dialogo->btnFechar->SetCaption(btnFecharPrevisao->Caption());
+            dialogo->btnFechar->SetHint(btnFecharPrevisao->Hint());
+            dialogo->ShowModal();
+        },
+        [&] {
+            dialogo->Free();
+            B_Localiza->Click();
+        });
+}
+
+void TF_OrdemCompra::btnReprogramarClick(ui::TObject*) {
+    auto* dialogo = ui::Create<TF_OrdemCompraReprogramar>(this, MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).AsFloat());
+    forms::ExecutaEDepois([&] { dialogo->ShowModal(); },
+                          [&] {
+                              dialogo->Free();
+                              B_Localiza->Click();
+                          });
 }

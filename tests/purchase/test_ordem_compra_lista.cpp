@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "src/purchase/U_JustificativaOrdemCompraGado.h"
+#include "src/purchase/U_OrdemCompraEscala.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "src/purchase/U_OrdemCompraJustificativaPreco.h"
 #include "src/purchase/U_OrdemCompraPesquisa.h"
@@ -669,6 +670,171 @@ TEST_F(PesquisaOrdemCompra, TextoComAspasEPontoEVirgulaNaoAchaNadaENadaMuda) {
     QTest::keyClicks(p->NumEdit6->Widget(), QStringLiteral("9'; delete from orbex_pec.ordem_compra_gado; --"));
     EXPECT_TRUE(busca().empty());
     EXPECT_EQ(nova(QStringLiteral("select count(*) from orbex_pec.ordem_compra_gado")), antes);
+}
+
+// ---- The scheduling dialogs ----------------------------------------------------------------
+
+class EscalaOrdemCompra : public ListaOrdemCompra {
+protected:
+    // A day no demo order uses.
+    static constexpr int kDia = 40;
+    QDate dia() const { return kHoje.addDays(kDia); }
+    QString previsao() const {
+        return valor(QStringLiteral("select coalesce(max(situacao), '-') from orbex_pec.escala_abate_previsao"
+                                    " where id_linha_producao = 1 and data_abate = current_date + %1")
+                         .arg(kDia))
+            .toString();
+    }
+    // Clicks the dialog's button as the user does; the silent abort of a refusal stays inside.
+    static void clicaNoDialogo(ui::TSpeedButton* b) {
+        try {
+            b->Click();
+        } catch (const db::EAbort&) {
+        }
+    }
+    void fechaPrevisao(const QString& caption) {
+        auto* d = ui::Create<TF_OrdemCompraFecharPrevisaoEscala>(nullptr);
+        d->vDataAbate = QDateTime(dia(), QTime(0, 0));
+        d->vIdLinhaProducao = 1;
+        d->btnFechar->SetCaption(caption);
+        d->Show();
+        clicaNoDialogo(d->btnFechar);
+        d->Free();
+    }
+    void reprograma(qint64 id, const QDate& abate, const QDate& embarque) {
+        auto* d = ui::Create<TF_OrdemCompraReprogramar>(nullptr, static_cast<double>(id));
+        d->Show();
+        d->edtDataAbate->SetDate(abate);
+        d->edtDataEmbarque->SetDate(embarque);
+        resultado = ui::mrNone;
+        d->btnReprogramar->Click();
+        resultado = d->ModalResult();
+        d->Free();
+    }
+    int resultado = 0;
+};
+
+TEST_F(EscalaOrdemCompra, FechaAPrevisaoSoComTodasAsOrdensDoDiaFechadasAprovadasRecebidasOuCanceladas) {
+    const QString kTodas = QStringLiteral("É Necessário que todas as Ordens de Compra estejam fechadas, aprovadas ou recebidas! ");
+    const QString kNenhuma = QStringLiteral("Não possui ordem de compra para esta data informada!");
+    struct Caso {
+        std::vector<const char*> situacoes;
+        const QString* recusa;  // nullptr: closed
+    };
+    const Caso casos[] = {
+        {{"AP", "FE"}, nullptr}, {{"RE", "CA"}, nullptr}, {{"AP", "PE"}, &kTodas},
+        {{"FE", "AC"}, &kTodas}, {{}, &kNenhuma},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacoes.size());
+        base.exec(QStringLiteral("delete from orbex_pec.escala_abate_previsao where data_abate = current_date + %1;"
+                                 "update orbex_pec.ordem_compra_gado set data_abate = current_date + 100"
+                                 " where data_abate = current_date + %1")
+                      .arg(kDia));
+        for (const char* sit : c.situacoes) ordem(sit, kDia);
+        seam.messages.clear();
+        fechaPrevisao(QStringLiteral("&Fechar Previsão Abate"));
+        EXPECT_TRUE(mostrou(QStringLiteral("Deseja Fechar a Previsão da Escala de Abate?")));
+        if (c.recusa != nullptr) {
+            EXPECT_TRUE(mostrou(*c.recusa));
+            EXPECT_EQ(previsao(), QStringLiteral("-"));
+        } else {
+            EXPECT_EQ(previsao(), QStringLiteral("F"));
+        }
+    }
+}
+
+TEST_F(EscalaOrdemCompra, ReabrirRecusadoQuandoAEscalaDeUmLoteJaFechou) {
+    const qint64 id = ordem("AP", kDia, [](OrdemCompraBuilder& b) { b.lote({testsupport::PrecoLote{}}); });
+    fechaPrevisao(QStringLiteral("&Fechar Previsão Abate"));
+    ASSERT_EQ(previsao(), QStringLiteral("F"));
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_fechamento = localtimestamp(0) where id_ordem_compra_gado = %1").arg(id));
+    seam.messages.clear();
+    fechaPrevisao(QStringLiteral("&Reabrir Previsão Abate"));
+    EXPECT_TRUE(mostrou(QStringLiteral("Não é permitido reabrir a previsão de abate, pois a escala já está fechada! ")));
+    EXPECT_EQ(previsao(), QStringLiteral("F"));
+    base.exec(QStringLiteral("update orbex_pec.lote_abate set data_fechamento = null where id_ordem_compra_gado = %1").arg(id));
+    fechaPrevisao(QStringLiteral("&Reabrir Previsão Abate"));
+    EXPECT_EQ(previsao(), QStringLiteral("P"));
+}
+
+TEST_F(EscalaOrdemCompra, OBotaoDaListaPassaODiaALinhaEOTextoEDepoisRecarrega) {
+    const qint64 id = ordem("AP", 1);
+    base.exec(QStringLiteral("insert into orbex_pec.escala_abate_previsao (id_linha_producao, data_abate, situacao, usuario)"
+                             " values (1, current_date + 1, 'F', 'SUPERVISOR') on conflict do nothing"));
+    mostra();
+    ASSERT_TRUE(vaiPara(id));
+    EXPECT_EQ(lista->btnFecharPrevisao->Caption(), QStringLiteral("&Reabrir Previsão Abate"));
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& d = dynamic_cast<TF_OrdemCompraFecharPrevisaoEscala&>(janela);
+        EXPECT_EQ(d.vDataAbate.date(), kHoje.addDays(1));
+        EXPECT_EQ(d.vIdLinhaProducao, 1);
+        EXPECT_EQ(d.btnFechar->Caption(), QStringLiteral("&Reabrir Previsão Abate"));
+        EXPECT_EQ(d.btnFechar->Hint(), QStringLiteral("Reabrir previsão de Escala de Abate por linha"));
+        EXPECT_EQ(d.edtDataAbate->Date(), kHoje.addDays(1));
+        clicaNoDialogo(d.btnFechar);
+        return static_cast<int>(ui::mrNone);
+    });
+    lista->btnFecharPrevisao->Click();
+    EXPECT_EQ(valor(QStringLiteral("select situacao from orbex_pec.escala_abate_previsao where id_linha_producao = 1"
+                                   " and data_abate = current_date + 1"))
+                  .toString(),
+              QStringLiteral("P"));
+    // The list was reloaded: the order's row reads the reopened forecast.
+    ASSERT_TRUE(vaiPara(id));
+    EXPECT_EQ(campo("SITUACAO_ESCALA_OC").AsString(), QStringLiteral("P"));
+    EXPECT_EQ(lista->btnFecharPrevisao->Caption(), QStringLiteral("&Fechar Previsão Abate"));
+}
+
+TEST_F(EscalaOrdemCompra, ReprogramarHojeAceitoOntemEIniciadoOuAceitoRecusados) {
+    struct Caso {
+        const char* nome;
+        int abate, embarque;  // days from today; 99: empty
+        int aceiteEmpresa;
+        const char* futuro;  // the order's futures answer, nullptr none
+        bool iniciado;
+        const char* recusa;  // nullptr: moved
+    };
+    const Caso casos[] = {
+        {"hoje", 0, 0, 0, nullptr, false, nullptr},
+        {"depois", 5, 3, 0, nullptr, false, nullptr},
+        {"ontem", -1, 0, 0, nullptr, false, "A Nova Data de Abate não pode ser menor que HOJE!"},
+        {"sem_abate", 99, 0, 0, nullptr, false, "É obrigatório informar a Nova Data de Abate!"},
+        {"embarque_ontem", 2, -1, 0, nullptr, false, "A Data Embarque não pode ser menor que HOJE!"},
+        {"sem_embarque", 2, 99, 0, nullptr, false, "É obrigatório informar a Data Embarque!"},
+        {"abate_iniciado", 2, 2, 0, nullptr, true, "Operação não permitida! O Abate da Ordem de Compra já foi iniciado!"},
+        {"futuro_aceito", 2, 2, 1, "A", false, "Operação não permitida! A Negociação Mercado Futuro já foi aceita pelo produtor!"},
+        {"futuro_aceito_sem_aceite_na_empresa", 2, 2, 0, "A", false, nullptr},
+        {"futuro_pendente", 2, 2, 1, "P", false, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.exec(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set aceite_negociacao_futura = %1 where codigo_empresa = 1")
+                      .arg(c.aceiteEmpresa));
+        const qint64 id = ordem("PE", 7, [&](OrdemCompraBuilder& b) {
+            b.lote({testsupport::PrecoLote{}});
+            if (c.futuro != nullptr)
+                b.coluna(QStringLiteral("negociacao_mercado_futuro"), 1)
+                    .coluna(QStringLiteral("situacao_negociacao_m_futuro"), QString::fromUtf8(c.futuro));
+        });
+        if (c.iniciado)
+            base.exec(QStringLiteral("insert into orbex_pec.registro_abate (id_registro_abate, id_lote_abate)"
+                                     " select coalesce((select max(id_registro_abate) from orbex_pec.registro_abate), 0) + 1,"
+                                     " min(id_lote_abate) from orbex_pec.lote_abate where id_ordem_compra_gado = %1")
+                          .arg(id));
+        seam.messages.clear();
+        reprograma(id, c.abate == 99 ? QDate() : kHoje.addDays(c.abate), c.embarque == 99 ? QDate() : kHoje.addDays(c.embarque));
+        if (c.recusa != nullptr) {
+            EXPECT_TRUE(mostrou(QString::fromUtf8(c.recusa)));
+            EXPECT_EQ(coluna(id, "data_abate").toDateTime().date(), kHoje.addDays(7));
+            EXPECT_NE(resultado, static_cast<int>(ui::mrOk));
+        } else {
+            EXPECT_TRUE(mostrou(QStringLiteral("Deseja mover a ordem de compra para nova data informada?")));
+            EXPECT_EQ(coluna(id, "data_abate").toDateTime(), QDateTime(kHoje.addDays(c.abate), QTime(0, 0)));
+            EXPECT_EQ(coluna(id, "data_embarque").toDateTime(), QDateTime(kHoje.addDays(c.embarque), QTime(0, 0)));
+            EXPECT_EQ(resultado, static_cast<int>(ui::mrOk));
+        }
+    }
 }
 
 }  // namespace
