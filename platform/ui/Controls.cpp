@@ -121,6 +121,7 @@ QString KindName(ControlKind kind) {
     case ControlKind::Form: return QStringLiteral("TForm");
     case ControlKind::Gauge: return QStringLiteral("TGauge");
     case ControlKind::StringGrid: return QStringLiteral("TStringGrid");
+    case ControlKind::DBPlanner: return QStringLiteral("TDBPlanner");
     case ControlKind::Panel: return QStringLiteral("TPanel");
     case ControlKind::GroupBox: return QStringLiteral("TGroupBox");
     case ControlKind::ScrollBox: return QStringLiteral("TScrollBox");

@@ -112,7 +112,7 @@ enum class ControlKind {
     PopupMenu, MenuItem,
     DBEdit, DBMemo, DBText, DBCheckBox, DBRadioGroup, DBComboBox, DBLookupComboBox, DBDateEdit,
     DBNumEdit, DBGrid, DBNavigator,
-    Gauge, StringGrid,
+    Gauge, StringGrid, DBPlanner,
 };
 QString KindName(ControlKind kind);  // "TEdit", "TDBGrid"...
 

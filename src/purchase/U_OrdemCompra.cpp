@@ -17,9 +17,40 @@ namespace {
 
 enum AcaoDetalhe { Novo, Altera, Exclui };
 
+// Which orders the list reads: its parameters as conditions on the order C, each
+// switched off by its neutral value. The totals read the same orders.
+QStringList condicoesOrdemCompra() {
+    return {
+        QStringLiteral("         WHERE C.TIPO_REGISTRO = 'C'"),
+        QStringLiteral("           AND C.CODIGO_EMPRESA = :EMPRESA"),
+        QStringLiteral("           AND (:ID_LINHA_PRODUCAO = 0 OR C.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO)"),
+        QStringLiteral("           AND C.SITUACAO IN (:SITUACAO1, :SITUACAO2, :SITUACAO3, :SITUACAO4, :SITUACAO5, :SITUACAO6)"),
+        QStringLiteral("           AND (:ORDEM_COMPRA = 0 OR TRUNC(C.DATA_COMPRA) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
+        QStringLiteral("           AND (:ABATE = 0 OR TRUNC(C.DATA_ABATE) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
+        QStringLiteral("           AND (:FECHAMENTO = 0 OR TRUNC(C.DATA_FECHAMENTO) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
+        QStringLiteral("           AND (:EMISSAO = 0 OR TRUNC(C.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
+        QStringLiteral("           AND (:ASSESSOR = 0 OR NVL(C.ID_ENTIDADE_ACESSOR, 0) = :ASSESSOR)"),
+        QStringLiteral("           AND (:ID_ORDEM_COMPRA_GADO = 0 OR C.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)"),
+        QStringLiteral("           AND (:ID_ESPECIE_GADO = 0"),
+        QStringLiteral("                OR EXISTS (SELECT 1 FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO IE"),
+        QStringLiteral("                            WHERE IE.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("                              AND IE.ID_ESPECIE_GADO = :ID_ESPECIE_GADO))"),
+        QStringLiteral("           AND ((:PROPRIETARIO_NOTA = 1"),
+        QStringLiteral("                 AND EXISTS (SELECT 1"),
+        QStringLiteral("                               FROM ORBEX_PEC.ACERTO AC"),
+        QStringLiteral("                               JOIN ORBEX_PEC.ACERTO_NOTA_FISCAL ANF ON ANF.ID_ACERTO = AC.ID_ACERTO"),
+        QStringLiteral("                               JOIN ORBEX_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = ANF.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("                              WHERE AC.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("                                AND ANF.TIPO_NOTA <> 'C'"),
+        QStringLiteral("                                AND (:PROPRIETARIO = 0 OR NE.CODIGO_FORNECEDOR = :PROPRIETARIO)))"),
+        QStringLiteral("                OR (:PROPRIETARIO_NOTA = 0"),
+        QStringLiteral("                    AND (:PROPRIETARIO = 0 OR NVL(C.ID_ENTIDADE_PROPRIETARIO, 0) = :PROPRIETARIO)))"),
+    };
+}
+
 // The browse row of an order, with every column the order's screens read by name.
 QStringList ordemCompraSqlMainTable() {
-    return {
+    QStringList sql{
         QStringLiteral("SELECT /*PRG# 3356*/ V.*,"),
         QStringLiteral("       V.\"Distância Terra\" + V.\"Distância Asfalto\" \"Distância Total\","),
         QStringLiteral("       '<P align=\"center\" bgcolor=\"clSilver\"><B>'"),
@@ -36,7 +67,9 @@ QStringList ordemCompraSqlMainTable() {
         QStringLiteral("       || CASE WHEN V.NEGOCIACAO_MERCADO_FUTURO = 1 THEN"),
         QStringLiteral("               CHR(13) || CHR(10) || '<P align=\"center\" bgcolor=\"'"),
         QStringLiteral("               || DECODE(NVL(V.SITUACAO_NEGOCIACAO_M_FUTURO, 'P'), 'A', '#9EBD79', 'R', '#BD7176', '#FFF493')"),
-        QStringLiteral("               || '\"><B><FONT color=\"clBlack\">Mercado Futuro</FONT></B></P>' END NUMERO_DESCRICAO_OC,"),
+        // Without a futures negotiation the text ends there (a missing branch would make
+        // the whole text null).
+        QStringLiteral("               || '\"><B><FONT color=\"clBlack\">Mercado Futuro</FONT></B></P>' ELSE '' END NUMERO_DESCRICAO_OC,"),
         QStringLiteral("       ROW_NUMBER() OVER (PARTITION BY V.\"Data Abate\" ORDER BY V.\"Data Abate\", V.\"Número Ordem Compra\") - 1 campo_resource"),
         QStringLiteral("  FROM (SELECT C.ID_ORDEM_COMPRA_GADO \"Número Ordem Compra\","),
         QStringLiteral("               C.ID_ORDEM_COMPRA_GADO,"),
@@ -153,35 +186,27 @@ QStringList ordemCompraSqlMainTable() {
         QStringLiteral("          LEFT JOIN ORBEX_VEN.TRANSPORTADORA TR ON TR.SEQUENCIAL_TRANSPORTADORA = C.SEQUENCIAL_TRANSPORTADORA"),
         QStringLiteral("          LEFT JOIN ORBEX_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO"),
         QStringLiteral("          LEFT JOIN ORBEX_PEC.ORDEM_COMPRA_GADO OREC ON OREC.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_RECEBIMENTO"),
-        QStringLiteral("         WHERE C.TIPO_REGISTRO = 'C'"),
-        QStringLiteral("           AND C.CODIGO_EMPRESA = :EMPRESA"),
-        QStringLiteral("           AND (:ID_LINHA_PRODUCAO = 0 OR C.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO)"),
-        QStringLiteral("           AND C.SITUACAO IN (:SITUACAO1, :SITUACAO2, :SITUACAO3, :SITUACAO4, :SITUACAO5, :SITUACAO6)"),
-        QStringLiteral("           AND (:ORDEM_COMPRA = 0 OR TRUNC(C.DATA_COMPRA) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:ABATE = 0 OR TRUNC(C.DATA_ABATE) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:FECHAMENTO = 0 OR TRUNC(C.DATA_FECHAMENTO) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:EMISSAO = 0 OR TRUNC(C.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIO) AND TRUNC(:DATA_FIM))"),
-        QStringLiteral("           AND (:ASSESSOR = 0 OR NVL(C.ID_ENTIDADE_ACESSOR, 0) = :ASSESSOR)"),
-        QStringLiteral("           AND (:ID_ORDEM_COMPRA_GADO = 0 OR C.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)"),
-        QStringLiteral("           AND (:ID_ESPECIE_GADO = 0"),
-        QStringLiteral("                OR EXISTS (SELECT 1 FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO IE"),
-        QStringLiteral("                            WHERE IE.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("                              AND IE.ID_ESPECIE_GADO = :ID_ESPECIE_GADO))"),
-        QStringLiteral("           AND ((:PROPRIETARIO_NOTA = 1"),
-        QStringLiteral("                 AND EXISTS (SELECT 1"),
-        QStringLiteral("                               FROM ORBEX_PEC.ACERTO AC"),
-        QStringLiteral("                               JOIN ORBEX_PEC.ACERTO_NOTA_FISCAL ANF ON ANF.ID_ACERTO = AC.ID_ACERTO"),
-        QStringLiteral("                               JOIN ORBEX_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = ANF.SEQUENCIAL_NOTA_ENTRADA"),
-        QStringLiteral("                              WHERE AC.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("                                AND ANF.TIPO_NOTA <> 'C'"),
-        QStringLiteral("                                AND (:PROPRIETARIO = 0 OR NE.CODIGO_FORNECEDOR = :PROPRIETARIO)))"),
-        QStringLiteral("                OR (:PROPRIETARIO_NOTA = 0"),
-        QStringLiteral("                    AND (:PROPRIETARIO = 0 OR NVL(C.ID_ENTIDADE_PROPRIETARIO, 0) = :PROPRIETARIO)))"),
-        QStringLiteral("       ) V"),
-        QStringLiteral("/* Clausula WHERE */"),
-        QStringLiteral("/* Clausula ORDER BY */"),
-        QStringLiteral("ORDER BY V.\"Data Abate\", V.\"Número Ordem Compra\""),
     };
+    sql << condicoesOrdemCompra();
+    sql << QStringLiteral("       ) V") << QStringLiteral("/* Clausula WHERE */") << QStringLiteral("/* Clausula ORDER BY */")
+        << QStringLiteral("ORDER BY V.\"Data Abate\", V.\"Número Ordem Compra\"");
+    return sql;
+}
+
+// The totals panel: orders, heads and value of the orders the list reads (the inner
+// joins of the browse row included, so both count the same orders).
+QStringList ordemCompraSqlTotais() {
+    QStringList sql{
+        QStringLiteral("SELECT /*PRG# 3356*/ COUNT(1) QUANTIDADE_ORDENS, NVL(SUM(C.CABECA), 0) CABECAS,"),
+        QStringLiteral("       NVL(SUM((SELECT ROUND(SUM(I.PESO_MEDIO * I.VALOR_ARROBA * I.QUANTIDADE), 2)"),
+        QStringLiteral("                  FROM ORBEX_PEC.ITEM_ORDEM_COMPRA_GADO I"),
+        QStringLiteral("                 WHERE I.ID_ORDEM_COMPRA_GADO = C.ID_ORDEM_COMPRA_GADO)), 0) VALOR_TOTAL"),
+        QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_GADO C"),
+        QStringLiteral("  JOIN ORBEX_FIN.INDICE ID ON ID.CODIGO_INDICE = C.CODIGO_INDICE"),
+        QStringLiteral("  JOIN ORBEX_PEC.PARAMETROS PRM ON PRM.CODIGO_EMPRESA = C.CODIGO_EMPRESA"),
+    };
+    sql << condicoesOrdemCompra();
+    return sql;
 }
 
 // The columns the row writes, each under the field that holds it. The insert adds the
@@ -360,6 +385,7 @@ bool recusa(const QString& texto) {
 
 TF_OrdemCompra::TF_OrdemCompra(QWidget* owner)
     : TCF_OrdemCompra(owner, QStringLiteral("F_OrdemCompra")),
+      Q_TotalOrdemCompra(db::Data_Base()),
       Q_Empresa(db::Data_Base()),
       Q_Parametro_Compra(db::Data_Base()),
       Q_Parametros(db::Data_Base()),
@@ -394,6 +420,8 @@ void TF_OrdemCompra::CriaConsultas() {
         QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :\"OLD_Número Ordem Compra\""),
     };
 
+    Q_TotalOrdemCompra.Name = QStringLiteral("Q_TotalOrdemCompra");
+    Q_TotalOrdemCompra.SQL = ordemCompraSqlTotais();
     Q_Empresa.Name = QStringLiteral("Q_Empresa");
     Q_Empresa.SQL = {
         QStringLiteral("SELECT /*PRG# 3356*/ l.id_linha_producao, l.codigo_empresa, l.descricao,"),
@@ -494,6 +522,7 @@ void TF_OrdemCompra::CriaComponentes() {
     DBGrid1->AddColumn(QStringLiteral("Pecuarista"), {}, 250);
     DBGrid1->AddColumn(QStringLiteral("Descrição Situação"), QStringLiteral("Situação"), 90);
     DBGrid1->AddColumn(QStringLiteral("Valor Total"), {}, 110);
+    CriaCalendario();
 }
 
 void TF_OrdemCompra::MainTableAfterOpen(db::DataSet& DataSet) {

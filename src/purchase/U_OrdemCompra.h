@@ -7,15 +7,22 @@
 // incoming billing creates it hidden for exactly one order (AbreOrdemCompra below).
 // What runs here works whether the list is shown or not.
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 #include "platform/data/Query.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/EditCtrls.h"
+#include "platform/ui/Planner.h"
 
 #include "src/purchase/C_OrdemCompra.h"
+
+class TF_OrdemCompraDetalhe;
+class TF_OrdemCompraPesquisa;
 
 class TF_OrdemCompra : public TCF_OrdemCompra {
 public:
@@ -27,6 +34,23 @@ public:
     ui::TSpeedButton* b_enviar;
     ui::TSpeedButton* btnReprogramar;
     ui::TSpeedButton* btnFecharPrevisao;
+    // The slaughter calendar: one column per day around the base date, one item per
+    // order on its slaughter day.
+    ui::TDBPlanner* DBPlanner2;
+    ui::TDBPeriodSource DBPeriodSource1;
+    // The legend of the situations, in the calendar's font colours.
+    ui::TLabel* Label7;
+    ui::TLabel* lblPendentes;
+    ui::TLabel* lblFechadas;
+    ui::TLabel* lblAprovadas;
+    ui::TLabel* lblRecebidas;
+    ui::TLabel* lblCalculadas;
+    ui::TLabel* lblCanceladas;
+    // The pictures of the bottom toolbar; the undo one stands for any undoing.
+    QIcon ImageFechar, ImageCancelar, ImageCalcular, ImageAprovar, ImageRetorna;
+    // Count, heads and value of the orders listed, under MainTable's parameters.
+    db::Query Q_TotalOrdemCompra;
+    db::DataSource DS_TotalOrdemCompra{&Q_TotalOrdemCompra};
     db::Query Q_Empresa;
     db::DataSource DS_Linha{&Q_Empresa};
     db::Query Q_Parametro_Compra;
@@ -47,6 +71,28 @@ public:
     QString form;
     // Recentre the calendar at the next Localiza.
     bool reposicionar_calendario = false;
+
+    // Shown as a screen: the base date from the server's clock, the approver's right,
+    // the first line, and the calendar around today.
+    void FormShow(ui::TObject* Sender) override;
+    // Reloads the orders whose slaughter falls in the 29-day window around the base date.
+    void B_LocalizaClick(ui::TObject* Sender) override;
+    // Centres the calendar on the base date.
+    void ReposicionarCalendario();
+    // The bottom toolbar by the row's situation, and the forecast button's caption.
+    void AtivaBotoes(db::DataSet& tabela);
+    // Fechar, Cancelar and Aprovar of the bottom toolbar, each through the editor's
+    // operation, mirrored in the row.
+    void SpeedButton1Click(ui::TObject* Sender);
+    void SpeedButton2Click(ui::TObject* Sender);
+    void SpeedButton4Click(ui::TObject* Sender);
+    void btnFecharPrevisaoClick(ui::TObject* Sender);
+    void btnReprogramarClick(ui::TObject* Sender);
+    void B_Pesquisa_PrincipalClick(ui::TObject* Sender);
+    void DBPeriodSource1FieldsToItem(ui::TDBPeriodSource& Sender, ui::TPlannerItem& Item);
+    void DBPlanner2ItemDblClick(ui::TObject* Sender, const ui::TPlannerItem& Item);
+    // The totals of the orders listed, for the parameters MainTable has now.
+    void AbreTotais();
 
     void B_NovoClick(ui::TObject* Sender);
     void B_AlteraClick(ui::TObject* Sender) override;
@@ -113,6 +159,7 @@ private:
     void AbreRelatorio(const QVariant& ordem);
     void FechaRelatorio();
     QImage logotipo_;
+    TF_OrdemCompraPesquisa* pesquisa_ = nullptr;
     bool logotipoCarregado_ = false;
 
     bool existeOuFalsoAcimaTabela(const QVariant& ordem);
@@ -124,6 +171,15 @@ private:
     // The company selected in the list (else the row's).
     QVariant EmpresaSelecionada() const;
     void CriaComponentes();
+    void CriaCalendario();
+    // MainTable's parameters as Localiza gives them.
+    void ParametrosLocaliza();
+    // The company of the line selected (Q_Empresa's row).
+    QVariant EmpresaDaLinha() const;
+    // The editor created hidden for one operation of the bottom toolbar, freed after it.
+    void OperacaoDetalhe(const std::function<void(TF_OrdemCompraDetalhe&)>& operacao);
+    // The row takes the values an operation of the order package already stored.
+    void EspelhaNaLinha(const std::function<void()>& altera);
     // Creates the editor, runs one of its operations on MainTable and frees it.
     void AbreDetalhe(int acao);
 };
