@@ -387,6 +387,7 @@ TF_FaturamentoDetalhe::TF_FaturamentoDetalhe(QWidget* owner)
 void TF_FaturamentoDetalhe::CriaConsultas() {
     CriaConsultaAcerto();
     CriaConsultaExibeNF();
+    CriaConsultasEncerramento();
 
     Q_Parametros.Name = QStringLiteral("Q_Parametros");
     Q_Parametros.SQL = {
@@ -764,12 +765,6 @@ void TF_FaturamentoDetalhe::B_SairClick(ui::TObject*) { Close(); }
 
 void TF_FaturamentoDetalhe::B_GravaClick(ui::TObject*) { naoDisponivel(QStringLiteral("O Detalhe da Ordem de Compra")); }
 
-void TF_FaturamentoDetalhe::B_EncerrarClick(ui::TObject*) {
-    naoDisponivel(QStringLiteral("O Encerramento e a Liberação do Acerto"));
-}
-
-void TF_FaturamentoDetalhe::SpeedButton15Click(ui::TObject*) { naoDisponivel(QStringLiteral("O gerenciador eDoc")); }
-
 void TF_FaturamentoDetalhe::btnEnviaEmailPecuaristaClick(ui::TObject*) {
     naoDisponivel(QStringLiteral("O envio do Acerto ao Pecuarista por e-mail"));
 }
@@ -786,6 +781,7 @@ void TF_FaturamentoDetalhe::B_BonusClick(ui::TObject*) {
 }
 
 void TF_FaturamentoDetalhe::SpeedButton8Click(ui::TObject*) {
+    validaDocumentos();
     naoDisponivel(QStringLiteral("Os Documentos Financeiros"));
 }
 

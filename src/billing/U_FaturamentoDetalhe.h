@@ -229,6 +229,16 @@ public:
     // Set while a return's post or deletion runs its change as one transaction.
     bool DevolucaoNumaTransacao = false;
 
+    // Closing and reopening a settlement (FaturamentoDetalheEncerramento.cpp).
+    db::Query Q_ValidacaoAdiantamentos{db::Data_Base()};
+    db::Query Q_NotaDescontoTFSA{db::Data_Base()};
+    // Stops the caller silently (db::Abort) when a check fails.
+    void validaDocumentos();
+    bool VerificarNotasAutorizadas(double id_acerto, bool mensagem);
+    bool DiaAbateFechadoSIGSIF();
+    void CalculaTFSA(double p_sequencial_nota_entrada, double p_codigo_empresa);
+    void EnviaAcertoWebhook(const QString& idAcerto, const QString& operacao);
+
 private:
     void CriaConsultas();
     void CriaConsultaAcerto();
@@ -255,6 +265,13 @@ private:
     void CriaConsultasDevolucao();
     double IdAcertoDevolucao() const;
     void ComitaBlocoDevolucao();
+    void CriaConsultasEncerramento();
+    void IniciaTransacaoEncerramento();
+    void DesfazTransacaoEncerramento();
+    double EmpresaPrincipal() const;
+    // True when this call closed it (false when another user had closed it already).
+    bool EncerraAcertoAberto(double idAcerto);
+    void LiberaAcerto(double idAcerto);
 
     TF_FaturamentoEntrada& principal_;
 };

@@ -17,7 +17,12 @@ CREATE TABLE orbex_nfe.nota_fiscal (
   -- the document's 44-digit access key once it has one
   chave_acesso     varchar(44),
   -- the document's sequence in its series, as the ICMS guides of an order list it
-  sequencial_nota  numeric(12)
+  sequencial_nota  numeric(12),
+  -- what the settlement webhook reports of the document
+  natureza_operacao varchar(60),
+  cnpj_cpf_dest     varchar(14),
+  data_emissao      timestamp(0),
+  valor_total       numeric(15,2)
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_nfe.sq_nota_fiscal;
 
