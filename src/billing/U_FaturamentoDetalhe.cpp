@@ -11,10 +11,12 @@
 
 #include "src/billing/AcertoNotaEntrada.h"
 #include "src/billing/FaturamentoDetalheRegras.h"
+#include "src/billing/U_Bonus.h"
 #include "src/billing/ItemFaturamentoDetalheCalculo.h"
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
+#include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
@@ -777,7 +779,8 @@ void TF_FaturamentoDetalhe::B_BonusClick(ui::TObject*) {
         ui::MessageDlg(QStringLiteral("Funcionário sem permissão para esta Operação!"), ui::MsgDlgType::Error, ui::mbOK);
         return;
     }
-    naoDisponivel(QStringLiteral("O Bônus do Pecuarista"));
+    auto* bonus = ui::Create<TF_Bonus>(this, principal_.MainTable);
+    forms::ExecutaEDepois([&] { bonus->ShowModal(); }, [&] { bonus->Free(); });
 }
 
 void TF_FaturamentoDetalhe::SpeedButton8Click(ui::TObject*) {

@@ -27,10 +27,13 @@
 #include <libpq-fe.h>
 
 #include "platform/data/Database.h"
+#include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "src/billing/AcertoFormaPagamento.h"
 #include "src/billing/FaturamentoDetalheRegras.h"
+#include "src/billing/U_Bonus.h"
+#include "src/billing/U_BonusDetalhe.h"
 #include "src/billing/U_DetalheAcertoFormaPagamento.h"
 #include "src/billing/ItemFaturamentoDetalheCalculo.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
@@ -232,10 +235,14 @@ TEST_F(FaturamentoDetalhe, BotaoBonusSoAntesDoPrimeiroAcerto) {
     abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) {
         EXPECT_TRUE(d.B_Bonus->Visible());
         EXPECT_TRUE(d.B_Bonus->Enabled());
+        seam.OnShowModal([&](QWidget& janela) {
+            EXPECT_NE(dynamic_cast<TF_Bonus*>(&janela), nullptr);
+            return int(ui::mrCancel);
+        });
         d.B_Bonus->Click();
     });
-    ASSERT_EQ(seam.messages.size(), 1u);
-    EXPECT_EQ(seam.messages[0].text, "O Bônus do Pecuarista ainda não está disponível nesta versão do módulo.");
+    EXPECT_TRUE(seam.messages.empty());
+    EXPECT_EQ(F_Bonus, nullptr);
     abreDetalhe(24549, [&](TF_FaturamentoDetalhe& d) {
         EXPECT_TRUE(d.B_Bonus->Visible());
         EXPECT_FALSE(d.B_Bonus->Enabled());
@@ -248,6 +255,119 @@ TEST_F(FaturamentoDetalhe, BotaoBonusSoAntesDoPrimeiroAcerto) {
     ASSERT_EQ(seam.messages.size(), 1u);
     EXPECT_EQ(seam.messages[0].text, "Funcionário sem permissão para esta Operação!");
     EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Error);
+}
+
+// ---- The farmer bonus ------------------------------------------------------------
+//
+// Order 24547 (company 1) carries bonus 29201 with two batch lines: 29211 on batch
+// 29221 with a justification of 150 letters "J", and 29212 on batch 29222 without one.
+// Order 24549 has bonus 29202 and batch 29223, which the list and the batch search of
+// 24547 never show.
+TEST_F(FaturamentoDetalhe, BonusListaEditorELinhasGravadasAoPostar) {
+    base.exec(QStringLiteral(
+        "update orbex_pec.parametro_ordem_compra_gado set programa_bonus = 1;"
+        "update orbex_pec.ordem_compra_gado set participa_programa_bonus = 1 where id_ordem_compra_gado = 24547;"
+        "insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia, data) values"
+        " (29221, 24547, 91, 1, current_date), (29222, 24547, 92, 2, current_date), (29223, 24549, 93, 1, current_date);"
+        "insert into orbex_pec.bonus_pecuarista values (29201, 24547, 1.25, 'FIDELIDADE'), (29202, 24549, 9, 'OUTRA');"
+        "insert into orbex_pec.bonus_pecuarista_lote (id_bonus_pecuarista_lote, id_bonus_pecuarista, id_lote_abate,"
+        " bonus_peso, bonus_acabamento, bonus_idade, bonus_ue, justificativa) values"
+        " (29211, 29201, 29221, 1, 1, 1, 1, repeat('J', 150)), (29212, 29201, 29222, 2, 2, 2, 2, null)"));
+    const QString justificativa = QStringLiteral("É necessário informar a justificativa! ");
+    auto campo = [](db::DataSet& q, const char* nome) -> db::Field& { return q.FieldByName(QString::fromLatin1(nome)); };
+    abreDetalhe(24547, [&](TF_FaturamentoDetalhe& d) {
+        seam.OnShowModal([&](QWidget& janela) -> int {
+            auto& lista = dynamic_cast<TF_Bonus&>(janela);
+            EXPECT_EQ(lista.DBLookupComboBox1->KeyValue().toInt(), 1);
+            EXPECT_EQ(lista.MainTable.RecordCount(), 1);
+            EXPECT_EQ(campo(lista.MainTable, "ID_BONUS_PECUARISTA").AsInteger(), 29201);
+            EXPECT_EQ(lista.cxGrid1->CellText(0, 1), QStringLiteral("1,25"));
+
+            // A new bonus: refused without a justification, then stored for the order.
+            seam.OnShowModal([&](QWidget& e) -> int {
+                auto& editor = dynamic_cast<TF_BonusDetalhe&>(e);
+                campo(*editor.MainTable, "BONUS_FIDELIDADE").SetAsFloat(2.5);
+                EXPECT_THROW(editor.B_Grava->Click(), db::EAbort);
+                EXPECT_EQ(seam.messages.size(), 1u);
+                EXPECT_EQ(seam.messages[0].text, justificativa);
+                EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Error);
+                campo(*editor.MainTable, "JUSTIFICATIVA").SetAsString(QStringLiteral("NOVO PROGRAMA"));
+                editor.B_Grava->Click();
+                return int(ui::mrNone);
+            });
+            lista.B_Novo->Click();
+            EXPECT_EQ(count(QStringLiteral("select count(*) from orbex_pec.bonus_pecuarista where id_ordem_compra_gado = 24547"
+                                           " and bonus_fidelidade = 2.5 and justificativa = 'NOVO PROGRAMA'")),
+                      1);
+
+            // The batch lines of bonus 29201.
+            EXPECT_TRUE(lista.MainTable.Locate(QStringLiteral("ID_BONUS_PECUARISTA"), 29201));
+            seam.OnShowModal([&](QWidget& e) -> int {
+                auto& editor = dynamic_cast<TF_BonusDetalhe&>(e);
+                db::Query& linhas = editor.Q_BonusLote;
+                EXPECT_EQ(linhas.RecordCount(), 2);
+                EXPECT_EQ(campo(linhas, "JUSTIFICATIVA").AsString(), QString(100, QLatin1Char('J')));
+                // Adding a line stores the header being altered first.
+                campo(*editor.MainTable, "BONUS_FIDELIDADE").SetAsFloat(3);
+                editor.SpeedButton1->Click();
+                EXPECT_EQ(base.scalar(QStringLiteral("select bonus_fidelidade from orbex_pec.bonus_pecuarista where id_bonus_pecuarista = 29201"))
+                              .toDouble(),
+                          3.0);
+                EXPECT_EQ(linhas.State(), db::DataSetState::Insert);
+                // The batch search offers the order's batches only; a new line needs no justification.
+                QStringList oferecidos;
+                seam.OnShowModal([&](QWidget&) -> int {
+                    db::Query& q = F_PesquisaGlobal5->Query;
+                    for (int linha = 0; linha < q.RecordCount(); ++linha) oferecidos << q.RowValue(linha, 0).toString();
+                    EXPECT_TRUE(q.Locate(q.Fields(0).FieldName(), 29222));
+                    return int(ui::mrOk);
+                });
+                ui::TColumn* lote = editor.cxGrid1->ColumnByField(QStringLiteral("ID_LOTE_ABATE"));
+                lote->OnButtonClick(*lote);
+                EXPECT_TRUE(oferecidos.contains(QStringLiteral("29221")));
+                EXPECT_TRUE(oferecidos.contains(QStringLiteral("29222")));
+                EXPECT_FALSE(oferecidos.contains(QStringLiteral("29223")));
+                campo(linhas, "BONUS_PESO").SetAsFloat(1.5);
+                linhas.Post();
+                EXPECT_EQ(count(QStringLiteral("select count(*) from orbex_pec.bonus_pecuarista_lote where id_bonus_pecuarista = 29201"
+                                               " and id_lote_abate = 29222 and bonus_peso = 1.5 and justificativa is null")),
+                          1);
+                // Altering a line: its untouched justification keeps the whole stored text.
+                EXPECT_TRUE(linhas.Locate(QStringLiteral("ID_BONUS_PECUARISTA_LOTE"), 29211));
+                linhas.Edit();
+                campo(linhas, "BONUS_PESO").SetAsFloat(4);
+                linhas.Post();
+                EXPECT_EQ(base.scalar(QStringLiteral("select bonus_peso || ':' || length(justificativa) from orbex_pec.bonus_pecuarista_lote"
+                                                     " where id_bonus_pecuarista_lote = 29211"))
+                              .toString(),
+                          QStringLiteral("4.0000:150"));
+                // Altering a line without a justification is refused.
+                EXPECT_TRUE(linhas.Locate(QStringLiteral("ID_BONUS_PECUARISTA_LOTE"), 29212));
+                linhas.Edit();
+                campo(linhas, "BONUS_UE").SetAsFloat(7);
+                EXPECT_THROW(linhas.Post(), db::EAbort);
+                EXPECT_EQ(seam.messages.back().text, justificativa);
+                linhas.Cancel();
+                // Deleting asks first and writes at once.
+                seam.AnswerMessage(ui::mrNo);
+                editor.SpeedButton2->Click();
+                EXPECT_EQ(count(QStringLiteral("select count(*) from orbex_pec.bonus_pecuarista_lote where id_bonus_pecuarista_lote = 29212")), 1);
+                seam.AnswerMessage(ui::mrYes);
+                editor.SpeedButton2->Click();
+                EXPECT_EQ(seam.messages.back().text, QStringLiteral("Deseja excluir registro?"));
+                EXPECT_EQ(count(QStringLiteral("select count(*) from orbex_pec.bonus_pecuarista_lote where id_bonus_pecuarista_lote = 29212")), 0);
+                editor.B_Sair->Click();
+                return int(ui::mrNone);
+            });
+            lista.B_Altera->Click();
+            return int(ui::mrCancel);
+        });
+        d.B_Bonus->Click();
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from orbex_pec.bonus_pecuarista_lote where id_bonus_pecuarista = 29201")), 2);
+    EXPECT_EQ(base.scalar(QStringLiteral("select bonus_fidelidade || justificativa from orbex_pec.bonus_pecuarista where id_bonus_pecuarista = 29202"))
+                  .toString(),
+              QStringLiteral("9.0000OUTRA"));
 }
 
 // ---- New, alter and delete: each refusal -----------------------------------------

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/Database.h"
+#include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -292,6 +293,53 @@ TEST_F(NotaEntradaAcerto, BatchesAreLinkedAndUnlinkedAfterSavingTheRow) {
     EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(id_lote_abate::text, ' ') from orbex_pec.acerto_lote where id_acerto = 40014"))
                   .toString(),
               QStringLiteral("98051"));
+}
+
+}  // namespace
+
+namespace {
+
+// The Funrural rate and the expenses are always shown, with no login or hidden item:
+// typed and stored under the editor's normal update right, read-only without it.
+TEST_F(NotaEntradaAcerto, FunruralRateAndExpensesAreAlwaysShownUnderTheUpdateRight) {
+    struct Caso {
+        const char* nome;
+        bool semDireito;
+    };
+    for (const Caso& caso : {Caso{"com direito", false}, Caso{"sem direito", true}}) {
+        SCOPED_TRACE(caso.nome);
+        naNota([&](TF_NotaEntradaDetalhe& d) {
+            // The right is taken away from the editor only, after the invoice detail
+            // has read its own.
+            if (caso.semDireito)
+                banco.exec(QStringLiteral("insert into orbex.usuario_permissao (usuario, no_update) values ('OPERADOR', 1)"));
+            noEditor([&](TF_NotaEntradaAcerto& e) {
+                for (ui::TControl* c : std::initializer_list<ui::TControl*>{e.Label44, e.DBEdit40, e.Label1, e.DBEdit2})
+                    EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
+                EXPECT_TRUE(e.DBEdit40->Enabled());
+                EXPECT_TRUE(e.DBEdit2->Enabled());
+                if (!caso.semDireito) {
+                    acerto("ALIQUOTA_FUNRURAL", d).SetAsFloat(1.5);
+                    acerto("VALOR_DESPESAS", d).SetAsFloat(321.09);
+                    e.B_Grava->Click();
+                } else {
+                    // The showing turns read-only when the window activates: no save.
+                    e.FormActivate(&e);
+                    EXPECT_FALSE(e.B_Grava->Enabled());
+                    acerto("ALIQUOTA_FUNRURAL", d).SetAsFloat(9);
+                    EXPECT_THROW(e.Grava(), db::EAbort);
+                    EXPECT_EQ(seam.messages.back().text, QStringLiteral("Usuário sem permissão para alterar registros."));
+                    e.B_Sair->Click();
+                }
+            });
+            d.DBGrid6->OnDblClick(d.DBGrid6);
+            banco.exec(QStringLiteral("delete from orbex.usuario_permissao"));
+            d.B_Sair->Click();
+        });
+        EXPECT_EQ(banco.scalar(QStringLiteral("select aliquota_funrural || ' ' || valor_despesas from orbex_pec.acerto where id_acerto = 40014"))
+                      .toString(),
+                  QStringLiteral("1.5000 321.09"));
+    }
 }
 
 }  // namespace
