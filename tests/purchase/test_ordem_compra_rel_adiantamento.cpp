@@ -184,3 +184,80 @@ TEST_F(RelAdiantamento, AMissingAddressStopsTheEmailWithNothingWritten) {
         EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao")).toInt(), 0);
     }
 }
+
+namespace {
+
+// "Imprimir Acerto" of the editor on demo order 26002 (lots 26002 and 26003).
+class ImprimirAcerto : public GravacaoOrdemCompra {
+protected:
+    void TearDown() override {
+        if (detalhe != nullptr) detalhe->Free();
+        GravacaoOrdemCompra::TearDown();
+    }
+    // The lot set handed to the report, its single-receipt flag and the lot focused after.
+    struct Visto {
+        QString lotes;
+        int reciboUnico = -1;
+        int filtra = -1;
+    };
+    Visto imprime(bool reciboUnico, qint64 foco) {
+        abreLista(26002);
+        detalhe = ui::Create<TF_OrdemCompraDetalhe>(nullptr);
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+        detalhe->Q_Parametros.Open();
+        detalhe->Q_LoteAbate.ParamByName(QStringLiteral("ID_ORDEM_COMPRA")).SetValue(26002);
+        detalhe->Q_LoteAbate.Open();
+        EXPECT_TRUE(detalhe->Q_LoteAbate.Locate(QStringLiteral("ID_LOTE_ABATE"), foco));
+        detalhe->cbxReciboUnico->SetChecked(reciboUnico);
+        Visto v;
+        seam.OnShowModal([&v](QWidget& janela) {
+            auto& f = dynamic_cast<TF_OrdemCompraDetalheRelAdiantamento&>(janela);
+            db::Query q(db::Data_Base());
+            q.SQL = {QStringLiteral("select string_agg(numero::text, ',' order by numero) l from orbex.clausula_in where chave = 1")};
+            q.Open();
+            v.lotes = q.FieldByName(QStringLiteral("l")).AsString();
+            v.reciboUnico = f.vIMPRIME_RECIBO_UNICO;
+            v.filtra = f.vFILTRA_LOTE_ABATE;
+            return static_cast<int>(ui::mrCancel);
+        });
+        detalhe->SpeedButton5->Click();
+        EXPECT_EQ(detalhe->Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger(), foco);
+        return v;
+    }
+    TF_OrdemCompraDetalhe* detalhe = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ImprimirAcerto, TheLotSetOfKeyOne) {
+    struct Caso {
+        const char* nome;
+        bool acertoConjunto;
+        bool reciboUnico;
+        qint64 foco;
+        const char* lotes;
+    };
+    const Caso casos[] = {
+        {"lote atual", false, false, 26003, "26003"},
+        {"recibo único sem linhas marcadas: todos os lotes", false, true, 26003, "26002,26003"},
+        {"lote que divide o acerto com outro", true, false, 26003, "26002,26003"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.acertoConjunto)
+            base.exec(QStringLiteral(
+                "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, situacao_acerto, cancelado) values"
+                " (29401, 26002, date '2026-03-11', 'R', 0), (29402, 26002, date '2026-03-11', 'C', 0);"
+                "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values"
+                " (29401, 29401, 26002), (29402, 29401, 26003), (29403, 29402, 26003)"));
+        const Visto v = imprime(c.reciboUnico, c.foco);
+        EXPECT_EQ(v.lotes, QString::fromLatin1(c.lotes));
+        EXPECT_EQ(v.reciboUnico, c.reciboUnico ? 1 : 0);
+        EXPECT_EQ(v.filtra, 1);
+        detalhe->Free();
+        detalhe = nullptr;
+        lista->Free();
+        lista = nullptr;
+    }
+}
