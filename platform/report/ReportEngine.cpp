@@ -217,12 +217,14 @@ private:
     }
 
     // The sub-reports of a row, each reopened for it, then the row's section again.
-    void runSubReports(Section& section, db::DataSet& data) {
-        if (section.subReports.empty()) return;
+    void runSubReports(Section& section, db::DataSet& data) { runSubReports(section, section.subReports, data); }
+
+    void runSubReports(Section& section, std::vector<Section>& subReports, db::DataSet& data) {
+        if (subReports.empty()) return;
         const PrintContext master = contextFor(&data, section_);
         const int record = record_;
         const bool columnHeader = columnHeaderActive_;
-        for (Section& sub : section.subReports) {
+        for (Section& sub : subReports) {
             if (sub.prepare) sub.prepare(master);
             walkSection(sub);
         }
@@ -283,8 +285,11 @@ private:
                 // stands on it (Eof keeps the last row current); otherwise step back.
                 const bool atEnd = data.Eof();
                 if (!atEnd) data.Prior();
-                for (int g = groups - 1; g >= closing; --g)
-                    placeBand(section.groups[static_cast<size_t>(g)].footer, contextFor(&data, section_));
+                for (int g = groups - 1; g >= closing; --g) {
+                    Group& group = section.groups[static_cast<size_t>(g)];
+                    placeBand(group.footer, contextFor(&data, section_));
+                    runSubReports(section, group.subReports, data);
+                }
                 if (!atEnd) data.Next();
             }
             opening = closing;

@@ -160,13 +160,22 @@ void bandasDaSecao(Section& s, std::vector<Band*>& bands) {
     for (Group& g : s.groups) bands.push_back(&g.header);
     bands.push_back(&s.detail);
     for (Section& sub : s.subReports) bandasDaSecao(sub, bands);
-    for (Group& g : s.groups) bands.push_back(&g.footer);
+    for (Group& g : s.groups) {
+        bands.push_back(&g.footer);
+        for (Section& sub : g.subReports) bandasDaSecao(sub, bands);
+    }
     bands.push_back(&s.footer);
 }
 
 }  // namespace
 
 Section& Section::addSubReport(db::DataSet* data, const QString& subName) {
+    subReports.push_back(novaSecao(
+        data, subName.isEmpty() ? name + QStringLiteral("Sub%1").arg(subReports.size() + 1) : subName));
+    return subReports.back();
+}
+
+Section& Group::addSubReport(db::DataSet* data, const QString& subName) {
     subReports.push_back(novaSecao(
         data, subName.isEmpty() ? name + QStringLiteral("Sub%1").arg(subReports.size() + 1) : subName));
     return subReports.back();
@@ -214,6 +223,7 @@ void ReportLayout::bindDataSet(const QString& dataSetName, db::DataSet* dataSet)
                 found = true;
             }
             liga(s.subReports);
+            for (Group& g : s.groups) liga(g.subReports);
         }
     };
     liga(sections);

@@ -14,7 +14,8 @@
 //     column header    at the top of every page while the section runs
 //     group headers    when a group's key changes (outermost first)
 //     detail           once per row
-//     group footers    when a group's key is about to change (innermost first)
+//     group footers    when a group's key is about to change (innermost first),
+//                      each followed by its own sub-reports
 //     sub-reports      after each detail: sections of their own, reopened per row
 //     footer           once, after the rows
 //   summary            once, after the last section
@@ -186,6 +187,8 @@ public:
     bool declared() const { return height > 0 || !items.empty(); }
 };
 
+struct Section;
+
 struct Group {
     QString name;
     // The group changes when any of these fields changes, or when keyOf (if set)
@@ -194,6 +197,12 @@ struct Group {
     std::function<QVariant(db::DataSet&)> keyOf;
     Band header;
     Band footer;
+    // Sections printed after each printing of the footer, reopened by their `prepare`
+    // for the group (the dataset stands on the group's last row): a group's own
+    // summaries from other queries.
+    std::vector<Section> subReports;
+
+    Section& addSubReport(db::DataSet* dataSet, const QString& name = {});
 };
 
 struct Section {

@@ -203,6 +203,9 @@ public:
     ui::TSpeedButton* SpeedButton3 = nullptr;
     std::unique_ptr<weighing::TRomaneioDados> RomaneioDados;
     void SpeedButton3Click(ui::TObject* Sender);
+    // "Imprimir Acerto": the settlement report of the chosen lots (OrdemCompraRelAcerto.cpp).
+    ui::TSpeedButton* SpeedButton5 = nullptr;
+    void SpeedButton5Click(ui::TObject* Sender);
     // "Acerto": the payment lines of the order's closed settlements.
     ui::TSpeedButton* btnAcerto = nullptr;
     void btnAcertoClick(ui::TObject* Sender);

@@ -157,6 +157,10 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
     SpeedButton39->SetBounds(738, 3, 170, 24);
     SpeedButton39->SetCaption(QStringLiteral("Cadastrar Escala de Abate"));
     SpeedButton39->OnClick = [this](ui::TObject* s) { SpeedButton39Click(s); };
+    SpeedButton5 = new ui::TSpeedButton(botoes, QStringLiteral("SpeedButton5"));
+    SpeedButton5->SetBounds(912, 3, 110, 24);
+    SpeedButton5->SetCaption(QStringLiteral("Imprimir Acerto"));
+    SpeedButton5->OnClick = [this](ui::TObject* s) { SpeedButton5Click(s); };
     cxGrid2->OnDblClick = [this](ui::TObject* s) { SpeedButton39Click(s); };
     SpeedButton4 = new ui::TSpeedButton(botoes, QStringLiteral("SpeedButton4"));
     SpeedButton4->SetBounds(912, 3, 140, 24);
@@ -681,6 +685,7 @@ void TF_OrdemCompraDetalhe::AplicaBotoesLote() {
     HabilitaValorComissao(b.comissaoEditavel);
     cbxReciboUnico->SetEnabled(b.romaneio);
     SpeedButton3->SetEnabled(b.romaneio);
+    SpeedButton5->SetEnabled(b.romaneio);
     if (b.reclassificacao) SpeedButton4->SetEnabled(*b.reclassificacao);
 }
 

@@ -36,6 +36,7 @@ CREATE TABLE orbex_pec.acerto (
   aliquota_fundepec            numeric(15,4) DEFAULT 0,
   valor_fundepec               numeric(15,2) DEFAULT 0,
   valor_fundesa                numeric(15,2) DEFAULT 0,
+  valor_fundesa_cabeca         numeric(15,4) DEFAULT 0,
   aliquota_fundeinfra          numeric(9,4)  DEFAULT 0,
   valor_fundeinfra             numeric(15,2) DEFAULT 0,
   valor_adiantamento           numeric(15,2) DEFAULT 0,

@@ -37,6 +37,8 @@ CREATE TABLE orbex_pec.parametros (
   tipificacao_sequestro          numeric(10),
   utiliza_desclassificacao_banda numeric(1)    DEFAULT 0,
   digita_funrural_ordem_compra   numeric(1)    DEFAULT 0,
+  -- the settlement report's layout: 'A' one statement over the lots, 'B' one group per lot
+  layout_acerto                  varchar(1)    DEFAULT 'A',
   empenho_adiantamento_icms      numeric(10),
   cota_abate_data_digitacao      numeric(1)    DEFAULT 0,
   impr_frete_comiss_despesa_gta  numeric(1)    DEFAULT 0,

@@ -538,3 +538,51 @@ TEST(ReportEngineSubReports, EachMasterRowPrintsItsOwnSubReportWithItsTotals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines of two lots grouped by lot; after each lot's footer, the lot's own summary
+// from another table, reopened for the lot whose footer was just printed.
+TEST(ReportEngineSubReports, AGroupFooterIsFollowedByItsGroupsSubReport) {
+    db::MemTable linhas;
+    linhas.AddFieldDef(QStringLiteral("LOTE"), db::FieldType::Integer);
+    linhas.AddFieldDef(QStringLiteral("PESO"), db::FieldType::Float);
+    linhas.CreateDataSet();
+    for (const auto& [lote, peso] : std::vector<std::pair<int, double>>{{1, 10}, {1, 5}, {2, 7}}) {
+        linhas.Append();
+        linhas.FieldByName(QStringLiteral("LOTE")).SetAsInteger(lote);
+        linhas.FieldByName(QStringLiteral("PESO")).SetAsFloat(peso);
+        linhas.Post();
+    }
+    db::MemTable resumo;
+    resumo.AddFieldDef(QStringLiteral("QUALIDADE"), db::FieldType::String, 20);
+    resumo.CreateDataSet();
+
+    ReportLayout layout;
+    report::Section& s = layout.addSection(&linhas);
+    s.detail.height = 5;
+    s.detail.addField(QStringLiteral("PESO"), {0, 0, 30, 5}, QStringLiteral("#,##0.00"));
+    report::Group& lote = s.addGroup(QStringLiteral("Lote"), {QStringLiteral("LOTE")});
+    lote.header.height = 5;
+    lote.header.addField(QStringLiteral("LOTE"), {0, 0, 30, 5});
+    lote.footer.height = 5;
+    lote.footer.addAggregate(AggregateKind::Sum, QStringLiteral("PESO"), {0, 0, 30, 5}, QStringLiteral("#,##0.00"));
+    report::Section& sub = lote.addSubReport(&resumo);
+    std::vector<int> preparados;
+    sub.prepare = [&](const report::PrintContext& c) {
+        const int l = c.dataSet->FieldByName(QStringLiteral("LOTE")).AsInteger();
+        preparados.push_back(l);
+        resumo.EmptyDataSet();
+        resumo.Append();
+        resumo.FieldByName(QStringLiteral("QUALIDADE")).SetAsString(QStringLiteral("Q%1").arg(l));
+        resumo.Post();
+    };
+    sub.detail.height = 5;
+    sub.detail.addField(QStringLiteral("QUALIDADE"), {40, 0, 30, 5});
+
+    const report::PreparedReport prepared = report::prepareReport(layout, {.now = kPrintedAt});
+    EXPECT_EQ(preparados, (std::vector<int>{1, 2}));
+    EXPECT_EQ(prepared.pageTexts(0), (QStringList{"1", "10,00", "5,00", "15,00", "Q1", "2", "7,00", "7,00", "Q2"}));
+}
+
+}  // namespace

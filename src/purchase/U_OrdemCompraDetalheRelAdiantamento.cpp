@@ -1,0 +1,580 @@
+#include "src/purchase/U_OrdemCompraDetalheRelAdiantamento.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Field.h"
+#include "platform/data/Format.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportRender.h"
+#include "platform/ui/Dialogs.h"
+#include "src/forms/U_Preview.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/weighing/U_RomaneioDespacho.h"
+
+namespace {
+
+QString inteiro(double valor) { return QString::number(static_cast<qint64>(valor)); }
+
+QByteArray leArquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw report::EReportError(QStringLiteral("Não foi possível ler o arquivo ") + caminho + QStringLiteral("."));
+    return f.readAll();
+}
+
+}  // namespace
+
+TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidget* owner, const QString& name)
+    : TF_Print_Form5(owner, name), Q_Parametros(db::Data_Base()), Q_Parametro_Compra(db::Data_Base()),
+      Q_Adiantamento(db::Data_Base()), Q_ParametrosEmail(db::Data_Base()), Q_RelatorioA(db::Data_Base()),
+      Q_AcertoFormaPagamento(db::Data_Base()) {
+    SetCaption(QStringLiteral("Adiantamento"));
+    SetBounds(0, 0, 380, 190);
+    edtValorAdiantamento = new ui::TCurrencyEdit(this, QStringLiteral("edtValorAdiantamento"));
+    edtValorAdiantamento->SetBounds(180, 60, 120, 21);
+    edtValorAdiantamento->SetHint(QStringLiteral("Informe o Valor do Adiantamento"));
+    edtValorAdiantamento->OnChange = [this](ui::TObject*) { vVALOR_ADIANTAMENTO = edtValorAdiantamento->Value(); };
+    ckbInformaValorAdiantamento = new ui::TCheckBox(this, QStringLiteral("ckbInformaValorAdiantamento"));
+    ckbInformaValorAdiantamento->SetBounds(20, 62, 150, 17);
+    ckbInformaValorAdiantamento->SetCaption(QStringLiteral("Valor do Adiantamento"));
+    ckbInformaValorAdiantamento->OnClick = [this](ui::TObject* s) { ckbInformaValorAdiantamentoClick(s); };
+    chkRomaneioDoAbate = new ui::TCheckBox(this, QStringLiteral("chkRomaneioDoAbate"));
+    chkRomaneioDoAbate->SetBounds(20, 90, 260, 17);
+    chkRomaneioDoAbate->SetCaption(QStringLiteral("Enviar o Romaneio do Abate por e-mail"));
+    ckbImprimirGraxaria = new ui::TCheckBox(this, QStringLiteral("ckbImprimirGraxaria"));
+    ckbImprimirGraxaria->SetBounds(20, 116, 150, 17);
+    ckbImprimirGraxaria->SetCaption(QStringLiteral("Imprimir Graxaria"));
+    B_Envia->SetVisible(true);
+    B_Envia->OnClick = [this](ui::TObject* s) { B_EnviaClick(s); };
+
+    Q_Parametros.SQL = {
+        QStringLiteral("SELECT P.CODIGO_EMPRESA, P.IMPRIME_INSS, P.IMPR_FRETE_COMISS_DESPESA_GTA, P.DESCRICAO_FUNRURAL,"),
+        QStringLiteral("       P.DESCRICAO_CAMPO_FUNDEPEC, P.DESCRICAO_CAMPO_FUNDEINFRA, P.LAYOUT_ACERTO, P.DIGITA_FUNRURAL_ORDEM_COMPRA"),
+        QStringLiteral("  FROM ORBEX_PEC.PARAMETROS P"),
+        QStringLiteral("  JOIN ORBEX_PEC.ORDEM_COMPRA_GADO O ON O.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
+        QStringLiteral(" WHERE O.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+    };
+    Q_Parametro_Compra.SQL = {
+        QStringLiteral("SELECT CODIGO_EMPRESA, CONTA_BANCARIA_FAVORECIDO, PROGRAMA_BONUS, ACERTO_POR_IDADE_ANIMAL"),
+        QStringLiteral("  FROM ORBEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+    Q_Adiantamento.SQL = {
+        QStringLiteral("SELECT COALESCE(SUM(VALOR_ADIANTAMENTO), 0) VALOR_ADIANTAMENTO FROM ORBEX_PEC.ACERTO"),
+        QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND COALESCE(CANCELADO, 0) = 0"),
+    };
+    Q_ParametrosEmail.SQL = {
+        QStringLiteral("SELECT P.REMETENTE_DEFAULT EMAIL_REMETENTE, P.ID_PROCESSO_NOTIFICACAO, T.ASSUNTO, T.NOME, T.MENSAGEM"),
+        QStringLiteral("  FROM ORBEX.PROCESSO_NOTIFICACAO P"),
+        QStringLiteral("  LEFT JOIN ORBEX.AUTO_TEXTO T ON T.ID_PROCESSO_NOTIFICACAO = P.ID_PROCESSO_NOTIFICACAO"),
+        QStringLiteral(" WHERE P.ID_PROCESSO_NOTIFICACAO = 8"),
+        QStringLiteral(" ORDER BY T.ID_AUTO_TEXTO"),
+    };
+
+    // Lines and totals of layout A. The parameters enter once, in PR; the lot set is
+    // key 1 of ORBEX.CLAUSULA_IN or the whole order. A settlement that carries Funrural
+    // shares it among its lots by their totals, its lowest lot taking the cent left
+    // over, so a set of some of its lots shows their part and the whole set its value.
+    Q_RelatorioA.SQL = {
+        QStringLiteral("WITH PR AS (SELECT CAST(:ORDEM AS numeric) ORDEM, CAST(:FILTRA_LOTE AS numeric) FILTRA,"),
+        QStringLiteral("                   CAST(:INFORMA_ADTO AS numeric) INFORMA, CAST(:ADIANTAMENTO AS numeric) ADIANTAMENTO,"),
+        QStringLiteral("                   CAST(:ALIQUOTA_FUNRURAL AS numeric) ALIQUOTA, CAST(:IMPRIME_GRAXARIA AS numeric) GRAXARIA),"),
+        QStringLiteral("O AS (SELECT O.ID_ORDEM_COMPRA_GADO, O.CODIGO_EMPRESA, O.PESO_MORTO, O.CODIGO_INDICE, O.ID_ENTIDADE_PROPRIETARIO,"),
+        QStringLiteral("             O.ID_ENTIDADE_ACESSOR, O.DATA_ABATE, PR.FILTRA, PR.INFORMA, PR.ADIANTAMENTO, PR.ALIQUOTA, PR.GRAXARIA,"),
+        QStringLiteral("             CASE WHEN ORBEX_PEC.PKG_PARAM_ORDEM_COMPRA_GADO__UNIDADE_COMPRA(O.CODIGO_EMPRESA) IN ('@', 'A')"),
+        QStringLiteral("                  THEN 15 ELSE 1 END DIVISOR"),
+        QStringLiteral("        FROM ORBEX_PEC.ORDEM_COMPRA_GADO O CROSS JOIN PR WHERE O.ID_ORDEM_COMPRA_GADO = PR.ORDEM),"),
+        QStringLiteral("TODOS AS (SELECT P.ID_LOTE_ABATE, P.QUANTIDADE, P.PESO, P.PESO_LIQUIDO, P.VALOR_UNITARIO, P.ID_ESPECIE_GADO,"),
+        QStringLiteral("                 P.ID_CLASSIFICACAO_PESAGEM, P.ID_TIPIFICACAO_GADO, P.ID_QUALIDADE_CARCACA, P.ID_IDADE,"),
+        QStringLiteral("                 COALESCE(P.DESCONTO, TG.DESCONTO) DESCONTO, TG.SIGLA, TG.DESCRICAO TIPIFICACAO,"),
+        QStringLiteral("                 ROUND(P.PESO_LIQUIDO * P.VALOR_UNITARIO / O.DIVISOR, 4) TOTAL,"),
+        QStringLiteral("                 O.FILTRA = 0 OR P.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1) NO_CONJUNTO"),
+        QStringLiteral("            FROM ORBEX_PEC.LOTE_ABATE_PRECO P"),
+        QStringLiteral("            JOIN ORBEX_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = P.ID_LOTE_ABATE"),
+        QStringLiteral("            JOIN O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("            LEFT JOIN ORBEX_PEC.TIPIFICACAO_GADO TG ON TG.ID_TIPIFICACAO_GADO = P.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("           WHERE P.TIPO_PESO = CASE WHEN O.PESO_MORTO = 1 THEN 'M' ELSE 'V' END AND P.QUANTIDADE > 0"),
+        QStringLiteral("             AND (O.GRAXARIA = 1 OR COALESCE(TG.GRAXARIA, 0) <> 1)),"),
+        QStringLiteral("PRECOS AS (SELECT * FROM TODOS WHERE NO_CONJUNTO),"),
+        QStringLiteral("LOTES AS (SELECT L.* FROM ORBEX_PEC.LOTE_ABATE L JOIN O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("           WHERE O.FILTRA = 0 OR L.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1)),"),
+        QStringLiteral("ACERTOS AS (SELECT A.* FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("             WHERE COALESCE(A.CANCELADO, 0) = 0 AND A.ID_ACERTO IN (SELECT AL.ID_ACERTO FROM ORBEX_PEC.ACERTO_LOTE AL"),
+        QStringLiteral("                                                     JOIN LOTES ON LOTES.ID_LOTE_ABATE = AL.ID_LOTE_ABATE)),"),
+        QStringLiteral("TOTAL_LOTE AS (SELECT ID_LOTE_ABATE, SUM(TOTAL) TOTAL, SUM(QUANTIDADE) QUANTIDADE FROM TODOS GROUP BY ID_LOTE_ABATE),"),
+        QStringLiteral("FUNRURAL_LOTE AS ("),
+        QStringLiteral("  SELECT AL.ID_LOTE_ABATE, ROUND(T.TOTAL * A.ALIQUOTA_FUNRURAL / 100, 2) +"),
+        QStringLiteral("         CASE WHEN AL.ID_LOTE_ABATE = MIN(AL.ID_LOTE_ABATE) OVER (PARTITION BY A.ID_ACERTO)"),
+        QStringLiteral("              THEN A.VALOR_FUNRURAL - SUM(ROUND(T.TOTAL * A.ALIQUOTA_FUNRURAL / 100, 2)) OVER (PARTITION BY A.ID_ACERTO)"),
+        QStringLiteral("              ELSE 0 END VALOR"),
+        QStringLiteral("    FROM ACERTOS A JOIN ORBEX_PEC.ACERTO_LOTE AL ON AL.ID_ACERTO = A.ID_ACERTO"),
+        QStringLiteral("    JOIN TOTAL_LOTE T ON T.ID_LOTE_ABATE = AL.ID_LOTE_ABATE"),
+        QStringLiteral("   WHERE A.VALOR_FUNRURAL > 0),"),
+        QStringLiteral("TOTAIS AS ("),
+        QStringLiteral("  SELECT (SELECT COALESCE(SUM(QUANTIDADE), 0) FROM PRECOS) QUANTIDADE_TOTAL,"),
+        QStringLiteral("         (SELECT COALESCE(SUM(TOTAL), 0) FROM PRECOS) TOTAL_GERAL,"),
+        QStringLiteral("         (SELECT COALESCE(SUM(PESO_LIQUIDO), 0) FROM PRECOS) PESO_LIQUIDO_TOTAL,"),
+        QStringLiteral("         (SELECT COALESCE(SUM(VALOR_DESPESAS), 0) FROM ACERTOS) DESPESAS,"),
+        QStringLiteral("         CASE WHEN O.INFORMA = 1 THEN O.ADIANTAMENTO"),
+        QStringLiteral("              ELSE (SELECT COALESCE(SUM(A.VALOR_ADIANTAMENTO), 0) FROM ORBEX_PEC.ACERTO A"),
+        QStringLiteral("                     WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND COALESCE(A.CANCELADO, 0) = 0) END"),
+        QStringLiteral("           VALOR_ADIANTAMENTO,"),
+        QStringLiteral("         (SELECT COALESCE(SUM(F.VALOR), 0) FROM FUNRURAL_LOTE F"),
+        QStringLiteral("           WHERE F.ID_LOTE_ABATE IN (SELECT ID_LOTE_ABATE FROM LOTES)) +"),
+        QStringLiteral("         (SELECT COALESCE(SUM(ROUND(P.TOTAL * O.ALIQUOTA / 100, 2)), 0) FROM PRECOS P"),
+        QStringLiteral("           WHERE P.ID_LOTE_ABATE NOT IN (SELECT ID_LOTE_ABATE FROM FUNRURAL_LOTE)) VALOR_FUNRURAL,"),
+        QStringLiteral("         (SELECT COALESCE(MAX(NE.DESCONTO_TFSA), 0) FROM ORBEX_MAT.NOTA_ENTRADA NE"),
+        QStringLiteral("           WHERE NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS)) DESCONTO_TFSA,"),
+        QStringLiteral("         (SELECT COALESCE(SUM(ROUND(T.QUANTIDADE * A.VALOR_FUNDESA_CABECA, 2)), 0)"),
+        QStringLiteral("            FROM ACERTOS A JOIN ORBEX_PEC.ACERTO_LOTE AL ON AL.ID_ACERTO = A.ID_ACERTO"),
+        QStringLiteral("            JOIN LOTES ON LOTES.ID_LOTE_ABATE = AL.ID_LOTE_ABATE"),
+        QStringLiteral("            JOIN TOTAL_LOTE T ON T.ID_LOTE_ABATE = AL.ID_LOTE_ABATE) VALOR_FUNDESA,"),
+        QStringLiteral("         (SELECT COALESCE(SUM(TE.IMPOSTO_CREDITADO), 0) FROM ORBEX_MAT.TRIBUTACAO_ENTRADA TE"),
+        QStringLiteral("           WHERE TE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS)"),
+        QStringLiteral("             AND TE.CODIGO_TIPO_IMPOSTO = 5 AND TE.CODIGO_TIPO_TRIBUTACAO = 1) VALOR_IRRF,"),
+        QStringLiteral("         (SELECT COALESCE(SUM(TE.IMPOSTO_CREDITADO), 0) FROM ORBEX_MAT.TRIBUTACAO_ENTRADA TE"),
+        QStringLiteral("           WHERE TE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS)"),
+        QStringLiteral("             AND TE.CODIGO_TIPO_IMPOSTO = 11 AND TE.CODIGO_TIPO_TRIBUTACAO = 1) VALOR_CSLL,"),
+        QStringLiteral("         (SELECT MIN(ID_LOTE_ABATE) FROM LOTES) ID_LOTE_ABATE,"),
+        QStringLiteral("         (SELECT STRING_AGG(DISTINCT CAST(NUMERO_LOTE AS varchar), ', ') FROM LOTES) NUMERO_LOTE,"),
+        QStringLiteral("         (SELECT MIN(DATA_INICIO) FROM LOTES) DATA_INICIO,"),
+        QStringLiteral("         (SELECT STRING_AGG(OBSERVACOES_ACERTO, ' ' ORDER BY ID_LOTE_ABATE) FROM LOTES) OBSERVACOES_ACERTO"),
+        QStringLiteral("    FROM O),"),
+        QStringLiteral("LINHAS AS ("),
+        QStringLiteral("  SELECT E.DESCRICAO ESPECIE_PESAGEM, C.DESCRICAO CLASSIFICACAO, P.TIPIFICACAO TIPIFICACAO_NORMAL, P.SIGLA,"),
+        QStringLiteral("         Q.DESCRICAO QUALIDADE, I.DESCRICAO ID_IDADE, P.DESCONTO DESCONTO_EFETUADO, P.VALOR_UNITARIO,"),
+        QStringLiteral("         SUM(P.QUANTIDADE) QUANTIDADE, SUM(P.PESO) PESO, SUM(P.PESO_LIQUIDO) PESO_LIQUIDO, SUM(P.TOTAL) TOTAL"),
+        QStringLiteral("    FROM PRECOS P"),
+        QStringLiteral("    LEFT JOIN ORBEX_PEC.CLASSIFICACAO_PESAGEM C ON C.ID_CLASSIFICACAO_PESAGEM = P.ID_CLASSIFICACAO_PESAGEM"),
+        QStringLiteral("    LEFT JOIN ORBEX_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = COALESCE(C.ID_ESPECIE_GADO, P.ID_ESPECIE_GADO)"),
+        QStringLiteral("    LEFT JOIN ORBEX_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = P.ID_QUALIDADE_CARCACA"),
+        QStringLiteral("    LEFT JOIN ORBEX_PEC.IDADE I ON I.ID_IDADE = P.ID_IDADE"),
+        QStringLiteral("   GROUP BY E.DESCRICAO, C.DESCRICAO, P.TIPIFICACAO, P.SIGLA, Q.DESCRICAO, I.DESCRICAO, P.DESCONTO, P.VALOR_UNITARIO)"),
+        QStringLiteral("SELECT LN.*, T.*, O.ID_ORDEM_COMPRA_GADO, O.DATA_ABATE, O.ID_ENTIDADE_PROPRIETARIO ID_PECUARISTA,"),
+        QStringLiteral("       COALESCE(ORBEX_PEC.PKG_LOTE_ABATE__NOME_PECUARISTA_LOTE(T.ID_LOTE_ABATE), EP.NOME) PECUARISTA,"),
+        QStringLiteral("       EA.NOME ASSESSOR, ORBEX_PEC.PKG_LOTE_ABATE__PROPRIEDADE_RURAL_LOTE(T.ID_LOTE_ABATE) PROPRIEDADE_RURAL,"),
+        QStringLiteral("       CI.DESCRICAO CIDADE, CI.UF NOMEUF, IX.DESCRICAO DESCRICAO_MOEDA, POC.PROGRAMA_BONUS,"),
+        QStringLiteral("       TO_CHAR(T.DATA_INICIO, 'DD/MM/YYYY') DATA, TO_CHAR(T.DATA_INICIO, 'HH24:MI:SS') HORA,"),
+        QStringLiteral("       EM.NOME_FANTASIA NOME_FANTASIA_EMPRESA, EM.CIDADE CIDADE_EMPRESA, EM.UF UF_EMPRESA,"),
+        QStringLiteral("       EM.E_MAIL_COMPRADOR,"),
+        // The farmer's general address first, then his personal ones, one list.
+        QStringLiteral("       NULLIF(CONCAT_WS(';', NULLIF(REPLACE(TRIM(EP.E_MAIL), ',', ';'), ''),"),
+        QStringLiteral("                        (SELECT STRING_AGG(TRIM(EE.EMAIL), ';' ORDER BY EE.ID_ENTIDADE_EMAIL)"),
+        QStringLiteral("                           FROM ORBEX_VEN.ENTIDADE_EMAIL EE"),
+        QStringLiteral("                          WHERE EE.ID_ENTIDADE = EP.ID_ENTIDADE AND EE.TIPO_MAIL = 'PE')), '') E_MAIL_PECUARISTA,"),
+        QStringLiteral("       CASE WHEN PA.IMPRIME_INSS = 1 THEN T.VALOR_FUNRURAL ELSE 0 END FUNRURAL_DESCONTADO,"),
+        QStringLiteral("       ROUND(T.TOTAL_GERAL - T.DESPESAS - T.VALOR_ADIANTAMENTO"),
+        QStringLiteral("             - CASE WHEN PA.IMPRIME_INSS = 1 THEN T.VALOR_FUNRURAL ELSE 0 END - T.VALOR_IRRF - T.VALOR_CSLL"),
+        QStringLiteral("             - T.DESCONTO_TFSA, 2) - T.VALOR_FUNDESA VALOR_TOTAL_GERAL,"),
+        QStringLiteral("       CASE WHEN T.PESO_LIQUIDO_TOTAL > 0 THEN ROUND(T.TOTAL_GERAL / T.PESO_LIQUIDO_TOTAL, 4) * O.DIVISOR END"),
+        QStringLiteral("         VALOR_UNITARIO_MEDIO"),
+        QStringLiteral("  FROM LINHAS LN CROSS JOIN TOTAIS T CROSS JOIN O"),
+        QStringLiteral("  JOIN ORBEX_PEC.PARAMETROS PA ON PA.CODIGO_EMPRESA = O.CODIGO_EMPRESA"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO POC ON POC.CODIGO_EMPRESA = O.CODIGO_EMPRESA"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = O.CODIGO_EMPRESA"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE EP ON EP.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE EA ON EA.ID_ENTIDADE = O.ID_ENTIDADE_ACESSOR"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.INDICE IX ON IX.CODIGO_INDICE = O.CODIGO_INDICE"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO = (SELECT MIN(R.ID_RECEBIMENTO_GADO)"),
+        QStringLiteral("       FROM ORBEX_PEC.RECEBIMENTO_GADO R WHERE R.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO)"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.PROPRIEDADE_RURAL PRR ON PRR.ID_PROPRIEDADE_RURAL = RG.ID_PROPRIEDADE_RURAL"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP CP ON CP.CEP = PRR.CEP"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CP.CODIGO_CIDADE"),
+        QStringLiteral(" ORDER BY LN.SIGLA, LN.TIPIFICACAO_NORMAL, LN.ESPECIE_PESAGEM DESC, LN.CLASSIFICACAO, LN.VALOR_UNITARIO"),
+    };
+    MontaRelatorioA();
+}
+
+QString TF_OrdemCompraDetalheRelAdiantamento::NomeArquivoAcerto(double ordem) {
+    return QStringLiteral("ACERTO_OC") + inteiro(ordem) + QStringLiteral(".PDF");
+}
+
+QString TF_OrdemCompraDetalheRelAdiantamento::NomeArquivoRomaneio(double ordem) {
+    return QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC") + inteiro(ordem) + QStringLiteral(".PDF");
+}
+
+QString TF_OrdemCompraDetalheRelAdiantamento::NomeArquivoRomaneioLote(double ordem, double lote) {
+    return QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC") + inteiro(ordem) + QStringLiteral("LOTE_") + inteiro(lote) +
+           QStringLiteral(".txt");
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::FormShow(ui::TObject* Sender) {
+    TF_Print_Form5::FormShow(Sender);
+    ckbInformaValorAdiantamento->SetChecked(true);
+    ckbInformaValorAdiantamentoClick(ckbInformaValorAdiantamento);
+    ckbImprimirGraxaria->SetChecked(false);
+    Q_Adiantamento.Close();
+    Q_Adiantamento.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsFloat(vORDEM_COMPRA);
+    Q_Adiantamento.Open();
+    edtValorAdiantamento->SetValue(Q_Adiantamento.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat());
+    vVALOR_ADIANTAMENTO = edtValorAdiantamento->Value();
+    nomeArquivoRomaneio.clear();
+    nomeArquivoRomaneioLotes.clear();
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::ckbInformaValorAdiantamentoClick(ui::TObject*) {
+    const bool informa = ckbInformaValorAdiantamento->Checked();
+    if (!informa) edtValorAdiantamento->SetValue(0);
+    edtValorAdiantamento->SetReadOnly(!informa);
+    edtValorAdiantamento->SetColor(informa ? ui::clWindow : ui::clBtnFace);
+    vINFORMA_ADTO = informa ? 1 : 0;
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::CopiaOpcoes() {
+    vVALOR_ADIANTAMENTO = edtValorAdiantamento->Value();
+    vIMPRIME_GRAXARIA = ckbImprimirGraxaria->Checked() ? 1 : 0;
+}
+
+bool TF_OrdemCompraDetalheRelAdiantamento::AcertoPorIdadeAnimal() {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT ACERTO_POR_IDADE_ANIMAL FROM ORBEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO WHERE CODIGO_EMPRESA = :EMPRESA")};
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(EmpresaAtual().toDouble());
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("ACERTO_POR_IDADE_ANIMAL")).AsInteger() == 1;
+}
+
+QString TF_OrdemCompraDetalheRelAdiantamento::Leiaute() const {
+    return Q_Parametros.Active() && !Q_Parametros.IsEmpty()
+               ? Q_Parametros.FieldByName(QStringLiteral("LAYOUT_ACERTO")).AsString().left(1).toUpper()
+               : QString();
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::PreparaRelatorio(double ordem, double valorAdiantamento, int filtraLote,
+                                                             int informaAdto, int reciboUnico, int imprimeGraxaria) {
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsFloat(ordem);
+    Q_Parametros.Open();
+    Q_Parametro_Compra.Close();
+    Q_Parametro_Compra.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(Q_Parametros.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
+    Q_Parametro_Compra.Open();
+    (void)reciboUnico;
+    if (Leiaute() != QLatin1String("A")) return;
+    Q_RelatorioA.Close();
+    Q_RelatorioA.ParamByName(QStringLiteral("ADIANTAMENTO")).SetAsFloat(valorAdiantamento);
+    Q_RelatorioA.ParamByName(QStringLiteral("INFORMA_ADTO")).SetAsInteger(informaAdto);
+    Q_RelatorioA.ParamByName(QStringLiteral("ORDEM")).SetAsFloat(ordem);
+    Q_RelatorioA.ParamByName(QStringLiteral("FILTRA_LOTE")).SetAsInteger(filtraLote);
+    Q_RelatorioA.ParamByName(QStringLiteral("ALIQUOTA_FUNRURAL")).SetAsFloat(v_aliquota_funrural);
+    Q_RelatorioA.ParamByName(QStringLiteral("IMPRIME_GRAXARIA")).SetAsInteger(imprimeGraxaria);
+    Q_RelatorioA.Open();
+    idadeVisivel_ = AcertoPorIdadeAnimal();
+}
+
+QString TF_OrdemCompraDetalheRelAdiantamento::FormataMoeda(const QString& moeda, double valor) {
+    const QString m = moeda.trimmed().toUpper();
+    if (m == QLatin1String("DOLAR")) return QStringLiteral("USD ") + db::FormatFloat(QStringLiteral("#,##0.00##"), valor);
+    if (m == QLatin1String("GUARANI")) return QStringLiteral("GS ") + db::FormatFloat(QStringLiteral("#,##0"), valor);
+    return db::FormatFloat(QStringLiteral("#,##0.00##"), valor);
+}
+
+report::ReportLayout* TF_OrdemCompraDetalheRelAdiantamento::RelatorioDoLeiaute() {
+    const QString leiaute = Leiaute();
+    if (leiaute == QLatin1String("A")) return &ppRelatorioA;
+    ui::MessageDlg(QStringLiteral("O leiaute de acerto \"") + leiaute +
+                       QStringLiteral("\" configurado nos parâmetros da empresa não tem relatório nesta versão do módulo."),
+                   ui::MsgDlgType::Warning, ui::mbOK);
+    return nullptr;
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::B_VisualizaClick(ui::TObject*) {
+    CopiaOpcoes();
+    PreparaRelatorio(vORDEM_COMPRA, vVALOR_ADIANTAMENTO, vFILTRA_LOTE_ABATE, vINFORMA_ADTO, vIMPRIME_RECIBO_UNICO, vIMPRIME_GRAXARIA);
+    if (report::ReportLayout* r = RelatorioDoLeiaute()) Preview(nullptr, *r);
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::B_ImprimeClick(ui::TObject*) {
+    // The print button shares the preview's handler, as on the plant's form.
+    B_VisualizaClick(nullptr);
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::B_EnviaClick(ui::TObject*) {
+    CopiaOpcoes();
+    EnviarEmail();
+}
+
+QStringList TF_OrdemCompraDetalheRelAdiantamento::GeraArquivosRomaneio(const QString& pasta) {
+    QStringList nomes;
+    const QString leiaute = BuscaConfiguracao(QStringLiteral("LAYOUT_ROMANEIO_ORDEM_COMPRA")).toString().toUpper();
+    db::Query lotes(db::Data_Base());
+    lotes.SQL = {
+        QStringLiteral("SELECT L.ID_LOTE_ABATE, O.CODIGO_EMPRESA FROM ORBEX_PEC.LOTE_ABATE L"),
+        QStringLiteral("  JOIN ORBEX_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" WHERE L.ID_ORDEM_COMPRA_GADO = :ORDEM"),
+        QStringLiteral("   AND (:FILTRA = 0 OR L.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1))"),
+        QStringLiteral(" ORDER BY L.ID_LOTE_ABATE"),
+    };
+    lotes.ParamByName(QStringLiteral("ORDEM")).SetAsFloat(vORDEM_COMPRA);
+    lotes.ParamByName(QStringLiteral("FILTRA")).SetAsInteger(vFILTRA_LOTE_ABATE);
+    lotes.Open();
+    for (; !lotes.Eof(); lotes.Next()) {
+        const double lote = lotes.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsFloat();
+        nomeArquivoRomaneioLotes = NomeArquivoRomaneioLote(vORDEM_COMPRA, lote);
+        const QString arquivo = QDir(pasta).filePath(nomeArquivoRomaneioLotes);
+        if (leiaute == QLatin1String("LAYOUT_I"))
+            weighing::ImprimeRomaneioAbate(RDprint1, false, arquivo, lote);
+        else if (leiaute == QLatin1String("LAYOUT_J"))
+            weighing::ImprimeRomaneioAbateDestino(RDprint1, false, arquivo, lote);
+        else if (leiaute == QLatin1String("LAYOUT_G"))
+            weighing::ImprimeRelatorioPesagensEmail(RDprint1, false, arquivo, lote);
+        else
+            weighing::ImprimeRomaneioPesagemEmail(RDprint1, false, arquivo, lote,
+                                                  lotes.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
+        nomes << nomeArquivoRomaneioLotes;
+    }
+    return nomes;
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
+    if (ui::MessageBox(QStringLiteral("Deseja enviar o acerto para o email do Pecuarista?"), QStringLiteral("Atenção"),
+                       ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
+        return;
+    Q_ParametrosEmail.Close();
+    Q_ParametrosEmail.Open();
+    PreparaRelatorio(vORDEM_COMPRA, vVALOR_ADIANTAMENTO, vFILTRA_LOTE_ABATE, vINFORMA_ADTO, vIMPRIME_RECIBO_UNICO, vIMPRIME_GRAXARIA);
+    report::ReportLayout* relatorio = RelatorioDoLeiaute();
+    if (relatorio == nullptr) return;
+    db::Query& dados = Q_RelatorioA;
+    if (dados.IsEmpty()) {
+        ui::MessageDlg(QStringLiteral("Não há linhas de acerto nos lotes escolhidos desta ordem de compra."), ui::MsgDlgType::Warning,
+                       ui::mbOK);
+        return;
+    }
+    auto campo = [&dados](const char* nome) { return dados.FieldByName(QString::fromLatin1(nome)).AsString().trimmed(); };
+    const QString dataAbate = dados.FieldByName(QStringLiteral("DATA_ABATE")).IsNull()
+                                  ? QString()
+                                  : db::FormatDateTime(QStringLiteral("dd/mm/yyyy"), dados.FieldByName(QStringLiteral("DATA_ABATE")).AsDateTime());
+    const bool temModelo = !Q_ParametrosEmail.IsEmpty();
+    auto modelo = [&](const char* nome) {
+        return temModelo ? Q_ParametrosEmail.FieldByName(QString::fromLatin1(nome)).AsString() : QString();
+    };
+    QString assunto = modelo("ASSUNTO");
+    if (assunto.trimmed().isEmpty()) assunto = QStringLiteral("Acerto da Ordem de Compra ") + inteiro(vORDEM_COMPRA);
+    QString mensagem = modelo("MENSAGEM");
+    const std::pair<const char*, QString> marcas[] = {{"<DATA_ABATE>", dataAbate},
+                                                      {"<NOME_FANTASIA_EMPRESA>", campo("NOME_FANTASIA_EMPRESA")},
+                                                      {"<CIDADE_EMPRESA>", campo("CIDADE_EMPRESA")},
+                                                      {"<UF_EMPRESA>", campo("UF_EMPRESA")}};
+    for (const auto& [marca, valor] : marcas) {
+        assunto = SubstituiTexto(assunto, QString::fromLatin1(marca), valor);
+        mensagem = SubstituiTexto(mensagem, QString::fromLatin1(marca), valor);
+    }
+    mensagem = SubstituiTexto(mensagem, QStringLiteral("<NOME_PECUARISTA>"), campo("PECUARISTA"));
+
+    QString remetente = modelo("EMAIL_REMETENTE").trimmed();
+    if (remetente.isEmpty()) remetente = campo("E_MAIL_COMPRADOR");
+    if (remetente.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -> Parâmetros "
+                                      "Internet ->  E-Mail Setor Compras)"),
+                       ui::MsgDlgType::Error, ui::mbOK);
+        return;
+    }
+    const QString destinatario = campo("E_MAIL_PECUARISTA");
+    if (destinatario.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado\n"
+                                      "nos Dados Gerais da Entidade ou então e-mail do tipo \"Pessoal\" na relação de e-mails\n"
+                                      "cadastrados."),
+                       ui::MsgDlgType::Error, ui::mbOK);
+        return;
+    }
+
+    // Every file is produced in a folder of this sending only, and the notification is
+    // stored with all its files in one transaction: the sender never takes an e-mail
+    // whose attachments are missing.
+    QTemporaryDir pasta(QDir(QDir::tempPath()).filePath(QStringLiteral("orbex-acerto-XXXXXX")));
+    if (!pasta.isValid())
+        throw report::EReportError(QStringLiteral("Não foi possível criar a pasta temporária dos anexos do acerto."));
+    std::vector<std::pair<QString, QByteArray>> anexos;
+    const QString nomeAcerto = NomeArquivoAcerto(vORDEM_COMPRA);
+    report::exportPdf(report::prepareReport(*relatorio), pasta.filePath(nomeAcerto));
+    anexos.emplace_back(nomeAcerto, leArquivo(pasta.filePath(nomeAcerto)));
+    if (chkRomaneioDoAbate->Checked()) {
+        nomeArquivoRomaneio.clear();
+        for (const QString& nome : GeraArquivosRomaneio(pasta.path())) anexos.emplace_back(nome, leArquivo(pasta.filePath(nome)));
+    }
+
+    db::Database& banco = db::Data_Base();
+    const bool propria = !banco.InTransaction();
+    if (propria) banco.StartTransaction();
+    try {
+        const double id = ProximaSequencia(QStringLiteral("ORBEX.SQ_NOTIFICACAO"));
+        db::Query insere(banco);
+        insere.SQL = {
+            QStringLiteral("INSERT INTO ORBEX.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,"),
+            QStringLiteral("       REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)"),
+            QStringLiteral("VALUES (:ID, :PROCESSO, TRUNC(SYSDATE()), :USUARIO, 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM,"),
+            QStringLiteral("        0, 'ORBEX_PEC.LOTE_ABATE', '0', :EMPRESA)"),
+        };
+        insere.ParamByName(QStringLiteral("ID")).SetAsFloat(id);
+        insere.ParamByName(QStringLiteral("PROCESSO")).SetAsFloat(temModelo ? Q_ParametrosEmail.FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).AsFloat() : 8);
+        insere.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco().trimmed());
+        insere.ParamByName(QStringLiteral("REMETENTE")).SetAsString(remetente);
+        insere.ParamByName(QStringLiteral("DESTINATARIO")).SetAsString(destinatario);
+        insere.ParamByName(QStringLiteral("ASSUNTO")).SetAsString(assunto);
+        insere.ParamByName(QStringLiteral("MENSAGEM")).SetAsString(mensagem);
+        insere.ParamByName(QStringLiteral("EMPRESA")).SetAsFloat(Q_Parametros.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
+        insere.ExecSQL();
+        db::Query anexo(banco);
+        anexo.SQL = {
+            QStringLiteral("INSERT INTO ORBEX.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"),
+            QStringLiteral("VALUES (NEXTVAL('ORBEX.SQ_NOTIFICACAO_ANEXO'), :ID, :ANEXO, :NOME)"),
+        };
+        for (const auto& [nome, bytes] : anexos) {
+            anexo.ParamByName(QStringLiteral("ID")).SetAsFloat(id);
+            anexo.ParamByName(QStringLiteral("ANEXO")).SetAsBytes(bytes);
+            anexo.ParamByName(QStringLiteral("NOME")).SetAsString(nome);
+            anexo.ExecSQL();
+        }
+        if (propria) banco.Commit();
+    } catch (const std::exception& e) {
+        if (propria && banco.InTransaction()) banco.Rollback();
+        ui::MessageDlg(QStringLiteral("Erro ao gerar Notificação. Erro: ") + QString::fromUtf8(e.what()), ui::MsgDlgType::Error, ui::mbOK);
+    }
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
+    report::ReportLayout& r = ppRelatorioA;
+    r.title = QStringLiteral("Acerto");
+    r.page.size = QPageSize::A4;
+    r.page.margins = QMarginsF(8, 8, 8, 8);
+    const double largura = r.printableWidth();
+    db::DataSet* d = &Q_RelatorioA;
+    const QString peso = QStringLiteral("#,##0.00");
+    const QString valor = QStringLiteral("#,##0.00##");
+
+    report::Band& cab = r.pageHeader;
+    cab.height = 40;
+    cab.addImage(QImage(), QRectF(0, 0, 40, 14)).named(QStringLiteral("Logotipo"));
+    cab.addLabel(QStringLiteral("Acerto"), QRectF(largura - 60, 0, 60, 9)).bold().size(16).alignRight();
+    cab.addLine(QLineF(0, 15, largura, 15));
+    struct Rotulo {
+        const char* texto;
+        const char* campo;
+        double x, y, w;
+    };
+    const Rotulo rotulos[] = {{"Ordem Compra:", "ID_ORDEM_COMPRA_GADO", 0, 16, 40},  {"Data:", "DATA", 130, 16, 30},
+                              {"Pecuarista:", "PECUARISTA", 0, 20, 100},              {"Hora:", "HORA", 130, 20, 30},
+                              {"Propriedade:", "PROPRIEDADE_RURAL", 0, 24, 100},      {"Lote:", "NUMERO_LOTE", 130, 24, 45},
+                              {"Cidade:", "CIDADE", 0, 28, 70},                       {"UF:", "NOMEUF", 130, 28, 30},
+                              {"Assessor Pecuário:", "ASSESSOR", 0, 32, 100},         {"Moneda:", "DESCRICAO_MOEDA", 130, 32, 40}};
+    for (const Rotulo& l : rotulos) {
+        const QString campo = QString::fromLatin1(l.campo);
+        cab.addLabel(QString::fromUtf8(l.texto), QRectF(l.x, l.y, 26, 4)).bold().size(7).named(QStringLiteral("R_") + campo);
+        cab.addField(campo, QRectF(l.x + 26, l.y, l.w, 4), campo == QLatin1String("ID_ORDEM_COMPRA_GADO") ? QStringLiteral("0") : QString())
+            .size(7)
+            .from(d)
+            .named(campo);
+    }
+    // "Moneda:" is for plants outside Brazil (the country's code read either way).
+    cab.beforePrint = [](report::Band::Event& e) {
+        e.item(QStringLiteral("Logotipo")).image = LogotipoEmpresa();
+        const int pais = BuscaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt();
+        const bool exterior = pais != 55 && pais != 1058;
+        e.item(QStringLiteral("R_DESCRICAO_MOEDA")).visible = exterior;
+        e.item(QStringLiteral("DESCRICAO_MOEDA")).visible = exterior;
+    };
+
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        double x, w;
+        const char* formato;
+    };
+    const Coluna colunas[] = {{"Espécie", "ESPECIE_PESAGEM", 0, 18, ""},       {"Classificação", "CLASSIFICACAO", 18, 32, ""},
+                              {"Tipificação", "TIPIFICACAO_NORMAL", 50, 20, ""}, {"Qualidade", "QUALIDADE", 70, 18, ""},
+                              {"Idade", "ID_IDADE", 88, 16, ""},               {"Qtde.", "QUANTIDADE", 104, 10, "#,##0"},
+                              {"Desconto(%)", "DESCONTO_EFETUADO", 114, 14, "#,##0.00"}, {"Bruto", "PESO", 128, 16, "#,##0.00"},
+                              {"Líquido", "PESO_LIQUIDO", 144, 16, "#,##0.00"}, {"Unitário", "VALOR_UNITARIO", 160, 14, "#,##0.00##"},
+                              {"Total", "TOTAL", 174, largura - 174, "#,##0.00##"}};
+    report::Section& s = r.addSection(d, QStringLiteral("Linhas"));
+    s.columnHeader.height = 6;
+    s.detail.height = 4;
+    for (const Coluna& c : colunas) {
+        const bool numero = *c.formato != 0;
+        report::Item& t = s.columnHeader.addLabel(QString::fromUtf8(c.titulo), QRectF(c.x, 0.5, c.w, 5)).bold().size(7);
+        report::Item& f = s.detail.addField(QString::fromLatin1(c.campo), QRectF(c.x, 0, c.w, 4), QString::fromLatin1(c.formato)).size(7);
+        t.named(QStringLiteral("T_") + QString::fromLatin1(c.campo));
+        f.named(QString::fromLatin1(c.campo));
+        if (numero) {
+            t.alignRight();
+            f.alignRight();
+        }
+    }
+    // The age column shows only where the company settles by the animals' age.
+    s.columnHeader.beforePrint = [this](report::Band::Event& e) { e.item(QStringLiteral("T_ID_IDADE")).visible = idadeVisivel_; };
+    s.detail.beforePrint = [this](report::Band::Event& e) { e.item(QStringLiteral("ID_IDADE")).visible = idadeVisivel_; };
+
+    // The deductions down to the net amount; labels follow the company's parameters.
+    report::Band& sum = r.summary;
+    sum.height = 70;
+    sum.addLine(QLineF(0, 0.5, largura, 0.5));
+    sum.addLabel(QStringLiteral("Totais"), QRectF(0, 1, 30, 4)).bold().size(7);
+    sum.addAggregate(report::AggregateKind::Sum, QStringLiteral("QUANTIDADE"), QRectF(104, 1, 10, 4), QStringLiteral("#,##0")).size(7).bold().alignRight().from(d);
+    sum.addAggregate(report::AggregateKind::Sum, QStringLiteral("PESO"), QRectF(128, 1, 16, 4), peso).size(7).bold().alignRight().from(d);
+    sum.addAggregate(report::AggregateKind::Sum, QStringLiteral("PESO_LIQUIDO"), QRectF(144, 1, 16, 4), peso).size(7).bold().alignRight().from(d);
+    sum.addCalc(QStringLiteral("TOTAL_GERAL"), QRectF(160, 1, largura - 160, 4),
+                [this](const report::PrintContext&) -> QVariant {
+                    return FormataMoeda(Q_RelatorioA.FieldByName(QStringLiteral("DESCRICAO_MOEDA")).AsString(),
+                                        Q_RelatorioA.FieldByName(QStringLiteral("TOTAL_GERAL")).AsFloat());
+                })
+        .size(7)
+        .bold()
+        .alignRight();
+    struct Linha {
+        const char* rotulo;
+        const char* nome;
+        const char* campo;
+    };
+    const Linha linhas[] = {{"Despesas", "L_DESPESAS", "DESPESAS"},
+                            {"Adiantamento", "L_ADIANTAMENTO", "VALOR_ADIANTAMENTO"},
+                            {"IRRF", "L_IRRF", "VALOR_IRRF"},
+                            {"CSLL", "L_CSLL", "VALOR_CSLL"},
+                            {"Funrural", "L_FUNRURAL", "VALOR_FUNRURAL"},
+                            {"Fundesa", "L_FUNDEPEC", "VALOR_FUNDESA"},
+                            {"Média Unitário", "L_MEDIO", "VALOR_UNITARIO_MEDIO"}};
+    double y = 8;
+    for (const Linha& l : linhas) {
+        sum.addLabel(QString::fromUtf8(l.rotulo), QRectF(110, y, 40, 4)).size(7).bold().named(QString::fromLatin1(l.nome));
+        sum.addField(QString::fromLatin1(l.campo), QRectF(150, y, largura - 150, 4), valor).size(7).alignRight().from(d)
+            .named(QString::fromLatin1(l.campo));
+        y += 4.5;
+    }
+    sum.addLabel(QStringLiteral("Total Geral"), QRectF(110, y + 1, 40, 4)).size(8).bold().named(QStringLiteral("L_TOTAL_GERAL"));
+    sum.addLine(QLineF(110, y + 0.5, largura, y + 0.5)).named(QStringLiteral("LinhaTotalGeral"));
+    sum.addField(QStringLiteral("VALOR_TOTAL_GERAL"), QRectF(150, y + 1, largura - 150, 4), valor).size(8).bold().alignRight().from(d)
+        .named(QStringLiteral("VALOR_TOTAL_GERAL"));
+    y += 7;
+    sum.addLabel(QStringLiteral("Vencimento(s):"), QRectF(0, y, 25, 4)).size(7).bold();
+    sum.addLabel(QStringLiteral("Observações:"), QRectF(0, y + 5, 25, 4)).size(7).bold();
+    sum.addField(QStringLiteral("OBSERVACOES_ACERTO"), QRectF(25, y + 5, largura - 25, 4)).size(7).wrap().from(d);
+    sum.beforePrint = [this](report::Band::Event& e) {
+        const db::DataSet& p = Q_Parametros;
+        auto param = [&p](const char* n) -> const db::Field& { return p.FieldByName(QString::fromLatin1(n)); };
+        e.item(QStringLiteral("L_DESPESAS")).text =
+            param("DIGITA_FUNRURAL_ORDEM_COMPRA").AsInteger() == 1 ? QStringLiteral("Descontos") : QStringLiteral("Despesas");
+        const bool inss = param("IMPRIME_INSS").AsInteger() == 1;
+        e.item(QStringLiteral("L_FUNRURAL")).text = param("DESCRICAO_FUNRURAL").AsString();
+        e.item(QStringLiteral("L_FUNRURAL")).visible = inss;
+        e.item(QStringLiteral("VALOR_FUNRURAL")).visible = inss;
+        const bool fundesa = Q_RelatorioA.Active() && !Q_RelatorioA.IsEmpty() &&
+                             Q_RelatorioA.FieldByName(QStringLiteral("VALOR_FUNDESA")).AsFloat() > 0;
+        e.item(QStringLiteral("L_FUNDEPEC")).text = QStringLiteral("Fundesa");
+        e.item(QStringLiteral("L_FUNDEPEC")).visible = fundesa;
+        e.item(QStringLiteral("VALOR_FUNDESA")).visible = fundesa;
+        const bool bonus = Q_Parametro_Compra.Active() && !Q_Parametro_Compra.IsEmpty() &&
+                           Q_Parametro_Compra.FieldByName(QStringLiteral("PROGRAMA_BONUS")).AsInteger() == 1;
+        e.item(QStringLiteral("L_TOTAL_GERAL")).visible = bonus;
+        e.item(QStringLiteral("LinhaTotalGeral")).visible = bonus;
+    };
+
+    r.pageFooter.height = 6;
+    r.pageFooter.addLine(QLineF(0, 0.5, largura, 0.5));
+    r.pageFooter.addLabel(QStringLiteral("Orbex - Compra de Gado"), QRectF(0, 1.5, 50, 4)).size(7);
+    r.pageFooter.addSystem(QStringLiteral("Emissão: {DATETIME}"), QRectF(55, 1.5, 55, 4)).size(7);
+    r.pageFooter.addSystem(QStringLiteral("Pag.: {PAGE} de {PAGES}"), QRectF(110, 1.5, 30, 4)).size(7);
+    r.pageFooter.addLabel(QString(), QRectF(largura - 50, 1.5, 50, 4)).size(7).alignRight().named(QStringLiteral("Usuario"));
+    r.pageFooter.beforePrint = [](report::Band::Event& e) { e.item(QStringLiteral("Usuario")).text = UsuarioBanco(); };
+}

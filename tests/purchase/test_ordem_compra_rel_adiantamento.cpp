@@ -1,0 +1,263 @@
+// The settlement report of an order (layout A) and the farmer's e-mail through the
+// notification outbox, on demo order 26001: lot 26001 with BOI 10 heads 3,000 kg at
+// 300.00/@ (60,000.00) and VACA 5 heads 1,200.05 kg at 270.00/@ (21,600.90), a general
+// total of 81,600.90 over 4,200.05 kg net.
+
+#include <gtest/gtest.h>
+
+#include "platform/data/Query.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/ui/Dialogs.h"
+#include "src/purchase/U_OrdemCompraDetalheRelAdiantamento.h"
+#include "tests/purchase/FixtureOrdemCompra.h"
+
+namespace {
+
+using testsupport::GravacaoOrdemCompra;
+
+class RelAdiantamento : public GravacaoOrdemCompra {
+protected:
+    void SetUp() override {
+        GravacaoOrdemCompra::SetUp();
+        base.exec(QStringLiteral(
+            "update orbex_pec.parametros set imprime_inss = 1, layout_acerto = 'A', descricao_funrural = 'Funrural' where codigo_empresa = 1;"
+            "update orbex_pec.parametro_ordem_compra_gado set programa_bonus = 0 where codigo_empresa = 1;"
+            "update orbex_fis.empresa set nome_fantasia = 'FRIGOSUL', cidade = 'CAMPO GRANDE', uf = 'MS',"
+            " e_mail_comprador = 'compras@frigosul.com.br' where codigo_empresa = 1;"
+            "update orbex_pec.ordem_compra_gado set data_abate = date '2026-03-10' where id_ordem_compra_gado = 26001"));
+        form = ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(nullptr);
+        form->vORDEM_COMPRA = 26001;
+        form->v_aliquota_funrural = 1.5;
+    }
+    void TearDown() override {
+        if (form != nullptr) form->Free();
+        GravacaoOrdemCompra::TearDown();
+    }
+    QStringList textos() {
+        form->PreparaRelatorio(26001, form->vVALOR_ADIANTAMENTO, form->vFILTRA_LOTE_ABATE, form->vINFORMA_ADTO, 0, 0);
+        const report::PreparedReport p = report::prepareReport(form->ppRelatorioA, {.now = QDateTime(QDate(2026, 3, 16), QTime(9, 0))});
+        QStringList t;
+        for (int i = 0; i < p.pageCount(); ++i) t << p.pageTexts(i);
+        return t;
+    }
+    static QString apos(const QStringList& t, const QString& rotulo) {
+        const qsizetype i = t.indexOf(rotulo);
+        return i < 0 || i + 1 >= t.size() ? QStringLiteral("<sem ") + rotulo + QStringLiteral(">") : t[i + 1];
+    }
+    void acerto() {
+        // A settlement of the lot with its own Funrural (a cent above the lot's share),
+        // expenses, advance and Fundesa of 0.75 a head.
+        base.exec(QStringLiteral(
+            "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, cancelado, aliquota_funrural, valor_funrural,"
+            " valor_despesas, valor_adiantamento, valor_fundesa_cabeca) values (29400, 26001, date '2026-03-11', 0, 1.5, 1224.02, 50, 300, 0.75);"
+            "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (29400, 29400, 26001)"));
+    }
+    TF_OrdemCompraDetalheRelAdiantamento* form = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RelAdiantamento, LayoutATotalsBeforeAndAfterTheSettlement) {
+    struct Caso {
+        const char* nome;
+        bool liquidado;
+        int informaAdto;
+        double adiantamento;
+        QStringList esperado;  // Funrural, Fundesa label shown, advance, expenses, net total
+    };
+    // Unsettled: Funrural estimated per price row, 900.00 + ROUND(324.0135) = 1,224.01;
+    // 81,600.90 − 500.00 − 1,224.01 = 79,876.89.
+    // Settled: the settlement's 1,224.02; 81,600.90 − 50 − 300 − 1,224.02 − 15 × 0.75 = 80,015.63.
+    const Caso casos[] = {
+        {"sem acerto, adiantamento digitado", false, 1, 500, {"1.224,01", "500,00", "0,00", "79.876,89"}},
+        {"sem acerto, digitado zero", false, 1, 0, {"1.224,01", "0,00", "0,00", "80.376,89"}},
+        {"acertado, soma dos adiantamentos", true, 0, 999, {"1.224,02", "300,00", "50,00", "80.015,63"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.liquidado) acerto();
+        form->vINFORMA_ADTO = c.informaAdto;
+        form->vVALOR_ADIANTAMENTO = c.adiantamento;
+        const QStringList t = textos();
+        EXPECT_EQ(apos(t, QStringLiteral("Funrural")), c.esperado[0]);
+        EXPECT_EQ(apos(t, QStringLiteral("Adiantamento")), c.esperado[1]);
+        EXPECT_EQ(apos(t, QStringLiteral("Despesas")), c.esperado[2]);
+        EXPECT_EQ(apos(t, QStringLiteral("Média Unitário")), QStringLiteral("291,429"));
+        EXPECT_EQ(t.contains(QStringLiteral("Fundesa")), c.liquidado);
+        if (c.liquidado) {
+            EXPECT_EQ(apos(t, QStringLiteral("Fundesa")), QStringLiteral("11,25"));
+        }
+        // Without the bonus programme the caption is hidden, the value still printed.
+        EXPECT_FALSE(t.contains(QStringLiteral("Total Geral")));
+        EXPECT_TRUE(t.contains(c.esperado[3]));
+        EXPECT_EQ(apos(t, QStringLiteral("Totais")), QStringLiteral("15"));
+        EXPECT_TRUE(t.contains(QStringLiteral("81.600,90")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Pag.: 1 de 1")));
+    }
+}
+
+TEST_F(RelAdiantamento, LinesOfTheLotSetAndTheLabelsOfTheParameters) {
+    // A lot set from key 1 that holds no lot of the order gives an empty report.
+    LimpaClausulaIn(1);
+    InsereClausulaIn(1, 99999);
+    form->vFILTRA_LOTE_ABATE = 1;
+    EXPECT_FALSE(textos().contains(QStringLiteral("81.600,90")));
+    InsereClausulaIn(1, 26001);
+    base.exec(QStringLiteral("update orbex_pec.parametros set digita_funrural_ordem_compra = 1, imprime_inss = 0 where codigo_empresa = 1"));
+    const QStringList t = textos();
+    EXPECT_EQ(apos(t, QStringLiteral("Lote:")), QStringLiteral("1"));
+    EXPECT_TRUE(t.contains(QStringLiteral("Descontos")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Despesas")));
+    // Funrural neither shown nor deducted: 81,600.90 − 0 advance.
+    EXPECT_FALSE(t.contains(QStringLiteral("Funrural")));
+    EXPECT_TRUE(t.contains(QStringLiteral("81.600,90")));
+    // Brazil (1058) shows no currency line.
+    EXPECT_FALSE(t.contains(QStringLiteral("Moneda:")));
+}
+
+TEST(RelAdiantamentoMoeda, GeneralTotalByTheOrdersCurrency) {
+    struct Caso {
+        const char* moeda;
+        double valor;
+        const char* esperado;
+    };
+    const Caso casos[] = {{"DOLAR", 1234.5, "USD 1.234,50"},  {"DOLAR", 10.12345, "USD 10,1235"},
+                          {"GUARANI", 1234567.6, "GS 1.234.568"}, {"REAL", 81600.9, "81.600,90"}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(TF_OrdemCompraDetalheRelAdiantamento::FormataMoeda(QString::fromLatin1(c.moeda), c.valor), QString::fromUtf8(c.esperado))
+            << c.moeda;
+}
+
+TEST_F(RelAdiantamento, TheEmailIsQueuedWithItsReportInTheOutbox) {
+    const qint64 pecuarista = base.scalar(QStringLiteral(
+        "select id_entidade_proprietario from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 26001")).toLongLong();
+    base.exec(QStringLiteral("update orbex_ven.entidade set e_mail = ' geral@fazenda.com.br ' where id_entidade = %1;"
+                             "insert into orbex_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) values"
+                             " (29400, %1, 'PE', 'joao@fazenda.com.br'), (29401, %1, 'FI', 'fin@fazenda.com.br'),"
+                             " (29402, %1, 'PE', 'maria@fazenda.com.br');"
+                             "update orbex.auto_texto set assunto = 'Abate <DATA_ABATE> <UF_EMPRESA>/<UF_EMPRESA>',"
+                             " mensagem = 'Prezado <NOME_PECUARISTA>, <NOME_FANTASIA_EMPRESA> de <CIDADE_EMPRESA>.' where id_auto_texto = 8")
+                  .arg(pecuarista));
+    const QString nome = base.scalar(QStringLiteral("select nome from orbex_ven.entidade where id_entidade = %1").arg(pecuarista)).toString();
+    ui::ScriptedSeam seam;
+    seam.AnswerMessage(ui::IDYES);
+    form->vINFORMA_ADTO = 0;
+    form->EnviarEmail();
+    EXPECT_TRUE(seam.Texts().size() == 1) << seam.Texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(base.scalar(QStringLiteral(
+                  "select concat_ws('|', id_processo_notificacao, tipo, remetente, destinatario, assunto, mensagem, enviado, tabela, chave,"
+                  " codigo_empresa, data_criacao = trunc(sysdate()), usuario_criacao) from orbex.notificacao")).toString().toStdString(),
+              (QStringLiteral("8|E|compras@frigosul.com.br|geral@fazenda.com.br;joao@fazenda.com.br;maria@fazenda.com.br|"
+                             "Abate 10/03/2026 MS/MS|Prezado ") + nome +
+                  QStringLiteral(", FRIGOSUL de CAMPO GRANDE.|0|ORBEX_PEC.LOTE_ABATE|0|1|t|OPERADOR")).toStdString());
+    EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(nome_arquivo || ':' || (substr(anexo, 1, 5) = '\\x255044462d'::bytea), ',')"
+                                         " from orbex.notificacao_anexo a join orbex.notificacao n using (id_notificacao)")).toString(),
+              QStringLiteral("ACERTO_OC26001.PDF:true"));
+}
+
+TEST_F(RelAdiantamento, AMissingAddressStopsTheEmailWithNothingWritten) {
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"sem remetente", "update orbex_fis.empresa set e_mail_comprador = null where codigo_empresa = 1",
+         "É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -> Parâmetros Internet ->  E-Mail Setor Compras)"},
+        {"sem destinatário",
+         "update orbex_ven.entidade set e_mail = '  ' where id_entidade = (select id_entidade_proprietario"
+         " from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 26001)",
+         "Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado\nnos Dados Gerais da Entidade ou então "
+         "e-mail do tipo \"Pessoal\" na relação de e-mails\ncadastrados."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.exec(QStringLiteral("update orbex_fis.empresa set e_mail_comprador = 'compras@frigosul.com.br' where codigo_empresa = 1;"
+                                 "update orbex_ven.entidade set e_mail = 'geral@fazenda.com.br' where id_entidade = (select"
+                                 " id_entidade_proprietario from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 26001)"));
+        base.exec(QString::fromUtf8(c.preparo));
+        ui::ScriptedSeam seam;
+        seam.AnswerMessage(ui::IDYES);
+        form->EnviarEmail();
+        ASSERT_EQ(seam.Texts().size(), 2);
+        EXPECT_EQ(seam.Texts()[1], QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao")).toInt(), 0);
+    }
+}
+
+namespace {
+
+// "Imprimir Acerto" of the editor on demo order 26002 (lots 26002 and 26003).
+class ImprimirAcerto : public GravacaoOrdemCompra {
+protected:
+    void TearDown() override {
+        if (detalhe != nullptr) detalhe->Free();
+        GravacaoOrdemCompra::TearDown();
+    }
+    // The lot set handed to the report, its single-receipt flag and the lot focused after.
+    struct Visto {
+        QString lotes;
+        int reciboUnico = -1;
+        int filtra = -1;
+    };
+    Visto imprime(bool reciboUnico, qint64 foco) {
+        abreLista(26002);
+        detalhe = ui::Create<TF_OrdemCompraDetalhe>(nullptr);
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+        detalhe->Q_Parametros.Open();
+        detalhe->Q_LoteAbate.ParamByName(QStringLiteral("ID_ORDEM_COMPRA")).SetValue(26002);
+        detalhe->Q_LoteAbate.Open();
+        EXPECT_TRUE(detalhe->Q_LoteAbate.Locate(QStringLiteral("ID_LOTE_ABATE"), foco));
+        detalhe->cbxReciboUnico->SetChecked(reciboUnico);
+        Visto v;
+        seam.OnShowModal([&v](QWidget& janela) {
+            auto& f = dynamic_cast<TF_OrdemCompraDetalheRelAdiantamento&>(janela);
+            db::Query q(db::Data_Base());
+            q.SQL = {QStringLiteral("select string_agg(numero::text, ',' order by numero) l from orbex.clausula_in where chave = 1")};
+            q.Open();
+            v.lotes = q.FieldByName(QStringLiteral("l")).AsString();
+            v.reciboUnico = f.vIMPRIME_RECIBO_UNICO;
+            v.filtra = f.vFILTRA_LOTE_ABATE;
+            return static_cast<int>(ui::mrCancel);
+        });
+        detalhe->SpeedButton5->Click();
+        EXPECT_EQ(detalhe->Q_LoteAbate.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger(), foco);
+        return v;
+    }
+    TF_OrdemCompraDetalhe* detalhe = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ImprimirAcerto, TheLotSetOfKeyOne) {
+    struct Caso {
+        const char* nome;
+        bool acertoConjunto;
+        bool reciboUnico;
+        qint64 foco;
+        const char* lotes;
+    };
+    const Caso casos[] = {
+        {"lote atual", false, false, 26003, "26003"},
+        {"recibo único sem linhas marcadas: todos os lotes", false, true, 26003, "26002,26003"},
+        {"lote que divide o acerto com outro", true, false, 26003, "26002,26003"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.acertoConjunto)
+            base.exec(QStringLiteral(
+                "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, situacao_acerto, cancelado) values"
+                " (29401, 26002, date '2026-03-11', 'R', 0), (29402, 26002, date '2026-03-11', 'C', 0);"
+                "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values"
+                " (29401, 29401, 26002), (29402, 29401, 26003), (29403, 29402, 26003)"));
+        const Visto v = imprime(c.reciboUnico, c.foco);
+        EXPECT_EQ(v.lotes, QString::fromLatin1(c.lotes));
+        EXPECT_EQ(v.reciboUnico, c.reciboUnico ? 1 : 0);
+        EXPECT_EQ(v.filtra, 1);
+        detalhe->Free();
+        detalhe = nullptr;
+        lista->Free();
+        lista = nullptr;
+    }
+}
