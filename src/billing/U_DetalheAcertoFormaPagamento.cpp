@@ -20,12 +20,6 @@ const QString kFormatoValorPagamento = QStringLiteral("##,###,##0.00");
 // The payment term whose due date the user types.
 constexpr qint64 kFormaVencimentoDigitado = 99;
 
-// A key the search statement carries as a program-formatted integer (the search
-// dialog takes no bound parameters); never typed text.
-QString pagamentoNumeroSql(const QVariant& valor) {
-    return valor.isNull() ? QStringLiteral("NULL") : QString::number(valor.toLongLong());
-}
-
 }  // namespace
 
 TF_DetalheAcertoFormaPagamento::TF_DetalheAcertoFormaPagamento(TAcertoFormaPagamento& host, QWidget* owner)
@@ -61,11 +55,6 @@ TF_DetalheAcertoFormaPagamento::TF_DetalheAcertoFormaPagamento(TAcertoFormaPagam
 
 db::Query& TF_DetalheAcertoFormaPagamento::Linha() const { return host_.Q_FormaPagamento; }
 
-void TF_DetalheAcertoFormaPagamento::TravaVencimento(bool trava) {
-    AdrockDBDateTimeEdit1->SetReadOnly(trava);
-    AdrockDBDateTimeEdit1->SetEnabled(!trava);
-}
-
 void TF_DetalheAcertoFormaPagamento::FormShow(ui::TObject* Sender) {
     TCF_DetalheAcertoFormaPagamento::FormShow(Sender);
     db::Query& linha = Linha();
@@ -83,20 +72,11 @@ void TF_DetalheAcertoFormaPagamento::FormShow(ui::TObject* Sender) {
     // passing through the percentage is kept.
     New_Porcentagem = Old_Porcentagem;
 
-    plano_contas_unificado = static_cast<int>(BuscaConfiguracao(QStringLiteral("plano_contas_unificado")).toLongLong());
-    Label6->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    LeContaContabil();
 }
 
 void TF_DetalheAcertoFormaPagamento::SpeedButton12Click(ui::TObject*) {
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-    const QVariant escolhido = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT /*PRG# 3312*/ CODIGO_FORMA_PAGAMENTO \"Código\",DESCRICAO \"Descrição\" FROM ORBEX_MAT.FORMA_PAGAMENTO"),
-        1, 2, 1, pgSingle);
-    if (escolhido.isNull()) return;
-    db::Query& linha = Linha();
-    if (!forms::EmEdicao(linha)) linha.Edit();
-    linha.FieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).SetValue(escolhido);
-    DBEdit1Exit(DBEdit1);
+    if (EscolheFormaPagamento(Linha(), QStringLiteral("3312"))) DBEdit1Exit(DBEdit1);
 }
 
 void TF_DetalheAcertoFormaPagamento::DBEdit1Exit(ui::TObject*) {
@@ -172,49 +152,12 @@ void TF_DetalheAcertoFormaPagamento::DBEdit4Exit(ui::TObject*) {
 }
 
 void TF_DetalheAcertoFormaPagamento::SpeedButton1Click(ui::TObject*) {
-    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-    QString sql = QStringLiteral(" SELECT X.* FROM( SELECT /*PRG# 3312*/ codigo_empenho \"Código\", descricao \"Descrição\""
-                                 " FROM ORBEX_GER.EMPENHO WHERE codigo_grupo_empenho = %1 AND ativo = 1"
-                                 " AND tipo_empenho_financeiro = 1 )X ")
-                      .arg(pagamentoNumeroSql(BuscaConfiguracao(QStringLiteral("GRUPO_EMPENHO"))));
-    if (plano_contas_unificado == 1) {
-        const TAcertoFormaPagamentoHost& host = host_.Host();
-        const QString empresa = pagamentoNumeroSql(host.CodigoEmpresa ? host.CodigoEmpresa() : QVariant());
-        sql += QStringLiteral(" JOIN ORBEX_FIS.CONTA_CONTABIL cc ON x.\"Código\" = cc.conta"
-                              " WHERE (cc.codigo_empresa = %1 OR cc.codigo_empresa IN"
-                              " (SELECT f.codigo_empresa FROM ORBEX_FIS.FILIAL f WHERE f.codigo_empresa_filial = %1))"
-                              " AND orbex_fis.pkg_conta_contabil__possui_filhos(cc.conta) = 0")
-                   .arg(empresa);
-    }
-    const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgSingle);
-    if (escolhido.isNull()) return;
-    db::Query& linha = Linha();
-    if (!forms::EmEdicao(linha)) linha.Edit();
-    linha.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(escolhido);
-    DBEdit2Exit(DBEdit2);
+    const TAcertoFormaPagamentoHost& host = host_.Host();
+    const QVariant empresa = host.CodigoEmpresa ? host.CodigoEmpresa() : QVariant();
+    if (EscolheEmpenho(Linha(), empresa, QStringLiteral("3312"))) DBEdit2Exit(DBEdit2);
 }
 
-void TF_DetalheAcertoFormaPagamento::DBEdit2Exit(ui::TObject*) {
-    db::Query& linha = Linha();
-    const db::Field& codigo = linha.FieldByName(QStringLiteral("CODIGO_EMPENHO"));
-    if (!codigo.IsNull() && codigo.AsFloat() != 0 && forms::EmEdicao(linha))
-        linha.FieldByName(QStringLiteral("Empenho"))
-            .SetValue(BuscaCampo(QStringLiteral("ORBEX_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
-                                 QStringLiteral("CODIGO_EMPENHO"), {}, codigo.Value()));
-    if (DBEdit2->Text().trimmed().isEmpty()) return;
-    const auto empenho = BuscaRegistro(QStringLiteral("ORBEX_GER.EMPENHO"), QStringLiteral("ATIVO, TIPO_EMPENHO_FINANCEIRO"),
-                                       QStringLiteral("CODIGO_EMPENHO"), {}, codigo.Value());
-    if (!empenho) return;
-    auto recusa = [this](const QString& texto) {
-        ui::MessageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK);
-        if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-        db::Abort();
-    };
-    if (empenho->ParamByName(QStringLiteral("ATIVO")).AsString() == QLatin1String("0"))
-        recusa(QStringLiteral("Empenho Desativado!!"));
-    if (empenho->ParamByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsString() == QLatin1String("0"))
-        recusa(QStringLiteral("Empenho não ativado para Financeiro!!"));
-}
+void TF_DetalheAcertoFormaPagamento::DBEdit2Exit(ui::TObject*) { ConfereEmpenho(Linha()); }
 
 void TF_DetalheAcertoFormaPagamento::DBEdit2KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
     if (Key == ui::VK_F3) SpeedButton1Click(Sender);

@@ -28,7 +28,6 @@ public:
     // The settlement's occurrence balance, read when the percentage is left.
     double VvalorOcorrencia = 0;
     // 1: the unified chart of accounts (the budget item is an accounting account).
-    int plano_contas_unificado = 0;
 
     void FormShow(ui::TObject* Sender) override;
     void SpeedButton12Click(ui::TObject* Sender);
@@ -44,7 +43,6 @@ public:
 
 private:
     db::Query& Linha() const;
-    void TravaVencimento(bool trava);
 
     TAcertoFormaPagamento& host_;
 };

@@ -1,5 +1,23 @@
 #include "src/forms/C_DetalheAcertoFormaPagamento.h"
 
+#include "platform/data/Errors.h"
+#include "platform/data/Params.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "src/forms/BaseForms.h"
+#include "src/forms/C_PesquisaGlobal5.h"
+#include "src/frame/U_ORBEX.h"
+
+namespace {
+
+// A key the search statement carries as a program-formatted integer (the search
+// dialog takes no bound parameters); never typed text.
+QString numeroSql(const QVariant& valor) {
+    return valor.isNull() ? QStringLiteral("NULL") : QString::number(valor.toLongLong());
+}
+
+}  // namespace
+
 TCF_DetalheAcertoFormaPagamento::TCF_DetalheAcertoFormaPagamento(QWidget* owner, const QString& name)
     : TF_DetailGrid5(owner, name) {
     SetClientSize(430, 236);
@@ -65,4 +83,66 @@ void TCF_DetalheAcertoFormaPagamento::LigaFonte(db::DataSource* fonte) {
     AdrockDBDateTimeEdit1->SetDataSource(fonte);
     DBText1->SetDataSource(fonte);
     DBText2->SetDataSource(fonte);
+}
+
+void TCF_DetalheAcertoFormaPagamento::TravaVencimento(bool trava) {
+    AdrockDBDateTimeEdit1->SetReadOnly(trava);
+    AdrockDBDateTimeEdit1->SetEnabled(!trava);
+}
+
+void TCF_DetalheAcertoFormaPagamento::LeContaContabil() {
+    plano_contas_unificado = static_cast<int>(BuscaConfiguracao(QStringLiteral("plano_contas_unificado")).toLongLong());
+    Label6->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+}
+
+bool TCF_DetalheAcertoFormaPagamento::EscolheFormaPagamento(db::Query& linha, const QString& marca) {
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    const QVariant escolhido = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG# %1*/ CODIGO_FORMA_PAGAMENTO \"Código\",DESCRICAO \"Descrição\" FROM ORBEX_MAT.FORMA_PAGAMENTO")
+            .arg(marca),
+        1, 2, 1, pgSingle);
+    if (escolhido.isNull()) return false;
+    if (!forms::EmEdicao(linha)) linha.Edit();
+    linha.FieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).SetValue(escolhido);
+    return true;
+}
+
+bool TCF_DetalheAcertoFormaPagamento::EscolheEmpenho(db::Query& linha, const QVariant& empresa, const QString& marca) {
+    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+    QString sql = QStringLiteral(" SELECT X.* FROM( SELECT /*PRG# %1*/ codigo_empenho \"Código\", descricao \"Descrição\""
+                                 " FROM ORBEX_GER.EMPENHO WHERE codigo_grupo_empenho = %2 AND ativo = 1"
+                                 " AND tipo_empenho_financeiro = 1 )X ")
+                      .arg(marca, numeroSql(BuscaConfiguracao(QStringLiteral("GRUPO_EMPENHO"))));
+    if (plano_contas_unificado == 1)
+        sql += QStringLiteral(" JOIN ORBEX_FIS.CONTA_CONTABIL cc ON x.\"Código\" = cc.conta"
+                              " WHERE (cc.codigo_empresa = %1 OR cc.codigo_empresa IN"
+                              " (SELECT f.codigo_empresa FROM ORBEX_FIS.FILIAL f WHERE f.codigo_empresa_filial = %1))"
+                              " AND orbex_fis.pkg_conta_contabil__possui_filhos(cc.conta) = 0")
+                   .arg(numeroSql(empresa));
+    const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgSingle);
+    if (escolhido.isNull()) return false;
+    if (!forms::EmEdicao(linha)) linha.Edit();
+    linha.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(escolhido);
+    return true;
+}
+
+void TCF_DetalheAcertoFormaPagamento::ConfereEmpenho(db::Query& linha) {
+    const db::Field& codigo = linha.FieldByName(QStringLiteral("CODIGO_EMPENHO"));
+    if (!codigo.IsNull() && codigo.AsFloat() != 0 && forms::EmEdicao(linha))
+        linha.FieldByName(QStringLiteral("Empenho"))
+            .SetValue(BuscaCampo(QStringLiteral("ORBEX_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
+                                 QStringLiteral("CODIGO_EMPENHO"), {}, codigo.Value()));
+    if (DBEdit2->Text().trimmed().isEmpty()) return;
+    const auto empenho = BuscaRegistro(QStringLiteral("ORBEX_GER.EMPENHO"), QStringLiteral("ATIVO, TIPO_EMPENHO_FINANCEIRO"),
+                                       QStringLiteral("CODIGO_EMPENHO"), {}, codigo.Value());
+    if (!empenho) return;
+    auto recusa = [this](const QString& texto) {
+        ui::MessageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK);
+        if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+        db::Abort();
+    };
+    if (empenho->ParamByName(QStringLiteral("ATIVO")).AsString() == QLatin1String("0"))
+        recusa(QStringLiteral("Empenho Desativado!!"));
+    if (empenho->ParamByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsString() == QLatin1String("0"))
+        recusa(QStringLiteral("Empenho não ativado para Financeiro!!"));
 }

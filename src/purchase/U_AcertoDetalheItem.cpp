@@ -21,12 +21,6 @@ namespace {
 // The payment term whose due date the user types.
 constexpr qint64 kFormaVencimentoLivre = 99;
 
-// A number of the configuration or of the settlement row, written into the search
-// statement (the search dialog binds nothing); never typed text.
-QString itemNumeroSql(const QVariant& valor) {
-    return valor.isNull() ? QStringLiteral("NULL") : QString::number(valor.toLongLong());
-}
-
 }  // namespace
 
 TF_AcertoDetalheItem::TF_AcertoDetalheItem(TF_AcertoDetalhe* owner)
@@ -63,11 +57,6 @@ db::Query& TF_AcertoDetalheItem::Linha() const { return detalhe_->Q_FormaPagamen
 
 db::DataSet& TF_AcertoDetalheItem::Acerto() const { return *detalhe_->MainTable; }
 
-void TF_AcertoDetalheItem::TravaVencimento(bool trava) {
-    AdrockDBDateTimeEdit1->SetReadOnly(trava);
-    AdrockDBDateTimeEdit1->SetEnabled(!trava);
-}
-
 void TF_AcertoDetalheItem::FormShow(ui::TObject* Sender) {
     TCF_DetalheAcertoFormaPagamento::FormShow(Sender);
     db::Query& linha = Linha();
@@ -76,20 +65,11 @@ void TF_AcertoDetalheItem::FormShow(ui::TObject* Sender) {
     DBLookupComboBox1->SetKeyValue(linha.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value());
     if (linha.State() == db::DataSetState::Edit)
         TravaVencimento(linha.FieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).AsInteger() != kFormaVencimentoLivre);
-    plano_contas_unificado = static_cast<int>(BuscaConfiguracao(QStringLiteral("plano_contas_unificado")).toLongLong());
-    Label6->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    LeContaContabil();
 }
 
 void TF_AcertoDetalheItem::SpeedButton12Click(ui::TObject*) {
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-    const QVariant escolhido = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT /*PRG# 7347*/ CODIGO_FORMA_PAGAMENTO \"Código\",DESCRICAO \"Descrição\" FROM ORBEX_MAT.FORMA_PAGAMENTO"),
-        1, 2, 1, pgSingle);
-    if (escolhido.isNull()) return;
-    db::Query& linha = Linha();
-    if (!forms::EmEdicao(linha)) linha.Edit();
-    linha.FieldByName(QStringLiteral("CODIGO_FORMA_PAGAMENTO")).SetValue(escolhido);
-    DBEdit1Exit(DBEdit1);
+    if (EscolheFormaPagamento(Linha(), QStringLiteral("7347"))) DBEdit1Exit(DBEdit1);
 }
 
 void TF_AcertoDetalheItem::DBEdit1Exit(ui::TObject*) {
@@ -150,48 +130,11 @@ void TF_AcertoDetalheItem::DBEdit3Exit(ui::TObject*) {
 }
 
 void TF_AcertoDetalheItem::SpeedButton1Click(ui::TObject*) {
-    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-    QString sql = QStringLiteral(" SELECT X.* FROM( SELECT /*PRG# 7347*/ codigo_empenho \"Código\", descricao \"Descrição\""
-                                 " FROM ORBEX_GER.EMPENHO WHERE codigo_grupo_empenho = %1 AND ativo = 1"
-                                 " AND tipo_empenho_financeiro = 1 )X ")
-                      .arg(itemNumeroSql(BuscaConfiguracao(QStringLiteral("GRUPO_EMPENHO"))));
-    if (plano_contas_unificado == 1) {
-        const QString empresa = itemNumeroSql(Acerto().FieldByName(QStringLiteral("Empresa")).Value());
-        sql += QStringLiteral(" JOIN ORBEX_FIS.CONTA_CONTABIL cc ON x.\"Código\" = cc.conta"
-                              " WHERE (cc.codigo_empresa = %1 OR cc.codigo_empresa IN"
-                              " (SELECT f.codigo_empresa FROM ORBEX_FIS.FILIAL f WHERE f.codigo_empresa_filial = %1))"
-                              " AND orbex_fis.pkg_conta_contabil__possui_filhos(cc.conta) = 0")
-                   .arg(empresa);
-    }
-    const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgSingle);
-    if (escolhido.isNull()) return;
-    db::Query& linha = Linha();
-    if (!forms::EmEdicao(linha)) linha.Edit();
-    linha.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(escolhido);
-    DBEdit2Exit(DBEdit2);
+    const QVariant empresa = Acerto().FieldByName(QStringLiteral("Empresa")).Value();
+    if (EscolheEmpenho(Linha(), empresa, QStringLiteral("7347"))) DBEdit2Exit(DBEdit2);
 }
 
-void TF_AcertoDetalheItem::DBEdit2Exit(ui::TObject*) {
-    db::Query& linha = Linha();
-    const db::Field& codigo = linha.FieldByName(QStringLiteral("CODIGO_EMPENHO"));
-    if (!codigo.IsNull() && codigo.AsFloat() != 0 && forms::EmEdicao(linha))
-        linha.FieldByName(QStringLiteral("Empenho"))
-            .SetValue(BuscaCampo(QStringLiteral("ORBEX_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
-                                 QStringLiteral("CODIGO_EMPENHO"), {}, codigo.Value()));
-    if (DBEdit2->Text().trimmed().isEmpty()) return;
-    const auto empenho = BuscaRegistro(QStringLiteral("ORBEX_GER.EMPENHO"), QStringLiteral("ATIVO, TIPO_EMPENHO_FINANCEIRO"),
-                                       QStringLiteral("CODIGO_EMPENHO"), {}, codigo.Value());
-    if (!empenho) return;
-    auto recusa = [this](const QString& texto) {
-        ui::MessageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK);
-        if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-        db::Abort();
-    };
-    if (empenho->ParamByName(QStringLiteral("ATIVO")).AsString() == QLatin1String("0"))
-        recusa(QStringLiteral("Empenho Desativado!!"));
-    if (empenho->ParamByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsString() == QLatin1String("0"))
-        recusa(QStringLiteral("Empenho não ativado para Financeiro!!"));
-}
+void TF_AcertoDetalheItem::DBEdit2Exit(ui::TObject*) { ConfereEmpenho(Linha()); }
 
 void TF_AcertoDetalheItem::DBEdit2KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
     if (Key == ui::VK_F3) SpeedButton1Click(Sender);

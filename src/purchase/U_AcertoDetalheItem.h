@@ -17,7 +17,6 @@ public:
     db::Query Q_EspecieTitulo;
     db::DataSource DS_EspecieTitulo{&Q_EspecieTitulo};
     // 1: the budget item is an account of the unified chart of accounts.
-    int plano_contas_unificado = 0;
 
     void FormShow(ui::TObject* Sender) override;
     void SpeedButton12Click(ui::TObject* Sender);
@@ -31,7 +30,6 @@ public:
 private:
     db::Query& Linha() const;
     db::DataSet& Acerto() const;
-    void TravaVencimento(bool trava);
 
     TF_AcertoDetalhe* detalhe_;
 };
