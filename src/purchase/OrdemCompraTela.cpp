@@ -53,19 +53,27 @@ void TF_OrdemCompra::CriaCalendario() {
     SpeedButton2->OnClick = [this](ui::TObject* s) { SpeedButton2Click(s); };
     SpeedButton4->OnClick = [this](ui::TObject* s) { SpeedButton4Click(s); };
 
+    // Room for the pictures above the captions.
+    ToolBar2->SetHeight(46);
+    ToolBar2->SetButtonHeight(42);
+    ToolBar2->SetButtonWidth(80);
     // The legend beside the actions, each situation in the colour of its items.
-    Label7 = new ui::TLabel(ToolBar2, QStringLiteral("Label7"));
+    auto* legendas = new ui::TPanel(ToolBar2, QStringLiteral("pnlLegenda"));
+    legendas->SetBounds(340, 0, 600, 42);
+    legendas->SetBevelOuter(ui::bvNone);
+    legendas->SetCaption({});
+    Label7 = new ui::TLabel(legendas, QStringLiteral("Label7"));
     Label7->SetCaption(QStringLiteral("Legenda:"));
     Label7->SetFontStyle(ui::fsBold);
-    Label7->SetBounds(340, 7, 56, 13);
-    int esquerda = 400;
+    Label7->SetBounds(12, 14, 60, 13);
+    int esquerda = 80;
     auto legenda = [&](const QString& nome, const QString& texto, ui::TColor cor) {
-        auto* rotulo = new ui::TLabel(ToolBar2, nome);
+        auto* rotulo = new ui::TLabel(legendas, nome);
         rotulo->SetCaption(texto);
         rotulo->SetFontColor(cor);
         rotulo->SetFontStyle(ui::fsBold);
-        rotulo->SetBounds(esquerda, 7, 76, 13);
-        esquerda += 80;
+        rotulo->SetBounds(esquerda, 14, 80, 13);
+        esquerda += 86;
         return rotulo;
     };
     lblPendentes = legenda(QStringLiteral("lblPendentes"), QStringLiteral("Pendentes"), ui::clBlack);
@@ -115,6 +123,13 @@ void TF_OrdemCompra::CriaCalendario() {
     DBPlanner2->OnItemDblClick = [this](ui::TObject* s, const ui::TPlannerItem& i) { DBPlanner2ItemDblClick(s, i); };
 
     B_Pesquisa_Principal->SetCaption(QStringLiteral("&Pesquisa"));
+    b_enviar->SetWidth(64);
+    btnReprogramar->SetWidth(96);
+    btnFecharPrevisao->SetWidth(176);
+    Label1->SetAutoSize(true);
+    DBLookupComboBox1->SetLeft(104);
+    Label2->SetLeft(424);
+    cxDatePeriodo->SetLeft(488);
     btnFecharPrevisao->OnClick = [this](ui::TObject* s) { btnFecharPrevisaoClick(s); };
     btnReprogramar->OnClick = [this](ui::TObject* s) { btnReprogramarClick(s); };
     B_Pesquisa_Principal->OnClick = [this](ui::TObject* s) { B_Pesquisa_PrincipalClick(s); };

@@ -20,7 +20,7 @@ void avisoEscala(const QString& texto) { ui::MessageDlg(texto, ui::MsgDlgType::W
 
 ui::TSpeedButton* botaoEscala(TF_Single_Form5& form, const QString& nome, const QString& caption, int left) {
     auto* botao = new ui::TSpeedButton(&form, nome);
-    botao->SetBounds(left, 64, 170, 26);
+    botao->SetBounds(left, 106, 170, 26);
     botao->SetCaption(caption);
     botao->SetFontStyle(ui::fsBold);
     return botao;
@@ -50,12 +50,12 @@ TF_OrdemCompraFecharPrevisaoEscala::TF_OrdemCompraFecharPrevisaoEscala(QWidget* 
     : TF_Single_Form5(owner, QStringLiteral("F_OrdemCompraFecharPrevisaoEscala")) {
     SetCaption(QStringLiteral("Fechar Previsão de Abate"));
     SetPosition(ui::poScreenCenter);
-    SetClientSize(380, 100);
+    SetClientSize(380, 144);
     Label1 = new ui::TLabel(this, QStringLiteral("Label1"));
-    Label1->SetBounds(12, 18, 80, 13);
+    Label1->SetBounds(12, 58, 80, 13);
     Label1->SetCaption(QStringLiteral("Data Abate"));
     edtDataAbate = new ui::TDateEdit(this, QStringLiteral("edtDataAbate"));
-    edtDataAbate->SetBounds(12, 34, 120, 21);
+    edtDataAbate->SetBounds(12, 74, 120, 21);
     Label1->SetFocusControl(edtDataAbate);
     btnFechar = botaoEscala(*this, QStringLiteral("btnFechar"), QStringLiteral("&Fechar Previsão Abate"), 12);
     btnFechar->SetHint(QStringLiteral("Fechar previsão de Escala de Abate por linha"));
@@ -147,18 +147,18 @@ TF_OrdemCompraReprogramar::TF_OrdemCompraReprogramar(QWidget* AOwner, double IDO
     : TF_Single_Form5(AOwner, QStringLiteral("F_OrdemCompraReprogramar")), FIDOrdemCompraGado(IDOrdemCompragado) {
     SetCaption(QStringLiteral("Reprogramar para Nova Data de Abate"));
     SetPosition(ui::poScreenCenter);
-    SetClientSize(380, 100);
+    SetClientSize(380, 144);
     Label1 = new ui::TLabel(this, QStringLiteral("Label1"));
-    Label1->SetBounds(12, 18, 120, 13);
+    Label1->SetBounds(12, 58, 120, 13);
     Label1->SetCaption(QStringLiteral("Nova Data de Abate"));
     edtDataAbate = new ui::TDateEdit(this, QStringLiteral("edtDataAbate"));
-    edtDataAbate->SetBounds(12, 34, 120, 21);
+    edtDataAbate->SetBounds(12, 74, 120, 21);
     Label1->SetFocusControl(edtDataAbate);
     Label2 = new ui::TLabel(this, QStringLiteral("Label2"));
-    Label2->SetBounds(150, 18, 120, 13);
+    Label2->SetBounds(150, 58, 120, 13);
     Label2->SetCaption(QStringLiteral("Data Embarque"));
     edtDataEmbarque = new ui::TDateEdit(this, QStringLiteral("edtDataEmbarque"));
-    edtDataEmbarque->SetBounds(150, 34, 120, 21);
+    edtDataEmbarque->SetBounds(150, 74, 120, 21);
     Label2->SetFocusControl(edtDataEmbarque);
     btnReprogramar = botaoEscala(*this, QStringLiteral("btnReprogramar"), QStringLiteral("&Reprogramar"), 12);
     btnReprogramar->OnClick = [this](ui::TObject* s) { btnReprogramarClick(s); };

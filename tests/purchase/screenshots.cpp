@@ -14,7 +14,9 @@
 // from the
 // lots tab: the settlements of 28020 with the detail of one and the editor of its
 // first payment line, the day's slaughter schedule of 28000, the reclassification of
-// 28010's weighings without and with the band-B columns and its dead-animals dialog.
+// 28010's weighings without and with the band-B columns and its dead-animals dialog;
+// the list shown as a screen with its slaughter calendar, its search dialog's three
+// pages and its two scheduling dialogs.
 //
 //   purchase_screenshots <database> <folder>
 //
@@ -61,6 +63,8 @@
 #include "src/purchase/U_ReclassificacaoPesagens.h"
 #include "src/purchase/U_TabelaDescontoDetalhe.h"
 #include "src/purchase/U_OrdemCompraDetalheRomaneioAbate.h"
+#include "src/purchase/U_OrdemCompraEscala.h"
+#include "src/purchase/U_OrdemCompraPesquisa.h"
 #include "src/forms/U_Preview.h"
 #include "src/weighing/U_RomaneioRelatorio.h"
 
@@ -526,6 +530,41 @@ int main(int argc, char** argv) {
             ok = salva(*mortos, pasta, QStringLiteral("lote-abate-quantidade-mortos.png")) && ok;
             r.Cancel();
             mortos->Free();
+        }
+        // The list as a screen: the calendar of the month around today.
+        {
+            auto* tela = ui::Create<TF_OrdemCompra>(nullptr);
+            tela->SetClientSize(1280, 820);
+            tela->Show();
+            QApplication::setActiveWindow(tela);
+            ui::ProcessMessages();
+            tela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), 28542);
+            ui::ProcessMessages();
+            ok = salva(*tela, pasta, QStringLiteral("ordem-compra-calendario.png")) && ok;
+            tela->B_Pesquisa_Principal->Click();
+            if (TF_OrdemCompraPesquisa* pesquisa = F_OrdemCompraPesquisa) {
+                pesquisa->CheckBox7->SetChecked(true);
+                for (ui::TTabSheet* pagina : {pesquisa->TabSheet1, pesquisa->TabSheet2, pesquisa->TabSheet3}) {
+                    pesquisa->PageControl1->SetActivePage(pagina);
+                    ui::ProcessMessages();
+                    ok = salva(*pesquisa, pasta, QStringLiteral("ordem-compra-pesquisa-%1.png").arg(pagina->Name())) && ok;
+                }
+                pesquisa->Close();
+            }
+            seam.OnShowModal([&](QWidget& janela) {
+                ok = salva(janela, pasta, QStringLiteral("fechar-previsao-abate.png")) && ok;
+                return int(ui::mrCancel);
+            });
+            tela->btnFecharPrevisao->Click();
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_OrdemCompraReprogramar&>(janela);
+                d.edtDataAbate->SetDate(QDate::currentDate().addDays(3));
+                d.edtDataEmbarque->SetDate(QDate::currentDate().addDays(2));
+                ok = salva(janela, pasta, QStringLiteral("reprogramar-ordem-compra.png")) && ok;
+                return int(ui::mrCancel);
+            });
+            tela->btnReprogramar->Click();
+            tela->Free();
         }
     } catch (...) {
         ui::HandleException();

@@ -172,8 +172,13 @@ TEST_F(ListaOrdemCompra, MostraAJanelaDe29DiasEmTornoDaDataDoServidor) {
     ASSERT_NE(itemDa(a), nullptr);
     ASSERT_NE(itemDa(b), nullptr);
     EXPECT_EQ(itemDa(b)->Position, itemDa(a)->Position + 1);
-    // The toolbar follows the current row from the show on.
-    EXPECT_TRUE(lista->SpeedButton1->Enabled() || lista->SpeedButton2->Enabled() || lista->SpeedButton4->Enabled());
+    // The toolbar follows the current row as it moves.
+    ASSERT_TRUE(vaiPara(a));
+    EXPECT_TRUE(lista->SpeedButton4->Enabled());
+    EXPECT_EQ(lista->SpeedButton4->Hint(), QStringLiteral("Desfazer aprovação"));
+    ASSERT_TRUE(vaiPara(b));
+    EXPECT_FALSE(lista->SpeedButton4->Enabled());
+    EXPECT_TRUE(lista->SpeedButton1->Enabled());
 }
 
 TEST_F(ListaOrdemCompra, CorDaFontePelaSituacaoEFundoDaPrevisaoFechadaSoComOParametro) {
