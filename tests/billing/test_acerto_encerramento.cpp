@@ -214,8 +214,9 @@ TEST_F(AcertoEncerramento, EncerrarEnviaOAcertoComSeusDocumentosPorPost) {
     EXPECT_EQ(pedidos[0].method, "POST");
     EXPECT_EQ(pedidos[0].target, "/webhooks/acerto-pecuarista");
     EXPECT_EQ(pedidos[0].body, golden("acerto_pecuarista_encerramento.json"));
-    // A close runs no integration resource.
+    // A close runs no integration resource, and company 1 charges no TFSA.
     EXPECT_EQ(chamadasRecurso(), "");
+    EXPECT_EQ(chamadasPacote("calcular_tfsa"), 0);
     EXPECT_TRUE(seam.messages.empty()) << textos().toStdString();
 }
 
@@ -342,6 +343,38 @@ TEST_F(AcertoEncerramento, PrimeiraNotaEmDigitacaoNaoImpede) {
     EXPECT_TRUE(seam.messages.empty()) << textos().toStdString();
 }
 
+
+// What the service cannot receive stops the close with the document's own reason.
+struct Incompleto {
+    const char* nome;
+    const char* preparo;
+    const char* motivo;
+};
+
+class AcertoIncompleto : public AcertoEncerramento, public ::testing::WithParamInterface<Incompleto> {};
+
+TEST_P(AcertoIncompleto, NaoEncerraEDizPorque) {
+    base.exec(QString::fromUtf8(GetParam().preparo));
+    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+        EXPECT_EQ(clica(d.B_Encerrar), QStringLiteral("Erro ao comunicar com o WebHooks \r") + QString::fromUtf8(GetParam().motivo));
+    });
+    EXPECT_EQ(encerrado(), 0);
+    EXPECT_TRUE(servico.requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AcertoIncompleto,
+    ::testing::Values(
+        Incompleto{"SemFormaDePagamento", "delete from orbex_pec.acerto_forma_pagamento where id_acerto = 990001",
+                   "Acerto não existe forma de pagamento"},
+        Incompleto{"SemDocumento",
+                   "delete from orbex_pec.acerto_nota_fiscal where id_acerto = 990001;"
+                   "delete from orbex_pec.acerto_nota_cancelada where id_acerto = 990001;"
+                   "update orbex_pec.acerto set seq_nota_saida_devolucao = null, sequencial_nota_entrada = null"
+                   " where id_acerto = 990001",
+                   "Não foi encontrado documento para o acerto informado"}),
+    [](const ::testing::TestParamInfo<Incompleto>& p) { return std::string(p.param.nome); });
+
 // ---- The hand-over ("e&Doc") ---------------------------------------------------------
 
 class Entrega : public AcertoEncerramento {
@@ -443,6 +476,51 @@ TEST_F(Entrega, OrdemSemDocumentoAvisaSemConsole) {
     F_eDoc = nullptr;
     EXPECT_FALSE(consoleMostrado);
     EXPECT_EQ(textos(), QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+}
+
+struct DevolucaoRecusada {
+    const char* nome;
+    const char* situacao;
+    const char* mensagem;
+};
+
+class EntregaDevolucao : public Entrega, public ::testing::WithParamInterface<DevolucaoRecusada> {};
+
+TEST_P(EntregaDevolucao, NotaDeDevolucaoCanceladaOuDenegadaPara) {
+    base.exec(QStringLiteral(
+        "update orbex_pec.acerto set encerrado = 1 where id_acerto = 40041;"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)"
+        " select 990001, 990001, id_lote_abate from orbex_pec.acerto_lote where id_acerto = 40041 limit 1;"
+        "insert into orbex_pec.acerto_devolucao (id_acerto_devolucao, id_acerto, tipo, id_especie_gado, quantidade,"
+        "  valor_unitario, valor_total) values (990001, 990001, 'C', 1, 2, 150, 300);"
+        "update orbex_nfe.nota_fiscal set situacao = '%1' where id_nota_fiscal = 9901")
+                  .arg(QString::fromUtf8(GetParam().situacao)));
+    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+        esperaConsole();
+        EXPECT_EQ(clica(d.SpeedButton15), QString());
+    });
+    EXPECT_FALSE(consoleMostrado);
+    EXPECT_EQ(textos(), QString::fromUtf8(GetParam().mensagem));
+    EXPECT_EQ(encerrado(), 0);
+    EXPECT_EQ(chamadasRecurso(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EntregaDevolucao,
+    ::testing::Values(DevolucaoRecusada{"Cancelada", "C",
+                                        "A NF de Devolução (S) está cancelada, portanto o Acerto não pode ser encerrado"},
+                      DevolucaoRecusada{"Denegada", "G",
+                                        "A NF de Devolução (S) está denegada, portanto o Acerto não pode ser encerrado"}),
+    [](const ::testing::TestParamInfo<DevolucaoRecusada>& p) { return std::string(p.param.nome); });
+
+// "Documentos Financeiros" runs the same checks before anything else.
+TEST_F(Entrega, DocumentosFinanceirosValidaPrimeiro) {
+    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+        d.Q_Acerto.Locate(QStringLiteral("ID_ACERTO"), 40041);
+        EXPECT_THROW(d.SpeedButton8->Click(), db::EAbort);
+    });
+    EXPECT_EQ(textos(), QStringLiteral("ATENÇÃO: Não é possível imprimir os documentos porque não foi descontado o valor "
+                                       "total dos Adiantamentos no(s) acerto(s) desta Ordem de Compra!"));
 }
 
 }  // namespace
