@@ -110,11 +110,13 @@ protected:
             "  (99011, 9901, 1, '30020', 2, 150, 300), (99021, 9902, 1, 'E1', 10, 180, 1800),"
             "  (99031, 9903, 1, '30017', 1, 250.5, 250.5), (99051, 9905, 1, '30017', 5, 180, 900);"
             "insert into orbex_nfe.nota_fiscal_cce (id_nota_fiscal_cce, nf_origem, serie_origem) values (9903, 4410, '1');"
-            // The integration console's procedure, recording each call.
-            "create table orbex_mat.teste_recurso (chave text, operacao text);"
+            // The integration console's procedure, recording each call
+            // with the NF-e the caller left under key 2 of the IN-list table.
+            "create table orbex_mat.teste_recurso (chave text, operacao text, notas text);"
             "grant all on orbex_mat.teste_recurso to public;"
             "create procedure orbex_mat.pkg_teste_protheus__registra(p_chave text, p_operacao text)"
-            "  language sql as $$ insert into orbex_mat.teste_recurso values (p_chave, p_operacao) $$;"
+            "  language sql as $$ insert into orbex_mat.teste_recurso values (p_chave, p_operacao,"
+            "    (select string_agg(numero::text, ',' order by numero) from orbex.clausula_in where chave = 2)) $$;"
             "insert into orbex_mat.integracao_api (id_integracao_api, nome, url) values (991, 'PROTHEUS', 'http://127.0.0.1:1/');"
             "insert into orbex_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)"
             "  values (991, 991, 'ACERTOPECUARISTA', 'ORBEX_MAT.PKG_TESTE_PROTHEUS.REGISTRA');"
@@ -414,6 +416,8 @@ TEST_F(Entrega, EncerraOsAcertosAbertosERodaORecursoEAbreOConsole) {
     EXPECT_TRUE(consoleMostrado);
     EXPECT_EQ(encerrado(), 1);
     EXPECT_EQ(chamadasRecurso(), "990001:I");
+    // The NF-e of both invoices linked to the settlement.
+    EXPECT_EQ(base.scalar(QStringLiteral("select notas from orbex_mat.teste_recurso")).toString(), "9902,9905");
     EXPECT_EQ(chamadasPacote("valida_acerto"), 1);
     ASSERT_EQ(servico.requests().size(), 1u);
     EXPECT_EQ(servico.requests()[0].body, golden("acerto_pecuarista_encerramento.json"));
