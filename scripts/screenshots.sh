@@ -11,7 +11,7 @@
 # editor of its payment line, the day's slaughter schedule, the reclassification of a
 # lot's weighings without and with the band-B columns, and the dead-animals dialog), the
 # re-authentication dialog, the billing detail of two orders and its observation
-# editor, the settlement detail (an open settlement on each tab, a new one, a return, its
+# editor, the console of electronic documents on an order's invoices, the settlement detail (an open settlement on each tab, a new one, a return, its
 # advances dialog and the justification of advances left out), its invoice-line dialog
 # (each type) and species dialog, the editor of
 # a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its

@@ -74,7 +74,10 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     sql << QStringList{
         QStringLiteral("       ) D"),
         QStringLiteral("  JOIN ORBEX_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL"),
-        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE E ON E.CODIGO_ENTIDADE = D.CODIGO_ENTIDADE"),
+        // The recipient: the supplier of an incoming invoice, the customer of an outgoing one.
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR FO ON D.TIPO = 'E' AND FO.CODIGO_FORNECEDOR = D.CODIGO_ENTIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CLIENTE CL ON D.TIPO = 'S' AND CL.CODIGO_CLIENTE = D.CODIGO_ENTIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = NVL(FO.ID_ENTIDADE, CL.ID_ENTIDADE)"),
         QStringLiteral(" WHERE D.ENCERRADO = 1 OR NF.SITUACAO IN ('A', 'C', 'G')"),
         QStringLiteral(" ORDER BY D.TIPO, NF.ID_NOTA_FISCAL"),
     };
@@ -132,6 +135,9 @@ TF_eDoc::TF_eDoc(QWidget* owner)
 void TF_eDoc::Q_NFeAfterOpen(db::DataSet& DataSet) {
     if (DataSet.FindField(QStringLiteral("VALOR_TOTAL")) != nullptr)
         DataSet.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
+    // Document numbers read as typed, without thousands separators.
+    if (DataSet.FindField(QStringLiteral("NUMERO_DOCUMENTO")) != nullptr)
+        DataSet.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).DisplayFormat = QStringLiteral("0");
 }
 
 bool TF_eDoc::sigsifApuracaoFechada(int id_ordem_compra) {

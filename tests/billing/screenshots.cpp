@@ -41,6 +41,7 @@
 #include "src/billing/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "src/billing/U_ItemFaturamentoDetalheNotasFiscais.h"
 #include "src/billing/U_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
+#include "src/edoc/U_eDoc.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
@@ -263,6 +264,18 @@ int main(int argc, char** argv) {
             // picture programs find the demo plant as it was.
             item.SpeedButton6->Click();
         });
+
+        // The console of electronic documents on an order with a closed settlement, as
+        // "e&Doc" opens it.
+        seam.OnShowModal([&](QWidget& console) {
+            ui::ProcessMessages();
+            ok = salva(console, pasta, QStringLiteral("edoc-ordem-compra.png")) && ok;
+            return int(ui::mrOk);
+        });
+        F_eDoc = ui::Create<TF_eDoc>(nullptr);
+        F_eDoc->gerenciarOrdemCompra(24550);
+        F_eDoc->Free();
+        F_eDoc = nullptr;
     } catch (...) {
         ui::HandleException();
         ok = false;

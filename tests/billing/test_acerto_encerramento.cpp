@@ -25,12 +25,14 @@
 #include <libpq-fe.h>
 
 #include "platform/data/Database.h"
+#include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/net/Json.h"
 #include "platform/ui/Dialogs.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
+#include "src/edoc/U_eDoc.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "tests/support/FakeHttpServer.h"
@@ -108,11 +110,13 @@ protected:
             "  (99011, 9901, 1, '30020', 2, 150, 300), (99021, 9902, 1, 'E1', 10, 180, 1800),"
             "  (99031, 9903, 1, '30017', 1, 250.5, 250.5), (99051, 9905, 1, '30017', 5, 180, 900);"
             "insert into orbex_nfe.nota_fiscal_cce (id_nota_fiscal_cce, nf_origem, serie_origem) values (9903, 4410, '1');"
-            // The integration console's procedure, recording each call.
-            "create table orbex_mat.teste_recurso (chave text, operacao text);"
+            // The integration console's procedure, recording each call
+            // with the NF-e the caller left under key 2 of the IN-list table.
+            "create table orbex_mat.teste_recurso (chave text, operacao text, notas text);"
             "grant all on orbex_mat.teste_recurso to public;"
             "create procedure orbex_mat.pkg_teste_protheus__registra(p_chave text, p_operacao text)"
-            "  language sql as $$ insert into orbex_mat.teste_recurso values (p_chave, p_operacao) $$;"
+            "  language sql as $$ insert into orbex_mat.teste_recurso values (p_chave, p_operacao,"
+            "    (select string_agg(numero::text, ',' order by numero) from orbex.clausula_in where chave = 2)) $$;"
             "insert into orbex_mat.integracao_api (id_integracao_api, nome, url) values (991, 'PROTHEUS', 'http://127.0.0.1:1/');"
             "insert into orbex_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)"
             "  values (991, 991, 'ACERTOPECUARISTA', 'ORBEX_MAT.PKG_TESTE_PROTHEUS.REGISTRA');"
@@ -136,18 +140,20 @@ protected:
         faturamento::FinalizaModulo();
     }
 
-    // Opens the billing detail of order 24549 on settlement 990001; `passos` drive it.
-    void abreDetalhe(const std::function<void(TF_FaturamentoDetalhe&)>& passos) {
+    // Opens the billing detail of `ordem` (on settlement 990001 for 24549); `passos` drive it.
+    void abreDetalhe(const std::function<void(TF_FaturamentoDetalhe&)>& passos, qint64 ordem = 24549) {
         TF_FaturamentoPesquisa* pesquisa = janela->Pesquisa();
         pesquisa->AdrockDateTimeEdit1->SetDate(QDate::currentDate());
         pesquisa->SpeedButton1->Click();
-        ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), 24549));
+        ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem));
         bool mostrado = false;
         seam.OnShowModal([&](QWidget& form) {
             auto* detalhe = dynamic_cast<TF_FaturamentoDetalhe*>(&form);
             if (detalhe == nullptr) return int(ui::mrCancel);
             mostrado = true;
-            EXPECT_TRUE(detalhe->Q_Acerto.Locate(QStringLiteral("ID_ACERTO"), 990001));
+            if (ordem == 24549) {
+                EXPECT_TRUE(detalhe->Q_Acerto.Locate(QStringLiteral("ID_ACERTO"), 990001));
+            }
             passos(*detalhe);
             detalhe->OnCloseQuery = nullptr;
             return int(ui::mrCancel);
@@ -210,8 +216,9 @@ TEST_F(AcertoEncerramento, EncerrarEnviaOAcertoComSeusDocumentosPorPost) {
     EXPECT_EQ(pedidos[0].method, "POST");
     EXPECT_EQ(pedidos[0].target, "/webhooks/acerto-pecuarista");
     EXPECT_EQ(pedidos[0].body, golden("acerto_pecuarista_encerramento.json"));
-    // A close runs no integration resource.
+    // A close runs no integration resource, and company 1 charges no TFSA.
     EXPECT_EQ(chamadasRecurso(), "");
+    EXPECT_EQ(chamadasPacote("calcular_tfsa"), 0);
     EXPECT_TRUE(seam.messages.empty()) << textos().toStdString();
 }
 
@@ -336,6 +343,188 @@ TEST_F(AcertoEncerramento, PrimeiraNotaEmDigitacaoNaoImpede) {
     base.exec(QStringLiteral("update orbex_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = 9905"));
     abreDetalhe([&](TF_FaturamentoDetalhe& d) { EXPECT_FALSE(d.VerificarNotasAutorizadas(990001, true)); });
     EXPECT_TRUE(seam.messages.empty()) << textos().toStdString();
+}
+
+
+// What the service cannot receive stops the close with the document's own reason.
+struct Incompleto {
+    const char* nome;
+    const char* preparo;
+    const char* motivo;
+};
+
+class AcertoIncompleto : public AcertoEncerramento, public ::testing::WithParamInterface<Incompleto> {};
+
+TEST_P(AcertoIncompleto, NaoEncerraEDizPorque) {
+    base.exec(QString::fromUtf8(GetParam().preparo));
+    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+        EXPECT_EQ(clica(d.B_Encerrar), QStringLiteral("Erro ao comunicar com o WebHooks \r") + QString::fromUtf8(GetParam().motivo));
+    });
+    EXPECT_EQ(encerrado(), 0);
+    EXPECT_TRUE(servico.requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AcertoIncompleto,
+    ::testing::Values(
+        Incompleto{"SemFormaDePagamento", "delete from orbex_pec.acerto_forma_pagamento where id_acerto = 990001",
+                   "Acerto não existe forma de pagamento"},
+        Incompleto{"SemDocumento",
+                   "delete from orbex_pec.acerto_nota_fiscal where id_acerto = 990001;"
+                   "delete from orbex_pec.acerto_nota_cancelada where id_acerto = 990001;"
+                   "update orbex_pec.acerto set seq_nota_saida_devolucao = null, sequencial_nota_entrada = null"
+                   " where id_acerto = 990001",
+                   "Não foi encontrado documento para o acerto informado"}),
+    [](const ::testing::TestParamInfo<Incompleto>& p) { return std::string(p.param.nome); });
+
+// ---- The hand-over ("e&Doc") ---------------------------------------------------------
+
+class Entrega : public AcertoEncerramento {
+protected:
+    // The console's list when it is shown: the NF-e keys with their tick, in order.
+    void esperaConsole() {
+        seam.OnShowModal([this](QWidget& janela) {
+            auto& console = dynamic_cast<TF_eDoc&>(janela);
+            EXPECT_EQ(console.Caption(), "Gerenciador e-Doc");
+            EXPECT_TRUE(console.TabSheetOrdemCompra->TabVisible());
+            EXPECT_FALSE(console.TabSheetNFe->TabVisible());
+            EXPECT_EQ(console.PageControl1->ActivePage(), console.TabSheetOrdemCompra);
+            for (console.Q_OrdemCompra.First(); !console.Q_OrdemCompra.Eof(); console.Q_OrdemCompra.Next())
+                notasConsole << QStringLiteral("%1 %2 %3")
+                                    .arg(console.Q_OrdemCompra.FieldByName(QStringLiteral("TIPO")).AsString())
+                                    .arg(console.Q_OrdemCompra.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString())
+                                    .arg(console.Q_OrdemCompra.FieldByName(QStringLiteral("SEL")).AsInteger());
+            consoleMostrado = true;
+            return int(ui::mrOk);
+        });
+    }
+    QStringList notasConsole;
+    bool consoleMostrado = false;
+};
+
+TEST_F(Entrega, EncerraOsAcertosAbertosERodaORecursoEAbreOConsole) {
+    base.exec(QStringLiteral(
+        "update orbex_pec.acerto set encerrado = 1 where id_acerto = 40041;"
+        "update orbex_pec.parametros set obrigatorio_desc_adiantamento = 0 where codigo_empresa = 1;"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)"
+        " select 990001, 990001, id_lote_abate from orbex_pec.acerto_lote where id_acerto = 40041 limit 1"));
+    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+        esperaConsole();
+        EXPECT_EQ(clica(d.SpeedButton15), QString());
+        EXPECT_EQ(d.B_Encerrar->Caption(), "&Liberar");
+    });
+    EXPECT_TRUE(consoleMostrado);
+    EXPECT_EQ(encerrado(), 1);
+    EXPECT_EQ(chamadasRecurso(), "990001:I");
+    // The NF-e of both invoices linked to the settlement.
+    EXPECT_EQ(base.scalar(QStringLiteral("select notas from orbex_mat.teste_recurso")).toString(), "9902,9905");
+    EXPECT_EQ(chamadasPacote("valida_acerto"), 1);
+    ASSERT_EQ(servico.requests().size(), 1u);
+    EXPECT_EQ(servico.requests()[0].body, golden("acerto_pecuarista_encerramento.json"));
+    // The incoming invoices (4410, its complement 4415, the cancelled 4409, then
+    // 40041's 700031 typed elsewhere as "D") before the outgoing return 120; typed
+    // ones come ticked. The producer's NF-e 777 is not the plant's.
+    EXPECT_EQ(notasConsole.mid(0, 3), (QStringList{QStringLiteral("E 4410 1"), QStringLiteral("E 4415 1"),
+                                                   QStringLiteral("E 4409 0")}));
+    EXPECT_EQ(notasConsole.last(), QStringLiteral("S 120 1"));
+    EXPECT_FALSE(notasConsole.join(u',').contains(QStringLiteral(" 777 ")));
+}
+
+TEST_F(Entrega, AcertoSemLoteParaAntesDoConsole) {
+    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+        esperaConsole();
+        EXPECT_EQ(clica(d.SpeedButton15), QString());
+    }, 24553);
+    EXPECT_FALSE(consoleMostrado);
+    EXPECT_EQ(textos(), QStringLiteral("Atenção! Não existe Lote Abatido vinculado a este acerto. Por favor verifique!"));
+    EXPECT_EQ(chamadasRecurso(), "");
+}
+
+TEST_F(Entrega, AdiantamentoNaoDescontadoParaNaValidacao) {
+    // 40041 comes first and its order's advance was never deducted.
+    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+        esperaConsole();
+        try {
+            d.SpeedButton15->Click();
+            ADD_FAILURE() << "a validação deveria parar o clique";
+        } catch (const db::EAbort&) {
+        }
+    });
+    EXPECT_FALSE(consoleMostrado);
+    EXPECT_EQ(textos(), QStringLiteral("ATENÇÃO: Não é possível imprimir os documentos porque não foi descontado o valor "
+                                       "total dos Adiantamentos no(s) acerto(s) desta Ordem de Compra!"));
+    EXPECT_EQ(encerrado(), 0);
+    EXPECT_TRUE(servico.requests().empty());
+}
+
+TEST_F(Entrega, OrdemComAcertosEncerradosAbreOConsoleDireto) {
+    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+        esperaConsole();
+        EXPECT_EQ(clica(d.SpeedButton15), QString());
+    }, 24550);
+    EXPECT_TRUE(consoleMostrado);
+    EXPECT_FALSE(notasConsole.isEmpty());
+    EXPECT_TRUE(servico.requests().empty());
+    EXPECT_EQ(chamadasRecurso(), "");
+}
+
+TEST_F(Entrega, OrdemSemDocumentoAvisaSemConsole) {
+    base.exec(QStringLiteral("update orbex_nfe.nota_fiscal set situacao = 'D' where id_nota_fiscal ="
+                             " (select ne.id_nota_fiscal from orbex_pec.acerto a join orbex_mat.nota_entrada ne"
+                             "   on ne.sequencial_nota_entrada = a.sequencial_nota_entrada where a.id_acerto = 40042);"
+                             "update orbex_pec.acerto set encerrado = 0 where id_acerto = 40042"));
+    F_eDoc = ui::Create<TF_eDoc>(nullptr);
+    esperaConsole();
+    F_eDoc->gerenciarOrdemCompra(24550);
+    F_eDoc->Free();
+    F_eDoc = nullptr;
+    EXPECT_FALSE(consoleMostrado);
+    EXPECT_EQ(textos(), QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+}
+
+struct DevolucaoRecusada {
+    const char* nome;
+    const char* situacao;
+    const char* mensagem;
+};
+
+class EntregaDevolucao : public Entrega, public ::testing::WithParamInterface<DevolucaoRecusada> {};
+
+TEST_P(EntregaDevolucao, NotaDeDevolucaoCanceladaOuDenegadaPara) {
+    base.exec(QStringLiteral(
+        "update orbex_pec.acerto set encerrado = 1 where id_acerto = 40041;"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)"
+        " select 990001, 990001, id_lote_abate from orbex_pec.acerto_lote where id_acerto = 40041 limit 1;"
+        "insert into orbex_pec.acerto_devolucao (id_acerto_devolucao, id_acerto, tipo, id_especie_gado, quantidade,"
+        "  valor_unitario, valor_total) values (990001, 990001, 'C', 1, 2, 150, 300);"
+        "update orbex_nfe.nota_fiscal set situacao = '%1' where id_nota_fiscal = 9901")
+                  .arg(QString::fromUtf8(GetParam().situacao)));
+    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+        esperaConsole();
+        EXPECT_EQ(clica(d.SpeedButton15), QString());
+    });
+    EXPECT_FALSE(consoleMostrado);
+    EXPECT_EQ(textos(), QString::fromUtf8(GetParam().mensagem));
+    EXPECT_EQ(encerrado(), 0);
+    EXPECT_EQ(chamadasRecurso(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EntregaDevolucao,
+    ::testing::Values(DevolucaoRecusada{"Cancelada", "C",
+                                        "A NF de Devolução (S) está cancelada, portanto o Acerto não pode ser encerrado"},
+                      DevolucaoRecusada{"Denegada", "G",
+                                        "A NF de Devolução (S) está denegada, portanto o Acerto não pode ser encerrado"}),
+    [](const ::testing::TestParamInfo<DevolucaoRecusada>& p) { return std::string(p.param.nome); });
+
+// "Documentos Financeiros" runs the same checks before anything else.
+TEST_F(Entrega, DocumentosFinanceirosValidaPrimeiro) {
+    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+        d.Q_Acerto.Locate(QStringLiteral("ID_ACERTO"), 40041);
+        EXPECT_THROW(d.SpeedButton8->Click(), db::EAbort);
+    });
+    EXPECT_EQ(textos(), QStringLiteral("ATENÇÃO: Não é possível imprimir os documentos porque não foi descontado o valor "
+                                       "total dos Adiantamentos no(s) acerto(s) desta Ordem de Compra!"));
 }
 
 }  // namespace
