@@ -94,10 +94,10 @@ TF_BonusDetalhe::TF_BonusDetalhe(TF_Bonus* owner)
         b->SetShowHint(true);
         return b;
     };
-    SpeedButton1 = botao(QStringLiteral("SpeedButton1"), QStringLiteral("+"), QStringLiteral("Inclui Item na Oferta"), 8);
-    SpeedButton2 = botao(QStringLiteral("SpeedButton2"), QStringLiteral("-"), QStringLiteral("Exclui Item da Oferta"), 40);
+    SpeedButton1 = botao(QStringLiteral("SpeedButton1"), QStringLiteral("+"), QStringLiteral("Inclui Item na Oferta"), 22);
+    SpeedButton2 = botao(QStringLiteral("SpeedButton2"), QStringLiteral("-"), QStringLiteral("Exclui Item da Oferta"), 54);
     cxGrid1 = new ui::TDBGrid(grupo, QStringLiteral("cxGrid1"));
-    cxGrid1->SetBounds(8, 8, 644, 270);
+    cxGrid1->SetBounds(8, 22, 644, 266);
     cxGrid1->SetDataSource(&DS_BonusLote);
     ui::TColumn* lote = cxGrid1->AddColumn(QStringLiteral("ID_LOTE_ABATE"), QStringLiteral("Lote"), 80);
     lote->SetButtonEdit(true);

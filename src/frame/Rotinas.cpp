@@ -181,18 +181,31 @@ QString ApagaTexto(const QString& texto, int indice, int quantidade)
 
 // Numbers and dates ------------------------------------------------------------
 
-QString MesExtenso(int mes)
+QString MesExtenso(int mes, TIdioma idioma)
 {
     static const std::array<const char16_t*, 12> meses = {
         u"Janeiro", u"Fevereiro", u"Março", u"Abril", u"Maio", u"Junho",
         u"Julho", u"Agosto", u"Setembro", u"Outubro", u"Novembro", u"Dezembro"};
+    static const std::array<const char16_t*, 12> mesesEs = {
+        u"Enero", u"Febrero", u"Marzo", u"Abril", u"Mayo", u"Junio",
+        u"Julio", u"Agosto", u"Septiembre", u"Octubre", u"Noviembre", u"Diciembre"};
     if (mes < 1 || mes > 12)
         throw std::out_of_range("Mês inválido: " + std::to_string(mes));
-    return QString::fromUtf16(meses[std::size_t(mes - 1)]);
+    return QString::fromUtf16((idioma == TIdioma::Espanhol ? mesesEs : meses)[std::size_t(mes - 1)]);
 }
 
-QString DiaExtenso(int dia)
+QString DiaExtenso(int dia, TIdioma idioma)
 {
+    static const std::array<const char16_t*, 32> diasEs = {
+        u"", u"Uno", u"Dos", u"Tres", u"Cuatro", u"Cinco", u"Seis", u"Siete", u"Ocho", u"Nueve", u"Diez",
+        u"Once", u"Doce", u"Trece", u"Catorce", u"Quince", u"Dieciséis", u"Diecisiete", u"Dieciocho",
+        u"Diecinueve", u"Veinte", u"Veintiuno", u"Veintidós", u"Veintitrés", u"Veinticuatro", u"Veinticinco",
+        u"Veintiséis", u"Veintisiete", u"Veintiocho", u"Veintinueve", u"Treinta", u"Treinta y uno"};
+    if (idioma == TIdioma::Espanhol) {
+        if (dia < 1 || dia > 31)
+            throw std::out_of_range("Dia inválido: " + std::to_string(dia));
+        return QString::fromUtf16(diasEs[std::size_t(dia)]);
+    }
     static const std::array<const char16_t*, 20> unidades = {
         u"", u"Um", u"Dois", u"Três", u"Quatro", u"Cinco", u"Seis", u"Sete", u"Oito", u"Nove", u"Dez",
         u"Onze", u"Doze", u"Treze", u"Quatorze", u"Quinze", u"Dezesseis", u"Dezessete", u"Dezoito", u"Dezenove"};
@@ -233,6 +246,49 @@ QString rotinasCentenas(int n)
     return partes.join(QStringLiteral(" e "));
 }
 
+// 1 .. 999 in Spanish, in the short form a number takes before a noun ("un",
+// "veintiún", "ciento un", "cien", "quinientos").
+QString rotinasCentenasEs(int n)
+{
+    static const std::array<const char16_t*, 30> unidades = {
+        u"", u"un", u"dos", u"tres", u"cuatro", u"cinco", u"seis", u"siete", u"ocho", u"nueve", u"diez",
+        u"once", u"doce", u"trece", u"catorce", u"quince", u"dieciséis", u"diecisiete", u"dieciocho",
+        u"diecinueve", u"veinte", u"veintiún", u"veintidós", u"veintitrés", u"veinticuatro", u"veinticinco",
+        u"veintiséis", u"veintisiete", u"veintiocho", u"veintinueve"};
+    static const std::array<const char16_t*, 10> dezenas = {
+        u"", u"", u"", u"treinta", u"cuarenta", u"cincuenta", u"sesenta", u"setenta", u"ochenta", u"noventa"};
+    static const std::array<const char16_t*, 10> centenas = {
+        u"", u"ciento", u"doscientos", u"trescientos", u"cuatrocientos", u"quinientos", u"seiscientos",
+        u"setecientos", u"ochocientos", u"novecientos"};
+    if (n == 100)
+        return QStringLiteral("cien");
+    QStringList partes;
+    if (n / 100 > 0)
+        partes << QString::fromUtf16(centenas[std::size_t(n / 100)]);
+    const int resto = n % 100;
+    if (resto > 0 && resto < 30)
+        partes << QString::fromUtf16(unidades[std::size_t(resto)]);
+    else if (resto >= 30)
+        partes << QString::fromUtf16(dezenas[std::size_t(resto / 10)]) +
+                      (resto % 10 > 0 ? QStringLiteral(" y ") + QString::fromUtf16(unidades[std::size_t(resto % 10)]) : QString());
+    return partes.join(QLatin1Char(' '));
+}
+
+// 1 .. 999 999 in Spanish: "mil", "dos mil", "veintiún mil quinientos".
+QString rotinasMilharesEs(long long n)
+{
+    const int milhares = int(n / 1000);
+    const int resto = int(n % 1000);
+    QStringList partes;
+    if (milhares == 1)
+        partes << QStringLiteral("mil");
+    else if (milhares > 1)
+        partes << rotinasCentenasEs(milhares) + QStringLiteral(" mil");
+    if (resto > 0)
+        partes << rotinasCentenasEs(resto);
+    return partes.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 QString ValorPorExtenso(double valor) { return TExtenso{}.Extenso(valor); }
@@ -244,6 +300,29 @@ QString TExtenso::Extenso(double valor) const
         throw std::out_of_range("Valor grande demais para escrever por extenso");
     const long long inteiro = centavosTotais / 100;
     const int centavos = int(centavosTotais % 100);
+    if (Idioma == TIdioma::Espanhol) {
+        const long long milhoes = inteiro / 1000000;
+        const long long resto = inteiro % 1000000;
+        QStringList numero;
+        if (milhoes == 1)
+            numero << QStringLiteral("un millón");
+        else if (milhoes > 1)
+            numero << rotinasMilharesEs(milhoes) + QStringLiteral(" millones");
+        if (resto > 0)
+            numero << rotinasMilharesEs(resto);
+        QString texto;
+        if (inteiro > 0)
+            texto = numero.join(QLatin1Char(' ')) + (resto == 0 ? QStringLiteral(" de ") : QStringLiteral(" ")) +
+                    (inteiro == 1 ? Moeda : MoedaPlural);
+        if (centavos > 0) {
+            const QString parteCentavos =
+                rotinasCentenasEs(centavos) + QLatin1Char(' ') + (centavos == 1 ? Centavo : CentavoPlural);
+            texto = texto.isEmpty() ? parteCentavos : texto + QStringLiteral(" con ") + parteCentavos;
+        }
+        if (texto.isEmpty())
+            return QStringLiteral("cero ") + MoedaPlural;
+        return valor < 0 ? QStringLiteral("menos ") + texto : texto;
+    }
 
     struct Grupo {
         long long escala;

@@ -48,13 +48,17 @@ QString ApagaTexto(const QString& texto, int indice, int quantidade);
 
 // Numbers and dates ------------------------------------------------------------
 
-// "Janeiro" .. "Dezembro"; throws std::out_of_range outside 1..12.
-QString MesExtenso(int mes);
+// The language of the words: the plant's own, or Spanish for a company abroad.
+enum class TIdioma { Portugues, Espanhol };
+
+// "Janeiro" .. "Dezembro" ("Enero" .. "Diciembre"); throws std::out_of_range outside 1..12.
+QString MesExtenso(int mes, TIdioma idioma = TIdioma::Portugues);
 
 // The day of the month as a capitalised word, as the promissory notes print it: "Um",
-// "Dois", "Três", ..., "Quatorze", ..., "Vinte e Um", ..., "Trinta e Um"; throws
+// "Dois", "Três", ..., "Quatorze", ..., "Vinte e Um", ..., "Trinta e Um"; in Spanish
+// "Uno", "Dos", ..., "Catorce", ..., "Veintiuno", ..., "Treinta y uno". Throws
 // std::out_of_range outside 1..31.
-QString DiaExtenso(int dia);
+QString DiaExtenso(int dia, TIdioma idioma = TIdioma::Portugues);
 
 // An amount of reais in words, in lower case, rounded to the cent (halves away from
 // zero): "um real", "dois reais e cinquenta centavos", "um centavo", "zero reais",
@@ -67,11 +71,16 @@ QString ValorPorExtenso(double valor);
 
 // The amount-in-words component of the receipts and cheques: ValorPorExtenso with the
 // currency's words in place of "real", "reais", "centavo", "centavos".
+// In Spanish the numbers before the currency take their short form ("un", "veintiún",
+// "treinta y un"), groups follow one another without a joining word, a billion is
+// "mil millones", whole millions take "de" and the cents follow " con ":
+// "un millón de guaraníes", "mil quinientos pesos con veintiún centavos".
 struct TExtenso {
     QString Moeda = QStringLiteral("real");
     QString MoedaPlural = QStringLiteral("reais");
     QString Centavo = QStringLiteral("centavo");
     QString CentavoPlural = QStringLiteral("centavos");
+    TIdioma Idioma = TIdioma::Portugues;
 
     QString Extenso(double valor) const;
 };

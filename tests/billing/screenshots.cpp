@@ -25,12 +25,15 @@
 #include <libpq-fe.h>
 
 #include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Style.h"
 #include "src/billing/AcertoFormaPagamento.h"
+#include "src/billing/U_Bonus.h"
+#include "src/billing/U_BonusDetalhe.h"
 #include "src/billing/U_ConsultaCarcacas.h"
 #include "src/billing/U_FaturamentoDetalhe.h"
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
@@ -276,6 +279,31 @@ int main(int argc, char** argv) {
         F_eDoc->gerenciarOrdemCompra(24550);
         F_eDoc->Free();
         F_eDoc = nullptr;
+
+        // The farmer bonus of order 26006 (in the bonus programme), its list and its
+        // editor with the batch lines; nothing is saved.
+        {
+            db::MemTable ordem;
+            ordem.AddFieldDef(QStringLiteral("Número Ordem Compra"), db::FieldType::Float, 0);
+            ordem.Open();
+            ordem.Append();
+            ordem.FieldByName(QStringLiteral("Número Ordem Compra")).SetAsFloat(26006);
+            ordem.Post();
+            auto* bonus = ui::Create<TF_Bonus>(nullptr, ordem);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& lista = dynamic_cast<TF_Bonus&>(janela);
+                ui::ProcessMessages();
+                ok = salva(lista, pasta, QStringLiteral("bonus.png")) && ok;
+                seam.OnShowModal([&](QWidget& editor) {
+                    ui::ProcessMessages();
+                    ok = salva(editor, pasta, QStringLiteral("bonus-detalhe.png")) && ok;
+                    return int(ui::mrCancel);
+                });
+                lista.B_Altera->Click();
+                return int(ui::mrCancel);
+            });
+            forms::ExecutaEDepois([&] { bonus->ShowModal(); }, [&] { bonus->Free(); });
+        }
     } catch (...) {
         ui::HandleException();
         ok = false;

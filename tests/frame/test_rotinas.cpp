@@ -192,6 +192,66 @@ TEST(RotinasExtenso, ComponentWithTheCurrencyWords)
         EXPECT_EQ(dolares.Extenso(c.valor), utf8(c.texto)) << c.valor;
 }
 
+// Spanish, for a company abroad: short forms before the currency and "mil", no joining
+// word between groups, "mil millones", "de" after whole millions, cents after " con ".
+TEST(RotinasExtenso, AmountInSpanish)
+{
+    TExtenso guaranies;
+    guaranies.Idioma = TIdioma::Espanhol;
+    guaranies.Moeda = utf8("guaraní");
+    guaranies.MoedaPlural = utf8("guaraníes");
+    const struct {
+        double valor;
+        const char* texto;
+    } casos[] = {
+        {0, "cero guaraníes"},
+        {0.01, "un centavo"},
+        {0.5, "cincuenta centavos"},
+        {1, "un guaraní"},
+        {15, "quince guaraníes"},
+        {16, "dieciséis guaraníes"},
+        {21, "veintiún guaraníes"},
+        {31, "treinta y un guaraníes"},
+        {100, "cien guaraníes"},
+        {101, "ciento un guaraníes"},
+        {500, "quinientos guaraníes"},
+        {1000, "mil guaraníes"},
+        {1001, "mil un guaraníes"},
+        {2500.75, "dos mil quinientos guaraníes con setenta y cinco centavos"},
+        {21000, "veintiún mil guaraníes"},
+        {100000, "cien mil guaraníes"},
+        {1000000, "un millón de guaraníes"},
+        {1000001, "un millón un guaraníes"},
+        {2300000, "dos millones trescientos mil guaraníes"},
+        {1000000000, "mil millones de guaraníes"},
+        {1500000000, "mil quinientos millones de guaraníes"},
+        {-3.2, "menos tres guaraníes con veinte centavos"},
+        {999999999999.99, "novecientos noventa y nueve mil novecientos noventa y nueve millones novecientos noventa y "
+                          "nueve mil novecientos noventa y nueve guaraníes con noventa y nueve centavos"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(guaranies.Extenso(c.valor), utf8(c.texto)) << c.valor;
+    EXPECT_THROW(guaranies.Extenso(1e12), std::out_of_range);
+}
+
+// The Spanish day words carry no stray character ("Trece" is just the word).
+TEST(RotinasExtenso, DayAndMonthInSpanish)
+{
+    const struct {
+        int dia;
+        const char* texto;
+    } casos[] = {{1, "Uno"}, {3, "Tres"}, {12, "Doce"}, {13, "Trece"}, {14, "Catorce"}, {16, "Dieciséis"},
+                 {20, "Veinte"}, {21, "Veintiuno"}, {22, "Veintidós"}, {29, "Veintinueve"}, {30, "Treinta"},
+                 {31, "Treinta y uno"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(DiaExtenso(c.dia, TIdioma::Espanhol), utf8(c.texto)) << c.dia;
+    EXPECT_THROW(DiaExtenso(0, TIdioma::Espanhol), std::out_of_range);
+    EXPECT_THROW(DiaExtenso(32, TIdioma::Espanhol), std::out_of_range);
+    EXPECT_EQ(MesExtenso(1, TIdioma::Espanhol), QStringLiteral("Enero"));
+    EXPECT_EQ(MesExtenso(9, TIdioma::Espanhol), QStringLiteral("Septiembre"));
+    EXPECT_EQ(MesExtenso(12, TIdioma::Espanhol), QStringLiteral("Diciembre"));
+}
+
 TEST(RotinasDatas, MonthNamesAndDecomposition)
 {
     EXPECT_EQ(MesExtenso(1), QStringLiteral("Janeiro"));

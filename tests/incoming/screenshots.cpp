@@ -128,6 +128,13 @@ int main(int argc, char** argv) {
             d.PageControl1->SetActivePage(d.TabSheet6);
             d.PageControl1Change(d.PageControl1);
             pagina(d, QStringLiteral("nota-entrada-detalhe-acerto.png"));
+            // Its settlement data editor, left without a change.
+            seam.OnShowModal([&](QWidget& editor) {
+                ui::ProcessMessages();
+                pagina(editor, QStringLiteral("nota-entrada-acerto.png"));
+                return int(ui::mrCancel);
+            });
+            d.DBGrid6->OnDblClick(d.DBGrid6);
             d.PageControl1->SetActivePage(d.TabSheet5);
             seam.OnShowModal([&](QWidget& item) {
                 pagina(item, QStringLiteral("nota-entrada-item-especie.png"));
