@@ -47,7 +47,12 @@ public:
     db::Query Q_ParametrosEmail;
     db::Query Q_RelatorioA;
     db::Query Q_AcertoFormaPagamento;
+    db::Query Q_PesagemFeto;
+    db::Query Q_RelatorioB;
+    db::Query Q_ResumoQualidadeB;
+    db::Query Q_ResumoIdadeB;
     report::ReportLayout ppRelatorioA;
+    report::ReportLayout ppRelatorioB;
     report::TRDprint RDprint1;
 
     void FormShow(ui::TObject* Sender) override;
@@ -78,6 +83,12 @@ private:
     // Writes the slaughter slips of the lot set into `pasta`; the names written.
     QStringList GeraArquivosRomaneio(const QString& pasta);
     void MontaRelatorioA();
+    void MontaRelatorioB();
+    // The fetus weighings of a lot.
+    void AbrePesagemFeto(double lote);
     void CopiaOpcoes();
     bool idadeVisivel_ = false;
+    double ultimaOrdem_ = 0;
+    int filtroLote_ = 0;
+    int reciboUnico_ = 0;
 };

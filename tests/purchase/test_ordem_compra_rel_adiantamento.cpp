@@ -261,3 +261,76 @@ TEST_F(ImprimirAcerto, TheLotSetOfKeyOne) {
         lista = nullptr;
     }
 }
+
+namespace {
+
+// Layout B on demo order 26002: lot 26002 (number 2, sequence 1) BOI 8 heads 2,400 kg
+// at 300.00/@ = 160 @ = 48,000.00; lot 26003 (number 3, sequence 1) VACA 4 heads
+// 960 kg at 270.00/@ = 64 @ = 17,280.00; a typed advance of 100.00.
+class RelAdiantamentoB : public GravacaoOrdemCompra {
+protected:
+    void SetUp() override {
+        GravacaoOrdemCompra::SetUp();
+        base.exec(QStringLiteral("update orbex_pec.parametros set layout_acerto = 'B' where codigo_empresa = 1"));
+        form = ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(nullptr);
+    }
+    void TearDown() override {
+        if (form != nullptr) form->Free();
+        GravacaoOrdemCompra::TearDown();
+    }
+    QStringList textos(int reciboUnico) {
+        form->PreparaRelatorio(26002, 100, 0, 1, reciboUnico, 0);
+        EXPECT_EQ(form->RelatorioDoLeiaute(), &form->ppRelatorioB);
+        const report::PreparedReport p = report::prepareReport(form->ppRelatorioB, {.now = QDateTime(QDate(2026, 3, 16), QTime(9, 0))});
+        QStringList t;
+        for (int i = 0; i < p.pageCount(); ++i) t << p.pageTexts(i);
+        return t;
+    }
+    // The texts after the n-th occurrence (0-based) of a label.
+    static QStringList apos(const QStringList& t, const QString& rotulo, int quantos, int ocorrencia = 0) {
+        qsizetype i = -1;
+        for (int k = 0; k <= ocorrencia; ++k) {
+            i = t.indexOf(rotulo, i + 1);
+            if (i < 0) return {QStringLiteral("<sem ") + rotulo + QStringLiteral(">")};
+        }
+        return t.mid(i + 1, quantos);
+    }
+    TF_OrdemCompraDetalheRelAdiantamento* form = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RelAdiantamentoB, OneGroupPerLotEachWithItsOwnDeductions) {
+    // Lot 26002 settled with Funrural at 1.5 % (720.00) and Fundesa at 0.50 a head (4.00).
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, cancelado, aliquota_funrural, valor_funrural,"
+        " valor_fundesa_cabeca) values (29403, 26002, date '2026-03-11', 0, 1.5, 720, 0.5);"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (29404, 29403, 26002)"));
+    const QStringList t = textos(0);
+    EXPECT_EQ(apos(t, QStringLiteral("Lote / Sequencia:"), 1, 0), QStringList{QStringLiteral("2 / 1")});
+    EXPECT_EQ(apos(t, QStringLiteral("Lote / Sequencia:"), 1, 1), QStringList{QStringLiteral("3 / 1")});
+    // Line, sums (head, net, average unit value, arroba, total, average arroba), deductions.
+    EXPECT_EQ(apos(t, QStringLiteral("Funrural:"), 1, 0), QStringList{QStringLiteral("720,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("Fundesa"), 1, 0), QStringList{QStringLiteral("4,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("Valor Líquido:"), 1, 0), QStringList{QStringLiteral("47.176,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("Funrural:"), 1, 1), QStringList{QStringLiteral("0,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("FundePec:"), 1, 0), QStringList{QStringLiteral("0,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("Valor Líquido:"), 1, 1), QStringList{QStringLiteral("17.180,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("Adiantamento"), 1, 1), QStringList{QStringLiteral("100,00")});
+    EXPECT_TRUE(t.contains(QStringLiteral("48.000,00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("17.280,00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Resumo por Acabamento de Carcaça")));
+}
+
+TEST_F(RelAdiantamentoB, ASingleReceiptIsOneGroupOfEveryLot) {
+    const QStringList t = textos(1);
+    EXPECT_EQ(t.count(QStringLiteral("Lote / Sequencia:")), 1);
+    EXPECT_EQ(apos(t, QStringLiteral("Lote / Sequencia:"), 1), QStringList{QStringLiteral("2, 3")});
+    // 12 heads, 3,360 kg, 65,280.00 over 224 @ = 291.4286 a @, 3,360 / 12 / 15 = 18.67 @ a head.
+    EXPECT_TRUE(t.contains(QStringLiteral("291,4286")));
+    EXPECT_TRUE(t.contains(QStringLiteral("18,67")));
+    EXPECT_TRUE(t.contains(QStringLiteral("65.280,00")));
+    EXPECT_EQ(apos(t, QStringLiteral("Valor Líquido:"), 1), QStringList{QStringLiteral("65.180,00")});
+    EXPECT_EQ(t.count(QStringLiteral("Resumo por Acabamento de Carcaça")), 1);
+    EXPECT_TRUE(t.contains(QStringLiteral("Pag.: 1 de 1")));
+}
