@@ -912,3 +912,37 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
     r.pageFooter.addSystem(QStringLiteral("Pag.: {PAGE} de {PAGES}"), QRectF(largura - 30, 1.5, 30, 4)).size(7).alignRight();
     r.pageFooter.beforePrint = [](report::Band::Event& e) { e.item(QStringLiteral("Usuario")).text = UsuarioBanco(); };
 }
+
+namespace ordem_compra {
+
+std::optional<double> AliquotaFunruralPecuarista(const QVariant& idEntidade, double pessoaFisica, double pessoaJuridica) {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT /*PRG# 3356*/ DESTACA_FUNRURAL, TIPO_PESSOA, NVL(INCIDENCIA_FUNRURAL, 'R') INCIDENCIA_FUNRURAL,"),
+             QStringLiteral("       NVL(ALIQUOTA_FUNRURAL, 0) ALIQUOTA_FUNRURAL"),
+             QStringLiteral("  FROM ORBEX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE")};
+    q.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(idEntidade);
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("DESTACA_FUNRURAL")).AsFloat() != 1) return std::nullopt;
+    const QString incidencia = q.FieldByName(QStringLiteral("INCIDENCIA_FUNRURAL")).AsString();
+    if (incidencia == QLatin1String("R"))
+        return q.FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QLatin1String("F") ? pessoaFisica : pessoaJuridica;
+    if (incidencia == QLatin1String("F")) return q.FieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).AsFloat();
+    return std::nullopt;
+}
+
+double AliquotaFunruralOrdem(double ordem) {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT O.ID_ENTIDADE_PROPRIETARIO, P.IMPRIME_INSS, P.FUNRURAL_PESSOA_FISICA, P.FUNRURAL_PESSOA_JURIDICA"),
+             QStringLiteral("  FROM ORBEX_PEC.ORDEM_COMPRA_GADO O"),
+             QStringLiteral("  JOIN ORBEX_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA"),
+             QStringLiteral(" WHERE O.ID_ORDEM_COMPRA_GADO = :ORDEM")};
+    q.ParamByName(QStringLiteral("ORDEM")).SetAsFloat(ordem);
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("IMPRIME_INSS")).AsFloat() != 1) return 0;
+    return AliquotaFunruralPecuarista(q.FieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).Value(),
+                                      q.FieldByName(QStringLiteral("FUNRURAL_PESSOA_FISICA")).AsFloat(),
+                                      q.FieldByName(QStringLiteral("FUNRURAL_PESSOA_JURIDICA")).AsFloat())
+        .value_or(0);
+}
+
+}  // namespace ordem_compra

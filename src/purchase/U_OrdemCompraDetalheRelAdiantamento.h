@@ -9,6 +9,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <optional>
 
 #include "platform/data/Query.h"
 #include "platform/report/RDprint.h"
@@ -92,3 +95,15 @@ private:
     int filtroLote_ = 0;
     int reciboUnico_ = 0;
 };
+
+namespace ordem_compra {
+
+// The Funrural rate of a farmer: none when his Funrural is not highlighted or its
+// incidence is neither 'R' nor 'F'; under 'R' the company's rate for his kind of
+// person, under 'F' his own rate.
+std::optional<double> AliquotaFunruralPecuarista(const QVariant& idEntidade, double pessoaFisica, double pessoaJuridica);
+// The rate the order editor holds for an order's farmer (0 where the company does not
+// show the Funrural), for the report opened without the editor.
+double AliquotaFunruralOrdem(double ordem);
+
+}  // namespace ordem_compra

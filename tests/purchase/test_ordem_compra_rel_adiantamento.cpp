@@ -97,9 +97,12 @@ TEST_F(RelAdiantamento, LayoutATotalsBeforeAndAfterTheSettlement) {
 }
 
 TEST_F(RelAdiantamento, LinesOfTheLotSetAndTheLabelsOfTheParameters) {
-    // A lot set from key 1 that holds no lot of the order gives an empty report.
+    // Opened without the lot filter (the billing window) key 1 is not read; a lot set
+    // from key 1 that holds no lot of the order gives an empty report.
     LimpaClausulaIn(1);
     InsereClausulaIn(1, 99999);
+    form->vFILTRA_LOTE_ABATE = 0;
+    EXPECT_TRUE(textos().contains(QStringLiteral("81.600,90")));
     form->vFILTRA_LOTE_ABATE = 1;
     EXPECT_FALSE(textos().contains(QStringLiteral("81.600,90")));
     InsereClausulaIn(1, 26001);
