@@ -15,6 +15,7 @@
 #include "src/forms/U_Preview.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/weighing/U_RomaneioDespacho.h"
+#include "src/weighing/U_RomaneioRelatorio.h"
 
 namespace {
 
@@ -456,6 +457,23 @@ void TF_OrdemCompraDetalheRelAdiantamento::B_EnviaClick(ui::TObject*) {
 QStringList TF_OrdemCompraDetalheRelAdiantamento::GeraArquivosRomaneio(const QString& pasta) {
     QStringList nomes;
     const QString leiaute = BuscaConfiguracao(QStringLiteral("LAYOUT_ROMANEIO_ORDEM_COMPRA")).toString().toUpper();
+    if (leiaute == QLatin1String("LAYOUT_H")) {
+        // The slaughter list of layout H over every carcass of the lot set, its two
+        // summaries over the same set: each lot condition reads the set of the order.
+        weighing::TRomaneioLayoutH h(db::Data_Base());
+        const QString conjunto =
+            QStringLiteral("IN (SELECT L2.ID_LOTE_ABATE FROM ORBEX_PEC.LOTE_ABATE L2 WHERE L2.ID_ORDEM_COMPRA_GADO = :id_lote_abate") +
+            (vFILTRA_LOTE_ABATE == 1
+                 ? QStringLiteral(" AND L2.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1))")
+                 : QStringLiteral(")"));
+        for (db::Query* q : {&h.Q_RomaneioAbate, &h.Q_ResumoRomaneioAbate, &h.Q_ResumoRomaneioAbate2})
+            SubstituiTextoSQL(*q, QStringLiteral("= :id_lote_abate"), conjunto);
+        h.Abre(vORDEM_COMPRA);
+        nomeArquivoRomaneio = NomeArquivoRomaneio(vORDEM_COMPRA);
+        report::exportPdf(report::prepareReport(h.rbRelatorioRomaneioAbate), QDir(pasta).filePath(nomeArquivoRomaneio));
+        nomes << nomeArquivoRomaneio;
+        return nomes;
+    }
     db::Query lotes(db::Data_Base());
     lotes.SQL = {
         QStringLiteral("SELECT L.ID_LOTE_ABATE, O.CODIGO_EMPRESA FROM ORBEX_PEC.LOTE_ABATE L"),

@@ -337,3 +337,85 @@ TEST_F(RelAdiantamentoB, ASingleReceiptIsOneGroupOfEveryLot) {
     EXPECT_EQ(t.count(QStringLiteral("Resumo por Acabamento de Carcaça")), 1);
     EXPECT_TRUE(t.contains(QStringLiteral("Pag.: 1 de 1")));
 }
+
+namespace {
+
+// The e-mail with the slaughter slips of demo order 26800 (lots 26800 and 26801).
+class EmailRomaneios : public GravacaoOrdemCompra {
+protected:
+    void SetUp() override {
+        GravacaoOrdemCompra::SetUp();
+        base.exec(QStringLiteral(
+            "update orbex_pec.parametros set layout_acerto = 'A' where codigo_empresa = 1;"
+            "update orbex_fis.empresa set e_mail_comprador = 'compras@frigosul.com.br' where codigo_empresa = 1;"
+            "update orbex_ven.entidade set e_mail = 'geral@fazenda.com.br' where id_entidade = (select id_entidade_proprietario"
+            " from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 26800)"));
+        form = ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(nullptr);
+        form->vORDEM_COMPRA = 26800;
+        form->chkRomaneioDoAbate->SetChecked(true);
+    }
+    void TearDown() override {
+        if (form != nullptr) form->Free();
+        GravacaoOrdemCompra::TearDown();
+    }
+    // The attachments of the outbox as "name:kind", kind "pdf" or the text's first line.
+    QString anexos() {
+        return base
+            .scalar(QStringLiteral(
+                "select string_agg(nome_arquivo || ':' || case when substr(anexo, 1, 4) = '\\x25504446'::bytea then 'pdf'"
+                " else case when length(anexo) > 0 then 'texto' else 'vazio' end end, ',' order by id_notificacao_anexo)"
+                " from orbex.notificacao_anexo"))
+            .toString();
+    }
+    TF_OrdemCompraDetalheRelAdiantamento* form = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EmailRomaneios, TheSlipsOfEachLayoutAreAttachedAfterTheReport) {
+    struct Caso {
+        const char* leiaute;
+        const char* anexos;
+    };
+    const Caso casos[] = {
+        {"NULL", "ACERTO_OC26800.PDF:pdf,ROMANEIO_DE_ABATE_ACERTO_OC26800LOTE_26800.txt:texto,"
+                 "ROMANEIO_DE_ABATE_ACERTO_OC26800LOTE_26801.txt:texto"},
+        {"'LAYOUT_G'", "ACERTO_OC26800.PDF:pdf,ROMANEIO_DE_ABATE_ACERTO_OC26800LOTE_26800.txt:texto,"
+                       "ROMANEIO_DE_ABATE_ACERTO_OC26800LOTE_26801.txt:texto"},
+        {"'layout_h'", "ACERTO_OC26800.PDF:pdf,ROMANEIO_DE_ABATE_ACERTO_OC26800.PDF:pdf"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.leiaute);
+        base.exec(QStringLiteral("delete from orbex.notificacao_anexo; delete from orbex.notificacao;"
+                                 "update orbex.config_orbex set layout_romaneio_ordem_compra = %1")
+                      .arg(QLatin1String(c.leiaute)));
+        ui::ScriptedSeam seam;
+        seam.AnswerMessage(ui::IDYES);
+        form->EnviarEmail();
+        EXPECT_EQ(seam.Texts().size(), 1) << seam.Texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(anexos().toStdString(), std::string(c.anexos));
+    }
+}
+
+TEST_F(EmailRomaneios, AFailingSlipLeavesNoEmailQueued) {
+    // The weighing slips read the carcass weighings; without them the first slip fails.
+    base.exec(QStringLiteral("update orbex.config_orbex set layout_romaneio_ordem_compra = 'LAYOUT_G';"
+                             "alter table orbex_pec.carcaca_pesagem rename to carcaca_pesagem_fora"));
+    ui::ScriptedSeam seam;
+    seam.AnswerMessage(ui::IDYES);
+    EXPECT_ANY_THROW(form->EnviarEmail());
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao")).toInt(), 0);
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao_anexo")).toInt(), 0);
+}
+
+TEST_F(EmailRomaneios, AnAttachmentRefusedByTheDatabaseTakesTheNotificationBackWithIt) {
+    base.exec(QStringLiteral("update orbex.config_orbex set layout_romaneio_ordem_compra = NULL;"
+                             "alter table orbex.notificacao_anexo add constraint sem_texto check (nome_arquivo not like '%LOTE_26801.txt')"));
+    ui::ScriptedSeam seam;
+    seam.AnswerMessage(ui::IDYES);
+    form->EnviarEmail();
+    ASSERT_EQ(seam.Texts().size(), 2);
+    EXPECT_TRUE(seam.Texts()[1].startsWith(QStringLiteral("Erro ao gerar Notificação. Erro: "))) << seam.Texts()[1].toStdString();
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao")).toInt(), 0);
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao_anexo")).toInt(), 0);
+}
