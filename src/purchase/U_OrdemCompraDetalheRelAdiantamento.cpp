@@ -97,13 +97,21 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("                   CAST(:ALIQUOTA_FUNRURAL AS numeric) ALIQUOTA, CAST(:IMPRIME_GRAXARIA AS numeric) GRAXARIA),"),
         QStringLiteral("O AS (SELECT O.ID_ORDEM_COMPRA_GADO, O.CODIGO_EMPRESA, O.PESO_MORTO, O.CODIGO_INDICE, O.ID_ENTIDADE_PROPRIETARIO,"),
         QStringLiteral("             O.ID_ENTIDADE_ACESSOR, O.DATA_ABATE, PR.FILTRA, PR.INFORMA, PR.ADIANTAMENTO, PR.ALIQUOTA, PR.GRAXARIA,"),
+        QStringLiteral("             O.PARTICIPA_PROGRAMA_BONUS, O.DATA_COMPRA,"),
+        QStringLiteral("             (SELECT CI.UF FROM ORBEX_PEC.PROPRIEDADE_RURAL PF JOIN ORBEX_FIN.CEP CP ON CP.CEP = PF.CEP"),
+        QStringLiteral("                JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CP.CODIGO_CIDADE"),
+        QStringLiteral("               WHERE PF.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL) UF_FAZENDA,"),
         QStringLiteral("             CASE WHEN ORBEX_PEC.PKG_PARAM_ORDEM_COMPRA_GADO__UNIDADE_COMPRA(O.CODIGO_EMPRESA) IN ('@', 'A')"),
         QStringLiteral("                  THEN 15 ELSE 1 END DIVISOR"),
         QStringLiteral("        FROM ORBEX_PEC.ORDEM_COMPRA_GADO O CROSS JOIN PR WHERE O.ID_ORDEM_COMPRA_GADO = PR.ORDEM),"),
         QStringLiteral("TODOS AS (SELECT P.ID_LOTE_ABATE, P.QUANTIDADE, P.PESO, P.PESO_LIQUIDO, P.VALOR_UNITARIO, P.ID_ESPECIE_GADO,"),
         QStringLiteral("                 P.ID_CLASSIFICACAO_PESAGEM, P.ID_TIPIFICACAO_GADO, P.ID_QUALIDADE_CARCACA, P.ID_IDADE,"),
         QStringLiteral("                 COALESCE(P.DESCONTO, TG.DESCONTO) DESCONTO, TG.SIGLA, TG.DESCRICAO TIPIFICACAO,"),
-        QStringLiteral("                 ROUND(P.PESO_LIQUIDO * P.VALOR_UNITARIO / O.DIVISOR, 4) TOTAL,"),
+        QStringLiteral("                 ROUND(P.PESO_LIQUIDO * P.VALOR_UNITARIO / O.DIVISOR, 4) TOTAL, L.HABILITADO_UE,"),
+        QStringLiteral("                 COALESCE((SELECT PG.VALOR FROM ORBEX_PEC.PAUTA_COMPRA_GADO PG"),
+        QStringLiteral("                            WHERE PG.UF = O.UF_FAZENDA AND PG.ID_ESPECIE_GADO = P.ID_ESPECIE_GADO"),
+        QStringLiteral("                              AND COALESCE(PG.DATA_INICIO, DATE '1900-01-01') <= COALESCE(O.DATA_COMPRA, LOCALTIMESTAMP)"),
+        QStringLiteral("                            ORDER BY PG.DATA_INICIO DESC NULLS LAST LIMIT 1), 0) * P.QUANTIDADE PAUTA,"),
         QStringLiteral("                 O.FILTRA = 0 OR P.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1) NO_CONJUNTO"),
         QStringLiteral("            FROM ORBEX_PEC.LOTE_ABATE_PRECO P"),
         QStringLiteral("            JOIN ORBEX_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = P.ID_LOTE_ABATE"),
@@ -126,6 +134,33 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("    FROM ACERTOS A JOIN ORBEX_PEC.ACERTO_LOTE AL ON AL.ID_ACERTO = A.ID_ACERTO"),
         QStringLiteral("    JOIN TOTAL_LOTE T ON T.ID_LOTE_ABATE = AL.ID_LOTE_ABATE"),
         QStringLiteral("   WHERE A.VALOR_FUNRURAL > 0),"),
+        QStringLiteral("PAUTA_ACERTO AS ("),
+        QStringLiteral("  SELECT A.ID_ACERTO, COALESCE(NULLIF((SELECT SUM(IEN.VALOR_PAUTA * IEN.QUANTIDADE) FROM ORBEX_PEC.ITEM_ESPECIE_NOTA IEN"),
+        QStringLiteral("           WHERE IEN.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("              OR IEN.SEQUENCIAL_NOTA_ENTRADA IN (SELECT AN.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_PEC.ACERTO_NOTA_FISCAL AN"),
+        QStringLiteral("                                                  WHERE AN.ID_ACERTO = A.ID_ACERTO)), 0),"),
+        QStringLiteral("         (SELECT SUM(P.PAUTA) FROM TODOS P JOIN ORBEX_PEC.ACERTO_LOTE AL ON AL.ID_LOTE_ABATE = P.ID_LOTE_ABATE"),
+        QStringLiteral("           WHERE AL.ID_ACERTO = A.ID_ACERTO), 0) PAUTA"),
+        QStringLiteral("    FROM ACERTOS A),"),
+        // The bonus programme: only where the company runs it and the order takes part.
+        QStringLiteral("BONUS AS ("),
+        QStringLiteral("  SELECT CASE WHEN POC.PROGRAMA_BONUS = 1 AND O.PARTICIPA_PROGRAMA_BONUS = 1 THEN 1 ELSE 0 END ATIVO,"),
+        QStringLiteral("         COALESCE((SELECT MAX(BP.BONUS_FIDELIDADE) FROM ORBEX_PEC.BONUS_PECUARISTA BP"),
+        QStringLiteral("                    WHERE BP.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO), 0) PERC_BONUS_FIDELIDADE,"),
+        QStringLiteral("         COALESCE((SELECT MAX(BL.BONUS_UE) FROM ORBEX_PEC.BONUS_PECUARISTA_LOTE BL"),
+        QStringLiteral("                    WHERE BL.ID_LOTE_ABATE IN (SELECT ID_LOTE_ABATE FROM LOTES)), 0) PERC_BONUS_UE,"),
+        QStringLiteral("         COALESCE((SELECT MAX(COALESCE(BL.BONUS_PESO, 0) + COALESCE(BL.BONUS_ACABAMENTO, 0) + COALESCE(BL.BONUS_IDADE, 0))"),
+        QStringLiteral("                     FROM ORBEX_PEC.BONUS_PECUARISTA_LOTE BL"),
+        QStringLiteral("                    WHERE BL.ID_LOTE_ABATE IN (SELECT ID_LOTE_ABATE FROM LOTES)), 0) PERC_BONUS_QUALIDADE"),
+        QStringLiteral("    FROM O LEFT JOIN ORBEX_PEC.PARAMETRO_ORDEM_COMPRA_GADO POC ON POC.CODIGO_EMPRESA = O.CODIGO_EMPRESA),"),
+        QStringLiteral("BASE_BONUS AS ("),
+        QStringLiteral("  SELECT P.TOTAL - CASE WHEN PA.IMPRIME_INSS = 1 THEN ROUND(P.TOTAL * O.ALIQUOTA / 100, 2) ELSE 0 END BASE,"),
+        QStringLiteral("         COALESCE((SELECT MAX(BL.BONUS_UE) FROM ORBEX_PEC.BONUS_PECUARISTA_LOTE BL WHERE BL.ID_LOTE_ABATE = P.ID_LOTE_ABATE"),
+        QStringLiteral("                      AND P.HABILITADO_UE = 1), 0) PERC_UE,"),
+        QStringLiteral("         COALESCE((SELECT MAX(COALESCE(BL.BONUS_PESO, 0) + COALESCE(BL.BONUS_ACABAMENTO, 0) + COALESCE(BL.BONUS_IDADE, 0))"),
+        QStringLiteral("                     FROM ORBEX_PEC.BONUS_PECUARISTA_LOTE BL WHERE BL.ID_LOTE_ABATE = P.ID_LOTE_ABATE), 0) PERC_QUALIDADE"),
+        QStringLiteral("    FROM PRECOS P CROSS JOIN O CROSS JOIN BONUS B JOIN ORBEX_PEC.PARAMETROS PA ON PA.CODIGO_EMPRESA = O.CODIGO_EMPRESA"),
+        QStringLiteral("   WHERE B.ATIVO = 1),"),
         QStringLiteral("TOTAIS AS ("),
         QStringLiteral("  SELECT (SELECT COALESCE(SUM(QUANTIDADE), 0) FROM PRECOS) QUANTIDADE_TOTAL,"),
         QStringLiteral("         (SELECT COALESCE(SUM(TOTAL), 0) FROM PRECOS) TOTAL_GERAL,"),
@@ -151,11 +186,28 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("         (SELECT COALESCE(SUM(TE.IMPOSTO_CREDITADO), 0) FROM ORBEX_MAT.TRIBUTACAO_ENTRADA TE"),
         QStringLiteral("           WHERE TE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS)"),
         QStringLiteral("             AND TE.CODIGO_TIPO_IMPOSTO = 11 AND TE.CODIGO_TIPO_TRIBUTACAO = 1) VALOR_CSLL,"),
+        // The state levies: from the price list before any settlement, afterwards from
+        // the species items of the settlements' invoices (the price list when these hold
+        // none), at the settlement's own rate.
+        QStringLiteral("         CASE WHEN NOT EXISTS (SELECT 1 FROM ACERTOS)"),
+        QStringLiteral("              THEN GREATEST(ROUND((SELECT COALESCE(SUM(PAUTA), 0) FROM PRECOS) * PA.ALIQUOTA_FUNDEPEC / 100, 2), 0)"),
+        QStringLiteral("              ELSE (SELECT COALESCE(SUM(GREATEST(ROUND(NA.PAUTA * A.ALIQUOTA_FUNDEPEC / 100, 2), 0)), 0)"),
+        QStringLiteral("                      FROM ACERTOS A JOIN PAUTA_ACERTO NA ON NA.ID_ACERTO = A.ID_ACERTO) END VALOR_FUNDEPEC,"),
+        QStringLiteral("         CASE WHEN NOT EXISTS (SELECT 1 FROM ACERTOS)"),
+        QStringLiteral("              THEN GREATEST(ROUND((SELECT COALESCE(SUM(PAUTA), 0) FROM PRECOS) * PA.ALIQUOTA_FUNDEINFRA / 100, 2), 0)"),
+        QStringLiteral("              ELSE (SELECT COALESCE(SUM(GREATEST(ROUND(NA.PAUTA * A.ALIQUOTA_FUNDEINFRA / 100, 2), 0)), 0)"),
+        QStringLiteral("                      FROM ACERTOS A JOIN PAUTA_ACERTO NA ON NA.ID_ACERTO = A.ID_ACERTO) END VALOR_FUNDEINFRA,"),
+        QStringLiteral("         CASE WHEN PA.IMPR_FRETE_COMISS_DESPESA_GTA = 1 THEN (SELECT COALESCE(SUM(G.VALOR_GTA), 0)"),
+        QStringLiteral("              FROM ORBEX_PEC.GTA G WHERE G.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO) ELSE 0 END VALOR_GTA,"),
+        QStringLiteral("         B.PERC_BONUS_FIDELIDADE, B.PERC_BONUS_UE, B.PERC_BONUS_QUALIDADE,"),
+        QStringLiteral("         (SELECT COALESCE(SUM(ROUND(BB.BASE * B.PERC_BONUS_FIDELIDADE / 100, 2)), 0) FROM BASE_BONUS BB) BONUS_FIDELIDADE,"),
+        QStringLiteral("         (SELECT COALESCE(SUM(ROUND(BB.BASE * BB.PERC_UE / 100, 2)), 0) FROM BASE_BONUS BB) BONUS_UE,"),
+        QStringLiteral("         (SELECT COALESCE(SUM(ROUND(BB.BASE * BB.PERC_QUALIDADE / 100, 2)), 0) FROM BASE_BONUS BB) BONUS_QUALIDADE,"),
         QStringLiteral("         (SELECT MIN(ID_LOTE_ABATE) FROM LOTES) ID_LOTE_ABATE,"),
         QStringLiteral("         (SELECT STRING_AGG(DISTINCT CAST(NUMERO_LOTE AS varchar), ', ') FROM LOTES) NUMERO_LOTE,"),
         QStringLiteral("         (SELECT MIN(DATA_INICIO) FROM LOTES) DATA_INICIO,"),
         QStringLiteral("         (SELECT STRING_AGG(OBSERVACOES_ACERTO, ' ' ORDER BY ID_LOTE_ABATE) FROM LOTES) OBSERVACOES_ACERTO"),
-        QStringLiteral("    FROM O),"),
+        QStringLiteral("    FROM O JOIN ORBEX_PEC.PARAMETROS PA ON PA.CODIGO_EMPRESA = O.CODIGO_EMPRESA CROSS JOIN BONUS B),"),
         QStringLiteral("LINHAS AS ("),
         QStringLiteral("  SELECT E.DESCRICAO ESPECIE_PESAGEM, C.DESCRICAO CLASSIFICACAO, P.TIPIFICACAO TIPIFICACAO_NORMAL, P.SIGLA,"),
         QStringLiteral("         Q.DESCRICAO QUALIDADE, I.DESCRICAO ID_IDADE, P.DESCONTO DESCONTO_EFETUADO, P.VALOR_UNITARIO,"),
@@ -175,7 +227,9 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("       CASE WHEN PA.IMPRIME_INSS = 1 THEN T.VALOR_FUNRURAL ELSE 0 END FUNRURAL_DESCONTADO,"),
         QStringLiteral("       ROUND(T.TOTAL_GERAL - T.DESPESAS - T.VALOR_ADIANTAMENTO"),
         QStringLiteral("             - CASE WHEN PA.IMPRIME_INSS = 1 THEN T.VALOR_FUNRURAL ELSE 0 END - T.VALOR_IRRF - T.VALOR_CSLL"),
-        QStringLiteral("             - T.DESCONTO_TFSA, 2) - T.VALOR_FUNDESA VALOR_TOTAL_GERAL,"),
+        QStringLiteral("             + T.BONUS_FIDELIDADE + T.BONUS_UE + T.BONUS_QUALIDADE + T.VALOR_GTA"),
+        QStringLiteral("             - T.DESCONTO_TFSA, 2) - T.VALOR_FUNDEPEC - T.VALOR_FUNDESA - T.VALOR_FUNDEINFRA VALOR_TOTAL_GERAL,"),
+        QStringLiteral("       CASE WHEN T.VALOR_FUNDESA > 0 THEN T.VALOR_FUNDESA ELSE T.VALOR_FUNDEPEC END FUNDEPEC_IMPRESSO,"),
         QStringLiteral("       CASE WHEN T.PESO_LIQUIDO_TOTAL > 0 THEN ROUND(T.TOTAL_GERAL / T.PESO_LIQUIDO_TOTAL, 4) * O.DIVISOR END"),
         QStringLiteral("         VALOR_UNITARIO_MEDIO"),
         QStringLiteral("  FROM LINHAS LN CROSS JOIN TOTAIS T CROSS JOIN O"),
@@ -706,7 +760,6 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
 
     // The deductions down to the net amount; labels follow the company's parameters.
     report::Band& sum = r.summary;
-    sum.height = 70;
     sum.addLine(QLineF(0, 0.5, largura, 0.5));
     sum.addLabel(QStringLiteral("Totais"), QRectF(0, 1, 30, 4)).bold().size(7);
     sum.addAggregate(report::AggregateKind::Sum, QStringLiteral("QUANTIDADE"), QRectF(104, 1, 10, 4), QStringLiteral("#,##0")).size(7).bold().alignRight().from(d);
@@ -730,13 +783,24 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
                             {"IRRF", "L_IRRF", "VALOR_IRRF"},
                             {"CSLL", "L_CSLL", "VALOR_CSLL"},
                             {"Funrural", "L_FUNRURAL", "VALOR_FUNRURAL"},
-                            {"Fundesa", "L_FUNDEPEC", "VALOR_FUNDESA"},
+                            {"Fundepec", "L_FUNDEPEC", "FUNDEPEC_IMPRESSO"},
+                            {"Fundeinfra", "L_FUNDEINFRA", "VALOR_FUNDEINFRA"},
+                            {"Bônus U.E.", "L_BONUS_UE", "BONUS_UE"},
+                            {"Bônus Qualidade", "L_BONUS_QUALIDADE", "BONUS_QUALIDADE"},
+                            {"Bônus Fidelidade", "L_BONUS_FIDELIDADE", "BONUS_FIDELIDADE"},
+                            {"Valor GTA", "L_GTA", "VALOR_GTA"},
                             {"Média Unitário", "L_MEDIO", "VALOR_UNITARIO_MEDIO"}};
+    sum.height = 92;
     double y = 8;
     for (const Linha& l : linhas) {
-        sum.addLabel(QString::fromUtf8(l.rotulo), QRectF(110, y, 40, 4)).size(7).bold().named(QString::fromLatin1(l.nome));
-        sum.addField(QString::fromLatin1(l.campo), QRectF(150, y, largura - 150, 4), valor).size(7).alignRight().from(d)
-            .named(QString::fromLatin1(l.campo));
+        const QString campo = QString::fromLatin1(l.campo);
+        sum.addLabel(QString::fromUtf8(l.rotulo), QRectF(110, y, 35, 4)).size(7).bold().named(QString::fromLatin1(l.nome));
+        sum.addField(campo, QRectF(150, y, largura - 150, 4), valor).size(7).alignRight().from(d).named(campo);
+        if (campo.startsWith(QLatin1String("BONUS_"))) {
+            sum.addLabel(QStringLiteral("%"), QRectF(137, y, 3, 4)).size(7).named(QStringLiteral("P_") + campo);
+            sum.addField(QStringLiteral("PERC_") + campo, QRectF(140, y, 10, 4), QStringLiteral("#,##0.00")).size(7).alignRight().from(d)
+                .named(QStringLiteral("PERC_") + campo);
+        }
         y += 4.5;
     }
     sum.addLabel(QStringLiteral("Total Geral"), QRectF(110, y + 1, 40, 4)).size(8).bold().named(QStringLiteral("L_TOTAL_GERAL"));
@@ -758,13 +822,19 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
         e.item(QStringLiteral("VALOR_FUNRURAL")).visible = inss;
         const bool fundesa = Q_RelatorioA.Active() && !Q_RelatorioA.IsEmpty() &&
                              Q_RelatorioA.FieldByName(QStringLiteral("VALOR_FUNDESA")).AsFloat() > 0;
-        e.item(QStringLiteral("L_FUNDEPEC")).text = QStringLiteral("Fundesa");
-        e.item(QStringLiteral("L_FUNDEPEC")).visible = fundesa;
-        e.item(QStringLiteral("VALOR_FUNDESA")).visible = fundesa;
+        e.item(QStringLiteral("L_FUNDEPEC")).text = fundesa ? QStringLiteral("Fundesa") : param("DESCRICAO_CAMPO_FUNDEPEC").AsString();
+        e.item(QStringLiteral("L_FUNDEINFRA")).text = param("DESCRICAO_CAMPO_FUNDEINFRA").AsString();
+        const bool gta = param("IMPR_FRETE_COMISS_DESPESA_GTA").AsInteger() == 1;
+        e.item(QStringLiteral("L_GTA")).visible = gta;
+        e.item(QStringLiteral("VALOR_GTA")).visible = gta;
         const bool bonus = Q_Parametro_Compra.Active() && !Q_Parametro_Compra.IsEmpty() &&
                            Q_Parametro_Compra.FieldByName(QStringLiteral("PROGRAMA_BONUS")).AsInteger() == 1;
         e.item(QStringLiteral("L_TOTAL_GERAL")).visible = bonus;
         e.item(QStringLiteral("LinhaTotalGeral")).visible = bonus;
+        for (const char* b : {"BONUS_UE", "BONUS_QUALIDADE", "BONUS_FIDELIDADE"})
+            for (const QString& nome : {QStringLiteral("L_") + QString::fromLatin1(b), QString::fromLatin1(b),
+                                        QStringLiteral("P_") + QString::fromLatin1(b), QStringLiteral("PERC_") + QString::fromLatin1(b)})
+                e.item(nome).visible = bonus;
     };
 
     r.pageFooter.height = 6;

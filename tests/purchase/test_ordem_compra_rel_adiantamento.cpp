@@ -63,19 +63,24 @@ TEST_F(RelAdiantamento, LayoutATotalsBeforeAndAfterTheSettlement) {
         bool liquidado;
         int informaAdto;
         double adiantamento;
-        QStringList esperado;  // Funrural, Fundesa label shown, advance, expenses, net total
+        double aliquotaFundepec;
+        QStringList esperado;  // Funrural, advance, expenses, net total, Fundepec
     };
     // Unsettled: Funrural estimated per price row, 900.00 + ROUND(324.0135) = 1,224.01;
     // 81,600.90 − 500.00 − 1,224.01 = 79,876.89.
     // Settled: the settlement's 1,224.02; 81,600.90 − 50 − 300 − 1,224.02 − 15 × 0.75 = 80,015.63.
+    // Fundepec at 0.2 % before the settlement: the MS price list (BOI 285.00, VACA 275.00)
+    // × heads = 4,225.00 → 8.45 off the total.
     const Caso casos[] = {
-        {"sem acerto, adiantamento digitado", false, 1, 500, {"1.224,01", "500,00", "0,00", "79.876,89"}},
-        {"sem acerto, digitado zero", false, 1, 0, {"1.224,01", "0,00", "0,00", "80.376,89"}},
-        {"acertado, soma dos adiantamentos", true, 0, 999, {"1.224,02", "300,00", "50,00", "80.015,63"}},
+        {"sem acerto, adiantamento digitado", false, 1, 500, 0, {"1.224,01", "500,00", "0,00", "79.876,89", "0,00"}},
+        {"sem acerto, digitado zero", false, 1, 0, 0, {"1.224,01", "0,00", "0,00", "80.376,89", "0,00"}},
+        {"sem acerto, Fundepec da pauta", false, 1, 500, 0.2, {"1.224,01", "500,00", "0,00", "79.868,44", "8,45"}},
+        {"acertado, soma dos adiantamentos", true, 0, 999, 0, {"1.224,02", "300,00", "50,00", "80.015,63", ""}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         if (c.liquidado) acerto();
+        base.exec(QStringLiteral("update orbex_pec.parametros set aliquota_fundepec = %1 where codigo_empresa = 1").arg(c.aliquotaFundepec));
         form->vINFORMA_ADTO = c.informaAdto;
         form->vVALOR_ADIANTAMENTO = c.adiantamento;
         const QStringList t = textos();
@@ -83,9 +88,11 @@ TEST_F(RelAdiantamento, LayoutATotalsBeforeAndAfterTheSettlement) {
         EXPECT_EQ(apos(t, QStringLiteral("Adiantamento")), c.esperado[1]);
         EXPECT_EQ(apos(t, QStringLiteral("Despesas")), c.esperado[2]);
         EXPECT_EQ(apos(t, QStringLiteral("Média Unitário")), QStringLiteral("291,429"));
-        EXPECT_EQ(t.contains(QStringLiteral("Fundesa")), c.liquidado);
+        // With Fundesa the levy's line reads "Fundesa" and shows it.
         if (c.liquidado) {
             EXPECT_EQ(apos(t, QStringLiteral("Fundesa")), QStringLiteral("11,25"));
+        } else {
+            EXPECT_EQ(apos(t, QStringLiteral("Fundepec")), c.esperado[4]);
         }
         // Without the bonus programme the caption is hidden, the value still printed.
         EXPECT_FALSE(t.contains(QStringLiteral("Total Geral")));
@@ -418,4 +425,19 @@ TEST_F(EmailRomaneios, AnAttachmentRefusedByTheDatabaseTakesTheNotificationBackW
     EXPECT_TRUE(seam.Texts()[1].startsWith(QStringLiteral("Erro ao gerar Notificação. Erro: "))) << seam.Texts()[1].toStdString();
     EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao")).toInt(), 0);
     EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao_anexo")).toInt(), 0);
+}
+
+TEST_F(RelAdiantamento, TheLoyaltyBonusOfAnOrderInTheProgramme) {
+    // 1.5 % of each line net of its Funrural: (60,000.00 − 900.00) → 886.50 and
+    // (21,600.90 − 324.01) → 319.15; 81,600.90 − 500.00 − 1,224.01 + 1,205.65 = 81,082.54.
+    base.exec(QStringLiteral(
+        "update orbex_pec.parametro_ordem_compra_gado set programa_bonus = 1 where codigo_empresa = 1;"
+        "update orbex_pec.ordem_compra_gado set participa_programa_bonus = 1 where id_ordem_compra_gado = 26001;"
+        "insert into orbex_pec.bonus_pecuarista (id_bonus_pecuarista, id_ordem_compra_gado, bonus_fidelidade) values (29400, 26001, 1.5)"));
+    form->vINFORMA_ADTO = 1;
+    form->vVALOR_ADIANTAMENTO = 500;
+    const QStringList t = textos();
+    EXPECT_EQ(apos(t, QStringLiteral("Bônus Fidelidade")), QStringLiteral("%"));
+    EXPECT_TRUE(t.contains(QStringLiteral("1.205,65")));
+    EXPECT_EQ(apos(t, QStringLiteral("Total Geral")), QStringLiteral("81.082,54"));
 }
