@@ -33,7 +33,8 @@ QByteArray leArquivo(const QString& caminho) {
 TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidget* owner, const QString& name)
     : TF_Print_Form5(owner, name), Q_Parametros(db::Data_Base()), Q_Parametro_Compra(db::Data_Base()),
       Q_Adiantamento(db::Data_Base()), Q_ParametrosEmail(db::Data_Base()), Q_RelatorioA(db::Data_Base()),
-      Q_AcertoFormaPagamento(db::Data_Base()), Q_PesagemFeto(db::Data_Base()), Q_RelatorioB(db::Data_Base()),
+      Q_AcertoFormaPagamento(db::Data_Base()), Q_AcertoContasBancarias(db::Data_Base()),
+      Q_AllContasBancarias2(db::Data_Base()), Q_PesagemFeto(db::Data_Base()), Q_RelatorioB(db::Data_Base()),
       Q_ResumoQualidadeB(db::Data_Base()), Q_ResumoIdadeB(db::Data_Base()) {
     SetCaption(QStringLiteral("Adiantamento"));
     SetBounds(0, 0, 380, 190);
@@ -245,6 +246,29 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP CP ON CP.CEP = PRR.CEP"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CP.CODIGO_CIDADE"),
         QStringLiteral(" ORDER BY LN.SIGLA, LN.TIPIFICACAO_NORMAL, LN.ESPECIE_PESAGEM DESC, LN.CLASSIFICACAO, LN.VALOR_UNITARIO"),
+    };
+    Q_AcertoFormaPagamento.SQL = {
+        QStringLiteral("SELECT STRING_AGG(DISTINCT ORBEX_PEC.PKG_LOTE_ABATE__VENCIMENTO_ACERTO(L.ID_LOTE_ABATE), ', ') VENCIMENTO"),
+        QStringLiteral("  FROM ORBEX_PEC.LOTE_ABATE L"),
+        QStringLiteral(" WHERE L.ID_ORDEM_COMPRA_GADO = :ORDEM"),
+        QStringLiteral("   AND (:FILTRA_LOTE = 0 OR L.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1))"),
+    };
+    const QString contas = QStringLiteral(
+        "SELECT C.CODIGO_BANCO BANCO, C.AGENCIA, C.DIGITO_AGENCIA, C.CONTA, C.DIGITO_CONTA,"
+        "       CASE WHEN C.TIPO_CONTA = 1 THEN 'Corrente' ELSE 'Poupança' END TIPO_CONTA, %1 FAVORECIDO,"
+        "       C.CNPJ_CPF_FAVORECIDO"
+        "  FROM ORBEX_FIN.CONTA_CORRENTE_ENTIDADE C");
+    Q_AcertoContasBancarias.SQL = {
+        contas.arg(QStringLiteral("E.NOME")),
+        QStringLiteral("  JOIN ORBEX_PEC.ACERTO_CONTA_BANCARIA A ON A.ID_CONTA_CORRENTE_ENTIDADE = C.ID_CONTA_CORRENTE_ENTIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"),
+        QStringLiteral(" WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral(" ORDER BY A.ID_ACERTO_CONTA_BANCARIA"),
+    };
+    Q_AllContasBancarias2.SQL = {
+        contas.arg(QStringLiteral("C.NOME")),
+        QStringLiteral(" WHERE C.ID_ENTIDADE = :ID_PECUARISTA AND COALESCE(C.ATIVA, 1) = 1"),
+        QStringLiteral(" ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE"),
     };
     Q_PesagemFeto.SQL = {
         QStringLiteral("SELECT R.SEQUENCIA_ABATE, F.PESO, F.TARA, F.PESO + F.TARA PESO_BRUTO"),
@@ -472,6 +496,21 @@ void TF_OrdemCompraDetalheRelAdiantamento::PreparaRelatorio(double ordem, double
     Q_RelatorioA.ParamByName(QStringLiteral("ALIQUOTA_FUNRURAL")).SetAsFloat(v_aliquota_funrural);
     Q_RelatorioA.ParamByName(QStringLiteral("IMPRIME_GRAXARIA")).SetAsInteger(imprimeGraxaria);
     Q_RelatorioA.Open();
+    Q_AcertoFormaPagamento.Close();
+    Q_AcertoFormaPagamento.ParamByName(QStringLiteral("ORDEM")).SetAsFloat(ordem);
+    Q_AcertoFormaPagamento.ParamByName(QStringLiteral("FILTRA_LOTE")).SetAsInteger(filtraLote);
+    Q_AcertoFormaPagamento.Open();
+    Q_AcertoContasBancarias.Close();
+    Q_AllContasBancarias2.Close();
+    if (Q_Parametro_Compra.FieldByName(QStringLiteral("CONTA_BANCARIA_FAVORECIDO")).AsInteger() == 1) {
+        Q_AcertoContasBancarias.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetAsFloat(ordem);
+        Q_AcertoContasBancarias.Open();
+        if (Q_AcertoContasBancarias.IsEmpty() && !Q_RelatorioA.IsEmpty()) {
+            Q_AllContasBancarias2.ParamByName(QStringLiteral("ID_PECUARISTA")).SetAsFloat(
+                Q_RelatorioA.FieldByName(QStringLiteral("ID_PECUARISTA")).AsFloat());
+            Q_AllContasBancarias2.Open();
+        }
+    }
     AbrePesagemFeto(Q_RelatorioA.IsEmpty() ? 0 : Q_RelatorioA.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsFloat());
 }
 
@@ -758,6 +797,27 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
             feto.footer.addAggregate(report::AggregateKind::Sum, campo, QRectF(c.x, 0.5, 20, 4), peso).size(7).bold().alignRight();
     }
 
+    // The payee accounts: those linked to the order, else all the farmer's.
+    for (db::Query* q : {&Q_AllContasBancarias2, &Q_AcertoContasBancarias}) {
+        report::Section& c = r.addSection(q, q == &Q_AcertoContasBancarias ? QStringLiteral("ContasVinculadas") : QStringLiteral("Contas"));
+        c.printWhenEmpty = false;
+        c.header.height = 10;
+        c.header.addLabel(QStringLiteral("Contas Bancárias:"), QRectF(0, 1, 60, 4)).bold().size(7);
+        c.detail.height = 4;
+        struct ColunaConta {
+            const char* titulo;
+            const char* campo;
+            double x, w;
+        };
+        for (const ColunaConta& k : {ColunaConta{"Banco", "BANCO", 0, 12}, ColunaConta{"Agência", "AGENCIA", 12, 16},
+                                     ColunaConta{"DV", "DIGITO_AGENCIA", 28, 6}, ColunaConta{"Conta", "CONTA", 34, 22},
+                                     ColunaConta{"DV", "DIGITO_CONTA", 56, 6}, ColunaConta{"Tipo", "TIPO_CONTA", 62, 18},
+                                     ColunaConta{"Favorecido", "FAVORECIDO", 80, 70}, ColunaConta{"CNPJ/CPF", "CNPJ_CPF_FAVORECIDO", 150, 40}}) {
+            c.header.addLabel(QString::fromUtf8(k.titulo), QRectF(k.x, 5.5, k.w, 4)).bold().size(7);
+            c.detail.addField(QString::fromLatin1(k.campo), QRectF(k.x, 0, k.w, 4)).size(7);
+        }
+    }
+
     // The deductions down to the net amount; labels follow the company's parameters.
     report::Band& sum = r.summary;
     sum.addLine(QLineF(0, 0.5, largura, 0.5));
@@ -809,6 +869,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
         .named(QStringLiteral("VALOR_TOTAL_GERAL"));
     y += 7;
     sum.addLabel(QStringLiteral("Vencimento(s):"), QRectF(0, y, 25, 4)).size(7).bold();
+    sum.addField(QStringLiteral("VENCIMENTO"), QRectF(25, y, largura - 25, 4)).size(7).wrap().from(&Q_AcertoFormaPagamento);
     sum.addLabel(QStringLiteral("Observações:"), QRectF(0, y + 5, 25, 4)).size(7).bold();
     sum.addField(QStringLiteral("OBSERVACOES_ACERTO"), QRectF(25, y + 5, largura - 25, 4)).size(7).wrap().from(d);
     sum.beforePrint = [this](report::Band::Event& e) {

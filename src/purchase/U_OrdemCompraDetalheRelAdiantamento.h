@@ -50,6 +50,8 @@ public:
     db::Query Q_ParametrosEmail;
     db::Query Q_RelatorioA;
     db::Query Q_AcertoFormaPagamento;
+    db::Query Q_AcertoContasBancarias;
+    db::Query Q_AllContasBancarias2;
     db::Query Q_PesagemFeto;
     db::Query Q_RelatorioB;
     db::Query Q_ResumoQualidadeB;

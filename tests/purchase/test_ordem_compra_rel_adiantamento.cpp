@@ -441,3 +441,33 @@ TEST_F(RelAdiantamento, TheLoyaltyBonusOfAnOrderInTheProgramme) {
     EXPECT_TRUE(t.contains(QStringLiteral("1.205,65")));
     EXPECT_EQ(apos(t, QStringLiteral("Total Geral")), QStringLiteral("81.082,54"));
 }
+
+TEST_F(RelAdiantamento, PayeeAccountsLinkedOrAllAndTheDueDates) {
+    const qint64 pecuarista = base.scalar(QStringLiteral(
+        "select id_entidade_proprietario from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 26001")).toLongLong();
+    base.exec(QStringLiteral(
+        "update orbex_pec.parametro_ordem_compra_gado set conta_bancaria_favorecido = 1 where codigo_empresa = 1;"
+        "insert into orbex_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco, agencia,"
+        " digito_agencia, conta, digito_conta, tipo_conta, nome, cnpj_cpf_favorecido, ativa) values"
+        " (29400, %1, 1, '1234', '5', '99887', '6', 1, 'CONTA DO PAI', '111.111.111-11', 1),"
+        " (29401, %1, 237, '4321', '0', '55443', '2', 2, 'CONTA DO FILHO', '222.222.222-22', 1);")
+                  .arg(pecuarista));
+    acerto();
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, data) values"
+        " (29400, 29400, date '2026-04-10'), (29401, 29400, date '2026-03-26'), (29402, 29400, date '2026-04-10')"));
+    QStringList t = textos();
+    EXPECT_EQ(t.count(QStringLiteral("Contas Bancárias:")), 1);
+    EXPECT_TRUE(t.contains(QStringLiteral("CONTA DO PAI")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Poupança")));
+    EXPECT_TRUE(t.contains(QStringLiteral("CONTA DO FILHO")));
+    EXPECT_EQ(apos(t, QStringLiteral("Vencimento(s):")), QStringLiteral("26/03/2026, 10/04/2026"));
+    // Once the order links one account, that one alone is listed, under the farmer's name.
+    base.exec(QStringLiteral("insert into orbex_pec.acerto_conta_bancaria (id_acerto_conta_bancaria, id_ordem_compra_gado,"
+                             " id_conta_corrente_entidade) values (29400, 26001, 29401)"));
+    t = textos();
+    EXPECT_EQ(t.count(QStringLiteral("Contas Bancárias:")), 1);
+    EXPECT_FALSE(t.contains(QStringLiteral("CONTA DO PAI")));
+    EXPECT_TRUE(t.contains(QStringLiteral("55443")));
+    EXPECT_FALSE(t.contains(QStringLiteral("99887")));
+}
