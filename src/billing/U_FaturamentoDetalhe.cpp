@@ -22,6 +22,7 @@
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/integration/U_SEFAZ.h"
+#include "src/purchase/U_OrdemCompraDetalheRelAdiantamento.h"
 
 TF_FaturamentoDetalhe* F_FaturamentoDetalhe = nullptr;
 
@@ -768,7 +769,26 @@ void TF_FaturamentoDetalhe::B_SairClick(ui::TObject*) { Close(); }
 void TF_FaturamentoDetalhe::B_GravaClick(ui::TObject*) { naoDisponivel(QStringLiteral("O Detalhe da Ordem de Compra")); }
 
 void TF_FaturamentoDetalhe::btnEnviaEmailPecuaristaClick(ui::TObject*) {
-    naoDisponivel(QStringLiteral("O envio do Acerto ao Pecuarista por e-mail"));
+    if (!btnEnviaEmailPecuarista->Enabled()) return;
+    auto* relatorio = ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(this);
+    forms::ExecutaEDepois(
+        [&] {
+            relatorio->vFILTRA_LOTE_ABATE = 0;
+            relatorio->vINFORMA_ADTO = 0;
+            relatorio->vIMPRIME_RECIBO_UNICO = 0;
+            relatorio->vORDEM_COMPRA = Ordem().toDouble();
+            relatorio->VCOD_EMPRESA = Empresa().toDouble();
+            // No order editor is open here: its farmer's rate is worked out the same way.
+            relatorio->v_aliquota_funrural = ordem_compra::AliquotaFunruralOrdem(relatorio->vORDEM_COMPRA);
+            relatorio->B_Imprime->SetVisible(false);
+            relatorio->B_Visualiza->SetVisible(false);
+            relatorio->ckbInformaValorAdiantamento->SetVisible(false);
+            relatorio->edtValorAdiantamento->SetVisible(false);
+            relatorio->chkRomaneioDoAbate->SetTop(100);
+            relatorio->chkRomaneioDoAbate->SetLeft(94);
+            relatorio->ShowModal();
+        },
+        [&] { relatorio->Free(); });
 }
 
 void TF_FaturamentoDetalhe::B_BonusClick(ui::TObject*) {

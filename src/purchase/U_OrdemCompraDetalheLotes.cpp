@@ -24,6 +24,7 @@
 #include "src/weighing/RomaneioBanco.h"
 #include "src/weighing/U_RomaneioDespacho.h"
 #include "src/purchase/U_OrdemCompraDetalheJustificativa.h"
+#include "src/purchase/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "src/purchase/U_OrdemCompraDetalheRomaneioAbate.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
@@ -852,26 +853,14 @@ void TF_OrdemCompraDetalhe::atualizaAliquotaFunrural() {
     if (lblDescontoFunrural == nullptr || lblDescontoFunrural->isHidden()) return;
     AtivaEntidade(campoLista("Código Pecuarista").AsFloat());
     if (Q_Entidade.IsEmpty()) return;
-    db::Query q(db::Data_Base());
-    q.SQL = {QStringLiteral("SELECT /*PRG# 3356*/ DESTACA_FUNRURAL, TIPO_PESSOA, NVL(INCIDENCIA_FUNRURAL, 'R') INCIDENCIA_FUNRURAL,"),
-             QStringLiteral("       NVL(ALIQUOTA_FUNRURAL, 0) ALIQUOTA_FUNRURAL"),
-             QStringLiteral("  FROM ORBEX_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE")};
-    q.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
-    q.Open();
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("DESTACA_FUNRURAL")).AsFloat() != 1) return;
-    const QString incidencia = q.FieldByName(QStringLiteral("INCIDENCIA_FUNRURAL")).AsString();
-    double aliquota = 0;
-    if (incidencia == QLatin1String("R"))
-        aliquota = Q_Parametros.IsEmpty() ? 0
-                                          : Q_Parametros
-                                                .FieldByName(q.FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QLatin1String("F")
-                                                                 ? QStringLiteral("FUNRURAL_PESSOA_FISICA")
-                                                                 : QStringLiteral("FUNRURAL_PESSOA_JURIDICA"))
-                                                .AsFloat();
-    else if (incidencia == QLatin1String("F"))
-        aliquota = q.FieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).AsFloat();
-    else
-        return;
+    const auto parametro = [this](const char* nome) {
+        return Q_Parametros.IsEmpty() ? 0.0 : Q_Parametros.FieldByName(QString::fromLatin1(nome)).AsFloat();
+    };
+    const std::optional<double> rate = ordem_compra::AliquotaFunruralPecuarista(
+        Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).Value(), parametro("FUNRURAL_PESSOA_FISICA"),
+        parametro("FUNRURAL_PESSOA_JURIDICA"));
+    if (!rate) return;
+    const double aliquota = *rate;
     v_aliquota_funrural = aliquota;
     lblFunrural->SetCaption(QString::number(aliquota));
 }

@@ -9,6 +9,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <optional>
 
 #include "platform/data/Query.h"
 #include "platform/report/RDprint.h"
@@ -47,7 +50,14 @@ public:
     db::Query Q_ParametrosEmail;
     db::Query Q_RelatorioA;
     db::Query Q_AcertoFormaPagamento;
+    db::Query Q_AcertoContasBancarias;
+    db::Query Q_AllContasBancarias2;
+    db::Query Q_PesagemFeto;
+    db::Query Q_RelatorioB;
+    db::Query Q_ResumoQualidadeB;
+    db::Query Q_ResumoIdadeB;
     report::ReportLayout ppRelatorioA;
+    report::ReportLayout ppRelatorioB;
     report::TRDprint RDprint1;
 
     void FormShow(ui::TObject* Sender) override;
@@ -78,6 +88,24 @@ private:
     // Writes the slaughter slips of the lot set into `pasta`; the names written.
     QStringList GeraArquivosRomaneio(const QString& pasta);
     void MontaRelatorioA();
+    void MontaRelatorioB();
+    // The fetus weighings of a lot.
+    void AbrePesagemFeto(double lote);
     void CopiaOpcoes();
     bool idadeVisivel_ = false;
+    double ultimaOrdem_ = 0;
+    int filtroLote_ = 0;
+    int reciboUnico_ = 0;
 };
+
+namespace ordem_compra {
+
+// The Funrural rate of a farmer: none when his Funrural is not highlighted or its
+// incidence is neither 'R' nor 'F'; under 'R' the company's rate for his kind of
+// person, under 'F' his own rate.
+std::optional<double> AliquotaFunruralPecuarista(const QVariant& idEntidade, double pessoaFisica, double pessoaJuridica);
+// The rate the order editor holds for an order's farmer (0 where the company does not
+// show the Funrural), for the report opened without the editor.
+double AliquotaFunruralOrdem(double ordem);
+
+}  // namespace ordem_compra

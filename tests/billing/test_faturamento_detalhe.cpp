@@ -42,6 +42,7 @@
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/forms/C_PesquisaGlobal5.h"
+#include "src/purchase/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "src/frame/U_Biblioteca.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/QtPrint.h"
@@ -1849,4 +1850,34 @@ TEST_F(GravacaoAcerto, VerificacoesAntesDeGravar) {
         base.exec(QStringLiteral("update orbex.config_orbex set empenho_a_vista = 3101, empenho_a_prazo = 3101;"
                                  "delete from orbex_mat.nota_entrada where sequencial_nota_entrada = 99001"));
     }
+}
+
+// The farmer's e-mail opens the settlement report on every lot of the order, with the
+// preview, print and typed advance hidden, and the Funrural rate of the order's farmer.
+TEST_F(FaturamentoDetalhe, EmailDoPecuaristaAbreORelatorioDoAcertoDaOrdemInteira) {
+    base.exec(QStringLiteral(
+        "update orbex_pec.parametros set imprime_inss = 1, funrural_pessoa_fisica = 1.5 where codigo_empresa = 1;"
+        "update orbex_pec.pecuarista set destaca_funrural = 1, incidencia_funrural = 'F', aliquota_funrural = 1.2"
+        " where id_entidade = (select id_entidade_proprietario from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 24549)"));
+    bool aberto = false;
+    abreDetalhe(24549, [&](TF_FaturamentoDetalhe& d) {
+        seam.OnShowModal([&](QWidget& form) {
+            auto& r = dynamic_cast<TF_OrdemCompraDetalheRelAdiantamento&>(form);
+            aberto = true;
+            EXPECT_EQ(r.vORDEM_COMPRA, 24549);
+            EXPECT_EQ(r.vFILTRA_LOTE_ABATE, 0);
+            EXPECT_EQ(r.vIMPRIME_RECIBO_UNICO, 0);
+            EXPECT_EQ(r.VCOD_EMPRESA, 1);
+            EXPECT_DOUBLE_EQ(r.v_aliquota_funrural, 1.2);
+            EXPECT_FALSE(r.B_Imprime->Visible());
+            EXPECT_FALSE(r.B_Visualiza->Visible());
+            EXPECT_FALSE(r.ckbInformaValorAdiantamento->Visible());
+            EXPECT_FALSE(r.edtValorAdiantamento->Visible());
+            EXPECT_EQ(r.chkRomaneioDoAbate->Top(), 100);
+            EXPECT_EQ(r.chkRomaneioDoAbate->Left(), 94);
+            return int(ui::mrCancel);
+        });
+        d.btnEnviaEmailPecuarista->Click();
+    });
+    EXPECT_TRUE(aberto);
 }

@@ -63,19 +63,24 @@ TEST_F(RelAdiantamento, LayoutATotalsBeforeAndAfterTheSettlement) {
         bool liquidado;
         int informaAdto;
         double adiantamento;
-        QStringList esperado;  // Funrural, Fundesa label shown, advance, expenses, net total
+        double aliquotaFundepec;
+        QStringList esperado;  // Funrural, advance, expenses, net total, Fundepec
     };
     // Unsettled: Funrural estimated per price row, 900.00 + ROUND(324.0135) = 1,224.01;
     // 81,600.90 − 500.00 − 1,224.01 = 79,876.89.
     // Settled: the settlement's 1,224.02; 81,600.90 − 50 − 300 − 1,224.02 − 15 × 0.75 = 80,015.63.
+    // Fundepec at 0.2 % before the settlement: the MS price list (BOI 285.00, VACA 275.00)
+    // × heads = 4,225.00 → 8.45 off the total.
     const Caso casos[] = {
-        {"sem acerto, adiantamento digitado", false, 1, 500, {"1.224,01", "500,00", "0,00", "79.876,89"}},
-        {"sem acerto, digitado zero", false, 1, 0, {"1.224,01", "0,00", "0,00", "80.376,89"}},
-        {"acertado, soma dos adiantamentos", true, 0, 999, {"1.224,02", "300,00", "50,00", "80.015,63"}},
+        {"sem acerto, adiantamento digitado", false, 1, 500, 0, {"1.224,01", "500,00", "0,00", "79.876,89", "0,00"}},
+        {"sem acerto, digitado zero", false, 1, 0, 0, {"1.224,01", "0,00", "0,00", "80.376,89", "0,00"}},
+        {"sem acerto, Fundepec da pauta", false, 1, 500, 0.2, {"1.224,01", "500,00", "0,00", "79.868,44", "8,45"}},
+        {"acertado, soma dos adiantamentos", true, 0, 999, 0, {"1.224,02", "300,00", "50,00", "80.015,63", ""}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         if (c.liquidado) acerto();
+        base.exec(QStringLiteral("update orbex_pec.parametros set aliquota_fundepec = %1 where codigo_empresa = 1").arg(c.aliquotaFundepec));
         form->vINFORMA_ADTO = c.informaAdto;
         form->vVALOR_ADIANTAMENTO = c.adiantamento;
         const QStringList t = textos();
@@ -83,9 +88,11 @@ TEST_F(RelAdiantamento, LayoutATotalsBeforeAndAfterTheSettlement) {
         EXPECT_EQ(apos(t, QStringLiteral("Adiantamento")), c.esperado[1]);
         EXPECT_EQ(apos(t, QStringLiteral("Despesas")), c.esperado[2]);
         EXPECT_EQ(apos(t, QStringLiteral("Média Unitário")), QStringLiteral("291,429"));
-        EXPECT_EQ(t.contains(QStringLiteral("Fundesa")), c.liquidado);
+        // With Fundesa the levy's line reads "Fundesa" and shows it.
         if (c.liquidado) {
             EXPECT_EQ(apos(t, QStringLiteral("Fundesa")), QStringLiteral("11,25"));
+        } else {
+            EXPECT_EQ(apos(t, QStringLiteral("Fundepec")), c.esperado[4]);
         }
         // Without the bonus programme the caption is hidden, the value still printed.
         EXPECT_FALSE(t.contains(QStringLiteral("Total Geral")));
@@ -97,9 +104,12 @@ TEST_F(RelAdiantamento, LayoutATotalsBeforeAndAfterTheSettlement) {
 }
 
 TEST_F(RelAdiantamento, LinesOfTheLotSetAndTheLabelsOfTheParameters) {
-    // A lot set from key 1 that holds no lot of the order gives an empty report.
+    // Opened without the lot filter (the billing window) key 1 is not read; a lot set
+    // from key 1 that holds no lot of the order gives an empty report.
     LimpaClausulaIn(1);
     InsereClausulaIn(1, 99999);
+    form->vFILTRA_LOTE_ABATE = 0;
+    EXPECT_TRUE(textos().contains(QStringLiteral("81.600,90")));
     form->vFILTRA_LOTE_ABATE = 1;
     EXPECT_FALSE(textos().contains(QStringLiteral("81.600,90")));
     InsereClausulaIn(1, 26001);
@@ -260,4 +270,204 @@ TEST_F(ImprimirAcerto, TheLotSetOfKeyOne) {
         lista->Free();
         lista = nullptr;
     }
+}
+
+namespace {
+
+// Layout B on demo order 26002: lot 26002 (number 2, sequence 1) BOI 8 heads 2,400 kg
+// at 300.00/@ = 160 @ = 48,000.00; lot 26003 (number 3, sequence 1) VACA 4 heads
+// 960 kg at 270.00/@ = 64 @ = 17,280.00; a typed advance of 100.00.
+class RelAdiantamentoB : public GravacaoOrdemCompra {
+protected:
+    void SetUp() override {
+        GravacaoOrdemCompra::SetUp();
+        base.exec(QStringLiteral("update orbex_pec.parametros set layout_acerto = 'B' where codigo_empresa = 1"));
+        form = ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(nullptr);
+    }
+    void TearDown() override {
+        if (form != nullptr) form->Free();
+        GravacaoOrdemCompra::TearDown();
+    }
+    QStringList textos(int reciboUnico) {
+        form->PreparaRelatorio(26002, 100, 0, 1, reciboUnico, 0);
+        EXPECT_EQ(form->RelatorioDoLeiaute(), &form->ppRelatorioB);
+        const report::PreparedReport p = report::prepareReport(form->ppRelatorioB, {.now = QDateTime(QDate(2026, 3, 16), QTime(9, 0))});
+        QStringList t;
+        for (int i = 0; i < p.pageCount(); ++i) t << p.pageTexts(i);
+        return t;
+    }
+    // The texts after the n-th occurrence (0-based) of a label.
+    static QStringList apos(const QStringList& t, const QString& rotulo, int quantos, int ocorrencia = 0) {
+        qsizetype i = -1;
+        for (int k = 0; k <= ocorrencia; ++k) {
+            i = t.indexOf(rotulo, i + 1);
+            if (i < 0) return {QStringLiteral("<sem ") + rotulo + QStringLiteral(">")};
+        }
+        return t.mid(i + 1, quantos);
+    }
+    TF_OrdemCompraDetalheRelAdiantamento* form = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RelAdiantamentoB, OneGroupPerLotEachWithItsOwnDeductions) {
+    // Lot 26002 settled with Funrural at 1.5 % (720.00) and Fundesa at 0.50 a head (4.00).
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, cancelado, aliquota_funrural, valor_funrural,"
+        " valor_fundesa_cabeca) values (29403, 26002, date '2026-03-11', 0, 1.5, 720, 0.5);"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (29404, 29403, 26002)"));
+    const QStringList t = textos(0);
+    EXPECT_EQ(apos(t, QStringLiteral("Lote / Sequencia:"), 1, 0), QStringList{QStringLiteral("2 / 1")});
+    EXPECT_EQ(apos(t, QStringLiteral("Lote / Sequencia:"), 1, 1), QStringList{QStringLiteral("3 / 1")});
+    // Line, sums (head, net, average unit value, arroba, total, average arroba), deductions.
+    EXPECT_EQ(apos(t, QStringLiteral("Funrural:"), 1, 0), QStringList{QStringLiteral("720,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("Fundesa"), 1, 0), QStringList{QStringLiteral("4,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("Valor Líquido:"), 1, 0), QStringList{QStringLiteral("47.176,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("Funrural:"), 1, 1), QStringList{QStringLiteral("0,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("FundePec:"), 1, 0), QStringList{QStringLiteral("0,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("Valor Líquido:"), 1, 1), QStringList{QStringLiteral("17.180,00")});
+    EXPECT_EQ(apos(t, QStringLiteral("Adiantamento"), 1, 1), QStringList{QStringLiteral("100,00")});
+    EXPECT_TRUE(t.contains(QStringLiteral("48.000,00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("17.280,00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Resumo por Acabamento de Carcaça")));
+}
+
+TEST_F(RelAdiantamentoB, ASingleReceiptIsOneGroupOfEveryLot) {
+    const QStringList t = textos(1);
+    EXPECT_EQ(t.count(QStringLiteral("Lote / Sequencia:")), 1);
+    EXPECT_EQ(apos(t, QStringLiteral("Lote / Sequencia:"), 1), QStringList{QStringLiteral("2, 3")});
+    // 12 heads, 3,360 kg, 65,280.00 over 224 @ = 291.4286 a @, 3,360 / 12 / 15 = 18.67 @ a head.
+    EXPECT_TRUE(t.contains(QStringLiteral("291,4286")));
+    EXPECT_TRUE(t.contains(QStringLiteral("18,67")));
+    EXPECT_TRUE(t.contains(QStringLiteral("65.280,00")));
+    EXPECT_EQ(apos(t, QStringLiteral("Valor Líquido:"), 1), QStringList{QStringLiteral("65.180,00")});
+    EXPECT_EQ(t.count(QStringLiteral("Resumo por Acabamento de Carcaça")), 1);
+    EXPECT_TRUE(t.contains(QStringLiteral("Pag.: 1 de 1")));
+}
+
+namespace {
+
+// The e-mail with the slaughter slips of demo order 26800 (lots 26800 and 26801).
+class EmailRomaneios : public GravacaoOrdemCompra {
+protected:
+    void SetUp() override {
+        GravacaoOrdemCompra::SetUp();
+        base.exec(QStringLiteral(
+            "update orbex_pec.parametros set layout_acerto = 'A' where codigo_empresa = 1;"
+            "update orbex_fis.empresa set e_mail_comprador = 'compras@frigosul.com.br' where codigo_empresa = 1;"
+            "update orbex_ven.entidade set e_mail = 'geral@fazenda.com.br' where id_entidade = (select id_entidade_proprietario"
+            " from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 26800)"));
+        form = ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(nullptr);
+        form->vORDEM_COMPRA = 26800;
+        form->chkRomaneioDoAbate->SetChecked(true);
+    }
+    void TearDown() override {
+        if (form != nullptr) form->Free();
+        GravacaoOrdemCompra::TearDown();
+    }
+    // The attachments of the outbox as "name:kind", kind "pdf" or the text's first line.
+    QString anexos() {
+        return base
+            .scalar(QStringLiteral(
+                "select string_agg(nome_arquivo || ':' || case when substr(anexo, 1, 4) = '\\x25504446'::bytea then 'pdf'"
+                " else case when length(anexo) > 0 then 'texto' else 'vazio' end end, ',' order by id_notificacao_anexo)"
+                " from orbex.notificacao_anexo"))
+            .toString();
+    }
+    TF_OrdemCompraDetalheRelAdiantamento* form = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EmailRomaneios, TheSlipsOfEachLayoutAreAttachedAfterTheReport) {
+    struct Caso {
+        const char* leiaute;
+        const char* anexos;
+    };
+    const Caso casos[] = {
+        {"NULL", "ACERTO_OC26800.PDF:pdf,ROMANEIO_DE_ABATE_ACERTO_OC26800LOTE_26800.txt:texto,"
+                 "ROMANEIO_DE_ABATE_ACERTO_OC26800LOTE_26801.txt:texto"},
+        {"'LAYOUT_G'", "ACERTO_OC26800.PDF:pdf,ROMANEIO_DE_ABATE_ACERTO_OC26800LOTE_26800.txt:texto,"
+                       "ROMANEIO_DE_ABATE_ACERTO_OC26800LOTE_26801.txt:texto"},
+        {"'layout_h'", "ACERTO_OC26800.PDF:pdf,ROMANEIO_DE_ABATE_ACERTO_OC26800.PDF:pdf"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.leiaute);
+        base.exec(QStringLiteral("delete from orbex.notificacao_anexo; delete from orbex.notificacao;"
+                                 "update orbex.config_orbex set layout_romaneio_ordem_compra = %1")
+                      .arg(QLatin1String(c.leiaute)));
+        ui::ScriptedSeam seam;
+        seam.AnswerMessage(ui::IDYES);
+        form->EnviarEmail();
+        EXPECT_EQ(seam.Texts().size(), 1) << seam.Texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(anexos().toStdString(), std::string(c.anexos));
+    }
+}
+
+TEST_F(EmailRomaneios, AFailingSlipLeavesNoEmailQueued) {
+    // The weighing slips read the carcass weighings; without them the first slip fails.
+    base.exec(QStringLiteral("update orbex.config_orbex set layout_romaneio_ordem_compra = 'LAYOUT_G';"
+                             "alter table orbex_pec.carcaca_pesagem rename to carcaca_pesagem_fora"));
+    ui::ScriptedSeam seam;
+    seam.AnswerMessage(ui::IDYES);
+    EXPECT_ANY_THROW(form->EnviarEmail());
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao")).toInt(), 0);
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao_anexo")).toInt(), 0);
+}
+
+TEST_F(EmailRomaneios, AnAttachmentRefusedByTheDatabaseTakesTheNotificationBackWithIt) {
+    base.exec(QStringLiteral("update orbex.config_orbex set layout_romaneio_ordem_compra = NULL;"
+                             "alter table orbex.notificacao_anexo add constraint sem_texto check (nome_arquivo not like '%LOTE_26801.txt')"));
+    ui::ScriptedSeam seam;
+    seam.AnswerMessage(ui::IDYES);
+    form->EnviarEmail();
+    ASSERT_EQ(seam.Texts().size(), 2);
+    EXPECT_TRUE(seam.Texts()[1].startsWith(QStringLiteral("Erro ao gerar Notificação. Erro: "))) << seam.Texts()[1].toStdString();
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao")).toInt(), 0);
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao_anexo")).toInt(), 0);
+}
+
+TEST_F(RelAdiantamento, TheLoyaltyBonusOfAnOrderInTheProgramme) {
+    // 1.5 % of each line net of its Funrural: (60,000.00 − 900.00) → 886.50 and
+    // (21,600.90 − 324.01) → 319.15; 81,600.90 − 500.00 − 1,224.01 + 1,205.65 = 81,082.54.
+    base.exec(QStringLiteral(
+        "update orbex_pec.parametro_ordem_compra_gado set programa_bonus = 1 where codigo_empresa = 1;"
+        "update orbex_pec.ordem_compra_gado set participa_programa_bonus = 1 where id_ordem_compra_gado = 26001;"
+        "insert into orbex_pec.bonus_pecuarista (id_bonus_pecuarista, id_ordem_compra_gado, bonus_fidelidade) values (29400, 26001, 1.5)"));
+    form->vINFORMA_ADTO = 1;
+    form->vVALOR_ADIANTAMENTO = 500;
+    const QStringList t = textos();
+    EXPECT_EQ(apos(t, QStringLiteral("Bônus Fidelidade")), QStringLiteral("%"));
+    EXPECT_TRUE(t.contains(QStringLiteral("1.205,65")));
+    EXPECT_EQ(apos(t, QStringLiteral("Total Geral")), QStringLiteral("81.082,54"));
+}
+
+TEST_F(RelAdiantamento, PayeeAccountsLinkedOrAllAndTheDueDates) {
+    const qint64 pecuarista = base.scalar(QStringLiteral(
+        "select id_entidade_proprietario from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 26001")).toLongLong();
+    base.exec(QStringLiteral(
+        "update orbex_pec.parametro_ordem_compra_gado set conta_bancaria_favorecido = 1 where codigo_empresa = 1;"
+        "insert into orbex_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco, agencia,"
+        " digito_agencia, conta, digito_conta, tipo_conta, nome, cnpj_cpf_favorecido, ativa) values"
+        " (29400, %1, 1, '1234', '5', '99887', '6', 1, 'CONTA DO PAI', '111.111.111-11', 1),"
+        " (29401, %1, 237, '4321', '0', '55443', '2', 2, 'CONTA DO FILHO', '222.222.222-22', 1);")
+                  .arg(pecuarista));
+    acerto();
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, data) values"
+        " (29400, 29400, date '2026-04-10'), (29401, 29400, date '2026-03-26'), (29402, 29400, date '2026-04-10')"));
+    QStringList t = textos();
+    EXPECT_EQ(t.count(QStringLiteral("Contas Bancárias:")), 1);
+    EXPECT_TRUE(t.contains(QStringLiteral("CONTA DO PAI")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Poupança")));
+    EXPECT_TRUE(t.contains(QStringLiteral("CONTA DO FILHO")));
+    EXPECT_EQ(apos(t, QStringLiteral("Vencimento(s):")), QStringLiteral("26/03/2026, 10/04/2026"));
+    // Once the order links one account, that one alone is listed, under the farmer's name.
+    base.exec(QStringLiteral("insert into orbex_pec.acerto_conta_bancaria (id_acerto_conta_bancaria, id_ordem_compra_gado,"
+                             " id_conta_corrente_entidade) values (29400, 26001, 29401)"));
+    t = textos();
+    EXPECT_EQ(t.count(QStringLiteral("Contas Bancárias:")), 1);
+    EXPECT_FALSE(t.contains(QStringLiteral("CONTA DO PAI")));
+    EXPECT_TRUE(t.contains(QStringLiteral("55443")));
+    EXPECT_FALSE(t.contains(QStringLiteral("99887")));
 }

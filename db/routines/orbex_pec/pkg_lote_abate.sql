@@ -221,3 +221,16 @@ LANGUAGE plpgsql AS $$
 BEGIN
   CALL orbex_pec.pkg_lote_abate__move_abate(p_id_lote_abate, p_data, p_codigo_empresa, p_id_linha_producao, 1);
 END $$;
+
+-- VENCIMENTO_ACERTO(lot): the due dates of the payment lines of the lot's live
+-- settlements, "dd/mm/yyyy" in date order, comma-separated; null when there is none.
+CREATE OR REPLACE FUNCTION orbex_pec.pkg_lote_abate__vencimento_acerto(p_id_lote_abate numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(to_char(d.data, 'DD/MM/YYYY'), ', ' ORDER BY d.data)::varchar
+    FROM (SELECT DISTINCT fp.data::date AS data
+            FROM orbex_pec.acerto_lote al
+            JOIN orbex_pec.acerto a ON a.id_acerto = al.id_acerto AND coalesce(a.cancelado, 0) = 0
+            JOIN orbex_pec.acerto_forma_pagamento fp ON fp.id_acerto = a.id_acerto
+           WHERE al.id_lote_abate = p_id_lote_abate AND fp.data IS NOT NULL) d
+$$;

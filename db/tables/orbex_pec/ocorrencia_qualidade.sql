@@ -24,6 +24,7 @@ CREATE TABLE orbex_pec.gta (
   id_lote_abate        numeric(10),
   numero_gta           varchar(20)  NOT NULL,
   serie                varchar(5),
-  quantidade           numeric(10)
+  quantidade           numeric(10),
+  valor_gta            numeric(15,2) DEFAULT 0
 );
 CREATE INDEX gta_ordem ON orbex_pec.gta (id_ordem_compra_gado);
