@@ -37,7 +37,7 @@ SELECT pg_temp.preco(29403, 29402, 2, 5, 5, 1150, 268);
 INSERT INTO orbex_pec.acerto
   (id_acerto, id_ordem_compra_gado, data, usuario, id_propriedade_rural, situacao_acerto, encerrado, cancelado,
    valor_bruto, aliquota_funrural, valor_funrural, valor_fundesa_cabeca, valor_adiantamento, valor_despesas)
-VALUES (29400, 29400, CURRENT_DATE - 44, 'OPERADOR', 301, 'R', 1, 0, 115100.00, 1.5, 1726.50, 0.50, 5000.00, 120.00);
+VALUES (29400, 29400, CURRENT_DATE - 44, 'OPERADOR', 301, 'C', 1, 0, 115100.00, 1.5, 1726.50, 0.50, 5000.00, 120.00);
 INSERT INTO orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) VALUES (29400, 29400, 29400), (29401, 29400, 29401);
 INSERT INTO orbex_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, data, percentagem) VALUES
   (29400, 29400, CURRENT_DATE - 44, 33.33), (29401, 29400, CURRENT_DATE - 29, 33.33), (29402, 29400, CURRENT_DATE - 14, 33.34);

@@ -17,14 +17,15 @@ bool relAcertoEmEdicao(const db::DataSet& d) {
 }
 
 // A lot settled together with others brings them all: the report states what the
-// settlement is worth. Only settlements outside situation 'C' (the billing's own,
-// which carry an invoice per lot set) gather lots so; any other lot comes alone.
+// settlement is worth. Only the live settlements of the billing gather lots so; a lot
+// in none comes alone.
 QList<double> lotesDoAcerto(double lote) {
     db::Query q(db::Data_Base());
     q.SQL = {
         QStringLiteral("SELECT DISTINCT AL2.ID_LOTE_ABATE"),
         QStringLiteral("  FROM ORBEX_PEC.ACERTO_LOTE AL"),
-        QStringLiteral("  JOIN ORBEX_PEC.ACERTO A ON A.ID_ACERTO = AL.ID_ACERTO AND COALESCE(A.SITUACAO_ACERTO, ' ') <> 'C'"),
+        QStringLiteral("  JOIN ORBEX_PEC.ACERTO A ON A.ID_ACERTO = AL.ID_ACERTO"),
+        QStringLiteral("   AND A.SITUACAO_ACERTO = 'C' AND COALESCE(A.CANCELADO, 0) = 0"),
         QStringLiteral("  JOIN ORBEX_PEC.ACERTO_LOTE AL2 ON AL2.ID_ACERTO = A.ID_ACERTO"),
         QStringLiteral(" WHERE AL.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
         QStringLiteral(" ORDER BY AL2.ID_LOTE_ABATE"),

@@ -68,7 +68,7 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
     };
     Q_Adiantamento.SQL = {
         QStringLiteral("SELECT COALESCE(SUM(VALOR_ADIANTAMENTO), 0) VALOR_ADIANTAMENTO FROM ORBEX_PEC.ACERTO"),
-        QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND COALESCE(CANCELADO, 0) = 0"),
+        QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND COALESCE(CANCELADO, 0) = 0 AND SITUACAO_ACERTO = 'C'"),
     };
     Q_ParametrosEmail.SQL = {
         QStringLiteral("SELECT P.REMETENTE_DEFAULT EMAIL_REMETENTE, P.ID_PROCESSO_NOTIFICACAO, T.ASSUNTO, T.NOME, T.MENSAGEM"),
@@ -124,7 +124,7 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("LOTES AS (SELECT L.* FROM ORBEX_PEC.LOTE_ABATE L JOIN O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
         QStringLiteral("           WHERE O.FILTRA = 0 OR L.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1)),"),
         QStringLiteral("ACERTOS AS (SELECT A.* FROM ORBEX_PEC.ACERTO A"),
-        QStringLiteral("             WHERE COALESCE(A.CANCELADO, 0) = 0 AND A.ID_ACERTO IN (SELECT AL.ID_ACERTO FROM ORBEX_PEC.ACERTO_LOTE AL"),
+        QStringLiteral("             WHERE COALESCE(A.CANCELADO, 0) = 0 AND A.SITUACAO_ACERTO = 'C' AND A.ID_ACERTO IN (SELECT AL.ID_ACERTO FROM ORBEX_PEC.ACERTO_LOTE AL"),
         QStringLiteral("                                                     JOIN LOTES ON LOTES.ID_LOTE_ABATE = AL.ID_LOTE_ABATE)),"),
         QStringLiteral("TOTAL_LOTE AS (SELECT ID_LOTE_ABATE, SUM(TOTAL) TOTAL, SUM(QUANTIDADE) QUANTIDADE FROM TODOS GROUP BY ID_LOTE_ABATE),"),
         QStringLiteral("FUNRURAL_LOTE AS ("),
@@ -169,7 +169,7 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("         (SELECT COALESCE(SUM(VALOR_DESPESAS), 0) FROM ACERTOS) DESPESAS,"),
         QStringLiteral("         CASE WHEN O.INFORMA = 1 THEN O.ADIANTAMENTO"),
         QStringLiteral("              ELSE (SELECT COALESCE(SUM(A.VALOR_ADIANTAMENTO), 0) FROM ORBEX_PEC.ACERTO A"),
-        QStringLiteral("                     WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND COALESCE(A.CANCELADO, 0) = 0) END"),
+        QStringLiteral("                     WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND COALESCE(A.CANCELADO, 0) = 0 AND A.SITUACAO_ACERTO = 'C') END"),
         QStringLiteral("           VALOR_ADIANTAMENTO,"),
         QStringLiteral("         (SELECT COALESCE(SUM(F.VALOR), 0) FROM FUNRURAL_LOTE F"),
         QStringLiteral("           WHERE F.ID_LOTE_ABATE IN (SELECT ID_LOTE_ABATE FROM LOTES)) +"),
@@ -312,7 +312,7 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("     AND (PR.GRAXARIA = 1 OR COALESCE(TG.GRAXARIA, 0) <> 1)),"),
         QStringLiteral("ACERTOS AS (SELECT AL.ID_LOTE_ABATE, A.* FROM ORBEX_PEC.ACERTO A"),
         QStringLiteral("             JOIN ORBEX_PEC.ACERTO_LOTE AL ON AL.ID_ACERTO = A.ID_ACERTO"),
-        QStringLiteral("            WHERE COALESCE(A.CANCELADO, 0) = 0 AND AL.ID_LOTE_ABATE IN (SELECT ID_LOTE_ABATE FROM LOTES)),"),
+        QStringLiteral("            WHERE COALESCE(A.CANCELADO, 0) = 0 AND A.SITUACAO_ACERTO = 'C' AND AL.ID_LOTE_ABATE IN (SELECT ID_LOTE_ABATE FROM LOTES)),"),
         QStringLiteral("TOTAL_LOTE AS (SELECT ID_LOTE_ABATE, SUM(VALOR_TOTAL) TOTAL, SUM(QUANTIDADE) QUANTIDADE FROM LINHAS GROUP BY ID_LOTE_ABATE),"),
         // The state levies of a settled lot from the species items of its settlement's
         // invoices that stand (not cancelled or returned).
@@ -337,7 +337,7 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("    FROM TOTAL_LOTE T),"),
         QStringLiteral("ADTO AS (SELECT CASE WHEN O.INFORMA = 1 THEN O.ADIANTAMENTO_DIGITADO"),
         QStringLiteral("                     ELSE (SELECT COALESCE(SUM(A.VALOR_ADIANTAMENTO), 0) FROM ORBEX_PEC.ACERTO A"),
-        QStringLiteral("                            WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND COALESCE(A.CANCELADO, 0) = 0)"),
+        QStringLiteral("                            WHERE A.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO AND COALESCE(A.CANCELADO, 0) = 0 AND A.SITUACAO_ACERTO = 'C')"),
         QStringLiteral("                END ADIANTAMENTO FROM O),"),
         QStringLiteral("GRUPOS AS ("),
         QStringLiteral("  SELECT L.GRUPO, SUM(PL.FUNRURAL) FUNRURAL, SUM(PL.FUNDESA) FUNDESA, SUM(PL.FUNDEPEC) FUNDEPEC_CALCULADO,"),

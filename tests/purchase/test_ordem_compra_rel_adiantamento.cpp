@@ -49,8 +49,8 @@ protected:
         // expenses, advance and Fundesa of 0.75 a head.
         base.exec(QStringLiteral(
             "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, cancelado, aliquota_funrural, valor_funrural,"
-            " valor_despesas, valor_adiantamento, valor_fundesa_cabeca) values (29400, 26001, date '2026-03-11', 0, 1.5, 1224.02, 50, 300, 0.75);"
-            "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (29400, 29400, 26001)"));
+            " valor_despesas, valor_adiantamento, valor_fundesa_cabeca) values (29500, 26001, date '2026-03-11', 0, 1.5, 1224.02, 50, 300, 0.75);"
+            "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (29500, 29500, 26001)"));
     }
     TF_OrdemCompraDetalheRelAdiantamento* form = nullptr;
 };
@@ -142,9 +142,10 @@ TEST_F(RelAdiantamento, TheEmailIsQueuedWithItsReportInTheOutbox) {
     const qint64 pecuarista = base.scalar(QStringLiteral(
         "select id_entidade_proprietario from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 26001")).toLongLong();
     base.exec(QStringLiteral("update orbex_ven.entidade set e_mail = ' geral@fazenda.com.br ' where id_entidade = %1;"
+                             "delete from orbex_ven.entidade_email where id_entidade = %1;"
                              "insert into orbex_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) values"
-                             " (29400, %1, 'PE', 'joao@fazenda.com.br'), (29401, %1, 'FI', 'fin@fazenda.com.br'),"
-                             " (29402, %1, 'PE', 'maria@fazenda.com.br');"
+                             " (29500, %1, 'PE', 'joao@fazenda.com.br'), (29501, %1, 'FI', 'fin@fazenda.com.br'),"
+                             " (29502, %1, 'PE', 'maria@fazenda.com.br');"
                              "update orbex.auto_texto set assunto = 'Abate <DATA_ABATE> <UF_EMPRESA>/<UF_EMPRESA>',"
                              " mensagem = 'Prezado <NOME_PECUARISTA>, <NOME_FANTASIA_EMPRESA> de <CIDADE_EMPRESA>.' where id_auto_texto = 8")
                   .arg(pecuarista));
@@ -176,6 +177,8 @@ TEST_F(RelAdiantamento, AMissingAddressStopsTheEmailWithNothingWritten) {
          "É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -> Parâmetros Internet ->  E-Mail Setor Compras)"},
         {"sem destinatário",
          "update orbex_ven.entidade set e_mail = '  ' where id_entidade = (select id_entidade_proprietario"
+         " from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 26001);"
+         "delete from orbex_ven.entidade_email where tipo_mail = 'PE' and id_entidade = (select id_entidade_proprietario"
          " from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = 26001)",
          "Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado\nnos Dados Gerais da Entidade ou então "
          "e-mail do tipo \"Pessoal\" na relação de e-mails\ncadastrados."},
@@ -251,6 +254,7 @@ TEST_F(ImprimirAcerto, TheLotSetOfKeyOne) {
     const Caso casos[] = {
         {"lote atual", false, false, 26003, "26003"},
         {"recibo único sem linhas marcadas: todos os lotes", false, true, 26003, "26002,26003"},
+        // A cancelled settlement of lot 26003 alone gathers nothing.
         {"lote que divide o acerto com outro", true, false, 26003, "26002,26003"},
     };
     for (const Caso& c : casos) {
@@ -258,9 +262,9 @@ TEST_F(ImprimirAcerto, TheLotSetOfKeyOne) {
         if (c.acertoConjunto)
             base.exec(QStringLiteral(
                 "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, situacao_acerto, cancelado) values"
-                " (29401, 26002, date '2026-03-11', 'R', 0), (29402, 26002, date '2026-03-11', 'C', 0);"
+                " (29501, 26002, date '2026-03-11', 'C', 0), (29502, 26002, date '2026-03-11', 'C', 1);"
                 "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values"
-                " (29401, 29401, 26002), (29402, 29401, 26003), (29403, 29402, 26003)"));
+                " (29501, 29501, 26002), (29502, 29501, 26003), (29503, 29502, 26003)"));
         const Visto v = imprime(c.reciboUnico, c.foco);
         EXPECT_EQ(v.lotes, QString::fromLatin1(c.lotes));
         EXPECT_EQ(v.reciboUnico, c.reciboUnico ? 1 : 0);
@@ -314,8 +318,8 @@ TEST_F(RelAdiantamentoB, OneGroupPerLotEachWithItsOwnDeductions) {
     // Lot 26002 settled with Funrural at 1.5 % (720.00) and Fundesa at 0.50 a head (4.00).
     base.exec(QStringLiteral(
         "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, cancelado, aliquota_funrural, valor_funrural,"
-        " valor_fundesa_cabeca) values (29403, 26002, date '2026-03-11', 0, 1.5, 720, 0.5);"
-        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (29404, 29403, 26002)"));
+        " valor_fundesa_cabeca) values (29503, 26002, date '2026-03-11', 0, 1.5, 720, 0.5);"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values (29504, 29503, 26002)"));
     const QStringList t = textos(0);
     EXPECT_EQ(apos(t, QStringLiteral("Lote / Sequencia:"), 1, 0), QStringList{QStringLiteral("2 / 1")});
     EXPECT_EQ(apos(t, QStringLiteral("Lote / Sequencia:"), 1, 1), QStringList{QStringLiteral("3 / 1")});
@@ -433,7 +437,7 @@ TEST_F(RelAdiantamento, TheLoyaltyBonusOfAnOrderInTheProgramme) {
     base.exec(QStringLiteral(
         "update orbex_pec.parametro_ordem_compra_gado set programa_bonus = 1 where codigo_empresa = 1;"
         "update orbex_pec.ordem_compra_gado set participa_programa_bonus = 1 where id_ordem_compra_gado = 26001;"
-        "insert into orbex_pec.bonus_pecuarista (id_bonus_pecuarista, id_ordem_compra_gado, bonus_fidelidade) values (29400, 26001, 1.5)"));
+        "insert into orbex_pec.bonus_pecuarista (id_bonus_pecuarista, id_ordem_compra_gado, bonus_fidelidade) values (29500, 26001, 1.5)"));
     form->vINFORMA_ADTO = 1;
     form->vVALOR_ADIANTAMENTO = 500;
     const QStringList t = textos();
@@ -449,13 +453,13 @@ TEST_F(RelAdiantamento, PayeeAccountsLinkedOrAllAndTheDueDates) {
         "update orbex_pec.parametro_ordem_compra_gado set conta_bancaria_favorecido = 1 where codigo_empresa = 1;"
         "insert into orbex_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco, agencia,"
         " digito_agencia, conta, digito_conta, tipo_conta, nome, cnpj_cpf_favorecido, ativa) values"
-        " (29400, %1, 1, '1234', '5', '99887', '6', 1, 'CONTA DO PAI', '111.111.111-11', 1),"
-        " (29401, %1, 237, '4321', '0', '55443', '2', 2, 'CONTA DO FILHO', '222.222.222-22', 1);")
+        " (29500, %1, 1, '1234', '5', '99887', '6', 1, 'CONTA DO PAI', '111.111.111-11', 1),"
+        " (29501, %1, 237, '4321', '0', '55443', '2', 2, 'CONTA DO FILHO', '222.222.222-22', 1);")
                   .arg(pecuarista));
     acerto();
     base.exec(QStringLiteral(
         "insert into orbex_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, data) values"
-        " (29400, 29400, date '2026-04-10'), (29401, 29400, date '2026-03-26'), (29402, 29400, date '2026-04-10')"));
+        " (29500, 29500, date '2026-04-10'), (29501, 29500, date '2026-03-26'), (29502, 29500, date '2026-04-10')"));
     QStringList t = textos();
     EXPECT_EQ(t.count(QStringLiteral("Contas Bancárias:")), 1);
     EXPECT_TRUE(t.contains(QStringLiteral("CONTA DO PAI")));
@@ -464,7 +468,7 @@ TEST_F(RelAdiantamento, PayeeAccountsLinkedOrAllAndTheDueDates) {
     EXPECT_EQ(apos(t, QStringLiteral("Vencimento(s):")), QStringLiteral("26/03/2026, 10/04/2026"));
     // Once the order links one account, that one alone is listed, under the farmer's name.
     base.exec(QStringLiteral("insert into orbex_pec.acerto_conta_bancaria (id_acerto_conta_bancaria, id_ordem_compra_gado,"
-                             " id_conta_corrente_entidade) values (29400, 26001, 29401)"));
+                             " id_conta_corrente_entidade) values (29500, 26001, 29501)"));
     t = textos();
     EXPECT_EQ(t.count(QStringLiteral("Contas Bancárias:")), 1);
     EXPECT_FALSE(t.contains(QStringLiteral("CONTA DO PAI")));
