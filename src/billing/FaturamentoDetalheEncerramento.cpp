@@ -322,6 +322,22 @@ void TF_FaturamentoDetalhe::validaDocumentos() {
     valida.ExecSQL();
 }
 
+// The return invoices are written whole or not at all: their numbering locks need a
+// transaction, and a half-written pair would be taken for the settlement's returns.
+void TF_FaturamentoDetalhe::GeraDevolucaoNumaTransacao() {
+    IniciaTransacaoEncerramento();
+    DevolucaoNumaTransacao = true;
+    try {
+        GeraDevolucao();
+        DevolucaoNumaTransacao = false;
+        if (db::Data_Base().InTransaction()) db::Data_Base().Commit();
+    } catch (...) {
+        DevolucaoNumaTransacao = false;
+        DesfazTransacaoEncerramento();
+        throw;
+    }
+}
+
 void TF_FaturamentoDetalhe::SpeedButton15Click(ui::TObject*) {
     if (!Q_Acerto.Active()) return;
     for (Q_Acerto.First(); !Q_Acerto.Eof(); Q_Acerto.Next()) {
@@ -345,7 +361,7 @@ void TF_FaturamentoDetalhe::SpeedButton15Click(ui::TObject*) {
         if (!Q_Devolucoes.IsEmpty()) {
             AbreExibeNF();
             if (Q_ExibeNF.IsEmpty()) {
-                GeraDevolucao();
+                GeraDevolucaoNumaTransacao();
                 AbreExibeNF();
             }
             for (Q_ExibeNF.First(); !Q_ExibeNF.Eof(); Q_ExibeNF.Next()) {

@@ -272,6 +272,7 @@ private:
     // True when this call closed it (false when another user had closed it already).
     bool EncerraAcertoAberto(double idAcerto);
     void LiberaAcerto(double idAcerto);
+    void GeraDevolucaoNumaTransacao();
 
     TF_FaturamentoEntrada& principal_;
 };

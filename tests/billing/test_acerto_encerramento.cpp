@@ -527,4 +527,31 @@ TEST_F(Entrega, DocumentosFinanceirosValidaPrimeiro) {
                                        "total dos Adiantamentos no(s) acerto(s) desta Ordem de Compra!"));
 }
 
+// A settlement with returns and no invoice yet gets its return invoices before the
+// checks go on (here the database's own check then stops it: no incoming invoice).
+TEST_F(Entrega, GeraAsNotasDeDevolucaoQueFaltam) {
+    base.exec(QStringLiteral(
+        "update orbex_pec.acerto set encerrado = 1 where id_acerto = 40041;"
+        "update orbex_pec.parametros set obrigatorio_desc_adiantamento = 0 where codigo_empresa = 1;"
+        "delete from orbex_pec.acerto_nota_fiscal where id_acerto = 990001;"
+        "delete from orbex_pec.acerto_nota_cancelada where id_acerto = 990001;"
+        "update orbex_pec.acerto set seq_nota_saida_devolucao = null, sequencial_nota_entrada = null"
+        " where id_acerto = 990001;"
+        "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)"
+        " select 990001, 990001, id_lote_abate from orbex_pec.acerto_lote where id_acerto = 40041 limit 1;"
+        "insert into orbex_pec.acerto_devolucao (id_acerto_devolucao, id_acerto, tipo, id_especie_gado, quantidade,"
+        "  valor_unitario, valor_total) values (990001, 990001, 'C', 1, 2, 150, 300)"));
+    QString erro;
+    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+        esperaConsole();
+        erro = clica(d.SpeedButton15);
+    });
+    EXPECT_FALSE(consoleMostrado);
+    EXPECT_TRUE(erro.contains(QStringLiteral("O Acerto 990001 não possui Nota de Entrada gerada."))) << erro.toStdString();
+    EXPECT_FALSE(base.scalar(QStringLiteral("select coalesce(seq_nota_entrada_devolucao, seq_nota_saida_devolucao)"
+                                            "  from orbex_pec.acerto where id_acerto = 990001"))
+                     .isNull());
+    EXPECT_EQ(encerrado(), 0);
+}
+
 }  // namespace
