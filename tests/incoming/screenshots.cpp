@@ -117,35 +117,41 @@ int main(int argc, char** argv) {
         });
         lista->B_Altera->Click();
 
-        // A settlement invoice still open: its species lines and settlement.
-        lista->RadioButton2->SetChecked(true);
-        lista->RadioButton2->Click();
-        lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500014);
-        seam.OnShowModal([&](QWidget& janela) {
-            auto& d = dynamic_cast<TF_NotaEntradaDetalhe&>(janela);
-            d.PageControl1->SetActivePage(d.TabSheet5);
-            pagina(d, QStringLiteral("nota-entrada-detalhe-especies.png"));
-            d.PageControl1->SetActivePage(d.TabSheet6);
-            d.PageControl1Change(d.PageControl1);
-            pagina(d, QStringLiteral("nota-entrada-detalhe-acerto.png"));
-            // Its settlement data editor, left without a change.
-            seam.OnShowModal([&](QWidget& editor) {
-                ui::ProcessMessages();
-                pagina(editor, QStringLiteral("nota-entrada-acerto.png"));
+        // A settlement invoice still open: its species lines and settlement, with a
+        // script of its own, so that a handler the pictures above left unused does not
+        // take its window.
+        {
+            ui::ScriptedSeam aberta;
+            lista->RadioButton2->SetChecked(true);
+            lista->RadioButton2->Click();
+            lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500014);
+            aberta.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_NotaEntradaDetalhe&>(janela);
+                d.PageControl1->SetActivePage(d.TabSheet5);
+                pagina(d, QStringLiteral("nota-entrada-detalhe-especies.png"));
+                d.PageControl1->SetActivePage(d.TabSheet6);
+                d.PageControl1Change(d.PageControl1);
+                pagina(d, QStringLiteral("nota-entrada-detalhe-acerto.png"));
+                // Its settlement data editor, left without a change.
+                aberta.OnShowModal([&](QWidget& editor) {
+                    ui::ProcessMessages();
+                    pagina(editor, QStringLiteral("nota-entrada-acerto.png"));
+                    return int(ui::mrCancel);
+                });
+                d.DBGrid6->OnDblClick(d.DBGrid6);
+                d.PageControl1->SetActivePage(d.TabSheet5);
+                aberta.OnShowModal([&](QWidget& item) {
+                    pagina(item, QStringLiteral("nota-entrada-item-especie.png"));
+                    // Showing ran the IPI rule; leave the line as it was.
+                    aberta.AnswerMessage(ui::mrNo);
+                    return int(ui::mrCancel);
+                });
+                d.SpeedButton9->Click();
                 return int(ui::mrCancel);
             });
-            d.DBGrid6->OnDblClick(d.DBGrid6);
-            d.PageControl1->SetActivePage(d.TabSheet5);
-            seam.OnShowModal([&](QWidget& item) {
-                pagina(item, QStringLiteral("nota-entrada-item-especie.png"));
-                // Showing ran the IPI rule; leave the line as it was.
-                seam.AnswerMessage(ui::mrNo);
-                return int(ui::mrCancel);
-            });
-            d.SpeedButton9->Click();
-            return int(ui::mrCancel);
-        });
-        lista->B_Altera->Click();
+            lista->B_Altera->Click();
+            for (const QString& texto : aberta.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
+        }
 
         // The promissory notes and the settlement tab of another invoice, on a seam of
         // their own so that nothing left over above answers their windows.
