@@ -5,7 +5,8 @@
 # editor (every visible tab, opened from the order list and from the billing; its header
 # in the three signature-card states; the page "Propriedade Recebimento"; the monitoring
 # tab and its priority dialog; the payment terms, the discount-table page, the dialog
-# that attaches discount rows and the record editor of one row), the
+# that attaches discount rows and the record editor of one row), the purchase-order list
+# with its slaughter calendar, its search dialog and its two scheduling dialogs, the
 # re-authentication dialog, the billing detail of two orders and its observation
 # editor, the settlement detail (an open settlement on each tab, a new one, a return), the editor of
 # a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its
