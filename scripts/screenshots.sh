@@ -10,6 +10,8 @@
 # guides; from the lots tab, an order's settlements with a settlement's detail and the
 # editor of its payment line, the day's slaughter schedule, the reclassification of a
 # lot's weighings without and with the band-B columns, and the dead-animals dialog), the
+# purchase-order list with its slaughter calendar, its search dialog and its two
+# scheduling dialogs, the
 # re-authentication dialog, the billing detail of two orders and its observation
 # editor, the console of electronic documents on an order's invoices, the settlement detail (an open settlement on each tab, a new one, a return, its
 # advances dialog and the justification of advances left out), its invoice-line dialog

@@ -133,8 +133,7 @@ void TF_OrdemCompra::CriaCalendario() {
     btnFecharPrevisao->OnClick = [this](ui::TObject* s) { btnFecharPrevisaoClick(s); };
     btnReprogramar->OnClick = [this](ui::TObject* s) { btnReprogramarClick(s); };
     B_Pesquisa_Principal->OnClick = [this](ui::TObject* s) { B_Pesquisa_PrincipalClick(s); };
-    // The search dialog lives as long as the list.
-    pesquisa_ = ui::Create<TF_OrdemCompraPesquisa>(this);
+
     DBLookupComboBox1->OnCloseUp = [this](ui::TObject*) { B_Localiza->Click(); };
     MainTable.AfterScroll = [this](db::DataSet& d) { AtivaBotoes(d); };
 }
@@ -146,6 +145,9 @@ QVariant TF_OrdemCompra::EmpresaDaLinha() const {
 
 void TF_OrdemCompra::FormShow(ui::TObject* Sender) {
     reposicionar_calendario = true;
+    // The search dialog lives as long as the shown list; a list opened hidden by
+    // another window never searches.
+    if (pesquisa_ == nullptr) pesquisa_ = ui::Create<TF_OrdemCompraPesquisa>(this);
     Q_Empresa.Close();
     Q_Empresa.Open();
     DBLookupComboBox1->SetKeyValue(Q_Empresa.IsEmpty() ? QVariant() : Q_Empresa.FieldByName(QStringLiteral("id_linha_producao")).Value());
@@ -414,7 +416,8 @@ void TF_OrdemCompra::SpeedButton4Click(ui::TObject*) {
 
 void TF_OrdemCompra::B_Pesquisa_PrincipalClick(ui::TObject*) {
     // Shown beside the list, without waiting.
-    if (pesquisa_ != nullptr) pesquisa_->Show();
+    if (pesquisa_ == nullptr) pesquisa_ = ui::Create<TF_OrdemCompraPesquisa>(this);
+    pesquisa_->Show();
 }
 
 void TF_OrdemCompra::btnFecharPrevisaoClick(ui::TObject*) {

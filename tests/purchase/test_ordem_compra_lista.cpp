@@ -311,6 +311,20 @@ TEST_F(ListaOrdemCompra, DuploCliqueAbreODetalheNaOrdem) {
     EXPECT_EQ(aberta.toLongLong(), id);
 }
 
+TEST_F(ListaOrdemCompra, ExcluirTiraOItemDoCalendario) {
+    const qint64 id = ordem("PE", 2);
+    mostra();
+    ASSERT_TRUE(vaiPara(id));
+    ASSERT_NE(itemDa(id), nullptr);
+    seam.AnswerMessage(ui::mrYes);
+    try {
+        lista->B_Exclui->Click();
+    } catch (const db::EAbort&) {
+    }
+    EXPECT_EQ(nova(QStringLiteral("select count(*) from orbex_pec.ordem_compra_gado where id_ordem_compra_gado = %1").arg(id)), 0);
+    EXPECT_EQ(itemDa(id), nullptr);
+}
+
 // ---- The bottom toolbar -----------------------------------------------------------------
 
 TEST_F(ListaOrdemCompra, BotoesPelaSituacaoComESemACondicaoDeAprovar) {
