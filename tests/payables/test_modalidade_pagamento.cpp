@@ -1298,3 +1298,48 @@ TEST_F(ModalidadePagamento, FgtsDasPaginasDeArrecadacaoEGruposDoDda) {
                                       QStringLiteral("637 03: fixa 700 -"), QStringLiteral("637 01: livre  -"),
                                       QStringLiteral("756 43: fixa 018 -"), QStringLiteral("756 05: livre  -")}));
 }
+
+TEST_F(ModalidadePagamento, LeiauteDaContaComCodigoDeBarrasDosBancosNovos) {
+    // The utility bill worked out by hand for Santander's test: its free field carries the
+    // due date 15/01/2025, so the due date stays locked in both layouts.
+    const QString comVencimento = QStringLiteral("82690000001234501232025011512345678901234567");
+    struct Caso {
+        int banco;
+        const char* radio;
+        const char* barra;
+        const char* bloco1;
+        const char* vencimento;
+    };
+    const Caso casos[] = {
+        {637, "RdGTipoLayoutTributosSofisa", "EdtCodBarraSofisaCtaTriComCodigoBarra", "EdtLinDig1SofisaCtaTriComCodigoBarra",
+         "EdtDataVencimentoSofisaCtaTriComCodigoBarra"},
+        {756, "RdGTipoLayoutTributosSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra", "EdtLinDig1SicoobCtaTriComCodigoBarra",
+         "EdtDataVencimentoSicoobCtaTriComCodigoBarra"},
+        {41, "RdGTipoLayoutTributosBanrisul", "EdtCodBarraBanrisulCtaTriComCodigoBarra", "EdtLinDig1BanrisulCtaTriComCodigoBarra",
+         "edtDataVencimentoBanrisulCtaTriComCodigoBarra"},
+    };
+    banco.exec(QStringLiteral("update orbex_fin.titulo_pagar set data_emissao = date '2024-01-10' where sequencial_titulo_pagar = 95001"));
+    // Per layout: what is editable among barcode, first block and due date.
+    QStringList vistos;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          auto edit = [&e](const char* nome) { return dynamic_cast<ui::TDBEdit*>(e.FindComponent(QString::fromLatin1(nome))); };
+                          for (const Caso& c : casos) {
+                              banco_(e, c.banco);
+                              campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("11"));
+                              e.MostraCamposModalidade();
+                              campo(e, "CODIGO_BARRA_BOLETO").SetAsString(comVencimento);
+                              auto* radio = dynamic_cast<ui::TRadioGroup*>(e.FindComponent(QString::fromLatin1(c.radio)));
+                              for (int item : {1, 0}) {
+                                  radio->SetItemIndex(item);
+                                  radio->OnClick(radio);
+                                  QStringList editaveis;
+                                  if (!edit(c.barra)->ReadOnly()) editaveis << QStringLiteral("barra");
+                                  if (!edit(c.bloco1)->ReadOnly()) editaveis << QStringLiteral("blocos");
+                                  if (!edit(c.vencimento)->ReadOnly()) editaveis << QStringLiteral("vencimento");
+                                  vistos << QStringLiteral("%1 %2: %3").arg(c.banco).arg(item).arg(editaveis.join(QLatin1Char(',')));
+                              }
+                          }
+                      }}});
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("637 1: blocos"), QStringLiteral("637 0: barra"), QStringLiteral("756 1: blocos"),
+                                   QStringLiteral("756 0: barra"), QStringLiteral("41 1: blocos"), QStringLiteral("41 0: barra")}));
+}
