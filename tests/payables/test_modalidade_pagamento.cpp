@@ -778,6 +778,8 @@ TEST_F(ModalidadePagamento, LeitorSerialPreencheOCampoDoBancoUmaVezPorLinha) {
         bool ligado = false;
         QString rotulo, rotuloCtoSicoob;
         QStringList lampadas;
+        QString dialogo;
+        bool fechadaNoDialogo = false, reaberta = false;
         QString pendente;
         QString campo;
         bool preencheu = false;
@@ -801,6 +803,14 @@ TEST_F(ModalidadePagamento, LeitorSerialPreencheOCampoDoBancoUmaVezPorLinha) {
         terminal.Escreve(" \r\n");
         v.preencheu = espera([&] { return !bb->Text().isEmpty(); });
         v.campo = bb->Text();
+        // The set-up dialog closed without a change: the port is open again, lamps lit.
+        seam.OnShowModal([&](QWidget& janela) {
+            v.dialogo = janela.objectName();
+            v.fechadaNoDialogo = !e.ComPortLeitor->Connected() && !e.ComLed3->State();
+            return static_cast<int>(ui::mrCancel);
+        });
+        e.B_Leitor->Click();
+        v.reaberta = e.ComPortLeitor->Connected() && e.ComLed3->State();
         // No paying bank: the message, the code dropped.
         seam.messages.clear();
         campo(e, "CODIGO_BANCO_MODALIDADE").Clear();
@@ -820,6 +830,9 @@ TEST_F(ModalidadePagamento, LeitorSerialPreencheOCampoDoBancoUmaVezPorLinha) {
     EXPECT_TRUE(v.ligado);
     EXPECT_EQ(v.rotulo, QStringLiteral("Leitor CodBar ativado"));
     EXPECT_EQ(v.rotuloCtoSicoob, QStringLiteral("Leitor CodBar ativado"));
+    EXPECT_EQ(v.dialogo, QStringLiteral("F_ConfiguraLeitor"));
+    EXPECT_TRUE(v.fechadaNoDialogo);
+    EXPECT_TRUE(v.reaberta);
     // Each lamp sits on its own tab's page.
     EXPECT_EQ(v.lampadas, (QStringList{QStringLiteral("ComLed1"), QStringLiteral("ComLed3"), QStringLiteral("ComLed8"),
                                        QStringLiteral("ComLedSicoob"), QStringLiteral("ComLedCtoSicoob")}));
