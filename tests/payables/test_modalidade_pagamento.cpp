@@ -582,6 +582,7 @@ TEST_F(ModalidadePagamento, ListasFixasDeGpsEFiliaisCitibankRodamNoBanco) {
     }
     EXPECT_EQ(tipoPorCodigo.size(), 74);
     EXPECT_EQ(tipoPorCodigo.value(1007), QStringLiteral("7"));
+    EXPECT_EQ(tipoPorCodigo.value(2003), QStringLiteral("3"));
     EXPECT_EQ(tipoPorCodigo.value(2100), QStringLiteral("3"));
     EXPECT_EQ(tipoPorCodigo.value(2208), QStringLiteral("6"));
     EXPECT_EQ(tipoPorCodigo.value(4308), QStringLiteral("9"));
@@ -1035,6 +1036,7 @@ TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
         QStringList naoLocalizado;
         bool limpos = false;
         QStringList hsbcCalado = {QStringLiteral("?")};
+        QStringList semCodigo;
         qint64 contribuinteFgts = 0;
         QString filial, filialFora = QStringLiteral("?");
         QStringList pixBanrisul;
@@ -1056,6 +1058,16 @@ TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
                           exit("dbtCodigoPagamentoItau");
                           v.naoLocalizado = seam.Texts();
                           v.limpos = campo(e, "ID_PARAMETRO_PAGAMENTO_INSS").IsNull() && campo(e, "DESCRICAO_PARAMETRO_PAG_INSS").IsNull();
+                          // A code of 0 or none is left alone, without a message.
+                          for (const char* vazio : {"0", ""}) {
+                              seam.messages.clear();
+                              campo(e, "CODIGO_PARAMETRO_PAG_INSS").SetAsString(QString::fromLatin1(vazio));
+                              campo(e, "DESCRICAO_PARAMETRO_PAG_INSS").SetAsString(QStringLiteral("mantida"));
+                              exit("dbtCodigoPagamentoItau");
+                              v.semCodigo << campo(e, "DESCRICAO_PARAMETRO_PAG_INSS").AsString() + QLatin1Char('/') +
+                                                 QString::number(seam.messages.size());
+                          }
+                          campo(e, "CODIGO_PARAMETRO_PAG_INSS").SetAsString(QStringLiteral("9999"));
                           // HSBC says nothing about an unknown code.
                           seam.messages.clear();
                           exit("DBEdit11");
@@ -1090,6 +1102,7 @@ TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
     EXPECT_EQ(v.naoLocalizado, QStringList{QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!")});
     EXPECT_TRUE(v.limpos);
     EXPECT_TRUE(v.hsbcCalado.isEmpty());
+    EXPECT_EQ(v.semCodigo, (QStringList{QStringLiteral("mantida/0"), QStringLiteral("mantida/0")}));
     EXPECT_EQ(v.contribuinteFgts, 2);
     EXPECT_EQ(v.filial, QStringLiteral("CURITUBA"));
     EXPECT_EQ(v.filialFora, QString());
