@@ -24,7 +24,9 @@
 # row editor, the installment dialog in both modes, the payment history with a page of
 # its printout, an advance's compensation tab, the due dates and attachments of an invoice it
 # pays, a receipt and a page of the list's listing, the payment-modality editor on a credit,
-# a boleto, a tax and a PIX record with the bank registry opened from it), and the
+# a boleto, a tax and a PIX record with the bank registry opened from it, a boleto
+# split from its typed code, a collection page in both layouts and the barcode reader's
+# set-up dialog), and the
 # report romaneios of a slaughter lot (layouts H, M and N in the preview) are written
 # as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)

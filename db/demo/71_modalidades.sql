@@ -100,3 +100,26 @@ INSERT INTO orbex_pcp.parametro_balanca
   (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor,
    controle_fluxo_leitor)
 VALUES (1, 'DEMO-LEITOR', 'COM2', 9600, 8, 1, 'Nenhum', 'Nenhum');
+
+-- Company 2's labour charges of January (keys 27920-27999): the FGTS guide paid by its
+-- barcode through Banrisul (the box "Pagamento de FGTS" checked, the contributor by CNPJ)
+-- and the payroll bank's tracked boleto through Bradesco's DDA, with its account and
+-- document types.
+INSERT INTO orbex_fin.titulo_pagar
+  (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, numero_titulo,
+   numero_titulo_banco, origem, data_emissao, data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao,
+   codigo_usuario, situacao_aprovacao, valor_pago, observacao, codigo_banco)
+VALUES
+  (27920, 2, 2, 39002, 1, 'FGTS-0125', '.', 'D', date '2025-01-02', date '2025-01-20', date '2025-01-20', 80.00, 1, 'OPERADOR',
+   0, 'N', 0, 'FGTS de janeiro e tarifa da folha', 41);
+
+INSERT INTO orbex_fin.titulo_pagar_modalidade
+  (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, codigo_banco_modalidade, modalidade_pagamento,
+   descricao_modalidade, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, codigo_banco_fornecedor,
+   tipo_conta, tipo_documento, finalidade_doc, tipo_contribuinte, valor_receita_bruta_acumulada, pagamento_fgts,
+   valor_outras_entidades, codigo_indice)
+VALUES
+  (27920, 27920, 50.00, 41, '11', 'Pagamento de Contas e Tributos com Código de Barras', 'Embalagens Paulista S/A', 'J',
+   '61298470000144', NULL, NULL, NULL, '22', '2', 0, 1, 0, 1),
+  (27921, 27920, 30.00, 237, '30', 'Rastreamento de Titulo (DDA)', 'Embalagens Paulista S/A', 'J', '61298470000144', 341,
+   '01', '01', NULL, NULL, 0, 0, 0, 1);

@@ -58,6 +58,20 @@ TPanel::TPanel(QWidget* parent, const QString& name) : TWidgetControl<QFrame>(pa
     updateMargins();
 }
 
+TComLed::TComLed(QWidget* parent, const QString& name) : TPanel(parent, name) {
+    SetBounds(0, 0, 12, 12);
+    SetCaption({});
+    SetBevelOuter(bvLowered);
+    SetColor(clGreen);
+}
+
+void TComLed::SetState(bool on) {
+    if (on == state_) return;
+    state_ = on;
+    SetColor(on ? clLime : clGreen);
+    if (OnChange) OnChange(this, on);
+}
+
 void TPanel::SetCaption(const QString& caption) {
     caption_ = caption;
     update();

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace ui {
 
@@ -47,6 +48,19 @@ private:
     TBevelCut inner_ = bvNone;
     int bevelWidth_ = 1;
     int borderWidth_ = 0;
+};
+
+// A lamp that follows a serial port's connection: bright while on, dark while off.
+// OnChange runs only when the state really changes.
+class TComLed : public TPanel {
+public:
+    TComLed(QWidget* parent, const QString& name);
+    bool State() const { return state_; }
+    void SetState(bool on);
+    std::function<void(TObject* Sender, bool ValueState)> OnChange;
+
+private:
+    bool state_ = false;
 };
 
 // ---------------------------------------------------------------------------------------

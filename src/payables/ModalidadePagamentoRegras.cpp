@@ -1148,7 +1148,9 @@ PaginaBancoNovo MostraCamposBancoNovo(int banco, const RegistroModalidade& regis
         if (banco == 41) {
             if (em("03, 05, 41, 43, 45")) r.compensacaoHabilitada = false;
             if (em("01, 03, 05, 41, 43")) {
-                if (escrevendo) x.escreve(QStringLiteral("CODIGO_COMPENSACAO"), em("03, 05") ? QStringLiteral("700") : QStringLiteral("018"));
+                // "01" keeps the clearing house the user chose.
+                if (escrevendo && em("03, 05")) x.escreve(QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("700"));
+                else if (escrevendo && em("41, 43")) x.escreve(QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("018"));
             } else if (codigo == QLatin1String("45")) {
                 r.pixHabilitado = true;
                 r.compensacaoHabilitada = false;

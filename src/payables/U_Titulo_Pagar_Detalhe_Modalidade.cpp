@@ -130,10 +130,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     ComDataPacketLeitor.StopString = QStringLiteral("\r\n");
     ComDataPacketLeitor.OnPacket = [this](const QString& texto) { ComDataPacketLeitorPacket(texto); };
     ComPortLeitor->OnConnectionChange = [this](bool ligado) {
-        for (const LedLeitor& l : LedsLeitor) {
-            l.led->SetColor(ligado ? ui::clLime : ui::clGreen);
-            l.rotulo->SetCaption(ligado ? QStringLiteral("Leitor CodBar ativado") : QStringLiteral("Leitor CodBar desativado"));
-        }
+        for (ui::TComLed* led : LedsLeitor.keys()) led->SetState(ligado);
     };
 
     Panel1 = new ui::TPanel(this, QStringLiteral("Panel1"));
@@ -520,6 +517,17 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         mdRotulo(pnlBanrisulPix->ClientWidget(), QStringLiteral("CHAVE PIX"), 164, 8);
         edt_Banrisul_chave_pix = mdCampo<ui::TDBMemo>(pnlBanrisulPix->ClientWidget(), QStringLiteral("edt_Banrisul_chave_pix"),
                                                       QStringLiteral("CHAVE_PIX"), 164, 24, 400, 40);
+        ckb_Banrisul_tipo_conta_pix = mdGrupo(pnlBanrisulPix->ClientWidget(), QStringLiteral("ckb_Banrisul_tipo_conta_pix"),
+                                              QStringLiteral("Tipo de Conta"), QStringLiteral("TIPO_CONTA"),
+                                              {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Pagamento"), QStringLiteral("Conta Poupança")},
+                                              {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}, 164, 70, 240, 72);
+        mdRotulo(pnlBanrisulPix->ClientWidget(), QStringLiteral("Tipo do Serviço / Tipo do Pagamento"), 414, 72);
+        ckb_Banrisul_tipo_do_pagamento = mdCampo<ui::TDBLookupComboBox>(pnlBanrisulPix->ClientWidget(),
+                                                                        QStringLiteral("ckb_Banrisul_tipo_do_pagamento"),
+                                                                        QStringLiteral("FINALIDADE_DOC"), 414, 90, 300);
+        ckb_Banrisul_tipo_do_pagamento->SetListSource(&DS_FinalidadeDocPagto);
+        ckb_Banrisul_tipo_do_pagamento->SetKeyField(QStringLiteral("FINALIDADE_DOC"));
+        ckb_Banrisul_tipo_do_pagamento->SetListField(QStringLiteral("DESCRICAO_FINALIDADE_DOC"));
         ckb_Banrisul_tipo_chave_pix->OnClick = [this](ui::TObject* s) {
             TipoChavePixChange(ckb_Banrisul_tipo_chave_pix, edt_Banrisul_chave_pix, false);
             ckb_Banrisul_tipo_chave_pixClick(s);
@@ -600,6 +608,22 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
 
     for (const TMembroArrecadacao& m : MembrosArrecadacao()) paginaArrecadacao(m);
     {
+        // Sofisa's and Sicoob's credit pages choose their clearing house as Banrisul's does,
+        // without its PIX item.
+        const struct {
+            const char* pagina;
+            const char* nome;
+            ui::TDBRadioGroup** grupo;
+        } camaras[] = {{"tabSofisaContaCorrente", "rgpSofisaCamaraCompensacao", &rgpSofisaCamaraCompensacao},
+                       {"TbSCreditoCCSicoob", "cxDBRadioGroup28", &cxDBRadioGroup28}};
+        for (const auto& c : camaras) {
+            auto* pagina = dynamic_cast<ui::TTabSheet*>(FindComponent(QString::fromLatin1(c.pagina)));
+            *c.grupo = mdGrupo(pagina->ClientWidget(), QString::fromLatin1(c.nome), QStringLiteral("Câmara de Compensação"),
+                               QStringLiteral("CODIGO_COMPENSACAO"), rgpBanrisulCamaraCompensacao->Items().mid(0, 2),
+                               rgpBanrisulCamaraCompensacao->Values().mid(0, 2), 540, 4, 190, 64);
+        }
+    }
+    {
         // The supplier's bank on Sofisa's and Sicoob's credit pages, Pagfor's DOC and DDA pages.
         const struct {
             const char* pagina;
@@ -628,6 +652,13 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
         camposFavorecido_ << mdCampo<ui::TDBEdit>(dda, QStringLiteral("DBEdit115"), QStringLiteral("CODIGO_BANCO_FORNECEDOR"), 130, 8, 50);
         mdBotao(dda, QStringLiteral("SpeedButton4"), QStringLiteral("..."), 182, 7);
         forms::CriaDBTexto(dda, QStringLiteral("dbtBancoCreditoDDA"), QStringLiteral("BANCO_CREDITO"), 210, 11, 260);
+        // The tracked boleto's account and document types take Pagfor's own codes.
+        cxDBRadioGroup10 = mdGrupo(dda, QStringLiteral("cxDBRadioGroup10"), QStringLiteral("Tipo de Conta"), QStringLiteral("TIPO_CONTA"),
+                                   AdrockDBRadioGroup1->Items(), AdrockDBRadioGroup1->Values(), 4, 132, 330, 150);
+        auto* documentoCc = dynamic_cast<ui::TDBRadioGroup*>(FindComponent(QStringLiteral("AdrockRadioGroup5")));
+        cxDBRadioGroup18 = mdGrupo(dda, QStringLiteral("cxDBRadioGroup18"), QStringLiteral("Tipo de Documento"), QStringLiteral("TIPO_DOCUMENTO"),
+                                   documentoCc->Items(), documentoCc->Values(), 344, 132, 240, 150);
+        cxDBRadioGroup10->OnExit = [this](ui::TObject*) { cxDBRadioGroup10Exit(); };
     }
     LigaBancosCredito();
     LigaCodigosPagamento();
@@ -681,7 +712,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gradeBoleto(QWidget* pai, int, const QS
     codigo->SetColor(ui::clInfoBk);
     codigo->OnExit = [this, m](ui::TObject*) { CodigoBoletoExit(m); };
     codigo->OnKeyDown = [this, m](ui::TObject*, int& Key, ui::TShiftState) { CodigoBoletoKeyDown(m, Key); };
-    ledLeitor(pai, m.campo, 540, 88, m.radio == QLatin1String("rg_Linha_Barra"));
+    {
+        // The first eight boleto tabs and Sicoob's have lamps and handlers of their own name.
+        using Tratador = void (TF_Titulo_Pagar_Detalhe_Modalidade::*)(ui::TObject*, bool);
+        using T = TF_Titulo_Pagar_Detalhe_Modalidade;
+        const struct {
+            const char* campo;
+            const char* nome;
+            ui::TComLed** membro;
+            Tratador tratador;
+        } lampadas[] = {
+            {"ed_Codigo_Barra", "ComLed1", &ComLed1, &T::ComLed1Change},
+            {"edtCodBarHSBC", "ComLed2", &ComLed2, &T::ComLed2Change},
+            {"edtCodBarBB", "ComLed3", &ComLed3, &T::ComLed3Change},
+            {"edtCodBarReal", "ComLed4", &ComLed4, &T::ComLed4Change},
+            {"edtCodBarUnb", "ComLed5", &ComLed5, &T::ComLed5Change},
+            {"edtCodBarCtb", "ComLed6", &ComLed6, &T::ComLed6Change},
+            {"edtCodBarItau", "ComLed7", &ComLed7, &T::ComLed7Change},
+            {"edtCodBarSantander", "ComLed8", &ComLed8, &T::ComLed8Change},
+            {"EdtCodBarraSicoob", "ComLedSicoob", &ComLedSicoob, &T::ComLedSicoobChange},
+        };
+        const bool pagfor = m.radio == QLatin1String("rg_Linha_Barra");
+        bool proprio = false;
+        for (const auto& l : lampadas) {
+            if (m.campo != QLatin1String(l.campo)) continue;
+            *l.membro = ledLeitor(pai, QString::fromLatin1(l.nome), m.campo, 540, 88, pagfor);
+            (*l.membro)->OnChange = [this, t = l.tratador](ui::TObject* s, bool v) { (this->*t)(s, v); };
+            proprio = true;
+        }
+        if (!proprio) ledLeitor(pai, QStringLiteral("ComLed") + m.campo, m.campo, 540, 88, pagfor);
+    }
     auto* limpa = mdBotao(pai, m.limpa, QStringLiteral("X"), 494, 83);
     limpa->SetHint(QStringLiteral("Limpar"));
     limpa->OnClick = [codigo](ui::TObject*) {
@@ -1224,7 +1284,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::gruposCredito(ui::TTabSheet* credito, u
 ui::TDBCheckBox* TF_Titulo_Pagar_Detalhe_Modalidade::checkFgts(QWidget* pai, const QString& nome) {
     auto* ck = new ui::TDBCheckBox(pai, nome);
     ck->SetBounds(540, 240, 180, 17);
-    ck->SetCaption(QStringLiteral("Pagamento FGTS"));
+    ck->SetCaption(QStringLiteral("Pagamento de FGTS"));
     ck->SetDataField(QStringLiteral("PAGAMENTO_FGTS"));
     ck->ValueChecked = QStringLiteral("1");
     ck->ValueUnchecked = QStringLiteral("0");
@@ -1534,7 +1594,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
         }
         const payables::IniciaBanco r = payables::IniciaCamposBanco(banco, Colunas(), c);
         Aplica(r.escritas);
-        if (r.compensacaoHabilitada && banco == 41) rgpBanrisulCamaraCompensacao->SetEnabled(*r.compensacaoHabilitada);
+        if (r.compensacaoHabilitada)
+            if (ui::TDBRadioGroup* camara = GrupoCompensacao(banco)) camara->SetEnabled(*r.compensacaoHabilitada);
         if (r.fechaGrade) Q_Grid.Close();
         const QString sufixo = banco == 41 ? QStringLiteral("Banrisul") : banco == 637 ? QStringLiteral("Sofisa") : QStringLiteral("Sicoob");
         if (r.esvaziaCodigoBarra)
@@ -1665,11 +1726,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposBancoNovo(int banco) {
             }
         }
     }
+    if (p.compensacaoHabilitada)
+        if (ui::TDBRadioGroup* camara = GrupoCompensacao(banco)) camara->SetEnabled(*p.compensacaoHabilitada);
     if (banco == 41) {
-        if (p.compensacaoHabilitada) rgpBanrisulCamaraCompensacao->SetEnabled(*p.compensacaoHabilitada);
         if (p.pagina == QLatin1String("tabBanrisulContaCorrente")) {
             pnlBanrisulPix->SetEnabled(p.pixHabilitado);
             ckb_Banrisul_tipo_chave_pix->SetEnabled(p.pixHabilitado);
+            ckb_Banrisul_tipo_conta_pix->SetEnabled(p.pixHabilitado);
             edt_Banrisul_chave_pix->SetReadOnly(!p.pixHabilitado);
         }
     }
@@ -1869,39 +1932,48 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(ui::TObject*) {
                      (modalidade == QLatin1String("45") || modalidade == QLatin1String("47"));
     if (pix) DBM_chave_pixExit(nullptr);
     try {
-        db::Query q(db::Data_Base());
         if (pix) {
+            db::Query q(db::Data_Base());
             q.SQL = {QStringLiteral("UPDATE /*PRG #6018 */ orbex_mat.fornecedor SET tipo_chave = :tipo_chave, chave_pix = :chave_pix"),
                      QStringLiteral(" WHERE codigo_fornecedor = :codigo_fornecedor")};
             q.ParamByName(QStringLiteral("tipo_chave")).SetValue(Campo("TIPO_CHAVE").Value());
             q.ParamByName(QStringLiteral("chave_pix")).SetValue(Campo("CHAVE_PIX").Value());
+            q.ParamByName(QStringLiteral("codigo_fornecedor")).SetValue(CodigoFornecedor());
+            q.ExecSQL();
         } else {
-            q.SQL = {QStringLiteral("UPDATE orbex_mat.fornecedor SET codigo_banco = :codigo_banco, codigo_agencia = :codigo_agencia,"),
-                     QStringLiteral("       digito_agencia = :digito_agencia, conta_corrente_fornecedor = :conta,"),
-                     QStringLiteral("       digito_conta_corrente = :digito_conta WHERE codigo_fornecedor = :codigo_fornecedor")};
-            auto numero = [this](const char* coluna) -> QVariant {
-                const QString t = Campo(coluna).AsString().trimmed();
-                if (t.isEmpty()) return {};
-                bool ok = false;
-                const qlonglong n = t.toLongLong(&ok);
-                if (!ok) throw EConvertError(QStringLiteral("'%1' não é um número válido").arg(t));
-                return n;
-            };
-            q.ParamByName(QStringLiteral("codigo_banco")).SetValue(Campo("CODIGO_BANCO_FORNECEDOR").Value());
-            q.ParamByName(QStringLiteral("codigo_agencia")).SetValue(numero("CODIGO_AGENCIA_FORNECEDOR"));
-            q.ParamByName(QStringLiteral("digito_agencia")).SetValue(Campo("DIGITO_AGENCIA_FORNECEDOR").Value());
-            q.ParamByName(QStringLiteral("conta")).SetValue(numero("CONTA_CORRENTE_FORNECEDOR"));
-            q.ParamByName(QStringLiteral("digito_conta")).SetValue(Campo("DIGITO_CONTA_FORNECEDOR").Value());
+            AtualizaContaFornecedor();
         }
-        q.ParamByName(QStringLiteral("codigo_fornecedor")).SetValue(CodigoFornecedor());
-        q.ExecSQL();
     } catch (const db::EConnectionLost&) {
         throw;
     } catch (const std::exception&) {
         ui::MessageDlg(QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!"), ui::MsgDlgType::Warning, ui::mbOK);
         db::Abort();
     }
-    if (!pix) ui::MessageDlg(QStringLiteral("Dados atualizados!"), ui::MsgDlgType::Information, ui::mbOK);
+}
+
+// Writes the record's favoured account into the supplier's registry at once, outside
+// the editor's save; a failure is left to the caller and no confirmation is shown.
+void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor() {
+    auto numero = [this](const char* coluna) -> QVariant {
+        const QString t = Campo(coluna).AsString().trimmed();
+        if (t.isEmpty()) return {};
+        bool ok = false;
+        const qlonglong n = t.toLongLong(&ok);
+        if (!ok) throw EConvertError(QStringLiteral("'%1' não é um número válido").arg(t));
+        return n;
+    };
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("UPDATE /*PRG #6018 */ orbex_mat.fornecedor SET codigo_banco = :codigo_banco, codigo_agencia = :codigo_agencia,"),
+             QStringLiteral("       digito_agencia = :digito_agencia, conta_corrente_fornecedor = :conta,"),
+             QStringLiteral("       digito_conta_corrente = :digito_conta WHERE codigo_fornecedor = :codigo_fornecedor")};
+    q.ParamByName(QStringLiteral("codigo_banco")).SetValue(numero("CODIGO_BANCO_FORNECEDOR"));
+    q.ParamByName(QStringLiteral("codigo_agencia")).SetValue(numero("CODIGO_AGENCIA_FORNECEDOR"));
+    q.ParamByName(QStringLiteral("digito_agencia")).SetValue(Campo("DIGITO_AGENCIA_FORNECEDOR").Value());
+    q.ParamByName(QStringLiteral("conta")).SetValue(numero("CONTA_CORRENTE_FORNECEDOR"));
+    q.ParamByName(QStringLiteral("digito_conta")).SetValue(Campo("DIGITO_CONTA_FORNECEDOR").Value());
+    q.ParamByName(QStringLiteral("codigo_fornecedor")).SetValue(CodigoFornecedor());
+    q.ExecSQL();
+    ui::MessageDlg(QStringLiteral("Dados atualizados!"), ui::MsgDlgType::Warning, ui::mbOK);
 }
 
 // ---- The paying bank ---------------------------------------------------------------------
@@ -2111,7 +2183,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::paginaArrecadacao(const TMembroArrecada
     auto* codigo = mdCampo<ui::TDBEdit>(p, m.campo, QStringLiteral("CODIGO_BARRA_BOLETO"), 130, 52, 360);
     codigo->SetMaxLength(48);
     codigo->OnExit = [this, m](ui::TObject*) { CodigoArrecadacaoExit(m); };
-    ledLeitor(p, m.campo, 540, 56, false);
+    if (m.banco == 756) {
+        ComLedCtoSicoob = ledLeitor(p, QStringLiteral("ComLedCtoSicoob"), m.campo, 540, 56, false);
+        ComLedCtoSicoob->OnChange = [this](ui::TObject* s, bool v) { ComLedCtoSicoobChange(s, v); };
+    } else {
+        ledLeitor(p, QStringLiteral("ComLed") + m.campo, m.campo, 540, 56, false);
+    }
     auto* limpaBarra = mdBotao(p, m.limpaBarra, QStringLiteral("X"), 494, 51);
     limpaBarra->OnClick = [this, codigo](ui::TObject*) {
         codigo->SetText({});
@@ -2140,6 +2217,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::paginaArrecadacao(const TMembroArrecada
     auto* valor = mdCampo<ui::TDBEdit>(p, m.valor, QStringLiteral("VALOR"), 290, 108, 110);
     valor->SetReadOnly(true);
     valor->SetColor(ui::clBtnFace);
+    // The newer banks' collection pages mark an FGTS payment here.
+    const char* fgts = m.banco == 756 ? "CkBPgtoFGTSSicoob" : m.banco == 637 ? "cxDBCheckBox1" : m.banco == 41 ? "cxDBCheckBox2" : nullptr;
+    if (fgts != nullptr) checkFgts(p, QString::fromLatin1(fgts))->SetBounds(8, 138, 180, 17);
 }
 
 QDate TF_Titulo_Pagar_Detalhe_Modalidade::DataEmissaoTitulo() const {
@@ -2626,11 +2706,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosPagamento() {
     rgpBanrisulCamaraCompensacao->OnClick = [this](ui::TObject*) { rgpBanrisulCamaraCompensacaoClick(); };
 }
 
+ui::TDBRadioGroup* TF_Titulo_Pagar_Detalhe_Modalidade::GrupoCompensacao(int banco) const {
+    return banco == 41 ? rgpBanrisulCamaraCompensacao : banco == 637 ? rgpSofisaCamaraCompensacao : banco == 756 ? cxDBRadioGroup28 : nullptr;
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick() {
     const bool pix = rgpBanrisulCamaraCompensacao->ItemIndex() == 2;
     if (rgpBanrisulCamaraCompensacao->Enabled()) {
         pnlBanrisulPix->SetEnabled(pix);
         ckb_Banrisul_tipo_chave_pix->SetEnabled(pix);
+        ckb_Banrisul_tipo_conta_pix->SetEnabled(pix);
         edt_Banrisul_chave_pix->SetReadOnly(!pix);
     }
     if (MainTable == nullptr || !Registro().Active()) return;
@@ -2666,16 +2751,41 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoNomeExit() {
         Campo("TIPO_PESSOA_FAVORECIDO").SetAsString(QStringLiteral("F"));
 }
 
-// The reader's lamp beside a barcode field, with its caption.
-void TF_Titulo_Pagar_Detalhe_Modalidade::ledLeitor(QWidget* pai, const QString& campo, int left, int top, bool desativado) {
-    auto* led = new ui::TPanel(pai, QStringLiteral("ComLed") + campo);
+// The reader's lamp beside a barcode field, with its caption. A lamp without a handler of
+// its own name only updates its caption.
+ui::TComLed* TF_Titulo_Pagar_Detalhe_Modalidade::ledLeitor(QWidget* pai, const QString& nome, const QString& campo, int left, int top,
+                                                           bool desativado) {
+    auto* led = new ui::TComLed(pai, nome);
     led->SetBounds(left, top, 12, 12);
-    led->SetCaption({});
-    led->SetColor(ui::clGreen);
+    led->OnChange = [this](ui::TObject* s, bool v) { RotuloLed(s, v); };
     auto* rotulo = new ui::TLabel(pai, QStringLiteral("lblLeitor") + campo);
     rotulo->SetBounds(left + 18, top, 0, 13);
     rotulo->SetCaption(desativado ? QStringLiteral("Leitor CodBar desativado") : QStringLiteral("Leitor CodBar"));
-    LedsLeitor << LedLeitor{led, rotulo};
+    LedsLeitor.insert(led, rotulo);
+    return led;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::RotuloLed(ui::TObject* led, bool ligado) {
+    if (ui::TLabel* rotulo = LedsLeitor.value(dynamic_cast<ui::TComLed*>(led)))
+        rotulo->SetCaption(ligado ? QStringLiteral("Leitor CodBar ativado") : QStringLiteral("Leitor CodBar desativado"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed1Change(ui::TObject* Sender, bool ValueState) { RotuloLed(Sender, ValueState); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed2Change(ui::TObject* Sender, bool ValueState) { RotuloLed(Sender, ValueState); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed3Change(ui::TObject* Sender, bool ValueState) { RotuloLed(Sender, ValueState); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed4Change(ui::TObject* Sender, bool ValueState) { RotuloLed(Sender, ValueState); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed5Change(ui::TObject* Sender, bool ValueState) { RotuloLed(Sender, ValueState); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed6Change(ui::TObject* Sender, bool ValueState) { RotuloLed(Sender, ValueState); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed7Change(ui::TObject* Sender, bool ValueState) { RotuloLed(Sender, ValueState); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLed8Change(ui::TObject* Sender, bool ValueState) { RotuloLed(Sender, ValueState); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLedSicoobChange(ui::TObject* Sender, bool ValueState) { RotuloLed(Sender, ValueState); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComLedCtoSicoobChange(ui::TObject* Sender, bool ValueState) { RotuloLed(Sender, ValueState); }
+
+// Leaving the DDA account type proposes the document type when that group is offered.
+void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRadioGroup10Exit() {
+    if (!cxDBRadioGroup18->Visible() || !EmEdicaoOuInsercao()) return;
+    if (Campo("TIPO_DOCUMENTO").IsNull()) Campo("TIPO_DOCUMENTO").SetAsString(QStringLiteral("01"));
+    if (cxDBRadioGroup18->CanFocus()) cxDBRadioGroup18->SetFocus();
 }
 
 // The DOC or TED kind decides which purpose group is offered.

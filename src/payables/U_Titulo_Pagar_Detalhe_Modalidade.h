@@ -85,6 +85,10 @@ public:
     ui::TDBRadioGroup* AdrockDBRadioGroup1 = nullptr;
     ui::TDBEdit* AdrockDBDateTimeEdit4 = nullptr;
     void AdrockRadioGroup2Click();
+    // Pagfor's DDA page: the account type and the document type it proposes.
+    ui::TDBRadioGroup* cxDBRadioGroup10 = nullptr;
+    ui::TDBRadioGroup* cxDBRadioGroup18 = nullptr;
+    void cxDBRadioGroup10Exit();
     // HSBC.
     ui::TDBComboBox* DBComboBox2;
     ui::TPageControl* PageControl3;
@@ -147,6 +151,12 @@ public:
     ui::TPanel* pnlBanrisulPix;
     ui::TDBRadioGroup* ckb_Banrisul_tipo_chave_pix;
     ui::TDBMemo* edt_Banrisul_chave_pix;
+    ui::TDBRadioGroup* ckb_Banrisul_tipo_conta_pix = nullptr;
+    ui::TDBLookupComboBox* ckb_Banrisul_tipo_do_pagamento = nullptr;
+    // Sofisa's and Sicoob's clearing houses (Banrisul's is above), by the paying bank.
+    ui::TDBRadioGroup* rgpSofisaCamaraCompensacao = nullptr;
+    ui::TDBRadioGroup* cxDBRadioGroup28 = nullptr;
+    ui::TDBRadioGroup* GrupoCompensacao(int banco) const;
     ui::TDBEdit* edtBanrisulBancoFornecedor;
     ui::TSpeedButton* btnBanrisulBancoFornecedor;
     ui::TDBEdit* edtBanrisulAgenciaFornecedor;
@@ -172,6 +182,7 @@ public:
     void B_GravaClick(ui::TObject* Sender) override;
     void Grava() override;
     void B_AtualizaCadFornClick(ui::TObject* Sender);
+    void AtualizaContaFornecedor();
     void MostraTabBanco();
     void MostraCamposModalidade();
     void MontaGradeBoleto();
@@ -214,13 +225,34 @@ public:
     void AbreLeitorCodBar();
     void ComDataPacketLeitorPacket(const QString& texto);
     void B_LeitorClick(ui::TObject* Sender);
-    // The reader's lamps and their captions, one per barcode tab.
-    struct LedLeitor {
-        ui::TPanel* led;
-        ui::TLabel* rotulo;
-    };
-    QList<LedLeitor> LedsLeitor;
-    void ledLeitor(QWidget* pai, const QString& campo, int left, int top, bool desativado);
+    // The reader's lamps, one per barcode tab, each with its caption beside it: the
+    // boleto tabs of Pagfor, HSBC, Banco do Brasil, Real, Unibanco, Citibank, Itaú and
+    // Santander (1 to 8), Sicoob's boleto and collection tabs, and the others' lamps,
+    // which share the caption routine.
+    ui::TComLed* ComLed1 = nullptr;
+    ui::TComLed* ComLed2 = nullptr;
+    ui::TComLed* ComLed3 = nullptr;
+    ui::TComLed* ComLed4 = nullptr;
+    ui::TComLed* ComLed5 = nullptr;
+    ui::TComLed* ComLed6 = nullptr;
+    ui::TComLed* ComLed7 = nullptr;
+    ui::TComLed* ComLed8 = nullptr;
+    ui::TComLed* ComLedSicoob = nullptr;
+    ui::TComLed* ComLedCtoSicoob = nullptr;
+    void ComLed1Change(ui::TObject* Sender, bool ValueState);
+    void ComLed2Change(ui::TObject* Sender, bool ValueState);
+    void ComLed3Change(ui::TObject* Sender, bool ValueState);
+    void ComLed4Change(ui::TObject* Sender, bool ValueState);
+    void ComLed5Change(ui::TObject* Sender, bool ValueState);
+    void ComLed6Change(ui::TObject* Sender, bool ValueState);
+    void ComLed7Change(ui::TObject* Sender, bool ValueState);
+    void ComLed8Change(ui::TObject* Sender, bool ValueState);
+    void ComLedSicoobChange(ui::TObject* Sender, bool ValueState);
+    void ComLedCtoSicoobChange(ui::TObject* Sender, bool ValueState);
+    // Every lamp of the editor with the label that reads its state.
+    QHash<ui::TComLed*, ui::TLabel*> LedsLeitor;
+    ui::TComLed* ledLeitor(QWidget* pai, const QString& nome, const QString& campo, int left, int top, bool desativado);
+    void RotuloLed(ui::TObject* led, bool ligado);
     void AbreListasBanco();
     void SetaModalidadeBB();
     void DBEdit2Exit(ui::TObject* Sender);

@@ -358,7 +358,9 @@ TEST_F(ModalidadePagamento, AtualizarFornecedorGravaAChaveOuAConta) {
                        .arg(QString::fromLatin1(colunas)))
             .toString();
     };
-    QStringList textosPix;
+    QStringList textosPix, falha;
+    QString confirmacao;
+    ui::MsgDlgType tipoConfirmacao{}, tipoFalha{};
     noTitulo(95001, {{true,
                       [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
                           EXPECT_TRUE(e.B_AtualizaCadForn->Enabled());
@@ -379,6 +381,23 @@ TEST_F(ModalidadePagamento, AtualizarFornecedorGravaAChaveOuAConta) {
                           campo(e, "CONTA_CORRENTE_FORNECEDOR").SetAsString(QStringLiteral("88120"));
                           campo(e, "DIGITO_CONTA_FORNECEDOR").SetAsString(QStringLiteral("4"));
                           e.B_AtualizaCadForn->Click();
+                          confirmacao = seam.messages.back().text;
+                          tipoConfirmacao = seam.messages.back().type;
+                      }},
+                     {true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          // An agency that is not a number: the warning, nothing written.
+                          banco_(e, 237);
+                          campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("01"));
+                          campo(e, "CODIGO_BANCO_FORNECEDOR").SetAsInteger(1);
+                          campo(e, "CODIGO_AGENCIA_FORNECEDOR").SetAsString(QStringLiteral("04A2"));
+                          campo(e, "CONTA_CORRENTE_FORNECEDOR").SetAsString(QStringLiteral("1"));
+                          seam.messages.clear();
+                          try {
+                              e.B_AtualizaCadForn->Click();
+                          } catch (const db::EAbort&) {
+                          }
+                          for (const ui::Message& m : seam.messages) falha << m.text;
+                          tipoFalha = seam.messages.back().type;
                       }}});
     // The PIX record wrote only the key; the account question has no closing message.
     EXPECT_EQ(textosPix, QStringList{QStringLiteral("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
@@ -387,7 +406,12 @@ TEST_F(ModalidadePagamento, AtualizarFornecedorGravaAChaveOuAConta) {
     EXPECT_EQ(fornecedor("tipo_chave, chave_pix"), QStringLiteral("04|7D9F0B2A-1C3E-4A5B-9C8D-0E1F2A3B4C5D"));
     EXPECT_EQ(fornecedor("codigo_banco, codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente"),
               QStringLiteral("341|412|7|88120|4"));
-    EXPECT_EQ(seam.Texts().last(), QStringLiteral("Dados atualizados!"));
+    EXPECT_EQ(confirmacao, QStringLiteral("Dados atualizados!"));
+    EXPECT_EQ(tipoConfirmacao, ui::MsgDlgType::Warning);
+    EXPECT_EQ(falha, (QStringList{QStringLiteral("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
+                                                 "cadastro do fornecedor?"),
+                                  QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!")}));
+    EXPECT_EQ(tipoFalha, ui::MsgDlgType::Warning);
     // Cancelled records: nothing of them was stored.
     EXPECT_EQ(modalidades(95001), 2);
 }
@@ -558,6 +582,7 @@ TEST_F(ModalidadePagamento, ListasFixasDeGpsEFiliaisCitibankRodamNoBanco) {
     }
     EXPECT_EQ(tipoPorCodigo.size(), 74);
     EXPECT_EQ(tipoPorCodigo.value(1007), QStringLiteral("7"));
+    EXPECT_EQ(tipoPorCodigo.value(2003), QStringLiteral("3"));
     EXPECT_EQ(tipoPorCodigo.value(2100), QStringLiteral("3"));
     EXPECT_EQ(tipoPorCodigo.value(2208), QStringLiteral("6"));
     EXPECT_EQ(tipoPorCodigo.value(4308), QStringLiteral("9"));
@@ -752,7 +777,10 @@ TEST_F(ModalidadePagamento, LeitorSerialPreencheOCampoDoBancoUmaVezPorLinha) {
                    .arg(estacao, terminal.Caminho()));
     struct Visto {
         bool ligado = false;
-        QString rotulo;
+        QString rotulo, rotuloCtoSicoob;
+        QStringList lampadas;
+        QString dialogo;
+        bool fechadaNoDialogo = false, reaberta = false;
         QString pendente;
         QString campo;
         bool preencheu = false;
@@ -761,6 +789,12 @@ TEST_F(ModalidadePagamento, LeitorSerialPreencheOCampoDoBancoUmaVezPorLinha) {
     } v;
     auto passo1 = [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
         v.ligado = e.ComPortLeitor->Connected();
+        for (ui::TComLed* led : {e.ComLed1, e.ComLed3, e.ComLed8, e.ComLedSicoob, e.ComLedCtoSicoob}) {
+            EXPECT_TRUE(led->State()) << led->Name().toStdString();
+            v.lampadas << led->Name();
+        }
+        v.rotuloCtoSicoob =
+            dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("lblLeitorEdtCodBarraSicoobCtaTriComCodigoBarra")))->Caption();
         v.rotulo = dynamic_cast<ui::TLabel*>(e.FindComponent(QStringLiteral("lblLeitoredtCodBarBB")))->Caption();
         ui::TEdit* bb = codigo(e, "edtCodBarBB");
         // A code without its line end waits in the splitter.
@@ -770,6 +804,14 @@ TEST_F(ModalidadePagamento, LeitorSerialPreencheOCampoDoBancoUmaVezPorLinha) {
         terminal.Escreve(" \r\n");
         v.preencheu = espera([&] { return !bb->Text().isEmpty(); });
         v.campo = bb->Text();
+        // The set-up dialog closed without a change: the port is open again, lamps lit.
+        seam.OnShowModal([&](QWidget& janela) {
+            v.dialogo = janela.objectName();
+            v.fechadaNoDialogo = !e.ComPortLeitor->Connected() && !e.ComLed3->State();
+            return static_cast<int>(ui::mrCancel);
+        });
+        e.B_Leitor->Click();
+        v.reaberta = e.ComPortLeitor->Connected() && e.ComLed3->State();
         // No paying bank: the message, the code dropped.
         seam.messages.clear();
         campo(e, "CODIGO_BANCO_MODALIDADE").Clear();
@@ -783,10 +825,18 @@ TEST_F(ModalidadePagamento, LeitorSerialPreencheOCampoDoBancoUmaVezPorLinha) {
     auto passo2 = [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
         v.portaRuim = seam.Texts();
         EXPECT_FALSE(e.ComPortLeitor->Connected());
+        EXPECT_FALSE(e.ComLed3->State());
     };
     noTitulo(95001, {{false, passo1, 96202}, {false, passo2, 96202}});
     EXPECT_TRUE(v.ligado);
     EXPECT_EQ(v.rotulo, QStringLiteral("Leitor CodBar ativado"));
+    EXPECT_EQ(v.rotuloCtoSicoob, QStringLiteral("Leitor CodBar ativado"));
+    EXPECT_EQ(v.dialogo, QStringLiteral("F_ConfiguraLeitor"));
+    EXPECT_TRUE(v.fechadaNoDialogo);
+    EXPECT_TRUE(v.reaberta);
+    // Each lamp sits on its own tab's page.
+    EXPECT_EQ(v.lampadas, (QStringList{QStringLiteral("ComLed1"), QStringLiteral("ComLed3"), QStringLiteral("ComLed8"),
+                                       QStringLiteral("ComLedSicoob"), QStringLiteral("ComLedCtoSicoob")}));
     EXPECT_EQ(v.pendente, QString());
     EXPECT_TRUE(v.preencheu);
     EXPECT_EQ(v.campo, kBarraBB);
@@ -986,6 +1036,7 @@ TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
         QStringList naoLocalizado;
         bool limpos = false;
         QStringList hsbcCalado = {QStringLiteral("?")};
+        QStringList semCodigo;
         qint64 contribuinteFgts = 0;
         QString filial, filialFora = QStringLiteral("?");
         QStringList pixBanrisul;
@@ -1007,6 +1058,16 @@ TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
                           exit("dbtCodigoPagamentoItau");
                           v.naoLocalizado = seam.Texts();
                           v.limpos = campo(e, "ID_PARAMETRO_PAGAMENTO_INSS").IsNull() && campo(e, "DESCRICAO_PARAMETRO_PAG_INSS").IsNull();
+                          // A code of 0 or none is left alone, without a message.
+                          for (const char* vazio : {"0", ""}) {
+                              seam.messages.clear();
+                              campo(e, "CODIGO_PARAMETRO_PAG_INSS").SetAsString(QString::fromLatin1(vazio));
+                              campo(e, "DESCRICAO_PARAMETRO_PAG_INSS").SetAsString(QStringLiteral("mantida"));
+                              exit("dbtCodigoPagamentoItau");
+                              v.semCodigo << campo(e, "DESCRICAO_PARAMETRO_PAG_INSS").AsString() + QLatin1Char('/') +
+                                                 QString::number(seam.messages.size());
+                          }
+                          campo(e, "CODIGO_PARAMETRO_PAG_INSS").SetAsString(QStringLiteral("9999"));
                           // HSBC says nothing about an unknown code.
                           seam.messages.clear();
                           exit("DBEdit11");
@@ -1041,6 +1102,7 @@ TEST_F(ModalidadePagamento, CodigosDePagamentoFgtsFilialEPixDoBanrisul) {
     EXPECT_EQ(v.naoLocalizado, QStringList{QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!")});
     EXPECT_TRUE(v.limpos);
     EXPECT_TRUE(v.hsbcCalado.isEmpty());
+    EXPECT_EQ(v.semCodigo, (QStringList{QStringLiteral("mantida/0"), QStringLiteral("mantida/0")}));
     EXPECT_EQ(v.contribuinteFgts, 2);
     EXPECT_EQ(v.filial, QStringLiteral("CURITUBA"));
     EXPECT_EQ(v.filialFora, QString());
@@ -1164,4 +1226,146 @@ TEST_F(ModalidadePagamento, BancoDoFornecedorAntesDoCodigoNoSicoobEBancoDesconhe
     EXPECT_FALSE(v.sicoobSaiu);
     EXPECT_EQ(v.sicoob, QStringList{QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!")});
     EXPECT_EQ(v.bradesco, QStringList{QString::fromUtf8("Banco não encontrado. Verifique!")});
+}
+
+TEST_F(ModalidadePagamento, FgtsDasPaginasDeArrecadacaoEGruposDoDda) {
+    struct Caso {
+        int banco;
+        const char* caixa;
+        const char* pagina;
+    };
+    const Caso casos[] = {
+        {756, "CkBPgtoFGTSSicoob", "TbSContasTributosComCodigoBarrasSicoob"},
+        {637, "cxDBCheckBox1", "tabSofisaContasTributosComCodigoBarras"},
+        {41, "cxDBCheckBox2", "tabBanrisulContasTributosComCodigoBarras"},
+    };
+    struct Visto {
+        QStringList paginas, legendas;
+        QList<qint64> contribuinte;
+        QString gravado = QStringLiteral("?");
+        QString documentoVazio, documentoMantido, documentoOculto = QStringLiteral("?");
+        QStringList contas, documentos, camaras;
+    } v;
+    struct Camara {
+        int banco;
+        const char* codigo;
+    };
+    const Camara camaras[] = {{41, "45"}, {41, "01"}, {637, "03"}, {637, "01"}, {756, "43"}, {756, "05"}};
+    auto caixa = [](Editor& e, const char* nome) { return dynamic_cast<ui::TDBCheckBox*>(e.FindComponent(QString::fromLatin1(nome))); };
+    noTitulo(95001,
+             {{true,
+               [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                   for (const Caso& c : casos) {
+                       banco_(e, c.banco);
+                       ui::TDBCheckBox* ck = caixa(e, c.caixa);
+                       QWidget* pagina = ck->parentWidget();
+                       while (pagina != nullptr && dynamic_cast<ui::TTabSheet*>(pagina) == nullptr) pagina = pagina->parentWidget();
+                       v.paginas << (pagina != nullptr ? pagina->objectName() : QString());
+                       v.legendas << ck->Caption();
+                       // Checked on a new bill with barcode: the contributor is the company's CNPJ.
+                       campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("11"));
+                       campo(e, "TIPO_CONTRIBUINTE").Clear();
+                       campo(e, "PAGAMENTO_FGTS").SetAsInteger(1);
+                       ck->OnClick(ck);
+                       v.contribuinte << campo(e, "TIPO_CONTRIBUINTE").AsInteger();
+                   }
+               }},
+              {false,
+               [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                   // A saved record keeps its contributor type.
+                   banco_(e, 756);
+                   campo(e, "TIPO_CONTRIBUINTE").Clear();
+                   campo(e, "PAGAMENTO_FGTS").SetAsInteger(1);
+                   caixa(e, "CkBPgtoFGTSSicoob")->OnClick(caixa(e, "CkBPgtoFGTSSicoob"));
+                   v.gravado = campo(e, "TIPO_CONTRIBUINTE").AsString();
+                   // Pagfor's DDA page: leaving the account type proposes "01" as document type.
+                   v.contas = e.cxDBRadioGroup10->Values();
+                   v.documentos = e.cxDBRadioGroup18->Values();
+                   EXPECT_EQ(e.cxDBRadioGroup10->DataField(), QStringLiteral("TIPO_CONTA"));
+                   EXPECT_EQ(e.cxDBRadioGroup18->DataField(), QStringLiteral("TIPO_DOCUMENTO"));
+                   campo(e, "TIPO_DOCUMENTO").Clear();
+                   e.cxDBRadioGroup10->OnExit(e.cxDBRadioGroup10);
+                   v.documentoVazio = campo(e, "TIPO_DOCUMENTO").AsString();
+                   campo(e, "TIPO_DOCUMENTO").SetAsString(QStringLiteral("04"));
+                   e.cxDBRadioGroup10->OnExit(e.cxDBRadioGroup10);
+                   v.documentoMantido = campo(e, "TIPO_DOCUMENTO").AsString();
+                   e.cxDBRadioGroup18->SetVisible(false);
+                   campo(e, "TIPO_DOCUMENTO").Clear();
+                   e.cxDBRadioGroup10->OnExit(e.cxDBRadioGroup10);
+                   v.documentoOculto = campo(e, "TIPO_DOCUMENTO").AsString();
+                   // The clearing houses of the three newest banks on a record being edited,
+                   // with Banrisul's PIX account type following its PIX panel.
+                   for (const Camara& c : camaras) {
+                       if (campo(e, "CODIGO_BANCO_MODALIDADE").AsInteger() != c.banco) banco_(e, c.banco);
+                       campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QString::fromLatin1(c.codigo));
+                       e.MostraCamposModalidade();
+                       v.camaras << QStringLiteral("%1 %2: %3 %4 %5")
+                                        .arg(c.banco)
+                                        .arg(QString::fromLatin1(c.codigo), e.GrupoCompensacao(c.banco)->Enabled() ? QStringLiteral("livre")
+                                                                                                                   : QStringLiteral("fixa"),
+                                             campo(e, "CODIGO_COMPENSACAO").AsString(),
+                                             e.ckb_Banrisul_tipo_conta_pix->Enabled() ? QStringLiteral("conta") : QStringLiteral("-"));
+                   }
+               },
+               96201}});
+    EXPECT_EQ(v.paginas, (QStringList{QString::fromLatin1(casos[0].pagina), QString::fromLatin1(casos[1].pagina),
+                                      QString::fromLatin1(casos[2].pagina)}));
+    EXPECT_EQ(v.legendas, QStringList(3, QStringLiteral("Pagamento de FGTS")));
+    EXPECT_EQ(v.contribuinte, (QList<qint64>{2, 2, 2}));
+    EXPECT_EQ(v.gravado, QString());
+    EXPECT_EQ(v.contas, (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("11"), QStringLiteral("12")}));
+    EXPECT_EQ(v.documentos, (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05")}));
+    EXPECT_EQ(v.documentoVazio, QStringLiteral("01"));
+    EXPECT_EQ(v.documentoMantido, QStringLiteral("04"));
+    EXPECT_EQ(v.documentoOculto, QString());
+    // Banrisul's PIX takes "009" with its account type open; its "01" keeps it. Sofisa
+    // and Sicoob fix "700" for "03" and "018" for "41, 43" while editing, and clear the rest.
+    EXPECT_EQ(v.camaras, (QStringList{QStringLiteral("41 45: fixa 009 conta"), QStringLiteral("41 01: livre 009 -"),
+                                      QStringLiteral("637 03: fixa 700 -"), QStringLiteral("637 01: livre  -"),
+                                      QStringLiteral("756 43: fixa 018 -"), QStringLiteral("756 05: livre  -")}));
+}
+
+TEST_F(ModalidadePagamento, LeiauteDaContaComCodigoDeBarrasDosBancosNovos) {
+    // The utility bill worked out by hand for Santander's test: its free field carries the
+    // due date 15/01/2025, so the due date stays locked in both layouts.
+    const QString comVencimento = QStringLiteral("82690000001234501232025011512345678901234567");
+    struct Caso {
+        int banco;
+        const char* radio;
+        const char* barra;
+        const char* bloco1;
+        const char* vencimento;
+    };
+    const Caso casos[] = {
+        {637, "RdGTipoLayoutTributosSofisa", "EdtCodBarraSofisaCtaTriComCodigoBarra", "EdtLinDig1SofisaCtaTriComCodigoBarra",
+         "EdtDataVencimentoSofisaCtaTriComCodigoBarra"},
+        {756, "RdGTipoLayoutTributosSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra", "EdtLinDig1SicoobCtaTriComCodigoBarra",
+         "EdtDataVencimentoSicoobCtaTriComCodigoBarra"},
+        {41, "RdGTipoLayoutTributosBanrisul", "EdtCodBarraBanrisulCtaTriComCodigoBarra", "EdtLinDig1BanrisulCtaTriComCodigoBarra",
+         "edtDataVencimentoBanrisulCtaTriComCodigoBarra"},
+    };
+    banco.exec(QStringLiteral("update orbex_fin.titulo_pagar set data_emissao = date '2024-01-10' where sequencial_titulo_pagar = 95001"));
+    // Per layout: what is editable among barcode, first block and due date.
+    QStringList vistos;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          auto edit = [&e](const char* nome) { return dynamic_cast<ui::TDBEdit*>(e.FindComponent(QString::fromLatin1(nome))); };
+                          for (const Caso& c : casos) {
+                              banco_(e, c.banco);
+                              campo(e, "MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("11"));
+                              e.MostraCamposModalidade();
+                              campo(e, "CODIGO_BARRA_BOLETO").SetAsString(comVencimento);
+                              auto* radio = dynamic_cast<ui::TRadioGroup*>(e.FindComponent(QString::fromLatin1(c.radio)));
+                              for (int item : {1, 0}) {
+                                  radio->SetItemIndex(item);
+                                  radio->OnClick(radio);
+                                  QStringList editaveis;
+                                  if (!edit(c.barra)->ReadOnly()) editaveis << QStringLiteral("barra");
+                                  if (!edit(c.bloco1)->ReadOnly()) editaveis << QStringLiteral("blocos");
+                                  if (!edit(c.vencimento)->ReadOnly()) editaveis << QStringLiteral("vencimento");
+                                  vistos << QStringLiteral("%1 %2: %3").arg(c.banco).arg(item).arg(editaveis.join(QLatin1Char(',')));
+                              }
+                          }
+                      }}});
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("637 1: blocos"), QStringLiteral("637 0: barra"), QStringLiteral("756 1: blocos"),
+                                   QStringLiteral("756 0: barra"), QStringLiteral("41 1: blocos"), QStringLiteral("41 0: barra")}));
 }

@@ -811,7 +811,8 @@ TEST(ModalidadeBancosNovos, PaginaCompensacaoEPixDeBanrisulSofisaESicoob) {
     const QList<Escrita> nada;
     const Caso casos[] = {
         {41, "45", E_, "tabBanrisulContaCorrente", false, true, true, "", {E("CODIGO_COMPENSACAO", "009")}},
-        {41, "01", E_, "tabBanrisulContaCorrente", true, false, true, "", {E("CODIGO_COMPENSACAO", "018")}},
+        {41, "01", E_, "tabBanrisulContaCorrente", true, false, true, "", nada},
+        {41, "43", E_, "tabBanrisulContaCorrente", false, false, true, "", {E("CODIGO_COMPENSACAO", "018")}},
         {41, "03", I_, "tabBanrisulContaCorrente", false, false, true, "",
          {N("CODIGO_COMPENSACAO"), N("TIPO_CHAVE"), E("CODIGO_COMPENSACAO", "700")}},
         {41, "10", E_, "tabBanrisulContaCorrente", true, false, true, "", nada},
