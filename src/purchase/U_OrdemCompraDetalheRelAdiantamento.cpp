@@ -538,8 +538,9 @@ void TF_OrdemCompraDetalheRelAdiantamento::B_VisualizaClick(ui::TObject*) {
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::B_ImprimeClick(ui::TObject*) {
-    // The print button shares the preview's handler, as on the plant's form.
-    B_VisualizaClick(nullptr);
+    CopiaOpcoes();
+    PreparaRelatorio(vORDEM_COMPRA, vVALOR_ADIANTAMENTO, vFILTRA_LOTE_ABATE, vINFORMA_ADTO, vIMPRIME_RECIBO_UNICO, vIMPRIME_GRAXARIA);
+    if (report::ReportLayout* r = RelatorioDoLeiaute()) report::printReport(report::prepareReport(*r), QString());
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::B_EnviaClick(ui::TObject*) {
