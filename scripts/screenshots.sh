@@ -21,8 +21,9 @@
 # row editor, the installment dialog in both modes, the payment history with a page of
 # its printout, an advance's compensation tab, the payment-modality editor on a credit,
 # a boleto, a tax and a PIX record with the bank registry opened from it), and the
-# report romaneios of a slaughter lot (layouts H, M and N in the preview) are written
-# as PNG files.
+# report romaneios of a slaughter lot (layouts H, M and N in the preview), and the
+# settlement report's form with the first page of its layouts A and B are written as
+# PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
