@@ -26,9 +26,9 @@
 # pays, a receipt and a page of the list's listing, the payment-modality editor on a credit,
 # a boleto, a tax and a PIX record with the bank registry opened from it, a boleto
 # split from its typed code, a collection page in both layouts and the barcode reader's
-# set-up dialog), and the
-# report romaneios of a slaughter lot (layouts H, M and N in the preview) are written
-# as PNG files.
+# set-up dialog), the report romaneios of a slaughter lot (layouts H, M and N in the
+# preview), and the settlement report's form with the first page of its layouts A and B
+# are written as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

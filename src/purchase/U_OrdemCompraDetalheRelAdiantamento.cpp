@@ -538,8 +538,9 @@ void TF_OrdemCompraDetalheRelAdiantamento::B_VisualizaClick(ui::TObject*) {
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::B_ImprimeClick(ui::TObject*) {
-    // The print button shares the preview's handler, as on the plant's form.
-    B_VisualizaClick(nullptr);
+    CopiaOpcoes();
+    PreparaRelatorio(vORDEM_COMPRA, vVALOR_ADIANTAMENTO, vFILTRA_LOTE_ABATE, vINFORMA_ADTO, vIMPRIME_RECIBO_UNICO, vIMPRIME_GRAXARIA);
+    if (report::ReportLayout* r = RelatorioDoLeiaute()) report::printReport(report::prepareReport(*r), QString());
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::B_EnviaClick(ui::TObject*) {
@@ -730,8 +731,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
                               {"Assessor Pecuário:", "ASSESSOR", 0, 32, 100},         {"Moneda:", "DESCRICAO_MOEDA", 130, 32, 40}};
     for (const Rotulo& l : rotulos) {
         const QString campo = QString::fromLatin1(l.campo);
-        cab.addLabel(QString::fromUtf8(l.texto), QRectF(l.x, l.y, 26, 4)).bold().size(7).named(QStringLiteral("R_") + campo);
-        cab.addField(campo, QRectF(l.x + 26, l.y, l.w, 4), campo == QLatin1String("ID_ORDEM_COMPRA_GADO") ? QStringLiteral("0") : QString())
+        cab.addLabel(QString::fromUtf8(l.texto), QRectF(l.x, l.y, 29, 4)).bold().size(7).named(QStringLiteral("R_") + campo);
+        cab.addField(campo, QRectF(l.x + 29, l.y, l.w, 4), campo == QLatin1String("ID_ORDEM_COMPRA_GADO") ? QStringLiteral("0") : QString())
             .size(7)
             .from(d)
             .named(campo);
@@ -751,11 +752,11 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
         double x, w;
         const char* formato;
     };
-    const Coluna colunas[] = {{"Espécie", "ESPECIE_PESAGEM", 0, 18, ""},       {"Classificação", "CLASSIFICACAO", 18, 32, ""},
-                              {"Tipificação", "TIPIFICACAO_NORMAL", 50, 20, ""}, {"Qualidade", "QUALIDADE", 70, 18, ""},
-                              {"Idade", "ID_IDADE", 88, 16, ""},               {"Qtde.", "QUANTIDADE", 104, 10, "#,##0"},
-                              {"Desconto(%)", "DESCONTO_EFETUADO", 114, 14, "#,##0.00"}, {"Bruto", "PESO", 128, 16, "#,##0.00"},
-                              {"Líquido", "PESO_LIQUIDO", 144, 16, "#,##0.00"}, {"Unitário", "VALOR_UNITARIO", 160, 14, "#,##0.00##"},
+    const Coluna colunas[] = {{"Espécie", "ESPECIE_PESAGEM", 0, 16, ""},       {"Classificação", "CLASSIFICACAO", 16, 32, ""},
+                              {"Tipificação", "TIPIFICACAO_NORMAL", 48, 18, ""}, {"Qualidade", "QUALIDADE", 66, 17, ""},
+                              {"Idade", "ID_IDADE", 83, 16, ""},               {"Qtde.", "QUANTIDADE", 99, 9, "#,##0"},
+                              {"Desconto(%)", "DESCONTO_EFETUADO", 108, 18, "#,##0.00"}, {"Bruto", "PESO", 126, 17, "#,##0.00"},
+                              {"Líquido", "PESO_LIQUIDO", 143, 17, "#,##0.00"}, {"Unitário", "VALOR_UNITARIO", 160, 14, "#,##0.00##"},
                               {"Total", "TOTAL", 174, largura - 174, "#,##0.00##"}};
     report::Section& s = r.addSection(d, QStringLiteral("Linhas"));
     s.columnHeader.height = 6;
@@ -787,12 +788,13 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
         const char* campo;
         double x;
     };
-    for (const ColunaFeto& c : {ColunaFeto{"Sequência Carcaça", "SEQUENCIA_ABATE", 0}, ColunaFeto{"Peso Líquido", "PESO", 25},
-                                ColunaFeto{"Peso Bruto", "PESO_BRUTO", 45}, ColunaFeto{"Tara", "TARA", 65}}) {
+    for (const ColunaFeto& c : {ColunaFeto{"Sequência Carcaça", "SEQUENCIA_ABATE", 0}, ColunaFeto{"Peso Líquido", "PESO", 26},
+                                ColunaFeto{"Peso Bruto", "PESO_BRUTO", 46}, ColunaFeto{"Tara", "TARA", 66}}) {
         const QString campo = QString::fromLatin1(c.campo);
         const bool sequencia = campo == QLatin1String("SEQUENCIA_ABATE");
-        feto.header.addLabel(QString::fromUtf8(c.titulo), QRectF(c.x, 5.5, 20, 4)).bold().size(7).alignRight();
-        feto.detail.addField(campo, QRectF(c.x, 0, 20, 4), sequencia ? QStringLiteral("0") : peso).size(7).alignRight();
+        report::Item& titulo = feto.header.addLabel(QString::fromUtf8(c.titulo), QRectF(c.x, 5.5, sequencia ? 24 : 20, 4)).bold().size(7);
+        if (!sequencia) titulo.alignRight();
+        feto.detail.addField(campo, QRectF(c.x, 0, sequencia ? 24 : 20, 4), sequencia ? QStringLiteral("0") : peso).size(7).alignRight();
         if (!sequencia)
             feto.footer.addAggregate(report::AggregateKind::Sum, campo, QRectF(c.x, 0.5, 20, 4), peso).size(7).bold().alignRight();
     }
@@ -820,12 +822,14 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
 
     // The deductions down to the net amount; labels follow the company's parameters.
     report::Band& sum = r.summary;
-    sum.addLine(QLineF(0, 0.5, largura, 0.5));
-    sum.addLabel(QStringLiteral("Totais"), QRectF(0, 1, 30, 4)).bold().size(7);
-    sum.addAggregate(report::AggregateKind::Sum, QStringLiteral("QUANTIDADE"), QRectF(104, 1, 10, 4), QStringLiteral("#,##0")).size(7).bold().alignRight().from(d);
-    sum.addAggregate(report::AggregateKind::Sum, QStringLiteral("PESO"), QRectF(128, 1, 16, 4), peso).size(7).bold().alignRight().from(d);
-    sum.addAggregate(report::AggregateKind::Sum, QStringLiteral("PESO_LIQUIDO"), QRectF(144, 1, 16, 4), peso).size(7).bold().alignRight().from(d);
-    sum.addCalc(QStringLiteral("TOTAL_GERAL"), QRectF(160, 1, largura - 160, 4),
+    report::Band& tot = r.sections.front().footer;
+    tot.height = 6;
+    tot.addLine(QLineF(0, 0.5, largura, 0.5));
+    tot.addLabel(QStringLiteral("Totais"), QRectF(0, 1, 30, 4)).bold().size(7);
+    tot.addAggregate(report::AggregateKind::Sum, QStringLiteral("QUANTIDADE"), QRectF(99, 1, 9, 4), QStringLiteral("#,##0")).size(7).bold().alignRight();
+    tot.addAggregate(report::AggregateKind::Sum, QStringLiteral("PESO"), QRectF(126, 1, 17, 4), peso).size(7).bold().alignRight();
+    tot.addAggregate(report::AggregateKind::Sum, QStringLiteral("PESO_LIQUIDO"), QRectF(143, 1, 17, 4), peso).size(7).bold().alignRight();
+    tot.addCalc(QStringLiteral("TOTAL_GERAL"), QRectF(160, 1, largura - 160, 4),
                 [this](const report::PrintContext&) -> QVariant {
                     return FormataMoeda(Q_RelatorioA.FieldByName(QStringLiteral("DESCRICAO_MOEDA")).AsString(),
                                         Q_RelatorioA.FieldByName(QStringLiteral("TOTAL_GERAL")).AsFloat());
@@ -939,11 +943,11 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
                               {"Propriedade:", "PROPRIEDADE", 0, 13, 100, ""},   {"UF:", "UF", 130, 13, 30, ""},
                               {"Cidade:", "CIDADE", 0, 17, 100, ""}};
     for (const Rotulo& l : rotulos) {
-        g.header.addLabel(QString::fromUtf8(l.texto), QRectF(l.x, l.y, 26, 4)).bold().size(7);
+        g.header.addLabel(QString::fromUtf8(l.texto), QRectF(l.x, l.y, 29, 4)).bold().size(7);
         if (*l.campo)
-            g.header.addField(QString::fromLatin1(l.campo), QRectF(l.x + 26, l.y, l.w, 4), QString::fromLatin1(l.formato)).size(7);
+            g.header.addField(QString::fromLatin1(l.campo), QRectF(l.x + 29, l.y, l.w, 4), QString::fromLatin1(l.formato)).size(7);
         else
-            g.header.addCalc(QStringLiteral("ORDEM"), QRectF(l.x + 26, l.y, l.w, 4),
+            g.header.addCalc(QStringLiteral("ORDEM"), QRectF(l.x + 29, l.y, l.w, 4),
                              [this](const report::PrintContext&) -> QVariant { return inteiro(ultimaOrdem_); })
                 .size(7);
     }
@@ -957,8 +961,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
                               {"Tipificação", "TIPIFICACAO", 50, 20, ""},   {"Qualidade", "QUALIDADE", 70, 18, ""},
                               {"Qtde.", "QUANTIDADE", 88, 10, "#,##0"},      {"Líquido", "PESO_LIQUIDO", 98, 17, "#,##0.00"},
                               {"Unitário", "VALOR_UNITARIO", 115, 15, "#,##0.00##"}, {"@ Total", "ARROBA", 130, 15, "#,##0.00"},
-                              {"Total", "VALOR_TOTAL", 145, 20, "#,##0.00##"}, {"@ Média", "ARROBA_MEDIA", 165, 12, "#,##0.00"},
-                              {"Idade", "IDADE", 177, largura - 177, ""}};
+                              {"Total", "VALOR_TOTAL", 145, 20, "#,##0.00##"}, {"@ Média", "ARROBA_MEDIA", 166, 13, "#,##0.00"},
+                              {"Idade", "IDADE", 181, largura - 181, ""}};
     s.detail.height = 4;
     for (const Coluna& c : colunas) {
         const bool numero = *c.formato != 0;
@@ -984,7 +988,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
     f.addField(QStringLiteral("MEDIA_VALOR_UNITARIO"), QRectF(115, 1, 15, 4), valor).size(7).bold().alignRight();
     f.addAggregate(report::AggregateKind::Sum, QStringLiteral("ARROBA"), QRectF(130, 1, 15, 4), kg).size(7).bold().alignRight();
     f.addAggregate(report::AggregateKind::Sum, QStringLiteral("VALOR_TOTAL"), QRectF(145, 1, 20, 4), valor).size(7).bold().alignRight();
-    f.addField(QStringLiteral("TOTAL_ARROBA"), QRectF(165, 1, 12, 4), kg).size(7).bold().alignRight();
+    f.addField(QStringLiteral("TOTAL_ARROBA"), QRectF(166, 1, 13, 4), kg).size(7).bold().alignRight();
     struct Linha {
         const char* rotulo;
         const char* campo;
@@ -1022,7 +1026,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         }
     };
     resumo(feto, QStringLiteral("Pesagem Feto"),
-           {{"Sequência Carcaça", "SEQUENCIA_ABATE", 0, 25, "0"}, {"Peso Líquido", "PESO", 25, 20, "#,##0.00"},
+           {{"Sequência Carcaça", "SEQUENCIA_ABATE", 0, 25, "0"}, {"Peso Líquido", "PESO", 26, 20, "#,##0.00"},
             {"Tara", "TARA", 45, 20, "#,##0.00"}, {"Peso Bruto", "PESO_BRUTO", 65, 20, "#,##0.00"}});
     auto preparaResumo = [this](db::Query& q) {
         return [this, &q](const report::PrintContext& c) {

@@ -16,7 +16,8 @@
 // first payment line, the day's slaughter schedule of 28000, the reclassification of
 // 28010's weighings without and with the band-B columns and its dead-animals dialog;
 // the list shown as a screen with its slaughter calendar, its search dialog's three
-// pages and its two scheduling dialogs.
+// pages and its two scheduling dialogs;
+// the settlement report's form and the first page of its layouts A and B for 29400.
 //
 //   purchase_screenshots <database> <folder>
 //
@@ -58,6 +59,7 @@
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 #include "src/purchase/U_OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "src/purchase/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "src/purchase/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "src/purchase/U_OrdemCompraItens.h"
 #include "src/purchase/U_OrdemCompraJustificativaPreco.h"
 #include "src/purchase/U_ReclassificacaoPesagens.h"
@@ -565,6 +567,27 @@ int main(int argc, char** argv) {
             });
             tela->btnReprogramar->Click();
             tela->Free();
+        }
+        {
+            // The settlement report of order 29400: its form as "Imprimir Acerto" opens
+            // it, and the first page of each layout.
+            auto* acerto = ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(nullptr);
+            acerto->vORDEM_COMPRA = 29400;
+            acerto->v_aliquota_funrural = 1.5;
+            acerto->Show();
+            QApplication::setActiveWindow(acerto);
+            ui::ProcessMessages();
+            ok = salva(*acerto, pasta, QStringLiteral("ordem-compra-relatorio-acerto.png")) && ok;
+            executa(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set conta_bancaria_favorecido = 1 where codigo_empresa = 1"));
+            for (const char* leiaute : {"A", "B"}) {
+                executa(QStringLiteral("update orbex_pec.parametros set layout_acerto = '%1' where codigo_empresa = 1").arg(QLatin1String(leiaute)));
+                acerto->PreparaRelatorio(29400, acerto->vVALOR_ADIANTAMENTO, 0, 0, 0, 0);
+                report::ReportLayout* r = acerto->RelatorioDoLeiaute();
+                ok = r != nullptr && paginaPdf(report::prepareReport(*r), pasta, QStringLiteral("acerto-leiaute-%1").arg(QLatin1String(leiaute))) && ok;
+            }
+            executa(QStringLiteral("update orbex_pec.parametros set layout_acerto = 'A' where codigo_empresa = 1"));
+            executa(QStringLiteral("update orbex_pec.parametro_ordem_compra_gado set conta_bancaria_favorecido = 0 where codigo_empresa = 1"));
+            acerto->Free();
         }
     } catch (...) {
         ui::HandleException();

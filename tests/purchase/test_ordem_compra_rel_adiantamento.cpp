@@ -475,3 +475,25 @@ TEST_F(RelAdiantamento, PayeeAccountsLinkedOrAllAndTheDueDates) {
     EXPECT_TRUE(t.contains(QStringLiteral("55443")));
     EXPECT_FALSE(t.contains(QStringLiteral("99887")));
 }
+
+TEST_F(RelAdiantamento, TheCurrencyLineAndTheGeneralTotalOutsideBrazil) {
+    // A plant in Paraguay buying in guaranis: "Moneda:" with the currency's name, the
+    // general total without places after "GS ". Brazil by either code shows no line.
+    base.exec(QStringLiteral(
+        "insert into orbex_fin.indice (codigo_indice, descricao) values (29500, 'GUARANI');"
+        "update orbex_pec.ordem_compra_gado set codigo_indice = 29500 where id_ordem_compra_gado = 26001"));
+    struct Caso {
+        int pais;
+        bool moeda;
+    };
+    for (const Caso c : {Caso{5860, true}, Caso{55, false}, Caso{1058, false}}) {
+        SCOPED_TRACE(c.pais);
+        base.exec(QStringLiteral("update orbex.config_orbex set codigo_pais_empresa = %1").arg(c.pais));
+        const QStringList t = textos();
+        EXPECT_EQ(t.contains(QStringLiteral("Moneda:")), c.moeda);
+        if (c.moeda) {
+            EXPECT_EQ(apos(t, QStringLiteral("Moneda:")), QStringLiteral("GUARANI"));
+        }
+        EXPECT_TRUE(t.contains(QStringLiteral("GS 81.601")));
+    }
+}
