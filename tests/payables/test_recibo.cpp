@@ -10,7 +10,10 @@
 #include <QDate>
 #include <QLocale>
 #include <QFile>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -458,6 +461,20 @@ TEST_F(Recibo, PagForColumnPictures) {
         EXPECT_TRUE(g.CellStyle(linha, 9).Image.isNull());
     }
     EXPECT_EQ(vistas, 2);
+
+    // A mouse-up over the titles (where columns are resized) or over the cells puts the
+    // PagFor column back to 40; the other columns keep what the user made of them.
+    QTableView* vista = g.View();
+    const int largura40 = vista->columnWidth(10);  // 40 as the view draws it
+    for (QWidget* onde : {vista->horizontalHeader()->viewport(), vista->viewport()}) {
+        g.Columns(10)->SetWidth(120);
+        g.Columns(9)->SetWidth(130);
+        QTest::mouseClick(onde, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(g.Columns(10)->Width(), 40);
+        EXPECT_EQ(vista->columnWidth(10), largura40);
+        EXPECT_EQ(vista->columnWidth(9), 130);
+        EXPECT_EQ(g.Columns(9)->Width(), 130);
+    }
 }
 
 }  // namespace
