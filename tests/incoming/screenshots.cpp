@@ -117,11 +117,15 @@ int main(int argc, char** argv) {
         });
         lista->B_Altera->Click();
 
-        // A settlement invoice still open: its species lines and settlement.
+        // A settlement invoice still open: its species lines and settlement, on a seam of
+        // its own, since a window above may not have opened under the demo's NF-e and left
+        // its handler behind.
+        {
+        ui::ScriptedSeam seamEspecies;
         lista->RadioButton2->SetChecked(true);
         lista->RadioButton2->Click();
         lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 500014);
-        seam.OnShowModal([&](QWidget& janela) {
+        seamEspecies.OnShowModal([&](QWidget& janela) {
             auto& d = dynamic_cast<TF_NotaEntradaDetalhe&>(janela);
             d.PageControl1->SetActivePage(d.TabSheet5);
             pagina(d, QStringLiteral("nota-entrada-detalhe-especies.png"));
@@ -129,16 +133,17 @@ int main(int argc, char** argv) {
             d.PageControl1Change(d.PageControl1);
             pagina(d, QStringLiteral("nota-entrada-detalhe-acerto.png"));
             d.PageControl1->SetActivePage(d.TabSheet5);
-            seam.OnShowModal([&](QWidget& item) {
+            seamEspecies.OnShowModal([&](QWidget& item) {
                 pagina(item, QStringLiteral("nota-entrada-item-especie.png"));
                 // Showing ran the IPI rule; leave the line as it was.
-                seam.AnswerMessage(ui::mrNo);
+                seamEspecies.AnswerMessage(ui::mrNo);
                 return int(ui::mrCancel);
             });
             d.SpeedButton9->Click();
             return int(ui::mrCancel);
         });
         lista->B_Altera->Click();
+        }
 
         // The promissory notes and the settlement tab of another invoice, on a seam of
         // their own so that nothing left over above answers their windows.
@@ -154,6 +159,15 @@ int main(int argc, char** argv) {
                 d.PageControl1->SetActivePage(d.TabSheet6);
                 d.PageControl1Change(d.PageControl1);
                 pagina(d, QStringLiteral("nota-entrada-detalhe-acertos.png"));
+                {
+                    // The settlement-data editor on the first settlement.
+                    ui::ScriptedSeam seamEditor;
+                    seamEditor.OnShowModal([&](QWidget& editor) {
+                        pagina(editor, QStringLiteral("nota-entrada-acerto-editor.png"));
+                        return int(ui::mrCancel);
+                    });
+                    d.SpeedButton26->Click();
+                }
                 d.PageControl1->SetActivePage(d.TabSheet1);
                 seamNotas.OnShowModal([&](QWidget& compra) {
                     pagina(compra, QStringLiteral("nota-promissoria-compra-referente.png"));
