@@ -17,7 +17,7 @@
 # advances dialog and the justification of advances left out), its invoice-line dialog
 # (each type) and species dialog, the editor of
 # a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its
-# line and tax-line editors, its settlement tab with two settlements, both
+# line and tax-line editors, its settlement tab with two settlements and the editor of a settlement, both
 # promissory notes with the purchase-text dialog, and the bank registry (list, record editor, layout row,
 # layout copy, cheque), and the payable titles (the editor of a new invoice title, an
 # approved and a payroll title, the advance-title dialog, the cost distribution and its

@@ -419,6 +419,10 @@ protected:
         QTableView::mouseDoubleClickEvent(event);
         grid_.doubleClicked();
     }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QTableView::mouseReleaseEvent(event);
+        grid_.mouseReleased();
+    }
     void contextMenuEvent(QContextMenuEvent* event) override {
         if (!grid_.contextMenu(event->globalPos()))
             QTableView::contextMenuEvent(event);
@@ -484,6 +488,12 @@ public:
     }
 
 protected:
+    // The titles are part of the grid: a column resized or a title clicked ends in the
+    // grid's mouse-up too.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QHeaderView::mouseReleaseEvent(event);
+        grid_.mouseReleased();
+    }
     void paintSection(QPainter* painter, const QRect& rect, int section) const override {
         const int band = section < grid_.ColumnCount() ? grid_.Columns(section)->Band() : -1;
         if (grid_.BandCount() == 0 || band < 0 || band >= grid_.BandCount()) {
@@ -840,6 +850,11 @@ void TDBGrid::ensureView() const {
 }
 
 TDBGrid::~TDBGrid() = default;
+
+void TDBGrid::mouseReleased() {
+    if (OnMouseUp)
+        Guard([this] { OnMouseUp(this); });
+}
 
 void TDBGrid::OwnerDestroying() {
     // The form is going: an editor left open is dropped without writing, and the grid

@@ -252,6 +252,9 @@ public:
         OnDrawColumnCell;
     TNotifyEvent OnColEnter;
     TNotifyEvent OnCellClick;
+    // A mouse button released over the cells or the titles (after a column was resized
+    // by its title's edge, too).
+    TNotifyEvent OnMouseUp;
 
     // Leaving the selected column for another one of the same grid (a click, Tab, the
     // arrows, the Enter rule, SetSelectedIndex). It runs before the move, while
@@ -295,6 +298,7 @@ private:
     void syncCurrentRow();
     void currentChanged(int row, int column);
     void titleClicked(int section);
+    void mouseReleased();
     void dataReset();
     void rowChanged(int row);
     bool editable(const TColumn* column) const;

@@ -1,5 +1,8 @@
 #include "src/payables/U_GerarParcelasContasPagar.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Format.h"
@@ -247,6 +250,9 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject*) {
     const bool previsao = cxRadioGroup1->ItemIndex() == 1;
     const QString origem = previsao ? QStringLiteral("P") : t.FieldByName(QStringLiteral("ORIGEM")).AsString();
     QDate vencimento = base;
+    // The login stays the same from one installment to the next: read once, with the first
+    // installment stored, instead of two more round trips per installment.
+    std::optional<std::pair<qint64, QString>> usuario;
     for (int i = 1; i <= n - m; ++i) {
         switch (Prazo()) {
         case payables::PrazoParcela::DiaFixo:
@@ -304,8 +310,9 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject*) {
             insere.ParamByName(QStringLiteral("VENCIMENTO")).SetAsDate(vencimento);
             insere.ParamByName(QStringLiteral("VALOR")).SetAsFloat(valor);
             insere.ParamByName(QStringLiteral("ORIGEM")).SetAsString(origem);
-            insere.ParamByName(QStringLiteral("CODIGO_USUARIO")).SetAsInteger(CodigoUsuarioBanco());
-            insere.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+            if (!usuario) usuario.emplace(CodigoUsuarioBanco(), UsuarioBanco());
+            insere.ParamByName(QStringLiteral("CODIGO_USUARIO")).SetAsInteger(usuario->first);
+            insere.ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario->second);
             if (previsao && Panel2->Visible()) {
                 insere.ParamByName(QStringLiteral("EMISSAO")).SetAsDate(cxDateEdit2->Date());
                 insere.ParamByName(QStringLiteral("LOCAL")).SetAsInteger(EditEmpresaLocal->Text().trimmed().toLongLong());

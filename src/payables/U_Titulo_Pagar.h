@@ -109,6 +109,7 @@ public:
     // Marks the selected titles as cheque-requested once their request was printed.
     void b_solicitacaoClick(ui::TObject* Sender);
     void DBGrid1DrawColumnCell(ui::TObject* Sender, ui::TColumn& Column, ui::TGridDrawState State, ui::TCellStyle& Style);
+    void DBGrid1MouseUp(ui::TObject* Sender);
     // The "PagFor" column's two pictures: a title sent in an electronic-payment file and
     // still waiting for the bank's return (true), or not (false).
     static QImage FiguraPagFor(bool aguardandoRetorno);

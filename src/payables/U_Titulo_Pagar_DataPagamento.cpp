@@ -1,5 +1,7 @@
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 
+#include <algorithm>
+
 #include <QDate>
 
 #include "platform/data/Database.h"
@@ -56,8 +58,8 @@ QStringList reciboLinhasPagamento() {
         QStringLiteral("  LEFT JOIN ORBEX_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"),
         QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR IN (") + reciboTitulos + QStringLiteral(")"),
         QStringLiteral("   AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :codigo_fornecedor"),
-        // A reversal takes back the movement it reversed and gives the one it made:
-        // the reversed movement on its own date, the new one on the reversal's.
+        // A reversal lists the movement it reversed, on that movement's date, and the one
+        // it made, on the reversal's date, each with the reversal line's net value.
         QStringLiteral("UNION ALL"),
         QStringLiteral("SELECT M.DATA, 'ESTORNO', '(' || M.ESPECIE || ') ' || M.DOCUMENTO, EPT.VALOR_LIQUIDO"),
         QStringLiteral("  FROM ORBEX_FIN.ESTORNO_PAGAMENTO EP"),
@@ -67,7 +69,7 @@ QStringList reciboLinhasPagamento() {
         QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR IN (") + reciboTitulos + QStringLiteral(")"),
         QStringLiteral("   AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :codigo_fornecedor"),
         QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT EP.DATA, 'ESTORNO', '(' || M.ESPECIE || ') ' || M.DOCUMENTO, -EPT.VALOR_LIQUIDO"),
+        QStringLiteral("SELECT EP.DATA, 'ESTORNO', '(' || M.ESPECIE || ') ' || M.DOCUMENTO, EPT.VALOR_LIQUIDO"),
         QStringLiteral("  FROM ORBEX_FIN.ESTORNO_PAGAMENTO EP"),
         QStringLiteral("  JOIN ORBEX_FIN.ESTORNO_PAGAMENTO_TITULO EPT ON EPT.ID_ESTORNO_PAGAMENTO = EP.ID_ESTORNO_PAGAMENTO"),
         QStringLiteral("  JOIN ORBEX_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = EPT.SEQUENCIAL_TITULO_PAGAR"),
@@ -320,13 +322,13 @@ TF_Titulo_Pagar_DataPagamento::Recibo TF_Titulo_Pagar_DataPagamento::ReciboForne
         valor = v_valor_titulo;
         recebido = v_valor_titulo;
     }
+    const QStringList cabecalho{QStringLiteral("  Recibo"), QStringLiteral("Valor Recebido"), QStringLiteral("R$ ") + reciboValor(recebido)};
+    const QStringList empresa{QStringLiteral("Empresa: ") + e.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(),
+                              QStringLiteral("Filial: ") + e.FieldByName(QStringLiteral("Filial")).AsString(),
+                              QStringLiteral("Fone/Fax: ") + e.FieldByName(QStringLiteral("FAX")).AsString(),
+                              QStringLiteral("CNPJ: ") + e.FieldByName(QStringLiteral("CGC")).AsString(),
+                              QStringLiteral("Inscr. Est.: ") + e.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL")).AsString()};
     QStringList l;
-    l << QStringLiteral("  Recibo") << QStringLiteral("Valor Recebido") << QStringLiteral("R$ ") + reciboValor(recebido);
-    l << QStringLiteral("Empresa: ") + e.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString()
-      << QStringLiteral("Filial: ") + e.FieldByName(QStringLiteral("Filial")).AsString()
-      << QStringLiteral("Fone/Fax: ") + e.FieldByName(QStringLiteral("FAX")).AsString()
-      << QStringLiteral("CNPJ: ") + e.FieldByName(QStringLiteral("CGC")).AsString()
-      << QStringLiteral("Inscr. Est.: ") + e.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL")).AsString();
     if (f) {
         l << QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da empresa ")
           << Q_Firma.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString()
@@ -353,20 +355,29 @@ TF_Titulo_Pagar_DataPagamento::Recibo TF_Titulo_Pagar_DataPagamento::ReciboForne
             l << QStringList{Q_FormaPagamento.RowValue(linha, 0).toString().trimmed(), Q_FormaPagamento.RowValue(linha, 1).toString().trimmed(),
                              Q_FormaPagamento.RowValue(linha, 2).toString(), Q_FormaPagamento.RowValue(linha, 3).toString()}
                      .join(QStringLiteral("  "));
-        l << (campo("BAIXA_LIQUIDADA") != QLatin1String("0")
-                  ? QStringLiteral("Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. ")
-                  : QStringLiteral("Por ser verdade, firmo o presente recibo. "));
-        l << e.FieldByName(QStringLiteral("CIDADE_UF")).AsString() + QStringLiteral(", ") + campo("ATUAL_EMISSAO");
-    } else {
-        l << QStringLiteral("Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. ");
-        l << e.FieldByName(QStringLiteral("CIDADE")).AsString() + QStringLiteral(", ") + campo("ATUAL_EMISSAO");
     }
-    l << QStringLiteral("Assinatura") << QStringLiteral("Nome: ") + campo("RAZAO_SOCIAL_FORNECEDOR")
-      << QStringLiteral("Endereço: ") + campo("ENDERECO_FORNECEDOR") << QStringLiteral("Cidade: ") + campo("CIDADE_FORNECEDOR")
-      << QStringLiteral("CPF/CNPJ: ") + campo("CGC");
+    QStringList fecho;
+    if (f) {
+        fecho << (campo("BAIXA_LIQUIDADA") != QLatin1String("0")
+                      ? QStringLiteral("Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. ")
+                      : QStringLiteral("Por ser verdade, firmo o presente recibo. "));
+        fecho << e.FieldByName(QStringLiteral("CIDADE_UF")).AsString() + QStringLiteral(", ") + campo("ATUAL_EMISSAO");
+    } else {
+        fecho << QStringLiteral("Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. ");
+        fecho << e.FieldByName(QStringLiteral("CIDADE")).AsString() + QStringLiteral(", ") + campo("ATUAL_EMISSAO");
+    }
+    const QStringList assinatura{QStringLiteral("Assinatura"), QStringLiteral("Nome: ") + campo("RAZAO_SOCIAL_FORNECEDOR"),
+                                 QStringLiteral("Endereço: ") + campo("ENDERECO_FORNECEDOR"),
+                                 QStringLiteral("Cidade: ") + campo("CIDADE_FORNECEDOR"), QStringLiteral("CPF/CNPJ: ") + campo("CGC")};
     Recibo recibo;
-    recibo.vias.push_back(QStringList{QStringLiteral("1ª Via")} + l);
-    if (layout != QLatin1String("LAYOUT_D")) recibo.vias.push_back(QStringList{QStringLiteral("2ª Via")} + l);
+    const int vias = layout == QLatin1String("LAYOUT_D") ? 1 : 2;
+    for (int v = 1; v <= vias; ++v)
+        recibo.vias.push_back({{Estilo::Via, {QStringLiteral("%1ª Via").arg(v)}},
+                               {Estilo::Titulo, cabecalho},
+                               {Estilo::Quadro, empresa},
+                               {Estilo::Quadro, l},
+                               {Estilo::Texto, fecho},
+                               {Estilo::Assinatura, assinatura}});
     return recibo;
 }
 
@@ -378,35 +389,61 @@ TF_Titulo_Pagar_DataPagamento::Recibo TF_Titulo_Pagar_DataPagamento::ReciboTitul
     // One receipt per title number: the first title of each number prints it.
     recibo.imprime = campo("NUMERO_TITULO") != numeroAnterior;
     recibo.vias.push_back({
-        QStringLiteral("R E C I B O"),
-        campo("RECEBEMOS_DE"),
-        QStringLiteral("A Importância de : ") + reciboExtenso(r.FieldByName(QStringLiteral("VALOR")).AsFloat()),
-        QStringLiteral("Referente a: ") + campo("NUMERO_TITULO"),
-        QStringLiteral("VALOR ..................... ") + valor("VALOR"),
-        QStringLiteral("ACRÉSCIMOS.......... ") + valor("ACRESCIMOS"),
-        QStringLiteral("DESCONTOS........... ") + valor("DESCONTOS"),
-        QStringLiteral("LÍQUIDO................... ") + valor("VALOR_LIQUIDO"),
-        campo("RAZAO_SOCIAL_FORNECEDOR"),
-        campo("ENDERECO_FORNECEDOR"),
-        campo("CIDADE_FORNECEDOR") + QStringLiteral(" ") + campo("UF_FORNECEDOR"),
-        QStringLiteral("CNPJ/CPF: ") + campo("CGC"),
-        QStringLiteral("FONE: ") + campo("FONE_FORNECEDOR"),
-        QStringLiteral("BANCO ") + campo("CODIGO_BANCO_FORNECEDOR_CAD") + QStringLiteral("  AGENCIA ") + campo("AGENCIA_FORNECEDOR_CAD") +
-            QStringLiteral("  C/ CORRENTE ") + campo("CONTA_FORNECEDOR_CAD"),
-        campo("DATA_VENCIMENTO_DESC"),
+        {Estilo::Titulo, {QStringLiteral("R E C I B O")}},
+        {Estilo::Quadro,
+         {campo("RECEBEMOS_DE"), QStringLiteral("A Importância de : ") + reciboExtenso(r.FieldByName(QStringLiteral("VALOR")).AsFloat()),
+          QStringLiteral("Referente a: ") + campo("NUMERO_TITULO")}},
+        {Estilo::Quadro,
+         {QStringLiteral("VALOR ..................... ") + valor("VALOR"), QStringLiteral("ACRÉSCIMOS.......... ") + valor("ACRESCIMOS"),
+          QStringLiteral("DESCONTOS........... ") + valor("DESCONTOS"), QStringLiteral("LÍQUIDO................... ") + valor("VALOR_LIQUIDO")}},
+        {Estilo::Quadro,
+         {campo("RAZAO_SOCIAL_FORNECEDOR"), campo("ENDERECO_FORNECEDOR"), campo("CIDADE_FORNECEDOR") + QStringLiteral(" ") + campo("UF_FORNECEDOR"),
+          QStringLiteral("CNPJ/CPF: ") + campo("CGC"), QStringLiteral("FONE: ") + campo("FONE_FORNECEDOR"),
+          QStringLiteral("BANCO ") + campo("CODIGO_BANCO_FORNECEDOR_CAD") + QStringLiteral("  AGENCIA ") + campo("AGENCIA_FORNECEDOR_CAD") +
+              QStringLiteral("  C/ CORRENTE ") + campo("CONTA_FORNECEDOR_CAD")}},
+        {Estilo::Texto, {campo("DATA_VENCIMENTO_DESC")}},
     });
     return recibo;
 }
 
-report::ReportLayout& TF_Titulo_Pagar_DataPagamento::Monta(report::ReportLayout& relatorio, db::Query& dados, const QString& titulo) {
-    constexpr int linhas = 28;
-    constexpr double altura = 4.7;
-    constexpr double via = 138;
+report::ReportLayout& TF_Titulo_Pagar_DataPagamento::Monta(report::ReportLayout& relatorio, db::Query& dados, const QString& titulo, int vias) {
+    constexpr double largura = 190;
+    constexpr double rotulo = 4;      // the copy's mark
+    constexpr double tituloAltura = 9;
+    constexpr double folga = 2;       // under each block
+    constexpr double assinaturaLinha = 9;
+    const double via = vias == 2 ? 138 : 276;
     relatorio = report::ReportLayout();
     relatorio.title = titulo;
     relatorio.page.margins = QMarginsF(10, 8, 10, 8);
     report::Section& s = relatorio.addSection(&dados, QStringLiteral("Recibos"));
-    s.detail.height = 2 * via;
+    s.detail.height = vias * via;
+    // Every receipt of a report has the same blocks; each block gets as many rows as its
+    // longest receipt needs, and the rows shrink when a long receipt would overrun its copy.
+    std::vector<Estilo> estilos;
+    std::vector<int> linhas;
+    for (const Recibo& r : recibos_)
+        for (const std::vector<Bloco>& v : r.vias)
+            for (size_t b = 0; b < v.size(); ++b) {
+                if (b >= estilos.size()) {
+                    estilos.push_back(v[b].estilo);
+                    linhas.push_back(0);
+                }
+                linhas[b] = std::max(linhas[b], static_cast<int>(v[b].linhas.size()));
+            }
+    double fixo = 4;
+    int corridas = 0;
+    for (size_t b = 0; b < estilos.size(); ++b) {
+        switch (estilos[b]) {
+        case Estilo::Via: fixo += rotulo; break;
+        case Estilo::Titulo: fixo += tituloAltura + folga; corridas += std::max(linhas[b] - 1, 0); break;
+        case Estilo::Quadro: fixo += 1 + folga; corridas += linhas[b]; break;
+        case Estilo::Texto: fixo += folga; corridas += linhas[b]; break;
+        case Estilo::Assinatura: fixo += assinaturaLinha; corridas += linhas[b]; break;
+        }
+    }
+    const double passo = corridas == 0 ? 4.2 : std::clamp((via - fixo) / corridas, 3.3, 4.2);
+    const double fonte = passo < 3.8 ? 7 : 8;
     // The logo is read once for the whole report; a plant without one prints none.
     QImage logotipo;
     try {
@@ -414,18 +451,67 @@ report::ReportLayout& TF_Titulo_Pagar_DataPagamento::Monta(report::ReportLayout&
     } catch (const std::exception&) {
         logotipo = QImage();
     }
-    for (int v = 0; v < 2; ++v) {
-        if (!logotipo.isNull()) s.detail.addImage(logotipo, QRectF(150, v * via, 38, 14)).named(QStringLiteral("Logo%1").arg(v));
-        for (int i = 0; i < linhas; ++i) {
-            s.detail.addCalc(QStringLiteral("Linha%1_%2").arg(v).arg(i), QRectF(0, v * via + i * altura, 190, altura),
-                             [this, v, i](const report::PrintContext& c) -> QVariant {
-                                 const size_t r = static_cast<size_t>(c.recordNumber - 1);
-                                 if (r >= recibos_.size() || static_cast<size_t>(v) >= recibos_[r].vias.size()) return QString();
-                                 const QStringList& l = recibos_[r].vias[static_cast<size_t>(v)];
-                                 return i < l.size() ? l[i] : QString();
-                             })
-                .size(8);
+    auto texto = [this](int v, size_t b, int i) {
+        return [this, v, b, i](const report::PrintContext& c) -> QVariant {
+            const size_t r = static_cast<size_t>(c.recordNumber - 1);
+            if (r >= recibos_.size() || static_cast<size_t>(v) >= recibos_[r].vias.size()) return QString();
+            const std::vector<Bloco>& blocos = recibos_[r].vias[static_cast<size_t>(v)];
+            if (b >= blocos.size() || i >= blocos[b].linhas.size()) return QString();
+            return blocos[b].linhas[i];
+        };
+    };
+    for (int v = 0; v < vias; ++v) {
+        const QString nome = QStringLiteral("Via%1_").arg(v);
+        double y = v * via;
+        for (size_t b = 0; b < estilos.size(); ++b) {
+            const int n = linhas[b];
+            const QString bloco = nome + QStringLiteral("Bloco%1_").arg(b);
+            switch (estilos[b]) {
+            case Estilo::Via:
+                for (int i = 0; i < n; ++i)
+                    s.detail.addCalc(bloco + QString::number(i), QRectF(0, y, largura, rotulo), texto(v, b, i)).size(7).italic().alignRight();
+                y += rotulo;
+                break;
+            case Estilo::Titulo: {
+                s.detail.addCalc(bloco + QStringLiteral("0"), QRectF(0, y, 60, tituloAltura), texto(v, b, 0)).size(14).bold();
+                if (!logotipo.isNull()) s.detail.addImage(logotipo, QRectF(64, y, 38, 14)).named(QStringLiteral("Logo%1").arg(v));
+                // The value received in its own box at the right, under the title's line.
+                if (n > 1) {
+                    s.detail.addBox(QRectF(130, y + tituloAltura, largura - 130, (n - 1) * passo + 1), 0.8);
+                    for (int i = 1; i < n; ++i)
+                        s.detail.addCalc(bloco + QString::number(i), QRectF(131, y + tituloAltura + 0.5 + (i - 1) * passo, largura - 132, passo),
+                                         texto(v, b, i))
+                            .size(i == n - 1 ? fonte + 2 : fonte)
+                            .bold(i == n - 1)
+                            .alignCenter();
+                }
+                y += std::max(tituloAltura + std::max(n - 1, 0) * passo + 1, 14.0) + folga;
+                break;
+            }
+            case Estilo::Quadro:
+                s.detail.addBox(QRectF(0, y, largura, n * passo + 1));
+                for (int i = 0; i < n; ++i)
+                    s.detail.addCalc(bloco + QString::number(i), QRectF(2, y + 0.5 + i * passo, largura - 4, passo), texto(v, b, i)).size(fonte);
+                y += n * passo + 1 + folga;
+                break;
+            case Estilo::Texto:
+                for (int i = 0; i < n; ++i)
+                    s.detail.addCalc(bloco + QString::number(i), QRectF(2, y + i * passo, largura - 4, passo), texto(v, b, i)).size(fonte);
+                y += n * passo + folga;
+                break;
+            case Estilo::Assinatura:
+                // The payee signs on the line; the name and the rest under it.
+                s.detail.addLine(QLineF(45, y + assinaturaLinha - 1, 145, y + assinaturaLinha - 1));
+                for (int i = 0; i < n; ++i)
+                    s.detail.addCalc(bloco + QString::number(i), QRectF(0, y + assinaturaLinha + i * passo, largura, passo), texto(v, b, i))
+                        .size(fonte)
+                        .alignCenter();
+                y += assinaturaLinha + n * passo;
+                break;
+            }
         }
+        // Where the page is cut between the two copies.
+        if (vias == 2 && v == 0) s.detail.addLine(QLineF(0, via - 1.5, largura, via - 1.5), 0.3);
     }
     s.detail.beforePrint = [this](report::Band::Event& e) {
         const size_t r = static_cast<size_t>(e.context.recordNumber - 1);
@@ -450,10 +536,10 @@ report::ReportLayout& TF_Titulo_Pagar_DataPagamento::MontaRecibo(const QString& 
         }
     }
     if (onde.valid() && dados.BookmarkValid(onde)) dados.GotoBookmark(onde);
-    if (layout == QLatin1String("LAYOUT_B")) return Monta(ppReport1, dados, QStringLiteral("Recibo"));
-    if (layout == QLatin1String("LAYOUT_C")) return Monta(ppReport2, dados, QStringLiteral("Recibo"));
-    if (layout == QLatin1String("LAYOUT_D")) return Monta(ppReport3, dados, QStringLiteral("Recibo"));
-    if (layout == QLatin1String("LAYOUT_E")) return Monta(ppReport5, dados, QStringLiteral("Recibo"));
-    if (layout == QLatin1String("LAYOUT_F")) return Monta(ppRLayout_F, dados, QStringLiteral("Recibo"));
-    return Monta(ppReport4, dados, QStringLiteral("Recibo"));
+    if (layout == QLatin1String("LAYOUT_B")) return Monta(ppReport1, dados, QStringLiteral("Recibo"), 2);
+    if (layout == QLatin1String("LAYOUT_C")) return Monta(ppReport2, dados, QStringLiteral("Recibo"), 2);
+    if (layout == QLatin1String("LAYOUT_D")) return Monta(ppReport3, dados, QStringLiteral("Recibo"), 1);
+    if (layout == QLatin1String("LAYOUT_E")) return Monta(ppReport5, dados, QStringLiteral("Recibo"), 2);
+    if (layout == QLatin1String("LAYOUT_F")) return Monta(ppRLayout_F, dados, QStringLiteral("Recibo"), 2);
+    return Monta(ppReport4, dados, QStringLiteral("Recibo"), 1);
 }

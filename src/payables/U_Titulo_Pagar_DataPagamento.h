@@ -51,16 +51,22 @@ public:
     double ValorPago(const QVariant& codigo_fornecedor);
 
 private:
-    // One receipt as the lines it prints, in their order, per copy.
+    // One receipt per copy as blocks of lines, in their order: the title with the value
+    // box beside it, framed blocks, plain text and the signature under its line.
+    enum class Estilo { Via, Titulo, Quadro, Texto, Assinatura };
+    struct Bloco {
+        Estilo estilo;
+        QStringList linhas;
+    };
     struct Recibo {
-        std::vector<QStringList> vias;
+        std::vector<std::vector<Bloco>> vias;
         bool imprime = true;
     };
     void HistoricoPagamento(const QVariant& codigo_fornecedor, QString& frase, QStringList& formas, QStringList& observacoes,
                             bool quatro);
     Recibo ReciboFornecedor(const QString& layout);
     Recibo ReciboTitulo(const QString& numeroAnterior);
-    report::ReportLayout& Monta(report::ReportLayout& relatorio, db::Query& dados, const QString& titulo);
+    report::ReportLayout& Monta(report::ReportLayout& relatorio, db::Query& dados, const QString& titulo, int vias);
 
     std::vector<Recibo> recibos_;
 };

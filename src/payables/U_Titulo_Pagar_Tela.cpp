@@ -147,9 +147,16 @@ void TF_Titulo_Pagar::CriaTela() {
     DBGrid1->OnDrawColumnCell = [this](ui::TObject* s, ui::TColumn& c, ui::TGridDrawState st, ui::TCellStyle& cs) {
         DBGrid1DrawColumnCell(s, c, st, cs);
     };
+    DBGrid1->OnMouseUp = [this](ui::TObject* s) { DBGrid1MouseUp(s); };
     OnKeyDown = [this](ui::TObject*, int& Key, ui::TShiftState) {
         if (Key == ui::VK_F9) B_Pesquisa->Click();
     };
+}
+
+// The PagFor pictures are drawn for a column of 40: a column the user widened or
+// narrowed goes back to it.
+void TF_Titulo_Pagar::DBGrid1MouseUp(ui::TObject*) {
+    if (ui::TColumn* pagfor = DBGrid1->ColumnByField(QStringLiteral("RETORNO"))) pagfor->SetWidth(40);
 }
 
 void TF_Titulo_Pagar::FormShow(ui::TObject* Sender) {

@@ -167,6 +167,15 @@ int main(int argc, char** argv) {
                 d.PageControl1->SetActivePage(d.TabSheet6);
                 d.PageControl1Change(d.PageControl1);
                 pagina(d, QStringLiteral("nota-entrada-detalhe-acertos.png"));
+                {
+                    // The settlement-data editor on the first settlement.
+                    ui::ScriptedSeam seamEditor;
+                    seamEditor.OnShowModal([&](QWidget& editor) {
+                        pagina(editor, QStringLiteral("nota-entrada-acerto-editor.png"));
+                        return int(ui::mrCancel);
+                    });
+                    d.SpeedButton26->Click();
+                }
                 d.PageControl1->SetActivePage(d.TabSheet1);
                 seamNotas.OnShowModal([&](QWidget& compra) {
                     pagina(compra, QStringLiteral("nota-promissoria-compra-referente.png"));

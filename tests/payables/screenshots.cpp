@@ -306,8 +306,10 @@ int main(int argc, char** argv) {
             tela->Free();
         }
 
-        // The invoice tab of a title paying part of invoice 96143: the invoice's due dates.
-        for (const qint64 chave : {96132}) {
+        // The invoice tab of a title paying part of invoice 96143: the invoice's due dates;
+        // of a title of invoice 90001: the invoice's scanned copy.
+        for (const bool anexos : {false, true}) {
+            const qint64 chave = anexos ? 95006 : 96132;
             auto* titulo = ui::Create<TF_Titulo_Pagar>(nullptr);
             titulo->Q_Empresa.Open();
             titulo->Q_TituloPagar.Close();
@@ -319,14 +321,13 @@ int main(int argc, char** argv) {
                 auto& detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(editor);
                 detalhe.PageControl1->SetActivePage(detalhe.TabSheet6);
                 seam.OnShowModal([&](QWidget& janela) {
-                    pagina(janela, chave == 96132 ? QStringLiteral("titulo-pagar-vencimentos-nota.png")
-                                                  : QStringLiteral("titulo-pagar-anexos-nota.png"));
+                    pagina(janela, anexos ? QStringLiteral("titulo-pagar-anexos-nota.png") : QStringLiteral("titulo-pagar-vencimentos-nota.png"));
                     return int(ui::mrCancel);
                 });
-                if (chave == 96132)
-                    detalhe.SpeedButton6->Click();
-                else
+                if (anexos)
                     detalhe.B_AnexosNotaEntrada->Click();
+                else
+                    detalhe.SpeedButton6->Click();
                 return int(ui::mrCancel);
             });
             titulo->B_Altera->Click();

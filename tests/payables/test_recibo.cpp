@@ -10,7 +10,10 @@
 #include <QDate>
 #include <QLocale>
 #include <QFile>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -118,7 +121,8 @@ protected:
         if (dialogo) seam.OnShowModal(dialogo);
         seam.OnShowModal([this, relatorio](QWidget& janela) {
             EXPECT_NE(dynamic_cast<TF_Preview*>(&janela), nullptr);
-            report::exportPdf(report::prepareReport(F_Titulo_Pagar_DataPagamento->*relatorio), pdf);
+            preparado = report::prepareReport(F_Titulo_Pagar_DataPagamento->*relatorio);
+            report::exportPdf(preparado, pdf);
             return static_cast<int>(ui::mrNone);
         });
         QFile::remove(pdf);
@@ -143,6 +147,21 @@ protected:
     TF_Titulo_Pagar* lista = nullptr;
     QTemporaryDir pasta;
     QString pdf = pasta.filePath(QStringLiteral("recibo.pdf"));
+    report::PreparedReport preparado;
+
+    // The texts of the first page that lie inside one of its boxes.
+    QStringList emQuadro() const {
+        QStringList dentro;
+        const report::PreparedPage& pagina = preparado.pages.front();
+        for (const report::PreparedItem& texto : pagina.items)
+            if (texto.kind == report::ItemKind::Text && !texto.text.isEmpty())
+                for (const report::PreparedItem& caixa : pagina.items)
+                    if (caixa.kind == report::ItemKind::Box && caixa.rect.contains(texto.rect)) {
+                        dentro << texto.text;
+                        break;
+                    }
+        return dentro;
+    }
 };
 
 // Layout B: one receipt per supplier, both copies, the supplier's titles summed in
@@ -167,6 +186,14 @@ TEST_F(Recibo, LayoutBPrintsOneReceiptPerSupplierWithBothCopies) {
                     QStringLiteral("Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber."),
                     QStringLiteral("Campo Grande, ") + hoje, QStringLiteral("Assinatura|Nome: Posto Rodovia Diesel Ltda"),
                     QStringLiteral("CPF/CNPJ: 04.512.876/0001-10")});
+    // Each copy frames its value received, the company and the declaration; the title,
+    // the closing and the signature stand outside.
+    const QStringList quadro = emQuadro();
+    EXPECT_EQ(quadro.count(QStringLiteral("R$ 1.500,50")), 2);
+    EXPECT_EQ(quadro.count(QStringLiteral("Empresa: Frigorífico Modelo Ltda")), 2);
+    EXPECT_EQ(quadro.count(QStringLiteral("(mil e quinhentos reais e cinquenta centavos)")), 2);
+    for (const char* fora : {"  Recibo", "1ª Via", "Assinatura", "Nome: Posto Rodovia Diesel Ltda"})
+        EXPECT_FALSE(quadro.contains(QString::fromUtf8(fora))) << fora;
     emOrdem(t, {QStringLiteral("Nome: Posto Rodovia Diesel Ltda"), QStringLiteral("R$ 2.000,00"),
                 QStringLiteral("a importância líquida de R$ 2.000,00|(dois mil reais)"), QStringLiteral("Título(s): R-3"),
                 QStringLiteral("Nome: Embalagens Paulista")});
@@ -246,6 +273,29 @@ TEST_F(Recibo, LayoutFListsThePaymentsAndClosesShortWhenNotSettled) {
                     QStringLiteral("Tipo: PAGAMENTO Documento: (TED) T-1 Data: ") + pago + QStringLiteral(" Valor : 1.000,00"),
                     QStringLiteral("Por ser verdade, firmo o presente recibo.|Campo Grande - MS, ") + mesAno(QDate::currentDate())});
     EXPECT_FALSE(t.contains(QStringLiteral("quitação")));
+}
+
+// A reversal of one of the title's payments lists two lines, each with the reversal
+// line's net value: the reversed movement on its own date, the movement the reversal
+// made on the reversal's date; the value received adds them to the payment (1 000 +
+// 150 + 150), while the amount declared stays the title's.
+TEST_F(Recibo, LayoutFListsAReversalAsItsTwoMovements) {
+    banco.exec(QStringLiteral(
+        "insert into orbex_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, especie, documento,"
+        " valor) values (98115, 96071, current_date - 3, 'TED', 'T-5', 150), (98116, 96071, current_date, 'EST', 'E-1', 150);"
+        "insert into orbex_fin.estorno_pagamento (id_estorno_pagamento, data, usuario, id_movimento_estornado, id_movimento_gerado)"
+        " values (98131, current_date - 1, 'OPERADOR', 98115, 98116);"
+        "insert into orbex_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, data_pagamento, valor_bruto,"
+        " valor_liquido) values (98131, 98101, current_date - 3, 150, 150)"));
+    seleciona(QStringLiteral("LAYOUT_F"), {98101});
+    const QString t = imprime(&TF_Titulo_Pagar_DataPagamento::ppRLayout_F);
+    auto dia = [](int dias) { return QDate::currentDate().addDays(dias).toString(QStringLiteral("dd/MM/yyyy")); };
+    for (const QString& via : {QStringLiteral("1ª Via"), QStringLiteral("2ª Via")})
+        emOrdem(t, {via, QStringLiteral("Valor Recebido|R$ 1.300,00"), QStringLiteral("a importância líquida de R$ 1.000,00|(mil reais)"),
+                    QStringLiteral("Através das formas de Pagamento:|Tipo: ESTORNO Documento: (TED) T-5 Data: ") + dia(-3) +
+                        QStringLiteral(" Valor : 150,00|Tipo: PAGAMENTO Documento: (TED) T-1 Data: ") + dia(-2) +
+                        QStringLiteral(" Valor : 1.000,00|Tipo: ESTORNO Documento: (EST) E-1 Data: ") + dia(-1) + QStringLiteral(" Valor : 150,00|"),
+                    QStringLiteral("Por ser verdade, firmo o presente recibo.")});
 }
 
 // Any other configured value: one receipt per title number, without looking at payments.
@@ -411,6 +461,20 @@ TEST_F(Recibo, PagForColumnPictures) {
         EXPECT_TRUE(g.CellStyle(linha, 9).Image.isNull());
     }
     EXPECT_EQ(vistas, 2);
+
+    // A mouse-up over the titles (where columns are resized) or over the cells puts the
+    // PagFor column back to 40; the other columns keep what the user made of them.
+    QTableView* vista = g.View();
+    const int largura40 = vista->columnWidth(10);  // 40 as the view draws it
+    for (QWidget* onde : {vista->horizontalHeader()->viewport(), vista->viewport()}) {
+        g.Columns(10)->SetWidth(120);
+        g.Columns(9)->SetWidth(130);
+        QTest::mouseClick(onde, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(g.Columns(10)->Width(), 40);
+        EXPECT_EQ(vista->columnWidth(10), largura40);
+        EXPECT_EQ(vista->columnWidth(9), 130);
+        EXPECT_EQ(g.Columns(9)->Width(), 130);
+    }
 }
 
 }  // namespace
