@@ -140,6 +140,107 @@ TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(QWidget* owner, double idAcerto, 
         if (Key == ui::VK_F3) SpeedButton2->Click();
     };
     MontaRecibo();
+    MontaNotaPromissoria();
+}
+
+QString TF_RFaturamentoEntrada::empresa(const char* campo) const {
+    return Q_Empresa.Active() && !Q_Empresa.IsEmpty() ? Q_Empresa.FieldByName(QString::fromUtf8(campo)).AsString() : QString();
+}
+
+// The promissory note: one page per payment line, the same note in both halves. Its
+// amount in words stays in Portuguese abroad; only the day and month follow the country.
+void TF_RFaturamentoEntrada::MontaNotaPromissoria() {
+    report::ReportLayout& r = ppReportNPRelatorio;
+    r.title = QStringLiteral("Nota Promissória");
+    r.page.margins = QMarginsF(10, 8, 10, 8);
+    r.copiesPerPage = 2;
+    const double largura = r.printableWidth();
+    report::Section& linhas = r.addSection(&Q_AcertoFormaPagamento, QStringLiteral("Linhas"));
+    linhas.printWhenEmpty = false;
+    report::Band& b = linhas.detail;
+    b.height = r.printableHeight() - 2;
+    auto rotulo = [&b](const QString& texto, const QRectF& rect) -> report::Item& { return b.addLabel(texto, rect); };
+    auto calc = [&b](const QString& nome, const QRectF& rect, std::function<QVariant(const report::PrintContext&)> f) -> report::Item& {
+        return b.addCalc(nome, rect, std::move(f)).named(nome);
+    };
+    auto campo = [this](const char* nome) {
+        return [this, nome](const report::PrintContext&) -> QVariant {
+            return Q_AcertoFormaPagamento.FieldByName(QString::fromUtf8(nome)).AsString();
+        };
+    };
+    auto emitente = [this](const char* nome) {
+        return [this, nome](const report::PrintContext&) -> QVariant {
+            return Q_Entidade.Active() && !Q_Entidade.IsEmpty() && !Label2->Caption().isEmpty()
+                       ? Q_Entidade.FieldByName(QString::fromUtf8(nome)).AsString()
+                       : QString();
+        };
+    };
+    b.addBox(QRectF(0, 0, largura, b.height - 4));
+    rotulo(QStringLiteral("Nota Promissória "), QRectF(4, 3, 70, 8)).bold().size(14);
+    rotulo(QStringLiteral("Número"), QRectF(80, 3, 20, 5)).bold();
+    rotulo(QStringLiteral("Não Negociável"), QRectF(80, 8, 40, 5)).italic();
+    calc(QStringLiteral("Via"), QRectF(largura - 34, 3, 30, 5),
+         [](const report::PrintContext& c) { return c.copy == 1 ? QStringLiteral("1ª Via") : QStringLiteral("2ª Via"); })
+        .bold()
+        .alignRight();
+    rotulo(QStringLiteral("Cópia"), QRectF(largura - 34, 8, 30, 5)).named(QStringLiteral("Copia")).italic().alignRight();
+    rotulo(QStringLiteral("Vencimento"), QRectF(125, 3, 25, 5)).bold();
+    calc(QStringLiteral("Vencimento"), QRectF(125, 8, 30, 5), campo("DATA"));
+    calc(QStringLiteral("Valor"), QRectF(largura - 60, 14, 56, 7), [this](const report::PrintContext&) -> QVariant {
+             return Q_AcertoFormaPagamento.FieldByName(QStringLiteral("SIFRAO")).AsString() + QLatin1Char(' ') +
+                    db::FormatFloat(QStringLiteral("#,0.00;-#,0.00"), Q_AcertoFormaPagamento.FieldByName(QStringLiteral("VALOR")).AsFloat());
+         })
+        .bold()
+        .size(12)
+        .alignRight();
+    double y = 26;
+    rotulo(QStringLiteral("Aos"), QRectF(4, y, 8, 5));
+    calc(QStringLiteral("DiaVencimento"), QRectF(12, y, largura - 16, 5), [this](const report::PrintContext&) -> QVariant {
+        const QDate vencimento = Q_AcertoFormaPagamento.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().date();
+        const TIdioma lingua = espanhol() ? TIdioma::Espanhol : TIdioma::Portugues;
+        return DiaExtenso(vencimento.day(), lingua) + QStringLiteral(" dia(s) do mes de ") + MesExtenso(vencimento.month(), lingua).toUpper() +
+               QStringLiteral(" de ") + QString::number(vencimento.year());
+    });
+    y += 6;
+    rotulo(QStringLiteral("pagarei "), QRectF(4, y, 16, 5));
+    rotulo(QStringLiteral("por esta única via de "), QRectF(20, y, 36, 5));
+    rotulo(QStringLiteral("NOTA PROMISSÓRIA "), QRectF(56, y, 40, 5)).bold();
+    calc(QStringLiteral("Favorecido"), QRectF(96, y, largura - 100, 5), [this](const report::PrintContext&) -> QVariant {
+        return QStringLiteral("a ") + Q_AcertoFormaPagamento.FieldByName(QStringLiteral("NOME")).AsString();
+    });
+    y += 6;
+    calc(QStringLiteral("DocumentoFavorecido"), QRectF(4, y, largura - 8, 5), [this](const report::PrintContext&) -> QVariant {
+        return QStringLiteral("CNPJ/CPF Nº ") + Q_AcertoFormaPagamento.FieldByName(QStringLiteral("CPF_CNPJ")).AsString();
+    });
+    y += 6;
+    rotulo(QStringLiteral("ou à sua ordem, a quantia de "), QRectF(4, y, 46, 5));
+    calc(QStringLiteral("Extenso"), QRectF(50, y, largura - 54, 10), [this](const report::PrintContext&) -> QVariant {
+        return QStringLiteral("(") + TExtenso().Extenso(Q_AcertoFormaPagamento.FieldByName(QStringLiteral("VALOR")).AsFloat()).toUpper() +
+               QStringLiteral(")");
+    }).wrap(false);
+    y += 11;
+    rotulo(QStringLiteral("em moeda corrente deste País."), QRectF(4, y, 60, 5));
+    rotulo(QStringLiteral("Pagável em"), QRectF(70, y, 20, 5));
+    calc(QStringLiteral("Praca"), QRectF(90, y, largura - 94, 5), campo("CIDADE"));
+    y += 10;
+    const struct {
+        const char* rotulo;
+        const char* campo;
+    } dados[] = {{"Emitente", "NOME"}, {"CPF/CNPJ", "CPF_CNPJ"}, {"Endereço", "ENDERECO"}};
+    for (const auto& d : dados) {
+        rotulo(QString::fromUtf8(d.rotulo), QRectF(4, y, 22, 5)).bold();
+        calc(QStringLiteral("Emitente_") + QString::fromUtf8(d.campo), QRectF(26, y, 100, 5), emitente(d.campo));
+        y += 6;
+    }
+    calc(QStringLiteral("LocalData"), QRectF(largura - 90, y, 86, 5), [this](const report::PrintContext&) -> QVariant {
+        return empresa("CIDADE") + QStringLiteral(", ") +
+               rfaturamento::DataPorExtenso(Q_AcertoFormaPagamento.FieldByName(QStringLiteral("DATA_EMISSAO_TITULO")).AsDateTime().date(),
+                                            espanhol() ? TIdioma::Espanhol : TIdioma::Portugues);
+    }).alignRight();
+    b.beforePrint = [](report::Band::Event& e) {
+        for (report::Item& item : e.items)
+            if (item.name == QLatin1String("Copia")) item.visible = e.context.copy == 2;
+    };
 }
 
 bool TF_RFaturamentoEntrada::espanhol() const {
@@ -339,6 +440,7 @@ report::ReportLayout* TF_RFaturamentoEntrada::PreparaImpressao() {
     Q_AcertoFormaPagamento.Close();
     Q_AcertoFormaPagamento.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(idAcerto_);
     Q_AcertoFormaPagamento.Open();
+    if (RadioButton1->Checked()) return &ppReportNPRelatorio;
     if (!RadioButton3->Checked()) {
         ui::MessageDlg(QStringLiteral("Este documento ainda não está disponível nesta versão do módulo."), ui::MsgDlgType::Information,
                        ui::mbOK);

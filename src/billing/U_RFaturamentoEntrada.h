@@ -35,6 +35,7 @@ public:
     db::Query Q_AcertoFormaPagamento;
     ui::TEdit* edtNaturezaOperacao = nullptr;
     TCF_RFaturamentoEntradaReciboRelatorio ppReportReciboRelatorio;
+    report::ReportLayout ppReportNPRelatorio;
 
     double valor = 0;
     double numero_nota = 0;
@@ -56,6 +57,8 @@ public:
 private:
     bool GrupoIcmsConfigurado(bool avisa);
     void MontaRecibo();
+    void MontaNotaPromissoria();
+    QString empresa(const char* campo) const;
     bool espanhol() const;
     QString extenso(double valor) const;
 

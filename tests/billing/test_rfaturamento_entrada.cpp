@@ -4,7 +4,7 @@
 // Fixture (keys 990001..., by hand): settlement 990001 of demo order 24549 (company 1),
 // net 1500.25, invoice NF 4410 of 10/12/2026 (products 1800.00) from farmer "Maria
 // Pecuarista" (CPF 123.456.789-01) of "Fazenda Boa Vista" (I.E. 28.123.456-7, Campo
-// Alto - MS), and four payment lines:
+// Alto - MS), the invoice in index "R$", and four payment lines:
 //   990001  1000.00  'C' with title 990011 (issued 10/12/2026)
 //   990002   500.25  'C' with title 990012 (issued 10/12/2026)
 //   990003   200.00  'C' without a title yet         -> not printed
@@ -65,8 +65,10 @@ protected:
             "  id_propriedade_rural = 990001, valor_liquido = 1500.25, situacao_acerto = 'C';"
             "insert into orbex_pec.acerto select * from acerto_copia;"
             "drop table acerto_copia;"
+            "insert into orbex_fin.indice (codigo_indice, descricao, cifra) values (99001, 'REAL', 'R$');"
             "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,"
-            "  data_emissao, total_produtos, codigo_fornecedor) values (990201, 1, 4410, '1', 'NFE', '2026-12-10', 1800.00, 990001);"
+            "  data_emissao, total_produtos, codigo_fornecedor, codigo_indice)"
+            "  values (990201, 1, 4410, '1', 'NFE', '2026-12-10', 1800.00, 990001, 99001);"
             "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, data_emissao, data_vencimento, valor) values"
             "  (990011, 1, '2026-12-10', '2027-01-09', 1000.00), (990012, 1, '2026-12-10', '2027-02-08', 500.25),"
             "  (990013, 1, '2026-12-10', '2027-03-10', 300.00);"
@@ -218,6 +220,50 @@ TEST_F(RFaturamentoEntrada, EmitenteDaNotaPromissoria) {
         j.RadioButton3->SetChecked(true);
         EXPECT_FALSE(j.GroupBox1->isVisible());
     });
+}
+
+// Line 990002 falls due on 08/02/2027, line 990001 on 09/01/2027; the issuer is the
+// configured default.
+TEST_F(RFaturamentoEntrada, NotaPromissoriaPorLinhaComDiaEMesPorExtenso) {
+    base.exec(QStringLiteral(
+        "insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj, endereco, numero)"
+        "  values (990002, 990002, 'José Emitente', '98765432100', 'Rua das Palmeiras', '10');"
+        "insert into orbex_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)"
+        "  select 990002, 990002, id_tipo_entidade from orbex_ven.tipo_entidade where codigo_tipo_entidade = 7;"
+        "update orbex.config_orbex set emitente_default = 990002"));
+    struct Caso {
+        const char* pais;
+        QString dia0;
+        QString dia1;
+    };
+    const Caso casos[] = {
+        {"1058", QStringLiteral("Oito dia(s) do mes de FEVEREIRO de 2027"), QStringLiteral("Nove dia(s) do mes de JANEIRO de 2027")},
+        {"5860", QStringLiteral("Ocho dia(s) do mes de FEBRERO de 2027"), QStringLiteral("Nueve dia(s) do mes de ENERO de 2027")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pais);
+        base.exec(QStringLiteral("update orbex.config_orbex set codigo_pais_empresa = %1").arg(QString::fromLatin1(c.pais)));
+        mostra([&](TF_RFaturamentoEntrada& j) {
+            ASSERT_TRUE(j.RadioButton1->Checked());
+            report::ReportLayout* leiaute = j.PreparaImpressao();
+            ASSERT_EQ(leiaute, &j.ppReportNPRelatorio);
+            const report::PreparedReport r = report::prepareReport(*leiaute);
+            ASSERT_EQ(r.pageCount(), 2);
+            const QStringList t0 = r.pageTexts(0);
+            const QStringList t1 = r.pageTexts(1);
+            EXPECT_EQ(t0.count(c.dia0), 2) << pagina(r, 0).toStdString();
+            EXPECT_EQ(t1.count(c.dia1), 2);
+            EXPECT_EQ(t0.count(QStringLiteral("R$ 500,25")), 2);
+            EXPECT_EQ(t1.count(QStringLiteral("R$ 1.000,00")), 2);
+            // The amount in words stays in Portuguese abroad.
+            EXPECT_EQ(t0.count(QStringLiteral("(QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)")), 2);
+            EXPECT_EQ(t1.count(QStringLiteral("(MIL REAIS)")), 2);
+            EXPECT_EQ(t0.count(QStringLiteral("08/02/2027")), 2);
+            for (const char* texto : {"a Maria Pecuarista", "Campo Alto", "José Emitente", "98765432100", "Rua das Palmeiras 10",
+                                      "1ª Via", "2ª Via", "Cópia"})
+                EXPECT_TRUE(t0.contains(QString::fromUtf8(texto))) << texto;
+        });
+    }
 }
 
 }  // namespace
