@@ -47,4 +47,23 @@ std::optional<QString> ReferenteRecibo(int via, const ReciboLinha& linha) {
     return std::nullopt;
 }
 
+std::vector<std::pair<QString, QString>> ReferentesImpressao(const std::vector<ReciboImpresso>& recibos,
+                                                             int quantidadeLinhas, double valorLiquido,
+                                                             const QString& documento, bool espanhol) {
+    std::vector<std::pair<QString, QString>> textos;
+    textos.reserve(recibos.size());
+    QString via1;
+    QString via2;
+    double soma = 0;
+    for (const ReciboImpresso& r : recibos) {
+        soma += r.valor;
+        const ReciboLinha linha{quantidadeLinhas, valorLiquido, soma, r.valorNotaEntrada, documento,
+                                r.numeroNota, r.emissaoNota, espanhol};
+        if (auto t = ReferenteRecibo(1, linha)) via1 = *t;
+        if (auto t = ReferenteRecibo(2, linha)) via2 = *t;
+        textos.emplace_back(via1, via2);
+    }
+    return textos;
+}
+
 }  // namespace rfaturamento

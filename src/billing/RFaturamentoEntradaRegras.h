@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace rfaturamento {
 
@@ -29,5 +31,21 @@ struct ReciboLinha {
 // The text after "referente ao pagamento de" on copy `via` (1 or 2); nullopt when no
 // rule applies and the label keeps what it said before. Values compare to the cent.
 std::optional<QString> ReferenteRecibo(int via, const ReciboLinha& linha);
+
+// One printed receipt: its payment line's value and invoice.
+struct ReciboImpresso {
+    double valor = 0;
+    double valorNotaEntrada = 0;
+    QString numeroNota;
+    QDate emissaoNota;
+};
+
+// The wording of each receipt of one printing, in print order, for copy 1 and copy 2.
+// The running sum starts at zero with every printing, so printing again in the same
+// window reads as the first time; where no rule applies a copy repeats the wording
+// of the receipt before it (empty on the first).
+std::vector<std::pair<QString, QString>> ReferentesImpressao(const std::vector<ReciboImpresso>& recibos,
+                                                             int quantidadeLinhas, double valorLiquido,
+                                                             const QString& documento, bool espanhol);
 
 }  // namespace rfaturamento

@@ -14,6 +14,7 @@
 #include "src/billing/U_Bonus.h"
 #include "src/billing/ItemFaturamentoDetalheCalculo.h"
 #include "src/billing/U_FaturamentoDetalheObservacao.h"
+#include "src/billing/U_RFaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/forms/BaseForms.h"
@@ -805,7 +806,9 @@ void TF_FaturamentoDetalhe::B_BonusClick(ui::TObject*) {
 
 void TF_FaturamentoDetalhe::SpeedButton8Click(ui::TObject*) {
     validaDocumentos();
-    naoDisponivel(QStringLiteral("Os Documentos Financeiros"));
+    auto* documentos = ui::Create<TF_RFaturamentoEntrada>(this, Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat(), this);
+    forms::ExecutaEDepois([&] { documentos->ShowModal(); }, [&] { documentos->Free(); });
+    if (Q_NotaEntrada.Active()) Q_NotaEntrada.Refresh();
 }
 
 void TF_FaturamentoDetalhe::SpeedButton4Click(ui::TObject* Sender) {

@@ -69,4 +69,26 @@ TEST(ReciboFaturamento, SpanishWordingHasNoDocumentKind) {
     EXPECT_EQ(ReferenteRecibo(1, linha(2, 1000, true)), QStringLiteral("saldo do total líquido de la factura  ") + kNota);
 }
 
+// A whole printing: the running sum starts at zero each time, and a copy no rule covers
+// repeats the receipt before it (nothing before the first).
+TEST(ReciboFaturamento, PrintingRunsItsOwnSum) {
+    using rfaturamento::ReciboImpresso;
+    using Textos = std::vector<std::pair<QString, QString>>;
+    const QString parcial = QStringLiteral("parcial do total líquido da NFe ") + kNota;
+    const QString saldo = QStringLiteral("saldo do total líquido da NFe ") + kNota;
+    const QString total = QStringLiteral("total líquido da NFe ") + kNota;
+    auto recibo = [](double valor) { return ReciboImpresso{valor, 980, QStringLiteral("4521"), QDate(2026, 2, 3)}; };
+    const std::vector<ReciboImpresso> duas = {recibo(600), recibo(400)};
+    const Textos esperado = {{parcial, parcial}, {saldo, saldo}};
+    EXPECT_EQ(rfaturamento::ReferentesImpressao(duas, 2, 1000, QStringLiteral("NFe"), false), esperado);
+    EXPECT_EQ(rfaturamento::ReferentesImpressao(duas, 2, 1000, QStringLiteral("NFe"), false), esperado);
+    // One line worth the invoice's product total but not the net: only copy 1 has a rule.
+    EXPECT_EQ(rfaturamento::ReferentesImpressao({recibo(980)}, 1, 1000, QStringLiteral("NFe"), false), (Textos{{total, QString()}}));
+    // Three receipts over a net of 1000 whose sum passes it: copy 2 reads "parcial"
+    // again once the sum is past the net, copy 1 stays "saldo".
+    EXPECT_EQ(rfaturamento::ReferentesImpressao({recibo(500), recibo(500), recibo(100)}, 3, 1000, QStringLiteral("NFe"), false),
+              (Textos{{parcial, parcial}, {saldo, saldo}, {saldo, parcial}}));
+}
+
 }  // namespace
+

@@ -75,7 +75,11 @@ CREATE TABLE orbex_pec.parametros (
   destinatario_nf_devolucao_pj   varchar(1),
   finalidade_emissao_dev_valor   numeric(1),
   -- 1: the company pays the precocious-animal incentive
-  utiliza_novilho_precoce        numeric(1)    DEFAULT 0
+  utiliza_novilho_precoce        numeric(1)    DEFAULT 0,
+  -- the settlement's printouts: the nature of a transfer purchase and the text of the
+  -- rural promissory note
+  natureza_transf_fora_uf        numeric(10),
+  observacao_npr                 varchar(4000)
 );
 
 -- Defaults of a new incoming invoice and of its lines.

@@ -1,0 +1,269 @@
+// The settlement's financial documents window on the demo plant, opened as the billing
+// detail opens it, with the receipts read from the report layer's pages.
+//
+// Fixture (keys 990001..., by hand): settlement 990001 of demo order 24549 (company 1),
+// net 1500.25, invoice NF 4410 of 10/12/2026 (products 1800.00) from farmer "Maria
+// Pecuarista" (CPF 123.456.789-01) of "Fazenda Boa Vista" (I.E. 28.123.456-7, Campo
+// Alto - MS), the invoice in index "R$", and four payment lines:
+//   990001  1000.00  'C' with title 990011 (issued 10/12/2026)
+//   990002   500.25  'C' with title 990012 (issued 10/12/2026)
+//   990003   200.00  'C' without a title yet         -> not printed
+//   990004   300.00  'R' with title 990013           -> never printed here
+// Printed newest first: 990002 then 990001. With four lines and the net 1500.25 the
+// running sums are 500.25 (below the net: "parcial") and 1500.25 (the net: "saldo").
+
+#include <QApplication>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "platform/data/Database.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/ui/Dialogs.h"
+#include "src/billing/U_FaturamentoEntrada.h"
+#include "src/billing/U_RFaturamentoEntrada.h"
+#include "src/frame/U_Biblioteca.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+void hostExec(PGconn* conn, const char* sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
+    const auto status = PQresultStatus(res.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
+}
+
+PgConn conectaComoHost(const testsupport::TestDatabase& base) {
+    const QByteArray conninfo = base.libpqConnInfo();
+    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
+    hostExec(conn.get(), "SET ROLE orbex_user");
+    hostExec(conn.get(), "call orbex.set_nls_parameters()");
+    hostExec(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    return conn;
+}
+
+const QString kNota = QStringLiteral("4410 de 10/12/2026");
+
+class RFaturamentoEntrada : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base.exec(QStringLiteral(
+            "insert into orbex_fin.cidade (codigo_cidade, descricao, uf) values (990001, 'Campo Alto', 'MS');"
+            "insert into orbex_fin.cep (cep, codigo_cidade) values ('79999-001', 990001);"
+            "insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj)"
+            "  values (990001, 990001, 'Maria Pecuarista', '12345678901');"
+            "insert into orbex_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) values (990001, 990001, 'Maria Pecuarista');"
+            "insert into orbex_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, inscricao_produtor, cep)"
+            "  values (990001, 990001, 'Fazenda Boa Vista', '28.123.456-7', '79999-001');"
+            "create temp table acerto_copia as select * from orbex_pec.acerto where id_acerto = 40041;"
+            "update acerto_copia set id_acerto = 990001, encerrado = 1, cancelado = 0, sequencial_nota_entrada = 990201,"
+            "  id_propriedade_rural = 990001, valor_liquido = 1500.25, situacao_acerto = 'C';"
+            "insert into orbex_pec.acerto select * from acerto_copia;"
+            "drop table acerto_copia;"
+            "insert into orbex_fin.indice (codigo_indice, descricao, cifra) values (99001, 'REAL', 'R$');"
+            "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,"
+            "  data_emissao, total_produtos, codigo_fornecedor, codigo_indice)"
+            "  values (990201, 1, 4410, '1', 'NFE', '2026-12-10', 1800.00, 990001, 99001);"
+            "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, data_emissao, data_vencimento, valor) values"
+            "  (990011, 1, '2026-12-10', '2027-01-09', 1000.00), (990012, 1, '2026-12-10', '2027-02-08', 500.25),"
+            "  (990013, 1, '2026-12-10', '2027-03-10', 300.00);"
+            "insert into orbex_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, sequencial_nota_entrada,"
+            "  data, valor, situacao_pagamento, sequencial_titulo_pagar) values"
+            "  (990001, 990001, 990201, '2027-01-09', 1000.00, 'C', 990011),"
+            "  (990002, 990001, 990201, '2027-02-08', 500.25, 'C', 990012),"
+            "  (990003, 990001, 990201, '2027-03-10', 200.00, 'C', null),"
+            "  (990004, 990001, 990201, '2027-03-10', 300.00, 'R', 990013);"
+            // The database gives every new line its payable title: line 990003's is not there yet.
+            "delete from orbex_fin.titulo_pagar where sequencial_titulo_pagar ="
+            "  (select sequencial_titulo_pagar from orbex_pec.acerto_forma_pagamento where id_acerto_forma_pagamento = 990003);"
+            "update orbex_pec.acerto_forma_pagamento set sequencial_titulo_pagar = null where id_acerto_forma_pagamento = 990003;"
+            "update orbex_pec.parametros set sequencial_grupo_icms = 1 where codigo_empresa = 1;"
+            "update orbex_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1 where codigo_empresa = 1;"
+            "update orbex.config_orbex set codigo_pais_empresa = 1058, emitente_default = null;"));
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        faturamento::Ex_F_Faturamento(false);
+        ASSERT_NE(F_FaturamentoEntrada, nullptr);
+    }
+    void TearDown() override {
+        faturamento::LibExit();
+        faturamento::FinalizaModulo();
+    }
+
+    // Shows the window on settlement 990001; `passos` drive it while it is shown.
+    void mostra(const std::function<void(TF_RFaturamentoEntrada&)>& passos) {
+        auto* janela = ui::Create<TF_RFaturamentoEntrada>(nullptr, 990001.0);
+        bool mostrado = false;
+        seam.OnShowModal([&](QWidget& form) {
+            mostrado = true;
+            passos(dynamic_cast<TF_RFaturamentoEntrada&>(form));
+            return int(ui::mrCancel);
+        });
+        janela->ShowModal();
+        janela->Free();
+        EXPECT_TRUE(mostrado);
+    }
+    // The receipts' pages of one printing.
+    static report::PreparedReport recibos(TF_RFaturamentoEntrada& j) {
+        j.RadioButton3->SetChecked(true);
+        report::ReportLayout* r = j.PreparaImpressao();
+        if (r == nullptr) return {};
+        return report::prepareReport(*r);
+    }
+    // Every text of a page joined by "|", to look for runs of the receipt.
+    static QString pagina(const report::PreparedReport& r, int i) { return r.pageTexts(i).join(QLatin1Char('|')); }
+
+    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
+    PgConn host = conectaComoHost(base);
+    ui::ScriptedSeam seam;
+};
+
+TEST_F(RFaturamentoEntrada, RecibosDasLinhasComTituloNaOrdemDaMaisNova) {
+    mostra([&](TF_RFaturamentoEntrada& j) {
+        const report::PreparedReport r = recibos(j);
+        ASSERT_EQ(r.pageCount(), 2);
+        struct Caso {
+            int pagina;
+            const char* valor;
+            const char* extenso;
+            QString via1;
+            QString via2;
+        };
+        const Caso casos[] = {
+            {0, "500,25", "(QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)", QStringLiteral("parcial do total líquido da NFe ") + kNota,
+             QStringLiteral("parcial do total líquido da NFe ") + kNota},
+            {1, "1.000,00", "(MIL REAIS)", QStringLiteral("saldo do total líquido da NFe ") + kNota,
+             QStringLiteral("saldo do total líquido da NFe ") + kNota},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.pagina);
+            const QStringList t = r.pageTexts(c.pagina);
+            EXPECT_EQ(t.count(QString::fromUtf8(c.valor)), 4) << pagina(r, c.pagina).toStdString();  // box and body, both copies
+            EXPECT_EQ(t.count(QString::fromUtf8(c.extenso)), 2);
+            const qsizetype primeira = t.indexOf(QStringLiteral("1ª Via"));
+            const qsizetype segunda = t.indexOf(QStringLiteral("2ª Via"));
+            ASSERT_GE(primeira, 0);
+            ASSERT_GT(segunda, primeira);
+            EXPECT_EQ(t.indexOf(c.via1, primeira), t.indexOf(c.via1));
+            EXPECT_LT(t.indexOf(c.via1), segunda);
+            EXPECT_GT(t.indexOf(c.via2, segunda), segunda);
+            for (const char* farmer : {"Maria Pecuarista", "28.123.456-7", "MS", "Fazenda Boa Vista", "Campo Alto", "123.456.789-01"})
+                EXPECT_TRUE(t.contains(QString::fromUtf8(farmer))) << farmer;
+            EXPECT_TRUE(pagina(r, c.pagina).contains(QStringLiteral(" ,10 de DEZEMBRO de 2026"))) << pagina(r, c.pagina).toStdString();
+        }
+        EXPECT_TRUE(seam.messages.empty());
+    });
+}
+
+TEST_F(RFaturamentoEntrada, SegundaImpressaoRepeteOTextoDaPrimeira) {
+    mostra([&](TF_RFaturamentoEntrada& j) {
+        const report::PreparedReport primeira = recibos(j);
+        const report::PreparedReport segunda = recibos(j);
+        ASSERT_EQ(segunda.pageCount(), 2);
+        for (int p = 0; p < 2; ++p) EXPECT_EQ(segunda.pageTexts(p), primeira.pageTexts(p)) << p;
+        EXPECT_TRUE(segunda.pageTexts(0).contains(QStringLiteral("parcial do total líquido da NFe ") + kNota));
+    });
+}
+
+TEST_F(RFaturamentoEntrada, EmpresaNoExteriorImprimeEmEspanhol) {
+    base.exec(QStringLiteral("update orbex.config_orbex set codigo_pais_empresa = 5860"));
+    mostra([&](TF_RFaturamentoEntrada& j) {
+        const report::PreparedReport r = recibos(j);
+        ASSERT_EQ(r.pageCount(), 2);
+        const QStringList t0 = r.pageTexts(0);
+        const QStringList t1 = r.pageTexts(1);
+        EXPECT_EQ(t0.count(QStringLiteral("parcial do total líquido de la factura   ") + kNota), 2) << pagina(r, 0).toStdString();
+        EXPECT_EQ(t0.count(QStringLiteral("(QUINIENTOS PESOS CON VEINTICINCO CENTAVOS)")), 2);
+        EXPECT_EQ(t1.count(QStringLiteral("saldo do total líquido de la factura  ") + kNota), 2);
+        EXPECT_EQ(t1.count(QStringLiteral("(MIL PESOS)")), 2);
+        EXPECT_TRUE(pagina(r, 0).contains(QStringLiteral(" ,10 de DICIEMBRE de 2026")));
+        // Abroad the farmer's document is printed as stored.
+        EXPECT_TRUE(t0.contains(QStringLiteral("12345678901")));
+    });
+}
+
+TEST_F(RFaturamentoEntrada, SemGrupoDeIcmsAvisaAoAbrirENaoImprime) {
+    base.exec(QStringLiteral("update orbex_pec.parametros set sequencial_grupo_icms = 0 where codigo_empresa = 1"));
+    const QString aviso = QStringLiteral(
+        "Grupo de Icms não configurado nos parâmetros de Compra de Gado (Aba Faturamento) para a Empresa1.\r\n"
+        "Para continuar faça a parametrização necessária.");
+    mostra([&](TF_RFaturamentoEntrada& j) {
+        EXPECT_EQ(seam.Texts(), QStringList{aviso});
+        j.RadioButton3->SetChecked(true);
+        EXPECT_EQ(j.PreparaImpressao(), nullptr);
+        EXPECT_EQ(seam.Texts(), (QStringList{aviso, aviso}));
+    });
+}
+
+TEST_F(RFaturamentoEntrada, EmitenteDaNotaPromissoria) {
+    base.exec(QStringLiteral(
+        "insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome) values (990002, 990002, 'José Emitente'),"
+        "  (990003, 990003, 'Sem Vínculo');"
+        "insert into orbex_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)"
+        "  select 990002, 990002, id_tipo_entidade from orbex_ven.tipo_entidade where codigo_tipo_entidade = 7;"
+        "update orbex.config_orbex set emitente_default = 990002"));
+    mostra([&](TF_RFaturamentoEntrada& j) {
+        // The default issuer is filled in on show.
+        EXPECT_TRUE(j.RadioButton1->Checked());
+        EXPECT_EQ(j.Label2->Caption(), QStringLiteral("José Emitente"));
+        EXPECT_FALSE(j.cbContrato->isVisible());
+        j.NumEdit1->SetValue(990003);
+        j.NumEdit1Exit(j.NumEdit1);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("O Código selecionado não é um funcionário válido! ")})
+            << seam.Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(j.Label2->Caption(), QString());
+        EXPECT_EQ(j.NumEdit1->Text(), QString());
+        j.RadioButton3->SetChecked(true);
+        EXPECT_FALSE(j.GroupBox1->isVisible());
+    });
+}
+
+// Line 990002 falls due on 08/02/2027, line 990001 on 09/01/2027; the issuer is the
+// configured default.
+TEST_F(RFaturamentoEntrada, NotaPromissoriaPorLinhaComDiaEMesPorExtenso) {
+    base.exec(QStringLiteral(
+        "insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj, endereco, numero)"
+        "  values (990002, 990002, 'José Emitente', '98765432100', 'Rua das Palmeiras', '10');"
+        "insert into orbex_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)"
+        "  select 990002, 990002, id_tipo_entidade from orbex_ven.tipo_entidade where codigo_tipo_entidade = 7;"
+        "update orbex.config_orbex set emitente_default = 990002"));
+    struct Caso {
+        const char* pais;
+        QString dia0;
+        QString dia1;
+    };
+    const Caso casos[] = {
+        {"1058", QStringLiteral("Oito dia(s) do mes de FEVEREIRO de 2027"), QStringLiteral("Nove dia(s) do mes de JANEIRO de 2027")},
+        {"5860", QStringLiteral("Ocho dia(s) do mes de FEBRERO de 2027"), QStringLiteral("Nueve dia(s) do mes de ENERO de 2027")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pais);
+        base.exec(QStringLiteral("update orbex.config_orbex set codigo_pais_empresa = %1").arg(QString::fromLatin1(c.pais)));
+        mostra([&](TF_RFaturamentoEntrada& j) {
+            ASSERT_TRUE(j.RadioButton1->Checked());
+            report::ReportLayout* leiaute = j.PreparaImpressao();
+            ASSERT_EQ(leiaute, &j.ppReportNPRelatorio);
+            const report::PreparedReport r = report::prepareReport(*leiaute);
+            ASSERT_EQ(r.pageCount(), 2);
+            const QStringList t0 = r.pageTexts(0);
+            const QStringList t1 = r.pageTexts(1);
+            EXPECT_EQ(t0.count(c.dia0), 2) << pagina(r, 0).toStdString();
+            EXPECT_EQ(t1.count(c.dia1), 2);
+            EXPECT_EQ(t0.count(QStringLiteral("R$ 500,25")), 2);
+            EXPECT_EQ(t1.count(QStringLiteral("R$ 1.000,00")), 2);
+            // The amount in words stays in Portuguese abroad.
+            EXPECT_EQ(t0.count(QStringLiteral("(QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)")), 2);
+            EXPECT_EQ(t1.count(QStringLiteral("(MIL REAIS)")), 2);
+            EXPECT_EQ(t0.count(QStringLiteral("08/02/2027")), 2);
+            for (const char* texto : {"a Maria Pecuarista", "Campo Alto", "José Emitente", "98765432100", "Rua das Palmeiras 10",
+                                      "1ª Via", "2ª Via", "Cópia"})
+                EXPECT_TRUE(t0.contains(QString::fromUtf8(texto))) << texto;
+        });
+    }
+}
+
+}  // namespace
