@@ -1,6 +1,6 @@
 // The 10,000-order plant of the purchase-order benchmarks: the demo plant with copies
 // of one received order (items, lot, price rows, carcass weighings, truck weighings,
-// receipt), copy g slaughtered (g - 1) / (orders per day) days before today, and the
+// receipt with its items, the lot's pens), copy g slaughtered (g - 1) / (orders per day) days before today, and the
 // company's slaughter window opened to a year. Arguments: %1 copies, %2 the order
 // copied, %3 orders per day.
 #pragma once
@@ -73,6 +73,35 @@ SELECT r.*
        LATERAL jsonb_populate_record(NULL::orbex_pec.recebimento_gado, to_jsonb(p)
          || jsonb_build_object('id_recebimento_gado', 20000000 + g * 10 + p.k,
                                'id_ordem_compra_gado', 2000000 + g)) r
+ ORDER BY g;
+
+-- The receipt's items and the lot's pens: a lot that started without pens is one the
+-- lot list leaves out.
+CREATE TEMP TABLE bench_receb AS
+  SELECT id_recebimento_gado antigo, row_number() OVER (ORDER BY id_recebimento_gado) k
+    FROM orbex_pec.recebimento_gado WHERE id_ordem_compra_gado = %2;
+CREATE TEMP TABLE bench_item AS
+  SELECT i.id_item_recebimento_gado antigo, r.k receb, row_number() OVER (ORDER BY i.id_item_recebimento_gado) k
+    FROM orbex_pec.item_recebimento_gado i JOIN bench_receb r ON r.antigo = i.id_recebimento_gado;
+
+INSERT INTO orbex_pec.item_recebimento_gado
+SELECT r.*
+  FROM orbex_pec.item_recebimento_gado i JOIN bench_item b ON b.antigo = i.id_item_recebimento_gado CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.item_recebimento_gado, to_jsonb(i)
+         || jsonb_build_object('id_item_recebimento_gado', 20000000 + g * 10 + b.k,
+                               'id_recebimento_gado', 20000000 + g * 10 + b.receb)) r
+ ORDER BY g;
+
+INSERT INTO orbex_pec.lote_abate_curral
+SELECT r.*
+  FROM (SELECT c.*, b.k lote, it.k item, row_number() OVER (ORDER BY c.id_lote_abate_curral) k
+          FROM orbex_pec.lote_abate_curral c JOIN bench_lote b ON b.antigo = c.id_lote_abate
+          LEFT JOIN bench_item it ON it.antigo = c.id_item_recebimento_gado) c CROSS JOIN bench_g,
+       LATERAL jsonb_populate_record(NULL::orbex_pec.lote_abate_curral, to_jsonb(c)
+         || jsonb_build_object('id_lote_abate_curral', 20000000 + g * 10 + c.k,
+                               'id_lote_abate', 20000000 + g * 10 + c.lote,
+                               'id_item_recebimento_gado', CASE WHEN c.item IS NULL THEN NULL
+                                                               ELSE 20000000 + g * 10 + c.item END)) r
  ORDER BY g;
 
 UPDATE orbex_pec.ordem_compra_gado
