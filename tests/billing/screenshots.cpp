@@ -1,6 +1,7 @@
 // Pictures of the incoming-billing main window on the demo plant, its search panel, the
 // carcass consultation of an order, the billing detail of an order (with open,
-// closed and cancelled settlements) with its observation editor, the editor of a
+// closed and cancelled settlements) with its observation editor, its financial
+// documents window with a receipt and a promissory note page, the editor of a
 // settlement's payment line, the settlement detail (an open settlement on each of
 // its tabs, and a new one whose single batch is added as it shows), and its
 // invoice-line dialog (each type) with the species dialog, opened as the host opens
@@ -27,6 +28,8 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportRender.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screenshot.h"
@@ -44,6 +47,7 @@
 #include "src/billing/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "src/billing/U_ItemFaturamentoDetalheNotasFiscais.h"
 #include "src/billing/U_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
+#include "src/billing/U_RFaturamentoEntrada.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
@@ -303,6 +307,30 @@ int main(int argc, char** argv) {
                 return int(ui::mrCancel);
             });
             forms::ExecutaEDepois([&] { bonus->ShowModal(); }, [&] { bonus->Free(); });
+        }
+
+        // The financial documents of settlement 40028 (two payment lines): the window,
+        // and the first page of its receipts and of its promissory notes as previewed.
+        {
+            auto* documentos = ui::Create<TF_RFaturamentoEntrada>(nullptr, 40028.0);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& j = dynamic_cast<TF_RFaturamentoEntrada&>(janela);
+                ui::ProcessMessages();
+                ok = salva(j, pasta, QStringLiteral("documentos-financeiros.png")) && ok;
+                const std::pair<ui::TRadioButton*, const char*> tipos[] = {{j.RadioButton3, "recibo"},
+                                                                           {j.RadioButton1, "nota-promissoria"}};
+                for (const auto& [botao, nome] : tipos) {
+                    botao->SetChecked(true);
+                    if (report::ReportLayout* r = j.PreparaImpressao()) {
+                        const QImage pagina = report::renderPageImage(report::prepareReport(*r), 0);
+                        ok = pagina.save(pasta.filePath(QStringLiteral("documentos-financeiros-%1.png").arg(QLatin1String(nome)))) && ok;
+                    } else {
+                        ok = false;
+                    }
+                }
+                return int(ui::mrCancel);
+            });
+            forms::ExecutaEDepois([&] { documentos->ShowModal(); }, [&] { documentos->Free(); });
         }
     } catch (...) {
         ui::HandleException();
