@@ -141,6 +141,7 @@ TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(QWidget* owner, double idAcerto, 
     };
     MontaRecibo();
     MontaNotaPromissoria();
+    MontaNotaPromissoriaRural();
 }
 
 QString TF_RFaturamentoEntrada::empresa(const char* campo) const {
@@ -432,6 +433,112 @@ void TF_RFaturamentoEntrada::MontaRecibo() {
     r.bindCalc(QString::fromLatin1(C::kDocumento), campo("CPF_CNPJ"));
 }
 
+// The rural promissory note of the first layout: the company's header, one page per
+// payment line, both copies; abroad the day connector and the amount in words are
+// Spanish.
+void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
+    report::ReportLayout& r = ppReportNPRRelatorio;
+    r.title = QStringLiteral("Nota Promissória Rural");
+    r.page.margins = QMarginsF(10, 8, 10, 8);
+    r.copiesPerPage = 2;
+    const double largura = r.printableWidth();
+    report::Section& linhas = r.addSection(&Q_AcertoFormaPagamento, QStringLiteral("Linhas"));
+    linhas.printWhenEmpty = false;
+    report::Band& b = linhas.detail;
+    b.height = r.printableHeight() - 2;
+    auto rotulo = [&b](const QString& texto, const QRectF& rect) -> report::Item& { return b.addLabel(texto, rect); };
+    auto calc = [&b](const QString& nome, const QRectF& rect, std::function<QVariant(const report::PrintContext&)> f) -> report::Item& {
+        return b.addCalc(nome, rect, std::move(f)).named(nome);
+    };
+    auto daEmpresa = [this](const char* nome) {
+        return [this, nome](const report::PrintContext&) -> QVariant { return empresa(nome); };
+    };
+    auto campo = [this](const char* nome) {
+        return [this, nome](const report::PrintContext&) -> QVariant {
+            return Q_AcertoFormaPagamento.FieldByName(QString::fromUtf8(nome)).AsString();
+        };
+    };
+    b.addImage(QImage(), QRectF(0, 0, 30, 14)).named(QString::fromLatin1(TCF_RFaturamentoEntradaReciboRelatorio::kLogotipo));
+    const struct {
+        const char* rotulo;
+        const char* campo;
+        double y;
+    } cabecalho[] = {{"Empresa:", "RAZAO_SOCIAL", 0}, {"Filial:", "Filial", 5}, {"", "Endereço", 10}, {"Inscr. Est.", "INSCRICAO_ESTADUAL", 15},
+                     {"Fone/Fax", "FAX", 20}, {"CNPJ", "CGC", 25}};
+    for (const auto& c : cabecalho) {
+        if (*c.rotulo) rotulo(QString::fromUtf8(c.rotulo), QRectF(34, c.y, 20, 5)).bold();
+        calc(QStringLiteral("Empresa_") + QString::fromUtf8(c.campo), QRectF(55, c.y, 80, 5), daEmpresa(c.campo));
+    }
+    rotulo(QStringLiteral("   Nota Promissória Rural "), QRectF(largura - 62, 0, 62, 7)).bold().size(12);
+    calc(QStringLiteral("Via"), QRectF(largura - 30, 7, 30, 5),
+         [](const report::PrintContext& c) { return c.copy == 1 ? QStringLiteral("1ª Via") : QStringLiteral("2ª Via"); })
+        .bold()
+        .alignRight();
+    rotulo(QStringLiteral("Cópia"), QRectF(largura - 30, 12, 30, 5)).named(QStringLiteral("Copia")).italic().alignRight();
+    rotulo(QStringLiteral("Vencimento"), QRectF(largura - 62, 17, 22, 5)).bold();
+    calc(QStringLiteral("Vencimento"), QRectF(largura - 40, 17, 40, 5), campo("DATA")).alignRight();
+    calc(QStringLiteral("Valor"), QRectF(largura - 62, 23, 62, 7), [this](const report::PrintContext&) -> QVariant {
+             return Q_AcertoFormaPagamento.FieldByName(QStringLiteral("SIFRAO")).AsString() + QLatin1Char(' ') +
+                    db::FormatFloat(QStringLiteral("#,0.00;-#,0.00"), Q_AcertoFormaPagamento.FieldByName(QStringLiteral("VALOR")).AsFloat());
+         })
+        .bold()
+        .size(12)
+        .alignRight();
+    double y = 36;
+    rotulo(QStringLiteral("Aos"), QRectF(0, y, 8, 5));
+    calc(QStringLiteral("DiaVencimento"), QRectF(8, y, 100, 5), [this](const report::PrintContext&) -> QVariant {
+        const QDate vencimento = Q_AcertoFormaPagamento.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().date();
+        const TIdioma lingua = espanhol() ? TIdioma::Espanhol : TIdioma::Portugues;
+        return DiaExtenso(vencimento.day(), lingua) + (espanhol() ? QStringLiteral(" dia(s) del mes de ") : QStringLiteral(" dia(s) do mes de ")) +
+               MesExtenso(vencimento.month(), lingua).toUpper() + QStringLiteral(" de ") + QString::number(vencimento.year());
+    });
+    rotulo(QStringLiteral(" por esta "), QRectF(108, y, 16, 5));
+    rotulo(QStringLiteral("NOTA PROMISSÓRIA RURAL"), QRectF(124, y, 50, 5)).bold();
+    y += 6;
+    rotulo(QStringLiteral("pagaremos à "), QRectF(0, y, 24, 5));
+    calc(QStringLiteral("Favorecido"), QRectF(24, y, 96, 5), campo("NOME")).bold();
+    calc(QStringLiteral("DocumentoFavorecido"), QRectF(120, y, largura - 120, 5), [this](const report::PrintContext&) -> QVariant {
+        return QStringLiteral("CNPJ/CPF Nº ") + Q_AcertoFormaPagamento.FieldByName(QStringLiteral("CPF_CNPJ")).AsString();
+    });
+    y += 6;
+    calc(QStringLiteral("Praca"), QRectF(0, y, largura, 5), [this](const report::PrintContext& c) -> QVariant {
+        return QStringLiteral("ou à sua ordem na praça de ") + empresa("CIDADE_UF") +
+               (c.copy == 1 ? QStringLiteral("- a quantia de") : QStringLiteral("a quantia de"));
+    });
+    y += 6;
+    calc(QStringLiteral("Extenso"), QRectF(0, y, largura, 10), [this](const report::PrintContext&) -> QVariant {
+        return extenso(Q_AcertoFormaPagamento.FieldByName(QStringLiteral("VALOR")).AsFloat());
+    }).wrap(false);
+    y += 11;
+    calc(QStringLiteral("Compra"), QRectF(0, y, largura, 5), [this](const report::PrintContext&) -> QVariant {
+        return QStringLiteral("pelo valor da compra que lhe fizemos de ") +
+               db::FormatFloat(QStringLiteral("0"), Q_AcertoFormaPagamento.FieldByName(QStringLiteral("CABECAS")).AsFloat()) + QLatin1Char(' ') +
+               grupoEspecie_;
+    });
+    y += 6;
+    rotulo(QStringLiteral("Fatura Nº(s)"), QRectF(0, y, 22, 5));
+    calc(QStringLiteral("Fatura"), QRectF(22, y, 60, 5), campo("NOTA_ENTRADA"));
+    y += 8;
+    calc(QStringLiteral("LocalData"), QRectF(largura - 100, y, 100, 5), [this](const report::PrintContext&) -> QVariant {
+        return empresa("CIDADE") + QStringLiteral(", ") +
+               rfaturamento::DataPorExtenso(Q_AcertoFormaPagamento.FieldByName(QStringLiteral("DATA_EMISSAO_TITULO")).AsDateTime().date(),
+                                            espanhol() ? TIdioma::Espanhol : TIdioma::Portugues);
+    }).alignRight();
+    y += 14;
+    b.addLine(QLineF(largura - 100, y, largura, y));
+    calc(QStringLiteral("Assinatura"), QRectF(largura - 100, y + 1, 100, 5), daEmpresa("RAZAO_SOCIAL")).alignCenter();
+    rotulo(QStringLiteral("Não tendo sido descontada ou colocada em"), QRectF(0, y - 8, 80, 4)).size(7);
+    rotulo(QStringLiteral("cobrança em Banco, esta N.P.R. será liquidada"), QRectF(0, y - 4, 80, 4)).size(7);
+    rotulo(QStringLiteral("em escritório na praça de sua emissão."), QRectF(0, y, 80, 4)).size(7);
+    calc(QStringLiteral("Chave"), QRectF(0, y + 6, 60, 5), [this](const report::PrintContext&) -> QVariant {
+        return QStringLiteral("Chave: ") + Q_AcertoFormaPagamento.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString();
+    });
+    b.beforePrint = [](report::Band::Event& e) {
+        for (report::Item& item : e.items)
+            if (item.name == QLatin1String("Copia") || item.name == QLatin1String("Chave")) item.visible = e.context.copy == 2;
+    };
+}
+
 report::ReportLayout* TF_RFaturamentoEntrada::PreparaImpressao() {
     if (!GrupoIcmsConfigurado(true)) return nullptr;
     Q_Empresa.Close();
@@ -441,6 +548,19 @@ report::ReportLayout* TF_RFaturamentoEntrada::PreparaImpressao() {
     Q_AcertoFormaPagamento.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(idAcerto_);
     Q_AcertoFormaPagamento.Open();
     if (RadioButton1->Checked()) return &ppReportNPRelatorio;
+    if (RadioButton2->Checked()) {
+        if (!Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("MODELO_NPR")).AsString().trimmed().toDouble() == 0) {
+            Q_GrupoEspecieOC.Close();
+            Q_GrupoEspecieOC.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Q_Acerto.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value());
+            Q_GrupoEspecieOC.Open();
+            grupoEspecie_ = Q_GrupoEspecieOC.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral(" para abate conforme Nota(s) Fiscal(is)");
+            if (report::Item* logo = ppReportNPRRelatorio.sections.front().detail.findItem(
+                    QString::fromLatin1(TCF_RFaturamentoEntradaReciboRelatorio::kLogotipo));
+                logo != nullptr && logo->image.isNull())
+                logo->image = LogotipoEmpresa();
+            return &ppReportNPRRelatorio;
+        }
+    }
     if (!RadioButton3->Checked()) {
         ui::MessageDlg(QStringLiteral("Este documento ainda não está disponível nesta versão do módulo."), ui::MsgDlgType::Information,
                        ui::mbOK);

@@ -36,6 +36,7 @@ public:
     ui::TEdit* edtNaturezaOperacao = nullptr;
     TCF_RFaturamentoEntradaReciboRelatorio ppReportReciboRelatorio;
     report::ReportLayout ppReportNPRelatorio;
+    report::ReportLayout ppReportNPRRelatorio;
 
     double valor = 0;
     double numero_nota = 0;
@@ -58,6 +59,7 @@ private:
     bool GrupoIcmsConfigurado(bool avisa);
     void MontaRecibo();
     void MontaNotaPromissoria();
+    void MontaNotaPromissoriaRural();
     QString empresa(const char* campo) const;
     bool espanhol() const;
     QString extenso(double valor) const;
@@ -66,6 +68,7 @@ private:
     TF_FaturamentoDetalhe* detalhe_ = nullptr;
     bool logotipoCarregado_ = false;
     std::vector<std::pair<QString, QString>> referentes_;
+    QString grupoEspecie_;
 };
 
 namespace rfaturamento {

@@ -310,15 +310,16 @@ int main(int argc, char** argv) {
         }
 
         // The financial documents of settlement 40028 (two payment lines): the window,
-        // and the first page of its receipts and of its promissory notes as previewed.
+        // and the first page of its receipts, promissory notes and rural promissory notes
+        // (first layout) as previewed.
         {
             auto* documentos = ui::Create<TF_RFaturamentoEntrada>(nullptr, 40028.0);
             seam.OnShowModal([&](QWidget& janela) {
                 auto& j = dynamic_cast<TF_RFaturamentoEntrada&>(janela);
                 ui::ProcessMessages();
                 ok = salva(j, pasta, QStringLiteral("documentos-financeiros.png")) && ok;
-                const std::pair<ui::TRadioButton*, const char*> tipos[] = {{j.RadioButton3, "recibo"},
-                                                                           {j.RadioButton1, "nota-promissoria"}};
+                const std::pair<ui::TRadioButton*, const char*> tipos[] = {
+                    {j.RadioButton3, "recibo"}, {j.RadioButton1, "nota-promissoria"}, {j.RadioButton2, "nota-promissoria-rural"}};
                 for (const auto& [botao, nome] : tipos) {
                     botao->SetChecked(true);
                     if (report::ReportLayout* r = j.PreparaImpressao()) {

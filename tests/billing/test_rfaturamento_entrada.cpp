@@ -266,4 +266,53 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaPorLinhaComDiaEMesPorExtenso) {
     }
 }
 
+// The rural note of the first layout (company 1 has no model set): 38 head on the
+// invoice; the title's key on the second copy only.
+TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralPrimeiroModelo) {
+    base.exec(QStringLiteral("insert into orbex_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado,"
+                             "  quantidade) values (990001, 990201, 1, 38)"));
+    struct Caso {
+        const char* pais;
+        QString dia;
+        QString extenso;
+        QString documento;
+    };
+    // Abroad the farmer's document is printed as stored.
+    const Caso casos[] = {
+        {"1058", QStringLiteral("Oito dia(s) do mes de FEVEREIRO de 2027"), QStringLiteral("(QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)"),
+         QStringLiteral("CNPJ/CPF Nº 123.456.789-01")},
+        {"5860", QStringLiteral("Ocho dia(s) del mes de FEBRERO de 2027"), QStringLiteral("(QUINIENTOS PESOS CON VEINTICINCO CENTAVOS)"),
+         QStringLiteral("CNPJ/CPF Nº 12345678901")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pais);
+        base.exec(QStringLiteral("update orbex.config_orbex set codigo_pais_empresa = %1").arg(QString::fromLatin1(c.pais)));
+        mostra([&](TF_RFaturamentoEntrada& j) {
+            j.RadioButton2->SetChecked(true);
+            report::ReportLayout* leiaute = j.PreparaImpressao();
+            ASSERT_EQ(leiaute, &j.ppReportNPRRelatorio);
+            const report::PreparedReport r = report::prepareReport(*leiaute);
+            ASSERT_EQ(r.pageCount(), 2);
+            const QStringList t = r.pageTexts(0);
+            EXPECT_EQ(t.count(c.dia), 2) << pagina(r, 0).toStdString();
+            EXPECT_EQ(t.count(c.extenso), 2);
+            EXPECT_EQ(t.count(QStringLiteral("Chave: 990012")), 1);
+            EXPECT_EQ(t.count(c.documento), 2);
+            EXPECT_EQ(t.count(QStringLiteral("   Nota Promissória Rural ")), 2);
+            QStringList praca;
+            QStringList compra;
+            for (const QString& texto : t) {
+                if (texto.startsWith(QStringLiteral("ou à sua ordem na praça de Campo Grande"))) praca << texto;
+                if (texto.startsWith(QStringLiteral("pelo valor da compra que lhe fizemos de 38 ")) &&
+                    texto.endsWith(QStringLiteral(" para abate conforme Nota(s) Fiscal(is)")))
+                    compra << texto;
+            }
+            ASSERT_EQ(praca.size(), 2);
+            EXPECT_TRUE(praca[0].endsWith(QStringLiteral("- a quantia de"))) << praca[0].toStdString();
+            EXPECT_TRUE(praca[1].endsWith(QStringLiteral("a quantia de")) && !praca[1].endsWith(QStringLiteral("- a quantia de")));
+            EXPECT_EQ(compra.size(), 2);
+        });
+    }
+}
+
 }  // namespace
