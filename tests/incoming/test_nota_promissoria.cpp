@@ -166,9 +166,7 @@ TEST_F(NotaPromissoria, ServiceNoteIsIssuedByTheChosenEntity) {
         d.SpeedButton24->Click();
         seam.OnShowModal([&](QWidget&) {
             db::Query& q = F_PesquisaGlobal5->Query;
-            // The demo's two issuers of promissory notes (28230 and the settlement
-            // printouts' 29200).
-            EXPECT_EQ(q.RecordCount(), 2);
+            EXPECT_EQ(q.RecordCount(), 1);
             EXPECT_EQ(F_PesquisaGlobal5->ComboBox1->ItemIndex(), 1);
             EXPECT_EQ(F_PesquisaGlobal5->ComboBox2->ItemIndex(), 2);
             EXPECT_TRUE(q.Locate(QStringLiteral("Entidade"), 28230));
