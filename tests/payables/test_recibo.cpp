@@ -276,6 +276,31 @@ TEST_F(Recibo, AnOutOfRangeDateQualifiesNoTitleForTheHistoryLayouts) {
     }
 }
 
+// Layout C takes the payments and observations of the first four history rows only:
+// R-2 paid five times today (300,50 and four more of 1,00 to 4,00) lists four of them,
+// and four observations, in each copy; the amount is still the day's whole sum.
+TEST_F(Recibo, LayoutCMemosStopAfterFourEntries) {
+    banco.exec(QStringLiteral(
+        "insert into orbex_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, especie, documento,"
+        " valor) select 98140 + n, 96071, current_date, 'TED', 'T-1' || n, n from generate_series(1, 4) n;"
+        "insert into orbex_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor,"
+        " codigo_tipo_baixa, sequencial_movimento_bancario) select 98150 + n, 98102, current_date, n, 'PG', 98140 + n"
+        " from generate_series(1, 4) n"));
+    seleciona(QStringLiteral("LAYOUT_C"), {98102});
+    const QString t = imprime(&TF_Titulo_Pagar_DataPagamento::ppReport2, [](QWidget& janela) {
+        auto& d = dynamic_cast<TF_Titulo_Pagar_DataPagamento&>(janela);
+        d.B_OK->Click();
+        return d.ModalResult();
+    });
+    const qsizetype segunda = t.indexOf(QStringLiteral("2ª Via"));
+    ASSERT_GT(segunda, 0);
+    for (const QString& via : {t.left(segunda), t.mid(segunda)}) {
+        EXPECT_EQ(via.count(QStringLiteral("PAGAMENTO Nº T-")), 4) << via.toStdString();
+        EXPECT_EQ(via.count(QStringLiteral("Primeira parcela do diesel")), 4) << via.toStdString();
+        emOrdem(via, {QStringLiteral("a importância líquida de R$ 310,50"), QStringLiteral("referente ao pagamento final do(s):")});
+    }
+}
+
 TEST_F(Recibo, LayoutDPrintsOneCopyAndLayoutEItsDueDates) {
     seleciona(QStringLiteral("LAYOUT_D"), {98102});
     QString t = imprime(&TF_Titulo_Pagar_DataPagamento::ppReport3, [](QWidget& janela) {
