@@ -357,6 +357,106 @@ TEST_F(OcorrenciasAnexos, GoodsReturnRemovalReachesTheDatabaseWithTheTitlesSave)
     EXPECT_EQ(banco.scalar(QStringLiteral("select count(*) from orbex_fin.historico_ocorrencia where id_historico_ocorrencia = 96411")).toInt(), 0);
 }
 
+// The remaining complement kinds: the bank number proposed, a general type shown as "."
+// and locked, a value type locked with "."; an unknown code leaves only an empty
+// description. 95001's bank number is set here; 96406 is opened to every login and a
+// value type 96407 is added for this case.
+TEST_F(OcorrenciasAnexos, ComplementRuleForBankNumberGeneralValueAndUnknownTypes) {
+    banco.exec(QStringLiteral(
+        "delete from orbex_fin.ocorrencia_pagar_usuario where id_ocorrencia_pagar = 96406;"
+        "update orbex_fin.titulo_pagar set numero_titulo_banco = '00190-778' where sequencial_titulo_pagar = 95001;"
+        "insert into orbex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,"
+        " campo_modificacao, tipo_modificacao, atualiza_titulo) values (96407, 'TARIFA BANCÁRIA', 1, 'V', NULL, NULL, 0)"));
+    TF_Titulo_Pagar_Detalhe& e = editor(95001);
+    struct Caso {
+        int tipo;
+        QString complemento;  // the row's complement after leaving the type
+        QString texto;        // the complement edit's text
+        QString descricao;
+        bool habilitado;
+    };
+    const Caso casos[] = {
+        {96403, QStringLiteral("00190-778"), QStringLiteral("00190-778"), QStringLiteral("ALTERAÇÃO Nº BANCO"), true},
+        {96406, QStringLiteral("."), QStringLiteral("."), QStringLiteral("BAIXA POR ACORDO"), false},
+        {96407, QStringLiteral("."), QString(), QStringLiteral("TARIFA BANCÁRIA"), false},
+        {96499, QString(), QString(), QString(), true},
+    };
+    e.AbreOcorrencias();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        seam.messages.clear();
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& o = dynamic_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia&>(janela);
+            o.MainTable->FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).SetAsInteger(c.tipo);
+            o.DBEdit1Exit(o.DBEdit1);
+            EXPECT_THAT(seam.Texts(), IsEmpty());
+            EXPECT_EQ(o.MainTable->FieldByName(QStringLiteral("COMPLEMENTO")).AsString(), c.complemento);
+            EXPECT_EQ(o.MainTable->FieldByName(QStringLiteral("DESCRICAO_OCORRENCIA")).AsString(), c.descricao);
+            EXPECT_EQ(o.AdrockMaskEdit1->Text(), c.texto);
+            EXPECT_EQ(o.AdrockMaskEdit1->EditMask(), QString());
+            EXPECT_EQ(o.AdrockMaskEdit1->Enabled(), c.habilitado);
+            seam.AnswerMessage(ui::mrNo);  // leaving unsaved
+            return static_cast<int>(ui::mrCancel);
+        });
+        e.b_add_ocorrenciaClick(nullptr);
+    }
+    // The locked general type is stored with its ".".
+    adiciona(e, 96406, QString());
+    EXPECT_EQ(texto(QStringLiteral("select id_ocorrencia_pagar || ' ' || complemento from orbex_fin.historico_ocorrencia"
+                                   " where id_historico_ocorrencia = %1").arg(ultimaOcorrencia(95001))),
+              QStringLiteral("96406 ."));
+}
+
+// A type the login may not use is refused again before post, even when the type edit
+// was never left: same message, nothing stored.
+TEST_F(OcorrenciasAnexos, ATypeOfAnotherLoginIsRefusedBeforePost) {
+    TF_Titulo_Pagar_Detalhe& e = editor(95001);
+    e.AbreOcorrencias();
+    std::vector<ui::Message> vistas;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& o = dynamic_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia&>(janela);
+        o.MainTable->FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).SetAsInteger(96406);
+        o.MainTable->FieldByName(QStringLiteral("COMPLEMENTO")).SetAsString(QStringLiteral("acordo 12"));
+        seam.messages.clear();
+        try {
+            o.B_Grava->Click();
+        } catch (const db::EAbort&) {
+        }
+        vistas = seam.messages;
+        seam.AnswerMessage(ui::mrNo);  // leaving unsaved
+        return static_cast<int>(ui::mrCancel);
+    });
+    e.b_add_ocorrenciaClick(nullptr);
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].text, QStringLiteral("Operação não permitida! Usuário: \"OPERADOR\", não tem permissão na oocorrencia a pagar: "
+                                             "\"BAIXA POR ACORDO\".  Por favor, verifique!"));
+    EXPECT_EQ(vistas[0].type, ui::MsgDlgType::Error);
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(id_historico_ocorrencia::text, ',' order by 1) from orbex_fin.historico_ocorrencia"
+                                   " where sequencial_titulo_pagar = 95001")),
+              QStringLiteral("96411,96412"));
+}
+
+// A title being inserted is saved before its first occurrence, which then points to it;
+// the title stays in edit.
+TEST_F(OcorrenciasAnexos, AddingToATitleNeverSavedSavesTheTitleFirst) {
+    TF_Titulo_Pagar_Detalhe& e = editor(95001);
+    db::Query& t = *e.MainTable;
+    t.Cancel();
+    t.Insert();
+    t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsInteger(39001);
+    t.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).SetAsString(QStringLiteral("Posto Rodovia Diesel Ltda"));
+    t.FieldByName(QStringLiteral("NUMERO_TITULO")).SetAsString(QStringLiteral("OC-NOVO-1"));
+    t.FieldByName(QStringLiteral("VALOR")).SetAsFloat(250);
+    adiciona(e, 96405, QString());
+    EXPECT_EQ(t.State(), db::DataSetState::Edit);
+    const QString chave = texto(QStringLiteral("select sequencial_titulo_pagar from orbex_fin.titulo_pagar where numero_titulo = 'OC-NOVO-1'"));
+    ASSERT_FALSE(chave.isEmpty());
+    EXPECT_EQ(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString(), chave);
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(id_ocorrencia_pagar || ' ' || complemento, ',') from orbex_fin.historico_ocorrencia"
+                                   " where sequencial_titulo_pagar = %1").arg(chave)),
+              QStringLiteral("96405 ."));
+}
+
 // ---- Attachments ----------------------------------------------------------------
 
 TEST_F(OcorrenciasAnexos, AttachmentStoredWithItsBytesAndChangedWithoutANewFile) {

@@ -239,6 +239,68 @@ TEST_F(Recibo, LayoutCWordsThePaymentOfTheDay) {
     }
 }
 
+// A date before 1970 or more than ten years ahead counts as none: no title qualifies
+// for the history layouts, so nothing is printed, though R-2 has a payment on each of
+// those days.
+TEST_F(Recibo, AnOutOfRangeDateQualifiesNoTitleForTheHistoryLayouts) {
+    const QDate hoje = QDate::currentDate();
+    banco.exec(QStringLiteral(
+        "insert into orbex_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, especie, documento,"
+        " valor) values (98117, 96071, date '1969-12-31', 'TED', 'T-6', 10), (98118, 96071, current_date + 3651, 'TED', 'T-7', 10);"
+        "insert into orbex_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor,"
+        " codigo_tipo_baixa, sequencial_movimento_bancario) values (98125, 98102, date '1969-12-31', 10, 'PG', 98117),"
+        " (98126, 98102, current_date + 3651, 10, 'PG', 98118)"));
+    struct Caso {
+        const char* layout;
+        QDate data;
+    } casos[] = {{"LAYOUT_C", QDate(1969, 12, 31)}, {"LAYOUT_C", hoje.addDays(3651)}, {"LAYOUT_D", QDate(1969, 12, 31)},
+                 {"LAYOUT_D", hoje.addDays(3651)}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.data.toString(Qt::ISODate).toStdString());
+        seleciona(QString::fromLatin1(c.layout), {98102});
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& d = dynamic_cast<TF_Titulo_Pagar_DataPagamento&>(janela);
+            d.data_pagamento->SetDate(c.data);
+            EXPECT_EQ(d.data_pagamento->Date(), c.data);
+            d.B_OK->Click();
+            return d.ModalResult();
+        });
+        seam.messages.clear();
+        seam.shownForms.clear();
+        lista->B_Recibo->Click();
+        // Only the date dialog was shown: no preview.
+        EXPECT_EQ(seam.shownForms.size(), 1u);
+        EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Não existe pagamento para o título R-2!")));
+        lista->Free();
+        lista = nullptr;
+    }
+}
+
+// Layout C takes the payments and observations of the first four history rows only:
+// R-2 paid five times today (300,50 and four more of 1,00 to 4,00) lists four of them,
+// and four observations, in each copy; the amount is still the day's whole sum.
+TEST_F(Recibo, LayoutCMemosStopAfterFourEntries) {
+    banco.exec(QStringLiteral(
+        "insert into orbex_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, especie, documento,"
+        " valor) select 98140 + n, 96071, current_date, 'TED', 'T-1' || n, n from generate_series(1, 4) n;"
+        "insert into orbex_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor,"
+        " codigo_tipo_baixa, sequencial_movimento_bancario) select 98150 + n, 98102, current_date, n, 'PG', 98140 + n"
+        " from generate_series(1, 4) n"));
+    seleciona(QStringLiteral("LAYOUT_C"), {98102});
+    const QString t = imprime(&TF_Titulo_Pagar_DataPagamento::ppReport2, [](QWidget& janela) {
+        auto& d = dynamic_cast<TF_Titulo_Pagar_DataPagamento&>(janela);
+        d.B_OK->Click();
+        return d.ModalResult();
+    });
+    const qsizetype segunda = t.indexOf(QStringLiteral("2ª Via"));
+    ASSERT_GT(segunda, 0);
+    for (const QString& via : {t.left(segunda), t.mid(segunda)}) {
+        EXPECT_EQ(via.count(QStringLiteral("PAGAMENTO Nº T-")), 4) << via.toStdString();
+        EXPECT_EQ(via.count(QStringLiteral("Primeira parcela do diesel")), 4) << via.toStdString();
+        emOrdem(via, {QStringLiteral("a importância líquida de R$ 310,50"), QStringLiteral("referente ao pagamento final do(s):")});
+    }
+}
+
 TEST_F(Recibo, LayoutDPrintsOneCopyAndLayoutEItsDueDates) {
     seleciona(QStringLiteral("LAYOUT_D"), {98102});
     QString t = imprime(&TF_Titulo_Pagar_DataPagamento::ppReport3, [](QWidget& janela) {
