@@ -200,6 +200,27 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("                      FROM ACERTOS A JOIN PAUTA_ACERTO NA ON NA.ID_ACERTO = A.ID_ACERTO) END VALOR_FUNDEINFRA,"),
         QStringLiteral("         CASE WHEN PA.IMPR_FRETE_COMISS_DESPESA_GTA = 1 THEN (SELECT COALESCE(SUM(G.VALOR_GTA), 0)"),
         QStringLiteral("              FROM ORBEX_PEC.GTA G WHERE G.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO) ELSE 0 END VALOR_GTA,"),
+        // The broker's commission and the carrier's freight still owed on this purchase:
+        // the current-account entries not yet invoiced, credits less debits.
+        QStringLiteral("         CASE WHEN PA.IMPR_FRETE_COMISS_DESPESA_GTA = 1 THEN (SELECT COALESCE(SUM(CASE EC.OPERACAO WHEN 'C' THEN CC.VALOR"),
+        QStringLiteral("                                                                            ELSE -CC.VALOR END), 0)"),
+        QStringLiteral("              FROM ORBEX_VEN.CONTA_CORRENTE_ENTIDADE CC"),
+        QStringLiteral("              JOIN ORBEX_FIN.ESPECIE_COMISSAO EC ON EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO"),
+        QStringLiteral("             WHERE CC.TIPO = 'CG' AND CC.TIPO_ENTIDADE = 10 AND CC.FATURADO = 0"),
+        QStringLiteral("               AND CC.ID_ACERTO IN (SELECT ID_ACERTO FROM ACERTOS)) ELSE 0 END VALOR_COMISSAO,"),
+        QStringLiteral("         CASE WHEN PA.IMPR_FRETE_COMISS_DESPESA_GTA = 1 THEN (SELECT COALESCE(SUM(CASE EC.OPERACAO WHEN 'C' THEN CC.VALOR"),
+        QStringLiteral("                                                                            ELSE -CC.VALOR END), 0)"),
+        QStringLiteral("              FROM ORBEX_VEN.CONTA_CORRENTE_ENTIDADE CC"),
+        QStringLiteral("              JOIN ORBEX_FIN.ESPECIE_COMISSAO EC ON EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO"),
+        QStringLiteral("             WHERE CC.TIPO = 'FG' AND CC.TIPO_ENTIDADE = 7 AND CC.FATURADO = 0"),
+        QStringLiteral("               AND (CC.DOCUMENTO IN (SELECT CAST(R.ID_RECEBIMENTO_GADO AS varchar) FROM ORBEX_PEC.RECEBIMENTO_GADO R"),
+        QStringLiteral("                                      WHERE R.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO)"),
+        QStringLiteral("                    OR CC.DOCUMENTO IN (SELECT CAST(NE.NOTA_ENTRADA AS varchar) FROM ORBEX_MAT.NOTA_ENTRADA NE"),
+        QStringLiteral("                                         WHERE NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS)"),
+        QStringLiteral("                                            OR NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT AN.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("                                                 FROM ORBEX_PEC.ACERTO_NOTA_FISCAL AN"),
+        QStringLiteral("                                                WHERE AN.ID_ACERTO IN (SELECT ID_ACERTO FROM ACERTOS)))))"),
+        QStringLiteral("              ELSE 0 END VALOR_FRETE,"),
         QStringLiteral("         B.PERC_BONUS_FIDELIDADE, B.PERC_BONUS_UE, B.PERC_BONUS_QUALIDADE,"),
         QStringLiteral("         (SELECT COALESCE(SUM(ROUND(BB.BASE * B.PERC_BONUS_FIDELIDADE / 100, 2)), 0) FROM BASE_BONUS BB) BONUS_FIDELIDADE,"),
         QStringLiteral("         (SELECT COALESCE(SUM(ROUND(BB.BASE * BB.PERC_UE / 100, 2)), 0) FROM BASE_BONUS BB) BONUS_UE,"),
@@ -228,7 +249,7 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("       CASE WHEN PA.IMPRIME_INSS = 1 THEN T.VALOR_FUNRURAL ELSE 0 END FUNRURAL_DESCONTADO,"),
         QStringLiteral("       ROUND(T.TOTAL_GERAL - T.DESPESAS - T.VALOR_ADIANTAMENTO"),
         QStringLiteral("             - CASE WHEN PA.IMPRIME_INSS = 1 THEN T.VALOR_FUNRURAL ELSE 0 END - T.VALOR_IRRF - T.VALOR_CSLL"),
-        QStringLiteral("             + T.BONUS_FIDELIDADE + T.BONUS_UE + T.BONUS_QUALIDADE + T.VALOR_GTA"),
+        QStringLiteral("             + T.BONUS_FIDELIDADE + T.BONUS_UE + T.BONUS_QUALIDADE + T.VALOR_COMISSAO + T.VALOR_FRETE + T.VALOR_GTA"),
         QStringLiteral("             - T.DESCONTO_TFSA, 2) - T.VALOR_FUNDEPEC - T.VALOR_FUNDESA - T.VALOR_FUNDEINFRA VALOR_TOTAL_GERAL,"),
         QStringLiteral("       CASE WHEN T.VALOR_FUNDESA > 0 THEN T.VALOR_FUNDESA ELSE T.VALOR_FUNDEPEC END FUNDEPEC_IMPRESSO,"),
         QStringLiteral("       CASE WHEN T.PESO_LIQUIDO_TOTAL > 0 THEN ROUND(T.TOTAL_GERAL / T.PESO_LIQUIDO_TOTAL, 4) * O.DIVISOR END"),
@@ -853,8 +874,10 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
                             {"Bônus Qualidade", "L_BONUS_QUALIDADE", "BONUS_QUALIDADE"},
                             {"Bônus Fidelidade", "L_BONUS_FIDELIDADE", "BONUS_FIDELIDADE"},
                             {"Valor GTA", "L_GTA", "VALOR_GTA"},
+                            {"Valor Comissão", "L_COMISSAO", "VALOR_COMISSAO"},
+                            {"Valor Frete", "L_FRETE", "VALOR_FRETE"},
                             {"Média Unitário", "L_MEDIO", "VALOR_UNITARIO_MEDIO"}};
-    sum.height = 92;
+    sum.height = 101;
     double y = 8;
     for (const Linha& l : linhas) {
         const QString campo = QString::fromLatin1(l.campo);
@@ -890,8 +913,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
         e.item(QStringLiteral("L_FUNDEPEC")).text = fundesa ? QStringLiteral("Fundesa") : param("DESCRICAO_CAMPO_FUNDEPEC").AsString();
         e.item(QStringLiteral("L_FUNDEINFRA")).text = param("DESCRICAO_CAMPO_FUNDEINFRA").AsString();
         const bool gta = param("IMPR_FRETE_COMISS_DESPESA_GTA").AsInteger() == 1;
-        e.item(QStringLiteral("L_GTA")).visible = gta;
-        e.item(QStringLiteral("VALOR_GTA")).visible = gta;
+        for (const char* n : {"L_GTA", "VALOR_GTA", "L_COMISSAO", "VALOR_COMISSAO", "L_FRETE", "VALOR_FRETE"})
+            e.item(QString::fromLatin1(n)).visible = gta;
         const bool bonus = Q_Parametro_Compra.Active() && !Q_Parametro_Compra.IsEmpty() &&
                            Q_Parametro_Compra.FieldByName(QStringLiteral("PROGRAMA_BONUS")).AsInteger() == 1;
         e.item(QStringLiteral("L_TOTAL_GERAL")).visible = bonus;

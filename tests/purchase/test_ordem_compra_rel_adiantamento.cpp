@@ -497,3 +497,51 @@ TEST_F(RelAdiantamento, TheCurrencyLineAndTheGeneralTotalOutsideBrazil) {
         EXPECT_TRUE(t.contains(QStringLiteral("GS 81.601")));
     }
 }
+
+TEST_F(RelAdiantamento, CommissionFreightAndGtaOwedOnThePurchase) {
+    // Settled order (80,015.63 net, see the totals test). Commission: 400.00 credited less
+    // 30.00 debited = 370.00; the invoiced entry and the one of a carrier's type stay out.
+    // Freight: 250.00 − 20.00 on the receiving (26001) + 100.00 on the settlement's invoice
+    // 77123 = 330.00; an entry on another document stays out. GTA 45.50.
+    // 80,015.63 + 370.00 + 330.00 + 45.50 = 80,761.13.
+    acerto();
+    base.exec(QStringLiteral(
+        "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada) values (29890, 1, 77123);"
+        "update orbex_pec.acerto set sequencial_nota_entrada = 29890 where id_acerto = 29500;"
+        "insert into orbex_fin.especie_comissao (id_especie_comissao, descricao, operacao) values"
+        " (29890, 'COMISSÃO', 'C'), (29891, 'ESTORNO', 'D');"
+        "insert into orbex_pec.gta (id_gta, id_ordem_compra_gado, numero_gta, valor_gta) values (29890, 26001, '123456', 45.50);"
+        "insert into orbex_ven.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, tipo_entidade, tipo,"
+        " id_especie_comissao, id_acerto, documento, valor, faturado) values"
+        " (29890, 1, 10, 'CG', 29890, 29500, null, 400.00, 0),"
+        " (29891, 1, 10, 'CG', 29891, 29500, null, 30.00, 0),"
+        " (29892, 1, 10, 'CG', 29890, 29500, null, 999.00, 1),"
+        " (29893, 1, 7, 'CG', 29890, 29500, null, 888.00, 0),"
+        " (29894, 2, 7, 'FG', 29890, null, '26001', 250.00, 0),"
+        " (29895, 2, 7, 'FG', 29891, null, '26001', 20.00, 0),"
+        " (29896, 2, 7, 'FG', 29890, null, '77123', 100.00, 0),"
+        " (29897, 2, 7, 'FG', 29890, null, '99999', 777.00, 0)"));
+    struct Caso {
+        int imprime;
+        const char* comissao;
+        const char* frete;
+        const char* gta;
+        const char* total;
+    };
+    // Without the parameter the region is hidden and nothing of it enters the total.
+    const Caso casos[] = {{1, "370,00", "330,00", "45,50", "80.761,13"}, {0, nullptr, nullptr, nullptr, "80.015,63"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.imprime);
+        base.exec(QStringLiteral("update orbex_pec.parametros set impr_frete_comiss_despesa_gta = %1 where codigo_empresa = 1").arg(c.imprime));
+        const QStringList t = textos();
+        if (c.imprime == 1) {
+            EXPECT_EQ(apos(t, QStringLiteral("Valor Comissão")), QString::fromUtf8(c.comissao));
+            EXPECT_EQ(apos(t, QStringLiteral("Valor Frete")), QString::fromUtf8(c.frete));
+            EXPECT_EQ(apos(t, QStringLiteral("Valor GTA")), QString::fromUtf8(c.gta));
+        } else {
+            for (const char* rotulo : {"Valor Comissão", "Valor Frete", "Valor GTA"})
+                EXPECT_FALSE(t.contains(QString::fromUtf8(rotulo))) << rotulo;
+        }
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.total)));
+    }
+}
