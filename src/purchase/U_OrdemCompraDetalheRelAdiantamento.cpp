@@ -122,10 +122,21 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("             AND (O.GRAXARIA = 1 OR COALESCE(TG.GRAXARIA, 0) <> 1)),"),
         QStringLiteral("PRECOS AS (SELECT * FROM TODOS WHERE NO_CONJUNTO),"),
         QStringLiteral("LOTES AS (SELECT L.* FROM ORBEX_PEC.LOTE_ABATE L JOIN O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("           WHERE O.FILTRA = 0 OR L.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1)),"),
+        QStringLiteral("           WHERE (O.FILTRA = 0 OR L.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1))"),
+        // A dead-weight lot on the line with no carcass counted yet is not part of the settlement.
+        QStringLiteral("             AND NOT (O.PESO_MORTO = 1 AND L.DATA_INICIO IS NOT NULL"),
+        QStringLiteral("                      AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.LOTE_ABATE_PRECO P WHERE P.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("                                         AND P.TIPO_PESO = 'M' AND P.QUANTIDADE > 0))),"),
         QStringLiteral("ACERTOS AS (SELECT A.* FROM ORBEX_PEC.ACERTO A"),
         QStringLiteral("             WHERE COALESCE(A.CANCELADO, 0) = 0 AND A.SITUACAO_ACERTO = 'C' AND A.ID_ACERTO IN (SELECT AL.ID_ACERTO FROM ORBEX_PEC.ACERTO_LOTE AL"),
         QStringLiteral("                                                     JOIN LOTES ON LOTES.ID_LOTE_ABATE = AL.ID_LOTE_ABATE)),"),
+        // The taxes withheld come from the settlements' invoices, the farmer's complement
+        // invoices excepted.
+        QStringLiteral("NOTAS_IMPOSTO AS (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS WHERE SEQUENCIAL_NOTA_ENTRADA IS NOT NULL"),
+        QStringLiteral("                  UNION SELECT AN.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_PEC.ACERTO_NOTA_FISCAL AN"),
+        QStringLiteral("                         JOIN ACERTOS A ON A.ID_ACERTO = AN.ID_ACERTO WHERE AN.TIPO_NOTA <> 'C'"),
+        QStringLiteral("                  EXCEPT SELECT AN.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_PEC.ACERTO_NOTA_FISCAL AN"),
+        QStringLiteral("                          JOIN ACERTOS A ON A.ID_ACERTO = AN.ID_ACERTO WHERE AN.TIPO_NOTA = 'C'),"),
         QStringLiteral("TOTAL_LOTE AS (SELECT ID_LOTE_ABATE, SUM(TOTAL) TOTAL, SUM(QUANTIDADE) QUANTIDADE FROM TODOS GROUP BY ID_LOTE_ABATE),"),
         QStringLiteral("FUNRURAL_LOTE AS ("),
         QStringLiteral("  SELECT AL.ID_LOTE_ABATE, ROUND(T.TOTAL * A.ALIQUOTA_FUNRURAL / 100, 2) +"),
@@ -182,10 +193,10 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("            JOIN LOTES ON LOTES.ID_LOTE_ABATE = AL.ID_LOTE_ABATE"),
         QStringLiteral("            JOIN TOTAL_LOTE T ON T.ID_LOTE_ABATE = AL.ID_LOTE_ABATE) VALOR_FUNDESA,"),
         QStringLiteral("         (SELECT COALESCE(SUM(TE.IMPOSTO_CREDITADO), 0) FROM ORBEX_MAT.TRIBUTACAO_ENTRADA TE"),
-        QStringLiteral("           WHERE TE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS)"),
+        QStringLiteral("           WHERE TE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM NOTAS_IMPOSTO)"),
         QStringLiteral("             AND TE.CODIGO_TIPO_IMPOSTO = 5 AND TE.CODIGO_TIPO_TRIBUTACAO = 1) VALOR_IRRF,"),
         QStringLiteral("         (SELECT COALESCE(SUM(TE.IMPOSTO_CREDITADO), 0) FROM ORBEX_MAT.TRIBUTACAO_ENTRADA TE"),
-        QStringLiteral("           WHERE TE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS)"),
+        QStringLiteral("           WHERE TE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM NOTAS_IMPOSTO)"),
         QStringLiteral("             AND TE.CODIGO_TIPO_IMPOSTO = 11 AND TE.CODIGO_TIPO_TRIBUTACAO = 1) VALOR_CSLL,"),
         // The state levies: from the price list before any settlement, afterwards from
         // the species items of the settlements' invoices (the price list when these hold
