@@ -57,6 +57,22 @@ INSERT INTO orbex_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail,
   (29400, 201, 'PE', 'joao.ferreira@fazendasantamaria.com.br'),
   (29401, 201, 'FI', 'financeiro@fazendasantamaria.com.br'),
   (29402, 201, 'PE', 'escritorio@fazendasantamaria.com.br');
+-- The broker's commission on settlement 29400 (1,151.00 less a 51.00 reversal) and the
+-- carrier's freight on the receiving (1,800.00), still to be invoiced; printed with
+--   UPDATE orbex_pec.parametros SET impr_frete_comiss_despesa_gta = 1 WHERE codigo_empresa = 1;
+INSERT INTO orbex_fin.especie_comissao (id_especie_comissao, descricao, operacao) VALUES
+  (29800, 'COMISSÃO COMPRA DE GADO', 'C'), (29801, 'ESTORNO DE COMISSÃO', 'D'), (29802, 'FRETE DE GADO', 'C');
+INSERT INTO orbex_ven.conta_corrente_entidade
+  (id_conta_corrente_entidade, id_entidade, tipo_entidade, tipo, id_especie_comissao, id_acerto, documento, valor, faturado,
+   data_lancamento, historico)
+SELECT 29800 + n, e, te, t, esp, ac, doc, v, 0, CURRENT_DATE - 44, h
+  FROM (VALUES (0, 10, 'CG', 29800, 29400, NULL, 1151.00, 'Comissão do acerto 29400'),
+               (1, 10, 'CG', 29801, 29400, NULL, 51.00, 'Estorno de comissão do acerto 29400'),
+               (2, 7, 'FG', 29802, NULL, '29400', 1800.00, 'Frete do recebimento 29400')) v(n, te, t, esp, ac, doc, v, h)
+  CROSS JOIN LATERAL (SELECT COALESCE(CASE WHEN te = 10 THEN o.id_entidade_acessor ELSE o.sequencial_transportadora END, o.id_entidade_acessor,
+                               o.id_entidade_proprietario) e
+                        FROM orbex_pec.ordem_compra_gado o WHERE o.id_ordem_compra_gado = 29400) o;
+SELECT setval('orbex_ven.sq_conta_corrente_entidade', 29899);
 SELECT setval('orbex_ven.sq_entidade_email', 29599);
 SELECT setval('orbex_pec.sq_pesagem_feto', 29599);
 

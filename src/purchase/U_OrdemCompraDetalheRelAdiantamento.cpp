@@ -122,10 +122,21 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("             AND (O.GRAXARIA = 1 OR COALESCE(TG.GRAXARIA, 0) <> 1)),"),
         QStringLiteral("PRECOS AS (SELECT * FROM TODOS WHERE NO_CONJUNTO),"),
         QStringLiteral("LOTES AS (SELECT L.* FROM ORBEX_PEC.LOTE_ABATE L JOIN O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("           WHERE O.FILTRA = 0 OR L.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1)),"),
+        QStringLiteral("           WHERE (O.FILTRA = 0 OR L.ID_LOTE_ABATE IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 1))"),
+        // A dead-weight lot on the line with no carcass counted yet is not part of the settlement.
+        QStringLiteral("             AND NOT (O.PESO_MORTO = 1 AND L.DATA_INICIO IS NOT NULL"),
+        QStringLiteral("                      AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.LOTE_ABATE_PRECO P WHERE P.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("                                         AND P.TIPO_PESO = 'M' AND P.QUANTIDADE > 0))),"),
         QStringLiteral("ACERTOS AS (SELECT A.* FROM ORBEX_PEC.ACERTO A"),
         QStringLiteral("             WHERE COALESCE(A.CANCELADO, 0) = 0 AND A.SITUACAO_ACERTO = 'C' AND A.ID_ACERTO IN (SELECT AL.ID_ACERTO FROM ORBEX_PEC.ACERTO_LOTE AL"),
         QStringLiteral("                                                     JOIN LOTES ON LOTES.ID_LOTE_ABATE = AL.ID_LOTE_ABATE)),"),
+        // The taxes withheld come from the settlements' invoices, the farmer's complement
+        // invoices excepted.
+        QStringLiteral("NOTAS_IMPOSTO AS (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS WHERE SEQUENCIAL_NOTA_ENTRADA IS NOT NULL"),
+        QStringLiteral("                  UNION SELECT AN.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_PEC.ACERTO_NOTA_FISCAL AN"),
+        QStringLiteral("                         JOIN ACERTOS A ON A.ID_ACERTO = AN.ID_ACERTO WHERE AN.TIPO_NOTA <> 'C'"),
+        QStringLiteral("                  EXCEPT SELECT AN.SEQUENCIAL_NOTA_ENTRADA FROM ORBEX_PEC.ACERTO_NOTA_FISCAL AN"),
+        QStringLiteral("                          JOIN ACERTOS A ON A.ID_ACERTO = AN.ID_ACERTO WHERE AN.TIPO_NOTA = 'C'),"),
         QStringLiteral("TOTAL_LOTE AS (SELECT ID_LOTE_ABATE, SUM(TOTAL) TOTAL, SUM(QUANTIDADE) QUANTIDADE FROM TODOS GROUP BY ID_LOTE_ABATE),"),
         QStringLiteral("FUNRURAL_LOTE AS ("),
         QStringLiteral("  SELECT AL.ID_LOTE_ABATE, ROUND(T.TOTAL * A.ALIQUOTA_FUNRURAL / 100, 2) +"),
@@ -182,10 +193,10 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("            JOIN LOTES ON LOTES.ID_LOTE_ABATE = AL.ID_LOTE_ABATE"),
         QStringLiteral("            JOIN TOTAL_LOTE T ON T.ID_LOTE_ABATE = AL.ID_LOTE_ABATE) VALOR_FUNDESA,"),
         QStringLiteral("         (SELECT COALESCE(SUM(TE.IMPOSTO_CREDITADO), 0) FROM ORBEX_MAT.TRIBUTACAO_ENTRADA TE"),
-        QStringLiteral("           WHERE TE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS)"),
+        QStringLiteral("           WHERE TE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM NOTAS_IMPOSTO)"),
         QStringLiteral("             AND TE.CODIGO_TIPO_IMPOSTO = 5 AND TE.CODIGO_TIPO_TRIBUTACAO = 1) VALOR_IRRF,"),
         QStringLiteral("         (SELECT COALESCE(SUM(TE.IMPOSTO_CREDITADO), 0) FROM ORBEX_MAT.TRIBUTACAO_ENTRADA TE"),
-        QStringLiteral("           WHERE TE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS)"),
+        QStringLiteral("           WHERE TE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM NOTAS_IMPOSTO)"),
         QStringLiteral("             AND TE.CODIGO_TIPO_IMPOSTO = 11 AND TE.CODIGO_TIPO_TRIBUTACAO = 1) VALOR_CSLL,"),
         // The state levies: from the price list before any settlement, afterwards from
         // the species items of the settlements' invoices (the price list when these hold
@@ -200,6 +211,27 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("                      FROM ACERTOS A JOIN PAUTA_ACERTO NA ON NA.ID_ACERTO = A.ID_ACERTO) END VALOR_FUNDEINFRA,"),
         QStringLiteral("         CASE WHEN PA.IMPR_FRETE_COMISS_DESPESA_GTA = 1 THEN (SELECT COALESCE(SUM(G.VALOR_GTA), 0)"),
         QStringLiteral("              FROM ORBEX_PEC.GTA G WHERE G.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO) ELSE 0 END VALOR_GTA,"),
+        // The broker's commission and the carrier's freight still owed on this purchase:
+        // the current-account entries not yet invoiced, credits less debits.
+        QStringLiteral("         CASE WHEN PA.IMPR_FRETE_COMISS_DESPESA_GTA = 1 THEN (SELECT COALESCE(SUM(CASE EC.OPERACAO WHEN 'C' THEN CC.VALOR"),
+        QStringLiteral("                                                                            ELSE -CC.VALOR END), 0)"),
+        QStringLiteral("              FROM ORBEX_VEN.CONTA_CORRENTE_ENTIDADE CC"),
+        QStringLiteral("              JOIN ORBEX_FIN.ESPECIE_COMISSAO EC ON EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO"),
+        QStringLiteral("             WHERE CC.TIPO = 'CG' AND CC.TIPO_ENTIDADE = 10 AND CC.FATURADO = 0"),
+        QStringLiteral("               AND CC.ID_ACERTO IN (SELECT ID_ACERTO FROM ACERTOS)) ELSE 0 END VALOR_COMISSAO,"),
+        QStringLiteral("         CASE WHEN PA.IMPR_FRETE_COMISS_DESPESA_GTA = 1 THEN (SELECT COALESCE(SUM(CASE EC.OPERACAO WHEN 'C' THEN CC.VALOR"),
+        QStringLiteral("                                                                            ELSE -CC.VALOR END), 0)"),
+        QStringLiteral("              FROM ORBEX_VEN.CONTA_CORRENTE_ENTIDADE CC"),
+        QStringLiteral("              JOIN ORBEX_FIN.ESPECIE_COMISSAO EC ON EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO"),
+        QStringLiteral("             WHERE CC.TIPO = 'FG' AND CC.TIPO_ENTIDADE = 7 AND CC.FATURADO = 0"),
+        QStringLiteral("               AND (CC.DOCUMENTO IN (SELECT CAST(R.ID_RECEBIMENTO_GADO AS varchar) FROM ORBEX_PEC.RECEBIMENTO_GADO R"),
+        QStringLiteral("                                      WHERE R.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO)"),
+        QStringLiteral("                    OR CC.DOCUMENTO IN (SELECT CAST(NE.NOTA_ENTRADA AS varchar) FROM ORBEX_MAT.NOTA_ENTRADA NE"),
+        QStringLiteral("                                         WHERE NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT SEQUENCIAL_NOTA_ENTRADA FROM ACERTOS)"),
+        QStringLiteral("                                            OR NE.SEQUENCIAL_NOTA_ENTRADA IN (SELECT AN.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("                                                 FROM ORBEX_PEC.ACERTO_NOTA_FISCAL AN"),
+        QStringLiteral("                                                WHERE AN.ID_ACERTO IN (SELECT ID_ACERTO FROM ACERTOS)))))"),
+        QStringLiteral("              ELSE 0 END VALOR_FRETE,"),
         QStringLiteral("         B.PERC_BONUS_FIDELIDADE, B.PERC_BONUS_UE, B.PERC_BONUS_QUALIDADE,"),
         QStringLiteral("         (SELECT COALESCE(SUM(ROUND(BB.BASE * B.PERC_BONUS_FIDELIDADE / 100, 2)), 0) FROM BASE_BONUS BB) BONUS_FIDELIDADE,"),
         QStringLiteral("         (SELECT COALESCE(SUM(ROUND(BB.BASE * BB.PERC_UE / 100, 2)), 0) FROM BASE_BONUS BB) BONUS_UE,"),
@@ -228,7 +260,7 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
         QStringLiteral("       CASE WHEN PA.IMPRIME_INSS = 1 THEN T.VALOR_FUNRURAL ELSE 0 END FUNRURAL_DESCONTADO,"),
         QStringLiteral("       ROUND(T.TOTAL_GERAL - T.DESPESAS - T.VALOR_ADIANTAMENTO"),
         QStringLiteral("             - CASE WHEN PA.IMPRIME_INSS = 1 THEN T.VALOR_FUNRURAL ELSE 0 END - T.VALOR_IRRF - T.VALOR_CSLL"),
-        QStringLiteral("             + T.BONUS_FIDELIDADE + T.BONUS_UE + T.BONUS_QUALIDADE + T.VALOR_GTA"),
+        QStringLiteral("             + T.BONUS_FIDELIDADE + T.BONUS_UE + T.BONUS_QUALIDADE + T.VALOR_COMISSAO + T.VALOR_FRETE + T.VALOR_GTA"),
         QStringLiteral("             - T.DESCONTO_TFSA, 2) - T.VALOR_FUNDEPEC - T.VALOR_FUNDESA - T.VALOR_FUNDEINFRA VALOR_TOTAL_GERAL,"),
         QStringLiteral("       CASE WHEN T.VALOR_FUNDESA > 0 THEN T.VALOR_FUNDESA ELSE T.VALOR_FUNDEPEC END FUNDEPEC_IMPRESSO,"),
         QStringLiteral("       CASE WHEN T.PESO_LIQUIDO_TOTAL > 0 THEN ROUND(T.TOTAL_GERAL / T.PESO_LIQUIDO_TOTAL, 4) * O.DIVISOR END"),
@@ -853,8 +885,10 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
                             {"Bônus Qualidade", "L_BONUS_QUALIDADE", "BONUS_QUALIDADE"},
                             {"Bônus Fidelidade", "L_BONUS_FIDELIDADE", "BONUS_FIDELIDADE"},
                             {"Valor GTA", "L_GTA", "VALOR_GTA"},
+                            {"Valor Comissão", "L_COMISSAO", "VALOR_COMISSAO"},
+                            {"Valor Frete", "L_FRETE", "VALOR_FRETE"},
                             {"Média Unitário", "L_MEDIO", "VALOR_UNITARIO_MEDIO"}};
-    sum.height = 92;
+    sum.height = 101;
     double y = 8;
     for (const Linha& l : linhas) {
         const QString campo = QString::fromLatin1(l.campo);
@@ -890,8 +924,8 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
         e.item(QStringLiteral("L_FUNDEPEC")).text = fundesa ? QStringLiteral("Fundesa") : param("DESCRICAO_CAMPO_FUNDEPEC").AsString();
         e.item(QStringLiteral("L_FUNDEINFRA")).text = param("DESCRICAO_CAMPO_FUNDEINFRA").AsString();
         const bool gta = param("IMPR_FRETE_COMISS_DESPESA_GTA").AsInteger() == 1;
-        e.item(QStringLiteral("L_GTA")).visible = gta;
-        e.item(QStringLiteral("VALOR_GTA")).visible = gta;
+        for (const char* n : {"L_GTA", "VALOR_GTA", "L_COMISSAO", "VALOR_COMISSAO", "L_FRETE", "VALOR_FRETE"})
+            e.item(QString::fromLatin1(n)).visible = gta;
         const bool bonus = Q_Parametro_Compra.Active() && !Q_Parametro_Compra.IsEmpty() &&
                            Q_Parametro_Compra.FieldByName(QStringLiteral("PROGRAMA_BONUS")).AsInteger() == 1;
         e.item(QStringLiteral("L_TOTAL_GERAL")).visible = bonus;

@@ -213,7 +213,7 @@ protected:
         int reciboUnico = -1;
         int filtra = -1;
     };
-    Visto imprime(bool reciboUnico, qint64 foco) {
+    Visto imprime(bool reciboUnico, qint64 foco, const QList<qint64>& marcados = {}) {
         abreLista(26002);
         detalhe = ui::Create<TF_OrdemCompraDetalhe>(nullptr);
         detalhe->MainTable = &lista->MainTable;
@@ -221,6 +221,10 @@ protected:
         detalhe->Q_Parametros.Open();
         detalhe->Q_LoteAbate.ParamByName(QStringLiteral("ID_ORDEM_COMPRA")).SetValue(26002);
         detalhe->Q_LoteAbate.Open();
+        for (qint64 lote : marcados) {
+            EXPECT_TRUE(detalhe->Q_LoteAbate.Locate(QStringLiteral("ID_LOTE_ABATE"), lote));
+            detalhe->cxGrid2->SetCurrentRowSelected(true);
+        }
         EXPECT_TRUE(detalhe->Q_LoteAbate.Locate(QStringLiteral("ID_LOTE_ABATE"), foco));
         detalhe->cbxReciboUnico->SetChecked(reciboUnico);
         Visto v;
@@ -250,10 +254,18 @@ TEST_F(ImprimirAcerto, TheLotSetOfKeyOne) {
         bool reciboUnico;
         qint64 foco;
         const char* lotes;
+        QList<qint64> marcados = {};
     };
+    // A third lot (29890) of the order, so that the rows marked in the grid differ
+    // from the whole order.
+    base.exec(QStringLiteral("insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia)"
+                             " values (29890, 26002, 90, 2)"));
     const Caso casos[] = {
         {"lote atual", false, false, 26003, "26003"},
-        {"recibo único sem linhas marcadas: todos os lotes", false, true, 26003, "26002,26003"},
+        {"recibo único sem linhas marcadas: todos os lotes", false, true, 26003, "26002,26003,29890"},
+        {"recibo único com duas linhas marcadas: só elas", false, true, 26003, "26002,29890", {26002, 29890}},
+        {"uma linha marcada vale como nenhuma", false, true, 26003, "26002,26003,29890", {29890}},
+        {"linhas marcadas sem recibo único: o lote atual", false, false, 26003, "26003", {26002, 29890}},
         // A cancelled settlement of lot 26003 alone gathers nothing.
         {"lote que divide o acerto com outro", true, false, 26003, "26002,26003"},
     };
@@ -265,7 +277,7 @@ TEST_F(ImprimirAcerto, TheLotSetOfKeyOne) {
                 " (29501, 26002, date '2026-03-11', 'C', 0), (29502, 26002, date '2026-03-11', 'C', 1);"
                 "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values"
                 " (29501, 29501, 26002), (29502, 29501, 26003), (29503, 29502, 26003)"));
-        const Visto v = imprime(c.reciboUnico, c.foco);
+        const Visto v = imprime(c.reciboUnico, c.foco, c.marcados);
         EXPECT_EQ(v.lotes, QString::fromLatin1(c.lotes));
         EXPECT_EQ(v.reciboUnico, c.reciboUnico ? 1 : 0);
         EXPECT_EQ(v.filtra, 1);
@@ -495,5 +507,125 @@ TEST_F(RelAdiantamento, TheCurrencyLineAndTheGeneralTotalOutsideBrazil) {
             EXPECT_EQ(apos(t, QStringLiteral("Moneda:")), QStringLiteral("GUARANI"));
         }
         EXPECT_TRUE(t.contains(QStringLiteral("GS 81.601")));
+    }
+}
+
+TEST_F(RelAdiantamento, CommissionFreightAndGtaOwedOnThePurchase) {
+    // Settled order (80,015.63 net, see the totals test). Commission: 400.00 credited less
+    // 30.00 debited = 370.00; the invoiced entry and the one of a carrier's type stay out.
+    // Freight: 250.00 − 20.00 on the receiving (26001) + 100.00 on the settlement's invoice
+    // 77123 = 330.00; an entry on another document stays out. GTA 45.50.
+    // 80,015.63 + 370.00 + 330.00 + 45.50 = 80,761.13.
+    acerto();
+    base.exec(QStringLiteral(
+        "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada) values (29890, 1, 77123);"
+        "update orbex_pec.acerto set sequencial_nota_entrada = 29890 where id_acerto = 29500;"
+        "insert into orbex_fin.especie_comissao (id_especie_comissao, descricao, operacao) values"
+        " (29890, 'COMISSÃO', 'C'), (29891, 'ESTORNO', 'D');"
+        "insert into orbex_pec.gta (id_gta, id_ordem_compra_gado, numero_gta, valor_gta) values (29890, 26001, '123456', 45.50);"
+        "insert into orbex_ven.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, tipo_entidade, tipo,"
+        " id_especie_comissao, id_acerto, documento, valor, faturado) values"
+        " (29890, 1, 10, 'CG', 29890, 29500, null, 400.00, 0),"
+        " (29891, 1, 10, 'CG', 29891, 29500, null, 30.00, 0),"
+        " (29892, 1, 10, 'CG', 29890, 29500, null, 999.00, 1),"
+        " (29893, 1, 7, 'CG', 29890, 29500, null, 888.00, 0),"
+        " (29894, 2, 7, 'FG', 29890, null, '26001', 250.00, 0),"
+        " (29895, 2, 7, 'FG', 29891, null, '26001', 20.00, 0),"
+        " (29896, 2, 7, 'FG', 29890, null, '77123', 100.00, 0),"
+        " (29897, 2, 7, 'FG', 29890, null, '99999', 777.00, 0)"));
+    struct Caso {
+        int imprime;
+        const char* comissao;
+        const char* frete;
+        const char* gta;
+        const char* total;
+    };
+    // Without the parameter the region is hidden and nothing of it enters the total.
+    const Caso casos[] = {{1, "370,00", "330,00", "45,50", "80.761,13"}, {0, nullptr, nullptr, nullptr, "80.015,63"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.imprime);
+        base.exec(QStringLiteral("update orbex_pec.parametros set impr_frete_comiss_despesa_gta = %1 where codigo_empresa = 1").arg(c.imprime));
+        const QStringList t = textos();
+        if (c.imprime == 1) {
+            EXPECT_EQ(apos(t, QStringLiteral("Valor Comissão")), QString::fromUtf8(c.comissao));
+            EXPECT_EQ(apos(t, QStringLiteral("Valor Frete")), QString::fromUtf8(c.frete));
+            EXPECT_EQ(apos(t, QStringLiteral("Valor GTA")), QString::fromUtf8(c.gta));
+        } else {
+            for (const char* rotulo : {"Valor Comissão", "Valor Frete", "Valor GTA"})
+                EXPECT_FALSE(t.contains(QString::fromUtf8(rotulo))) << rotulo;
+        }
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.total)));
+    }
+}
+
+TEST_F(RelAdiantamento, WithheldTaxesLeaveTheFarmersComplementInvoiceOut) {
+    // IRRF: 12.34 on the settlement's invoice + 1.00 on its producer invoice line ('J');
+    // the complement invoice ('C', 500.00) and a row of another taxation type (77.00)
+    // stay out: 13.34. CSLL 3.21 on the settlement's invoice.
+    // 80,015.63 − 13.34 − 3.21 = 79,999.08.
+    acerto();
+    base.exec(QStringLiteral(
+        "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada) values"
+        " (29890, 1, 77123), (29891, 1, 77124), (29892, 1, 77125);"
+        "update orbex_pec.acerto set sequencial_nota_entrada = 29890 where id_acerto = 29500;"
+        "insert into orbex_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, tipo_nota, sequencial_nota_entrada) values"
+        " (29890, 29500, 'J', 29891), (29891, 29500, 'C', 29892);"
+        "insert into orbex_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,"
+        " codigo_tipo_tributacao, imposto_creditado) values"
+        " (29890, 29890, 5, 1, 12.34), (29891, 29891, 5, 1, 1.00), (29892, 29892, 5, 1, 500.00),"
+        " (29893, 29890, 5, 2, 77.00), (29894, 29890, 11, 1, 3.21), (29895, 29892, 11, 1, 40.00)"));
+    const QStringList t = textos();
+    EXPECT_EQ(apos(t, QStringLiteral("IRRF")), QStringLiteral("13,34"));
+    EXPECT_EQ(apos(t, QStringLiteral("CSLL")), QStringLiteral("3,21"));
+    EXPECT_TRUE(t.contains(QStringLiteral("79.999,08")));
+}
+
+TEST_F(RelAdiantamento, AStartedDeadWeightLotWithNoCarcassIsLeftOut) {
+    // Order 26001 buys by dead weight. A second lot (number 77) with no carcass priced
+    // yet is left out once its slaughter has started (its observation with it); not
+    // started, it still belongs to the order's set.
+    base.exec(QStringLiteral(
+        "insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia, observacoes_acerto)"
+        " values (29890, 26001, 77, 2, 'LOTE SEM CARCACAS')"));
+    struct Caso {
+        const char* inicio;
+        const char* lotes;
+        bool observacao;
+    };
+    const Caso casos[] = {{"null", "1, 77", true}, {"timestamp '2026-03-10 08:00'", "1", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.inicio);
+        base.exec(QStringLiteral("update orbex_pec.lote_abate set data_inicio = %1 where id_lote_abate = 29890").arg(QString::fromLatin1(c.inicio)));
+        const QStringList t = textos();
+        EXPECT_EQ(apos(t, QStringLiteral("Lote:")), QString::fromLatin1(c.lotes));
+        EXPECT_EQ(t.join(QLatin1Char(' ')).contains(QStringLiteral("LOTE SEM CARCACAS")), c.observacao);
+        EXPECT_TRUE(t.contains(QStringLiteral("81.600,90")));
+    }
+}
+
+TEST_F(RelAdiantamento, FundeinfraBeforeAndAfterTheSettlement) {
+    // MS price list × heads = 4,225.00 (see the totals test). Before the settlement at the
+    // company's 0.1 %: ROUND(4.225) = 4.23, 79,876.89 − 4.23 = 79,872.66. After it, the
+    // settlement's own 0.2 % over the same list value (its invoice carries no species
+    // items): 8.45, 80,015.63 − 8.45 = 80,007.18.
+    base.exec(QStringLiteral("update orbex_pec.parametros set aliquota_fundeinfra = 0.1, descricao_campo_fundeinfra = 'FundeInfra GO'"
+                             " where codigo_empresa = 1"));
+    struct Caso {
+        bool liquidado;
+        const char* fundeinfra;
+        const char* total;
+    };
+    for (const Caso& c : {Caso{false, "4,23", "79.872,66"}, Caso{true, "8,45", "80.007,18"}}) {
+        SCOPED_TRACE(c.liquidado);
+        if (c.liquidado) {
+            acerto();
+            base.exec(QStringLiteral("update orbex_pec.acerto set aliquota_fundeinfra = 0.2 where id_acerto = 29500"));
+        }
+        // Typed advance of 500.00 before; the settlement's own 300.00 after.
+        form->vINFORMA_ADTO = c.liquidado ? 0 : 1;
+        form->vVALOR_ADIANTAMENTO = 500;
+        const QStringList t = textos();
+        EXPECT_EQ(apos(t, QStringLiteral("FundeInfra GO")), QString::fromLatin1(c.fundeinfra));
+        EXPECT_TRUE(t.contains(QString::fromLatin1(c.total)));
     }
 }
