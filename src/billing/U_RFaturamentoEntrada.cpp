@@ -75,9 +75,14 @@ TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(QWidget* owner, double idAcerto, 
         QStringLiteral("  FROM ORBEX_VEN.ENTIDADE E WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
     };
     Q_Empresa.SQL = {
-        QStringLiteral("SELECT /*PRG# 3416*/ CODIGO_EMPRESA, RAZAO_SOCIAL, ENDERECO || ' ' || NUMERO \"Filial\","),
-        QStringLiteral("       CIDADE || '-' || CEP \"Endereço\", CIDADE, CIDADE || ' - ' || UF CIDADE_UF, FONE FAX, CGC, INSCRICAO_ESTADUAL"),
-        QStringLiteral("  FROM ORBEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("SELECT /*PRG# 3416*/ M.CODIGO_EMPRESA, M.RAZAO_SOCIAL, M.ENDERECO || ' ' || M.NUMERO \"Filial\","),
+        QStringLiteral("       M.CIDADE || '-' || M.CEP \"Endereço\", M.CIDADE, M.CIDADE || ' - ' || M.UF CIDADE_UF, M.FONE FAX, M.CGC,"),
+        QStringLiteral("       M.INSCRICAO_ESTADUAL"),
+        QStringLiteral("  FROM ORBEX_FIS.EMPRESA F CROSS JOIN ORBEX.CONFIG_ORBEX CFG"),
+        // Abroad the documents carry the head office of a branch.
+        QStringLiteral("  JOIN ORBEX_FIS.EMPRESA M ON M.CODIGO_EMPRESA = COALESCE(CASE WHEN CFG.CODIGO_PAIS_EMPRESA = 5860 THEN"),
+        QStringLiteral("       (SELECT MIN(X.CODIGO_EMPRESA) FROM ORBEX_FIS.EMPRESA X WHERE X.CGC = F.CGC_MATRIZ) END, F.CODIGO_EMPRESA)"),
+        QStringLiteral(" WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
     };
     Q_GrupoEspecieOC.SQL = {
         QStringLiteral("SELECT /*PRG# 3416*/ MAX(G.DESCRICAO) DESCRICAO"),

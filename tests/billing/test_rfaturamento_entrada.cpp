@@ -276,13 +276,18 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralPrimeiroModelo) {
         QString dia;
         QString extenso;
         QString documento;
+        QString empresa;
     };
-    // Abroad the farmer's document is printed as stored.
+    // Company 1 is a branch of head office 99009: abroad its header is the head
+    // office's, and the farmer's document is printed as stored.
+    base.exec(QStringLiteral("insert into orbex_fis.empresa (codigo_empresa, razao_social, cgc, cidade, uf)"
+                             "  values (99009, 'Casa Matriz Exterior SA', '99888777000166', 'Asunción', 'PY');"
+                             "update orbex_fis.empresa set cgc_matriz = '99888777000166' where codigo_empresa = 1"));
     const Caso casos[] = {
         {"1058", QStringLiteral("Oito dia(s) do mes de FEVEREIRO de 2027"), QStringLiteral("(QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)"),
-         QStringLiteral("CNPJ/CPF Nº 123.456.789-01")},
+         QStringLiteral("CNPJ/CPF Nº 123.456.789-01"), QStringLiteral("Frigorífico Modelo Ltda")},
         {"5860", QStringLiteral("Ocho dia(s) del mes de FEBRERO de 2027"), QStringLiteral("(QUINIENTOS PESOS CON VEINTICINCO CENTAVOS)"),
-         QStringLiteral("CNPJ/CPF Nº 12345678901")},
+         QStringLiteral("CNPJ/CPF Nº 12345678901"), QStringLiteral("Casa Matriz Exterior SA")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pais);
@@ -299,10 +304,12 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralPrimeiroModelo) {
             EXPECT_EQ(t.count(QStringLiteral("Chave: 990012")), 1);
             EXPECT_EQ(t.count(c.documento), 2);
             EXPECT_EQ(t.count(QStringLiteral("   Nota Promissória Rural ")), 2);
+            // The header's name and the signature, in both copies.
+            EXPECT_EQ(t.count(c.empresa), 4) << pagina(r, 0).toStdString();
             QStringList praca;
             QStringList compra;
             for (const QString& texto : t) {
-                if (texto.startsWith(QStringLiteral("ou à sua ordem na praça de Campo Grande"))) praca << texto;
+                if (texto.startsWith(QStringLiteral("ou à sua ordem na praça de "))) praca << texto;
                 if (texto.startsWith(QStringLiteral("pelo valor da compra que lhe fizemos de 38 ")) &&
                     texto.endsWith(QStringLiteral(" para abate conforme Nota(s) Fiscal(is)")))
                     compra << texto;
