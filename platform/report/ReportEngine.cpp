@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +33,16 @@ QStringList PreparedReport::pageTexts(int pageIndex) const {
         return a->rect.left() < b->rect.left();
     });
     QStringList out;
-    for (const PreparedItem* item : texts) out << item->text;
+    for (const PreparedItem* item : texts)
+        out << (item->richText ? QTextDocumentFragment::fromHtml(item->text).toPlainText() : item->text);
     return out;
+}
+
+void setUpRichText(QTextDocument& document, const QString& html, const FontSpec& font, double width) {
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font.toQFont());
+    document.setHtml(html);
+    document.setTextWidth(width);
 }
 
 QString formatValue(const QVariant& value, const QString& displayFormat) {
@@ -77,6 +87,21 @@ double wrappedHeightPoints(const QString& text, const FontSpec& font, double wid
     const QRectF box = metrics.boundingRect(QRectF(0, 0, widthPoints * pixelsPerPoint, 1e7),
                                             static_cast<int>(alignment) | Qt::TextWordWrap, text);
     return box.height() / pixelsPerPoint;
+}
+
+double richHeightPoints(const QString& html, const FontSpec& font, double widthPoints) {
+    static QImage reference = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = static_cast<int>(std::lround(720 / 0.0254));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    constexpr double pixelsPerPoint = 720.0 / 72.0;
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&reference);
+    setUpRichText(document, html, font, widthPoints * pixelsPerPoint);
+    return document.size().height() / pixelsPerPoint;
 }
 
 struct Accumulator {
@@ -162,6 +187,8 @@ public:
         current_ = nullptr;
         placeBand(layout_.summary, contextFor(pageBandDataSet(), -1));
         finishPage(true);
+        if (layout_.pageLimit > 0 && out_.pageCount() > layout_.pageLimit)
+            out_.pages.resize(static_cast<size_t>(layout_.pageLimit));
         resolvePageTemplates();
         return std::move(out_);
     }
@@ -468,8 +495,9 @@ private:
             }
             }
             if (item.kind == ItemKind::Text && item.wordWrap && item.stretch) {
-                const double height =
-                    wrappedHeightPoints(item.text, item.font, item.rect.width() * scale_, item.alignment);
+                const double height = item.richText
+                                          ? richHeightPoints(item.text, item.font, item.rect.width() * scale_)
+                                          : wrappedHeightPoints(item.text, item.font, item.rect.width() * scale_, item.alignment);
                 item.rect.setHeight(std::max(item.rect.height(), height / scale_));
                 bottom = std::max(bottom, (item.rect.top() + item.rect.height()) * scale_);
             }
@@ -506,6 +534,7 @@ private:
         out.font = item.font;
         out.alignment = item.alignment;
         out.wordWrap = item.wordWrap;
+        out.richText = item.richText;
         out.color = item.color;
         out.background = item.background;
         out.frame = item.frame;

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTextDocument>
 #include <QStringList>
 
 #include <memory>
@@ -32,6 +33,7 @@ struct PreparedItem {
     FontSpec font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap = false;
+    bool richText = false;  // text is HTML
     QColor color = Qt::black;
     QColor background;
     unsigned frame = FrameNone;
@@ -58,7 +60,7 @@ public:
     // The paper's size in points, in the report's orientation.
     QSizeF pageSizePoints() const;
     // The texts of a page (0-based) in reading order: top to bottom, then left to
-    // right, one entry per text item.
+    // right, one entry per text item (a rich text as its plain text).
     QStringList pageTexts(int pageIndex) const;
 };
 
@@ -77,5 +79,9 @@ PreparedReport prepareReport(ReportLayout& layout, const PrepareOptions& options
 // db::FormatFloat and dates through db::FormatDateTime (Brazilian Portuguese);
 // without one, numbers in the shortest pt-BR form and dates as "dd/mm/yyyy".
 QString formatValue(const QVariant& value, const QString& displayFormat);
+
+// The document that lays out a rich text item's HTML in its font, at a width in the
+// device's pixels.
+void setUpRichText(QTextDocument& document, const QString& html, const FontSpec& font, double width);
 
 }  // namespace report

@@ -117,6 +117,9 @@ public:
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap = false;
     bool stretch = false;  // grows downward with its wrapped text, and the band with it
+    // The text is HTML (headings, bold runs, paragraphs), laid out by QTextDocument at
+    // the item's width; the item grows with it like a stretching text.
+    bool richText = false;
     QColor color = Qt::black;
     QColor background;     // invalid: transparent
     unsigned frame = FrameNone;
@@ -141,6 +144,7 @@ public:
     Item& alignRight() { alignment = Qt::AlignRight | Qt::AlignVCenter; return *this; }
     Item& alignCenter() { alignment = Qt::AlignHCenter | Qt::AlignVCenter; return *this; }
     Item& wrap(bool grow = true) { wordWrap = true; stretch = grow; return *this; }
+    Item& html() { richText = true; wordWrap = true; stretch = true; return *this; }
     Item& format(const QString& f) { displayFormat = f; return *this; }
     Item& framed(unsigned sides = FrameAll) { frame = sides; return *this; }
     Item& fill(const QColor& c) { background = c; return *this; }
@@ -246,6 +250,8 @@ public:
     int copiesPerPage = 1;  // 1, or 2 for an upper and a lower copy
     bool pageHeaderOnFirstPage = true;
     bool pageFooterOnLastPage = true;
+    // Pages past this many are dropped from the prepared report (0: no limit).
+    int pageLimit = 0;
 
     Band titleBand;
     Band pageHeader;

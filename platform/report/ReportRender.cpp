@@ -1,5 +1,9 @@
 #include "platform/report/ReportRender.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPalette>
+#include <QTextDocument>
+
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -71,6 +75,20 @@ void drawItem(QPainter& painter, const DeviceScale& scale, const PreparedItem& i
     case ItemKind::Text: {
         const QRectF r = scale.rect(item.rect);
         if (item.background.isValid()) painter.fillRect(r, item.background);
+        if (item.richText) {
+            QTextDocument document;
+            document.documentLayout()->setPaintDevice(painter.device());
+            setUpRichText(document, item.text, item.font, r.width());
+            painter.save();
+            painter.translate(r.topLeft());
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.palette.setColor(QPalette::Text, item.color);
+            context.clip = QRectF(QPointF(0, 0), r.size());
+            document.documentLayout()->draw(&painter, context);
+            painter.restore();
+            drawFrame(painter, scale, item, r);
+            return;
+        }
         painter.setFont(item.font.toQFont());
         painter.setPen(item.color);
         int flags = static_cast<int>(item.alignment);

@@ -33,7 +33,7 @@ TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(QWidget* owner, double idAcerto, 
       Q_VenParametros(db::Data_Base()), Q_Acerto(db::Data_Base()), Q_NotaEntrada(db::Data_Base()),
       Q_ContaFormaPagamento(db::Data_Base()), Q_Tipo_Entidade(db::Data_Base()), Q_Entidade(db::Data_Base()),
       Q_Empresa(db::Data_Base()), Q_GrupoEspecieOC(db::Data_Base()), Q_AcertoFormaPagamento(db::Data_Base()),
-      idAcerto_(idAcerto), detalhe_(detalhe) {
+      Q_Recibo(db::Data_Base()), idAcerto_(idAcerto), detalhe_(detalhe) {
     // The settlement, its order and farm: the company, the transfer flag and the
     // farm's state choose the parameters and the nature of operation.
     Q_Acerto.SQL = {
@@ -75,9 +75,14 @@ TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(QWidget* owner, double idAcerto, 
         QStringLiteral("  FROM ORBEX_VEN.ENTIDADE E WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
     };
     Q_Empresa.SQL = {
-        QStringLiteral("SELECT /*PRG# 3416*/ CODIGO_EMPRESA, RAZAO_SOCIAL, ENDERECO || ' ' || NUMERO \"Filial\","),
-        QStringLiteral("       CIDADE || '-' || CEP \"Endereço\", CIDADE, CIDADE || ' - ' || UF CIDADE_UF, FONE FAX, CGC, INSCRICAO_ESTADUAL"),
-        QStringLiteral("  FROM ORBEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("SELECT /*PRG# 3416*/ M.CODIGO_EMPRESA, M.RAZAO_SOCIAL, M.ENDERECO || ' ' || M.NUMERO \"Filial\","),
+        QStringLiteral("       M.CIDADE || '-' || M.CEP \"Endereço\", M.CIDADE, M.CIDADE || ' - ' || M.UF CIDADE_UF, M.FONE FAX, M.CGC,"),
+        QStringLiteral("       M.INSCRICAO_ESTADUAL"),
+        QStringLiteral("  FROM ORBEX_FIS.EMPRESA F CROSS JOIN ORBEX.CONFIG_ORBEX CFG"),
+        // Abroad the documents carry the head office of a branch.
+        QStringLiteral("  JOIN ORBEX_FIS.EMPRESA M ON M.CODIGO_EMPRESA = COALESCE(CASE WHEN CFG.CODIGO_PAIS_EMPRESA = 5860 THEN"),
+        QStringLiteral("       (SELECT MIN(X.CODIGO_EMPRESA) FROM ORBEX_FIS.EMPRESA X WHERE X.CGC = F.CGC_MATRIZ) END, F.CODIGO_EMPRESA)"),
+        QStringLiteral(" WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
     };
     Q_GrupoEspecieOC.SQL = {
         QStringLiteral("SELECT /*PRG# 3416*/ MAX(G.DESCRICAO) DESCRICAO"),
@@ -126,6 +131,20 @@ TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(QWidget* owner, double idAcerto, 
         QStringLiteral(" ORDER BY AFP.ID_ACERTO_FORMA_PAGAMENTO DESC"),
     };
 
+    // The title the second rural-note layout prints, with the supplier's bank for the
+    // contract's transfer.
+    Q_Recibo.SQL = {
+        QStringLiteral("SELECT /*PRG #8387*/ TP.SEQUENCIAL_TITULO_PAGAR, TP.VALOR, TP.DATA_EMISSAO, TP.DATA_VENCIMENTO,"),
+        QStringLiteral("       COALESCE(TO_CHAR(F.CODIGO_BANCO), 'NÃO INFORMADO') BANCO,"),
+        QStringLiteral("       COALESCE(F.CODIGO_AGENCIA, 'NÃO INFORMADO') AGENCIA,"),
+        QStringLiteral("       COALESCE(F.CONTA_CORRENTE_FORNECEDOR, 'NÃO INFORMADO') CONTA"),
+        QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR TP"),
+        QStringLiteral("  JOIN ORBEX_PEC.ACERTO_FORMA_PAGAMENTO AFP ON AFP.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = AFP.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR"),
+        QStringLiteral(" WHERE TP.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+    };
+
     edtNaturezaOperacao = new ui::TEdit(this, QStringLiteral("edtNaturezaOperacao"));
     edtNaturezaOperacao->SetVisible(false);
 
@@ -142,6 +161,7 @@ TF_RFaturamentoEntrada::TF_RFaturamentoEntrada(QWidget* owner, double idAcerto, 
     MontaRecibo();
     MontaNotaPromissoria();
     MontaNotaPromissoriaRural();
+    MontaNotaPromissoriaRuralModelo2();
 }
 
 QString TF_RFaturamentoEntrada::empresa(const char* campo) const {
@@ -539,6 +559,138 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
     };
 }
 
+// The rural promissory note of the second layout: the first title's note in both
+// halves of the first page, and the purchase contract on a page of its own, printed
+// only when the page limit lets it.
+void TF_RFaturamentoEntrada::MontaNotaPromissoriaRuralModelo2() {
+    report::ReportLayout& r = ppReportNPRModelo2;
+    r.title = QStringLiteral("Nota Promissória Rural");
+    r.page.margins = QMarginsF(10, 8, 10, 8);
+    const double largura = r.printableWidth();
+    const double metade = r.printableHeight() / 2;
+    report::Section& nota = r.addSection(&Q_Recibo, QStringLiteral("Nota"));
+    nota.printWhenEmpty = false;
+    report::Band& b = nota.detail;
+    b.height = r.printableHeight() - 2;
+    auto recibo = [this](const char* nome) -> db::Field& { return Q_Recibo.FieldByName(QString::fromUtf8(nome)); };
+    auto linha = [this](const char* nome) { return Q_AcertoFormaPagamento.FieldByName(QString::fromUtf8(nome)).AsString(); };
+    for (int via = 1; via <= 2; ++via) {
+        const double y0 = (via - 1) * metade;
+        auto calc = [&b, via, y0](const QString& nome, const QRectF& rect, std::function<QVariant()> f) -> report::Item& {
+            return b.addCalc(nome, rect.translated(0, y0), [f = std::move(f)](const report::PrintContext&) { return f(); })
+                .named(nome + QString::number(via));
+        };
+        auto rotulo = [&b, y0](const QString& texto, const QRectF& rect) -> report::Item& {
+            return b.addLabel(texto, rect.translated(0, y0));
+        };
+        b.addImage(QImage(), QRectF(0, y0, 30, 14)).named(QString::fromLatin1(TCF_RFaturamentoEntradaReciboRelatorio::kLogotipo));
+        const struct {
+            const char* rotulo;
+            const char* campo;
+            double y;
+        } cabecalho[] = {{"Empresa:", "RAZAO_SOCIAL", 0}, {"Filial:", "Filial", 5}, {"", "Endereço", 10},
+                         {"Inscr. Est.", "INSCRICAO_ESTADUAL", 15}, {"Fone/Fax", "FAX", 20}, {"CNPJ", "CGC", 25}};
+        for (const auto& c : cabecalho) {
+            if (*c.rotulo) rotulo(QString::fromUtf8(c.rotulo), QRectF(34, c.y, 20, 5)).bold();
+            const char* campo = c.campo;
+            calc(QStringLiteral("Empresa_") + QString::fromUtf8(c.campo), QRectF(55, c.y, 80, 5), [this, campo] { return empresa(campo); });
+        }
+        rotulo(QStringLiteral("   Nota Promissória Rural "), QRectF(largura - 62, 0, 62, 7)).bold().size(12);
+        rotulo(via == 1 ? QStringLiteral("1ª Via") : QStringLiteral("2ª Via"), QRectF(largura - 30, 7, 30, 5)).bold().alignRight();
+        if (via == 2) rotulo(QStringLiteral("Cópia"), QRectF(largura - 30, 12, 30, 5)).italic().alignRight();
+        rotulo(QStringLiteral("Vencimento"), QRectF(largura - 62, 17, 22, 5)).bold();
+        calc(QStringLiteral("Vencimento"), QRectF(largura - 40, 17, 40, 5),
+             [recibo] { return recibo("DATA_VENCIMENTO").AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy")); })
+            .alignRight();
+        calc(QStringLiteral("Valor"), QRectF(largura - 62, 23, 62, 7), [recibo] {
+            return QStringLiteral("R$ ") + db::FormatFloat(QStringLiteral("#,0.00;-#,0.00"), recibo("VALOR").AsFloat());
+        }).bold().size(12).alignRight();
+        double y = 36;
+        rotulo(QStringLiteral("Aos"), QRectF(0, y, 8, 5));
+        calc(QStringLiteral("VencimentoExtenso"), QRectF(8, y, 100, 5), [this, recibo] {
+            const QDate vencimento = recibo("DATA_VENCIMENTO").AsDateTime().date();
+            const TIdioma lingua = espanhol() ? TIdioma::Espanhol : TIdioma::Portugues;
+            return DiaExtenso(vencimento.day(), lingua) + QStringLiteral(" dia(s) do mês de ") + MesExtenso(vencimento.month(), lingua).toUpper() +
+                   QStringLiteral(" de ") + QString::number(vencimento.year());
+        });
+        rotulo(QStringLiteral(" por esta "), QRectF(108, y, 16, 5));
+        rotulo(QStringLiteral("NOTA PROMISSÓRIA RURAL"), QRectF(124, y, 50, 5)).bold();
+        y += 6;
+        rotulo(QStringLiteral("pagaremos à "), QRectF(0, y, 24, 5));
+        calc(QStringLiteral("Favorecido"), QRectF(24, y, 96, 5), [linha] { return linha("NOME"); }).bold();
+        calc(QStringLiteral("DocumentoFavorecido"), QRectF(120, y, largura - 120, 5),
+             [linha] { return QStringLiteral("CNPJ/CPF Nº ") + linha("CPF_CNPJ"); });
+        y += 6;
+        calc(QStringLiteral("Praca"), QRectF(0, y, largura, 5), [this, via] {
+            return QStringLiteral("na praça de (") + empresa("CIDADE_UF") +
+                   (via == 1 ? QStringLiteral(")- a quantia de") : QStringLiteral(") a quantia de"));
+        });
+        y += 6;
+        calc(QStringLiteral("Extenso"), QRectF(0, y, largura, 10), [this, recibo] { return extenso(recibo("VALOR").AsFloat()); }).wrap(false);
+        y += 11;
+        calc(QStringLiteral("Compra"), QRectF(0, y, largura, 5), [this, linha] {
+            return QStringLiteral("pelo valor da compra que lhe fizemos de ") + linha("CABECAS") + QLatin1Char(' ') + grupoEspecie_ +
+                   QStringLiteral(" para abate");
+        });
+        y += 6;
+        calc(QStringLiteral("Fatura"), QRectF(0, y, largura, 5),
+             [linha] { return QStringLiteral("conforme Nota(s) Fiscal(is) Fatura Nº(s) ") + linha("NOTA_ENTRADA"); });
+        y += 6;
+        calc(QStringLiteral("Observacao"), QRectF(0, y, largura, 5), [linha] { return linha("OBSERVACAO_NPR"); });
+        y += 8;
+        calc(QStringLiteral("LocalData"), QRectF(largura - 100, y, 100, 5), [this, recibo] {
+            return empresa("CIDADE") + QStringLiteral(", ") +
+                   rfaturamento::DataPorExtenso(recibo("DATA_EMISSAO").AsDateTime().date(), espanhol() ? TIdioma::Espanhol : TIdioma::Portugues);
+        }).alignRight();
+        y += 14;
+        b.addLine(QLineF(largura - 100, y0 + y, largura, y0 + y));
+        calc(QStringLiteral("Assinatura"), QRectF(largura - 100, y + 1, 100, 5), [this] { return empresa("RAZAO_SOCIAL"); }).alignCenter();
+        if (via == 2)
+            calc(QStringLiteral("Chave"), QRectF(0, y + 6, 60, 5),
+                 [recibo] { return QStringLiteral("Chave: ") + recibo("SEQUENCIAL_TITULO_PAGAR").AsString(); });
+    }
+    report::Section& contrato = r.addSection(&Q_Recibo, QStringLiteral("Contrato"));
+    contrato.printWhenEmpty = false;
+    contrato.newPageBefore = true;
+    contrato.detail.height = 10;
+    contrato.detail.addCalc(QStringLiteral("Contrato"), QRectF(0, 0, largura, 10), [this](const report::PrintContext&) -> QVariant {
+        return ContratoHtml();
+    }).html().size(10);
+}
+
+// The contract's text, the data escaped so that a name never changes its markup.
+QString TF_RFaturamentoEntrada::ContratoHtml() const {
+    auto e = [](const QString& s) { return s.toHtmlEscaped(); };
+    auto linha = [this](const char* nome) { return Q_AcertoFormaPagamento.FieldByName(QString::fromUtf8(nome)).AsString(); };
+    auto recibo = [this](const char* nome) { return Q_Recibo.FieldByName(QString::fromUtf8(nome)).AsString(); };
+    const QString cabecas = linha("CABECAS");
+    const QString cidadeUf = empresa("CIDADE_UF");
+    const QString notas = notasContrato_;
+    QString h;
+    h += QStringLiteral("<p align=\"center\"><b>CONTRATO PARTICULAR DE COMPRA E VENDA DE GADO PARA ABATE</b></p>");
+    h += QStringLiteral("<p><b>VENDEDOR:</b> %1, inscrição de produtor %2, CNPJ/CPF Nº %3, da propriedade %4.</p>")
+             .arg(e(linha("NOME")), e(linha("RG_INSCRICAO")), e(linha("CPF_CNPJ")), e(linha("ENDERECO")));
+    h += QStringLiteral("<p><b>COMPRADORA:</b> %1, CNPJ %2, com sede em %3, %4.</p>")
+             .arg(e(empresa("RAZAO_SOCIAL")), e(empresa("CGC")), e(empresa("Filial")), e(cidadeUf));
+    h += QStringLiteral("<p><b>CAPÍTULO I - DO OBJETO</b></p><p>O VENDEDOR vende à COMPRADORA %1 cabeças de %2 para abate.</p>")
+             .arg(e(cabecas), e(grupoEspecie_));
+    h += QStringLiteral("<p><b>CAPÍTULO II - DO PREÇO</b></p><p>O preço total é de R$ %1 %2, conforme Nota(s) Fiscal(is) %3, pago por Nota "
+                        "Promissória Rural vinculada a transferência eletrônica para a conta %4, agência %5, banco %6 do VENDEDOR.</p>")
+             .arg(db::FormatFloat(QStringLiteral("#,0.00;-#,0.00"), valorVencimentos_), e(extenso(valorVencimentos_)), e(notas),
+                  e(recibo("CONTA")), e(recibo("AGENCIA")), e(recibo("BANCO")));
+    h += QStringLiteral("<p><b>CAPÍTULO III - DOS PRAZOS</b></p><p>Vencimentos: %1.</p>").arg(e(vencimentoContrato_));
+    h += QStringLiteral("<p><b>CAPÍTULO IV - DAS DISPOSIÇÕES FINAIS</b></p><p>Os títulos deste contrato não podem ser endossados nem "
+                        "transferidos sem o consentimento da COMPRADORA. Fica eleito o foro de %1 para dirimir as questões deste "
+                        "contrato.</p>")
+             .arg(e(cidadeUf));
+    h += QStringLiteral("<p align=\"right\">%1, Emissão %2</p>")
+             .arg(e(empresa("CIDADE")), rfaturamento::DataPorExtenso(Q_Recibo.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date(),
+                                                                     espanhol() ? TIdioma::Espanhol : TIdioma::Portugues));
+    h += QStringLiteral("<p><br/>______________________________<br/>COMPRADORA</p><p><br/>______________________________<br/>VENDEDOR</p>"
+                        "<p><br/>______________________________<br/>Testemunha 1</p><p><br/>______________________________<br/>Testemunha 2</p>");
+    return h;
+}
+
 report::ReportLayout* TF_RFaturamentoEntrada::PreparaImpressao() {
     if (!GrupoIcmsConfigurado(true)) return nullptr;
     Q_Empresa.Close();
@@ -561,10 +713,46 @@ report::ReportLayout* TF_RFaturamentoEntrada::PreparaImpressao() {
             return &ppReportNPRRelatorio;
         }
     }
-    if (!RadioButton3->Checked()) {
-        ui::MessageDlg(QStringLiteral("Este documento ainda não está disponível nesta versão do módulo."), ui::MsgDlgType::Information,
-                       ui::mbOK);
-        return nullptr;
+    if (RadioButton2->Checked()) {
+        Q_GrupoEspecieOC.Close();
+        Q_GrupoEspecieOC.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).SetValue(Q_Acerto.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value());
+        Q_GrupoEspecieOC.Open();
+        grupoEspecie_ = Q_GrupoEspecieOC.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+        // The contract's terms and invoices: every printed title of the settlement, by due date.
+        std::vector<std::pair<QDate, double>> vencimentos;
+        QStringList notas;
+        for (Q_AcertoFormaPagamento.First(); !Q_AcertoFormaPagamento.Eof(); Q_AcertoFormaPagamento.Next()) {
+            vencimentos.emplace_back(Q_AcertoFormaPagamento.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().date(),
+                                     Q_AcertoFormaPagamento.FieldByName(QStringLiteral("VALOR")).AsFloat());
+            const QString nota = Q_AcertoFormaPagamento.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString() + QStringLiteral(" emitida em: ") +
+                                 Q_AcertoFormaPagamento.FieldByName(QStringLiteral("EMISSAO NOTA ENTRADA")).AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+            if (!notas.contains(nota)) notas << nota;
+        }
+        Q_AcertoFormaPagamento.First();
+        std::stable_sort(vencimentos.begin(), vencimentos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList prazos;
+        valorVencimentos_ = 0;
+        for (const auto& [data, v] : vencimentos) {
+            valorVencimentos_ += v;
+            prazos << QStringLiteral("%1/%2/%3 - R$ %4")
+                          .arg(data.day(), 2, 10, QLatin1Char('0'))
+                          .arg(MesExtenso(data.month(), espanhol() ? TIdioma::Espanhol : TIdioma::Portugues).left(3).toUpper())
+                          .arg(data.year())
+                          .arg(db::FormatFloat(QStringLiteral("#,0.00;-#,0.00"), v));
+        }
+        vencimentoContrato_ = prazos.join(QStringLiteral(" / "));
+        notasContrato_ = notas.join(QStringLiteral(", "));
+        Q_Recibo.Close();
+        Q_Recibo.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+            .SetValue(Q_AcertoFormaPagamento.IsEmpty() ? QVariant() : Q_AcertoFormaPagamento.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        Q_Recibo.Open();
+        ppReportNPRModelo2.pageLimit = cbContrato->Checked() ? 2 : 1;
+        if (!logotipoCarregado2_) {
+            for (report::Item& item : ppReportNPRModelo2.sections.front().detail.items)
+                if (item.name == QLatin1String(TCF_RFaturamentoEntradaReciboRelatorio::kLogotipo)) item.image = LogotipoEmpresa();
+            logotipoCarregado2_ = true;
+        }
+        return &ppReportNPRModelo2;
     }
     // The wording follows the printing's own running sum, from zero every time.
     std::vector<rfaturamento::ReciboImpresso> recibos;

@@ -33,10 +33,12 @@ public:
     db::Query Q_Empresa;
     db::Query Q_GrupoEspecieOC;
     db::Query Q_AcertoFormaPagamento;
+    db::Query Q_Recibo;
     ui::TEdit* edtNaturezaOperacao = nullptr;
     TCF_RFaturamentoEntradaReciboRelatorio ppReportReciboRelatorio;
     report::ReportLayout ppReportNPRelatorio;
     report::ReportLayout ppReportNPRRelatorio;
+    report::ReportLayout ppReportNPRModelo2;
 
     double valor = 0;
     double numero_nota = 0;
@@ -60,6 +62,8 @@ private:
     void MontaRecibo();
     void MontaNotaPromissoria();
     void MontaNotaPromissoriaRural();
+    void MontaNotaPromissoriaRuralModelo2();
+    QString ContratoHtml() const;
     QString empresa(const char* campo) const;
     bool espanhol() const;
     QString extenso(double valor) const;
@@ -69,6 +73,10 @@ private:
     bool logotipoCarregado_ = false;
     std::vector<std::pair<QString, QString>> referentes_;
     QString grupoEspecie_;
+    QString vencimentoContrato_;
+    QString notasContrato_;
+    bool logotipoCarregado2_ = false;
+    double valorVencimentos_ = 0;
 };
 
 namespace rfaturamento {

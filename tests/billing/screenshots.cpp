@@ -329,6 +329,32 @@ int main(int argc, char** argv) {
                         ok = false;
                     }
                 }
+                // The second rural-note layout with its contract page, on the company's
+                // parameters switched for the picture and set back after it.
+                const QString modelo = j.Q_Parametros.FieldByName(QStringLiteral("MODELO_NPR")).AsString();
+                auto usaModelo = [&j](const QString& valor) {
+                    db::Query q(db::Data_Base());
+                    q.SQL = {QStringLiteral("UPDATE ORBEX_PEC.PARAMETROS SET MODELO_NPR = ") + (valor.isEmpty() ? QStringLiteral("NULL") : QStringLiteral(":M")) +
+                             QStringLiteral(" WHERE CODIGO_EMPRESA = :E")};
+                    if (!valor.isEmpty()) q.ParamByName(QStringLiteral("M")).SetAsFloat(valor.toDouble());
+                    q.ParamByName(QStringLiteral("E")).SetValue(j.Q_Parametros.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+                    q.ExecSQL();
+                    j.Q_Parametros.Close();
+                    j.Q_Parametros.Open();
+                };
+                usaModelo(QStringLiteral("1"));
+                j.RadioButton2->SetChecked(true);
+                j.cbContrato->SetChecked(true);
+                if (report::ReportLayout* r = j.PreparaImpressao()) {
+                    const report::PreparedReport paginas = report::prepareReport(*r);
+                    for (int p = 0; p < paginas.pageCount(); ++p)
+                        ok = report::renderPageImage(paginas, p).save(
+                                 pasta.filePath(QStringLiteral("documentos-financeiros-nota-promissoria-rural-modelo2-%1.png").arg(p + 1))) && ok;
+                    ok = paginas.pageCount() == 2 && ok;
+                } else {
+                    ok = false;
+                }
+                usaModelo(modelo);
                 return int(ui::mrCancel);
             });
             forms::ExecutaEDepois([&] { documentos->ShowModal(); }, [&] { documentos->Free(); });

@@ -276,13 +276,18 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralPrimeiroModelo) {
         QString dia;
         QString extenso;
         QString documento;
+        QString empresa;
     };
-    // Abroad the farmer's document is printed as stored.
+    // Company 1 is a branch of head office 99009: abroad its header is the head
+    // office's, and the farmer's document is printed as stored.
+    base.exec(QStringLiteral("insert into orbex_fis.empresa (codigo_empresa, razao_social, cgc, cidade, uf)"
+                             "  values (99009, 'Casa Matriz Exterior SA', '99888777000166', 'Asunción', 'PY');"
+                             "update orbex_fis.empresa set cgc_matriz = '99888777000166' where codigo_empresa = 1"));
     const Caso casos[] = {
         {"1058", QStringLiteral("Oito dia(s) do mes de FEVEREIRO de 2027"), QStringLiteral("(QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)"),
-         QStringLiteral("CNPJ/CPF Nº 123.456.789-01")},
+         QStringLiteral("CNPJ/CPF Nº 123.456.789-01"), QStringLiteral("Frigorífico Modelo Ltda")},
         {"5860", QStringLiteral("Ocho dia(s) del mes de FEBRERO de 2027"), QStringLiteral("(QUINIENTOS PESOS CON VEINTICINCO CENTAVOS)"),
-         QStringLiteral("CNPJ/CPF Nº 12345678901")},
+         QStringLiteral("CNPJ/CPF Nº 12345678901"), QStringLiteral("Casa Matriz Exterior SA")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pais);
@@ -299,10 +304,12 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralPrimeiroModelo) {
             EXPECT_EQ(t.count(QStringLiteral("Chave: 990012")), 1);
             EXPECT_EQ(t.count(c.documento), 2);
             EXPECT_EQ(t.count(QStringLiteral("   Nota Promissória Rural ")), 2);
+            // The header's name and the signature, in both copies.
+            EXPECT_EQ(t.count(c.empresa), 4) << pagina(r, 0).toStdString();
             QStringList praca;
             QStringList compra;
             for (const QString& texto : t) {
-                if (texto.startsWith(QStringLiteral("ou à sua ordem na praça de Campo Grande"))) praca << texto;
+                if (texto.startsWith(QStringLiteral("ou à sua ordem na praça de "))) praca << texto;
                 if (texto.startsWith(QStringLiteral("pelo valor da compra que lhe fizemos de 38 ")) &&
                     texto.endsWith(QStringLiteral(" para abate conforme Nota(s) Fiscal(is)")))
                     compra << texto;
@@ -311,6 +318,52 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralPrimeiroModelo) {
             EXPECT_TRUE(praca[0].endsWith(QStringLiteral("- a quantia de"))) << praca[0].toStdString();
             EXPECT_TRUE(praca[1].endsWith(QStringLiteral("a quantia de")) && !praca[1].endsWith(QStringLiteral("- a quantia de")));
             EXPECT_EQ(compra.size(), 2);
+        });
+    }
+}
+
+// The second layout: the newest title's note in both halves; the contract page only
+// when "Gerar N.P.R. com Contrato" is checked, with every printed title by due date
+// and the farmer's name kept as text even when it looks like markup.
+TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralSegundoModeloComEsemContrato) {
+    base.exec(QStringLiteral("update orbex_pec.parametros set modelo_npr = 1 where codigo_empresa = 1;"
+                             "update orbex_ven.entidade set nome = 'Maria <b>Pecuarista' where id_entidade = 990001;"
+                             "insert into orbex_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado,"
+                             "  quantidade) values (990001, 990201, 1, 38)"));
+    for (const bool comContrato : {false, true}) {
+        SCOPED_TRACE(comContrato);
+        mostra([&](TF_RFaturamentoEntrada& j) {
+            j.RadioButton2->SetChecked(true);
+            j.cbContrato->SetChecked(comContrato);
+            report::ReportLayout* leiaute = j.PreparaImpressao();
+            ASSERT_EQ(leiaute, &j.ppReportNPRModelo2);
+            const report::PreparedReport r = report::prepareReport(*leiaute);
+            ASSERT_EQ(r.pageCount(), comContrato ? 2 : 1);
+            const QStringList t = r.pageTexts(0);
+            EXPECT_EQ(t.count(QStringLiteral("Oito dia(s) do mês de FEVEREIRO de 2027")), 2) << pagina(r, 0).toStdString();
+            EXPECT_EQ(t.count(QStringLiteral("R$ 500,25")), 2);
+            EXPECT_EQ(t.count(QStringLiteral("(QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)")), 2);
+            EXPECT_EQ(t.count(QStringLiteral("conforme Nota(s) Fiscal(is) Fatura Nº(s) 4410")), 2);
+            EXPECT_EQ(t.count(QStringLiteral("CNPJ/CPF Nº 123.456.789-01")), 2);
+            EXPECT_EQ(t.count(QStringLiteral("Chave: 990012")), 1);
+            EXPECT_EQ(t.count(QStringLiteral("1ª Via")), 1);
+            EXPECT_EQ(t.count(QStringLiteral("2ª Via")), 1);
+            QStringList praca;
+            for (const QString& texto : t)
+                if (texto.startsWith(QStringLiteral("na praça de (Campo Grande"))) praca << texto;
+            ASSERT_EQ(praca.size(), 2);
+            EXPECT_TRUE(praca[0].endsWith(QStringLiteral(")- a quantia de"))) << praca[0].toStdString();
+            EXPECT_TRUE(praca[1].endsWith(QStringLiteral(") a quantia de"))) << praca[1].toStdString();
+            if (!comContrato) return;
+            const QString contrato = pagina(r, 1);
+            for (const char* esperado :
+                 {"CONTRATO PARTICULAR DE COMPRA E VENDA DE GADO PARA ABATE", "VENDEDOR: Maria <b>Pecuarista, inscrição de produtor 28.123.456-7",
+                  "O VENDEDOR vende à COMPRADORA 38 cabeças de", "O preço total é de R$ 1.500,25 (MIL E QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)", "4410 emitida em: 10/12/2026",
+                  "conta NÃO INFORMADO, agência NÃO INFORMADO, banco NÃO INFORMADO",
+                  "Vencimentos: 09/JAN/2027 - R$ 1.000,00 / 08/FEV/2027 - R$ 500,25.", "Testemunha 2"}) {
+                SCOPED_TRACE(esperado);
+                EXPECT_TRUE(contrato.contains(QString::fromUtf8(esperado))) << contrato.toStdString();
+            }
         });
     }
 }

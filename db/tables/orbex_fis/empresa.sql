@@ -6,6 +6,7 @@ CREATE TABLE orbex_fis.empresa (
   nome_fantasia      varchar(100),
   tipo_pessoa        varchar(1) DEFAULT 'J',
   cgc                varchar(20),     -- CNPJ
+  cgc_matriz         varchar(20),     -- a branch's head-office CNPJ (its printouts abroad carry the head office)
   inscricao_estadual varchar(20),
   inscricao_municipal varchar(20),
   cnae               varchar(10),

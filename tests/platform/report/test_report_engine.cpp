@@ -380,6 +380,52 @@ TEST_F(ReportEngine, AStretchingMemoPushesTheNextBandDown) {
     EXPECT_NEAR(second - first, firstHeight, 0.01);
 }
 
+// A contract page: HTML paragraphs grow their item and push the next band down, read
+// back as plain text and drawn into the PDF; pages past the limit are dropped.
+TEST_F(ReportEngine, RichTextGrowsWithItsParagraphsAndThePageLimitCutsPages) {
+    fillWeighings(table, {{QStringLiteral("BOI"), QStringLiteral("a"), QDate(2024, 1, 1), 1},
+                          {QStringLiteral("BOI"), QStringLiteral("b"), QDate(2024, 1, 1), 2}});
+    QString html = QStringLiteral("<p align=\"center\"><b>CONTRATO</b></p>");
+    for (int i = 1; i <= 12; ++i) html += QStringLiteral("<p>Cláusula %1: o <b>VENDEDOR</b> entrega o gado.</p>").arg(i);
+    ReportLayout layout;
+    report::Section& section = layout.addSection(&table);
+    section.detail.height = 5;
+    section.detail.addLabel(html, {0, 0, 100, 5}).html().named(QStringLiteral("Contrato"));
+    section.footer.height = 5;
+    section.footer.addLabel(QStringLiteral("Fim"), {0, 0, 20, 5});
+    const report::PreparedReport prepared = prepare(layout);
+    ASSERT_GE(prepared.pageCount(), 1);
+    const QStringList texts = prepared.pageTexts(0);
+    ASSERT_GE(texts.size(), 1);
+    EXPECT_EQ(texts.front().split(QLatin1Char('\n')).value(0), QStringLiteral("CONTRATO"));
+    EXPECT_EQ(texts.front().split(QLatin1Char('\n')).value(3), QStringLiteral("Cláusula 3: o VENDEDOR entrega o gado."));
+    // Thirteen paragraphs of 9 pt are far taller than the 5 mm the item was given, and
+    // the second row starts where the first one's text ends.
+    double first = -1, firstHeight = 0, second = -1;
+    for (const report::PreparedItem& item : prepared.pages[0].items) {
+        if (item.name != QStringLiteral("Contrato")) continue;
+        if (first < 0) {
+            first = item.rect.top();
+            firstHeight = item.rect.height();
+        } else if (second < 0) {
+            second = item.rect.top();
+        }
+    }
+    EXPECT_GT(firstHeight, 13 * 9.0);
+    EXPECT_NEAR(second - first, firstHeight, 0.01);
+    report::exportPdf(prepared, pdfPath("contrato.pdf"));
+    EXPECT_TRUE(reporttest::pdfText(pdfPath("contrato.pdf")).contains(QStringLiteral("Cláusula 12: o VENDEDOR entrega o gado.")));
+
+    // Each row on a page of its own: three pages (two rows and the footer's), cut to one.
+    section.detail.height = 280;
+    const report::PreparedReport tall = prepare(layout);
+    ASSERT_GE(tall.pageCount(), 2);
+    layout.pageLimit = 1;
+    const report::PreparedReport cut = prepare(layout);
+    ASSERT_EQ(cut.pageCount(), 1);
+    EXPECT_EQ(cut.pageTexts(0), tall.pageTexts(0));
+}
+
 TEST_F(ReportEngine, ABarcodeFromAFieldIsDrawnOnThePage) {
     table.AddFieldDef(QStringLiteral("CODIGO_BARRAS"), db::FieldType::String, 44);
     table.CreateDataSet();
