@@ -8,3 +8,8 @@ UPDATE orbex_pec.bonus_pecuarista
 UPDATE orbex_pec.bonus_pecuarista_lote
    SET justificativa = 'Lote com acabamento uniforme e peso acima da média da praça.'
  WHERE id_bonus_pecuarista_lote = 26007;
+
+-- The Rio Verde branch prints its rural promissory notes on the second layout, with
+-- the purchase contract offered ("Gerar N.P.R. com Contrato"): its closed settlement
+-- 40031 walks that road; the Campo Grande plant keeps the first layout.
+UPDATE orbex_pec.parametros SET modelo_npr = '1' WHERE codigo_empresa = 2;

@@ -522,4 +522,60 @@ QString VarToStr(const QVariant& value) {
     }
 }
 
+EditMask SplitEditMask(const QString& editMask) {
+    EditMask parts{editMask};
+    const qsizetype last = editMask.lastIndexOf(u';');
+    if (last <= 0 || editMask.at(last - 1) == u'\\') return parts;
+    const qsizetype second = editMask.lastIndexOf(u';', last - 1);
+    if (second > 0 && editMask.at(second - 1) != u'\\') {
+        parts.mask = editMask.left(second);
+        parts.saveLiterals = editMask.mid(second + 1, last - second - 1).trimmed() != QLatin1String("0");
+        if (last + 1 < editMask.size()) parts.blank = editMask.at(last + 1);
+    } else {
+        parts.mask = editMask.left(last);
+        parts.saveLiterals = editMask.mid(last + 1).trimmed() != QLatin1String("0");
+    }
+    return parts;
+}
+
+QString FormatMaskText(const QString& editMask, const QString& value) {
+    const EditMask m = SplitEditMask(editMask);
+    if (m.mask.isEmpty()) return value;
+    enum class Caixa { Como, Maiuscula, Minuscula } caixa = Caixa::Como;
+    QString texto;
+    qsizetype proximo = 0;  // the value's next character
+    for (qsizetype i = 0; i < m.mask.size(); ++i) {
+        const QChar c = m.mask.at(i);
+        switch (c.unicode()) {
+        case '!': continue;
+        case '>':
+        case '<':
+            if (i + 1 < m.mask.size() && (m.mask.at(i + 1) == u'<' || m.mask.at(i + 1) == u'>') && m.mask.at(i + 1) != c) {
+                caixa = Caixa::Como;
+                ++i;
+            } else {
+                caixa = c == u'>' ? Caixa::Maiuscula : Caixa::Minuscula;
+            }
+            continue;
+        case 'L': case 'l': case 'A': case 'a': case 'C': case 'c': case '0': case '9': case '#': {
+            if (proximo >= value.size()) {
+                texto += m.blank;
+                break;
+            }
+            const QChar v = value.at(proximo++);
+            texto += caixa == Caixa::Maiuscula ? v.toUpper() : caixa == Caixa::Minuscula ? v.toLower() : v;
+            break;
+        }
+        default: {
+            QChar literal = c == u'_' ? u' ' : c;
+            if (c == u'\\' && i + 1 < m.mask.size()) literal = m.mask.at(++i);
+            texto += literal;
+            if (m.saveLiterals && proximo < value.size()) ++proximo;
+            break;
+        }
+        }
+    }
+    return texto;
+}
+
 }  // namespace db

@@ -28,6 +28,21 @@ std::optional<double> StrToFloat(const QString& text);  // "1.234,56", "1234,56"
 std::optional<QDate> StrToDate(const QString& text);    // "dd/mm/yyyy", "dd/mm/yy"
 std::optional<QDateTime> StrToDateTime(const QString& text);
 
+// Edit masks as the forms declare them: "mask;save literals;blank", the last two
+// sections optional ("00000000-0;0", "!99/99/9999;1;_").
+struct EditMask {
+    QString mask;              // places and literals
+    bool saveLiterals = true;  // the stored value carries the literals
+    QChar blank = u'_';        // shown where a place has no character
+};
+EditMask SplitEditMask(const QString& editMask);
+// A stored text shown through an edit mask. Without saved literals the value's
+// characters fill the places in order and the literals go in between
+// ("800123456" through "00000000-0;0" reads "80012345-6"); with saved literals each
+// position of the mask takes the value's character at the same position. Places left
+// without a character show the blank; characters beyond the mask are not shown.
+QString FormatMaskText(const QString& editMask, const QString& value);
+
 // The text of a value as the process would write it (VarToStr): numbers in pt-BR,
 // dates "dd/mm/yyyy", NULL "".
 QString VarToStr(const QVariant& value);

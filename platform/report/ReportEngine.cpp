@@ -67,7 +67,8 @@ QString formatValue(const QVariant& value, const QString& displayFormat) {
         return displayFormat.isEmpty() ? db::DateTimeToStr(value.toDateTime())
                                        : db::FormatDateTime(displayFormat, value.toDateTime());
     default:
-        return value.toString();
+        // A text's display format is an edit mask, as on a form's field.
+        return displayFormat.isEmpty() ? value.toString() : db::FormatMaskText(displayFormat, value.toString());
     }
 }
 
@@ -453,7 +454,7 @@ private:
         case db::FieldType::Time:
             return db::FormatDateTime(item.displayFormat, field.AsDateTime());
         default:
-            return field.DisplayText();
+            return db::FormatMaskText(item.displayFormat, field.AsString());
         }
     }
 

@@ -76,8 +76,8 @@ struct PrepareOptions {
 PreparedReport prepareReport(ReportLayout& layout, const PrepareOptions& options = {});
 
 // The text an item shows for a value: with a display format, numbers through
-// db::FormatFloat and dates through db::FormatDateTime (Brazilian Portuguese);
-// without one, numbers in the shortest pt-BR form and dates as "dd/mm/yyyy".
+// db::FormatFloat, dates through db::FormatDateTime (Brazilian Portuguese) and texts
+// through db::FormatMaskText (the format is an edit mask); without one, numbers in the shortest pt-BR form and dates as "dd/mm/yyyy".
 QString formatValue(const QVariant& value, const QString& displayFormat);
 
 // The document that lays out a rich text item's HTML in its font, at a width in the

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/data/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 
@@ -69,24 +70,11 @@ QString ToInputMask(const QString& editMask, bool* saveLiterals) {
         *saveLiterals = true;
     if (editMask.isEmpty())
         return {};
-    // "mask;save literals;blank": the last two sections are optional.
-    QString mask = editMask;
-    QChar blank = QLatin1Char('_');
-    const qsizetype last = editMask.lastIndexOf(QLatin1Char(';'));
-    if (last > 0 && editMask.at(last - 1) != QLatin1Char('\\')) {
-        const qsizetype second = editMask.lastIndexOf(QLatin1Char(';'), last - 1);
-        if (second > 0 && editMask.at(second - 1) != QLatin1Char('\\')) {
-            mask = editMask.left(second);
-            if (saveLiterals != nullptr)
-                *saveLiterals = editMask.mid(second + 1, last - second - 1).trimmed() != QLatin1String("0");
-            if (last + 1 < editMask.size())
-                blank = editMask.at(last + 1);
-        } else {
-            mask = editMask.left(last);
-            if (saveLiterals != nullptr)
-                *saveLiterals = editMask.mid(last + 1).trimmed() != QLatin1String("0");
-        }
-    }
+    const db::EditMask parts = db::SplitEditMask(editMask);
+    if (saveLiterals != nullptr)
+        *saveLiterals = parts.saveLiterals;
+    const QString& mask = parts.mask;
+    const QChar blank = parts.blank;
     QString qt;
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask.at(i);

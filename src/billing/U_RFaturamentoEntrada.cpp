@@ -25,6 +25,25 @@ QString DataPorExtenso(const QDate& data, TIdioma idioma) {
 namespace {
 
 const QString kPaisEspanhol = QStringLiteral("5860");
+// Abroad the company's document, and on the receipt the farmer's registration, print
+// through the country's mask.
+const QString kMascaraDocumentoExterior = QStringLiteral("00000000-0;0");
+
+// Abroad the first rural-note layout's header is laid out another way (inches, as it
+// was drawn): the title's frame spans the page, the company's frame widens to the
+// left and the logo's frame goes; the company's name and the place and date of issue
+// move left. A width of 0 keeps the item's own.
+struct PosicaoExterior {
+    const char* item;
+    double esquerda;
+    double largura;
+};
+constexpr PosicaoExterior kCabecalhoNPRExterior[] = {{"Shape7", 0.0521, 7.5312},
+                                                     {"Shape8", 1.1042, 5.2812},
+                                                     {"Empresa_RAZAO_SOCIAL", 1.9271, 0},
+                                                     {"CidadeEmissao", 0.1042, 0},
+                                                     {"Emissao", 2.6458, 0}};
+constexpr double kMmPorPolegada = 25.4;
 
 }  // namespace
 
@@ -459,7 +478,7 @@ void TF_RFaturamentoEntrada::MontaRecibo() {
 void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
     report::ReportLayout& r = ppReportNPRRelatorio;
     r.title = QStringLiteral("Nota Promissória Rural");
-    r.page.margins = QMarginsF(10, 8, 10, 8);
+    r.page.margins = QMarginsF(8, 8, 8, 8);
     r.copiesPerPage = 2;
     const double largura = r.printableWidth();
     report::Section& linhas = r.addSection(&Q_AcertoFormaPagamento, QStringLiteral("Linhas"));
@@ -478,33 +497,39 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
             return Q_AcertoFormaPagamento.FieldByName(QString::fromUtf8(nome)).AsString();
         };
     };
-    b.addImage(QImage(), QRectF(0, 0, 30, 14)).named(QString::fromLatin1(TCF_RFaturamentoEntradaReciboRelatorio::kLogotipo));
+    // The header: the title's frame above; the logo's frame, the company's frame and
+    // the copy, due date and value beside them.
+    b.addBox(QRectF(largura - 64, 0, 64, 8)).named(QStringLiteral("Shape7"));
+    rotulo(QStringLiteral("   Nota Promissória Rural "), QRectF(largura - 63, 0.5, 62, 7)).bold().size(12);
+    b.addBox(QRectF(0, 9, 30, 32)).named(QStringLiteral("Shape6"));
+    b.addImage(QImage(), QRectF(1, 10, 26, 30)).named(QString::fromLatin1(TCF_RFaturamentoEntradaReciboRelatorio::kLogotipo));
+    b.addBox(QRectF(31, 9, largura - 64, 32)).named(QStringLiteral("Shape8"));
     const struct {
         const char* rotulo;
         const char* campo;
         double y;
-    } cabecalho[] = {{"Empresa:", "RAZAO_SOCIAL", 0}, {"Filial:", "Filial", 5}, {"", "Endereço", 10}, {"Inscr. Est.", "INSCRICAO_ESTADUAL", 15},
-                     {"Fone/Fax", "FAX", 20}, {"CNPJ", "CGC", 25}};
+    } cabecalho[] = {{"Empresa:", "RAZAO_SOCIAL", 10}, {"Filial:", "Filial", 15}, {"", "Endereço", 20}, {"Inscr. Est.", "INSCRICAO_ESTADUAL", 25},
+                     {"Fone/Fax", "FAX", 30}, {"CNPJ", "CGC", 35}};
     for (const auto& c : cabecalho) {
-        if (*c.rotulo) rotulo(QString::fromUtf8(c.rotulo), QRectF(34, c.y, 20, 5)).bold();
-        calc(QStringLiteral("Empresa_") + QString::fromUtf8(c.campo), QRectF(55, c.y, 80, 5), daEmpresa(c.campo));
+        if (*c.rotulo) rotulo(QString::fromUtf8(c.rotulo), QRectF(32, c.y, 16, 5)).bold();
+        calc(QStringLiteral("Empresa_") + QString::fromUtf8(c.campo), QRectF(52, c.y, largura - 86, 5), daEmpresa(c.campo));
     }
-    rotulo(QStringLiteral("   Nota Promissória Rural "), QRectF(largura - 62, 0, 62, 7)).bold().size(12);
-    calc(QStringLiteral("Via"), QRectF(largura - 30, 7, 30, 5),
+    const double coluna = largura - 32;
+    calc(QStringLiteral("Via"), QRectF(coluna, 9, 32, 5),
          [](const report::PrintContext& c) { return c.copy == 1 ? QStringLiteral("1ª Via") : QStringLiteral("2ª Via"); })
         .bold()
         .alignRight();
-    rotulo(QStringLiteral("Cópia"), QRectF(largura - 30, 12, 30, 5)).named(QStringLiteral("Copia")).italic().alignRight();
-    rotulo(QStringLiteral("Vencimento"), QRectF(largura - 62, 17, 22, 5)).bold();
-    calc(QStringLiteral("Vencimento"), QRectF(largura - 40, 17, 40, 5), campo("DATA")).alignRight();
-    calc(QStringLiteral("Valor"), QRectF(largura - 62, 23, 62, 7), [this](const report::PrintContext&) -> QVariant {
+    rotulo(QStringLiteral("Cópia"), QRectF(coluna, 14, 32, 5)).named(QStringLiteral("Copia")).italic().alignRight();
+    rotulo(QStringLiteral("Vencimento"), QRectF(coluna, 19, 32, 5)).bold().alignRight();
+    calc(QStringLiteral("Vencimento"), QRectF(coluna, 24, 32, 5), campo("DATA")).alignRight();
+    calc(QStringLiteral("Valor"), QRectF(coluna - 1, 31, 33, 7), [this](const report::PrintContext&) -> QVariant {
              return Q_AcertoFormaPagamento.FieldByName(QStringLiteral("SIFRAO")).AsString() + QLatin1Char(' ') +
                     db::FormatFloat(QStringLiteral("#,0.00;-#,0.00"), Q_AcertoFormaPagamento.FieldByName(QStringLiteral("VALOR")).AsFloat());
          })
         .bold()
         .size(12)
         .alignRight();
-    double y = 36;
+    double y = 45;
     rotulo(QStringLiteral("Aos"), QRectF(0, y, 8, 5));
     calc(QStringLiteral("DiaVencimento"), QRectF(8, y, 100, 5), [this](const report::PrintContext&) -> QVariant {
         const QDate vencimento = Q_AcertoFormaPagamento.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().date();
@@ -521,9 +546,10 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
         return QStringLiteral("CNPJ/CPF Nº ") + Q_AcertoFormaPagamento.FieldByName(QStringLiteral("CPF_CNPJ")).AsString();
     });
     y += 6;
+    // One line here: a blank keeps the second copy's "a quantia de" off the state.
     calc(QStringLiteral("Praca"), QRectF(0, y, largura, 5), [this](const report::PrintContext& c) -> QVariant {
         return QStringLiteral("ou à sua ordem na praça de ") + empresa("CIDADE_UF") +
-               (c.copy == 1 ? QStringLiteral("- a quantia de") : QStringLiteral("a quantia de"));
+               (c.copy == 1 ? QStringLiteral("- a quantia de") : QStringLiteral(" a quantia de"));
     });
     y += 6;
     calc(QStringLiteral("Extenso"), QRectF(0, y, largura, 10), [this](const report::PrintContext&) -> QVariant {
@@ -539,11 +565,13 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
     rotulo(QStringLiteral("Fatura Nº(s)"), QRectF(0, y, 22, 5));
     calc(QStringLiteral("Fatura"), QRectF(22, y, 60, 5), campo("NOTA_ENTRADA"));
     y += 8;
-    calc(QStringLiteral("LocalData"), QRectF(largura - 100, y, 100, 5), [this](const report::PrintContext&) -> QVariant {
-        return empresa("CIDADE") + QStringLiteral(", ") +
-               rfaturamento::DataPorExtenso(Q_AcertoFormaPagamento.FieldByName(QStringLiteral("DATA_EMISSAO_TITULO")).AsDateTime().date(),
+    calc(QStringLiteral("CidadeEmissao"), QRectF(largura - 129, y, 64.5, 5),
+         [this](const report::PrintContext&) -> QVariant { return empresa("CIDADE") + QStringLiteral(", "); })
+        .alignRight();
+    calc(QStringLiteral("Emissao"), QRectF(largura - 64.3, y, 64.3, 5), [this](const report::PrintContext&) -> QVariant {
+        return rfaturamento::DataPorExtenso(Q_AcertoFormaPagamento.FieldByName(QStringLiteral("DATA_EMISSAO_TITULO")).AsDateTime().date(),
                                             espanhol() ? TIdioma::Espanhol : TIdioma::Portugues);
-    }).alignRight();
+    });
     y += 14;
     b.addLine(QLineF(largura - 100, y, largura, y));
     calc(QStringLiteral("Assinatura"), QRectF(largura - 100, y + 1, 100, 5), daEmpresa("RAZAO_SOCIAL")).alignCenter();
@@ -553,6 +581,7 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRural() {
     calc(QStringLiteral("Chave"), QRectF(0, y + 6, 60, 5), [this](const report::PrintContext&) -> QVariant {
         return QStringLiteral("Chave: ") + Q_AcertoFormaPagamento.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString();
     });
+    for (const report::Item& item : b.items) posicoesNPR_.push_back(item.rect);
     b.beforePrint = [](report::Band::Event& e) {
         for (report::Item& item : e.items)
             if (item.name == QLatin1String("Copia") || item.name == QLatin1String("Chave")) item.visible = e.context.copy == 2;
@@ -671,7 +700,8 @@ QString TF_RFaturamentoEntrada::ContratoHtml() const {
     h += QStringLiteral("<p><b>VENDEDOR:</b> %1, inscrição de produtor %2, CNPJ/CPF Nº %3, da propriedade %4.</p>")
              .arg(e(linha("NOME")), e(linha("RG_INSCRICAO")), e(linha("CPF_CNPJ")), e(linha("ENDERECO")));
     h += QStringLiteral("<p><b>COMPRADORA:</b> %1, CNPJ %2, com sede em %3, %4.</p>")
-             .arg(e(empresa("RAZAO_SOCIAL")), e(empresa("CGC")), e(empresa("Filial")), e(cidadeUf));
+             .arg(e(empresa("RAZAO_SOCIAL")), e(espanhol() ? db::FormatMaskText(kMascaraDocumentoExterior, empresa("CGC")) : empresa("CGC")),
+                  e(empresa("Filial")), e(cidadeUf));
     h += QStringLiteral("<p><b>CAPÍTULO I - DO OBJETO</b></p><p>O VENDEDOR vende à COMPRADORA %1 cabeças de %2 para abate.</p>")
              .arg(e(cabecas), e(grupoEspecie_));
     h += QStringLiteral("<p><b>CAPÍTULO II - DO PREÇO</b></p><p>O preço total é de R$ %1 %2, conforme Nota(s) Fiscal(is) %3, pago por Nota "
@@ -692,6 +722,34 @@ QString TF_RFaturamentoEntrada::ContratoHtml() const {
 }
 
 report::ReportLayout* TF_RFaturamentoEntrada::PreparaImpressao() {
+    report::ReportLayout* r = EscolheRelatorio();
+    if (r == nullptr) return nullptr;
+    const bool exterior = espanhol();
+    for (report::Band* b : r->allBands())
+        for (report::Item& item : b->items)
+            if (item.name == QLatin1String("Empresa_CGC") || item.name == QLatin1String(TCF_RFaturamentoEntradaReciboRelatorio::kCnpj) ||
+                item.name == QLatin1String(TCF_RFaturamentoEntradaReciboRelatorio::kInscricaoPecuarista))
+                item.displayFormat = exterior ? kMascaraDocumentoExterior : QString();
+    if (r == &ppReportNPRRelatorio) PosicionaCabecalhoNPR(exterior);
+    return r;
+}
+
+void TF_RFaturamentoEntrada::PosicionaCabecalhoNPR(bool exterior) {
+    std::vector<report::Item>& itens = ppReportNPRRelatorio.sections.front().detail.items;
+    for (std::size_t i = 0; i < itens.size() && i < posicoesNPR_.size(); ++i) {
+        report::Item& item = itens[i];
+        item.rect = posicoesNPR_[i];
+        if (item.name == QLatin1String("Shape6")) item.visible = !exterior;
+        if (!exterior) continue;
+        for (const PosicaoExterior& p : kCabecalhoNPRExterior) {
+            if (item.name != QLatin1String(p.item)) continue;
+            item.rect.moveLeft(p.esquerda * kMmPorPolegada);
+            if (p.largura > 0) item.rect.setWidth(p.largura * kMmPorPolegada);
+        }
+    }
+}
+
+report::ReportLayout* TF_RFaturamentoEntrada::EscolheRelatorio() {
     if (!GrupoIcmsConfigurado(true)) return nullptr;
     Q_Empresa.Close();
     Q_Empresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Q_Acerto.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());

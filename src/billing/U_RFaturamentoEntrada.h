@@ -59,6 +59,8 @@ public:
 
 private:
     bool GrupoIcmsConfigurado(bool avisa);
+    report::ReportLayout* EscolheRelatorio();
+    void PosicionaCabecalhoNPR(bool exterior);
     void MontaRecibo();
     void MontaNotaPromissoria();
     void MontaNotaPromissoriaRural();
@@ -77,6 +79,7 @@ private:
     QString notasContrato_;
     bool logotipoCarregado2_ = false;
     double valorVencimentos_ = 0;
+    std::vector<QRectF> posicoesNPR_;  // the first rural-note layout's items as drawn at home
 };
 
 namespace rfaturamento {

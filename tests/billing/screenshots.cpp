@@ -329,22 +329,21 @@ int main(int argc, char** argv) {
                         ok = false;
                     }
                 }
-                // The second rural-note layout with its contract page, on the company's
-                // parameters switched for the picture and set back after it.
-                const QString modelo = j.Q_Parametros.FieldByName(QStringLiteral("MODELO_NPR")).AsString();
-                auto usaModelo = [&j](const QString& valor) {
-                    db::Query q(db::Data_Base());
-                    q.SQL = {QStringLiteral("UPDATE ORBEX_PEC.PARAMETROS SET MODELO_NPR = ") + (valor.isEmpty() ? QStringLiteral("NULL") : QStringLiteral(":M")) +
-                             QStringLiteral(" WHERE CODIGO_EMPRESA = :E")};
-                    if (!valor.isEmpty()) q.ParamByName(QStringLiteral("M")).SetAsFloat(valor.toDouble());
-                    q.ParamByName(QStringLiteral("E")).SetValue(j.Q_Parametros.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-                    q.ExecSQL();
-                    j.Q_Parametros.Close();
-                    j.Q_Parametros.Open();
-                };
-                usaModelo(QStringLiteral("1"));
+                return int(ui::mrCancel);
+            });
+            forms::ExecutaEDepois([&] { documentos->ShowModal(); }, [&] { documentos->Free(); });
+        }
+        // The second rural-note layout with its contract page: settlement 40031 of the
+        // Rio Verde branch, whose parameters choose it.
+        {
+            auto* documentos = ui::Create<TF_RFaturamentoEntrada>(nullptr, 40031.0);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& j = dynamic_cast<TF_RFaturamentoEntrada&>(janela);
                 j.RadioButton2->SetChecked(true);
+                ok = j.cbContrato->isVisible() && ok;
                 j.cbContrato->SetChecked(true);
+                ui::ProcessMessages();
+                ok = salva(j, pasta, QStringLiteral("documentos-financeiros-modelo2.png")) && ok;
                 if (report::ReportLayout* r = j.PreparaImpressao()) {
                     const report::PreparedReport paginas = report::prepareReport(*r);
                     for (int p = 0; p < paginas.pageCount(); ++p)
@@ -354,7 +353,6 @@ int main(int argc, char** argv) {
                 } else {
                     ok = false;
                 }
-                usaModelo(modelo);
                 return int(ui::mrCancel);
             });
             forms::ExecutaEDepois([&] { documentos->ShowModal(); }, [&] { documentos->Free(); });

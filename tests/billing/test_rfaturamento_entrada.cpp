@@ -170,7 +170,9 @@ TEST_F(RFaturamentoEntrada, SegundaImpressaoRepeteOTextoDaPrimeira) {
 }
 
 TEST_F(RFaturamentoEntrada, EmpresaNoExteriorImprimeEmEspanhol) {
-    base.exec(QStringLiteral("update orbex.config_orbex set codigo_pais_empresa = 5860"));
+    base.exec(QStringLiteral("update orbex.config_orbex set codigo_pais_empresa = 5860;"
+                             "update orbex_pec.propriedade_rural set inscricao_produtor = '800765432' where id_propriedade_rural = 990001;"
+                             "update orbex_fis.empresa set cgc = '800123456' where codigo_empresa = 1"));
     mostra([&](TF_RFaturamentoEntrada& j) {
         const report::PreparedReport r = recibos(j);
         ASSERT_EQ(r.pageCount(), 2);
@@ -181,8 +183,11 @@ TEST_F(RFaturamentoEntrada, EmpresaNoExteriorImprimeEmEspanhol) {
         EXPECT_EQ(t1.count(QStringLiteral("saldo do total líquido de la factura  ") + kNota), 2);
         EXPECT_EQ(t1.count(QStringLiteral("(MIL PESOS)")), 2);
         EXPECT_TRUE(pagina(r, 0).contains(QStringLiteral(" ,10 de DICIEMBRE de 2026")));
-        // Abroad the farmer's document is printed as stored.
+        // Abroad the farmer's document is printed as stored; the company's document and
+        // the farm's registration through the country's mask.
         EXPECT_TRUE(t0.contains(QStringLiteral("12345678901")));
+        EXPECT_EQ(t0.count(QStringLiteral("80076543-2")), 2) << pagina(r, 0).toStdString();
+        EXPECT_EQ(t0.count(QStringLiteral("80012345-6")), 2);
     });
 }
 
@@ -267,27 +272,46 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaPorLinhaComDiaEMesPorExtenso) {
 }
 
 // The rural note of the first layout (company 1 has no model set): 38 head on the
-// invoice; the title's key on the second copy only.
+// invoice; the title's key on the second copy only. Its header: at home the logo has
+// its frame; abroad the title's frame spans the page, the company's frame widens to the
+// left, the logo's frame goes, and the company's name and the place and date of issue
+// move left (positions of the first copy in inches from the band's left edge; the
+// page's margin is 8 mm, the band 194 mm wide).
 TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralPrimeiroModelo) {
     base.exec(QStringLiteral("insert into orbex_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado,"
                              "  quantidade) values (990001, 990201, 1, 38)"));
+    struct Posicao {
+        const char* item;
+        double esquerda;  // inches from the band
+        double largura;   // inches; 0: not compared
+    };
     struct Caso {
         const char* pais;
         QString dia;
         QString extenso;
         QString documento;
         QString empresa;
+        QString cnpj;
+        QString cidade;
+        bool molduraDoLogotipo;
+        std::vector<Posicao> posicoes;
     };
     // Company 1 is a branch of head office 99009: abroad its header is the head
     // office's, and the farmer's document is printed as stored.
     base.exec(QStringLiteral("insert into orbex_fis.empresa (codigo_empresa, razao_social, cgc, cidade, uf)"
-                             "  values (99009, 'Casa Matriz Exterior SA', '99888777000166', 'Asunción', 'PY');"
-                             "update orbex_fis.empresa set cgc_matriz = '99888777000166' where codigo_empresa = 1"));
+                             "  values (99009, 'Casa Matriz Exterior SA', '800123456', 'Asunción', 'PY');"
+                             "update orbex_fis.empresa set cgc_matriz = '800123456' where codigo_empresa = 1"));
+    const double mm = 1 / 25.4;
+    const double largura = 194 * mm;
     const Caso casos[] = {
         {"1058", QStringLiteral("Oito dia(s) do mes de FEVEREIRO de 2027"), QStringLiteral("(QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)"),
-         QStringLiteral("CNPJ/CPF Nº 123.456.789-01"), QStringLiteral("Frigorífico Modelo Ltda")},
+         QStringLiteral("CNPJ/CPF Nº 123.456.789-01"), QStringLiteral("Frigorífico Modelo Ltda"), QString(), QStringLiteral("Campo Grande, "), true,
+         {{"Shape7", largura - 64 * mm, 64 * mm}, {"Shape8", 31 * mm, (194 - 64) * mm}, {"Empresa_RAZAO_SOCIAL", 52 * mm, 0},
+          {"CidadeEmissao", largura - 129 * mm, 0}, {"Emissao", largura - 64.3 * mm, 0}}},
         {"5860", QStringLiteral("Ocho dia(s) del mes de FEBRERO de 2027"), QStringLiteral("(QUINIENTOS PESOS CON VEINTICINCO CENTAVOS)"),
-         QStringLiteral("CNPJ/CPF Nº 12345678901"), QStringLiteral("Casa Matriz Exterior SA")},
+         QStringLiteral("CNPJ/CPF Nº 12345678901"), QStringLiteral("Casa Matriz Exterior SA"), QStringLiteral("80012345-6"), QStringLiteral("Asunción, "), false,
+         {{"Shape7", 0.0521, 7.5312}, {"Shape8", 1.1042, 5.2812}, {"Empresa_RAZAO_SOCIAL", 1.9271, 0}, {"CidadeEmissao", 0.1042, 0},
+          {"Emissao", 2.6458, 0}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pais);
@@ -316,8 +340,31 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralPrimeiroModelo) {
             }
             ASSERT_EQ(praca.size(), 2);
             EXPECT_TRUE(praca[0].endsWith(QStringLiteral("- a quantia de"))) << praca[0].toStdString();
-            EXPECT_TRUE(praca[1].endsWith(QStringLiteral("a quantia de")) && !praca[1].endsWith(QStringLiteral("- a quantia de")));
+            EXPECT_TRUE(praca[1].endsWith(QStringLiteral(" a quantia de")) && !praca[1].endsWith(QStringLiteral("- a quantia de")));
             EXPECT_EQ(compra.size(), 2);
+            if (!c.cnpj.isEmpty()) {
+                EXPECT_EQ(t.count(c.cnpj), 2);
+            }
+            // The first copy's header: the upper half of the page.
+            const double meio = r.pageSizePoints().height() / 2;
+            auto primeiro = [&](const char* nome) -> const report::PreparedItem* {
+                for (const report::PreparedItem& item : r.pages[0].items)
+                    if (item.name == QLatin1String(nome) && item.rect.top() < meio) return &item;
+                return nullptr;
+            };
+            for (const Posicao& p : c.posicoes) {
+                SCOPED_TRACE(p.item);
+                const report::PreparedItem* item = primeiro(p.item);
+                ASSERT_NE(item, nullptr);
+                EXPECT_NEAR(item->rect.left() / 72 - 8 * mm, p.esquerda, 1e-3);
+                if (p.largura > 0) {
+                    EXPECT_NEAR(item->rect.width() / 72, p.largura, 1e-3);
+                }
+            }
+            EXPECT_EQ(primeiro("Shape6") != nullptr, c.molduraDoLogotipo);
+            const report::PreparedItem* cidade = primeiro("CidadeEmissao");
+            ASSERT_NE(cidade, nullptr);
+            EXPECT_EQ(cidade->text, c.cidade);
         });
     }
 }

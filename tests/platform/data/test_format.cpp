@@ -58,6 +58,34 @@ TEST_F(FormatTest, FormatFloatFollowsDelphiPatterns) {
     }
 }
 
+// A stored text shown through a form's edit mask: literals put in (or taken from a
+// value that keeps them), the blank where the value runs out, case modifiers.
+TEST_F(FormatTest, FormatMaskTextShowsStoredTextsThroughEditMasks) {
+    const struct {
+        const char* mask;
+        const char* value;
+        const char* text;
+    } cases[] = {
+        {"00000000-0;0", "800123456", "80012345-6"},
+        {"00000000-0;0", "8001234", "8001234_-_"},
+        {"00000000-0;0", "80012345678", "80012345-6"},
+        {"00000000-0;0; ", "8001", "8001    - "},
+        {"99/99/9999;1;_", "01/02/2027", "01/02/2027"},
+        {"999.999.999-99;1;_", "123.456.789-01", "123.456.789-01"},
+        {">LL-0000;0", "abc1234", "AB-C123"},
+        {"\\A-00;0", "12", "A-12"},
+        {"", "texto", "texto"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        EXPECT_EQ(db::FormatMaskText(QString::fromUtf8(c.mask), QString::fromUtf8(c.value)), QString::fromUtf8(c.text));
+    }
+    const db::EditMask partes = db::SplitEditMask(QStringLiteral("!99/99/9999;1;*"));
+    EXPECT_EQ(partes.mask, QStringLiteral("!99/99/9999"));
+    EXPECT_TRUE(partes.saveLiterals);
+    EXPECT_EQ(partes.blank, QLatin1Char('*'));
+}
+
 TEST_F(FormatTest, FloatToStrGivesFifteenSignificantDigits) {
     const std::pair<double, const char*> cases[] = {
         {0, "0"},           {1.5, "1,5"},       {-1234.25, "-1234,25"},

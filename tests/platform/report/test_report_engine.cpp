@@ -493,6 +493,27 @@ TEST_F(ReportEngine, AnItemMayReadAnotherDataSetThanItsBand) {
                            QStringLiteral("BOI 2"), QStringLiteral("FRIGORÍFICO PLANTA 4")}));
 }
 
+// A text's display format is an edit mask: a document stored as digits prints with
+// its separator, from a field as from a calculated item.
+TEST_F(ReportEngine, ATextWithADisplayFormatPrintsThroughItsEditMask) {
+    db::MemTable empresa;
+    empresa.AddFieldDef(QStringLiteral("CGC"), db::FieldType::String, 20);
+    empresa.CreateDataSet();
+    empresa.Append();
+    empresa.FieldByName(QStringLiteral("CGC")).SetAsString(QStringLiteral("800123456"));
+    empresa.Post();
+    ReportLayout layout;
+    report::Section& section = layout.addSection(&empresa);
+    section.detail.height = 5;
+    section.detail.addField(QStringLiteral("CGC"), {0, 0, 40, 5}, QStringLiteral("00000000-0;0"));
+    section.detail.addCalc(QStringLiteral("Calculado"), {50, 0, 40, 5}, [](const report::PrintContext&) -> QVariant {
+        return QStringLiteral("123456789");
+    }).format(QStringLiteral("00000000-0;0"));
+    section.detail.addField(QStringLiteral("CGC"), {100, 0, 40, 5});
+    EXPECT_EQ(prepare(layout).pageTexts(0),
+              (QStringList{QStringLiteral("80012345-6"), QStringLiteral("12345678-9"), QStringLiteral("800123456")}));
+}
+
 TEST_F(ReportEngine, PrintingToAPrinterDrawsTheSamePages) {
     fillWeighings(table, rowsOf(QStringLiteral("BOI"), 60, 2));
     ReportLayout layout = weighingListing(&table, false);
