@@ -2161,22 +2161,6 @@ double TF_NotaEntradaDetalhe::IcmsOrigemAcerto(db::DataSet& acerto) {
     }
     Q_NotaFiscalProdutorEspecie.Close();
     Q_NotaFiscalProdutorEspecie.SQL = sqlNotaFiscalProdutorEspecie_;
-
-    Q_Empresa.Name = QStringLiteral("Q_Empresa");
-    Q_Empresa.SQL = {
-        QStringLiteral("SELECT /*PRG# 3337*/ CODIGO_EMPRESA, RAZAO_SOCIAL, UF, ENDERECO || ', ' || NUMERO \"Filial\","),
-        QStringLiteral("       CIDADE || '-' || CEP \"Endereço\", CIDADE || ' - ' || UF CIDADE_UF, CIDADE, FONE FAX, CGC,"),
-        QStringLiteral("       INSCRICAO_ESTADUAL"),
-        QStringLiteral("  FROM ORBEX_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-    };
-    Q_Entidade.Name = QStringLiteral("Q_Entidade");
-    Q_Entidade.SQL = {
-        QStringLiteral("SELECT /*PRG# 3337*/ ID_ENTIDADE, NOME, CPF_CNPJ, ENDERECO || ', ' || NUMERO ENDERECO"),
-        QStringLiteral("  FROM ORBEX_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE"),
-    };
-    Q_Tipo_Entidade.Name = QStringLiteral("Q_Tipo_Entidade");
-    Q_Tipo_Entidade.SQL = {QStringLiteral(
-        "SELECT /*PRG# 3337*/ ID_TIPO_ENTIDADE FROM ORBEX_VEN.TIPO_ENTIDADE WHERE CODIGO_TIPO_ENTIDADE = :CODIGO_TIPO_ENTIDADE")};
     return icms;
 }
 

@@ -721,12 +721,21 @@ void TF_OrdemCompra::AbreVerificaSituacao(const QVariant& propriedade) {
     Q_VerificaSituacao.Open();
 }
 
+std::optional<QString> TF_OrdemCompra::MotivoBloqueio() const {
+    if (Q_VerificaSituacao.IsEmpty() || Q_VerificaSituacao.FieldByName(QStringLiteral("Tipo")).AsString() != QLatin1String("B") ||
+        Q_VerificaSituacao.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() == QLatin1String("A"))
+        return std::nullopt;
+    return Q_VerificaSituacao.FieldByName(QStringLiteral("Motivo")).AsString();
+}
+
+std::optional<QString> TF_OrdemCompra::MotivoBloqueioPropriedade(const QVariant& propriedade) {
+    AbreVerificaSituacao(propriedade);
+    return MotivoBloqueio();
+}
+
 void TF_OrdemCompra::RecusaPropriedadeBloqueada() {
-    if (Q_VerificaSituacao.IsEmpty()) return;
-    if (Q_VerificaSituacao.FieldByName(QStringLiteral("Tipo")).AsString() != QLatin1String("B")) return;
-    if (Q_VerificaSituacao.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() == QLatin1String("A")) return;
-    recusaAtencao(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
-                  Q_VerificaSituacao.FieldByName(QStringLiteral("Motivo")).AsString());
+    if (const std::optional<QString> motivo = MotivoBloqueio())
+        recusaAtencao(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") + *motivo);
 }
 
 void TF_OrdemCompra::MainTableBeforePost(db::DataSet& DataSet) {

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 #include "platform/data/Query.h"
 #include "platform/report/ReportLayout.h"
@@ -115,6 +116,9 @@ public:
     void MainTableBeforeDelete(db::DataSet& DataSet);
     // The farm belongs to the owner; otherwise tells the user and answers false.
     bool ValidaPropriedade(double propriedade, double proprietario);
+    // The reason that blocks a farm (its latest history row of type 'B', not
+    // approved), or nothing. Leaves the history in Q_VerificaSituacao.
+    std::optional<QString> MotivoBloqueioPropriedade(const QVariant& propriedade);
     // False when the row slaughters on behalf of a farmer who has no warehouse of
     // third-party stock. Shows nothing.
     bool validarOCTerceiro();
@@ -166,6 +170,9 @@ private:
     void CriaConsultas();
     // The farm's latest block history row, in Q_VerificaSituacao.
     void AbreVerificaSituacao(const QVariant& propriedade);
+    // The reason that blocks the farm of the open history row (type 'B', not
+    // approved), or nothing.
+    std::optional<QString> MotivoBloqueio() const;
     // The open history row blocks the farm: the Atenção box and the silent abort.
     void RecusaPropriedadeBloqueada();
     // The company selected in the list (else the row's).

@@ -958,15 +958,9 @@ void TF_OrdemCompraDetalhe::DBEdit3Exit(ui::TObject*) {
             if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
             return;
         }
-        db::Query& situacao = F_OrdemCompra->Q_VerificaSituacao;
-        situacao.Close();
-        situacao.ParamByName(QStringLiteral("id_propriedade_rural")).SetValue(propriedade.Value());
-        situacao.Open();
-        if (!situacao.IsEmpty() && situacao.FieldByName(QStringLiteral("Tipo")).AsString() == QLatin1String("B") &&
-            situacao.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() != QLatin1String("A")) {
-            ui::MessageBox(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
-                               situacao.FieldByName(QStringLiteral("Motivo")).AsString(),
-                           QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
+        if (const std::optional<QString> motivo = F_OrdemCompra->MotivoBloqueioPropriedade(propriedade.Value())) {
+            ui::MessageBox(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") + *motivo, QStringLiteral("Atenção"),
+                           ui::MB_OK | ui::MB_ICONWARNING);
             if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
             return;
         }
@@ -1398,15 +1392,9 @@ void TF_OrdemCompraDetalhe::edtPropriedadeRecebExit(ui::TObject*) {
         if (edtPropriedadeReceb->CanFocus()) edtPropriedadeReceb->SetFocus();
         return;
     }
-    db::Query& situacao = F_OrdemCompra->Q_VerificaSituacao;
-    situacao.Close();
-    situacao.ParamByName(QStringLiteral("id_propriedade_rural")).SetValue(propriedade.Value());
-    situacao.Open();
-    if (!situacao.IsEmpty() && situacao.FieldByName(QStringLiteral("Tipo")).AsString() == QLatin1String("B") &&
-        situacao.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() != QLatin1String("A")) {
-        ui::MessageBox(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\nMotivo: ") +
-                           situacao.FieldByName(QStringLiteral("Motivo")).AsString(),
-                       QStringLiteral("Atenção"), ui::MB_OK | ui::MB_ICONWARNING);
+    if (const std::optional<QString> motivo = F_OrdemCompra->MotivoBloqueioPropriedade(propriedade.Value())) {
+        ui::MessageBox(QStringLiteral("Atenção! Propriedade Rural Bloqueada!\nMotivo: ") + *motivo, QStringLiteral("Atenção"),
+                       ui::MB_OK | ui::MB_ICONWARNING);
         if (edtPropriedadeReceb->CanFocus()) edtPropriedadeReceb->SetFocus();
         return;
     }
