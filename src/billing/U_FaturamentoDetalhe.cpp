@@ -23,6 +23,7 @@
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/integration/U_SEFAZ.h"
+#include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalheRelAdiantamento.h"
 
 TF_FaturamentoDetalhe* F_FaturamentoDetalhe = nullptr;
@@ -30,13 +31,6 @@ TF_FaturamentoDetalhe* F_FaturamentoDetalhe = nullptr;
 namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
-
-// The screens that follow the billing detail on the settlement road come with later
-// versions of the module; until then the user reads which one is missing.
-void naoDisponivel(const QString& oque) {
-    ui::MessageDlg(oque + QStringLiteral(" ainda não está disponível nesta versão do módulo."),
-                   ui::MsgDlgType::Information, ui::mbOK);
-}
 
 void aviso(const QString& texto) { ui::MessageBox(texto, kAtencao, ui::MB_ICONWARNING); }
 
@@ -767,7 +761,10 @@ void TF_FaturamentoDetalhe::FormDestroy(ui::TObject*) {
 
 void TF_FaturamentoDetalhe::B_SairClick(ui::TObject*) { Close(); }
 
-void TF_FaturamentoDetalhe::B_GravaClick(ui::TObject*) { naoDisponivel(QStringLiteral("O Detalhe da Ordem de Compra")); }
+// "&Detalhes": the order's own editor, through an order list kept hidden and owned here.
+void TF_FaturamentoDetalhe::B_GravaClick(ui::TObject*) {
+    AbreOrdemCompra(this, Ordem(), Empresa(), principal_.MainTable.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).Value());
+}
 
 void TF_FaturamentoDetalhe::btnEnviaEmailPecuaristaClick(ui::TObject*) {
     if (!btnEnviaEmailPecuarista->Enabled()) return;

@@ -42,6 +42,8 @@
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/forms/C_PesquisaGlobal5.h"
+#include "src/purchase/U_OrdemCompra.h"
+#include "src/purchase/U_OrdemCompraDetalhe.h"
 #include "src/purchase/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "src/frame/U_Biblioteca.h"
 #include "tests/support/FakeHttpServer.h"
@@ -184,6 +186,30 @@ TEST_F(FaturamentoDetalhe, MostraOsAcertosDaOrdemComCoresELegendas) {
         EXPECT_THAT(celula(notas, 1, QStringLiteral("CRIACAO")).toStdString(), testing::EndsWith(" 04:45"));
     });
     EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+// "&Detalhes" opens the order's own editor on the billing detail's order, through an
+// order list that is never shown and is released when the editor closes.
+TEST_F(FaturamentoDetalhe, DetalhesAbreOEditorDaOrdem) {
+    abreDetalhe(24552, [&](TF_FaturamentoDetalhe& d) {
+        bool aberto = false;
+        seam.OnShowModal([&](QWidget& janela) {
+            auto* editor = dynamic_cast<TF_OrdemCompraDetalhe*>(&janela);
+            EXPECT_NE(editor, nullptr);
+            if (editor == nullptr) return int(ui::mrCancel);
+            aberto = true;
+            EXPECT_EQ(editor->DBEdtNumero->Text(), QStringLiteral("24552"));
+            EXPECT_NE(F_OrdemCompra, nullptr);
+            if (F_OrdemCompra != nullptr) {
+                EXPECT_EQ(F_OrdemCompra->form, "F");
+                EXPECT_FALSE(F_OrdemCompra->isVisible());
+            }
+            return int(ui::mrCancel);
+        });
+        d.B_Grava->Click();
+        EXPECT_TRUE(aberto);
+        EXPECT_EQ(F_OrdemCompra, nullptr);
+    });
 }
 
 TEST_F(FaturamentoDetalhe, OrdemSemAcertoPropoeCategoriaEMeioDePagamento) {
