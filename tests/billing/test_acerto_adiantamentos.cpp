@@ -15,7 +15,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Format.h"
@@ -27,27 +26,13 @@
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/frame/U_Biblioteca.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-void hostExec(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-PgConn conectaComoHost(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    hostExec(conn.get(), "SET ROLE orbex_user");
-    hostExec(conn.get(), "call orbex.set_nls_parameters()");
-    hostExec(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
+using testsupport::conectaComoHost;
+using testsupport::PgConn;
 
 class AdiantamentosAcerto : public ::testing::Test {
 protected:

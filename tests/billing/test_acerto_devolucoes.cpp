@@ -15,7 +15,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -26,27 +25,13 @@
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/frame/U_Biblioteca.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-void execHost(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-PgConn hostDevolucao(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    execHost(conn.get(), "SET ROLE orbex_user");
-    execHost(conn.get(), "call orbex.set_nls_parameters()");
-    execHost(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
+using testsupport::conectaComoHost;
+using testsupport::PgConn;
 
 class Devolucoes : public ::testing::Test {
 protected:
@@ -106,7 +91,7 @@ protected:
     QString texto(const char* sql) const { return valor(QString::fromUtf8(sql)).toString(); }
 
     testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = hostDevolucao(base);
+    PgConn host = conectaComoHost(base);
     ui::ScriptedSeam seam;
 };
 

@@ -20,7 +20,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -36,28 +35,14 @@
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_Biblioteca.h"
 #include "tests/frame/PrintQt.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::conectaComoHost;
+using testsupport::PgConn;
 using Dialogo = TF_ItemFaturamentoDetalheNotasFiscais;
-
-void hostExecNotas(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-PgConn conectaComoHostNotas(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    hostExecNotas(conn.get(), "SET ROLE orbex_user");
-    hostExecNotas(conn.get(), "call orbex.set_nls_parameters()");
-    hostExecNotas(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
 
 class NotasDoAcerto : public ::testing::Test {
 protected:
@@ -170,7 +155,7 @@ protected:
     }
 
     testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = conectaComoHostNotas(base);
+    PgConn host = conectaComoHost(base);
     ui::ScriptedSeam seam;
 };
 

@@ -24,7 +24,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -45,29 +44,14 @@
 #include "src/purchase/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "src/frame/U_Biblioteca.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-void hostExec(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-// The host's own connection: the plant's login, the application role, company 1.
-PgConn conectaComoHost(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    hostExec(conn.get(), "SET ROLE orbex_user");
-    hostExec(conn.get(), "call orbex.set_nls_parameters()");
-    hostExec(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
+using testsupport::conectaComoHost;
+using testsupport::PgConn;
 
 const QString kAtencao = QStringLiteral("Atenção");
 
