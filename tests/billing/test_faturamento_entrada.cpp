@@ -46,6 +46,7 @@
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
+#include "tests/billing/FixtureFaturamento.h"
 #include "tests/support/HostConnection.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestDatabase.h"
@@ -63,19 +64,13 @@ using testsupport::PgConn;
 // Money as the plant's users read it.
 QString reais(double valor) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2); }
 
-class FaturamentoEntrada : public ::testing::Test {
+class FaturamentoEntrada : public testsupport::FixtureFaturamento {
 protected:
     void SetUp() override {
-        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
-        faturamento::Ex_F_Faturamento(false);
-        janela = F_FaturamentoEntrada;
-        ASSERT_NE(janela, nullptr);
+        FixtureFaturamento::SetUp();
+        if (HasFatalFailure()) return;
         pesquisa = janela->Pesquisa();
         ASSERT_NE(pesquisa, nullptr);
-    }
-    void TearDown() override {
-        faturamento::LibExit();
-        faturamento::FinalizaModulo();
     }
 
     // The orders listed, in the list's order.
@@ -141,10 +136,6 @@ protected:
                          .arg(ordensSql));
     }
 
-    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = conectaComoHost(base);
-    ui::ScriptedSeam seam;
-    TF_FaturamentoEntrada* janela = nullptr;
     TF_FaturamentoPesquisa* pesquisa = nullptr;
     const QDate hoje = QDate::currentDate();
 };

@@ -24,17 +24,14 @@
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_RFaturamentoEntrada.h"
 #include "src/frame/U_Biblioteca.h"
-#include "tests/support/HostConnection.h"
+#include "tests/billing/FixtureFaturamento.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-using testsupport::conectaComoHost;
-using testsupport::PgConn;
-
 const QString kNota = QStringLiteral("4410 de 10/12/2026");
 
-class RFaturamentoEntrada : public ::testing::Test {
+class RFaturamentoEntrada : public testsupport::FixtureFaturamento {
 protected:
     void SetUp() override {
         base.exec(QStringLiteral(
@@ -70,13 +67,7 @@ protected:
             "update orbex_pec.parametros set sequencial_grupo_icms = 1 where codigo_empresa = 1;"
             "update orbex_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1 where codigo_empresa = 1;"
             "update orbex.config_orbex set codigo_pais_empresa = 1058, emitente_default = null;"));
-        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
-        faturamento::Ex_F_Faturamento(false);
-        ASSERT_NE(F_FaturamentoEntrada, nullptr);
-    }
-    void TearDown() override {
-        faturamento::LibExit();
-        faturamento::FinalizaModulo();
+        FixtureFaturamento::SetUp();
     }
 
     // Shows the window on settlement 990001; `passos` drive it while it is shown.
@@ -101,10 +92,6 @@ protected:
     }
     // Every text of a page joined by "|", to look for runs of the receipt.
     static QString pagina(const report::PreparedReport& r, int i) { return r.pageTexts(i).join(QLatin1Char('|')); }
-
-    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = conectaComoHost(base);
-    ui::ScriptedSeam seam;
 };
 
 TEST_F(RFaturamentoEntrada, RecibosDasLinhasComTituloNaOrdemDaMaisNova) {
