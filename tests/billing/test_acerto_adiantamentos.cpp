@@ -15,7 +15,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Format.h"
@@ -27,76 +26,19 @@
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/frame/U_Biblioteca.h"
+#include "tests/billing/FixtureFaturamento.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-void hostExec(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-PgConn conectaComoHost(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    hostExec(conn.get(), "SET ROLE orbex_user");
-    hostExec(conn.get(), "call orbex.set_nls_parameters()");
-    hostExec(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
-
-class AdiantamentosAcerto : public ::testing::Test {
+class AdiantamentosAcerto : public testsupport::FixtureFaturamento {
 protected:
-    void SetUp() override {
-        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
-        faturamento::Ex_F_Faturamento(false);
-        ASSERT_NE(F_FaturamentoEntrada, nullptr);
-    }
-    void TearDown() override {
-        faturamento::LibExit();
-        faturamento::FinalizaModulo();
-    }
-
-    // The settlement detail of the first settlement of `ordem`, altered from its billing
-    // detail (or a new one); `passos` drive it while it is shown.
-    void abreAcerto(qint64 ordem, const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos, bool novo = false,
-                    int dias = 0) {
-        TF_FaturamentoEntrada* janela = F_FaturamentoEntrada;
-        janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate().addDays(-dias));
-        janela->Pesquisa()->SpeedButton1->Click();
-        ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem)) << ordem;
-        bool mostrado = false;
-        seam.OnShowModal([&](QWidget& form) {
-            auto& detalhe = dynamic_cast<TF_FaturamentoDetalhe&>(form);
-            seam.OnShowModal([&](QWidget& item) {
-                mostrado = true;
-                auto& detalheAcerto = dynamic_cast<TF_ItemFaturamentoDetalhe&>(item);
-                passos(detalheAcerto);
-                detalheAcerto.OnCloseQuery = nullptr;
-                return int(ui::mrCancel);
-            });
-            (novo ? detalhe.SpeedButton4 : detalhe.SpeedButton5)->Click();
-            detalhe.OnCloseQuery = nullptr;
-            return int(ui::mrCancel);
-        });
-        janela->B_Altera->Click();
-        EXPECT_TRUE(mostrado);
-    }
-
     QVariant valor(const QString& sql) const { return base.scalar(sql); }
     // Gross, advance and net value of the settlement of order 24547.
     QString Acerto() const {
         return valor(QStringLiteral("select valor_bruto || ' ' || valor_adiantamento || ' ' || valor_liquido "
                                     "from orbex_pec.acerto where id_ordem_compra_gado = 24547")).toString();
     }
-
-    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = conectaComoHost(base);
-    ui::ScriptedSeam seam;
 };
 
 // Around the advance of order 24549 (20000.00): a reimbursement received (1500.00) and
@@ -122,7 +64,7 @@ const char* kSaldoComRessarcimento =
 TEST_F(AdiantamentosAcerto, SaldoDoAdiantamentoDescontaDeducoesERessarcimentoRecebido) {
     base.exec(QString::fromLatin1(kSaldoComRessarcimento));
     // 20000 - 2000 deducted - 1500 received = 16500; the open 700 and the 'R' 3000 do not count.
-    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
         seam.AnswerMessage(ui::IDNO);
         bool podeFechar = true;
         item.FormCloseQuery(&item, podeFechar);
@@ -197,7 +139,7 @@ TEST_F(AdiantamentosAcerto, AdicionarAdiantamentosPagosAbertosEVencidos) {
     base.exec(QString::fromLatin1(kAcertoComAdiantamentos));
     const QString naoLiquidado = QStringLiteral(
         "O adiantamento não está liquidado! Efetue a liquidação deste título para poder inclui-lo no acerto!");
-    abreAcerto(24547, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         seam.messages.clear();
         seam.OnShowModal([&](QWidget& form) {
             auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
@@ -249,12 +191,12 @@ TEST_F(AdiantamentosAcerto, AdicionarAdiantamentosPagosAbertosEVencidos) {
         // Dismissed without Ok: nothing staged stays, the settlement is as it was.
         EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.temp_adiantamento_nota_entrada_sessao")).toInt(), 0);
         EXPECT_EQ(Acerto(), QStringLiteral("59100.00 0.00 59100.00"));
-    }, true);
+    });
 }
 
 TEST_F(AdiantamentosAcerto, OkRecalculaOAcertoERemoverDesfaz) {
     base.exec(QString::fromLatin1(kAcertoComAdiantamentos));
-    abreAcerto(24547, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         // 70000.00 is more than the gross value: refused, the settlement as it was and the
         // dialog still open; dismissing it then drops what was staged.
         QString recusa;
@@ -334,7 +276,7 @@ TEST_F(AdiantamentosAcerto, OkRecalculaOAcertoERemoverDesfaz) {
         EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.adiantamento_nota_entrada ane join orbex_pec.acerto a "
                                        "on a.sequencial_nota_entrada = ane.sequencial_nota_entrada "
                                        "where a.id_ordem_compra_gado = 24547")).toInt(), 0);
-    }, true);
+    });
 }
 
 // The occurrence register: a credit, a debit and a statement-only line.
@@ -385,7 +327,7 @@ TEST_F(AdiantamentosAcerto, OcorrenciaChecadaAntesDeGravar) {
         SCOPED_TRACE(caso.nome);
         base.exec(QStringLiteral("delete from orbex_pec.ocorrencia_acerto"));
         seam.messages.clear();
-        abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+        abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
             digitaOcorrencia(item, caso.data, caso.codigo, caso.observacao, caso.valor);
             EXPECT_EQ(seam.Texts(), caso.mensagens);
             // A refused line stays in edit; a blank one is gone.
@@ -424,7 +366,7 @@ TEST_F(AdiantamentosAcerto, PisoDasOcorrenciasSomaAsOutrasDaNota) {
         SCOPED_TRACE(caso.credito);
         base.exec(QStringLiteral("update orbex_pec.acerto set acerto_pessoa_juridica = %1 where id_acerto = 40041").arg(caso.pj));
         seam.messages.clear();
-        abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+        abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
             ASSERT_TRUE(item.Q_OcorrenciaAcerto.Locate(QStringLiteral("ID_OCORRENCIA_ACERTO"), 990501));
             item.Q_OcorrenciaAcerto.Edit();
             item.Q_OcorrenciaAcerto.FieldByName(QStringLiteral("VALOR")).SetAsFloat(caso.credito);
@@ -444,7 +386,7 @@ TEST_F(AdiantamentosAcerto, PisoDasOcorrenciasSomaAsOutrasDaNota) {
     base.exec(QStringLiteral("update orbex_pec.acerto_nota_fiscal set valor = 0.01 where id_acerto_nota_fiscal = 41040;"
                              "update orbex_pec.ocorrencia_acerto set valor = 0.04 where id_ocorrencia_acerto = 990502"));
     seam.messages.clear();
-    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
         ASSERT_TRUE(item.Q_OcorrenciaAcerto.Locate(QStringLiteral("ID_OCORRENCIA_ACERTO"), 990501));
         item.Q_OcorrenciaAcerto.Edit();
         item.Q_OcorrenciaAcerto.FieldByName(QStringLiteral("VALOR")).SetAsFloat(0.03);
@@ -471,7 +413,7 @@ TEST_F(AdiantamentosAcerto, ExcluirOcorrencia) {
         } catch (const db::EAbort&) {
         }
     };
-    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
         // The TFSA line is undone by its own button; the IVA retention is the calculation's.
         exclui(item, 990501);
         seam.AnswerMessage(ui::IDYES);
@@ -498,7 +440,7 @@ TEST_F(AdiantamentosAcerto, ExcluirOcorrencia) {
     base.exec(QStringLiteral(
         "insert into orbex_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, id_acerto_nota_fiscal, codigo_ocorrencia,"
         "  data, valor, observacao, origem) values (990504, 40041, 41040, 990401, current_date, 50, 'bônus', 'M')"));
-    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
         seam.AnswerMessage(ui::IDYES);
         exclui(item, 990504);
         EXPECT_TRUE(item.Q_OcorrenciaAcerto.IsEmpty());
@@ -518,7 +460,7 @@ TEST_F(AdiantamentosAcerto, OcorrenciasColoridasPeloTipo) {
         "  (990501, 40041, 41040, 990401, current_date, 50, 'bônus', 'M'),"
         "  (990502, 40041, 41040, 990402, current_date, 20, 'avaria', 'M'),"
         "  (990503, 40041, 41040, 990403, current_date, 0, 'aviso', 'M')"));
-    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
         item.PageControl1->SetActivePage(item.TabSheet3);
         // Credit blue, debit red, statement line as the grid draws it (column "Observação").
         EXPECT_EQ(item.DBGrid4->CellStyle(0, 4).FontColor, ui::clBlue);
@@ -538,7 +480,7 @@ TEST_F(AdiantamentosAcerto, FalhaAoExcluirOcorrenciaEInformada) {
         "$$ begin raise exception 'exclusão recusada'; end $$;"
         "create trigger recusa before delete on orbex_pec.ocorrencia_acerto "
         "for each row execute function public.recusa()"));
-    abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
         ASSERT_TRUE(item.Q_OcorrenciaAcerto.Locate(QStringLiteral("ID_OCORRENCIA_ACERTO"), 990501));
         seam.AnswerMessage(ui::IDYES);
         try {
@@ -576,7 +518,7 @@ TEST_F(AdiantamentosAcerto, IncluirAdiantamentoRecusadoAntesDoDialogo) {
         base.exec(QString::fromUtf8(caso.preparo));
         seam.messages.clear();
         seam.shownForms.clear();
-        abreAcerto(24549, [&](TF_ItemFaturamentoDetalhe& item) {
+        abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
             EXPECT_THROW(item.SpeedButton3->Click(), db::EAbort);
         });
         ASSERT_EQ(seam.messages.size(), 1u);
@@ -603,7 +545,7 @@ TEST_F(AdiantamentosAcerto, PessoaJuridicaGravaAsDeducoesNaNotaDaLinha) {
         "  deduz_acerto, codigo_empenho, sequencial_titulo_pagar) values"
         "  (990701, 24508, current_date - 9, 1000, 'COMPRA', 1, 3101, 990701),"
         "  (990702, 24508, current_date - 9, 500, 'COMPRA', 1, 3101, null)"));
-    abreAcerto(24508, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24508, false, [&](TF_ItemFaturamentoDetalhe& item) {
         seam.OnShowModal([&](QWidget& form) {
             auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
             adiciona(d, {990701, 990702});
@@ -614,7 +556,7 @@ TEST_F(AdiantamentosAcerto, PessoaJuridicaGravaAsDeducoesNaNotaDaLinha) {
         // The settlement's advance counts the titled deduction only.
         EXPECT_EQ(F_FaturamentoDetalhe->Q_Acerto.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat(), 1000.0);
         EXPECT_EQ(item.Q_AdiantamentosNotaEntrada.RecordCount(), 2);
-    }, false, 6);
+    }, 6);
     EXPECT_EQ(valor(QStringLiteral("select string_agg(coalesce(sequencial_titulo_pagar::text, '-') || '/' ||"
                                    " coalesce(id_adiantamento_compra_gado::text, '-') || ':' || valor, ' ' order by valor desc)"
                                    " from orbex_pec.adiantamento_nota_entrada where sequencial_nota_entrada = 500007"))
@@ -632,7 +574,7 @@ TEST_F(AdiantamentosAcerto, DispensarODialogoLimpaSoAsLinhasDestaSessao) {
     base.exec(QStringLiteral("insert into orbex_pec.temp_adiantamento_nota_entrada_sessao (sessao, pid, id_ordem_compra_gado,"
                              " id_adiantamento_compra_gado, tipo, titulo_pagar, valor, valor_maximo)"
                              " values ('outra-estacao', pg_backend_pid(), 24549, 80053, 'COMPRA', 1, 100, 100)"));
-    abreAcerto(24547, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         seam.OnShowModal([&](QWidget& form) {
             auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
             adiciona(d, {990301});
@@ -640,7 +582,7 @@ TEST_F(AdiantamentosAcerto, DispensarODialogoLimpaSoAsLinhasDestaSessao) {
             return int(ui::mrCancel);
         });
         item.SpeedButton3->Click();
-    }, true);
+    });
     EXPECT_EQ(valor(QStringLiteral("select string_agg(sessao || ':' || id_adiantamento_compra_gado, ' ') "
                                    "from orbex_pec.temp_adiantamento_nota_entrada_sessao")).toString(),
               QStringLiteral("outra-estacao:80053"));
@@ -651,7 +593,7 @@ TEST_F(AdiantamentosAcerto, RemoverEscolhidoDesfazOVinculoDoTitulo) {
     // (with its maturity row): removing it from the chosen grid drops the staged row, the
     // maturity row and the title's link.
     base.exec(QString::fromLatin1(kAcertoComAdiantamentos));
-    abreAcerto(24547, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         const QString nota = F_FaturamentoDetalhe->Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString();
         base.exec(QStringLiteral("update orbex_fin.titulo_pagar set sequencial_nota_entrada = %1 where sequencial_titulo_pagar = 990301;"
                                  "insert into orbex_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
@@ -677,7 +619,7 @@ TEST_F(AdiantamentosAcerto, RemoverEscolhidoDesfazOVinculoDoTitulo) {
                   0);
         EXPECT_TRUE(valor(QStringLiteral("select sequencial_nota_entrada from orbex_fin.titulo_pagar "
                                          "where sequencial_titulo_pagar = 990301")).isNull());
-    }, true);
+    });
     EXPECT_THAT(seam.Texts(), testing::Contains(QStringLiteral(
                                   "Não foi selecionado adiantamentos para a Nota Fiscal. Deseja continuar?")));
 }
@@ -692,7 +634,7 @@ TEST_F(AdiantamentosAcerto, DemoListaOsAdiantamentosDeCadaTipo) {
             emit combo->activated(i);
         }
     QStringList lista;
-    abreAcerto(26008, [&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(26008, true, [&](TF_ItemFaturamentoDetalhe& item) {
         seam.OnShowModal([&](QWidget& form) {
             auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
             for (d.Q_Adiantamento.First(); !d.Q_Adiantamento.Eof(); d.Q_Adiantamento.Next()) {
@@ -704,7 +646,7 @@ TEST_F(AdiantamentosAcerto, DemoListaOsAdiantamentosDeCadaTipo) {
             return int(ui::mrCancel);
         });
         item.SpeedButton3->Click();
-    }, true, 45);
+    }, 45);
     EXPECT_EQ(lista, (QStringList{QStringLiteral("27201 8000.00 0.00 ORDEM COMPRA - COMPRA"),
                                   QStringLiteral("27202 3000.00 0.00 ORDEM COMPRA - COMPRA"),
                                   QStringLiteral("27203 1200.00 0.00 ORDEM COMPRA - ICMS COMPRA"),

@@ -15,7 +15,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -26,29 +25,12 @@
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/frame/U_Biblioteca.h"
+#include "tests/billing/FixtureFaturamento.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-void execHost(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-PgConn hostDevolucao(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    execHost(conn.get(), "SET ROLE orbex_user");
-    execHost(conn.get(), "call orbex.set_nls_parameters()");
-    execHost(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
-
-class Devolucoes : public ::testing::Test {
+class Devolucoes : public testsupport::FixtureFaturamento {
 protected:
     void SetUp() override {
         base.exec(QStringLiteral(
@@ -57,37 +39,7 @@ protected:
             "  quantidade, quantidade_acerto, peso, peso_liquido, valor_unitario)"
             "  values (990001, 70052, 'M', 1, 10, 10, 3000, 3000, 300);"
             "delete from orbex_pec.log_chamada_pacote"));
-        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
-        faturamento::Ex_F_Faturamento(false);
-        ASSERT_NE(F_FaturamentoEntrada, nullptr);
-    }
-    void TearDown() override {
-        faturamento::LibExit();
-        faturamento::FinalizaModulo();
-    }
-
-    // The new settlement of order 24547, with `passos` run while its detail is shown.
-    void abreAcerto(const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos) {
-        TF_FaturamentoEntrada* janela = F_FaturamentoEntrada;
-        janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate());
-        janela->Pesquisa()->SpeedButton1->Click();
-        ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), 24547));
-        bool mostrado = false;
-        seam.OnShowModal([&](QWidget& form) {
-            auto& detalhe = dynamic_cast<TF_FaturamentoDetalhe&>(form);
-            seam.OnShowModal([&](QWidget& item) {
-                mostrado = true;
-                auto& f = dynamic_cast<TF_ItemFaturamentoDetalhe&>(item);
-                passos(f);
-                f.OnCloseQuery = nullptr;
-                return int(ui::mrCancel);
-            });
-            detalhe.SpeedButton4->Click();
-            detalhe.OnCloseQuery = nullptr;
-            return int(ui::mrCancel);
-        });
-        janela->B_Altera->Click();
-        EXPECT_TRUE(mostrado);
+        FixtureFaturamento::SetUp();
     }
 
     // A return typed into the grid's new row and posted.
@@ -104,10 +56,6 @@ protected:
 
     QVariant valor(const QString& sql) const { return base.scalar(sql); }
     QString texto(const char* sql) const { return valor(QString::fromUtf8(sql)).toString(); }
-
-    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = hostDevolucao(base);
-    ui::ScriptedSeam seam;
 };
 
 const char* kAcerto = "(select id_acerto from orbex_pec.acerto where id_ordem_compra_gado = 24547)";
@@ -115,7 +63,7 @@ const char* kAcerto = "(select id_acerto from orbex_pec.acerto where id_ordem_co
 QString doAcerto(const char* sql) { return QString::fromUtf8(sql).arg(QString::fromLatin1(kAcerto)); }
 
 TEST_F(Devolucoes, DuasDevolucoesPorUnidadeGeramAsNotasEAUltimaExcluidaLevaAsDuas) {
-    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         ASSERT_FALSE(item.Q_AcertoNotaFiscal.IsEmpty());
         const QString notaAcerto =
             valor(doAcerto("select n.nota_entrada from orbex_mat.nota_entrada n join orbex_pec.acerto a"
@@ -211,7 +159,7 @@ TEST_F(Devolucoes, DuasDevolucoesPorUnidadeGeramAsNotasEAUltimaExcluidaLevaAsDua
 // Every refusal before a return is inserted or posted, one after another on the same
 // settlement, each with its fixture set up and taken back. Nothing is stored.
 TEST_F(Devolucoes, CadaRecusaComSuaMensagem) {
-    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         const QString acertoId = valor(QString::fromLatin1(kAcerto)).toString();
         auto reabreNotas = [&] {
             item.Q_AcertoNotaFiscal.Close();
@@ -305,7 +253,7 @@ TEST_F(Devolucoes, CadaRecusaComSuaMensagem) {
 // only unlinked when the last return goes, and the incoming one without NF-e, never
 // printed, is deleted.
 TEST_F(Devolucoes, NotaImpressaRecusaACanceladaSoEDesvinculada) {
-    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         inclui(item, "Unidade", 1, 2, 3000);
         const qint64 saida = valor(doAcerto("select seq_nota_saida_devolucao from orbex_pec.acerto where id_acerto = %1")).toLongLong();
         const qint64 entrada = valor(doAcerto("select seq_nota_entrada_devolucao from orbex_pec.acerto where id_acerto = %1")).toLongLong();
@@ -362,7 +310,7 @@ TEST_F(Devolucoes, NotaImpressaRecusaACanceladaSoEDesvinculada) {
 // The outgoing writer fails on its items: the error names the step, and neither the
 // return nor any return invoice is left behind.
 TEST_F(Devolucoes, FalhaNaNotaDeSaidaNaoDeixaNotaNemDevolucao) {
-    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         base.exec(QStringLiteral(
             "create function orbex_mat.falha_item_servico() returns trigger language plpgsql as $$"
             " begin raise exception 'item recusado'; end $$;"
@@ -389,7 +337,7 @@ TEST_F(Devolucoes, FalhaNaNotaDeSaidaNaoDeixaNotaNemDevolucao) {
 // With the unit "KG" the outgoing items carry the weight, the invoice no volumes.
 TEST_F(Devolucoes, EmQuilosOPesoVaiParaOsItens) {
     base.exec(QStringLiteral("update orbex_pec.parametros set unidade_medida_nota_entrada = 'KG' where codigo_empresa = 1"));
-    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         inclui(item, "Unidade", 1, 450, 10);
         EXPECT_EQ(seam.Texts(), QStringList());
         EXPECT_EQ(valor(doAcerto("select string_agg(i.quantidade::numeric(9) || '|' || i.peso::numeric(9) || '|' || i.valor_total"
@@ -413,7 +361,7 @@ TEST_F(Devolucoes, EmQuilosOPesoVaiParaOsItens) {
 // observation naming the farmer's invoice typed in the detail (producer invoice 4089,
 // series 890 of farm 301).
 TEST_F(Devolucoes, DevolucaoDeValorNoAcertoDePessoaJuridica) {
-    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         db::Query& a = F_FaturamentoDetalhe->Q_Acerto;
         const QVariant id = a.FieldByName(QStringLiteral("ID_ACERTO")).Value();
         auto releAcerto = [&] {
@@ -497,7 +445,7 @@ TEST_F(Devolucoes, DevolucaoDeValorNoAcertoDePessoaJuridica) {
 
 // Deleting a return whose regeneration fails is reported, and the return stays.
 TEST_F(Devolucoes, FalhaDepoisDeExcluirEAvisadaEADevolucaoFica) {
-    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         inclui(item, "Unidade", 1, 2, 3000);
         inclui(item, "Unidade", 1, 1, 2500);
         ASSERT_EQ(valor(doAcerto("select count(*) from orbex_pec.acerto_devolucao where id_acerto = %1")).toInt(), 2);
@@ -524,7 +472,7 @@ TEST_F(Devolucoes, FalhaDepoisDeExcluirEAvisadaEADevolucaoFica) {
 // incoming return invoice, and its deletion takes the values back.
 TEST_F(Devolucoes, DevolucaoSomadaANotaDoAcertoMudaOsValores) {
     base.exec(QStringLiteral("update orbex_pec.parametros set soma_devolucao_nota_entrada = 1 where codigo_empresa = 1"));
-    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         const QString valores = doAcerto("select valor_bruto || '|' || valor_liquido from orbex_pec.acerto where id_acerto = %1");
         ASSERT_EQ(valor(valores).toString(), "59100.00|59100.00");
         EXPECT_TRUE(item.pnlDevolucaoFinanceira->Visible());
@@ -553,7 +501,7 @@ TEST_F(Devolucoes, DevolucaoSomadaANotaDoAcertoMudaOsValores) {
 // description; leaving "Valor Un." of a complete row posts it and opens the next one.
 TEST_F(Devolucoes, DigitacaoNaGrade) {
     base.exec(QStringLiteral("update orbex_pec.especie_gado set ativo = 0 where id_especie_gado = 3"));
-    abreAcerto([&](TF_ItemFaturamentoDetalhe& item) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
         ui::TDBGrid* grade = item.DBGrid5;
         db::Query& d = item.Q_Devolucao;
         item.SpeedButton13->Click();

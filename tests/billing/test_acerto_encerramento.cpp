@@ -22,7 +22,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -35,6 +34,7 @@
 #include "src/edoc/U_eDoc.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
+#include "tests/billing/FixtureFaturamento.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/SenhaLogin.h"
 #include "tests/support/TestDatabase.h"
@@ -42,23 +42,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-void hostExec(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-PgConn conectaComoHost(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    hostExec(conn.get(), "SET ROLE orbex_user");
-    hostExec(conn.get(), "call orbex.set_nls_parameters()");
-    hostExec(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
 
 std::string golden(const char* arquivo) {
     QFile f(QDir(QStringLiteral(GOLDEN_DIR)).filePath(QString::fromUtf8(arquivo)));
@@ -66,7 +49,7 @@ std::string golden(const char* arquivo) {
     return f.readAll().toStdString();
 }
 
-class AcertoEncerramento : public ::testing::Test {
+class AcertoEncerramento : public testsupport::FixtureFaturamento {
 protected:
     void SetUp() override {
         base.exec(QStringLiteral(
@@ -126,40 +109,22 @@ protected:
             "  values (990, 990, 'AcertoPecuarista', 'webhooks/acerto-pecuarista');")
                       .arg(QString::fromStdString(servico.baseUrl())));
         servico.setDefaultReply({200, R"({"status":"OK","message":"Acerto recebido"})", "application/json", {}, 0ms});
-        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        entregaConexao();
         // The webhook connection opens its own session with the parameters the host
         // leaves for the module.
         db::Data_Base().Params = base.connectionParams();
         db::Data_Base().Params << QStringLiteral("PASSWORD=") + testsupport::senhaDoLogin(QStringLiteral("operador"));
-        faturamento::Ex_F_Faturamento(false);
-        janela = F_FaturamentoEntrada;
-        ASSERT_NE(janela, nullptr);
-    }
-    void TearDown() override {
-        faturamento::LibExit();
-        faturamento::FinalizaModulo();
+        abreModulo();
     }
 
     // Opens the billing detail of `ordem` (on settlement 990001 for 24549); `passos` drive it.
-    void abreDetalhe(const std::function<void(TF_FaturamentoDetalhe&)>& passos, qint64 ordem = 24549) {
-        TF_FaturamentoPesquisa* pesquisa = janela->Pesquisa();
-        pesquisa->AdrockDateTimeEdit1->SetDate(QDate::currentDate());
-        pesquisa->SpeedButton1->Click();
-        ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem));
-        bool mostrado = false;
-        seam.OnShowModal([&](QWidget& form) {
-            auto* detalhe = dynamic_cast<TF_FaturamentoDetalhe*>(&form);
-            if (detalhe == nullptr) return int(ui::mrCancel);
-            mostrado = true;
+    void abreDetalheNoAcerto(const std::function<void(TF_FaturamentoDetalhe&)>& passos, qint64 ordem = 24549) {
+        abreDetalhe(ordem, [&](TF_FaturamentoDetalhe& detalhe) {
             if (ordem == 24549) {
-                EXPECT_TRUE(detalhe->Q_Acerto.Locate(QStringLiteral("ID_ACERTO"), 990001));
+                EXPECT_TRUE(detalhe.Q_Acerto.Locate(QStringLiteral("ID_ACERTO"), 990001));
             }
-            passos(*detalhe);
-            detalhe->OnCloseQuery = nullptr;
-            return int(ui::mrCancel);
+            passos(detalhe);
         });
-        janela->B_Altera->Click();
-        EXPECT_TRUE(mostrado);
     }
 
     // The re-authentication answered with the operator's password (or `senha`).
@@ -198,14 +163,10 @@ protected:
     QString textos() const { return seam.Texts().join(QLatin1Char('|')); }
 
     testsupport::FakeHttpServer servico;
-    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = conectaComoHost(base);
-    ui::ScriptedSeam seam;
-    TF_FaturamentoEntrada* janela = nullptr;
 };
 
 TEST_F(AcertoEncerramento, EncerrarEnviaOAcertoComSeusDocumentosPorPost) {
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         EXPECT_EQ(clica(d.B_Encerrar), QString());
         EXPECT_EQ(d.B_Encerrar->Caption(), "&Liberar");
         EXPECT_EQ(d.Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsInteger(), 990001);
@@ -224,14 +185,14 @@ TEST_F(AcertoEncerramento, EncerrarEnviaOAcertoComSeusDocumentosPorPost) {
 
 TEST_F(AcertoEncerramento, RecursoNaoConfiguradoEncerraSemEnviar) {
     base.exec(QStringLiteral("delete from orbex_mat.integracao_recurso where id_integracao_recurso = 990"));
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) { EXPECT_EQ(clica(d.B_Encerrar), QString()); });
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) { EXPECT_EQ(clica(d.B_Encerrar), QString()); });
     EXPECT_EQ(encerrado(), 1);
     EXPECT_TRUE(servico.requests().empty());
 }
 
 TEST_F(AcertoEncerramento, ServicoQueRecusaDesfazOEncerramento) {
     servico.setDefaultReply({400, R"({"status":"ERRO","message":"Pecuarista sem cadastro no ERP"})", "application/json", {}, 0ms});
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         const QString erro = clica(d.B_Encerrar);
         EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r"))) << erro.toStdString();
         EXPECT_TRUE(erro.contains(QStringLiteral("Pecuarista sem cadastro no ERP"))) << erro.toStdString();
@@ -242,7 +203,7 @@ TEST_F(AcertoEncerramento, ServicoQueRecusaDesfazOEncerramento) {
 }
 
 TEST_F(AcertoEncerramento, AcertoJaEncerradoPorOutroUsuarioNaoEnviaDeNovo) {
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         // Another session closes it after the window listed it open.
         base.exec(QStringLiteral("update orbex_pec.acerto set encerrado = 1 where id_acerto = 990001"));
         EXPECT_EQ(clica(d.B_Encerrar), QString());
@@ -254,7 +215,7 @@ TEST_F(AcertoEncerramento, AcertoJaEncerradoPorOutroUsuarioNaoEnviaDeNovo) {
 TEST_F(AcertoEncerramento, TFSACalculadoUmaVezSoQuandoAEmpresaUsa) {
     base.exec(QStringLiteral("update orbex_pec.parametros set utiliza_tfsa = 1, aliquota_tfsa = 2 where codigo_empresa = 1;"
                              "update orbex_mat.nota_entrada set valor_total = 1800 where sequencial_nota_entrada = 990201"));
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         EXPECT_EQ(clica(d.B_Encerrar), QString());
         // 2 % of 1800.00, worked out by hand.
         EXPECT_EQ(base.scalar(QStringLiteral("select desconto_tfsa from orbex_mat.nota_entrada where sequencial_nota_entrada = 990201"))
@@ -268,7 +229,7 @@ TEST_F(AcertoEncerramento, TFSACalculadoUmaVezSoQuandoAEmpresaUsa) {
 TEST_F(AcertoEncerramento, LiberarPostaDeleteERodaORecursoDepoisDaConfirmacao) {
     base.exec(QStringLiteral("update orbex_pec.acerto set encerrado = 1 where id_acerto = 990001;"
                              "update orbex_mat.nota_entrada set uso_interno = 'S' where sequencial_nota_entrada = 990201"));
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         loginValido();
         seam.AnswerMessage(ui::mrYes);
         EXPECT_EQ(clica(d.B_Encerrar), QString());
@@ -299,7 +260,7 @@ class RecusaLiberacao : public AcertoEncerramento, public ::testing::WithParamIn
 TEST_P(RecusaLiberacao, NaoChamaORecursoNemOServico) {
     const Recusa& caso = GetParam();
     base.exec(QStringLiteral("update orbex_pec.acerto set encerrado = 1 where id_acerto = 990001;") + QString::fromUtf8(caso.preparo));
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         if (caso.senhaValida) loginValido(); else login(QStringLiteral("senha-errada"));
         seam.AnswerMessage(caso.resposta);
         EXPECT_EQ(clica(d.B_Encerrar), QString());
@@ -341,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The first invoice not yet sent lets the reopening through, whatever follows it.
 TEST_F(AcertoEncerramento, PrimeiraNotaEmDigitacaoNaoImpede) {
     base.exec(QStringLiteral("update orbex_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = 9905"));
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) { EXPECT_FALSE(d.VerificarNotasAutorizadas(990001, true)); });
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) { EXPECT_FALSE(d.VerificarNotasAutorizadas(990001, true)); });
     EXPECT_TRUE(seam.messages.empty()) << textos().toStdString();
 }
 
@@ -357,7 +318,7 @@ class AcertoIncompleto : public AcertoEncerramento, public ::testing::WithParamI
 
 TEST_P(AcertoIncompleto, NaoEncerraEDizPorque) {
     base.exec(QString::fromUtf8(GetParam().preparo));
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         EXPECT_EQ(clica(d.B_Encerrar), QStringLiteral("Erro ao comunicar com o WebHooks \r") + QString::fromUtf8(GetParam().motivo));
     });
     EXPECT_EQ(encerrado(), 0);
@@ -408,7 +369,7 @@ TEST_F(Entrega, EncerraOsAcertosAbertosERodaORecursoEAbreOConsole) {
         "update orbex_pec.parametros set obrigatorio_desc_adiantamento = 0 where codigo_empresa = 1;"
         "insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)"
         " select 990001, 990001, id_lote_abate from orbex_pec.acerto_lote where id_acerto = 40041 limit 1"));
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         esperaConsole();
         EXPECT_EQ(clica(d.SpeedButton15), QString());
         EXPECT_EQ(d.B_Encerrar->Caption(), "&Liberar");
@@ -431,7 +392,7 @@ TEST_F(Entrega, EncerraOsAcertosAbertosERodaORecursoEAbreOConsole) {
 }
 
 TEST_F(Entrega, AcertoSemLoteParaAntesDoConsole) {
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         esperaConsole();
         EXPECT_EQ(clica(d.SpeedButton15), QString());
     }, 24553);
@@ -442,7 +403,7 @@ TEST_F(Entrega, AcertoSemLoteParaAntesDoConsole) {
 
 TEST_F(Entrega, AdiantamentoNaoDescontadoParaNaValidacao) {
     // 40041 comes first and its order's advance was never deducted.
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         esperaConsole();
         try {
             d.SpeedButton15->Click();
@@ -458,7 +419,7 @@ TEST_F(Entrega, AdiantamentoNaoDescontadoParaNaValidacao) {
 }
 
 TEST_F(Entrega, OrdemComAcertosEncerradosAbreOConsoleDireto) {
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         esperaConsole();
         EXPECT_EQ(clica(d.SpeedButton15), QString());
     }, 24550);
@@ -499,7 +460,7 @@ TEST_P(EntregaDevolucao, NotaDeDevolucaoCanceladaOuDenegadaPara) {
         "  valor_unitario, valor_total) values (990001, 990001, 'C', 1, 2, 150, 300);"
         "update orbex_nfe.nota_fiscal set situacao = '%1' where id_nota_fiscal = 9901")
                   .arg(QString::fromUtf8(GetParam().situacao)));
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         esperaConsole();
         EXPECT_EQ(clica(d.SpeedButton15), QString());
     });
@@ -519,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // "Documentos Financeiros" runs the same checks before anything else.
 TEST_F(Entrega, DocumentosFinanceirosValidaPrimeiro) {
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         d.Q_Acerto.Locate(QStringLiteral("ID_ACERTO"), 40041);
         EXPECT_THROW(d.SpeedButton8->Click(), db::EAbort);
     });
@@ -542,7 +503,7 @@ TEST_F(Entrega, GeraAsNotasDeDevolucaoQueFaltam) {
         "insert into orbex_pec.acerto_devolucao (id_acerto_devolucao, id_acerto, tipo, id_especie_gado, quantidade,"
         "  valor_unitario, valor_total) values (990001, 990001, 'C', 1, 2, 150, 300)"));
     QString erro;
-    abreDetalhe([&](TF_FaturamentoDetalhe& d) {
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
         esperaConsole();
         erro = clica(d.SpeedButton15);
     });

@@ -20,7 +20,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -35,31 +34,15 @@
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_Biblioteca.h"
+#include "tests/billing/FixtureFaturamento.h"
 #include "tests/frame/PrintQt.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 using Dialogo = TF_ItemFaturamentoDetalheNotasFiscais;
 
-void hostExecNotas(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-PgConn conectaComoHostNotas(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    hostExecNotas(conn.get(), "SET ROLE orbex_user");
-    hostExecNotas(conn.get(), "call orbex.set_nls_parameters()");
-    hostExecNotas(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
-
-class NotasDoAcerto : public ::testing::Test {
+class NotasDoAcerto : public testsupport::FixtureFaturamento {
 protected:
     void SetUp() override {
         // The company farmers' registrations were looked up today: active.
@@ -68,13 +51,7 @@ protected:
             " select e.cpf_cnpj, e.uf, '<retConsCad><infCons><cStat>111</cStat><xMotivo>Consulta cadastro com uma ocorrência"
             "</xMotivo><infCad><cSit>1</cSit></infCad></infCons></retConsCad>', sysdate()"
             "   from (values (231, 'MS'), (234, 'GO')) x(id, uf) join orbex_ven.entidade e on e.id_entidade = x.id"));
-        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
-        faturamento::Ex_F_Faturamento(false);
-        ASSERT_NE(F_FaturamentoEntrada, nullptr);
-    }
-    void TearDown() override {
-        faturamento::LibExit();
-        faturamento::FinalizaModulo();
+        FixtureFaturamento::SetUp();
     }
 
     // The next search dialog picks the row whose `coluna` is `valor`.
@@ -89,31 +66,15 @@ protected:
     // A new legal-entity settlement of `ordem` with its one batch; `passos` drive the
     // settlement detail while it is shown.
     void novoAcertoPJ(qint64 ordem, const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos) {
-        TF_FaturamentoEntrada* janela = F_FaturamentoEntrada;
-        janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate().addDays(-45));
-        janela->Pesquisa()->SpeedButton1->Click();
-        ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem)) << ordem;
-        bool mostrado = false;
-        seam.OnShowModal([&](QWidget& form) {
-            auto& detalhe = dynamic_cast<TF_FaturamentoDetalhe&>(form);
-            detalhe.CheckBox1->SetChecked(true);
-            seam.OnShowModal([&](QWidget& item) {
-                mostrado = true;
-                auto& acerto = dynamic_cast<TF_ItemFaturamentoDetalhe&>(item);
+        abreAcerto(
+            ordem, true,
+            [&](TF_ItemFaturamentoDetalhe& acerto) {
                 escolhe(QStringLiteral("Lote"), ordem);
                 acerto.SpeedButton4->Click();
                 EXPECT_EQ(acerto.Q_LotesAbatidos.RecordCount(), 1);
                 passos(acerto);
-                acerto.OnCloseQuery = nullptr;
-                return int(ui::mrCancel);
-            });
-            detalhe.SpeedButton4->Click();
-            detalhe.OnCloseQuery = nullptr;
-            return int(ui::mrCancel);
-        });
-        janela->B_Altera->Click();
-        EXPECT_TRUE(mostrado) << seam.Texts().join(QLatin1Char('|')).toStdString() << " forms: "
-                             << QStringList(seam.shownForms.begin(), seam.shownForms.end()).join(QLatin1Char('|')).toStdString();
+            },
+            45, [](TF_FaturamentoDetalhe& detalhe) { detalhe.CheckBox1->SetChecked(true); });
     }
 
     // The invoice-line dialog opened by "Inclui NF PJ / NFe"; `passos` fill it.
@@ -168,10 +129,6 @@ protected:
                          .arg(ordem))
             .toString();
     }
-
-    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = conectaComoHostNotas(base);
-    ui::ScriptedSeam seam;
 };
 
 TEST_F(NotasDoAcerto, TerceiroDaNFeDoProdutorGeraANotaDeEntradaDigitada) {

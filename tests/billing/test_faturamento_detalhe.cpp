@@ -24,7 +24,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -46,70 +45,17 @@
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 #include "src/purchase/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "src/frame/U_Biblioteca.h"
+#include "tests/billing/FixtureFaturamento.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-void hostExec(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-// The host's own connection: the plant's login, the application role, company 1.
-PgConn conectaComoHost(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    hostExec(conn.get(), "SET ROLE orbex_user");
-    hostExec(conn.get(), "call orbex.set_nls_parameters()");
-    hostExec(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
-
 const QString kAtencao = QStringLiteral("Atenção");
 
-class FaturamentoDetalhe : public ::testing::Test {
+class FaturamentoDetalhe : public testsupport::FixtureFaturamento {
 protected:
-    void SetUp() override {
-        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
-        faturamento::Ex_F_Faturamento(false);
-        janela = F_FaturamentoEntrada;
-        ASSERT_NE(janela, nullptr);
-    }
-    void TearDown() override {
-        faturamento::LibExit();
-        faturamento::FinalizaModulo();
-    }
-
-    // Lists the orders slaughtered from `dias` days ago to today and opens the billing
-    // detail of `ordem`; `passos` drive it while it is shown.
-    void abreDetalhe(qint64 ordem, const std::function<void(TF_FaturamentoDetalhe&)>& passos, int dias = 0) {
-        TF_FaturamentoPesquisa* pesquisa = janela->Pesquisa();
-        pesquisa->AdrockDateTimeEdit1->SetDate(QDate::currentDate().addDays(-dias));
-        pesquisa->SpeedButton1->Click();
-        ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem)) << ordem;
-        bool mostrado = false;
-        seam.OnShowModal([&](QWidget& form) {
-            auto* detalhe = dynamic_cast<TF_FaturamentoDetalhe*>(&form);
-            EXPECT_NE(detalhe, nullptr);
-            if (detalhe == nullptr) return int(ui::mrCancel);
-            mostrado = true;
-            EXPECT_EQ(detalhe, F_FaturamentoDetalhe);
-            passos(*detalhe);
-            // Leaves without the close checks: the tests that need them call them.
-            detalhe->OnCloseQuery = nullptr;
-            return int(ui::mrCancel);
-        });
-        janela->B_Altera->Click();
-        EXPECT_TRUE(mostrado);
-        EXPECT_EQ(F_FaturamentoDetalhe, nullptr);
-    }
-
     // The ids of the settlements the window lists, in order.
     static std::vector<qint64> acertos(TF_FaturamentoDetalhe& d) {
         std::vector<qint64> lista;
@@ -122,11 +68,6 @@ protected:
     }
 
     qint64 count(const QString& sql) const { return base.scalar(sql).toLongLong(); }
-
-    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = conectaComoHost(base);
-    ui::ScriptedSeam seam;
-    TF_FaturamentoEntrada* janela = nullptr;
 };
 
 TEST_F(FaturamentoDetalhe, MostraOsAcertosDaOrdemComCoresELegendas) {

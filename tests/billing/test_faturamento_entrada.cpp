@@ -35,7 +35,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -47,6 +46,8 @@
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
+#include "tests/billing/FixtureFaturamento.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestDatabase.h"
 
@@ -57,41 +58,19 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-void hostExec(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-// The host's own connection: the plant's login, the application role, company 1.
-PgConn conectaComoHost(const testsupport::TestDatabase& base, const QString& login = QStringLiteral("operador")) {
-    const QByteArray conninfo = base.libpqConnInfo(login);
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    hostExec(conn.get(), "SET ROLE orbex_user");
-    hostExec(conn.get(), "call orbex.set_nls_parameters()");
-    hostExec(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
+using testsupport::conectaComoHost;
+using testsupport::PgConn;
 
 // Money as the plant's users read it.
 QString reais(double valor) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2); }
 
-class FaturamentoEntrada : public ::testing::Test {
+class FaturamentoEntrada : public testsupport::FixtureFaturamento {
 protected:
     void SetUp() override {
-        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
-        faturamento::Ex_F_Faturamento(false);
-        janela = F_FaturamentoEntrada;
-        ASSERT_NE(janela, nullptr);
+        FixtureFaturamento::SetUp();
+        if (HasFatalFailure()) return;
         pesquisa = janela->Pesquisa();
         ASSERT_NE(pesquisa, nullptr);
-    }
-    void TearDown() override {
-        faturamento::LibExit();
-        faturamento::FinalizaModulo();
     }
 
     // The orders listed, in the list's order.
@@ -157,10 +136,6 @@ protected:
                          .arg(ordensSql));
     }
 
-    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = conectaComoHost(base);
-    ui::ScriptedSeam seam;
-    TF_FaturamentoEntrada* janela = nullptr;
     TF_FaturamentoPesquisa* pesquisa = nullptr;
     const QDate hoje = QDate::currentDate();
 };

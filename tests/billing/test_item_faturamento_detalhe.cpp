@@ -16,7 +16,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -28,27 +27,10 @@
 #include "src/billing/U_ItemFaturamentoDetalheJustificativaAdiantamento.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
+#include "tests/billing/FixtureFaturamento.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
-
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-void hostExec(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-PgConn conectaComoHost(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    hostExec(conn.get(), "SET ROLE orbex_user");
-    hostExec(conn.get(), "call orbex.set_nls_parameters()");
-    hostExec(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
 
 const char* kLoteSimples =
     "delete from orbex_pec.lote_abate_preco where id_lote_abate = 70052;"
@@ -57,41 +39,14 @@ const char* kLoteSimples =
     "  values (990001, 70052, 'M', 1, 10, 10, 3000, 3000, 300);"
     "delete from orbex_pec.log_chamada_pacote";
 
-class DetalheAcerto : public ::testing::Test {
+class DetalheAcerto : public testsupport::FixtureFaturamento {
 protected:
+    // The settlement detail closes through its own checks, as the user closes it.
+    DetalheAcerto() { acertoFechaPelasChecagens = true; }
+
     void SetUp() override {
         base.exec(QString::fromLatin1(kLoteSimples));
-        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
-        faturamento::Ex_F_Faturamento(false);
-        ASSERT_NE(F_FaturamentoEntrada, nullptr);
-    }
-    void TearDown() override {
-        faturamento::LibExit();
-        faturamento::FinalizaModulo();
-    }
-
-    // The billing detail of `ordem`, then its new (or alter) settlement; `passos` drive
-    // the settlement detail while it is shown, and it closes through its own checks.
-    // `dias`: the orders slaughtered from that many days ago are listed.
-    void abreAcerto(qint64 ordem, bool novo, const std::function<void(TF_ItemFaturamentoDetalhe&)>& passos, int dias = 0) {
-        TF_FaturamentoEntrada* janela = F_FaturamentoEntrada;
-        janela->Pesquisa()->AdrockDateTimeEdit1->SetDate(QDate::currentDate().addDays(-dias));
-        janela->Pesquisa()->SpeedButton1->Click();
-        ASSERT_TRUE(janela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), ordem)) << ordem;
-        bool mostrado = false;
-        seam.OnShowModal([&](QWidget& form) {
-            auto& detalhe = dynamic_cast<TF_FaturamentoDetalhe&>(form);
-            seam.OnShowModal([&](QWidget& item) {
-                mostrado = true;
-                passos(dynamic_cast<TF_ItemFaturamentoDetalhe&>(item));
-                return int(ui::mrCancel);
-            });
-            (novo ? detalhe.SpeedButton4 : detalhe.SpeedButton5)->Click();
-            detalhe.OnCloseQuery = nullptr;
-            return int(ui::mrCancel);
-        });
-        janela->B_Altera->Click();
-        EXPECT_TRUE(mostrado);
+        FixtureFaturamento::SetUp();
     }
 
     QVariant valor(const QString& sql) const { return base.scalar(sql); }
@@ -106,10 +61,6 @@ protected:
             .toString()
             .split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
-
-    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = conectaComoHost(base);
-    ui::ScriptedSeam seam;
 };
 
 TEST_F(DetalheAcerto, NovoAcertoDeUmLoteCalculaAoMostrarERemoverOLoteZeraEExcluiAoFechar) {

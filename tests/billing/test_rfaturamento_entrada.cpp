@@ -17,7 +17,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/report/ReportEngine.h"
@@ -25,31 +24,14 @@
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_RFaturamentoEntrada.h"
 #include "src/frame/U_Biblioteca.h"
+#include "tests/billing/FixtureFaturamento.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-void hostExec(PGconn* conn, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> res(PQexec(conn, sql), &PQclear);
-    const auto status = PQresultStatus(res.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-}
-
-PgConn conectaComoHost(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conn(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
-    hostExec(conn.get(), "SET ROLE orbex_user");
-    hostExec(conn.get(), "call orbex.set_nls_parameters()");
-    hostExec(conn.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conn;
-}
-
 const QString kNota = QStringLiteral("4410 de 10/12/2026");
 
-class RFaturamentoEntrada : public ::testing::Test {
+class RFaturamentoEntrada : public testsupport::FixtureFaturamento {
 protected:
     void SetUp() override {
         base.exec(QStringLiteral(
@@ -85,13 +67,7 @@ protected:
             "update orbex_pec.parametros set sequencial_grupo_icms = 1 where codigo_empresa = 1;"
             "update orbex_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1 where codigo_empresa = 1;"
             "update orbex.config_orbex set codigo_pais_empresa = 1058, emitente_default = null;"));
-        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
-        faturamento::Ex_F_Faturamento(false);
-        ASSERT_NE(F_FaturamentoEntrada, nullptr);
-    }
-    void TearDown() override {
-        faturamento::LibExit();
-        faturamento::FinalizaModulo();
+        FixtureFaturamento::SetUp();
     }
 
     // Shows the window on settlement 990001; `passos` drive it while it is shown.
@@ -116,10 +92,6 @@ protected:
     }
     // Every text of a page joined by "|", to look for runs of the receipt.
     static QString pagina(const report::PreparedReport& r, int i) { return r.pageTexts(i).join(QLatin1Char('|')); }
-
-    testsupport::TestDatabase base{testsupport::TestDatabase::Template::Demo};
-    PgConn host = conectaComoHost(base);
-    ui::ScriptedSeam seam;
 };
 
 TEST_F(RFaturamentoEntrada, RecibosDasLinhasComTituloNaOrdemDaMaisNova) {
