@@ -323,8 +323,10 @@ public:
             created = QStyledItemDelegate::createEditor(parent, option, index);
             if (auto* line = qobject_cast<QLineEdit*>(created)) {
                 line->setAlignment(toQt(column->Alignment()));
-                if (const db::Field* field = column->Field(); field != nullptr && field->DataType() == db::FieldType::String &&
-                                                              field->Size() > 0)
+                if (column->MaxLength() > 0)
+                    line->setMaxLength(column->MaxLength());
+                else if (const db::Field* field = column->Field(); field != nullptr && field->DataType() == db::FieldType::String &&
+                                                                   field->Size() > 0)
                     line->setMaxLength(field->Size());
             }
         }

@@ -88,6 +88,9 @@ public:
     // Overrides the field's display format ("#,##0.00", "dd/mm/yyyy").
     QString DisplayFormat() const { return displayFormat_; }
     void SetDisplayFormat(const QString& format);
+    // The most characters a text cell takes while editing; 0: the field's size.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length) { maxLength_ = length; }
     // Values offered in a drop-down while editing the cell.
     QStringList PickList() const { return pickList_; }
     void SetPickList(const QStringList& values) { pickList_ = values; }
@@ -158,6 +161,7 @@ private:
     TColor fontColor_ = clDefault;
     TFontStyles fontStyle_ = 0;
     QString displayFormat_;
+    int maxLength_ = 0;
     QStringList pickList_;
     bool checkBox_ = false;
     QString valueChecked_;

@@ -106,7 +106,7 @@ TF_BonusDetalhe::TF_BonusDetalhe(TF_Bonus* owner)
     cxGrid1->AddColumn(QStringLiteral("BONUS_PESO"), QStringLiteral("Bônus Peso"), 80);
     cxGrid1->AddColumn(QStringLiteral("BONUS_IDADE"), QStringLiteral("Bônus Idade"), 80);
     cxGrid1->AddColumn(QStringLiteral("BONUS_UE"), QStringLiteral("Bônus U.E."), 80);
-    cxGrid1->AddColumn(QStringLiteral("JUSTIFICATIVA"), QStringLiteral("Justificativa"), 200);
+    cxGrid1->AddColumn(QStringLiteral("JUSTIFICATIVA"), QStringLiteral("Justificativa"), 200)->SetMaxLength(1024);
     cxGrid1->SetReadOnly(false);
 
     FirstTabField = DBEdit1;

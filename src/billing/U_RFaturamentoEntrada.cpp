@@ -1,5 +1,7 @@
 #include "src/billing/U_RFaturamentoEntrada.h"
 
+#include <QRegularExpression>
+
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Field.h"
@@ -18,6 +20,11 @@ QString DataPorExtenso(const QDate& data, TIdioma idioma) {
     if (!data.isValid()) return {};
     return QStringLiteral("%1 de ").arg(data.day(), 2, 10, QLatin1Char('0')) + MesExtenso(data.month(), idioma).toUpper() +
            QStringLiteral(" de ") + QString::number(data.year());
+}
+
+QString CabecasPorExtenso(double cabecas) {
+    static const QRegularExpression moeda(QStringLiteral("\\b(reais|real)\\b"));
+    return ValorPorExtenso(cabecas).remove(moeda).simplified().toLower();
 }
 
 }  // namespace rfaturamento
@@ -225,7 +232,10 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoria() {
         .alignRight();
     rotulo(QStringLiteral("Cópia"), QRectF(largura - 34, 8, 30, 5)).named(QStringLiteral("Copia")).italic().alignRight();
     rotulo(QStringLiteral("Vencimento"), QRectF(125, 3, 25, 5)).bold();
-    calc(QStringLiteral("Vencimento"), QRectF(125, 8, 30, 5), campo("DATA"));
+    calc(QStringLiteral("Vencimento"), QRectF(125, 8, 50, 5), [this](const report::PrintContext&) -> QVariant {
+        return rfaturamento::DataPorExtenso(Q_AcertoFormaPagamento.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().date(),
+                                            espanhol() ? TIdioma::Espanhol : TIdioma::Portugues);
+    });
     calc(QStringLiteral("Valor"), QRectF(largura - 60, 14, 56, 7), [this](const report::PrintContext&) -> QVariant {
              return Q_AcertoFormaPagamento.FieldByName(QStringLiteral("SIFRAO")).AsString() + QLatin1Char(' ') +
                     db::FormatFloat(QStringLiteral("#,0.00;-#,0.00"), Q_AcertoFormaPagamento.FieldByName(QStringLiteral("VALOR")).AsFloat());
@@ -448,6 +458,23 @@ void TF_RFaturamentoEntrada::MontaRecibo() {
     r.bindCalc(QString::fromLatin1(C::kCnpj), empresa("CGC"));
     r.bindCalc(QString::fromLatin1(C::kFirma), empresa("RAZAO_SOCIAL"));
     r.bindCalc(QString::fromLatin1(C::kValor), valorLinha);
+    // The invoice's currency, before the value and in the declaration.
+    r.bindCalc(QString::fromLatin1(C::kMoeda), campo("SIFRAO"));
+    r.bindCalc(QString::fromLatin1(C::kImportancia), [this](const report::PrintContext&) -> QVariant {
+        return QStringLiteral("a importância líquida de ") + Q_AcertoFormaPagamento.FieldByName(QStringLiteral("SIFRAO")).AsString();
+    });
+    // The second copy carries the title's key, beside the signature block.
+    linhas.detail
+        .addCalc(QStringLiteral("Chave"), QRectF(0, 133, 29, 5),
+                 [this](const report::PrintContext&) -> QVariant {
+                     return QStringLiteral("Chave: ") + Q_AcertoFormaPagamento.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString();
+                 })
+        .named(QStringLiteral("Chave"));
+    linhas.detail.beforePrint = [copia = linhas.detail.beforePrint](report::Band::Event& e) {
+        if (copia) copia(e);
+        for (report::Item& item : e.items)
+            if (item.name == QLatin1String("Chave")) item.visible = e.context.copy == 2;
+    };
     r.bindCalc(QString::fromLatin1(C::kValorCorpo), valorLinha);
     r.bindCalc(QString::fromLatin1(C::kExtenso), [this](const report::PrintContext&) -> QVariant {
         return extenso(Q_AcertoFormaPagamento.FieldByName(QStringLiteral("VALOR")).AsFloat());
@@ -658,7 +685,8 @@ void TF_RFaturamentoEntrada::MontaNotaPromissoriaRuralModelo2() {
         calc(QStringLiteral("Extenso"), QRectF(0, y, largura, 10), [this, recibo] { return extenso(recibo("VALOR").AsFloat()); }).wrap(false);
         y += 11;
         calc(QStringLiteral("Compra"), QRectF(0, y, largura, 5), [this, linha] {
-            return QStringLiteral("pelo valor da compra que lhe fizemos de ") + linha("CABECAS") + QLatin1Char(' ') + grupoEspecie_ +
+            return QStringLiteral("pelo valor da compra que lhe fizemos de ") + linha("CABECAS") + QStringLiteral(" (") +
+                   rfaturamento::CabecasPorExtenso(Q_AcertoFormaPagamento.FieldByName(QStringLiteral("CABECAS")).AsFloat()) + QStringLiteral(") ") + grupoEspecie_ +
                    QStringLiteral(" para abate");
         });
         y += 6;
@@ -702,8 +730,8 @@ QString TF_RFaturamentoEntrada::ContratoHtml() const {
     h += QStringLiteral("<p><b>COMPRADORA:</b> %1, CNPJ %2, com sede em %3, %4.</p>")
              .arg(e(empresa("RAZAO_SOCIAL")), e(espanhol() ? db::FormatMaskText(kMascaraDocumentoExterior, empresa("CGC")) : empresa("CGC")),
                   e(empresa("Filial")), e(cidadeUf));
-    h += QStringLiteral("<p><b>CAPÍTULO I - DO OBJETO</b></p><p>O VENDEDOR vende à COMPRADORA %1 cabeças de %2 para abate.</p>")
-             .arg(e(cabecas), e(grupoEspecie_));
+    h += QStringLiteral("<p><b>CAPÍTULO I - DO OBJETO</b></p><p>O VENDEDOR vende à COMPRADORA %1 (%2) cabeças de %3 para abate.</p>")
+             .arg(e(cabecas), e(rfaturamento::CabecasPorExtenso(Q_AcertoFormaPagamento.FieldByName(QStringLiteral("CABECAS")).AsFloat())), e(grupoEspecie_));
     h += QStringLiteral("<p><b>CAPÍTULO II - DO PREÇO</b></p><p>O preço total é de R$ %1 %2, conforme Nota(s) Fiscal(is) %3, pago por Nota "
                         "Promissória Rural vinculada a transferência eletrônica para a conta %4, agência %5, banco %6 do VENDEDOR.</p>")
              .arg(db::FormatFloat(QStringLiteral("#,0.00;-#,0.00"), valorVencimentos_), e(extenso(valorVencimentos_)), e(notas),
@@ -713,7 +741,7 @@ QString TF_RFaturamentoEntrada::ContratoHtml() const {
                         "transferidos sem o consentimento da COMPRADORA. Fica eleito o foro de %1 para dirimir as questões deste "
                         "contrato.</p>")
              .arg(e(cidadeUf));
-    h += QStringLiteral("<p align=\"right\">%1, Emissão %2</p>")
+    h += QStringLiteral("<p align=\"right\">%1, %2</p>")
              .arg(e(empresa("CIDADE")), rfaturamento::DataPorExtenso(Q_Recibo.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date(),
                                                                      espanhol() ? TIdioma::Espanhol : TIdioma::Portugues));
     h += QStringLiteral("<p><br/>______________________________<br/>COMPRADORA</p><p><br/>______________________________<br/>VENDEDOR</p>"
@@ -727,7 +755,7 @@ report::ReportLayout* TF_RFaturamentoEntrada::PreparaImpressao() {
     const bool exterior = espanhol();
     for (report::Band* b : r->allBands())
         for (report::Item& item : b->items)
-            if (item.name == QLatin1String("Empresa_CGC") || item.name == QLatin1String(TCF_RFaturamentoEntradaReciboRelatorio::kCnpj) ||
+            if (item.name.startsWith(QLatin1String("Empresa_CGC")) || item.name == QLatin1String(TCF_RFaturamentoEntradaReciboRelatorio::kCnpj) ||
                 item.name == QLatin1String(TCF_RFaturamentoEntradaReciboRelatorio::kInscricaoPecuarista))
                 item.displayFormat = exterior ? kMascaraDocumentoExterior : QString();
     if (r == &ppReportNPRRelatorio) PosicionaCabecalhoNPR(exterior);

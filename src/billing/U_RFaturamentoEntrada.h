@@ -87,5 +87,8 @@ namespace rfaturamento {
 // A date as the documents write it: "09 de DEZEMBRO de 2026" (months in Spanish for a
 // company abroad).
 QString DataPorExtenso(const QDate& data, TIdioma idioma);
+// Heads in words as the second rural note and its contract print them: the amount in
+// words without its currency, in lower case ("trinta e oito").
+QString CabecasPorExtenso(double cabecas);
 
 }  // namespace rfaturamento

@@ -41,7 +41,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     Q_OrdemCompra.Name = QStringLiteral("Q_OrdemCompra");
     QStringList sql{
         QStringLiteral("SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, D.TIPO,"),
-        QStringLiteral("       NF.MODELO_DOCUMENTO MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,"),
+        QStringLiteral("       NVL(NF.MODELO_DOCUMENTO, MC.CODIGO) MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,"),
         QStringLiteral("       SUBSTR(ORBEX_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF'), 1, 100) \"Situacao_nota\","),
         QStringLiteral("       SUBSTR(ORBEX_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) \"Modo\","),
         QStringLiteral("       D.CATEGORIA, E.ID_ENTIDADE \"id_entidade_Dest\", E.NOME NOME_DEST, NF.DATA_EMISSAO,"),
@@ -78,6 +78,11 @@ TF_eDoc::TF_eDoc(QWidget* owner)
         QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR FO ON D.TIPO = 'E' AND FO.CODIGO_FORNECEDOR = D.CODIGO_ENTIDADE"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.CLIENTE CL ON D.TIPO = 'S' AND CL.CODIGO_CLIENTE = D.CODIGO_ENTIDADE"),
         QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = NVL(FO.ID_ENTIDADE, CL.ID_ENTIDADE)"),
+        // A document without a model shows its category's.
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.CATEGORIA_NOTA_ENTRADA CE ON D.TIPO = 'E' AND CE.SEQUENCIAL_CATEGORIA_ENTRADA = D.CATEGORIA"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.CATEGORIA_PEDIDO CP ON D.TIPO = 'S' AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = D.CATEGORIA"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.MODELO_DOCUMENTO_EFD MC"),
+        QStringLiteral("    ON MC.ID_MODELO_DOCUMENTO_EFD = NVL(CE.ID_MODELO_DOCUMENTO_EFD, CP.ID_MODELO_DOCUMENTO_EFD)"),
         QStringLiteral(" WHERE D.ENCERRADO = 1 OR NF.SITUACAO IN ('A', 'C', 'G')"),
         QStringLiteral(" ORDER BY D.TIPO, NF.ID_NOTA_FISCAL"),
     };

@@ -36,14 +36,18 @@ TCF_RFaturamentoEntradaReciboRelatorio::TCF_RFaturamentoEntradaReciboRelatorio()
     valor(kCnpj, QRectF(55, 30, 50, 5));
     b.addBox(QRectF(largura - 48, 12, 48, 22));
     rotulo(QStringLiteral("Valor Recebido"), QRectF(largura - 46, 13, 44, 5)).bold().alignCenter();
-    rotulo(QStringLiteral("R$"), QRectF(largura - 46, 22, 8, 6)).bold();
+    b.addCalc(QString::fromLatin1(kMoeda), QRectF(largura - 46, 22, 8, 6), [](const report::PrintContext&) { return QStringLiteral("R$"); })
+        .named(QString::fromLatin1(kMoeda))
+        .bold();
     valor(kValor, QRectF(largura - 38, 22, 36, 6)).bold().size(11).alignRight();
 
     double y = 42;
     rotulo(QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da firma"), QRectF(0, y, 105, 5));
     valor(kFirma, QRectF(105, y, largura - 105, 5)).bold();
     y += 6;
-    rotulo(QStringLiteral("a importância líquida de R$"), QRectF(0, y, 45, 5));
+    b.addCalc(QString::fromLatin1(kImportancia), QRectF(0, y, 45, 5),
+              [](const report::PrintContext&) { return QStringLiteral("a importância líquida de R$"); })
+        .named(QString::fromLatin1(kImportancia));
     valor(kValorCorpo, QRectF(45, y, 40, 5)).bold();
     y += 6;
     valor(kExtenso, QRectF(0, y, largura, 10)).bold().wrap(false);

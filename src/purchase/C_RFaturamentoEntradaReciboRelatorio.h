@@ -22,6 +22,9 @@ public:
     static constexpr const char* kFone = "Fone";
     static constexpr const char* kCnpj = "Cnpj";
     static constexpr const char* kValor = "Valor";
+    // The currency before the value and in the declaration; "R$" unless bound.
+    static constexpr const char* kMoeda = "Moeda";
+    static constexpr const char* kImportancia = "Importancia";
     static constexpr const char* kValorCorpo = "ValorCorpo";
     static constexpr const char* kExtenso = "Extenso";
     static constexpr const char* kFirma = "Firma";

@@ -247,6 +247,26 @@ TEST_F(AcertoEncerramento, LiberarPostaDeleteERodaORecursoDepoisDaConfirmacao) {
     EXPECT_TRUE(textos().contains(QStringLiteral("Acerto Liberado! "))) << textos().toStdString();
 }
 
+// A reopening whose service refuses is undone whole: the settlement stays closed and
+// its invoice keeps its internal-use mark; the integration resource had already run.
+TEST_F(AcertoEncerramento, LiberarComServicoQueRecusaDesfazALiberacao) {
+    base.exec(QStringLiteral("update orbex_pec.acerto set encerrado = 1 where id_acerto = 990001;"
+                             "update orbex_mat.nota_entrada set uso_interno = 'S' where sequencial_nota_entrada = 990201"));
+    servico.setDefaultReply({500, R"({"status":"ERRO","message":"Acerto em uso no ERP"})", "application/json", {}, 0ms});
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
+        loginValido();
+        seam.AnswerMessage(ui::mrYes);
+        const QString erro = clica(d.B_Encerrar);
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r"))) << erro.toStdString();
+        EXPECT_FALSE(db::Data_Base().InTransaction());
+    });
+    EXPECT_EQ(encerrado(), 1);
+    EXPECT_EQ(base.scalar(QStringLiteral("select uso_interno from orbex_mat.nota_entrada where sequencial_nota_entrada = 990201")).toString(),
+              QStringLiteral("S"));
+    EXPECT_EQ(chamadasRecurso(), "990001:D");
+    EXPECT_EQ(servico.requests().size(), 1u);
+}
+
 struct Recusa {
     const char* nome;
     const char* preparo;      // SQL run before the click
@@ -441,6 +461,32 @@ TEST_F(Entrega, OrdemSemDocumentoAvisaSemConsole) {
     F_eDoc = nullptr;
     EXPECT_FALSE(consoleMostrado);
     EXPECT_EQ(textos(), QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+}
+
+// A document stored without a model shows its category's in the console's list.
+TEST_F(Entrega, DocumentoSemModeloMostraODaCategoria) {
+    base.exec(QStringLiteral("update orbex_nfe.nota_fiscal set modelo_documento = null where id_nota_fiscal ="
+                             " (select ne.id_nota_fiscal from orbex_pec.acerto a join orbex_mat.nota_entrada ne"
+                             "   on ne.sequencial_nota_entrada = a.sequencial_nota_entrada where a.id_acerto = 40042);"
+                             "update orbex_mat.categoria_nota_entrada set id_modelo_documento_efd = 3 where sequencial_categoria_entrada ="
+                             " (select ne.sequencial_categoria_entrada from orbex_pec.acerto a join orbex_mat.nota_entrada ne"
+                             "   on ne.sequencial_nota_entrada = a.sequencial_nota_entrada where a.id_acerto = 40042)"));
+    const QString numero = base.scalar(QStringLiteral("select ne.nota_entrada from orbex_pec.acerto a join orbex_mat.nota_entrada ne"
+                                                      " on ne.sequencial_nota_entrada = a.sequencial_nota_entrada where a.id_acerto = 40042"))
+                               .toString();
+    QStringList modelos;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& console = dynamic_cast<TF_eDoc&>(janela);
+        for (console.Q_OrdemCompra.First(); !console.Q_OrdemCompra.Eof(); console.Q_OrdemCompra.Next())
+            modelos << console.Q_OrdemCompra.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() + QLatin1Char(' ') +
+                           console.Q_OrdemCompra.FieldByName(QStringLiteral("MODELO")).AsString();
+        return int(ui::mrOk);
+    });
+    F_eDoc = ui::Create<TF_eDoc>(nullptr);
+    F_eDoc->gerenciarOrdemCompra(24550);
+    F_eDoc->Free();
+    F_eDoc = nullptr;
+    EXPECT_TRUE(modelos.contains(numero + QStringLiteral(" 01"))) << modelos.join(u',').toStdString();
 }
 
 struct DevolucaoRecusada {

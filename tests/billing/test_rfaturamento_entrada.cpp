@@ -14,6 +14,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,12 @@ TEST_F(RFaturamentoEntrada, RecibosDasLinhasComTituloNaOrdemDaMaisNova) {
                 EXPECT_TRUE(t.contains(QString::fromUtf8(farmer))) << farmer;
             EXPECT_TRUE(pagina(r, c.pagina).contains(QStringLiteral(" ,10 de DEZEMBRO de 2026"))) << pagina(r, c.pagina).toStdString();
         }
+        // The title's key on the second copy only; the invoice's currency in the box and
+        // the declaration.
+        EXPECT_EQ(r.pageTexts(0).count(QStringLiteral("Chave: 990012")), 1);
+        EXPECT_EQ(r.pageTexts(1).count(QStringLiteral("Chave: 990011")), 1);
+        EXPECT_LT(r.pageTexts(0).indexOf(QStringLiteral("2ª Via")), r.pageTexts(0).indexOf(QStringLiteral("Chave: 990012")));
+        EXPECT_EQ(r.pageTexts(0).count(QStringLiteral("a importância líquida de R$")), 2);
         EXPECT_TRUE(seam.messages.empty());
     });
 }
@@ -143,6 +150,7 @@ TEST_F(RFaturamentoEntrada, SegundaImpressaoRepeteOTextoDaPrimeira) {
 
 TEST_F(RFaturamentoEntrada, EmpresaNoExteriorImprimeEmEspanhol) {
     base.exec(QStringLiteral("update orbex.config_orbex set codigo_pais_empresa = 5860;"
+                             "update orbex_fin.indice set cifra = 'Gs' where codigo_indice = 99001;"
                              "update orbex_pec.propriedade_rural set inscricao_produtor = '800765432' where id_propriedade_rural = 990001;"
                              "update orbex_fis.empresa set cgc = '800123456' where codigo_empresa = 1"));
     mostra([&](TF_RFaturamentoEntrada& j) {
@@ -160,6 +168,8 @@ TEST_F(RFaturamentoEntrada, EmpresaNoExteriorImprimeEmEspanhol) {
         EXPECT_TRUE(t0.contains(QStringLiteral("12345678901")));
         EXPECT_EQ(t0.count(QStringLiteral("80076543-2")), 2) << pagina(r, 0).toStdString();
         EXPECT_EQ(t0.count(QStringLiteral("80012345-6")), 2);
+        EXPECT_EQ(t0.count(QStringLiteral("a importância líquida de Gs")), 2);
+        EXPECT_EQ(t0.count(QStringLiteral("Gs")), 2);
     });
 }
 
@@ -212,10 +222,13 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaPorLinhaComDiaEMesPorExtenso) {
         const char* pais;
         QString dia0;
         QString dia1;
+        QString vencimento0;
     };
     const Caso casos[] = {
-        {"1058", QStringLiteral("Oito dia(s) do mes de FEVEREIRO de 2027"), QStringLiteral("Nove dia(s) do mes de JANEIRO de 2027")},
-        {"5860", QStringLiteral("Ocho dia(s) do mes de FEBRERO de 2027"), QStringLiteral("Nueve dia(s) do mes de ENERO de 2027")},
+        {"1058", QStringLiteral("Oito dia(s) do mes de FEVEREIRO de 2027"), QStringLiteral("Nove dia(s) do mes de JANEIRO de 2027"),
+         QStringLiteral("08 de FEVEREIRO de 2027")},
+        {"5860", QStringLiteral("Ocho dia(s) do mes de FEBRERO de 2027"), QStringLiteral("Nueve dia(s) do mes de ENERO de 2027"),
+         QStringLiteral("08 de FEBRERO de 2027")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pais);
@@ -235,7 +248,7 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaPorLinhaComDiaEMesPorExtenso) {
             // The amount in words stays in Portuguese abroad.
             EXPECT_EQ(t0.count(QStringLiteral("(QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)")), 2);
             EXPECT_EQ(t1.count(QStringLiteral("(MIL REAIS)")), 2);
-            EXPECT_EQ(t0.count(QStringLiteral("08/02/2027")), 2);
+            EXPECT_EQ(t0.count(c.vencimento0), 2);
             for (const char* texto : {"a Maria Pecuarista", "Campo Alto", "José Emitente", "98765432100", "Rua das Palmeiras 10",
                                       "1ª Via", "2ª Via", "Cópia"})
                 EXPECT_TRUE(t0.contains(QString::fromUtf8(texto))) << texto;
@@ -363,6 +376,12 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralSegundoModeloComEsemContrato) {
             EXPECT_EQ(t.count(QStringLiteral("R$ 500,25")), 2);
             EXPECT_EQ(t.count(QStringLiteral("(QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)")), 2);
             EXPECT_EQ(t.count(QStringLiteral("conforme Nota(s) Fiscal(is) Fatura Nº(s) 4410")), 2);
+            EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                                    [](const QString& texto) {
+                                        return texto.startsWith(QStringLiteral("pelo valor da compra que lhe fizemos de 38 (trinta e oito) ")) &&
+                                               texto.endsWith(QStringLiteral(" para abate"));
+                                    }),
+                      2);
             EXPECT_EQ(t.count(QStringLiteral("CNPJ/CPF Nº 123.456.789-01")), 2);
             EXPECT_EQ(t.count(QStringLiteral("Chave: 990012")), 1);
             EXPECT_EQ(t.count(QStringLiteral("1ª Via")), 1);
@@ -377,7 +396,7 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralSegundoModeloComEsemContrato) {
             const QString contrato = pagina(r, 1);
             for (const char* esperado :
                  {"CONTRATO PARTICULAR DE COMPRA E VENDA DE GADO PARA ABATE", "VENDEDOR: Maria <b>Pecuarista, inscrição de produtor 28.123.456-7",
-                  "O VENDEDOR vende à COMPRADORA 38 cabeças de", "O preço total é de R$ 1.500,25 (MIL E QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)", "4410 emitida em: 10/12/2026",
+                  "O VENDEDOR vende à COMPRADORA 38 (trinta e oito) cabeças de", "Campo Grande, 10 de DEZEMBRO de 2026", "O preço total é de R$ 1.500,25 (MIL E QUINHENTOS REAIS E VINTE E CINCO CENTAVOS)", "4410 emitida em: 10/12/2026",
                   "conta NÃO INFORMADO, agência NÃO INFORMADO, banco NÃO INFORMADO",
                   "Vencimentos: 09/JAN/2027 - R$ 1.000,00 / 08/FEV/2027 - R$ 500,25.", "Testemunha 2"}) {
                 SCOPED_TRACE(esperado);
@@ -385,6 +404,31 @@ TEST_F(RFaturamentoEntrada, NotaPromissoriaRuralSegundoModeloComEsemContrato) {
             }
         });
     }
+}
+
+// Abroad the second layout's headers and its contract show the company's document
+// through the country's mask.
+TEST_F(RFaturamentoEntrada, SegundoModeloNoExteriorMascaraODocumentoDaEmpresa) {
+    base.exec(QStringLiteral("update orbex_pec.parametros set modelo_npr = 1 where codigo_empresa = 1;"
+                             "update orbex.config_orbex set codigo_pais_empresa = 5860;"
+                             "update orbex_fis.empresa set cgc = '800123456' where codigo_empresa = 1"));
+    mostra([&](TF_RFaturamentoEntrada& j) {
+        j.RadioButton2->SetChecked(true);
+        j.cbContrato->SetChecked(true);
+        report::ReportLayout* leiaute = j.PreparaImpressao();
+        ASSERT_EQ(leiaute, &j.ppReportNPRModelo2);
+        const report::PreparedReport r = report::prepareReport(*leiaute);
+        ASSERT_EQ(r.pageCount(), 2);
+        EXPECT_EQ(r.pageTexts(0).count(QStringLiteral("80012345-6")), 2) << pagina(r, 0).toStdString();
+        EXPECT_TRUE(pagina(r, 1).contains(QStringLiteral("CNPJ 80012345-6"))) << pagina(r, 1).toStdString();
+    });
+}
+
+// Heads in words: the amount in words without its currency, in lower case.
+TEST(CabecasPorExtenso, NumeroSemAMoeda) {
+    const std::pair<double, const char*> casos[] = {
+        {1, "um"}, {21, "vinte e um"}, {38, "trinta e oito"}, {100, "cem"}, {1250, "mil duzentos e cinquenta"}};
+    for (const auto& [cabecas, texto] : casos) EXPECT_EQ(rfaturamento::CabecasPorExtenso(cabecas), QString::fromUtf8(texto)) << cabecas;
 }
 
 }  // namespace

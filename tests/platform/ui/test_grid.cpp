@@ -266,6 +266,16 @@ TEST_F(EditableGrid, TypingInACellEditsTheRowAndTheCellIsWrittenOnLeaving) {
     EXPECT_EQ(form->MainTable.FieldByName(QStringLiteral("Pecuarista")).AsString(), QStringLiteral("Ana"));
 }
 
+// A column's own limit holds over the field's: typing stops at it.
+TEST_F(EditableGrid, AColumnsMaxLengthLimitsTheCellsEditor) {
+    grid->Columns(2)->SetMaxLength(3);
+    grid->SetSelectedIndex(2);
+    uitest::type(QStringLiteral("Anabela"));
+    EXPECT_TRUE(grid->EditorMode());
+    uitest::press(Qt::Key_Tab);
+    EXPECT_EQ(form->MainTable.FieldByName(QStringLiteral("Pecuarista")).AsString(), QStringLiteral("Ana"));
+}
+
 TEST_F(EditableGrid, AReadOnlyColumnCannotBeEdited) {
     grid->SetSelectedIndex(0);
     uitest::type(QStringLiteral("9"));
