@@ -5,9 +5,13 @@
 
 namespace {
 
-// A deduction kept by a settlement outside the fiscal documents carries that
-// settlement's key; such rows are no deduction of this module.
+// A deduction counts while its invoice is a settlement's invoice: the rows an invoice
+// line leaves behind when it goes deduct nothing. A deduction kept by a settlement
+// outside the fiscal documents carries that settlement's key; such rows are no
+// deduction of this module.
 const QString kDeducaoFiscal = QStringLiteral(
+    "                   AND EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_NOTA_FISCAL ANF"
+    " WHERE ANF.SEQUENCIAL_NOTA_ENTRADA = ANE.SEQUENCIAL_NOTA_ENTRADA)"
     "                   AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO AR"
     " WHERE AR.ID_ACERTO = ANE.ID_ACERTO AND AR.SITUACAO_ACERTO = 'R')");
 
@@ -125,7 +129,22 @@ QVariant FornecedorPecuarista(const QVariant& codigoEntidade) {
     return q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
 }
 
+void DesvinculaTitulosAdiantamento(double sequencial_nota_entrada) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("UPDATE /*PRG# 3331*/ ORBEX_FIN.TITULO_PAGAR TP SET SEQUENCIAL_NOTA_ENTRADA = NULL"),
+        QStringLiteral(" WHERE TP.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada"),
+        QStringLiteral("   AND (EXISTS (SELECT 1 FROM ORBEX_PEC.ADIANTAMENTO_COMPRA_GADO AD"),
+        QStringLiteral("                 WHERE AD.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR)"),
+        QStringLiteral("        OR EXISTS (SELECT 1 FROM ORBEX_FIN.ADIANTAMENTO_FORNECEDOR AF"),
+        QStringLiteral("                    WHERE AF.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR))"),
+    };
+    q.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(sequencial_nota_entrada);
+    q.ExecSQL();
+}
+
 void ExcluiTitulosNota(double sequencial_nota_entrada) {
+    DesvinculaTitulosAdiantamento(sequencial_nota_entrada);
     db::Query titulos(db::Data_Base());
     titulos.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ SEQUENCIAL_TITULO_PAGAR FROM ORBEX_FIN.TITULO_PAGAR"),
                    QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada")};

@@ -25,8 +25,12 @@ QStringList SqlAdiantamentosEmAberto(bool ateDataEntrada);
 QVariant FornecedorPecuarista(const QVariant& codigoEntidade);
 
 // Deletes the payable titles of an incoming invoice, with the payment lines that hold
-// them.
+// them; the titles of advances deducted in it are only unlinked.
 void ExcluiTitulosNota(double sequencial_nota_entrada);
+// The titles of advances deducted in an invoice hang on it while it stands: they are
+// let go (unlinked, never deleted) before the invoice's own titles or the invoice go,
+// so that no advance's payment is lost with them.
+void DesvinculaTitulosAdiantamento(double sequencial_nota_entrada);
 
 // The advances deducted in the invoices linked to the settlement: of one invoice, or of
 // all of them when `vSequencialNotaEntrada` is 0.

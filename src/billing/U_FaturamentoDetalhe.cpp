@@ -9,6 +9,7 @@
 #include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/billing/AcertoAdiantamentos.h"
 #include "src/billing/AcertoNotaEntrada.h"
 #include "src/billing/FaturamentoDetalheRegras.h"
 #include "src/billing/U_Bonus.h"
@@ -1405,12 +1406,7 @@ void TF_FaturamentoDetalhe::ExcluiAcerto() {
             executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")}, {nota});
             // The advances' own titles stay, unlinked from the invoice; the invoice's
             // other titles go with it.
-            executa({QStringLiteral("UPDATE /*PRG# 3321*/ ORBEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL"),
-                     QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
-                     QStringLiteral("   AND SEQUENCIAL_TITULO_PAGAR IN (SELECT AD.SEQUENCIAL_TITULO_PAGAR"),
-                     QStringLiteral("                                     FROM ORBEX_PEC.ADIANTAMENTO_COMPRA_GADO AD"),
-                     QStringLiteral("                                    WHERE AD.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)")},
-                    {nota, {"ID_ORDEM_COMPRA_GADO", Ordem()}});
+            if (!nota.second.isNull()) DesvinculaTitulosAdiantamento(nota.second.toDouble());
             executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")}, {nota});
             executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")}, {nota});
             executa({QStringLiteral("DELETE /*PRG# 3321*/ FROM ORBEX_PEC.ACERTO_NOTA_FISCAL WHERE ID_ACERTO = :ID_ACERTO")}, {id});

@@ -302,10 +302,14 @@ void TF_ItemFaturamentoDetalhe::Q_DevolucaoBeforePost(db::DataSet& DataSet) {
         avisoDevolucao(QStringLiteral("Atenção! Devolução do Tipo \"Valor\" só é permitida para Acerto de Pessoa Jurídica!"));
         volta();
     }
-    // 4.
+    // 4. A row whose type was never chosen is stored as a value return but keeps the
+    // quantity and unit value its total was made of, so that the return invoices'
+    // items add up to it.
     if (valor) {
-        DataSet.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(0);
-        DataSet.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(0);
+        if (!DataSet.FieldByName(QStringLiteral("DESCRICAO_TIPO")).AsString().isEmpty()) {
+            DataSet.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(0);
+            DataSet.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(0);
+        }
         if (!DataSet.FieldByName(QStringLiteral("DESCRICAO_TIPO")).AsString().isEmpty() &&
             a.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat() + ValorFunruralDestacado(idAcerto) >=
                 detalhe_.TotalNotasPessoaJuridica(idAcerto)) {

@@ -55,6 +55,14 @@ const char* kSaldoComRessarcimento =
     "  id_adiantamento_compra_gado, sequencial_titulo_pagar, codigo_empenho, valor)"
     "  select 990201, 990299, id_adiantamento_compra_gado, sequencial_titulo_pagar, codigo_empenho, 2000"
     "    from orbex_pec.adiantamento_compra_gado where id_ordem_compra_gado = 24549;"
+    // The 2000 were deducted in invoice 990299, a line of settlement 40042; the 400 in
+    // invoice 990298 were left by a line since deleted, and deduct nothing.
+    "insert into orbex_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, tipo_nota, sequencial_nota_entrada)"
+    "  values (990299, 40042, 'J', 990299);"
+    "insert into orbex_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, sequencial_nota_entrada,"
+    "  id_adiantamento_compra_gado, sequencial_titulo_pagar, codigo_empenho, valor)"
+    "  select 990203, 990298, id_adiantamento_compra_gado, sequencial_titulo_pagar, codigo_empenho, 400"
+    "    from orbex_pec.adiantamento_compra_gado where id_ordem_compra_gado = 24549;"
     "insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, situacao_acerto) values (990201, 24549, 'R');"
     "insert into orbex_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada, sequencial_nota_entrada,"
     "  id_adiantamento_compra_gado, sequencial_titulo_pagar, codigo_empenho, valor, id_acerto)"
@@ -63,7 +71,8 @@ const char* kSaldoComRessarcimento =
 
 TEST_F(AdiantamentosAcerto, SaldoDoAdiantamentoDescontaDeducoesERessarcimentoRecebido) {
     base.exec(QString::fromLatin1(kSaldoComRessarcimento));
-    // 20000 - 2000 deducted - 1500 received = 16500; the open 700 and the 'R' 3000 do not count.
+    // 20000 - 2000 deducted - 1500 received = 16500; the open 700, the 'R' 3000 and the
+    // 400 of a deleted line do not count.
     abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
         seam.AnswerMessage(ui::IDNO);
         bool podeFechar = true;
@@ -440,12 +449,20 @@ TEST_F(AdiantamentosAcerto, ExcluirOcorrencia) {
     base.exec(QStringLiteral(
         "insert into orbex_pec.ocorrencia_acerto (id_ocorrencia_acerto, id_acerto, id_acerto_nota_fiscal, codigo_ocorrencia,"
         "  data, valor, observacao, origem) values (990504, 40041, 41040, 990401, current_date, 50, 'bônus', 'M')"));
+    // The order's paid advance was deducted in this invoice, its title hung on it.
+    base.exec(QStringLiteral("update orbex_fin.titulo_pagar set sequencial_nota_entrada = 500040 where sequencial_titulo_pagar ="
+                             " (select sequencial_titulo_pagar from orbex_pec.adiantamento_compra_gado where id_ordem_compra_gado = 24549)"));
+    const QString adiantamento = QStringLiteral(
+        "select count(*) || ' ' || count(tp.sequencial_nota_entrada) from orbex_fin.titulo_pagar tp where tp.sequencial_titulo_pagar ="
+        " (select sequencial_titulo_pagar from orbex_pec.adiantamento_compra_gado where id_ordem_compra_gado = 24549)");
     abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
         seam.AnswerMessage(ui::IDYES);
         exclui(item, 990504);
         EXPECT_TRUE(item.Q_OcorrenciaAcerto.IsEmpty());
     });
     EXPECT_EQ(valor(titulos).toInt(), 0);
+    // The advance's payment stays, let go of the invoice.
+    EXPECT_EQ(valor(adiantamento).toString(), QStringLiteral("1 0"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento f join orbex_pec.acerto a "
                                    "on a.id_acerto = f.id_acerto where a.id_acerto = 40041 and f.sequencial_titulo_pagar is not null"))
                   .toInt(),

@@ -540,4 +540,31 @@ TEST_F(Devolucoes, DigitacaoNaGrade) {
     });
 }
 
+// A row typed without choosing its type is stored as a value return, its quantity and
+// unit value kept with the total the grid made of them (2 × 3000.00 = 6000.00), and
+// the incoming return invoice's item adds up to it.
+TEST_F(Devolucoes, TipoNaoEscolhidoGuardaQuantidadeEValorUnitario) {
+    abreAcerto(24547, true, [&](TF_ItemFaturamentoDetalhe& item) {
+        ui::TDBGrid* grade = item.DBGrid5;
+        db::Query& d = item.Q_Devolucao;
+        item.SpeedButton13->Click();
+        grade->SetSelectedIndex(1);
+        d.FieldByName(QStringLiteral("ID_ESPECIE_GADO")).SetAsInteger(1);
+        grade->SetSelectedIndex(4);
+        d.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(2);
+        grade->SetSelectedIndex(5);
+        d.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(3000);
+        grade->SetSelectedIndex(6);
+        EXPECT_EQ(seam.Texts(), QStringList());
+        EXPECT_EQ(valor(doAcerto("select string_agg(tipo || '|' || quantidade::numeric(9) || '|' || valor_unitario::numeric(12,2) || '|' || valor_total, ',')"
+                                 " from orbex_pec.acerto_devolucao where id_acerto = %1")).toString(),
+                  "V|2|3000.00|6000.00");
+        EXPECT_EQ(valor(doAcerto("select string_agg(i.valor_total_item::numeric(12,2)::text, ',') from orbex_pec.item_descricao_nota i"
+                                 " join orbex_pec.acerto a on a.seq_nota_entrada_devolucao = i.sequencial_nota_entrada"
+                                 " where a.id_acerto = %1")).toString(),
+                  "6000.00");
+        if (d.State() == db::DataSetState::Insert) d.Cancel();
+    });
+}
+
 }  // namespace

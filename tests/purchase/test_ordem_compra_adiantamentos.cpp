@@ -37,6 +37,10 @@ public:
     void TearDown() override {
         if (detalhe != nullptr) detalhe->Free();
         detalhe = nullptr;
+        // The search dialog some tests create reads this test's database; the next
+        // test opens its own.
+        if (F_PesquisaGlobal5 != nullptr) F_PesquisaGlobal5->Free();
+        F_PesquisaGlobal5 = nullptr;
         GravacaoOrdemCompra::TearDown();
     }
     TF_OrdemCompraDetalhe& editor(qint64 ordem) {
