@@ -553,8 +553,18 @@ void TF_ItemFaturamentoDetalhe::SpeedButton10Click(ui::TObject*) {
                        ui::MB_ICONQUESTION | ui::MB_YESNO) != ui::IDYES)
         return;
     const double nota = campoAdiantamento(Q_AcertoNotaFiscal, "SEQUENCIAL_NOTA_ENTRADA");
-    if (Q_OcorrenciaAcerto.RecordCount() == 1 && nota > 0 && PossuiTitulosNota(nota)) ExcluiTitulosNota(nota);
-    Q_OcorrenciaAcerto.Delete();
+    // The titles and the line go together or not at all: a line the check before the
+    // delete refuses keeps the invoice's titles.
+    db::Database& base = db::Data_Base();
+    base.StartTransaction();
+    try {
+        if (Q_OcorrenciaAcerto.RecordCount() == 1 && nota > 0 && PossuiTitulosNota(nota)) ExcluiTitulosNota(nota);
+        Q_OcorrenciaAcerto.Delete();
+        base.Commit();
+    } catch (...) {
+        if (base.InTransaction()) base.Rollback();
+        throw;
+    }
     Q_OcorrenciaAcerto.Close();
     Q_OcorrenciaAcerto.Open();
 }

@@ -285,7 +285,7 @@ void TF_OrdemCompraAdiantamento::AtualizaTipoFavorecido() {
     edtCnpjCpf->SetEditMask(mascara);
 }
 
-void TF_OrdemCompraAdiantamento::B_GravaClick(ui::TObject* Sender) {
+void TF_OrdemCompraAdiantamento::Grava() {
     db::Query& a = Adiantamento();
     auto campo = [&a](const char* nome) -> db::Field& { return a.FieldByName(QString::fromUtf8(nome)); };
     const QVariant entidade = campoOrdemAdiantamento("ID_ENTIDADE_PROPRIETARIO").Value();
@@ -321,7 +321,7 @@ void TF_OrdemCompraAdiantamento::B_GravaClick(ui::TObject* Sender) {
         ordem_compra::AtualizaTipoPessoaConta(entidade, campo("Banco").Value(), campo("Agência").Value(), campo("Conta Corrente").Value(),
                                               rdgTipoFavorecido->Value());
     }
-    TCF_OrdemCompraAdiantamento::B_GravaClick(Sender);
+    TCF_OrdemCompraAdiantamento::Grava();
 }
 
 void TF_OrdemCompraAdiantamento::MontaRelatorio() {

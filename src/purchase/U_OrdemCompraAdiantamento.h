@@ -30,7 +30,9 @@ public:
     int plano_contas_unificado = 0;
 
     void FormShow(ui::TObject* Sender) override;
-    void B_GravaClick(ui::TObject* Sender) override;
+    // Every save (the save button, "Novo", the question on closing) passes the payee's
+    // checks first, after the focused edit has given its value.
+    void Grava() override;
     void DBEdit3Exit(ui::TObject* Sender);
     void SpeedButton12Click(ui::TObject* Sender);
     void DBEdit6Exit(ui::TObject* Sender);

@@ -443,6 +443,18 @@ TEST_F(AdiantamentosAcerto, ExcluirOcorrencia) {
               QStringLiteral("990501 990502"));
     EXPECT_GT(valor(titulos).toInt(), 0);
 
+    // The IVA retention left alone is still refused, and the invoice keeps its titles.
+    base.exec(QStringLiteral("delete from orbex_pec.ocorrencia_acerto where id_ocorrencia_acerto = 990501"));
+    abreAcerto(24549, false, [&](TF_ItemFaturamentoDetalhe& item) {
+        seam.messages.clear();
+        seam.AnswerMessage(ui::IDYES);
+        exclui(item, 990502);
+        EXPECT_EQ(seam.Texts().value(1), QStringLiteral("Esta Ocorrência não pode ser excluida pois foi gerada automaticamente pelo "
+                                                        "Cálculo de Retenção IVA!"));
+        EXPECT_FALSE(db::Data_Base().InTransaction());
+    });
+    EXPECT_GT(valor(titulos).toInt(), 0);
+
     // The last occurrence of the invoice takes the invoice's titles and their payment lines.
     base.exec(QStringLiteral("delete from orbex_pec.ocorrencia_acerto where id_ocorrencia_acerto in (990501, 990502);"
                              "update orbex.config_orbex set codigo_pais_empresa = null"));

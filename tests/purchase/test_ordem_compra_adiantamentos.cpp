@@ -362,6 +362,11 @@ TEST_F(AdiantamentosOrdemCompra, DialogoDoICMSDaContaDoTipoEDaContaInativa) {
                   QStringLiteral("Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, "
                                  "por favor verifique."));
         EXPECT_EQ(seam.messages.back().caption, QStringLiteral("Atenção"));
+        // "Novo" saves first and is refused alike.
+        const size_t antes = seam.messages.size();
+        EXPECT_THROW(dialogo.B_Novo->Click(), db::EAbort);
+        ASSERT_GT(seam.messages.size(), antes);
+        EXPECT_TRUE(seam.messages.back().text.startsWith(QStringLiteral("Atenção! Conta Corrente do Favorecido esta Inativa")));
         // The same account with an empty ATIVA counts as active.
         base.exec(QStringLiteral("update orbex_fin.conta_corrente_entidade set ativa = null where id_conta_corrente_entidade = 97701"));
         EXPECT_EQ(salva(*this, dialogo), QString());
