@@ -181,70 +181,79 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(ui::TObject*) {
     DesfazFundepec();
     DesfazFundesa();
     DesfazFundeinfra();
-    // 5.
-    {
-        auto* dialogo = ui::Create<TF_FaturamentoDetalheDesconto>(this);
-        const std::unique_ptr<ui::TForm, void (*)(ui::TForm*)> libera(dialogo, [](ui::TForm* f) { f->Free(); });
-        dialogo->situacao_lote = QStringLiteral("C");
-        dialogo->ShowModal();
-    }
-    // 6. A legal entity's invoices exist already: the staged rows become deductions here.
-    if (a.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() == 1) {
-        db::Query& staged = detalhe_.Q_TempAdiantamentoNotaEntrada;
-        staged.Close();
-        staged.ParamByName(QStringLiteral("id_ordem_compra_gado")).SetValue(Ordem());
-        staged.Open();
-        if (!staged.IsEmpty()) {
-            QVariant nota = Q_AcertoNotaFiscal.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
-            if (nota.isNull()) {
-                db::Query q(db::Data_Base());
-                q.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ SEQUENCIAL_NOTA_ENTRADA FROM orbex_pec.acerto_nota_fiscal"),
-                         QStringLiteral(" WHERE id_acerto_nota_fiscal = :id_acerto_nota_fiscal")};
-                q.ParamByName(QStringLiteral("id_acerto_nota_fiscal"))
-                    .SetValue(Q_AcertoNotaFiscal.FieldByName(QStringLiteral("ID_ACERTO_NOTA_FISCAL")).Value());
-                q.Open();
-                if (!q.IsEmpty()) nota = q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
-            }
-            if (nota.isNull()) {
-                ui::MessageBox(QStringLiteral("Não existe Nota de Entrada gerada para lançar Adiantamentos!"),
-                               QStringLiteral("Atenção!"), ui::MB_ICONERROR);
-                db::Abort();
-            }
-            try {
-                for (; !staged.Eof(); staged.Next()) {
-                    const QVariant chave = staged.FieldByName(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO")).Value();
-                    const bool titulo = staged.FieldByName(QStringLiteral("TITULO_PAGAR")).AsInteger() == 1;
-                    executaAdiantamento(
-                        {QStringLiteral("insert into /*PRG# */ orbex_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada,"),
-                         QStringLiteral("  sequencial_nota_entrada, codigo_empenho, valor, id_adiantamento_compra_gado, sequencial_titulo_pagar)"),
-                         QStringLiteral("values (nextval('orbex_pec.sq_adiantamento_nota_entrada'), :sequencial_nota_entrada,"),
-                         QStringLiteral("  :codigo_empenho, :valor, :id_adiantamento_compra_gado, :sequencial_titulo_pagar)")},
-                        {{"sequencial_nota_entrada", nota},
-                         {"codigo_empenho", staged.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
-                         {"valor", staged.FieldByName(QStringLiteral("VALOR")).Value()},
-                         {"id_adiantamento_compra_gado", titulo ? QVariant() : chave},
-                         {"sequencial_titulo_pagar", titulo ? chave : QVariant()}});
-                    if (titulo)
-                        executaAdiantamento({QStringLiteral("UPDATE /*PRG# 3321*/ ORBEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :nota"),
-                                             QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :titulo")},
-                                            {{"nota", nota}, {"titulo", chave}});
-                }
-            } catch (const db::EDatabaseError& e) {
-                staged.Close();
-                executaAdiantamento({QStringLiteral("delete from orbex_pec.temp_adiantamento_nota_entrada"),
-                                     QStringLiteral(" where id_ordem_compra_gado = :id_ordem_compra_gado")},
-                                    {{"id_ordem_compra_gado", Ordem()}});
-                executaAdiantamento({QStringLiteral("delete from orbex_pec.adiantamento_nota_entrada"),
-                                     QStringLiteral(" where sequencial_nota_entrada = :sequencial_nota_entrada")},
-                                    {{"sequencial_nota_entrada", nota}});
-                throw db::EDatabaseError(QStringLiteral("Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): \r") +
-                                             e.Message(),
-                                         e.SqlState(), e.Statement());
-            }
+    // 5.-6. The levies undone above are recalculated also when these steps fail, so
+    // that the settlement is never left stored without them.
+    try {
+        // 5.
+        {
+            auto* dialogo = ui::Create<TF_FaturamentoDetalheDesconto>(this);
+            const std::unique_ptr<ui::TForm, void (*)(ui::TForm*)> libera(dialogo, [](ui::TForm* f) { f->Free(); });
+            dialogo->situacao_lote = QStringLiteral("C");
+            dialogo->ShowModal();
         }
-        executaAdiantamento({QStringLiteral("delete from orbex_pec.temp_adiantamento_nota_entrada"),
-                             QStringLiteral(" where id_ordem_compra_gado = :id_ordem_compra_gado")},
-                            {{"id_ordem_compra_gado", Ordem()}});
+        // 6. A legal entity's invoices exist already: the staged rows become deductions here.
+        if (a.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() == 1) {
+            db::Query& staged = detalhe_.Q_TempAdiantamentoNotaEntrada;
+            staged.Close();
+            staged.ParamByName(QStringLiteral("id_ordem_compra_gado")).SetValue(Ordem());
+            staged.Open();
+            if (!staged.IsEmpty()) {
+                QVariant nota = Q_AcertoNotaFiscal.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+                if (nota.isNull()) {
+                    db::Query q(db::Data_Base());
+                    q.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ SEQUENCIAL_NOTA_ENTRADA FROM orbex_pec.acerto_nota_fiscal"),
+                             QStringLiteral(" WHERE id_acerto_nota_fiscal = :id_acerto_nota_fiscal")};
+                    q.ParamByName(QStringLiteral("id_acerto_nota_fiscal"))
+                        .SetValue(Q_AcertoNotaFiscal.FieldByName(QStringLiteral("ID_ACERTO_NOTA_FISCAL")).Value());
+                    q.Open();
+                    if (!q.IsEmpty()) nota = q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+                }
+                if (nota.isNull()) {
+                    ui::MessageBox(QStringLiteral("Não existe Nota de Entrada gerada para lançar Adiantamentos!"),
+                                   QStringLiteral("Atenção!"), ui::MB_ICONERROR);
+                    db::Abort();
+                }
+                try {
+                    for (; !staged.Eof(); staged.Next()) {
+                        const QVariant chave = staged.FieldByName(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO")).Value();
+                        const bool titulo = staged.FieldByName(QStringLiteral("TITULO_PAGAR")).AsInteger() == 1;
+                        executaAdiantamento(
+                            {QStringLiteral("insert into /*PRG# */ orbex_pec.adiantamento_nota_entrada (id_adiantamento_nota_entrada,"),
+                             QStringLiteral("  sequencial_nota_entrada, codigo_empenho, valor, id_adiantamento_compra_gado, sequencial_titulo_pagar)"),
+                             QStringLiteral("values (nextval('orbex_pec.sq_adiantamento_nota_entrada'), :sequencial_nota_entrada,"),
+                             QStringLiteral("  :codigo_empenho, :valor, :id_adiantamento_compra_gado, :sequencial_titulo_pagar)")},
+                            {{"sequencial_nota_entrada", nota},
+                             {"codigo_empenho", staged.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
+                             {"valor", staged.FieldByName(QStringLiteral("VALOR")).Value()},
+                             {"id_adiantamento_compra_gado", titulo ? QVariant() : chave},
+                             {"sequencial_titulo_pagar", titulo ? chave : QVariant()}});
+                        if (titulo)
+                            executaAdiantamento({QStringLiteral("UPDATE /*PRG# 3321*/ ORBEX_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :nota"),
+                                                 QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :titulo")},
+                                                {{"nota", nota}, {"titulo", chave}});
+                    }
+                } catch (const db::EDatabaseError& e) {
+                    staged.Close();
+                    executaAdiantamento({QStringLiteral("delete from orbex_pec.temp_adiantamento_nota_entrada"),
+                                         QStringLiteral(" where id_ordem_compra_gado = :id_ordem_compra_gado")},
+                                        {{"id_ordem_compra_gado", Ordem()}});
+                    executaAdiantamento({QStringLiteral("delete from orbex_pec.adiantamento_nota_entrada"),
+                                         QStringLiteral(" where sequencial_nota_entrada = :sequencial_nota_entrada")},
+                                        {{"sequencial_nota_entrada", nota}});
+                    throw db::EDatabaseError(QStringLiteral("Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): \r") +
+                                                 e.Message(),
+                                             e.SqlState(), e.Statement());
+                }
+            }
+            executaAdiantamento({QStringLiteral("delete from orbex_pec.temp_adiantamento_nota_entrada"),
+                                 QStringLiteral(" where id_ordem_compra_gado = :id_ordem_compra_gado")},
+                                {{"id_ordem_compra_gado", Ordem()}});
+        }
+    } catch (...) {
+        CalculaFundepec();
+        CalculaFundeinfra();
+        CalculaFundesa();
+        throw;
     }
     // 7.
     CalculaFundepec();

@@ -559,6 +559,39 @@ TEST_F(AdiantamentosAcerto, IncluirAdiantamentoRecusadoAntesDoDialogo) {
     }
 }
 
+// When the legal entity's deductions cannot be written, the levies undone before the
+// dialog are calculated again before the error reaches the user.
+TEST_F(AdiantamentosAcerto, FalhaAoGravarAsDeducoesRecalculaAsContribuicoes) {
+    base.exec(QStringLiteral(
+        "insert into orbex_nfe.nota_fiscal (id_nota_fiscal, situacao) values (990701, 'D');"
+        "update orbex_mat.nota_entrada set id_nota_fiscal = 990701 where sequencial_nota_entrada = 500007;"
+        "insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado, data, valor, tipo,"
+        "  deduz_acerto, codigo_empenho, sequencial_titulo_pagar) values (990702, 24508, current_date - 9, 500, 'COMPRA', 1, 3101, null);"
+        "create function orbex_pec.teste_recusa_deducao() returns trigger language plpgsql as"
+        "  $$ begin raise exception 'disco cheio'; end $$;"
+        "create trigger teste_recusa before insert on orbex_pec.adiantamento_nota_entrada"
+        "  for each row execute function orbex_pec.teste_recusa_deducao();"
+        "delete from orbex_pec.log_chamada_pacote"));
+    QString erro;
+    abreAcerto(24508, false, [&](TF_ItemFaturamentoDetalhe& item) {
+        seam.OnShowModal([&](QWidget& form) {
+            auto& d = dynamic_cast<TF_FaturamentoDetalheDesconto&>(form);
+            adiciona(d, {990702});
+            d.SpeedButton1->Click();
+            return int(ui::mrOk);
+        });
+        try {
+            item.SpeedButton3->Click();
+        } catch (const db::EDatabaseError& e) {
+            erro = e.Message();
+        }
+    }, 6);
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): \r"))) << erro.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(rotina, ' ' order by id_log_chamada_pacote) from orbex_pec.log_chamada_pacote"
+                                   " where rotina like '%fund%'")).toString(),
+              QStringLiteral("desfazer_fundepec desfazer_fundesa desfazer_fundeinfra calcular_fundepec calcular_fundeinfra calcular_fundesa"));
+}
+
 TEST_F(AdiantamentosAcerto, PessoaJuridicaGravaAsDeducoesNaNotaDaLinha) {
     // Open legal-entity settlement 40007 of order 24508 (6 days back; invoice line 41007
     // on incoming invoice 500007, worth 122914.10): a titled paid advance of 1000.00 and
