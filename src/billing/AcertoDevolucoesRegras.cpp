@@ -77,13 +77,16 @@ double ProximoNumeroNotaSaidaDevolucao(db::Database& base, const ParametrosNumer
         numero.SQL = {
             QStringLiteral("SELECT /*PRG# 3321*/ NVL(MAX(X.NUMERO), 0) + 1 NUMERO"),
             QStringLiteral("  FROM (SELECT MAX(NS.NOTA_SAIDA) NUMERO FROM ORBEX_MAT.NOTA_SAIDA NS"),
-            QStringLiteral("         WHERE NS.CODIGO_EMPRESA = :codigo_empresa AND NS.ESPECIE = 'NF'"),
+            // The return invoices this rule numbers carry the company's return species: they
+            // count beside the "NF" ones, or the next return would repeat a number.
+            QStringLiteral("         WHERE NS.CODIGO_EMPRESA = :codigo_empresa AND UPPER(NS.ESPECIE) IN ('NF', UPPER(:especie))"),
             QStringLiteral("           AND (:por_serie = 0 OR NS.SERIE = :serie)"),
             QStringLiteral("        UNION"),
             QStringLiteral("        SELECT MAX(NE.NOTA_ENTRADA) NUMERO FROM ORBEX_MAT.NOTA_ENTRADA NE"),
             QStringLiteral("         WHERE NE.CODIGO_EMPRESA = :codigo_empresa AND NE.ORIGEM IN ('D', 'F')) X"),
         };
         numero.ParamByName(QStringLiteral("por_serie")).SetAsInteger(p.porSerieDevolucao ? 1 : 0);
+        numero.ParamByName(QStringLiteral("especie")).SetAsString(p.especie);
         numero.ParamByName(QStringLiteral("serie")).SetAsString(p.serieDevolucao);
     }
     numero.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(p.empresa);

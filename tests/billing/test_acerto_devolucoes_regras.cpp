@@ -99,10 +99,12 @@ protected:
     void SetUp() override {
         // Company 1: outgoing "NF" up to 1999999 (series 5) and "NFE" 41 (series 2);
         // incoming 1500 ("NF", series 9), 45 ("nfe", series 2, origin D) and 5000 (origin
-        // E, never counted). Company 2: outgoing "NF" 999998.
+        // E, never counted). Company 2: outgoing "NF" 999998. Company 3: only an outgoing
+        // return invoice of the return species, "NFE" 7.
         base.exec(QStringLiteral(
             "insert into orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, origem) values"
-            "  (1, 1, 1999999, '5', 'NF', 'M'), (2, 1, 41, '2', 'NFE', 'M'), (3, 2, 999998, '1', 'NF', 'M');"
+            "  (1, 1, 1999999, '5', 'NF', 'M'), (2, 1, 41, '2', 'NFE', 'M'), (3, 2, 999998, '1', 'NF', 'M'),"
+            "  (4, 3, 7, '2', 'NFE', 'M');"
             "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, origem,"
             "  acerto_pessoa_juridica) values"
             "  (1, 1, 1500, '9', 'NF', 'F', 0), (2, 1, 45, '2', 'nfe', 'D', 0), (3, 1, 5000, '2', 'NFE', 'E', 0)"));
@@ -137,6 +139,8 @@ TEST_F(NumeracaoSaidaComBanco, CadaCaminhoDaNumeracao) {
     EXPECT_EQ(numero(N::NFe), 2000000);
     // 999999 is a number like any other.
     EXPECT_EQ(numero(N::NF, 2), 999999);
+    // The return invoices the "NF" rule wrote in the return species count too.
+    EXPECT_EQ(numero(N::NF, 3), 8);
 }
 
 TEST_F(NumeracaoSaidaComBanco, NumerosDasNotasManuaisSaoUnicos) {
