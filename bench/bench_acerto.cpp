@@ -40,6 +40,7 @@
 #include "src/billing/U_ItemFaturamentoDetalhe.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -127,7 +128,7 @@ SELECT r.* FROM orbex_pec.item_nota_fiscal_produtor c CROSS JOIN bench_g CROSS J
  WHERE c.id_item_nota_fiscal_produtor = 26001 ORDER BY g, e;
 )SQL";
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 using Relogio = std::chrono::steady_clock;
 
 // The plant the screens run on, and its twin for the bare replay.
@@ -161,28 +162,6 @@ double mediana(std::vector<double> tempos) {
     return tempos.size() % 2 == 1 ? tempos[meio] : (tempos[meio - 1] + tempos[meio]) / 2;
 }
 
-void benchExecuta(PGconn* conexao, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
-    const auto status = PQresultStatus(resultado.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "bench_acerto: %s", PQerrorMessage(conexao));
-        std::exit(1);
-    }
-}
-
-PgConn benchConecta(const testsupport::TestDatabase& base) {
-    const QByteArray conninfo = base.libpqConnInfo();
-    PgConn conexao(PQconnectdb(conninfo.constData()), &PQfinish);
-    if (PQstatus(conexao.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_acerto: %s", PQerrorMessage(conexao.get()));
-        std::exit(1);
-    }
-    benchExecuta(conexao.get(), "SET ROLE orbex_user");
-    benchExecuta(conexao.get(), "call orbex.set_nls_parameters()");
-    benchExecuta(conexao.get(), "call orbex.pkg_orbex__set_empresa(1)");
-    return conexao;
-}
-
 void benchPrepara() {
     const QString planta = QString::fromUtf8(benchPlanta).arg(benchOrdens).arg(benchLotes);
     benchTela = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
@@ -191,8 +170,8 @@ void benchPrepara() {
         base->exec(planta);
         base->exec(QStringLiteral("VACUUM ANALYZE"));
     }
-    benchHost = benchConecta(*benchTela);
-    benchNua = benchConecta(*benchGemea);
+    benchHost = testsupport::conectaComoHost(*benchTela);
+    benchNua = testsupport::conectaComoHost(*benchGemea);
     faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
     benchCorta(0);
     db::Data_Base().OnStatementSent = [](const db::Database::SentStatement& s) { benchTrechos.back().comandos.push_back(s); };

@@ -31,6 +31,7 @@
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/frame/U_Biblioteca.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -153,20 +154,11 @@ UPDATE orbex_pec.ordem_compra_gado
  WHERE id_ordem_compra_gado = 2000000 + s.g;
 )SQL";
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 
 std::unique_ptr<testsupport::TestDatabase> benchBase;
 PgConn benchHost{nullptr, &PQfinish};
 int benchLinhas = 0;
-
-void benchExecuta(PGconn* conexao, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
-    const auto status = PQresultStatus(resultado.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "bench_faturamento: %s", PQerrorMessage(conexao));
-        std::exit(1);
-    }
-}
 
 void benchPrepara() {
     benchBase = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
@@ -174,15 +166,7 @@ void benchPrepara() {
     // As the server's own maintenance leaves a table some time after a load.
     benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
 
-    const QByteArray conninfo = benchBase->libpqConnInfo();
-    benchHost.reset(PQconnectdb(conninfo.constData()));
-    if (PQstatus(benchHost.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_faturamento: %s", PQerrorMessage(benchHost.get()));
-        std::exit(1);
-    }
-    benchExecuta(benchHost.get(), "SET ROLE orbex_user");
-    benchExecuta(benchHost.get(), "call orbex.set_nls_parameters()");
-    benchExecuta(benchHost.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    benchHost = testsupport::conectaComoHost(*benchBase);
     faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
 }
 

@@ -36,6 +36,7 @@
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NFe.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -64,7 +65,7 @@ INSERT INTO orbex_mat.tributacao_entrada
 SELECT 4000000 + g, 2000000 + g, 1, 3, 1101, 0, 0, 0 FROM generate_series(1, 500) g;
 )SQL";
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 using PgResult = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 std::unique_ptr<testsupport::TestDatabase> benchBase;
@@ -74,16 +75,6 @@ std::unique_ptr<QTemporaryDir> benchPasta;
 TNronf benchChaves;
 QStringList benchTextos;  // the stored text of each invoice, for the bare replay's writes
 QByteArray benchSqlCabecalho, benchSqlItens, benchSqlInfCpl, benchSqlComplemento, benchSqlDados, benchSqlGrava;
-
-PGconn* benchConecta() {
-    const QByteArray conninfo = benchBase->libpqConnInfo();
-    PGconn* conexao = PQconnectdb(conninfo.constData());
-    if (PQstatus(conexao) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_nfe: %s", PQerrorMessage(conexao));
-        std::exit(1);
-    }
-    return conexao;
-}
 
 PgResult benchExecuta(PGconn* conexao, const QByteArray& sql, std::vector<QByteArray> valores = {}) {
     std::vector<const char*> ponteiros;
@@ -114,13 +105,8 @@ void benchPrepara() {
     benchBase->exec(QStringLiteral("UPDATE orbex_ven.parametros SET pasta_destino_nfe = '%1' WHERE codigo_empresa = 2")
                         .arg(benchPasta->path()));
     benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
-    benchHost.reset(benchConecta());
-    benchBare.reset(benchConecta());
-    for (PGconn* c : {benchHost.get(), benchBare.get()}) {
-        benchExecuta(c, "SET ROLE orbex_user");
-        benchExecuta(c, "call orbex.set_nls_parameters()");
-        benchExecuta(c, "call orbex.pkg_orbex__set_empresa(2)");
-    }
+    benchHost = testsupport::conectaComoHost(*benchBase, QStringLiteral("operador"), 2);
+    benchBare = testsupport::conectaComoHost(*benchBase, QStringLiteral("operador"), 2);
     faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
     for (int g = 1; g <= benchNotas; ++g) benchChaves.push_back(2000000 + g);
 

@@ -37,6 +37,7 @@
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NotaEntrada.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -57,36 +58,19 @@ SELECT r.*
  ORDER BY g;
 )SQL";
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 
 std::unique_ptr<testsupport::TestDatabase> benchBase;
 PgConn benchHost{nullptr, &PQfinish};
 QStringList benchSql;
 QVariant benchEmpresa;
 
-void benchExecuta(PGconn* conexao, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
-    const auto status = PQresultStatus(resultado.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "bench_nota_entrada: %s", PQerrorMessage(conexao));
-        std::exit(1);
-    }
-}
-
 void benchPrepara() {
     benchBase = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
     benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchNotas));
     benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
 
-    const QByteArray conninfo = benchBase->libpqConnInfo();
-    benchHost.reset(PQconnectdb(conninfo.constData()));
-    if (PQstatus(benchHost.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_nota_entrada: %s", PQerrorMessage(benchHost.get()));
-        std::exit(1);
-    }
-    benchExecuta(benchHost.get(), "SET ROLE orbex_user");
-    benchExecuta(benchHost.get(), "call orbex.set_nls_parameters()");
-    benchExecuta(benchHost.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    benchHost = testsupport::conectaComoHost(*benchBase);
     faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
 
     // The statement and company of the opening's search, as the list leaves them.
@@ -194,7 +178,6 @@ void BM_ListaLibpq(benchmark::State& state) {
 BENCHMARK(BM_PrimeiraTela)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ListaLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(3);
 BENCHMARK(BM_ListaCamada)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(3);
-
 
 }  // namespace
 

@@ -31,6 +31,7 @@
 #include "platform/ui/Dialogs.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -44,7 +45,7 @@ constexpr qint64 benchAberta = 2000000 + benchOrdens / 2;
 // The plant: bench/PlantaOrdemCompra.h.
 const char* const benchPlanta = bench::kPlantaOrdemCompra;
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 
 std::unique_ptr<testsupport::TestDatabase> benchBase;
 std::unique_ptr<db::Database> benchSessao;
@@ -60,15 +61,6 @@ double mediana(std::vector<double> tempos) {
     std::sort(tempos.begin(), tempos.end());
     const size_t meio = tempos.size() / 2;
     return tempos.size() % 2 == 1 ? tempos[meio] : (tempos[meio - 1] + tempos[meio]) / 2;
-}
-
-void benchExecuta(PGconn* conexao, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
-    const auto status = PQresultStatus(resultado.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "bench_ordem_compra: %s", PQerrorMessage(conexao));
-        std::exit(1);
-    }
 }
 
 void benchSessaoDoModulo(db::Database& sessao) {
@@ -87,15 +79,7 @@ void benchPrepara() {
     benchSessao = benchBase->openSession();
     benchSessaoDoModulo(*benchSessao);
 
-    const QByteArray conninfo = benchBase->libpqConnInfo();
-    benchNua.reset(PQconnectdb(conninfo.constData()));
-    if (PQstatus(benchNua.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_ordem_compra: %s", PQerrorMessage(benchNua.get()));
-        std::exit(1);
-    }
-    benchExecuta(benchNua.get(), "SET ROLE orbex_user");
-    benchExecuta(benchNua.get(), "call orbex.set_nls_parameters()");
-    benchExecuta(benchNua.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    benchNua = testsupport::conectaComoHost(*benchBase);
 }
 
 using Relogio = std::chrono::steady_clock;

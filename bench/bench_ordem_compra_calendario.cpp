@@ -27,6 +27,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "src/purchase/U_OrdemCompra.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -35,7 +36,7 @@ constexpr int calOrdens = 10000;
 constexpr int calModelo = 24547;
 constexpr int calOrdensPorDia = 28;
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 using Relogio = std::chrono::steady_clock;
 
 std::unique_ptr<testsupport::TestDatabase> calBase;
@@ -57,18 +58,12 @@ void calPrepara() {
     calBase->exec(QString::fromUtf8(bench::kPlantaOrdemCompra).arg(calOrdens).arg(calModelo).arg(calOrdensPorDia));
     calBase->exec(QStringLiteral("VACUUM ANALYZE"));
     calSessao = calBase->openSession();
-    const QByteArray conninfo = calBase->libpqConnInfo();
-    calNua.reset(PQconnectdb(conninfo.constData()));
-    if (PQstatus(calNua.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_ordem_compra_calendario: %s", PQerrorMessage(calNua.get()));
-        std::exit(1);
-    }
     for (const char* sql : {"SET ROLE orbex_user", "call orbex.set_nls_parameters()", "call orbex.pkg_orbex__set_empresa(1)"}) {
         db::Query q(*calSessao);
         q.SQL = {QString::fromUtf8(sql)};
         q.ExecSQL();
-        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(calNua.get(), sql), &PQclear);
     }
+    calNua = testsupport::conectaComoHost(*calBase);
 }
 
 void BM_LocalizaComCalendario(benchmark::State& state) {

@@ -31,6 +31,7 @@
 #include "src/frame/U_Biblioteca.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -57,7 +58,7 @@ SELECT %1 * 1000 + l * %3 + n, %1 + l, 1, (ARRAY[51, 52, 54, 55])[1 + n % 4], (A
   FROM generate_series(1, %2) l CROSS JOIN generate_series(1, %3) n;
 )SQL";
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 
 std::unique_ptr<testsupport::TestDatabase> benchBase;
 PgConn benchHost{nullptr, &PQfinish};
@@ -70,15 +71,6 @@ struct Comando {
     std::vector<QByteArray> valores;
 };
 std::vector<Comando> benchComandos;
-
-void benchExecuta(PGconn* conexao, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
-    const auto status = PQresultStatus(resultado.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "bench_ordem_compra_lotes: %s", PQerrorMessage(conexao));
-        std::exit(1);
-    }
-}
 
 Comando benchComando(db::Query& q) {
     Comando c;
@@ -112,15 +104,7 @@ void benchPrepara() {
     benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchOrdem).arg(benchLotes).arg(benchPesagens));
     benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
 
-    const QByteArray conninfo = benchBase->libpqConnInfo();
-    benchHost.reset(PQconnectdb(conninfo.constData()));
-    if (PQstatus(benchHost.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_ordem_compra_lotes: %s", PQerrorMessage(benchHost.get()));
-        std::exit(1);
-    }
-    benchExecuta(benchHost.get(), "SET ROLE orbex_user");
-    benchExecuta(benchHost.get(), "call orbex.set_nls_parameters()");
-    benchExecuta(benchHost.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    benchHost = testsupport::conectaComoHost(*benchBase);
     faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
 
     benchLista = ui::Create<TF_OrdemCompra>(nullptr);

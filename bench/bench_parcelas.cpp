@@ -36,6 +36,7 @@
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/TituloPagarRegras.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -57,7 +58,7 @@ const char* const benchLimpa =
     "           RETURNING sequencial_titulo_pagar)"
     " DELETE FROM orbex_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar IN (SELECT sequencial_titulo_pagar FROM t)";
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 using PgResult = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 std::unique_ptr<testsupport::TestDatabase> benchBase;
@@ -80,15 +81,7 @@ PgResult benchExecuta(const char* sql, const std::vector<std::string>& valores =
 void benchPrepara() {
     benchBase = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
     benchBase->exec(QString::fromUtf8(benchPlanta));
-    const QByteArray conninfo = benchBase->libpqConnInfo();
-    benchHost.reset(PQconnectdb(conninfo.constData()));
-    if (PQstatus(benchHost.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_parcelas: %s", PQerrorMessage(benchHost.get()));
-        std::exit(1);
-    }
-    benchExecuta("SET ROLE orbex_user");
-    benchExecuta("call orbex.set_nls_parameters()");
-    benchExecuta("call orbex.pkg_orbex__set_empresa(1)");
+    benchHost = testsupport::conectaComoHost(*benchBase);
     faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
 
     // The title opened in its editor as "Altera" opens it; the dialog is the editor's.

@@ -33,6 +33,7 @@
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/purchase/U_OrdemCompraDetalhe.h"
 #include "src/purchase/U_ReclassificacaoPesagens.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -55,7 +56,7 @@ INSERT INTO orbex_pec.registro_abate (id_registro_abate, id_lote_abate, id_carca
 SELECT %1 * 1000 + n, %1, %1 * 1000 + n, n, 1 FROM generate_series(1, %2) n;
 )SQL";
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 
 std::unique_ptr<testsupport::TestDatabase> benchBase;
 PgConn benchHost{nullptr, &PQfinish};
@@ -65,23 +66,6 @@ TF_OrdemCompraDetalhe* benchDetalhe = nullptr;
 TF_ReclassificacaoPesagens* benchDialogo = nullptr;
 std::vector<db::Database::SentStatement> benchComandos;
 int benchEspecie = 1;
-
-PGconn* benchConecta(PgConn& conexao) {
-    const QByteArray conninfo = benchBase->libpqConnInfo();
-    conexao.reset(PQconnectdb(conninfo.constData()));
-    if (PQstatus(conexao.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_reclassificacao: %s", PQerrorMessage(conexao.get()));
-        std::exit(1);
-    }
-    for (const char* sql : {"SET ROLE orbex_user", "call orbex.set_nls_parameters()", "call orbex.pkg_orbex__set_empresa(1)"}) {
-        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(conexao.get(), sql), &PQclear);
-        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
-            std::fprintf(stderr, "bench_reclassificacao: %s", PQerrorMessage(conexao.get()));
-            std::exit(1);
-        }
-    }
-    return conexao.get();
-}
 
 // Every weighing of the list takes the other species (BOI 1 and NOVILHO 4 in turn), as
 // the user chooses it in the grid.
@@ -99,8 +83,9 @@ void benchPrepara() {
     benchBase = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
     benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchOrdem).arg(benchPesagens));
     benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
-    faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchConecta(benchHost)));
-    benchConecta(benchNua);
+    benchHost = testsupport::conectaComoHost(*benchBase);
+    benchNua = testsupport::conectaComoHost(*benchBase);
+    faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
 
     benchLista = ui::Create<TF_OrdemCompra>(nullptr);
     benchDetalhe = ui::Create<TF_OrdemCompraDetalhe>(nullptr);

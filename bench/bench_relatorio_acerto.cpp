@@ -30,6 +30,7 @@
 #include "platform/report/ReportRender.h"
 #include "platform/ui/Dialogs.h"
 #include "src/purchase/U_OrdemCompraDetalheRelAdiantamento.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -58,7 +59,7 @@ UPDATE orbex_pec.lote_abate_preco SET valor_unitario = 300, quantidade_acerto = 
  WHERE id_lote_abate IN (SELECT id_lote_abate FROM orbex_pec.lote_abate WHERE id_ordem_compra_gado = %1);
 )SQL";
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 
 std::unique_ptr<testsupport::TestDatabase> benchBase;
 std::unique_ptr<db::Database> benchSessao;
@@ -67,15 +68,6 @@ TF_OrdemCompraDetalheRelAdiantamento* benchForm = nullptr;
 std::vector<db::Database::SentStatement> benchComandos[2];  // layout A, layout B
 int benchPaginas[2] = {0, 0};
 double benchPaginasPorSegundo[2] = {0, 0};
-
-void benchExecuta(PGconn* conexao, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
-    const auto status = PQresultStatus(resultado.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "bench_relatorio_acerto: %s", PQerrorMessage(conexao));
-        std::exit(1);
-    }
-}
 
 void benchLeiaute(const char* leiaute) {
     benchBase->exec(QStringLiteral("update orbex_pec.parametros set layout_acerto = '%1' where codigo_empresa = 1")
@@ -103,15 +95,7 @@ void benchPlantaEConexoes() {
         q.SQL = {QString::fromLatin1(sql)};
         q.ExecSQL();
     }
-    const QByteArray conninfo = benchBase->libpqConnInfo();
-    benchNua.reset(PQconnectdb(conninfo.constData()));
-    if (PQstatus(benchNua.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_relatorio_acerto: %s", PQerrorMessage(benchNua.get()));
-        std::exit(1);
-    }
-    benchExecuta(benchNua.get(), "SET ROLE orbex_user");
-    benchExecuta(benchNua.get(), "call orbex.set_nls_parameters()");
-    benchExecuta(benchNua.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    benchNua = testsupport::conectaComoHost(*benchBase);
 
     benchForm = ui::Create<TF_OrdemCompraDetalheRelAdiantamento>(nullptr);
     benchForm->v_aliquota_funrural = 1.5;

@@ -38,6 +38,7 @@
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/payables/U_Titulo_Pagar.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -58,7 +59,7 @@ SELECT r.*
  ORDER BY g;
 )SQL";
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 
 std::unique_ptr<testsupport::TestDatabase> benchBase;
 PgConn benchHost{nullptr, &PQfinish};
@@ -66,15 +67,6 @@ TF_Titulo_Pagar* benchLista = nullptr;
 QString benchSql;
 QStringList benchNomes;
 QList<QByteArray> benchValores;
-
-void benchExecuta(PGconn* conexao, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
-    const auto status = PQresultStatus(resultado.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "bench_titulo_pagar: %s", PQerrorMessage(conexao));
-        std::exit(1);
-    }
-}
 
 // Steps 2 and 3 of the protocol for an existing title, and the row read as the editor reads it.
 int benchAbre(TF_Titulo_Pagar& lista) {
@@ -96,15 +88,7 @@ void benchPrepara() {
     benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchTitulos));
     benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
 
-    const QByteArray conninfo = benchBase->libpqConnInfo();
-    benchHost.reset(PQconnectdb(conninfo.constData()));
-    if (PQstatus(benchHost.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_titulo_pagar: %s", PQerrorMessage(benchHost.get()));
-        std::exit(1);
-    }
-    benchExecuta(benchHost.get(), "SET ROLE orbex_user");
-    benchExecuta(benchHost.get(), "call orbex.set_nls_parameters()");
-    benchExecuta(benchHost.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    benchHost = testsupport::conectaComoHost(*benchBase);
     faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
 
     // The title statement as the protocol's open leaves it, its parameters in order.
@@ -190,7 +174,6 @@ void BM_CriacaoLista(benchmark::State& state) {
 BENCHMARK(BM_CriacaoLista)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_TituloLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(20);
 BENCHMARK(BM_ProtocoloCamada)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(20);
-
 
 }  // namespace
 

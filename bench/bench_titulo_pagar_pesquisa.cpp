@@ -33,6 +33,7 @@
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/payables/U_Titulo_Pagar.h"
+#include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -52,21 +53,12 @@ SELECT r.*
  ORDER BY g;
 )SQL";
 
-using PgConn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using testsupport::PgConn;
 
 std::unique_ptr<testsupport::TestDatabase> benchBase;
 PgConn benchHost{nullptr, &PQfinish};
 TF_Titulo_Pagar* benchLista = nullptr;
 std::vector<db::Database::SentStatement> benchEnviadas;
-
-void benchExecuta(PGconn* conexao, const char* sql) {
-    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao, sql), &PQclear);
-    const auto status = PQresultStatus(resultado.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "bench_titulo_pagar_pesquisa: %s", PQerrorMessage(conexao));
-        std::exit(1);
-    }
-}
 
 // One search as the user runs it, every value of every row read.
 int benchPesquisa(TF_Titulo_Pagar& lista) {
@@ -82,15 +74,7 @@ void benchPrepara() {
     benchBase->exec(QString::fromUtf8(benchPlanta).arg(benchTitulos));
     benchBase->exec(QStringLiteral("VACUUM ANALYZE"));
 
-    const QByteArray conninfo = benchBase->libpqConnInfo();
-    benchHost.reset(PQconnectdb(conninfo.constData()));
-    if (PQstatus(benchHost.get()) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench_titulo_pagar_pesquisa: %s", PQerrorMessage(benchHost.get()));
-        std::exit(1);
-    }
-    benchExecuta(benchHost.get(), "SET ROLE orbex_user");
-    benchExecuta(benchHost.get(), "call orbex.set_nls_parameters()");
-    benchExecuta(benchHost.get(), "call orbex.pkg_orbex__set_empresa(1)");
+    benchHost = testsupport::conectaComoHost(*benchBase);
     faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
 
     F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
@@ -149,8 +133,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
     benchLista->Free();
-    F_PesquisaGlobal5->Free();
-    F_PesquisaGlobal2->Free();
+    // The search dialogs are the library's: LibExit releases them.
     faturamento::LibExit();
     faturamento::FinalizaModulo();
     benchHost.reset();
