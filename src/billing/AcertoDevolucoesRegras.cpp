@@ -4,6 +4,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "src/frame/NumeracaoNota.h"
 
 NumeracaoNotaEntradaDevolucao EscolheNumeracaoNotaEntradaDevolucao(const QString& calculoFaturamento, int utilizaNfe,
                                                                    int tipoAmbiente, int controlaNumeracaoNota,
@@ -41,16 +42,12 @@ double ProximoNumeroNotaSaidaDevolucao(db::Database& base, const ParametrosNumer
     const QString especie = porEspecie ? p.especie : QStringLiteral("NF");
     const QString serie = porEspecie ? p.serie : (p.porSerieDevolucao ? p.serieDevolucao : QString());
 
-    db::Query trava(base);
-    trava.SQL = {
-        QStringLiteral("SELECT pg_advisory_xact_lock(4486, hashtext('NOTA_ENTRADA:' || :codigo_empresa || ':' ||"),
-        QStringLiteral("       coalesce(:serie, '') || ':' || upper(coalesce(:especie, ''))))"),
-    };
-    trava.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(p.empresa);
-    trava.ParamByName(QStringLiteral("serie")).SetAsString(p.numeracao == N::NFe ? p.serie : serie);
-    trava.ParamByName(QStringLiteral("especie")).SetAsString(p.numeracao == N::NFe ? p.especie : especie);
-    trava.Open();
-    trava.Close();
+    FaixaNumeracaoNota faixa;
+    faixa.empresa = p.empresa;
+    faixa.nfeProducao = p.numeracao == N::NFe;
+    faixa.serie = serie;
+    faixa.especie = especie;
+    TravaNumeracaoNota(base, faixa);
 
     db::Query numero(base);
     if (p.numeracao == N::NFe) {

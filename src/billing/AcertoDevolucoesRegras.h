@@ -54,12 +54,13 @@ struct ParametrosNumeracaoSaidaDevolucao {
     double sequencialNotaSaida = 0;  // the new invoice's key
 };
 
-// The number of a new outgoing return invoice. Reading MAX + 1 takes the lock that the
-// incoming numbering of the same company, series and species takes, held until the
-// caller's transaction ends, so that two sessions never draw the same number; the
-// unique index on the plant's manual outgoing invoices is the last guard. Only the
-// NF-e branch draws from GERAR_NUMERO_NFE (a drawn number that is not used would have
-// to be voided). Database errors propagate.
+// The number of a new outgoing return invoice. Reading MAX + 1 takes the lock of the
+// number's range that every numbering of the range takes (TravaNumeracaoNota), held
+// until the caller's transaction ends, so that two sessions never draw the same
+// number; in NF-e production the range is the company's, shared with its settlement
+// and incoming invoices; the unique index on the plant's manual outgoing invoices is
+// the last guard. Only the NF-e branch draws from GERAR_NUMERO_NFE (a drawn number
+// that is not used would have to be voided). Database errors propagate.
 double ProximoNumeroNotaSaidaDevolucao(db::Database& base, const ParametrosNumeracaoSaidaDevolucao& p);
 
 // "DEVOLUCAO DE VALOR REF. NF. " + number + " DO DIA " + day/month/two-digit year.

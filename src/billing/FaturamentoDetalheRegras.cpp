@@ -2,6 +2,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "src/frame/NumeracaoNota.h"
 
 QStringList MensagensFormaPgtoSefaz(const QString& codigo, const QString& descricao) {
     QStringList mensagens;
@@ -32,16 +33,14 @@ double ProximoNumeroNotaEntrada(db::Database& base, const ParametrosNumeracaoNF&
     const bool propria = p.numeracao == NumeracaoNF::Propria;
     const QString serie = propria ? p.serieMateriaPrima : p.serieParametros;
 
-    db::Query trava(base);
-    trava.SQL = {
-        QStringLiteral("SELECT pg_advisory_xact_lock(4486, hashtext('NOTA_ENTRADA:' || :codigo_empresa || ':' ||"),
-        QStringLiteral("       coalesce(:serie, '') || ':' || upper(coalesce(:especie, ''))))"),
-    };
-    trava.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(p.empresa);
-    trava.ParamByName(QStringLiteral("serie")).SetAsString(serie);
-    trava.ParamByName(QStringLiteral("especie")).SetAsString(p.especieMateriaPrima);
-    trava.Open();
-    trava.Close();
+    // The plant's own numbering and NF-e in production read MAX over incoming and
+    // outgoing invoices of the range; the series numbering only the series' incoming ones.
+    FaixaNumeracaoNota faixa;
+    faixa.empresa = p.empresa;
+    faixa.nfeProducao = propria && p.nfeProducao;
+    faixa.serie = serie;
+    faixa.especie = propria ? p.especieMateriaPrima : QString();
+    TravaNumeracaoNota(base, faixa);
 
     db::Query numero(base);
     if (propria && p.nfeProducao) {

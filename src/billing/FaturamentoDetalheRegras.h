@@ -42,10 +42,11 @@ struct ParametrosNumeracaoNF {
 };
 
 // The next number, read as MAX + 1 (1 for the first invoice of a series). Two
-// sessions reading MAX at once would get the same number, so the read takes a lock
-// by company, series and species that lasts until the caller's transaction ends:
-// the caller numbers and inserts in one transaction (outside one the lock ends with
-// the statement). Database errors propagate.
+// sessions reading MAX at once would get the same number, so the read takes the lock
+// of the number's range (TravaNumeracaoNota: the company in NF-e production, else
+// company, series and species) that lasts until the caller's transaction ends: the
+// caller numbers and inserts in one transaction (outside one the lock ends with the
+// statement). Database errors propagate.
 double ProximoNumeroNotaEntrada(db::Database& base, const ParametrosNumeracaoNF& parametros);
 
 // One written-off title of a settlement.

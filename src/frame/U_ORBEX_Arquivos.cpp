@@ -212,6 +212,10 @@ bool ArquivoExecutavel(const QString& nome, const QByteArray& bytes)
         QStringLiteral("jar"), QStringLiteral("desktop"), QStringLiteral("appimage"), QStringLiteral("run"),
         QStringLiteral("bin"), QStringLiteral("deb"), QStringLiteral("rpm"), QStringLiteral("command"), QStringLiteral("app"),
         QStringLiteral("elf"), QStringLiteral("out")};
+    // Windows drops a trailing dot or blank when it opens a file: "nota.exe." and
+    // "nota.exe " run as "nota.exe", so no such name is taken for a document.
+    if (!nome.isEmpty() && (nome.back() == QLatin1Char('.') || nome.back().isSpace()))
+        return true;
     const QString tipo = QFileInfo(nome).suffix().toLower();
     if (tipos.contains(tipo))
         return true;
@@ -233,7 +237,8 @@ QString PastaAnexos()
 QString AbreAnexo(const QString& nomeArmazenado, const QByteArray& bytes)
 {
     const QString nome = NomeArquivoSeguro(nomeArmazenado);
-    if (ArquivoExecutavel(nome, bytes)) {
+    // The stored name is judged too: the safe name has lost its trailing blanks.
+    if (ArquivoExecutavel(nome, bytes) || ArquivoExecutavel(nomeArmazenado, {})) {
         ui::MessageDlg(QStringLiteral("O arquivo \"%1\" é um programa ou script e não será aberto. "
                                       "Salve-o por outro meio, se for mesmo preciso.")
                            .arg(nome),

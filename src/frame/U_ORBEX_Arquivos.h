@@ -41,7 +41,8 @@ void setAbridorEnderecos(std::function<bool(const QUrl&)> abridor);
 // leading dots are cut off ("anexo" when nothing is left).
 QString NomeArquivoSeguro(const QString& nomeArmazenado);
 // True for a type that runs a program when opened (programs, installers, scripts,
-// desktop launchers), by the name's type or by the bytes' own mark ("#!", ELF, MZ).
+// desktop launchers), by the name's type or by the bytes' own mark ("#!", ELF, MZ);
+// also a name that ends in a dot or a blank, which Windows opens without them.
 bool ArquivoExecutavel(const QString& nome, const QByteArray& bytes);
 // Writes the bytes into the user's private folder of the module (mode 0700, removed
 // when the module closes) under the safe base name, readable and writable by the

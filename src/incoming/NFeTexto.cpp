@@ -1,19 +1,87 @@
 #include "src/incoming/NFeTexto.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
+
+#include <QSet>
 
 #include "src/frame/Rotinas.h"
 
 namespace {
 
-// A query row with its names folded once, so every lookup ignores case.
+// The columns of free text, by their folded names; every other column is a key, code,
+// number, amount or date.
+bool nfeFreeText(const QString& upperName)
+{
+    static const QSet<QString> names = {
+        QStringLiteral("NATOP"),        QStringLiteral("XNOME"),        QStringLiteral("XFANT"),
+        QStringLiteral("XLGR"),         QStringLiteral("NRO"),          QStringLiteral("XCPL"),
+        QStringLiteral("XBAIRRO"),      QStringLiteral("XMUN"),         QStringLiteral("XPAIS"),
+        QStringLiteral("XNOMEDEST"),    QStringLiteral("XLGRDEST"),     QStringLiteral("NRODEST"),
+        QStringLiteral("XCPLDEST"),     QStringLiteral("XBAIRRODEST"),  QStringLiteral("XMUNDEST"),
+        QStringLiteral("XPAISDEST"),    QStringLiteral("XLGRENTR"),     QStringLiteral("NROENTR"),
+        QStringLiteral("XCPLENTR"),     QStringLiteral("XBAIRROENTR"),  QStringLiteral("XMUNENTR"),
+        QStringLiteral("INFADPROD"),    QStringLiteral("XPROD"),        QStringLiteral("UCOM"),
+        QStringLiteral("UTRIB"),        QStringLiteral("XNOME_TRANS"),  QStringLiteral("XENDER_TRANS"),
+        QStringLiteral("XMUN_TRANS"),   QStringLiteral("ESP"),          QStringLiteral("MARCA"),
+        QStringLiteral("NVOL"),         QStringLiteral("INFADFISCO"),   QStringLiteral("INFCPL"),
+    };
+    return names.contains(upperName);
+}
+
+bool nfeSeparator(QChar c)
+{
+    return c == u'|' || c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+// Free text with its separators turned into blanks.
+QString nfeNeutral(QString text)
+{
+    for (QChar& c : text)
+        if (nfeSeparator(c))
+            c = u' ';
+    return text;
+}
+
+// The carrier's document column carries its own record identifier: "X04|" or "X05|"
+// and the number, whose part after the identifier is judged like any number.
+QString nfeJudgedPart(const QString& upperName, const QString& value)
+{
+    if (upperName == u"CPF_CNPJ_TRANS" && (value.startsWith(u"X04|") || value.startsWith(u"X05|")))
+        return value.mid(4);
+    return value;
+}
+
+// The first column of a row that is not free text and holds a separator.
+std::optional<NFeRefusal> nfeRefusedColumn(const NFeRow& row)
+{
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        const QString name = it.key().toUpper();
+        if (nfeFreeText(name))
+            continue;
+        const QString judged = nfeJudgedPart(name, it.value());
+        if (std::any_of(judged.cbegin(), judged.cend(), nfeSeparator)) {
+            QString item;
+            for (auto f = row.cbegin(); f != row.cend(); ++f)
+                if (f.key().toUpper() == u"NITEM")
+                    item = f.value();
+            return NFeRefusal{item, QString(), it.value(), it.key()};
+        }
+    }
+    return std::nullopt;
+}
+
+// A query row with its names folded once, so every lookup ignores case, and its free
+// text neutralised (the other columns were judged before: nfeRefusedColumn).
 class NFeFields {
 public:
     explicit NFeFields(const NFeRow& row)
     {
-        for (auto it = row.cbegin(); it != row.cend(); ++it)
-            values_.insert(it.key().toUpper(), it.value());
+        for (auto it = row.cbegin(); it != row.cend(); ++it) {
+            const QString name = it.key().toUpper();
+            values_.insert(name, nfeFreeText(name) ? nfeNeutral(it.value()) : it.value());
+        }
     }
 
     // The column's text as the query gave it; empty when missing.
@@ -191,6 +259,17 @@ NFeText writeNFeText(const NFeInvoice& invoice)
         throw std::invalid_argument("writeNFeText: unknown mode " + mode.toStdString());
     const bool outgoing = mode != u"FE";
 
+    // A key, number or amount holding a separator refuses the invoice before any text.
+    {
+        std::optional<NFeRefusal> refused = nfeRefusedColumn(invoice.header);
+        for (const QList<NFeRow>* rows : {&invoice.items, &invoice.references, &invoice.titles})
+            for (const NFeRow& row : *rows)
+                if (!refused)
+                    refused = nfeRefusedColumn(row);
+        if (refused)
+            return NFeText{false, QString(), *refused};
+    }
+
     const NFeFields h(invoice.header);
     NFeWriter out;
 
@@ -267,7 +346,7 @@ NFeText writeNFeText(const NFeInvoice& invoice)
             out.record(QStringLiteral("Y07"), NFeFields(row), {"NDup", "DVenc", "VDup"});
     }
 
-    out.record(QStringLiteral("Z"), {h.field("infAdFisco"), h.field("infCpl") + invoice.complement});
+    out.record(QStringLiteral("Z"), {h.field("infAdFisco"), h.field("infCpl") + nfeNeutral(invoice.complement)});
 
     return NFeText{true, RemoveAcentos(out.text()), NFeRefusal{}};
 }

@@ -35,10 +35,17 @@ struct NFeInvoice {
 // An item whose ICMS, PIS or COFINS situation the layout has no record for (or a
 // situation that is not a number). The whole invoice is then left without text:
 // writing the identifier alone would run the next record into the same line.
+//
+// Separators: in free text (names, addresses, descriptions, units, additional
+// information, the complement) a "|" and every control character (CR, LF, tab, ...)
+// become a blank, so a value never shifts a field or starts a record. In any other
+// column (keys, codes, numbers, amounts, dates) the same characters would change the
+// value's meaning if replaced: the invoice is refused, `field` naming the column.
 struct NFeRefusal {
-    QString item;       // the item's nItem
-    QString tax;        // "ICMS", "IPI", "PIS" or "COFINS"
-    QString situation;  // the situation as the query gave it
+    QString item;       // the item's nItem (empty outside the items)
+    QString tax;        // "ICMS", "IPI", "PIS" or "COFINS"; empty for a refused column
+    QString situation;  // the situation (or the refused column's value) as the query gave it
+    QString field;      // the column holding a separator; empty for a tax situation
 };
 
 struct NFeText {

@@ -736,8 +736,9 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
                              QLatin1Char(')');
                 const NFeText texto = writeNFeText(nota);
                 if (!texto.written) {
-                    // The layout has no record for one of its items' situations: the
-                    // invoice gets no text at all and the user is told which.
+                    // The layout has no record for one of its items' situations, or a
+                    // key, number or amount holds a separator: the invoice gets no text
+                    // at all and the user is told which.
                     continue;
                 }
                 processadas << QString::number(static_cast<qint64>(chave));

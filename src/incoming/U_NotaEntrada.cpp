@@ -12,6 +12,7 @@
 #include "platform/data/Format.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/frame/NumeracaoNota.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Impressao.h"
 #include "src/frame/U_ORBEX_Texto.h"
@@ -496,7 +497,7 @@ double TF_NotaEntrada::ProximoNumeroNF() {
 
     if (utiliza_nfe == 1 && tipo_ambiente == 1) {
         db::Query numero(db::Data_Base());
-        numero.SQL = {QStringLiteral("SELECT ORBEX_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, NVL(:TIPO, 'NE')) NUMERO FROM DUAL")};
+        numero.SQL = {QStringLiteral("SELECT ORBEX_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, NVL(CAST(:TIPO AS VARCHAR), 'NE')) NUMERO FROM DUAL")};
         numero.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
         numero.ParamByName(QStringLiteral("TIPO")).SetAsString(tipo_nota);
         numero.Open();
@@ -649,13 +650,7 @@ void TF_NotaEntrada::MainTableBeforePost(db::DataSet& DataSet) {
             DataSet.FieldByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("F"));
     }
 
-    const bool tabelaTravada = utiliza_nfe == 1 && tipo_ambiente == 1 && insercao;
-    if (tabelaTravada) {
-        db::Query trava(db::Data_Base());
-        trava.SQL = {QStringLiteral("LOCK TABLE ORBEX_MAT.NOTA_ENTRADA, ORBEX_MAT.NOTA_SAIDA IN EXCLUSIVE MODE")};
-        trava.ExecSQL();
-    }
-    if (insercao) ConfereNumeroNaGravacao(DataSet, tabelaTravada);
+    if (insercao) ConfereNumeroNaGravacao(DataSet);
 
     const db::Field& entidade = DataSet.FieldByName(QStringLiteral("ID_ENTIDADE"));
     if (!entidade.IsNull() && EntidadeAtiva(entidade.AsFloat()) == 0) {
@@ -678,34 +673,27 @@ void TF_NotaEntrada::MainTableBeforePost(db::DataSet& DataSet) {
     }
 }
 
-void TF_NotaEntrada::ConfereNumeroNaGravacao(db::DataSet& DataSet, bool tabelaTravada) {
+void TF_NotaEntrada::ConfereNumeroNaGravacao(db::DataSet& DataSet) {
     Q_ParametroVendas.Close();
     Q_ParametroVendas.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(DataSet.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     Q_ParametroVendas.Open();
+    const bool producao = utiliza_nfe == 1 && tipo_ambiente == 1;
     const bool numeracaoControlada =
-        Q_ParametroVendas.FieldByName(QStringLiteral("CONTROLA_NUMERACAO_NOTA")).AsInteger() == 1 ||
-        (utiliza_nfe == 1 && tipo_ambiente == 1);
+        Q_ParametroVendas.FieldByName(QStringLiteral("CONTROLA_NUMERACAO_NOTA")).AsInteger() == 1 || producao;
     // A number typed from the supplier's own invoice is the supplier's to give.
     if (!numeracaoControlada || DataSet.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() != 0) return;
-    if (!tabelaTravada) {
-        // Held until the save commits or rolls back: the second workstation's check
-        // waits here and then sees the first one's invoice.
-        db::Query trava(db::Data_Base());
-        trava.SQL = {QStringLiteral("SELECT PG_ADVISORY_XACT_LOCK(HASHTEXT('orbex_mat.nota_entrada'), CAST(:CODIGO_EMPRESA AS INTEGER)) TRAVA")};
-        trava.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(DataSet.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-        trava.Open();
-    }
-    db::Query existe(db::Data_Base());
-    existe.SQL = {
-        QStringLiteral("SELECT COUNT(*) QTDE FROM ORBEX_MAT.NOTA_ENTRADA"),
-        QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND NOTA_ENTRADA = :NOTA_ENTRADA"),
-        QStringLiteral("   AND UPPER(ESPECIE) = UPPER(:ESPECIE) AND SERIE = :SERIE AND ORIGEM IN ('F', 'D')"),
-        QStringLiteral("   AND SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA"),
-    };
-    for (const char* campo : {"CODIGO_EMPRESA", "NOTA_ENTRADA", "ESPECIE", "SERIE", "SEQUENCIAL_NOTA_ENTRADA"})
-        existe.ParamByName(QString::fromLatin1(campo)).SetValue(DataSet.FieldByName(QString::fromLatin1(campo)).Value());
-    existe.Open();
-    if (existe.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0) {
+    // The number was proposed when the row was inserted. Under the range's lock, held
+    // until the save commits or rolls back, a workstation that numbers an invoice of
+    // the range meanwhile (a settlement, a return invoice, another editor) has either
+    // stored it, and the number is refused, or waits for this save.
+    FaixaNumeracaoNota faixa;
+    faixa.empresa = DataSet.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    faixa.nfeProducao = producao;
+    faixa.serie = DataSet.FieldByName(QStringLiteral("SERIE")).AsString();
+    faixa.especie = DataSet.FieldByName(QStringLiteral("ESPECIE")).AsString();
+    TravaNumeracaoNota(db::Data_Base(), faixa);
+    if (NumeroNotaEmUso(db::Data_Base(), faixa, DataSet.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(),
+                        DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(), 0)) {
         ui::MessageDlg(QStringLiteral("Nota de Entrada já Cadastrada!!"), ui::MsgDlgType::Warning, ui::mbOK);
         db::Abort();
     }

@@ -84,9 +84,9 @@ private:
     void AbreRegistro(ui::TObject* Sender);
     void HabilitaCancelamento();
     // The number of a new invoice that the plant gives is checked again inside the
-    // save, with the save serialised per company, so two workstations cannot store
-    // the same number.
-    void ConfereNumeroNaGravacao(db::DataSet& DataSet, bool tabelaTravada);
+    // save, under its range's lock and over incoming and outgoing invoices, so two
+    // documents of the range never store the same number.
+    void ConfereNumeroNaGravacao(db::DataSet& DataSet);
     void CancelaNotasManuais();
 };
 

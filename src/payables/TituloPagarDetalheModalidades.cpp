@@ -299,6 +299,16 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(db::DataSet& DataSet
         F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
 
     db::Query& t = Titulo();
+    // The title's row is locked before its records are summed and stays locked until
+    // the save ends: a second workstation adding a record to the same title sums after
+    // this one's commit, so the records never pay more than the title.
+    {
+        db::Query trava(db::Data_Base());
+        trava.SQL = {QStringLiteral("SELECT /*PRG #4044*/ SEQUENCIAL_TITULO_PAGAR FROM ORBEX_FIN.TITULO_PAGAR"),
+                     QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR FOR UPDATE")};
+        trava.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        trava.Open();
+    }
     Q_Total_Modalidade.Close();
     Q_Total_Modalidade.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
     Q_Total_Modalidade.Open();

@@ -617,6 +617,51 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::DataSet& DataSet) {
             }
         }
     }
+
+    if (DataSet.State() == db::DataSetState::Edit) ConfereTituloGravado(DataSet);
+}
+
+void TF_Titulo_Pagar::ConfereTituloGravado(db::DataSet& DataSet) {
+    // Locked until the save ends: a write-off or a change that another workstation
+    // commits is either stored by now, and seen here, or waits for this save.
+    db::Query gravado(db::Data_Base());
+    gravado.SQL = {QStringLiteral("SELECT /*PRG #4043*/ T.* FROM ORBEX_FIN.TITULO_PAGAR T"),
+                   QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE FOR UPDATE")};
+    gravado.ParamByName(QStringLiteral("CHAVE")).SetValue(DataSet.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).OldValue());
+    gravado.Open();
+    const auto igual = [](const QVariant& a, const QVariant& b) {
+        if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+        return a == b || a.toString() == b.toString();
+    };
+    // What another session changed: the stored value is neither the one read nor the
+    // one this save writes (this session's own direct writes, such as the value the
+    // distribution stores first, are the new value). The rebate and the portfolio
+    // value follow the occurrences and the payment records, and every save recomputes them.
+    const auto mudou = [&](const QString& coluna) {
+        if (coluna == QLatin1String("ABATIMENTO") || coluna == QLatin1String("VALOR_CARTEIRA")) return false;
+        const db::Field& campo = DataSet.FieldByName(coluna);
+        const QVariant guardado = gravado.FieldByName(coluna).Value();
+        return !igual(guardado, campo.OldValue()) && !igual(guardado, campo.Value());
+    };
+    const QString titulo = QStringLiteral("%1 (chave %2)")
+                               .arg(DataSet.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed(),
+                                    QString::number(DataSet.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger()));
+    QString acao;
+    if (gravado.IsEmpty()) {
+        acao = QStringLiteral("excluído");
+    } else if (mudou(QStringLiteral("DATA_BAIXA"))) {
+        acao = QStringLiteral("baixado");
+    } else {
+        const QStringList& colunas = tituloPagarColunas();
+        for (int i = 0; i < colunas.size() - kColunasSoInsercao && acao.isEmpty(); ++i)
+            if (mudou(colunas[i])) acao = QStringLiteral("alterado");
+    }
+    if (acao.isEmpty()) return;
+    ui::MessageDlg(QStringLiteral("Atenção! O título %1 foi %2 por outro usuário depois de aberto. As alterações não foram "
+                                  "gravadas: feche o título e abra-o novamente.")
+                       .arg(titulo, acao),
+                   ui::MsgDlgType::Warning, ui::mbOK);
+    db::Abort();
 }
 
 void TF_Titulo_Pagar::AjustaTipoDesconto() {

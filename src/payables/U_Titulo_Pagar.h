@@ -120,6 +120,9 @@ private:
     int DiasEmissaoTituloAvulso();
     bool ValidaDataEmissao(db::DataSet& dataSet);
     bool EmpresaPermitida(const QVariant& empresa);
+    // A title changed or written off by another session since it was read is not
+    // saved over: its row is locked and compared with what was read.
+    void ConfereTituloGravado(db::DataSet& dataSet);
 
     // The text search's section ("CRITERIO-nn") and operator, empty without a search.
     QString secaoPesquisa_;

@@ -1909,13 +1909,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(ui::TObject* Sender) {
         TF_DetailGrid2::B_GravaClick(Sender);
         return;
     }
-    // Return mode: the row is posted and applied at once, without a transaction of our own.
+    // Return mode: the row is posted and applied at once, without the editor's save.
+    // Posting locks the title to sum its records; post and apply go in one transaction
+    // (the caller's, when one is open) so that the lock holds until the record is stored.
     DBM_chave_pixExit(Sender);
+    db::Database& base = Registro().GetDatabase();
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
     try {
         Registro().Post();
         Registro().ApplyUpdates();
+        if (propria) base.Commit();
         Registro().CommitUpdates();
     } catch (...) {
+        if (propria && base.InTransaction()) base.Rollback();
         if (Registro().State() == db::DataSetState::Browse) Registro().Edit();
         throw;
     }

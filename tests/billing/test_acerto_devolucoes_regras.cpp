@@ -64,7 +64,9 @@ TEST(NumeracaoDevolucao, NotaDeSaidaPorNFeMetodoEControle) {
 
 TEST(NumeracaoDevolucao, NumeroDeSeisZerosFinaisEPulado) {
     const std::pair<double, double> casos[] = {{2000000, 2000001}, {1000000, 1000001}, {999999, 999999},
-                                               {1000001, 1000001}, {1, 1},             {30000000, 30000001}};
+                                               {1000001, 1000001}, {1, 1},             {30000000, 30000001},
+                                               // Only the six last digits all zero skip: not a round hundred thousand.
+                                               {1500000, 1500000}, {1100000, 1100000}};
     for (const auto& [numero, esperado] : casos) EXPECT_EQ(PulaNumeroMilhao(numero), esperado) << numero;
 }
 

@@ -4,9 +4,6 @@
 // the unique index on the plant's own numbers, the written-off titles message and
 // the colour names of the invoice legend.
 
-#include <QElapsedTimer>
-#include <QThread>
-
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -17,6 +14,7 @@
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Controls.h"
+#include "src/billing/AcertoDevolucoesRegras.h"
 #include "src/billing/AcertoNotaEntrada.h"
 #include "src/billing/FaturamentoDetalheRegras.h"
 #include "tests/support/TestDatabase.h"
@@ -161,12 +159,7 @@ TEST_F(NumeracaoComBanco, DuasSessoesNumerandoAoMesmoTempoRecebemNumerosDiferent
         }
     });
     // The other workstation waits for this one's numbering lock.
-    QElapsedTimer relogio;
-    relogio.start();
-    while (base.scalar(QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and not granted"))
-               .toLongLong() == 0 &&
-           relogio.elapsed() < 10000)
-        QThread::msleep(10);
+    EXPECT_TRUE(base.waitForLockWait());
     EXPECT_EQ(segundo.load(), 0);
     insere(*sessao, primeiro, 10);
     sessao->Commit();
@@ -175,6 +168,75 @@ TEST_F(NumeracaoComBanco, DuasSessoesNumerandoAoMesmoTempoRecebemNumerosDiferent
     EXPECT_TRUE(erro.empty()) << erro;
     EXPECT_EQ(primeiro, 121);
     EXPECT_EQ(segundo.load(), 122);
+}
+
+TEST_F(NumeracaoComBanco, EspecieGuardadaEmMinusculasContaComoAsOutras) {
+    // The greatest number of the series is an incoming invoice stored as "nfe".
+    base.exec(QStringLiteral("insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie,"
+                             " especie, origem, acerto_pessoa_juridica) values (5, 1, 150, '1', 'nfe', 'D', 0)"));
+    EXPECT_EQ(numero(NumeracaoNF::Propria, "1", "NFE"), 151);
+    // And an outgoing one, for the return invoices numbered by species and series.
+    base.exec(QStringLiteral("insert into orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie)"
+                             " values (4, 1, 160, '1', 'nfe')"));
+    ParametrosNumeracaoSaidaDevolucao p;
+    p.empresa = 1;
+    p.numeracao = NumeracaoNotaSaidaDevolucao::EspecieSerie;
+    p.especie = QStringLiteral("NFE");
+    p.serie = QStringLiteral("1");
+    EXPECT_EQ(ProximoNumeroNotaSaidaDevolucao(*sessao, p), 161);
+    EXPECT_EQ(numero(NumeracaoNF::Propria, "1", "NFE"), 161);
+}
+
+// NF-e in production: the settlement's invoice (series 1) and an outgoing return
+// invoice (series 2) draw from the company's one numbering, so the second workstation
+// waits for the first one's commit and takes the next number.
+TEST_F(NumeracaoComBanco, NotaDoAcertoEDevolucaoDeSaidaEmProducaoNaoRepetemNumero) {
+    auto outra = base.openSession(QStringLiteral("Outra"));
+    ParametrosNumeracaoNF acerto;
+    acerto.empresa = 1;
+    acerto.numeracao = NumeracaoNF::Propria;
+    acerto.serieMateriaPrima = QStringLiteral("1");
+    acerto.especieMateriaPrima = QStringLiteral("NFE");
+    acerto.nfeProducao = true;
+    ParametrosNumeracaoSaidaDevolucao devolucao;
+    devolucao.empresa = 1;
+    devolucao.numeracao = NumeracaoNotaSaidaDevolucao::NFe;
+    devolucao.especie = QStringLiteral("NFE");
+    devolucao.serie = QStringLiteral("2");
+
+    sessao->StartTransaction();
+    const double primeiro = ProximoNumeroNotaEntrada(*sessao, acerto);
+
+    std::atomic<double> segundo{0};
+    std::string erro;
+    std::thread outraEstacao([&] {
+        try {
+            outra->StartTransaction();
+            segundo = ProximoNumeroNotaSaidaDevolucao(*outra, devolucao);
+            db::Query q(*outra);
+            q.SQL = {QStringLiteral("insert into orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie,"
+                                    " especie, origem) values (11, 1, :numero, '2', 'NFE', 'M')")};
+            q.ParamByName(QStringLiteral("numero")).SetAsFloat(segundo);
+            q.ExecSQL();
+            outra->Commit();
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+    });
+    EXPECT_TRUE(base.waitForLockWait());
+    EXPECT_EQ(segundo.load(), 0);
+    db::Query insere(*sessao);
+    insere.SQL = {QStringLiteral("insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie,"
+                                 " especie, origem) values (10, 1, :numero, '1', 'NFE', 'F')")};
+    insere.ParamByName(QStringLiteral("numero")).SetAsFloat(primeiro);
+    insere.ExecSQL();
+    sessao->Commit();
+    outraEstacao.join();
+
+    EXPECT_TRUE(erro.empty()) << erro;
+    // The greatest number of the company is the outgoing 999 of species "CTE".
+    EXPECT_EQ(primeiro, 1000);
+    EXPECT_EQ(segundo.load(), 1001);
 }
 
 TEST_F(NumeracaoComBanco, OsNumerosPropriosSaoUnicosOsDosPecuaristasNao) {

@@ -848,6 +848,72 @@ TEST(NFeTexto, AccentsAndQuotesAreReplacedButSeparatorsKept)
     EXPECT_EQ(recordStarting(text, "Z|"), u8("Z|No 5 –  |IRRF: 12,75. Servico tomado; Total NFP.: 0,00;|"));
 }
 
+TEST(NFeTexto, SeparatorsInFreeTextBecomeBlanksAndKeepEveryField)
+{
+    // The same invoice with clean values and with "|", CR, LF and tab in a name, a
+    // description, the additional information and the complement: one blank stands for
+    // each such character, and the records keep their count and their fields' places.
+    NFeInvoice limpa = settlement();
+    merge(limpa.header, row({{"xNomedest", "Joao  da Silva"}, {"infCpl", "Lote 7  curral 2 "}}));
+    merge(limpa.items[0], row({{"xProd", "BOI  GORDO"}, {"infAdProd", "Brinco 1 2"}}));
+    limpa.complement = QStringLiteral(" Ref.  NFP 45 ");
+    NFeInvoice suja = settlement();
+    merge(suja.header, row({{"xNomedest", "Joao\r\nda Silva"}, {"infCpl", "Lote 7||curral 2\t"}}));
+    merge(suja.items[0], row({{"xProd", "BOI|\rGORDO"}, {"infAdProd", "Brinco 1\n2"}}));
+    suja.complement = QStringLiteral("|Ref.\r\nNFP 45|");
+
+    const QStringList esperadas = split(written(limpa));
+    const QStringList linhas = split(written(suja));
+    ASSERT_EQ(linhas.size(), esperadas.size());
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        SCOPED_TRACE(esperadas[i].toStdString());
+        EXPECT_EQ(linhas[i].count(u'|'), esperadas[i].count(u'|'));
+        EXPECT_EQ(linhas[i], esperadas[i]);
+    }
+    EXPECT_EQ(recordStarting(written(suja), "E|"), "E|Joao  da Silva|0150001234| |");
+    EXPECT_EQ(recordStarting(written(suja), "H|1|"), "H|1|Brinco 1 2|");
+}
+
+TEST(NFeTexto, SeparatorInAKeyNumberOrAmountRefusesTheInvoice)
+{
+    struct Case {
+        const char* name;
+        int item;  // -1: the header
+        const char* field;
+        const char* value;
+        const char* nItem;
+    };
+    const Case cases[] = {
+        {"recipient's CNPJ", -1, "CNPJdest", "11222333|000181", ""},
+        {"invoice number", -1, "nNF", "1234\r", ""},
+        {"access key", -1, "id", "NFe4326121234567800019555\n0010000012341000012341", ""},
+        {"invoice total", -1, "vNF", "50700.00|1", ""},
+        {"item amount", 1, "vProd", "14000\t.00", "2"},
+        {"item code", 0, "cProd", "1|", "1"},
+        {"carrier's document after its identifier", -1, "CPF_CNPJ_TRANS", "X04|98765432|000110", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NFeInvoice nf = settlement();
+        NFeRow& alvo = c.item < 0 ? nf.header : nf.items[c.item];
+        alvo.insert(QString::fromLatin1(c.field), u8(c.value));
+        const NFeText result = writeNFeText(nf);
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.text, QString());
+        EXPECT_EQ(result.refusal.field, QString::fromLatin1(c.field));
+        EXPECT_EQ(result.refusal.situation, u8(c.value));
+        EXPECT_EQ(result.refusal.item, QString::fromLatin1(c.nItem));
+        EXPECT_EQ(result.refusal.tax, QString());
+    }
+    // A reference's key and a title's number are judged alike.
+    NFeInvoice devolucaoRef = devolucao();
+    devolucaoRef.references[0].insert(QStringLiteral("refNFe"), QStringLiteral("4326|12"));
+    EXPECT_EQ(writeNFeText(devolucaoRef).refusal.field, QStringLiteral("refNFe"));
+    NFeInvoice devolucaoTit = devolucao();
+    devolucaoTit.titles[1].insert(QStringLiteral("VDup"), QStringLiteral("10\n0.00"));
+    EXPECT_EQ(writeNFeText(devolucaoTit).refusal.field, QStringLiteral("VDup"));
+}
+
 TEST(NFeTexto, ComplementFollowsABlankInfCpl)
 {
     NFeInvoice nf = service();

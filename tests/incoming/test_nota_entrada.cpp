@@ -13,21 +13,21 @@
 #include <QApplication>
 #include <QDate>
 
-#include <chrono>
 #include <functional>
 #include <thread>
 #include <memory>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "src/billing/AcertoDevolucoesRegras.h"
 #include "src/forms/C_PesquisaGlobal2.h"
+#include "src/frame/NumeracaoNota.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/incoming/U_NotaEntradaDetalhe.h"
@@ -43,6 +43,13 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testsupport::TestDatabase;
+
+// A statement of the other workstation's session.
+void executaEm(db::Database& base, const QString& sql) {
+    db::Query q(base);
+    q.SQL = {sql};
+    q.ExecSQL();
+}
 
 class NotaEntrada : public ::testing::Test {
 protected:
@@ -622,19 +629,10 @@ TEST_F(NotaEntrada, NumberTakenMeanwhileIsRefusedAtSave) {
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where nota_entrada = %1").arg(numero)), 1);
 }
 
-// The number check waits for a save of the same company that holds the lock: the
+// The number check waits for a save of the same range that holds its lock: the
 // second workstation stores its invoice and commits while this one is saving.
 TEST_F(NotaEntrada, TwoSessionsRacingForOneNumber) {
-    const QByteArray conninfo = banco.libpqConnInfo();
-    std::unique_ptr<PGconn, decltype(&PQfinish)> outra(PQconnectdb(conninfo.constData()), &PQfinish);
-    ASSERT_EQ(PQstatus(outra.get()), CONNECTION_OK) << PQerrorMessage(outra.get());
-    auto executa = [&](const QString& sql) {
-        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(outra.get(), sql.toUtf8().constData()), &PQclear);
-        const auto status = PQresultStatus(r.get());
-        ASSERT_TRUE(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) << PQerrorMessage(outra.get());
-    };
-    executa(QStringLiteral("SET ROLE orbex_user"));
-
+    auto outra = banco.openSession(QStringLiteral("Outra"));
     qint64 chave = 0;
     noDetalhe([&](TF_NotaEntradaDetalhe& d) {
         const qint64 numero = nota("NOTA_ENTRADA").AsInteger();
@@ -642,26 +640,69 @@ TEST_F(NotaEntrada, TwoSessionsRacingForOneNumber) {
         nota("CODIGO_FORNECEDOR").SetAsInteger(39002);
         d.DBEdit1Exit(d.DBEdit1);
         // The other workstation is in the middle of saving the same number.
-        executa(QStringLiteral("BEGIN"));
-        executa(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('orbex_mat.nota_entrada'), 1)"));
-        executa(QStringLiteral("INSERT INTO orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
-                               " nota_entrada, serie, especie, origem, situacao, sequencial_categoria_entrada, codigo_indice)"
-                               " VALUES (99998, 1, 39001, %1, '1', 'NFE', 'F', 'F', 1, 1)").arg(numero));
+        outra->StartTransaction();
+        TravaNumeracaoNota(*outra, FaixaNumeracaoNota{1, false, QStringLiteral("1"), QStringLiteral("nfe")});
+        executaEm(*outra, QStringLiteral("INSERT INTO orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor,"
+                                   " nota_entrada, serie, especie, origem, situacao, sequencial_categoria_entrada, codigo_indice)"
+                                   " VALUES (99998, 1, 39001, %1, '1', 'NFE', 'F', 'F', 1, 1)").arg(numero));
+        bool esperou = false;
         std::thread commit([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            PQclear(PQexec(outra.get(), "COMMIT"));
+            esperou = banco.waitForLockWait();
+            outra->Commit();
         });
-        const auto inicio = std::chrono::steady_clock::now();
         EXPECT_THROW(d.B_Grava->Click(), db::EAbort);
-        const auto esperou = std::chrono::steady_clock::now() - inicio;
         commit.join();
-        EXPECT_GE(esperou, std::chrono::milliseconds(300));
+        EXPECT_TRUE(esperou);
         EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Nota de Entrada já Cadastrada!!")));
         d.B_Sair->Click();
     });
     lista->B_Novo->Click();
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada = %1").arg(chave)), 0);
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada where sequencial_nota_entrada = 99998")), 1);
+}
+
+// NF-e in production: a settlement's outgoing return invoice takes the number that the
+// editor proposed, on another workstation, while the editor saves. The editor waits for
+// the company's numbering lock, then finds the number taken by the outgoing invoice and
+// is refused; the number stays on one document.
+TEST_F(NotaEntrada, ReturnInvoiceTakingTheProposedNumberInProductionRefusesTheEditor) {
+    banco.exec(QStringLiteral("update orbex_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1 where codigo_empresa = 1"));
+    lista->utiliza_nfe = 1;
+    lista->tipo_ambiente = 1;
+    auto outra = banco.openSession(QStringLiteral("Outra"));
+    qint64 numero = 0;
+    double daDevolucao = 0;
+    noDetalhe([&](TF_NotaEntradaDetalhe& d) {
+        numero = nota("NOTA_ENTRADA").AsInteger();
+        nota("CODIGO_FORNECEDOR").SetAsInteger(39002);
+        d.DBEdit1Exit(d.DBEdit1);
+        // The return invoice of species "NFE" series 2 is numbered and stored, not yet
+        // committed, when the editor saves.
+        outra->StartTransaction();
+        ParametrosNumeracaoSaidaDevolucao p;
+        p.empresa = 1;
+        p.numeracao = NumeracaoNotaSaidaDevolucao::NFe;
+        p.especie = QStringLiteral("NFE");
+        p.serie = QStringLiteral("2");
+        daDevolucao = ProximoNumeroNotaSaidaDevolucao(*outra, p);
+        executaEm(*outra, QStringLiteral("INSERT INTO orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie,"
+                                   " origem) VALUES (99997, 1, %1, '2', 'NFE', 'M')").arg(static_cast<qint64>(daDevolucao)));
+        std::thread commit([&] {
+            // Commits once the editor's save waits for the lock.
+            banco.waitForLockWait();
+            outra->Commit();
+        });
+        EXPECT_THROW(d.B_Grava->Click(), db::EAbort);
+        commit.join();
+        EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Nota de Entrada já Cadastrada!!")));
+        d.B_Sair->Click();
+    });
+    lista->B_Novo->Click();
+    EXPECT_EQ(daDevolucao, static_cast<double>(numero));
+    EXPECT_EQ(conta(QStringLiteral("select (select count(*) from orbex_mat.nota_entrada where codigo_empresa = 1 and nota_entrada = %1)"
+                                   " + (select count(*) from orbex_mat.nota_saida where codigo_empresa = 1 and nota_saida = %1)")
+                        .arg(numero)),
+              1);
 }
 
 TEST_F(NotaEntrada, RenumberingBySpeciesAndSeriesAndBack) {

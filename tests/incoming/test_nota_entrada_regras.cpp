@@ -17,7 +17,8 @@ using incoming::EstadoCampo;
 TEST(NotaEntradaRegras, NumberStartingANewRangeIsSkipped) {
     struct Caso { double numero; double esperado; };
     const Caso casos[] = {{1000000, 1000001}, {2000000, 2000001}, {999999, 999999}, {100000, 100000},
-                          {1000001, 1000001}, {12000000, 12000001}, {12000010, 12000010}, {0, 0}};
+                          {1000001, 1000001}, {12000000, 12000001}, {12000010, 12000010}, {0, 0},
+                          {1500000, 1500000}, {1100000, 1100000}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
         EXPECT_EQ(incoming::AjustaNumeroNota(c.numero), c.esperado);

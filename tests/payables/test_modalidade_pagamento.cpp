@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <pty.h>
 #include <unistd.h>
 
@@ -216,6 +217,47 @@ TEST_F(ModalidadePagamento, CreditoPagforEPixItauSaoGravadosComOQueOEscolhedorIm
         "from orbex_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 95001 and valor = 150"));
     EXPECT_EQ(credito.toString().toStdString(), "01|Crédito Conta Corrente|237|05|237|1234|12345|150.00");
     EXPECT_TRUE(seam.Texts().isEmpty());
+}
+
+// Two workstations add a record to title 95001, each fitting what is left of the
+// title: the other one is storing its record when this one saves. This save waits for
+// the title's lock, then sums the other's record and is refused.
+TEST_F(ModalidadePagamento, DuasEstacoesNaoPagamOTituloDuasVezes) {
+    auto outra = banco.openSession(QStringLiteral("Outra"));
+    auto executa = [&](const QString& texto) {
+        db::Query q(*outra);
+        q.SQL = {texto};
+        q.ExecSQL();
+    };
+    double resto = 0;
+    bool gravou = true;
+    QStringList textos;
+    noTitulo(95001, {{true, [&](Editor& e, TF_Titulo_Pagar_Detalhe&) {
+                          banco_(e, 237);
+                          escolhe(e, e.DBComboBox1, 0);
+                          resto = campo(e, "VALOR").AsFloat();
+                          outra->StartTransaction();
+                          executa(QStringLiteral("SELECT 1 FROM orbex_fin.titulo_pagar WHERE sequencial_titulo_pagar = 95001 FOR UPDATE"));
+                          executa(QStringLiteral("INSERT INTO orbex_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade,"
+                                                 " sequencial_titulo_pagar, valor, codigo_banco_modalidade, modalidade_pagamento)"
+                                                 " VALUES (96299, 95001, %1, 1, '31')")
+                                      .arg(resto, 0, 'f', 2));
+                          std::thread commit([&] {
+                              // Commits once this workstation's save waits for the title.
+                              banco.waitForLockWait();
+                              outra->Commit();
+                          });
+                          gravou = grava(e);
+                          commit.join();
+                          textos = seam.Texts();
+                      }}});
+    EXPECT_GT(resto, 0);
+    EXPECT_FALSE(gravou);
+    EXPECT_THAT(textos, ElementsAre(QStringLiteral("O valor a pagar não pode ser maior que o valor do título!")));
+    EXPECT_EQ(modalidades(95001), 3);
+    EXPECT_DOUBLE_EQ(sql(QStringLiteral("select sum(valor) from orbex_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 95001"))
+                         .toDouble(),
+                     600 + resto);
 }
 
 TEST_F(ModalidadePagamento, CadaRecusaDaGravacaoComSeuTextoETipo) {

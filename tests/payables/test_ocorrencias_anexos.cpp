@@ -545,6 +545,12 @@ TEST_F(OcorrenciasAnexos, OpeningWritesAPrivateFileUnderASafeNameAndRefusesProgr
         {QStringLiteral("fatura.desktop"), QByteArray("[Desktop Entry]"), QString()},
         {QStringLiteral("fatura.pdf"), QByteArray("#!/bin/sh\nrm -rf ~"), QString()},
         {QStringLiteral("fatura.pdf"), QByteArray("\x7f" "ELF\x02\x01"), QString()},
+        // Windows opens these without the trailing dot or blank: as programs.
+        {QStringLiteral("NOTA.EXE."), QByteArray("qualquer"), QString()},
+        {QStringLiteral("nota.exe "), QByteArray("qualquer"), QString()},
+        {QStringLiteral("nota.exe. ."), QByteArray("qualquer"), QString()},
+        {QStringLiteral("fatura.pdf."), QByteArray("%PDF-1.4"), QString()},
+        {QStringLiteral("fatura.pdf\t"), QByteArray("%PDF-1.4"), QString()},
     };
     TF_Titulo_Pagar_Detalhe& e = editor(95001);
     e.tabAnexosShow(nullptr);

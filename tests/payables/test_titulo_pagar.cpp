@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -194,6 +195,68 @@ TEST_F(TituloPagar, ModifiedObservationIsStored) {
     });
     EXPECT_EQ(texto(QStringLiteral("select observacao from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95002")),
               QStringLiteral("Conferir canhoto"));
+}
+
+// Title 95002 open in the editor while another workstation writes it off or changes
+// it; the other one commits while this save waits for the title. The save is refused
+// naming the title, and what the other stored stays.
+TEST_F(TituloPagar, TitleWrittenOffOrChangedWhileOpenIsNotSavedOver) {
+    struct Caso {
+        const char* nome;
+        const char* outra;
+        const char* acao;
+        const char* conferencia;  // the other workstation's value, read back
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"written off", "update orbex_fin.titulo_pagar set data_baixa = current_date where sequencial_titulo_pagar = 95002",
+         "baixado", "select (data_baixa = current_date)::text from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95002",
+         "true"},
+        {"value changed", "update orbex_fin.titulo_pagar set valor = 1234.56 where sequencial_titulo_pagar = 95002", "alterado",
+         "select valor::text from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95002", "1234.56"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.exec(QStringLiteral("update orbex_fin.titulo_pagar set data_baixa = null where sequencial_titulo_pagar = 95002"));
+        auto outra = banco.openSession(QStringLiteral("Outra"));
+        seam.messages.clear();
+        bool recusado = false;
+        naNota(90002, [&](TF_NotaEntradaDetalhe& d) {
+            ASSERT_TRUE(d.Q_Titulo_Pagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 95002));
+            quandoMostrar<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+                e.MainTable->FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(QStringLiteral("Conferir canhoto"));
+                outra->StartTransaction();
+                db::Query muda(*outra);
+                muda.SQL = {QString::fromLatin1(c.outra)};
+                muda.ExecSQL();
+                std::thread commit([&] {
+                    // Commits once this workstation's save waits for the title.
+                    banco.waitForLockWait();
+                    outra->Commit();
+                });
+                try {
+                    e.B_Grava->Click();
+                } catch (const db::EAbort&) {
+                    recusado = true;
+                }
+                commit.join();
+                e.MainTable->Cancel();
+                return static_cast<int>(ui::mrNone);
+            });
+            d.SpeedButton11->Click();
+            d.B_Sair->Click();
+        });
+        notas->Free();
+        notas = nullptr;
+        EXPECT_TRUE(recusado);
+        EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Atenção! O título 7731/1 (chave 95002) foi %1 por outro usuário depois "
+                                                             "de aberto. As alterações não foram gravadas: feche o título e abra-o "
+                                                             "novamente.")
+                                                  .arg(QString::fromLatin1(c.acao))));
+        EXPECT_EQ(texto(QString::fromLatin1(c.conferencia)), QString::fromLatin1(c.esperado));
+        EXPECT_TRUE(banco.scalar(QStringLiteral("select observacao from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 95002"))
+                        .isNull());
+    }
 }
 
 TEST_F(TituloPagar, TitleOfASpeciesTheUserMayNotUseIsRefused) {

@@ -534,6 +534,20 @@ TEST_F(TituloRateio, InstallmentsOutsideAContractCopyTheCostRows) {
               QStringLiteral("MNT-101 1000.00 56 D | 96010/600.00, 96011/400.00; MNT-102 1000.00 86 D | 96010/600.00, 96011/400.00"));
 }
 
+TEST_F(TituloRateio, CopiedRowsKeepTheMillAndTheLastTakesTheRemainder) {
+    // Rows of 333,333 and 666,667 (a thousand between them): the copy keeps the mill of
+    // the first row and gives the last one what the installment leaves, 666,667.
+    banco.exec(QStringLiteral("update orbex_fin.custo_titulo_pagar set valor = 333.333 where id_custo_titulo_pagar = 96120;"
+                              " update orbex_fin.custo_titulo_pagar set valor = 666.667 where id_custo_titulo_pagar = 96121"));
+    geraParcelas(96100, [](TF_GerarParcelasContasPagar& g) { g.Edit1->SetText(QStringLiteral("1")); });
+    EXPECT_THAT(seam.Texts(), ElementsAre(QStringLiteral("Confirma a criação das parcelas?"), QStringLiteral("Parcelas geradas com sucesso !")));
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(c.codigo_empenho || '/' || to_char(c.valor, 'FM9999990.000'), ', '"
+                                   " order by c.id_custo_titulo_pagar) from orbex_fin.custo_titulo_pagar c"
+                                   " join orbex_fin.titulo_pagar t using (sequencial_titulo_pagar)"
+                                   " where t.numero_titulo = 'MNT-101' and t.sequencial_titulo_pagar > 96199")),
+              QStringLiteral("96010/333.333, 96011/666.667"));
+}
+
 TEST_F(TituloRateio, ForecastInstallmentsOnAFixedDay) {
     geraParcelas(96100, [](TF_GerarParcelasContasPagar& g) {
         g.AdrockRadioGroup1->SetItemIndex(1);

@@ -11,8 +11,10 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -162,6 +164,19 @@ QVariant TestDatabase::scalar(const QString& sql) const {
     if (PQntuples(result) > 0 && PQnfields(result) > 0) value = testDbTyped(result, 0, 0);
     PQclear(result);
     return value;
+}
+
+bool TestDatabase::waitForLockWait(int timeoutMs) const {
+    // Tests of other databases run on the same server at once: only this database's
+    // sessions count.
+    const QString sql = QStringLiteral(
+        "select count(*) from pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'");
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (scalar(sql).toLongLong() == 0) {
+        if (std::chrono::steady_clock::now() >= limite) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 void TestDatabase::insert(const QString& table, std::initializer_list<std::pair<const char*, QVariant>> columns) const {

@@ -52,6 +52,10 @@ public:
     // qlonglong, numeric and floats double, date QDate, timestamp QDateTime, bool,
     // text QString); a null QVariant for NULL or no row.
     QVariant scalar(const QString& sql) const;
+    // Two workstations racing: waits (polling, at most `timeoutMs`) until a session of
+    // this database waits for a lock that another holds; false when none did. A second
+    // workstation's commit, made after this, is known to reach the waiting one's lock.
+    bool waitForLockWait(int timeoutMs = 10000) const;
     // One fixture row, values bound: insert("orbex.t", {{"CODIGO", 1}, {"NOME", "x"}}).
     void insert(const QString& table, std::initializer_list<std::pair<const char*, QVariant>> columns) const;
 
