@@ -1,5 +1,6 @@
 #include "src/boleto/classes/gbCobranca.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -145,6 +146,13 @@ QString AjustarTexto(const QString& texto, int largura, bool alinharEsquerda, QC
         {u"ÀÁÂÃÄ", u'A'}, {u"Ç", u'C'}, {u"ÈÉÊË", u'E'}, {u"ÌÍÎÏ", u'I'},
         {u"Ñ", u'N'},     {u"ÒÓÔÕÖ", u'O'}, {u"ÙÚÛÜ", u'U'},
     };
+    const qsizetype espaco = largura - texto.size();
+    // Most fields are plain digits, which cleaning leaves as they are.
+    if (std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        if (alinharEsquerda)
+            return espaco > 0 ? texto + QString(espaco, fill) : texto.left(largura);
+        return espaco > 0 ? QString(espaco, fill) + texto : texto.right(largura);
+    }
     const QString maiusculo = TrimTexto(texto.toUpper());
     QString limpo;
     limpo.reserve(maiusculo.size());
