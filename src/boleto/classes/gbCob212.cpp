@@ -3,7 +3,12 @@
 #include "src/frame/Rotinas.h"
 
 TgbBanco212::TgbBanco212()
-    : TgbBancoConvenio(Arquivos::Indisponiveis, QStringLiteral("212"), QStringLiteral(" Banco Original S/A"))
+    : TgbBanco212(QStringLiteral("212"), QStringLiteral(" Banco Original S/A"))
+{
+}
+
+TgbBanco212::TgbBanco212(const QString& codigoArquivos, const QString& nomeArquivos)
+    : TgbBancoConvenio(Arquivos::Indisponiveis, codigoArquivos, nomeArquivos)
 {
 }
 

@@ -11,8 +11,7 @@ QString TgbBanco275::GetNomeBanco() const { return QStringLiteral("Banco Real S.
 
 QString TgbBanco275::CalcularDigitoNossoNumero(const TgbTitulo& t) const
 {
-    const auto& c = t.Cedente.ContaBancaria;
-    return DigitoModulo10(gbDir0(t.NossoNumero, 15) + gbDir0(c.CodigoAgencia, 4) + gbDir0(c.NumeroConta, 7));
+    return gbDigitoReal(t);
 }
 
 QString TgbBanco275::GetCampoLivreCodigoBarra(const TgbTitulo& t) const

@@ -126,6 +126,12 @@ QString gbAgenciaCedenteBradesco(const TgbTitulo& t, bool comDigitoAgencia)
            gbDir0(ced, n) + u'-' + t.Cedente.DigitoCodigoCedente;
 }
 
+QString gbDigitoReal(const TgbTitulo& t)
+{
+    const auto& c = t.Cedente.ContaBancaria;
+    return DigitoModulo10(gbDir0(t.NossoNumero, 15) + gbDir0(c.CodigoAgencia, 4) + gbDir0(c.NumeroConta, 7));
+}
+
 QString TgbBancoConvenio::CalcularDigitoNossoNumero(const TgbTitulo& t) const
 {
     return DigitoModulo10(gbDir0(t.Cedente.ContaBancaria.CodigoAgencia, 4) + gbDir0(t.Carteira, 3) +

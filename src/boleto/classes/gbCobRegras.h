@@ -74,6 +74,9 @@ QString gbCampoLivreBradesco(const TgbTitulo& t, const QString& codigo7);
 // Ag[4] + "-" + DAg + "/" + Ced[n] + "-" + DCed, n 7 for a code shorter than 8, else its length.
 QString gbAgenciaCedenteBradesco(const TgbTitulo& t, bool comDigitoAgencia = true);
 
+// Banco Real (275, 356): M10(NN[15] + Ag[4] + Conta[7]).
+QString gbDigitoReal(const TgbTitulo& t);
+
 // Banks that charge by agreement code (212, 224, 246, 604, 643, 707): the digit
 // M10(Ag[4] + Cart[3] + NN[10]) and the free field Ag[4] + Cart[3] + Conv[7] + NN[10] + DV.
 class TgbBancoConvenio : public TgbBancoBase {
