@@ -126,6 +126,8 @@ double Arredonda(int casas, double valor);
 
 // Check digits -----------------------------------------------------------------
 
+// The value of one digit; anything else throws EConvertError.
+int ValorDigito(QChar c);
 // The cores of the modulo-10 and modulo-11 digits of bank documents, shared by the
 // checks below and by the boleto library. Modulo 10: weights 2, 1, 2, ... from the
 // rightmost digit, the digits of each product added (14 counts 1 + 4); the digit is
@@ -133,8 +135,6 @@ double Arredonda(int casas, double valor);
 // rightmost digit, then 2 again; the remainder of the sum by 11. A non-digit is
 // skipped with `ignoraNaoDigitos`, else it throws EConvertError.
 int Modulo10Digito(QStringView digitos, bool ignoraNaoDigitos);
-// The value of one digit; anything else throws EConvertError.
-int ValorDigito(QChar c);
 int Modulo11Resto(QStringView digitos, int pesoMaximo, bool ignoraNaoDigitos);
 // The general digit of a boleto barcode (its position 5) from the other 43 digits:
 // 11 - remainder of the modulo 11 with weights 2..9, and 1 where that gives 0, 10 or

@@ -384,12 +384,12 @@ TEST_F(GbBancos, PublishedExamples)
     // A nosso número of a lone "." passes through.
     EXPECT_EQ(CalcularDigito756(QStringLiteral("0001"), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral(".")),
               QStringLiteral("."));
-    // Bradesco's nosso-número digit: portfolio 19, nosso número 00000000002 gives 8.
-    EXPECT_EQ(DigitoRegraBradesco(QStringLiteral("19" "00000000002")), QStringLiteral("8"));
 }
 
 TEST_F(GbBancos, SpecialDigits)
 {
+    // Bradesco: portfolio 19, nosso número 2: 1*2 + 9*7 + 2*2 = 69, remainder 3, digit 8.
+    EXPECT_EQ(DigitoRegraBradesco(QStringLiteral("19" "00000000002")), QStringLiteral("8"));
     // Safra: remainder 0 gives 1, remainder 1 gives 0 (0000 0011: 1*3 + 1*2 = 5, 11 - 5 = 6).
     EXPECT_EQ(DigitoModulo11Safra(QStringLiteral("00000011")), QStringLiteral("6"));
     EXPECT_EQ(DigitoModulo11Safra(QStringLiteral("00000000")), QStringLiteral("1"));

@@ -349,6 +349,17 @@ TEST(GbCodigoBarra, GeneralDigitOfRemainderOneIsOne)
     EXPECT_EQ(t.CodigoBarra()->Codigo, QStringLiteral("34191959100000100001090000001150057123457000"));
 }
 
+// The line is cut from the code by position, whatever its length; a code with a letter
+// has no group digits and gives no line.
+TEST(GbCodigoBarra, LineOfCodesThatAreNotBarcodes)
+{
+    TgbCobCodBar codigo;
+    codigo.Codigo = QStringLiteral("34191959100000100001091234567800057123457000") + QStringLiteral("9");
+    EXPECT_EQ(codigo.LinhaDigitavel(), QStringLiteral("34191.09123 34567.800056 71234.570001 1 95910000010000"));
+    codigo.Codigo = QStringLiteral("3419195910000010000109123456780005712345700A");
+    EXPECT_THROW(codigo.LinhaDigitavel(), EConvertError);
+}
+
 TEST(GbCodigoBarra, AsbaceKeyIsWrittenOnEveryRead)
 {
     TgbTitulo t;
