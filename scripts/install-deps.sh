@@ -13,6 +13,7 @@ PACKAGES=(
   libzint-dev libqrencode-dev libpodofo-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   poppler-utils unzip xauth xvfb
+  zbar-tools   # decodes the boleto pictures in their tests
 )
 
 missing=()

@@ -33,21 +33,6 @@ QString rotinasFill(QChar fill, int count)
     return count > 0 ? QString(count, fill) : QString();
 }
 
-// Modulo 10 of a boleto field: weights 2, 1 alternating from the rightmost digit,
-// the two digits of each product added together.
-int rotinasFieldDigit10(QStringView field)
-{
-    int sum = 0;
-    int weight = 2;
-    for (qsizetype i = field.size() - 1; i >= 0; --i) {
-        const int product = rotinasDigitValue(field[i]) * weight;
-        sum += product / 10 + product % 10;
-        weight = weight == 2 ? 1 : 2;
-    }
-    const int r = sum % 10;
-    return r == 0 ? 0 : 10 - r;
-}
-
 }  // namespace
 
 // Text -------------------------------------------------------------------------
@@ -490,22 +475,54 @@ double Arredonda(int casas, double valor)
 
 // Check digits -----------------------------------------------------------------
 
+int ValorDigito(QChar c)
+{
+    return rotinasDigitValue(c);
+}
+
+int Modulo10Digito(QStringView digitos, bool ignoraNaoDigitos)
+{
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        const QChar c = digitos[i];
+        if (ignoraNaoDigitos && (c < u'0' || c > u'9'))
+            continue;
+        const int product = rotinasDigitValue(c) * weight;
+        sum += product / 10 + product % 10;
+        weight = weight == 2 ? 1 : 2;
+    }
+    const int r = sum % 10;
+    return r == 0 ? 0 : 10 - r;
+}
+
+int Modulo11Resto(QStringView digitos, int pesoMaximo, bool ignoraNaoDigitos)
+{
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        const QChar c = digitos[i];
+        if (ignoraNaoDigitos && (c < u'0' || c > u'9'))
+            continue;
+        sum += rotinasDigitValue(c) * weight;
+        weight = weight >= pesoMaximo ? 2 : weight + 1;
+    }
+    return sum % 11;
+}
+
+int DigitoGeralBoleto(QStringView digitos43)
+{
+    const int r = Modulo11Resto(digitos43, 9, false);
+    return r > 1 ? 11 - r : 1;
+}
+
 bool ValidaCodigoBarrasBoleto(const QString& codigoBarras)
 {
     if (codigoBarras.size() < 5 || codigoBarras.size() > 44)
         return false;
     const QString code = codigoBarras.leftJustified(44, u'0');
-    int sum = 0;
-    int weight = 2;
-    for (qsizetype i = 43; i >= 0; --i) {
-        if (i == 4)
-            continue;
-        sum += rotinasDigitValue(code[i]) * weight;
-        weight = weight == 9 ? 2 : weight + 1;
-    }
-    const int r = sum % 11;
-    const int digit = (r == 0 || r == 1 || r == 10) ? 1 : 11 - r;
-    return rotinasDigitValue(code[4]) == digit;
+    const QString semDigito = code.left(4) + code.mid(5);
+    return rotinasDigitValue(code[4]) == DigitoGeralBoleto(semDigito);
 }
 
 bool ValidaLinhaDigitavel(const QString& linhaDigitavel)
@@ -515,9 +532,9 @@ bool ValidaLinhaDigitavel(const QString& linhaDigitavel)
     for (QChar c : linhaDigitavel)
         rotinasDigitValue(c);
     const QStringView line(linhaDigitavel);
-    return rotinasFieldDigit10(line.mid(0, 9)) == rotinasDigitValue(line[9]) &&
-           rotinasFieldDigit10(line.mid(10, 10)) == rotinasDigitValue(line[20]) &&
-           rotinasFieldDigit10(line.mid(21, 10)) == rotinasDigitValue(line[31]);
+    return Modulo10Digito(line.mid(0, 9), false) == rotinasDigitValue(line[9]) &&
+           Modulo10Digito(line.mid(10, 10), false) == rotinasDigitValue(line[20]) &&
+           Modulo10Digito(line.mid(21, 10), false) == rotinasDigitValue(line[31]);
 }
 
 QString DigitoVerificador7(const QString& numero)
@@ -584,13 +601,7 @@ bool ValidaCPF(const QString& cpf)
 
 QString Modulo11(const QString& digitos, int pesoMaximo, bool bruto)
 {
-    int sum = 0;
-    int weight = 2;
-    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        sum += rotinasDigitValue(digitos[i]) * weight;
-        weight = weight >= pesoMaximo ? 2 : weight + 1;
-    }
-    const int r = sum % 11;
+    const int r = Modulo11Resto(digitos, pesoMaximo, false);
     if (bruto)
         return QString::number(r);
     return QString::number(r > 1 ? 11 - r : 0);
@@ -598,29 +609,13 @@ QString Modulo11(const QString& digitos, int pesoMaximo, bool bruto)
 
 int DigitoModulo(const QString& texto, int modulo)
 {
-    if (modulo != 10 && modulo != 11)
-        return 0;
-    int sum = 0;
-    int weight = 2;
-    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        const QChar c = texto[i];
-        if (c < u'0' || c > u'9')
-            continue;
-        const int product = (c.unicode() - u'0') * weight;
-        if (modulo == 10) {
-            sum += product / 10 + product % 10;
-            weight = weight == 2 ? 1 : 2;
-        } else {
-            sum += product;
-            weight = weight == 9 ? 2 : weight + 1;
-        }
-    }
-    const int r = sum > 0 ? sum % modulo : 0;
-    if (r == 0)
-        return 0;
     if (modulo == 10)
-        return 10 - r;
-    return r == 1 ? 0 : 11 - r;
+        return Modulo10Digito(texto, true);
+    if (modulo == 11) {
+        const int r = Modulo11Resto(texto, 9, true);
+        return r > 1 ? 11 - r : 0;
+    }
+    return 0;
 }
 
 // Digests and encodings ---------------------------------------------------------

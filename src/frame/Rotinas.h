@@ -126,6 +126,21 @@ double Arredonda(int casas, double valor);
 
 // Check digits -----------------------------------------------------------------
 
+// The value of one digit; anything else throws EConvertError.
+int ValorDigito(QChar c);
+// The cores of the modulo-10 and modulo-11 digits of bank documents, shared by the
+// checks below and by the boleto library. Modulo 10: weights 2, 1, 2, ... from the
+// rightmost digit, the digits of each product added (14 counts 1 + 4); the digit is
+// 10 - (sum mod 10), 0 when that is 10. Modulo 11: weights 2..pesoMaximo from the
+// rightmost digit, then 2 again; the remainder of the sum by 11. A non-digit is
+// skipped with `ignoraNaoDigitos`, else it throws EConvertError.
+int Modulo10Digito(QStringView digitos, bool ignoraNaoDigitos);
+int Modulo11Resto(QStringView digitos, int pesoMaximo, bool ignoraNaoDigitos);
+// The general digit of a boleto barcode (its position 5) from the other 43 digits:
+// 11 - remainder of the modulo 11 with weights 2..9, and 1 where that gives 0, 10 or
+// 11 (the digit is never 0). A non-digit throws EConvertError.
+int DigitoGeralBoleto(QStringView digitos43);
+
 // Boleto barcode (44 digits): true when position 5 holds the FEBRABAN modulo-11
 // digit of the other 43. A shorter code of at least 5 characters is checked with its
 // missing positions as 0 (the module has always read partial codes so); a longer one
