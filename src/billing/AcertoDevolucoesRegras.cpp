@@ -1,7 +1,5 @@
 #include "src/billing/AcertoDevolucoesRegras.h"
 
-#include <cmath>
-
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "src/frame/NumeracaoNota.h"
@@ -28,11 +26,6 @@ NumeracaoNotaSaidaDevolucao EscolheNumeracaoNotaSaidaDevolucao(int utilizaNfe, i
 
 bool NumeraPelaSerieDevolucao(const QString& ramoAtividade, const QString& calculoFaturamento) {
     return ramoAtividade == QLatin1String("FRIG") || ramoAtividade == QLatin1String("SOAP") || calculoFaturamento.isEmpty();
-}
-
-double PulaNumeroMilhao(double numero) {
-    if (numero > 999999 && std::fmod(numero, 1000000.0) == 0) return numero + 1;
-    return numero;
 }
 
 double ProximoNumeroNotaSaidaDevolucao(db::Database& base, const ParametrosNumeracaoSaidaDevolucao& p) {

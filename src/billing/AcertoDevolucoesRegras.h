@@ -39,10 +39,6 @@ NumeracaoNotaSaidaDevolucao EscolheNumeracaoNotaSaidaDevolucao(int utilizaNfe, i
 // is "FRIG" or "SOAP" or no invoicing method is configured.
 bool NumeraPelaSerieDevolucao(const QString& ramoAtividade, const QString& calculoFaturamento);
 
-// A computed number of more than six digits ending in six zeros is skipped (the next
-// one is taken): 2000000 becomes 2000001, 999999 stays.
-double PulaNumeroMilhao(double numero);
-
 // What the outgoing numbering reads.
 struct ParametrosNumeracaoSaidaDevolucao {
     double empresa = 0;

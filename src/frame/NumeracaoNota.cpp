@@ -1,7 +1,14 @@
 #include "src/frame/NumeracaoNota.h"
 
+#include <cmath>
+
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+
+double PulaNumeroMilhao(double numero) {
+    if (numero > 999999 && std::fmod(numero, 1000000.0) == 0) return numero + 1;
+    return numero;
+}
 
 void TravaNumeracaoNota(db::Database& base, const FaixaNumeracaoNota& faixa) {
     db::Query trava(base);

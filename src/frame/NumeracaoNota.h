@@ -25,6 +25,11 @@ struct FaixaNumeracaoNota {
     QString especie;
 };
 
+// A computed number of more than six digits ending in six zeros starts a range the
+// emitter refuses, so the next one is taken: 2000000 becomes 2000001, 1500000 and
+// 999999 stay.
+double PulaNumeroMilhao(double numero);
+
 // Takes the range's lock in the session's open transaction, waiting while another
 // session holds it; it ends with the transaction (outside one, with the statement:
 // callers number and store in one transaction). Database errors propagate.

@@ -4,12 +4,6 @@
 
 namespace incoming {
 
-double AjustaNumeroNota(double numero) {
-    const QString texto = QString::number(static_cast<qint64>(numero));
-    if (texto.size() > 6 && texto.right(6).toLongLong() == 0) return numero + 1;
-    return numero;
-}
-
 double ValorTotalItem(const QString& unidade, double valorUnitario, double quantidade, double peso) {
     return unidade == QLatin1String("KG") ? valorUnitario * peso : valorUnitario * quantidade;
 }

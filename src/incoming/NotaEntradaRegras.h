@@ -1,18 +1,14 @@
 #pragma once
 
-// The rules of the incoming invoice that need no window: the number adjustment of the
-// plant's numbering, the value of a described line, the invoice totals, the nature of
-// operation allowed for a supplier and the states of the tax-line editor's fields.
+// The rules of the incoming invoice that need no window: the value of a described
+// line, the invoice totals, the nature of operation allowed for a supplier and the
+// states of the tax-line editor's fields.
 
 #include <optional>
 
 #include <QString>
 
 namespace incoming {
-
-// A number whose text has more than six digits and ends in six zeros is the start of
-// a new range that the emitter refuses: the next one is used (2000000 → 2000001).
-double AjustaNumeroNota(double numero);
 
 // "Valor Total" of a described line: the unit value times the weight for "KG", else
 // times the quantity. Unrounded.

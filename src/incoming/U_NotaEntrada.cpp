@@ -462,7 +462,7 @@ void TF_NotaEntrada::MainTableAfterInsert(db::DataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("SERIE"))
         .SetValue(Q_ParametroVendas.FieldByName(QStringLiteral("SERIE_MATERIA_PRIMA")).Value());
 
-    num_nota = incoming::AjustaNumeroNota(ProximoNumeroNF());
+    num_nota = PulaNumeroMilhao(ProximoNumeroNF());
     DataSet.FieldByName(QStringLiteral("NOTA_ENTRADA")).SetAsFloat(num_nota);
 
     DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))

@@ -11,6 +11,7 @@
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/Rotinas.h"
+#include "src/frame/NumeracaoNota.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/forms/U_Preview.h"
@@ -1041,7 +1042,7 @@ void TF_NotaEntradaDetalhe::RenumeraNota() {
     maior.ParamByName(QStringLiteral("SERIE")).SetAsString(serie);
     maior.Open();
     nota.FieldByName(QStringLiteral("NOTA_ENTRADA"))
-        .SetAsFloat(incoming::AjustaNumeroNota(maior.FieldByName(QStringLiteral("NUMERO")).AsFloat()));
+        .SetAsFloat(PulaNumeroMilhao(maior.FieldByName(QStringLiteral("NUMERO")).AsFloat()));
 }
 
 void TF_NotaEntradaDetalhe::DBEdit11Exit(ui::TObject*) {

@@ -10,6 +10,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "src/billing/AcertoDevolucoesRegras.h"
+#include "src/frame/NumeracaoNota.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {

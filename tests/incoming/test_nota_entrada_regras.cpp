@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "src/frame/NumeracaoNota.h"
 #include "src/incoming/NotaEntradaRegras.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(NotaEntradaRegras, NumberStartingANewRangeIsSkipped) {
                           {1500000, 1500000}, {1100000, 1100000}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
-        EXPECT_EQ(incoming::AjustaNumeroNota(c.numero), c.esperado);
+        EXPECT_EQ(PulaNumeroMilhao(c.numero), c.esperado);
     }
 }
 
