@@ -48,6 +48,15 @@ const char* const kTabelasDaGravacao[] = {
     "orbex_pec.temp_adiantamento_nota_entrada_sessao",
 };
 
+// A statement of the save made to fail.
+struct CasoFalha {
+    const char* nome;
+    const char* tabela;
+    const char* evento;
+    const char* condicao;
+    Falha falha;
+};
+
 }  // namespace
 
 class AcertoTransacao : public testsupport::FixtureFaturamento {
@@ -103,17 +112,24 @@ protected:
             .toString();
     }
     int conta(const QString& sql) const { return valor(sql).toInt(); }
+    // The batch button clicked with the case's failure injected: the run reports it
+    // with the server's reason, ends its transaction and leaves every table as before.
+    void clicaComFalha(TF_ItemFaturamentoDetalhe& item, const CasoFalha& c) {
+        const QString antes = fotografia();
+        testsupport::InjetaFalha(base, QString::fromLatin1(c.tabela), QString::fromLatin1(c.evento), c.falha,
+                                 QString::fromLatin1(c.condicao));
+        const QString mensagem = clica(item.SpeedButton4);
+        EXPECT_TRUE(mensagem.startsWith(kFalhaRun)) << mensagem.toStdString();
+        if (c.falha == Falha::Erro) {
+            EXPECT_TRUE(mensagem.endsWith(QStringLiteral("falha injetada"))) << mensagem.toStdString();
+        }
+        EXPECT_FALSE(db::Data_Base().InTransaction());
+        EXPECT_EQ(fotografia(), antes);
+        testsupport::RetiraFalhas(base);
+    }
 };
 
 // ---- A failure at each statement of a new settlement's first batch -----------------
-
-struct CasoFalha {
-    const char* nome;
-    const char* tabela;
-    const char* evento;
-    const char* condicao;
-    Falha falha;
-};
 
 class FalhaNaGravacaoNova : public AcertoTransacao, public ::testing::WithParamInterface<CasoFalha> {};
 
@@ -132,17 +148,7 @@ TEST_P(FalhaNaGravacaoNova, NadaDaTentativaFicaEOLoteEAcertadoUmaVez) {
                                          " id_ordem_compra_gado, codigo_empenho, valor, titulo_pagar) values (99001, 26001, 3101, 1000, 0)")};
             staged.ExecSQL();
             const double acerto = acertoAtual();
-            const QString antes = fotografia();
-            testsupport::InjetaFalha(base, QString::fromLatin1(c.tabela), QString::fromLatin1(c.evento), c.falha,
-                                     QString::fromLatin1(c.condicao));
-
-            const QString mensagem = clica(item.SpeedButton4);
-            EXPECT_TRUE(mensagem.startsWith(kFalhaRun)) << mensagem.toStdString();
-            if (c.falha == Falha::Erro) {
-                EXPECT_TRUE(mensagem.endsWith(QStringLiteral("falha injetada"))) << mensagem.toStdString();
-            }
-            EXPECT_FALSE(db::Data_Base().InTransaction());
-            EXPECT_EQ(fotografia(), antes);
+            clicaComFalha(item, c);
             // The settlement shown is the stored one, still without its batch.
             EXPECT_EQ(acertoAtual(), acerto);
             EXPECT_EQ(F_FaturamentoDetalhe->Q_Acerto.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat(), 0);
@@ -151,7 +157,6 @@ TEST_P(FalhaNaGravacaoNova, NadaDaTentativaFicaEOLoteEAcertadoUmaVez) {
 
             // Without the failure the batch is settled once: one link, one invoice, its
             // three titles adding up to the net value.
-            testsupport::RetiraFalhas(base);
             EXPECT_EQ(clica(item.SpeedButton4), QString());
             EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_pec.acerto_lote where id_lote_abate = 26001")), 1);
             EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_entrada n join orbex_pec.acerto a"
@@ -201,25 +206,14 @@ TEST_P(FalhaNaGravacaoAlterada, OAcertoFicaComoEstavaComOPrimeiroLote) {
             const QString nota = F_FaturamentoDetalhe->Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString();
             ASSERT_FALSE(nota.isEmpty());
             const double bruto = F_FaturamentoDetalhe->Q_Acerto.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat();
-            const QString antes = fotografia();
-            testsupport::InjetaFalha(base, QString::fromLatin1(c.tabela), QString::fromLatin1(c.evento), c.falha,
-                                     QString::fromLatin1(c.condicao));
-
+            // The invoice, its items, lines and titles stay those of the first batch.
             escolheLote(26003);
-            const QString mensagem = clica(item.SpeedButton4);
-            EXPECT_TRUE(mensagem.startsWith(kFalhaRun)) << mensagem.toStdString();
-            if (c.falha == Falha::Erro) {
-                EXPECT_TRUE(mensagem.endsWith(QStringLiteral("falha injetada"))) << mensagem.toStdString();
-            }
-            EXPECT_FALSE(db::Data_Base().InTransaction());
-            // The invoice, its items, lines and titles are those of the first batch.
-            EXPECT_EQ(fotografia(), antes);
+            clicaComFalha(item, c);
             EXPECT_EQ(acertoAtual(), acerto);
             EXPECT_EQ(F_FaturamentoDetalhe->Q_Acerto.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat(), bruto);
             EXPECT_EQ(F_FaturamentoDetalhe->Q_Acerto.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), nota);
             EXPECT_EQ(item.Q_LotesAbatidos.RecordCount(), 1);
 
-            testsupport::RetiraFalhas(base);
             escolheLote(26003);
             EXPECT_EQ(clica(item.SpeedButton4), QString());
             EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_pec.acerto_lote where id_lote_abate in (26002, 26003)")), 2);
