@@ -294,16 +294,18 @@ void TAcertoFormaPagamento::Q_FormaPagamentoBeforePost(db::DataSet& DataSet) {
 
     const double total = BaseTotal();
     const double adiantamento = host_.Q_Acerto->FieldByName(QStringLiteral("Valor_Adiantamento")).AsFloat();
+    // Each share in cents, halves to the even cent, as the settlement's own lines.
+    auto parte = [](double montante, double p) { return CentavosValor(PercentualEmCentavos(montante, p)); };
     auto partilha = [&](double p) {
-        linhaCampo(DataSet, "VALOR_ADIANTAMENTO").SetAsFloat(p * adiantamento / 100);
-        linhaCampo(DataSet, "VALOR_OCORRENCIA").SetAsFloat(p * VvalorOcorrencia / 100);
+        linhaCampo(DataSet, "VALOR_ADIANTAMENTO").SetAsFloat(parte(adiantamento, p));
+        linhaCampo(DataSet, "VALOR_OCORRENCIA").SetAsFloat(parte(VvalorOcorrencia, p));
     };
     if (New_Porcentagem != Old_Porcentagem) {
         const double p = percentagem.AsFloat();
         partilha(p);
-        valor.SetAsFloat(Redonda(p * (total + VvalorOcorrencia) / 100));
+        valor.SetAsFloat(parte(total + VvalorOcorrencia, p));
     } else {
-        const double v = linhaCampo(DataSet, "VALOR_OCORRENCIA").AsFloat() != 0 ? Redonda(percentagem.AsFloat() * total / 100)
+        const double v = linhaCampo(DataSet, "VALOR_OCORRENCIA").AsFloat() != 0 ? parte(total, percentagem.AsFloat())
                                                                                  : valor.AsFloat();
         const double valorTotal = Q_ValorTotal.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat();
         if (total < Redonda(valorTotal - valor_anterior + v)) {

@@ -11,6 +11,7 @@
 #include "src/billing/AcertoPecuaristaWebhook.h"
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/frame/U_Conexao.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Integracao.h"
 #include "src/purchase/OrdemCompraWebhook.h"
@@ -94,20 +95,39 @@ void TF_FaturamentoDetalhe::EnviaAcertoWebhook(const QString& idAcerto, const QS
 
 bool TF_FaturamentoDetalhe::EncerraAcertoAberto(double idAcerto) {
     IniciaTransacaoEncerramento();
+    bool encerrou = false;
     try {
         db::Query encerra(db::Data_Base());
         encerra.SQL = {QStringLiteral("update orbex_pec.acerto set encerrado = 1 where id_acerto = :id_acerto and encerrado = 0")};
         encerra.ParamByName(QStringLiteral("id_acerto")).SetAsFloat(idAcerto);
         encerra.ExecSQL();
         // Closed meanwhile by another user, who has already reported it.
-        const bool encerrou = encerra.RowsAffected() > 0;
-        if (encerrou) EnviaAcertoWebhook(chaveAcerto(idAcerto), QStringLiteral("I"));
+        encerrou = encerra.RowsAffected() > 0;
+        // What the service is to receive is read before the close is stored: a
+        // settlement whose report cannot be made stays open, with the reason.
+        if (encerrou && RecursoIntegracaoConfigurado(kWebhookApi, kWebhookRecursoAcertoPecuarista) &&
+            TConexao().RecursoHabilitado(kWebhookApi, kWebhookRecursoAcertoPecuarista)) {
+            QString erro;
+            TAcertoPecuarista().Documento(chaveAcerto(idAcerto), QStringLiteral("I"), erro);
+            if (!erro.isEmpty()) throw db::ELogicError(QStringLiteral("Erro ao comunicar com o WebHooks \r") + erro);
+        }
         if (db::Data_Base().InTransaction()) db::Data_Base().Commit();
-        return encerrou;
     } catch (...) {
         DesfazTransacaoEncerramento();
         throw;
     }
+    // The report goes after the close's own commit, so the service never hears of a
+    // close that was not stored. A send that fails does not undo the close: it stays
+    // pending in the integration log, and the user is told.
+    if (encerrou) {
+        try {
+            EnviaAcertoWebhook(chaveAcerto(idAcerto), QStringLiteral("I"));
+        } catch (const db::ELogicError& e) {
+            ui::MessageDlg(e.Message() + QStringLiteral("\r\rO Acerto foi encerrado; o envio ficou pendente no log de integração."),
+                           ui::MsgDlgType::Warning, ui::mbOK);
+        }
+    }
+    return encerrou;
 }
 
 void TF_FaturamentoDetalhe::B_EncerrarClick(ui::TObject*) {
@@ -170,10 +190,21 @@ void TF_FaturamentoDetalhe::LiberaAcerto(double idAcerto) {
         }
         IniciaTransacaoEncerramento();
         try {
+            // Only a closed settlement is reopened: of two supervisors reopening at once,
+            // the second finds it open and neither writes nor reports anything.
             db::Query reabre(db::Data_Base());
-            reabre.SQL = {QStringLiteral("update /*PRG# 3321*/ orbex_pec.acerto set encerrado = 0 where id_acerto = :id_acerto")};
+            reabre.SQL = {QStringLiteral("update /*PRG# 3321*/ orbex_pec.acerto set encerrado = 0 where id_acerto = :id_acerto"
+                                         " and encerrado = 1")};
             reabre.ParamByName(QStringLiteral("id_acerto")).SetAsFloat(idAcerto);
             reabre.ExecSQL();
+            if (reabre.RowsAffected() == 0) {
+                DesfazTransacaoEncerramento();
+                ui::MessageDlg(QStringLiteral("Atenção! Este Acerto já foi liberado por outro usuário."), ui::MsgDlgType::Warning,
+                               ui::mbOK);
+                AtivaQueryAcerto();
+                libera();
+                return;
+            }
             db::Query usoInterno(db::Data_Base());
             usoInterno.SQL = {QStringLiteral("update /*PRG# 3321*/ orbex_mat.nota_entrada set uso_interno = null"
                                              " where sequencial_nota_entrada = (select sequencial_nota_entrada"

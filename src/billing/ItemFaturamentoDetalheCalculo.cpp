@@ -337,9 +337,12 @@ double GravaLinhasPagamentoAcerto(const LinhasPagamentoAcerto& dados, const std:
         insere.ParamByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).SetValue(prazo.especieTitulo);
         insere.ParamByName(QStringLiteral("DATA")).SetValue(prazo.vencimento);
         insere.ParamByName(QStringLiteral("PERCENTAGEM")).SetAsFloat(p);
-        insere.ParamByName(QStringLiteral("VALOR")).SetAsFloat(p * dados.valorLiquido / 100);
-        insere.ParamByName(QStringLiteral("VALOR_OCORRENCIA")).SetAsFloat(p * dados.ocorrencia / 100);
-        insere.ParamByName(QStringLiteral("VALOR_ADIANTAMENTO")).SetAsFloat(p * dados.valorAdiantamento / 100);
+        // Each share in cents, halves to the even cent; the cent adjustment below gives
+        // the lines' sum back to the net value.
+        insere.ParamByName(QStringLiteral("VALOR")).SetAsString(CentavosDecimal(PercentualEmCentavos(dados.valorLiquido, p)));
+        insere.ParamByName(QStringLiteral("VALOR_OCORRENCIA")).SetAsString(CentavosDecimal(PercentualEmCentavos(dados.ocorrencia, p)));
+        insere.ParamByName(QStringLiteral("VALOR_ADIANTAMENTO"))
+            .SetAsString(CentavosDecimal(PercentualEmCentavos(dados.valorAdiantamento, p)));
         insere.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(prazo.empenho);
         insere.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(dados.notaEntrada);
         // Inside a transaction a failed insert would doom it, and the invoice could not
@@ -382,10 +385,10 @@ void AjustaArredondamentoTitulos(double acerto, double valorLiquido, double ocor
         QStringLiteral("   AND SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
     };
     for (titulos.First(); !titulos.Eof(); titulos.Next()) {
-        const double diferenca =
-            Arredonda(2, valorLiquido - titulos.FieldByName(QStringLiteral("VALOR_TITULOS")).AsFloat() + ocorrencia);
+        const qint64 diferenca =
+            Centavos(valorLiquido) - Centavos(titulos.FieldByName(QStringLiteral("VALOR_TITULOS")).AsFloat()) + Centavos(ocorrencia);
         if (diferenca == 0 || geraFinanceiro != 1) continue;
-        ajusta.ParamByName(QStringLiteral("DIFERENCA")).SetAsFloat(diferenca);
+        ajusta.ParamByName(QStringLiteral("DIFERENCA")).SetAsString(CentavosDecimal(diferenca));
         ajusta.ParamByName(QStringLiteral("ID_ACERTO")).SetAsFloat(acerto);
         ajusta.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
             .SetValue(titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());

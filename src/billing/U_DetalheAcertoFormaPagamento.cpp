@@ -140,7 +140,7 @@ void TF_DetalheAcertoFormaPagamento::DBEdit3Exit(ui::TObject*) {
     db::Field& valor = linha.FieldByName(QStringLiteral("VALOR"));
     if (!valor.IsNull() && valor.AsFloat() != 0 && New_Porcentagem == Old_Porcentagem) return;
     if (!forms::EmEdicao(linha)) return;
-    valor.SetAsFloat(Arredonda(2, linha.FieldByName(QStringLiteral("PERCENTAGEM")).AsFloat() * (base + VvalorOcorrencia) / 100));
+    valor.SetAsFloat(CentavosValor(PercentualEmCentavos(base + VvalorOcorrencia, linha.FieldByName(QStringLiteral("PERCENTAGEM")).AsFloat())));
 }
 
 void TF_DetalheAcertoFormaPagamento::DBEdit4Enter(ui::TObject*) {

@@ -7,6 +7,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Format.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/billing/AcertoAdiantamentos.h"
@@ -550,7 +551,7 @@ void TF_FaturamentoDetalhe::CriaConsultaAcerto() {
         QStringLiteral("  SEQUENCIAL_CATEGORIA_ENTRADA = :SEQ_CATEGORIA_ENTRADA_ACERTO,"),
         QStringLiteral("  VALOR_INCENTIVO = NVL(:VALOR_INCENTIVO, 0), ALIQUOTA_FUNDEPEC = :ALIQUOTA_FUNDEPEC,"),
         QStringLiteral("  VALOR_FUNDEPEC = :VALOR_FUNDEPEC, DEVOLUCAO_FINANCEIRA = :DEVOLUCAO_FINANCEIRA"),
-        QStringLiteral("where ID_ACERTO = :OLD_ID_ACERTO"),
+        QStringLiteral("where ID_ACERTO = :OLD_ID_ACERTO AND ENCERRADO = 0"),
     };
     Upd_Acerto.InsertSQL = {
         QStringLiteral("insert into /*PRG# 3321-*/ ORBEX_PEC.ACERTO"),
@@ -1752,6 +1753,21 @@ void TF_FaturamentoDetalhe::Q_AcertoBeforePost(db::DataSet& DataSet) {
         ui::MessageDlg(texto, ui::MsgDlgType::Error, ui::mbOK);
         db::Abort();
     };
+    // A settlement that another workstation closed since it was read is not changed:
+    // its row is locked for the save (to the save's commit) and read again. The update
+    // object's condition on ENCERRADO catches a post made outside any transaction.
+    if (DataSet.State() == db::DataSetState::Edit) {
+        db::Query trava(db::Data_Base());
+        trava.SQL = {QStringLiteral("SELECT /*PRG# 3321*/ NVL(ENCERRADO, 0) ENCERRADO FROM ORBEX_PEC.ACERTO"),
+                     QStringLiteral(" WHERE ID_ACERTO = :ID_ACERTO FOR UPDATE")};
+        trava.ParamByName(QStringLiteral("ID_ACERTO")).SetValue(DataSet.FieldByName(QStringLiteral("ID_ACERTO")).Value());
+        trava.Open();
+        if (!trava.IsEmpty() && trava.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() == 1) {
+            ui::MessageDlg(QStringLiteral("Atenção! Acerto já foi encerrado. Por favor, verifique!"), ui::MsgDlgType::Warning,
+                           ui::mbOK);
+            db::Abort();
+        }
+    }
     // 1. The farmer as the plant's supplier.
     if (DataSet.State() == db::DataSetState::Insert) {
         db::Query fornecedor(db::Data_Base());
@@ -1884,19 +1900,38 @@ void TF_FaturamentoDetalhe::Q_AcertoAfterPost(db::DataSet& DataSet) {
     const double geraFinanceiro = GeraFinanceiroCategoria();
     // 3. The farmer issues the invoice himself.
     if (CheckBox1->Checked()) return;
-    // 4.
+    // 4.-7. Everything the save writes is one transaction: the poster's (the batch's
+    // run, the editor's save), or one of its own when the row was posted outside any,
+    // so that a failure at any step leaves nothing of the save behind.
+    db::Transaction transacao(db::Data_Base());
     if (situacao_acerto == QLatin1String("N"))
         NovaNotaAcerto(debito);
     else if (situacao_acerto == QLatin1String("A"))
         AlteraNotaAcerto(debito);
-    // 5.-7.
     if (gerando_acerto && nota_entrada > 0) {
         GravaAdiantamentosNota(geraFinanceiro);
         GravaFormaPagamentoAcerto(geraFinanceiro);
     }
     ArredondaFormaPagamento(geraFinanceiro);
     GravaICMSRecOrigem();
+    transacao.Commit();
+    // 8.
     gerando_acerto = false;
+}
+
+void TF_FaturamentoDetalhe::GeraTributacaoNotaAcerto(const QString& passo) {
+    db::Database& base = db::Data_Base();
+    try {
+        db::Savepoint ponto(base);
+        db::StoredProc tributos(base, QStringLiteral("orbex_mat.pkg_tributacao_entrada.gera_tributacao_faturamento"));
+        tributos.AddParam(QStringLiteral("p_sequencial_nota_entrada")).SetAsFloat(nota_entrada);
+        tributos.AddParam(QStringLiteral("p_codigo_empresa")).SetValue(Empresa());
+        tributos.ExecProc();
+        ponto.Release();
+    } catch (const db::EDatabaseError& e) {
+        ExcluiNotaGerada();
+        throw db::EDatabaseError(passo + e.Message(), e.SqlState(), e.Statement());
+    }
 }
 
 void TF_FaturamentoDetalhe::ExcluiNotaGerada() { ExcluiNotaAcerto(nota_entrada, nota_entrada_complemento, Ordem()); }
@@ -1931,8 +1966,7 @@ void TF_FaturamentoDetalhe::NovaNotaAcerto(double debito) {
         return;
     db::Database& base = db::Data_Base();
     // 2.-4. The outgoing invoices locked and the number drawn under the numbering lock,
-    // both held with the insert until the commit below.
-    if (!base.InTransaction()) base.StartTransaction();
+    // both held with the insert until the save's commit.
     executa({QStringLiteral("LOCK TABLE orbex_mat.nota_saida IN ROW SHARE MODE")}, {});
     const QString metodo = BuscaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString();
     try {
@@ -2030,35 +2064,26 @@ void TF_FaturamentoDetalhe::NovaNotaAcerto(double debito) {
     // 5.-6.
     ItensNotaAcerto(true, debito);
     NumeroLote = 0;
-    // 7. The invoice is committed with the settlement; the link and the taxes follow on
-    // their own, and undo the invoice when they fail.
-    if (base.InTransaction()) {
-        base.Commit();
-        Q_Acerto.CommitUpdates();
-        try {
-            db::Query liga(base);
-            liga.SQL = {QStringLiteral("update /*PRG# 3321*/ orbex_pec.acerto set sequencial_nota_entrada = :sequencial_nota_entrada"),
-                        QStringLiteral(" where id_acerto = :id_acerto")};
-            liga.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(nota_entrada);
-            liga.ParamByName(QStringLiteral("id_acerto")).SetAsFloat(Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat());
-            liga.ExecSQL();
-        } catch (const db::EDatabaseError& e) {
-            ExcluiNotaGerada();
-            throw db::EDatabaseError(QStringLiteral("Erro ao vincular a Nota com o Acerto: \r") + e.Message(), e.SqlState(),
-                                     e.Statement());
-        }
-        try {
-            db::StoredProc tributos(base, QStringLiteral("orbex_mat.pkg_tributacao_entrada.gera_tributacao_faturamento"));
-            tributos.AddParam(QStringLiteral("p_sequencial_nota_entrada")).SetAsFloat(nota_entrada);
-            tributos.AddParam(QStringLiteral("p_codigo_empresa")).SetValue(Empresa());
-            tributos.ExecProc();
-        } catch (const db::EDatabaseError& e) {
-            ExcluiNotaGerada();
-            AtivaQueryAcerto();
-            throw db::EDatabaseError(QStringLiteral("Erro ao gerar a Tributação Nota de Entrada: \r") + e.Message(),
-                                     e.SqlState(), e.Statement());
-        }
+    // 7. The plant's writer committed here and then linked and taxed the invoice on its
+    // own. Here the invoice stays in the save's one transaction; the link and the taxes
+    // each run under a savepoint, so that a failure can still take the invoice back out
+    // in the same transaction before the error goes up to the poster's rollback.
+    Q_Acerto.CommitUpdates();
+    try {
+        db::Savepoint ponto(base);
+        db::Query liga(base);
+        liga.SQL = {QStringLiteral("update /*PRG# 3321*/ orbex_pec.acerto set sequencial_nota_entrada = :sequencial_nota_entrada"),
+                    QStringLiteral(" where id_acerto = :id_acerto")};
+        liga.ParamByName(QStringLiteral("sequencial_nota_entrada")).SetAsFloat(nota_entrada);
+        liga.ParamByName(QStringLiteral("id_acerto")).SetAsFloat(Q_Acerto.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat());
+        liga.ExecSQL();
+        ponto.Release();
+    } catch (const db::EDatabaseError& e) {
+        ExcluiNotaGerada();
+        throw db::EDatabaseError(QStringLiteral("Erro ao vincular a Nota com o Acerto: \r") + e.Message(), e.SqlState(),
+                                 e.Statement());
     }
+    GeraTributacaoNotaAcerto(QStringLiteral("Erro ao gerar a Tributação Nota de Entrada: \r"));
     // 8.-10.
     situacao_acerto = QStringLiteral("A");
     db::StoredProc outros(base, QStringLiteral("orbex_mat.pkg_tributacao_entrada.calcula_outros_impostos"));
@@ -2108,22 +2133,8 @@ void TF_FaturamentoDetalhe::AlteraNotaAcerto(double debito) {
     ItensNotaAcerto(false, debito);
     NumeroLote = 0;
     if (DetalheAcerto != nullptr) DetalheAcerto->ReabreFormaPagamento(QVariant());
-    // 9. A failed tax generation must leave the poster's transaction able to delete the
-    // invoice, so it runs under a savepoint.
-    if (nota_entrada > 0) {
-        try {
-            db::Savepoint ponto(base);
-            db::StoredProc tributos(base, QStringLiteral("orbex_mat.pkg_tributacao_entrada.gera_tributacao_faturamento"));
-            tributos.AddParam(QStringLiteral("p_sequencial_nota_entrada")).SetAsFloat(nota_entrada);
-            tributos.AddParam(QStringLiteral("p_codigo_empresa")).SetValue(Empresa());
-            tributos.ExecProc();
-            ponto.Release();
-        } catch (const db::EDatabaseError& e) {
-            ExcluiNotaGerada();
-            throw db::EDatabaseError(QStringLiteral("Erro ao gerar a Tributação Faturamento da Nota Entrada: \r") + e.Message(),
-                                     e.SqlState(), e.Statement());
-        }
-    }
+    // 9.
+    if (nota_entrada > 0) GeraTributacaoNotaAcerto(QStringLiteral("Erro ao gerar a Tributação Faturamento da Nota Entrada: \r"));
 }
 
 void TF_FaturamentoDetalhe::ItensNotaAcerto(bool nova, double debito) {
@@ -2351,10 +2362,14 @@ void TF_FaturamentoDetalhe::GravaICMSRecOrigem() {
     db::Database& base = db::Data_Base();
     db::StoredProc(base, QStringLiteral("orbex.pkg_rpl.enable_replication_mode")).ExecProc();
     try {
+        // Under a savepoint: a failed update must not doom the save before the switch
+        // is turned off again.
+        db::Savepoint ponto(base);
         executa({QStringLiteral("update /*PRG# 3321*/ orbex_mat.nota_entrada "),
                  QStringLiteral("   set icms_rec_origem = :icms_rec_origem "),
                  QStringLiteral(" where sequencial_nota_entrada = :sequencial_nota_entrada ")},
                 {{"icms_rec_origem", icms}, {"sequencial_nota_entrada", nota_entrada}});
+        ponto.Release();
     } catch (...) {
         db::StoredProc(base, QStringLiteral("orbex.pkg_rpl.disable_replication_mode")).ExecProc();
         throw;

@@ -257,6 +257,9 @@ private:
     void AlteraNotaAcerto(double debito);
     void ItensNotaAcerto(bool nova, double debito);
     void ExcluiNotaGerada();
+    // The invoice's taxes inside the save's transaction, under a savepoint: a failure
+    // takes the invoice back out in the same transaction and goes up named by `passo`.
+    void GeraTributacaoNotaAcerto(const QString& passo);
     void GravaAdiantamentosNota(double geraFinanceiro);
     void GravaFormaPagamentoAcerto(double geraFinanceiro);
     void ArredondaFormaPagamento(double geraFinanceiro);

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "platform/data/Database.h"
 #include "platform/data/Format.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/billing/AcertoAdiantamentos.h"
@@ -474,7 +476,8 @@ void TF_FaturamentoDetalheDesconto::B_SairClick(ui::TObject*) {
         confirmado = true;
         return;
     }
-    // 5.
+    // 5. Inside the settlement's own transaction when the detail runs this in one.
+    std::optional<db::Transaction> transacao;
     try {
         // 5.1
         const QString uf = item_.UFPropriedade();
@@ -516,7 +519,7 @@ void TF_FaturamentoDetalheDesconto::B_SairClick(ui::TObject*) {
         // 5.4
         detalhe_.gerando_acerto = true;
         detalhe_.situacao_acerto = QStringLiteral("A");
-        if (!base.InTransaction()) base.StartTransaction();
+        transacao.emplace(base);
         if (!editando(a)) a.Edit();
         if (funruralLivre) a.FieldByName(QStringLiteral("ALIQUOTA_FUNRURAL")).SetAsFloat(0);
         // 5.5
@@ -553,7 +556,7 @@ void TF_FaturamentoDetalheDesconto::B_SairClick(ui::TObject*) {
         a.FieldByName(QStringLiteral("ADIANTAMENTO_COMPRA")).SetAsFloat(adiantamentoCompra);
         a.Post();
         a.ApplyUpdates();
-        if (base.InTransaction()) base.Commit();
+        transacao->Commit();
         a.CommitUpdates();
         a.Edit();
         detalhe_.gerando_acerto = false;

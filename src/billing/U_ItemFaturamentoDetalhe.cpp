@@ -7,6 +7,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Format.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/billing/AcertoAdiantamentos.h"
@@ -23,6 +24,7 @@ TF_ItemFaturamentoDetalhe* F_ItemFaturamentoDetalhe = nullptr;
 namespace {
 
 const QString kAtencaoItem = QStringLiteral("Atenção");
+const QString kAcertoEncerrado = QStringLiteral("Atenção! Acerto já foi encerrado. Por favor, verifique!");
 const QString kNotasPJ = QStringLiteral(
     "Atenção! Antes de remover/adicionar Lotes no Acerto é preciso excluir as Notas relacionadas no grupo NF PJ / NFe.");
 const QString kAdiantamentosLancados =
@@ -730,7 +732,7 @@ bool TF_ItemFaturamentoDetalhe::AcertoEncerradoAlterado() {
     if (q.IsEmpty()) return false;
     if (q.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() == Acerto().FieldByName(QStringLiteral("ENCERRADO")).AsInteger())
         return false;
-    ui::MessageDlg(QStringLiteral("Atenção! Acerto já foi encerrado. Por favor, verifique!"), ui::MsgDlgType::Warning, ui::mbOK);
+    ui::MessageDlg(kAcertoEncerrado, ui::MsgDlgType::Warning, ui::mbOK);
     return true;
 }
 
@@ -968,41 +970,52 @@ void TF_ItemFaturamentoDetalhe::SpeedButton6Click(ui::TObject*) {
         PageControl1->SetActivePage(TabSheet4);
         db::Abort();
     }
+    const EstadoGeracaoAcerto antes = EstadoGeracao();
     // 5.
     HabilitaCamposNota(detalhe_.CheckBox1->Checked());
     detalhe_.gerando_acerto = true;
     detalhe_.exclusao = 1;
     const QVariant lote = Q_LotesAbatidos.FieldByName(QStringLiteral("ID_LOTE_ABATE")).Value();
-    // 6.
-    if (Q_LotesAbatidos.FieldByName(QStringLiteral("INTEGRAL")).AsInteger() == 0)
-        executaItem({QStringLiteral("UPDATE /*PRG# 3331*/ orbex_pec.lote_abate SET integral = 1 WHERE id_lote_abate = :id_lote_abate")},
-                    {{"id_lote_abate", lote.toDouble()}});
-    // 7.
-    RetiraIncentivoPrecoce(lote.toDouble());
-    // 8.
-    executaItem({QStringLiteral("DELETE /*PRG# 3331*/ FROM orbex_pec.acerto_lote"),
-                 QStringLiteral(" WHERE id_acerto = :id_acerto AND id_lote_abate = :id_lote_abate")},
-                {{"id_acerto", a.FieldByName(QStringLiteral("ID_ACERTO")).Value()}, {"id_lote_abate", lote}});
-    // 9.
-    AtivaQuery();
-    SpeedButton4Click(SpeedButton4);
-    // 10.
-    AtivaQuery();
-    if (!TemLotes())
-        executaItem({QStringLiteral("DELETE /*PRG# 3331*/ FROM orbex_pec.ocorrencia_acerto WHERE id_acerto = :id_acerto")},
-                    {{"id_acerto", a.FieldByName(QStringLiteral("ID_ACERTO")).Value()}});
-    // 11.
-    Q_OcorrenciaAcerto.Close();
-    Q_OcorrenciaAcerto.Open();
-    // 12.
-    const double idAcerto = a.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat();
-    const double complemento = a.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat() - detalhe_.TotalNotasPessoaJuridica(idAcerto) +
-                               detalhe_.ValorDevolucaoAcerto(idAcerto);
-    NumEdit2->SetValue(complemento < 0 ? 0 : complemento);
-    // 13.
-    DesfazFundepec();
-    DesfazFundeinfra();
-    DesfazFundesa();
+    // 6.-13. The batch leaves the settlement in one transaction with the recalculation
+    // and the levies: a failure at any step leaves the batch in it, as stored.
+    const QVariant idAcertoLote = a.FieldByName(QStringLiteral("ID_ACERTO")).Value();
+    db::Transaction transacao(a.GetDatabase());
+    try {
+        // 6.
+        if (Q_LotesAbatidos.FieldByName(QStringLiteral("INTEGRAL")).AsInteger() == 0)
+            executaItem({QStringLiteral("UPDATE /*PRG# 3331*/ orbex_pec.lote_abate SET integral = 1 WHERE id_lote_abate = :id_lote_abate")},
+                        {{"id_lote_abate", lote.toDouble()}});
+        // 7.
+        RetiraIncentivoPrecoce(lote.toDouble());
+        // 8.
+        executaItem({QStringLiteral("DELETE /*PRG# 3331*/ FROM orbex_pec.acerto_lote"),
+                     QStringLiteral(" WHERE id_acerto = :id_acerto AND id_lote_abate = :id_lote_abate")},
+                    {{"id_acerto", a.FieldByName(QStringLiteral("ID_ACERTO")).Value()}, {"id_lote_abate", lote}});
+        // 9.
+        AtivaQuery();
+        SpeedButton4Click(SpeedButton4);
+        // 10.
+        AtivaQuery();
+        if (!TemLotes())
+            executaItem({QStringLiteral("DELETE /*PRG# 3331*/ FROM orbex_pec.ocorrencia_acerto WHERE id_acerto = :id_acerto")},
+                        {{"id_acerto", a.FieldByName(QStringLiteral("ID_ACERTO")).Value()}});
+        // 11.
+        Q_OcorrenciaAcerto.Close();
+        Q_OcorrenciaAcerto.Open();
+        // 12.
+        const double idAcerto = a.FieldByName(QStringLiteral("ID_ACERTO")).AsFloat();
+        const double complemento = a.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat() - detalhe_.TotalNotasPessoaJuridica(idAcerto) +
+                                   detalhe_.ValorDevolucaoAcerto(idAcerto);
+        NumEdit2->SetValue(complemento < 0 ? 0 : complemento);
+        // 13.
+        DesfazFundepec();
+        DesfazFundeinfra();
+        DesfazFundesa();
+        transacao.Commit();
+    } catch (...) {
+        DesfazGeracaoAcerto(idAcertoLote, antes);
+        throw;
+    }
     habilitaTxtTotais();
 }
 
@@ -1117,19 +1130,38 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::TObject*) {
     }
     // 9.
     if (!TemLotes() || Q_LotesAbatidos.FieldByName(QStringLiteral("INTEGRAL")).AsInteger() == 0) ZeraResultados();
-    // 10.
-    if (!lote.isNull()) CalculaLote(lote, removendo, incentivo);
-    // 24.
-    detalhe_.exclusao = 0;
-    Q_AcertoNotaFiscal.Close();
-    Q_AcertoNotaFiscal.Open();
-    Q_AcertoNotaFiscal.First();
-    B_CalcularTFSA->SetEnabled(TemLotes());
-    // 25.
-    if (!detalhe_.CheckBox1->Checked() && TemLotes()) {
-        if (campoItem(detalhe_.Q_Parametros, "DESCONTAR_FUNDEPEC") == 1) CalculaFundepec();
-        if (campoItem(detalhe_.Q_Parametros, "DESCONTAR_FUNDEINFRA") == 1) CalculaFundeinfra();
-        if (campoItem(detalhe_.Q_Parametros, "FUNDESA_CALCULAR") == 1) CalculaFundesa();
+    // 10.-25. One transaction: the calculation, the save with everything its handlers
+    // write, the batch's state and link, the precocious item and the levies commit
+    // together or not at all. A batch removal or a return that runs this keeps its own
+    // around it, and this one joins it.
+    db::Database& base = a.GetDatabase();
+    const EstadoGeracaoAcerto antes = EstadoGeracao();
+    db::Transaction transacao(base);
+    try {
+        if (!lote.isNull()) CalculaLote(lote, removendo, incentivo);
+        // 24.
+        detalhe_.exclusao = 0;
+        Q_AcertoNotaFiscal.Close();
+        Q_AcertoNotaFiscal.Open();
+        Q_AcertoNotaFiscal.First();
+        B_CalcularTFSA->SetEnabled(TemLotes());
+        // 25.
+        if (!detalhe_.CheckBox1->Checked() && TemLotes()) {
+            if (campoItem(detalhe_.Q_Parametros, "DESCONTAR_FUNDEPEC") == 1) CalculaFundepec();
+            if (campoItem(detalhe_.Q_Parametros, "DESCONTAR_FUNDEINFRA") == 1) CalculaFundeinfra();
+            if (campoItem(detalhe_.Q_Parametros, "FUNDESA_CALCULAR") == 1) CalculaFundesa();
+        }
+        transacao.Commit();
+    } catch (const std::exception& e) {
+        DesfazGeracaoAcerto(idAcerto, antes);
+        // A check that already told the user stops the run silently once nothing is
+        // left behind; anything else is reported with what failed.
+        if (dynamic_cast<const db::EAbort*>(&e) != nullptr) throw;
+        const auto* erroBanco = dynamic_cast<const db::EDatabaseError*>(&e);
+        const QString mensagem = erroBanco != nullptr ? erroBanco->Message() : QString::fromUtf8(e.what());
+        throw db::EDatabaseError(
+            QStringLiteral("Problemas ao gerar o Acerto, por favor exclua o acerto e refaça o processo.\rErro: ") + mensagem,
+            erroBanco != nullptr ? erroBanco->SqlState() : QString(), erroBanco != nullptr ? erroBanco->Statement() : QString());
     }
     // 26.
     if (a.FieldByName(QStringLiteral("DEVOLUCAO_FINANCEIRA")).IsNull()) {
@@ -1140,15 +1172,83 @@ void TF_ItemFaturamentoDetalhe::SpeedButton4Click(ui::TObject*) {
     habilitaTxtTotais();
 }
 
-void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo, Incentivo4& incentivo) {
+TF_ItemFaturamentoDetalhe::EstadoGeracaoAcerto TF_ItemFaturamentoDetalhe::EstadoGeracao() const {
+    EstadoGeracaoAcerto e;
+    e.situacao = detalhe_.situacao_acerto;
+    e.notaEntrada = detalhe_.nota_entrada;
+    e.numeroLote = detalhe_.NumeroLote;
+    e.contaLotes = detalhe_.conta_lotes;
+    e.exclusao = detalhe_.exclusao;
+    return e;
+}
+
+void TF_ItemFaturamentoDetalhe::DesfazGeracaoAcerto(const QVariant& idAcerto, const EstadoGeracaoAcerto& antes) {
     db::Query& a = Acerto();
     db::Database& base = a.GetDatabase();
+    if (base.InTransaction()) base.Rollback();
+    detalhe_.situacao_acerto = antes.situacao;
+    detalhe_.nota_entrada = antes.notaEntrada;
+    detalhe_.NumeroLote = antes.numeroLote;
+    detalhe_.conta_lotes = antes.contaLotes;
+    detalhe_.exclusao = antes.exclusao;
+    if (forms::EmEdicao(a)) a.Cancel();
+    a.CancelUpdates();
+    // A settlement stored before the run comes back as stored; one that never was is
+    // simply gone, as before the run.
+    const bool gravado = !BuscaCampo(QStringLiteral("ORBEX_PEC.ACERTO"), QStringLiteral("ID_ACERTO"), QStringLiteral("ID_ACERTO"), {},
+                                     idAcerto)
+                              .isNull();
+    if (gravado) {
+        detalhe_.AtivaQueryAcerto();
+        if (a.Locate(QStringLiteral("ID_ACERTO"), idAcerto)) a.Edit();
+    }
+    AtivaQuery();
+}
+
+void TF_ItemFaturamentoDetalhe::TravaAcertoELote(const QVariant& idAcerto, const QVariant& lote, bool removendo) {
+    db::Query acerto(db::Data_Base());
+    acerto.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ NVL(ENCERRADO, 0) ENCERRADO FROM ORBEX_PEC.ACERTO"),
+                  QStringLiteral(" WHERE ID_ACERTO = :ID_ACERTO FOR UPDATE")};
+    acerto.ParamByName(QStringLiteral("ID_ACERTO")).SetValue(idAcerto);
+    acerto.Open();
+    if (!acerto.IsEmpty() && acerto.FieldByName(QStringLiteral("ENCERRADO")).AsInteger() == 1) {
+        ui::MessageDlg(kAcertoEncerrado, ui::MsgDlgType::Warning, ui::mbOK);
+        db::Abort();
+    }
+    if (removendo) return;
+    // The offer's rule read again under the batch's lock: a whole batch belongs to one
+    // live settlement (the real settlement beside it aside); a partial one may be shared.
+    db::Query trava(db::Data_Base());
+    trava.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ NVL(INTEGRAL, 1) INTEGRAL FROM ORBEX_PEC.LOTE_ABATE"),
+                 QStringLiteral(" WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE FOR UPDATE")};
+    trava.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(lote.toDouble());
+    trava.Open();
+    if (trava.IsEmpty() || trava.FieldByName(QStringLiteral("INTEGRAL")).AsInteger() != 1) return;
+    db::Query outro(db::Data_Base());
+    outro.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ COUNT(*) QTDE FROM ORBEX_PEC.ACERTO_LOTE AL"),
+                 QStringLiteral("  JOIN ORBEX_PEC.ACERTO A ON A.ID_ACERTO = AL.ID_ACERTO"),
+                 QStringLiteral(" WHERE AL.ID_LOTE_ABATE = :ID_LOTE_ABATE AND NVL(A.CANCELADO, 0) = 0"),
+                 QStringLiteral("   AND NVL(A.SITUACAO_ACERTO, 'C') = 'C'")};
+    outro.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(lote.toDouble());
+    outro.Open();
+    if (outro.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0) {
+        avisoItem(QStringLiteral("Atenção! O Lote Abatido %1 já pertence a outro Acerto e não pode ser acertado novamente. "
+                                 "Por favor, verifique!")
+                      .arg(chaveItem(lote)));
+        db::Abort();
+    }
+}
+
+void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo, Incentivo4& incentivo) {
+    db::Query& a = Acerto();
     const QVariant idAcerto = a.FieldByName(QStringLiteral("ID_ACERTO")).Value();
     const db::Query& parametros = detalhe_.Q_Parametros;
     const bool pj = a.FieldByName(QStringLiteral("ACERTO_PESSOA_JURIDICA")).AsInteger() == 1;
-    try {
-        // 11.
-        if (!base.InTransaction()) base.StartTransaction();
+    {
+        // 11. The run's transaction is open (SpeedButton4Click): the settlement and the
+        // batch are locked and checked again, so that a second workstation that closed
+        // the one or settled the other meanwhile is refused, never doubled.
+        TravaAcertoELote(idAcerto, lote, removendo);
         detalhe_.NumeroLote = lote.toDouble();
         // 12. A tax rate is never drawn: the rule takes the farmer's registered rate.
         reabreItem(Q_Entidade, {{"CODIGO_ENTIDADE", a.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value()}});
@@ -1271,8 +1371,7 @@ void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo
         detalhe_.conta_lotes += 1;
         // 20. The post runs the settlement's save handlers inside this transaction.
         a.Post();
-        if (base.InTransaction()) a.ApplyUpdates();
-        if (base.InTransaction()) base.Commit();
+        a.ApplyUpdates();
         a.CommitUpdates();
         a.Edit();
         detalhe_.situacao_acerto = QStringLiteral("A");
@@ -1281,32 +1380,6 @@ void TF_ItemFaturamentoDetalhe::CalculaLote(const QVariant& lote, bool removendo
                      QStringLiteral(" WHERE id_acerto = :id_acerto")},
                     {{"categoria", detalhe_.edtCategoriaEntrada->IsEmpty() ? QVariant() : QVariant(detalhe_.edtCategoriaEntrada->Value())},
                      {"id_acerto", idAcerto}});
-    } catch (const std::exception& e) {
-        if (base.InTransaction()) base.Rollback();
-        // The billing detail's invoice keys may still be those of the settlement altered
-        // before this one: an invoice that another settlement holds is never deleted here.
-        auto desteAcerto = [&](double nota) {
-            if (nota <= 0) return 0.0;
-            db::Query outro(db::Data_Base());
-            outro.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ COUNT(*) QTDE FROM ORBEX_PEC.ACERTO"),
-                         QStringLiteral(" WHERE ID_ACERTO <> :ID_ACERTO"),
-                         QStringLiteral("   AND (SEQUENCIAL_NOTA_ENTRADA = :NOTA OR SEQUENCIAL_NOTA_COMPLEMENTO = :NOTA)")};
-            outro.ParamByName(QStringLiteral("ID_ACERTO")).SetValue(idAcerto);
-            outro.ParamByName(QStringLiteral("NOTA")).SetAsFloat(nota);
-            outro.Open();
-            return outro.FieldByName(QStringLiteral("QTDE")).AsInteger() == 0 ? nota : 0.0;
-        };
-        ExcluiNotaAcerto(desteAcerto(detalhe_.nota_entrada), desteAcerto(detalhe_.nota_entrada_complemento), Ordem());
-        if (forms::EmEdicao(a)) a.Cancel();
-        a.CancelUpdates();
-        // A check that already told the user stops the run silently once nothing is
-        // left behind; anything else is reported with what failed.
-        if (dynamic_cast<const db::EAbort*>(&e) != nullptr) throw;
-        const auto* erroBanco = dynamic_cast<const db::EDatabaseError*>(&e);
-        const QString mensagem = erroBanco != nullptr ? erroBanco->Message() : QString::fromUtf8(e.what());
-        throw db::EDatabaseError(
-            QStringLiteral("Problemas ao gerar o Acerto, por favor exclua o acerto e refaça o processo.\rErro: ") + mensagem,
-            erroBanco != nullptr ? erroBanco->SqlState() : QString(), erroBanco != nullptr ? erroBanco->Statement() : QString());
     }
     // 22.
     {
@@ -1352,11 +1425,15 @@ void TF_ItemFaturamentoDetalhe::ContribuicaoAcerto(const QString& procedimento) 
     };
     forms::ExecutaEDepois(
         [&] {
+            // Inside the save's transaction a failed levy must leave it readable, so that
+            // the settlement can be shown again before the error goes up.
+            db::Savepoint ponto(db::Data_Base());
             db::Query q(db::Data_Base());
             q.SQL = {QStringLiteral("call orbex_pec.pkg_acerto__%1(:p_id_acerto, :p_codigo_empresa)").arg(procedimento)};
             q.ParamByName(QStringLiteral("p_id_acerto")).SetAsFloat(idAcerto.toDouble());
             q.ParamByName(QStringLiteral("p_codigo_empresa")).SetAsFloat(Empresa().toDouble());
             q.ExecSQL();
+            ponto.Release();
         },
         atualiza);
 }

@@ -213,6 +213,24 @@ private:
     // The run of the calculation once a batch is chosen (the protected part and what
     // follows it); `removendo` for the removal mode.
     void CalculaLote(const QVariant& lote, bool removendo, Incentivo4& incentivo);
+    // Inside the run's transaction: the settlement's row locked and refused when another
+    // workstation closed it; in the ordinary mode the batch's row locked and refused
+    // when another live settlement already holds it whole.
+    void TravaAcertoELote(const QVariant& idAcerto, const QVariant& lote, bool removendo);
+    // What a run changes in the billing detail besides the database, put back when the
+    // run fails.
+    struct EstadoGeracaoAcerto {
+        QString situacao;
+        double notaEntrada = 0;
+        double numeroLote = 0;
+        double contaLotes = 0;
+        int exclusao = 0;
+    };
+    EstadoGeracaoAcerto EstadoGeracao() const;
+    // After a failed run or batch removal: the whole transaction rolled back, the
+    // settlement shown again as it is stored (not the values computed for it) and the
+    // billing detail's state as before the attempt.
+    void DesfazGeracaoAcerto(const QVariant& idAcerto, const EstadoGeracaoAcerto& antes);
     void geraItemPrecoceETributacao(int vcodigo_empresa, double vId_Acerto, double vId_Lote_Abate, double vSequencialNota);
     void ZeraResultados();
     void AindaNaoDisponivel();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/data/Database.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/billing/AcertoAdiantamentos.h"
@@ -177,13 +178,16 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(ui::TObject*) {
         ui::MessageBox(kSemLotes, kAtencaoOcorrencia, ui::MB_ICONWARNING);
         db::Abort();
     }
-    // 4.
-    DesfazFundepec();
-    DesfazFundesa();
-    DesfazFundeinfra();
-    // 5.-6. The levies undone above are recalculated also when these steps fail, so
-    // that the settlement is never left stored without them.
+    // 4.-9. One transaction: the levies undone, the advances deducted, the settlement
+    // recalculated and the levies done again commit together; a failure at any step
+    // leaves the settlement with its levies as stored.
+    const EstadoGeracaoAcerto antes = EstadoGeracao();
+    db::Transaction transacao(a.GetDatabase());
     try {
+        // 4.
+        DesfazFundepec();
+        DesfazFundesa();
+        DesfazFundeinfra();
         // 5.
         {
             auto* dialogo = ui::Create<TF_FaturamentoDetalheDesconto>(this);
@@ -214,6 +218,9 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(ui::TObject*) {
                     db::Abort();
                 }
                 try {
+                    // Under a savepoint: a failed insert must leave the transaction
+                    // usable for the clean-up below.
+                    db::Savepoint ponto(db::Data_Base());
                     for (; !staged.Eof(); staged.Next()) {
                         const QVariant chave = staged.FieldByName(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO")).Value();
                         const bool titulo = staged.FieldByName(QStringLiteral("TITULO_PAGAR")).AsInteger() == 1;
@@ -232,6 +239,7 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(ui::TObject*) {
                                                  QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :titulo")},
                                                 {{"nota", nota}, {"titulo", chave}});
                     }
+                    ponto.Release();
                 } catch (const db::EDatabaseError& e) {
                     staged.Close();
                     executaAdiantamento({QStringLiteral("delete from orbex_pec.temp_adiantamento_nota_entrada"),
@@ -249,31 +257,37 @@ void TF_ItemFaturamentoDetalhe::SpeedButton3Click(ui::TObject*) {
                                  QStringLiteral(" where id_ordem_compra_gado = :id_ordem_compra_gado")},
                                 {{"id_ordem_compra_gado", Ordem()}});
         }
-    } catch (...) {
+        // A refusal the advances dialog reported itself rolled the transaction back:
+        // the settlement is as stored, levies included, and nothing more is done.
+        if (!transacao.Active()) {
+            DesfazGeracaoAcerto(idAcerto, antes);
+            return;
+        }
+        // 7.
         CalculaFundepec();
         CalculaFundeinfra();
         CalculaFundesa();
+        // 8.
+        ReabreAdiantamentosNotaEntrada();
+        AbrePagamentos();
+        // 9. The settlement's advance counts the titled deductions.
+        db::Query soma(db::Data_Base());
+        soma.SQL = {QStringLiteral("select sum(valor) valor_adiantamento from orbex_pec.adiantamento_nota_entrada"),
+                    QStringLiteral(" where sequencial_nota_entrada = :sequencial_nota_entrada and sequencial_titulo_pagar is not null")};
+        soma.ParamByName(QStringLiteral("sequencial_nota_entrada"))
+            .SetValue(Q_AdiantamentosNotaEntrada.ParamByName(QStringLiteral("sequencial_nota_entrada")).Value());
+        soma.Open();
+        if (!emEdicao(a)) a.Edit();
+        a.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).SetAsFloat(campoAdiantamento(soma, "VALOR_ADIANTAMENTO"));
+        a.Post();
+        a.ApplyUpdates();
+        transacao.Commit();
+        a.CommitUpdates();
+        a.Edit();
+    } catch (...) {
+        DesfazGeracaoAcerto(idAcerto, antes);
         throw;
     }
-    // 7.
-    CalculaFundepec();
-    CalculaFundeinfra();
-    CalculaFundesa();
-    // 8.
-    ReabreAdiantamentosNotaEntrada();
-    AbrePagamentos();
-    // 9. The settlement's advance counts the titled deductions.
-    db::Query soma(db::Data_Base());
-    soma.SQL = {QStringLiteral("select sum(valor) valor_adiantamento from orbex_pec.adiantamento_nota_entrada"),
-                QStringLiteral(" where sequencial_nota_entrada = :sequencial_nota_entrada and sequencial_titulo_pagar is not null")};
-    soma.ParamByName(QStringLiteral("sequencial_nota_entrada"))
-        .SetValue(Q_AdiantamentosNotaEntrada.ParamByName(QStringLiteral("sequencial_nota_entrada")).Value());
-    soma.Open();
-    if (!emEdicao(a)) a.Edit();
-    a.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).SetAsFloat(campoAdiantamento(soma, "VALOR_ADIANTAMENTO"));
-    a.Post();
-    a.CommitUpdates();
-    a.Edit();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -293,14 +307,17 @@ void TF_ItemFaturamentoDetalhe::SpeedButton8Click(ui::TObject*) {
     if (ui::MessageBox(QStringLiteral("Confirma a Exclusão dos Adiantamentos deste Acerto?"), kAtencaoOcorrencia,
                        ui::MB_ICONWARNING | ui::MB_YESNO) == ui::IDNO)
         return;
-    // 3.
-    DesfazFundepec();
-    DesfazFundesa();
-    DesfazFundeinfra();
-    detalhe_.gerando_acerto = true;
+    // 3.-9. One transaction: the levies undone, the deductions removed, the settlement
+    // recalculated without them and the levies done again commit together.
+    const EstadoGeracaoAcerto antes = EstadoGeracao();
+    db::Transaction transacao(base);
     try {
+        // 3.
+        DesfazFundepec();
+        DesfazFundesa();
+        DesfazFundeinfra();
+        detalhe_.gerando_acerto = true;
         // 4.
-        if (!base.InTransaction()) base.StartTransaction();
         if (!emEdicao(a)) a.Edit();
         ReabreQuantidadeItens(idAcerto, detalhe_.NumeroLote, a.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).Value());
         // 5.
@@ -340,28 +357,25 @@ void TF_ItemFaturamentoDetalhe::SpeedButton8Click(ui::TObject*) {
         a.FieldByName(QStringLiteral("ADIANTAMENTO_COMPRA")).SetAsFloat(0);
         a.Post();
         a.ApplyUpdates();
-        if (base.InTransaction()) base.Commit();
         a.CommitUpdates();
-        a.Edit();
-        detalhe_.gerando_acerto = false;
         Q_AdiantamentosNotaEntrada.CommitUpdates();
+        detalhe_.gerando_acerto = false;
+        CalculaFundepec();
+        CalculaFundeinfra();
+        CalculaFundesa();
+        transacao.Commit();
+        if (!emEdicao(a)) a.Edit();
         detalhe_.desconto_pf = 0;
         detalhe_.adiantamento = 0;
     } catch (...) {
         // 9.
-        if (base.InTransaction()) base.Rollback();
         detalhe_.gerando_acerto = false;
+        DesfazGeracaoAcerto(idAcerto, antes);
         detalhe_.desconto_pf = a.FieldByName(QStringLiteral("VALOR_DESPESAS")).AsFloat();
         detalhe_.adiantamento = a.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat();
         ReabreAdiantamentosNotaEntrada();
-        CalculaFundepec();
-        CalculaFundeinfra();
-        CalculaFundesa();
         throw;
     }
-    CalculaFundepec();
-    CalculaFundeinfra();
-    CalculaFundesa();
     // 10.
     AbrePagamentos();
 }

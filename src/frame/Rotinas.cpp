@@ -473,6 +473,44 @@ double Arredonda(int casas, double valor)
     return roundDecimal(valor, casas, RoundingMode::HalfEven);
 }
 
+qint64 Centavos(double valor)
+{
+    return std::llround(roundDecimal(valor, 2, RoundingMode::HalfEven) * 100.0);
+}
+
+// GCC's 128-bit integer: cents times a six-place percentage exceeds 64 bits.
+__extension__ typedef __int128 Inteiro128;
+
+qint64 PercentualEmCentavos(double valor, double percentual)
+{
+    constexpr qint64 escalaPercentual = 1000000;  // six places
+    const Inteiro128 centavos = Centavos(valor);
+    const Inteiro128 p = std::llround(roundDecimal(percentual, 6, RoundingMode::HalfEven) * double(escalaPercentual));
+    const Inteiro128 produto = centavos * p;
+    const Inteiro128 divisor = Inteiro128(100) * escalaPercentual;
+    const bool negativo = produto < 0;
+    const Inteiro128 absoluto = negativo ? -produto : produto;
+    Inteiro128 quociente = absoluto / divisor;
+    const Inteiro128 resto = absoluto % divisor;
+    if (resto * 2 > divisor || (resto * 2 == divisor && quociente % 2 == 1))
+        ++quociente;
+    return static_cast<qint64>(negativo ? -quociente : quociente);
+}
+
+QString CentavosDecimal(qint64 centavos)
+{
+    const qint64 absoluto = centavos < 0 ? -centavos : centavos;
+    return QStringLiteral("%1%2.%3")
+        .arg(centavos < 0 ? QStringLiteral("-") : QString())
+        .arg(absoluto / 100)
+        .arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+}
+
+double CentavosValor(qint64 centavos)
+{
+    return static_cast<double>(centavos) / 100.0;
+}
+
 // Check digits -----------------------------------------------------------------
 
 int ValorDigito(QChar c)

@@ -124,6 +124,17 @@ double roundDecimal(double value, int decimals, RoundingMode mode);
 // rounding that the module's figures were always computed with).
 double Arredonda(int casas, double valor);
 
+// Money split in decimal, never in binary floating point. An amount is taken as the
+// decimal the user sees, in whole cents; a percentage to six places. A share is worked
+// out in integers and rounded to the cent by Arredonda's rule (halves to the even
+// cent): 37,5 % of 27,24 is 10,215 -> 10,22; 12,5 % of 27,24 is 3,405 -> 3,40.
+qint64 Centavos(double valor);
+qint64 PercentualEmCentavos(double valor, double percentual);
+// Cents as the exact decimal text a statement binds ("26789.62", "-0.05").
+QString CentavosDecimal(qint64 centavos);
+// Cents as the amount a field holds (the double nearest the decimal).
+double CentavosValor(qint64 centavos);
+
 // Check digits -----------------------------------------------------------------
 
 // The value of one digit; anything else throws EConvertError.

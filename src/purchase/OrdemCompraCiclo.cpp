@@ -11,6 +11,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/forms/BaseForms.h"
@@ -182,10 +183,14 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(ui::TObject*) {
     if (reabre && !F_OrdemCompra->ValidaPlanejamentos()) return;
     F_OrdemCompra->validaFormaPagamento(ordem.FieldByName(QStringLiteral("Número Ordem Compra")).AsFloat());
     PostaLotePendente();
+    // The close routine and the row's save are one transaction: the row's save joins it
+    // and commits both, and a refusal or failure in between rolls the close back.
+    db::Transaction transacao(db::Data_Base());
     if (!Fechar(ordem)) return;
     const bool mercadoFuturo = ligado(F_OrdemCompra->Q_Parametro_Compra, "ACEITE_NEGOCIACAO_FUTURA") &&
                                ordem.FieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).AsFloat() == 1;
     if (reabre) {
+        transacao.Commit();
         editaSeNecessario(ordem);
         ordem.FieldByName(QStringLiteral("Situação")).SetAsString(QStringLiteral("PE"));
         ordem.FieldByName(QStringLiteral("Descrição Situação")).SetAsString(kPendente);
@@ -300,13 +305,27 @@ void TF_OrdemCompraDetalhe::GeraDocumentosFechamento(bool mercadoFuturo) {
 // ---- The list's closing routine ----------------------------------------------------------
 
 void TF_OrdemCompra::fecharOrdemCompraGado() {
+    // A close that fails leaves the row as stored (open): a later save of the editor
+    // must not store a closing the database never made.
+    try {
+        fechaOrdemCompraGado();
+    } catch (...) {
+        forms::CancelaEdicao(MainTable);
+        MainTable.CancelUpdates();
+        editaSeNecessario(MainTable);
+        throw;
+    }
+}
+
+void TF_OrdemCompra::fechaOrdemCompraGado() {
     const QVariant ordem = MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).Value();
     const bool acimaTabela = existeOuFalsoAcimaTabela(ordem);
+    // The save joins the transaction the close routine ran in and commits both; edits
+    // still pending in the row go with it, so nothing is committed before the close.
     auto grava = [this] {
         forms::GravaEmTransacao(MainTable, {}, [this] { editaSeNecessario(MainTable); });
         MainTable.Edit();
     };
-    if (forms::EmEdicao(MainTable)) grava();
     editaSeNecessario(MainTable);
     auto fecha = [this] {
         MainTable.FieldByName(QStringLiteral("Situação")).SetAsString(QStringLiteral("FE"));

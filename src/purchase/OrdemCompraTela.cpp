@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "platform/data/Errors.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/forms/BaseForms.h"
@@ -333,6 +334,9 @@ void TF_OrdemCompra::SpeedButton1Click(ui::TObject*) {
     const double numero = MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).AsFloat();
     OperacaoDetalhe([&](TF_OrdemCompraDetalhe& detalhe) {
         validaFormaPagamento(numero);
+        // The close routine and the row's save are one transaction (see the detail's
+        // close button).
+        db::Transaction transacao(db::Data_Base());
         if (!detalhe.Fechar(MainTable)) return;
         const bool mercadoFuturo = parametroLigado(Q_Parametro_Compra, "ACEITE_NEGOCIACAO_FUTURA") &&
                                    MainTable.FieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).AsFloat() == 1;
@@ -343,6 +347,7 @@ void TF_OrdemCompra::SpeedButton1Click(ui::TObject*) {
             if (mercadoFuturo) gravaPDFOrdemCompra(numero);
             return;
         }
+        transacao.Commit();
         EspelhaNaLinha([&] {
             MainTable.FieldByName(QStringLiteral("Situação")).SetAsString(QStringLiteral("PE"));
             MainTable.FieldByName(QStringLiteral("Descrição Situação")).SetAsString(QStringLiteral("Pendente"));

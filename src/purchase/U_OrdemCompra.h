@@ -103,7 +103,8 @@ public:
     // One approval-history row, in the current transaction state.
     void InsereLog(double ordem_compra, const QString& tipo);
     // Closes the current row (or approves it at once when the workflow approves prices
-    // within the table); an item above the table asks why first. Leaves the row in edit.
+    // within the table); an item above the table asks why first. Leaves the row in edit;
+    // a close that fails leaves it with its stored values.
     void fecharOrdemCompraGado();
     // Whether the current order may still be changed; refusals show their own box.
     bool VerificaSituacao(bool validar_recebimento);
@@ -155,6 +156,7 @@ public:
     QString RetornaPastaTemporaria();
 
 private:
+    void fechaOrdemCompraGado();
     void CriaRelatorios();
     void MontaRelatorioOrdem();
     void MontaRelatorioAnexo();

@@ -560,8 +560,9 @@ TEST_F(AdiantamentosAcerto, IncluirAdiantamentoRecusadoAntesDoDialogo) {
 }
 
 // When the legal entity's deductions cannot be written, the levies undone before the
-// dialog are calculated again before the error reaches the user.
-TEST_F(AdiantamentosAcerto, FalhaAoGravarAsDeducoesRecalculaAsContribuicoes) {
+// dialog go back with everything else: the inclusion is one transaction, and the
+// settlement stays as stored, levies included.
+TEST_F(AdiantamentosAcerto, FalhaAoGravarAsDeducoesDeixaOAcertoComoEstava) {
     base.exec(QStringLiteral(
         "insert into orbex_nfe.nota_fiscal (id_nota_fiscal, situacao) values (990701, 'D');"
         "update orbex_mat.nota_entrada set id_nota_fiscal = 990701 where sequencial_nota_entrada = 500007;"
@@ -572,6 +573,10 @@ TEST_F(AdiantamentosAcerto, FalhaAoGravarAsDeducoesRecalculaAsContribuicoes) {
         "create trigger teste_recusa before insert on orbex_pec.adiantamento_nota_entrada"
         "  for each row execute function orbex_pec.teste_recusa_deducao();"
         "delete from orbex_pec.log_chamada_pacote"));
+    const QString acerto = QStringLiteral("select a::text from orbex_pec.acerto a where id_acerto = 40007");
+    const QString deducoes = QStringLiteral("select count(*) from orbex_pec.adiantamento_nota_entrada where sequencial_nota_entrada = 500007");
+    const QString antes = valor(acerto).toString();
+    const int deducoesAntes = valor(deducoes).toInt();
     QString erro;
     abreAcerto(24508, false, [&](TF_ItemFaturamentoDetalhe& item) {
         seam.OnShowModal([&](QWidget& form) {
@@ -587,9 +592,9 @@ TEST_F(AdiantamentosAcerto, FalhaAoGravarAsDeducoesRecalculaAsContribuicoes) {
         }
     }, 6);
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Problemas ao Incluir Adiantamento Nota de Entrada (Acerto): \r"))) << erro.toStdString();
-    EXPECT_EQ(valor(QStringLiteral("select string_agg(rotina, ' ' order by id_log_chamada_pacote) from orbex_pec.log_chamada_pacote"
-                                   " where rotina like '%fund%'")).toString(),
-              QStringLiteral("desfazer_fundepec desfazer_fundesa desfazer_fundeinfra calcular_fundepec calcular_fundeinfra calcular_fundesa"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.log_chamada_pacote where rotina like '%fund%'")).toInt(), 0);
+    EXPECT_EQ(valor(acerto).toString(), antes);
+    EXPECT_EQ(valor(deducoes).toInt(), deducoesAntes);
 }
 
 TEST_F(AdiantamentosAcerto, PessoaJuridicaGravaAsDeducoesNaNotaDaLinha) {

@@ -169,6 +169,51 @@ TEST_F(AcertoBanco, LinhasDePagamentoPorPrazoEOCentavoNoMenorTitulo) {
     EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_pec.acerto_forma_pagamento")).toInt(), 1);
 }
 
+// Lines at exact decimal ties: each share in cents, halves to the even cent (the cent
+// adjustment's rule), never the binary product bound as text.
+TEST_F(AcertoBanco, LinhasDePagamentoEmEmpatesExatos) {
+    struct Caso {
+        const char* nome;
+        double liquido;
+        std::vector<double> percentuais;
+        const char* antes;   // VALOR|VALOR_ADIANTAMENTO per line, as written
+        const char* depois;  // VALOR per line after the cent adjustment
+    };
+    const Caso casos[] = {
+        // 3.405 -> 3.40, 10.215 -> 10.22, 13.62: 27.24 in all, nothing to adjust.
+        {"27_24", 27.24, {12.5, 37.5, 50}, "3.40|3.40,10.22|10.22,13.62|13.62", "3.40,10.22,13.62"},
+        // 0.075 -> 0.08 twice, 0.15: 0.31, the lowest title gives the cent back.
+        {"0_30", 0.30, {25, 25, 50}, "0.08|0.08,0.08|0.08,0.15|0.15", "0.07,0.08,0.15"},
+        // 0.505 -> 0.50 twice: 1.00, the cent back on the lowest title.
+        {"1_01", 1.01, {50, 50}, "0.50|0.50,0.50|0.50", "0.51,0.50"},
+    };
+    executa(QStringLiteral("update orbex_pec.acerto set sequencial_nota_entrada = 501 where id_acerto = 301"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<PrazoPagamentoAcerto> prazos;
+        int codigo = 3;
+        for (double p : c.percentuais) prazos.push_back({codigo++, 2, QDate(2026, 12, 31), p, 44});
+        LinhasPagamentoAcerto dados;
+        dados.acerto = 301;
+        dados.notaEntrada = 501;
+        dados.valorLiquido = c.liquido;
+        dados.valorAdiantamento = c.liquido;
+        GravaLinhasPagamentoAcerto(dados, prazos);
+        EXPECT_EQ(valor(QStringLiteral("select string_agg(valor || '|' || valor_adiantamento, ',' order by codigo_forma_pagamento)"
+                                       " from orbex_pec.acerto_forma_pagamento where id_acerto = 301"))
+                      .toString(),
+                  QString::fromLatin1(c.antes));
+        AjustaArredondamentoTitulos(301, c.liquido, 0, 1);
+        EXPECT_EQ(valor(QStringLiteral("select string_agg(valor::text, ',' order by codigo_forma_pagamento)"
+                                       " from orbex_pec.acerto_forma_pagamento where id_acerto = 301"))
+                      .toString(),
+                  QString::fromLatin1(c.depois));
+        EXPECT_EQ(valor(QStringLiteral("select sum(valor)::text from orbex_fin.titulo_pagar where sequencial_nota_entrada = 501"))
+                      .toString(),
+                  QString::number(c.liquido, 'f', 2));
+    }
+}
+
 TEST_F(AcertoBanco, ExclusaoDaNotaNaoDeixaNadaParaTras) {
     base.exec(QStringLiteral(
         "insert into orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total)"

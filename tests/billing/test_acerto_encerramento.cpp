@@ -36,6 +36,7 @@
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "tests/billing/FixtureFaturamento.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/SegundaEstacao.h"
 #include "tests/support/SenhaLogin.h"
 #include "tests/support/TestDatabase.h"
 
@@ -67,6 +68,10 @@ protected:
             "  seq_nota_entrada_devolucao = null, valor_liquido = 1500.25, adiantamento_compra = null;"
             "insert into orbex_pec.acerto select * from acerto_copia;"
             "drop table acerto_copia;"
+            // The copy may share 40041's batches, which 40041 then settled in part (a
+            // whole batch belongs to one live settlement).
+            "update orbex_pec.lote_abate set integral = 0 where id_lote_abate in"
+            " (select id_lote_abate from orbex_pec.acerto_lote where id_acerto = 40041);"
             "insert into orbex_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto,"
             "  codigo_forma_pagamento, sequencial_especie_titulo, data, valor)"
             "  values (990001, 990001, 1, 2, '2027-01-09', 1000.00), (990002, 990001, 3, 2, '2027-02-08', 500.25);"
@@ -190,16 +195,27 @@ TEST_F(AcertoEncerramento, RecursoNaoConfiguradoEncerraSemEnviar) {
     EXPECT_TRUE(servico.requests().empty());
 }
 
-TEST_F(AcertoEncerramento, ServicoQueRecusaDesfazOEncerramento) {
+// The close is reported after its own commit: a service that refuses leaves the close
+// stored, the report pending in the integration log and the user told.
+TEST_F(AcertoEncerramento, ServicoQueRecusaDeixaOEnvioPendenteEOAcertoEncerrado) {
     servico.setDefaultReply({400, R"({"status":"ERRO","message":"Pecuarista sem cadastro no ERP"})", "application/json", {}, 0ms});
     abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
-        const QString erro = clica(d.B_Encerrar);
-        EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r"))) << erro.toStdString();
-        EXPECT_TRUE(erro.contains(QStringLiteral("Pecuarista sem cadastro no ERP"))) << erro.toStdString();
+        EXPECT_EQ(clica(d.B_Encerrar), QString());
         EXPECT_FALSE(db::Data_Base().InTransaction());
+        EXPECT_EQ(d.B_Encerrar->Caption(), "&Liberar");
     });
-    EXPECT_EQ(encerrado(), 0);
+    EXPECT_EQ(encerrado(), 1);
     EXPECT_EQ(servico.requests().size(), 1u);
+    ASSERT_EQ(seam.messages.size(), 1u) << textos().toStdString();
+    const QString aviso = seam.messages.front().text;
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Pecuarista sem cadastro no ERP"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral("\r\rO Acerto foi encerrado; o envio ficou pendente no log de integração.")))
+        << aviso.toStdString();
+    EXPECT_EQ(base.scalar(QStringLiteral("select situacao from orbex_mat.integracao_log where chave = '990001'"
+                                         " order by id_integracao_log desc limit 1"))
+                  .toString(),
+              QStringLiteral("Integração Pendente (Cliente)"));
 }
 
 TEST_F(AcertoEncerramento, AcertoJaEncerradoPorOutroUsuarioNaoEnviaDeNovo) {
@@ -265,6 +281,31 @@ TEST_F(AcertoEncerramento, LiberarComServicoQueRecusaDesfazALiberacao) {
               QStringLiteral("S"));
     EXPECT_EQ(chamadasRecurso(), "990001:D");
     EXPECT_EQ(servico.requests().size(), 1u);
+}
+
+// Two supervisors reopening at once: the other's reopening is committed while this one
+// waits on the settlement's row; this one then finds it open, writes nothing and posts
+// no second delete to the service.
+TEST_F(AcertoEncerramento, DuasLiberacoesAoMesmoTempoUmaSoEnviaODelete) {
+    base.exec(QStringLiteral("update orbex_pec.acerto set encerrado = 1 where id_acerto = 990001;"
+                             "update orbex_mat.nota_entrada set uso_interno = 'S' where sequencial_nota_entrada = 990201"));
+    abreDetalheNoAcerto([&](TF_FaturamentoDetalhe& d) {
+        loginValido();
+        seam.AnswerMessage(ui::mrYes);
+        testsupport::SegundaEstacao outroSupervisor(
+            base, {QStringLiteral("update orbex_pec.acerto set encerrado = 0 where id_acerto = 990001 and encerrado = 1")});
+        const QString erro = clica(d.B_Encerrar);
+        EXPECT_EQ(outroSupervisor.Termina(), "");
+        EXPECT_EQ(erro, QString());
+        EXPECT_TRUE(textos().contains(QStringLiteral("Atenção! Este Acerto já foi liberado por outro usuário."))) << textos().toStdString();
+        EXPECT_FALSE(textos().contains(QStringLiteral("Acerto Liberado! "))) << textos().toStdString();
+        EXPECT_FALSE(db::Data_Base().InTransaction());
+    });
+    EXPECT_EQ(encerrado(), 0);
+    EXPECT_TRUE(servico.requests().empty());
+    // What the other supervisor left stands: this reopening cleared nothing of its own.
+    EXPECT_EQ(base.scalar(QStringLiteral("select uso_interno from orbex_mat.nota_entrada where sequencial_nota_entrada = 990201")).toString(),
+              QStringLiteral("S"));
 }
 
 struct Recusa {

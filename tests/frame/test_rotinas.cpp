@@ -393,6 +393,44 @@ TEST(RotinasArredonda, HalvesGoAwayFromZeroInTheDatabaseMode)
     }
 }
 
+// A share of an amount in cents, halves to the even cent, at exact decimal ties that
+// binary floating point misses on either side (12.5 * 27.24 / 100 is 3.4049999...).
+TEST(RotinasArredonda, ShareOfAnAmountInCentsAtExactTies)
+{
+    struct Caso {
+        const char* nome;
+        double valor, percentual;
+        qint64 centavos;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"37,5 % de 27,24 = 10,215", 27.24, 37.5, 1022, "10.22"},
+        {"12,5 % de 27,24 = 3,405", 27.24, 12.5, 340, "3.40"},
+        {"50 % de 27,24", 27.24, 50, 1362, "13.62"},
+        {"25 % de 0,30 = 0,075", 0.30, 25, 8, "0.08"},
+        {"25 % de 0,10 = 0,025", 0.10, 25, 2, "0.02"},
+        {"50 % de 1,01 = 0,505", 1.01, 50, 50, "0.50"},
+        {"50 % de 1,03 = 0,515", 1.03, 50, 52, "0.52"},
+        {"33,3333 % de 30,00 = 9,99999", 30, 33.3333, 1000, "10.00"},
+        {"33,33 % de 80.376,89", 80376.89, 33.33, 2678962, "26789.62"},
+        {"33,34 % de -100,00", -100, 33.34, -3334, "-33.34"},
+        {"12,5 % de -27,24 = -3,405", -27.24, 12.5, -340, "-3.40"},
+        {"0,0001 % de 1.000.000.000,00", 1000000000.0, 0.0001, 100000, "1000.00"},
+        {"100 % de 92.233.720.368,54 (a 64-bit product would overflow)", 92233720368.54, 100, 9223372036854,
+         "92233720368.54"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(PercentualEmCentavos(c.valor, c.percentual), c.centavos);
+        EXPECT_EQ(CentavosDecimal(c.centavos), QString::fromLatin1(c.texto));
+        EXPECT_EQ(CentavosValor(c.centavos), QString::fromLatin1(c.texto).toDouble());
+    }
+    EXPECT_EQ(Centavos(80376.89), 8037689);
+    EXPECT_EQ(Centavos(0.1 + 0.2), 30);
+    EXPECT_EQ(CentavosDecimal(-5), QStringLiteral("-0.05"));
+    EXPECT_EQ(CentavosDecimal(0), QStringLiteral("0.00"));
+}
+
 TEST(RotinasArredonda, EdgeValues)
 {
     const double rounded = Arredonda(2, -0.001);

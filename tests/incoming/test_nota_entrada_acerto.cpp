@@ -127,6 +127,9 @@ class NovoAcerto : public NotaEntradaAcerto, public ::testing::WithParamInterfac
 
 TEST_P(NovoAcerto, WritesAdvanceAndFunruralRowsAndTheIcmsOfTheListedInvoices) {
     banco.exec(QStringLiteral("delete from orbex_pec.adiantamento_nota_entrada where sequencial_nota_entrada = 500014"));
+    // Settlement 40014 took batch 70016 in part: the new settlement may hold the rest (a
+    // whole batch belongs to one live settlement).
+    banco.exec(QStringLiteral("update orbex_pec.lote_abate set integral = 0 where id_lote_abate = 70016"));
     if (GetParam().ordemComAdiantamentos)
         banco.exec(QStringLiteral("insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado,"
                                   " valor, codigo_empenho) values (98021, 24515, 1000, 3105), (98022, 24515, 400.25, 3106)"));

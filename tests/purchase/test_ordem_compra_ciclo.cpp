@@ -457,12 +457,36 @@ TEST_F(CicloOrdemCompra, ItemAcimaDaTabelaPedeJustificativa) {
         const bool vazio = texto.trimmed().isEmpty();
         EXPECT_EQ(colunaGravada(id, "justificativa_acima_tabela"), vazio ? QVariant() : QVariant(texto));
         EXPECT_EQ(historico(id), QString());
-        // The package closed the order before the routine asked why: only the routine's
-        // own writes are left out.
-        EXPECT_EQ(chamadas("FECHAR", id), 1);
+        // The package's close and the row's save are one transaction: refused for want
+        // of a reason, the order stays pending and the close is not stored either.
+        EXPECT_EQ(chamadas("FECHAR", id), vazio ? 0 : 1);
+        EXPECT_EQ(situacaoGravada(id), vazio ? QStringLiteral("PE") : QStringLiteral("FE"));
         lista->Free();
         lista = nullptr;
     }
+}
+
+// A row's save that fails after the package closed the order takes the close back
+// with it: the order is stored pending, as before the click.
+TEST_F(CicloOrdemCompra, FalhaAoGravarALinhaDesfazOFechamento) {
+    const qint64 id = ordem("PE");
+    base.exec(QStringLiteral("create function public.falha_linha() returns trigger language plpgsql as"
+                             " $f$ begin if old.situacao = 'FE' and new.situacao = 'FE' then"
+                             "   raise exception 'linha recusada'; end if; return new; end $f$;"
+                             "create trigger falha_linha before update on orbex_pec.ordem_compra_gado"
+                             " for each row execute function public.falha_linha()"));
+    noEditor(id, [&](TF_OrdemCompraDetalhe& d) {
+        try {
+            d.SpeedButton25->Click();
+            ADD_FAILURE() << "the row's save should have failed";
+        } catch (const db::EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("linha recusada"))) << e.Message().toStdString();
+        }
+        EXPECT_FALSE(db::Data_Base().InTransaction());
+    });
+    EXPECT_EQ(situacaoGravada(id), QStringLiteral("PE"));
+    EXPECT_EQ(chamadas("FECHAR", id), 0);
+    EXPECT_TRUE(colunaGravada(id, "data_fechamento").isNull());
 }
 
 TEST_F(CicloOrdemCompra, WorkflowAprovaAoFecharOuAvisaDaConfiguracaoInconsistente) {

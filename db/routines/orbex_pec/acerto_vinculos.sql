@@ -14,6 +14,13 @@
 --   the invoice) and the invoice gets an NF-e row in situation 'D' (typed, not yet
 --   sent); the line follows the invoice's value and number, and deleting the invoice
 --   deletes its 'F' lines and its NF-e row while that is still 'D'.
+-- * A whole slaughter batch (LOTE_ABATE.INTEGRAL 1) is settled once: a link in
+--   ACERTO_LOTE to a second settlement that is not cancelled is refused while another
+--   live settlement of the same kind holds the batch (partial batches, INTEGRAL 0, may
+--   have several; the real settlement, SITUACAO_ACERTO 'R', records beside the
+--   ordinary one what was really paid for the same batches).
+--   The batch's row is locked first, so two workstations linking it at once are
+--   taken one after the other.
 -- * ORBEX.PKG_RPL switches the replication mode of the plant's other sites; this
 --   database replicates nothing, so both calls do nothing.
 -- * PKG_ESPECIE_GADO.ESPECIE_GADO names the species of a batch.
@@ -181,3 +188,34 @@ LANGUAGE sql STABLE AS $$
            WHERE l.id_lote_abate = p_id_lote_abate
              AND l.id_ordem_compra_gado = p_id_ordem_compra_gado) d
 $$;
+
+CREATE OR REPLACE FUNCTION orbex_pec.acerto_lote__unico() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_integral numeric;
+  v_situacao varchar;
+BEGIN
+  SELECT coalesce(integral, 1) INTO v_integral
+    FROM orbex_pec.lote_abate WHERE id_lote_abate = NEW.id_lote_abate FOR UPDATE;
+  SELECT coalesce(situacao_acerto, 'C') INTO v_situacao FROM orbex_pec.acerto
+   WHERE id_acerto = NEW.id_acerto AND coalesce(cancelado, 0) = 0;
+  IF NOT FOUND THEN
+    RETURN NEW;  -- a cancelled settlement holds nothing
+  END IF;
+  IF v_integral = 1 AND EXISTS (
+       SELECT 1 FROM orbex_pec.acerto_lote al
+         JOIN orbex_pec.acerto a ON a.id_acerto = al.id_acerto
+        WHERE al.id_lote_abate = NEW.id_lote_abate
+          AND al.id_acerto <> NEW.id_acerto
+          AND al.id_acerto_lote <> NEW.id_acerto_lote
+          AND coalesce(a.cancelado, 0) = 0
+          AND coalesce(a.situacao_acerto, 'C') = coalesce(v_situacao, 'C')) THEN
+    RAISE EXCEPTION 'O lote de abate % já pertence a outro acerto.', NEW.id_lote_abate
+      USING ERRCODE = 'unique_violation';
+  END IF;
+  RETURN NEW;
+END $$;
+
+CREATE TRIGGER acerto_lote_unico
+  BEFORE INSERT OR UPDATE OF id_acerto, id_lote_abate ON orbex_pec.acerto_lote
+  FOR EACH ROW EXECUTE FUNCTION orbex_pec.acerto_lote__unico();

@@ -4,8 +4,11 @@
 #include "DataDb.h"
 
 #include "platform/data/Errors.h"
+#include "platform/data/Transaction.h"
 
 #include <libpq-fe.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -213,6 +216,49 @@ TEST_F(SavepointTest, AFailedStatementInsideLeavesTheTransactionUsable) {
     remove(3);
     session->Commit();
     EXPECT_EQ(stored(), QStringLiteral("2"));
+}
+
+// ---- the unit-of-work guard (the item table holds keys 1, 2 and 3)
+
+TEST_F(SavepointTest, TransactionGuardCommitsOnceFromTheOutermost) {
+    {
+        db::Transaction fora(*session);
+        EXPECT_TRUE(fora.Owner());
+        remove(1);
+        {
+            db::Transaction dentro(*session);
+            EXPECT_FALSE(dentro.Owner());
+            EXPECT_TRUE(dentro.Active());
+            remove(2);
+            dentro.Commit();  // joined: nothing is committed yet
+            EXPECT_TRUE(session->InTransaction());
+        }
+        EXPECT_EQ(stored(), QStringLiteral("1 2 3"));
+        fora.Commit();
+    }
+    EXPECT_FALSE(session->InTransaction());
+    EXPECT_EQ(stored(), QStringLiteral("3"));
+}
+
+TEST_F(SavepointTest, TransactionGuardDestroyedUncommittedRollsBack) {
+    try {
+        db::Transaction transacao(*session);
+        remove(1);
+        throw std::runtime_error("falha no meio");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(session->InTransaction());
+    EXPECT_EQ(stored(), QStringLiteral("1 2 3"));
+}
+
+TEST_F(SavepointTest, TransactionGuardNeverReportsAWorkSomeoneElseRolledBack) {
+    db::Transaction transacao(*session);
+    remove(1);
+    session->Rollback();  // an error handler that caught first
+    EXPECT_FALSE(transacao.Active());
+    remove(2);  // outside any transaction now: commits by itself
+    EXPECT_THROW(transacao.Commit(), db::EDatabaseError);
+    EXPECT_EQ(stored(), QStringLiteral("1 3"));
 }
 
 TEST_F(SavepointTest, NestedGuardsKeepOrUndoTheirOwnPart) {
