@@ -89,7 +89,7 @@ inline bool RepeteComandosNus(PGconn* nua, const std::vector<db::Database::SentS
 inline bool ImprimeBases(const char* estrada, double estradaMs, double nusMs, double preparadosMs, double limite) {
     const double razao = preparadosMs > 0 ? estradaMs / preparadosMs : 0;
     std::printf("%s: %.2f ms; bare %.2f ms, bare prepared %.2f ms; against prepared %.2f (limit %.2f); "
-                "%.2f x faster than bare\n",
+                "speed-up over bare %.2f\n",
                 estrada, estradaMs, nusMs, preparadosMs, razao, limite, estradaMs > 0 ? nusMs / estradaMs : 0);
     return razao > 0 && razao <= limite;
 }
