@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -134,8 +135,11 @@ using Relogio = std::chrono::steady_clock;
 // The plant the screens run on, and its twin for the bare replay.
 std::unique_ptr<testsupport::TestDatabase> benchTela;
 std::unique_ptr<testsupport::TestDatabase> benchGemea;
+std::unique_ptr<testsupport::TestDatabase> benchGemeaPreparada;  // a second twin for the prepared replay
 PgConn benchHost{nullptr, &PQfinish};
 PgConn benchNua{nullptr, &PQfinish};
+PgConn benchNuaPreparada{nullptr, &PQfinish};
+bench::PreparadosNus benchPreparados;
 
 // Everything the module's session sent, in order, cut where a timed part begins or
 // ends; `lote` is the batch's position (1..50) for a timed part, 0 otherwise.
@@ -151,7 +155,8 @@ void benchCorta(int lote) {
 }
 
 // Per measured repetition, in seconds.
-std::vector<double> benchTelaUltimo, benchNuaUltimo, benchTelaTodos, benchNuaTodos;
+std::vector<double> benchTelaUltimo, benchNuaUltimo, benchTelaTodos, benchNuaTodos, benchPreparadaUltimo,
+    benchPreparadaTodos;
 std::vector<size_t> benchComandosPorLote;  // of the last repetition
 int benchFalhas = 0;
 
@@ -166,12 +171,14 @@ void benchPrepara() {
     const QString planta = QString::fromUtf8(benchPlanta).arg(benchOrdens).arg(benchLotes);
     benchTela = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
     benchGemea = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
-    for (const auto* base : {benchTela.get(), benchGemea.get()}) {
+    benchGemeaPreparada = std::make_unique<testsupport::TestDatabase>(testsupport::TestDatabase::Template::Demo);
+    for (const auto* base : {benchTela.get(), benchGemea.get(), benchGemeaPreparada.get()}) {
         base->exec(planta);
         base->exec(QStringLiteral("VACUUM ANALYZE"));
     }
     benchHost = testsupport::conectaComoHost(*benchTela);
     benchNua = testsupport::conectaComoHost(*benchGemea);
+    benchNuaPreparada = testsupport::conectaComoHost(*benchGemeaPreparada);
     faturamento::DBSync(reinterpret_cast<std::intptr_t>(benchHost.get()));
     benchCorta(0);
     db::Data_Base().OnStatementSent = [](const db::Database::SentStatement& s) { benchTrechos.back().comandos.push_back(s); };
@@ -182,18 +189,25 @@ void benchPrepara() {
     }
 }
 
-// Replays the parts recorded so far on the twin, in order, and forgets them; the
-// seconds of each timed part by its batch, or false with the server's message.
-bool benchReplay(std::vector<double>& porLote, QByteArray& erro) {
+// Replays the parts recorded so far on a twin, in order; the seconds of each timed
+// part by its batch, or false with the server's message.
+bool benchReplay(PGconn* nua, bench::PreparadosNus* preparados, std::vector<double>& porLote, QByteArray& erro) {
     porLote.assign(benchLotes + 1, 0);
     for (const Trecho& t : benchTrechos) {
         const Relogio::time_point inicio = Relogio::now();
-        if (!bench::RepeteComandosNus(benchNua.get(), t.comandos, erro)) return false;
+        if (!bench::RepeteComandosNus(nua, t.comandos, erro, preparados)) return false;
         if (t.lote > 0) porLote[t.lote] += std::chrono::duration<double>(Relogio::now() - inicio).count();
     }
+    return true;
+}
+
+// Both replays, plain on one twin and prepared on the other; the parts are forgotten.
+bool benchReplays(std::vector<double>& nus, std::vector<double>& preparados, QByteArray& erro) {
+    const bool replayed = benchReplay(benchNua.get(), nullptr, nus, erro) &&
+                          benchReplay(benchNuaPreparada.get(), &benchPreparados, preparados, erro);
     benchTrechos.clear();
     benchCorta(0);
-    return true;
+    return replayed;
 }
 
 // A new settlement of order g from the billing detail, its 50 batches added one by one
@@ -250,9 +264,9 @@ void BM_AcertoDe50Lotes(benchmark::State& state) {
     int g = 1;
     // The first order unmeasured: fonts, styles and the server's caches loaded.
     benchAcerta(seam, g++);
-    std::vector<double> nus;
+    std::vector<double> nus, preparados;
     QByteArray erro;
-    if (!benchReplay(nus, erro)) {
+    if (!benchReplays(nus, preparados, erro)) {
         state.SkipWithError(erro.constData());
         return;
     }
@@ -261,7 +275,7 @@ void BM_AcertoDe50Lotes(benchmark::State& state) {
         benchComandosPorLote.assign(benchLotes + 1, 0);
         for (const Trecho& t : benchTrechos)
             if (t.lote > 0) benchComandosPorLote[t.lote] += t.comandos.size();
-        if (!benchReplay(nus, erro)) {
+        if (!benchReplays(nus, preparados, erro)) {
             state.SkipWithError(erro.constData());
             return;
         }
@@ -270,6 +284,8 @@ void BM_AcertoDe50Lotes(benchmark::State& state) {
         benchNuaTodos.push_back(soma(nus));
         benchTelaUltimo.push_back(tela[benchLotes]);
         benchNuaUltimo.push_back(nus[benchLotes]);
+        benchPreparadaTodos.push_back(soma(preparados));
+        benchPreparadaUltimo.push_back(preparados[benchLotes]);
     }
     state.counters["ultimo_ms"] = mediana(benchTelaUltimo) * 1000;
     state.counters["ultimo_nu_ms"] = mediana(benchNuaUltimo) * 1000;
@@ -292,26 +308,27 @@ int main(int argc, char** argv) {
     benchPrepara();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::ImprimeCache(db::Data_Base());
     faturamento::LibExit();
     faturamento::FinalizaModulo();
     benchHost.reset();
     benchNua.reset();
+    benchNuaPreparada.reset();
     benchTela.reset();
     benchGemea.reset();
+    benchGemeaPreparada.reset();
 
-    const double ultimo = mediana(benchTelaUltimo), ultimoNu = mediana(benchNuaUltimo);
-    const double todos = mediana(benchTelaTodos), todosNus = mediana(benchNuaTodos);
-    const double razaoUltimo = ultimoNu > 0 ? ultimo / ultimoNu : 0;
-    const double razaoTodos = todosNus > 0 ? todos / todosNus : 0;
     if (benchComandosPorLote.size() > static_cast<size_t>(benchLotes)) {
         std::printf("\nstatements per batch:");
         for (int l = 1; l <= benchLotes; ++l) std::printf(" %zu", benchComandosPorLote[l]);
         std::printf("\n");
     }
-    std::printf("last batch of %d: %.1f ms, its statements bare %.1f ms: ratio %.2f (limit 1.30)\n", benchLotes,
-                ultimo * 1000, ultimoNu * 1000, razaoUltimo);
-    std::printf("all %d in turn: %.0f ms, their statements bare %.0f ms: ratio %.2f (limit 1.30; medians of %d)\n", benchLotes,
-                todos * 1000, todosNus * 1000, razaoTodos, benchMedidas);
-    const bool dentro = razaoUltimo > 0 && razaoUltimo <= 1.3 && razaoTodos > 0 && razaoTodos <= 1.3;
+    const std::string ultimo = "last batch of " + std::to_string(benchLotes);
+    const std::string todos = "all " + std::to_string(benchLotes) + " in turn (medians of " + std::to_string(benchMedidas) + ")";
+    const bool ultimoDentro = bench::ImprimeBases(ultimo.c_str(), mediana(benchTelaUltimo) * 1000,
+                                                  mediana(benchNuaUltimo) * 1000, mediana(benchPreparadaUltimo) * 1000, 1.3);
+    const bool todosDentro = bench::ImprimeBases(todos.c_str(), mediana(benchTelaTodos) * 1000, mediana(benchNuaTodos) * 1000,
+                                                 mediana(benchPreparadaTodos) * 1000, 1.3);
+    const bool dentro = ultimoDentro && todosDentro;
     return benchFalhas == 0 && dentro ? 0 : 1;
 }

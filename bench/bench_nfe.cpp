@@ -1,10 +1,10 @@
 // The NF-e generator on 500 incoming invoices of three items each, in one call with
 // the text-file emitter: the whole generation (keys, display data, headers, items,
 // complementary texts, the stored text of every invoice, the file) beside the same
-// statements replayed over a bare libpq connection in the same run (the generator
-// must stay at or below 1.3 times the server's own time, by the medians of
-// interleaved repetitions); then one call of 250 invoices, whose file must carry all
-// of them (the generator once held 200 keys at most).
+// statements replayed over a bare libpq connection in the same run, plainly and
+// prepared (the generator must stay at or below 1.3 times the prepared replay, the
+// server's own time, by the medians of interleaved repetitions); then one call of 250
+// invoices, whose file must carry all of them (the generator once held 200 keys at most).
 //
 // The plant is the demo plant cloned from the test template, with 500 service
 // invoices of company 2 (NF-e in homologation) made with generate_series. Run it by
@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include "bench/ComandosNus.h"
 #include "bench/ComparacaoBench.h"
 
 #include "platform/data/Database.h"
@@ -76,11 +77,14 @@ TNronf benchChaves;
 QStringList benchTextos;  // the stored text of each invoice, for the bare replay's writes
 QByteArray benchSqlCabecalho, benchSqlItens, benchSqlInfCpl, benchSqlComplemento, benchSqlDados, benchSqlGrava;
 
+bench::PreparadosNus benchPreparados;
+bench::PreparadosNus* benchPreparando = nullptr;  // the bare replay prepares its statements
+
 PgResult benchExecuta(PGconn* conexao, const QByteArray& sql, std::vector<QByteArray> valores = {}) {
     std::vector<const char*> ponteiros;
     for (const QByteArray& v : valores) ponteiros.push_back(v.isNull() ? nullptr : v.constData());
-    PgResult r(PQexecParams(conexao, sql.constData(), static_cast<int>(ponteiros.size()), nullptr, ponteiros.data(),
-                            nullptr, nullptr, 0),
+    PgResult r(bench::ExecutaNu(conexao, benchPreparando, sql, static_cast<int>(ponteiros.size()), nullptr, ponteiros.data(),
+                                nullptr, nullptr),
                &PQclear);
     const auto status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
@@ -139,10 +143,11 @@ void BM_GeracaoCamada(benchmark::State& state) {
 
 // The same statements, in the same order, bare: clearing and filling the keys, the
 // display data, the headers and per invoice its complementary texts, items and the
-// stored text.
-void BM_GeracaoServidor(benchmark::State& state) {
+// stored text: plainly (nu) or prepared (preparado).
+void BM_GeracaoServidor(benchmark::State& state, bench::PreparadosNus* preparados) {
     PGconn* c = benchBare.get();
     const QByteArray usuario = UsuarioBanco().toUtf8();
+    benchPreparando = preparados;
     for (auto _ : state) {
         benchExecuta(c, "DELETE FROM ORBEX.CLAUSULA_IN WHERE CHAVE = $1", {"1"});
         for (double chave : benchChaves) {
@@ -162,10 +167,14 @@ void BM_GeracaoServidor(benchmark::State& state) {
         }
         benchExecuta(c, "DELETE FROM ORBEX.CLAUSULA_IN WHERE CHAVE = $1", {"2"});
     }
+    benchPreparando = nullptr;
     state.counters["notas"] = benchNotas;
 }
 
-BENCHMARK(BM_GeracaoServidor)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(1);
+BENCHMARK_CAPTURE(BM_GeracaoServidor, nu, nullptr)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(1);
+BENCHMARK_CAPTURE(BM_GeracaoServidor, preparado, &benchPreparados)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(1);
 BENCHMARK(BM_GeracaoCamada)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(1);
 
 
@@ -209,17 +218,18 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
             ++erros;
         }
+    bench::ImprimeCache(db::Data_Base());
     faturamento::LibExit();
     faturamento::FinalizaModulo();
     benchHost.reset();
     benchBare.reset();
     benchBase.reset();
 
-    const auto servidor = reporter.times.find("BM_GeracaoServidor");
+    const auto servidor = reporter.times.find("BM_GeracaoServidor/nu");
+    const auto preparada = reporter.times.find("BM_GeracaoServidor/preparado");
     const auto camada = reporter.times.find("BM_GeracaoCamada");
-    if (servidor == reporter.times.end() || camada == reporter.times.end()) return 1;
-    const double razao = camada->second / servidor->second;
-    std::printf("500 invoices of 3 items: statements bare %.0f ms, generator %.0f ms: ratio %.2f (limit 1.30)\n",
-                servidor->second, camada->second, razao);
-    return erros == 0 && duzentasCinquenta && razao <= 1.3 ? 0 : 2;
+    if (servidor == reporter.times.end() || preparada == reporter.times.end() || camada == reporter.times.end()) return 1;
+    const bool dentro = bench::ImprimeBases("500 invoices of 3 items through the generator", camada->second,
+                                            servidor->second, preparada->second, 1.3);
+    return erros == 0 && duzentasCinquenta && dentro ? 0 : 2;
 }

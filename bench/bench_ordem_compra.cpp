@@ -55,6 +55,8 @@ std::vector<db::Database::SentStatement> benchEnviadas;
 // single slow iteration would otherwise weigh on one side only).
 std::vector<double> benchTempoTela;
 std::vector<double> benchTempoNuas;
+std::vector<double> benchTempoPreparados;
+bench::PreparadosNus benchPreparados;
 
 double mediana(std::vector<double> tempos) {
     if (tempos.empty()) return 0;
@@ -86,9 +88,9 @@ using Relogio = std::chrono::steady_clock;
 
 // The same statements, values and order over the bare connection, every value read;
 // the seconds it took, or a negative number with the server's message on failure.
-double benchComandosNus(QByteArray& erro) {
+double benchComandosNus(QByteArray& erro, bench::PreparadosNus* preparados = nullptr) {
     const Relogio::time_point inicio = Relogio::now();
-    if (!bench::RepeteComandosNus(benchNua.get(), benchEnviadas, erro)) return -1;
+    if (!bench::RepeteComandosNus(benchNua.get(), benchEnviadas, erro, preparados)) return -1;
     return std::chrono::duration<double>(Relogio::now() - inicio).count();
 }
 
@@ -128,11 +130,13 @@ void BM_AbreOrdemPeloFaturamento(benchmark::State& state) {
         benchEnviadas = std::move(enviadas);
         QByteArray erro;
         const double nus = benchComandosNus(erro);
-        if (nus < 0) {
+        const double preparados = nus < 0 ? nus : benchComandosNus(erro, &benchPreparados);
+        if (preparados < 0) {
             state.SkipWithError(erro.constData());
             return;
         }
         benchTempoNuas.push_back(nus);
+        benchTempoPreparados.push_back(preparados);
     }
     state.counters["comandos"] = static_cast<double>(benchEnviadas.size());
     state.counters["nus_ms"] = mediana(benchTempoNuas) * 1000;
@@ -152,13 +156,12 @@ int main(int argc, char** argv) {
     benchPrepara();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double tela = mediana(benchTempoTela);
-    const double nuas = mediana(benchTempoNuas);
-    const double razao = nuas > 0 ? tela / nuas : 0;
-    std::printf("ordem aberta pelo faturamento: %.1f ms; os mesmos %zu comandos nus: %.1f ms; razão %.2f (limite 1,5; medianas)\n",
-                tela * 1000, benchEnviadas.size(), nuas * 1000, razao);
+    std::printf("%zu statements per opening\n", benchEnviadas.size());
+    bench::ImprimeCache(*benchSessao);
+    const bool dentro = bench::ImprimeBases("order opened by the billing", mediana(benchTempoTela) * 1000,
+                                            mediana(benchTempoNuas) * 1000, mediana(benchTempoPreparados) * 1000, 1.5);
     benchSessao.reset();
     benchNua.reset();
     benchBase.reset();
-    return razao > 0 && razao <= 1.5 ? 0 : 1;
+    return dentro ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include "bench/ComandosNus.h"
 #include "bench/ComparacaoBench.h"
 
 #include "platform/data/Database.h"
@@ -150,7 +152,10 @@ void BM_AbaLotesCamada(benchmark::State& state) {
     state.counters["linhas_preco"] = linhas;
 }
 
-void BM_AbaLotesLibpq(benchmark::State& state) {
+bench::PreparadosNus benchPreparados;
+
+// Plainly (nu) or prepared (preparado).
+void BM_AbaLotesLibpq(benchmark::State& state, bench::PreparadosNus* preparados) {
     int linhas = 0;
     for (auto _ : state) {
         linhas = 0;
@@ -158,8 +163,8 @@ void BM_AbaLotesLibpq(benchmark::State& state) {
             std::vector<const char*> valores;
             for (const QByteArray& v : c.valores) valores.push_back(v.constData());
             std::unique_ptr<PGresult, decltype(&PQclear)> r(
-                PQexecParams(benchHost.get(), c.sql.constData(), static_cast<int>(valores.size()), nullptr, valores.data(),
-                             nullptr, nullptr, 0),
+                bench::ExecutaNu(benchHost.get(), preparados, c.sql, static_cast<int>(valores.size()), nullptr,
+                                 valores.data(), nullptr, nullptr),
                 &PQclear);
             if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
                 state.SkipWithError(PQerrorMessage(benchHost.get()));
@@ -174,7 +179,10 @@ void BM_AbaLotesLibpq(benchmark::State& state) {
     state.counters["linhas"] = linhas;
 }
 
-BENCHMARK(BM_AbaLotesLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(5);
+BENCHMARK_CAPTURE(BM_AbaLotesLibpq, nu, nullptr)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(5);
+BENCHMARK_CAPTURE(BM_AbaLotesLibpq, preparado, &benchPreparados)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(5);
 BENCHMARK(BM_AbaLotesCamada)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(5);
 
 }  // namespace
@@ -192,6 +200,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
     const size_t comandos = benchComandos.size();
+    bench::ImprimeCache(db::Data_Base());
     benchDetalhe->Free();
     benchLista->Free();
     faturamento::LibExit();
@@ -199,12 +208,13 @@ int main(int argc, char** argv) {
     benchHost.reset();
     benchBase.reset();
 
-    const auto bare = reporter.times.find("BM_AbaLotesLibpq");
+    const auto bare = reporter.times.find("BM_AbaLotesLibpq/nu");
+    const auto preparada = reporter.times.find("BM_AbaLotesLibpq/preparado");
     const auto camada = reporter.times.find("BM_AbaLotesCamada");
-    if (bare == reporter.times.end() || camada == reporter.times.end()) return seam.messages.empty() ? 0 : 1;
-    const double razao = camada->second / bare->second;
-    std::printf("lots tab of %d lots x %d weighings, %zu statements: bare %.2f ms, through the editor %.2f ms: ratio %.2f "
-                "(limit 1.30)\n",
-                benchLotes, benchPesagens, comandos, bare->second, camada->second, razao);
-    return seam.messages.empty() && razao <= 1.3 ? 0 : 2;
+    if (bare == reporter.times.end() || preparada == reporter.times.end() || camada == reporter.times.end())
+        return seam.messages.empty() ? 0 : 1;
+    const std::string estrada = "lots tab of " + std::to_string(benchLotes) + " lots x " + std::to_string(benchPesagens) +
+                                " weighings, " + std::to_string(comandos) + " statements, through the editor";
+    const bool dentro = bench::ImprimeBases(estrada.c_str(), camada->second, bare->second, preparada->second, 1.3);
+    return seam.messages.empty() && dentro ? 0 : 2;
 }

@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include "bench/ComandosNus.h"
 #include "bench/ComparacaoBench.h"
 
 #include "platform/data/Database.h"
@@ -66,10 +67,15 @@ PgConn benchHost{nullptr, &PQfinish};
 TF_Titulo_Pagar* benchLista = nullptr;
 ui::ScriptedSeam* benchSeam = nullptr;
 
+bench::PreparadosNus benchPreparados;
+bench::PreparadosNus* benchPreparando = nullptr;  // the bare replay prepares its statements
+
 PgResult benchExecuta(const char* sql, const std::vector<std::string>& valores = {}) {
     std::vector<const char*> p;
     for (const std::string& v : valores) p.push_back(v.c_str());
-    PgResult r(PQexecParams(benchHost.get(), sql, static_cast<int>(p.size()), nullptr, p.data(), nullptr, nullptr, 0), &PQclear);
+    PgResult r(bench::ExecutaNu(benchHost.get(), benchPreparando, sql, static_cast<int>(p.size()), nullptr, p.data(), nullptr,
+                                nullptr),
+               &PQclear);
     const auto status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         std::fprintf(stderr, "bench_parcelas: %s", PQerrorMessage(benchHost.get()));
@@ -113,8 +119,9 @@ void BM_ParcelasDialogo(benchmark::State& state) {
     state.counters["parcelas"] = benchParcelas;
 }
 
-// The statements the dialog runs for each installment, one after the other.
-void BM_ParcelasLibpq(benchmark::State& state) {
+// The statements the dialog runs for each installment, one after the other: plainly
+// (nu) or prepared (preparado).
+void BM_ParcelasLibpq(benchmark::State& state, bench::PreparadosNus* preparados) {
     const std::string chave = std::to_string(benchTitulo);
     const std::string colunas =
         "CODIGO_EMPENHO, CODIGO_FORNECEDOR, MULTA, MORA_DIARIA, DESCONTO, TIPO_DESCONTO, DATA_DESCONTO, SEQUENCIAL_ESPECIE_TITULO,"
@@ -141,6 +148,7 @@ void BM_ParcelasLibpq(benchmark::State& state) {
                                " COALESCE(CAST(NULL AS NUMERIC), T.CODIGO_EMPRESA_LOCAL)"
                                " FROM ORBEX_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = $8";
     const QDate base = F_GerarParcelasContasPagar->cxDateEdit1->Date();
+    benchPreparando = preparados;
     for (auto _ : state) {
         state.PauseTiming();
         benchExecuta(benchLimpa);
@@ -174,10 +182,14 @@ void BM_ParcelasLibpq(benchmark::State& state) {
             benchExecuta("COMMIT");
         }
     }
+    benchPreparando = nullptr;
     state.counters["parcelas"] = benchParcelas;
 }
 
-BENCHMARK(BM_ParcelasLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(11)->Iterations(2);
+BENCHMARK_CAPTURE(BM_ParcelasLibpq, nu, nullptr)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(11)->Iterations(2);
+BENCHMARK_CAPTURE(BM_ParcelasLibpq, preparado, &benchPreparados)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(11)->Iterations(2);
 BENCHMARK(BM_ParcelasDialogo)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(11)->Iterations(2);
 
 }  // namespace
@@ -202,16 +214,18 @@ int main(int argc, char** argv) {
             ++falhas;
         }
     benchLista->Free();
+    bench::ImprimeCache(db::Data_Base());
     faturamento::LibExit();
     faturamento::FinalizaModulo();
     benchHost.reset();
     benchBase.reset();
 
-    const auto bare = reporter.times.find("BM_ParcelasLibpq");
+    const auto bare = reporter.times.find("BM_ParcelasLibpq/nu");
+    const auto preparada = reporter.times.find("BM_ParcelasLibpq/preparado");
     const auto dialogo = reporter.times.find("BM_ParcelasDialogo");
-    if (bare == reporter.times.end() || dialogo == reporter.times.end()) return falhas == 0 ? 0 : 1;
-    const double razao = dialogo->second / bare->second;
-    std::printf("\n%d installments with 10 cost rows each: bare statements %.2f ms, through the dialog %.2f ms: ratio %.2f (limit 1.30)\n",
-                benchParcelas, bare->second, dialogo->second, razao);
-    return falhas == 0 && razao <= 1.3 ? 0 : 2;
+    if (bare == reporter.times.end() || preparada == reporter.times.end() || dialogo == reporter.times.end())
+        return falhas == 0 ? 0 : 1;
+    const std::string estrada = std::to_string(benchParcelas) + " installments with 10 cost rows each, through the dialog";
+    const bool dentro = bench::ImprimeBases(estrada.c_str(), dialogo->second, bare->second, preparada->second, 1.3);
+    return falhas == 0 && dentro ? 0 : 2;
 }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -116,10 +117,13 @@ void BM_ReclassificacaoDialogo(benchmark::State& state) {
     state.counters["pesagens"] = benchDialogo->Q_Pesagens.RecordCount();
 }
 
-void BM_ReclassificacaoLibpq(benchmark::State& state) {
+bench::PreparadosNus benchPreparados;
+
+// Plainly (nu) or prepared (preparado).
+void BM_ReclassificacaoLibpq(benchmark::State& state, bench::PreparadosNus* preparados) {
     QByteArray erro;
     for (auto _ : state) {
-        if (!bench::RepeteComandosNus(benchNua.get(), benchComandos, erro)) {
+        if (!bench::RepeteComandosNus(benchNua.get(), benchComandos, erro, preparados)) {
             state.SkipWithError(erro.constData());
             return;
         }
@@ -127,7 +131,10 @@ void BM_ReclassificacaoLibpq(benchmark::State& state) {
     state.counters["comandos"] = static_cast<double>(benchComandos.size());
 }
 
-BENCHMARK(BM_ReclassificacaoLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ReclassificacaoLibpq, nu, nullptr)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ReclassificacaoLibpq, preparado, &benchPreparados)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(3);
 BENCHMARK(BM_ReclassificacaoDialogo)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(3);
 
 }  // namespace
@@ -145,6 +152,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
     const size_t comandos = benchComandos.size();
+    bench::ImprimeCache(db::Data_Base());
     benchDialogo->Free();
     benchDetalhe->Free();
     benchLista->Free();
@@ -154,12 +162,13 @@ int main(int argc, char** argv) {
     benchHost.reset();
     benchBase.reset();
 
-    const auto bare = reporter.times.find("BM_ReclassificacaoLibpq");
+    const auto bare = reporter.times.find("BM_ReclassificacaoLibpq/nu");
+    const auto preparada = reporter.times.find("BM_ReclassificacaoLibpq/preparado");
     const auto dialogo = reporter.times.find("BM_ReclassificacaoDialogo");
-    if (bare == reporter.times.end() || dialogo == reporter.times.end()) return seam.messages.empty() ? 0 : 1;
-    const double razao = dialogo->second / bare->second;
-    std::printf("reclassification of %d weighings, %zu statements: bare %.2f ms, through the dialog %.2f ms: ratio %.2f "
-                "(limit 1.50)\n",
-                benchPesagens, comandos, bare->second, dialogo->second, razao);
-    return seam.messages.empty() && razao <= 1.5 ? 0 : 2;
+    if (bare == reporter.times.end() || preparada == reporter.times.end() || dialogo == reporter.times.end())
+        return seam.messages.empty() ? 0 : 1;
+    const std::string estrada = "reclassification of " + std::to_string(benchPesagens) + " weighings, " +
+                                std::to_string(comandos) + " statements, through the dialog";
+    const bool dentro = bench::ImprimeBases(estrada.c_str(), dialogo->second, bare->second, preparada->second, 1.5);
+    return seam.messages.empty() && dentro ? 0 : 2;
 }

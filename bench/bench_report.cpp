@@ -1,15 +1,26 @@
 // The printing of a big browse list: a 10,000-row listing prepared and written to
 // PDF, and the same grid written to an XLSX workbook. Reports the time per page and
-// per row. Run by hand:
+// per row. When LibreOffice is installed, the same rows as CSV converted to PDF by
+// headless LibreOffice in the same run (its start-up, a one-row file, timed apart and
+// subtracted), per page beside the listing's. Run by hand:
 //   build/bench/bench_report
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/ComparacaoBench.h"
 
 #include "platform/data/Field.h"
 #include "platform/data/MemTable.h"
@@ -63,6 +74,8 @@ struct ListaPesagens {
     }
 };
 
+int benchPaginas = 0;  // of the listing's PDF
+
 // Built in main, inside the application's life (the grid is a widget).
 ListaPesagens* benchLista = nullptr;
 TF_Listagem5* benchListagem = nullptr;
@@ -101,6 +114,7 @@ void BM_ListagemPdf(benchmark::State& state) {
         paginas = preparado.pageCount();
         report::exportPdf(preparado, pasta.filePath(QStringLiteral("listagem.pdf")));
     }
+    benchPaginas = paginas;
     contadores(state, paginas);
 }
 BENCHMARK(BM_ListagemPdf)->Unit(benchmark::kMillisecond);
@@ -114,6 +128,79 @@ void BM_GradeXlsx(benchmark::State& state) {
         benchmark::Counter(kLinhas, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GradeXlsx)->Unit(benchmark::kMillisecond);
+
+// The rows as the listing shows them, one CSV line each (`linhas` of them).
+bool escreveCsv(const QString& caminho, int linhas) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly)) return false;
+    db::MemTable& tabela = lista().tabela;
+    arquivo.write("Ticket,Data,Propriedade,Cabeças,Peso Líquido,Valor\n");
+    int n = 0;
+    for (tabela.First(); !tabela.Eof() && n < linhas; tabela.Next(), ++n) {
+        QStringList campos;
+        for (int c = 0; c < tabela.FieldCount(); ++c)
+            campos << u'"' + tabela.Fields(c).DisplayText().replace(u'"', QStringLiteral("\"\"")) + u'"';
+        arquivo.write(campos.join(u',').toUtf8() + '\n');
+    }
+    tabela.First();
+    return true;
+}
+
+// Seconds of one conversion of the CSV to PDF by headless LibreOffice, or -1.
+double converteLibreOffice(const QString& soffice, const QString& perfil, const QString& csv, const QString& saida) {
+    QProcess processo;
+    QElapsedTimer relogio;
+    relogio.start();
+    processo.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + perfil, QStringLiteral("--headless"),
+                             QStringLiteral("--infilter=CSV:44,34,76,1"), QStringLiteral("--convert-to"),
+                             QStringLiteral("pdf"), QStringLiteral("--outdir"), saida, csv});
+    if (!processo.waitForFinished(300000) || processo.exitCode() != 0) return -1;
+    return relogio.nsecsElapsed() / 1e9;
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// LibreOffice's work per page on the same rows (its start-up subtracted), beside the
+// listing's PDF per page; false when LibreOffice did not convert.
+bool comparaLibreOffice(double listagemMsPorPagina) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        std::printf("LibreOffice is not installed (no soffice): its conversion was not measured\n");
+        return true;
+    }
+    QTemporaryDir pasta;
+    const QString perfil = pasta.filePath(QStringLiteral("perfil"));
+    const QString pequeno = pasta.filePath(QStringLiteral("uma.csv"));
+    const QString grande = pasta.filePath(QStringLiteral("pesagens.csv"));
+    if (!escreveCsv(pequeno, 1) || !escreveCsv(grande, kLinhas)) return false;
+    // The first run makes the profile: unmeasured.
+    if (converteLibreOffice(soffice, perfil, pequeno, pasta.path()) < 0) return false;
+    std::vector<double> partidas, conversoes;
+    for (int i = 0; i < 3; ++i) {
+        const double partida = converteLibreOffice(soffice, perfil, pequeno, pasta.path());
+        const double conversao = converteLibreOffice(soffice, perfil, grande, pasta.path());
+        if (partida < 0 || conversao < 0) return false;
+        partidas.push_back(partida);
+        conversoes.push_back(conversao);
+    }
+    QFile pdf(pasta.filePath(QStringLiteral("pesagens.pdf")));
+    if (!pdf.open(QIODevice::ReadOnly)) return false;
+    const QByteArray conteudo = pdf.readAll();
+    const int paginas = static_cast<int>(conteudo.count("/Type/Page") - conteudo.count("/Type/Pages") +
+                                         conteudo.count("/Type /Page") - conteudo.count("/Type /Pages"));
+    if (paginas <= 0) return false;
+    const double trabalhoMs = (mediana(conversoes) - mediana(partidas)) * 1000;
+    const double loMsPorPagina = trabalhoMs / paginas;
+    std::printf("LibreOffice headless, the same %d rows as CSV to PDF: start-up %.0f ms, conversion %.0f ms beyond it, "
+                "%d pages: %.2f ms a page (medians of 3)\n",
+                kLinhas, mediana(partidas) * 1000, trabalhoMs, paginas, loMsPorPagina);
+    std::printf("listing to PDF: %.2f ms a page, %.2f x under LibreOffice's (goal: 3 x, and at most 5.5 ms a page)\n",
+                listagemMsPorPagina, listagemMsPorPagina > 0 ? loMsPorPagina / listagemMsPorPagina : 0);
+    return true;
+}
 
 }  // namespace
 
@@ -129,7 +216,13 @@ int main(int argc, char** argv) {
     relatorio.QRLabel1().text = QStringLiteral("Listagem Pesagens");
     benchLista = dados.get();
     benchListagem = &relatorio;
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const auto pdf = reporter.times.find("BM_ListagemPdf");
+    if (pdf != reporter.times.end() && benchPaginas > 0 && !comparaLibreOffice(pdf->second / benchPaginas)) {
+        std::fprintf(stderr, "bench_report: LibreOffice did not convert the rows\n");
+        return 1;
+    }
     return 0;
 }

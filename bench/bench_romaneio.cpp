@@ -107,9 +107,12 @@ void benchImprime() {
 
 using Relogio = std::chrono::steady_clock;
 
-double benchComandosNus(QByteArray& erro) {
+std::vector<double> benchTempoPreparados;
+bench::PreparadosNus benchPreparados;
+
+double benchComandosNus(QByteArray& erro, bench::PreparadosNus* preparados = nullptr) {
     const Relogio::time_point inicio = Relogio::now();
-    if (!bench::RepeteComandosNus(benchNua.get(), benchEnviadas, erro)) return -1;
+    if (!bench::RepeteComandosNus(benchNua.get(), benchEnviadas, erro, preparados)) return -1;
     return std::chrono::duration<double>(Relogio::now() - inicio).count();
 }
 
@@ -127,11 +130,13 @@ void BM_RomaneioEPesagensEmArquivo(benchmark::State& state) {
         benchEnviadas = std::move(enviadas);
         QByteArray erro;
         const double nus = benchComandosNus(erro);
-        if (nus < 0) {
+        const double preparados = nus < 0 ? nus : benchComandosNus(erro, &benchPreparados);
+        if (preparados < 0) {
             state.SkipWithError(erro.constData());
             return;
         }
         benchTempoNus.push_back(nus);
+        benchTempoPreparados.push_back(preparados);
     }
     state.counters["comandos"] = static_cast<double>(benchEnviadas.size());
     state.counters["nus_ms"] = mediana(benchTempoNus) * 1000;
@@ -148,14 +153,13 @@ int main(int argc, char** argv) {
     benchPrepara();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double modulo = mediana(benchTempoModulo);
-    const double nus = mediana(benchTempoNus);
-    const double razao = nus > 0 ? modulo / nus : 0;
-    std::printf("romaneio e relatório de pesagens (2.000 pesagens) em arquivos: %.1f ms; os mesmos %zu comandos nus: "
-                "%.1f ms; razão %.2f (limite 1,5; medianas)\n",
-                modulo * 1000, benchEnviadas.size(), nus * 1000, razao);
+    std::printf("%zu statements\n", benchEnviadas.size());
+    bench::ImprimeCache(*benchSessao);
+    const bool dentro = bench::ImprimeBases("romaneio and weighing report (2,000 weighings) to files",
+                                            mediana(benchTempoModulo) * 1000, mediana(benchTempoNus) * 1000,
+                                            mediana(benchTempoPreparados) * 1000, 1.5);
     benchSessao.reset();
     benchNua.reset();
     benchBase.reset();
-    return razao > 0 && razao <= 1.5 ? 0 : 1;
+    return dentro ? 0 : 1;
 }

@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include "bench/ComandosNus.h"
 #include "bench/ComparacaoBench.h"
 
 #include "platform/data/Database.h"
@@ -136,7 +137,10 @@ QVariant benchValor(const char* s, int n, Oid tipo) {
     }
 }
 
-void BM_TituloLibpq(benchmark::State& state) {
+bench::PreparadosNus benchPreparados;
+
+// Plainly (nu) or prepared (preparado).
+void BM_TituloLibpq(benchmark::State& state, bench::PreparadosNus* preparados) {
     const QByteArray texto = benchSql.toUtf8();
     std::vector<const char*> valores;
     for (const QByteArray& v : benchValores) valores.push_back(v.constData());
@@ -145,8 +149,8 @@ void BM_TituloLibpq(benchmark::State& state) {
     int linhas = 0;
     for (auto _ : state) {
         std::unique_ptr<PGresult, decltype(&PQclear)> r(
-            PQexecParams(benchHost.get(), texto.constData(), static_cast<int>(valores.size()), tipos, valores.data(), nullptr,
-                         nullptr, 0),
+            bench::ExecutaNu(benchHost.get(), preparados, texto, static_cast<int>(valores.size()), tipos, valores.data(),
+                             nullptr, nullptr),
             &PQclear);
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
             state.SkipWithError(PQerrorMessage(benchHost.get()));
@@ -172,7 +176,10 @@ void BM_CriacaoLista(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CriacaoLista)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_TituloLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(20);
+BENCHMARK_CAPTURE(BM_TituloLibpq, nu, nullptr)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(20);
+BENCHMARK_CAPTURE(BM_TituloLibpq, preparado, &benchPreparados)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(20);
 BENCHMARK(BM_ProtocoloCamada)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(20);
 
 }  // namespace
@@ -190,18 +197,20 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
     benchLista->Free();
+    bench::ImprimeCache(db::Data_Base());
     faturamento::LibExit();
     faturamento::FinalizaModulo();
     benchHost.reset();
     benchBase.reset();
 
     const auto criacao = reporter.times.find("BM_CriacaoLista");
-    const auto bare = reporter.times.find("BM_TituloLibpq");
+    const auto bare = reporter.times.find("BM_TituloLibpq/nu");
+    const auto preparada = reporter.times.find("BM_TituloLibpq/preparado");
     const auto camada = reporter.times.find("BM_ProtocoloCamada");
     if (criacao != reporter.times.end()) std::printf("\nlist and editor created and released: %.2f ms\n", criacao->second);
-    if (bare == reporter.times.end() || camada == reporter.times.end()) return seam.messages.empty() ? 0 : 1;
-    const double razao = camada->second / bare->second;
-    std::printf("one title of %d: bare statement %.2f ms, through the protocol %.2f ms: ratio %.2f (limit 1.30)\n", benchTitulos,
-                bare->second, camada->second, razao);
-    return seam.messages.empty() && razao <= 1.3 ? 0 : 2;
+    if (bare == reporter.times.end() || preparada == reporter.times.end() || camada == reporter.times.end())
+        return seam.messages.empty() ? 0 : 1;
+    const std::string estrada = "one title of " + std::to_string(benchTitulos) + " through the protocol";
+    const bool dentro = bench::ImprimeBases(estrada.c_str(), camada->second, bare->second, preparada->second, 1.3);
+    return seam.messages.empty() && dentro ? 0 : 2;
 }

@@ -54,6 +54,16 @@ void Database::Private::receiveNotices(PGconn* conn) {
     if (previousReceiver == noticeReceiver) previousReceiver = nullptr;  // another session of ours had it
 }
 
+int Database::Private::statementLimitFor(const Database& db) {
+    // Params are seldom replaced: the list shared with the last look compares at once.
+    if (db.Params == limitParams) return statementLimit;
+    limitParams = db.Params;
+    bool ok = false;
+    const int value = db.ParamValue(QStringLiteral("STATEMENT CACHE")).trimmed().toInt(&ok);
+    statementLimit = ok && value >= 0 ? value : detail::StatementCache::DefaultLimit;
+    return statementLimit;
+}
+
 void Database::Private::transactionEnded(bool committed) {
     savepoints.clear();
     auto pending = std::move(watches);
@@ -162,6 +172,7 @@ void Database::connectOwn() {
     conn_ = conn;
     owned_ = true;
     p_->adoptedLost = false;
+    p_->statements.clear();
     p_->receiveNotices(conn_);
     try {
         initSession();
@@ -193,6 +204,9 @@ void Database::initSession() {
 void Database::Close() {
     if (!conn_) return;
     const bool ownOpenTransaction = owned_ && PQtransactionStatus(conn_) != PQTRANS_IDLE;
+    // The prepared statements go with an own connection; a handle that stays open for
+    // the host gets rid of them.
+    p_->statements.clear(owned_ ? nullptr : conn_);
     if (owned_) {
         PQfinish(conn_);
     } else if (p_->previousReceiver != nullptr) {
@@ -227,6 +241,7 @@ void Database::SetHandle(std::intptr_t handle) {
     if (handle == 0) return;
     conn_ = reinterpret_cast<PGconn*>(handle);
     owned_ = false;
+    p_->statements.clear();
     p_->receiveNotices(conn_);
     initSession();
 }
@@ -248,6 +263,7 @@ PGconn* Database::Connection() {
 }
 
 void Database::connectionLost(bool inTransaction) {
+    p_->statements.clear();
     if (owned_) {
         PQfinish(conn_);
     } else {
@@ -321,6 +337,7 @@ Savepoint::Savepoint(Database& database) : database_(database) {
     SessionAccess::exec(database_, "SAVEPOINT orbex_sp_" + QByteArray::number(id));
     database_.p_->savepoints.push_back(id);
     id_ = id;
+    database_.p_->freshSavepoint = id;
 }
 
 Savepoint::~Savepoint() {
@@ -380,12 +397,41 @@ detail::ResultPtr SessionAccess::exec(Database& db, const QByteArray& sql, const
         }
         db.OnStatementSent(sent);
     }
-    detail::ResultPtr result(params ? PQexecParams(conn, sql.constData(), params->count(), params->types(),
-                                                   params->values(), params->lengths(), params->formats(), 0)
-                                    : PQexecParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0));
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    Database::Private& p = *db.p_;
+    const quint64 freshSavepoint = std::exchange(p.freshSavepoint, 0);
+    if (before == PQTRANS_IDLE) p.statements.flushEvicted(conn);
+    detail::StatementCache::Entry* cached = nullptr;
+    detail::ResultPtr result = p.statements.run(conn, sql, params, p.statementLimitFor(db), &cached);
+    ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (cached != nullptr && status == PGRES_FATAL_ERROR && PQstatus(conn) == CONNECTION_OK) {
+        const char* code = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+        const QByteArray state = code ? QByteArray(code) : QByteArray();
+        if (state == "26000") {
+            // The server no longer knows the name (dropped behind the layer's back). Run
+            // again when the failed run changed nothing else: in autocommit, or as the
+            // only statement of a savepoint, which is rolled back first. Anywhere else in
+            // a transaction the error stands: the transaction is doomed by now.
+            bool again = before == PQTRANS_IDLE;
+            if (!again && freshSavepoint != 0 && !p.savepoints.empty() && p.savepoints.back() == freshSavepoint) {
+                const detail::ResultPtr back(
+                    PQexec(conn, ("ROLLBACK TO SAVEPOINT orbex_sp_" + QByteArray::number(freshSavepoint)).constData()));
+                again = back && PQresultStatus(back.get()) == PGRES_COMMAND_OK;
+            }
+            p.statements.forgetAll(conn);
+            if (again) {
+                result = p.statements.run(conn, sql, params, p.statementLimitFor(db), &cached);
+                status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+            }
+        } else if (state == "0A000") {
+            // A plan the server refuses after the tables changed ("cached plan must not
+            // change result type"): the error goes to the caller as it is, and the next
+            // run prepares afresh.
+            p.statements.drop(conn, cached);
+        }
+    }
     if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
-        db.p_->afterCommand(conn, result.get(), before);
+        if (cached == nullptr && detail::StatementCache::dropsPrepared(sql)) p.statements.clear();
+        p.afterCommand(conn, result.get(), before);
         return result;
     }
     const QString statement = QString::fromUtf8(sql);
@@ -441,6 +487,10 @@ void SessionAccess::addDataSet(Database& db, const std::shared_ptr<SessionDataSe
         std::erase_if(entries, [](const std::weak_ptr<SessionDataSet>& weak) { return weak.expired(); });
     }
     entries.push_back(entry);
+}
+
+detail::StatementCache::Counters SessionAccess::statementCache(const Database& db) {
+    return db.p_->statements.counters();
 }
 
 std::shared_ptr<const RoutineInfo> SessionAccess::cachedRoutine(const Database& db, const QString& key) {

@@ -47,6 +47,9 @@ public:
     // Connection parameters, one "NAME=value" line each. The layer reads
     // "SERVER NAME" (a database name, or a libpq conninfo when it holds '='),
     // "HOST", "PORT", "USER NAME" and "PASSWORD"; other lines are kept for callers.
+    // "STATEMENT CACHE" bounds the statements prepared on the connection (256 when
+    // missing, 0 for none): a statement text run a second time is prepared and runs as
+    // such from then on; the least recently used beyond the bound are deallocated.
     // What is missing comes from libpq's environment (PGHOST, PGPORT, PGUSER...).
     QStringList Params;
     // Value of the parameter NAME (case-insensitive), empty when missing.

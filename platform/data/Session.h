@@ -6,6 +6,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/PgValues.h"
+#include "platform/data/StatementCache.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -63,6 +64,10 @@ struct SessionAccess {
     // it drops out when the entry goes (the session may go first).
     static void addDataSet(Database& db, const std::shared_ptr<SessionDataSet>& entry);
 
+    // What the session's statement cache did on its connection so far (benchmarks tell
+    // names evicted before they ran again, the sign of texts that embed their values).
+    static detail::StatementCache::Counters statementCache(const Database& db);
+
     static std::shared_ptr<const RoutineInfo> cachedRoutine(const Database& db, const QString& key);
     static void cacheRoutine(Database& db, const QString& key, std::shared_ptr<const RoutineInfo> info);
 };
@@ -87,6 +92,16 @@ struct Database::Private {
     void receiveNotices(PGconn* conn);
     static void noticeReceiver(void* arg, const PGresult* notice);
     QHash<QString, std::shared_ptr<const RoutineInfo>> routines;
+    // The prepared statements of the connection (see StatementCache.h), and their limit
+    // as the parameter "STATEMENT CACHE" gave it when Params were last looked at.
+    detail::StatementCache statements;
+    QStringList limitParams;
+    int statementLimit = detail::StatementCache::DefaultLimit;
+    int statementLimitFor(const Database& db);
+    // A Savepoint guard set just now: the next statement is the first of its savepoint,
+    // so when it fails for a name the server lost, rolling back to it and running it
+    // again changes nothing else of the transaction.
+    quint64 freshSavepoint = 0;
 
     // The transaction is over: datasets are told, and its savepoints are gone with it.
     void transactionEnded(bool committed);
