@@ -51,7 +51,7 @@ void colunasLista(ui::TDBGrid* grade, std::initializer_list<Coluna> colunas) {
 ui::TButton* botao(QWidget* pai, const char* nome, const char* titulo, int topo) {
     auto* b = new ui::TButton(pai, QString::fromLatin1(nome));
     b->SetCaption(QString::fromUtf8(titulo));
-    b->SetBounds(8, topo, 112, 25);
+    b->SetBounds(8, topo, 124, 25);
     return b;
 }
 
@@ -379,8 +379,8 @@ void TF_eDoc::criaAbas() {
                                       {"CATEGORIA", "Categoria", 65},
                                       {"id_entidade_Dest", "Fornecedor", 70},
                                       {"NOME_DEST", "Razão Social", 220},
-                                      {"DATA_EMISSAO", "Data Emissão", 80},
-                                      {"Data_Saida_Entrada", "Data Saída/Entrada", 80},
+                                      {"DATA_EMISSAO", "Data Emissão", 120},
+                                      {"Data_Saida_Entrada", "Data Saída/Entrada", 125},
                                       {"VALOR_TOTAL", "Valor Total", 90},
                                       {"CRIACAO", "Criação", 160},
                                       {"ID_NOTA_FISCAL", "ID", 60},
@@ -402,7 +402,7 @@ void TF_eDoc::criaAbas() {
                                    {"NUMERO_PEDIDO", "Pedido", 70},
                                    {"CODIGO_ENTIDADE_DEST", "Cliente", 60},
                                    {"NOME_DEST", "Razão Social", 220},
-                                   {"DATA_EMISSAO", "Data Emissão", 80},
+                                   {"DATA_EMISSAO", "Data Emissão", 120},
                                    {"VALOR_TOTAL", "Valor Total", 90},
                                    {"PESO_BRUTO", "Peso Bruto", 80},
                                    {"ESPECIE_COBRANCA", "Espécie Cobrança", 120},
@@ -440,12 +440,12 @@ void TF_eDoc::criaOperacoes() {
     auto grupo = [this](const char* nome, const char* titulo, int esquerda) {
         auto* g = new ui::TGroupBox(Panel1, QString::fromLatin1(nome));
         g->SetCaption(QString::fromUtf8(titulo));
-        g->SetBounds(esquerda, 4, 128, 170);
+        g->SetBounds(esquerda, 4, 140, 170);
         return g;
     };
     GroupBoxOperacoes = grupo("GroupBoxOperacoes", "Operações", 4);
-    GroupBoxDanfe = grupo("GroupBoxDanfe", "", 136);
-    GroupBoxExtras = grupo("GroupBoxExtras", "Extras", 268);
+    GroupBoxDanfe = grupo("GroupBoxDanfe", "", 148);
+    GroupBoxExtras = grupo("GroupBoxExtras", "Extras", 292);
     GroupBoxExtras->SetHeight(200);
     LblDanfeDacte = new ui::TLabel(GroupBoxDanfe, QStringLiteral("LblDanfeDacte"));
     LblDanfeDacte->SetCaption(QStringLiteral("DANFE"));
@@ -469,7 +469,7 @@ void TF_eDoc::criaOperacoes() {
 
 void TF_eDoc::criaGerenciador() {
     pnlGerenciador = new ui::TPanel(Panel1, QStringLiteral("pnlGerenciador"));
-    pnlGerenciador->SetBounds(400, 0, 597, 300);
+    pnlGerenciador->SetBounds(436, 0, 561, 300);
     pnlGerenciador->SetAnchors(ui::akLeft | ui::akTop | ui::akRight | ui::akBottom);
     pnlGerenciador->SetBevelOuter(ui::bvNone);
     pnlGerenciador->SetCaption({});
@@ -1174,9 +1174,10 @@ ui::TDBGrid* TF_eDoc::gridAtiva() {
 void TF_eDoc::Q_NFeAfterOpen(db::DataSet& DataSet) {
     if (DataSet.FindField(QStringLiteral("VALOR_TOTAL")) != nullptr)
         DataSet.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
-    // Document numbers read as typed, without thousands separators.
-    if (DataSet.FindField(QStringLiteral("NUMERO_DOCUMENTO")) != nullptr)
-        DataSet.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).DisplayFormat = QStringLiteral("0");
+    // Document numbers and ids read as typed, without thousands separators.
+    for (const char* campo : {"NUMERO_DOCUMENTO", "ID_NOTA_FISCAL"})
+        if (DataSet.FindField(QString::fromLatin1(campo)) != nullptr)
+            DataSet.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("0");
 }
 
 void TF_eDoc::Q_RomaneioAfterOpen(db::DataSet& DataSet) {

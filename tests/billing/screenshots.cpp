@@ -327,7 +327,13 @@ int main(int argc, char** argv) {
                                      "delete from orbex_ven.romaneio where sequencial_romaneio = 990001;") &&
                  ok;
             manager->recusa();
+            const size_t mensagens = seam.messages.size();
             console(QStringLiteral("edoc-falha-comunicacao.png"), [](TF_eDoc& c) { c.gerenciarOrdemCompra(24550); });
+            // The certificate's query of a manager that is gone says so before the panel
+            // shows: that message is the picture's, not a fault of the run.
+            if (seam.messages.size() == mensagens + 1 &&
+                seam.messages.back().text.startsWith(QStringLiteral("Não foi possível localizar o certificado digital.")))
+                seam.messages.pop_back();
         }
 
         // The farmer bonus of order 26006 (in the bonus programme), its list and its
