@@ -285,6 +285,7 @@ void FakeEdocManager::atende(const httplib::Request& request, httplib::Response&
     pedido.corpo = request.body;
     pedido.campos = camposDoCorpo(request.body, pedido.textoInteiro);
     const auto consulta = parametros(request.target);
+    if (opcoes_.aoReceber) opcoes_.aoReceber(pedido);
 
     Resposta resposta;
     std::chrono::milliseconds atraso{0};

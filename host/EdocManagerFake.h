@@ -25,6 +25,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -106,6 +107,8 @@ public:
         QString usuarioCadastro;
         QString senhaCadastro;
         QHash<QString, Cadastro> cadastros;
+        // Told of each request as it arrives, on the server's thread.
+        std::function<void(const Pedido&)> aoReceber;
     };
 
     // Listens at once; throws std::runtime_error when it cannot.

@@ -75,6 +75,13 @@ int main(int argc, char** argv) {
         opcoes.usuario = opcoes.usuarioCadastro;
         opcoes.senha = opcoes.senhaCadastro;
         opcoes.grupo = qEnvironmentVariable("ORBEX_EDOC_GRUPO");
+        opcoes.aoReceber = [](const edocfake::Pedido& pedido) {
+            QString cookie = QString::fromStdString(pedido.cabecalho("Cookie"));
+            const qsizetype senha = cookie.indexOf(QStringLiteral("&senha="));
+            if (senha >= 0) cookie = cookie.left(senha) + QStringLiteral("&senha=***;");
+            std::fprintf(stdout, "%s %s [%s]\n", pedido.metodo.c_str(), pedido.alvo.c_str(), qPrintable(cookie));
+            std::fflush(stdout);
+        };
         const auto cadastros = opcoes.cadastros.size();
         edocfake::FakeEdocManager manager(std::move(opcoes));
         manager.defineVencimentoCertificado(
