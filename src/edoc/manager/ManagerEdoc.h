@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "src/edoc/nfe/XmlProcessado.h"
+
 namespace edoc {
 
 // One reply line of the manager, as lerRetornoManager fills it.
@@ -62,14 +64,6 @@ QString UrlEncodeText(const QString& texto);
 void validaException(const QString& retorno, const QString& delimitador);
 bool validaExceptionSemRetornarExcecao(const QString& retorno);
 
-// The tab the console works on decides the reply's last fields and the closing tag of
-// the processed XML it carries.
-enum class ContextoRetorno { NFe, NFSe, CTe, MDFe };
-
-// The processed document at the start of the rest of a reply line: the first 9
-// characters ("<![CDATA[") are dropped and the text runs up to the end of the closing
-// tag ("</cteProc>" on CT-e, else "</nfeProc>"); empty when the tag is missing.
-QString extrairXMLProcessado(const QString& texto, ContextoRetorno contexto);
 
 // Splits one consult reply line into `retorno` and maps the manager's situation word to
 // the console's code; `descricaoSituacao` names a code (the database's description).
