@@ -1,103 +1,60 @@
-// The demo's stand-in for the e-doc manager: answers the taxpayer-registration
-// query (GET /ManagerAPIWeb/nfe/conscad) on 127.0.0.1 from a registry file, so
-// that the demo plant's company farmers can be looked up without the state
-// service. scripts/run-demo.sh writes the registry from the demo database and
-// starts this program beside the host.
+// The demo's stand-in for the e-doc manager (host/EdocManagerFake): the
+// taxpayer-registration query from a registry file, so that the demo plant's company
+// farmers can be looked up without the state service, and the console's requests
+// (communication check, mode, status, certificate's expiry, consults, prints) for the
+// plant's documents it is told of. scripts/run-demo.sh writes the registry and the
+// documents from the demo database and starts this program beside the host.
 //
-//   orbex_edoc_manager --porta N --cadastros FILE
+//   orbex_edoc_manager --porta N --cadastros FILE [--documentos FILE]
 //
-// FILE has one registration a line, fields separated by tabs: CNPJ, UF, IE, cSit,
-// name, trade name, street, number, district, IBGE city code, city, postal code.
-// The basic-authentication credentials it accepts come from the environment
-// (ORBEX_EDOC_USUARIO, ORBEX_EDOC_SENHA), never from the command line.
-// A CNPJ missing from the registry gets the service's "not registered" status.
+// The registry has one registration a line, fields separated by tabs (see
+// LeCadastros). The documents file has one document a line, tab-separated: access key,
+// the manager's situation word, cStat, reason, protocol, authorisation date, number,
+// series. The basic-authentication credentials of the lookup and the cookie's group,
+// user and password of the console's paths come from the environment
+// (ORBEX_EDOC_USUARIO, ORBEX_EDOC_SENHA, ORBEX_EDOC_GRUPO), never from the command line.
+// Each request is written to the standard output with the cookie's password masked.
 
-#include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
-#include <httplib.h>
-
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
-#include <string>
+
+#include "host/EdocManagerFake.h"
 
 namespace {
 
-struct Cadastro {
-    QString uf, ie, cSit, nome, fantasia, logradouro, numero, bairro, cMun, xMun, cep;
-};
-
-QString somenteDigitos(const QString& texto)
-{
-    QString digitos;
-    for (const QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            digitos += c;
-    return digitos;
-}
-
-QString escapaXml(QString texto)
-{
-    texto.replace(u'&', QStringLiteral("&amp;"));
-    texto.replace(u'<', QStringLiteral("&lt;"));
-    texto.replace(u'>', QStringLiteral("&gt;"));
-    return texto;
-}
-
-QString tag(const char* nome, const QString& valor)
-{
-    const QString n = QString::fromLatin1(nome);
-    return u'<' + n + u'>' + escapaXml(valor) + QStringLiteral("</") + n + u'>';
-}
-
-QString retorno(const QString& cStat, const QString& xMotivo, const QString& uf, const QString& cnpj,
-                const QString& blocos)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsCad versao=\"2.00\" "
-                          "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infCons><verAplic>ORBEX_DEMO</verAplic>") +
-           tag("cStat", cStat) + tag("xMotivo", xMotivo) + tag("UF", uf) + tag("CNPJ", cnpj) + blocos +
-           QStringLiteral("</infCons></retConsCad>");
-}
-
-QString infCad(const QString& cnpj, const Cadastro& c)
-{
-    return QStringLiteral("<infCad>") + tag("IE", c.ie) + tag("CNPJ", cnpj) + tag("UF", c.uf) + tag("cSit", c.cSit) +
-           tag("xNome", c.nome) + tag("xFant", c.fantasia) +
-           tag("xRegApur", QStringLiteral("NORMAL - REGIME PERIÓDICO DE APURAÇÃO")) +
-           tag("CNAE", QStringLiteral("151201")) +
-           QStringLiteral("<ender>") + tag("xLgr", c.logradouro) + tag("nro", c.numero) + tag("xBairro", c.bairro) +
-           tag("cMun", c.cMun) + tag("xMun", c.xMun) + tag("CEP", somenteDigitos(c.cep)) +
-           QStringLiteral("</ender></infCad>");
-}
-
-QHash<QString, Cadastro> leCadastros(const QString& arquivo)
-{
+void leDocumentos(const QString& arquivo, edocfake::FakeEdocManager& manager) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         throw std::runtime_error("não foi possível ler " + arquivo.toStdString());
-    QHash<QString, Cadastro> cadastros;
     QTextStream in(&f);
     while (!in.atEnd()) {
-        const QStringList campos = in.readLine().split(u'\t');
-        if (campos.size() < 12)
-            continue;
-        cadastros.insert(somenteDigitos(campos[0]), Cadastro{campos[1], campos[2], campos[3], campos[4], campos[5],
-                                                             campos[6], campos[7], campos[8], campos[9], campos[10],
-                                                             campos[11]});
+        const QStringList c = in.readLine().split(u'\t');
+        if (c.size() < 8 || c[0].isEmpty()) continue;
+        edocfake::Documento d;
+        d.chave = c[0];
+        d.situacao = c[1];
+        d.cstat = c[2];
+        d.motivo = c[3];
+        d.protocolo = c[4];
+        d.dtAutorizacao = c[5];
+        d.numero = c[6];
+        d.serie = c[7];
+        d.xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(d.chave);
+        manager.guardaDocumento(d);
     }
-    return cadastros;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const auto valor = [&](const QString& nome) {
@@ -106,50 +63,37 @@ int main(int argc, char** argv)
     };
     const int porta = valor(QStringLiteral("--porta")).toInt();
     if (porta <= 0 || valor(QStringLiteral("--cadastros")).isEmpty()) {
-        std::fprintf(stderr, "uso: orbex_edoc_manager --porta N --cadastros ARQUIVO\n");
+        std::fprintf(stderr, "uso: orbex_edoc_manager --porta N --cadastros ARQUIVO [--documentos ARQUIVO]\n");
         return 2;
     }
-
-    QHash<QString, Cadastro> cadastros;
     try {
-        cadastros = leCadastros(valor(QStringLiteral("--cadastros")));
+        edocfake::FakeEdocManager::Opcoes opcoes;
+        opcoes.porta = porta;
+        opcoes.cadastros = edocfake::LeCadastros(valor(QStringLiteral("--cadastros")));
+        opcoes.usuarioCadastro = qEnvironmentVariable("ORBEX_EDOC_USUARIO");
+        opcoes.senhaCadastro = qEnvironmentVariable("ORBEX_EDOC_SENHA");
+        opcoes.usuario = opcoes.usuarioCadastro;
+        opcoes.senha = opcoes.senhaCadastro;
+        opcoes.grupo = qEnvironmentVariable("ORBEX_EDOC_GRUPO");
+        opcoes.aoReceber = [](const edocfake::Pedido& pedido) {
+            QString cookie = QString::fromStdString(pedido.cabecalho("Cookie"));
+            const qsizetype senha = cookie.indexOf(QStringLiteral("&senha="));
+            if (senha >= 0) cookie = cookie.left(senha) + QStringLiteral("&senha=***;");
+            std::fprintf(stdout, "%s %s [%s]\n", pedido.metodo.c_str(), pedido.alvo.c_str(), qPrintable(cookie));
+            std::fflush(stdout);
+        };
+        const auto cadastros = opcoes.cadastros.size();
+        edocfake::FakeEdocManager manager(std::move(opcoes));
+        manager.defineVencimentoCertificado(
+            QDateTime::currentDateTime().addDays(200).toString(QStringLiteral("dd/MM/yyyy 23:59:59")));
+        if (!valor(QStringLiteral("--documentos")).isEmpty()) leDocumentos(valor(QStringLiteral("--documentos")), manager);
+        std::fprintf(stdout, "manager eDoc de demonstração em %s (%lld cadastros)\n", manager.endereco().c_str(),
+                     static_cast<long long>(cadastros));
+        std::fflush(stdout);
+        manager.aguarda();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orbex_edoc_manager: %s\n", e.what());
         return 1;
     }
-    const QByteArray autorizacao =
-        "Basic " + (qgetenv("ORBEX_EDOC_USUARIO") + ':' + qgetenv("ORBEX_EDOC_SENHA")).toBase64();
-
-    httplib::Server server;
-    server.Get("/ManagerAPIWeb/nfe/conscad", [&](const httplib::Request& req, httplib::Response& res) {
-        if (QByteArray::fromStdString(req.get_header_value("Authorization")) != autorizacao) {
-            res.status = 401;
-            res.set_header("WWW-Authenticate", "Basic realm=\"ManagerAPIWeb\"");
-            return;
-        }
-        const QString cnpj = QString::fromStdString(req.get_param_value("CNPJConsCad"));
-        const QString uf = QString::fromStdString(req.get_param_value("UF"));
-        QString corpo;
-        if (cnpj.isEmpty() || uf.isEmpty()) {
-            corpo = QStringLiteral("EspdManNFeException|Informe o CNPJ e a UF da consulta;");
-        } else if (const auto c = cadastros.constFind(somenteDigitos(cnpj)); c != cadastros.constEnd()) {
-            corpo = retorno(QStringLiteral("111"), QStringLiteral("Consulta cadastro com uma ocorrência"), uf, cnpj,
-                            infCad(somenteDigitos(cnpj), *c));
-        } else {
-            corpo = retorno(QStringLiteral("259"),
-                            QStringLiteral("Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF"), uf,
-                            cnpj, {});
-        }
-        res.set_content(corpo.toStdString(), "application/xml; charset=utf-8");
-    });
-
-    if (!server.bind_to_port("127.0.0.1", porta)) {
-        std::fprintf(stderr, "orbex_edoc_manager: a porta %d de 127.0.0.1 está ocupada\n", porta);
-        return 1;
-    }
-    std::fprintf(stdout, "manager eDoc de demonstração em http://127.0.0.1:%d (%lld cadastros)\n", porta,
-                 static_cast<long long>(cadastros.size()));
-    std::fflush(stdout);
-    server.listen_after_bind();
     return 0;
 }

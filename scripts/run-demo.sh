@@ -21,19 +21,22 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; t
   export QT_QPA_PLATFORM=offscreen
 fi
 # The stand-in e-doc manager answers the registration lookups of the demo's company
-# farmers on the address its NF-e parameters name; it stops when the host exits.
+# farmers and the console's requests for the demo's documents on the address its NF-e
+# parameters name; it stops when the host exits.
 # Its credentials travel through the environment, never on a command line.
 MANAGER_PID=
 PEERS_PID=
 REGISTRO=$(mktemp)
-trap '[ -n "$MANAGER_PID" ] && kill "$MANAGER_PID" 2>/dev/null; [ -n "$PEERS_PID" ] && kill "$PEERS_PID" 2>/dev/null; rm -f "$REGISTRO"' EXIT
+DOCUMENTOS=$(mktemp)
+trap '[ -n "$MANAGER_PID" ] && kill "$MANAGER_PID" 2>/dev/null; [ -n "$PEERS_PID" ] && kill "$PEERS_PID" 2>/dev/null; rm -f "$REGISTRO" "$DOCUMENTOS"' EXIT
 PSQL_DEMO=(psql -X -q --no-psqlrc -d orbex_demo -At)
 if IFS=$'\t' read -r EDOC_PORTA EDOC_USUARIO EDOC_SENHA < <("${PSQL_DEMO[@]}" -F $'\t' -c \
      "select edoc_porta, edoc_usuario, edoc_senha from orbex_nfe.parametros where edoc_host = '127.0.0.1' order by codigo_empresa limit 1" 2>/dev/null) \
    && [ -n "$EDOC_PORTA" ]; then
   "${PSQL_DEMO[@]}" -F $'\t' -f "$ROOT/host/edoc_manager_cadastros.sql" > "$REGISTRO"
+  "${PSQL_DEMO[@]}" -F $'\t' -f "$ROOT/host/edoc_manager_documentos.sql" > "$DOCUMENTOS"
   ORBEX_EDOC_USUARIO=$EDOC_USUARIO ORBEX_EDOC_SENHA=$EDOC_SENHA \
-    "$BUILD/host/orbex_edoc_manager" --porta "$EDOC_PORTA" --cadastros "$REGISTRO" &
+    "$BUILD/host/orbex_edoc_manager" --porta "$EDOC_PORTA" --cadastros "$REGISTRO" --documentos "$DOCUMENTOS" &
   MANAGER_PID=$!
   unset EDOC_SENHA
 else

@@ -122,6 +122,7 @@ QString KindName(ControlKind kind) {
     case ControlKind::Gauge: return QStringLiteral("TGauge");
     case ControlKind::StringGrid: return QStringLiteral("TStringGrid");
     case ControlKind::DBPlanner: return QStringLiteral("TDBPlanner");
+    case ControlKind::RichEdit: return QStringLiteral("TRichEdit");
     case ControlKind::Panel: return QStringLiteral("TPanel");
     case ControlKind::GroupBox: return QStringLiteral("TGroupBox");
     case ControlKind::ScrollBox: return QStringLiteral("TScrollBox");

@@ -112,7 +112,7 @@ enum class ControlKind {
     PopupMenu, MenuItem,
     DBEdit, DBMemo, DBText, DBCheckBox, DBRadioGroup, DBComboBox, DBLookupComboBox, DBDateEdit,
     DBNumEdit, DBGrid, DBNavigator,
-    Gauge, StringGrid, DBPlanner,
+    Gauge, StringGrid, DBPlanner, RichEdit,
 };
 QString KindName(ControlKind kind);  // "TEdit", "TDBGrid"...
 

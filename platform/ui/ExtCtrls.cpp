@@ -582,6 +582,31 @@ void TScrollBox::UpdateExtent() {
 }
 
 // ---------------------------------------------------------------------------------------
+TTimer::TTimer(QObject* owner) : timer_(new QTimer(owner)) {
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
+        if (OnTimer) Guard([this] { OnTimer(timer_); });
+    });
+    apply();
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    apply();
+}
+
+void TTimer::SetInterval(int milliseconds) {
+    interval_ = std::max(milliseconds, 0);
+    apply();
+}
+
+void TTimer::apply() {
+    // A timer without an interval never fires, as on the plant's screens.
+    if (enabled_ && interval_ > 0)
+        timer_->start(interval_);
+    else
+        timer_->stop();
+}
+
 TGauge::TGauge(QWidget* parent, const QString& name) : TWidgetControl<QProgressBar>(parent, name) {
     setFocusPolicy(Qt::NoFocus);
     setRange(0, 100);

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -303,6 +304,30 @@ public:
     void SetProgress(int progress) { setValue(progress); }
     int MaxValue() const { return maximum(); }
     void SetMaxValue(int maxValue) { setMaximum(std::max(maxValue, 0)); }
+};
+
+// ---------------------------------------------------------------------------------------
+// A timer of a form: OnTimer runs every Interval milliseconds while Enabled, on the
+// windows' thread, behind the exception edge. Its QTimer is a child of the owner, so
+// it stops when the form goes; a handler may read Enabled and Interval at any time.
+class TTimer {
+public:
+    explicit TTimer(QObject* owner);
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    int Interval() const { return interval_; }
+    void SetInterval(int milliseconds);
+
+    TNotifyEvent OnTimer;
+
+private:
+    void apply();
+    QTimer* timer_;
+    bool enabled_ = true;
+    int interval_ = 1000;
 };
 
 // ---------------------------------------------------------------------------------------

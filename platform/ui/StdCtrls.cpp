@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTextCharFormat>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -283,6 +285,33 @@ void TEdit::userEdited() {
 }
 
 // ---------------------------------------------------------------------------------------
+TRichEdit::TRichEdit(QWidget* parent, const QString& name) : TWidgetControl<QTextEdit>(parent, name) {
+    SetDefaultBounds(0, 0, 185, 89);
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+}
+
+void TRichEdit::AddLine(const QString& text) {
+    lines_.push_back({text, selColor_, selStyle_});
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (lines_.size() > 1)
+        cursor.insertBlock();
+    QTextCharFormat format;
+    format.setForeground(ToQColor(selColor_));
+    format.setFontWeight((selStyle_ & fsBold) != 0 ? QFont::Bold : QFont::Normal);
+    format.setFontItalic((selStyle_ & fsItalic) != 0);
+    format.setFontUnderline((selStyle_ & fsUnderline) != 0);
+    cursor.insertText(text, format);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void TRichEdit::Clear() {
+    lines_.clear();
+    clear();
+}
+
 TMemo::TMemo(QWidget* parent, const QString& name) : TWidgetControl<QPlainTextEdit>(parent, name) {
     SetDefaultBounds(0, 0, 185, 89);
     setTabChangesFocus(true);

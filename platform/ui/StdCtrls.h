@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTextEdit>
+
+#include <vector>
 
 namespace ui {
 
@@ -151,6 +154,40 @@ protected:
 private:
     bool wantReturns_ = true;
     int maxLength_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------
+// A rich-text log: each line added takes the colour and style of the current selection
+// attributes (SelAttributes of the plant's screens), so a progress log writes steps in
+// black and results in colour.
+class TRichEdit : public TWidgetControl<QTextEdit> {
+public:
+    TRichEdit(QWidget* parent, const QString& name);
+    ControlKind Kind() const override { return ControlKind::RichEdit; }
+
+    // SelAttributes.Color and SelAttributes.Style for the lines added from now on.
+    void SetSelColor(TColor color) { selColor_ = color; }
+    void SetSelStyle(TFontStyles style) { selStyle_ = style; }
+    // Lines.Add: one line (an empty text adds an empty line).
+    void AddLine(const QString& text);
+    void Clear();
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+
+    struct Line {
+        QString text;
+        TColor color;
+        TFontStyles style;
+    };
+    const std::vector<Line>& Lines() const { return lines_; }
+
+protected:
+    bool colorsBase() const override { return true; }
+
+private:
+    TColor selColor_ = clBlack;
+    TFontStyles selStyle_ = 0;
+    std::vector<Line> lines_;
 };
 
 // ---------------------------------------------------------------------------------------

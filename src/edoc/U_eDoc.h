@@ -1,22 +1,45 @@
 #pragma once
 
-// The console of electronic fiscal documents ("Gerenciador e-Doc"), as far as the
-// incoming billing reaches it: the hand-over of a cattle purchase order's invoices,
-// listed on the tab "Ordem de Compra". The console's operations on the documents
-// (send, resolve, cancel, print, ...) belong to the console's own subsystem.
+// The console of electronic fiscal documents ("Gerenciador e-Doc"). A caller creates
+// F_eDoc, calls one entry (the order's invoices, one NF-e, the notes of shipping
+// lists), which shows only its tab, loads the company's e-doc settings, warns about
+// the digital certificate and shows the console modally; the caller then frees it.
+// The console reaches the e-doc manager through its client (manager/ManagerEdoc.h).
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "src/edoc/manager/ManagerEdoc.h"
 #include "src/forms/C_Form5.h"
+
+// What gerenciarNFe returns of the note after the console closed.
+struct TNFe {
+    int id_nota = 0;
+    QStringList NFe;
+    QString chave_acesso;
+    QString descricaoFormaEmissao;
+    QString situacao;
+    QString descricao_situacao;
+};
 
 class TF_eDoc : public TF_Single_Form5 {
 public:
     explicit TF_eDoc(QWidget* owner = nullptr);
 
+    // Alert and certificate strips.
+    ui::TPanel* pnlAlerta;
+    ui::TSpeedButton* btnContingencia;
+    ui::TLabel* lblContingencia;
+    ui::TPanel* pnlVerificaCertificado;
+    ui::TLabel* lblInfoCertificado;
+    // Tabs.
     ui::TPageControl* PageControl1;
     ui::TTabSheet* TabSheetNFe;
     ui::TTabSheet* TabSheetCTe;
@@ -25,22 +48,157 @@ public:
     ui::TTabSheet* TabSheetOrdemCompra;
     ui::TTabSheet* TabSheetViagem;
     ui::TTabSheet* TabSheetMDFe;
+    ui::TGroupBox* GroupCancelamento;
+    ui::TDBGrid* DBTVOrdemCompra;
+    ui::TDBGrid* DBTVRomaneio;
+    // Selection bar.
     ui::TPanel* Panel4;
+    ui::TSpeedButton* b_InverterSelecao;
+    ui::TSpeedButton* b_DesmarcarTodos;
+    ui::TSpeedButton* b_SelecionarTodos;
+    ui::TSpeedButton* btnExportaRomaneioExcel;
+    ui::TSpeedButton* btnObservacoesRomaneio;
+    ui::TSpeedButton* btnObservacoesOrdemCompra;
+    // Operations.
+    ui::TPanel* Panel1;
+    ui::TGroupBox* GroupBoxOperacoes;
+    ui::TGroupBox* GroupBoxDanfe;
+    ui::TGroupBox* GroupBoxExtras;
+    ui::TLabel* LblDanfeDacte;
+    ui::TButton* btnEnvia;
+    ui::TButton* btnResolve;
+    ui::TButton* btnCancela;
+    ui::TButton* btnImprime;
+    ui::TButton* btnPreview;
+    ui::TButton* btnReenvia;
+    ui::TButton* btnExporta;
+    ui::TButton* btnInutiliza;
+    ui::TButton* btnDocumentos;
+    ui::TButton* BtnCertificados;
+    ui::TButton* btnComprovante;
+    ui::TButton* btnEncerra;
+    ui::TButton* BtnMonitoramento;
+    ui::TButton* btnTermoCompromisso;
+    // Manager panel.
+    ui::TPanel* pnlGerenciador;
+    ui::TPanel* pnlStatusComunicacaoManager;
+    ui::TMemo* MemoMensagemFalhaComunicacao;
+    ui::TGroupBox* GroupBoxProgresso;
+    ui::TRichEdit* RichProgresso;
+    ui::TGroupBox* GroupBoxGerenciador;
+    ui::TLabel* lblAmbiente;
+    ui::TLabel* lblSefaz;
+    ui::TLabel* lblScan;
+    ui::TLabel* LBLSituacao;
+    ui::TComboBox* comboModo;
+    ui::TButton* btnAtualizaStatus;
+    ui::TGroupBox* GroupBoxMotivoContingencia;
+    ui::TComboBox* ComboBoxMotivoContingencia;
+    ui::TCheckBox* CheckUtilizaImpressaoEdoc;
+    ui::TComboBox* ComboBoxImpressoras;
+    // Print panel of companies without NF-e.
+    ui::TPanel* Pnl_Impressao;
+    ui::TButton* btnImprimeNota;
+    ui::TButton* BtnCancelaIntegral;
+    ui::TButton* BtnCancelaFormulario;
+    ui::TButton* btnComprovanteNota;
+    ui::TButton* btnDocumentosNota;
+    ui::TLabel* lblInfoDataCertificado;
+    // The EPEC watch.
+    ui::TTimer TimerStandBy;
+
+    db::Query Q_NFe;
+    db::DataSource DS_NFe;
     db::Query Q_OrdemCompra;
     db::DataSource DS_OrdemCompra;
-    ui::TDBGrid* DBTVOrdemCompra;
+    db::Query Q_Romaneio;
+    db::DataSource DS_Romaneio;
+    db::Query Q_Parametros;
+    db::Query Q_ParametrosVendas;
+    db::Query Q_NFeSelecionada;
 
-    // Whether a slaughter day of the order is closed in the SIGSIF tally; read by
-    // the console's operations while it is shown.
+    // The manager's HTTP client (ServerURL, cookie line, time-outs).
+    edoc::ClienteManager IdHTTP1;
+
+    // Flags of the order's dialog, read by the cancellation.
     bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool V_ExistGuiaRecolhimento = false;
+    bool vPermiteContigenciaFSDA = false;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    int V_QtdeReentradaSelecionado = 0;
+    double v_sequencial_romaneio_selecionado = 0;
 
-    // Lists the order's electronic invoices and shows the console modally, or warns
-    // when there is none.
+    // Entries.
     void gerenciarOrdemCompra(int id_ordem_compra);
+    TNFe gerenciarNFe(int id_nota_fiscal);
+    void gerenciarRomaneio();
+
+    void exibirLog(const QString& texto, ui::TColor cor);
+    void carregarParametrosEdoc(const QVariant& cnpj);
+    void VerificaVencimentoCertificado(const QString& tipo);
+    void carregarMotivosContingencia();
+    db::Query* queryAtiva(db::Query* padrao = nullptr);
+    void reselecionarNotas(db::DataSet& notas);
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
+    bool existeGuiaRecolhimentoICMS(double id_ordem_compra, double codigo_empresa);
+
+    // Selection of the lists.
+    void b_SelecionarTodosClick(ui::TObject* Sender);
+    void b_DesmarcarTodosClick(ui::TObject* Sender);
+    void b_InverterSelecaoClick(ui::TObject* Sender);
+    void marcarOrdemCompra(int valor);
+    void inverterOrdemCompra();
+    void marcarRomaneio(int valor);
+    void inverterRomaneio();
+
+    void FormCreate(ui::TObject* Sender) override;
+    void FormShow(ui::TObject* Sender) override;
+    void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+
+    // The manager's check at show and the failure panel.
+    void verificarComunicacaoManager();
+    void exibirFalhaComunicacao(bool exibir, const QString& texto);
+
+    // The selection and the guards of the actions.
+    db::Query& selecionarNFe();
+    bool validarSelecaoNFe(const QString& operacao);
+    void habilitaBotoes(bool habilitar, bool liberarDocumentos);
+    void exibirRetornoNota(const edoc::TRetornoManager& retorno, const QString& prefixo);
+    ui::TDBGrid* gridAtiva();
     void Q_NFeAfterOpen(db::DataSet& DataSet);
+    void Q_RomaneioAfterOpen(db::DataSet& DataSet);
+    void Q_RomaneioAfterScroll(db::DataSet& DataSet);
+    QString modeloDocumentoNota(double id_nota);
+    double tipoDocumentoNota(double id_nota);
+
+    // Shared routines.
+    bool verificarCertificadoVencido(const QString& retorno);
+    void gravarTX2NFe(double id_nota_fiscal, const QStringList& linhas);
+    void atualizarNumeracaoNota(db::DataSet& notas);
+    int geraDocumentoSemValidadeFiscal(double id_nota_fiscal);
+
+    // The settings as loaded (for the console's operations).
+    QString ServerURL() const { return IdHTTP1.ServerURL; }
+    QString delimitador() const { return delimitador_; }
+    bool FSemControle() const { return FSemControle_; }
 
 private:
+    void criaFaixas();
+    void criaAbas();
+    void criaOperacoes();
+    void criaGerenciador();
+    void criaImpressao();
+    void abrirParametros(db::Query& q);
     bool sigsifApuracaoFechada(int id_ordem_compra);
+    void marcar(db::Query& q, int valor, int limite);
+    void inverter(db::Query& q);
+    bool permiteContingenciaFSDA(double codigo_empresa);
+
+    QString delimitador_;
+    bool FSemControle_ = false;
+    int vParametroDataFaturamento = 0;
+    QString vDataFaturamento;
 };
 
 extern TF_eDoc* F_eDoc;

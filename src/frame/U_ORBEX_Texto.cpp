@@ -271,3 +271,17 @@ QString ArquivoConfiguracaoInstalacao()
 {
     return orbexTextoConfigFile();
 }
+
+std::chrono::milliseconds TempoConfigurado(const char* variavel, const QString& chave, std::chrono::seconds padrao)
+{
+    QString texto = qEnvironmentVariable(variavel);
+    if (texto.isEmpty()) {
+        const QSettings configuracao(ArquivoConfiguracaoInstalacao(), QSettings::IniFormat);
+        texto = configuracao.value(chave).toString();
+    }
+    bool ok = false;
+    const double segundos = texto.trimmed().toDouble(&ok);
+    if (!ok || !(segundos > 0) || segundos > 24 * 3600)
+        return padrao;
+    return std::chrono::milliseconds(static_cast<qint64>(segundos * 1000));
+}

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 // Each of " * / : < > ? \ | becomes "-".
@@ -37,6 +38,11 @@ void CodificaTexto(const QString& modo, const QString& texto, const QString& cha
 // The installation's configuration file: $XDG_CONFIG_HOME/orbex/faturamento.conf
 // (~/.config when XDG_CONFIG_HOME is unset or relative), an INI file.
 QString ArquivoConfiguracaoInstalacao();
+
+// A time-out in seconds read from the environment variable `variavel`, else from the
+// item `chave` ("grupo/item") of the installation's configuration file; `padrao` when
+// neither is a positive number of at most a day, so a request never waits forever.
+std::chrono::milliseconds TempoConfigurado(const char* variavel, const QString& chave, std::chrono::seconds padrao);
 
 // Where the start byte of an encoding comes from (a value 0 to 255); an empty
 // function restores the default, a uniformly random byte. Tests fix it.

@@ -155,16 +155,7 @@ QString npMascaraToken(const QString& retorno)
 
 std::chrono::milliseconds npTempo(const char* variavel, const char* item, std::chrono::seconds padrao)
 {
-    QString texto = qEnvironmentVariable(variavel);
-    if (texto.isEmpty()) {
-        const QSettings configuracao(ArquivoConfiguracaoInstalacao(), QSettings::IniFormat);
-        texto = configuracao.value(QStringLiteral("smgeo/") + QString::fromLatin1(item)).toString();
-    }
-    bool ok = false;
-    const double segundos = texto.trimmed().toDouble(&ok);
-    if (!ok || !(segundos > 0) || segundos > 24 * 3600)
-        return padrao;
-    return std::chrono::milliseconds(static_cast<qint64>(segundos * 1000));
+    return TempoConfigurado(variavel, QStringLiteral("smgeo/") + QString::fromLatin1(item), padrao);
 }
 
 // A failed request gives an empty reply; `falha` says why (the transport's

@@ -48,6 +48,7 @@
 #include "src/billing/U_ItemFaturamentoDetalheNotasFiscais.h"
 #include "src/billing/U_ItemFaturamentoDetalheNotasFiscaisEspecieComplemento.h"
 #include "src/billing/U_RFaturamentoEntrada.h"
+#include "host/EdocManagerFake.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
@@ -272,17 +273,68 @@ int main(int argc, char** argv) {
             item.SpeedButton6->Click();
         });
 
-        // The console of electronic documents on an order with a closed settlement, as
-        // "e&Doc" opens it.
-        seam.OnShowModal([&](QWidget& console) {
-            ui::ProcessMessages();
-            ok = salva(console, pasta, QStringLiteral("edoc-ordem-compra.png")) && ok;
-            return int(ui::mrOk);
-        });
-        F_eDoc = ui::Create<TF_eDoc>(nullptr);
-        F_eDoc->gerenciarOrdemCompra(24550);
-        F_eDoc->Free();
-        F_eDoc = nullptr;
+        // The console of electronic documents against the stand-in e-doc manager: on an
+        // order with a closed settlement, as "e&Doc" opens it; on one NF-e; on a shipping
+        // list of the demo's company 1; and with the manager gone, its failure panel.
+        {
+            edocfake::FakeEdocManager::Opcoes opcoes;
+            opcoes.usuario = QStringLiteral("faturamento.demo");
+            opcoes.senha = QStringLiteral("demo-edoc-senha");
+            auto manager = std::make_unique<edocfake::FakeEdocManager>(std::move(opcoes));
+            manager->defineVencimentoCertificado(
+                QDate::currentDate().addDays(20).toString(QStringLiteral("dd/MM/yyyy 23:59:59")));
+            ok = executa(host.get(), QStringLiteral("update orbex_nfe.parametros set edoc_host = '127.0.0.1', edoc_porta = %1")
+                                         .arg(manager->porta())
+                                         .toUtf8()
+                                         .constData()) &&
+                 ok;
+            const auto console = [&](const QString& arquivo, const std::function<void(TF_eDoc&)>& entrada) {
+                seam.OnShowModal([&](QWidget& janela) {
+                    ui::ProcessMessages();
+                    ok = salva(janela, pasta, arquivo) && ok;
+                    return int(ui::mrOk);
+                });
+                F_eDoc = ui::Create<TF_eDoc>(nullptr);
+                entrada(*F_eDoc);
+                F_eDoc->Free();
+                F_eDoc = nullptr;
+            };
+            console(QStringLiteral("edoc-ordem-compra.png"), [](TF_eDoc& c) { c.gerenciarOrdemCompra(24550); });
+            console(QStringLiteral("edoc-nfe.png"), [](TF_eDoc& c) {
+                c.exibirLog(QStringLiteral("Consultando a situação da NFe 18257"), ui::clBlack);
+                c.exibirLog(QStringLiteral("NFe: 18257 : Autorizado o uso da NF-e"), ui::clGreen);
+                c.gerenciarNFe(700035);
+            });
+            ok = executa(host.get(),
+                         "insert into orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio)"
+                         " values (990001, 1, now());"
+                         "insert into orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
+                         " sequencial_romaneio) values (990001, 5001, 1, 26501, 990001);"
+                         "insert into orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie,"
+                         " especie, situacao, forma_emissao, valor_total, usuario_criacao, data_criacao, data_emissao)"
+                         " select 991000 + n, 1, 3000 + n, '1', 'NFE', case when n < 4 then 'A' else 'D' end, 1,"
+                         " 1520.5 * n, 'OPERADOR', now(), now() from generate_series(1, 8) n;"
+                         "insert into orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida,"
+                         " id_nota_fiscal, sequencial_romaneio, sequencial_pedido, codigo_cliente, peso_bruto, data_saida)"
+                         " select 991000 + n, 1, 3000 + n, 991000 + n, 990001, 990001, 26501, 820.75 * n, now()"
+                         " from generate_series(1, 8) n;"
+                         "insert into orbex.clausula_in (chave, numero) values (14, 990001);") &&
+                 ok;
+            console(QStringLiteral("edoc-romaneio.png"), [](TF_eDoc& c) { c.gerenciarRomaneio(); });
+            ok = executa(host.get(), "delete from orbex_mat.nota_saida where sequencial_nota_saida > 991000;"
+                                     "delete from orbex_nfe.nota_fiscal where id_nota_fiscal > 991000;"
+                                     "delete from orbex_ven.pedido where sequencial_pedido = 990001;"
+                                     "delete from orbex_ven.romaneio where sequencial_romaneio = 990001;") &&
+                 ok;
+            manager->recusa();
+            const size_t mensagens = seam.messages.size();
+            console(QStringLiteral("edoc-falha-comunicacao.png"), [](TF_eDoc& c) { c.gerenciarOrdemCompra(24550); });
+            // The certificate's query of a manager that is gone says so before the panel
+            // shows: that message is the picture's, not a fault of the run.
+            if (seam.messages.size() == mensagens + 1 &&
+                seam.messages.back().text.startsWith(QStringLiteral("Não foi possível localizar o certificado digital.")))
+                seam.messages.pop_back();
+        }
 
         // The farmer bonus of order 26006 (in the bonus programme), its list and its
         // editor with the batch lines; nothing is saved.

@@ -32,6 +32,7 @@
 #include "src/billing/U_FaturamentoEntrada.h"
 #include "src/billing/U_FaturamentoPesquisa.h"
 #include "src/edoc/U_eDoc.h"
+#include "tests/support/ManagerEdocTeste.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/purchase/U_LoginOrdemCompra.h"
 #include "tests/billing/FixtureFaturamento.h"
@@ -403,6 +404,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Entrega : public AcertoEncerramento {
 protected:
+    // The console asks the company's e-doc manager for its certificate and checks that
+    // it answers; a stand-in answers here.
+    void SetUp() override {
+        AcertoEncerramento::SetUp();
+        manager = std::make_unique<testsupport::ManagerEdocTeste>(base);
+    }
+    std::unique_ptr<testsupport::ManagerEdocTeste> manager;
     // The console's list when it is shown: the NF-e keys with their tick, in order.
     void esperaConsole() {
         seam.OnShowModal([this](QWidget& janela) {

@@ -22,7 +22,9 @@
 --   The batch's row is locked first, so two workstations linking it at once are
 --   taken one after the other.
 -- * ORBEX.PKG_RPL switches the replication mode of the plant's other sites; this
---   database replicates nothing, so both calls do nothing.
+--   database replicates nothing, so both calls only record the mode in the session
+--   setting orbex.modo_replicacao ('1' on, '0' off), which tests read to see that a
+--   write ran between the two calls.
 -- * PKG_ESPECIE_GADO.ESPECIE_GADO names the species of a batch.
 
 ALTER TABLE orbex_mat.nota_entrada ADD COLUMN IF NOT EXISTS icms_rec_origem numeric(15,2) DEFAULT 0;
@@ -168,9 +170,9 @@ CREATE TRIGGER nota_entrada_linha_acerto
   FOR EACH ROW EXECUTE FUNCTION orbex_mat.nota_entrada__linha_acerto();
 
 CREATE OR REPLACE PROCEDURE orbex.pkg_rpl__enable_replication_mode()
-LANGUAGE plpgsql AS $$ BEGIN NULL; END $$;
+LANGUAGE plpgsql AS $$ BEGIN PERFORM set_config('orbex.modo_replicacao', '1', false); END $$;
 CREATE OR REPLACE PROCEDURE orbex.pkg_rpl__disable_replication_mode()
-LANGUAGE plpgsql AS $$ BEGIN NULL; END $$;
+LANGUAGE plpgsql AS $$ BEGIN PERFORM set_config('orbex.modo_replicacao', '0', false); END $$;
 
 -- ESPECIE_GADO(order, property, batch): the descriptions of the species the batch
 -- is invoiced as (the price row's species of the invoice, else the species weighed),

@@ -3,5 +3,7 @@
 CREATE TABLE IF NOT EXISTS orbex_fin.especie_cobranca (
   id_especie_cobranca      numeric(10) NOT NULL PRIMARY KEY,
   descricao                varchar(100),
-  impressao_vencimento_fat varchar(1)
+  impressao_vencimento_fat varchar(1),
+  -- 'CA': the titles of this kind go to the client as a duplicata
+  tipo                     varchar(2)
 );

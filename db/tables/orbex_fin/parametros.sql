@@ -9,7 +9,9 @@ CREATE TABLE orbex_fin.parametros (
   altera_titulo_pagar            numeric(1) DEFAULT 0,
   dias_vencimento_futuro_pagar   numeric(5) DEFAULT 0,
   dias_minimo_vencimento         numeric(5) DEFAULT 0,
-  ocorrencia_adiantamento        numeric(10)
+  ocorrencia_adiantamento        numeric(10),
+  -- 1: the console mails the boletos of the notes it sends
+  enviar_email_boleto            numeric(1) DEFAULT 0
 );
 -- The shortest term of the titles of a company charged to a commitment.
 CREATE TABLE orbex_fin.parametros_empenho (

@@ -10,3 +10,6 @@ CREATE TABLE orbex_fin.representante (
   nome                 varchar(100),
   id_tipo_comissao     numeric(10)
 );
+
+-- The representative's own entity: a client that represents itself is a marchant.
+ALTER TABLE orbex_fin.representante ADD COLUMN IF NOT EXISTS id_entidade numeric(10);

@@ -73,3 +73,6 @@ ALTER TABLE orbex_mat.nota_saida ADD COLUMN IF NOT EXISTS especie varchar(10);
 CREATE UNIQUE INDEX nota_saida_numero_proprio
   ON orbex_mat.nota_saida (codigo_empresa, upper(especie), serie, nota_saida)
   WHERE origem = 'M' AND nota_saida IS NOT NULL;
+
+-- The order a remittance-on-order note ships (its own order is the sale's).
+ALTER TABLE orbex_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_pedido_remessa numeric(12);

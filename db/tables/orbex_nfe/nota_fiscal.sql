@@ -30,3 +30,24 @@ CREATE SEQUENCE IF NOT EXISTS orbex_nfe.sq_nota_fiscal;
 ALTER TABLE orbex_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS sequencial_nota numeric(12),
   ADD COLUMN IF NOT EXISTS emitente        numeric(1);
+
+-- What the console of electronic documents reads and writes: the document's
+-- direction (TIPO_DOCUMENTO 1 outgoing, else incoming), its recipient, where it
+-- came from (ORIGEM 'FE' a farmer settlement's incoming invoice, 'A' a manual
+-- outgoing invoice), the protocols and times of authorisation and cancellation,
+-- the batch it was sent in and the TX2 text sent.
+ALTER TABLE orbex_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS tipo_documento             numeric(1),
+  ADD COLUMN IF NOT EXISTS id_entidade_dest           numeric(10),
+  ADD COLUMN IF NOT EXISTS nome_dest                  varchar(100),
+  ADD COLUMN IF NOT EXISTS origem                     varchar(2),
+  ADD COLUMN IF NOT EXISTS categoria                  numeric(10),
+  ADD COLUMN IF NOT EXISTS protocolo_autorizacao      varchar(30),
+  ADD COLUMN IF NOT EXISTS data_autorizacao           timestamp(0),
+  ADD COLUMN IF NOT EXISTS protocolo_cancelamento     varchar(30),
+  ADD COLUMN IF NOT EXISTS data_cancelamento          timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento       varchar(30),
+  ADD COLUMN IF NOT EXISTS justificativa_cancelamento varchar(255),
+  ADD COLUMN IF NOT EXISTS numero_lote                numeric(12),
+  ADD COLUMN IF NOT EXISTS arquivo_tx2                text;
+CREATE SEQUENCE IF NOT EXISTS orbex_nfe.sq_numero_lote;

@@ -10,3 +10,6 @@ CREATE TABLE orbex_ven.categoria_pedido (
   categoria_serosa            numeric(1) DEFAULT 0,
   valida_suframa              numeric(1) DEFAULT 0
 );
+
+-- 1: the category's notes also print a document without fiscal value (delivery receipts).
+ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS gera_doc_sem_validade_fiscal numeric(1);

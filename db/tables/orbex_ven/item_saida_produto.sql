@@ -46,3 +46,6 @@ CREATE TABLE orbex_ven.item_saida_produto_lote (
   peso                       numeric(15,3) DEFAULT 0
 );
 CREATE INDEX item_saida_produto_lote_item ON orbex_ven.item_saida_produto_lote (id_item_saida_produto);
+
+-- MODO_EMBARQUE 'L': the item was shipped reading its boxes with the barcode reader.
+ALTER TABLE orbex_ven.item_saida_produto ADD COLUMN IF NOT EXISTS modo_embarque varchar(1);

@@ -23,3 +23,18 @@ ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS especie_dev_materia_prima  varchar(10),
   ADD COLUMN IF NOT EXISTS serie_dev_materia_prima    varchar(3),
   ADD COLUMN IF NOT EXISTS controla_numeracao_nota    numeric(1) DEFAULT 0;
+
+-- What the console of electronic documents reads of a company: trip monitoring
+-- (on only with the integration layout 'R'), the traceability integration, the
+-- delivery-receipt print, the commitment-term document, whether the FS-DA
+-- contingency is allowed (1 when null), the "cancelled" stamp and the PDF print.
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS utiliza_monitoramento_viagem   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS layout_integracao              varchar(1),
+  ADD COLUMN IF NOT EXISTS imprime_recibo_pgto_entrega    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS integra_safe_trace             numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nao_enviar_transp_op_intermun  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_documento_termo_compromisso numeric(10),
+  ADD COLUMN IF NOT EXISTS permite_contigencia_fsda       numeric(1),
+  ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada            numeric(1),
+  ADD COLUMN IF NOT EXISTS imprime_documento_pdf          numeric(1) DEFAULT 0;

@@ -13,3 +13,8 @@ CREATE TABLE orbex_ven.pedido (
   sequencial_romaneio           numeric(12),
   ordem_carregamento            numeric(5)
 );
+
+-- A re-delivery order (REENTREGA 1) and the charging species of its titles.
+ALTER TABLE orbex_ven.pedido
+  ADD COLUMN IF NOT EXISTS reentrega           numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_especie_cobranca numeric(10);

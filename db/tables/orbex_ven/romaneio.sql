@@ -8,3 +8,6 @@ CREATE TABLE orbex_ven.romaneio (
   codigo_motorista    numeric(10),
   placa_veiculo       varchar(10)
 );
+
+-- DISTRIBUIR 1: the list's notes go out for distribution (the console reads it).
+ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS distribuir numeric(1) DEFAULT 0;

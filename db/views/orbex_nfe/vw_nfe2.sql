@@ -1,13 +1,15 @@
 -- The NF-e records as the conference report reads them: one row per record of
 -- ORBEX_NFE.NOTA_FISCAL with its issuer and, for an incoming invoice
--- (TIPO_DOCUMENTO 0), the supplier as recipient.
+-- (TIPO_DOCUMENTO 0), the supplier as recipient. VISUALIZAR 1: the console shows
+-- the record (the plant's own documents, not those a third party emitted).
 CREATE OR REPLACE VIEW orbex_nfe.vw_nfe2 AS
 SELECT nf.id_nota_fiscal id_nota, nf.codigo_empresa, nf.numero_documento, nf.serie, nf.especie, nf.situacao,
        CASE WHEN ne.sequencial_nota_entrada IS NOT NULL THEN 0 ELSE 1 END tipo_documento,
        e.razao_social emit_nome, orbex.so_numero(e.cgc) emit_cnpj, e.fone emit_fone,
        en.nome dest_nome, orbex.so_numero(en.cpf_cnpj) dest_cnpj,
        2 ind_pag, to_char(ne.data_emissao, 'YYYY-MM-DD') demi, to_char(ne.data_entrada, 'YYYY-MM-DD') dsaient,
-       to_char(ne.valor_total, 'FM999999999999990.00') vnf
+       to_char(ne.valor_total, 'FM999999999999990.00') vnf,
+       CASE WHEN coalesce(nf.emitente, 0) = 0 THEN 1 ELSE 0 END visualizar
   FROM orbex_nfe.nota_fiscal nf
   JOIN orbex_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
   LEFT JOIN orbex_mat.nota_entrada ne ON ne.id_nota_fiscal = nf.id_nota_fiscal

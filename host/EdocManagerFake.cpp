@@ -1,0 +1,423 @@
+#include "host/EdocManagerFake.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+#include <QUrl>
+
+#include <httplib.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace edocfake {
+
+namespace {
+
+QString somenteDigitos(const QString& texto) {
+    QString digitos;
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9') digitos += c;
+    return digitos;
+}
+
+QString escapaXml(QString texto) {
+    texto.replace(u'&', QStringLiteral("&amp;"));
+    texto.replace(u'<', QStringLiteral("&lt;"));
+    texto.replace(u'>', QStringLiteral("&gt;"));
+    return texto;
+}
+
+QString tag(const char* nome, const QString& valor) {
+    const QString n = QString::fromLatin1(nome);
+    return u'<' + n + u'>' + escapaXml(valor) + QStringLiteral("</") + n + u'>';
+}
+
+QString retornoCadastro(const QString& cStat, const QString& xMotivo, const QString& uf, const QString& cnpj,
+                        const QString& blocos) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsCad versao=\"2.00\" "
+                          "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infCons><verAplic>ORBEX_DEMO</verAplic>") +
+           tag("cStat", cStat) + tag("xMotivo", xMotivo) + tag("UF", uf) + tag("CNPJ", cnpj) + blocos +
+           QStringLiteral("</infCons></retConsCad>");
+}
+
+QString infCad(const QString& cnpj, const Cadastro& c) {
+    return QStringLiteral("<infCad>") + tag("IE", c.ie) + tag("CNPJ", cnpj) + tag("UF", c.uf) + tag("cSit", c.cSit) +
+           tag("xNome", c.nome) + tag("xFant", c.fantasia) +
+           tag("xRegApur", QStringLiteral("NORMAL - REGIME PERIÓDICO DE APURAÇÃO")) + tag("CNAE", QStringLiteral("151201")) +
+           QStringLiteral("<ender>") + tag("xLgr", c.logradouro) + tag("nro", c.numero) + tag("xBairro", c.bairro) +
+           tag("cMun", c.cMun) + tag("xMun", c.xMun) + tag("CEP", somenteDigitos(c.cep)) +
+           QStringLiteral("</ender></infCad>");
+}
+
+// "+" is a blank only in form values, not in a query's raw text.
+QString decodifica(const std::string& texto, bool maisEspaco) {
+    QByteArray bytes = QByteArray::fromStdString(texto);
+    if (maisEspaco) bytes.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
+}
+
+// The query of a raw target: key up to the first "=", the rest is the value
+// ("Filtro=chave=..."); keys lower-cased, since the manager ignores their case.
+std::multimap<QString, QString> parametros(const std::string& alvo) {
+    std::multimap<QString, QString> saida;
+    const auto q = alvo.find('?');
+    if (q == std::string::npos) return saida;
+    const QString consulta = QString::fromStdString(alvo.substr(q + 1));
+    for (const QString& par : consulta.split(u'&', Qt::SkipEmptyParts)) {
+        const qsizetype igual = par.indexOf(u'=');
+        const QString chave = (igual < 0 ? par : par.left(igual)).toLower();
+        const QString valor = igual < 0 ? QString() : par.mid(igual + 1);
+        saida.emplace(chave, decodifica(valor.toStdString(), false));
+    }
+    return saida;
+}
+
+QString valorDe(const std::multimap<QString, QString>& p, const char* chave) {
+    const auto i = p.find(QString::fromLatin1(chave));
+    return i == p.end() ? QString() : i->second;
+}
+
+bool tem(const std::multimap<QString, QString>& p, const char* chave) { return p.count(QString::fromLatin1(chave)) > 0; }
+
+std::vector<std::pair<QString, QString>> camposDoCorpo(const std::string& corpo, bool& textoInteiro) {
+    std::vector<std::pair<QString, QString>> campos;
+    textoInteiro = !corpo.empty() && corpo.find('=') == std::string::npos;
+    if (corpo.empty()) return campos;
+    if (textoInteiro) {
+        for (const QString& linha : decodifica(corpo, true).split(QStringLiteral("\r\n"))) {
+            const qsizetype igual = linha.indexOf(u'=');
+            campos.emplace_back(igual < 0 ? linha : linha.left(igual), igual < 0 ? QString() : linha.mid(igual + 1));
+        }
+        return campos;
+    }
+    for (const QString& par : QString::fromStdString(corpo).split(u'&', Qt::SkipEmptyParts)) {
+        const qsizetype igual = par.indexOf(u'=');
+        campos.emplace_back(igual < 0 ? par : par.left(igual),
+                            igual < 0 ? QString() : decodifica(par.mid(igual + 1).toStdString(), true));
+    }
+    return campos;
+}
+
+QString cdata(const QString& xml) { return QStringLiteral("<![CDATA[") + xml + QStringLiteral("]]>"); }
+
+// A one-page PDF naming the key, so that a print merges and shows something.
+std::string pdfDe(const QString& chave) {
+    const std::string texto = "BT /F1 12 Tf 72 720 Td (DANFE " + chave.toStdString() + ") Tj ET";
+    std::vector<std::string> objetos = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + std::to_string(texto.size()) + " >>\nstream\n" + texto + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> posicoes;
+    for (size_t i = 0; i < objetos.size(); ++i) {
+        posicoes.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
+    }
+    const size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objetos.size() + 1) + "\n0000000000 65535 f \n";
+    for (const size_t p : posicoes) {
+        char linha[24];
+        std::snprintf(linha, sizeof linha, "%010zu 00000 n \n", p);
+        pdf += linha;
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(objetos.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+}  // namespace
+
+QHash<QString, Cadastro> LeCadastros(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("não foi possível ler " + arquivo.toStdString());
+    QHash<QString, Cadastro> cadastros;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList campos = in.readLine().split(u'\t');
+        if (campos.size() < 12) continue;
+        cadastros.insert(somenteDigitos(campos[0]), Cadastro{campos[1], campos[2], campos[3], campos[4], campos[5],
+                                                             campos[6], campos[7], campos[8], campos[9], campos[10],
+                                                             campos[11]});
+    }
+    return cadastros;
+}
+
+std::string Pedido::cabecalho(const std::string& nome) const {
+    for (const auto& [n, v] : cabecalhos)
+        if (QString::fromStdString(n).compare(QString::fromStdString(nome), Qt::CaseInsensitive) == 0) return v;
+    return {};
+}
+
+QString Pedido::campo(const QString& nome) const {
+    for (const auto& [n, v] : campos)
+        if (n.compare(nome, Qt::CaseInsensitive) == 0) return v;
+    return {};
+}
+
+FakeEdocManager::FakeEdocManager(Opcoes opcoes) : opcoes_(std::move(opcoes)), server_(std::make_unique<httplib::Server>()) {
+    server_->set_keep_alive_max_count(1);
+    const auto manipula = [this](const httplib::Request& req, httplib::Response& res) { atende(req, res); };
+    server_->Get(".*", manipula);
+    server_->Post(".*", manipula);
+    server_->Put(".*", manipula);
+    server_->Delete(".*", manipula);
+    porta_ = opcoes_.porta > 0 ? (server_->bind_to_port(opcoes_.host, opcoes_.porta) ? opcoes_.porta : -1)
+                               : server_->bind_to_any_port(opcoes_.host);
+    if (porta_ <= 0)
+        throw std::runtime_error("o manager eDoc de testes não conseguiu escutar em " + opcoes_.host + ":" +
+                                 std::to_string(opcoes_.porta));
+    thread_ = std::thread([this] {
+        server_->listen_after_bind();
+        terminou_ = true;
+    });
+    // The socket already listens after the bind; waiting for the loop keeps a stop
+    // that comes at once from racing its start.
+    while (!server_->is_running() && !terminou_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeEdocManager::~FakeEdocManager() { para(); }
+
+void FakeEdocManager::para() {
+    {
+        std::lock_guard lock(mutex_);
+        parado_ = true;
+    }
+    parando_.notify_all();
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::string FakeEdocManager::endereco() const { return "http://" + opcoes_.host + ":" + std::to_string(porta_); }
+
+void FakeEdocManager::aguarda() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void FakeEdocManager::guardaDocumento(const Documento& documento) {
+    std::lock_guard lock(mutex_);
+    documentos_[documento.chave] = documento;
+}
+
+bool FakeEdocManager::documento(const QString& chave, Documento& documento) const {
+    std::lock_guard lock(mutex_);
+    const auto i = documentos_.find(chave);
+    if (i == documentos_.end()) return false;
+    documento = i->second;
+    return true;
+}
+
+void FakeEdocManager::defineModo(const QString& modo) {
+    std::lock_guard lock(mutex_);
+    modo_ = modo;
+}
+
+void FakeEdocManager::defineConfiguracao(const QString& texto) {
+    std::lock_guard lock(mutex_);
+    configuracao_ = texto;
+}
+
+void FakeEdocManager::defineStatus(const QString& texto) {
+    std::lock_guard lock(mutex_);
+    status_ = texto;
+}
+
+void FakeEdocManager::defineVencimentoCertificado(const QString& texto) {
+    std::lock_guard lock(mutex_);
+    vencimento_ = texto;
+}
+
+void FakeEdocManager::enfileiraResposta(const std::string& caminho, Resposta resposta) {
+    std::lock_guard lock(mutex_);
+    filas_[caminho].push_back(std::move(resposta));
+}
+
+void FakeEdocManager::falhaComErro500(bool ligado) {
+    std::lock_guard lock(mutex_);
+    erro500_ = ligado;
+}
+
+void FakeEdocManager::respondeDevagar(std::chrono::milliseconds atraso) {
+    std::lock_guard lock(mutex_);
+    atraso_ = atraso;
+}
+
+void FakeEdocManager::recusa() { para(); }
+
+std::vector<Pedido> FakeEdocManager::pedidos() const {
+    std::lock_guard lock(mutex_);
+    return pedidos_;
+}
+
+void FakeEdocManager::espera(std::chrono::milliseconds atraso) {
+    if (atraso.count() <= 0) return;
+    std::unique_lock lock(mutex_);
+    parando_.wait_for(lock, atraso, [this] { return parado_; });
+}
+
+bool FakeEdocManager::cookieValido(const std::string& cookie) const {
+    const QString texto = QString::fromStdString(cookie).trimmed();
+    const QString prefixo = QStringLiteral("ManagerAPIWeb=");
+    if (!texto.startsWith(prefixo) || !texto.endsWith(u';')) return false;
+    QHash<QString, QString> valores;
+    for (const QString& par : texto.mid(prefixo.size()).chopped(1).split(u'&')) {
+        const qsizetype igual = par.indexOf(u'=');
+        if (igual > 0) valores.insert(par.left(igual).toLower(), par.mid(igual + 1));
+    }
+    return !valores.value(QStringLiteral("cnpj")).isEmpty() && (opcoes_.grupo.isEmpty() || valores.value(QStringLiteral("grupo")) == opcoes_.grupo) &&
+           valores.value(QStringLiteral("usuario")) == opcoes_.usuario &&
+           valores.value(QStringLiteral("senha")) == opcoes_.senha;
+}
+
+void FakeEdocManager::atende(const httplib::Request& request, httplib::Response& response) {
+    Pedido pedido;
+    pedido.metodo = request.method;
+    pedido.alvo = request.target;
+    pedido.caminho = request.path;
+    for (const auto& [n, v] : request.headers) pedido.cabecalhos.emplace_back(n, v);
+    pedido.corpo = request.body;
+    pedido.campos = camposDoCorpo(request.body, pedido.textoInteiro);
+    const auto consulta = parametros(request.target);
+    if (opcoes_.aoReceber) opcoes_.aoReceber(pedido);
+
+    Resposta resposta;
+    std::chrono::milliseconds atraso{0};
+    {
+        std::lock_guard lock(mutex_);
+        pedidos_.push_back(pedido);
+        atraso = atraso_;
+    }
+    espera(atraso);
+    bool roteirizada = false;
+    bool erro500 = false;
+    {
+        std::lock_guard lock(mutex_);
+        erro500 = erro500_;
+        auto fila = filas_.find(pedido.caminho);
+        if (!erro500 && fila != filas_.end() && !fila->second.empty()) {
+            resposta = std::move(fila->second.front());
+            fila->second.pop_front();
+            roteirizada = true;
+        }
+    }
+    if (erro500)
+        resposta = Resposta{500, "Internal Server Error"};
+    else if (!roteirizada)
+        resposta = responde(pedido, consulta, request);
+    espera(resposta.atraso);
+    response.status = resposta.status;
+    response.set_content(resposta.corpo, resposta.contentType);
+}
+
+Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QString, QString>& consulta,
+                                   const httplib::Request& request) {
+    const QString caminho = QString::fromStdString(pedido.caminho);
+    const QString d = opcoes_.delimitador;
+    const auto excecao = [&](const QString& classe, const QString& mensagem) {
+        return Resposta{200, (QStringLiteral("EXCEPTION") + d + classe + d + mensagem).toStdString()};
+    };
+
+    if (caminho == u"/ManagerAPIWeb/nfe/conscad") {
+        const QByteArray autorizacao =
+            "Basic " + (opcoes_.usuarioCadastro + u':' + opcoes_.senhaCadastro).toUtf8().toBase64();
+        if (QByteArray::fromStdString(request.get_header_value("Authorization")) != autorizacao) return {401, ""};
+        const QString cnpj = valorDe(consulta, "cnpjconscad");
+        const QString uf = valorDe(consulta, "uf");
+        QString corpo;
+        if (cnpj.isEmpty() || uf.isEmpty()) {
+            corpo = QStringLiteral("EspdManNFeException|Informe o CNPJ e a UF da consulta;");
+        } else if (const auto c = opcoes_.cadastros.constFind(somenteDigitos(cnpj)); c != opcoes_.cadastros.constEnd()) {
+            corpo = retornoCadastro(QStringLiteral("111"), QStringLiteral("Consulta cadastro com uma ocorrência"), uf, cnpj,
+                                    infCad(somenteDigitos(cnpj), *c));
+        } else {
+            corpo = retornoCadastro(QStringLiteral("259"),
+                                    QStringLiteral("Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF"),
+                                    uf, cnpj, {});
+        }
+        return {200, corpo.toStdString(), "application/xml; charset=utf-8"};
+    }
+    if (caminho.startsWith(QStringLiteral("/ManagerAPIWeb/arquivos/"))) {
+        const QString nome = caminho.mid(24);
+        if (nome.endsWith(QStringLiteral(".pdf"))) return {200, pdfDe(nome.chopped(4)), "application/pdf"};
+        Documento doc;
+        if (nome.endsWith(QStringLiteral(".xml")) && documento(nome.chopped(4), doc))
+            return {200, doc.xml.toStdString(), "application/xml; charset=utf-8"};
+        return {404, "Not Found"};
+    }
+    if (!caminho.startsWith(QStringLiteral("/ManagerAPIWeb/"))) return {404, "Not Found"};
+    if (!cookieValido(pedido.cabecalho("Cookie")))
+        return excecao(QStringLiteral("EspdManNFeException"), QStringLiteral("Usuário ou senha inválidos"));
+
+    const QStringList partes = caminho.mid(15).split(u'/');
+    const QString operacao = partes.value(1).toLower();
+    std::lock_guard lock(mutex_);
+    if (operacao == u"modo") {
+        if (tem(consulta, "getvencimentocertificado")) return {200, vencimento_.toStdString()};
+        if (tem(consulta, "getconfig")) return {200, configuracao_.toStdString()};
+        if (tem(consulta, "modo")) {
+            modo_ = valorDe(consulta, "modo").toUpper();
+            return {200, modo_.toStdString()};
+        }
+        return {200, modo_.toStdString()};
+    }
+    if (operacao == u"status") return {200, status_.toStdString()};
+    if (operacao == u"consulta") return {200, linhasConsulta(consulta).toStdString()};
+    if (operacao == u"imprime" || operacao == u"xml") {
+        const QString chave = valorDe(consulta, "chavenota");
+        const auto i = documentos_.find(chave);
+        if (i == documentos_.end())
+            return excecao(QStringLiteral("EspdManNFeHandleNotFoundException"),
+                           QStringLiteral("Documento não encontrado: ") + chave);
+        if (operacao == u"xml") return {200, i->second.xml.toStdString(), "application/xml; charset=utf-8"};
+        return {200, endereco() + "/ManagerAPIWeb/arquivos/" + chave.toStdString() + ".pdf"};
+    }
+    return excecao(QStringLiteral("EspdManNFeException"),
+                   QStringLiteral("Operação não disponível neste manager: ") + partes.join(u'/'));
+}
+
+// Called with the mutex held.
+QString FakeEdocManager::linhasConsulta(const std::multimap<QString, QString>& p) const {
+    const QString filtro = valorDe(p, "filtro");
+    const qsizetype igual = filtro.indexOf(u'=');
+    const QString campoFiltro = filtro.left(igual).toLower();
+    const QString valorFiltro = igual < 0 ? QString() : filtro.mid(igual + 1);
+    const QStringList campos = valorDe(p, "campos").split(u',', Qt::SkipEmptyParts);
+    const int limite = valorDe(p, "limite").toInt();
+    QStringList linhas;
+    for (const auto& [chave, doc] : documentos_) {
+        const bool casa = campoFiltro == u"lote" ? doc.lote == valorFiltro : chave == valorFiltro;
+        if (!casa) continue;
+        QStringList valores;
+        for (const QString& campo : campos) {
+            const QString c = campo.trimmed().toLower();
+            if (c == u"nprotenvio") valores << doc.protocolo;
+            else if (c == u"chave" || c == u"handle") valores << doc.chave;
+            else if (c == u"cstat") valores << doc.cstat;
+            else if (c == u"xmotivo" || c == u"motivo") valores << doc.motivo;
+            else if (c == u"situacao") valores << doc.situacao;
+            else if (c == u"envemail") valores << doc.envEmail;
+            else if (c == u"email" || c == u"emailtomador") valores << doc.email;
+            else if (c == u"dtcancelamento") valores << doc.dtCancelamento;
+            else if (c == u"dtautorizacao") valores << doc.dtAutorizacao;
+            else if (c == u"nnf" || c == u"numero" || c == u"nct" || c == u"nmdf" || c == u"nrps") valores << doc.numero;
+            else if (c == u"serie") valores << doc.serie;
+            else if (c == u"nprotcanc") valores << doc.protocoloCancelamento;
+            else if (c == u"nlote") valores << doc.lote;
+            else if (c == u"xmldestinatario" || c == u"xmlcteautorizado" || c == u"xml") valores << cdata(doc.xml);
+            else if (c == u"xmlcancdestinatario" || c == u"xmlctecancelamento") valores << cdata(doc.xmlCancelamento);
+            else valores << QString();
+        }
+        linhas << valores.join(opcoes_.delimitador);
+        if (limite > 0 && linhas.size() >= limite) break;
+    }
+    return linhas.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace edocfake

@@ -1,0 +1,174 @@
+#pragma once
+
+// A stand-in for the e-doc manager on a loopback address, shared by the demo's
+// program (orbex_edoc_manager) and the tests, as the mail sink is. It serves on a
+// thread of its own and answers as the console expects of the manager:
+//   - the registration lookup (GET /ManagerAPIWeb/nfe/conscad, basic authentication)
+//     from a registry of farmers;
+//   - every other path under /ManagerAPIWeb/ only with the cookie line of the
+//     configured group, user and password (else a manager exception);
+//   - consults of the documents it keeps by access key (Filtro=chave=... or lote=...):
+//     one line per document with the fields that Campos names, in that order, joined
+//     by the configured delimiter, XML inside "<![CDATA[...]]>"; field names in any case;
+//   - the communication check, the mode, GetConfig, the service status and the
+//     certificate's expiry of /modo and /status; the print and XML requests, with the
+//     PDF addresses it hands out served under /ManagerAPIWeb/arquivos/;
+//   - scripted replies per path, and the failure modes "HTTP 500", "too slow" and
+//     "refused" (it stops listening).
+// Each request is recorded with its method, raw target, headers, raw body and its form
+// fields (a body without "=" is one whole-text value, split into its lines).
+
+#include <QHash>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}
+
+namespace edocfake {
+
+// One farmer of the registration lookup.
+struct Cadastro {
+    QString uf, ie, cSit, nome, fantasia, logradouro, numero, bairro, cMun, xMun, cep;
+};
+
+// The registry file of the demo: one registration a line, fields separated by tabs:
+// CNPJ, UF, IE, cSit, name, trade name, street, number, district, IBGE city code,
+// city, postal code. Throws std::runtime_error when the file cannot be read.
+QHash<QString, Cadastro> LeCadastros(const QString& arquivo);
+
+// A document the manager keeps, by access key.
+struct Documento {
+    QString chave;
+    QString situacao = QStringLiteral("AUTORIZADA");  // the manager's word
+    QString cstat = QStringLiteral("100");
+    QString motivo = QStringLiteral("Autorizado o uso da NF-e");
+    QString protocolo;
+    QString dtAutorizacao;
+    QString dtCancelamento;
+    QString protocoloCancelamento;
+    QString numero;
+    QString serie;
+    QString lote;
+    QString envEmail = QStringLiteral("N");
+    QString email;
+    QString xml;
+    QString xmlCancelamento;
+};
+
+struct Pedido {
+    std::string metodo;
+    std::string alvo;    // path and query as sent
+    std::string caminho; // without the query
+    std::vector<std::pair<std::string, std::string>> cabecalhos;
+    std::string corpo;
+    // The form fields, decoded; textoInteiro when the body was one whole-text value.
+    std::vector<std::pair<QString, QString>> campos;
+    bool textoInteiro = false;
+
+    // First header of that name, case-insensitively; empty when absent.
+    std::string cabecalho(const std::string& nome) const;
+    QString campo(const QString& nome) const;
+};
+
+struct Resposta {
+    int status = 200;
+    std::string corpo;
+    std::string contentType = "text/html; charset=utf-8";
+    std::chrono::milliseconds atraso{0};
+};
+
+class FakeEdocManager {
+public:
+    struct Opcoes {
+        std::string host = "127.0.0.1";
+        int porta = 0;  // 0: a free port
+        QString delimitador = QStringLiteral("|");
+        // The cookie's group (empty: any), user and password that open the console's paths.
+        QString grupo;
+        QString usuario;
+        QString senha;
+        // The basic authentication of the registration lookup.
+        QString usuarioCadastro;
+        QString senhaCadastro;
+        QHash<QString, Cadastro> cadastros;
+        // Told of each request as it arrives, on the server's thread.
+        std::function<void(const Pedido&)> aoReceber;
+    };
+
+    // Listens at once; throws std::runtime_error when it cannot.
+    explicit FakeEdocManager(Opcoes opcoes);
+    ~FakeEdocManager();
+    FakeEdocManager(const FakeEdocManager&) = delete;
+    FakeEdocManager& operator=(const FakeEdocManager&) = delete;
+
+    int porta() const { return porta_; }
+    std::string endereco() const;
+    // Blocks until the server stops (the demo's program).
+    void aguarda();
+
+    void guardaDocumento(const Documento& documento);
+    bool documento(const QString& chave, Documento& documento) const;
+
+    // Texts of /modo (the mode), /modo?GetConfig=1, /status and the certificate's
+    // expiry ("dd/mm/yyyy hh:mm:ss"; empty: the manager knows none).
+    void defineModo(const QString& modo);
+    void defineConfiguracao(const QString& texto);
+    void defineStatus(const QString& texto);
+    void defineVencimentoCertificado(const QString& texto);
+
+    // Replies used once each, in order, for requests to `caminho` (without the query).
+    void enfileiraResposta(const std::string& caminho, Resposta resposta);
+    // Every request answered with HTTP 500, or after `atraso`.
+    void falhaComErro500(bool ligado);
+    void respondeDevagar(std::chrono::milliseconds atraso);
+    // Stops listening: later connections are refused.
+    void recusa();
+
+    std::vector<Pedido> pedidos() const;
+
+private:
+    void atende(const httplib::Request& request, httplib::Response& response);
+    Resposta responde(const Pedido& pedido, const std::multimap<QString, QString>& consulta,
+                      const httplib::Request& request);
+    QString linhasConsulta(const std::multimap<QString, QString>& parametros) const;
+    bool cookieValido(const std::string& cookie) const;
+    void espera(std::chrono::milliseconds atraso);
+    void para();
+
+    Opcoes opcoes_;
+    int porta_ = 0;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    std::atomic<bool> terminou_{false};
+
+    mutable std::mutex mutex_;
+    std::condition_variable parando_;
+    bool parado_ = false;
+    std::vector<Pedido> pedidos_;
+    std::map<QString, Documento> documentos_;
+    std::map<std::string, std::deque<Resposta>> filas_;
+    QString modo_ = QStringLiteral("NORMAL");
+    QString configuracao_;
+    QString status_ = QStringLiteral("107 - Serviço em Operação");
+    QString vencimento_;
+    bool erro500_ = false;
+    std::chrono::milliseconds atraso_{0};
+};
+
+}  // namespace edocfake

@@ -1,0 +1,22 @@
+#include "tests/support/ManagerEdocTeste.h"
+
+#include <QDateTime>
+
+namespace testsupport {
+
+ManagerEdocTeste::ManagerEdocTeste(const TestDatabase& base, const QString& delimitador) {
+    edocfake::FakeEdocManager::Opcoes opcoes;
+    opcoes.delimitador = delimitador;
+    opcoes.usuario = QStringLiteral("faturamento.demo");
+    opcoes.senha = QStringLiteral("demo-edoc-senha");
+    manager_ = std::make_unique<edocfake::FakeEdocManager>(std::move(opcoes));
+    manager_->defineVencimentoCertificado(
+        QDateTime::currentDateTime().addDays(365).toString(QStringLiteral("dd/MM/yyyy 23:59:59")));
+    base.exec(QStringLiteral("update orbex_nfe.parametros set edoc_host = '127.0.0.1', edoc_porta = %1,"
+                             " edoc_usuario = 'faturamento.demo', edoc_senha = 'demo-edoc-senha',"
+                             " edoc_delimitador = '%2'")
+                  .arg(manager_->porta())
+                  .arg(delimitador));
+}
+
+}  // namespace testsupport

@@ -1,0 +1,28 @@
+#pragma once
+
+// The stand-in e-doc manager (host/EdocManagerFake) started for a test on 127.0.0.1 at
+// a free port, with the cookie credentials of the demo's NF-e parameters, and every
+// company's NF-e parameters of the test's database pointed at it. Its certificate
+// expires a year from today unless the test says otherwise.
+
+#include <QString>
+
+#include <memory>
+
+#include "host/EdocManagerFake.h"
+#include "tests/support/TestDatabase.h"
+
+namespace testsupport {
+
+class ManagerEdocTeste {
+public:
+    explicit ManagerEdocTeste(const TestDatabase& base, const QString& delimitador = QStringLiteral("|"));
+
+    edocfake::FakeEdocManager& operator*() { return *manager_; }
+    edocfake::FakeEdocManager* operator->() { return manager_.get(); }
+
+private:
+    std::unique_ptr<edocfake::FakeEdocManager> manager_;
+};
+
+}  // namespace testsupport
