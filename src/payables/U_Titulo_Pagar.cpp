@@ -648,15 +648,10 @@ bool TF_Titulo_Pagar::habilitarDataEmissao(const db::DataSet& dataSet) {
 
 bool TF_Titulo_Pagar::ValidaDataEmissao(db::DataSet& dataSet) {
     if (!habilitarDataEmissao(dataSet)) return true;
-    const int dias = DiasEmissaoTituloAvulso();
-    const QDate hoje = QDate::currentDate();
-    const QDate inicio = hoje.addDays(-dias);
-    const QDate emissao = dataSet.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDate();
-    if (!emissao.isValid() || emissao < inicio || emissao > hoje) {
-        const QString formato = QStringLiteral("dd/MM/yyyy");
-        ui::MessageBox(QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre ") + inicio.toString(formato) +
-                           QStringLiteral(" e ") + hoje.toString(formato),
-                       QStringLiteral("Atenção"), ui::MB_ICONWARNING);
+    const QString recusa =
+        titulos::RecusaDataEmissao(DiasEmissaoTituloAvulso(), QDate::currentDate(), dataSet.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDate());
+    if (!recusa.isEmpty()) {
+        ui::MessageBox(recusa, QStringLiteral("Atenção"), ui::MB_ICONWARNING);
         return false;
     }
     if (TF_Titulo_Pagar_Detalhe* editor = F_Titulo_Pagar_Detalhe) {

@@ -10,3 +10,4 @@ CREATE TABLE orbex_fin.representante (
   nome                 varchar(100),
   id_tipo_comissao     numeric(10)
 );
+ALTER TABLE orbex_fin.representante ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
