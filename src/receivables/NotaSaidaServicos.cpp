@@ -10,6 +10,7 @@ namespace {
 struct Telas {
     std::function<QVariant()> avulsa;
     std::function<QVariant()> faturada;
+    bool faturadaCriada = false;
     bool faturamento = false;
 };
 
@@ -37,15 +38,24 @@ NotaCorrente le(const std::function<QVariant()>& atual) {
 
 }  // namespace
 
-void RegistraNotaAvulsa(std::function<QVariant()> notaAtual) { telas().avulsa = std::move(notaAtual); }
+void RegistraNotaAvulsa(std::function<QVariant()> notaAtual) {
+    if (notaAtual) {
+        telas().faturadaCriada = true;
+        telas().faturamento = true;
+    }
+    telas().avulsa = std::move(notaAtual);
+}
 bool NotaAvulsaExiste() { return static_cast<bool>(telas().avulsa); }
 NotaCorrente NotaAvulsaAtual() { return le(telas().avulsa); }
 
 void RegistraNotaFaturada(std::function<QVariant()> notaAtual) {
-    if (notaAtual) telas().faturamento = true;
+    if (notaAtual) {
+        telas().faturadaCriada = true;
+        telas().faturamento = true;
+    }
     telas().faturada = std::move(notaAtual);
 }
-bool NotaFaturadaExiste() { return static_cast<bool>(telas().faturada); }
+bool NotaFaturadaExiste() { return telas().faturadaCriada; }
 NotaCorrente NotaFaturadaAtual() { return le(telas().faturada); }
 bool FaturamentoNotaSaidaExiste() { return telas().faturamento; }
 

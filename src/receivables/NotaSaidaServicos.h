@@ -18,7 +18,8 @@ struct NotaCorrente {
     QVariant empresa;  // CODIGO_EMPRESA
 };
 
-// The manual-invoice list (F_Nota_Avulsa): its current invoice, or none.
+// The manual-invoice list (F_Nota_Avulsa): its current invoice, or none. Creating it
+// creates the shipping-list invoices hidden, and so the billing form.
 void RegistraNotaAvulsa(std::function<QVariant()> notaAtual);
 bool NotaAvulsaExiste();
 NotaCorrente NotaAvulsaAtual();

@@ -777,12 +777,18 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(ui::TObject*) {
     gerador->AdrockRadioGroup1Click(gerador->AdrockRadioGroup1);
     gerador->ShowModal();
     const double novo = gerador->v_new_sequencial;
-    const QVariant chave = novo != 0 ? QVariant(novo) : t.FieldByName(QStringLiteral("CHAVE")).Value();
-    t.Close();
-    t.ParamByName(QStringLiteral("empresa")).SetAsInteger(0);
-    t.ParamByName(QStringLiteral("chave")).SetValue(chave);
-    for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
-    t.Open();
+    const QVariant atual = t.FieldByName(QStringLiteral("CHAVE")).Value();
+    auto reabre = [&t](const QVariant& chave) {
+        t.Close();
+        t.ParamByName(QStringLiteral("empresa")).SetAsInteger(0);
+        t.ParamByName(QStringLiteral("chave")).SetValue(chave);
+        for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+        t.Open();
+    };
+    reabre(novo != 0 ? QVariant(novo) : atual);
+    // A series stopped by a number clash leaves the key drawn for the installment not
+    // made: the title itself is shown then, never an empty list put into insert.
+    if (t.IsEmpty()) reabre(atual);
     t.Edit();
     PageControl1->SetActivePage(TabSheet1);
     if (AdrockDBDateTimeEdit2->CanFocus()) AdrockDBDateTimeEdit2->SetFocus();

@@ -53,7 +53,7 @@ QStringList tituloReceberSql() {
         QStringLiteral("            THEN NVL(T.VALOR_CAMBIO_FATURAMENTO, ORBEX_FIN.VALOR_INDICE(T.CODIGO_INDICE, T.DATA_EMISSAO))"),
         QStringLiteral("            ELSE ORBEX_FIN.VALOR_INDICE(T.CODIGO_INDICE, T.DATA_EMISSAO) END VALOR_CAMBIO,"),
         QStringLiteral("       CASE WHEN ORBEX_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) = 0"),
-        QStringLiteral("            THEN ORBEX_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE - 1)"),
+        QStringLiteral("            THEN ORBEX_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE - INTERVAL '1 day')"),
         QStringLiteral("            ELSE ORBEX_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) END COTACAO_HOJE,"),
         QStringLiteral("       ORBEX_FIN.PKG_TITULO_RECEBER__VALOR_CANCELADO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_CANCELADO,"),
         QStringLiteral("       CASE WHEN T.CODIGO_INDICE NOT IN (CFG.MOEDA_NACIONAL, NVL(CFG.MOEDA_ESTRANGEIRA1, -1), NVL(CFG.MOEDA_ESTRANGEIRA2, -1))"),
@@ -192,7 +192,7 @@ QString valorColuna(const QString& coluna) {
     const QString p = QLatin1Char(':') + coluna;
     if (zeros.contains(coluna)) return QStringLiteral("NVL(CAST(%1 AS NUMERIC), 0)").arg(p);
     if (dias.contains(coluna)) return QStringLiteral("TRUNC(CAST(%1 AS TIMESTAMP))").arg(p);
-    if (coluna == QLatin1String("MANUAL")) return QStringLiteral("CASE WHEN :ORIGEM = 'D' THEN 1 ELSE 0 END");
+    if (coluna == QLatin1String("MANUAL")) return QStringLiteral("CASE WHEN CAST(:ORIGEM AS VARCHAR) = 'D' THEN 1 ELSE 0 END");
     if (coluna == QLatin1String("CODIGO_REPRESENTANTE")) return QStringLiteral("NULLIF(CAST(%1 AS NUMERIC), 0)").arg(p);
     return p;
 }
@@ -564,7 +564,7 @@ bool TF_Titulo_Receber_Novo::RestringeTitulosUsuario() {
 
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(db::DataSet&) {
     AlternaSecoesSQL(Q_Titulo_Receber, receivables::SecoesTituloReceber(), false);
-    Q_Titulo_Receber.ParamByName(kHoje).SetAsDate(DataHoraServidor().date());
+    Q_Titulo_Receber.ParamByName(kHoje).SetAsDateTime(QDateTime(DataHoraServidor().date(), QTime(0, 0)));
     Q_Titulo_Receber.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco().trimmed());
 
     QStringList ligar;
@@ -897,9 +897,12 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(db::DataSet& DataSet) {
     // leaves neither title nor link.
     if (nota_saida::NotaFaturadaExiste() && !avulsa) {
         const nota_saida::NotaCorrente nota = nota_saida::NotaFaturadaAtual();
-        VinculaNota(nota.pedido, nota.nota, false);
+        if (!nota.nota.isNull()) VinculaNota(nota.pedido, nota.nota, false);
     }
-    if (nota_saida::NotaAvulsaExiste() && avulsa) VinculaNota(QVariant(), nota_saida::NotaAvulsaAtual().nota, true);
+    if (nota_saida::NotaAvulsaExiste() && avulsa) {
+        const nota_saida::NotaCorrente nota = nota_saida::NotaAvulsaAtual();
+        if (!nota.nota.isNull()) VinculaNota(QVariant(), nota.nota, true);
+    }
     if (cte && id_cte > 0) VinculaCte();
     if (detalhe != nullptr) {
         if (BuscaConfiguracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS")).toInt() == 1 && !campo("CODIGO_EMPRESA").IsNull()) {
@@ -930,4 +933,12 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(db::DataSet& DataSet) {
     campo("DATA_VENCIMENTO").SetAsDateTime(novo);
     DataSet.Post();
     DataSet.ApplyUpdates();
+}
+
+void TF_Titulo_Receber_Novo::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGridDrawState State, ui::TCellStyle& Style) {
+    if (!Q_Titulo_Receber.Active() || Q_Titulo_Receber.IsEmpty()) return;
+    Style.FontColor = receivables::CorLinhaTitulo((State & ui::gdSelected) != 0 && DBGrid1->Focused(),
+                                                  !Q_Titulo_Receber.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull(),
+                                                  Q_Titulo_Receber.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().date(),
+                                                  QDate::currentDate());
 }
