@@ -82,7 +82,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
     : TF_DetailGrid2(owner, QStringLiteral("F_Titulo_Receber_Novo_Detalhe")) {
     F_Titulo_Receber_Novo_Detalhe = this;
     SetCaption(QStringLiteral("Detalhes do Título a Receber"));
-    SetClientSize(900, 640);
+    SetClientSize(1200, 640);
 
     Q_Documento.SQL = {QStringLiteral("SELECT /*PRG #4050*/ NUMERO_DOCUMENTO FROM ORBEX_FIN.V_RELACIONAMENTO_TITULO_RECEB"),
                        QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE")};
@@ -344,11 +344,12 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaCabecalho() {
     AdrockDBRadioGroup1->SetDataField(QStringLiteral("ORIGEM"));
     auto* usuarios = new ui::TGroupBox(p, QStringLiteral("GroupBoxUsuarios"));
     usuarios->SetBounds(520, 2, 240, 66);
+    // Below the group's caption.
     usuarios->SetCaption(QStringLiteral("Usuários"));
-    forms::CriaRotulo(usuarios->ClientWidget(), QStringLiteral("Label_Criacao"), QStringLiteral("Criação"), 6, 4);
-    LabelUsuarioCriacao = forms::CriaRotulo(usuarios->ClientWidget(), QStringLiteral("LabelUsuarioCriacao"), QString(), 70, 4);
-    forms::CriaRotulo(usuarios->ClientWidget(), QStringLiteral("Label_Aprovacao"), QStringLiteral("Aprovação"), 6, 24);
-    LabelUsuarioAprovacao = forms::CriaRotulo(usuarios->ClientWidget(), QStringLiteral("LabelUsuarioAprovacao"), QString(), 70, 24);
+    forms::CriaRotulo(usuarios->ClientWidget(), QStringLiteral("Label_Criacao"), QStringLiteral("Criação"), 6, 18);
+    LabelUsuarioCriacao = forms::CriaRotulo(usuarios->ClientWidget(), QStringLiteral("LabelUsuarioCriacao"), QString(), 70, 18);
+    forms::CriaRotulo(usuarios->ClientWidget(), QStringLiteral("Label_Aprovacao"), QStringLiteral("Aprovação"), 6, 38);
+    LabelUsuarioAprovacao = forms::CriaRotulo(usuarios->ClientWidget(), QStringLiteral("LabelUsuarioAprovacao"), QString(), 70, 38);
     Panel8 = new ui::TPanel(p, QStringLiteral("Panel8"));
     Panel8->SetBounds(520, 72, 240, 50);
     Panel8->SetCaption({});
@@ -372,6 +373,9 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaCabecalho() {
     B_EnviarAprovacao = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_EnviarAprovacao"), QStringLiteral("Enviar Aprovação"),
                                               QStringLiteral("Enviar Título para Aprovação"), forms::Glifo::OK, 5);
     B_EnviarAprovacao->SetVisible(false);
+    // Their captions are longer than the bar's usual button.
+    b_parcela->SetWidth(100);
+    B_EnviarAprovacao->SetWidth(110);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::CriaAbaDocumento() {
@@ -730,6 +734,12 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::TObject* Sender) {
     LabelCNPJ->SetCaption(
         BuscaCampo(QStringLiteral("ORBEX_FIN.CLIENTE"), QStringLiteral("CGC"), QStringLiteral("CODIGO_CLIENTE"), {}, campo("CODIGO_CLIENTE").Value())
             .toString());
+    auto quem = [&campo](const char* usuario, const char* data) {
+        const QDateTime quando = campo(data).AsDateTime();
+        return campo(usuario).AsString() + (quando.isValid() ? QStringLiteral("  ") + quando.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString());
+    };
+    LabelUsuarioCriacao->SetCaption(quem("USUARIO_CRIACAO", "DATA_CRIACAO"));
+    LabelUsuarioAprovacao->SetCaption(quem("USUARIO_APROVA", "DATA_APROVA"));
     // 8-9
     PageControl1->SetActivePage(TabSheet1);
     TabSheet7->SetTabVisible(configuracao("CONTROLA_LUCRO_PERDA").toInt() == 1);
