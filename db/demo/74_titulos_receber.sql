@@ -6,7 +6,7 @@
 
 UPDATE orbex_rh.funcionario SET visualizar_titulo_receber = 1, alterar_titulo = '1' WHERE username = 'OPERADOR';
 UPDATE orbex.config_orbex SET conta_corrente_titulo_receber = 1, utiliza_emitente_titulo = 1, calculo_mora = 'METODO_A',
-       calculo_multa = 'METODO_A', controla_lucro_perda = 1, codigo_cooperativa = 1, moeda_estrangeira1 = 2;
+       calculo_multa = 'METODO_A', controla_lucro_perda = 1, codigo_cooperativa = 1;
 UPDATE orbex_fin.parametros SET codigo_especie_cobranca = 74001, juros_mora = 0.033, obrig_aprov_receber_manuais = 0,
        obrigatorio_objeto_custo = 0;
 
