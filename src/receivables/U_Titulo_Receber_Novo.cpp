@@ -8,6 +8,8 @@
 #include "platform/ui/Dialogs.h"
 
 #include "src/forms/BaseForms.h"
+#include "src/forms/PainelPesquisaTitulos.h"
+#include "src/frame/EmissaoTitulo.h"
 #include "src/frame/PesquisaTitulos.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
@@ -356,59 +358,22 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* owner)
 
 void TF_Titulo_Receber_Novo::CriaTela() {
     SetClientSize(1000, 560);
-    PanelPesquisa = new ui::TPanel(this, QStringLiteral("PanelPesquisa"));
-    PanelPesquisa->SetAlign(ui::alTop);
-    PanelPesquisa->SetHeight(74);
-    QWidget* p = PanelPesquisa->ClientWidget();
-    auto rotulo = [p](const QString& nome, const QString& caption, int left, int top) {
-        auto* label = new ui::TLabel(p, nome);
-        label->SetBounds(left, top, 0, 13);
-        label->SetCaption(caption);
-        return label;
-    };
-    rotulo(QStringLiteral("LabelEmpresa"), QStringLiteral("Empresa"), 8, 4);
-    DBLookupComboBox1 = new ui::TDBLookupComboBox(p, QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->SetBounds(8, 20, 250, 21);
-    DBLookupComboBox1->SetListSource(&DS_Empresa);
-    DBLookupComboBox1->SetKeyField(QStringLiteral("CODIGO_EMPRESA"));
-    DBLookupComboBox1->SetListField(QStringLiteral("RAZAO_SOCIAL"));
-    rotulo(QStringLiteral("LabelCampo"), QStringLiteral("Campo"), 266, 4);
-    ComboBox1 = new ui::TComboBox(p, QStringLiteral("ComboBox1"));
-    ComboBox1->SetBounds(266, 20, 170, 21);
-    ComboBox1->SetStyle(ui::csDropDownList);
-    ComboBox1->SetItems(receivables::CamposPesquisaReceber());
-    rotulo(QStringLiteral("LabelOperador"), QStringLiteral("Operador"), 444, 4);
-    ComboBox2 = new ui::TComboBox(p, QStringLiteral("ComboBox2"));
-    ComboBox2->SetBounds(444, 20, 90, 21);
-    ComboBox2->SetStyle(ui::csDropDownList);
-    ComboBox2->SetItems(titulos::OperadoresPesquisa());
-    rotulo(QStringLiteral("LabelConteudo"), QStringLiteral("Conteúdo"), 542, 4);
-    Word_Search = new ui::TEdit(p, QStringLiteral("Word_Search"));
-    Word_Search->SetBounds(542, 20, 200, 21);
-    B_Pesquisa = new ui::TSpeedButton(p, QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->SetBounds(746, 19, 80, 23);
-    B_Pesquisa->SetCaption(QStringLiteral("Pesquisa"));
-    B_Pesquisa->SetHint(QStringLiteral("Pesquisa (F9)"));
-    RadioMaiuscula = new ui::TRadioButton(p, QStringLiteral("RadioMaiuscula"));
-    RadioMaiuscula->SetBounds(8, 48, 95, 17);
-    RadioMaiuscula->SetCaption(QStringLiteral("&Maiúsculas"));
-    RadioMaiuscula->SetChecked(true);
-    RadioMinuscula = new ui::TRadioButton(p, QStringLiteral("RadioMinuscula"));
-    RadioMinuscula->SetBounds(106, 48, 95, 17);
-    RadioMinuscula->SetCaption(QStringLiteral("Minúsc&ulas"));
-    RadioIdentico = new ui::TRadioButton(p, QStringLiteral("RadioIdentico"));
-    RadioIdentico->SetBounds(204, 48, 85, 17);
-    RadioIdentico->SetCaption(QStringLiteral("I&dêntico"));
-    auto caixa = [p](const QString& nome, const QString& caption, int left) {
-        auto* box = new ui::TCheckBox(p, nome);
-        box->SetBounds(left, 48, 85, 17);
-        box->SetCaption(caption);
-        return box;
-    };
-    CheckBox1 = caixa(QStringLiteral("CheckBox1"), QStringLiteral("Abertos"), 444);
-    CheckBox1->SetChecked(true);
-    CheckBox2 = caixa(QStringLiteral("CheckBox2"), QStringLiteral("Liquidados"), 532);
-    CheckBox3 = caixa(QStringLiteral("CheckBox3"), QStringLiteral("Vencidos"), 620);
+    const forms::PainelPesquisaTitulos barra = forms::CriaPainelPesquisaTitulos(
+        this, &DS_Empresa, QStringLiteral("DBLookupComboBox1"), receivables::CamposPesquisaReceber(),
+        {QStringLiteral("Empresa"), QStringLiteral("Campo"), QStringLiteral("Operador"), QStringLiteral("Conteúdo"),
+         QStringLiteral("&Maiúsculas"), QStringLiteral("Minúsc&ulas"), QStringLiteral("I&dêntico")});
+    PanelPesquisa = barra.painel;
+    DBLookupComboBox1 = barra.empresa;
+    ComboBox1 = barra.campo;
+    ComboBox2 = barra.operador;
+    Word_Search = barra.texto;
+    B_Pesquisa = barra.pesquisa;
+    RadioMaiuscula = barra.maiusculas;
+    RadioMinuscula = barra.minusculas;
+    RadioIdentico = barra.identico;
+    CheckBox1 = barra.abertos;
+    CheckBox2 = barra.liquidados;
+    CheckBox3 = barra.vencidos;
 
     DBGrid1 = new ui::TDBGrid(this, QStringLiteral("DBGrid1"));
     DBGrid1->SetAlign(ui::alClient);
@@ -639,25 +604,11 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterEdit(db::DataSet& DataSet) {
     detalhe->OrigemAposEdicao(DataSet.FieldByName(QStringLiteral("ORIGEM")).AsString());
 }
 
-int TF_Titulo_Receber_Novo::DiasEmissaoTituloAvulso() {
-    const QVariant dias = BuscaCampo(QStringLiteral("ORBEX_FIS.PARAMETRO_CONTABIL"), QStringLiteral("VALOR_N"), QStringLiteral("NOME"),
-                                     {}, QStringLiteral("p$dias_emissao_titulo_avulso"));
-    return dias.isNull() ? 0 : dias.toInt();
-}
-
-bool TF_Titulo_Receber_Novo::habilitarDataEmissao(const db::DataSet& dataSet) {
-    return dataSet.State() == db::DataSetState::Insert &&
-           dataSet.FieldByName(QStringLiteral("ORIGEM")).AsString().startsWith(QLatin1Char('D')) && DiasEmissaoTituloAvulso() > 0;
-}
+bool TF_Titulo_Receber_Novo::habilitarDataEmissao(const db::DataSet& dataSet) { return EmissaoAvulsaEditavel(dataSet); }
 
 bool TF_Titulo_Receber_Novo::ValidaDataEmissao(db::DataSet& dataSet) {
     if (!habilitarDataEmissao(dataSet)) return true;
-    const QString recusa =
-        titulos::RecusaDataEmissao(DiasEmissaoTituloAvulso(), QDate::currentDate(), dataSet.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDate());
-    if (!recusa.isEmpty()) {
-        ui::MessageBox(recusa, QStringLiteral("Atenção"), ui::MB_ICONWARNING);
-        return false;
-    }
+    if (!EmissaoAvulsaValida(dataSet)) return false;
     if (TF_Titulo_Receber_Novo_Detalhe* detalhe = F_Titulo_Receber_Novo_Detalhe) {
         detalhe->AdrockDBDateTimeEdit1->SetReadOnly(true);
         detalhe->AdrockDBDateTimeEdit1->SetColor(ui::clBtnFace);

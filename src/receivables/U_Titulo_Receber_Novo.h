@@ -93,7 +93,6 @@ private:
     void ContaContabil(db::DataSet& DataSet);
     void EntidadesAtivas(db::DataSet& DataSet);
     bool ValidaDataEmissao(db::DataSet& dataSet);
-    int DiasEmissaoTituloAvulso();
     bool RestringeTitulosUsuario();
 
     // The text search's section ("CRITERIO-nn") and operator, kept for later openings
