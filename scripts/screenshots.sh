@@ -27,7 +27,8 @@
 # pays, a receipt and a page of the list's listing, the payment-modality editor on a credit,
 # a boleto, a tax and a PIX record with the bank registry opened from it, a boleto
 # split from its typed code, a collection page in both layouts and the barcode reader's
-# set-up dialog), the report romaneios of a slaughter lot (layouts H, M and N in the
+# set-up dialog), the receivable titles (the detail on each tab with data, a new title of a
+# manual invoice, the installment dialog and the follow-up editor), the report romaneios of a slaughter lot (layouts H, M and N in the
 # preview), and the settlement report's form with the first page of its layouts A and B
 # are written as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
@@ -42,10 +43,11 @@ eval "$("$ROOT/scripts/pg.sh" env)"
 "$ROOT/scripts/build-db.sh" "$DB" --demo >/dev/null
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
-cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots
+cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots receivables_screenshots
 rm -rf "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/billing/billing_screenshots" "$DB" "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/purchase/purchase_screenshots" "$DB" "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/incoming/incoming_screenshots" "$DB" "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/boleto/boleto_screenshots" "$DB" "$OUT"
 QT_QPA_PLATFORM=offscreen "$BUILD/tests/payables/payables_screenshots" "$DB" "$OUT"
+QT_QPA_PLATFORM=offscreen "$BUILD/tests/receivables/receivables_screenshots" "$DB" "$OUT"

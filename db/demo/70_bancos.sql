@@ -96,3 +96,16 @@ INSERT INTO orbex_fin.config_boleto (codigo_banco, tipo, ordem, nome_campo, desc
   (237, 1, 20, 'CARTEIRA',     'CARTEIRA 2º DÍGITO',        11,  1),
   (237, 1, 21, 'NOSSO_NUMERO', 'NOSSO NÚMERO 1ª PARTE',     12,  9),
   (237, 1, 22, 'NOSSO_NUMERO', 'NOSSO NÚMERO 2ª PARTE',     22,  2);
+
+-- Receivables: the plant's account at bank 104, which charges the titles of the
+-- charging species "CO", and a correspondent pair: the SICOOB collects company 1's
+-- titles through the Banco do Brasil account.
+INSERT INTO orbex_fin.agencia (sequencial_agencia, codigo_banco, numero_agencia, digito, nome) VALUES
+  (5, 104, '0643', '1', 'AGÊNCIA CUIABÁ CPA'),
+  (6, 756, '3012', '2', 'AGÊNCIA CUIABÁ SICOOB');
+INSERT INTO orbex_fin.conta_corrente
+  (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito, nome, codigo_empresa, seq_conta_correspondente) VALUES
+  (5, 5, '3107', '9', 'CAIXA COBRANCA MATRIZ', 1, NULL),
+  (6, 6, '77120', '5', 'SICOOB COBRANCA CORRESPONDENTE', 1, 1);
+UPDATE orbex_fin.banco SET sequencial_conta_corrente = 5 WHERE codigo_banco = 104;
+UPDATE orbex_fin.banco SET banco_correspondente = 1 WHERE codigo_banco = 756;

@@ -8,7 +8,19 @@
 #include <QString>
 #include <QStringList>
 
+#include "src/frame/PesquisaTitulos.h"
+
 namespace payables {
+
+// The rules this list shares with the receivable titles' list.
+using titulos::AplicaOperadorPesquisa;
+using titulos::CaixaPesquisa;
+using titulos::NumeroParcela;
+using titulos::OperadoresPesquisa;
+using titulos::PrazoParcela;
+using titulos::SecoesStatus;
+using titulos::ValorPesquisa;
+using titulos::VencimentoParcela;
 
 // What the net value of a title depends on, as the record holds it.
 struct ValoresTitulo {
@@ -38,49 +50,17 @@ double CalculaValorLiquidoHoje(const ValoresTitulo& titulo, const QDate& hoje);
 // every other character (the c-cedilla too) stays.
 QString LimpaNumeroTitulo(const QString& numero);
 
-// The sections of the list's status rule switched on by the flags "S"/"N" of the
-// check boxes "Abertos", "Liquidados" and "Vencidos" (names without "CRITERIO-").
-QStringList SecoesStatus(const QString& aberto, const QString& liquidado, const QString& vencido);
-
 // ---- The list's text search ----------------------------------------------------
 // The field chooser's items, in order: the index n switches the section
 // "CRITERIO-" + n in two digits.
 const QStringList& CamposPesquisa();
-// The operator chooser's nine items, in order.
-const QStringList& OperadoresPesquisa();
 // True for the fields compared as numbers or dates (only the six comparisons).
 bool CampoPesquisaComparado(int campo);
-// The operator the statement gets for a chooser item: "LIKE" for "Contendo",
-// "Iniciado" and "Finalizado", the item itself for the six comparisons. Empty for
-// anything else, and for a LIKE item on a field compared as number or date: the
-// statement never takes an operator that is not one of the chooser's.
+// The shared operator rule for one of this list's fields; empty for an unknown field.
 QString OperadorSqlPesquisa(int campo, const QString& item);
-enum class CaixaPesquisa { Maiusculas, Minusculas, Identico };
-// The typed text as the search binds it: trimmed and upper- or lower-cased, or as
-// typed; "Contendo" wraps it in "%", "Iniciado" appends one, "Finalizado" prepends one.
-QString ValorPesquisa(const QString& texto, const QString& item, CaixaPesquisa caixa);
-// Puts the operator into the statement line that holds the marker: every "=" of that
-// line becomes the operator. Lines without the marker stay.
-void AplicaOperadorPesquisa(QStringList& sql, const QString& marcador, const QString& operadorSql);
 
 // Rounded to `digitos` decimals, halves to the even neighbour.
 double ArredondaValor(int digitos, double valor);
-
-// The number of the `passo`-th new installment (from 1) of a title numbered `numero`.
-// Read with every "/" as "-": the prefix before the first "-", the installment between
-// the first and the second (or after the first; the whole number without "-"; "1" when
-// empty) and the suffix after the second. The first new installment counts on from
-// the title's own; one whose installment part is not a whole number starts at 2 for a
-// contract (the title itself being the first) and at 1 otherwise. The number is
-// prefix + "-" + counter, with "/" + suffix when there is one.
-QString NumeroParcela(const QString& numero, int passo, bool contrato);
-
-// How the due dates of new installments are set.
-enum class PrazoParcela { DataFixa, DiaFixo, ProjecaoDias };
-
-// The due date of the `passo`-th installment in the modes that need no calendar of the
-// database: every installment on the base date, or `dias` more per installment.
-QDate VencimentoParcela(PrazoParcela prazo, const QDate& base, int dias, int passo);
 
 // What the payment-history summary shows of a title's currencies.
 struct MoedasHistorico {

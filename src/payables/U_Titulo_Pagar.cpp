@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include "src/forms/BaseForms.h"
+#include "src/frame/EmissaoTitulo.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/payables/TituloPagarRegras.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
@@ -680,30 +681,11 @@ bool TF_Titulo_Pagar::RestringeTitulosUsuario() {
     return funcionario.IsEmpty() || funcionario.FieldByName(QStringLiteral("VISUALIZAR")).AsInteger() == 0;
 }
 
-int TF_Titulo_Pagar::DiasEmissaoTituloAvulso() {
-    const QVariant dias = BuscaCampo(QStringLiteral("ORBEX_FIS.PARAMETRO_CONTABIL"), QStringLiteral("VALOR_N"), QStringLiteral("NOME"),
-                                     {}, QStringLiteral("p$dias_emissao_titulo_avulso"));
-    return dias.isNull() ? 0 : dias.toInt();
-}
-
-bool TF_Titulo_Pagar::habilitarDataEmissao(const db::DataSet& dataSet) {
-    return dataSet.State() == db::DataSetState::Insert &&
-           dataSet.FieldByName(QStringLiteral("ORIGEM")).AsString().startsWith(QLatin1Char('D')) && DiasEmissaoTituloAvulso() > 0;
-}
+bool TF_Titulo_Pagar::habilitarDataEmissao(const db::DataSet& dataSet) { return EmissaoAvulsaEditavel(dataSet); }
 
 bool TF_Titulo_Pagar::ValidaDataEmissao(db::DataSet& dataSet) {
     if (!habilitarDataEmissao(dataSet)) return true;
-    const int dias = DiasEmissaoTituloAvulso();
-    const QDate hoje = QDate::currentDate();
-    const QDate inicio = hoje.addDays(-dias);
-    const QDate emissao = dataSet.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDate();
-    if (!emissao.isValid() || emissao < inicio || emissao > hoje) {
-        const QString formato = QStringLiteral("dd/MM/yyyy");
-        ui::MessageBox(QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre ") + inicio.toString(formato) +
-                           QStringLiteral(" e ") + hoje.toString(formato),
-                       QStringLiteral("Atenção"), ui::MB_ICONWARNING);
-        return false;
-    }
+    if (!EmissaoAvulsaValida(dataSet)) return false;
     if (TF_Titulo_Pagar_Detalhe* editor = F_Titulo_Pagar_Detalhe) {
         editor->DBDateEdit1->SetEnabled(false);
         editor->DBDateEdit1->SetColor(ui::clBtnFace);

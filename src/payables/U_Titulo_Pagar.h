@@ -117,7 +117,6 @@ public:
 private:
     void AjustaTipoDesconto();
     bool RestringeTitulosUsuario();
-    int DiasEmissaoTituloAvulso();
     bool ValidaDataEmissao(db::DataSet& dataSet);
     bool EmpresaPermitida(const QVariant& empresa);
     // A title changed or written off by another session since it was read is not

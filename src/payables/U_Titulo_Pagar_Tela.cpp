@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include "src/forms/BaseForms.h"
+#include "src/forms/PainelPesquisaTitulos.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/payables/TituloPagarRegras.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -38,61 +39,24 @@ constexpr CampoBusca kCamposBusca[] = {
 
 void TF_Titulo_Pagar::CriaTela() {
     SetClientSize(1000, 560);
-    PanelPesquisa = new ui::TPanel(this, QStringLiteral("PanelPesquisa"));
-    PanelPesquisa->SetAlign(ui::alTop);
-    PanelPesquisa->SetHeight(74);
-    QWidget* p = PanelPesquisa->ClientWidget();
-    auto rotulo = [p](const QString& nome, const QString& caption, int left, int top) {
-        auto* label = new ui::TLabel(p, nome);
-        label->SetBounds(left, top, 0, 13);
-        label->SetCaption(caption);
-        return label;
-    };
-    rotulo(QStringLiteral("LabelEmpresa"), QStringLiteral("E&mpresa"), 8, 4);
-    Combo_Empresa = new ui::TDBLookupComboBox(p, QStringLiteral("Combo_Empresa"));
-    Combo_Empresa->SetBounds(8, 20, 250, 21);
-    Combo_Empresa->SetListSource(&DS_Empresa);
-    Combo_Empresa->SetKeyField(QStringLiteral("CODIGO_EMPRESA"));
-    Combo_Empresa->SetListField(QStringLiteral("RAZAO_SOCIAL"));
-    rotulo(QStringLiteral("LabelCampo"), QStringLiteral("&Campo"), 266, 4);
-    ComboBox1 = new ui::TComboBox(p, QStringLiteral("ComboBox1"));
-    ComboBox1->SetBounds(266, 20, 170, 21);
-    ComboBox1->SetStyle(ui::csDropDownList);
-    ComboBox1->SetItems(payables::CamposPesquisa());
-    rotulo(QStringLiteral("LabelOperador"), QStringLiteral("&Operador"), 444, 4);
-    ComboBox2 = new ui::TComboBox(p, QStringLiteral("ComboBox2"));
-    ComboBox2->SetBounds(444, 20, 90, 21);
-    ComboBox2->SetStyle(ui::csDropDownList);
-    ComboBox2->SetItems(payables::OperadoresPesquisa());
-    rotulo(QStringLiteral("LabelConteudo"), QStringLiteral("Co&nteúdo"), 542, 4);
-    Word_Search = new ui::TEdit(p, QStringLiteral("Word_Search"));
-    Word_Search->SetBounds(542, 20, 200, 21);
-    B_Pesquisa = new ui::TSpeedButton(p, QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->SetBounds(746, 19, 80, 23);
-    B_Pesquisa->SetCaption(QStringLiteral("Pesquisa"));
-    B_Pesquisa->SetHint(QStringLiteral("Pesquisa (F9)"));
-    RadioMaiuscula = new ui::TRadioButton(p, QStringLiteral("RadioMaiuscula"));
-    RadioMaiuscula->SetBounds(8, 48, 95, 17);
-    RadioMaiuscula->SetCaption(QStringLiteral("&Maiúsculas"));
-    RadioMaiuscula->SetChecked(true);
-    RadioMinuscula = new ui::TRadioButton(p, QStringLiteral("RadioMinuscula"));
-    RadioMinuscula->SetBounds(106, 48, 95, 17);
-    RadioMinuscula->SetCaption(QStringLiteral("Mi&núsculas"));
-    RadioIdentico = new ui::TRadioButton(p, QStringLiteral("RadioIdentico"));
-    RadioIdentico->SetBounds(204, 48, 85, 17);
-    RadioIdentico->SetCaption(QStringLiteral("&Idêntico"));
-    auto caixa = [p](const QString& nome, const QString& caption, int left) {
-        auto* box = new ui::TCheckBox(p, nome);
-        box->SetBounds(left, 48, 85, 17);
-        box->SetCaption(caption);
-        return box;
-    };
-    CheckBox1 = caixa(QStringLiteral("CheckBox1"), QStringLiteral("Abertos"), 444);
-    CheckBox1->SetChecked(true);
-    CheckBox2 = caixa(QStringLiteral("CheckBox2"), QStringLiteral("Liquidados"), 532);
-    CheckBox3 = caixa(QStringLiteral("CheckBox3"), QStringLiteral("Vencidos"), 620);
+    const forms::PainelPesquisaTitulos barra = forms::CriaPainelPesquisaTitulos(
+        this, &DS_Empresa, QStringLiteral("Combo_Empresa"), payables::CamposPesquisa(),
+        {QStringLiteral("E&mpresa"), QStringLiteral("&Campo"), QStringLiteral("&Operador"), QStringLiteral("Co&nteúdo"),
+         QStringLiteral("&Maiúsculas"), QStringLiteral("Mi&núsculas"), QStringLiteral("&Idêntico")});
+    PanelPesquisa = barra.painel;
+    Combo_Empresa = barra.empresa;
+    ComboBox1 = barra.campo;
+    ComboBox2 = barra.operador;
+    Word_Search = barra.texto;
+    B_Pesquisa = barra.pesquisa;
+    RadioMaiuscula = barra.maiusculas;
+    RadioMinuscula = barra.minusculas;
+    RadioIdentico = barra.identico;
+    CheckBox1 = barra.abertos;
+    CheckBox2 = barra.liquidados;
+    CheckBox3 = barra.vencidos;
     CheckBox3->SetFontColor(ui::clRed);
-    CheckBox4 = caixa(QStringLiteral("CheckBox4"), QStringLiteral("PagFor"), 708);
+    CheckBox4 = forms::CriaCaixaStatus(barra, QStringLiteral("CheckBox4"), QStringLiteral("PagFor"), 708);
 
     DBGrid1 = new ui::TDBGrid(this, QStringLiteral("DBGrid1"));
     DBGrid1->SetAlign(ui::alClient);

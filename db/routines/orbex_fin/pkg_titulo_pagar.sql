@@ -112,24 +112,3 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT coalesce((SELECT a.valor_ressarcido FROM orbex_fin.adiantamento_fornecedor a
                     WHERE a.id_adiantamento_fornecedor = p_adiantamento), 0)
 $$;
--- ORBEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(title): VALOR of an unpaid receivable
--- title, 0 of a paid one.
-CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL THEN r.valor ELSE 0 END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
-$$;
--- ORBEX_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(title, date): the same as open on that
--- date: VALOR while the title was not paid by the end of the date, else 0.
-CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric, p_data timestamp)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL OR trunc(r.data_baixa) > trunc(p_data) THEN r.valor ELSE 0 END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
-$$;
--- ORBEX_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_NOMINAL(title): what was received of a
--- receivable title at its face value: VALOR once paid, else 0.
-CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_recebido_nominal(p_titulo numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT r.valor - orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber)
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
-$$;

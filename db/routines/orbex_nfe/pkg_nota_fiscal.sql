@@ -6,18 +6,14 @@
 -- invoice or no title carries one. The line is returned as stored: its check digits
 -- are the boleto generation's, not recomputed here.
 
-ALTER TABLE orbex_fin.titulo_receber
-  ADD COLUMN IF NOT EXISTS nota_saida      numeric(12),
-  ADD COLUMN IF NOT EXISTS linha_digitavel varchar(60);
-
 CREATE OR REPLACE FUNCTION orbex_nfe.pkg_nota_fiscal__linha_digitavel_nota(p_id_nota_fiscal numeric)
 RETURNS varchar
 LANGUAGE sql STABLE AS $$
-  SELECT t.linha_digitavel
+  SELECT t.linha_digitavel_boleto
     FROM orbex_mat.nota_saida ns
-    JOIN orbex_fin.titulo_receber t ON t.nota_saida = ns.sequencial_nota_saida
+    JOIN orbex_fin.titulo_receber t ON t.sequencial_nota_saida = ns.sequencial_nota_saida
    WHERE ns.id_nota_fiscal = p_id_nota_fiscal
-     AND t.linha_digitavel IS NOT NULL
+     AND t.linha_digitavel_boleto IS NOT NULL
    ORDER BY t.data_vencimento, t.sequencial_titulo_receber
    LIMIT 1
 $$;

@@ -70,3 +70,15 @@ ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS mascara_cnpj varchar(30)
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS mascara_cpf varchar(30);
 -- 1: payments in foreign currency are accounted in an international-currency account.
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS conta_moeda_internacional numeric(1);
+-- Receivable titles: the shown bank account, the issuing client, the local company
+-- rule, the interest and fine methods ('METODO_C'), the agent filter, profit and loss,
+-- cooperatives' remark lines.
+ALTER TABLE orbex.config_orbex
+  ADD COLUMN IF NOT EXISTS conta_corrente_titulo_receber numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_emitente_titulo       numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_empresa_local         numeric(1),
+  ADD COLUMN IF NOT EXISTS calculo_mora                  varchar(20),
+  ADD COLUMN IF NOT EXISTS calculo_multa                 varchar(20),
+  ADD COLUMN IF NOT EXISTS filtra_agente_titulo_receber  numeric(1),
+  ADD COLUMN IF NOT EXISTS controla_lucro_perda          numeric(1),
+  ADD COLUMN IF NOT EXISTS codigo_cooperativa            numeric(10);

@@ -49,3 +49,5 @@ CREATE TABLE orbex_fin.banco (
   remessa_pagamento_eletronico varchar(20),
   leiaute_pagfor            varchar(20)
 );
+-- 1: the bank collects through a correspondent (the account's SEQ_CONTA_CORRESPONDENTE).
+ALTER TABLE orbex_fin.banco ADD COLUMN IF NOT EXISTS banco_correspondente numeric(1) DEFAULT 0;

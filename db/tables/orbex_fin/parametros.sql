@@ -11,7 +11,14 @@ CREATE TABLE orbex_fin.parametros (
   dias_minimo_vencimento         numeric(5) DEFAULT 0,
   ocorrencia_adiantamento        numeric(10),
   -- 1: the console mails the boletos of the notes it sends
-  enviar_email_boleto            numeric(1) DEFAULT 0
+  enviar_email_boleto            numeric(1) DEFAULT 0,
+  -- Receivables: the default charging species (0: the company does not charge by
+  -- species), its daily interest, whether manual titles need approval and whether a
+  -- new title must name a cost object.
+  codigo_especie_cobranca        numeric(10) DEFAULT 0,
+  juros_mora                     numeric(9,4) DEFAULT 0,
+  obrig_aprov_receber_manuais    numeric(1) DEFAULT 0,
+  obrigatorio_objeto_custo       numeric(1) DEFAULT 0
 );
 -- The shortest term of the titles of a company charged to a commitment.
 CREATE TABLE orbex_fin.parametros_empenho (

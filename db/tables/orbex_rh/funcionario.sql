@@ -32,3 +32,7 @@ ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_distribuicao n
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_distrib_fin numeric(1);
 -- Occurrences of payable titles: 1 may delete them; 0 or no employee row may not.
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_ocorrencia numeric(1);
+-- Receivables: 0 or none sees only the titles the user created; ALTERAR_TITULO '1'
+-- may change a stored manual title's header.
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS visualizar_titulo_receber numeric(1);
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_titulo varchar(1);

@@ -1,0 +1,101 @@
+-- ORBEX_FIN.PKG_TITULO_RECEBER and the financial functions the receivable screens call.
+--
+-- The stand-in knows no receipt rows yet: a title is settled whole on its DATA_BAIXA.
+-- What a settled title received is VALOR_RECEBIDO when it is above 0, else VALOR.
+-- A title is late on a date after its due date while it is open on that date; late,
+-- it owes MULTA percent of VALOR once and MORA_DIARIA (an amount) for each day late.
+-- The updated value is the open value less the rebate plus what a late title owes.
+-- The settlement's advances and the payables read VALOR_ABERTO: its results for a
+-- title without receipts (VALOR while open, 0 once settled) are the plant's.
+
+-- VALOR_LIQUIDADO(title, date, index): what was settled by the end of the date (the
+-- index is the currency asked for; the stand-in keeps every title in its own).
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_liquidado(p_titulo numeric, p_data timestamp, p_indice numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NOT NULL AND trunc(r.data_baixa) <= trunc(p_data)
+                               THEN CASE WHEN coalesce(r.valor_recebido, 0) > 0 THEN r.valor_recebido ELSE r.valor END
+                               ELSE 0 END
+                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+$$;
+-- VALOR_ABERTO(title): VALOR of an unpaid title, 0 of a paid one.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL THEN r.valor ELSE 0 END
+                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+$$;
+-- VALOR_ABERTO(title, date): the same as open on that date: VALOR while the title was
+-- not paid by the end of the date, else 0.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric, p_data timestamp)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL OR trunc(r.data_baixa) > trunc(p_data) THEN r.valor ELSE 0 END
+                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+$$;
+-- VALOR_RECEBIDO_NOMINAL(title): what was received at face value: VALOR once paid, else 0.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_recebido_nominal(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT r.valor - orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber)
+                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+$$;
+-- VALOR_MULTA(title, date): the fine a title late on that date owes, else 0.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_multa(p_titulo numeric, p_data timestamp)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT CASE WHEN orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data) > 0
+                                AND trunc(r.data_vencimento) < trunc(p_data)
+                               THEN round(r.valor * coalesce(r.multa, 0) / 100, 2) ELSE 0 END
+                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+$$;
+-- VALOR_MORA(title, date): the daily interest a title late on that date owes, else 0.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_mora(p_titulo numeric, p_data timestamp)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT CASE WHEN orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data) > 0
+                                AND trunc(r.data_vencimento) < trunc(p_data)
+                               THEN round(coalesce(r.mora_diaria, 0) * (trunc(p_data)::date - trunc(r.data_vencimento)::date), 2)
+                               ELSE 0 END
+                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+$$;
+-- VALOR_ATUALIZADO(title, date): open value less the rebate plus fine and interest.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_atualizado(p_titulo numeric, p_data timestamp)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT CASE WHEN orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data) = 0 THEN 0
+                               ELSE orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data)
+                                    - coalesce(r.abatimento, 0)
+                                    + orbex_fin.pkg_titulo_receber__valor_multa(r.sequencial_titulo_receber, p_data)
+                                    + orbex_fin.pkg_titulo_receber__valor_mora(r.sequencial_titulo_receber, p_data) END
+                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+$$;
+-- VALOR_ATUALIZADO(title): the same today.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_atualizado(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT orbex_fin.pkg_titulo_receber__valor_atualizado(p_titulo, trunc(localtimestamp(0)))
+$$;
+-- VALOR_CANCELADO(title): the write-offs of the title that were cancelled.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_cancelado(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(h.valor), 0) FROM orbex_fin.historico_cancelamento_liquida h
+   WHERE h.tipo = 'R' AND h.id_documento = p_titulo
+$$;
+-- ORBEX_FIN.VALOR_TITULO_LUCRO_PERDA(title, date): the open value on the date in the
+-- national currency at the rate of the title's profit-and-loss index on that date.
+CREATE OR REPLACE FUNCTION orbex_fin.valor_titulo_lucro_perda(p_titulo numeric, p_data timestamp)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT round(orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data)
+                                * orbex_fin.valor_indice(coalesce(r.codigo_indice_lucro_perda, r.codigo_indice), p_data), 2)
+                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+$$;
+-- ORBEX_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(local company, date): a due date that
+-- falls on a Saturday or Sunday moves to the Monday after; any other stays (the time
+-- of day is dropped). The local company has no calendar of its own here.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_financeiro__vencimento_prorrogado(p_empresa numeric, p_data timestamp)
+RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE extract(isodow FROM p_data)
+           WHEN 6 THEN trunc(p_data) + interval '2 days'
+           WHEN 7 THEN trunc(p_data) + interval '1 day'
+           ELSE trunc(p_data) END::timestamp(0)
+$$;
+-- The company rule of the receivable screens: a row of company P belongs to company C
+-- when P is C or one of the companies of which C is a branch (ORBEX_FIS.FILIAL).
+CREATE OR REPLACE FUNCTION orbex_fin.pertence_empresa(p_empresa_linha numeric, p_empresa numeric)
+RETURNS boolean LANGUAGE sql STABLE AS $$
+  SELECT p_empresa_linha = p_empresa
+      OR p_empresa_linha IN (SELECT f.codigo_empresa FROM orbex_fis.filial f WHERE f.codigo_empresa_filial = p_empresa)
+$$;

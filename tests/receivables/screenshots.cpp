@@ -1,0 +1,166 @@
+// Pictures of the receivable-title screens on the demo plant: the detail of title 74001
+// on each tab that has data (and 74002's comments, 74003's receipts, 74009's
+// conversion), a new title of the manual invoice 26501 as its screen opens it, the
+// installment dialog and the follow-up editor.
+//
+//   receivables_screenshots <database> <folder>
+//
+// The connection comes from PGHOST and PGPORT (scripts/pg.sh env); the program logs in
+// as the plant's user "operador" with the application role and company 1, as the host
+// does, and hands the connection to the module.
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Style.h"
+#include "src/frame/U_Biblioteca.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/receivables/NotaSaidaServicos.h"
+#include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "src/receivables/U_GerarParcelasContasReceber.h"
+#include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+
+#include "tests/support/FotografiasDemo.h"
+
+namespace {
+
+using fotografias::salva;
+
+TF_Titulo_Receber_Novo* abreLista(qint64 chave) {
+    auto* lista = ui::Create<TF_Titulo_Receber_Novo>(nullptr);
+    db::Query& q = lista->Q_Titulo_Receber;
+    q.Close();
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+    q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+    q.Open();
+    return lista;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s BANCO PASTA\n", argv[0]);
+        return 2;
+    }
+    QApplication aplicacao(argc, argv);
+    ui::ApplyStyle(aplicacao);
+    const QDir pasta(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(pasta.path());
+
+    const fotografias::Conexao host = fotografias::conectaComoHost(argv[1]);
+    if (!host) return 1;
+
+    ui::ScriptedSeam seam;
+    bool ok = true;
+    auto pagina = [&](QWidget& janela, const QString& nome) { ok = salva(janela, pasta, nome) && ok; };
+    auto desiste = [](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.MainTable->Cancel();
+        d.MainTable->CancelUpdates();
+        return int(ui::mrCancel);
+    };
+
+    try {
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        // Title 74001 on every tab that has data.
+        {
+            TF_Titulo_Receber_Novo* lista = abreLista(74001);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(janela);
+                const std::pair<ui::TTabSheet*, const char*> abas[] = {
+                    {d.TabSheet1, "documento"}, {d.TabSheet5, "instrucoes"}, {d.TabBoleto, "boleto"}, {d.TabSheet4, "negociacao"},
+                    {d.TabSheet7, "lucros-perdas"}, {d.TabSheet3, "observacoes"}, {d.TabSheet8, "comissao"},
+                };
+                for (const auto& [aba, nome] : abas) {
+                    d.PageControl1->SetActivePage(aba);
+                    d.PageControl1Change(d.PageControl1);
+                    pagina(d, QStringLiteral("titulo-receber-%1.png").arg(QString::fromLatin1(nome)));
+                }
+                // The installments of the title.
+                seam.OnShowModal([&](QWidget& parcelas) {
+                    pagina(parcelas, QStringLiteral("titulo-receber-gerar-parcelas.png"));
+                    return int(ui::mrCancel);
+                });
+                d.b_parcela->SetEnabled(true);
+                d.b_parcela->Click();
+                return desiste(d);
+            });
+            lista->B_Altera->Click();
+            lista->Free();
+        }
+        // 74002: comments, the follow-up editor and the cancelled write-off.
+        {
+            TF_Titulo_Receber_Novo* lista = abreLista(74002);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(janela);
+                d.PageControl1->SetActivePage(d.TabSheet6);
+                d.PageControl1Change(d.PageControl1);
+                pagina(d, QStringLiteral("titulo-receber-comentarios.png"));
+                d.PageControl1->SetActivePage(d.TabSheet9);
+                pagina(d, QStringLiteral("titulo-receber-cancelamento-baixa.png"));
+                d.Q_Comentario.First();
+                seam.OnShowModal([&](QWidget& editor) {
+                    pagina(editor, QStringLiteral("titulo-receber-acompanhamento.png"));
+                    return int(ui::mrCancel);
+                });
+                d.F_Acompanhamento->AlteraRegistro(d.Q_Comentario);
+                return desiste(d);
+            });
+            lista->B_Altera->Click();
+            lista->Free();
+        }
+        // 74003: its receipt; 74009: the conversion it came from.
+        for (const auto& [chave, nome] : {std::pair<qint64, const char*>{74003, "historico-recebimento"}, {74009, "conversao"}}) {
+            TF_Titulo_Receber_Novo* lista = abreLista(chave);
+            const QString arquivo = QStringLiteral("titulo-receber-%1.png").arg(QString::fromLatin1(nome));
+            const bool conversao = chave == 74009;
+            seam.OnShowModal([&, arquivo, conversao](QWidget& janela) {
+                auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(janela);
+                d.PageControl1->SetActivePage(conversao ? d.TabConversao : d.TabSheet2);
+                d.PageControl1Change(d.PageControl1);
+                pagina(d, arquivo);
+                return desiste(d);
+            });
+            lista->B_Altera->Click();
+            lista->Free();
+        }
+        // A new title of the manual invoice 26501, as its screen opens it.
+        {
+            nota_saida::RegistraNotaAvulsa([] { return QVariant(26501); });
+            TF_Titulo_Receber_Novo* lista = abreLista(-1);
+            lista->avulsa = true;
+            db::Query& q = lista->Q_Titulo_Receber;
+            q.AfterInsert = [lista](db::DataSet& d) {
+                lista->Q_Titulo_ReceberAfterInsert(d);
+                d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(2);
+                d.FieldByName(QStringLiteral("CODIGO_CLIENTE")).SetAsInteger(26501);
+                d.FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("F"));
+                d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsInteger(26501);
+                d.FieldByName(QStringLiteral("CODIGO_ESPECIE")).SetAsString(QStringLiteral("DUP"));
+            };
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(janela);
+                pagina(d, QStringLiteral("titulo-receber-novo-nota-avulsa.png"));
+                return desiste(d);
+            });
+            lista->B_Novo->Click();
+            lista->Free();
+            nota_saida::Libera();
+        }
+    } catch (...) {
+        ui::HandleException();
+        ok = false;
+    }
+    for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
+    faturamento::LibExit();
+    faturamento::FinalizaModulo();
+    return ok ? 0 : 1;
+}
