@@ -321,6 +321,11 @@ void TToolBar::Arrange() {
         } else if (button) {
             if (!control->SizeSet())
                 width = buttonWidth_;
+            // A caption wider than its button widens it, as the plant's bars fit their
+            // buttons to their captions.
+            const auto* speed = static_cast<const QToolButton*>(control->Widget());
+            if (const QString caption = StripMnemonic(speed->text()); !caption.isEmpty())
+                width = std::max(width, speed->fontMetrics().horizontalAdvance(caption) + 8);
             height = buttonHeight_;
         }
         const int top = button ? 0 : std::max(0, (buttonHeight_ - height) / 2);
