@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPalette>
+#include <QStringList>
+#include <QStyle>
 #include <QStyleFactory>
 
 namespace ui {
@@ -66,6 +68,13 @@ void ApplyStyle(QApplication& application) {
     // The glyphs the screens ask for by name (QIcon::fromTheme) come from the icon
     // theme the project installs (oxygen-icon-theme, pictures at every size), whatever
     // desktop the machine has or lacks.
+    // Without a desktop's platform theme Qt looks for themes in its resources only.
+    QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    for (const QString& dir : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (const QString icons = dir + QStringLiteral("/icons"); !searchPaths.contains(icons))
+            searchPaths << icons;
+    QIcon::setThemeSearchPaths(searchPaths);
     QIcon::setThemeName(QStringLiteral("oxygen"));
     QIcon::setFallbackThemeName(QStringLiteral("oxygen"));
 
