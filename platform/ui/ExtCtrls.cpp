@@ -254,11 +254,26 @@ void TSpeedButton::SetCaption(const QString& caption) {
 void TSpeedButton::SetGlyph(const QIcon& glyph) {
     setIcon(glyph);
     setToolButtonStyle(glyph.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
+    fitGlyph();
 }
 
 void TSpeedButton::SetLayoutGlyphTop(bool top) {
     if (!icon().isNull())
         setToolButtonStyle(top ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+    fitGlyph();
+}
+
+void TSpeedButton::resizeEvent(QResizeEvent* event) {
+    TWidgetControl<QToolButton>::resizeEvent(event);
+    fitGlyph();
+}
+
+void TSpeedButton::fitGlyph() {
+    if (toolButtonStyle() != Qt::ToolButtonTextUnderIcon || icon().isNull() || text().isEmpty())
+        return;
+    const int room = height() - fontMetrics().height() - 2;
+    if (room >= 8 && room < iconSize().height())
+        setIconSize(QSize(room, room));
 }
 
 void TSpeedButton::SetGroupIndex(int group) {

@@ -103,6 +103,16 @@ int neededWidth(QWidget& widget, ControlKind kind) {
     }
 }
 
+// The height a button's caption under its glyph needs, or 0.
+int neededHeight(QWidget& widget, ControlKind kind) {
+    if (kind != ControlKind::SpeedButton && kind != ControlKind::ToolButton)
+        return 0;
+    auto& button = static_cast<QToolButton&>(widget);
+    if (button.toolButtonStyle() != Qt::ToolButtonTextUnderIcon || button.icon().isNull() || button.text().isEmpty())
+        return 0;
+    return button.iconSize().height() + button.fontMetrics().height() + 2;
+}
+
 void checkGrid(const QString& form, TDBGrid& grid, std::vector<LayoutBreach>& breaches) {
     QTableView* view = grid.View();
     if (view == nullptr)
@@ -160,6 +170,9 @@ void checkChildren(const QString& form, QWidget& window, QWidget& parent, std::v
         if (const int needed = neededWidth(*widget, kind); needed > rect.width())
             breaches.push_back({LayoutBreach::Kind::TextCut, form, nameOf(widget), rect, QStringLiteral("texto"),
                                 QRect(rect.topLeft(), QSize(needed, rect.height()))});
+        else if (const int tall = neededHeight(*widget, kind); tall > rect.height())
+            breaches.push_back({LayoutBreach::Kind::TextCut, form, nameOf(widget), rect, QStringLiteral("texto"),
+                                QRect(rect.topLeft(), QSize(rect.width(), tall))});
         // Out of its parent, wholly or in part, a control is cut or out of reach; a
         // scroll box's contents scroll to it.
         if (!isDecoration(kind) && !parent.rect().contains(rect) &&

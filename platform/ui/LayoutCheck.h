@@ -2,7 +2,7 @@
 
 // The layout check of a window as its user sees it at the face of the module: every
 // visible control's caption fits its width (labels, check boxes, radio items, buttons,
-// group titles, grid titles), no visible control overlaps a visible sibling, no control
+// group titles, grid titles) and, under a button's glyph, its height, no visible control overlaps a visible sibling, no control
 // runs out of its parent (cut, or out of reach), and a grid shows rows and its columns without scrolling where
 // its screen gives it room.
 //
