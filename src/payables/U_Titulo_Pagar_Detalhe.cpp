@@ -174,6 +174,10 @@ QDate DataEstacao() {
 
 void TF_Titulo_Pagar_Detalhe::setDataEstacao(std::function<QDate()> relogio) { relogioEstacao() = std::move(relogio); }
 
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
+    if (F_Titulo_Pagar_Detalhe == this) F_Titulo_Pagar_Detalhe = nullptr;
+}
+
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
     : TF_DetailGrid2(owner, QStringLiteral("F_Titulo_Pagar_Detalhe")),
       Q_Baixa(db::Data_Base()),
