@@ -1,7 +1,8 @@
 // The stand-in host application: it opens its own database session as the plant's
 // ERP does, leaves the connection parameters for the module in the session table
 // ("*BDE*" rows), loads the incoming-billing library, hands it the open session
-// (DBSync), opens the incoming billing (Ex_F_Faturamento), and lets it go (LibExit).
+// (DBSync), opens the incoming billing (Ex_F_Faturamento) beside its menu of the
+// module's other screens (MenuModulo), and lets it go (LibExit).
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -12,6 +13,9 @@
 #include <QTextStream>
 
 #include <libpq-fe.h>
+
+#include "host/MenuModulo.h"
+#include "platform/ui/Style.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -85,7 +89,7 @@ PgConnPtr connect(const HostSettings& s)
 // The module reads these rows in N_VALUE order, through this same connection, and
 // deletes them; the session table shows them to no other connection. The password row
 // is written only when the installation gives one (PGPASSWORD); its value is never shown.
-void writeSessionRows(PGconn* conn, const HostSettings& s)
+void writeSessionRows(PGconn* conn, const HostSettings& s, bool show = true)
 {
     std::vector<std::pair<QString, QString>> rows{{"SERVER NAME", s.database},
                                                   {"USER NAME", s.user},
@@ -103,7 +107,8 @@ void writeSessionRows(PGconn* conn, const HostSettings& s)
     for (const auto& [name, value] : rows) {
         exec(conn, "insert into orbex.orbex_session (name, c_value, n_value) values ($1, $2, $3)",
              {("*BDE*" + name).toStdString(), value.toStdString(), std::to_string(order++)});
-        out() << "  *BDE*" << name << (name == "PASSWORD" ? QStringLiteral(" (oculto)") : "=" + value) << "\n";
+        if (show)
+            out() << "  *BDE*" << name << (name == "PASSWORD" ? QStringLiteral(" (oculto)") : "=" + value) << "\n";
     }
 }
 
@@ -125,7 +130,8 @@ QString libraryPath(const QString& given)
     return here.filePath("libfaturamento.so");
 }
 
-int runModule(PGconn* conn, const QString& path, bool modal)
+// With the menu the billing opens without waiting, so that both stay in reach.
+int runModule(PGconn* conn, const HostSettings& settings, const QString& path, bool modal, bool menu)
 {
     QLibrary library(path);
     if (!library.load()) {
@@ -143,10 +149,19 @@ int runModule(PGconn* conn, const QString& path, bool modal)
     out() << "biblioteca carregada: " << path << "\n";
     out().flush();
     dbSync(0, reinterpret_cast<std::intptr_t>(conn), 0);
-    exFaturamento(0, modal ? 1 : 0);
-    // A window opened without waiting lives until the user closes the last window.
-    if (!modal)
+    if (menu) {
+        // The menu's screens read the session rows too, and the module deletes them.
+        writeSessionRows(conn, settings, false);
+        host::MenuModulo janela(reinterpret_cast<std::intptr_t>(conn));
+        janela.show();
+        exFaturamento(0, 0);
         QApplication::exec();
+    } else {
+        exFaturamento(0, modal ? 1 : 0);
+        // A window opened without waiting lives until the user closes the last window.
+        if (!modal)
+            QApplication::exec();
+    }
     libExit();
     library.unload();
     return 0;
@@ -156,6 +171,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("orbex_host");
+    ui::ApplyStyle(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Host do módulo de faturamento de entrada");
@@ -169,6 +185,7 @@ int main(int argc, char** argv)
     parser.addOption({"company", "Empresa padrão.", "codigo", "1"});
     parser.addOption({"library", "Biblioteca do módulo (padrão: libfaturamento.so ao lado do host).", "arquivo"});
     parser.addOption({"non-modal", "Abre o faturamento sem esperar (não modal)."});
+    parser.addOption({"no-menu", "Só o faturamento, sem o menu das outras telas do módulo."});
     parser.addOption({"session-only", "Só grava os parâmetros da sessão, sem carregar o módulo."});
     parser.process(app);
 
@@ -188,7 +205,8 @@ int main(int argc, char** argv)
         out().flush();
         if (parser.isSet("session-only"))
             return 0;
-        return runModule(conn.get(), libraryPath(parser.value("library")), !parser.isSet("non-modal"));
+        return runModule(conn.get(), settings, libraryPath(parser.value("library")), !parser.isSet("non-modal"),
+                         !parser.isSet("no-menu"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orbex_host: %s\n", e.what());
         return 1;

@@ -8,6 +8,8 @@ PACKAGES=(
   libasan8 libubsan1   # runtimes of the sanitizer build (GCC)
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6opengl6-dev libgl-dev
   libqt6svg6 qt6-qpa-plugins fonts-dejavu-core fonts-liberation
+  fonts-wine   # faces drawn to the metrics of the Windows UI faces the screens were laid out with
+  oxygen-icon-theme   # the glyphs the screens name, as pictures, on a machine without a desktop
   postgresql-15 postgresql-contrib postgresql-15-orafce libpq-dev
   libcurl4-openssl-dev nlohmann-json3-dev libxlsxwriter-dev libsodium-dev
   libzint-dev libqrencode-dev libpodofo-dev zlib1g-dev

@@ -8,7 +8,9 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${ORBEX_BUILD_DIR:-$ROOT/build}
 
 "$ROOT/scripts/install-deps.sh"
-"$ROOT/scripts/build.sh"
+# Only what the demo runs: the host with its menu, the library and the stand-in
+# services (scripts/test.sh builds the rest).
+"$ROOT/scripts/build.sh" orbex_host faturamento orbex_edoc_manager orbex_demo_peers
 "$ROOT/scripts/pg.sh" start
 eval "$("$ROOT/scripts/pg.sh" env)"
 

@@ -45,9 +45,11 @@ eval "$("$ROOT/scripts/pg.sh" env)"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
 cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots receivables_screenshots
 rm -rf "$OUT"
-QT_QPA_PLATFORM=offscreen "$BUILD/tests/billing/billing_screenshots" "$DB" "$OUT"
-QT_QPA_PLATFORM=offscreen "$BUILD/tests/purchase/purchase_screenshots" "$DB" "$OUT"
-QT_QPA_PLATFORM=offscreen "$BUILD/tests/incoming/incoming_screenshots" "$DB" "$OUT"
-QT_QPA_PLATFORM=offscreen "$BUILD/tests/boleto/boleto_screenshots" "$DB" "$OUT"
-QT_QPA_PLATFORM=offscreen "$BUILD/tests/payables/payables_screenshots" "$DB" "$OUT"
-QT_QPA_PLATFORM=offscreen "$BUILD/tests/receivables/receivables_screenshots" "$DB" "$OUT"
+# A plant workstation's screen (1280 × 1024), the layout check's too.
+export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.json"
+"$BUILD/tests/billing/billing_screenshots" "$DB" "$OUT"
+"$BUILD/tests/purchase/purchase_screenshots" "$DB" "$OUT"
+"$BUILD/tests/incoming/incoming_screenshots" "$DB" "$OUT"
+"$BUILD/tests/boleto/boleto_screenshots" "$DB" "$OUT"
+"$BUILD/tests/payables/payables_screenshots" "$DB" "$OUT"
+"$BUILD/tests/receivables/receivables_screenshots" "$DB" "$OUT"

@@ -381,8 +381,10 @@ QString Field::DisplayTextFor(const QVariant& value) const {
     switch (type_) {
     case FieldType::Integer:
     case FieldType::Float:
+        // Without a format a number shows as typed, never grouped: most are codes and
+        // document numbers ("Nota Entrada 7731"); screens give money its format.
         if (!DisplayFormat.isEmpty()) return FormatFloat(DisplayFormat, value.toDouble());
-        if (type_ == FieldType::Float) return FormatFloat(QStringLiteral("#,##0.###############"), value.toDouble());
+        if (type_ == FieldType::Float) return FloatToStr(value.toDouble());
         return QString::number(value.toLongLong());
     case FieldType::Date: {
         const QDate date = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();

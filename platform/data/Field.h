@@ -78,7 +78,7 @@ public:
 
     // Presentation, formatted in Brazilian Portuguese whatever the machine's locale.
     // DisplayFormat uses the Delphi-style patterns ("#,##0.00", "0.000", "dd/mm/yyyy",
-    // "dd/mm/yyyy hh:nn"); empty gives the type's default ("1.234,5" for floats,
+    // "dd/mm/yyyy hh:nn"); empty gives the type's default ("1234,5" for floats, never grouped,
     // "dd/mm/yyyy" for dates, "dd/mm/yyyy hh:nn:ss" for date-times with a time).
     QString DisplayFormat;
     QString EditFormat;

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QPalette>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 #include <utility>
@@ -41,17 +40,14 @@ QPalette::ColorRole systemRole(unsigned index, QPalette::ColorGroup* group) {
     }
 }
 
-int clientTopOffset(QWidget* container) {
-    auto* group = qobject_cast<QGroupBox*>(container);
-    if (group == nullptr || group->title().isEmpty())
-        return 0;
-    QStyleOptionGroupBox option;
-    option.initFrom(group);
-    option.text = group->title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect contents = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                          QStyle::SC_GroupBoxContents, group);
-    return std::max(0, contents.top());
+// The area a container's aligned controls share. A group box keeps, as on the plant's
+// screens, one text line of its face and a 2-pixel edge above them and 2 pixels on
+// the other sides (an aligned panel inside a box titled in 8 points starts 15 pixels
+// down), whatever its title and the style's own frame.
+QRect alignArea(QWidget* container) {
+    if (auto* group = qobject_cast<QGroupBox*>(container))
+        return group->rect().adjusted(2, group->fontMetrics().height() + 2, -2, -2);
+    return container->contentsRect();
 }
 
 }  // namespace
@@ -530,8 +526,7 @@ void AlignControls(QWidget* container) {
     if (children.empty())
         return;
 
-    QRect client = container->contentsRect();
-    client.setTop(client.top() + clientTopOffset(container));
+    QRect client = alignArea(container);
 
     std::vector<TControl*> tops, bottoms, lefts, rights, clients, anchored;
     for (TControl* control : children) {

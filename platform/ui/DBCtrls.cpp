@@ -215,6 +215,8 @@ void TDBEdit::dataChange() {
     settingText_ = true;
     setText(shown);
     settingText_ = false;
+    if (!hasFocus())
+        setCursorPosition(0);  // a value wider than the field shows from its start
     if (OnChange)
         Guard([this] { OnChange(this); });
 }
@@ -245,6 +247,7 @@ void TDBEdit::DoExit() {
         settingText_ = true;
         setText(field->DisplayText());
         settingText_ = false;
+        setCursorPosition(0);
     }
     TEdit::DoExit();
 }
@@ -294,6 +297,8 @@ void TDBMemo::KeyPressDefault(QChar& key) {
 
 // ---------------------------------------------------------------------------------------
 TDBText::TDBText(QWidget* parent, const QString& name) : TFieldControl<TLabel>(parent, name) {
+    // A field's text keeps the width its screen gives it unless the screen asks.
+    SetAutoSize(false);
     link_.OnDataChange = [this] {
         const db::Field* field = link_.Field();
         SetCaption(field != nullptr ? field->DisplayText() : QString());

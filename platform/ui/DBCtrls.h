@@ -150,6 +150,7 @@ private:
     void dataChange();
 };
 
+// Not auto-sized unless its screen asks (SetAutoSize(true)): a field's text keeps its width.
 class TDBText : public TFieldControl<TLabel> {
 public:
     TDBText(QWidget* parent, const QString& name);

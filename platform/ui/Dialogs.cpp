@@ -197,6 +197,13 @@ QString WindowSeam::fileDialog(const FileDialogOptions& options) {
     dialog.setFileMode(options.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The screens ask themselves before replacing a file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // Qt's own dialog (no desktop's) with the plant's words on it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome do arquivo:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    dialog.setLabelText(QFileDialog::Accept, options.save ? QStringLiteral("Salvar") : QStringLiteral("Abrir"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     if (!options.defaultExt.isEmpty())
         dialog.setDefaultSuffix(options.defaultExt);
     if (!options.fileName.isEmpty())

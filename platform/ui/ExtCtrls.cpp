@@ -254,11 +254,26 @@ void TSpeedButton::SetCaption(const QString& caption) {
 void TSpeedButton::SetGlyph(const QIcon& glyph) {
     setIcon(glyph);
     setToolButtonStyle(glyph.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
+    fitGlyph();
 }
 
 void TSpeedButton::SetLayoutGlyphTop(bool top) {
     if (!icon().isNull())
         setToolButtonStyle(top ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+    fitGlyph();
+}
+
+void TSpeedButton::resizeEvent(QResizeEvent* event) {
+    TWidgetControl<QToolButton>::resizeEvent(event);
+    fitGlyph();
+}
+
+void TSpeedButton::fitGlyph() {
+    if (toolButtonStyle() != Qt::ToolButtonTextUnderIcon || icon().isNull() || text().isEmpty())
+        return;
+    const int room = height() - fontMetrics().height() - 2;
+    if (room >= 8 && room < iconSize().height())
+        setIconSize(QSize(room, room));
 }
 
 void TSpeedButton::SetGroupIndex(int group) {
@@ -321,6 +336,11 @@ void TToolBar::Arrange() {
         } else if (button) {
             if (!control->SizeSet())
                 width = buttonWidth_;
+            // A caption wider than its button widens it, as the plant's bars fit their
+            // buttons to their captions.
+            const auto* speed = static_cast<const QToolButton*>(control->Widget());
+            if (const QString caption = StripMnemonic(speed->text()); !caption.isEmpty())
+                width = std::max(width, speed->fontMetrics().horizontalAdvance(caption) + 8);
             height = buttonHeight_;
         }
         const int top = button ? 0 : std::max(0, (buttonHeight_ - height) / 2);

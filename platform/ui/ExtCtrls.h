@@ -130,7 +130,13 @@ public:
     void SetDown(bool down);
     void SetLayoutGlyphTop(bool top);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // A glyph over a caption shrinks until both fit the button's height.
+    void fitGlyph();
+
     QString caption_;
     int groupIndex_ = 0;
     bool allowAllUp_ = false;

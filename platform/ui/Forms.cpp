@@ -25,9 +25,13 @@ namespace ui {
 namespace {
 
 // The outer frame of a window as the plant's forms were designed (border and caption),
-// so that Width and Height of a form keep their designed meaning.
+// so that Width and Height of a form keep their designed meaning. A fixed border is
+// thinner than a sizeable one: the dialogs' own designs leave 8 by 33 pixels around
+// their panels (a 520 × 370 message window holds a 512 × 337 pair of panels).
 constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 39;
+constexpr int kFixedFrameWidth = 8;
+constexpr int kFixedFrameHeight = 33;
 
 bool offscreenPlatform() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
@@ -362,14 +366,19 @@ void TForm::SetClientSize(int width, int height) {
         AlignControls(this);
 }
 
-int TForm::Width() const { return width() + kFrameWidth; }
-int TForm::Height() const { return height() + kFrameHeight; }
-void TForm::SetWidth(int width) { SetClientWidth(std::max(0, width - kFrameWidth)); }
-void TForm::SetHeight(int height) { SetClientHeight(std::max(0, height - kFrameHeight)); }
+QSize TForm::frameSize() const {
+    const bool fixed = borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow;
+    return fixed ? QSize(kFixedFrameWidth, kFixedFrameHeight) : QSize(kFrameWidth, kFrameHeight);
+}
+
+int TForm::Width() const { return width() + frameSize().width(); }
+int TForm::Height() const { return height() + frameSize().height(); }
+void TForm::SetWidth(int width) { SetClientWidth(std::max(0, width - frameSize().width())); }
+void TForm::SetHeight(int height) { SetClientHeight(std::max(0, height - frameSize().height())); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     move(left, top);
-    SetClientSize(std::max(0, width - kFrameWidth), std::max(0, height - kFrameHeight));
+    SetClientSize(std::max(0, width - frameSize().width()), std::max(0, height - frameSize().height()));
 }
 
 void TForm::placeOnFirstShow() {
@@ -388,7 +397,7 @@ void TForm::placeOnFirstShow() {
             area = screen->availableGeometry();
     }
     if (!area.isNull()) {
-        const QSize outer(width() + kFrameWidth, height() + kFrameHeight);
+        const QSize outer = size() + frameSize();
         move(area.center().x() - outer.width() / 2, area.center().y() - outer.height() / 2);
     }
 }

@@ -179,6 +179,8 @@ private:
     void destroyOwnedForms();
     bool closeModal();
     void placeOnFirstShow();
+    // Border and caption around the client area, by the border style.
+    QSize frameSize() const;
     void focusFirstControl();
     void updateTabOrder();
     bool exitActiveControl(bool guarded);

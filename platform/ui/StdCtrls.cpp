@@ -42,6 +42,8 @@ bool qtMaskSpecial(QChar c) { return QStringLiteral("AaNnXx90Dd#HhBb><!\\;[]{}")
 // Grows a check box or radio button to its caption, so that a font wider than the one
 // the screen was designed for never cuts the text.
 void growToCaption(QWidget* widget) {
+    if (static_cast<QAbstractButton*>(widget)->text().isEmpty())
+        return;
     const int needed = widget->sizeHint().width();
     if (widget->width() < needed)
         widget->resize(needed, widget->height());
@@ -182,8 +184,11 @@ void TLabel::fit() {
     if (wordWrap()) {
         SetBounds(Left(), Top(), Width(), std::max(heightForWidth(Width()), fontMetrics().height()));
     } else {
-        // A right-justified label keeps its right edge, as the plant's labels do.
-        const QSize hint = sizeHint();
+        // A right-justified label keeps its right edge, as the plant's labels do. An
+        // empty caption measures as one space, as there (Qt's hint for an empty label
+        // reads the face's average width, which a face may state wrongly).
+        const QSize hint = text().isEmpty() ? QSize(fontMetrics().horizontalAdvance(QLatin1Char(' ')), fontMetrics().height())
+                                            : sizeHint();
         const int left = alignment_ == taRightJustify ? Left() + Width() - hint.width() : Left();
         SetBounds(left, Top(), hint.width(), hint.height());
     }
@@ -243,6 +248,10 @@ void TEdit::SetText(const QString& value) {
     settingText_ = true;
     setText(applyCharCase(value, charCase_));
     settingText_ = false;
+    // A text wider than the field shows from its start, as the plant's edits do
+    // (the date of "18/10/2026 16:40:00", not its end).
+    if (!hasFocus())
+        setCursorPosition(0);
     if (text() != before && OnChange)
         OnChange(this);
 }

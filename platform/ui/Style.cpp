@@ -2,36 +2,81 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QPalette>
+#include <QStringList>
+#include <QStyle>
 #include <QStyleFactory>
 
 namespace ui {
 
 namespace {
 
+// The Windows UI face the screens were laid out with, drawn to its metrics (Debian's
+// fonts-wine), outside fontconfig's folders, so it is loaded here. Its "MS Sans Serif"
+// is a single bitmap size without bold, so the screens' MS Sans Serif takes Tahoma, as
+// Windows draws its dialogs with it.
+constexpr const char* kWindowsFaces[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
+
+bool hasFamily(const char* family) { return QFontDatabase::families().contains(QString::fromLatin1(family)); }
+
+// Tahoma measures within a few per cent of the plant's 8-point face ("Label1" 32 pixels
+// beside 31); Liberation Sans, metric-compatible with Arial, is the nearest without it
+// (33); DejaVu Sans runs about 15 % wider (37) and cut captions.
 QString availableFamily() {
-    const QStringList families = QFontDatabase::families();
-    for (const char* candidate : {"Verdana", "DejaVu Sans", "Liberation Sans"})
-        if (families.contains(QString::fromLatin1(candidate)))
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        for (const char* file : kWindowsFaces)
+            if (QFileInfo::exists(QString::fromLatin1(file)))
+                QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+    for (const char* candidate : {"Tahoma", "Liberation Sans", "DejaVu Sans"})
+        if (hasFamily(candidate))
             return QString::fromLatin1(candidate);
     return QFont().defaultFamily();
 }
 
 }  // namespace
 
+QFont ModuleFont() {
+    QFont font(availableFamily());
+    // 8 points at the plant's 96 dots an inch, as Windows rounds them: 11 pixels.
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 void ApplyStyle(QApplication& application) {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         application.setStyle(fusion);
 
     const QString family = availableFamily();
-    // The fonts the screens name stand for the same look here.
-    for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Verdana", "Arial", "Segoe UI"})
+    // The faces the screens name, each by its nearest face here.
+    for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Segoe UI"})
         QFont::insertSubstitution(QString::fromLatin1(name), family);
-    QFont font(family);
-    font.setPointSize(8);
-    font.setStyleHint(QFont::SansSerif);
-    application.setFont(font);
+    if (family != QLatin1String("Tahoma"))
+        QFont::insertSubstitution(QStringLiteral("Tahoma"), family);
+    if (hasFamily("Liberation Sans"))
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    if (hasFamily("DejaVu Sans"))
+        QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));  // Vera's widths
+    application.setFont(ModuleFont());
+
+    // The glyphs the screens ask for by name (QIcon::fromTheme) come from the icon
+    // theme the project installs (oxygen-icon-theme, pictures at every size), whatever
+    // desktop the machine has or lacks.
+    // Without a desktop's platform theme Qt looks for themes in its resources only.
+    QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    for (const QString& dir : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (const QString icons = dir + QStringLiteral("/icons"); !searchPaths.contains(icons))
+            searchPaths << icons;
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(QStringLiteral("oxygen"));
+    QIcon::setFallbackThemeName(QStringLiteral("oxygen"));
 
     // The plant's business palette: grey faces, white edits, navy selection.
     QPalette palette = application.style()->standardPalette();

@@ -168,28 +168,26 @@ void TCF_FaturamentoDetalhe::CriaAcertos() {
     Panel5->SetAlign(ui::alRight);
     Panel5->SetBevelOuter(ui::bvNone);
     Panel5->SetCaption({});
-    auto acao = [this](const QString& nome, const QString& hint, forms::Glifo, int top) {
+    auto acao = [this](const QString& nome, const QString& hint, forms::Glifo glifo, const QString& icone, int top) {
         auto* botao = new ui::TSpeedButton(Panel5, nome);
+        botao->SetGlyph(QIcon::fromTheme(icone, forms::IconeGlifo(glifo)));
         botao->SetBounds(4, top, 34, 30);
         botao->SetFlat(true);
         botao->SetHint(hint);
         botao->SetShowHint(true);
         return botao;
     };
-    SpeedButton4 = acao(QStringLiteral("SpeedButton4"), QStringLiteral("Novo Acerto"), forms::Glifo::Novo, 4);
-    SpeedButton4->SetGlyph(QIcon::fromTheme(QStringLiteral("document-new")));
-    SpeedButton5 = acao(QStringLiteral("SpeedButton5"), QStringLiteral("Altera Acerto"), forms::Glifo::Altera, 36);
-    SpeedButton5->SetGlyph(QIcon::fromTheme(QStringLiteral("document-edit")));
-    SpeedButton6 = acao(QStringLiteral("SpeedButton6"), QStringLiteral("Exclui Acerto"), forms::Glifo::Exclui, 68);
-    SpeedButton6->SetGlyph(QIcon::fromTheme(QStringLiteral("edit-delete")));
-    SpeedButton8 =
-        acao(QStringLiteral("SpeedButton8"), QStringLiteral("Documentos Financeiros"), forms::Glifo::Imprime, 100);
-    SpeedButton8->SetGlyph(QIcon::fromTheme(QStringLiteral("document-print")));
-    btnEnviaEmailPecuarista = acao(QStringLiteral("btnEnviaEmailPecuarista"),
-                                   QStringLiteral("Enviar Acerto Pecuarista por e-mail"), forms::Glifo::Nenhum, 132);
-    btnEnviaEmailPecuarista->SetGlyph(QIcon::fromTheme(QStringLiteral("mail-send")));
-    for (ui::TSpeedButton* botao : {SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton8, btnEnviaEmailPecuarista})
-        if (botao->icon().isNull()) botao->SetCaption(botao->Hint().left(1));
+    SpeedButton4 = acao(QStringLiteral("SpeedButton4"), QStringLiteral("Novo Acerto"), forms::Glifo::Novo,
+                        QStringLiteral("document-new"), 4);
+    SpeedButton5 = acao(QStringLiteral("SpeedButton5"), QStringLiteral("Altera Acerto"), forms::Glifo::Altera,
+                        QStringLiteral("document-edit"), 36);
+    SpeedButton6 = acao(QStringLiteral("SpeedButton6"), QStringLiteral("Exclui Acerto"), forms::Glifo::Exclui,
+                        QStringLiteral("edit-delete"), 68);
+    SpeedButton8 = acao(QStringLiteral("SpeedButton8"), QStringLiteral("Documentos Financeiros"), forms::Glifo::Imprime,
+                        QStringLiteral("document-print"), 100);
+    btnEnviaEmailPecuarista =
+        acao(QStringLiteral("btnEnviaEmailPecuarista"), QStringLiteral("Enviar Acerto Pecuarista por e-mail"),
+             forms::Glifo::Nenhum, QStringLiteral("mail-send"), 132);
 
     GroupBox2 = new ui::TGroupBox(GroupBox1, QStringLiteral("GroupBox2"));
     GroupBox2->SetBounds(2, 183, 968, 45);

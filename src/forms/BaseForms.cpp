@@ -126,6 +126,14 @@ QIcon baseFormsIconeNovo(Glifo glifo, QStyle* estilo) {
 // costs more than the rest of the button). A new style starts the cache over; the
 // cache goes with the module's other statics, never through a routine registered with
 // the host's application (the module may be unloaded before it).
+QIcon baseFormsIcone(Glifo glifo);
+
+}  // namespace
+
+QIcon IconeGlifo(Glifo glifo) { return baseFormsIcone(glifo); }
+
+namespace {
+
 QIcon baseFormsIcone(Glifo glifo) {
     static QPointer<QStyle> feitosPara;
     static std::map<Glifo, QIcon> icones;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,10 @@ enum class Glifo {
     Nenhum, Sair, Novo, Grava, Altera, Exclui, Localiza, Pesquisa, Filtro, Imprime,
     Detalhe, Grafico, Legenda, OK, Cancela,
 };
+
+// The picture of a glyph as the tool strips show it (null for Nenhum): a screen that
+// names an icon of the theme takes it when the theme lacks that icon.
+QIcon IconeGlifo(Glifo glifo);
 
 // The white strip at the top of every base form: Panel_ToolBar (37 pixels, no bevel)
 // holding Panel_TopToolBar (5 pixels) above ToolBar1 (buttons 70 × 30) and Bevel_Panel

@@ -158,7 +158,7 @@ void TCF_NotaEntradaDetalhe::CriaCabecalho() {
     auto caixa = [p](const QString& nome, const QString& caption, const QString& campo, const QString& marcado,
                      const QString& desmarcado, int left, int top) {
         auto* box = new ui::TDBCheckBox(p, nome);
-        box->SetBounds(left, top, 220, 17);
+        box->SetBounds(left, top, 108, 17);  // side by side, 110 pixels apart
         box->SetCaption(caption);
         box->SetDataField(campo);
         box->ValueChecked = marcado;

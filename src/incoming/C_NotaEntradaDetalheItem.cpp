@@ -26,7 +26,7 @@ TCF_NotaEntradaDetalheItem::TCF_NotaEntradaDetalheItem(QWidget* owner, const QSt
     DBEdit5->SetBounds(8, 86, 60, 21);
     DBEdit5->SetCharCase(ui::ecUpperCase);
     SpeedButton1 = BotaoPesquisa(w, QStringLiteral("SpeedButton1"), 70, 86);
-    DBText2 = TextoDescricao(w, QStringLiteral("DBText2"), QString(), 96, 90);
+    DBText2 = TextoDescricao(w, QStringLiteral("DBText2"), QString(), 96, 90, 200);
     Label2 = rotulo(QStringLiteral("Label2"), QStringLiteral("Quantidade"), 8, 112);
     DBEdit2 = new ui::TDBEdit(w, QStringLiteral("DBEdit2"));
     DBEdit2->SetBounds(8, 126, 90, 21);
@@ -38,7 +38,7 @@ TCF_NotaEntradaDetalheItem::TCF_NotaEntradaDetalheItem(QWidget* owner, const QSt
     DBEdit3 = new ui::TDBEdit(w, QStringLiteral("DBEdit3"));
     DBEdit3->SetBounds(220, 126, 100, 21);
     Label6 = rotulo(QStringLiteral("Label6"), QStringLiteral("Valor Total"), 330, 112);
-    DBText1 = TextoDescricao(w, QStringLiteral("DBText1"), QString(), 330, 130);
+    DBText1 = TextoDescricao(w, QStringLiteral("DBText1"), QString(), 330, 130, 106);
     Label4 = rotulo(QStringLiteral("Label4"), QString(), 440, 112);
     Label5 = rotulo(QStringLiteral("Label5"), QString(), 500, 130);
     DBEdit4 = new ui::TDBEdit(w, QStringLiteral("DBEdit4"));
@@ -67,10 +67,10 @@ ui::TSpeedButton* TCF_NotaEntradaDetalheItem::BotaoPesquisa(QWidget* pai, const 
 }
 
 ui::TDBText* TCF_NotaEntradaDetalheItem::TextoDescricao(QWidget* pai, const QString& nome, const QString& campo, int left,
-                                                        int top) {
+                                                        int top, int width) {
     auto* t = new ui::TDBText(pai, nome);
     t->SetAutoSize(false);
-    t->SetBounds(left, top, 240, 16);
+    t->SetBounds(left, top, width, 16);
     t->SetFontColor(ui::clNavy);
     t->SetFontStyle(ui::fsBold);
     if (!campo.isEmpty()) t->SetDataField(campo);

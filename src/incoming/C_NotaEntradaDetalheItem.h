@@ -40,7 +40,8 @@ public:
     ui::TDBEdit* CampoRotulado(QWidget* pai, const QString& nome, const QString& rotulo, const QString& campo, int left,
                                int top, int width = 80);
     ui::TSpeedButton* BotaoPesquisa(QWidget* pai, const QString& nome, int left, int top);
-    ui::TDBText* TextoDescricao(QWidget* pai, const QString& nome, const QString& campo, int left, int top);
+    ui::TDBText* TextoDescricao(QWidget* pai, const QString& nome, const QString& campo, int left, int top,
+                                int width = 240);
     // Every data-aware control of the form on one source.
     void LigaFonte(db::DataSource* fonte);
 };

@@ -39,7 +39,8 @@ TF_NotaEntradaDetalheItem::TF_NotaEntradaDetalheItem(QWidget* owner) : TCF_NotaE
     DBEdit11 = CampoRotulado(w, QStringLiteral("DBEdit11"), QStringLiteral("Classificação Fiscal"),
                              QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"), 300, 72, 90);
     b_classificacao_fiscal = BotaoPesquisa(w, QStringLiteral("b_classificacao_fiscal"), 392, 86);
-    DBText13 = TextoDescricao(w, QStringLiteral("DBText13"), QStringLiteral("DESCRICAO_CLASSIFICACAO_FISCAL"), 300, 110);
+    // Beside its search button (under the code it ran over the total's caption).
+    DBText13 = TextoDescricao(w, QStringLiteral("DBText13"), QStringLiteral("DESCRICAO_CLASSIFICACAO_FISCAL"), 418, 90, 130);
 
     PageControl4 = new ui::TPageControl(GroupBox1->ClientWidget(), QStringLiteral("PageControl4"));
     PageControl4->SetBounds(6, 16, 528, 188);
@@ -71,11 +72,12 @@ TF_NotaEntradaDetalheItem::TF_NotaEntradaDetalheItem(QWidget* owner) : TCF_NotaE
     b_sit_pis_cofins = BotaoPesquisa(pis, QStringLiteral("b_sit_pis_cofins"), 60, 98);
     DBText16 = TextoDescricao(pis, QStringLiteral("DBText16"), QStringLiteral("DESCRICAO_SITUACAO_PIS_COFINS"), 86, 102);
     DBEdit52 = CampoRotulado(pis, QStringLiteral("DBEdit52"), QStringLiteral("Base Cálculo"), QStringLiteral("BASE_CALCULO_PIS"), 8, 124);
+    // Spaced so that each caption stands clear of the next one.
     DBEdit53 = CampoRotulado(pis, QStringLiteral("DBEdit53"), QStringLiteral("Alíquota PIS %"), QStringLiteral("ALIQUOTA_PERCENTUAL_PIS"), 94, 124, 60);
-    DBEdit56 = CampoRotulado(pis, QStringLiteral("DBEdit56"), QStringLiteral("Valor PIS"), QStringLiteral("VALOR_PIS_NFE"), 160, 124, 70);
-    DBEdit54 = CampoRotulado(pis, QStringLiteral("DBEdit54"), QStringLiteral("Alíquota COFINS %"), QStringLiteral("ALIQUOTA_PERCENTUAL_COFINS"), 236, 124, 60);
-    DBEdit57 = CampoRotulado(pis, QStringLiteral("DBEdit57"), QStringLiteral("Valor COFINS"), QStringLiteral("VALOR_COFINS_NFE"), 302, 124, 70);
-    DBEdit55 = CampoRotulado(pis, QStringLiteral("DBEdit55"), QStringLiteral("Crédito Presumido %"), QStringLiteral("CRED_PRESUMIDO_PISCOFINS"), 378, 124, 60);
+    DBEdit56 = CampoRotulado(pis, QStringLiteral("DBEdit56"), QStringLiteral("Valor PIS"), QStringLiteral("VALOR_PIS_NFE"), 170, 124, 70);
+    DBEdit54 = CampoRotulado(pis, QStringLiteral("DBEdit54"), QStringLiteral("Alíquota COFINS %"), QStringLiteral("ALIQUOTA_PERCENTUAL_COFINS"), 246, 124, 60);
+    DBEdit57 = CampoRotulado(pis, QStringLiteral("DBEdit57"), QStringLiteral("Valor COFINS"), QStringLiteral("VALOR_COFINS_NFE"), 344, 124, 70);
+    DBEdit55 = CampoRotulado(pis, QStringLiteral("DBEdit55"), QStringLiteral("Crédito Presumido %"), QStringLiteral("CRED_PRESUMIDO_PISCOFINS"), 418, 124, 60);
     LigaFonte(&F_NotaEntradaDetalhe->DS_ItemNota);
     DBMemo1->SetDataSource(&F_NotaEntradaDetalhe->DS_ItemNota);
 

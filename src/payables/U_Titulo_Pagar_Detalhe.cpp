@@ -174,6 +174,10 @@ QDate DataEstacao() {
 
 void TF_Titulo_Pagar_Detalhe::setDataEstacao(std::function<QDate()> relogio) { relogioEstacao() = std::move(relogio); }
 
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
+    if (F_Titulo_Pagar_Detalhe == this) F_Titulo_Pagar_Detalhe = nullptr;
+}
+
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
     : TF_DetailGrid2(owner, QStringLiteral("F_Titulo_Pagar_Detalhe")),
       Q_Baixa(db::Data_Base()),
@@ -194,7 +198,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget* owner)
       Q_HistoricoCancelamento(db::Data_Base()) {
     F_Titulo_Pagar_Detalhe = this;
     SetCaption(QStringLiteral("Título Pagar Detalhe"));
-    SetClientSize(780, 600);
+    SetClientSize(780, 608);  // the payment history's print button under its panels
 
     Q_Baixa.Name = QStringLiteral("Q_Baixa");
     Q_Baixa.SQL = tpBaixaSql();
@@ -385,7 +389,8 @@ void TF_Titulo_Pagar_Detalhe::CriaCabecalho() {
     B_Especie = tpBotao(p, QStringLiteral("B_Especie"), QStringLiteral("..."), 124, 75);
     DBText3 = texto(p, QStringLiteral("DBText3"), QStringLiteral("DESCRICAO_ESPECIE_TITULO"), 152, 79, 150);
     forms::CriaRotulo(p, QStringLiteral("Label_Numero"), QStringLiteral("Número"), 310, 78);
-    DBEdit1 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit1"), QStringLiteral("NUMERO_TITULO"), 355, 76, 80);
+    // Short of the origin's radio group at 430.
+    DBEdit1 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit1"), QStringLiteral("NUMERO_TITULO"), 355, 76, 72);
     forms::CriaRotulo(p, QStringLiteral("Label_Fornecedor"), QStringLiteral("Fornecedor"), 8, 102);
     DBEdit2 = tpCampo<ui::TDBEdit>(p, QStringLiteral("DBEdit2"), QStringLiteral("CODIGO_FORNECEDOR"), 72, 100, 50);
     b_Fornecedor = tpBotao(p, QStringLiteral("b_Fornecedor"), QStringLiteral("..."), 124, 99);

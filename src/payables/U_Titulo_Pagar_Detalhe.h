@@ -24,6 +24,9 @@
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
 public:
     explicit TF_Titulo_Pagar_Detalhe(QWidget* owner = nullptr);
+    // Freed before its list (the module's end frees every window), it leaves no
+    // global behind for the list to free again.
+    ~TF_Titulo_Pagar_Detalhe() override;
 
     db::DataSource DS_TituloPagar;
     db::Query Q_Baixa;

@@ -1033,7 +1033,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::favorecido(QWidget* pai, const QString&
                                               130, top, 150);
     auto* pessoa = mdGrupo(pai, QStringLiteral("rgTipoPessoa") + sufixo, QStringLiteral("Tipo Pessoa"),
                            QStringLiteral("TIPO_PESSOA_FAVORECIDO"), {QStringLiteral("Física"), QStringLiteral("Jurídica")},
-                           {QStringLiteral("F"), QStringLiteral("J")}, 300, top - 8, 180, 40);
+                           {QStringLiteral("F"), QStringLiteral("J")}, 300, top - 6, 180, 40);  // under the name's field
     pessoa->SetColumns(2);
     gruposPessoa_ << pessoa;
 }

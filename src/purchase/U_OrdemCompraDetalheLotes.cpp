@@ -163,8 +163,9 @@ void TF_OrdemCompraDetalhe::CriaLotes() {
     SpeedButton5->SetCaption(QStringLiteral("Imprimir Acerto"));
     SpeedButton5->OnClick = [this](ui::TObject* s) { SpeedButton5Click(s); };
     cxGrid2->OnDblClick = [this](ui::TObject* s) { SpeedButton39Click(s); };
+    // Beside "Imprimir Acerto" (on its spot it could not be clicked).
     SpeedButton4 = new ui::TSpeedButton(botoes, QStringLiteral("SpeedButton4"));
-    SpeedButton4->SetBounds(912, 3, 140, 24);
+    SpeedButton4->SetBounds(1026, 3, 140, 24);
     SpeedButton4->SetCaption(QStringLiteral("Alterar Classificação"));
     SpeedButton4->OnClick = [this](ui::TObject* s) { SpeedButton4Click(s); };
     RomaneioDados = std::make_unique<weighing::TRomaneioDados>(db::Data_Base());

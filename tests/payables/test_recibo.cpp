@@ -490,11 +490,11 @@ TEST_F(Recibo, ListingOfTheTitlesShown) {
                 QStringLiteral("[X] Abertos [X] Liquidados [ ] Vencidos [ ] PagFor"),
                 QStringLiteral("Emp. Chave Esp. Número Favorecido Emissão Vencimento Vr. Original Vr. Aberto"),
                 QStringLiteral("Vr. Atualizado Vr.Pago"),
-                QStringLiteral("1 98.101 DUP R-1 Posto Rodovia Diesel Ltda ") + emissao + QLatin1Char(' ') + vencimento +
+                QStringLiteral("1 98101 DUP R-1 Posto Rodovia Diesel Ltda ") + emissao + QLatin1Char(' ') + vencimento +
                     QStringLiteral(" 1.000,00 0,00 0,00 0,00"),
-                QStringLiteral("1 98.102 DUP R-2 Posto Rodovia Diesel Ltda ") + emissao + QLatin1Char(' ') + vencimento +
+                QStringLiteral("1 98102 DUP R-2 Posto Rodovia Diesel Ltda ") + emissao + QLatin1Char(' ') + vencimento +
                     QStringLiteral(" 500,50 0,00 0,00 0,00"),
-                QStringLiteral("1 98.103 DUP R-3 Embalagens Paulista S/A ") + emissao + QLatin1Char(' ') + vencimento +
+                QStringLiteral("1 98103 DUP R-3 Embalagens Paulista S/A ") + emissao + QLatin1Char(' ') + vencimento +
                     QStringLiteral(" 2.000,00 0,00 0,00 0,00"),
                 QStringLiteral("Total 3.500,50 0,00 0,00 0,00"),
                 QStringLiteral("ORBEX - Sistemas Corporativos"), QStringLiteral("Usuário: OPERADOR")});

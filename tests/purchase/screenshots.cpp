@@ -70,17 +70,11 @@
 #include "src/forms/U_Preview.h"
 #include "src/weighing/U_RomaneioRelatorio.h"
 
+#include "tests/support/FotografiasDemo.h"
+
 namespace {
 
-bool salva(QWidget& janela, const QDir& pasta, const QString& nome) {
-    const QString arquivo = pasta.filePath(nome);
-    if (!ui::SaveScreenshot(janela, arquivo)) {
-        std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(arquivo));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(arquivo));
-    return true;
-}
+using fotografias::salva;
 
 void executa(const QString& sql) {
     db::Query q(db::Data_Base());

@@ -1,6 +1,12 @@
 // What every picture program of the demo plant shares: the connection the host would
-// hand to the module, and saving a window as a PNG file. Header-only, so each picture
-// program keeps linking only the subsystem it photographs.
+// hand to the module, and saving a window as a PNG file after checking its layout.
+// Header-only, so each picture program keeps linking only the subsystem it photographs.
+//
+// Every window a picture program saves is also the layout check's: its breaches (a
+// caption cut, controls on one another, a grid without rows) are written on standard
+// error and make the program fail. CTest runs each picture program on a clone of the
+// demo plant (orbex_add_layout_check in tests/CMakeLists.txt), so a new window joins
+// the check by the line that saves its picture.
 #pragma once
 
 #include <cstdio>
@@ -15,6 +21,7 @@
 #include <libpq-fe.h>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Screenshot.h"
 
 namespace fotografias {
@@ -46,7 +53,8 @@ inline Conexao conectaComoHost(const char* banco) {
 }
 
 // Activates the window, lets it paint and writes it into the folder; prints the file's
-// path, or why it could not be written.
+// path, or why it could not be written; then checks the window's layout as painted
+// and writes each breach, named by the picture. False on either failure.
 inline bool salva(QWidget& janela, const QDir& pasta, const QString& nome) {
     const QString arquivo = pasta.filePath(nome);
     QApplication::setActiveWindow(&janela);
@@ -56,7 +64,10 @@ inline bool salva(QWidget& janela, const QDir& pasta, const QString& nome) {
         return false;
     }
     std::printf("%s\n", qPrintable(arquivo));
-    return true;
+    const auto falhas = ui::LayoutBreaches(janela);
+    for (const ui::LayoutBreach& falha : falhas)
+        std::fprintf(stderr, "layout %s: %s\n", qPrintable(nome), qPrintable(ui::Describe(falha)));
+    return falhas.empty();
 }
 
 }  // namespace fotografias

@@ -364,7 +364,7 @@ TEST_F(Gado, FieldsConvertAsTheirTypeAndRefuseWhatIsNot) {
     preco.SetAsString(QStringLiteral("1.234,5"));
     EXPECT_DOUBLE_EQ(preco.AsFloat(), 1234.5);
     EXPECT_EQ(preco.AsString(), QStringLiteral("1234,5"));
-    EXPECT_EQ(preco.DisplayText(), QStringLiteral("1.234,5"));
+    EXPECT_EQ(preco.DisplayText(), QStringLiteral("1234,5"));  // no format: no grouping
     preco.DisplayFormat = QStringLiteral("#,##0.00");
     EXPECT_EQ(preco.DisplayText(), QStringLiteral("1.234,50"));
     try {

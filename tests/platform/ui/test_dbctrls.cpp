@@ -155,6 +155,20 @@ TEST_F(DataAware, ControlsShowTheCurrentRowAndFollowItsMoves) {
     EXPECT_EQ(form->DBEdit1->Text(), QString());
 }
 
+// A value wider than its field shows from its start ("18/10/2026 16:40:00", not
+// "8/10/2026 16:40:00"), as it comes and after the user leaves the field.
+TEST_F(DataAware, ANarrowFieldShowsItsValueFromTheStart) {
+    form->DBEdit1->SetWidth(40);
+    form->DBEdit2->SetFocus();  // the field with the focus keeps its cursor where the user left it
+    form->Q_Acerto.Next();
+    EXPECT_EQ(form->DBEdit1->Text(), QStringLiteral("Sítio Água Limpa"));
+    EXPECT_EQ(form->DBEdit1->cursorPosition(), 0);
+    form->DBEdit1->SetFocus();
+    form->DBEdit1->end(false);
+    form->DBEdit2->SetFocus();
+    EXPECT_EQ(form->DBEdit1->cursorPosition(), 0);
+}
+
 TEST_F(DataAware, TypingPutsTheDatasetInEditAndLeavingWritesTheField) {
     form->DBEdit1->SetFocus();
     form->DBEdit1->selectAll();

@@ -1,6 +1,6 @@
 // Two business windows painted offscreen: a browse list and a record editor. The
 // pictures land in $ORBEX_SCREENSHOT_DIR (else the temporary folder) for a look by eye;
-// the tests check that every caption fits its control.
+// the tests check them with the layout check (captions that fit, nothing overlapping).
 
 #include "platform/ui/Screenshot.h"
 
@@ -11,6 +11,7 @@
 
 #include "platform/data/MemTable.h"
 #include "platform/ui/Components.h"
+#include "platform/ui/LayoutCheck.h"
 #include "tests/platform/ui/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -57,25 +58,10 @@ TToolBar* toolStrip(TForm* form, const QStringList& captions) {
     return bar;
 }
 
+// The layout check of the module's windows: captions that fit, nothing over a sibling.
 void expectNothingCut(TForm& form) {
-    for (int i = 0; i < form.ComponentCount(); ++i) {
-        TComponent* component = form.Components(i);
-        SCOPED_TRACE(component->Name().toStdString());
-        auto* control = dynamic_cast<TControl*>(component);
-        if (control == nullptr || !control->Showing())
-            continue;
-        if (auto* label = dynamic_cast<TLabel*>(control)) {
-            EXPECT_GE(label->width(), label->sizeHint().width());
-        } else if (auto* check = dynamic_cast<TCheckBox*>(control)) {
-            EXPECT_GE(check->width(), check->sizeHint().width());
-        } else if (auto* button = dynamic_cast<TSpeedButton*>(control)) {
-            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(StripMnemonic(button->Caption())));
-        } else if (auto* grid = dynamic_cast<TDBGrid*>(control)) {
-            const QHeaderView* header = grid->View()->horizontalHeader();
-            for (int c = 0; c < grid->ColumnCount(); ++c)
-                EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(grid->Columns(c)->TitleCaption()));
-        }
-    }
+    for (const LayoutBreach& breach : LayoutBreaches(form))
+        ADD_FAILURE() << Describe(breach).toStdString();
 }
 
 TEST(Screenshots, ABrowseList) {

@@ -1,0 +1,70 @@
+// The host's menu of the module's screens on a clone of the demo plant, on the host's
+// own connection as the host hands it over: every entry opens its screen (a list shown
+// without waiting, the bank registry modally), a second click brings the same list
+// back, and closing the menu frees them with the module's shared objects.
+
+#include "host/MenuModulo.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStringList>
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Dialogs.h"
+#include "src/boleto/U_Banco.h"
+#include "src/edoc/U_eDoc.h"
+#include "src/incoming/U_NotaEntrada.h"
+#include "src/payables/U_Titulo_Pagar.h"
+#include "src/purchase/U_OrdemCompra.h"
+#include "tests/support/HostConnection.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+template <class Tela>
+Tela* janelaVisivel() {
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (auto* tela = dynamic_cast<Tela*>(janela); tela != nullptr && tela->isVisible())
+            return tela;
+    return nullptr;
+}
+
+TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    QStringList modais;
+    seam.OnShowModal([&](QWidget& janela) {
+        if (dynamic_cast<TF_Banco*>(&janela) != nullptr)
+            modais << QStringLiteral("TF_Banco");
+        return int(ui::mrCancel);
+    });
+    QPointer<TF_OrdemCompra> ordens;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        ASSERT_TRUE(menu.Abre(QStringLiteral("Ordens de Compra de Gado")));
+        ordens = janelaVisivel<TF_OrdemCompra>();
+        ASSERT_NE(ordens, nullptr);
+        EXPECT_TRUE(ordens->MainTable.Active());
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Ordens de Compra de Gado")));
+        EXPECT_EQ(janelaVisivel<TF_OrdemCompra>(), ordens.data());
+
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Notas Fiscais de Entrada")));
+        EXPECT_NE(janelaVisivel<TF_NotaEntrada>(), nullptr);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Títulos a Pagar")));
+        EXPECT_NE(janelaVisivel<TF_Titulo_Pagar>(), nullptr);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Gerenciador e-Doc")));
+        EXPECT_NE(janelaVisivel<TF_eDoc>(), nullptr);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Bancos")));
+        EXPECT_EQ(modais, QStringList{QStringLiteral("TF_Banco")});
+        EXPECT_FALSE(menu.Abre(QStringLiteral("Contas a Receber")));
+        EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(ordens, nullptr);
+    EXPECT_EQ(janelaVisivel<TF_NotaEntrada>(), nullptr);
+}
+
+}  // namespace
