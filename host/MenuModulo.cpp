@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "src/boleto/U_Banco.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/frame/U_Biblioteca.h"
+#include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
+#include "src/receivables/TituloReceberConsulta.h"
 
 namespace host {
 
@@ -48,14 +51,54 @@ Entrada modal(const char* titulo) {
             }};
 }
 
+// A screen its callers open on one record: the key is asked first, and nothing opens
+// when the user cancels or types something that is not a number.
+Entrada porChave(const char* titulo, const char* pergunta, std::function<void(qlonglong)> abre) {
+    return {titulo, [titulo, pergunta, abre = std::move(abre)] {
+                QString texto;
+                if (!ui::InputQuery(QString::fromUtf8(titulo), QString::fromUtf8(pergunta), texto)) return;
+                bool numero = false;
+                const qlonglong chave = texto.trimmed().toLongLong(&numero);
+                if (!numero) return;
+                abre(chave);
+            }};
+}
+
+// The console opened through one of its entries, as the screens that call it do.
+void abreConsole(const std::function<void(TF_eDoc&)>& entrada) {
+    F_eDoc = ui::Create<TF_eDoc>(nullptr);
+    auto libera = [] {
+        TF_eDoc* console = F_eDoc;
+        F_eDoc = nullptr;
+        if (console != nullptr) console->Free();
+    };
+    try {
+        entrada(*F_eDoc);
+    } catch (...) {
+        libera();
+        throw;
+    }
+    libera();
+}
+
 // The module's screens in the ERP's menu; a new one is one line.
 const std::vector<Entrada>& entradas() {
     static const std::vector<Entrada> lista{
         tela<TF_OrdemCompra>("Ordens de Compra de Gado"),
         tela<TF_NotaEntrada>("Notas Fiscais de Entrada"),
         tela<TF_Titulo_Pagar>("Títulos a Pagar"),
+        porChave("Título a Receber", "Chave do título (empresa 1):",
+                 [](qlonglong chave) { AbrirTituloReceberConsulta(nullptr, 1, chave); }),
         modal<TF_Banco>("Bancos"),
-        tela<TF_eDoc>("Gerenciador e-Doc"),
+        porChave("e-Doc da Ordem de Compra", "Número da ordem de compra:",
+                 [](qlonglong ordem) { abreConsole([ordem](TF_eDoc& c) { c.gerenciarOrdemCompra(int(ordem)); }); }),
+        porChave("e-Doc de uma NF-e", "Id da nota fiscal:",
+                 [](qlonglong nota) { abreConsole([nota](TF_eDoc& c) { c.gerenciarNFe(int(nota)); }); }),
+        porChave("e-Doc de um Romaneio", "Sequencial do romaneio:", [](qlonglong romaneio) {
+            LimpaClausulaIn(14);
+            InsereClausulaIn(14, romaneio);
+            abreConsole([](TF_eDoc& c) { c.gerenciarRomaneio(); });
+        }),
     };
     return lista;
 }

@@ -160,7 +160,9 @@ void checkChildren(const QString& form, QWidget& window, QWidget& parent, std::v
                 checkChildren(form, window, *widget, breaches);
             continue;
         }
-        if (!widget->isVisibleTo(&window))
+        // A control without area shows nothing, nor anything placed on it: screens
+        // fold a panel to no height to hide what it holds.
+        if (!widget->isVisibleTo(&window) || widget->geometry().isEmpty())
             continue;
         shown.emplace_back(widget, control);
     }

@@ -469,8 +469,9 @@ void TF_eDoc::criaOperacoes() {
 
 void TF_eDoc::criaGerenciador() {
     pnlGerenciador = new ui::TPanel(Panel1, QStringLiteral("pnlGerenciador"));
-    pnlGerenciador->SetBounds(436, 0, 561, 300);
-    pnlGerenciador->SetAnchors(ui::akLeft | ui::akTop | ui::akRight | ui::akBottom);
+    // Flush with the operation groups' right edge and as tall as the panel it sits on.
+    pnlGerenciador->SetWidth(561);
+    pnlGerenciador->SetAlign(ui::alRight);
     pnlGerenciador->SetBevelOuter(ui::bvNone);
     pnlGerenciador->SetCaption({});
 

@@ -1,6 +1,6 @@
 // The host's menu of the module's screens on a clone of the demo plant, on the host's
 // own connection as the host hands it over: every entry opens its screen (a list shown
-// without waiting, the bank registry modally), a second click brings the same list
+// without waiting, the bank registry modally, a receivable title on the key typed), a second click brings the same list
 // back, and closing the menu frees them with the module's shared objects.
 
 #include "host/MenuModulo.h"
@@ -19,6 +19,7 @@
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
 
@@ -56,10 +57,25 @@ TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
         EXPECT_NE(janelaVisivel<TF_NotaEntrada>(), nullptr);
         EXPECT_TRUE(menu.Abre(QStringLiteral("Títulos a Pagar")));
         EXPECT_NE(janelaVisivel<TF_Titulo_Pagar>(), nullptr);
-        EXPECT_TRUE(menu.Abre(QStringLiteral("Gerenciador e-Doc")));
-        EXPECT_NE(janelaVisivel<TF_eDoc>(), nullptr);
         EXPECT_TRUE(menu.Abre(QStringLiteral("Bancos")));
         EXPECT_EQ(modais, QStringList{QStringLiteral("TF_Banco")});
+
+        // Screens opened on one record ask for its key first; a cancelled or
+        // non-numeric answer opens nothing.
+        seam.AnswerInput(std::nullopt);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("e-Doc de uma NF-e")));
+        seam.AnswerInput(QStringLiteral("abc"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Título a Receber")));
+        EXPECT_EQ(modais.size(), 1);
+        seam.OnShowModal([&](QWidget& janela) {
+            if (auto* detalhe = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe*>(&janela); detalhe != nullptr)
+                modais << detalhe->objectName();
+            return int(ui::mrCancel);
+        });
+        seam.AnswerInput(QStringLiteral("74001"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Título a Receber")));
+        ASSERT_EQ(modais.size(), 2);
+        EXPECT_EQ(F_eDoc, nullptr);
         EXPECT_FALSE(menu.Abre(QStringLiteral("Contas a Receber")));
         EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('\n')).toStdString();
     }

@@ -1,6 +1,7 @@
 // The layout check on small windows: one breach of each kind, with the control and both
 // rectangles named; and what a screen stacks on purpose (panels over panels, a bevel
-// framing controls, controls behind another page) is no breach.
+// framing controls, controls behind another page or on a panel folded to no height) is
+// no breach.
 
 #include "platform/ui/LayoutCheck.h"
 
@@ -100,12 +101,23 @@ TEST(LayoutCheck, ControlsStackedOnPurposeAreNoBreach) {
     auto* sob = new TButton(pagina2, QStringLiteral("Button1"));
     sob->SetBounds(8, 8, 80, 25);
     paginas->SetActivePage(pagina1);
+    // A panel folded to no height hides what it holds.
+    auto* dobrado = new TPanel(pagina1, QStringLiteral("Panel3"));
+    dobrado->SetBounds(0, 40, 200, 0);
+    auto* dentro = new TLabel(dobrado, QStringLiteral("Label4"));
+    dentro->SetBounds(8, 4, 0, 13);
+    dentro->SetCaption(QStringLiteral("Comissão Transferida"));
 
     const auto breaches = LayoutBreaches(*form);
     for (const LayoutBreach& breach : breaches)
         ADD_FAILURE() << Describe(breach).toStdString();
     paginas->SetActivePage(pagina2);
     EXPECT_EQ(LayoutBreaches(*form).size(), 2U);  // the cut label and the button over it
+    paginas->SetActivePage(pagina1);
+    dobrado->SetHeight(30);
+    ASSERT_EQ(LayoutBreaches(*form).size(), 0U);  // unfolded, the label fits
+    dobrado->SetHeight(10);
+    EXPECT_EQ(LayoutBreaches(*form).size(), 1U);  // half unfolded, the label sticks out
     form->Free();
 }
 
