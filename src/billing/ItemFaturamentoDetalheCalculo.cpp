@@ -439,10 +439,38 @@ QStringList SqlPesquisaLotes() {
         QStringLiteral(" WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
         QStringLiteral("   AND L.DATA_LIBERACAO_FAT IS NOT NULL"),
         QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_PEC.CARCACA_PESAGEM)"),
-        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL, ORBEX_PEC.ACERTO A"),
-        QStringLiteral("                    WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND A.ID_ACERTO = AL.ID_ACERTO"),
-        QStringLiteral("                      AND A.CANCELADO = 0)"),
+        QStringLiteral("   AND ") + SqlLoteLivre(QStringLiteral("L")),
     };
+}
+
+QString SqlLoteLivre(const QString& lote) {
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL_LIVRE, ORBEX_PEC.ACERTO A_LIVRE"
+                          " WHERE AL_LIVRE.ID_LOTE_ABATE = %1.ID_LOTE_ABATE AND A_LIVRE.ID_ACERTO = AL_LIVRE.ID_ACERTO"
+                          " AND A_LIVRE.CANCELADO = 0)")
+        .arg(lote);
+}
+
+bool LoteDeOutroAcerto(db::Database& base, const QVariant& lote) {
+    db::Query trava(base);
+    trava.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ NVL(INTEGRAL, 1) INTEGRAL FROM ORBEX_PEC.LOTE_ABATE"),
+                 QStringLiteral(" WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE FOR UPDATE")};
+    trava.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(lote.toDouble());
+    trava.Open();
+    if (trava.IsEmpty() || trava.FieldByName(QStringLiteral("INTEGRAL")).AsInteger() != 1) return false;
+    db::Query outro(base);
+    outro.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ COUNT(*) QTDE FROM ORBEX_PEC.ACERTO_LOTE AL"),
+                 QStringLiteral("  JOIN ORBEX_PEC.ACERTO A ON A.ID_ACERTO = AL.ID_ACERTO"),
+                 QStringLiteral(" WHERE AL.ID_LOTE_ABATE = :ID_LOTE_ABATE AND NVL(A.CANCELADO, 0) = 0"),
+                 QStringLiteral("   AND NVL(A.SITUACAO_ACERTO, 'C') = 'C'")};
+    outro.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(lote.toDouble());
+    outro.Open();
+    return outro.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
+}
+
+QString MensagemLoteDeOutroAcerto(const QVariant& lote) {
+    return QStringLiteral("Atenção! O Lote Abatido %1 já pertence a outro Acerto e não pode ser acertado novamente. "
+                          "Por favor, verifique!")
+        .arg(QString::number(static_cast<qint64>(std::llround(lote.toDouble()))));
 }
 
 QStringList SqlCalculaItensNota() {

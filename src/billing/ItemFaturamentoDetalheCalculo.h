@@ -130,8 +130,19 @@ void AjustaArredondamentoTitulos(double acerto, double valorLiquido, double ocor
 QStringList SqlContaLotes();
 // The batch search of a settlement (:ID_ORDEM_COMPRA_GADO, :ID_PROPRIEDADE_RURAL):
 // "Lote", "Data Abate", "Especie" and "Quantidade" (the heads received over all the
-// rows) of the order's released batches that no live settlement holds.
+// rows) of the order's released batches that are free (SqlLoteLivre).
 QStringList SqlPesquisaLotes();
+// The condition under which a batch is offered for settling, over the alias `lote` of
+// ORBEX_PEC.LOTE_ABATE in the statement: no live (not cancelled) settlement holds it.
+// Every batch offer of a settlement, in the settlement detail or in the incoming
+// invoice's settlement data, takes its batches by this rule.
+QString SqlLoteLivre(const QString& lote);
+// Locks the batch's row (in the caller's transaction) and tells whether a live
+// billing settlement already holds it whole: linking it again would settle it twice.
+// A partial batch (INTEGRAL 0) may be shared, and so is never held.
+bool LoteDeOutroAcerto(db::Database& base, const QVariant& lote);
+// The refusal shown when it is: "Atenção! O Lote Abatido N já pertence ...".
+QString MensagemLoteDeOutroAcerto(const QVariant& lote);
 
 // The species items of the settlement invoice (:ID_ACERTO, :ID_LOTE_ABATE,
 // :ALIQUOTA_FUNRURAL, :SITUACAO, :DESTACA_FUNRURAL, :DESPESA, :UF, :ADIANTAMENTO_ICMS,

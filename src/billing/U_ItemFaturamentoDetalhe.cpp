@@ -1218,23 +1218,8 @@ void TF_ItemFaturamentoDetalhe::TravaAcertoELote(const QVariant& idAcerto, const
     if (removendo) return;
     // The offer's rule read again under the batch's lock: a whole batch belongs to one
     // live settlement (the real settlement beside it aside); a partial one may be shared.
-    db::Query trava(db::Data_Base());
-    trava.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ NVL(INTEGRAL, 1) INTEGRAL FROM ORBEX_PEC.LOTE_ABATE"),
-                 QStringLiteral(" WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE FOR UPDATE")};
-    trava.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(lote.toDouble());
-    trava.Open();
-    if (trava.IsEmpty() || trava.FieldByName(QStringLiteral("INTEGRAL")).AsInteger() != 1) return;
-    db::Query outro(db::Data_Base());
-    outro.SQL = {QStringLiteral("SELECT /*PRG# 3331*/ COUNT(*) QTDE FROM ORBEX_PEC.ACERTO_LOTE AL"),
-                 QStringLiteral("  JOIN ORBEX_PEC.ACERTO A ON A.ID_ACERTO = AL.ID_ACERTO"),
-                 QStringLiteral(" WHERE AL.ID_LOTE_ABATE = :ID_LOTE_ABATE AND NVL(A.CANCELADO, 0) = 0"),
-                 QStringLiteral("   AND NVL(A.SITUACAO_ACERTO, 'C') = 'C'")};
-    outro.ParamByName(QStringLiteral("ID_LOTE_ABATE")).SetAsFloat(lote.toDouble());
-    outro.Open();
-    if (outro.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0) {
-        avisoItem(QStringLiteral("Atenção! O Lote Abatido %1 já pertence a outro Acerto e não pode ser acertado novamente. "
-                                 "Por favor, verifique!")
-                      .arg(chaveItem(lote)));
+    if (LoteDeOutroAcerto(db::Data_Base(), lote)) {
+        avisoItem(MensagemLoteDeOutroAcerto(lote));
         db::Abort();
     }
 }

@@ -3,8 +3,11 @@
 #include <QStringList>
 
 #include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/billing/ItemFaturamentoDetalheCalculo.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 
@@ -130,14 +133,25 @@ void TF_NotaEntradaAcerto::SpeedButton31Click(ui::TObject*) {
     GravaAcertoPendente();
     const qlonglong ordem = MainTable->FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value().toLongLong();
     const QString acerto = inteiroSql(MainTable->FieldByName(QStringLiteral("ID_ACERTO")).Value());
+    // Free batches only, by the settlement detail's own rule: a batch another live
+    // settlement holds is not offered to be settled twice.
     QString sql = QStringLiteral(
         "SELECT L.ID_LOTE_ABATE \"Lote\", L.NUMERO_LOTE \"Número Lote\", L.SEQUENCIA \"Sequencia\", L.DATA \"Data\","
         " L.ID_ORDEM_COMPRA_GADO \"Ordem de Compra\" FROM ORBEX_PEC.LOTE_ABATE L"
-        " WHERE NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND AL.ID_ACERTO = %1)")
-                      .arg(acerto);
+        " WHERE NOT EXISTS (SELECT 1 FROM ORBEX_PEC.ACERTO_LOTE AL WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND AL.ID_ACERTO = %1)"
+        " AND %2")
+                      .arg(acerto, SqlLoteLivre(QStringLiteral("L")));
     if (ordem != 0) sql += QStringLiteral(" AND L.ID_ORDEM_COMPRA_GADO = %1").arg(ordem);
     const QVariant lote = F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch);
     if (lote.isNull()) return;
+    // The rule read again under the batch's lock, held to the link's commit: another
+    // workstation may have settled the batch whole since it was offered.
+    db::Transaction transacao(db::Data_Base());
+    if (LoteDeOutroAcerto(db::Data_Base(), lote)) {
+        transacao.Rollback();  // no lock held while the message waits
+        ui::MessageBox(MensagemLoteDeOutroAcerto(lote), QStringLiteral("Atenção"), ui::MB_ICONWARNING);
+        db::Abort();
+    }
     db::Query insere(db::Data_Base());
     insere.SQL = {
         QStringLiteral("INSERT INTO ORBEX_PEC.ACERTO_LOTE (ID_ACERTO_LOTE, ID_ACERTO, ID_LOTE_ABATE)"),
@@ -146,6 +160,7 @@ void TF_NotaEntradaAcerto::SpeedButton31Click(ui::TObject*) {
     insere.ParamByName(QStringLiteral("id_acerto")).SetValue(MainTable->FieldByName(QStringLiteral("ID_ACERTO")).Value());
     insere.ParamByName(QStringLiteral("id_lote_abate")).SetValue(lote);
     insere.ExecSQL();
+    transacao.Commit();
     ReabreLotes();
 }
 

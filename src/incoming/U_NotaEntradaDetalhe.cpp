@@ -1819,7 +1819,8 @@ void TF_NotaEntradaDetalhe::SpeedButton10Click(ui::TObject*) {
     }
     const double coberto = pago(true);
     if (!(total > coberto)) return;
-    const double aberto = total - coberto;
+    // What is left open, in cents: the new title holds the exact decimal.
+    const qint64 aberto = Centavos(total) - Centavos(coberto);
     if (aberto > 0) {
         auto* lista = ui::Create<TF_Titulo_Pagar>(this);
         forms::ExecutaEDepois(
@@ -1856,7 +1857,7 @@ void TF_NotaEntradaDetalhe::SpeedButton10Click(ui::TObject*) {
                 complemento.ExecProc();
                 titulo.FieldByName(QStringLiteral("NUMERO_TITULO"))
                     .SetValue(complemento.ParamByName(QStringLiteral("P_COMPLEMENTO_TITULO_NUMERO")).Value());
-                titulo.FieldByName(QStringLiteral("VALOR")).SetAsFloat(aberto);
+                titulo.FieldByName(QStringLiteral("VALOR")).SetAsFloat(CentavosValor(aberto));
                 F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
                 F_Titulo_Pagar_Detalhe->RG_Origem->SetReadOnly(true);
                 F_Titulo_Pagar_Detalhe->ShowModal();

@@ -11,6 +11,7 @@
 
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal2.h"
+#include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
@@ -244,7 +245,9 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject*) {
     const int n = Edit1->Text().trimmed().toInt(&inteiro);
     if (!inteiro) gpPara(QStringLiteral("Digite a quantidade de parcelas !"), ui::MsgDlgType::Error, Edit1);
     const double v = t.FieldByName(QStringLiteral("VALOR")).AsFloat();
-    const double d = (lista != nullptr ? lista->v_ValorContrato : 0) - n * v;
+    // The contract's difference in cents: the last installment completes the contract
+    // to the cent, never with the noise of a binary product.
+    const qint64 d = Centavos(lista != nullptr ? lista->v_ValorContrato : 0) - n * Centavos(v);
     const QDate base = cxDateEdit1->Date();
     const QVariant chaveAtual = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     const bool previsao = cxRadioGroup1->ItemIndex() == 1;
@@ -284,7 +287,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(ui::TObject*) {
                     Label7->SetCaption(db::FormatFloat(kFormatoValor, valor));
                 }
             } else if (contrato && i == n - m) {
-                valor = v + d;
+                valor = CentavosValor(Centavos(v) + d);
             }
         }
         v_numero_titulo = payables::NumeroParcela(t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), i, contrato);

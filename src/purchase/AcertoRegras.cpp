@@ -13,7 +13,9 @@ EmpenhoAcerto EmpenhoDaForma(bool compraTransferencia, std::optional<double> dia
 
 std::optional<double> ValorPelaPorcentagem(std::optional<double> valorAtual, double porcentagem, double valorLiquido) {
     if (valorAtual && *valorAtual != 0) return std::nullopt;
-    return Redonda(2, porcentagem * valorLiquido / 100);
+    // Worked out in cents, never in the binary product (37,5 % of 27,24 is 10,215, which
+    // the double holds as 10,2149999...).
+    return CentavosValor(PercentualEmCentavos(valorLiquido, porcentagem));
 }
 
 }  // namespace ordem_compra

@@ -19,8 +19,9 @@ double Redonda(int casas, double valor);
 enum class EmpenhoAcerto { Transferencia, APrazo, AVista };
 EmpenhoAcerto EmpenhoDaForma(bool compraTransferencia, std::optional<double> dias);
 
-// The value a typed percentage gives a line: only while the line has no value (empty
-// or 0); a typed value stays (empty result).
+// The value a typed percentage gives a line: the percentage of the net value, rounded
+// to the cent with halves to the even cent on the decimal values; only while the line
+// has no value (empty or 0); a typed value stays (empty result).
 std::optional<double> ValorPelaPorcentagem(std::optional<double> valorAtual, double porcentagem, double valorLiquido);
 
 }  // namespace ordem_compra

@@ -29,11 +29,16 @@
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/incoming/U_NotaEntradaDetalhe.h"
+#include "tests/support/SegundaEstacao.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::UnorderedElementsAre;
 using testsupport::TestDatabase;
 
 class NotaEntradaAcerto : public ::testing::Test {
@@ -127,9 +132,9 @@ class NovoAcerto : public NotaEntradaAcerto, public ::testing::WithParamInterfac
 
 TEST_P(NovoAcerto, WritesAdvanceAndFunruralRowsAndTheIcmsOfTheListedInvoices) {
     banco.exec(QStringLiteral("delete from orbex_pec.adiantamento_nota_entrada where sequencial_nota_entrada = 500014"));
-    // Settlement 40014 took batch 70016 in part: the new settlement may hold the rest (a
-    // whole batch belongs to one live settlement).
-    banco.exec(QStringLiteral("update orbex_pec.lote_abate set integral = 0 where id_lote_abate = 70016"));
+    // Batch 70016 is settlement 40014's; the new settlement takes a free batch of the order.
+    banco.exec(QStringLiteral("insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia, data)"
+                              " values (98056, 24515, 11, 11, current_date)"));
     if (GetParam().ordemComAdiantamentos)
         banco.exec(QStringLiteral("insert into orbex_pec.adiantamento_compra_gado (id_adiantamento_compra_gado, id_ordem_compra_gado,"
                                   " valor, codigo_empenho) values (98021, 24515, 1000, 3105), (98022, 24515, 400.25, 3106)"));
@@ -170,7 +175,7 @@ TEST_P(NovoAcerto, WritesAdvanceAndFunruralRowsAndTheIcmsOfTheListedInvoices) {
             acerto("VALOR_LIQUIDO", d).SetAsFloat(8269.5);
             // Linking a batch saves the new row first; the final save is then an
             // alteration and writes no advance rows again.
-            escolhe(oferecidos, 70016);
+            escolhe(oferecidos, 98056);
             e.SpeedButton31->Click();
             EXPECT_EQ(e.Q_AcertoLote.RecordCount(), 1);
             e.B_Grava->Click();
@@ -256,11 +261,20 @@ TEST_F(NotaEntradaAcerto, DeletingASettlementRebuildsTheRowsOfThoseThatRemain) {
 }
 
 // The batch page: a pending change is saved before a batch is linked; the search offers
-// the order's batches not yet linked, or every order's when the row's order is 0.
+// the order's free batches not yet linked, or every order's when the row's order is 0.
+// Free as in the settlement detail's own search: no live settlement holds the batch.
+//   98051 free; 98052 whole and 98054 partial, both held by live settlement 98061 (not
+//   offered); 98053 held only by the cancelled settlement 98062 (offered); 98055 free,
+//   of another order.
 TEST_F(NotaEntradaAcerto, BatchesAreLinkedAndUnlinkedAfterSavingTheRow) {
-    banco.exec(QStringLiteral("insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia, data)"
-                              " values (98051, 24515, 7, 7, current_date)"));
-    const qint64 lotes = banco.scalar(QStringLiteral("select count(*) from orbex_pec.lote_abate")).toLongLong();
+    banco.exec(QStringLiteral("insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia, data, integral)"
+                              " values (98051, 24515, 7, 7, current_date, 1), (98052, 24515, 8, 8, current_date, 1),"
+                              " (98053, 24515, 9, 9, current_date, 1), (98054, 24515, 10, 10, current_date, 0),"
+                              " (98055, 98099, 1, 1, current_date, 1)"));
+    banco.exec(QStringLiteral("insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data, cancelado) values"
+                              " (98061, 98099, current_date, 0), (98062, 98099, current_date, 1)"));
+    banco.exec(QStringLiteral("insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate) values"
+                              " (98071, 98061, 98052), (98072, 98061, 98054), (98073, 98062, 98053)"));
     naNota([&](TF_NotaEntradaDetalhe& d) {
         noEditor([&](TF_NotaEntradaAcerto& e) {
             EXPECT_THAT(std::vector<qint64>{e.Q_AcertoLote.FieldByName(QStringLiteral("ID_LOTE_ABATE")).AsInteger()}, ElementsAre(70016));
@@ -268,18 +282,22 @@ TEST_F(NotaEntradaAcerto, BatchesAreLinkedAndUnlinkedAfterSavingTheRow) {
             QStringList oferecidos;
             escolhe(oferecidos, 98051);
             e.SpeedButton31->Click();
-            EXPECT_THAT(oferecidos, ElementsAre("98051"));
+            EXPECT_THAT(oferecidos, UnorderedElementsAre("98051", "98053"));
             EXPECT_EQ(d.Q_Acerto.State(), db::DataSetState::Edit);
             EXPECT_EQ(banco.scalar(QStringLiteral("select cidade_icms from orbex_pec.acerto where id_acerto = 40014")).toString(),
                       QStringLiteral("PRESIDENTE PRUDENTE"));
             EXPECT_EQ(e.Q_AcertoLote.RecordCount(), 2);
-            // Order 0: every order's batches but the two linked.
+            // Order 0: every order's free batches but the two linked.
             acerto("ID_ORDEM_COMPRA_GADO", d).SetAsInteger(0);
             seam.OnShowModal([&](QWidget&) {
-                EXPECT_EQ(F_PesquisaGlobal5->Query.RecordCount(), lotes - 2);
+                db::Query& q = F_PesquisaGlobal5->Query;
+                oferecidos.clear();
+                for (int linha = 0; linha < q.RecordCount(); ++linha) oferecidos << q.RowValue(linha, 0).toString();
                 return static_cast<int>(ui::mrCancel);
             });
             e.SpeedButton31->Click();
+            EXPECT_THAT(oferecidos, IsSupersetOf({"98053", "98055"}));
+            for (const char* tomado : {"70016", "98051", "98052", "98054"}) EXPECT_THAT(oferecidos, Not(Contains(tomado)));
             acerto("ID_ORDEM_COMPRA_GADO", d).SetAsInteger(24515);
             ASSERT_TRUE(e.Q_AcertoLote.Locate(QStringLiteral("ID_LOTE_ABATE"), 70016));
             seam.AnswerMessage(ui::mrNo);
@@ -296,6 +314,59 @@ TEST_F(NotaEntradaAcerto, BatchesAreLinkedAndUnlinkedAfterSavingTheRow) {
     EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(id_lote_abate::text, ' ') from orbex_pec.acerto_lote where id_acerto = 40014"))
                   .toString(),
               QStringLiteral("98051"));
+}
+
+// A batch offered free that another workstation settles whole before the pick: the link
+// waits for the other's commit under the batch's lock and is refused with the
+// settlement's own message before the database would refuse it; nothing is linked and
+// no transaction is left open. A partial batch taken meanwhile is still linked.
+TEST_F(NotaEntradaAcerto, ABatchSettledWholeMeanwhileByAnotherWorkstationIsRefused) {
+    banco.exec(QStringLiteral("insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote, sequencia, data, integral)"
+                              " values (98051, 24515, 7, 7, current_date, 1), (98052, 24515, 8, 8, current_date, 0)"));
+    banco.exec(QStringLiteral("insert into orbex_pec.acerto (id_acerto, id_ordem_compra_gado, data) values (98061, 98099, current_date)"));
+    struct Caso {
+        qint64 lote;
+        bool recusado;
+    };
+    for (const Caso& caso : {Caso{98051, true}, Caso{98052, false}}) {
+        SCOPED_TRACE(caso.lote);
+        std::unique_ptr<testsupport::SegundaEstacao> outra;
+        naNota([&](TF_NotaEntradaDetalhe& d) {
+            noEditor([&](TF_NotaEntradaAcerto& e) {
+                seam.OnShowModal([&](QWidget&) {
+                    db::Query& q = F_PesquisaGlobal5->Query;
+                    EXPECT_TRUE(q.Locate(q.Fields(0).FieldName(), caso.lote));
+                    outra = std::make_unique<testsupport::SegundaEstacao>(
+                        banco, QStringList{QStringLiteral("select 1 from orbex_pec.lote_abate where id_lote_abate = %1 for update").arg(caso.lote),
+                                           QStringLiteral("insert into orbex_pec.acerto_lote (id_acerto_lote, id_acerto, id_lote_abate)"
+                                                          " values (%1, 98061, %2)").arg(caso.lote + 20).arg(caso.lote)});
+                    return static_cast<int>(ui::mrOk);
+                });
+                seam.messages.clear();
+                if (caso.recusado) {
+                    EXPECT_THROW(e.SpeedButton31->Click(), db::EAbort);
+                    EXPECT_EQ(seam.Texts(), QStringList({QStringLiteral("Atenção! O Lote Abatido %1 já pertence a outro Acerto e não pode "
+                                                                        "ser acertado novamente. Por favor, verifique!").arg(caso.lote)}));
+                    ASSERT_FALSE(seam.messages.empty());
+                    EXPECT_EQ(seam.messages.back().caption, QStringLiteral("Atenção"));
+                } else {
+                    e.SpeedButton31->Click();
+                    EXPECT_TRUE(seam.Texts().isEmpty());
+                }
+                ASSERT_NE(outra, nullptr);
+                EXPECT_EQ(outra->Termina(), "");
+                EXPECT_FALSE(db::Data_Base().InTransaction());
+                EXPECT_EQ(e.Q_AcertoLote.RecordCount(), caso.recusado ? 1 : 2);
+                e.B_Sair->Click();
+            });
+            d.SpeedButton26->Click();
+            d.B_Sair->Click();
+        });
+        EXPECT_EQ(banco.scalar(QStringLiteral("select string_agg(id_acerto::text, ' ' order by id_acerto) from orbex_pec.acerto_lote"
+                                              " where id_lote_abate = %1").arg(caso.lote))
+                      .toString(),
+                  caso.recusado ? QStringLiteral("98061") : QStringLiteral("40014 98061"));
+    }
 }
 
 }  // namespace

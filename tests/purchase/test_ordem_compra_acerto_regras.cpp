@@ -46,6 +46,25 @@ TEST(ValorPelaPorcentagem, SoPreencheOValorVazioOuZero) {
     EXPECT_EQ(ValorPelaPorcentagem(500.0, 50, 106988.88), std::nullopt);
 }
 
+// Ties on the decimal values, whatever their binary product: the half goes to the even
+// cent. Worked by hand: 27,24 x 0,375 = 10,215 (the double product is 10,21499...);
+// 27,24 x 0,125 = 3,405; 27,24 x 0,625 = 17,025; 0,05 x 0,5 = 0,025; 10,30 x 0,175 =
+// 1,8025 (no tie, down); 100,00 x 0,33333333 = 33,333333; 100,00 x 0,01005 = 1,005;
+// 1,30 x 0,50 = 0,65 exactly; 0,90 x 0,025 = 0,0225.
+TEST(ValorPelaPorcentagem, MetadeDoCentavoParaOParNosValoresDecimais) {
+    struct Caso {
+        double porcentagem, liquido, esperado;
+    };
+    const Caso casos[] = {
+        {37.5, 27.24, 10.22},      {12.5, 27.24, 3.40},  {62.5, 27.24, 17.02},    {50, 0.05, 0.02},  {17.5, 10.30, 1.80},
+        {100.0 / 3, 100.00, 33.33}, {1.005, 100.00, 1.00}, {50, 1.30, 0.65},       {2.5, 0.90, 0.02}, {87.5, 27.24, 23.84},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.porcentagem << " % de " << c.liquido);
+        EXPECT_EQ(ValorPelaPorcentagem(std::nullopt, c.porcentagem, c.liquido), std::optional<double>(c.esperado));
+    }
+}
+
 TEST(BotaoAcerto, PrecosAcertosESituacao) {
     struct Caso {
         const char* nome;
