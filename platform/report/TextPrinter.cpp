@@ -133,6 +133,21 @@ QByteArray encodeText(const QString& text, TextEncoding encoding) {
     return out;
 }
 
+QString decodeText(const QByteArray& bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) return QString::fromUtf8(bytes);
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* destino = out.data();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        char16_t ch = byte;
+        if (encoding == TextEncoding::Windows1252 && byte >= 0x80 && byte <= 0x9F)
+            for (const auto& extra : kCp1252Extras)
+                if (extra.byte == byte) ch = extra.unicode;
+        *destino++ = QChar(ch);
+    }
+    return out;
+}
+
 TextDocument::TextDocument(TextPageSetup setup) : setup_(setup), currentLpi_(setup.linesPerInch) {
     if (setup_.lines < 1 || setup_.columns < 1)
         throw std::invalid_argument("TextDocument: a page needs at least one line and one column");
