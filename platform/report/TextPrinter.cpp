@@ -129,7 +129,15 @@ QByteArray encodeText(const QString& text, TextEncoding encoding) {
     QByteArray out;
     out.reserve(text.size());
     if (encoding == TextEncoding::Utf8) return text.toUtf8();
-    for (QChar ch : text) appendEncodedChar(out, ch, encoding);
+    // Plain ASCII is the same byte in every encoding: most bank and printer files are
+    // nothing else, so they skip the per-character lookup.
+    qsizetype i = 0;
+    out.resize(text.size());
+    char* destino = out.data();
+    for (; i < text.size() && text[i].unicode() < 0x80; ++i) destino[i] = static_cast<char>(text[i].unicode());
+    if (i == text.size()) return out;
+    out.truncate(i);
+    for (; i < text.size(); ++i) appendEncodedChar(out, text[i], encoding);
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/data/Format.h"
@@ -15,7 +16,11 @@
 
 namespace {
 
-// Day 0 of the date-time values: a date not set writes and compares as this one.
+// Day 0 of the date-time values: a date not set writes and compares as this one. Day
+// and time are taken apart from the date-time, since building a local date-time asks
+// the system for its time zone, which a file of thousands of dates would feel.
+QDate cnabDia(const QDateTime& data) { return data.isValid() ? data.date() : QDate(1899, 12, 30); }
+QTime cnabHora(const QDateTime& data) { return data.isValid() ? data.time() : QTime(0, 0); }
 QDateTime cnabDataOuDiaZero(const QDateTime& data)
 {
     return data.isValid() ? data : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
@@ -23,8 +28,7 @@ QDateTime cnabDataOuDiaZero(const QDateTime& data)
 
 qint64 cnabMilissegundos(const QDateTime& data)
 {
-    const QDateTime d = cnabDataOuDiaZero(data);
-    return d.date().toJulianDay() * 86400000LL + d.time().msecsSinceStartOfDay();
+    return cnabDia(data).toJulianDay() * 86400000LL + cnabHora(data).msecsSinceStartOfDay();
 }
 
 // "1.234,56", from the exact cents.
@@ -169,7 +173,27 @@ TgbLinhaCNAB& TgbLinhaCNAB::Zeros(int n)
 
 TgbLinhaCNAB& TgbLinhaCNAB::Data(const QDateTime& data, const QString& padrao)
 {
-    linha_ += db::FormatDateTime(padrao, cnabDataOuDiaZero(data));
+    // The three patterns of the bank files, written digit by digit: a remittance
+    // writes several dates on each of its thousands of lines.
+    const auto dois = [this](int valor) {
+        linha_ += QChar(u'0' + valor / 10 % 10);
+        linha_ += QChar(u'0' + valor % 10);
+    };
+    if (padrao == QLatin1String("hhmmss")) {
+        const QTime hora = cnabHora(data);
+        dois(hora.hour());
+        dois(hora.minute());
+        dois(hora.second());
+    } else if (padrao == QLatin1String("ddmmyy") || padrao == QLatin1String("ddmmyyyy")) {
+        const QDate dia = cnabDia(data);
+        dois(dia.day());
+        dois(dia.month());
+        if (padrao.size() == 8)
+            dois(dia.year() / 100);
+        dois(dia.year() % 100);
+    } else {
+        linha_ += db::FormatDateTime(padrao, cnabDataOuDiaZero(data));
+    }
     return *this;
 }
 
@@ -244,7 +268,15 @@ QDateTime DataCNAB(const QString& texto)
     }
     if (!data.isValid())
         throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(texto));
-    return QDateTime(data, QTime(0, 0));
+    // The dates of a return repeat from line to line (due and credit dates), and each
+    // local date-time built asks the system for its time zone.
+    thread_local std::unordered_map<qint64, QDateTime> datas;
+    if (datas.size() > 4096)
+        datas.clear();
+    auto [posicao, nova] = datas.try_emplace(data.toJulianDay());
+    if (nova)
+        posicao->second = QDateTime(data, QTime(0, 0));
+    return posicao->second;
 }
 
 QString InstrucoesCNAB(const TgbTitulo& titulo)
