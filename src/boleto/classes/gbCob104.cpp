@@ -216,10 +216,21 @@ TTipoInscricao caixaInscricaoLida(const QString& campo, const char* fisica, cons
     return tiOutro;
 }
 
-void caixaExigeTitulos(const TgbCobranca& ACobranca)
+// Opens a return of one layout: the titles emptied, the length of the first line
+// checked and the layout set by it; the header line.
+const QString& caixaAbreRetorno(TgbCobranca& ACobranca, const QStringList& Retorno, int tamanho, TLayoutArquivo layout)
 {
-    if (ACobranca.Titulos.Count() == 0)
-        throw EgbCobranca(QStringLiteral("Não há títulos para gerar remessa"));
+    ACobranca.Titulos.Clear();
+    ExigeLinhasRetorno(Retorno);
+    const QString& header = Retorno[0];
+    if (header.size() != tamanho) {
+        ACobranca.LayoutArquivo = laOutro;
+        throw EgbCobranca(QStringLiteral("Tamanho de registro diferente de %1 bytes. Tamanho = %2 bytes")
+                              .arg(tamanho)
+                              .arg(header.size()));
+    }
+    ACobranca.LayoutArquivo = layout;
+    return header;
 }
 
 }  // namespace
@@ -236,8 +247,7 @@ bool TgbBanco104::GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) con
 bool TgbBanco104::LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const
 {
     ACobranca.Titulos.Clear();
-    if (Retorno.isEmpty())
-        throw EgbCobranca(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+    ExigeLinhasRetorno(Retorno);
     const qsizetype tamanho = Retorno[0].size();
     if (tamanho == 240) {
         ACobranca.LayoutArquivo = laCNAB240;
@@ -255,7 +265,7 @@ bool TgbBanco104::LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const
 bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remessa) const
 {
     Remessa.clear();
-    caixaExigeTitulos(ACobranca);
+    ExigeTitulosRemessa(ACobranca);
     const auto exigeBanco = [](const TgbTitulo& t) {
         if (gbDir0(t.Cedente.ContaBancaria.Banco.Codigo(), 3) != caixaCodigo)
             throw EgbCobranca(QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3)")
@@ -437,7 +447,7 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
 bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remessa) const
 {
     Remessa.clear();
-    caixaExigeTitulos(ACobranca);
+    ExigeTitulosRemessa(ACobranca);
     const TgbTitulo& primeiro = ACobranca.Titulos[0];
     const TgbContaBancaria& conta = primeiro.Cedente.ContaBancaria;
     QStringList linhas;
@@ -520,16 +530,7 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
 
 bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, const QStringList& Retorno) const
 {
-    ACobranca.Titulos.Clear();
-    if (Retorno.isEmpty())
-        throw EgbCobranca(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    const QString& header = Retorno[0];
-    if (header.size() != 240) {
-        ACobranca.LayoutArquivo = laOutro;
-        throw EgbCobranca(
-            QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(header.size()));
-    }
-    ACobranca.LayoutArquivo = laCNAB240;
+    const QString& header = caixaAbreRetorno(ACobranca, Retorno, 240, laCNAB240);
     if (CampoCNAB(header, 143, 143) != QLatin1String("2"))
         throw EgbCobranca(ACobranca.NomeArquivo +
                           QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
@@ -596,16 +597,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, const QStringList& R
 
 bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, const QStringList& Retorno) const
 {
-    ACobranca.Titulos.Clear();
-    if (Retorno.isEmpty())
-        throw EgbCobranca(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    const QString& header = Retorno[0];
-    if (header.size() != 400) {
-        ACobranca.LayoutArquivo = laOutro;
-        throw EgbCobranca(
-            QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes").arg(header.size()));
-    }
-    ACobranca.LayoutArquivo = laCNAB400;
+    const QString& header = caixaAbreRetorno(ACobranca, Retorno, 400, laCNAB400);
     if (CampoCNAB(header, 1, 19) != QLatin1String("02RETORNO01COBRANCA"))
         throw EgbCobranca(ACobranca.NomeArquivo +
                           QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
@@ -632,13 +624,7 @@ bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, const QStringList& R
         t.MotivoRejeicaoComando = CampoCNAB(l, 80, 82);
         t.TipoOcorrencia = caixaOcorrencia400(InteiroCNAB(t.MotivoRejeicaoComando));
         t.Carteira = CampoCNAB(l, 107, 108);
-        t.ValorDocumento = ValorCNAB(CampoCNAB(l, 153, 165));
-        t.ValorDespesaCobranca = ValorCNAB(CampoCNAB(l, 176, 188));
-        t.ValorIOF = ValorCNAB(CampoCNAB(l, 215, 227));
-        t.ValorAbatimento = ValorCNAB(CampoCNAB(l, 228, 240));
-        t.ValorDesconto = ValorCNAB(CampoCNAB(l, 241, 253));
-        t.ValorMoraJuros = ValorCNAB(CampoCNAB(l, 267, 279));
-        t.ValorOutrosCreditos = ValorCNAB(CampoCNAB(l, 280, 292), true);
+        LerValoresRetornoCNAB400(l, t);
         t.DataCredito = DataCNAB(CampoCNAB(l, 294, 299));
         t.Sacado.Nome = CampoCNAB(l, 325, 354);
         ACobranca.Titulos.Add(t);

@@ -150,8 +150,7 @@ TEspecieDocumento itauEspecieRetorno(const QString& campo)
 bool GerarRemessaCNAB400Itau(TgbCobranca& ACobranca, QStringList& Remessa, const QString& codigo, const QString& nome)
 {
     Remessa.clear();
-    if (ACobranca.Titulos.Count() == 0)
-        throw EgbCobranca(QStringLiteral("Não há títulos para gerar remessa"));
+    ExigeTitulosRemessa(ACobranca);
     const TgbTitulo& primeiro = ACobranca.Titulos[0];
     const TgbContaBancaria& conta = primeiro.Cedente.ContaBancaria;
     QStringList linhas;
@@ -233,8 +232,7 @@ bool GerarRemessaCNAB400Itau(TgbCobranca& ACobranca, QStringList& Remessa, const
 bool LerRetornoCNAB400Itau(TgbCobranca& ACobranca, const QStringList& Retorno, const QString& codigo, const QString& nome)
 {
     ACobranca.Titulos.Clear();
-    if (Retorno.isEmpty())
-        throw EgbCobranca(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+    ExigeLinhasRetorno(Retorno);
     const QString& header = Retorno[0];
     if (CampoCNAB(header, 1, 19) != QLatin1String("02RETORNO01COBRANCA"))
         throw EgbCobranca(ACobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança"));
@@ -265,14 +263,8 @@ bool LerRetornoCNAB400Itau(TgbCobranca& ACobranca, const QStringList& Retorno, c
         t.NossoNumero = CampoCNAB(l, 63, 70);
         t.Carteira = CampoCNAB(l, 83, 85);
         t.TipoOcorrencia = itauOcorrenciaRetorno(InteiroCNAB(CampoCNAB(l, 109, 110)));
-        t.ValorDocumento = ValorCNAB(CampoCNAB(l, 153, 165));
+        LerValoresRetornoCNAB400(l, t);
         t.EspecieDocumento = itauEspecieRetorno(CampoCNAB(l, 174, 175));
-        t.ValorDespesaCobranca = ValorCNAB(CampoCNAB(l, 176, 188));
-        t.ValorIOF = ValorCNAB(CampoCNAB(l, 215, 227));
-        t.ValorAbatimento = ValorCNAB(CampoCNAB(l, 228, 240));
-        t.ValorDesconto = ValorCNAB(CampoCNAB(l, 241, 253));
-        t.ValorMoraJuros = ValorCNAB(CampoCNAB(l, 267, 279));
-        t.ValorOutrosCreditos = ValorCNAB(CampoCNAB(l, 280, 292), true);
         t.DataCredito = DataCNAB(CampoCNAB(l, 296, 301));
         t.Sacado.Nome = CampoCNAB(l, 325, 354);
         ACobranca.Titulos.Add(t);

@@ -279,6 +279,29 @@ QDateTime DataCNAB(const QString& texto)
     return posicao->second;
 }
 
+void LerValoresRetornoCNAB400(const QString& linha, TgbTitulo& titulo)
+{
+    titulo.ValorDocumento = ValorCNAB(CampoCNAB(linha, 153, 165));
+    titulo.ValorDespesaCobranca = ValorCNAB(CampoCNAB(linha, 176, 188));
+    titulo.ValorIOF = ValorCNAB(CampoCNAB(linha, 215, 227));
+    titulo.ValorAbatimento = ValorCNAB(CampoCNAB(linha, 228, 240));
+    titulo.ValorDesconto = ValorCNAB(CampoCNAB(linha, 241, 253));
+    titulo.ValorMoraJuros = ValorCNAB(CampoCNAB(linha, 267, 279));
+    titulo.ValorOutrosCreditos = ValorCNAB(CampoCNAB(linha, 280, 292), true);
+}
+
+void ExigeTitulosRemessa(const TgbCobranca& cobranca)
+{
+    if (cobranca.Titulos.Count() == 0)
+        throw EgbCobranca(QStringLiteral("Não há títulos para gerar remessa"));
+}
+
+void ExigeLinhasRetorno(const QStringList& linhas)
+{
+    if (linhas.isEmpty())
+        throw EgbCobranca(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+}
+
 QString InstrucoesCNAB(const TgbTitulo& titulo)
 {
     QString texto = cnabAparaControles(titulo.Instrucoes.join(QStringLiteral("\r\n")));

@@ -57,6 +57,13 @@ Currency ValorCNAB(const QString& texto, bool aparar = false);
 // EConvertError.
 QDateTime DataCNAB(const QString& texto);
 
+// The values block every CNAB 400 return carries at the same positions: document
+// value, collection cost, IOF, rebate, discount, interest and other credits.
+void LerValoresRetornoCNAB400(const QString& linha, TgbTitulo& titulo);
+// A bank layout called with no titles or no lines fails with the bank files' messages.
+void ExigeTitulosRemessa(const TgbCobranca& cobranca);
+void ExigeLinhasRetorno(const QStringList& linhas);
+
 // The instruction lines as one text, trimmed, with each line break made a blank.
 QString InstrucoesCNAB(const TgbTitulo& titulo);
 // Whole days from `de` to `ate` (time of day counted).
