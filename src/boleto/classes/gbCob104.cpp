@@ -519,11 +519,7 @@ bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remes
                       .N(QString::number(i + 2), 6)
                       .Fechar();
     }
-    linhas << TgbLinhaCNAB(400)
-                  .Literal(QStringLiteral("9"))
-                  .Brancos(393)
-                  .N(QString::number(ACobranca.Titulos.Count() + 2), 6)
-                  .Fechar();
+    linhas << TrailerRemessaCNAB400(ACobranca.Titulos.Count());
     Remessa = std::move(linhas);
     return true;
 }
@@ -534,9 +530,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, const QStringList& R
     if (CampoCNAB(header, 143, 143) != QLatin1String("2"))
         throw EgbCobranca(ACobranca.NomeArquivo +
                           QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
-    if (CampoCNAB(header, 1, 3) != caixaCodigo)
-        throw EgbCobranca(
-            QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(caixaCodigo, caixaNome));
+    ExigeBancoRetorno(CampoCNAB(header, 1, 3), caixaCodigo, caixaNome);
     if (CampoCNAB(header, 8, 8) != QLatin1String("0"))
         throw EgbCobranca(QStringLiteral(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
@@ -601,9 +595,7 @@ bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, const QStringList& R
     if (CampoCNAB(header, 1, 19) != QLatin1String("02RETORNO01COBRANCA"))
         throw EgbCobranca(ACobranca.NomeArquivo +
                           QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
-    if (CampoCNAB(header, 77, 79) != caixaCodigo)
-        throw EgbCobranca(
-            QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(caixaCodigo, caixaNome));
+    ExigeBancoRetorno(CampoCNAB(header, 77, 79), caixaCodigo, caixaNome);
 
     TgbTitulo t;
     t.Cedente.Nome = TrimTexto(CampoCNAB(header, 47, 76));

@@ -220,11 +220,7 @@ bool GerarRemessaCNAB400Itau(TgbCobranca& ACobranca, QStringList& Remessa, const
                       .N(QString::number(i + 2), 6)
                       .Fechar();
     }
-    linhas << TgbLinhaCNAB(400)
-                  .Literal(QStringLiteral("9"))
-                  .Brancos(393)
-                  .N(QString::number(ACobranca.Titulos.Count() + 2), 6)
-                  .Fechar();
+    linhas << TrailerRemessaCNAB400(ACobranca.Titulos.Count());
     Remessa = std::move(linhas);
     return true;
 }
@@ -236,8 +232,7 @@ bool LerRetornoCNAB400Itau(TgbCobranca& ACobranca, const QStringList& Retorno, c
     const QString& header = Retorno[0];
     if (CampoCNAB(header, 1, 19) != QLatin1String("02RETORNO01COBRANCA"))
         throw EgbCobranca(ACobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança"));
-    if (CampoCNAB(header, 77, 79) != codigo)
-        throw EgbCobranca(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(codigo, nome));
+    ExigeBancoRetorno(CampoCNAB(header, 77, 79), codigo, nome);
 
     TgbTitulo t;
     t.Cedente.Nome = TrimTexto(CampoCNAB(header, 47, 76));

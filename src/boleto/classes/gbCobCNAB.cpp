@@ -302,6 +302,17 @@ void ExigeLinhasRetorno(const QStringList& linhas)
         throw EgbCobranca(QStringLiteral("O retorno está vazio. Não há dados para processar"));
 }
 
+void ExigeBancoRetorno(const QString& codigoLido, const QString& codigo, const QString& nome)
+{
+    if (codigoLido != codigo)
+        throw EgbCobranca(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(codigo, nome));
+}
+
+QString TrailerRemessaCNAB400(int titulos)
+{
+    return TgbLinhaCNAB(400).Literal(QStringLiteral("9")).Brancos(393).N(QString::number(titulos + 2), 6).Fechar();
+}
+
 QString InstrucoesCNAB(const TgbTitulo& titulo)
 {
     QString texto = cnabAparaControles(titulo.Instrucoes.join(QStringLiteral("\r\n")));

@@ -64,6 +64,11 @@ void LerValoresRetornoCNAB400(const QString& linha, TgbTitulo& titulo);
 void ExigeTitulosRemessa(const TgbCobranca& cobranca);
 void ExigeLinhasRetorno(const QStringList& linhas);
 
+// The bank code of a return's header must be the reader's.
+void ExigeBancoRetorno(const QString& codigoLido, const QString& codigo, const QString& nome);
+// The trailer of a CNAB 400 remittance: "9", blanks, the number of its lines.
+QString TrailerRemessaCNAB400(int titulos);
+
 // The instruction lines as one text, trimmed, with each line break made a blank.
 QString InstrucoesCNAB(const TgbTitulo& titulo);
 // Whole days from `de` to `ate` (time of day counted).
