@@ -129,7 +129,30 @@ QByteArray encodeText(const QString& text, TextEncoding encoding) {
     QByteArray out;
     out.reserve(text.size());
     if (encoding == TextEncoding::Utf8) return text.toUtf8();
-    for (QChar ch : text) appendEncodedChar(out, ch, encoding);
+    // Plain ASCII is the same byte in every encoding: most bank and printer files are
+    // nothing else, so they skip the per-character lookup.
+    qsizetype i = 0;
+    out.resize(text.size());
+    char* destino = out.data();
+    for (; i < text.size() && text[i].unicode() < 0x80; ++i) destino[i] = static_cast<char>(text[i].unicode());
+    if (i == text.size()) return out;
+    out.truncate(i);
+    for (; i < text.size(); ++i) appendEncodedChar(out, text[i], encoding);
+    return out;
+}
+
+QString decodeText(const QByteArray& bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) return QString::fromUtf8(bytes);
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* destino = out.data();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        char16_t ch = byte;
+        if (encoding == TextEncoding::Windows1252 && byte >= 0x80 && byte <= 0x9F)
+            for (const auto& extra : kCp1252Extras)
+                if (extra.byte == byte) ch = extra.unicode;
+        *destino++ = QChar(ch);
+    }
     return out;
 }
 

@@ -132,6 +132,9 @@ private:
 // Encodes a text in the chosen encoding; characters the encoding lacks lose their
 // accents, and what still does not fit becomes "?".
 QByteArray encodeText(const QString& text, TextEncoding encoding);
+// The text of bytes in the chosen encoding (Ascii reads as Latin-1); the five bytes
+// Windows-1252 leaves unassigned read as the control codes of the same number.
+QString decodeText(const QByteArray& bytes, TextEncoding encoding);
 // "São João" -> "Sao Joao"; characters without a plain form become "?".
 QString transliterate(const QString& text);
 

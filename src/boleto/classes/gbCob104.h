@@ -15,4 +15,14 @@ public:
     QString GetCampoLivreCodigoBarra(const TgbTitulo& ATitulo) const override;
     void FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override;
+    // CNAB 240 or CNAB 400 by the collection's LayoutArquivo (laOutro writes nothing).
+    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const override;
+    // Either kind of return, by the length of the first line.
+    bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override;
+
+private:
+    bool GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remessa) const;
+    bool GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remessa) const;
+    bool LerRetornoCNAB240(TgbCobranca& ACobranca, const QStringList& Retorno) const;
+    bool LerRetornoCNAB400(TgbCobranca& ACobranca, const QStringList& Retorno) const;
 };

@@ -1,9 +1,10 @@
 #include "src/boleto/classes/gbCob653.h"
 
+#include "src/boleto/classes/gbCob341.h"
 #include "src/frame/Rotinas.h"
 
 TgbBanco653::TgbBanco653()
-    : TgbBancoBase(Arquivos::Indisponiveis, QStringLiteral("653"), QStringLiteral("Banco Indusval S. A. - Voiter"))
+    : TgbBancoBase(Arquivos::Layouts, QStringLiteral("653"), QStringLiteral("Banco Indusval S. A. - Voiter"))
 {
 }
 
@@ -28,4 +29,14 @@ void TgbBanco653::FormatarBoleto(const TgbTitulo& t, QString& AAgenciaCodigoCede
     ACarteira = gbDir0(t.Carteira, 3);
     AEspecieDocumento = QStringLiteral("DM");
     AUsoBanco = gbAparado(c.UsoBanco);
+}
+
+bool TgbBanco653::GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const
+{
+    return GerarRemessaCNAB400Itau(ACobranca, Remessa, QStringLiteral("653"), GetNomeBanco());
+}
+
+bool TgbBanco653::LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const
+{
+    return LerRetornoCNAB400Itau(ACobranca, Retorno, QStringLiteral("653"), GetNomeBanco());
 }

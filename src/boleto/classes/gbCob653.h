@@ -12,4 +12,6 @@ public:
     QString GetCampoLivreCodigoBarra(const TgbTitulo& ATitulo) const override;
     void FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override;
+    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const override;
+    bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override;
 };

@@ -50,7 +50,8 @@ class TgbBancoBase : public TgbBancoClasse {
 public:
     enum class Arquivos {
         Nenhum,        // both answer false and do nothing
-        Indisponiveis  // both fail with a message naming the bank
+        Indisponiveis,  // both fail with a message naming the bank
+        Layouts         // the class writes and reads its own layouts
     };
     // `codigoArquivos` and `nomeArquivos` fill the messages; `retornoDizRemessa`: the
     // return's message speaks of "remessa".

@@ -1,6 +1,7 @@
 #include "src/boleto/classes/gbCobranca.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -153,12 +154,23 @@ QString AjustarTexto(const QString& texto, int largura, bool alinharEsquerda, QC
             return espaco > 0 ? texto + QString(espaco, fill) : texto.left(largura);
         return espaco > 0 ? QString(espaco, fill) + texto : texto.right(largura);
     }
+    // The characters that stay as they are, by code (the bank files fit every field).
+    static const std::array<bool, 128> mantidos = [] {
+        std::array<bool, 128> m{};
+        for (char16_t c = u'0'; c <= u'9'; ++c)
+            m[c] = true;
+        for (char16_t c = u'A'; c <= u'Z'; ++c)
+            m[c] = m[c + 32] = true;
+        m[u' '] = true;
+        for (const QChar c : sinais)
+            m[c.unicode()] = true;
+        return m;
+    }();
     const QString maiusculo = TrimTexto(texto.toUpper());
     QString limpo;
     limpo.reserve(maiusculo.size());
     for (const QChar c : maiusculo) {
-        if (c == u' ' || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
-            sinais.contains(c)) {
+        if (c.unicode() < 128 && mantidos[c.unicode()]) {
             limpo += c;
             continue;
         }

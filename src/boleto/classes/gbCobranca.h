@@ -319,6 +319,8 @@ public:
         }
         return -1;
     }
+    // Frees every title.
+    void Clear() { itens_.clear(); }
 
 private:
     std::vector<std::unique_ptr<TgbTitulo>> itens_;
@@ -334,6 +336,19 @@ public:
     TLayoutArquivo LayoutArquivo = laCNAB400;
     TTipoMovimento TipoMovimento = tmRetorno;
     TgbTituloList Titulos;
+
+    // The remittance of the titles, written to NomeArquivo (lines ended by CR LF, in
+    // Windows-1252) by the class of the first title's bank; false when that bank
+    // writes no file. Throws EgbCobranca; a failed remittance writes nothing.
+    bool GerarRemessa();
+    // Reads the return file NomeArquivo into Titulos and the file data; false for a
+    // file of fewer than three lines. Throws EgbCobranca for a file that is not a
+    // collection return or whose bank has no reader, EConvertError for a field that
+    // does not hold its number or date (the titles read before it stay).
+    bool LerRetorno();
+    // A new text report of the collection; the caller owns it.
+    QStringList GerarRelatorio() const;
+    QStringList Relatorio() const { return GerarRelatorio(); }
 };
 
 // The bank classes ---------------------------------------------------------------

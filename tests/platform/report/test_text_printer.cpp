@@ -131,6 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
                      QByteArray("?")}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// Bank files come back in the code page they were written in: the typographic
+// characters of 0x80..0x9F, the Latin-1 half, and the five unassigned bytes as the
+// control codes of their number.
+TEST(TextDecoding, Windows1252ReadsBackWhatWasWritten) {
+    EXPECT_EQ(report::decodeText(QByteArray("A\xe7\xe3o \x80 \x96 \x93x\x94 \x81\x9d"), report::TextEncoding::Windows1252),
+              QStringLiteral("Ação € – “x” \u0081\u009d"));
+    EXPECT_EQ(report::decodeText(QByteArray("\x80\xe9"), report::TextEncoding::Latin1), QStringLiteral("\u0080é"));
+    EXPECT_EQ(report::decodeText(QByteArray("N\xc3\xa3o"), report::TextEncoding::Utf8), QStringLiteral("Não"));
+}
+
 class RawPrinting : public ::testing::Test {
 protected:
     void SetUp() override {
