@@ -55,6 +55,11 @@ std::function<bool(const QString&)>& arquivosAbridorArquivos()
 
 }  // namespace
 
+QString PastaArquivosPrivados()
+{
+    return arquivosPastaPrivada().path();
+}
+
 QString MesclaPDFs(const QStringList& arquivos, const QString& nomeArquivo)
 {
     if (arquivos.isEmpty())
