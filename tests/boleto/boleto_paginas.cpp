@@ -10,49 +10,24 @@
 
 #include "platform/report/ReportRender.h"
 #include "src/boleto/classes/gbBoleto.h"
+#include "tests/boleto/TituloBase.h"
 
 namespace {
 
+// The tests' page title with a long beneficiary address, the receipt's typeable line,
+// a larger value and a discount.
 void titulo(TgbTitulo& t, const char* banco)
 {
-    auto& c = t.Cedente.ContaBancaria;
-    c.Banco.setCodigo(QString::fromLatin1(banco));
-    c.CodigoAgencia = QStringLiteral("1234");
-    c.DigitoAgencia = QStringLiteral("5");
-    c.NumeroConta = QStringLiteral("123456");
-    c.DigitoConta = QStringLiteral("7");
-    c.CIP = QStringLiteral("000");
-    t.Cedente.Nome = QStringLiteral("Frigorífico Boa Carne Ltda");
+    boleto_teste::tituloPagina(t, banco);
+    t.Cedente.ContaBancaria.CIP = QStringLiteral("000");
     t.Cedente.EnderecoCedente = QStringLiteral("Rodovia BR 153, km 5 - Distrito Industrial - Anápolis GO - 75000-000");
-    t.Cedente.CodigoCedente = QStringLiteral("7654321");
-    t.Cedente.DigitoCodigoCedente = QStringLiteral("8");
-    t.Cedente.CodigoConvenio = QStringLiteral("1234567");
     t.Cedente.LinhaDigitavelRecibPagador = QStringLiteral("1");
-    t.NossoNumero = QStringLiteral("123456789");
     t.NumeroDocumento = QStringLiteral("4711/1");
-    t.Carteira = QStringLiteral("9");
     t.Parcela = QStringLiteral("1/3");
-    t.LocalPagamento = QStringLiteral("Pagável em qualquer banco até o vencimento");
-    t.DataDocumento = QDateTime(QDate(2026, 12, 11), QTime(0, 0));
-    t.DataVencimento = QDateTime(QDate(2027, 1, 10), QTime(0, 0));
     t.ValorDocumento = Currency(15430.25);
-    t.Sacado.Nome = QStringLiteral("Pecuária Três Irmãos Ltda");
-    t.Sacado.TipoInscricao = tiPessoaJuridica;
-    t.Sacado.NumeroCPFCGC = QStringLiteral("12345678000195");
-    t.Sacado.Endereco.Rua = QStringLiteral("Rua das Palmeiras");
-    t.Sacado.Endereco.Numero = QStringLiteral("100");
     t.Sacado.Endereco.Complemento = QStringLiteral("Sala 2");
-    t.Sacado.Endereco.Bairro = QStringLiteral("Centro");
-    t.Sacado.Endereco.Cidade = QStringLiteral("Goiânia");
-    t.Sacado.Endereco.setEstado(QStringLiteral("GO"));
-    t.Sacado.Endereco.setCEP(QStringLiteral("74000100"));
-    t.GeraObsevacaoPadraoVariaveis = 1;
-    t.ValorMoraJuros = Currency(5.14);
-    t.DataMoraJuros = QDateTime(QDate(2027, 1, 11), QTime(0, 0));
     t.ValorDesconto = Currency(100.0);
-    t.DataDesconto = QDateTime(QDate(2027, 1, 5), QTime(0, 0));
-    t.Instrucoes = QStringList{QStringLiteral("Não receber após 30 dias do vencimento")};
-    t.ImprimeFichaRegistro = tSim;
+    t.DataDesconto = QDateTime(QDate(2024, 1, 5), QTime(0, 0));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "src/boleto/classes/gbBoleto.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
+#include "tests/boleto/TituloBase.h"
 
 namespace {
 
@@ -34,51 +35,6 @@ QString semBrancos(QString s)
 {
     s.remove(QLatin1Char(' '));
     return s;
-}
-
-// Agency 1234-5, account 123456-7, assignor 7654321-8, nosso número 123456789,
-// portfolio 9, due 10/01/2024, R$ 100,00; payer and instructions of a real slip.
-void tituloBase(TgbTitulo& t, const char* banco)
-{
-    auto& c = t.Cedente.ContaBancaria;
-    c.Banco.setCodigo(u8(banco));
-    c.CodigoAgencia = QStringLiteral("1234");
-    c.DigitoAgencia = QStringLiteral("5");
-    c.PostoAgencia = QStringLiteral("07");
-    c.NumeroConta = QStringLiteral("123456");
-    c.DigitoConta = QStringLiteral("7");
-    c.TipoConta = QStringLiteral("01");
-    c.TipoContrato = QStringLiteral("02");
-    c.NumeroContrato = QStringLiteral("123");
-    c.DigitoContrato = QStringLiteral("4");
-    c.UsoBanco = QStringLiteral(" CIP ");
-    t.Cedente.Nome = u8("Frigorífico Boa Carne Ltda");
-    t.Cedente.CodigoCedente = QStringLiteral("7654321");
-    t.Cedente.DigitoCodigoCedente = QStringLiteral("8");
-    t.Cedente.CodigoConvenio = QStringLiteral("1234567");
-    t.Cedente.CodigoEmpresaBanco = QStringLiteral("5555");
-    t.NossoNumero = QStringLiteral("123456789");
-    t.NumeroDocumento = QStringLiteral("4711");
-    t.Carteira = QStringLiteral("9");
-    t.Parcela = QStringLiteral("1");
-    t.LocalPagamento = u8("Pagável em qualquer banco até o vencimento");
-    t.DataDocumento = QDateTime(QDate(2023, 12, 11), QTime(0, 0));
-    t.DataVencimento = QDateTime(QDate(2024, 1, 10), QTime(0, 0));
-    t.ValorDocumento = Currency(100.0);
-    t.Sacado.Nome = u8("Pecuária Três Irmãos Ltda");
-    t.Sacado.TipoInscricao = tiPessoaJuridica;
-    t.Sacado.NumeroCPFCGC = QStringLiteral("12345678000195");
-    t.Sacado.Endereco.Rua = u8("Rua das Palmeiras");
-    t.Sacado.Endereco.Numero = QStringLiteral("100");
-    t.Sacado.Endereco.Bairro = QStringLiteral("Centro");
-    t.Sacado.Endereco.Cidade = u8("Goiânia");
-    t.Sacado.Endereco.setEstado(QStringLiteral("GO"));
-    t.Sacado.Endereco.setCEP(QStringLiteral("74000100"));
-    t.GeraObsevacaoPadraoVariaveis = 1;
-    t.ValorMoraJuros = Currency(0.33);
-    t.DataMoraJuros = QDateTime(QDate(2024, 1, 11), QTime(0, 0));
-    t.Instrucoes = QStringList{u8("Não receber após 30 dias do vencimento")};
-    t.ImprimeFichaRegistro = tSim;
 }
 
 class GbBoleto : public testing::Test {
@@ -153,7 +109,7 @@ TEST_F(GbBoleto, EachLayoutWritesOneA4PageThatReadsAndScans)
     for (const Forma& f : formas) {
         SCOPED_TRACE(f.nome);
         TgbTitulo t;
-        tituloBase(t, f.banco);
+        boleto_teste::tituloPagina(t, f.banco);
         t.CobrancaRegistrada = f.cobrancaRegistrada;
         f.ajuste(t);
         EXPECT_EQ(CriarFormularioBoleto(t)->NomeClasse, u8(f.classe));
@@ -199,7 +155,7 @@ TEST_F(GbBoleto, EachLayoutWritesOneA4PageThatReadsAndScans)
 TEST_F(GbBoleto, DocumentNumberCannotLeaveThePrivateFolder)
 {
     TgbTitulo t;
-    tituloBase(t, "341");
+    boleto_teste::tituloPagina(t, "341");
     t.NumeroDocumento = QStringLiteral("../../x/1");
     QStringList mensagem;
     const QString pdf = t.GerarPDF(QStringLiteral("X"), QStringLiteral("A"), mensagem);
@@ -212,7 +168,7 @@ TEST_F(GbBoleto, OperationAndOriginChooseWhatFollowsTheFile)
 {
     impressoras = {QStringLiteral("Laser_Expedicao"), QStringLiteral("Cups-pdf-Virtual"), QStringLiteral("OutroPDF")};
     TgbTitulo t;
-    tituloBase(t, "341");
+    boleto_teste::tituloPagina(t, "341");
     QStringList mensagem;
     t.GerarPDF(QStringLiteral("X"), QStringLiteral("M"), mensagem);
     EXPECT_TRUE(impressoes.isEmpty());
@@ -236,7 +192,7 @@ TEST_F(GbBoleto, OptionalBandsOnlyWhenSwitchedOn)
     for (const Caso& c : casos) {
         SCOPED_TRACE(int(c.entrega) * 10 + int(c.ficha));
         TgbTitulo t;
-        tituloBase(t, "341");
+        boleto_teste::tituloPagina(t, "341");
         t.ImprimeComprovanteEntrega = c.entrega;
         t.ImprimeFichaRegistro = c.ficha;
         const report::PreparedReport r = t.BoletoPreenchido()->Preparar();
@@ -313,7 +269,7 @@ TEST_F(GbBoleto, InstructionOrderAndStandardLines)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         TgbTitulo t;
-        tituloBase(t, c.banco);
+        boleto_teste::tituloPagina(t, c.banco);
         c.ajuste(t);
         auto f = t.BoletoPreenchido();
         for (const char* nome : {"txtInstrucoes", "txtInstrucoes2", "txtInstrucoes3"})
@@ -390,7 +346,7 @@ TEST_F(GbBoleto, FieldRulesOfTheGeneralLayout)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         TgbTitulo t;
-        tituloBase(t, c.banco);
+        boleto_teste::tituloPagina(t, c.banco);
         c.ajuste(t);
         TBoleto form;
         auto f = c.banco == std::string_view("399") && t.CobrancaRegistrada == 0 ? nullptr : t.BoletoPreenchido();
@@ -411,7 +367,7 @@ TEST_F(GbBoleto, AddressAndReceiptLineRules)
         for (const bool linha : {true, false}) {
             SCOPED_TRACE(int(comEndereco) * 10 + int(linha));
             TgbTitulo t;
-            tituloBase(t, "237");
+            boleto_teste::tituloPagina(t, "237");
             if (comEndereco)
                 t.Cedente.EnderecoCedente = u8("Rod. BR 153, km 5 - Anápolis GO");
             t.Cedente.LinhaDigitavelRecibPagador = linha ? "1" : "0";
@@ -444,7 +400,7 @@ TEST_F(GbBoleto, OwnRulesOfTheOtherLayouts)
 {
     {
         TgbTitulo t;
-        tituloBase(t, "104");
+        boleto_teste::tituloPagina(t, "104");
         t.NossoNumero = "12345678901234567";
         t.Cedente.ContaBancaria.BoletoResponsabilidade = "S";
         auto f = t.BoletoPreenchido();
@@ -458,7 +414,7 @@ TEST_F(GbBoleto, OwnRulesOfTheOtherLayouts)
     }
     {
         TgbTitulo t;
-        tituloBase(t, "021");
+        boleto_teste::tituloPagina(t, "021");
         t.Cedente.EnderecoCedente = "Rua A";
         auto f = t.BoletoPreenchido();
         const QString chave = u8("CHAVE ASBACE: ") + t.CodigoBarra()->Codigo.mid(19);
@@ -472,7 +428,7 @@ TEST_F(GbBoleto, OwnRulesOfTheOtherLayouts)
     }
     {
         TgbTitulo t;
-        tituloBase(t, "399");
+        boleto_teste::tituloPagina(t, "399");
         t.CobrancaRegistrada = 0;
         t.DataJuliana = "4010";
         t.Cedente.NumeroCPFCGC = "11222333000181";
@@ -499,7 +455,7 @@ TEST_F(GbBoleto, BlankOrZeroNossoNumeroIsRefused)
     for (const char* nn : {"", "0", "0000"}) {
         SCOPED_TRACE(nn);
         TgbTitulo t;
-        tituloBase(t, "341");
+        boleto_teste::tituloPagina(t, "341");
         t.NossoNumero = u8(nn);
         QStringList mensagem{QStringLiteral("de antes")};
         try {
@@ -511,7 +467,7 @@ TEST_F(GbBoleto, BlankOrZeroNossoNumeroIsRefused)
         EXPECT_FALSE(QFileInfo::exists(QDir(PastaArquivosPrivados()).filePath(u8("Tit") + u8(nn) + u8("4711" "18122026134507.pdf"))));
     }
     TgbTitulo t;
-    tituloBase(t, "341");
+    boleto_teste::tituloPagina(t, "341");
     t.NossoNumero = "12A";
     EXPECT_THROW(t.BoletoPreenchido(), EConvertError);
 }
@@ -520,7 +476,7 @@ TEST_F(GbBoleto, BlankOrZeroNossoNumeroIsRefused)
 TEST_F(GbBoleto, PicturesOfThePageAndOfTheSlip)
 {
     TgbTitulo t;
-    tituloBase(t, "341");
+    boleto_teste::tituloPagina(t, "341");
     const QImage pagina = t.ImagemBoleto();
     // A4 at 96 dpi: 793.7 by 1122.5 pixels.
     EXPECT_NEAR(pagina.width(), 794, 1);
