@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "platform/ui/Dialogs.h"
 #include "src/boleto/classes/gbBoleto.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
@@ -485,4 +486,26 @@ TEST_F(GbBoleto, PicturesOfThePageAndOfTheSlip)
     const QImage ficha = t.ImagemFichaCompensacao();
     EXPECT_EQ(ficha.size(), QSize(pagina.width(), pagina.height() - 719));
     EXPECT_EQ(ficha.format(), QImage::Format_Mono);
+}
+
+// The preview goes through the modal seam, alone or after the file ("V"); the printout
+// goes to the default printer; every band on gives a PDF of two pages.
+TEST_F(GbBoleto, PreviewPrintoutAndTwoPages)
+{
+    ui::ScriptedSeam seam;
+    TgbTitulo t;
+    boleto_teste::tituloPagina(t, "104");
+    t.NossoNumero = QStringLiteral("12345678901234567");
+    t.Visualizar();
+    EXPECT_EQ(seam.shownForms.size(), 1u);
+    QStringList mensagem;
+    const QString pdf = t.GerarPDF(QStringLiteral("V"), QStringLiteral("A"), mensagem);
+    EXPECT_EQ(seam.shownForms.size(), 2u);
+    t.Imprimir();
+    EXPECT_EQ(impressoes, QStringList{QStringLiteral(":2")});
+
+    t.ImprimeComprovanteEntrega = aSim;
+    const QString duasPaginas = t.GerarPDF(QStringLiteral("X"), QStringLiteral("A"), mensagem);
+    EXPECT_EQ(duasPaginas, pdf);  // the same second: the same file, written again
+    EXPECT_TRUE(executa(QStringLiteral("pdfinfo"), {duasPaginas}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
 }
