@@ -10,8 +10,14 @@
 // each beside the same lines built (or split into the same fields) by plain
 // fixed-width string code and written (or read) the same way. The plain remittances
 // are checked byte for byte against the library's before timing. It fails when an
-// operation of the library takes half a second or more. No database, no window. Run
-// it by hand:
+// operation of the library takes half a second or more.
+//
+// Then 1,000 boletos written as PDF files one by one (GerarPDF, as the module writes
+// each title's boleto) and merged into one file (MesclaPDFs), beside a baseline that
+// draws the same 1,000 pages, already laid out, straight onto one PDF writer. It prints
+// the time per boleto of both and fails when the road takes 40 ms or more per boleto
+// or more than four times the baseline.
+// No database, no window (Qt's offscreen platform). Run it by hand:
 //   build/bench/bench_boleto
 
 #include <cstdio>
@@ -19,7 +25,12 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -27,8 +38,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ComparacaoBench.h"
+#include "platform/report/ReportRender.h"
+#include "src/boleto/classes/gbBoleto.h"
 #include "src/boleto/classes/gbCobCNAB.h"
 #include "src/boleto/classes/gbCobranca.h"
+#include "src/frame/U_ORBEX_Arquivos.h"
 
 namespace {
 
@@ -578,17 +592,90 @@ BENCHMARK(BM_Remessa104Base)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Retorno341Biblioteca)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Retorno341Base)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Retorno104Biblioteca)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Retorno104Base)->Unit(benchmark::kMillisecond)->Repetitions(5);
+//
+// The PDF road: 1,000 titles over the four layouts, one page each.
+constexpr int benchPaginas = 1000;
+const char* const benchBancosPagina[] = {"341", "237", "104", "021", "399", "033"};
+std::vector<std::unique_ptr<TgbTitulo>> benchPdfTitulos;
+std::vector<report::PreparedReport> benchPdfPaginas;
+
+void benchPreparaPdf()
+{
+    for (int i = 0; i < benchPaginas; ++i) {
+        auto t = std::make_unique<TgbTitulo>();
+        t->Assign(*benchLista[std::size_t(i)]);
+        t->Cedente.ContaBancaria.Banco.setCodigo(QString::fromLatin1(benchBancosPagina[i % 6]));
+        t->CobrancaRegistrada = i % 12 == 4 ? 0 : 1;
+        t->NumeroDocumento = QStringLiteral("NF%1").arg(50000 + i);
+        t->LocalPagamento = QStringLiteral("Pagável em qualquer banco até o vencimento");
+        t->Cedente.Nome = QStringLiteral("Frigorífico Boa Carne Ltda");
+        t->Sacado.Nome = QStringLiteral("Pecuária Três Irmãos Ltda %1").arg(i);
+        t->Sacado.TipoInscricao = tiPessoaJuridica;
+        t->Sacado.NumeroCPFCGC = QStringLiteral("12345678000195");
+        t->Sacado.Endereco.Rua = QStringLiteral("Rua das Palmeiras");
+        t->Sacado.Endereco.Numero = QString::number(i);
+        t->Sacado.Endereco.Cidade = QStringLiteral("Goiânia");
+        t->Sacado.Endereco.setEstado(QStringLiteral("GO"));
+        t->Sacado.Endereco.setCEP(QStringLiteral("74000100"));
+        t->GeraObsevacaoPadraoVariaveis = 1;
+        t->ValorMoraJuros = Currency(0.5);
+        t->Instrucoes = QStringList{QStringLiteral("Não receber após 30 dias do vencimento")};
+        benchPdfPaginas.push_back(t->BoletoPreenchido()->Preparar());
+        benchPdfTitulos.push_back(std::move(t));
+    }
+}
+
+void BM_BoletoPdfMesclado(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QStringList arquivos;
+        arquivos.reserve(benchPaginas);
+        QStringList mensagem;
+        for (const auto& t : benchPdfTitulos)
+            arquivos << t->GerarPDF(QStringLiteral("X"), QStringLiteral("A"), mensagem);
+        const QString mesclado = MesclaPDFs(arquivos, QStringLiteral("bench_boletos.pdf"));
+        state.PauseTiming();
+        for (const QString& a : arquivos)
+            QFile::remove(a);
+        QFile::remove(mesclado);
+        state.ResumeTiming();
+    }
+}
+
+void BM_BoletoPdfDireto(benchmark::State& state)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("direto.pdf"));
+    for (auto _ : state) {
+        QPdfWriter escritor(caminho);
+        escritor.setResolution(1200);
+        escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QPainter pintor(&escritor);
+        for (std::size_t i = 0; i < benchPdfPaginas.size(); ++i) {
+            if (i > 0)
+                escritor.newPage();
+            report::renderPage(benchPdfPaginas[i], 0, pintor);
+        }
+        pintor.end();
+    }
+}
+
+BENCHMARK(BM_BoletoPdfMesclado)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+BENCHMARK(BM_BoletoPdfDireto)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const bench::ArgumentosComparacao argumentos(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchPrepara();
     if (!benchPreparaArquivos()) return 1;
+    benchPreparaPdf();
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -604,14 +691,30 @@ int main(int argc, char** argv)
         arquivosNoLimite = arquivosNoLimite && lib->second < 500.0;
     }
 
+    int resultado = arquivosNoLimite ? 0 : 2;
     const auto base = reporter.times.find("BM_BoletoBase");
     const auto biblioteca = reporter.times.find("BM_BoletoBiblioteca");
-    if (base == reporter.times.end() || biblioteca == reporter.times.end()) return arquivosNoLimite ? 0 : 2;
-    // The reporter keeps milliseconds per iteration of 100,000 titles.
-    const double porTitulo = biblioteca->second * 1000.0 / benchTitulos;
-    const double basePorTitulo = base->second * 1000.0 / benchTitulos;
-    std::printf("\n%d titles over 27 banks: barcode and typeable line %.2f µs per title, "
-                "baseline of precomputed fields %.2f µs per title (limit 20 µs)\n",
-                benchTitulos, porTitulo, basePorTitulo);
-    return porTitulo < 20.0 && arquivosNoLimite ? 0 : 2;
+    if (base != reporter.times.end() && biblioteca != reporter.times.end()) {
+        // The reporter keeps milliseconds per iteration of 100,000 titles.
+        const double porTitulo = biblioteca->second * 1000.0 / benchTitulos;
+        const double basePorTitulo = base->second * 1000.0 / benchTitulos;
+        std::printf("\n%d titles over 27 banks: barcode and typeable line %.2f µs per title, "
+                    "baseline of precomputed fields %.2f µs per title (limit 20 µs)\n",
+                    benchTitulos, porTitulo, basePorTitulo);
+        if (porTitulo >= 20.0)
+            resultado = 2;
+    }
+    const auto mesclado = reporter.times.find("BM_BoletoPdfMesclado");
+    const auto direto = reporter.times.find("BM_BoletoPdfDireto");
+    if (mesclado != reporter.times.end() && direto != reporter.times.end()) {
+        const double porBoleto = mesclado->second / benchPaginas;
+        const double basePorBoleto = direto->second / benchPaginas;
+        const double razao = mesclado->second / direto->second;
+        std::printf("%d boletos: each written with GerarPDF and merged %.2f ms per boleto, one PDF drawn "
+                    "directly %.2f ms per boleto, ratio %.2f (limits 40 ms and 4x)\n",
+                    benchPaginas, porBoleto, basePorBoleto, razao);
+        if (porBoleto >= 40.0 || razao > 4.0)
+            resultado = 2;
+    }
+    return resultado;
 }

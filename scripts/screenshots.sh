@@ -28,9 +28,11 @@
 # a boleto, a tax and a PIX record with the bank registry opened from it, a boleto
 # split from its typed code, a collection page in both layouts and the barcode reader's
 # set-up dialog), the receivable titles (the detail on each tab with data, a new title of a
-# manual invoice, the installment dialog and the follow-up editor), the report romaneios of a slaughter lot (layouts H, M and N in the
-# preview), and the settlement report's form with the first page of its layouts A and B
-# are written as PNG files.
+# manual invoice, the installment dialog and the follow-up editor), the report romaneios of
+# a slaughter lot (layouts H, M and N in the preview), the settlement report's form with the
+# first page of its layouts A and B, and one boleto page of each layout (the general one for
+# a bank with a logo and for one without, banks 104, 021 and 399 without registration) are
+# written as PNG files.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -43,7 +45,7 @@ eval "$("$ROOT/scripts/pg.sh" env)"
 "$ROOT/scripts/build-db.sh" "$DB" --demo >/dev/null
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
-cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots receivables_screenshots
+cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots receivables_screenshots boleto_paginas
 rm -rf "$OUT"
 # A plant workstation's screen (1280 × 1024), the layout check's too.
 export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.json"
@@ -53,3 +55,4 @@ export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.jso
 "$BUILD/tests/boleto/boleto_screenshots" "$DB" "$OUT"
 "$BUILD/tests/payables/payables_screenshots" "$DB" "$OUT"
 "$BUILD/tests/receivables/receivables_screenshots" "$DB" "$OUT"
+"$BUILD/tests/boleto/boleto_paginas" "$OUT"

@@ -55,6 +55,11 @@ std::function<bool(const QString&)>& arquivosAbridorArquivos()
 
 }  // namespace
 
+QString PastaArquivosPrivados()
+{
+    return arquivosPastaPrivada().path();
+}
+
 QString MesclaPDFs(const QStringList& arquivos, const QString& nomeArquivo)
 {
     if (arquivos.isEmpty())
@@ -67,6 +72,7 @@ QString MesclaPDFs(const QStringList& arquivos, const QString& nomeArquivo)
                 .arg(nomeArquivo));
     const QString saida = QDir(arquivosPastaPrivada().path()).filePath(nomeArquivo);
     report::mergePdfs(arquivos, saida);
+    QFile::setPermissions(saida, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return saida;
 }
 

@@ -24,6 +24,11 @@
 // replaced whole or not at all. A name that is a path (with folders) or a file that
 // cannot be read raises report::EReportError.
 QString MesclaPDFs(const QStringList& arquivos, const QString& nomeArquivo);
+// That folder (mode 0700, created on first use, removed when the process ends): every
+// file of the module that carries payer data (merged PDFs, boleto PDFs) is written
+// there, readable and writable by the user only. Raises report::EReportError when the
+// folder cannot be created.
+QString PastaArquivosPrivados();
 
 // Hands an existing file to the desktop's handler for its type (the user's PDF viewer,
 // spreadsheet...). False when the file does not exist or no handler took it.

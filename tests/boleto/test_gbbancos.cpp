@@ -14,38 +14,14 @@
 #include "src/boleto/classes/gbCobRegras.h"
 #include "src/frame/Rotinas.h"
 #include "src/payables/CodigoBarras.h"
+#include "tests/boleto/TituloBase.h"
 #include "tests/frame/PrintQt.h"
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+using boleto_teste::tituloBase;
 
-// Agency 1234-5, post 07, account 123456-7, assignor 7654321-8, agreement 1234567,
-// nosso número 123456789, portfolio 9, due 10/01/2024, R$ 100,00.
-void tituloBase(TgbTitulo& t, const char* banco)
-{
-    auto& c = t.Cedente.ContaBancaria;
-    c.Banco.setCodigo(u8(banco));
-    c.CodigoAgencia = QStringLiteral("1234");
-    c.DigitoAgencia = QStringLiteral("5");
-    c.PostoAgencia = QStringLiteral("07");
-    c.NumeroConta = QStringLiteral("123456");
-    c.DigitoConta = QStringLiteral("7");
-    c.TipoConta = QStringLiteral("01");
-    c.TipoContrato = QStringLiteral("02");
-    c.NumeroContrato = QStringLiteral("123");
-    c.DigitoContrato = QStringLiteral("4");
-    c.UsoBanco = QStringLiteral(" CIP ");
-    t.Cedente.CodigoCedente = QStringLiteral("7654321");
-    t.Cedente.DigitoCodigoCedente = QStringLiteral("8");
-    t.Cedente.CodigoConvenio = QStringLiteral("1234567");
-    t.Cedente.CodigoEmpresaBanco = QStringLiteral("5555");
-    t.NossoNumero = QStringLiteral("123456789");
-    t.Carteira = QStringLiteral("9");
-    t.Parcela = QStringLiteral("1");
-    t.DataVencimento = QDateTime(QDate(2024, 1, 10), QTime(0, 0));
-    t.ValorDocumento = Currency(100.0);
-}
+QString u8(const char* text) { return QString::fromUtf8(text); }
 
 struct LinhaBanco {
     const char* nome;

@@ -55,6 +55,10 @@ TEST(MesclaPDFs, JuntaNaOrdemDaListaNaPastaTemporaria) {
                                      QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
     ASSERT_TRUE(QFileInfo::exists(saida));
+    EXPECT_EQ(QFile::permissions(saida) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                           QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    EXPECT_EQ(PastaArquivosPrivados(), privada.absoluteFilePath());
     EXPECT_EQ(report::pdfPageCount(saida), 5);
     // A second merge of the same name replaces the first.
     EXPECT_EQ(MesclaPDFs({b}, nome), saida);

@@ -104,6 +104,13 @@ enum TTipoOcorrencia {
     toRetornoOutrasOcorrencias
 };
 
+// The page layouts of a printed boleto (gbBoleto.h).
+class TBoletoForm;
+class TBoleto;
+class TBoleto104;
+class TBoleto021;
+class TBoletoSemRegistro;
+
 // The objects are copied field by field with Assign, which leaves out what a copy
 // must not carry; a plain C++ copy would take everything, so there is none.
 class TgbPersistente {
@@ -286,6 +293,34 @@ public:
 
     // DataJuliana and ChaveASBACE stay as they are.
     void Assign(const TgbTitulo& Source);
+
+    // The printed boleto (gbBoleto.cpp, library boleto_impressao): the page layout is
+    // chosen by bank and CobrancaRegistrada and filled with the title. Each call makes
+    // and frees its own page; failures of the fill, the bank class or the report go on
+    // to the caller.
+    // The chosen layout, filled (what the four outputs below print).
+    std::unique_ptr<TBoletoForm> BoletoPreenchido();
+    // The report's preview window, shown modally.
+    void Visualizar();
+    // The report on the workstation's default printer.
+    void Imprimir();
+    // Writes the boleto as a PDF into the module's private folder and returns its path:
+    // "Tit" + nosso número + document number + the digits of the date-time text + ".pdf".
+    // MensagemInstrucao receives the instruction lines as printed. Operacao "I" also
+    // prints (on the workstation's PDF printer unless OrigemGeracao is "A"), "V" also
+    // previews.
+    QString GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao);
+    // Page 1 of the general layout, monochrome, 96 dpi.
+    QImage ImagemBoleto();
+    // The compensation slip cut out of ImagemBoleto, stretched to the page's width.
+    QImage ImagemFichaCompensacao();
+
+private:
+    void PreencherBoleto(TBoleto& ABoleto);
+    void PreencherBoleto104(TBoleto104& ABoleto);
+    void PreencherBoleto021(TBoleto021& ABoleto);
+    void PreencherBoletoSemRegistro(TBoletoSemRegistro& ABoleto);
+    void PreencherFormulario(TBoletoForm& ABoleto);
 };
 
 // The titles of a collection; the list frees the titles it holds.
