@@ -592,7 +592,8 @@ BENCHMARK(BM_Remessa104Base)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Retorno341Biblioteca)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Retorno341Base)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Retorno104Biblioteca)->Unit(benchmark::kMillisecond)->Repetitions(5);
-//
+BENCHMARK(BM_Retorno104Base)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 // The PDF road: 1,000 titles over the four layouts, one page each.
 constexpr int benchPaginas = 1000;
 const char* const benchBancosPagina[] = {"341", "237", "104", "021", "399", "033"};
