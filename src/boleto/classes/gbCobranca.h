@@ -59,14 +59,16 @@ private:
 };
 
 // Enumerations, with their values in the order the files and stored settings number them.
-enum TTipoInscricao { tiPessoaFisica, tiPessoaJuridica, tiOutro };
-enum TAceiteDocumento { adSim, adNao };
-enum TImprimeComprovanteEntrega { aSim, aNao };
-enum TImprimeFichaRegistro { tSim, tNao };
-enum TEmissaoBoleto { ebBancoEmite, ebClienteEmite, ebBancoReemite, ebBancoNaoReemite };
-enum TLayoutArquivo { laCNAB240, laCNAB400, laOutro };
-enum TTipoMovimento { tmRemessa, tmRetorno, tmRemessaTeste, tmRetornoTeste, tmOutro };
-enum TEspecieDocumento {
+// Their underlying type is fixed, so a number read from a file or a setting is a value
+// of the type even when no name stands for it, and the code that reads it can refuse it.
+enum TTipoInscricao : int { tiPessoaFisica, tiPessoaJuridica, tiOutro };
+enum TAceiteDocumento : int { adSim, adNao };
+enum TImprimeComprovanteEntrega : int { aSim, aNao };
+enum TImprimeFichaRegistro : int { tSim, tNao };
+enum TEmissaoBoleto : int { ebBancoEmite, ebClienteEmite, ebBancoReemite, ebBancoNaoReemite };
+enum TLayoutArquivo : int { laCNAB240, laCNAB400, laOutro };
+enum TTipoMovimento : int { tmRemessa, tmRetorno, tmRemessaTeste, tmRetornoTeste, tmOutro };
+enum TEspecieDocumento : int {
     edAluguel, edApoliceSeguro, edCheque, edContrato, edContribuicaoConfederativa, edCosseguros,
     edDividaAtivaEstado, edDividaAtivaMunicipio, edDividaAtivaUniao, edDuplicataMercantil,
     edDuplicataMercantialIndicacao, edDuplicataRural, edDuplicataServico, edDuplicataServicoIndicacao, edFatura,
@@ -75,7 +77,7 @@ enum TEspecieDocumento {
     edParcelaConsorcio, edRecibo, edTriplicataMercantil, edTriplicataServico, edWarrant
 };
 // What a remittance asks the bank for (the first 14) or what a return reports.
-enum TTipoOcorrencia {
+enum TTipoOcorrencia : int {
     toRemessaRegistrar, toRemessaBaixar, toRemessaDebitarEmConta, toRemessaConcederAbatimento,
     toRemessaCancelarAbatimento, toRemessaConcederDesconto, toRemessaCancelarDesconto, toRemessaAlterarVencimento,
     toRemessaProtestar, toRemessaCancelarInstrucaoProtesto, toRemessaDispensarJuros,
