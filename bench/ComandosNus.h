@@ -84,6 +84,20 @@ inline bool RepeteComandosNus(PGconn* nua, const std::vector<db::Database::SentS
     return true;
 }
 
+// The body of a benchmark that replays a road's statements bare: every iteration runs
+// them all, a failure ends the benchmark with the server's message, and the statement
+// count is reported beside the time.
+inline void ReplayNu(benchmark::State& state, PGconn* nua, const std::vector<db::Database::SentStatement>& enviadas) {
+    QByteArray erro;
+    for (auto _ : state) {
+        if (!RepeteComandosNus(nua, enviadas, erro)) {
+            state.SkipWithError(erro.constData());
+            return;
+        }
+    }
+    state.counters["comandos"] = static_cast<double>(enviadas.size());
+}
+
 // The road beside both baselines (milliseconds): the road against the prepared floor,
 // which must stay within `limite`, and its speed-up over the plain replay.
 inline bool ImprimeBases(const char* estrada, double estradaMs, double nusMs, double preparadosMs, double limite) {

@@ -110,16 +110,7 @@ void BM_RomaneioConsole(benchmark::State& state) {
     state.counters["comandos"] = static_cast<double>(benchEnviadas.size());
 }
 
-void BM_RomaneioLibpq(benchmark::State& state) {
-    QByteArray erro;
-    for (auto _ : state) {
-        if (!bench::RepeteComandosNus(benchHost.get(), benchEnviadas, erro)) {
-            state.SkipWithError(erro.constData());
-            return;
-        }
-    }
-    state.counters["comandos"] = static_cast<double>(benchEnviadas.size());
-}
+void BM_RomaneioLibpq(benchmark::State& state) { bench::ReplayNu(state, benchHost.get(), benchEnviadas); }
 
 BENCHMARK(BM_RomaneioLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(5);
 BENCHMARK(BM_RomaneioConsole)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(5);

@@ -104,16 +104,7 @@ void BM_PesquisaTela(benchmark::State& state) {
     state.counters["comandos"] = static_cast<double>(benchEnviadas.size());
 }
 
-void BM_PesquisaLibpq(benchmark::State& state) {
-    QByteArray erro;
-    for (auto _ : state) {
-        if (!bench::RepeteComandosNus(benchHost.get(), benchEnviadas, erro)) {
-            state.SkipWithError(erro.constData());
-            return;
-        }
-    }
-    state.counters["comandos"] = static_cast<double>(benchEnviadas.size());
-}
+void BM_PesquisaLibpq(benchmark::State& state) { bench::ReplayNu(state, benchHost.get(), benchEnviadas); }
 
 BENCHMARK(BM_PesquisaLibpq)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(5);
 BENCHMARK(BM_PesquisaTela)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(5);

@@ -96,16 +96,7 @@ void BM_ListaCamada(benchmark::State& state) {
     state.counters["linhas"] = linhas;
 }
 
-void BM_ListaNua(benchmark::State& state) {
-    QByteArray erro;
-    for (auto _ : state) {
-        if (!bench::RepeteComandosNus(benchNua.get(), benchComandos, erro)) {
-            state.SkipWithError(erro.constData());
-            return;
-        }
-    }
-    state.counters["comandos"] = static_cast<double>(benchComandos.size());
-}
+void BM_ListaNua(benchmark::State& state) { bench::ReplayNu(state, benchNua.get(), benchComandos); }
 
 BENCHMARK(BM_ListaNua)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->Iterations(1);
 BENCHMARK(BM_ListaCamada)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->Iterations(1);
