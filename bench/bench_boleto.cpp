@@ -14,7 +14,7 @@
 //
 // Then 1,000 boletos written as PDF files one by one (GerarPDF, as the module writes
 // each title's boleto) and merged into one file (MesclaPDFs), beside a baseline that
-// draws the same 1,000 pages, already laid out, straight onto one PDF writer. It prints
+// writes the same 1,000 pages, already laid out, as one report through the same PDF writer. It prints
 // the time per boleto of both and fails when the road takes 40 ms or more per boleto
 // or more than four times the baseline.
 // No database, no window (Qt's offscreen platform). Run it by hand:
@@ -29,8 +29,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -645,20 +643,15 @@ void BM_BoletoPdfMesclado(benchmark::State& state)
 
 void BM_BoletoPdfDireto(benchmark::State& state)
 {
+    // The same pages in one report, written once by the same PDF writer.
+    report::PreparedReport todas = benchPdfPaginas.front();
+    todas.pages.clear();
+    for (const report::PreparedReport& pagina : benchPdfPaginas)
+        todas.pages.insert(todas.pages.end(), pagina.pages.begin(), pagina.pages.end());
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("direto.pdf"));
-    for (auto _ : state) {
-        QPdfWriter escritor(caminho);
-        escritor.setResolution(1200);
-        escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        QPainter pintor(&escritor);
-        for (std::size_t i = 0; i < benchPdfPaginas.size(); ++i) {
-            if (i > 0)
-                escritor.newPage();
-            report::renderPage(benchPdfPaginas[i], 0, pintor);
-        }
-        pintor.end();
-    }
+    for (auto _ : state)
+        report::exportPdf(todas, caminho);
 }
 
 BENCHMARK(BM_BoletoPdfMesclado)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);

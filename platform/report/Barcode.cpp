@@ -90,8 +90,9 @@ BarcodeSymbol encodeBarcode(BarcodeKind kind, const QString& data) {
     return kind == BarcodeKind::QrCode ? qrSymbol(data) : linearSymbol(kind, data);
 }
 
-void paintBarcode(QPainter& painter, const BarcodeSymbol& symbol, const QRectF& target, const QColor& color) {
-    if (symbol.size.isEmpty() || target.isEmpty()) return;
+std::vector<QRectF> placeBars(const BarcodeSymbol& symbol, const QRectF& target) {
+    std::vector<QRectF> placed;
+    if (symbol.size.isEmpty() || target.isEmpty()) return placed;
     double sx = target.width() / symbol.size.width();
     double sy = target.height() / symbol.size.height();
     QPointF origin = target.topLeft();
@@ -100,11 +101,19 @@ void paintBarcode(QPainter& painter, const BarcodeSymbol& symbol, const QRectF& 
         origin += QPointF((target.width() - s * symbol.size.width()) / 2, (target.height() - s * symbol.size.height()) / 2);
         sx = sy = s;
     }
+    placed.reserve(symbol.bars.size());
+    for (const QRectF& bar : symbol.bars)
+        placed.emplace_back(origin.x() + bar.x() * sx, origin.y() + bar.y() * sy, bar.width() * sx, bar.height() * sy);
+    return placed;
+}
+
+void paintBarcode(QPainter& painter, const BarcodeSymbol& symbol, const QRectF& target, const QColor& color) {
+    const std::vector<QRectF> bars = placeBars(symbol, target);
+    if (bars.empty()) return;
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
-    for (const QRectF& bar : symbol.bars)
-        painter.drawRect(QRectF(origin.x() + bar.x() * sx, origin.y() + bar.y() * sy, bar.width() * sx, bar.height() * sy));
+    for (const QRectF& bar : bars) painter.drawRect(bar);
     painter.restore();
 }
 

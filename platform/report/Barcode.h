@@ -31,7 +31,10 @@ struct BarcodeSymbol {
 // symbology pairs digits); Code 128 and QR take any text (UTF-8).
 BarcodeSymbol encodeBarcode(BarcodeKind kind, const QString& data);
 
-// Paints the bars into the target (stretched; a 2-D symbol centred and square).
+// The bars placed in the target (stretched; a 2-D symbol centred and square).
+std::vector<QRectF> placeBars(const BarcodeSymbol& symbol, const QRectF& target);
+
+// Paints the bars into the target, placed as placeBars places them.
 void paintBarcode(QPainter& painter, const BarcodeSymbol& symbol, const QRectF& target,
                   const QColor& color = Qt::black);
 

@@ -19,11 +19,17 @@ QString podofoReason(const PoDoFo::PdfError& error) {
     return message ? QString::fromUtf8(message) : QString::fromUtf8(PoDoFo::PdfError::ErrorName(error.GetError()));
 }
 
-void loadPdf(PoDoFo::PdfMemDocument& document, const QString& path) {
-    if (!QFileInfo(path).isFile())
+// A PDF read whole into memory and parsed from there: the parser's many small
+// reads and seeks would each be a system call on the file. The document may keep
+// reading the bytes, so the caller keeps them as long as the document.
+QByteArray loadPdf(PoDoFo::PdfMemDocument& document, const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw EReportError(QStringLiteral("O arquivo PDF \"%1\" não foi encontrado.").arg(path));
+    QByteArray bytes = file.readAll();
     try {
-        document.Load(QFile::encodeName(path).constData());
+        document.LoadFromBuffer(bytes.constData(), static_cast<long>(bytes.size()));
+        return bytes;
     } catch (const PoDoFo::PdfError& error) {
         throw EReportError(QStringLiteral("Não foi possível ler o arquivo PDF \"%1\": %2").arg(path, podofoReason(error)));
     }
@@ -57,11 +63,13 @@ const QuietPodofo& quietPodofo() {
 void mergePdfs(const QStringList& inputs, const QString& output) {
     quietPodofo();
     if (inputs.isEmpty()) throw EReportError(QStringLiteral("Nenhum arquivo PDF foi informado para mesclar."));
+    QByteArray first;
     PoDoFo::PdfMemDocument merged;
-    loadPdf(merged, inputs.front());
+    first = loadPdf(merged, inputs.front());
     for (qsizetype i = 1; i < inputs.size(); ++i) {
+        QByteArray bytes;
         PoDoFo::PdfMemDocument next;
-        loadPdf(next, inputs[i]);
+        bytes = loadPdf(next, inputs[i]);
         try {
             merged.Append(next);
         } catch (const PoDoFo::PdfError& error) {
@@ -74,8 +82,9 @@ void mergePdfs(const QStringList& inputs, const QString& output) {
 
 void extractPages(const QString& input, int firstPage, int lastPage, const QString& output) {
     quietPodofo();
+    QByteArray bytes;
     PoDoFo::PdfMemDocument source;
-    loadPdf(source, input);
+    bytes = loadPdf(source, input);
     const int count = source.GetPageCount();
     if (firstPage < 1 || lastPage < firstPage || lastPage > count)
         throw EReportError(QStringLiteral("O arquivo PDF \"%1\" tem %2 página(s); não há as páginas %3 a %4.")
@@ -108,8 +117,9 @@ QStringList splitPdf(const QString& input, const QString& outputPattern) {
 
 int pdfPageCount(const QString& path) {
     quietPodofo();
+    QByteArray bytes;
     PoDoFo::PdfMemDocument document;
-    loadPdf(document, path);
+    bytes = loadPdf(document, path);
     return document.GetPageCount();
 }
 

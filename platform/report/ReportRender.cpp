@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "platform/report/PdfWriter.h"
 #include "platform/report/ReportError.h"
 
 namespace report {
@@ -47,13 +48,6 @@ void drawFrame(QPainter& painter, const DeviceScale& scale, const PreparedItem& 
     if (item.frame & FrameTop) painter.drawLine(r.topLeft(), r.topRight());
     if (item.frame & FrameRight) painter.drawLine(r.topRight(), r.bottomRight());
     if (item.frame & FrameBottom) painter.drawLine(r.bottomLeft(), r.bottomRight());
-}
-
-QRectF fitted(const QSizeF& content, const QRectF& target) {
-    if (content.isEmpty()) return target;
-    const QSizeF size = content.scaled(target.size(), Qt::KeepAspectRatio);
-    return {target.x() + (target.width() - size.width()) / 2, target.y() + (target.height() - size.height()) / 2,
-            size.width(), size.height()};
 }
 
 void drawItem(QPainter& painter, const DeviceScale& scale, const PreparedItem& item) {
@@ -103,7 +97,7 @@ void drawItem(QPainter& painter, const DeviceScale& scale, const PreparedItem& i
     case ItemKind::Image: {
         if (item.image.isNull()) return;
         const QRectF r = scale.rect(item.rect);
-        painter.drawImage(item.keepAspect ? fitted(QSizeF(item.image.size()), r) : r, item.image);
+        painter.drawImage(item.keepAspect ? fitKeepingAspect(QSizeF(item.image.size()), r) : r, item.image);
         return;
     }
     case ItemKind::Barcode: {
@@ -130,6 +124,13 @@ void configureLayout(QPagedPaintDevice& device, const PreparedReport& report) {
 }
 
 }  // namespace
+
+QRectF fitKeepingAspect(const QSizeF& content, const QRectF& target) {
+    if (content.isEmpty()) return target;
+    const QSizeF size = content.scaled(target.size(), Qt::KeepAspectRatio);
+    return {target.x() + (target.width() - size.width()) / 2, target.y() + (target.height() - size.height()) / 2,
+            size.width(), size.height()};
+}
 
 void renderPage(const PreparedReport& report, int pageIndex, QPainter& painter) {
     const PreparedPage& page = report.pages.at(static_cast<size_t>(pageIndex));
@@ -159,7 +160,10 @@ void exportPdf(const PreparedReport& report, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()));
-    {
+    if (const std::optional<QByteArray> pdf = standardFacePdf(report)) {
+        if (file.write(*pdf) != pdf->size())
+            throw EReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()));
+    } else {
         QPdfWriter writer(&file);
         writer.setResolution(600);
         writer.setTitle(report.title);

@@ -4,6 +4,8 @@
 // preview shows what the printer and the PDF get.
 
 #include <QImage>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include "platform/report/ReportEngine.h"
@@ -20,6 +22,9 @@ void renderPage(const PreparedReport& report, int pageIndex, QPainter& painter);
 
 // A page as a picture on white, at the given resolution in dots per inch.
 QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi = 96);
+
+// The content's size scaled into the target keeping its proportions, centred.
+QRectF fitKeepingAspect(const QSizeF& content, const QRectF& target);
 
 // Writes the whole report as a PDF, replacing the file only when the whole file
 // was written. Throws EReportError (Portuguese) when it cannot be written.

@@ -31,13 +31,6 @@ constexpr Cp1252Extra kCp1252Extras[] = {
     {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
 };
 
-std::optional<unsigned char> cp1252Byte(char16_t ch) {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return static_cast<unsigned char>(ch);
-    for (const auto& extra : kCp1252Extras)
-        if (extra.unicode == ch) return extra.byte;
-    return std::nullopt;
-}
-
 // Plain forms of the few characters that Unicode decomposition does not reach.
 QString plainFormOf(char16_t ch) {
     switch (ch) {
@@ -81,7 +74,7 @@ void appendEncodedChar(QByteArray& out, QChar ch, TextEncoding encoding) {
         }
         break;
     case TextEncoding::Windows1252:
-        if (auto byte = cp1252Byte(ch.unicode())) {
+        if (auto byte = windows1252Byte(ch.unicode())) {
             out += static_cast<char>(*byte);
             return;
         }
@@ -125,6 +118,20 @@ QString transliterate(const QString& text) {
     return out;
 }
 
+std::optional<unsigned char> windows1252Byte(char16_t ch) {
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return static_cast<unsigned char>(ch);
+    for (const auto& extra : kCp1252Extras)
+        if (extra.unicode == ch) return extra.byte;
+    return std::nullopt;
+}
+
+char16_t windows1252Char(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F)
+        for (const auto& extra : kCp1252Extras)
+            if (extra.byte == byte) return extra.unicode;
+    return byte;
+}
+
 QByteArray encodeText(const QString& text, TextEncoding encoding) {
     QByteArray out;
     out.reserve(text.size());
@@ -147,11 +154,7 @@ QString decodeText(const QByteArray& bytes, TextEncoding encoding) {
     QChar* destino = out.data();
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        char16_t ch = byte;
-        if (encoding == TextEncoding::Windows1252 && byte >= 0x80 && byte <= 0x9F)
-            for (const auto& extra : kCp1252Extras)
-                if (extra.byte == byte) ch = extra.unicode;
-        *destino++ = QChar(ch);
+        *destino++ = QChar(encoding == TextEncoding::Windows1252 ? windows1252Char(byte) : char16_t(byte));
     }
     return out;
 }

@@ -129,6 +129,12 @@ private:
     std::vector<Page> pages_;
 };
 
+// The Windows-1252 byte of a character, if the code page holds it.
+std::optional<unsigned char> windows1252Byte(char16_t ch);
+// The character of a Windows-1252 byte; the five unassigned bytes read as the
+// control codes of the same number.
+char16_t windows1252Char(unsigned char byte);
+
 // Encodes a text in the chosen encoding; characters the encoding lacks lose their
 // accents, and what still does not fit becomes "?".
 QByteArray encodeText(const QString& text, TextEncoding encoding);
