@@ -14,9 +14,10 @@
 //
 // Then 1,000 boletos written as PDF files one by one (GerarPDF, as the module writes
 // each title's boleto) and merged into one file (MesclaPDFs), beside a baseline that
-// writes the same 1,000 pages, already laid out, as one report through the same PDF writer. It prints
+// draws the same 1,000 pages, already laid out, straight onto Qt's PDF engine. It prints
 // the time per boleto of both and fails when the road takes 40 ms or more per boleto
-// or more than four times the baseline.
+// or more than four times the baseline; it also prints the road against the same
+// pages written as one report by the module's own PDF writer.
 // No database, no window (Qt's offscreen platform). Run it by hand:
 //   build/bench/bench_boleto
 
@@ -29,6 +30,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -641,21 +644,42 @@ void BM_BoletoPdfMesclado(benchmark::State& state)
     }
 }
 
+// The baseline: the same pages drawn straight onto Qt's PDF engine, one file.
 void BM_BoletoPdfDireto(benchmark::State& state)
 {
-    // The same pages in one report, written once by the same PDF writer.
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("direto.pdf"));
+    for (auto _ : state) {
+        QPdfWriter escritor(caminho);
+        escritor.setResolution(1200);
+        escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QPainter pintor(&escritor);
+        for (std::size_t i = 0; i < benchPdfPaginas.size(); ++i) {
+            if (i > 0)
+                escritor.newPage();
+            report::renderPage(benchPdfPaginas[i], 0, pintor);
+        }
+        pintor.end();
+    }
+}
+
+// The floor of the road as it is now: the same pages in one report, written once by
+// the report layer's own PDF writer, which GerarPDF uses too.
+void BM_BoletoPdfUmArquivo(benchmark::State& state)
+{
     report::PreparedReport todas = benchPdfPaginas.front();
     todas.pages.clear();
     for (const report::PreparedReport& pagina : benchPdfPaginas)
         todas.pages.insert(todas.pages.end(), pagina.pages.begin(), pagina.pages.end());
     QTemporaryDir pasta;
-    const QString caminho = pasta.filePath(QStringLiteral("direto.pdf"));
+    const QString caminho = pasta.filePath(QStringLiteral("um.pdf"));
     for (auto _ : state)
         report::exportPdf(todas, caminho);
 }
 
 BENCHMARK(BM_BoletoPdfMesclado)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
 BENCHMARK(BM_BoletoPdfDireto)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+BENCHMARK(BM_BoletoPdfUmArquivo)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
 
 }  // namespace
 
@@ -709,6 +733,11 @@ int main(int argc, char** argv)
                     benchPaginas, porBoleto, basePorBoleto, razao);
         if (porBoleto >= 40.0 || razao > 4.0)
             resultado = 2;
+        const auto umArquivo = reporter.times.find("BM_BoletoPdfUmArquivo");
+        if (umArquivo != reporter.times.end())
+            std::printf("the same pages as one report through the module's own PDF writer %.2f ms per boleto: "
+                        "the road is %.2f times it (the files' creation and the merge)\n",
+                        umArquivo->second / benchPaginas, mesclado->second / umArquivo->second);
     }
     return resultado;
 }
