@@ -1,6 +1,7 @@
 // Pictures of the bank registry on the demo plant, opened as the payment screens open
 // it (created without owner, shown modally, released): the list, the record editor of
-// Bradesco on each tab, a layout row, the copy dialog and the cheque picture.
+// Bradesco on each tab, a layout row, the copy dialog, the cheque picture with the
+// dialog of each print position, and the boleto's print routine.
 //
 //   boleto_screenshots <database> <folder>
 //
@@ -24,6 +25,7 @@
 #include "src/boleto/U_Banco.h"
 #include "src/boleto/U_BancoConfigBoleto.h"
 #include "src/boleto/U_BancoDetalhe.h"
+#include "src/boleto/U_BancoDetalheCheque.h"
 #include "src/frame/U_Biblioteca.h"
 
 #include "tests/support/FotografiasDemo.h"
@@ -72,8 +74,27 @@ int main(int argc, char** argv) {
             F_BancoDetalhe->SpeedButton6->Click();
             F_BancoDetalhe->PageControl1->SetActivePage(F_BancoDetalhe->TabSheet2);
             ok = salva(editor, pasta, QStringLiteral("banco-detalhe-modelos.png")) && ok;
-            seam.OnShowModal(foto("banco-cheque.png"));
+            // The cheque picture, and from it the dialog of each print position.
+            seam.OnShowModal([&](QWidget& desenho) {
+                ok = salva(desenho, pasta, QStringLiteral("banco-cheque.png")) && ok;
+                auto& cheque = dynamic_cast<TF_BancoDetalheCheque&>(desenho);
+                const struct {
+                    ui::TButton* botao;
+                    const char* arquivo;
+                } posicoes[] = {
+                    {cheque.B_Valor, "banco-cheque-valor.png"},       {cheque.B_Extenso1, "banco-cheque-extenso1.png"},
+                    {cheque.B_Extenso2, "banco-cheque-extenso2.png"}, {cheque.B_Nominal, "banco-cheque-nominal.png"},
+                    {cheque.B_Data, "banco-cheque-data.png"},         {cheque.B_Ano, "banco-cheque-ano.png"},
+                };
+                for (const auto& posicao : posicoes) {
+                    seam.OnShowModal(foto(posicao.arquivo));
+                    posicao.botao->Click();
+                }
+                return int(ui::mrCancel);
+            });
             F_BancoDetalhe->B_Cheque->Click();
+            seam.OnShowModal(foto("banco-rotina-boleto.png"));
+            F_BancoDetalhe->B_Boleto->Click();
             return int(ui::mrCancel);
         });
         F_Banco->B_Altera->Click();
