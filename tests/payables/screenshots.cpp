@@ -36,6 +36,7 @@
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "src/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
@@ -154,6 +155,12 @@ int main(int argc, char** argv) {
                     pagina(editor, QStringLiteral("titulo-pagar-distribuicao.png"));
                     seam.OnShowModal([&](QWidget& custo) {
                         pagina(custo, QStringLiteral("titulo-pagar-custo.png"));
+                        // The global search over the commitments of the title's company.
+                        seam.OnShowModal([&](QWidget& pesquisa) {
+                            pagina(pesquisa, QStringLiteral("titulo-pagar-custo-pesquisa-empenho.png"));
+                            return int(ui::mrCancel);
+                        });
+                        dynamic_cast<TF_Titulo_Pagar_Detalhe_Custo&>(custo).b_empenho->Click();
                         return int(ui::mrCancel);
                     });
                     editor.b_modifica->Click();
@@ -257,6 +264,11 @@ int main(int argc, char** argv) {
                 editor.PageControl1->SetActivePage(editor.TabSheet5);
                 editor.AbreOcorrencias();
                 pagina(editor, QStringLiteral("titulo-pagar-ocorrencias.png"));
+                seam.OnShowModal([&](QWidget& observacao) {
+                    pagina(observacao, QStringLiteral("titulo-pagar-ocorrencia-observacao.png"));
+                    return int(ui::mrCancel);
+                });
+                editor.MostraObservacaoOcorrencia();
                 seam.OnShowModal([&](QWidget& ocorrencia) {
                     auto& o = dynamic_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia&>(ocorrencia);
                     o.MainTable->FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).SetAsInteger(96402);
