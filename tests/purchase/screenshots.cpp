@@ -330,6 +330,12 @@ int main(int argc, char** argv) {
                  ui::ProcessMessages();
                  r = salva(d, pasta, QStringLiteral("ordem-compra-lotes-alteracao-precos.png")) && r;
                  d.Q_LoteAbatePreco.Cancel();
+                 // A price above the table asks for its justification.
+                 seam.OnShowModal([&](QWidget& dialogo) {
+                     r = salva(dialogo, pasta, QStringLiteral("ordem-compra-lotes-justificativa-preco.png")) && r;
+                     return int(ui::mrCancel);
+                 });
+                 d.PedeJustificativaPreco(d.Q_LoteAbatePreco.FieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).Value());
                  return r;
              }) && ok;
         ok = mostraOrdem(seam, 26301, [&](TF_OrdemCompraDetalhe& d) {
