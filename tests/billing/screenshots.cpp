@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include <QApplication>
@@ -53,6 +54,7 @@
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
+#include "src/frame/U_Erro.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -409,6 +411,22 @@ int main(int argc, char** argv) {
             });
             forms::ExecutaEDepois([&] { documentos->ShowModal(); }, [&] { documentos->Free(); });
         }
+
+        // The error window, as any failure of a screen reaches the user, and the list
+        // of accounting inconsistencies that a failed online posting reports instead.
+        seam.OnShowModal([&](QWidget& erro) {
+            ok = salva(erro, pasta, QStringLiteral("erro.png")) && ok;
+            return int(ui::mrOk);
+        });
+        F_Erro->Translate(nullptr, std::runtime_error("A data de vencimento não pode ser anterior à data de emissão."));
+        seam.OnShowModal([&](QWidget& inconsistencias) {
+            ok = salva(inconsistencias, pasta, QStringLiteral("erro-contabilizacao-inconsistencias.png")) && ok;
+            return int(ui::mrOk);
+        });
+        F_Erro->Translate(nullptr, std::runtime_error(
+            "Falha na contabilização\n"
+            "CTB_ONLINE|1|2026-12-18|26001|NFE|7731|Conta contábil do fornecedor não informada\n"
+            "CTB_ONLINE|1|2026-12-18|26001|NFE|7731|Centro de custo inativo"));
     } catch (...) {
         ui::HandleException();
         ok = false;
