@@ -95,6 +95,9 @@ int main(int argc, char** argv) {
             F_BancoDetalhe->B_Cheque->Click();
             seam.OnShowModal(foto("banco-rotina-boleto.png"));
             F_BancoDetalhe->B_Boleto->Click();
+            // The global search over the bank's accounts.
+            seam.OnShowModal(foto("banco-pesquisa-conta.png"));
+            F_BancoDetalhe->b_conta->Click();
             return int(ui::mrCancel);
         });
         F_Banco->B_Altera->Click();

@@ -79,6 +79,12 @@ int main(int argc, char** argv) {
             m.modo->Click();
             pagina(*lista, QString::fromLatin1(m.arquivo));
         }
+        // The list's filter builder over its columns.
+        seam.OnShowModal([&](QWidget& filtro) {
+            pagina(filtro, QStringLiteral("nota-entrada-filtro.png"));
+            return int(ui::mrCancel);
+        });
+        lista->B_Filtro->Click();
 
         // A service invoice of a supplier from another state: every tab of its editor,
         // a described line and an other tax.

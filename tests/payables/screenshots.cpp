@@ -300,6 +300,12 @@ int main(int argc, char** argv) {
             auto* tela = ui::Create<TF_Titulo_Pagar>(nullptr);
             tela->Show();
             pagina(*tela, QStringLiteral("titulo-pagar-lista.png"));
+            // The list's filter builder over its columns.
+            seam.OnShowModal([&](QWidget& filtro) {
+                pagina(filtro, QStringLiteral("titulo-pagar-filtro.png"));
+                return int(ui::mrCancel);
+            });
+            tela->B_Filtro->Click();
             tela->CheckBox2->SetChecked(true);
             tela->B_PesquisaClick(tela->B_Pesquisa);
             if (tela->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 95004)) {
