@@ -712,7 +712,7 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaEmpresaLocal(bool flag) {
 bool TF_Titulo_Receber_Novo_Detalhe::ExisteInstrucaoCampo(const QString& letra) {
     db::Query q(db::Data_Base());
     q.SQL = {QStringLiteral("SELECT /*PRG #4050*/ COUNT(*) QTDE FROM ORBEX_FIN.INSTRUCAO_TITULO IT"),
-             QStringLiteral("  JOIN ORBEX_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO = IT.CODIGO_INSTRUCAO"),
+             QStringLiteral("  JOIN ORBEX_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA"),
              QStringLiteral(" WHERE IT.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND IC.CAMPO_MODIFICACAO = :CAMPO")};
     q.ParamByName(QStringLiteral("CHAVE")).SetValue(Titulo().FieldByName(QStringLiteral("CHAVE")).Value());
     q.ParamByName(QStringLiteral("CAMPO")).SetAsString(letra.toUpper());
