@@ -10,7 +10,7 @@ INSERT INTO orbex_fin.instrucao_cobranca
   (codigo_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento, complemento, gera_remessa, visivel_titulo_receber,
    necessita_aprovacao, atualiza_titulo) VALUES
   (4, 'CONCEDER ABATIMENTO', 'A', 'N', 1, 1, 1, 1, 1),
-  (5, 'ALTERAR ESPÉCIE DE COBRANÇA', 'I', 'C', 1, 1, 0, 0, 0),
+  (5, 'ALTERAR ESPÉCIE DE COBRANÇA', 'I', 'C', 1, 1, 1, 0, 0),
   (6, 'ALTERAR VALOR DO TÍTULO', 'V', 'N', 1, 1, 1, 0, 1),
   (7, 'PRORROGAR VENCIMENTO', NULL, 'D', 1, 1, 1, 0, 0),
   (8, 'PEDIDO DE BAIXA', NULL, 'V', 1, 1, 1, 0, 0),

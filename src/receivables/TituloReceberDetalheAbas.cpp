@@ -264,7 +264,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(ui::TObject*) {
         "novas alterações!.");
     if (!campo("DATA_BAIXA").IsNull()) return erroAbas(kBaixado);
     if (campo("SITUACAO_APROVACAO").AsString() == QLatin1String("N")) return erroAbas(kPendente);
-    const bool envia = B_EnviarAprovacao->Caption() == QLatin1String("Enviar Aprovação");
+    const bool envia = B_EnviarAprovacao->Caption() == QStringLiteral("Enviar Aprovação");
     const QString pergunta = campo("SITUACAO_APROVACAO").AsString() == QLatin1String("A")
                                  ? QStringLiteral("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?")
                                  : QStringLiteral("Deseja ") + (envia ? QStringLiteral("Enviar para Aprovação") : QStringLiteral("Retornar para Edição")) +

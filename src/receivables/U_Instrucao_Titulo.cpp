@@ -670,6 +670,8 @@ void TF_Instrucao_Titulo::b_especieClick(ui::TObject*) {
 }
 
 void TF_Instrucao_Titulo::Edit_EspecieExit(ui::TObject*) {
+    // Only an instruction that changes the species asks for one.
+    if (!Edit_Especie->Enabled()) return;
     if (Edit_Especie->Text().trimmed().isEmpty()) {
         ui::MessageDlg(QStringLiteral("É necessário selecionar uma Espécie Cobrança!"), ui::MsgDlgType::Warning, ui::mbOK);
         if (Edit_Especie->CanFocus()) Edit_Especie->SetFocus();
@@ -997,6 +999,8 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(ui::TObject*) {
         Edit_Instrucao->SetText(QString());
         Label_Instrucao->SetCaption(kNenhum);
     }
+    Edit_Especie->SetEnabled(false);
+    b_especie->SetEnabled(false);
     Edit_Especie->SetText(QString());
     Label_Especie->SetCaption(kNenhum);
     LimpaEscolhas();

@@ -999,7 +999,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FocaPrimeiroCampo() {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::ControlaBotaoAprovacao() {
-    if (!Visible()) return;
+    // Runs from the opening too, before the window is on screen: the company's
+    // parameters read by then decide.
+    if (!Q_Parametros.Active()) return;
     db::Query& t = Titulo();
     const bool mostra = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("OBRIG_APROV_RECEBER_MANUAIS")).AsInteger() == 1 &&
                         t.FieldByName(QStringLiteral("MANUAL")).AsInteger() == 1 && AdrockDBRadioGroup1->ItemIndex() == 0;
