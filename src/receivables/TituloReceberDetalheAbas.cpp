@@ -430,23 +430,23 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_CotacaoAfterOpen(db::DataSet& DataSet) {
 void TF_Titulo_Receber_Novo_Detalhe::CriaPaineisMoeda() {
     QWidget* p = TabSheet1->ClientWidget();
     pnlMoedaNacional = new ui::TPanel(p, QStringLiteral("pnlMoedaNacional"));
-    pnlMoedaNacional->SetBounds(185, 290, 608, 44);
+    pnlMoedaNacional->SetBounds(185, 283, 608, 40);
     pnlMoedaNacional->SetCaption({});
     forms::CriaRotulo(pnlMoedaNacional->ClientWidget(), QStringLiteral("Label_ValorNacional"), QStringLiteral("Valor Moeda Nacional"), 6, 4);
-    forms::CriaDBTexto(pnlMoedaNacional->ClientWidget(), QStringLiteral("DBText_ValorNacional"), QStringLiteral("VALOR_CONVERTIDO"), 6, 22, 150)
+    forms::CriaDBTexto(pnlMoedaNacional->ClientWidget(), QStringLiteral("DBText_ValorNacional"), QStringLiteral("VALOR_CONVERTIDO"), 6, 20, 150)
         ->SetDataSource(&DS_Titulo_Receber);
     pnlCotacao = new ui::TPanel(p, QStringLiteral("pnlCotacao"));
-    pnlCotacao->SetBounds(602, 290, 74, 44);
+    pnlCotacao->SetBounds(602, 283, 74, 40);
     pnlCotacao->SetCaption({});
     forms::CriaRotulo(pnlCotacao->ClientWidget(), QStringLiteral("Label_Cotacao"), QStringLiteral("Cotação"), 6, 4);
-    forms::CriaDBTexto(pnlCotacao->ClientWidget(), QStringLiteral("DBText_Cotacao"), QStringLiteral("COTACAO_HOJE"), 6, 22, 62)
+    forms::CriaDBTexto(pnlCotacao->ClientWidget(), QStringLiteral("DBText_Cotacao"), QStringLiteral("COTACAO_HOJE"), 6, 20, 62)
         ->SetDataSource(&DS_Titulo_Receber);
     pnlValorConvertido = new ui::TPanel(p, QStringLiteral("pnlValorConvertido"));
-    pnlValorConvertido->SetBounds(680, 290, 188, 44);
+    pnlValorConvertido->SetBounds(680, 283, 188, 40);
     pnlValorConvertido->SetCaption({});
     LabelCifraConvertido = forms::CriaRotulo(pnlValorConvertido->ClientWidget(), QStringLiteral("LabelCifraConvertido"), QString(), 6, 4);
     forms::CriaDBTexto(pnlValorConvertido->ClientWidget(), QStringLiteral("DBText_ValorConvertido"), QStringLiteral("VALOR_TOTAL_CONVERTIDO"), 6,
-                       22, 170)
+                       20, 170)
         ->SetDataSource(&DS_Titulo_Receber);
     ExibePaineisMoeda(false);
 }
