@@ -11,6 +11,7 @@
 #include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/receivables/InstrucaoCobranca.h"
+#include "src/receivables/ReceberComum.h"
 #include "src/receivables/TituloReceberDetalheRegras.h"
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
@@ -22,14 +23,6 @@ namespace {
 const QString kInstrucaoDevolucaoFinanceira = QStringLiteral(
     "Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução Financeira) para efetuar a "
     "manutenção da instrução.");
-
-QVariant configuracaoAbas(const char* coluna) {
-    try {
-        return BuscaConfiguracao(QString::fromLatin1(coluna));
-    } catch (const db::EDatabaseError&) {
-        return {};
-    }
-}
 
 void erroAbas(const QString& texto) { ui::MessageDlg(texto, ui::MsgDlgType::Error, ui::mbOK); }
 
@@ -121,7 +114,7 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaBotoesInstrucao() {
     b_exclui_instrucao->SetEnabled(exclui);
     bool modifica = false;
     if (linha) {
-        modifica = configuracaoAbas("APROVACAO_PAGAMENTO").toInt() == 0 ||
+        modifica = receivables::ConfiguracaoReceber(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 0 ||
                    Q_Instrucao.FieldByName(QStringLiteral("NECESSITA_APROVACAO")).AsInteger() != 1 ||
                    Q_Instrucao.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() != QLatin1String("A");
     }

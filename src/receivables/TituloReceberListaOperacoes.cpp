@@ -17,9 +17,9 @@
 #include "platform/report/TextPrinter.h"
 #include "platform/ui/Dialogs.h"
 
-#include "src/forms/U_Preview.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
+#include "src/receivables/ReceberComum.h"
 #include "src/receivables/TituloReceberCsv.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -282,12 +282,7 @@ void TF_Titulo_Receber_Novo::B_PrintClick(ui::TObject* Sender) {
             for (ui::TControl* c : std::initializer_list<ui::TControl*>{f->ToolBar1, f->DBGrid1, f->PanelPesquisa}) c->SetEnabled(true);
         }
     } reabilita{this};
-    auto* preview = ui::Create<TF_Preview>(this);
-    struct Libera {
-        TF_Preview* p;
-        ~Libera() { p->Release(); }
-    } libera{preview};
-    preview->Execute(*relatorio);
+    receivables::MostraPreviewReceber(this, *relatorio);
 }
 
 void TF_Titulo_Receber_Novo::GeraRelatorio(const QVariant& Chave, const QDate& Data, bool GeraArquivo) {
@@ -303,12 +298,7 @@ void TF_Titulo_Receber_Novo::GeraRelatorio(const QVariant& Chave, const QDate& D
     }
     const std::unique_ptr<report::ReportLayout> relatorio = relatorioOcorrencia(q);
     if (!GeraArquivo) {
-        auto* preview = ui::Create<TF_Preview>(this);
-        struct Libera {
-            TF_Preview* p;
-            ~Libera() { p->Release(); }
-        } libera{preview};
-        preview->Execute(*relatorio);
+        receivables::MostraPreviewReceber(this, *relatorio);
         q.Close();
         return;
     }

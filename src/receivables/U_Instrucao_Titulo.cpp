@@ -6,11 +6,11 @@
 #include "platform/ui/Dialogs.h"
 
 #include "src/forms/BaseForms.h"
-#include "src/forms/C_PesquisaGlobal.h"
 #include "src/forms/PesquisaDialogos.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/receivables/InstrucaoCobranca.h"
+#include "src/receivables/ReceberComum.h"
 
 TF_Instrucao_Titulo* F_Instrucao_Titulo = nullptr;
 TF_Instrucao_Titulo_Detalhe* F_Instrucao_Titulo_Detalhe = nullptr;
@@ -49,16 +49,6 @@ QStringList contasCandidatasSql() {
         QStringLiteral("   AND (CAST(:CHAVE AS NUMERIC) IS NULL OR CC.SEQUENCIAL_CONTA_CORRENTE = :CHAVE)"),
         QStringLiteral(" ORDER BY AG.CODIGO_BANCO, CC.NUMERO_CONTA"),
     };
-}
-
-QVariant pesquisa(const QStringList& sql, int resultado, bool palavra, const std::vector<std::pair<QString, QVariant>>& params = {}) {
-    TF_PesquisaGlobal* dialogo = F_PesquisaGlobal;
-    dialogo->Query.Close();
-    dialogo->Query.SQL = sql;
-    for (const auto& [nome, valor] : params) dialogo->Query.ParamByName(nome).SetValue(valor);
-    dialogo->ResultField = resultado;
-    dialogo->WordSearch = palavra;
-    return dialogo->Open();
 }
 
 QVariant numeroOuNulo(const QString& texto) {
@@ -601,7 +591,7 @@ void TF_Instrucao_Titulo::cbPastasFechadasClick(ui::TObject*) {
 }
 
 void TF_Instrucao_Titulo::b_especie_tituloClick(ui::TObject*) {
-    const QVariant codigo = pesquisa({QStringLiteral("SELECT /*PRG #4053*/ DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM ORBEX_FIN.ESPECIE_TITULO"),
+    const QVariant codigo = receivables::PesquisaReceber({QStringLiteral("SELECT /*PRG #4053*/ DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM ORBEX_FIN.ESPECIE_TITULO"),
                                       QStringLiteral(" WHERE UPPER(DESCRICAO) LIKE :wordsearch ORDER BY 1")},
                                      2, true);
     if (!codigo.isNull()) Edit_EspecieTitulo->SetText(codigo.toString());
@@ -613,7 +603,7 @@ void TF_Instrucao_Titulo::b_instrucaoClick(ui::TObject*) {
     const QVariant limite = Q_Parametros.Active() && !Q_Parametros.IsEmpty()
                                 ? Q_Parametros.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value()
                                 : QVariant();
-    const QVariant codigo = pesquisa(
+    const QVariant codigo = receivables::PesquisaReceber(
         {QStringLiteral("SELECT /*PRG #4053*/ UPPER(IC.DESCRICAO) \"Descrição\", IC.CODIGO_INSTRUCAO_COBRANCA \"Código\""),
          QStringLiteral("  FROM ORBEX_FIN.INSTRUCAO_COBRANCA IC"),
          QStringLiteral(" WHERE ORBEX_FIN.PKG_INSTRUCAO_COBRANCA__PERMISSAO_USUARIO(IC.CODIGO_INSTRUCAO_COBRANCA) = 1"),
@@ -661,7 +651,7 @@ void TF_Instrucao_Titulo::LimpaEscolhas() {
 }
 
 void TF_Instrucao_Titulo::b_especieClick(ui::TObject*) {
-    const QVariant codigo = pesquisa({QStringLiteral("SELECT /*PRG #4053*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\""),
+    const QVariant codigo = receivables::PesquisaReceber({QStringLiteral("SELECT /*PRG #4053*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\""),
                                       QStringLiteral("  FROM ORBEX_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) LIKE :wordsearch ORDER BY 2")},
                                      1, true);
     if (codigo.isNull()) return;
@@ -693,7 +683,7 @@ void TF_Instrucao_Titulo::Edit_EspecieExit(ui::TObject*) {
 }
 
 void TF_Instrucao_Titulo::b_empresa_localClick(ui::TObject*) {
-    const QVariant codigo = pesquisa({QStringLiteral("SELECT /*PRG #4053*/ CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ORBEX_FIS.EMPRESA"),
+    const QVariant codigo = receivables::PesquisaReceber({QStringLiteral("SELECT /*PRG #4053*/ CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ORBEX_FIS.EMPRESA"),
                                       QStringLiteral(" WHERE UPPER(RAZAO_SOCIAL) LIKE :wordsearch ORDER BY 1")},
                                      1, true);
     if (codigo.isNull()) return;
@@ -750,7 +740,7 @@ bool TF_Instrucao_Titulo::SelecionarContaCorrente(bool pesquisaPrimeiro) {
     const QVariant empresaLocal = numeroOuNulo(Edit_EmpresaLocal->Text());
     QVariant chave;
     if (pesquisaPrimeiro) {
-        chave = pesquisa(contasCandidatasSql(), 7, false,
+        chave = receivables::PesquisaReceber(contasCandidatasSql(), 7, false,
                          {{QStringLiteral("CODIGO_BANCO"), banco}, {QStringLiteral("EMPRESA_LOCAL"), empresaLocal},
                           {QStringLiteral("NUMERO_CONTA"), QVariant()}, {QStringLiteral("CHAVE"), QVariant()}});
     }
@@ -779,7 +769,7 @@ bool TF_Instrucao_Titulo::SelecionarContaCorrente(bool pesquisaPrimeiro) {
     if (candidatas.RecordCount() == 1) {
         escolhida = candidatas.FieldByName(QStringLiteral("Chave")).Value();
     } else {
-        escolhida = pesquisa(contasCandidatasSql(), 7, false,
+        escolhida = receivables::PesquisaReceber(contasCandidatasSql(), 7, false,
                              {{QStringLiteral("CODIGO_BANCO"), banco}, {QStringLiteral("EMPRESA_LOCAL"), empresaLocal},
                               {QStringLiteral("NUMERO_CONTA"), numero.isEmpty() ? QVariant() : QVariant(numero)}, {QStringLiteral("CHAVE"), QVariant()}});
     }
@@ -910,20 +900,8 @@ void TF_Instrucao_Titulo::B_RemoveClick(ui::TObject*) {
 void TF_Instrucao_Titulo::B_ConfirmarClick(ui::TObject*) {
     if (mtPendente.IsEmpty()) return;
     db::Database& base = db::Data_Base();
-    const QString calculoMora = [] {
-        try {
-            return BuscaConfiguracao(QStringLiteral("CALCULO_MORA")).toString();
-        } catch (const db::EDatabaseError&) {
-            return QString();
-        }
-    }();
-    const QString calculoMulta = [] {
-        try {
-            return BuscaConfiguracao(QStringLiteral("CALCULO_MULTA")).toString();
-        } catch (const db::EDatabaseError&) {
-            return QString();
-        }
-    }();
+    const QString calculoMora = receivables::ConfiguracaoReceber(QStringLiteral("CALCULO_MORA")).toString();
+    const QString calculoMulta = receivables::ConfiguracaoReceber(QStringLiteral("CALCULO_MULTA")).toString();
     const qint64 usuario = CodigoUsuarioBanco();
     {
         // Every line, its re-rating and its link to the goods return are one unit: a

@@ -12,6 +12,7 @@
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/receivables/NotaSaidaServicos.h"
+#include "src/receivables/ReceberComum.h"
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
@@ -68,14 +69,7 @@ void trHabilita(Control* c, bool habilitado) {
     c->SetColor(habilitado ? ui::clWindow : ui::clBtnFace);
 }
 
-QVariant configuracao(const char* coluna) {
-    // A setting the table lacks reads as empty, as the plant's screens guard it.
-    try {
-        return BuscaConfiguracao(QString::fromLatin1(coluna));
-    } catch (const db::EDatabaseError&) {
-        return {};
-    }
-}
+QVariant configuracao(const char* coluna) { return receivables::ConfiguracaoReceber(QString::fromLatin1(coluna)); }
 
 }  // namespace
 

@@ -5,9 +5,9 @@
 #include "platform/ui/Dialogs.h"
 
 #include "src/forms/BaseForms.h"
-#include "src/forms/C_PesquisaGlobal.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/receivables/InstrucaoCobranca.h"
+#include "src/receivables/ReceberComum.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -103,18 +103,12 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(ui::TObject*) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::b_instrucaoClick(ui::TObject*) {
-    TF_PesquisaGlobal* dialogo = F_PesquisaGlobal;
-    dialogo->Query.Close();
-    dialogo->Query.SQL = {
+    const QVariant codigo = receivables::PesquisaReceber({
         QStringLiteral("SELECT /*PRG #4052*/ UPPER(IC.DESCRICAO) \"Descrição\", IC.CODIGO_INSTRUCAO_COBRANCA \"Código\""),
         QStringLiteral("  FROM ORBEX_FIN.INSTRUCAO_COBRANCA IC"),
         QStringLiteral(" WHERE IC.VISIVEL_TITULO_RECEBER = 1"),
         QStringLiteral("   AND ORBEX_FIN.PKG_INSTRUCAO_COBRANCA__PERMISSAO_USUARIO(IC.CODIGO_INSTRUCAO_COBRANCA) = 1"),
-        QStringLiteral("   AND UPPER(IC.DESCRICAO) LIKE :wordsearch ORDER BY 1"),
-    };
-    dialogo->ResultField = 2;
-    dialogo->WordSearch = true;
-    const QVariant codigo = dialogo->Open();
+        QStringLiteral("   AND UPPER(IC.DESCRICAO) LIKE :wordsearch ORDER BY 1")}, 2, true);
     if (codigo.isNull()) return;
     db::Query& instrucao = F_Titulo_Receber_Novo_Detalhe->Q_Instrucao;
     if (!forms::EmEdicao(instrucao)) instrucao.Edit();

@@ -36,6 +36,7 @@
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "tests/receivables/TituloReceberTeste.h"
 #include "tests/support/InjecaoFalha.h"
 #include "tests/support/TestDatabase.h"
 
@@ -43,28 +44,13 @@ namespace {
 
 using testsupport::TestDatabase;
 
-class InstrucaoTitulo : public ::testing::Test {
+class InstrucaoTitulo : public testsupport::TituloReceberTeste {
 protected:
-    void SetUp() override {
-        db::Query empresa(*sessao);
-        empresa.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_empresa(1)")};
-        empresa.ExecSQL();
-        F_PesquisaGlobal = ui::Create<TF_PesquisaGlobal>(nullptr);
-        F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
-    }
     void TearDown() override {
-        if (HasFailure()) ADD_FAILURE() << "mensagens: " << seam.Texts().join(QLatin1Char('|')).toStdString();
         if (tela != nullptr) tela->Free();
-        if (lista != nullptr) lista->Free();
-        nota_saida::Libera();
-        F_PesquisaGlobal->Free();
-        F_PesquisaGlobal5->Free();
-        F_PesquisaGlobal = nullptr;
-        F_PesquisaGlobal5 = nullptr;
+        TituloReceberTeste::TearDown();
     }
 
-    qint64 conta(const QString& sql) const { return banco.scalar(sql).toLongLong(); }
-    QVariant valor(const QString& sql) const { return banco.scalar(sql); }
     // What the module's own session reads (its scratch rows are its own).
     QVariant daSessao(const QString& sql) const {
         db::Query q(*sessao);
@@ -77,18 +63,6 @@ protected:
             .toString();
     }
 
-    void abreLista(qint64 chave, qint64 empresa = 0) {
-        lista = ui::Create<TF_Titulo_Receber_Novo>(nullptr);
-        db::Query& q = lista->Q_Titulo_Receber;
-        q.Close();
-        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa);
-        q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
-        q.Open();
-    }
-    template <class Form>
-    void quandoMostrar(std::function<int(Form&)> passos) {
-        seam.OnShowModal([passos](QWidget& janela) { return passos(dynamic_cast<Form&>(janela)); });
-    }
     // Runs a handler the way the base form's edge does: a refusal already told the user.
     template <class F>
     static bool executa(F&& f) {
@@ -101,10 +75,6 @@ protected:
     }
     QStringList textos() const { return seam.Texts(); }
 
-    TestDatabase banco{TestDatabase::Template::Demo};
-    std::unique_ptr<db::Database> sessao = banco.openSession();
-    ui::ScriptedSeam seam;
-    TF_Titulo_Receber_Novo* lista = nullptr;
     TF_Instrucao_Titulo* tela = nullptr;
 };
 
