@@ -439,7 +439,17 @@ void TF_Instrucao_Titulo::FormShow(ui::TObject* Sender) {
     LimpaClausulaIn(5);
     if (!devolucao) Label_Instrucao->SetCaption(kNenhum);
     Label_Especie->SetCaption(kNenhum);
-    if (!devolucao) AbreTitulos();
+    if (devolucao) {
+        // The return's wizard gave the list its own statement; the instruction follows
+        // the charging species the user picks.
+        sql_anterior_titulo = Q_Titulo.SQLText();
+        sql_apos_pesquisa = sql_anterior_titulo;
+        Edit_Especie->SetEnabled(true);
+        b_especie->SetEnabled(true);
+        if (!Q_Titulo.Active()) Q_Titulo.Open();
+    } else {
+        AbreTitulos();
+    }
     if (Q_Titulo.Active()) {
         colunas_ = forms::ColunasDe(Q_Titulo);
         ComboBox_Campo->SetItems(forms::NomesDe(colunas_));
@@ -526,6 +536,8 @@ void TF_Instrucao_Titulo::Montar_SQL_Titulo(const QString& sql) {
     linhas << QStringLiteral(") X");
     linhas << (condicao.isEmpty() ? QStringLiteral("WHERE 1 = 1") : condicao);
     linhas << QStringLiteral("  AND NOT (X.\"Chave\" = ANY (STRING_TO_ARRAY(CAST(:PENDENTES AS VARCHAR), ',')::NUMERIC[]))");
+    // Titles this return already instructed leave its list.
+    if (devolucao) linhas << QStringLiteral("  AND X.\"Chave\" NOT IN (SELECT C.NUMERO FROM ORBEX.CLAUSULA_IN C WHERE C.CHAVE = 5)");
     linhas << forms::MarcadorOrderBy + (ordem_.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordem_);
     Q_Titulo.Close();
     Q_Titulo.SQL = linhas;
@@ -627,16 +639,16 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(ui::TObject*) {
     if (!receivables::VerificaPermissaoInstrucao(instrucao)) db::Abort();
     Label_Instrucao->SetCaption(instrucao.descricao);
     const bool especie = instrucao.campoModificacao == QLatin1String("I");
+    // A goods return keeps its species: the instruction was preselected from it.
+    if (devolucao) return;
     Edit_Especie->SetEnabled(especie);
     b_especie->SetEnabled(especie);
     if (especie) {
         if (Edit_Especie->CanFocus()) Edit_Especie->SetFocus();
         return;
     }
-    if (!devolucao) {
-        Edit_Especie->SetText(QString());
-        Label_Especie->SetCaption(kNenhum);
-    }
+    Edit_Especie->SetText(QString());
+    Label_Especie->SetCaption(kNenhum);
     LimpaEscolhas();
     if (ComboBox_Campo->Enabled() && ComboBox_Campo->CanFocus()) ComboBox_Campo->SetFocus();
 }
@@ -966,10 +978,7 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(ui::TObject*) {
         }
         transacao.Commit();
     }
-    if (devolucao) {
-        sql_anterior_titulo += QStringLiteral("\n   AND V.SEQUENCIAL_TITULO_RECEBER NOT IN (SELECT C.NUMERO FROM ORBEX.CLAUSULA_IN C WHERE C.CHAVE = 5)");
-        Montar_SQL_Titulo(sql_anterior_titulo);
-    }
+    if (devolucao) Montar_SQL_Titulo(sql_anterior_titulo);
     mtPendente.EmptyDataSet();
     totalCentavos_ = 0;
     valor_total = 0;
@@ -977,8 +986,8 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(ui::TObject*) {
         Edit_Instrucao->SetText(QString());
         Label_Instrucao->SetCaption(kNenhum);
     }
-    Edit_Especie->SetEnabled(false);
-    b_especie->SetEnabled(false);
+    Edit_Especie->SetEnabled(devolucao);
+    b_especie->SetEnabled(devolucao);
     Edit_Especie->SetText(QString());
     Label_Especie->SetCaption(kNenhum);
     LimpaEscolhas();

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -620,6 +621,121 @@ TEST_F(InstrucaoLote, TrocaDeEspecieReTarifaOTituloNaMesmaTransacao) {
     // 3.840,50 x 0,033 / 100 = 1,2673650 -> 1,2674; the fine stays the rate, 2.
     EXPECT_EQ(valor(QStringLiteral("select mora_diaria || '|' || multa from orbex_fin.titulo_receber where sequencial_titulo_receber = 74002")).toString(),
               QStringLiteral("1.2674|2.0000"));
+}
+
+TEST_F(InstrucaoLote, PesquisaComTextoHostilFicaLigadaComoValor) {
+    banco.exec(QStringLiteral("update orbex_fin.titulo_receber set numero_titulo = 'RC''; DROP--\\x' where sequencial_titulo_receber = 74006"));
+    abreTela([&](TF_Instrucao_Titulo& t) {
+        t.ComboBox_Campo->SetItemIndex(static_cast<int>(t.ComboBox_Campo->Items().indexOf(QStringLiteral("Numero"))));
+        t.ComboBox_Operador->SetItemIndex(static_cast<int>(t.ComboBox_Operador->Items().indexOf(QStringLiteral("Contendo"))));
+        t.Edit_Valor->SetText(QStringLiteral("'; DROP--"));
+        t.B_Pesquisar->Click();
+        ASSERT_EQ(t.Q_Titulo.RecordCount(), 1);
+        EXPECT_EQ(t.Q_Titulo.FieldByName(QStringLiteral("Chave")).AsInteger(), 74006);
+        t.Edit_Valor->SetText(QStringLiteral("ção' OR '1'='1"));
+        t.B_Pesquisar->Click();
+        EXPECT_EQ(t.Q_Titulo.RecordCount(), 0);
+    });
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber where sequencial_titulo_receber = 74006")), 1);
+}
+
+// The goods-return wizard's road: its own title list (74006 and 74001 of order 9001),
+// a whole return of 150,00 whose discount 2 is 100,00, the species "Carteira Simples"
+// (electronic collection here) preselecting the whole-return instruction 10.
+TEST_F(InstrucaoLote, DevolucaoPreSelecionaComplementaConfirmaEConfereOTotal) {
+    banco.exec(QStringLiteral(
+        "update orbex_fin.especie_cobranca set cobranca_eletronica = 1 where id_especie_cobranca = 74002;"
+        "insert into orbex_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_pedido)"
+        " values (74961, 74006, 9001), (74962, 74001, 9001)"));
+    tela = ui::Create<TF_Instrucao_Titulo>(nullptr);
+    tela->devolucao = true;
+    receivables::ContextoDevolucao& ctx = tela->contextoDevolucao;
+    ctx.tipo = 0;
+    ctx.extensao = 1;
+    ctx.idDevolucao = 9101;
+    ctx.pedido = 9001;
+    ctx.composicao = QStringLiteral("N");
+    ctx.totalDesconto2 = 100;
+    ctx.totalDesconto = 150;
+    tela->Q_Titulo.SQL = {
+        QStringLiteral("SELECT V.SEQUENCIAL_TITULO_RECEBER \"Chave\", V.NUMERO_TITULO \"Numero\", V.CODIGO_EMPRESA \"Codigo Empresa\","),
+        QStringLiteral("       V.CODIGO_ESPECIE \"Especie\", V.DESCRICAO_TITULO \"Favorecido\", V.DATA_VENCIMENTO \"Vencimento\", V.VALOR \"Valor\","),
+        QStringLiteral("       V.ABATIMENTO, V.NUMERO_TITULO_BANCO, ORBEX_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(V.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO"),
+        QStringLiteral("  FROM ORBEX_FIN.V_TITULO_RECEBER V JOIN ORBEX_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
+        QStringLiteral("    ON R.SEQUENCIAL_TITULO_RECEBER = V.SEQUENCIAL_TITULO_RECEBER WHERE R.SEQUENCIAL_PEDIDO = :PEDIDO"),
+    };
+    tela->Q_Titulo.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(9001);
+    quandoMostrar<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& t) {
+        EXPECT_FALSE(t.B_Pesquisar->Enabled());
+        t.Edit_Especie->SetText(QStringLiteral("74002"));
+        t.Edit_EspecieExit(t.Edit_Especie);
+        EXPECT_EQ(t.Edit_Instrucao->Text(), QStringLiteral("10"));
+        EXPECT_EQ(t.Label_Instrucao->Caption(), QStringLiteral("DEVOLUÇÃO INTEGRAL"));
+        EXPECT_TRUE(t.Q_Titulo.Locate(QStringLiteral("Chave"), 74006));
+        QString complemento;
+        quandoMostrar<TF_Instrucao_Titulo_Detalhe>([&](TF_Instrucao_Titulo_Detalhe& dlg) {
+            complemento = dlg.DS_Pendente.GetDataSet()->FieldByName(QStringLiteral("COMPLEMENTO")).AsString();
+            dlg.B_OK->Click();
+            return static_cast<int>(ui::mrNone);
+        });
+        t.B_Adiciona->Click();
+        EXPECT_EQ(complemento, QStringLiteral("100,00"));
+        t.B_Confirmar->Click();
+        EXPECT_EQ(textos().last(), QStringLiteral("Operação confirmada !"));
+        // The instructed title leaves the return's list.
+        EXPECT_FALSE(t.Q_Titulo.Locate(QStringLiteral("Chave"), 74006));
+        EXPECT_TRUE(t.Q_Titulo.Locate(QStringLiteral("Chave"), 74001));
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_instrucao d join orbex_fin.instrucao_titulo i"
+                                       " using (sequencial_instrucao_receber) where d.id_devolucao = 9101 and i.sequencial_titulo_receber = 74006"
+                                       " and i.codigo_instrucao_cobranca = 10 and i.complemento = '100,00'")),
+                  1);
+        // 100,00 instructed against a return of 150,00: "No" withdraws them and keeps the screen.
+        seam.AnswerMessage(ui::mrNo);
+        bool fecha = true;
+        t.FormCloseQuery(&t, fecha);
+        EXPECT_FALSE(fecha);
+        EXPECT_EQ(textos().last(),
+                  QStringLiteral("Valor da Instrução (R$ 100,00) não confere com o Valor Total da Devolução (R$ 150,00). Deseja Continuar!"));
+        return static_cast<int>(ui::mrCancel);
+    });
+    tela->ShowModal();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.instrucao_titulo where sequencial_titulo_receber = 74006")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_instrucao")), 0);
+}
+
+// ---------------------------------------------------------------------------------
+// The list's listing, preview of the approval report and reopening.
+
+TEST_F(InstrucaoTitulo, ListagemEPreviaDoRelatorioVaoAoPreview) {
+    abreLista(0, 1);
+    lista->DBLookupComboBox1->SetKeyValue(1);
+    lista->B_Pesquisa->Click();
+    lista->B_Print->Click();
+    lista->GeraRelatorio(75001, QDate::currentDate(), false);
+    lista->GeraRelatorio(99999, QDate::currentDate(), false);
+    lista->GeraRelatorio(99999, QDate::currentDate(), true);
+    EXPECT_EQ(std::count(seam.shownForms.begin(), seam.shownForms.end(), QStringLiteral("F_Preview")), 2);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Não Existe dados para ser impresso.")});
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_anexo")), 0);
+    EXPECT_TRUE(lista->ToolBar1->Enabled());
+}
+
+TEST_F(InstrucaoTitulo, ReaberturaCopiaOTituloComMenosUm) {
+    abreLista(74002);
+    EXPECT_FALSE(lista->b_reabertura->Visible());
+    EXPECT_FALSE(lista->b_reabertura->Enabled());
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        db::Query& t = *d.MainTable;
+        EXPECT_EQ(t.State(), db::DataSetState::Insert);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("RC-1002-1-1"));
+        EXPECT_EQ(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_ANTERIOR")).AsInteger(), 74002);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("ORIGEM")).AsString(), QStringLiteral("D"));
+        EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("VALOR")).AsFloat(), 3840.50);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date(), QDate::currentDate());
+        t.Cancel();
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->b_reaberturaClick(lista->b_reabertura);
 }
 
 }  // namespace
