@@ -91,6 +91,11 @@ void TF_Titulo_Receber_Novo_Detalhe::PreparaAbas() {
     Q_Cotacao.BeforeOpen = [this](db::DataSet& d) { Q_CotacaoBeforeOpen(d); };
     Q_Cotacao.AfterOpen = [this](db::DataSet& d) { Q_CotacaoAfterOpen(d); };
     Q_Bordero.AfterOpen = [this](db::DataSet& d) { Q_BorderoAfterOpen(d); };
+    Q_Comissao.AfterOpen = [](db::DataSet& d) {
+        for (const char* c : {"PERCENTUAL", "VALOR"})
+            if (db::Field* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral(",0.00");
+    };
+    Q_HistCancelamentoBaixa.AfterOpen = [](db::DataSet& d) { d.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00"); };
     for (db::Query* q : {&Q_Origem, &Q_Destino})
         q->AfterOpen = [](db::DataSet& d) { d.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00"); };
     Q_Observacao.AfterOpen = [](db::DataSet& d) { d.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00"); };
@@ -396,6 +401,14 @@ void TF_Titulo_Receber_Novo_Detalhe::b_exclui_comentarioClick(ui::TObject*) {
 void TF_Titulo_Receber_Novo_Detalhe::Q_BorderoAfterOpen(db::DataSet& DataSet) {
     for (const char* c : {"VALOR_BRUTO", "TAXA_BANCO", "JUROS", "TARIFA", "RECOMPRA", "OUTRAS_TAXAS", "VALOR_LIQUIDO"})
         if (db::Field* f = DataSet.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("##,###,##0.00");
+    rbBanco->SetChecked(false);
+    rbFactoring->SetChecked(false);
+    // A bordereau of an affiliated company is neither the bank's nor a factoring's.
+    if (DataSet.IsEmpty() || !DataSet.FieldByName(QStringLiteral("CODIGO_EMPRESA_COLIGADA")).IsNull()) return;
+    if (!DataSet.FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
+        rbBanco->SetChecked(true);
+    else if (!DataSet.FieldByName(QStringLiteral("CODIGO_FACTORING")).IsNull())
+        rbFactoring->SetChecked(true);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_CotacaoBeforeOpen(db::DataSet&) {

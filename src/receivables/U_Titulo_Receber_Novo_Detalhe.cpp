@@ -145,7 +145,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
         QStringLiteral("SELECT /*PRG #4050*/ BO.SEQUENCIAL_BORDERO, BO.DATA, CA.ID_CARTEIRA_COBRANCA, CB.DESCRICAO DESCRICAO_CARTEIRA,"),
         QStringLiteral("       (SELECT COUNT(*) FROM ORBEX_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = BO.SEQUENCIAL_BORDERO) QTDE_TITULOS,"),
         QStringLiteral("       B.NOME NOME_BANCO, AG.NUMERO_AGENCIA, CC.NUMERO_CONTA, BO.VALOR_BRUTO, 0 TAXA_BANCO, BO.JUROS, BO.TARIFA,"),
-        QStringLiteral("       BO.RECOMPRA, BO.OUTRAS_TAXAS, BO.VALOR_LIQUIDO"),
+        QStringLiteral("       BO.RECOMPRA, BO.OUTRAS_TAXAS, BO.VALOR_LIQUIDO, BO.CODIGO_BANCO, BO.CODIGO_FACTORING, BO.CODIGO_EMPRESA_COLIGADA"),
         QStringLiteral("  FROM ORBEX_FIN.BORDERO BO"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.BANCO B ON B.CODIGO_BANCO = BO.CODIGO_BANCO"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = BO.SEQUENCIAL_CONTA_CORRENTE"),
@@ -461,6 +461,14 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
                            {"DATA_VISTO", "Data Visto"}, {"USUARIO_APROVACAO", "Usuário Aprovação"},
                            {"DATA_APROVACAO", "Data Aprovação"}, {"DATA_CRIACAO", "Data Criação"}});
         DBGrid2->SetHint(QStringLiteral("Duplo clique para mostrar a observação"));
+        PopupMenuInstrucao = new ui::TPopupMenu(this, QStringLiteral("PopupMenuInstrucao"));
+        Adiciona2 = forms::CriaItemMenu(PopupMenuInstrucao, QStringLiteral("Adiciona2"), QStringLiteral("Adiciona"), ui::ShortCut(ui::VK_INSERT, 0),
+                                        [this](ui::TObject*) { b_adiciona_instrucao->Click(); });
+        Exclui2 = forms::CriaItemMenu(PopupMenuInstrucao, QStringLiteral("Exclui2"), QStringLiteral("Exclui"), ui::ShortCut(ui::VK_DELETE, ui::ssCtrl),
+                                      [this](ui::TObject*) {
+                                          if (b_exclui_instrucao->Enabled()) b_exclui_instrucao->Click();
+                                      });
+        DBGrid2->SetPopupMenu(PopupMenuInstrucao);
     }
     TabBoleto = trAba(PageControl1, QStringLiteral("TabBoleto"), QStringLiteral("Boleto"));
     {
@@ -480,6 +488,22 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
     cbRetornadoCarteira->SetAlign(ui::alBottom);
     cbRetornadoCarteira->SetHeight(22);
     cbRetornadoCarteira->SetCaption(QStringLiteral("Título retornado para a Carteira de Cobrança"));
+    cbRetornadoCarteira->SetEnabled(false);
+    {
+        auto* tipo = new ui::TPanel(TabSheet4->ClientWidget(), QStringLiteral("PanelTipoBordero"));
+        tipo->SetAlign(ui::alTop);
+        tipo->SetHeight(26);
+        tipo->SetCaption({});
+        rbBanco = new ui::TRadioButton(tipo->ClientWidget(), QStringLiteral("rbBanco"));
+        rbBanco->SetBounds(8, 4, 80, 18);
+        rbBanco->SetCaption(QStringLiteral("Banco"));
+        rbFactoring = new ui::TRadioButton(tipo->ClientWidget(), QStringLiteral("rbFactoring"));
+        rbFactoring->SetBounds(96, 4, 90, 18);
+        rbFactoring->SetCaption(QStringLiteral("Factoring"));
+        // They show what the bordereau is; the user does not choose it here.
+        rbBanco->SetEnabled(false);
+        rbFactoring->SetEnabled(false);
+    }
     DBGridBordero = trGrade(TabSheet4->ClientWidget(), QStringLiteral("DBGridBordero"), &DS_Bordero,
                             {{"SEQUENCIAL_BORDERO", "Borderô"}, {"DATA", "Data"}, {"DESCRICAO_CARTEIRA", "Carteira"},
                              {"QTDE_TITULOS", "Títulos"}, {"NOME_BANCO", "Banco"}, {"NUMERO_AGENCIA", "Agência"},

@@ -13,6 +13,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 #include "src/forms/C_DetailGrid2.h"
@@ -151,10 +152,15 @@ public:
     ui::TSpeedButton* b_adiciona_instrucao = nullptr;
     ui::TSpeedButton* b_exclui_instrucao = nullptr;
     ui::TSpeedButton* b_modifica_instrucao = nullptr;
+    ui::TPopupMenu* PopupMenuInstrucao = nullptr;
+    ui::TMenuItem* Adiciona2 = nullptr;
+    ui::TMenuItem* Exclui2 = nullptr;
     ui::TDBGrid* DBGridBoleto = nullptr;
     ui::TSpeedButton* b_boleto[5] = {};
     ui::TDBGrid* DBGridBordero = nullptr;
     ui::TCheckBox* cbRetornadoCarteira = nullptr;
+    ui::TRadioButton* rbBanco = nullptr;
+    ui::TRadioButton* rbFactoring = nullptr;
     ui::TDBGrid* DBGrid1 = nullptr;  // receipts
     ui::TLabel* LabelMoedaNacional = nullptr;
     ui::TLabel* LabelLiquidado1 = nullptr;

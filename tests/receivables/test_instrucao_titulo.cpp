@@ -249,6 +249,12 @@ TEST_F(InstrucaoTitulo, InstrucaoEnviadaNaoSeExclui) {
         EXPECT_EQ(d.Q_Instrucao.FieldByName(QStringLiteral("NUMERO_REMESSA")).AsInteger(), 12);
         EXPECT_FALSE(d.b_exclui_instrucao->Enabled());
         EXPECT_TRUE(d.b_modifica_instrucao->Enabled());
+        // Ctrl+Del on the grid follows the button.
+        d.Exclui2->Click();
+        EXPECT_TRUE(seam.messages.empty());
+        // Its bordereau is the bank's.
+        EXPECT_TRUE(d.rbBanco->Checked());
+        EXPECT_FALSE(d.rbFactoring->Checked());
         return static_cast<int>(ui::mrCancel);
     });
     lista->B_Altera->Click();
