@@ -192,6 +192,8 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* owner)
 
 TF_Instrucao_Titulo::~TF_Instrucao_Titulo() {
     if (F_Instrucao_Titulo == this) F_Instrucao_Titulo = nullptr;
+    // The value dialog is the screen's child and goes with it.
+    F_Instrucao_Titulo_Detalhe = nullptr;
 }
 
 void TF_Instrucao_Titulo::CriaPainelInstrucao() {
@@ -566,7 +568,6 @@ void TF_Instrucao_Titulo::B_PesquisarClick(ui::TObject*) {
 
 void TF_Instrucao_Titulo::B_PesquisarIncluirClick(ui::TObject*) {
     if (devolucao) return;
-    db::Query achados(db::Data_Base());
     Montar_SQL_Titulo(BaseDaPesquisa());
     sql_apos_pesquisa2 = Q_Titulo.SQLText();
     int quantos = 0;

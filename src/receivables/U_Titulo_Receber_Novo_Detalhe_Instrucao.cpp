@@ -59,6 +59,10 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
     FirstTabField = DBEdit1;
 }
 
+TF_Titulo_Receber_Novo_Detalhe_Instrucao::~TF_Titulo_Receber_Novo_Detalhe_Instrucao() {
+    if (F_Titulo_Receber_Novo_Detalhe_Instrucao == this) F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
+}
+
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::FormShow(ui::TObject* Sender) {
     TF_DetailGrid2::FormShow(Sender);
     db::Query& instrucao = F_Titulo_Receber_Novo_Detalhe->Q_Instrucao;

@@ -13,6 +13,7 @@
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao : public TF_DetailGrid2 {
 public:
     explicit TF_Titulo_Receber_Novo_Detalhe_Instrucao(QWidget* owner = nullptr);
+    ~TF_Titulo_Receber_Novo_Detalhe_Instrucao() override;
 
     db::DataSource DS_Instrucao;
     ui::TDBDateEdit* DBDateEdit1 = nullptr;  // DATA
