@@ -744,4 +744,40 @@ TEST_F(InstrucaoTitulo, ReaberturaCopiaOTituloComMenosUm) {
     lista->b_reaberturaClick(lista->b_reabertura);
 }
 
+// The report's storing commits nothing of its caller: inside the caller's transaction it
+// waits for the caller's commit, and a rollback takes it away with the caller's work.
+TEST_F(InstrucaoTitulo, RelatorioGuardadoDentroDaTransacaoDoChamador) {
+    abreLista(75001, 2);
+    sessao->StartTransaction();
+    db::Query alheia(*sessao);
+    alheia.SQL = {QStringLiteral("update orbex_fin.titulo_receber set observacao = 'pendente do chamador' where sequencial_titulo_receber = 75003")};
+    alheia.ExecSQL();
+    lista->GeraRelatorio(75001, QDate::currentDate(), true);
+    EXPECT_TRUE(sessao->InTransaction());
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_anexo")), 0);
+    sessao->Rollback();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_anexo")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber where observacao = 'pendente do chamador'")), 0);
+    // On its own it commits its own statement.
+    lista->GeraRelatorio(75001, QDate::currentDate(), true);
+    EXPECT_FALSE(sessao->InTransaction());
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_anexo where sequencial_titulo_receber = 75001")), 1);
+}
+
+TEST_F(InstrucaoLote, PeriodoDeEmissaoDeHoje) {
+    abreTela([&](TF_Instrucao_Titulo& t) {
+        t.cbPeriodo->SetChecked(true);
+        t.cbPeriodoClick(t.cbPeriodo);
+        EXPECT_TRUE(t.DateEdit_Inicial->Visible());
+        EXPECT_EQ(t.DateEdit_Inicial->Date(), QDate::currentDate());
+        t.cbTipoData->SetItemIndex(1);  // "Emissão"
+        t.B_Pesquisar->Click();
+        QList<qint64> chaves;
+        for (t.Q_Titulo.First(); !t.Q_Titulo.Eof(); t.Q_Titulo.Next()) chaves << t.Q_Titulo.FieldByName(QStringLiteral("Chave")).AsInteger();
+        EXPECT_TRUE(chaves.contains(74010));
+        EXPECT_TRUE(chaves.contains(75001));
+        EXPECT_FALSE(chaves.contains(74001));  // issued five days ago
+    });
+}
+
 }  // namespace
