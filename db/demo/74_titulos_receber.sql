@@ -78,11 +78,12 @@ INSERT INTO orbex_fin.bordero (sequencial_bordero, codigo_empresa, data, codigo_
                                juros, tarifa, recompra, outras_taxas, valor_liquido)
 VALUES (74001, 1, current_date - 4, 1, 1, 12500.00, 187.50, 12.00, 0, 0, 12300.50);
 INSERT INTO orbex_fin.carteira_atual (sequencial_titulo_receber, id_carteira_cobranca) VALUES (74001, 2);
-INSERT INTO orbex_fin.instrucao_cobranca (codigo_instrucao, descricao, campo_modificacao) VALUES
-  (1, 'PROTESTAR APÓS 5 DIAS', NULL), (2, 'CONCEDER DESCONTO', 'T'), (3, 'ALTERAR LOCAL DE COBRANÇA', 'L');
-INSERT INTO orbex_fin.instrucao_titulo (id_instrucao_titulo, sequencial_titulo_receber, codigo_instrucao, usuario, complemento, observacao)
+INSERT INTO orbex_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento, complemento) VALUES
+  (1, 'PROTESTAR APÓS 5 DIAS', NULL, 'C', 1), (2, 'CONCEDER DESCONTO', 'T', 'N', 1), (3, 'ALTERAR LOCAL DE COBRANÇA', 'L', 'C', 1);
+INSERT INTO orbex_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca, usuario_criacao,
+                                        complemento, observacao)
 VALUES (74001, 74001, 1, 'OPERADOR', '5 dias', 'Protestar se não houver pagamento em cinco dias úteis após o vencimento.'),
-       (74002, 74002, 2, 'OPERADOR', NULL, NULL);
+       (74002, 74002, 2, 'OPERADOR', '.', NULL);
 INSERT INTO orbex_fin.comentario_titulo_receber
   (id_comentario_titulo_receber, sequencial_titulo_receber, data_ocorrencia, data_prox_ocorrencia, comentario, usuario)
 VALUES (74001, 74002, current_date - 20, current_date + 2, 'Cliente informou que pagará na próxima semana.', 'OPERADOR'),

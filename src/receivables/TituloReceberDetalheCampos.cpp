@@ -12,18 +12,13 @@
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
+#include "src/receivables/ReceberComum.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
 namespace {
 
-QVariant trConfiguracao(const char* coluna) {
-    try {
-        return BuscaConfiguracao(QString::fromLatin1(coluna));
-    } catch (const db::EDatabaseError&) {
-        return {};
-    }
-}
+QVariant trConfiguracao(const char* coluna) { return receivables::ConfiguracaoReceber(QString::fromLatin1(coluna)); }
 
 void trAviso(const QString& texto) { ui::MessageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK); }
 void trErro(const QString& texto) { ui::MessageDlg(texto, ui::MsgDlgType::Error, ui::mbOK); }
@@ -31,13 +26,7 @@ void trErro(const QString& texto) { ui::MessageDlg(texto, ui::MsgDlgType::Error,
 // The older search dialog over `sql` (word search on :wordsearch when `palavra`);
 // the chosen row's column `resultado`, Null when cancelled.
 QVariant trPesquisa(const QStringList& sql, int resultado, bool palavra, const std::vector<std::pair<QString, QVariant>>& params = {}) {
-    TF_PesquisaGlobal* dialogo = F_PesquisaGlobal;
-    dialogo->Query.Close();
-    dialogo->Query.SQL = sql;
-    for (const auto& [nome, valor] : params) dialogo->Query.ParamByName(nome).SetValue(valor);
-    dialogo->ResultField = resultado;
-    dialogo->WordSearch = palavra;
-    return dialogo->Open();
+    return receivables::PesquisaReceber(sql, resultado, palavra, params);
 }
 
 const QStringList kEmpresas{
@@ -712,7 +701,7 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaEmpresaLocal(bool flag) {
 bool TF_Titulo_Receber_Novo_Detalhe::ExisteInstrucaoCampo(const QString& letra) {
     db::Query q(db::Data_Base());
     q.SQL = {QStringLiteral("SELECT /*PRG #4050*/ COUNT(*) QTDE FROM ORBEX_FIN.INSTRUCAO_TITULO IT"),
-             QStringLiteral("  JOIN ORBEX_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO = IT.CODIGO_INSTRUCAO"),
+             QStringLiteral("  JOIN ORBEX_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA"),
              QStringLiteral(" WHERE IT.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND IC.CAMPO_MODIFICACAO = :CAMPO")};
     q.ParamByName(QStringLiteral("CHAVE")).SetValue(Titulo().FieldByName(QStringLiteral("CHAVE")).Value());
     q.ParamByName(QStringLiteral("CAMPO")).SetAsString(letra.toUpper());

@@ -293,7 +293,8 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* owner)
     : TF_EntryGrid2(owner, QStringLiteral("F_Titulo_Receber_Novo")),
       Q_Titulo_Receber(db::Data_Base()),
       Upd_Titulo_Receber(db::Data_Base()),
-      Q_Empresa(db::Data_Base()) {
+      Q_Empresa(db::Data_Base()),
+      Q_RelatorioTituloReceber(db::Data_Base()) {
     F_Titulo_Receber_Novo = this;
     SetCaption(QStringLiteral("Títulos a Receber"));
 
@@ -408,6 +409,8 @@ void TF_Titulo_Receber_Novo::CriaTela() {
                                        QStringLiteral("Exportar dados"), forms::Glifo::Imprime, 6);
 
     B_Pesquisa->OnClick = [this](ui::TObject* s) { B_PesquisaClick(s); };
+    b_reabertura->OnClick = [this](ui::TObject* s) { b_reaberturaClick(s); };
+    b_exportar->OnClick = [this](ui::TObject* s) { b_exportarClick(s); };
     DBLookupComboBox1->OnCloseUp = [this](ui::TObject* s) { DBLookupComboBox1Click(s); };
     ComboBox1->OnChange = [this](ui::TObject* s) { ComboBox1Change(s); };
     for (ui::TCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) c->OnClick = [this](ui::TObject* s) { CliqueCheck(s); };

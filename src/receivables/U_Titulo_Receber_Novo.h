@@ -30,6 +30,8 @@ public:
     db::UpdateSQL Upd_Titulo_Receber;
     db::Query Q_Empresa;
     db::DataSource DS_Empresa{&Q_Empresa};
+    // One title for the approval report (parameters CHAVE and HOJE).
+    db::Query Q_RelatorioTituloReceber;
 
     ui::TPanel* PanelPesquisa = nullptr;
     ui::TDBLookupComboBox* DBLookupComboBox1 = nullptr;
@@ -84,6 +86,14 @@ public:
     void Q_Titulo_ReceberAfterEdit(db::DataSet& DataSet);
 
     bool habilitarDataEmissao(const db::DataSet& dataSet);
+
+    // List operations: reopening a title as a new one, the CSV export, the listing
+    // print and the approval report of one title (stored as the title's attachment
+    // with GeraArquivo, else previewed).
+    void b_reaberturaClick(ui::TObject* Sender);
+    void b_exportarClick(ui::TObject* Sender);
+    void B_PrintClick(ui::TObject* Sender) override;
+    void GeraRelatorio(const QVariant& Chave, const QDate& Data, bool GeraArquivo);
 
 private:
     void CriaTela();

@@ -12,10 +12,12 @@
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/receivables/NotaSaidaServicos.h"
+#include "src/receivables/ReceberComum.h"
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
@@ -67,14 +69,7 @@ void trHabilita(Control* c, bool habilitado) {
     c->SetColor(habilitado ? ui::clWindow : ui::clBtnFace);
 }
 
-QVariant configuracao(const char* coluna) {
-    // A setting the table lacks reads as empty, as the plant's screens guard it.
-    try {
-        return BuscaConfiguracao(QString::fromLatin1(coluna));
-    } catch (const db::EDatabaseError&) {
-        return {};
-    }
-}
+QVariant configuracao(const char* coluna) { return receivables::ConfiguracaoReceber(QString::fromLatin1(coluna)); }
 
 }  // namespace
 
@@ -150,7 +145,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
         QStringLiteral("SELECT /*PRG #4050*/ BO.SEQUENCIAL_BORDERO, BO.DATA, CA.ID_CARTEIRA_COBRANCA, CB.DESCRICAO DESCRICAO_CARTEIRA,"),
         QStringLiteral("       (SELECT COUNT(*) FROM ORBEX_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = BO.SEQUENCIAL_BORDERO) QTDE_TITULOS,"),
         QStringLiteral("       B.NOME NOME_BANCO, AG.NUMERO_AGENCIA, CC.NUMERO_CONTA, BO.VALOR_BRUTO, 0 TAXA_BANCO, BO.JUROS, BO.TARIFA,"),
-        QStringLiteral("       BO.RECOMPRA, BO.OUTRAS_TAXAS, BO.VALOR_LIQUIDO"),
+        QStringLiteral("       BO.RECOMPRA, BO.OUTRAS_TAXAS, BO.VALOR_LIQUIDO, BO.CODIGO_BANCO, BO.CODIGO_FACTORING, BO.CODIGO_EMPRESA_COLIGADA"),
         QStringLiteral("  FROM ORBEX_FIN.BORDERO BO"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.BANCO B ON B.CODIGO_BANCO = BO.CODIGO_BANCO"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = BO.SEQUENCIAL_CONTA_CORRENTE"),
@@ -158,14 +153,6 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
         QStringLiteral("  LEFT JOIN ORBEX_FIN.CARTEIRA_ATUAL CA ON CA.SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.CARTEIRA_COBRANCA CB ON CB.ID_CARTEIRA_COBRANCA = CA.ID_CARTEIRA_COBRANCA"),
         QStringLiteral(" WHERE BO.SEQUENCIAL_BORDERO = :SEQUENCIAL_BORDERO"),
-    };
-    Q_Instrucao.SQL = {
-        QStringLiteral("SELECT /*PRG #4050*/ IT.ID_INSTRUCAO_TITULO, IT.DATA, IT.USUARIO, IT.CODIGO_INSTRUCAO, IC.DESCRICAO, IT.COMPLEMENTO,"),
-        QStringLiteral("       SUBSTR(IT.OBSERVACAO, 1, 250) OBSERVACAO_RESUMIDA, IT.OBSERVACAO, IT.DATA_REMESSA, IT.DATA_RETORNO, IT.DATA_CRIACAO"),
-        QStringLiteral("  FROM ORBEX_FIN.INSTRUCAO_TITULO IT"),
-        QStringLiteral("  JOIN ORBEX_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO = IT.CODIGO_INSTRUCAO"),
-        QStringLiteral(" WHERE IT.SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
-        QStringLiteral(" /* Clausula ORDER BY */ ORDER BY IT.DATA, IT.ID_INSTRUCAO_TITULO"),
     };
     qryTituloReceberBoleto.SQL = {
         QStringLiteral("SELECT /*PRG #4050*/ B.ID_TITULO_RECEBER_BOLETO, CASE WHEN T.ORIGEM = 'A' THEN 'Faturamento' ELSE 'Manual' END ORIGEM,"),
@@ -218,6 +205,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
         d.FieldByName(QStringLiteral("ID_COMENTARIO_TITULO_RECEBER"))
             .SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_FIN.SQ_COMENTARIO_TITULO_RECEBER")));
         d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(Titulo().FieldByName(QStringLiteral("CHAVE")).Value());
+        d.FieldByName(QStringLiteral("DATA_OCORRENCIA")).SetAsDateTime(QDateTime::currentDateTime());
+        d.FieldByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
     };
     Q_Conversao.SQL = {
         QStringLiteral("SELECT /*PRG #4050*/ I.SEQUENCIAL_CONVERSAO FROM ORBEX_FIN.ITEM_CONVERSAO_RECEBER I WHERE I.SEQUENCIAL_TITULO_ORIGEM = :CHAVE"),
@@ -265,6 +254,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
     CriaCabecalho();
     CriaAbaDocumento();
     CriaOutrasAbas();
+    CriaPaineisMoeda();
+    PreparaAbas();
     LigaEventos();
     FirstTabField = DBEdit11;
 }
@@ -361,11 +352,12 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaCabecalho() {
         ->SetDataSource(ds);
     Panel8->SetVisible(false);
     pnlSituacaoAprovacao = new ui::TPanel(p, QStringLiteral("pnlSituacaoAprovacao"));
-    pnlSituacaoAprovacao->SetBounds(770, 170, 120, 24);
+    pnlSituacaoAprovacao->SetBounds(770, 166, 140, 46);
     pnlSituacaoAprovacao->SetCaption({});
-    DBTextSituacao = forms::CriaDBTexto(pnlSituacaoAprovacao->ClientWidget(), QStringLiteral("DBTextSituacao"),
-                                        QStringLiteral("DESCRICAO_SITUACAO_APROVACAO"), 4, 4, 112);
-    DBTextSituacao->SetDataSource(ds);
+    Label36 = forms::CriaRotulo(pnlSituacaoAprovacao->ClientWidget(), QStringLiteral("Label36"), QStringLiteral("Aprovação"), 4, 2);
+    DBText_DESCRICAO_SITUACAO = forms::CriaDBTexto(pnlSituacaoAprovacao->ClientWidget(), QStringLiteral("DBText_DESCRICAO_SITUACAO"),
+                                                   QStringLiteral("DESCRICAO_SITUACAO_APROVACAO"), 4, 20, 130);
+    DBText_DESCRICAO_SITUACAO->SetDataSource(ds);
     pnlSituacaoAprovacao->SetVisible(false);
 
     b_parcela = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("b_parcela"), QStringLiteral("G&erar Parcelas"),
@@ -462,9 +454,21 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
         b_exclui_instrucao = trBotao(barra->ClientWidget(), QStringLiteral("b_exclui_instrucao"), QStringLiteral("Exclui"), 88, 4, 80);
         b_modifica_instrucao = trBotao(barra->ClientWidget(), QStringLiteral("b_modifica_instrucao"), QStringLiteral("Modifica"), 172, 4, 80);
         DBGrid2 = trGrade(TabSheet5->ClientWidget(), QStringLiteral("DBGrid2"), &DS_Instrucao,
-                          {{"ID_INSTRUCAO_TITULO", "Chave"}, {"DATA", "Data"}, {"USUARIO", "Usuário"}, {"CODIGO_INSTRUCAO", "Instrução"},
-                           {"DESCRICAO", "Descrição"}, {"COMPLEMENTO", "Complemento"}, {"OBSERVACAO_RESUMIDA", "Observação"},
-                           {"DATA_REMESSA", "Remessa"}, {"DATA_RETORNO", "Retorno"}, {"DATA_CRIACAO", "Data Criação"}});
+                          {{"SEQUENCIAL_INSTRUCAO_RECEBER", "Chave"}, {"DATA", "Data"}, {"USERNAME", "Usuário"},
+                           {"CODIGO_INSTRUCAO_COBRANCA", "Instrução"}, {"DESCRICAO", "Descrição"}, {"COMPLEMENTO", "Complemento"},
+                           {"OBSERVACAO_MOSTRAR", "Observação"}, {"NUMERO_REMESSA", "Remessa"}, {"SEQUENCIAL_RETORNO", "Retorno"},
+                           {"DATA_REMESSA", "Data Remessa"}, {"DATA_RETORNO", "Data Retorno"}, {"USUARIO_VISTO", "Usuário Visto"},
+                           {"DATA_VISTO", "Data Visto"}, {"USUARIO_APROVACAO", "Usuário Aprovação"},
+                           {"DATA_APROVACAO", "Data Aprovação"}, {"DATA_CRIACAO", "Data Criação"}});
+        DBGrid2->SetHint(QStringLiteral("Duplo clique para mostrar a observação"));
+        PopupMenuInstrucao = new ui::TPopupMenu(this, QStringLiteral("PopupMenuInstrucao"));
+        Adiciona2 = forms::CriaItemMenu(PopupMenuInstrucao, QStringLiteral("Adiciona2"), QStringLiteral("Adiciona"), ui::ShortCut(ui::VK_INSERT, 0),
+                                        [this](ui::TObject*) { b_adiciona_instrucao->Click(); });
+        Exclui2 = forms::CriaItemMenu(PopupMenuInstrucao, QStringLiteral("Exclui2"), QStringLiteral("Exclui"), ui::ShortCut(ui::VK_DELETE, ui::ssCtrl),
+                                      [this](ui::TObject*) {
+                                          if (b_exclui_instrucao->Enabled()) b_exclui_instrucao->Click();
+                                      });
+        DBGrid2->SetPopupMenu(PopupMenuInstrucao);
     }
     TabBoleto = trAba(PageControl1, QStringLiteral("TabBoleto"), QStringLiteral("Boleto"));
     {
@@ -484,6 +488,22 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
     cbRetornadoCarteira->SetAlign(ui::alBottom);
     cbRetornadoCarteira->SetHeight(22);
     cbRetornadoCarteira->SetCaption(QStringLiteral("Título retornado para a Carteira de Cobrança"));
+    cbRetornadoCarteira->SetEnabled(false);
+    {
+        auto* tipo = new ui::TPanel(TabSheet4->ClientWidget(), QStringLiteral("PanelTipoBordero"));
+        tipo->SetAlign(ui::alTop);
+        tipo->SetHeight(26);
+        tipo->SetCaption({});
+        rbBanco = new ui::TRadioButton(tipo->ClientWidget(), QStringLiteral("rbBanco"));
+        rbBanco->SetBounds(8, 4, 80, 18);
+        rbBanco->SetCaption(QStringLiteral("Banco"));
+        rbFactoring = new ui::TRadioButton(tipo->ClientWidget(), QStringLiteral("rbFactoring"));
+        rbFactoring->SetBounds(96, 4, 90, 18);
+        rbFactoring->SetCaption(QStringLiteral("Factoring"));
+        // They show what the bordereau is; the user does not choose it here.
+        rbBanco->SetEnabled(false);
+        rbFactoring->SetEnabled(false);
+    }
     DBGridBordero = trGrade(TabSheet4->ClientWidget(), QStringLiteral("DBGridBordero"), &DS_Bordero,
                             {{"SEQUENCIAL_BORDERO", "Borderô"}, {"DATA", "Data"}, {"DESCRICAO_CARTEIRA", "Carteira"},
                              {"QTDE_TITULOS", "Títulos"}, {"NOME_BANCO", "Banco"}, {"NUMERO_AGENCIA", "Agência"},
@@ -541,8 +561,19 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
         DBEditValorLucroPerda = trCampo<ui::TDBEdit>(p, &DS_Titulo_Receber, QStringLiteral("DBEditValorLucroPerda"), QStringLiteral("VALOR_LUCRO_PERDA"), 318, 22, 110);
     }
     TabSheet3 = trAba(PageControl1, QStringLiteral("TabSheet3"), QStringLiteral("Observações"));
-    DBGrid3 = trGrade(TabSheet3->ClientWidget(), QStringLiteral("DBGrid3"), &DS_Observacao,
-                      {{"DIA", "Dia"}, {"NOTA", "Nota Nº"}, {"SERIE", "Série"}, {"VALOR", "Valor"}});
+    {
+        auto* barra = new ui::TPanel(TabSheet3->ClientWidget(), QStringLiteral("PanelObservacao"));
+        barra->SetAlign(ui::alTop);
+        barra->SetHeight(30);
+        barra->SetCaption({});
+        b_add_pagar = trBotao(barra->ClientWidget(), QStringLiteral("b_add_pagar"), QStringLiteral("Adiciona"), 4, 4, 80);
+        b_modifica_pagar = trBotao(barra->ClientWidget(), QStringLiteral("b_modifica_pagar"), QStringLiteral("Modifica"), 88, 4, 80);
+        b_exclui_pagar = trBotao(barra->ClientWidget(), QStringLiteral("b_exclui_pagar"), QStringLiteral("Exclui"), 172, 4, 80);
+        DBGrid3 = trGrade(TabSheet3->ClientWidget(), QStringLiteral("DBGrid3"), &DS_Observacao,
+                          {{"DIA", "Dia"}, {"NOTA", "Nota Nº"}, {"SERIE", "Série"}, {"VALOR", "Valor"}});
+        // The lines are typed in the grid itself.
+        DBGrid3->SetReadOnly(false);
+    }
     TabSheet6 = trAba(PageControl1, QStringLiteral("TabSheet6"), QStringLiteral("Comentários"));
     {
         auto* barra = new ui::TPanel(TabSheet6->ClientWidget(), QStringLiteral("PanelComentario"));
@@ -550,9 +581,9 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
         barra->SetHeight(30);
         barra->SetCaption({});
         b_add_adiciona = trBotao(barra->ClientWidget(), QStringLiteral("b_add_adiciona"), QStringLiteral("Adiciona"), 4, 4, 80);
-        b_add_modifica = trBotao(barra->ClientWidget(), QStringLiteral("b_add_modifica"), QStringLiteral("Modifica"), 88, 4, 80);
-        b_add_exclui = trBotao(barra->ClientWidget(), QStringLiteral("b_add_exclui"), QStringLiteral("Exclui"), 172, 4, 80);
-        DBGridComentario = trGrade(TabSheet6->ClientWidget(), QStringLiteral("DBGridComentario"), &DS_Comentario,
+        b_Mod_Comentario = trBotao(barra->ClientWidget(), QStringLiteral("b_Mod_Comentario"), QStringLiteral("Modifica"), 88, 4, 80);
+        b_exclui_comentario = trBotao(barra->ClientWidget(), QStringLiteral("b_exclui_comentario"), QStringLiteral("Exclui"), 172, 4, 80);
+        DBGrid4 = trGrade(TabSheet6->ClientWidget(), QStringLiteral("DBGrid4"), &DS_Comentario,
                                    {{"DATA_OCORRENCIA", "Data"}, {"COMENTARIO_RESUMIDO", "Comentário"},
                                     {"DATA_PROX_OCORRENCIA", "Próx. Acompanhamento"}, {"USUARIO", "Usuário"}});
     }
@@ -603,6 +634,16 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaEventos() {
     b_conta_corrente->OnClick = [this](ui::TObject* s) { b_conta_correnteClick(s); };
     b_parcela->OnClick = [this](ui::TObject* s) { b_parcelaClick(s); };
     b_add_adiciona->OnClick = [this](ui::TObject* s) { b_add_adicionaClick(s); };
+    b_Mod_Comentario->OnClick = [this](ui::TObject* s) { b_Mod_ComentarioClick(s); };
+    b_exclui_comentario->OnClick = [this](ui::TObject* s) { b_exclui_comentarioClick(s); };
+    DBGrid4->OnDblClick = [this](ui::TObject* s) { DBGrid4DblClick(s); };
+    b_add_pagar->OnClick = [this](ui::TObject* s) { b_add_pagarClick(s); };
+    b_modifica_pagar->OnClick = [this](ui::TObject* s) { b_modifica_pagarClick(s); };
+    b_exclui_pagar->OnClick = [this](ui::TObject* s) { b_exclui_pagarClick(s); };
+    b_adiciona_instrucao->OnClick = [this](ui::TObject* s) { b_adiciona_instrucaoClick(s); };
+    b_modifica_instrucao->OnClick = [this](ui::TObject* s) { b_modifica_instrucaoClick(s); };
+    b_exclui_instrucao->OnClick = [this](ui::TObject* s) { b_exclui_instrucaoClick(s); };
+    B_EnviarAprovacao->OnClick = [this](ui::TObject* s) { B_EnviarAprovacaoClick(s); };
     DBGrid2->OnDblClick = [this](ui::TObject* s) { DBGrid2DblCick(s); };
     PageControl1->OnChange = [this](ui::TObject* s) { PageControl1Change(s); };
     DBEdit3->OnKeyDown = f3(b_empenho);
@@ -624,6 +665,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormCreate(ui::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     F_GerarParcelasContasReceber = ui::Create<TF_GerarParcelasContasReceber>(this);
     F_DevolucaoMercadoriaAssistente = ui::Create<TF_DevolucaoMercadoriaAssistente>(this);
+    F_Titulo_Receber_Novo_Detalhe_Instrucao = ui::Create<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(this);
     origens_ = {QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("F"), QStringLiteral("T"), QStringLiteral("A")};
     if (configuracao("UTILIZA_ACADEMICO").toInt() == 1) origens_ << QStringLiteral("M");
     origens_ << QStringLiteral("O");
@@ -748,6 +790,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::TObject* Sender) {
     qryTituloReceberBoleto.Open();
     HabilitaMoedaNacional();
     CaptionsResumo();
+    ExibePaineisMoeda(!campo("CODIGO_INDICE").IsNull() && campo("CODIGO_INDICE").AsInteger() != moedaNacional);
+    Q_Cotacao.Close();
+    Q_Cotacao.Open();
     if (soLeitura) {
         TabSheet6->SetTabVisible(true);
         return;
@@ -859,9 +904,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::TObject* Sender) {
         for (ui::TSpeedButton* b : {b_cliente, b_Local, b_empresa}) b->SetEnabled(false);
     }
     // 28
-    const bool dataEmissao = F_Titulo_Receber_Novo->habilitarDataEmissao(t);
-    AdrockDBDateTimeEdit1->SetEnabled(dataEmissao);
-    trTrava(AdrockDBDateTimeEdit1, !dataEmissao);
+    HabilitaDataEmissao();
     ControlaBotaoAprovacao();
     // 29
     if (campo("MANUAL").AsInteger() == 1 && origem == QLatin1String("D") && campo("SITUACAO_APROVACAO").AsString() != QLatin1String("P"))
@@ -974,7 +1017,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FocaPrimeiroCampo() {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::ControlaBotaoAprovacao() {
-    if (!Visible()) return;
+    // Runs from the opening too, before the window is on screen: the company's
+    // parameters read by then decide.
+    if (!Q_Parametros.Active()) return;
     db::Query& t = Titulo();
     const bool mostra = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("OBRIG_APROV_RECEBER_MANUAIS")).AsInteger() == 1 &&
                         t.FieldByName(QStringLiteral("MANUAL")).AsInteger() == 1 && AdrockDBRadioGroup1->ItemIndex() == 0;
@@ -988,6 +1033,7 @@ void TF_Titulo_Receber_Novo_Detalhe::ControlaBotaoAprovacao() {
         B_EnviarAprovacao->SetCaption(QStringLiteral("Retornar Edição"));
         B_EnviarAprovacao->SetHint(QStringLiteral("Retornar Enviar Título Edição"));
     }
+    AtualizaCorSituacaoAprovacao();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(ui::TObject*) {

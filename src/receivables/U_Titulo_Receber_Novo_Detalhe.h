@@ -13,6 +13,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 #include "src/forms/C_DetailGrid2.h"
@@ -38,6 +39,7 @@ public:
     db::DataSource DS_Bordero{&Q_Bordero};
     db::Query Q_Instrucao{db::Data_Base()};
     db::DataSource DS_Instrucao{&Q_Instrucao};
+    db::UpdateSQL Upd_Instrucao{db::Data_Base()};
     db::Query qryTituloReceberBoleto{db::Data_Base()};
     db::DataSource DS_TituloReceberBoleto{&qryTituloReceberBoleto};
     db::Query Q_Observacao{db::Data_Base()};
@@ -60,6 +62,8 @@ public:
     db::Query Q_Comissao_Transferida{db::Data_Base()};
     db::Query Q_HistCancelamentoBaixa{db::Data_Base()};
     db::DataSource DS_HistCancelamentoBaixa{&Q_HistCancelamentoBaixa};
+    db::Query Q_Cotacao{db::Data_Base()};
+    db::DataSource DS_Cotacao{&Q_Cotacao};
 
     // Header.
     ui::TPanel* Panel1 = nullptr;
@@ -100,7 +104,8 @@ public:
     ui::TLabel* LabelUsuarioAprovacao = nullptr;
     ui::TPanel* Panel8 = nullptr;
     ui::TPanel* pnlSituacaoAprovacao = nullptr;
-    ui::TDBText* DBTextSituacao = nullptr;
+    ui::TLabel* Label36 = nullptr;
+    ui::TDBText* DBText_DESCRICAO_SITUACAO = nullptr;
     ui::TSpeedButton* b_parcela = nullptr;
     ui::TSpeedButton* B_EnviarAprovacao = nullptr;
 
@@ -147,10 +152,15 @@ public:
     ui::TSpeedButton* b_adiciona_instrucao = nullptr;
     ui::TSpeedButton* b_exclui_instrucao = nullptr;
     ui::TSpeedButton* b_modifica_instrucao = nullptr;
+    ui::TPopupMenu* PopupMenuInstrucao = nullptr;
+    ui::TMenuItem* Adiciona2 = nullptr;
+    ui::TMenuItem* Exclui2 = nullptr;
     ui::TDBGrid* DBGridBoleto = nullptr;
     ui::TSpeedButton* b_boleto[5] = {};
     ui::TDBGrid* DBGridBordero = nullptr;
     ui::TCheckBox* cbRetornadoCarteira = nullptr;
+    ui::TRadioButton* rbBanco = nullptr;
+    ui::TRadioButton* rbFactoring = nullptr;
     ui::TDBGrid* DBGrid1 = nullptr;  // receipts
     ui::TLabel* LabelMoedaNacional = nullptr;
     ui::TLabel* LabelLiquidado1 = nullptr;
@@ -165,11 +175,20 @@ public:
     ui::TDBDateEdit* DBDateLucroPerda = nullptr;
     ui::TDBLookupComboBox* DBLookupComboBox3 = nullptr;
     ui::TDBEdit* DBEditValorLucroPerda = nullptr;
+    // Value panels of the "Documento" tab: national currency, the day's quotation and the
+    // value converted, the last two for a title in a foreign currency.
+    ui::TPanel* pnlMoedaNacional = nullptr;
+    ui::TPanel* pnlCotacao = nullptr;
+    ui::TPanel* pnlValorConvertido = nullptr;
+    ui::TLabel* LabelCifraConvertido = nullptr;
     ui::TDBGrid* DBGrid3 = nullptr;  // remark lines
-    ui::TDBGrid* DBGridComentario = nullptr;
+    ui::TSpeedButton* b_add_pagar = nullptr;
+    ui::TSpeedButton* b_modifica_pagar = nullptr;
+    ui::TSpeedButton* b_exclui_pagar = nullptr;
+    ui::TDBGrid* DBGrid4 = nullptr;  // comments
     ui::TSpeedButton* b_add_adiciona = nullptr;
-    ui::TSpeedButton* b_add_modifica = nullptr;
-    ui::TSpeedButton* b_add_exclui = nullptr;
+    ui::TSpeedButton* b_Mod_Comentario = nullptr;
+    ui::TSpeedButton* b_exclui_comentario = nullptr;
     ui::TDBGrid* DBGridComissao = nullptr;
     ui::TPanel* pnlComissaoTransferida = nullptr;
     ui::TLabel* LabelComissaoTransferida = nullptr;
@@ -201,6 +220,35 @@ public:
     void DBGrid2DblCick(ui::TObject* Sender);
     void b_add_adicionaClick(ui::TObject* Sender);
     void Q_ResumoAfterOpen(db::DataSet& DataSet);
+
+    // Instructions tab.
+    void b_adiciona_instrucaoClick(ui::TObject* Sender);
+    void b_modifica_instrucaoClick(ui::TObject* Sender);
+    void b_exclui_instrucaoClick(ui::TObject* Sender);
+    void Q_InstrucaoAfterOpen(db::DataSet& DataSet);
+    void Q_InstrucaoAfterScroll(db::DataSet& DataSet);
+    void Q_InstrucaoAfterInsert(db::DataSet& DataSet);
+    void Q_InstrucaoBeforePost(db::DataSet& DataSet);
+    void Q_InstrucaoAfterPost(db::DataSet& DataSet);
+    void Q_InstrucaoBeforeDelete(db::DataSet& DataSet);
+    void HabilitaBotoesInstrucao();
+
+    // Approval request of a manual title.
+    void B_EnviarAprovacaoClick(ui::TObject* Sender);
+    void AtualizaCorSituacaoAprovacao();
+
+    // Secondary tabs.
+    void b_add_pagarClick(ui::TObject* Sender);
+    void b_modifica_pagarClick(ui::TObject* Sender);
+    void b_exclui_pagarClick(ui::TObject* Sender);
+    void b_Mod_ComentarioClick(ui::TObject* Sender);
+    void DBGrid4DblClick(ui::TObject* Sender);
+    void b_exclui_comentarioClick(ui::TObject* Sender);
+    void Q_BorderoAfterOpen(db::DataSet& DataSet);
+    void Q_CotacaoBeforeOpen(db::DataSet& DataSet);
+    void Q_CotacaoAfterOpen(db::DataSet& DataSet);
+    void ExibePaineisMoeda(bool exibe);
+    void HabilitaDataEmissao();
 
     void HabilitaCampos(bool flag);
     void FocaPrimeiroCampo();
@@ -260,6 +308,8 @@ private:
     void CriaCabecalho();
     void CriaAbaDocumento();
     void CriaOutrasAbas();
+    void CriaPaineisMoeda();
+    void PreparaAbas();
     void LigaEventos();
     void LigaPesquisas();
     void PesquisaCampo(ui::TDBEdit* edit, const QStringList& sql, int resultado, bool palavra, const QString& campo,

@@ -1,7 +1,9 @@
 // Pictures of the receivable-title screens on the demo plant: the detail of title 74001
 // on each tab that has data (and 74002's comments, 74003's receipts, 74009's
 // conversion), a new title of the manual invoice 26501 as its screen opens it, the
-// installment dialog and the follow-up editor.
+// installment dialog and the follow-up editor; the instruction editor of 74005, the
+// approval panel of 75002 (waiting) and a page of 75001's approval report; the batch
+// instruction screen with two pending lines and its value dialog.
 //
 //   receivables_screenshots <database> <folder>
 //
@@ -25,8 +27,10 @@
 #include "src/receivables/NotaSaidaServicos.h"
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
+#include "src/receivables/U_Instrucao_Titulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -131,6 +135,76 @@ int main(int argc, char** argv) {
             });
             lista->B_Altera->Click();
             lista->Free();
+        }
+        // 74005: the instruction editor on a new row, left without saving.
+        {
+            TF_Titulo_Receber_Novo* lista = abreLista(74005);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(janela);
+                d.PageControl1->SetActivePage(d.TabSheet5);
+                d.PageControl1Change(d.PageControl1);
+                seam.OnShowModal([&](QWidget& editor) {
+                    auto& e = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao&>(editor);
+                    d.Q_Instrucao.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).SetAsInteger(7);
+                    e.DBEdit1Exit(e.DBEdit1);
+                    d.Q_Instrucao.FieldByName(QStringLiteral("COMPLEMENTO")).SetAsString(QStringLiteral("30/06/2026"));
+                    d.Q_Instrucao.FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(QStringLiteral("Cliente pediu novo prazo."));
+                    pagina(editor, QStringLiteral("titulo-receber-instrucao-detalhe.png"));
+                    d.Q_Instrucao.Cancel();
+                    return int(ui::mrCancel);
+                });
+                d.b_adiciona_instrucao->Click();
+                return desiste(d);
+            });
+            lista->B_Altera->Click();
+            lista->Free();
+        }
+        // 75002: the approval panel of a title waiting for approval; 75001's report.
+        {
+            TF_Titulo_Receber_Novo* lista = abreLista(75002);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(janela);
+                pagina(d, QStringLiteral("titulo-receber-aprovacao.png"));
+                return desiste(d);
+            });
+            lista->B_Altera->Click();
+            seam.OnShowModal([&](QWidget& janela) {
+                pagina(janela, QStringLiteral("titulo-receber-relatorio-aprovacao.png"));
+                return int(ui::mrCancel);
+            });
+            lista->GeraRelatorio(75001, DataHoraServidor().date(), false);
+            lista->Free();
+        }
+        // The batch instruction screen: two pending protest orders of company 1's titles.
+        {
+            auto* tela = ui::Create<TF_Instrucao_Titulo>(nullptr);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& t = dynamic_cast<TF_Instrucao_Titulo&>(janela);
+                t.Edit_Instrucao->SetText(QStringLiteral("1"));
+                t.Edit_InstrucaoExit(t.Edit_Instrucao);
+                t.ComboBox_Campo->SetItemIndex(static_cast<int>(t.ComboBox_Campo->Items().indexOf(QStringLiteral("Numero"))));
+                t.ComboBox_Operador->SetItemIndex(static_cast<int>(t.ComboBox_Operador->Items().indexOf(QStringLiteral("Iniciado"))));
+                t.Edit_Valor->SetText(QStringLiteral("RC-"));
+                t.B_Pesquisar->Click();
+                t.Q_Titulo.First();
+                for (int i = 0; i < 2 && !t.Q_Titulo.Eof(); ++i) {
+                    t.DBGrid_Titulos->SetCurrentRowSelected(true);
+                    t.Q_Titulo.Next();
+                }
+                seam.OnShowModal([&](QWidget& dialogo) {
+                    auto& dlg = dynamic_cast<TF_Instrucao_Titulo_Detalhe&>(dialogo);
+                    db::DataSet* linha = dlg.DS_Pendente.GetDataSet();
+                    linha->FieldByName(QStringLiteral("COMPLEMENTO")).SetAsString(QStringLiteral("5 dias"));
+                    linha->FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(QStringLiteral("Protesto dos títulos vencidos do lote."));
+                    pagina(dialogo, QStringLiteral("instrucao-titulo-detalhe.png"));
+                    return int(ui::mrOk);
+                });
+                t.B_Adiciona->Click();
+                pagina(t, QStringLiteral("instrucao-titulo.png"));
+                return int(ui::mrCancel);
+            });
+            tela->ShowModal();
+            tela->Free();
         }
         // A new title of the manual invoice 26501, as its screen opens it.
         {

@@ -32,43 +32,15 @@
 #include "src/receivables/U_GerarParcelasContasReceber.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "tests/receivables/TituloReceberTeste.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
 using testsupport::TestDatabase;
 
-class TituloReceber : public ::testing::Test {
+class TituloReceber : public testsupport::TituloReceberTeste {
 protected:
-    void SetUp() override {
-        db::Query empresa(*sessao);
-        empresa.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_empresa(1)")};
-        empresa.ExecSQL();
-        F_PesquisaGlobal = ui::Create<TF_PesquisaGlobal>(nullptr);
-        F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
-    }
-    void TearDown() override {
-        if (HasFailure()) ADD_FAILURE() << "mensagens: " << seam.Texts().join(QLatin1Char('|')).toStdString();
-        if (lista != nullptr) lista->Free();
-        nota_saida::Libera();
-        F_PesquisaGlobal->Free();
-        F_PesquisaGlobal5->Free();
-        F_PesquisaGlobal = nullptr;
-        F_PesquisaGlobal5 = nullptr;
-    }
-
-    qint64 conta(const QString& sql) const { return banco.scalar(sql).toLongLong(); }
-    QVariant valor(const QString& sql) const { return banco.scalar(sql); }
-
-    // The list hidden on one key (-1: none), statuses "S".
-    void abreLista(qint64 chave, qint64 empresa = 0) {
-        lista = ui::Create<TF_Titulo_Receber_Novo>(nullptr);
-        db::Query& q = lista->Q_Titulo_Receber;
-        q.Close();
-        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa);
-        q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
-        q.Open();
-    }
     // The manual invoice's road: its list registered on invoice 26501, the title list
     // with `avulsa`, no title, and the invoice's own after-insert handler.
     void notaAvulsa() {
@@ -127,10 +99,6 @@ protected:
         return true;
     }
 
-    TestDatabase banco{TestDatabase::Template::Demo};
-    std::unique_ptr<db::Database> sessao = banco.openSession();
-    ui::ScriptedSeam seam;
-    TF_Titulo_Receber_Novo* lista = nullptr;
 };
 
 // ---------------------------------------------------------------------------------

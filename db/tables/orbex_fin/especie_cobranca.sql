@@ -14,3 +14,6 @@ CREATE TABLE IF NOT EXISTS orbex_fin.especie_cobranca (
   sequencial_especie_titulo numeric(10),
   codigo_empenho            numeric(10)
 );
+-- 1: the bank collects titles of this species electronically (goods returns then give
+-- the instruction that is sent to the bank rather than the deposit one).
+ALTER TABLE orbex_fin.especie_cobranca ADD COLUMN IF NOT EXISTS cobranca_eletronica numeric(1) DEFAULT 0;

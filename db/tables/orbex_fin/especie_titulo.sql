@@ -15,3 +15,5 @@ CREATE TABLE orbex_fin.especie_titulo_usuario (
   usuario           varchar(63) NOT NULL,
   PRIMARY KEY (id_especie_titulo, usuario)
 );
+-- 1: titles of this kind go to the bank in remittances (collection instructions).
+ALTER TABLE orbex_fin.especie_titulo ADD COLUMN IF NOT EXISTS remessa_bancaria numeric(1) DEFAULT 0;

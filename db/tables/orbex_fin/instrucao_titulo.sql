@@ -1,22 +1,43 @@
--- Collection instructions and the instructions given on a receivable title.
--- CAMPO_MODIFICACAO names the title field an instruction changes ('T' the discount,
--- 'L' the local company, 'V' the due date, ...).
+-- Collection instructions: the kinds an instruction may be, and the instructions given
+-- on a receivable title. CAMPO_MODIFICACAO is what an instruction changes ('I' the
+-- charging species, through the batch screen only; 'L' the local company; 'T' the
+-- discount; 'A' an abatement; 'V' the value); TIPO_COMPLEMENTO the kind of its
+-- complement ('D' a date, 'C' free text, 'V' none, written '.', 'N' a number that may
+-- not be negative). A title's instruction is sent to the bank by a remittance
+-- (SEQUENCIAL_REMESSA) and answered by a return (SEQUENCIAL_RETORNO); USUARIO is the
+-- numeric id of the database login that gave it.
 CREATE TABLE IF NOT EXISTS orbex_fin.instrucao_cobranca (
-  codigo_instrucao  numeric(10)  NOT NULL PRIMARY KEY,
-  descricao         varchar(100) NOT NULL,
-  campo_modificacao varchar(1)
+  codigo_instrucao_cobranca numeric(10)  NOT NULL PRIMARY KEY,
+  descricao                 varchar(100) NOT NULL,
+  campo_modificacao         varchar(1),
+  tipo_complemento          varchar(1)   DEFAULT 'V',
+  complemento               numeric(1)   DEFAULT 0,
+  gera_remessa              numeric(1)   DEFAULT 0,
+  visivel_titulo_receber    numeric(1)   DEFAULT 1,
+  necessita_aprovacao       numeric(1)   DEFAULT 0,
+  atualiza_titulo           numeric(1)   DEFAULT 0
+);
+-- The logins allowed to give a kind of instruction; a kind without rows is open to all.
+CREATE TABLE IF NOT EXISTS orbex_fin.instrucao_cobranca_usuario (
+  codigo_instrucao_cobranca numeric(10) NOT NULL,
+  usuario                   varchar(63) NOT NULL,
+  PRIMARY KEY (codigo_instrucao_cobranca, usuario)
 );
 CREATE TABLE IF NOT EXISTS orbex_fin.instrucao_titulo (
-  id_instrucao_titulo       numeric(12) NOT NULL PRIMARY KEY,
-  sequencial_titulo_receber numeric(12) NOT NULL,
-  codigo_instrucao          numeric(10) NOT NULL,
-  data                      timestamp(0) DEFAULT LOCALTIMESTAMP(0),
-  usuario                   varchar(63) DEFAULT upper(session_user::text),
-  complemento               varchar(100),
-  observacao                varchar(1024),
-  data_remessa              timestamp(0),
-  data_retorno              timestamp(0),
-  data_criacao              timestamp(0) DEFAULT LOCALTIMESTAMP(0)
+  sequencial_instrucao_receber numeric(12)  NOT NULL PRIMARY KEY,
+  codigo_instrucao_cobranca    numeric(10)  NOT NULL,
+  sequencial_titulo_receber    numeric(12)  NOT NULL,
+  data                         timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  usuario                      numeric(12),
+  complemento                  varchar(100),
+  observacao                   varchar(1024),
+  seq_conta_corrente           numeric(10),
+  data_criacao                 timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  usuario_criacao              varchar(63)  DEFAULT upper(session_user::text),
+  situacao_aprovacao           varchar(1),
+  id_boletim_ocorrencia_dev    numeric(12),
+  sequencial_remessa           numeric(12),
+  sequencial_retorno           numeric(12)
 );
 CREATE INDEX IF NOT EXISTS instrucao_titulo_titulo ON orbex_fin.instrucao_titulo (sequencial_titulo_receber);
 CREATE SEQUENCE IF NOT EXISTS orbex_fin.sq_instrucao_titulo;

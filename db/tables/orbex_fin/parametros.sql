@@ -27,3 +27,18 @@ CREATE TABLE orbex_fin.parametros_empenho (
   dias_minimo_vencimento numeric(5)  DEFAULT 0,
   PRIMARY KEY (codigo_empresa, codigo_empenho)
 );
+
+-- Collection instructions: the highest instruction code the batch screen offers
+-- (empty: every one), and the instruction codes a goods return gives, each for
+-- electronic collection and for deposit: partial and whole returns, classification
+-- with and without sending, and a return credited on another sale.
+ALTER TABLE orbex_fin.parametros
+  ADD COLUMN IF NOT EXISTS codigo_instrucao_cobranca     numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_instrucao_parcial      numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_instrucao_integral     numeric(10),
+  ADD COLUMN IF NOT EXISTS instrucao_parcial_deposito    numeric(10),
+  ADD COLUMN IF NOT EXISTS instrucao_integral_deposito   numeric(10),
+  ADD COLUMN IF NOT EXISTS classificacao_com_envio       numeric(10),
+  ADD COLUMN IF NOT EXISTS classificacao_sem_envio       numeric(10),
+  ADD COLUMN IF NOT EXISTS devolucao_outra_venda_c_envio numeric(10),
+  ADD COLUMN IF NOT EXISTS devolucao_outra_venda_s_envio numeric(10);

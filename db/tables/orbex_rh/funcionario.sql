@@ -36,3 +36,6 @@ ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_ocorre
 -- may change a stored manual title's header.
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS visualizar_titulo_receber numeric(1);
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_titulo varchar(1);
+-- Collection instructions of receivable titles: 1 may delete them; 0 or no employee
+-- row may not.
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_instrucoes numeric(1);

@@ -38,3 +38,10 @@ ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS permite_contigencia_fsda       numeric(1),
   ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada            numeric(1),
   ADD COLUMN IF NOT EXISTS imprime_documento_pdf          numeric(1) DEFAULT 0;
+
+-- Follow-up comments of receivable titles: 1 lets the author delete a comment
+-- (BO_PERMITE_USUARIO_EXCLUIR), 1 lets the company's collection users delete those of
+-- others (BO_PERMITE_OUTROS_EXCLUIR).
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS bo_permite_usuario_excluir numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS bo_permite_outros_excluir  numeric(1) DEFAULT 0;

@@ -11,3 +11,6 @@ CREATE TABLE orbex_ven.romaneio (
 
 -- DISTRIBUIR 1: the list's notes go out for distribution (the console reads it).
 ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS distribuir numeric(1) DEFAULT 0;
+-- Set when the shipping list's folder is closed: its titles may then get collection
+-- instructions in batch.
+ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS data_baixa timestamp(0);

@@ -1,0 +1,34 @@
+#pragma once
+
+// Small pieces the receivable screens share: reading a setting that may be missing,
+// the older global search over a statement, and showing a report in the preview.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
+
+class QWidget;
+namespace report {
+class ReportLayout;
+}
+
+namespace receivables {
+
+// A column of ORBEX.CONFIG_ORBEX; a setting the table lacks reads as empty, as the
+// plant's screens guard it.
+QVariant ConfiguracaoReceber(const QString& coluna);
+
+// The older search dialog (F_PesquisaGlobal) over `sql`, words searched on
+// :wordsearch when `palavra`, `params` bound by name; the chosen row's column
+// `resultado` (from 1), Null when cancelled.
+QVariant PesquisaReceber(const QStringList& sql, int resultado, bool palavra,
+                         const std::vector<std::pair<QString, QVariant>>& params = {});
+
+// The report in the preview window owned by `dono`, released afterwards (also when
+// showing fails).
+void MostraPreviewReceber(QWidget* dono, report::ReportLayout& relatorio);
+
+}  // namespace receivables
