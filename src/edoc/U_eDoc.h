@@ -6,6 +6,7 @@
 // the digital certificate and shows the console modally; the caller then frees it.
 // The console reaches the e-doc manager through its client (manager/ManagerEdoc.h).
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -177,6 +178,26 @@ public:
     void gravarTX2NFe(double id_nota_fiscal, const QStringList& linhas);
     void atualizarNumeracaoNota(db::DataSet& notas);
     int geraDocumentoSemValidadeFiscal(double id_nota_fiscal);
+
+    // The NF-e text (TX2) of a note and of a batch.
+    void gerarTX2NFe(TNFe& nfe);
+    double incluirNumeroLote(QStringList& TX2);
+    void validarRegraTransportadora(double id_nota);
+    void validarCategoriaNotaEntrada(int tpNF, double id_nota);
+    void validarSeriePessoaFisica(int serie, bool pessoaFisica);
+    void incluirPagamentoNFe(QStringList& TX2, double id_nota);
+    void incluirTagsExportacaoItem(QStringList& TX2, double id_item_nota);
+    void incluirExportacaoItem(QStringList& TX2, double id_item_nota);
+    QDateTime dataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                      double empresa);
+    QString perfilCategoriaNota(double id_nota);
+    double retornaEmpresaNotaFiscal(double id_nota);
+    void retornaCNPJIntermediadorNFe(double id_nota, QString& cnpj);
+    void buscarEmailsNota(double id_nota, QString& destinatarios, QString& numero, QString& transportadoras);
+    void incluirEmailTX2NFe(TNFe& nfe);
+    // The situation writer that the payment check of the TX2 uses to hand a note back
+    // to typing; it belongs with the send's other situation writers.
+    void setarNFeDigitacao(double id_nota);
 
     // The settings as loaded (for the console's operations).
     QString ServerURL() const { return IdHTTP1.ServerURL; }
