@@ -628,4 +628,33 @@ TEST_F(TX2NFe, ComandosPorNotaNaoCrescemComOsItens) {
     EXPECT_EQ(comandos, comTresItens);
 }
 
+// A box sold as the commercial unit names the box's GTIN-14 when it is a valid one, its
+// quantity in boxes and the box's price; other items their commercial DUN-14 or EAN.
+TEST_F(TX2NFe, CaixaComercialEGTIN) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral(
+        "UPDATE orbex_nfe.item_nota SET kordalt = 1, quantidade_expedicao = 50, quantidade_embalagem = 4, quantidade = 48"
+        " WHERE id_item_nota = 990001;"
+        "UPDATE orbex_nfe.item_nota SET dun14_comercial = ' 17891234567892 ', codigo_ean = '7891234567895'"
+        " WHERE id_item_nota = 990002;"
+        "INSERT INTO orbex_ven.produto_ean VALUES (990001, '1010', 1, '17891234567892', '14'),"
+        " (990002, '1010', 1, '7891234567895', '13')"));
+    TNFe nfe = gera(990001);
+    const auto campos = [&nfe](const char* produto) {
+        const qsizetype inicio = nfe.NFe.indexOf(QStringLiteral("cProd_I02=") + QString::fromLatin1(produto));
+        return nfe.NFe.mid(inicio, nfe.NFe.indexOf(QStringLiteral("SALVARITEM"), inicio) - inicio);
+    };
+    QStringList caixa = campos("1010");
+    for (const char* linha : {"cEAN_I03=17891234567892", "uCom_I09=CX", "qCom_I10=12.0000", "vUnCom_I10a=80.0000000000",
+                              "cEANTrib_I12=7891234567895"})
+        EXPECT_TRUE(caixa.contains(QString::fromLatin1(linha))) << linha;
+    EXPECT_TRUE(campos("2020").contains(QStringLiteral("cEAN_I03=17891234567892")));
+
+    // A GTIN-14 whose check digit is wrong gives way to the item's EAN.
+    base.exec(QStringLiteral("UPDATE orbex_ven.produto_ean SET codigo_ean = '17891234567893' WHERE id_produto_ean = 990001"));
+    nfe = gera(990001);
+    caixa = campos("1010");
+    EXPECT_TRUE(caixa.contains(QStringLiteral("cEAN_I03=7891234567895")));
+}
+
 }  // namespace
