@@ -657,4 +657,25 @@ TEST_F(TX2NFe, CaixaComercialEGTIN) {
     EXPECT_TRUE(caixa.contains(QStringLiteral("cEAN_I03=7891234567895")));
 }
 
+// The stored text is a copy for support: when it cannot be written inside a caller's
+// transaction, the text goes on and the transaction's other work is kept.
+TEST_F(TX2NFe, TextoQueNaoSeGravaNaoDerrubaATransacao) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral(
+        "CREATE FUNCTION orbex_nfe.recusa_tx2() RETURNS trigger LANGUAGE plpgsql AS"
+        " $$ BEGIN RAISE EXCEPTION 'arquivo recusado'; END; $$;"
+        "CREATE TRIGGER recusa_tx2 BEFORE UPDATE OF arquivo_tx2 ON orbex_nfe.nota_fiscal"
+        " FOR EACH ROW EXECUTE FUNCTION orbex_nfe.recusa_tx2()"));
+    db::Data_Base().StartTransaction();
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("UPDATE ORBEX_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 990001")};
+    q.ExecSQL();
+    const TNFe nfe = gera(990001);
+    EXPECT_EQ(nfe.NFe.last(), QStringLiteral("SALVAR"));
+    db::Data_Base().Commit();
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT situacao FROM orbex_nfe.nota_fiscal WHERE id_nota_fiscal = 990001")).toString(),
+              QStringLiteral("P"));
+    EXPECT_TRUE(base.scalar(QStringLiteral("SELECT arquivo_tx2 FROM orbex_nfe.nota_fiscal WHERE id_nota_fiscal = 990001")).isNull());
+}
+
 }  // namespace
