@@ -5,4 +5,3 @@ CREATE TABLE orbex_fis.modelo_documento_efd (
   codigo                  varchar(2)   NOT NULL,
   descricao               varchar(100)
 );
-
