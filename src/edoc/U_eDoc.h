@@ -6,6 +6,10 @@
 // the digital certificate and shows the console modally; the caller then frees it.
 // The console reaches the e-doc manager through its client (manager/ManagerEdoc.h).
 
+#include <functional>
+#include <memory>
+
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -32,6 +36,7 @@ struct TNFe {
 class TF_eDoc : public TF_Single_Form5 {
 public:
     explicit TF_eDoc(QWidget* owner = nullptr);
+    ~TF_eDoc() override;
 
     // Alert and certificate strips.
     ui::TPanel* pnlAlerta;
@@ -178,12 +183,41 @@ public:
     void atualizarNumeracaoNota(db::DataSet& notas);
     int geraDocumentoSemValidadeFiscal(double id_nota_fiscal);
 
+    // The NF-e text (TX2) of a note and of a batch.
+    void gerarTX2NFe(TNFe& nfe);
+    double incluirNumeroLote(QStringList& TX2);
+    void validarRegraTransportadora(double id_nota);
+    void validarCategoriaNotaEntrada(int tpNF, double id_nota);
+    void validarSeriePessoaFisica(int serie, bool pessoaFisica);
+    void incluirPagamentoNFe(QStringList& TX2, double id_nota);
+    void incluirTagsExportacaoItem(QStringList& TX2, double id_item_nota);
+    void incluirExportacaoItem(QStringList& TX2, double id_item_nota);
+    QDateTime dataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                      double empresa);
+    QString perfilCategoriaNota(double id_nota);
+    double retornaEmpresaNotaFiscal(double id_nota);
+    void retornaCNPJIntermediadorNFe(double id_nota, QString& cnpj);
+    void buscarEmailsNota(double id_nota, QString& destinatarios, QString& numero, QString& transportadoras);
+    void incluirEmailTX2NFe(TNFe& nfe);
+    // The workstation's clock, read by the payment check of the TX2; tests fix it.
+    std::function<QDateTime()> relogioEstacao = [] { return QDateTime::currentDateTime(); };
+
+    // The situation writer that the payment check of the TX2 uses to hand a note back
+    // to typing; it belongs with the send's other situation writers.
+    void setarNFeDigitacao(double id_nota);
+
     // The settings as loaded (for the console's operations).
     QString ServerURL() const { return IdHTTP1.ServerURL; }
     QString delimitador() const { return delimitador_; }
     bool FSemControle() const { return FSemControle_; }
 
 private:
+    // The tag queries of the NF-e text, created at the first text and kept (their
+    // statements are prepared once per session).
+    struct TagsNFe;
+    std::unique_ptr<TagsNFe> tagsNFe_;
+    TagsNFe& tagsNFe();
+
     void criaFaixas();
     void criaAbas();
     void criaOperacoes();

@@ -17,3 +17,6 @@ CREATE TABLE IF NOT EXISTS orbex_fin.especie_cobranca (
 -- 1: the bank collects titles of this species electronically (goods returns then give
 -- the instruction that is sent to the bank rather than the deposit one).
 ALTER TABLE orbex_fin.especie_cobranca ADD COLUMN IF NOT EXISTS cobranca_eletronica numeric(1) DEFAULT 0;
+
+-- The acquirer that captures the sales of a card species (kind 'CT').
+ALTER TABLE orbex_fin.especie_cobranca ADD COLUMN IF NOT EXISTS id_credenciadora_cartao numeric(10);

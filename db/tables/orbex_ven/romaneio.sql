@@ -14,3 +14,10 @@ ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS distribuir numeric(1) DE
 -- Set when the shipping list's folder is closed: its titles may then get collection
 -- instructions in batch.
 ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS data_baixa timestamp(0);
+
+-- The trailers of the load (the second one, when there is one, is the one the NF-e
+-- names) and, for a load transshipped from another list, that master list.
+ALTER TABLE orbex_ven.romaneio
+  ADD COLUMN IF NOT EXISTS placa_reboque1             varchar(10),
+  ADD COLUMN IF NOT EXISTS placa_reboque2             varchar(10),
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio_mestre numeric(12);

@@ -1,0 +1,22 @@
+#include "src/edoc/TX2.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "src/frame/U_ORBEX.h"
+
+namespace edoc {
+
+void escreverTags(QStringList& TX2, const db::DataSet& Query) {
+    // The last column is the row's key: the manager must never receive it as a field.
+    const int campos = Query.FieldCount() - 1;
+    for (int i = 0; i < campos; ++i) {
+        const db::Field& campo = Query.Fields(i);
+        if (campo.IsNull()) continue;
+        // Most values are one line: joining lines is only needed where there are several.
+        const QString valor = campo.AsString();
+        const bool linhas = valor.contains(QLatin1Char('\n')) || valor.contains(QLatin1Char('\r'));
+        TX2 << campo.ServerName() + QLatin1Char('=') + (linhas ? TextoEmLinha(valor) : valor.trimmed());
+    }
+}
+
+}  // namespace edoc
