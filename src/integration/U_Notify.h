@@ -95,6 +95,11 @@ QString getTamanhoArquivoFormatado(const QString& Caminho);
 
 // One address as the composer accepts it.
 bool validarEmail(const QString& email);
+// Checks the records in order; the first fault is told in a warning and answers false.
+bool validarListaDeEmail(const TListaObjetos<TNotificacoes>& pListaNotificacoes);
+// The e-mail type of a notification process when filling recipients: "FI" for the
+// financial process 1, "CP" for purchasing 2, none for any other.
+QString TipoEmailProcesso(double idProcesso);
 
 // Writes each notification into the outbox: the notice and its attachment rows in
 // one transaction (a savepoint inside the caller's), so the sender never takes an
@@ -117,14 +122,12 @@ public:
     // Recipients.
     ui::TGroupBox* gbDestinatarios;
     ui::TDBGrid* grdDestinatarios;
-    ui::TSpeedButton* btnEmailDestinatario;
     ui::TSpeedButton* b_SelecionarTodos;
     ui::TSpeedButton* b_DesmarcarTodos;
     ui::TSpeedButton* b_InverterSelecao;
     // Subject, message and attachments.
     ui::TLabel* lblAssunto;
     ui::TEdit* edtAssunto;
-    ui::TSpeedButton* btnLocalizarAssunto;
     ui::TLabel* lblMensagem;
     ui::TMemo* meMensagens;
     ui::TGroupBox* pnlAnexo;
@@ -150,12 +153,18 @@ public:
     void removerAnexo(const QString& arquivo);
     QString getTamanhoArquivoFormatado(const QString& Caminho);
     void alimentarGridDestinatario(const TListaObjetos<TEntidade>& ListaEntidade);
+    // One record per marked recipient row, with the composer's subject, message, sender
+    // and attachments and a copy of the entity the caller filed under the row's key.
+    std::vector<std::unique_ptr<TNotificacoes>> alimentarListaNotificacoes();
+    // Registers the addresses used under the entity and the process's e-mail type.
+    void gravarEmailsEntidade(const TListaObjetos<TNotificacoes>& lista);
 
     void FormShow(ui::TObject* Sender) override;
     void btnEnviarClick(ui::TObject* Sender);
     void b_SelecionarTodosClick(ui::TObject* Sender);
     void b_DesmarcarTodosClick(ui::TObject* Sender);
     void b_InverterSelecaoClick(ui::TObject* Sender);
+    void btnAnexarArquivoClick(ui::TObject* Sender);
     void btnRemoverAnexoClick(ui::TObject* Sender);
 
 private:
