@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     // The pair is in homologation: its warning is the one message a run shows.
     int outras = 0;
     for (const QString& texto : seam.Texts())
-        if (texto != QLatin1String("ATENÇÃO! Conta Corrente em Homologação!")) {
+        if (texto != QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!")) {
             std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
             ++outras;
         }

@@ -706,10 +706,9 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Arquivo, const QSt
                  QStringLiteral("   LINHA_INSTRUCAO_4, LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, LINHA_INSTRUCAO_7, LINHA_INSTRUCAO_8,"),
                  QStringLiteral("   MENSAGEM_COMPLETA, JUSTIFICATIVA)"),
                  QStringLiteral("VALUES (NEXTVAL('ORBEX_FIN.SQ_TITULO_RECEBER_BOLETO'), :SEQUENCIAL_TITULO_RECEBER, :NOME_ARQUIVO,"),
-                 QStringLiteral("        :BOLETO_IMPRESSO, :USUARIO_CRIACAO, LOCALTIMESTAMP(0), :ORIGEM, :VALOR_BOLETO, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8,"),
+                 QStringLiteral("        :BOLETO_IMPRESSO, UPPER(SESSION_USER), LOCALTIMESTAMP(0), :ORIGEM, :VALOR_BOLETO, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8,"),
                  QStringLiteral("        :MENSAGEM_COMPLETA, :JUSTIFICATIVA)")};
         q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(SequencialTitulo);
-        q.ParamByName(QStringLiteral("USUARIO_CRIACAO")).SetAsString(UsuarioBanco());
         q.ParamByName(QStringLiteral("ORIGEM")).SetAsString(Origem);
         q.ParamByName(QStringLiteral("VALOR_BOLETO")).SetAsFloat(Valor);
         q.ParamByName(QStringLiteral("MENSAGEM_COMPLETA")).SetAsString(MensagemInstrucao.join(QStringLiteral("\r\n")));
