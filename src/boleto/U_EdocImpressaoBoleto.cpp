@@ -350,14 +350,16 @@ void TF_eDocImpressaoBoleto::AbreQueryBoletos(const QString& Origem, int OpcaoVa
     Q_Impressao_Boleto_Laser.First();
 }
 
-void TF_eDocImpressaoBoleto::VerificaPrimeiroTitulo()
+void TF_eDocImpressaoBoleto::VerificaPrimeiroTitulo(bool supplierDispensa)
 {
     db::Query& Q = Q_Impressao_Boleto_Laser;
     if (Q.Eof()) {
         Erro(QStringLiteral("Não há boletos a serem impressos!"));
         db::Abort();
     }
-    if (!Q.FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty())
+    // A title the Supplier Pay service authorised reuses its stored boleto: it needs
+    // no bank or account of its own.
+    if (supplierDispensa && !Q.FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty())
         return;
     if (Q.FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull()) {
         Erro(QStringLiteral("O título referente a nota ") + Q.FieldByName(QStringLiteral("nota_saida")).AsString() +
@@ -384,6 +386,34 @@ void TF_eDocImpressaoBoleto::AbreParametrosEmpresa()
     Q_DadosCedente.Open();
 }
 
+void TF_eDocImpressaoBoleto::NumeraTituloAtual()
+{
+    db::Query& Q = Q_Impressao_Boleto_Laser;
+    Seq_Titulo = Q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat();
+    Codigo_Banco = Q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat();
+    Banco_Correspondente = Q.FieldByName(QStringLiteral("BANCO_CORRESPONDENTE")).AsVariant();
+    conta_correspondente = Q.FieldByName(QStringLiteral("seq_conta_correspondente")).AsVariant();
+    AbreAgenciaBoleto();
+    NumeroBoletoTitulo = GeraNossoNumeroTitulo();
+    // The range is the correspondent's when the title is charged through one.
+    if (!Banco_Correspondente.isNull()) {
+        banco_NN = Banco_Correspondente.toDouble();
+        sequencial_conta = conta_correspondente.toDouble();
+    } else {
+        banco_NN = Codigo_Banco;
+        sequencial_conta = Q.FieldByName(QStringLiteral("seq_conta_corrente_default")).AsFloat();
+    }
+    AcabouFaixaNN(banco_NN, sequencial_conta);
+}
+
+void TF_eDocImpressaoBoleto::ImprimeTituloCobreBemX()
+{
+    // The component takes Caixa's nosso número without its leading digit.
+    if (Codigo_Banco == 104)
+        NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
+    ImprimeBoletoCobreBemX();
+}
+
 void TF_eDocImpressaoBoleto::AbreAgenciaBoleto()
 {
     Q_AgenciaBoleto.Close();
@@ -408,7 +438,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     AbreQueryBoletos(Origem, OpcaoValor, DataBase, ConsoleNotaVisivel(true),
                      origemFaturamento ? QStringLiteral(" ORDER BY t.nota_saida, t.sequencial_titulo_receber ")
                                        : QStringLiteral(" ORDER BY t.sequencial_titulo_receber "));
-    VerificaPrimeiroTitulo();
+    VerificaPrimeiroTitulo(true);
     // The PDF merge is the module's own (MesclaPDFs): no library to load or register.
     AbreParametrosEmpresa();
 
@@ -459,29 +489,13 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
 
         if (gerar) {
             // 10.1 to 10.3: the title's nosso número and its range.
-            Seq_Titulo = titulo;
-            Codigo_Banco = Q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat();
-            Banco_Correspondente = Q.FieldByName(QStringLiteral("BANCO_CORRESPONDENTE")).AsVariant();
-            conta_correspondente = Q.FieldByName(QStringLiteral("seq_conta_correspondente")).AsVariant();
-            AbreAgenciaBoleto();
-            NumeroBoletoTitulo = GeraNossoNumeroTitulo();
-            if (!Banco_Correspondente.isNull()) {
-                banco_NN = Banco_Correspondente.toDouble();
-                sequencial_conta = conta_correspondente.toDouble();
-            } else {
-                banco_NN = Codigo_Banco;
-                sequencial_conta = Q.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsFloat();
-            }
-            AcabouFaixaNN(banco_NN, sequencial_conta);
-
+            NumeraTituloAtual();
             if (Q.FieldByName(QStringLiteral("UTILIZA_COBREBEMX")).AsInteger() == 1) {
                 // The other component prints the title itself and leaves no file: the
                 // title adds nothing to the final print, and the run goes on with the
                 // next title (the plant's run ended here, leaving the later titles
                 // without their boletos).
-                if (Codigo_Banco == 104)
-                    NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
-                ImprimeBoletoCobreBemX();
+                ImprimeTituloCobreBemX();
                 imprimir = imprimirAntes;
                 Q.Next();
                 continue;
@@ -748,42 +762,15 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(ui::TObject*)
     Q.ParamByName(QStringLiteral("OPCAO_VALOR")).SetAsInteger(0);
     Q.Open();
     Q.First();
-    if (Q.Eof()) {
-        Erro(QStringLiteral("Não há boletos a serem impressos!"));
-        db::Abort();
-    }
-    if (Q.FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull()) {
-        Erro(QStringLiteral("O título referente a nota ") + Q.FieldByName(QStringLiteral("nota_saida")).AsString() +
-             QStringLiteral(" não esta relacionado a nenhum banco!"));
-        db::Abort();
-    }
-    if (Q.FieldByName(QStringLiteral("Conta_Corrente_Default")).IsNull()) {
-        Erro(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
-        db::Abort();
-    }
+    VerificaPrimeiroTitulo(false);
     AbreParametrosEmpresa();
 
     while (!Q.Eof()) {
-        Seq_Titulo = Q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat();
-        Codigo_Banco = Q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat();
-        Banco_Correspondente = Q.FieldByName(QStringLiteral("BANCO_CORRESPONDENTE")).AsVariant();
-        conta_correspondente = Q.FieldByName(QStringLiteral("seq_conta_correspondente")).AsVariant();
-        AbreAgenciaBoleto();
-        NumeroBoletoTitulo = GeraNossoNumeroTitulo();
-        if (!Banco_Correspondente.isNull()) {
-            banco_NN = Banco_Correspondente.toDouble();
-            sequencial_conta = conta_correspondente.toDouble();
-        } else {
-            banco_NN = Codigo_Banco;
-            sequencial_conta = Q.FieldByName(QStringLiteral("seq_conta_corrente_default")).AsFloat();
-        }
-        AcabouFaixaNN(banco_NN, sequencial_conta);
+        NumeraTituloAtual();
         if (Q.FieldByName(QStringLiteral("UTILIZA_COBREBEMX")).AsInteger() == 1) {
             // As in the generation, a title of the other component no longer ends the
             // batch: the titles after it are printed too.
-            if (Codigo_Banco == 104)
-                NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
-            ImprimeBoletoCobreBemX();
+            ImprimeTituloCobreBemX();
         } else {
             PreencheBoleto(CopiaPreenchimento::Laser, 0);
             if (Imprimir != 0)

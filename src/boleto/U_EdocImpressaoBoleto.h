@@ -133,7 +133,11 @@ public:
 
 private:
     void FormCreate();
-    void VerificaPrimeiroTitulo();
+    // The checks of the first title row (no row, no bank, no account).
+    void VerificaPrimeiroTitulo(bool supplierDispensa);
+    // Steps 10.1 and 10.2 of the current row: its fields, agency, nosso número and range.
+    void NumeraTituloAtual();
+    void ImprimeTituloCobreBemX();
     bool ConsoleNotaVisivel(bool nfse) const;
 
     int FEnviaBoletoApenasSeNaoExistir = 0;
