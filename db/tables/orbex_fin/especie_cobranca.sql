@@ -14,3 +14,11 @@ CREATE TABLE IF NOT EXISTS orbex_fin.especie_cobranca (
   sequencial_especie_titulo numeric(10),
   codigo_empenho            numeric(10)
 );
+-- Boletos of the species: its portfolio (ORBEX_FIN.CARTEIRA), the slip's identifier
+-- type (null read as 4), registered collection (null read as 1) and whether the
+-- invoicing neither prints nor mails its boletos (NAO_EMITE_BOLETO_FATURAMENTO 1).
+ALTER TABLE orbex_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS codigo_carteira              varchar(10),
+  ADD COLUMN IF NOT EXISTS tipo_identificador_boleto    numeric(2),
+  ADD COLUMN IF NOT EXISTS cobranca_registrada          numeric(1),
+  ADD COLUMN IF NOT EXISTS nao_emite_boleto_faturamento numeric(1) DEFAULT 0;

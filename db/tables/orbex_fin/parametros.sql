@@ -27,3 +27,9 @@ CREATE TABLE orbex_fin.parametros_empenho (
   dias_minimo_vencimento numeric(5)  DEFAULT 0,
   PRIMARY KEY (codigo_empresa, codigo_empenho)
 );
+-- Boletos of the company: the delivery receipt on the slip, the image folder of the
+-- outside COM boleto component, and the preset text of the boleto e-mail.
+ALTER TABLE orbex_fin.parametros
+  ADD COLUMN IF NOT EXISTS imprime_comprovante_entrega numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS caminho_imagens_cobrebemx   varchar(250),
+  ADD COLUMN IF NOT EXISTS id_auto_texto               numeric(10);

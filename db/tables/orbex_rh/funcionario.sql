@@ -36,3 +36,6 @@ ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_ocorre
 -- may change a stored manual title's header.
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS visualizar_titulo_receber numeric(1);
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_titulo varchar(1);
+-- 'V': the employee only views the documents the console and the boletos produce
+-- (they open instead of printing).
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS modo_emissao_documento_edoc varchar(1);

@@ -38,3 +38,6 @@ ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS permite_contigencia_fsda       numeric(1),
   ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada            numeric(1),
   ADD COLUMN IF NOT EXISTS imprime_documento_pdf          numeric(1) DEFAULT 0;
+-- 1: the collection instructions' deduction prints in the boleto's deduction box
+-- (unless the observation text already states it).
+ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS desconto_abatimento_boleto numeric(1) DEFAULT 0;
