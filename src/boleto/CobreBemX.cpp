@@ -42,6 +42,7 @@ std::unique_ptr<TgbTitulo> TituloDocumento(const TContaCorrente& conta, const TD
     std::tie(contaBancaria.NumeroConta, contaBancaria.DigitoConta) = numeroDigito(conta.NumeroContaCorrente);
     std::tie(titulo->Cedente.CodigoCedente, titulo->Cedente.DigitoCodigoCedente) = numeroDigito(conta.CodigoCedente);
     titulo->Cedente.Nome = conta.PadroesBoleto.PadroesBoletoEmail.PadroesEmail.EmailFrom.Nome;
+    titulo->Carteira = conta.Carteira;
     titulo->LocalPagamento = QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
 
     titulo->NumeroDocumento = documento.NumeroDocumento;

@@ -114,11 +114,12 @@ private:
     std::vector<std::unique_ptr<TDocumentoCobranca>> itens_;
 };
 
-// The account object ("CobreBemX.ContaCorrente"). Banco is ours: the outside
-// component knew its bank from its own configuration file.
+// The account object ("CobreBemX.ContaCorrente"). Banco and Carteira are ours: the
+// outside component knew the bank and the portfolio from its own configuration file.
 class TContaCorrente {
 public:
     QString Banco;
+    QString Carteira;
     QString CodigoAgencia;        // "agency-digit"
     QString NumeroContaCorrente;  // "account-digit"
     QString CodigoCedente;

@@ -328,7 +328,7 @@ void TF_eDocImpressaoBoleto::SetEnviaBoletoApenasSeNaoExistir(int valor) { FEnvi
 
 bool TF_eDocImpressaoBoleto::ConsoleNotaVisivel(bool nfse) const
 {
-    if (F_eDoc == nullptr || !F_eDoc->Showing())
+    if (F_eDoc == nullptr || !F_eDoc->Visible())
         return false;
     ui::TTabSheet* pagina = F_eDoc->PageControl1->ActivePage();
     return pagina == F_eDoc->TabSheetNFe || (nfse && pagina == F_eDoc->TabSheetNFSe);
@@ -561,7 +561,7 @@ bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bo
     QString operacao = QStringLiteral("N");
     if (Operacao == opVisualizar) {
         operacao = QStringLiteral("I");
-        if (F_eDoc != nullptr && F_eDoc->Showing() && F_eDoc->PageControl1->ActivePage() == F_eDoc->TabSheetNFSe)
+        if (F_eDoc != nullptr && F_eDoc->Visible() && F_eDoc->PageControl1->ActivePage() == F_eDoc->TabSheetNFSe)
             origem = QStringLiteral("M");
     }
     return GerarBoleto(origem, operacao, 0, QDate::currentDate(), QString(), false, Enviar, SomenteLinhaDigitavel);
@@ -699,9 +699,10 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Arquivo, const QSt
                  QStringLiteral("   LINHA_INSTRUCAO_4, LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, LINHA_INSTRUCAO_7, LINHA_INSTRUCAO_8,"),
                  QStringLiteral("   MENSAGEM_COMPLETA, JUSTIFICATIVA)"),
                  QStringLiteral("VALUES (NEXTVAL('ORBEX_FIN.SQ_TITULO_RECEBER_BOLETO'), :SEQUENCIAL_TITULO_RECEBER, :NOME_ARQUIVO,"),
-                 QStringLiteral("        :BOLETO_IMPRESSO, USER, SYSDATE, :ORIGEM, :VALOR_BOLETO, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8,"),
+                 QStringLiteral("        :BOLETO_IMPRESSO, :USUARIO_CRIACAO, LOCALTIMESTAMP(0), :ORIGEM, :VALOR_BOLETO, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8,"),
                  QStringLiteral("        :MENSAGEM_COMPLETA, :JUSTIFICATIVA)")};
         q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(SequencialTitulo);
+        q.ParamByName(QStringLiteral("USUARIO_CRIACAO")).SetAsString(UsuarioBanco());
         q.ParamByName(QStringLiteral("ORIGEM")).SetAsString(Origem);
         q.ParamByName(QStringLiteral("VALOR_BOLETO")).SetAsFloat(Valor);
         q.ParamByName(QStringLiteral("MENSAGEM_COMPLETA")).SetAsString(MensagemInstrucao.join(QStringLiteral("\r\n")));
@@ -875,6 +876,8 @@ void TF_eDocImpressaoBoleto::ConfiguraContaCobreBemX()
     AbreAgenciaBoleto();
     cobrebemx::TContaCorrente& conta = *CobreBemX;
     conta.Banco = Q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString();
+    conta.Carteira = Q.FieldByName(QStringLiteral("CARTEIRA_IMPRESSAO")).IsNull() ? Q.FieldByName(QStringLiteral("CARTEIRA")).AsString()
+                                                                                 : Q.FieldByName(QStringLiteral("CARTEIRA_IMPRESSAO")).AsString();
     conta.CodigoAgencia = Q_AgenciaBoleto.FieldByName(QStringLiteral("CODIGO_AGENCIA_DEFAULT")).AsString();
     const QString digitoAgencia = Q_AgenciaBoleto.FieldByName(QStringLiteral("DIGITO_AGENCIA_DEFAULT")).AsString();
     if (!digitoAgencia.trimmed().isEmpty())

@@ -124,13 +124,16 @@ public:
     // replaced (empty when there is none); keeps the raw text in V_ObservacaoBoleto.
     QString ObservacaoBoletoTitulo(int OpcaoValor);
 
-private:
-    void FormCreate();
+    // The title rows of a run (the kept text, its sections and the order), the
+    // company's parameters of the first row, and the agency of the current row.
     void AbreQueryBoletos(const QString& Origem, int OpcaoValor, const QDate& DataBase, bool avulso,
                           const QString& Ordem);
-    void VerificaPrimeiroTitulo();
     void AbreParametrosEmpresa();
     void AbreAgenciaBoleto();
+
+private:
+    void FormCreate();
+    void VerificaPrimeiroTitulo();
     bool ConsoleNotaVisivel(bool nfse) const;
 
     int FEnviaBoletoApenasSeNaoExistir = 0;
