@@ -12,7 +12,7 @@ TF_MensagemNossoNumero* F_MensagemNossoNumero = nullptr;
 TF_MensagemNossoNumero::TF_MensagemNossoNumero(QWidget* owner) : TF_Single_Form5(owner, QStringLiteral("F_MensagemNossoNumero")) {
     SetCaption(QStringLiteral("Limite da Faixa de Nosso Número atingido ..."));
     SetPosition(ui::poScreenCenter);
-    SetClientSize(470, 250);
+    SetClientSize(470, 252);
     B_Sair->SetCaption(QStringLiteral("&Ok"));
 
     lblMensagem = new ui::TLabel(this, QStringLiteral("lblMensagem"));
@@ -24,7 +24,8 @@ TF_MensagemNossoNumero::TF_MensagemNossoNumero(QWidget* owner) : TF_Single_Form5
     lblMensagem->SetFontStyle(ui::TFontStyles{ui::fsBold});
     lblObservacao = new ui::TLabel(this, QStringLiteral("lblObservacao"));
     lblObservacao->SetAutoSize(false);
-    lblObservacao->SetBounds(12, 188, 446, 48);
+    lblObservacao->SetWordWrap(true);
+    lblObservacao->SetBounds(12, 186, 446, 54);
     lblObservacao->SetCaption(QStringLiteral("Observação: Caso não deseje visualizar esta mensagem até que se atualize \n"
                                              "a Faixa de números válidos, acesse o cadastro de Contas Correntes \n"
                                              "e desmarque a opção de \"Exibir aviso de término da faixa\"."));
@@ -86,7 +87,9 @@ void ExibeMensagemFaixaNN(const QString& mensagem) {
     TF_MensagemNossoNumero* janela = F_MensagemNossoNumero;
     forms::ExecutaEDepois(
         [janela, &mensagem] {
-            janela->lblMensagem->SetCaption(mensagem);
+            // The message breaks its lines with carriage returns, as the plant's labels
+            // showed them; the label here breaks on line feeds.
+            janela->lblMensagem->SetCaption(QString(mensagem).replace(u'\r', u'\n'));
             janela->ShowModal();
         },
         [janela] {

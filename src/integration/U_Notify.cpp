@@ -254,10 +254,10 @@ TF_Notify::TF_Notify(QWidget* owner) : TF_Single_Form5(owner, QStringLiteral("F_
     grdDestinatarios = new ui::TDBGrid(gbDestinatarios, QStringLiteral("grdDestinatarios"));
     grdDestinatarios->SetBounds(8, 20, 414, 410);
     grdDestinatarios->SetDataSource(&dsDestinatarios);
-    grdDestinatarios->AddColumn(QStringLiteral("SELECIONADO"), QString(), 24)->SetCheckBox(QStringLiteral("1"), QStringLiteral("0"));
+    grdDestinatarios->AddColumn(QStringLiteral("SELECIONADO"), QStringLiteral(" "), 24)->SetCheckBox(QStringLiteral("1"), QStringLiteral("0"));
     ui::TColumn* codigo = grdDestinatarios->AddColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 60);
     codigo->SetReadOnly(true);
-    ui::TColumn* razao = grdDestinatarios->AddColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 150);
+    ui::TColumn* razao = grdDestinatarios->AddColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 140);
     razao->SetReadOnly(true);
     grdDestinatarios->AddColumn(QStringLiteral("EMAIL"), QStringLiteral("e-mail"), 160);
     b_SelecionarTodos = new ui::TSpeedButton(gbDestinatarios, QStringLiteral("b_SelecionarTodos"));

@@ -157,7 +157,7 @@ TEST_F(Boleto, TheRangeWarningShowsItsWindowAndAnswersWhetherTheRangeIsExhausted
         if (!c.mensagem.isEmpty())
             seam.OnShowModal([&](QWidget& w) {
                 auto& janela = dynamic_cast<TF_MensagemNossoNumero&>(w);
-                mostrada = janela.lblMensagem->Caption();
+                mostrada = janela.lblMensagem->Caption().replace(u'\n', u'\r');
                 legenda = janela.windowTitle();
                 botao = janela.B_Sair->Caption();
                 return int(ui::mrOk);
