@@ -29,6 +29,7 @@
 #include "src/boleto/U_ValidacaoHomologacaoBoleto.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Texto.h"
+#include "tests/support/CaixaSaida.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -283,10 +284,7 @@ TEST(ChaveHomologacao, JoinsTheFiftyEightFieldsAsTheOldModuleWroteThem) {
 
 // ---- The check --------------------------------------------------------------------------------
 
-QStringList linhas(testsupport::TestDatabase& base, const QString& sql) {
-    const QString t = base.scalar(sql).toString();
-    return t.isEmpty() ? QStringList() : t.split(u'\n');
-}
+using testsupport::LinhasAgregadas;
 
 TEST_F(Boleto, InHomologationEachBoletoWritesTheKeyAndAHistoryRow) {
     Titulo t;
@@ -297,7 +295,7 @@ TEST_F(Boleto, InHomologationEachBoletoWritesTheKeyAndAHistoryRow) {
 
     EXPECT_EQ(seam.Texts(), QStringList({"ATENÇÃO! Conta Corrente em Homologação!", "ATENÇÃO! Conta Corrente em Homologação!"}));
     EXPECT_EQ(seam.messages.at(0).caption, QStringLiteral(".:: Advertência ::."));
-    EXPECT_THAT(linhas(base, QStringLiteral("select string_agg(concat_ws(':', sequencial_conta_corrente, id_especie_cobranca, tipo, "
+    EXPECT_THAT(LinhasAgregadas(base, QStringLiteral("select string_agg(concat_ws(':', sequencial_conta_corrente, id_especie_cobranca, tipo, "
                                             "sequencial_titulo_receber, usuario, data is not null), e'\\n' "
                                             "order by sequencial_titulo_receber) from orbex_fin.historico_homologacao")),
                 ElementsAre("10:5:B:501:OPERADOR:t", "10:5:B:502:OPERADOR:t"));

@@ -22,6 +22,7 @@
 
 #include "src/boleto/NotificacaoEnvioBoleto.h"
 #include "src/edoc/U_eDoc.h"
+#include "tests/support/CaixaSaida.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -62,30 +63,20 @@ protected:
     }
 
     QString arquivo(const QString& nome, const QByteArray& bytes) {
-        QFile f(pasta.filePath(nome));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return f.fileName();
+        return testsupport::EscreveArquivo(QDir(pasta.path()), nome, bytes);
     }
     bool notifica(double titulo, const QString& caminho, bool enviar = true, QString armazenado = {}) {
         return GerarNotificacaoEnvioBoleto(nullptr, titulo, caminho, enviar,
                                            [armazenado, this](double t) { carregados << t; return armazenado; });
     }
-    QStringList linhas(const QString& sql) {
-        const QString t = base.scalar(sql).toString();
-        return t.isEmpty() ? QStringList() : t.split(u'\n');
-    }
+    QStringList linhas(const QString& sql) { return testsupport::LinhasAgregadas(base, sql); }
     QStringList notificacoes() {
         return linhas(QStringLiteral(
             "select string_agg(concat_ws('|', id_processo_notificacao, remetente, destinatario, assunto, "
             "replace(mensagem, chr(13) || chr(10), '/'), tabela, chave, codigo_empresa), e'\\n' order by id_notificacao) "
             "from orbex.notificacao"));
     }
-    QStringList anexos() {
-        return linhas(QStringLiteral("select string_agg(concat_ws('|', n.chave, a.nome_arquivo, convert_from(a.anexo, 'UTF8')), "
-                                     "e'\\n' order by a.id_notificacao_anexo) from orbex.notificacao_anexo a "
-                                     "join orbex.notificacao n using (id_notificacao)"));
-    }
+    QStringList anexos() { return testsupport::AnexosCaixaSaida(base); }
 
     testsupport::TestDatabase base;
     std::unique_ptr<db::Database> Data_Base;

@@ -21,6 +21,7 @@
 #include "platform/ui/Forms.h"
 
 #include "src/integration/U_Notify.h"
+#include "tests/support/CaixaSaida.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -103,10 +104,7 @@ protected:
     }
 
     QString arquivo(const QString& nome, const QByteArray& bytes) {
-        QFile f(pasta.filePath(nome));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return f.fileName();
+        return testsupport::EscreveArquivo(QDir(pasta.path()), nome, bytes);
     }
     std::unique_ptr<TAnexo> anexo(const QString& caminho, const QVariant& entidade = QVariant()) {
         auto a = std::make_unique<TAnexo>();
@@ -131,21 +129,14 @@ protected:
         n->Entidade->adicionarTag(QStringLiteral("<lista_anexo>"), QString());
         return n;
     }
-    QStringList linhas(const QString& sql) {
-        const QString t = base.scalar(sql).toString();
-        return t.isEmpty() ? QStringList() : t.split(u'\n');
-    }
+    QStringList linhas(const QString& sql) { return testsupport::LinhasAgregadas(base, sql); }
     QStringList notificacoes() {
         return linhas(QStringLiteral(
             "select string_agg(concat_ws('|', id_processo_notificacao, usuario_criacao, tipo, remetente, destinatario, assunto, "
             "mensagem, enviado, tabela, chave, codigo_empresa, data_criacao is not null), e'\\n' order by id_notificacao) "
             "from orbex.notificacao"));
     }
-    QStringList anexos() {
-        return linhas(QStringLiteral("select string_agg(concat_ws('|', n.chave, a.nome_arquivo, convert_from(a.anexo, 'UTF8')), "
-                                     "e'\\n' order by a.id_notificacao_anexo) from orbex.notificacao_anexo a "
-                                     "join orbex.notificacao n using (id_notificacao)"));
-    }
+    QStringList anexos() { return testsupport::AnexosCaixaSaida(base); }
 
     testsupport::TestDatabase base;
     std::unique_ptr<db::Database> Data_Base;
