@@ -314,6 +314,18 @@ TEST_F(Boleto, InHomologationEachBoletoWritesTheKeyAndAHistoryRow) {
     EXPECT_EQ(HomologacaoBoleto.Id_homologacao_boleto, 0);
 }
 
+TEST_F(Boleto, ALongObservationIsKeptWholeInTheKey) {
+    Titulo t;
+    t.observacao = QStringLiteral("Não receber após o vencimento. ").repeated(100);
+    ValidarHomologacaoBoleto(t.dados());
+    QString guardada;
+    CodificaTexto(QStringLiteral("D"),
+                  base.scalar(QStringLiteral("select chave_boleto from orbex_fin.homologacao_boleto where id_homologacao_boleto = 1"))
+                      .toString(),
+                  QString(), guardada);
+    EXPECT_EQ(guardada, t.chave());
+}
+
 TEST_F(Boleto, ACorrespondentAccountIsCheckedAgainstItsOwnPair) {
     Titulo t;
     t.altera("SEQ_CONTA_CORRESPONDENTE", 11);
