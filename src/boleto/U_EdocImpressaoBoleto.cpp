@@ -501,7 +501,14 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             try {
                 ValidarHomologacaoBoleto(*this);
             } catch (...) {
-                if (ContarDivergenciasHomologacao())
+                // The check's own failure ends the run; the user still reads the refusal
+                // when it had recorded divergences before failing.
+                bool divergencias = false;
+                try {
+                    divergencias = ContarDivergenciasHomologacao();
+                } catch (const std::exception&) {
+                }
+                if (divergencias)
                     Erro(QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada "
                                         "foi alterada!"));
                 throw;

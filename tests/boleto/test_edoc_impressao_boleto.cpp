@@ -37,6 +37,7 @@
 #include "src/boleto/classes/gbBoleto.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
+#include "tests/support/SegundaEstacao.h"
 #include "tests/support/TestDatabase.h"
 
 static void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
@@ -437,6 +438,50 @@ TEST_F(Preenchimento, EveryTitleStartsFromTheDesignValues) {
     EXPECT_TRUE(bb.SacadoAvalista.Nome.isEmpty());
     EXPECT_TRUE(bb.Cedente.EnderecoCedente.isEmpty());
     EXPECT_EQ(bb.EspecieDocumento, edDuplicataMercantil);
+}
+
+// ---- The nosso número ---------------------------------------------------------------------
+
+// Drawn alone, the number is committed at once; inside a caller's transaction it stays
+// the caller's to commit or roll back, and the caller's work is not committed with it.
+TEST_F(Preenchimento, TheNossoNumeroCommitsOnlyWhatItOpened) {
+    preenche(74402);
+    EXPECT_EQ(form->GeraNossoNumeroTitulo(), QStringLiteral("74401"));
+    EXPECT_EQ(valor(QStringLiteral("select numero_titulo_banco from orbex_fin.titulo_receber where sequencial_titulo_receber = 74402")),
+              QStringLiteral("74401"));
+
+    preenche(74403);
+    sessao->StartTransaction();
+    db::Query comentario(*sessao);
+    comentario.SQL = {QStringLiteral("insert into orbex_fin.comentario_titulo_receber (id_comentario_titulo_receber,"
+                                     " sequencial_titulo_receber, comentario) values (74499, 74403, 'antes do número')")};
+    comentario.ExecSQL();
+    EXPECT_EQ(form->GeraNossoNumeroTitulo(), QStringLiteral("74116"));
+    EXPECT_TRUE(sessao->InTransaction());
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_fin.comentario_titulo_receber where id_comentario_titulo_receber = 74499")),
+              0);
+    sessao->Rollback();
+    EXPECT_EQ(valor(QStringLiteral("select numero_titulo_banco from orbex_fin.titulo_receber where sequencial_titulo_receber = 74403")),
+              QStringLiteral("."));
+
+    // A failed draw inside the caller's transaction undoes itself only.
+    sessao->StartTransaction();
+    comentario.ExecSQL();
+    banco.exec(QStringLiteral("update orbex_fin.titulo_receber set sequencial_conta_corrente = 999 where sequencial_titulo_receber = 74403"));
+    EXPECT_THROW(form->GeraNossoNumeroTitulo(), db::EDatabaseError);
+    sessao->Commit();
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_fin.comentario_titulo_receber where id_comentario_titulo_receber = 74499")),
+              1);
+}
+
+// Two workstations drawing at once get two numbers, one after the other.
+TEST_F(Preenchimento, TwoWorkstationsNeverDrawTheSameNumber) {
+    preenche(74401);
+    testsupport::SegundaEstacao outra(banco, {QStringLiteral("CALL orbex_fin.pkg_titulo_receber__geranossonumero(74402)")});
+    EXPECT_EQ(form->GeraNossoNumeroTitulo(), QStringLiteral("74402"));
+    EXPECT_EQ(outra.Termina(), "");
+    EXPECT_EQ(valor(QStringLiteral("select numero_titulo_banco from orbex_fin.titulo_receber where sequencial_titulo_receber = 74402")),
+              QStringLiteral("74401"));
 }
 
 TEST(FormataCnpjAvalista, DigitsAsANumberOfAtLeastFourteen) {
