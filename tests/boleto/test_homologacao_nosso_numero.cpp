@@ -329,7 +329,12 @@ TEST_F(Boleto, ALongObservationIsKeptWholeInTheKey) {
 TEST_F(Boleto, ACorrespondentAccountIsCheckedAgainstItsOwnPair) {
     Titulo t;
     t.altera("SEQ_CONTA_CORRESPONDENTE", 11);
+    base.exec(QStringLiteral("update orbex_fin.homologacao_boleto set homologado = '' where id_homologacao_boleto = 2"));
     ValidarHomologacaoBoleto(t.dados());
+    // An empty switch reads as in homologation, as a null one does, and becomes "0".
+    EXPECT_EQ(base.scalar(QStringLiteral("select homologado from orbex_fin.homologacao_boleto where id_homologacao_boleto = 2"))
+                  .toString(),
+              QStringLiteral("0"));
     EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(sequencial_conta_corrente::text, ',') from orbex_fin.historico_homologacao"))
                   .toString(),
               QStringLiteral("11"));
