@@ -69,12 +69,10 @@ protected:
         return GerarNotificacaoEnvioBoleto(nullptr, titulo, caminho, enviar,
                                            [armazenado, this](double t) { carregados << t; return armazenado; });
     }
-    QStringList linhas(const QString& sql) { return testsupport::LinhasAgregadas(base, sql); }
     QStringList notificacoes() {
-        return linhas(QStringLiteral(
-            "select string_agg(concat_ws('|', id_processo_notificacao, remetente, destinatario, assunto, "
-            "replace(mensagem, chr(13) || chr(10), '/'), tabela, chave, codigo_empresa), e'\\n' order by id_notificacao) "
-            "from orbex.notificacao"));
+        return testsupport::NotificacoesCaixaSaida(base, QStringLiteral(
+            "id_processo_notificacao, remetente, destinatario, assunto, "
+            "replace(mensagem, chr(13) || chr(10), '/'), tabela, chave, codigo_empresa"));
     }
     QStringList anexos() { return testsupport::AnexosCaixaSaida(base); }
 

@@ -129,12 +129,10 @@ protected:
         n->Entidade->adicionarTag(QStringLiteral("<lista_anexo>"), QString());
         return n;
     }
-    QStringList linhas(const QString& sql) { return testsupport::LinhasAgregadas(base, sql); }
     QStringList notificacoes() {
-        return linhas(QStringLiteral(
-            "select string_agg(concat_ws('|', id_processo_notificacao, usuario_criacao, tipo, remetente, destinatario, assunto, "
-            "mensagem, enviado, tabela, chave, codigo_empresa, data_criacao is not null), e'\\n' order by id_notificacao) "
-            "from orbex.notificacao"));
+        return testsupport::NotificacoesCaixaSaida(base, QStringLiteral(
+            "id_processo_notificacao, usuario_criacao, tipo, remetente, destinatario, assunto, "
+            "mensagem, enviado, tabela, chave, codigo_empresa, data_criacao is not null"));
     }
     QStringList anexos() { return testsupport::AnexosCaixaSaida(base); }
 

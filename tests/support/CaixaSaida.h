@@ -19,6 +19,13 @@ inline QStringList LinhasAgregadas(const TestDatabase& base, const QString& sql)
     return texto.isEmpty() ? QStringList() : texto.split(u'\n');
 }
 
+// Every notice of the outbox as its `colunas` (SQL expressions of ORBEX.NOTIFICACAO,
+// fixed by the test) joined by "|", in the order written.
+inline QStringList NotificacoesCaixaSaida(const TestDatabase& base, const QString& colunas) {
+    return LinhasAgregadas(base, QStringLiteral("select string_agg(concat_ws('|', ") + colunas +
+                                     QStringLiteral("), e'\\n' order by id_notificacao) from orbex.notificacao"));
+}
+
 // Every attachment of the outbox as "key of its notice|file name|content as text", in
 // the order written.
 inline QStringList AnexosCaixaSaida(const TestDatabase& base) {
