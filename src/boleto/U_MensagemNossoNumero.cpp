@@ -101,17 +101,20 @@ void ExibeMensagemFaixaNN(const QString& mensagem) {
 bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqNumeroConta) {
     bool acabou = false;
     try {
+        // The numbers come as text: a bank's nosso número may have 17 digits, more than
+        // a binary floating-point number holds exactly.
         db::Query faixaNN(db::Data_Base());
         faixaNN.SQL = {
             QStringLiteral("/*PRG# 4405*/"),
             QStringLiteral("SELECT NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO_NUMERACAO_BOLETO,"),
-            QStringLiteral("       CASE NVL(B.TIPO_NUMERACAO_BOLETO, 'B')"),
-            QStringLiteral("         WHEN 'B' THEN NVL(B.NUMERO_BOLETO, 0)"),
-            QStringLiteral("         WHEN 'C' THEN NVL(CC.NUMERO_BOLETO, 0)"),
-            QStringLiteral("       END NUMERO_BOLETO,"),
+            QStringLiteral("       CAST(CASE NVL(B.TIPO_NUMERACAO_BOLETO, 'B')"),
+            QStringLiteral("              WHEN 'B' THEN NVL(B.NUMERO_BOLETO, 0)"),
+            QStringLiteral("              WHEN 'C' THEN NVL(CC.NUMERO_BOLETO, 0)"),
+            QStringLiteral("            END AS VARCHAR(30)) NUMERO_BOLETO,"),
             QStringLiteral("       B.NOME NOME_BANCO,"),
             QStringLiteral("       CC.NUMERO_CONTA || '-' || NVL(CC.DIGITO, '') || '(' || NVL(CC.NOME, '') || ')' NOME_CONTA,"),
-            QStringLiteral("       CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM, CC.FLAG_MENSAGEM, CC.QUANTIDADE_RESTA_MSG"),
+            QStringLiteral("       CAST(CC.NOSSO_NUMERO_INI AS VARCHAR(30)) NOSSO_NUMERO_INI,"),
+            QStringLiteral("       CAST(CC.NOSSO_NUMERO_FIM AS VARCHAR(30)) NOSSO_NUMERO_FIM, CC.FLAG_MENSAGEM, CC.QUANTIDADE_RESTA_MSG"),
             QStringLiteral("  FROM ORBEX_FIN.BANCO B"),
             QStringLiteral("  JOIN ORBEX_FIN.AGENCIA A ON A.CODIGO_BANCO = B.CODIGO_BANCO"),
             QStringLiteral("  JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA"),
@@ -130,7 +133,7 @@ bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqNumeroConta) 
         faixa.NOME_BANCO = texto("NOME_BANCO");
         faixa.NOME_CONTA = texto("NOME_CONTA");
         faixa.NOSSO_NUMERO_INI = campo("NOSSO_NUMERO_INI");
-        faixa.NOSSO_NUMERO_FIM = campo("NOSSO_NUMERO_FIM").isNull() ? QVariant() : QVariant(texto("NOSSO_NUMERO_FIM"));
+        faixa.NOSSO_NUMERO_FIM = campo("NOSSO_NUMERO_FIM");
         faixa.FLAG_MENSAGEM = campo("FLAG_MENSAGEM");
         faixa.QUANTIDADE_RESTA_MSG = campo("QUANTIDADE_RESTA_MSG");
         const TAvisoFaixaNossoNumero aviso = AvisoFaixaNN(faixa);

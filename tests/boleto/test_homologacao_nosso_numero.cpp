@@ -113,7 +113,8 @@ protected:
               (10, 1, '4455', '1', 'COBRANCA', 1, 1, 100, 0, 5, 1),
               (11, 1, '7788', '2', 'CORRESPONDENTE', 1, 1, null, 0, 0, 0),
               (20, 2, '9911', '0', 'CAIXA COB', 1, 1, 10, 9, 0, 0),
-              (30, 3, '3030', '3', 'CONTA X', 1, 1, 1, 500, 0, 0);
+              (30, 3, '3030', '3', 'CONTA X', 1, 1, 1, 500, 0, 0),
+              (40, 2, '4040', '4', 'CAIXA LONGA', 1, 1, 12345678901234567, 12345678901234566, 5, 1);
             insert into orbex_fin.especie_cobranca (id_especie_cobranca, descricao) values (5, 'BOLETO');
             insert into orbex_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_banco, id_especie_cobranca)
               values (501, 1, 1, 5), (502, 1, 1, 5);
@@ -147,6 +148,9 @@ TEST_F(Boleto, TheRangeWarningShowsItsWindowAndAnswersWhetherTheRangeIsExhausted
         {"another numbering type reads the last number as 0", 999, 30, false,
          mensagem(QStringLiteral("da conta corrente 3030-3(CONTA X) acabou!"), QStringLiteral("1"), QStringLiteral("1"),
                   QStringLiteral("BANCO X"))},
+        {"seventeen digits read exactly", 104, 40, false,
+         mensagem(QStringLiteral("da conta corrente 4040-4(CAIXA LONGA) acabou!"), QStringLiteral("12345678901234567"),
+                  QStringLiteral("12345678901234567"), QStringLiteral("CAIXA"))},
         {"no end of range", 1, 11, false, QString()},
         {"an account of another bank has no range data", 104, 10, false, QString()},
     };
