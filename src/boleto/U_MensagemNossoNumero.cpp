@@ -12,7 +12,7 @@ TF_MensagemNossoNumero* F_MensagemNossoNumero = nullptr;
 TF_MensagemNossoNumero::TF_MensagemNossoNumero(QWidget* owner) : TF_Single_Form5(owner, QStringLiteral("F_MensagemNossoNumero")) {
     SetCaption(QStringLiteral("Limite da Faixa de Nosso Número atingido ..."));
     SetPosition(ui::poScreenCenter);
-    SetClientSize(470, 250);
+    SetClientSize(470, 252);
     B_Sair->SetCaption(QStringLiteral("&Ok"));
 
     lblMensagem = new ui::TLabel(this, QStringLiteral("lblMensagem"));
@@ -24,7 +24,8 @@ TF_MensagemNossoNumero::TF_MensagemNossoNumero(QWidget* owner) : TF_Single_Form5
     lblMensagem->SetFontStyle(ui::TFontStyles{ui::fsBold});
     lblObservacao = new ui::TLabel(this, QStringLiteral("lblObservacao"));
     lblObservacao->SetAutoSize(false);
-    lblObservacao->SetBounds(12, 188, 446, 48);
+    lblObservacao->SetWordWrap(true);
+    lblObservacao->SetBounds(12, 186, 446, 54);
     lblObservacao->SetCaption(QStringLiteral("Observação: Caso não deseje visualizar esta mensagem até que se atualize \n"
                                              "a Faixa de números válidos, acesse o cadastro de Contas Correntes \n"
                                              "e desmarque a opção de \"Exibir aviso de término da faixa\"."));
@@ -86,7 +87,9 @@ void ExibeMensagemFaixaNN(const QString& mensagem) {
     TF_MensagemNossoNumero* janela = F_MensagemNossoNumero;
     forms::ExecutaEDepois(
         [janela, &mensagem] {
-            janela->lblMensagem->SetCaption(mensagem);
+            // The message breaks its lines with carriage returns, as the plant's labels
+            // showed them; the label here breaks on line feeds.
+            janela->lblMensagem->SetCaption(QString(mensagem).replace(u'\r', u'\n'));
             janela->ShowModal();
         },
         [janela] {
@@ -98,17 +101,20 @@ void ExibeMensagemFaixaNN(const QString& mensagem) {
 bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqNumeroConta) {
     bool acabou = false;
     try {
+        // The numbers come as text: a bank's nosso número may have 17 digits, more than
+        // a binary floating-point number holds exactly.
         db::Query faixaNN(db::Data_Base());
         faixaNN.SQL = {
             QStringLiteral("/*PRG# 4405*/"),
             QStringLiteral("SELECT NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO_NUMERACAO_BOLETO,"),
-            QStringLiteral("       CASE NVL(B.TIPO_NUMERACAO_BOLETO, 'B')"),
-            QStringLiteral("         WHEN 'B' THEN NVL(B.NUMERO_BOLETO, 0)"),
-            QStringLiteral("         WHEN 'C' THEN NVL(CC.NUMERO_BOLETO, 0)"),
-            QStringLiteral("       END NUMERO_BOLETO,"),
+            QStringLiteral("       CAST(CASE NVL(B.TIPO_NUMERACAO_BOLETO, 'B')"),
+            QStringLiteral("              WHEN 'B' THEN NVL(B.NUMERO_BOLETO, 0)"),
+            QStringLiteral("              WHEN 'C' THEN NVL(CC.NUMERO_BOLETO, 0)"),
+            QStringLiteral("            END AS VARCHAR(30)) NUMERO_BOLETO,"),
             QStringLiteral("       B.NOME NOME_BANCO,"),
             QStringLiteral("       CC.NUMERO_CONTA || '-' || NVL(CC.DIGITO, '') || '(' || NVL(CC.NOME, '') || ')' NOME_CONTA,"),
-            QStringLiteral("       CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM, CC.FLAG_MENSAGEM, CC.QUANTIDADE_RESTA_MSG"),
+            QStringLiteral("       CAST(CC.NOSSO_NUMERO_INI AS VARCHAR(30)) NOSSO_NUMERO_INI,"),
+            QStringLiteral("       CAST(CC.NOSSO_NUMERO_FIM AS VARCHAR(30)) NOSSO_NUMERO_FIM, CC.FLAG_MENSAGEM, CC.QUANTIDADE_RESTA_MSG"),
             QStringLiteral("  FROM ORBEX_FIN.BANCO B"),
             QStringLiteral("  JOIN ORBEX_FIN.AGENCIA A ON A.CODIGO_BANCO = B.CODIGO_BANCO"),
             QStringLiteral("  JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA"),
@@ -127,7 +133,7 @@ bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqNumeroConta) 
         faixa.NOME_BANCO = texto("NOME_BANCO");
         faixa.NOME_CONTA = texto("NOME_CONTA");
         faixa.NOSSO_NUMERO_INI = campo("NOSSO_NUMERO_INI");
-        faixa.NOSSO_NUMERO_FIM = campo("NOSSO_NUMERO_FIM").isNull() ? QVariant() : QVariant(texto("NOSSO_NUMERO_FIM"));
+        faixa.NOSSO_NUMERO_FIM = campo("NOSSO_NUMERO_FIM");
         faixa.FLAG_MENSAGEM = campo("FLAG_MENSAGEM");
         faixa.QUANTIDADE_RESTA_MSG = campo("QUANTIDADE_RESTA_MSG");
         const TAvisoFaixaNossoNumero aviso = AvisoFaixaNN(faixa);

@@ -226,7 +226,7 @@ void GravaChaveHomologacao(const QString& ChaveCodificada) {
     chave.SQL = {
         QStringLiteral("UPDATE ORBEX_FIN.HOMOLOGACAO_BOLETO"),
         QStringLiteral("   SET CHAVE_BOLETO = :CHAVE_BOLETO,"),
-        QStringLiteral("       HOMOLOGADO = NVL(HOMOLOGADO, '0'),"),
+        QStringLiteral("       HOMOLOGADO = CASE WHEN TRIM(HOMOLOGADO) IS NULL OR TRIM(HOMOLOGADO) = '' THEN '0' ELSE HOMOLOGADO END,"),
         QStringLiteral("       DATA_CHAVE_BOLETO = :DATA_CHAVE_BOLETO,"),
         QStringLiteral("       USUARIO_CHAVE_BOLETO = :USUARIO_CHAVE_BOLETO,"),
         QStringLiteral("       VERSAO_CHAVE_BOLETO = :VERSAO_CHAVE_BOLETO"),

@@ -254,10 +254,10 @@ TF_Notify::TF_Notify(QWidget* owner) : TF_Single_Form5(owner, QStringLiteral("F_
     grdDestinatarios = new ui::TDBGrid(gbDestinatarios, QStringLiteral("grdDestinatarios"));
     grdDestinatarios->SetBounds(8, 20, 414, 410);
     grdDestinatarios->SetDataSource(&dsDestinatarios);
-    grdDestinatarios->AddColumn(QStringLiteral("SELECIONADO"), QString(), 24)->SetCheckBox(QStringLiteral("1"), QStringLiteral("0"));
+    grdDestinatarios->AddColumn(QStringLiteral("SELECIONADO"), QStringLiteral(" "), 24)->SetCheckBox(QStringLiteral("1"), QStringLiteral("0"));
     ui::TColumn* codigo = grdDestinatarios->AddColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 60);
     codigo->SetReadOnly(true);
-    ui::TColumn* razao = grdDestinatarios->AddColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 150);
+    ui::TColumn* razao = grdDestinatarios->AddColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 140);
     razao->SetReadOnly(true);
     grdDestinatarios->AddColumn(QStringLiteral("EMAIL"), QStringLiteral("e-mail"), 160);
     b_SelecionarTodos = new ui::TSpeedButton(gbDestinatarios, QStringLiteral("b_SelecionarTodos"));
@@ -467,18 +467,26 @@ void TF_Notify::gravarEmailsEntidade(const TListaObjetos<TNotificacoes>& lista) 
             try {
                 db::Transaction transacao(banco);
                 db::Savepoint savepoint(banco);
-                db::Query q(banco);
-                q.SQL = {
-                    QStringLiteral("INSERT INTO ORBEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"),
-                    QStringLiteral("SELECT NEXTVAL('ORBEX_VEN.SQ_ENTIDADE_EMAIL'), :ID_ENTIDADE, :TIPO_MAIL, :EMAIL"),
-                    QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ORBEX_VEN.ENTIDADE_EMAIL"),
-                    QStringLiteral("                    WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = :TIPO_MAIL"),
-                    QStringLiteral("                      AND LOWER(EMAIL) = :EMAIL)"),
+                db::Query existe(banco);
+                existe.SQL = {
+                    QStringLiteral("SELECT 1 FROM ORBEX_VEN.ENTIDADE_EMAIL"),
+                    QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = :TIPO_MAIL AND LOWER(EMAIL) = :EMAIL"),
                 };
-                q.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(n->chave);
-                q.ParamByName(QStringLiteral("TIPO_MAIL")).SetAsString(tipo);
-                q.ParamByName(QStringLiteral("EMAIL")).SetAsString(email);
-                q.ExecSQL();
+                existe.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(n->chave);
+                existe.ParamByName(QStringLiteral("TIPO_MAIL")).SetAsString(tipo);
+                existe.ParamByName(QStringLiteral("EMAIL")).SetAsString(email);
+                existe.Open();
+                if (existe.IsEmpty()) {
+                    db::Query insere(banco);
+                    insere.SQL = {
+                        QStringLiteral("INSERT INTO ORBEX_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"),
+                        QStringLiteral("VALUES (NEXTVAL('ORBEX_VEN.SQ_ENTIDADE_EMAIL'), :ID_ENTIDADE, :TIPO_MAIL, :EMAIL)"),
+                    };
+                    insere.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(n->chave);
+                    insere.ParamByName(QStringLiteral("TIPO_MAIL")).SetAsString(tipo);
+                    insere.ParamByName(QStringLiteral("EMAIL")).SetAsString(email);
+                    insere.ExecSQL();
+                }
                 savepoint.Release();
                 transacao.Commit();
             } catch (const std::exception&) {
