@@ -361,6 +361,50 @@ TEST_F(EdocImpressaoBoleto, InvoicingTitlesOfASpeciesWithoutBoletoAreStoredButNe
     EXPECT_EQ(paginasImpressas.first(), 2);
 }
 
+// A notice that fails for a reused boleto ("N") answers false and drops the final print.
+TEST_F(EdocImpressaoBoleto, AFailedNoticeOfAReusedBoletoAnswersFalseWithoutPrint) {
+    ASSERT_TRUE(gera({74402}));
+    impressos.clear();
+    banco.exec(QStringLiteral("delete from orbex_ven.entidade_email where id_entidade = 214"));
+    EXPECT_FALSE(gera({74402}, QStringLiteral("N"), false));
+    EXPECT_THAT(impressos, testing::IsEmpty());
+}
+
+// A SERASA PEFIN boleto is kept in its item, not among the title's boletos.
+TEST_F(EdocImpressaoBoleto, APefinBoletoIsStoredInItsItem) {
+    banco.exec(QStringLiteral("insert into orbex_fin.serasa_pefin_item (id_serasa_pefin_item, sequencial_titulo_receber)"
+                              " values (7001, 74402)"));
+    form->ID_SERASA_PEFIN_ITEM = 7001;
+    ASSERT_TRUE(gera({74402}, QStringLiteral("N")));
+    EXPECT_EQ(boletosDe(74402), 0);
+    EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', substr(encode(boleto_impresso, 'escape'), 1, 4), left(nome_arquivo, 8),"
+                                   " length(linha_digitavel), linha_instrucao_1, local_pagamento)"
+                                   " from orbex_fin.serasa_pefin_item where id_serasa_pefin_item = 7001")),
+              QStringLiteral("%PDF|Tit74401|54|Título  do cliente 74001.|PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"));
+}
+
+// The laser batch prints every title of the invoices in key 9, the other component's
+// title through it, and the titles after it too; the console's entry without a
+// visible console works on the invoices.
+TEST_F(EdocImpressaoBoleto, TheLaserBatchAndTheConsolesEntryWorkOnTheInvoices) {
+    banco.exec(QStringLiteral(R"(
+        insert into orbex_ven.pedido (sequencial_pedido, numero_pedido) values (74401, 9001);
+        insert into orbex_mat.nota_saida (sequencial_nota_saida, nota_saida, sequencial_pedido) values (74401, 5501, 74401);
+        insert into orbex_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, sequencial_pedido)
+        values (74401, 74405, 74401), (74402, 74402, 74401), (74403, 74401, 74401);
+    )"));
+    chave(9, {74401});
+    form->B_ImpressaoLaserClick(nullptr);
+    EXPECT_EQ(boletosImpressos, 3);
+    EXPECT_EQ(boletosDe(74401) + boletosDe(74402) + boletosDe(74405), 0);
+
+    ASSERT_TRUE(form->GerenciarGeracaoBoleto(opVisualizar, false, false));
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(origem, '' order by sequencial_titulo_receber) from orbex_fin.titulo_receber_boleto")),
+              QStringLiteral("AA"));
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_EQ(paginasImpressas.first(), 2);
+}
+
 // ---- The fill --------------------------------------------------------------------------
 
 class Preenchimento : public EdocImpressaoBoleto {
