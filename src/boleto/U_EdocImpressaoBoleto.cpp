@@ -12,6 +12,7 @@
 #include "platform/data/Errors.h"
 #include "platform/data/Format.h"
 #include "platform/data/Transaction.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
 #include "src/boleto/NotificacaoEnvioBoleto.h"
@@ -501,62 +502,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                 continue;
             }
 
-            // 10.4: the fill, the typeable line, the eight lines and the homologation.
-            PreencheBoleto(CopiaPreenchimento::Geracao, OpcaoValor);
-            const QString linhaDigitavel = gbBoleto->CodigoBarra()->LinhaDigitavel();
-            const QString localPagamento = gbBoleto->LocalPagamento.left(70);
-            const QStringList linhas = LinhasInstrucao();
-
-            // The homologation key and its history, the stored boleto and the title's
-            // typeable line are written together: a failure on the way stores none.
-            db::Transaction transacao(db::Data_Base());
-            VDivergenciaHomologacao = false;
-            bool recusado = false;
-            try {
-                ValidarHomologacaoBoleto(*this);
-            } catch (...) {
-                // The check's own failure ends the run; the user still reads the refusal
-                // when it had recorded divergences before failing.
-                bool divergencias = false;
-                try {
-                    divergencias = ContarDivergenciasHomologacao();
-                } catch (const std::exception&) {
-                }
-                if (divergencias)
-                    Erro(QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada "
-                                        "foi alterada!"));
-                throw;
-            }
-            if (ContarDivergenciasHomologacao()) {
-                Erro(QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi "
-                                    "alterada!"));
-                auto* relatorio = new TF_Rel_DivergenciaHomologacao(this);
-                F_Rel_DivergenciaHomologacao = relatorio;
-                try {
-                    relatorio->Pr_ImprimeDivergenciaHomologacao();
-                } catch (...) {
-                    relatorio->Free();
-                    F_Rel_DivergenciaHomologacao = nullptr;
-                    throw;
-                }
-                relatorio->Free();
-                F_Rel_DivergenciaHomologacao = nullptr;
-                VDivergenciaHomologacao = true;
-                recusado = true;
-            }
-            if (recusado) {
-                transacao.Commit();
-                caminho.clear();
-            } else {
-                // 10.5 and 10.6: the PDF and its stored row.
-                QStringList mensagemInstrucao;
-                caminho = gbBoleto->GerarPDF(QStringLiteral("X"), Origem, mensagemInstrucao);
-                GravaBoletoGerado(caminho, Origem, titulo, Q.FieldByName(QStringLiteral("VALOR")).AsFloat(), Justificativa,
-                                  linhaDigitavel, linhas, localPagamento, mensagemInstrucao);
-                transacao.Commit();
+            // 10.4 to 10.7: the fill, the homologation, the PDF, its row and the notice.
+            caminho = GravaNovoBoleto(Origem, OpcaoValor, Justificativa);
+            if (!caminho.isEmpty()) {
                 resultado = true;
-
-                // 10.7: the e-mail notice.
                 if (!origemFaturamento) {
                     GerarNotificacaoEnvioBoleto(titulo, caminho, enviar);
                 } else if (!GerarNotificacaoEnvioBoleto(titulo, enviar)) {
@@ -574,6 +523,69 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     if (imprimir && Faturamento == 0)
         resultado = ImprimeBoletosGerados(boletos);
     return resultado;
+}
+
+QString TF_eDocImpressaoBoleto::GravaNovoBoleto(const QString& Origem, int OpcaoValor, const QString& Justificativa)
+{
+    db::Query& Q = Q_Impressao_Boleto_Laser;
+    PreencheBoleto(CopiaPreenchimento::Geracao, OpcaoValor);
+    const QString linhaDigitavel = gbBoleto->CodigoBarra()->LinhaDigitavel();
+    const QString localPagamento = gbBoleto->LocalPagamento.left(70);
+    const QStringList linhas = LinhasInstrucao();
+
+    // The homologation key and its history, the stored boleto and the title's typeable
+    // line are written together: a failure on the way stores none of them.
+    db::Transaction transacao(db::Data_Base());
+    if (HomologacaoRecusada()) {
+        transacao.Commit();
+        return {};
+    }
+    QStringList mensagemInstrucao;
+    const QString caminho = gbBoleto->GerarPDF(QStringLiteral("X"), Origem, mensagemInstrucao);
+    GravaBoletoGerado(caminho, Origem, Q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(),
+                      Q.FieldByName(QStringLiteral("VALOR")).AsFloat(), Justificativa, linhaDigitavel, linhas,
+                      localPagamento, mensagemInstrucao);
+    transacao.Commit();
+    return caminho;
+}
+
+bool TF_eDocImpressaoBoleto::HomologacaoRecusada()
+{
+    const QString recusa =
+        QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
+    VDivergenciaHomologacao = false;
+    try {
+        ValidarHomologacaoBoleto(*this);
+    } catch (...) {
+        // The check's own failure ends the run; the user still reads the refusal when
+        // it had recorded divergences before failing.
+        bool divergencias = false;
+        try {
+            divergencias = ContarDivergenciasHomologacao();
+        } catch (const std::exception&) {
+        }
+        if (divergencias)
+            Erro(recusa);
+        throw;
+    }
+    if (!ContarDivergenciasHomologacao())
+        return false;
+    Erro(recusa);
+    F_Rel_DivergenciaHomologacao = ui::Create<TF_Rel_DivergenciaHomologacao>(this);
+    TF_Rel_DivergenciaHomologacao* relatorio = F_Rel_DivergenciaHomologacao;
+    auto libera = [relatorio] {
+        relatorio->Free();
+        F_Rel_DivergenciaHomologacao = nullptr;
+    };
+    try {
+        relatorio->Pr_ImprimeDivergenciaHomologacao();
+    } catch (...) {
+        libera();
+        throw;
+    }
+    libera();
+    VDivergenciaHomologacao = true;
+    return true;
 }
 
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel)

@@ -138,6 +138,12 @@ private:
     // Steps 10.1 and 10.2 of the current row: its fields, agency, nosso número and range.
     void NumeraTituloAtual();
     void ImprimeTituloCobreBemX();
+    // Steps 10.4 to 10.6 of the current row: the new boleto's path, empty when the
+    // homologation check refused the title.
+    QString GravaNovoBoleto(const QString& Origem, int OpcaoValor, const QString& Justificativa);
+    // The homologation check of the filled title; true (after the message and the
+    // divergence report) when it refused the boleto.
+    bool HomologacaoRecusada();
     bool ConsoleNotaVisivel(bool nfse) const;
 
     int FEnviaBoletoApenasSeNaoExistir = 0;
