@@ -1,6 +1,5 @@
 #include "platform/report/PdfTools.h"
 
-#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,17 +19,11 @@ QString podofoReason(const PoDoFo::PdfError& error) {
     return message ? QString::fromUtf8(message) : QString::fromUtf8(PoDoFo::PdfError::ErrorName(error.GetError()));
 }
 
-// The file is read whole and parsed from memory: podofo's file device seeks the file
-// for every token it reads, one system call each, which made merging many small
-// files cost more than drawing them. The document reads its objects from `buffer`
-// as it needs them, so the buffer must live as long as the document.
-void loadPdf(PoDoFo::PdfMemDocument& document, const QString& path, QByteArray& buffer) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+void loadPdf(PoDoFo::PdfMemDocument& document, const QString& path) {
+    if (!QFileInfo(path).isFile())
         throw EReportError(QStringLiteral("O arquivo PDF \"%1\" não foi encontrado.").arg(path));
-    buffer = file.readAll();
     try {
-        document.LoadFromBuffer(buffer.constData(), static_cast<long>(buffer.size()));
+        document.Load(QFile::encodeName(path).constData());
     } catch (const PoDoFo::PdfError& error) {
         throw EReportError(QStringLiteral("Não foi possível ler o arquivo PDF \"%1\": %2").arg(path, podofoReason(error)));
     }
@@ -64,13 +57,11 @@ const QuietPodofo& quietPodofo() {
 void mergePdfs(const QStringList& inputs, const QString& output) {
     quietPodofo();
     if (inputs.isEmpty()) throw EReportError(QStringLiteral("Nenhum arquivo PDF foi informado para mesclar."));
-    QByteArray mergedBytes;
     PoDoFo::PdfMemDocument merged;
-    loadPdf(merged, inputs.front(), mergedBytes);
+    loadPdf(merged, inputs.front());
     for (qsizetype i = 1; i < inputs.size(); ++i) {
-        QByteArray nextBytes;
         PoDoFo::PdfMemDocument next;
-        loadPdf(next, inputs[i], nextBytes);
+        loadPdf(next, inputs[i]);
         try {
             merged.Append(next);
         } catch (const PoDoFo::PdfError& error) {
@@ -83,9 +74,8 @@ void mergePdfs(const QStringList& inputs, const QString& output) {
 
 void extractPages(const QString& input, int firstPage, int lastPage, const QString& output) {
     quietPodofo();
-    QByteArray sourceBytes;
     PoDoFo::PdfMemDocument source;
-    loadPdf(source, input, sourceBytes);
+    loadPdf(source, input);
     const int count = source.GetPageCount();
     if (firstPage < 1 || lastPage < firstPage || lastPage > count)
         throw EReportError(QStringLiteral("O arquivo PDF \"%1\" tem %2 página(s); não há as páginas %3 a %4.")
@@ -118,9 +108,8 @@ QStringList splitPdf(const QString& input, const QString& outputPattern) {
 
 int pdfPageCount(const QString& path) {
     quietPodofo();
-    QByteArray bytes;
     PoDoFo::PdfMemDocument document;
-    loadPdf(document, path, bytes);
+    loadPdf(document, path);
     return document.GetPageCount();
 }
 

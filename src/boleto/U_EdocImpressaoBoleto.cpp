@@ -104,7 +104,7 @@ QStringList TextoBoletos(bool avulso)
     };
     if (!avulso)
         sql << QStringLiteral("                       AND NOT EXISTS (SELECT 1 FROM ORBEX_FIN.INSTRUCAO_BANCO IB"
-                              " WHERE IB.CODIGO_INSTRUCAO = IT.CODIGO_INSTRUCAO AND IB.CODIGO_BANCO = T.CODIGO_BANCO"
+                              " WHERE IB.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO AND IB.CODIGO_BANCO = T.CODIGO_BANCO"
                               " AND IB.NAO_ENVIAR = 1)");
     sql << QStringLiteral("                   ), 0) DESCONTO_ABATIMENTO,")
         << QStringLiteral("               CLI.RAZAO_SOCIAL NOME_CLIENTE, CLI.TIPO_PESSOA TIPO_INSCRICAO,")

@@ -36,10 +36,10 @@ ALTER TABLE orbex_fin.instrucao_cobranca
 -- Instructions a bank must not receive (NAO_ENVIAR 1): their amounts stay out of the
 -- boleto's deduction.
 CREATE TABLE IF NOT EXISTS orbex_fin.instrucao_banco (
-  codigo_instrucao numeric(10) NOT NULL,
-  codigo_banco     numeric(5)  NOT NULL,
-  nao_enviar       numeric(1)  DEFAULT 0,
-  PRIMARY KEY (codigo_instrucao, codigo_banco)
+  codigo_instrucao_cobranca numeric(10) NOT NULL,
+  codigo_banco              numeric(5)  NOT NULL,
+  nao_enviar                numeric(1)  DEFAULT 0,
+  PRIMARY KEY (codigo_instrucao_cobranca, codigo_banco)
 );
 
 -- Collection portfolios of the charging species (ESPECIE_COBRANCA.CODIGO_CARTEIRA):
