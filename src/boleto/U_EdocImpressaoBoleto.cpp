@@ -621,11 +621,14 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo)
         // starts with dots can put nothing outside the module's private folder.
         QString nome = q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString().trimmed();
         nome = nome.isEmpty() ? NomeArquivoBoletoPadrao(SequencialTitulo) : NomeArquivoSeguro(nome);
+        // A row without its file (kept before the files were stored) is no boleto to reuse.
+        const QByteArray bytes = q.FieldByName(QStringLiteral("BOLETO_IMPRESSO")).AsBytes();
+        if (bytes.isEmpty())
+            return {};
         const QString caminho = QDir(PastaArquivosPrivados()).filePath(nome);
         QFile arquivo(caminho);
         if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return {};
-        const QByteArray bytes = q.FieldByName(QStringLiteral("BOLETO_IMPRESSO")).AsBytes();
         if (arquivo.write(bytes) != bytes.size())
             return {};
         arquivo.close();

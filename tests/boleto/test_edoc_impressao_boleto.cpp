@@ -248,6 +248,8 @@ TEST_F(EdocImpressaoBoleto, AStoredNameNeverLeavesThePrivateFolder) {
     EXPECT_EQ(QFileInfo(caminho).absolutePath(), QDir(PastaArquivosPrivados()).absolutePath());
     EXPECT_EQ(QFileInfo(caminho).fileName(), QStringLiteral("x.pdf"));
     EXPECT_TRUE(form->carregarBoleto(74405).isEmpty());
+    // The demo's older row of 74001 keeps no file: nothing to write or open.
+    EXPECT_TRUE(form->carregarBoleto(74001).isEmpty());
     EXPECT_FALSE(form->ImprimeBoletoGerado(74405, true));
 }
 
