@@ -1,5 +1,6 @@
 #include "host/MenuModulo.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -12,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "src/boleto/U_Banco.h"
+#include "src/boleto/U_EdocImpressaoBoleto.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
@@ -81,6 +83,22 @@ void abreConsole(const std::function<void(TF_eDoc&)>& entrada) {
     libera();
 }
 
+// The boletos of one receivable title generated as the title's print dialog asks for
+// them: the title under key 10, a new boleto stored, mailed and printed.
+void geraBoletoTitulo(qlonglong titulo) {
+    LimpaClausulaIn(10);
+    InsereClausulaIn(10, titulo);
+    F_eDocImpressaoBoleto = ui::Create<TF_eDocImpressaoBoleto>(nullptr);
+    TF_eDocImpressaoBoleto* form = F_eDocImpressaoBoleto;
+    try {
+        form->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate::currentDate(), QString(), true, true, false);
+    } catch (...) {
+        form->Free();
+        throw;
+    }
+    form->Free();
+}
+
 // The module's screens in the ERP's menu; a new one is one line.
 const std::vector<Entrada>& entradas() {
     static const std::vector<Entrada> lista{
@@ -89,6 +107,7 @@ const std::vector<Entrada>& entradas() {
         tela<TF_Titulo_Pagar>("Títulos a Pagar"),
         porChave("Título a Receber", "Chave do título (empresa 1):",
                  [](qlonglong chave) { AbrirTituloReceberConsulta(nullptr, 1, chave); }),
+        porChave("Boleto de um Título a Receber", "Chave do título (74401 a 74407):", geraBoletoTitulo),
         modal<TF_Banco>("Bancos"),
         porChave("e-Doc da Ordem de Compra", "Número da ordem de compra:",
                  [](qlonglong ordem) { abreConsole([ordem](TF_eDoc& c) { c.gerenciarOrdemCompra(int(ordem)); }); }),

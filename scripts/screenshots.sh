@@ -20,7 +20,8 @@
 # a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its
 # line and tax-line editors, its settlement tab with two settlements and the editor of a settlement, both
 # promissory notes with the purchase-text dialog, and the bank registry (list, record editor, layout row,
-# layout copy, cheque), and the payable titles (the editor of a new invoice title, an
+# layout copy, cheque) with the nosso-número range warning, the homologation divergence report and the
+# notification composer, and the payable titles (the editor of a new invoice title, an
 # approved and a payroll title, the advance-title dialog, the cost distribution and its
 # row editor, the installment dialog in both modes, the payment history with a page of
 # its printout, an advance's compensation tab, the due dates and attachments of an invoice it

@@ -88,7 +88,7 @@ INSERT INTO orbex_fin.comentario_titulo_receber
   (id_comentario_titulo_receber, sequencial_titulo_receber, data_ocorrencia, data_prox_ocorrencia, comentario, usuario)
 VALUES (74001, 74002, current_date - 20, current_date + 2, 'Cliente informou que pagará na próxima semana.', 'OPERADOR'),
        (74002, 74002, current_date - 2, NULL, 'Enviada segunda via do boleto por e-mail.', 'OPERADOR');
-INSERT INTO orbex_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, valor, justificativa, usuario_criacao)
+INSERT INTO orbex_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, valor_boleto, justificativa, usuario_criacao)
 VALUES (74001, 74001, 12500.00, NULL, 'OPERADOR');
 INSERT INTO orbex_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, dia, nota, serie, valor)
 VALUES (74001, 74001, current_date - 5, '12045', '1', 7500.00), (74002, 74001, current_date - 5, '12046', '1', 5000.00);

@@ -53,6 +53,12 @@ std::function<bool(const QString&)>& arquivosAbridorArquivos()
     return abridor;
 }
 
+std::function<bool(const QString&)>& arquivosImpressora()
+{
+    static std::function<bool(const QString&)> impressora;
+    return impressora;
+}
+
 }  // namespace
 
 QString PastaArquivosPrivados()
@@ -80,6 +86,9 @@ bool AbreArquivo(const QString& arquivo)
 {
     if (!QFileInfo(arquivo).isFile())
         return false;
+    const auto& abridor = arquivosAbridorArquivos();
+    if (abridor)
+        return abridor(QFileInfo(arquivo).absoluteFilePath());
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
 }
 
@@ -101,6 +110,9 @@ bool ImprimeArquivo(const QString& arquivo)
 {
     if (!QFileInfo(arquivo).isFile())
         return false;
+    const auto& impressora = arquivosImpressora();
+    if (impressora)
+        return impressora(QFileInfo(arquivo).absoluteFilePath());
     QProcess lp;
     // "--" ends lp's options, so a file name that begins with "-" stays a file name.
     lp.start(QStringLiteral("lp"), {QStringLiteral("--"), QFileInfo(arquivo).absoluteFilePath()});
@@ -276,4 +288,9 @@ QString AbreAnexo(const QString& nomeArmazenado, const QByteArray& bytes)
 void setAbridorArquivos(std::function<bool(const QString&)> abridor)
 {
     arquivosAbridorArquivos() = std::move(abridor);
+}
+
+void setImpressoraArquivos(std::function<bool(const QString&)> impressora)
+{
+    arquivosImpressora() = std::move(impressora);
 }

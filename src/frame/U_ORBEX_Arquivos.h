@@ -58,13 +58,16 @@ bool ArquivoExecutavel(const QString& nome, const QByteArray& bytes);
 QString AbreAnexo(const QString& nomeArmazenado, const QByteArray& bytes);
 // The folder AbreAnexo writes into.
 QString PastaAnexos();
-// Tests record the files here instead of starting a viewer; an empty function
-// restores the desktop's opener.
+// Tests record the files here instead of starting a viewer (AbreAnexo and
+// AbreArquivo); an empty function restores the desktop's opener.
 void setAbridorArquivos(std::function<bool(const QString&)> abridor);
 
 // Sends an existing file to the default printer through CUPS ("lp"), without a window.
 // False when the file does not exist or the print system refused the job.
 bool ImprimeArquivo(const QString& arquivo);
+// Tests record the files here instead of printing them; an empty function restores
+// the print system.
+void setImpressoraArquivos(std::function<bool(const QString&)> impressora);
 
 // Always false: Linux has no "run as administrator" for a program of the module; the
 // user reads that `programa` was not started.

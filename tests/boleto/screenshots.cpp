@@ -1,7 +1,9 @@
 // Pictures of the bank registry on the demo plant, opened as the payment screens open
 // it (created without owner, shown modally, released): the list, the record editor of
 // Bradesco on each tab, a layout row, the copy dialog, the cheque picture with the
-// dialog of each print position, and the boleto's print routine.
+// dialog of each print position, the boleto's print routine and the account search;
+// the nosso-número range warning, the divergence report of a homologated pair and the
+// notification composer.
 //
 //   boleto_screenshots <database> <folder>
 //
@@ -26,6 +28,10 @@
 #include "src/boleto/U_BancoConfigBoleto.h"
 #include "src/boleto/U_BancoDetalhe.h"
 #include "src/boleto/U_BancoDetalheCheque.h"
+#include "src/boleto/U_MensagemNossoNumero.h"
+#include "src/boleto/U_Rel_DivergenciaHomologacao.h"
+#include "src/boleto/U_ValidacaoHomologacaoBoleto.h"
+#include "src/integration/U_Notify.h"
 #include "src/frame/U_Biblioteca.h"
 
 #include "tests/support/FotografiasDemo.h"
@@ -109,6 +115,41 @@ int main(int argc, char** argv) {
         auto* lista = ui::Create<TF_Banco>(nullptr);
         lista->ShowModal();
         lista->Free();
+
+        // The range warning of Caixa's account 5, five numbers from its end.
+        seam.OnShowModal(foto("mensagem-nosso-numero.png"));
+        AcabouFaixaNN(104, 5);
+
+        // The divergences that refuse a boleto of title 74404 (its pair homologated), as
+        // the generation previews them.
+        HomologacaoBoleto = LerHomologacaoBoleto(74404, 1);
+        HomologacaoBoleto.Sequencial_titulo_receber = 74404;
+        RegistraDivergenciaHomologacao(QStringLiteral("Multa"), QStringLiteral("2"), QStringLiteral("2,5"));
+        RegistraDivergenciaHomologacao(QStringLiteral("Observação"), QStringLiteral("Não receber após 30 dias."),
+                                       QStringLiteral("Título <numero nota> do cliente <codigo cliente>. Não receber após 15 dias."));
+        RegistraDivergenciaHomologacao(QStringLiteral("Carteira"), QStringLiteral("18"), QStringLiteral("17"));
+        LimpaHomologacaoBoleto();
+        auto* divergencias = ui::Create<TF_Rel_DivergenciaHomologacao>(nullptr);
+        seam.OnShowModal(foto("divergencia-homologacao.png"));
+        divergencias->Pr_ImprimeDivergenciaHomologacao();
+        divergencias->Free();
+
+        // The notification composer as a title's "Envia" fills it: the client's entity,
+        // the company's preset text and the boleto file.
+        auto* notify = ui::Create<TF_Notify>(nullptr);
+        TEntidade entidade;
+        entidade.idEntidade = 213;
+        notify->gerenciarNotificacoes(1, QStringLiteral("ORBEX_VEN.ENTIDADE"), {{QStringLiteral("213"), &entidade}}, 1, true);
+        TAnexo anexo;
+        anexo.nomeArquivo = QStringLiteral("Tit744010000744011812202614350.pdf");
+        anexo.caminhoArquivo = anexo.nomeArquivo;
+        anexo.tamanhoArquivo = QStringLiteral("48,27 Kb");
+        notify->adicionarAnexo(anexo, 0);
+        notify->edtAssunto->SetText(QStringLiteral("Boleto - <EMPRESA_RAZAO_SOCIAL> - NF <TITULO_NUMERO_NOTA>"));
+        notify->meMensagens->SetText(QStringLiteral("Prezado(a) <CLIENTE_RAZAO_SOCIAL>,\n\nSegue em anexo o boleto (<LISTA_ANEXO>)."));
+        seam.OnShowModal(foto("notify.png"));
+        notify->ShowModal();
+        notify->Free();
     } catch (...) {
         ui::HandleException();
         ok = false;

@@ -403,7 +403,9 @@ TEST_F(TituloReceber, StatusEscolhemOsTitulos) {
         QList<qint64> achadas;
         db::Query& q = lista->Q_Titulo_Receber;
         for (q.First(); !q.Eof(); q.Next())
-            if (q.FieldByName(QStringLiteral("CHAVE")).AsInteger() >= 74001) achadas << q.FieldByName(QStringLiteral("CHAVE")).AsInteger();
+            // The titles of db/demo/74_titulos_receber.sql (keys 74001 to 74020).
+            if (const qint64 chave = q.FieldByName(QStringLiteral("CHAVE")).AsInteger(); chave >= 74001 && chave <= 74020)
+                achadas << chave;
         EXPECT_EQ(achadas, c.chaves) << c.a << c.l << c.v;
     }
 }

@@ -99,3 +99,72 @@ RETURNS boolean LANGUAGE sql STABLE AS $$
   SELECT p_empresa_linha = p_empresa
       OR p_empresa_linha IN (SELECT f.codigo_empresa FROM orbex_fis.filial f WHERE f.codigo_empresa_filial = p_empresa)
 $$;
+
+-- GERANOSSONUMERO(title): gives the title its nosso número (NUMERO_TITULO_BANCO). The
+-- range is the one of the title's correspondent bank and account when it has a
+-- correspondent bank, else of its bank and its own account (the bank's default account
+-- when it names none). The bank's TIPO_NUMERACAO_BOLETO ('B' when null) says whose
+-- counter is drawn: the bank's NUMERO_BOLETO ('B') or the account's ('C'); the next
+-- number is one above the last, and never below the account's NOSSO_NUMERO_INI. The
+-- counter's row is updated first, so a second workstation waits for the first one's
+-- commit and draws the number after it: a number is never handed out twice. A title
+-- that already has its number keeps it (the bank knows the title by it).
+CREATE OR REPLACE PROCEDURE orbex_fin.pkg_titulo_receber__geranossonumero(p_sequencial_titulo_receber numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_titulo  orbex_fin.titulo_receber%ROWTYPE;
+  v_banco   numeric;
+  v_conta   numeric;
+  v_tipo    varchar;
+  v_inicio  numeric;
+  v_numero  numeric;
+BEGIN
+  SELECT * INTO v_titulo FROM orbex_fin.titulo_receber
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Título a receber % não encontrado.', p_sequencial_titulo_receber;
+  END IF;
+  IF nullif(trim(coalesce(v_titulo.numero_titulo_banco, '.')), '.') IS NOT NULL THEN
+    RETURN;
+  END IF;
+  IF v_titulo.banco_correspondente IS NOT NULL THEN
+    v_banco := v_titulo.banco_correspondente;
+    v_conta := v_titulo.seq_conta_correspondente;
+  ELSE
+    v_banco := v_titulo.codigo_banco;
+    v_conta := coalesce(v_titulo.sequencial_conta_corrente,
+                        (SELECT b.sequencial_conta_corrente FROM orbex_fin.banco b WHERE b.codigo_banco = v_titulo.codigo_banco));
+  END IF;
+  SELECT coalesce(b.tipo_numeracao_boleto, 'B') INTO v_tipo FROM orbex_fin.banco b WHERE b.codigo_banco = v_banco;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Banco % do título % não cadastrado.', v_banco, p_sequencial_titulo_receber;
+  END IF;
+  SELECT coalesce(c.nosso_numero_ini, 1) INTO v_inicio FROM orbex_fin.conta_corrente c WHERE c.sequencial_conta_corrente = v_conta;
+  v_inicio := coalesce(v_inicio, 1);
+  IF v_tipo = 'C' THEN
+    UPDATE orbex_fin.conta_corrente
+       SET numero_boleto = greatest(coalesce(numero_boleto, 0) + 1, v_inicio)
+     WHERE sequencial_conta_corrente = v_conta
+    RETURNING numero_boleto INTO v_numero;
+    IF NOT FOUND THEN
+      RAISE EXCEPTION 'Conta corrente do título % não cadastrada.', p_sequencial_titulo_receber;
+    END IF;
+  ELSE
+    UPDATE orbex_fin.banco
+       SET numero_boleto = greatest(coalesce(numero_boleto, 0) + 1, v_inicio)
+     WHERE codigo_banco = v_banco
+    RETURNING numero_boleto INTO v_numero;
+  END IF;
+  UPDATE orbex_fin.titulo_receber SET numero_titulo_banco = v_numero::text
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+END
+$$;
+
+-- PARCELA(title): the installment the boleto prints, three digits: the number after the
+-- last "-" of the title's NUMERO_TITULO ("RC-1001-2" gives "002"), "001" when there is none.
+CREATE OR REPLACE FUNCTION orbex_fin.parcela(p_sequencial_titulo_receber numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(lpad(right(orbex.so_numero(substring(t.numero_titulo FROM '-([0-9]+)$')), 3), 3, '0'), '001')
+    FROM orbex_fin.titulo_receber t
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;

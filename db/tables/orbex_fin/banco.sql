@@ -51,3 +51,19 @@ CREATE TABLE orbex_fin.banco (
 );
 -- 1: the bank collects through a correspondent (the account's SEQ_CONTA_CORRESPONDENTE).
 ALTER TABLE orbex_fin.banco ADD COLUMN IF NOT EXISTS banco_correspondente numeric(1) DEFAULT 0;
+-- Boletos of the bank. NUMERO_DOCUMENTO_BOLETO: the document number printed is the
+-- sales order's ('P'), the outgoing invoice's ('N') or the title's own (anything else).
+-- TIPO_NUMERACAO_BOLETO: nosso números are drawn per bank ('B', null read so, the last
+-- one in NUMERO_BOLETO) or per account ('C', CONTA_CORRENTE.NUMERO_BOLETO); under 'B'
+-- the assignor code is the bank's CODIGO_EMPRESA_BANCO and DIGITO_EMPRESA_BANCO.
+-- OBSERVACAO_BOLETO: the instruction text with its placeholders ("<numero nota>", ...);
+-- HTML_BOLETO_COBREBEMX: a receipt layout of the outside boleto component.
+ALTER TABLE orbex_fin.banco
+  ADD COLUMN IF NOT EXISTS numero_documento_boleto varchar(1),
+  ADD COLUMN IF NOT EXISTS local_pagamento         varchar(200),
+  ADD COLUMN IF NOT EXISTS tipo_numeracao_boleto   varchar(1),
+  ADD COLUMN IF NOT EXISTS numero_boleto           numeric(20) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS codigo_empresa_banco    varchar(20),
+  ADD COLUMN IF NOT EXISTS digito_empresa_banco    varchar(2),
+  ADD COLUMN IF NOT EXISTS observacao_boleto       varchar(4000),
+  ADD COLUMN IF NOT EXISTS html_boleto_cobrebemx   text;

@@ -20,3 +20,9 @@ CREATE TABLE orbex_fin.cliente (
   data_validade_suframa timestamp(0)
 );
 CREATE INDEX cliente_entidade ON orbex_fin.cliente (id_entidade);
+-- The billing address, printed on the client's boletos when it is filled.
+ALTER TABLE orbex_fin.cliente
+  ADD COLUMN IF NOT EXISTS endereco_cobranca varchar(100),
+  ADD COLUMN IF NOT EXISTS numero_cobranca   varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro_cobranca   varchar(60),
+  ADD COLUMN IF NOT EXISTS cep_cobranca      varchar(10);

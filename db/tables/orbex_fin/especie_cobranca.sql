@@ -20,3 +20,12 @@ ALTER TABLE orbex_fin.especie_cobranca ADD COLUMN IF NOT EXISTS cobranca_eletron
 
 -- The acquirer that captures the sales of a card species (kind 'CT').
 ALTER TABLE orbex_fin.especie_cobranca ADD COLUMN IF NOT EXISTS id_credenciadora_cartao numeric(10);
+
+-- Boletos of the species: its portfolio (ORBEX_FIN.CARTEIRA), the slip's identifier
+-- type (null read as 4), registered collection (null read as 1) and whether the
+-- invoicing neither prints nor mails its boletos (NAO_EMITE_BOLETO_FATURAMENTO 1).
+ALTER TABLE orbex_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS codigo_carteira              varchar(10),
+  ADD COLUMN IF NOT EXISTS tipo_identificador_boleto    numeric(2),
+  ADD COLUMN IF NOT EXISTS cobranca_registrada          numeric(1),
+  ADD COLUMN IF NOT EXISTS nao_emite_boleto_faturamento numeric(1) DEFAULT 0;

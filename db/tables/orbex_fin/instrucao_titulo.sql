@@ -42,17 +42,6 @@ CREATE TABLE IF NOT EXISTS orbex_fin.instrucao_titulo (
 CREATE INDEX IF NOT EXISTS instrucao_titulo_titulo ON orbex_fin.instrucao_titulo (sequencial_titulo_receber);
 CREATE SEQUENCE IF NOT EXISTS orbex_fin.sq_instrucao_titulo;
 
--- The boletos stored for a receivable title (the printed image and its data).
-CREATE TABLE IF NOT EXISTS orbex_fin.titulo_receber_boleto (
-  id_titulo_receber_boleto  numeric(12) NOT NULL PRIMARY KEY,
-  sequencial_titulo_receber numeric(12) NOT NULL,
-  valor                     numeric(15,2),
-  justificativa             varchar(500),
-  usuario_criacao           varchar(63) DEFAULT upper(session_user::text),
-  data_criacao              timestamp(0) DEFAULT LOCALTIMESTAMP(0)
-);
-CREATE INDEX IF NOT EXISTS titulo_receber_boleto_titulo ON orbex_fin.titulo_receber_boleto (sequencial_titulo_receber);
-
 -- Receipts of receivable titles through bank movements.
 CREATE TABLE IF NOT EXISTS orbex_fin.recebimento_titulo (
   id_recebimento_titulo     numeric(12) NOT NULL PRIMARY KEY,

@@ -42,3 +42,10 @@ ALTER TABLE orbex_fin.parametros
   ADD COLUMN IF NOT EXISTS classificacao_sem_envio       numeric(10),
   ADD COLUMN IF NOT EXISTS devolucao_outra_venda_c_envio numeric(10),
   ADD COLUMN IF NOT EXISTS devolucao_outra_venda_s_envio numeric(10);
+
+-- Boletos of the company: the delivery receipt on the slip, the image folder of the
+-- outside COM boleto component, and the preset text of the boleto e-mail.
+ALTER TABLE orbex_fin.parametros
+  ADD COLUMN IF NOT EXISTS imprime_comprovante_entrega numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS caminho_imagens_cobrebemx   varchar(250),
+  ADD COLUMN IF NOT EXISTS id_auto_texto               numeric(10);

@@ -37,3 +37,5 @@ CREATE TABLE orbex_fis.empresa (
   senha_autenticacao            varchar(400)
 );
 ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric(5) DEFAULT 1;
+-- The finance department's address (sender of the boletos of the COM component).
+ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS email_financeiro varchar(200);

@@ -39,3 +39,7 @@ ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_titulo varchar
 -- Collection instructions of receivable titles: 1 may delete them; 0 or no employee
 -- row may not.
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_instrucoes numeric(1);
+
+-- 'V': the employee only views the documents the console and the boletos produce
+-- (they open instead of printing).
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS modo_emissao_documento_edoc varchar(1);

@@ -45,3 +45,7 @@ ALTER TABLE orbex_ven.parametros
 ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS bo_permite_usuario_excluir numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS bo_permite_outros_excluir  numeric(1) DEFAULT 0;
+
+-- 1: the collection instructions' deduction prints in the boleto's deduction box
+-- (unless the observation text already states it).
+ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS desconto_abatimento_boleto numeric(1) DEFAULT 0;
