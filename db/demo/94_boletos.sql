@@ -90,8 +90,8 @@ VALUES
    780.00, 2, 0.26, 0, 'D', 1, NULL, 'OPERADOR');
 
 -- The protest line's instruction and a deduction of 50,00 on 74401.
-INSERT INTO orbex_fin.instrucao_cobranca (codigo_instrucao, descricao, campo_modificacao, tipo_complemento, tipo_modificacao)
+INSERT INTO orbex_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento, tipo_modificacao)
 VALUES (74401, 'CONCEDER ABATIMENTO', 'A', 'N', 'A');
-INSERT INTO orbex_fin.instrucao_titulo (id_instrucao_titulo, sequencial_titulo_receber, codigo_instrucao, usuario, complemento)
+INSERT INTO orbex_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca, usuario_criacao, complemento)
 VALUES (74401, 74401, 74401, 'OPERADOR', '50,00');
 UPDATE orbex_ven.parametros SET desconto_abatimento_boleto = 1 WHERE codigo_empresa = 1;

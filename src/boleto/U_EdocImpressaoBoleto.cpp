@@ -98,13 +98,13 @@ QStringList TextoBoletos(bool avulso)
         QStringLiteral("                               CASE WHEN REPLACE(IT.COMPLEMENTO, ' ', '') ~ '^[0-9]+([.,][0-9]+)?$'"),
         QStringLiteral("                                    THEN CAST(REPLACE(REPLACE(IT.COMPLEMENTO, ' ', ''), ',', '.') AS NUMERIC) ELSE 0 END)"),
         QStringLiteral("                      FROM ORBEX_FIN.INSTRUCAO_TITULO IT"),
-        QStringLiteral("                      JOIN ORBEX_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO = IT.CODIGO_INSTRUCAO"),
+        QStringLiteral("                      JOIN ORBEX_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA"),
         QStringLiteral("                     WHERE IT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"),
         QStringLiteral("                       AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_COMPLEMENTO = 'N'"),
     };
     if (!avulso)
         sql << QStringLiteral("                       AND NOT EXISTS (SELECT 1 FROM ORBEX_FIN.INSTRUCAO_BANCO IB"
-                              " WHERE IB.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO AND IB.CODIGO_BANCO = T.CODIGO_BANCO"
+                              " WHERE IB.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA AND IB.CODIGO_BANCO = T.CODIGO_BANCO"
                               " AND IB.NAO_ENVIAR = 1)");
     sql << QStringLiteral("                   ), 0) DESCONTO_ABATIMENTO,")
         << QStringLiteral("               CLI.RAZAO_SOCIAL NOME_CLIENTE, CLI.TIPO_PESSOA TIPO_INSCRICAO,")
