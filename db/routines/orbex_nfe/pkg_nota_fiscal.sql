@@ -17,3 +17,38 @@ LANGUAGE sql STABLE AS $$
    ORDER BY t.data_vencimento, t.sequencial_titulo_receber
    LIMIT 1
 $$;
+
+-- VALIDAREGRATRANSPORTADORA(note): the plant's carrier rules for a note about to be
+-- sent. The stand-in knows one rule: a note whose NF-e text fixture
+-- (ORBEX_NFE.NOTA_FISCAL_TX2.REGRA_TRANSPORTADORA_ERRO) names a broken rule is refused
+-- with that text.
+CREATE OR REPLACE PROCEDURE orbex_nfe.pkg_nota_fiscal__validaregratransportadora(id_nota numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_erro varchar;
+BEGIN
+  SELECT regra_transportadora_erro INTO v_erro FROM orbex_nfe.nota_fiscal_tx2 WHERE id_nota_fiscal = id_nota;
+  IF v_erro IS NOT NULL THEN
+    RAISE EXCEPTION '%', v_erro;
+  END IF;
+END;
+$$;
+
+-- DENEGAR_NFE_FACADE(note): the tax authority denied the note (situation 'G').
+CREATE OR REPLACE PROCEDURE orbex_nfe.pkg_nota_fiscal__denegar_nfe_facade(id_nota numeric)
+LANGUAGE sql AS $$
+  UPDATE orbex_nfe.nota_fiscal SET situacao = 'G' WHERE id_nota_fiscal = id_nota;
+$$;
+
+-- SETARFORMAEMISSAO(note, form, reason): the emission form the note is sent in; a
+-- contingency form (any but 1, normal) records the server's time and the reason,
+-- the normal form clears both.
+CREATE OR REPLACE PROCEDURE orbex_nfe.pkg_nota_fiscal__setarformaemissao(p_id_nota numeric, p_forma_emissao numeric,
+                                                                        p_justificativa varchar)
+LANGUAGE sql AS $$
+  UPDATE orbex_nfe.nota_fiscal
+     SET forma_emissao = p_forma_emissao,
+         data_contingencia = CASE WHEN p_forma_emissao = 1 THEN NULL ELSE localtimestamp(0) END,
+         justificativa_contingencia = CASE WHEN p_forma_emissao = 1 THEN NULL ELSE p_justificativa END
+   WHERE id_nota_fiscal = p_id_nota;
+$$;

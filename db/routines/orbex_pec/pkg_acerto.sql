@@ -97,3 +97,12 @@ LANGUAGE sql STABLE AS $$
     FROM orbex_pec.acerto_devolucao d
    WHERE d.id_acerto = p_id_acerto
 $$;
+
+-- NUMERO_MAPA_INCENTIVO_PRECOCE(settlement): the number of the state's early-slaughter
+-- incentive map that covers the settlement's precocious animals, as the settlement
+-- stores it; null when it has none.
+CREATE OR REPLACE FUNCTION orbex_pec.pkg_acerto__numero_mapa_incentivo_precoce(p_id_acerto numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT trim(numero_mapa_incentivo_precoce) FROM orbex_pec.acerto WHERE id_acerto = p_id_acerto
+$$;

@@ -14,3 +14,6 @@ CREATE TABLE IF NOT EXISTS orbex_fin.especie_cobranca (
   sequencial_especie_titulo numeric(10),
   codigo_empenho            numeric(10)
 );
+
+-- The acquirer that captures the sales of a card species (kind 'CT').
+ALTER TABLE orbex_fin.especie_cobranca ADD COLUMN IF NOT EXISTS id_credenciadora_cartao numeric(10);

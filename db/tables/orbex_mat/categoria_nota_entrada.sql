@@ -20,3 +20,9 @@ CREATE TABLE orbex_mat.categoria_nota_entrada (
   -- the category of a farmer's complement invoice, as the settlement's invoice lines read it
   nota_complemento             numeric(1)   GENERATED ALWAYS AS (complemento) STORED
 );
+
+-- Stock of an entry: ATUALIZA_ESTOQUE_ENTRADA 'S' moves it; a category that does not
+-- must name the movement type that reverses the goods ('ES' notes, cattle sent back).
+ALTER TABLE orbex_mat.categoria_nota_entrada
+  ADD COLUMN IF NOT EXISTS atualiza_estoque_entrada        varchar(1) DEFAULT 'S',
+  ADD COLUMN IF NOT EXISTS tipo_movimentacao_cancelamento  numeric(10);

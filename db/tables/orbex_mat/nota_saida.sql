@@ -76,3 +76,8 @@ CREATE UNIQUE INDEX nota_saida_numero_proprio
 
 -- The order a remittance-on-order note ships (its own order is the sale's).
 ALTER TABLE orbex_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_pedido_remessa numeric(12);
+
+-- The NF-e payment means an outgoing invoice declares (SEFAZ code and description).
+ALTER TABLE orbex_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS forma_pgto_sefaz          varchar(2),
+  ADD COLUMN IF NOT EXISTS desc_meio_pagamento_sefaz varchar(100);

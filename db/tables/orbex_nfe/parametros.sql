@@ -29,3 +29,11 @@ CREATE TABLE orbex_nfe.parametros (
   controle_epec_intervalo   numeric(5),
   qtd_dias_notificacao      numeric(5)
 );
+
+-- The technical responsible for the emitting software, named on every NF-e of the
+-- company (the CSRT code itself is a secret kept in the installation's settings).
+ALTER TABLE orbex_nfe.parametros
+  ADD COLUMN IF NOT EXISTS reponsavel_tecnico_cnpj    varchar(14),
+  ADD COLUMN IF NOT EXISTS reponsavel_tecnico_contato varchar(60),
+  ADD COLUMN IF NOT EXISTS reponsavel_tecnico_email   varchar(60),
+  ADD COLUMN IF NOT EXISTS reponsavel_tecnico_fone    varchar(14);

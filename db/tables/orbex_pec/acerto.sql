@@ -58,3 +58,7 @@ CREATE TABLE orbex_pec.acerto (
 CREATE INDEX acerto_ordem ON orbex_pec.acerto (id_ordem_compra_gado);
 CREATE INDEX acerto_nota_entrada ON orbex_pec.acerto (sequencial_nota_entrada);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_acerto;
+
+-- The state's early-slaughter incentive map that covers the settlement's precocious
+-- animals (the map number the NF-e carries as a fiscal observation).
+ALTER TABLE orbex_pec.acerto ADD COLUMN IF NOT EXISTS numero_mapa_incentivo_precoce varchar(20);

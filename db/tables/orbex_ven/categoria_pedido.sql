@@ -13,3 +13,12 @@ CREATE TABLE orbex_ven.categoria_pedido (
 
 -- 1: the category's notes also print a document without fiscal value (delivery receipts).
 ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS gera_doc_sem_validade_fiscal numeric(1);
+
+-- Sales through an intermediary (a marketplace): its CNPJ and the seller's profile
+-- there; SUB_OPERACAO 'EXP' marks export categories, VENDA_EXPORTACAO_INDIRETA 1 those
+-- exported through a trading company.
+ALTER TABLE orbex_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS cnpj_intermediador        varchar(14),
+  ADD COLUMN IF NOT EXISTS identificacao_perfil      varchar(60),
+  ADD COLUMN IF NOT EXISTS sub_operacao              varchar(3),
+  ADD COLUMN IF NOT EXISTS venda_exportacao_indireta numeric(1) DEFAULT 0;

@@ -9,3 +9,6 @@ CREATE TABLE orbex_ven.entidade_email (
   email             varchar(200) NOT NULL
 );
 CREATE INDEX ix_entidade_email_entidade ON orbex_ven.entidade_email (id_entidade, tipo_mail);
+
+-- The client the address was typed for (several clients share an entity).
+ALTER TABLE orbex_ven.entidade_email ADD COLUMN IF NOT EXISTS id_cliente_mail numeric(10);

@@ -18,3 +18,6 @@ CREATE TABLE orbex_ven.pedido (
 ALTER TABLE orbex_ven.pedido
   ADD COLUMN IF NOT EXISTS reentrega           numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS id_especie_cobranca numeric(10);
+
+-- The fiscal observation an order carries to its notes (a branch's own text).
+ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS obs_cont varchar(60);

@@ -11,3 +11,10 @@ CREATE TABLE orbex_ven.romaneio (
 
 -- DISTRIBUIR 1: the list's notes go out for distribution (the console reads it).
 ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS distribuir numeric(1) DEFAULT 0;
+
+-- The trailers of the load (the second one, when there is one, is the one the NF-e
+-- names) and, for a load transshipped from another list, that master list.
+ALTER TABLE orbex_ven.romaneio
+  ADD COLUMN IF NOT EXISTS placa_reboque1             varchar(10),
+  ADD COLUMN IF NOT EXISTS placa_reboque2             varchar(10),
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio_mestre numeric(12);

@@ -9,3 +9,9 @@ CREATE TABLE IF NOT EXISTS orbex_ven.transportadora (
   ativa                     numeric(1)   DEFAULT 1
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_transportadora;
+
+-- What an NF-e names of its carrier.
+ALTER TABLE orbex_ven.transportadora
+  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
+  ADD COLUMN IF NOT EXISTS endereco           varchar(200),
+  ADD COLUMN IF NOT EXISTS cidade             varchar(60);
