@@ -118,15 +118,15 @@ TEST_F(StatusModo, AtualizaDuasVezesEm180SegundosConsultaUmaVez) {
         naAbertura = pedidosA(QStringLiteral("/ManagerAPIWeb/nfe/status"));
         EXPECT_TRUE(c.TimerAtualizaStatus.Enabled());
         EXPECT_EQ(c.TimerAtualizaStatus.Interval(), 180000);
-        c.btnAtualizaStatus->Click();
+        c.btnAtualizaStatus->click();
         // An action that ends enables its buttons: "Atualiza" still waits for its timer.
         c.habilitaBotoes(false, false);
         c.habilitaBotoes(true, false);
-        c.btnAtualizaStatus->Click();
+        c.btnAtualizaStatus->click();
         depoisDoClique = pedidosA(QStringLiteral("/ManagerAPIWeb/nfe/status"));
         c.TimerAtualizaStatusTimer(nullptr);
         EXPECT_FALSE(c.TimerAtualizaStatus.Enabled());
-        c.btnAtualizaStatus->Click();
+        c.btnAtualizaStatus->click();
         depoisDoTimer = pedidosA(QStringLiteral("/ManagerAPIWeb/nfe/status"));
         habilitadoNoFim = c.btnAtualizaStatus->isEnabled();
     });
@@ -144,7 +144,7 @@ TEST_F(StatusModo, ModoEPECSeguraOBotaoSemTimer) {
     EXPECT_FALSE(console->btnAtualizaStatus->isEnabled());
     // In EPEC (or FS-DA) the console does not ask the status at all.
     console->TimerAtualizaStatusTimer(nullptr);
-    console->btnAtualizaStatus->Click();
+    console->btnAtualizaStatus->click();
     EXPECT_EQ(pedidosA(QStringLiteral("/ManagerAPIWeb/nfe/status")), 1);
 }
 
@@ -161,7 +161,7 @@ TEST_F(StatusModo, CertificadoVencidoMostraOPainelESegura) {
 
 TEST_F(StatusModo, NoParaguaiNaoHaConsulta) {
     base.exec(QStringLiteral("update orbex.config_orbex set codigo_pais_empresa = 5860"));
-    abre([](TF_eDoc& c) { c.btnAtualizaStatus->Click(); });
+    abre([](TF_eDoc& c) { c.btnAtualizaStatus->click(); });
     EXPECT_EQ(pedidosA(QStringLiteral("/ManagerAPIWeb/nfe/status")), 0);
     EXPECT_EQ(console->lblAmbiente->Caption(), "");
     EXPECT_EQ(console->lblSefaz->Caption(), "");

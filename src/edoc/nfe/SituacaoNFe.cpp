@@ -59,7 +59,7 @@ void TF_eDoc::setarNFeAutorizada(const edoc::TRetornoManager& retorno) {
         db::Query q(db::Data_Base());
         q.SQL = {
             QStringLiteral("UPDATE ORBEX_NFE.NOTA_FISCAL SET SITUACAO = 'A',"),
-            QStringLiteral("       DATA_AUTORIZACAO = TO_DATE(:DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS'),"),
+            QStringLiteral("       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS'),"),
             QStringLiteral("       NUMERO_PROTOCOLO = :NUMERO_PROTOCOLO"),
             QStringLiteral(" WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
         };
@@ -100,7 +100,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id_nota, const QString&, const QS
     db::Query q(db::Data_Base());
     q.SQL = {
         QStringLiteral("UPDATE ORBEX_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = :PROTOCOLO,"),
-        QStringLiteral("       DATA_CANCELAMENTO = TO_DATE(:DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"),
+        QStringLiteral("       DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"),
         QStringLiteral(" WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
     };
     q.ParamByName(QStringLiteral("PROTOCOLO")).SetAsString(protocolo.trimmed());
