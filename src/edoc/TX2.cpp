@@ -1,13 +1,19 @@
 #include "src/edoc/TX2.h"
 
-#include <stdexcept>
-
 #include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "src/frame/U_ORBEX.h"
 
 namespace edoc {
 
-void escreverTags(QStringList&, const db::DataSet&) {
-    throw std::logic_error("escreverTags: não implementado");
+void escreverTags(QStringList& TX2, const db::DataSet& Query) {
+    // The last column is the row's key: the manager must never receive it as a field.
+    const int campos = Query.FieldCount() - 1;
+    for (int i = 0; i < campos; ++i) {
+        const db::Field& campo = Query.Fields(i);
+        if (campo.IsNull()) continue;
+        TX2 << campo.ServerName() + QLatin1Char('=') + TextoEmLinha(campo.AsString()).trimmed();
+    }
 }
 
 }  // namespace edoc

@@ -6,6 +6,9 @@
 // the digital certificate and shows the console modally; the caller then frees it.
 // The console reaches the e-doc manager through its client (manager/ManagerEdoc.h).
 
+#include <functional>
+#include <memory>
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -34,6 +37,7 @@ struct TNFe {
 class TF_eDoc : public TF_Single_Form5 {
 public:
     explicit TF_eDoc(QWidget* owner = nullptr);
+    ~TF_eDoc() override;
 
     // Alert and certificate strips.
     ui::TPanel* pnlAlerta;
@@ -198,6 +202,9 @@ public:
     void retornaCNPJIntermediadorNFe(double id_nota, QString& cnpj);
     void buscarEmailsNota(double id_nota, QString& destinatarios, QString& numero, QString& transportadoras);
     void incluirEmailTX2NFe(TNFe& nfe);
+    // The workstation's clock, read by the payment check of the TX2; tests fix it.
+    std::function<QDateTime()> relogioEstacao = [] { return QDateTime::currentDateTime(); };
+
     // The situation writer that the payment check of the TX2 uses to hand a note back
     // to typing; it belongs with the send's other situation writers.
     void setarNFeDigitacao(double id_nota);
@@ -269,6 +276,12 @@ public:
     bool FSemControle() const { return FSemControle_; }
 
 private:
+    // The tag queries of the NF-e text, created at the first text and kept (their
+    // statements are prepared once per session).
+    struct TagsNFe;
+    std::unique_ptr<TagsNFe> tagsNFe_;
+    TagsNFe& tagsNFe();
+
     void criaFaixas();
     void criaAbas();
     void criaOperacoes();

@@ -161,6 +161,6 @@ CREATE INDEX nota_fiscal_devolucao_nota ON orbex_nfe.nota_fiscal_devolucao (id_n
 CREATE TABLE orbex_nfe.nota_fiscal_autoriza_xml (
   id_nota_fiscal_autoriza_xml numeric(12) NOT NULL PRIMARY KEY,
   id_nota_fiscal              numeric(12) NOT NULL,
-  cnpj_cpf                    varchar(14) NOT NULL
+  cnpj_cpf                    varchar(20) NOT NULL
 );
 CREATE INDEX nota_fiscal_autoriza_xml_nota ON orbex_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal);

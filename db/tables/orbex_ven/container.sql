@@ -9,3 +9,9 @@ CREATE TABLE IF NOT EXISTS orbex_ven.container (
   id_invoice           numeric(12)
 );
 CREATE INDEX IF NOT EXISTS container_pedido ON orbex_ven.container (sequencial_pedido);
+
+-- What an exported item names of the container its order filled: the drawback act
+-- and the export registration.
+ALTER TABLE orbex_ven.container
+  ADD COLUMN IF NOT EXISTS numero_drawback            varchar(20),
+  ADD COLUMN IF NOT EXISTS numero_registro_exportacao varchar(20);

@@ -16,7 +16,7 @@ SELECT nf.id_nota_fiscal id_nota, nf.codigo_empresa, nf.numero_documento, nf.ser
        to_char(coalesce(ne.valor_total, ns.valor_total, nf.valor_total), 'FM999999999999990.00') vnf,
        CASE WHEN coalesce(nf.emitente, 0) = 0 THEN 1 ELSE 0 END visualizar,
        -- the NF-e text
-       nf.chave_acesso, coalesce(t.uf_ibge, uf_emit.ibge) uf,
+       nf.chave_acesso, coalesce(t.uf_ibge, orbex.codigo_uf_ibge(e.uf)) uf,
        t.senha_chave_acesso, coalesce(t.dv_chave_acesso, substr(nf.chave_acesso, 44, 1)::numeric) dv_chave_acesso,
        nf.natureza_operacao, coalesce(t.forma_pagamento, 0) forma_pagamento, nf.modelo_documento,
        to_char(coalesce(ne.data_emissao, ns.data_emissao, nf.data_emissao), 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00'
@@ -110,12 +110,7 @@ SELECT nf.id_nota_fiscal id_nota, nf.codigo_empresa, nf.numero_documento, nf.ser
     ON tr.sequencial_transportadora = coalesce(ne.sequencial_transportadora, ns.sequencial_transportadora)
   LEFT JOIN orbex_ven.romaneio r ON r.sequencial_romaneio = ns.sequencial_romaneio
   LEFT JOIN orbex_ven.romaneio rm ON rm.sequencial_romaneio = r.sequencial_romaneio_mestre
-  LEFT JOIN orbex_fin.cidade ce ON upper(ce.descricao) = upper(e.cidade) AND ce.uf = e.uf
-  LEFT JOIN (VALUES ('RO', '11'), ('AC', '12'), ('AM', '13'), ('RR', '14'), ('PA', '15'), ('AP', '16'), ('TO', '17'),
-                    ('MA', '21'), ('PI', '22'), ('CE', '23'), ('RN', '24'), ('PB', '25'), ('PE', '26'), ('AL', '27'),
-                    ('SE', '28'), ('BA', '29'), ('MG', '31'), ('ES', '32'), ('RJ', '33'), ('SP', '35'), ('PR', '41'),
-                    ('SC', '42'), ('RS', '43'), ('MS', '50'), ('MT', '51'), ('GO', '52'), ('DF', '53')) uf_emit(uf, ibge)
-    ON uf_emit.uf = e.uf;
+  LEFT JOIN orbex_fin.cidade ce ON upper(ce.descricao) = upper(e.cidade) AND ce.uf = e.uf;
 
 -- The billing of the NF-e records: one row per instalment (a receivable title of the
 -- note's outgoing invoice) with the invoice's number and totals on each; incoming
@@ -156,7 +151,9 @@ SELECT nf.id_nota_fiscal id_nota, i.id_item_nota n_item, i.descricao x_prod,
        to_char(i.valor_desconto, 'FM999999999999990.00') valor_desconto,
        to_char(i.despesas_acessorias, 'FM999999999999990.00') despesas_acessorias, coalesce(i.ind_tot, 1) indtot,
        i.informacoes_adicionais,
-       i.cst_icms tag_icms, substr(i.cst_icms, 2, 2) cst_icms,
+       i.cst_icms tag_icms,
+       CASE WHEN i.cst_icms IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900') THEN NULL
+            ELSE substr(i.cst_icms, 2, 2) END cst_icms,
        CASE WHEN i.cst_icms IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900') THEN NULL
             ELSE substr(i.cst_icms, 1, 1) END origem_icms,
        i.regime_tributario, i.modalidade_icms,
@@ -234,18 +231,13 @@ SELECT nf.id_nota_fiscal, i.id_item_especie_nota, eg.descricao,
 -- with the farmer's document, registration and state.
 CREATE OR REPLACE VIEW orbex_nfe.vw_nota_fiscal_produtor2 AS
 SELECT ne.id_nota_fiscal id_nota, p.id_nota_fiscal_produtor, p.chave_acesso,
-       uf.ibge uf_ibge, to_char(p.data_emissao, 'YYMM') aamm,
+       orbex.codigo_uf_ibge(en.uf) uf_ibge, to_char(p.data_emissao, 'YYMM') aamm,
        CASE WHEN length(orbex.so_numero(en.cpf_cnpj)) = 14 THEN orbex.so_numero(en.cpf_cnpj) END cnpj,
        CASE WHEN length(orbex.so_numero(en.cpf_cnpj)) < 14 THEN orbex.so_numero(en.cpf_cnpj) END cpf,
-       orbex.so_numero(en.rg_inscricao) inscricao_estadual, coalesce(p.modelo_documento_fiscal, '04') modelo,
-       coalesce(p.serie, '0') serie, p.numero_nota_fiscal_produtor numero
+       orbex.so_numero(en.rg_inscricao) inscricao_estadual, lpad(coalesce(p.modelo_documento_fiscal::text, '4'), 2, '0') modelo,
+       coalesce(p.serie::text, '0') serie, p.numero_nota_fiscal_produtor numero
   FROM orbex_mat.nota_entrada ne
   JOIN orbex_pec.acerto_nota_fiscal anf ON anf.sequencial_nota_entrada = ne.sequencial_nota_entrada AND anf.tipo_nota = 'F'
   JOIN orbex_pec.nota_fiscal_produtor p ON p.id_acerto = anf.id_acerto
   LEFT JOIN orbex_ven.entidade en ON en.id_entidade = p.id_entidade
-  LEFT JOIN (VALUES ('RO', '11'), ('AC', '12'), ('AM', '13'), ('RR', '14'), ('PA', '15'), ('AP', '16'), ('TO', '17'),
-                    ('MA', '21'), ('PI', '22'), ('CE', '23'), ('RN', '24'), ('PB', '25'), ('PE', '26'), ('AL', '27'),
-                    ('SE', '28'), ('BA', '29'), ('MG', '31'), ('ES', '32'), ('RJ', '33'), ('SP', '35'), ('PR', '41'),
-                    ('SC', '42'), ('RS', '43'), ('MS', '50'), ('MT', '51'), ('GO', '52'), ('DF', '53')) uf(uf, ibge)
-    ON uf.uf = en.uf
  WHERE ne.id_nota_fiscal IS NOT NULL;

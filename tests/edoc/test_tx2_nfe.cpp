@@ -1,0 +1,275 @@
+// The NF-e text (TX2) of the console, built on a fresh clone of the demo plant with
+// notes of its own (ids 990001 and up), headless.
+//
+//   golden       three notes compared byte for byte with the files of tests/edoc/tx2:
+//                an outgoing note with items, invoice and instalments, e-mail addresses
+//                and a card payment in homologation; an incoming farmer note of layout
+//                3.10 with its producer notes; an export note with import declarations,
+//                additions, indirect export split among containers and a drawback act
+//   row writer   null, empty, blank and multi-line columns; the key column; one column
+//   rules        the ICMS code sets; the technical-note dates; the intermediary line
+//                removed before its date; payment means 16 to 19; the natural-person
+//                series; the entry category; the carrier rule; the CSRT hash; the batch
+//                number; a note without key; the statements of a note do not grow with
+//                its items
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "src/edoc/TX2.h"
+#include "src/edoc/U_eDoc.h"
+#include "src/frame/U_ORBEX.h"
+#include "tests/support/TestDatabase.h"
+
+using testsupport::TestDatabase;
+
+namespace {
+
+// The golden file, lines ended by CR LF as the manager receives them. A text that
+// differs is also written beside the test (tx2-atual/) to be read line by line.
+void comparaGolden(const QStringList& TX2, const char* nome) {
+    QFile f(QStringLiteral(ORBEX_SOURCE_DIR "/tests/edoc/tx2/") + QString::fromLatin1(nome));
+    const QByteArray esperado = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const QByteArray atual = (TX2.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    EXPECT_EQ(atual.toStdString(), esperado.toStdString()) << nome;
+    if (atual != esperado) {
+        QDir().mkpath(QStringLiteral("tx2-atual"));
+        QFile saida(QStringLiteral("tx2-atual/") + QString::fromLatin1(nome));
+        if (saida.open(QIODevice::WriteOnly)) saida.write(atual);
+    }
+}
+
+// The plant's parties and settings the notes share: company 1 (MS, homologation) and
+// company 2 (GO) with layout 3.10; a client, a carrier and a farmer with their billing
+// addresses; a card acquirer.
+const char* const kBase = R"(
+UPDATE orbex_ven.parametros SET versao_xml_nfe = '4.00', versao_processo_emissao_nfe = 'ORBEX 1.0' WHERE codigo_empresa = 1;
+UPDATE orbex_ven.parametros SET versao_xml_nfe = '3.10', identificacao_ambiente_nfe = 1 WHERE codigo_empresa = 2;
+UPDATE orbex_nfe.parametros SET reponsavel_tecnico_cnpj = '99888777000166', reponsavel_tecnico_contato = 'Suporte Orbex',
+       reponsavel_tecnico_email = 'suporte@orbex.example', reponsavel_tecnico_fone = '6733334444',
+       id_csrt_resp_tecnico = 7, envia_hash_resp_tecnico = 0 WHERE codigo_empresa = 1;
+INSERT INTO orbex_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, endereco, numero,
+       bairro, cep, uf, fone) VALUES
+  (990001, 990001, 'Açougue Bom Corte Ltda', 'J', '44.555.666/0001-77', '28.123.456-7', 'Rua das Flores', '120', 'Centro',
+   '79002-100', 'MS', '(67) 3321-0000'),
+  (990002, 990002, 'Transportes Pantanal Ltda', 'J', '55666777000188', NULL, 'Av. Brasil', '900', 'Vila Nova',
+   '79003-000', 'MS', NULL),
+  (990003, 990003, 'João Pereira da Silva', 'F', '123.456.789-09', '28.999.888-1', 'Fazenda Boa Vista', 'SN', 'Zona Rural',
+   '75900-000', 'GO', NULL);
+UPDATE orbex_ven.entidade SET e_mail = '  compras.e.faturamento.do.acougue.bom.corte@bomcorte-distribuidora.example  '
+ WHERE id_entidade = 990001;
+INSERT INTO orbex_fin.cliente (codigo_cliente, id_entidade, cgc, inscricao_estadual, razao_social, endereco, numero, bairro,
+       cep, uf, fone) VALUES
+  (990001, 990001, '44555666000177', '281234567', 'Açougue Bom Corte Ltda', 'Rua das Flores', '120', 'Centro',
+   '79002-100', 'MS', '(67) 3321-0000');
+INSERT INTO orbex_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc, uf, inscricao_estadual,
+       endereco, cidade) VALUES
+  (990001, 990002, 'Transportes Pantanal Ltda', '55.666.777/0001-88', 'MS', '283334445', 'Av. Brasil, 900', 'Campo Grande');
+INSERT INTO orbex_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+  (990001, 990001, 'FA', 'nfe@bomcorte.example'), (990002, 990001, 'FA', 'fiscal@bomcorte.example'),
+  (990003, 990001, 'CO', 'compras@bomcorte.example'), (990004, 990002, 'FA', 'cte@pantanal.example');
+INSERT INTO orbex_fin.credenciadora_cartao (id_credenciadora_cartao, nome, cnpj) VALUES (990001, 'Rede Cartões', '01425787000104');
+INSERT INTO orbex_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, id_credenciadora_cartao) VALUES
+  (990001, 'Cartão de Crédito', 'CT', 990001);
+INSERT INTO orbex_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (990001, 'VENDA BALCÃO');
+INSERT INTO orbex_ven.categoria_pedido (sequencial_categoria_pedido, descricao, sub_operacao, venda_exportacao_indireta)
+  VALUES (990002, 'EXPORTAÇÃO INDIRETA', 'EXP', 1);
+)";
+
+// An outgoing note of company 1 with two items, two instalments and a card payment.
+const char* const kSaida = R"(
+INSERT INTO orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, especie, situacao, forma_emissao,
+       modelo_documento, chave_acesso, natureza_operacao, data_emissao, valor_total, tipo_documento, origem, categoria,
+       finalidade_emissao) VALUES
+  (990001, 1, 1501, '1', 'NFE', 'D', 1, '55', '50260311222333000181550010000015011000015017', 'VENDA DE MERCADORIA',
+   '2026-03-10 08:30:00', 1150.00, 1, 'A', 990001, 1);
+INSERT INTO orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_categoria_pedido, codigo_cliente,
+       id_especie_cobranca) VALUES (990001, 990001, 1, 990001, 990001, 990001);
+INSERT INTO orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, id_nota_fiscal,
+       data_saida, valor_total, total_produtos, desconto_valor, frete, despesas_acessorias, sequencial_categoria_pedido,
+       codigo_cliente, sequencial_pedido, sequencial_transportadora, peso_bruto, peso_liquido, especie_volumes, quantidade_volumes,
+       origem, valor_ipi, observacoes_adicionais, id_especie_cobranca) VALUES
+  (990001, 1, 1501, '1', '2026-03-10 08:30:00', 990001, '2026-03-10 09:00:00', 1150.00, 1150.00, 0, 0, 0, 990001, 990001,
+   990001, 990001, 412.5, 400, 'CAIXA', 20, 'A', 0, 'Pedido 990001.' || chr(13) || chr(10) || '  Entregar pela manhã.  ',
+   990001);
+INSERT INTO orbex_nfe.nota_fiscal_tx2 (id_nota_fiscal, senha_chave_acesso, dv_chave_acesso, consumidor_final,
+       identificacao_ie_destinatario, codigo_municipio_dest, municipio_dest, base_calculo_icms, valor_icms, valor_pis,
+       valor_cofins, valor_total_impostos, modalidade_frete, placa, uf_placa, rntc) VALUES
+  (990001, 1501, 7, 0, 1, '5002704', 'Campo Grande', 1000.00, 170.00, 18.98, 87.40, 300.00, 0, 'ABC-1D23', 'MS', '12345678');
+INSERT INTO orbex_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, unidade, quantidade,
+       valor_unitario, valor_total, codigo_ean, ncm, cfop, unidade_tributavel, quantidade_tributavel, valor_unitario_tributavel,
+       origem, cst_icms, modalidade_icms, base_calculo_icms, aliquota_icms, valor_icms, cst_pis, base_calculo_pis, aliquota_pis,
+       valor_pis, cst_cofins, base_calculo_cofins, aliquota_cofins, valor_cofins, valor_total_impostos, pedido_cliente,
+       item_pedido_cliente, informacoes_adicionais) VALUES
+  (990001, 990001, 1, '1010', 'PICANHA BOVINA RESFRIADA', 'KG', 50, 20.00, 1000.00, '7891234567895', '02013000', '5102',
+   'KG', 50, 20.00, 'A', '000', 3, 1000.00, 17, 170.00, '01', 1000.00, 1.65, 16.50, '01', 1000.00, 7.6, 76.00, 250.00,
+   'PC-778/B', 2, NULL),
+  (990002, 990001, 2, '2020', 'CARVÃO VEGETAL 5KG', 'UN', 10, 15.00, 150.00, NULL, '44029000', '5405', 'UN', 10, 15.00,
+   'A', '060', NULL, NULL, NULL, NULL, '01', 150.00, 1.65, 2.48, '01', 150.00, 7.6, 11.40, 50.00, NULL, NULL,
+   'Saco de papel.');
+INSERT INTO orbex_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, data_vencimento, valor,
+       sequencial_nota_saida) VALUES
+  (990001, 1, 1501, '2026-04-09', 575.00, 990001), (990002, 1, 1502, '2026-05-09', 575.00, 990001);
+INSERT INTO orbex_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, bandeira,
+       codigo_autorizacao) VALUES (990001, 990001, 'Mastercard', '000111'), (990002, 990001, 'visa', 'A1B2C3');
+)";
+
+// An incoming farmer note of company 2 (layout 3.10, production): two species lines of
+// precocious animals, the settlement's two producer notes (one with a key) and one
+// producer note typed among the entry's documents.
+const char* const kEntradaProdutor = R"(
+INSERT INTO orbex_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, inscricao_estadual, uf, tipo_pessoa)
+  VALUES (990003, 990003, 'João Pereira da Silva', '12345678909', '289998881', 'GO', 'F');
+INSERT INTO orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, especie, situacao, forma_emissao,
+       modelo_documento, chave_acesso, natureza_operacao, data_emissao, valor_total, tipo_documento, origem, categoria)
+  VALUES (990002, 2, 88, '2', 'NFE', 'D', 1, '55', '52260311222333000262550020000000881000000889', 'COMPRA DE GADO PARA ABATE',
+          '2026-03-09 14:00:00', 24000.00, 0, 'FE', 1);
+INSERT INTO orbex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie, especie,
+       data_emissao, data_entrada, total_produtos, valor_total, id_nota_fiscal, sequencial_categoria_entrada, origem,
+       observacoes_adicionais)
+  VALUES (990002, 2, 990003, 88, '2', 'NFE', '2026-03-09 14:00:00', '2026-03-09 15:30:00', 24000.00, 24000.00, 990002, 1, 'F',
+          'ICMS diferido conforme RCTE.');
+INSERT INTO orbex_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_entrada, numero_mapa_incentivo_precoce)
+  VALUES (990002, 26001, 990002, ' 2026/0042 ');
+INSERT INTO orbex_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, tipo_nota, sequencial_nota_entrada)
+  VALUES (990002, 990002, 'F', 990002);
+INSERT INTO orbex_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade, id_acerto,
+       numero_nota_fiscal_produtor, serie, modelo_documento_fiscal, chave_acesso, data_emissao) VALUES
+  (990021, 26001, 990003, 990002, 4411, '1', '04', NULL, '2026-03-05'),
+  (990022, 26001, 990003, 990002, 4412, '890', '55', '52260312345678909000558900000044121000044125', '2026-03-06');
+INSERT INTO orbex_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, uf_ibge, aamm, cpf,
+       inscricao_estadual, modelo, serie, numero) VALUES (990002, 990002, 'P', '52', '2602', '12345678909', '289998881', '04',
+       '1', 4398);
+INSERT INTO orbex_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, id_especie_gado, quantidade,
+       valor_unitario, valor_total, aliquota_icms, codigo_situacao_tributaria, base_icms, valor_icms,
+       situacao_tributaria_pis, base_calculo_pis, aliquota_percentual_pis, valor_pis_nfe, situacao_tributaria_cofins,
+       base_calculo_cofins, aliquota_percentual_cofins, valor_cofins_nfe, incentivo_precoce) VALUES
+  (990021, 990002, 1, 5, 3000.00, 15000.00, 0, 51, 0, 0, 73, 0, 0, 0, 73, 0, 0, 0, 1),
+  (990022, 990002, 2, 4, 2250.00, 9000.00, 0, 51, 0, 0, 73, 0, 0, 0, 73, 0, 0, 0, 1);
+INSERT INTO orbex_nfe.nota_fiscal_tx2 (id_nota_fiscal, senha_chave_acesso, dv_chave_acesso, forma_pagamento,
+       identificacao_ie_destinatario, codigo_municipio_dest, municipio_dest, modalidade_frete, valor_total_impostos)
+  VALUES (990002, 88, 9, 1, 1, '5218805', 'Rio Verde', 9, 0);
+)";
+
+// An export note of company 1: an imported item with two declarations and two
+// additions whose order's container names a drawback act; an item sold on for indirect
+// export from one incoming note and three containers; an item with a drawback act only.
+const char* const kExportacao = R"(
+INSERT INTO orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, especie, situacao, forma_emissao,
+       modelo_documento, chave_acesso, natureza_operacao, data_emissao, valor_total, tipo_documento, origem, categoria,
+       finalidade_emissao) VALUES
+  (990003, 1, 1502, '1', 'NFE', 'D', 1, '55', '50260311222333000181550010000015021000015020',
+   'VENDA COM FIM ESPECÍFICO DE EXPORTAÇÃO', '2026-03-10 10:00:00', 5300.00, 1, 'A', 990002, 1);
+INSERT INTO orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_categoria_pedido, codigo_cliente)
+  VALUES (990003, 990003, 1, 990002, 990001);
+INSERT INTO orbex_ven.container (sequencial_container, sequencial_pedido, numero_drawback, numero_registro_exportacao)
+  VALUES (990031, 990003, '20260000123', '261234567001');
+INSERT INTO orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, id_nota_fiscal,
+       data_saida, valor_total, total_produtos, sequencial_categoria_pedido, codigo_cliente, sequencial_pedido, origem,
+       id_especie_cobranca) VALUES
+  (990003, 1, 1502, '1', '2026-03-10 10:00:00', 990003, '2026-03-10 10:30:00', 5300.00, 5300.00, 990002, 990001, 990003,
+   'A', 74001);
+INSERT INTO orbex_nfe.nota_fiscal_tx2 (id_nota_fiscal, senha_chave_acesso, dv_chave_acesso, identificacao_ie_destinatario,
+       codigo_municipio_dest, municipio_dest, modalidade_frete, uf_embarque, local_embarque)
+  VALUES (990003, 1502, 0, 1, '5002704', 'Campo Grande', 1, 'MS', 'Porto Seco de Campo Grande');
+INSERT INTO orbex_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto, descricao, unidade, quantidade,
+       valor_unitario, valor_total, ncm, cfop, unidade_tributavel, quantidade_tributavel, valor_unitario_tributavel, origem,
+       cst_icms, cst_pis, cst_cofins, valor_imposto_importacao, base_calculo_importacao, despesas_aduaneiras, iof,
+       sequencial_pedido, numero_drawback) VALUES
+  (990031, 990003, 1, '3030', 'TRIPA SALGADA IMPORTADA', 'KG', 100, 20.00, 2000.00, '05040011', '5501', 'KG', 100, 20.00,
+   'A', '141', '08', '08', 150.00, 2000.00, 35.00, 0.00, 990003, NULL),
+  (990032, 990003, 2, '1010', 'PICANHA BOVINA CONGELADA', 'KG', 10, 300.00, 3000.00, '02023000', '5501', 'KG', 10, 300.00,
+   'A', '041', '08', '08', NULL, NULL, NULL, NULL, NULL, 'AC-2026-77'),
+  (990033, 990003, 3, '1011', 'ACÉM BOVINO CONGELADO', 'KG', 20, 15.00, 300.00, '02023000', '5501', 'KG', 20, 15.00,
+   'A', '041', '08', '08', NULL, NULL, NULL, NULL, NULL, 'AC-2026-78');
+INSERT INTO orbex_nfe.item_nota_di (id_item_nota_di, id_item_nota, numero_di, data_di, local_desembaraco, uf_desembaraco,
+       data_desembaraco, tpvia_transporte_intermediario, despesas_aduaneiras, import_tipo_intermediador, cnpj_intermediario,
+       uf_intermediario, id_entidade_exportador) VALUES
+  (990031, 990031, '2612345678', '2026-02-20', 'Porto de Santos', 'SP', '2026-02-25', 1, 35.00, 2, '33444555000166', 'SP',
+   990002),
+  (990032, 990031, '2698765432', '2026-02-21', 'Porto de Paranaguá', 'PR', '2026-02-26', 4, 0, 1, NULL, NULL, 990002);
+INSERT INTO orbex_nfe.item_nota_di_adicao (id_item_nota_di_adicao, id_item_nota, numero_adicao, codigo_fabricante, desconto,
+       numero_acdraw) VALUES
+  (990032, 990031, 2, 'FAB-02', 0, NULL), (990031, 990031, 1, 'FAB-01', 12.50, '20269999');
+INSERT INTO orbex_nfe.item_nota_exportacao_indireta (id_item_nota_exportacao_indireta, id_item_nota,
+       numero_registro_exportacao, chave_acesso, quantidade) VALUES
+  (990041, 990032, '2612345670019999', '50260212345678000190550010000007771000007774', 4),
+  (990042, 990032, '61234567', '50260212345678000190550010000007781000007781', NULL),
+  (990043, 990032, '61234568', '50260212345678000190550010000007791000007799', NULL),
+  (990044, 990032, '61234569', '50260212345678000190550010000007781000007781', NULL);
+INSERT INTO orbex_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal, cnpj_cpf) VALUES
+  (990031, 990003, '01.234.567/0001-89'), (990032, 990003, '987.654.321-00');
+)";
+
+class TX2NFe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base.exec(QString::fromUtf8(kBase));
+        console = ui::Create<TF_eDoc>(nullptr);
+        empresa(1);
+        console->lblAmbiente->SetCaption(QStringLiteral("Homologação"));
+        console->relogioEstacao = [] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); };
+    }
+    void TearDown() override {
+        if (F_eDoc != nullptr) F_eDoc->Free();
+        F_eDoc = nullptr;
+    }
+
+    void empresa(int codigo) {
+        console->Q_Parametros.Close();
+        console->Q_Parametros.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(codigo);
+        console->Q_Parametros.Open();
+        console->Q_ParametrosVendas.Close();
+        console->Q_ParametrosVendas.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(codigo);
+        console->Q_ParametrosVendas.Open();
+    }
+
+    TNFe gera(int id) {
+        TNFe nfe;
+        nfe.id_nota = id;
+        console->gerarTX2NFe(nfe);
+        return nfe;
+    }
+
+    TestDatabase base{TestDatabase::Template::Demo};
+    std::unique_ptr<db::Database> sessao = base.openSession();
+    ui::ScriptedSeam seam;
+    TF_eDoc* console = nullptr;
+};
+
+TEST_F(TX2NFe, SaidaComItensFaturaEmailsECartaoEmHomologacao) {
+    base.exec(QString::fromUtf8(kSaida));
+    const TNFe nfe = gera(990001);
+    EXPECT_EQ(nfe.chave_acesso, QStringLiteral("50260311222333000181550010000015011000015017"));
+    comparaGolden(nfe.NFe, "saida_cartao_homologacao.tx2");
+    // The text is kept on the note as it was built.
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT arquivo_tx2 FROM orbex_nfe.nota_fiscal WHERE id_nota_fiscal = 990001")).toString(),
+              nfe.NFe.join(QStringLiteral("\r\n")));
+}
+
+TEST_F(TX2NFe, EntradaDeProdutorNoLayout310ComNotasDoProdutor) {
+    base.exec(QString::fromUtf8(kEntradaProdutor));
+    empresa(2);
+    console->lblAmbiente->SetCaption(QStringLiteral("Produção"));
+    const TNFe nfe = gera(990002);
+    comparaGolden(nfe.NFe, "entrada_produtor_310.tx2");
+}
+
+TEST_F(TX2NFe, ExportacaoComDeclaracoesAdicoesExportacaoIndiretaEDrawback) {
+    base.exec(QString::fromUtf8(kExportacao));
+    const TNFe nfe = gera(990003);
+    comparaGolden(nfe.NFe, "exportacao_indireta.tx2");
+}
+
+}  // namespace
