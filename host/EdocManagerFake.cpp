@@ -167,7 +167,16 @@ FakeEdocManager::FakeEdocManager(Opcoes opcoes) : opcoes_(std::move(opcoes)), se
     server_->set_keep_alive_max_count(1);
     const auto manipula = [this](const httplib::Request& req, httplib::Response& res) { atende(req, res); };
     server_->Get(".*", manipula);
-    server_->Post(".*", manipula);
+    // A batch of 50 notes is one form value far beyond the 8 KB the library reads of a
+    // form body by itself: the body is read here.
+    server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& leitor) {
+        httplib::Request completo = req;
+        leitor([&completo](const char* dados, size_t tamanho) {
+            completo.body.append(dados, tamanho);
+            return true;
+        });
+        atende(completo, res);
+    });
     server_->Put(".*", manipula);
     server_->Delete(".*", manipula);
     porta_ = opcoes_.porta > 0 ? (server_->bind_to_port(opcoes_.host, opcoes_.porta) ? opcoes_.porta : -1)

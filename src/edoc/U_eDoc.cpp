@@ -237,7 +237,9 @@ TF_eDoc::TF_eDoc(QWidget* owner)
         QStringLiteral("SELECT NF.ID_NOTA_FISCAL, NF.SERIE, NF.ESPECIE, NF.NUMERO_DOCUMENTO, NF.SITUACAO, NF.CHAVE_ACESSO,"),
         QStringLiteral("       SUBSTR(ORBEX_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF'), 1, 100) \"Situacao_nota\","),
         QStringLiteral("       SUBSTR(ORBEX_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) \"Modo\","),
-        QStringLiteral("       NF.ID_ENTIDADE_DEST \"id_entidade_Dest\", NF.NOME_DEST, NF.SEQUENCIAL_NOTA, NF.TIPO_DOCUMENTO,"),
+        QStringLiteral("       NF.ID_ENTIDADE_DEST \"id_entidade_Dest\", NF.NOME_DEST, NF.SEQUENCIAL_NOTA,"),
+        // A note that does not carry its direction takes its invoice's.
+        QStringLiteral("       NVL(NF.TIPO_DOCUMENTO, CASE WHEN NS.SEQUENCIAL_NOTA_SAIDA IS NOT NULL THEN 1 ELSE 0 END) TIPO_DOCUMENTO,"),
         QStringLiteral("       NF.FORMA_EMISSAO, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE, NF.CODIGO_EMPRESA,"),
         QStringLiteral("       NVL(V.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA, V.IMPRIME_DOCUMENTO_PDF,"),
         QStringLiteral("       ORBEX_NFE.PKG_NOTA_FISCAL__LINHA_DIGITAVEL_NOTA(NF.ID_NOTA_FISCAL) LINHA_DIGITAVEL,"),

@@ -211,8 +211,8 @@ TEST_F(Envio, RespostasAutorizadaRejeitadaDenegadaDuplicadaEContingencia) {
     EXPECT_EQ(corDe(denegada), ui::clRed);
     EXPECT_EQ(corDe(rejeitada), ui::clRed);
     EXPECT_EQ(corDe(contingencia), ui::clGreen);
-    // No status query in FS-DA.
-    EXPECT_TRUE(pedidosA("/ManagerAPIWeb/nfe/status").empty());
+    // The show's status query found FS-DA; the send asks no other.
+    EXPECT_EQ(pedidosA("/ManagerAPIWeb/nfe/status").size(), 1u);
 }
 
 TEST_F(Envio, EPECRejeitadoGanhaAvisoEVaiSozinhoComIgnorarModo) {
@@ -280,20 +280,25 @@ TEST_F(Envio, OrdemComEntradaESaidaMarcadasRecusaEDepoisCadaUmaPassa) {
         " forma_emissao, chave_acesso) values (990050, 1, 18258, '1', 'NFE', 'D', 1, '%2');"
         "update orbex_mat.nota_saida set id_nota_fiscal = 990050, nota_saida = 18258 where sequencial_nota_saida = 90001")
                   .arg(chave(18257), chave(18258)));
+    const auto marca = [](TF_eDoc& c, std::initializer_list<int> ids) {
+        c.b_DesmarcarTodos->Click();
+        for (int id : ids) {
+            ASSERT_TRUE(c.Q_OrdemCompra.Locate(QStringLiteral("ID_NOTA_FISCAL"), id));
+            c.Q_OrdemCompra.Edit();
+            c.Q_OrdemCompra.FieldByName(QStringLiteral("SEL")).SetAsInteger(1);
+            c.Q_OrdemCompra.Post();
+        }
+    };
     abre(
         [&](TF_eDoc& c) {
-            c.b_SelecionarTodos->Click();
+            marca(c, {700035, 990050});
             c.btnEnvia->click();
             EXPECT_TRUE(pedidosA("/ManagerAPIWeb/nfe/envia").empty());
             EXPECT_EQ(seam.Texts().value(0),
                       "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!");
             // The farmer's invoice first, then the return.
             for (int id : {700035, 990050}) {
-                c.b_DesmarcarTodos->Click();
-                ASSERT_TRUE(c.Q_OrdemCompra.Locate(QStringLiteral("ID_NOTA_FISCAL"), id));
-                c.Q_OrdemCompra.Edit();
-                c.Q_OrdemCompra.FieldByName(QStringLiteral("SEL")).SetAsInteger(1);
-                c.Q_OrdemCompra.Post();
+                marca(c, {id});
                 c.btnEnvia->click();
             }
         },
