@@ -257,6 +257,21 @@ TEST_F(Envio, LinhaEPECDoLoteGanhaODicaDoCompartilhamento) {
     EXPECT_EQ(retorno.id_documento, 991001);
 }
 
+// ---- The demo plant's roads -----------------------------------------------------------------
+
+TEST_F(Envio, NotasDaPlantaDemoEnviadasEAutorizadas) {
+    // The return invoice of order 24552's closed settlement, as "e&Doc" lists it.
+    abre([](TF_eDoc& c) { c.btnEnvia->click(); }, [](TF_eDoc& c) { c.gerenciarOrdemCompra(24552); });
+    EXPECT_EQ(coluna(700037, "situacao"), "A");
+    EXPECT_TRUE(textosLog().contains(QStringLiteral("NFe: 18258 : Autorizado o uso da NF-e")));
+    // Company 2's outgoing note on the console's NF-e entry.
+    log.clear();
+    abre([](TF_eDoc& c) { c.btnEnvia->click(); }, [](TF_eDoc& c) { c.gerenciarNFe(700038); });
+    EXPECT_EQ(coluna(700038, "situacao"), "A");
+    EXPECT_TRUE(textosLog().contains(QStringLiteral("NFe: 5110 : Autorizado o uso da NF-e")));
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(u'|').toStdString();
+}
+
 // ---- Refusals -------------------------------------------------------------------------------
 
 TEST_F(Envio, NumeracaoAutomaticaNoManagerRecusaOLote) {
