@@ -293,6 +293,8 @@ private:
     void inverter(db::Query& q);
     bool permiteContingenciaFSDA(double codigo_empresa);
     void reservarNFeParaEnvio(double id_nota, const QString& numero);
+    void acaoSobreDocumentos(const QString& recusaSemControle, const std::function<void()>& acao);
+    QStringList postarLoteNFe(const QStringList& lote, double numeroLote, const QString& aviso);
     void voltarModoConfirmado();
     void configurarComboModo();
 

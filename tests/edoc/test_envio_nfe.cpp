@@ -260,10 +260,10 @@ TEST_F(Envio, LinhaEPECDoLoteGanhaODicaDoCompartilhamento) {
 // ---- The demo plant's roads -----------------------------------------------------------------
 
 TEST_F(Envio, NotasDaPlantaDemoEnviadasEAutorizadas) {
-    // The return invoice of order 24552's closed settlement, as "e&Doc" lists it.
-    abre([](TF_eDoc& c) { c.btnEnvia->click(); }, [](TF_eDoc& c) { c.gerenciarOrdemCompra(24552); });
-    EXPECT_EQ(coluna(700037, "situacao"), "A");
-    EXPECT_TRUE(textosLog().contains(QStringLiteral("NFe: 18258 : Autorizado o uso da NF-e")));
+    // The farmer's invoice of order 24559's closed settlement, as "e&Doc" lists it.
+    abre([](TF_eDoc& c) { c.btnEnvia->click(); }, [](TF_eDoc& c) { c.gerenciarOrdemCompra(24559); });
+    EXPECT_EQ(coluna(700036, "situacao"), "A");
+    EXPECT_TRUE(textosLog().contains(QStringLiteral("NFe: 5109 : Autorizado o uso da NF-e")));
     // Company 2's outgoing note on the console's NF-e entry.
     log.clear();
     abre([](TF_eDoc& c) { c.btnEnvia->click(); }, [](TF_eDoc& c) { c.gerenciarNFe(700038); });

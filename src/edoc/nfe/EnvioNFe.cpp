@@ -7,6 +7,7 @@
 #include "src/edoc/U_eDoc.h"
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/data/Errors.h"
@@ -41,23 +42,36 @@ QStringList linhasDoRetorno(const QString& retorno) {
 // ---- Buttons -------------------------------------------------------------------------------
 
 void TF_eDoc::btnEnviaClick(ui::TObject*) {
+    // The CT-e, MDF-e and NFS-e tabs send their own documents; the NF-e tabs here.
+    acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem "
+                                       "Controle."),
+                        [this] {
+                            db::Query& notas = selecionarNFe();
+                            enviarNFeFacade(notas);
+                            if (PageControl1->ActivePage() == TabSheetRomaneio) {
+                                EnviarEmailTransportadora(notas);
+                                enviarArquivoExpedicao(notas);
+                            }
+                        });
+}
+
+void TF_eDoc::btnResolveClick(ui::TObject*) {
+    acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
+                        [this] { resolverNFeFacade(selecionarNFe()); });
+}
+
+void TF_eDoc::acaoSobreDocumentos(const QString& recusaSemControle, const std::function<void()>& acao) {
     // 1.
     validarDataFaturamentoRomaneio();
     // 2.
     if (FSemControle_) {
-        ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
-                       ui::MsgDlgType::Warning, ui::mbOK);
+        ui::MessageDlg(recusaSemControle, ui::MsgDlgType::Warning, ui::mbOK);
         throw db::EAbort();
     }
-    // 3. The CT-e, MDF-e and NFS-e tabs send their own documents; the NF-e tabs here.
+    // 3. The buttons come back on every path.
     habilitaBotoes(false, false);
     try {
-        db::Query& notas = selecionarNFe();
-        enviarNFeFacade(notas);
-        if (PageControl1->ActivePage() == TabSheetRomaneio) {
-            EnviarEmailTransportadora(notas);
-            enviarArquivoExpedicao(notas);
-        }
+        acao();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;
@@ -65,21 +79,15 @@ void TF_eDoc::btnEnviaClick(ui::TObject*) {
     habilitaBotoes(true, false);
 }
 
-void TF_eDoc::btnResolveClick(ui::TObject*) {
-    validarDataFaturamentoRomaneio();
-    if (FSemControle_) {
-        ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
-                       ui::MsgDlgType::Warning, ui::mbOK);
-        throw db::EAbort();
-    }
-    habilitaBotoes(false, false);
-    try {
-        resolverNFeFacade(selecionarNFe());
-    } catch (...) {
-        habilitaBotoes(true, false);
-        throw;
-    }
-    habilitaBotoes(true, false);
+QStringList TF_eDoc::postarLoteNFe(const QStringList& lote, double numeroLote, const QString& aviso) {
+    exibirLog(aviso, ui::clBlack);
+    edoc::validaException(IdHTTP1.PostCampos(edoc::endpoint::envia(edoc::endpoint::nfe),
+                                             {{QStringLiteral("arquivo"), lote.join(QStringLiteral("\r\n"))}}),
+                          delimitador_);
+    exibirLog(QStringLiteral("Processando retorno..."), ui::clBlack);
+    const QString consulta = IdHTTP1.Get(edoc::endpoint::consultaLoteNFe(QString::number(numeroLote, 'f', 0)));
+    edoc::validaException(consulta, delimitador_);
+    return linhasDoRetorno(consulta);
 }
 
 // ---- Send ----------------------------------------------------------------------------------
@@ -173,18 +181,12 @@ void TF_eDoc::enviarLoteNFe(db::Query& Q_Notas, edoc::TRetornoManager& retorno) 
                           QStringLiteral(" adicionado ao lote."),
                       ui::clBlack);
         }
-        // 5. The manager's answer to the post tells nothing but an exception; the outcome
-        // of each note comes from the batch consult.
-        exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), ui::clBlack);
-        edoc::validaException(IdHTTP1.PostCampos(edoc::endpoint::envia(edoc::endpoint::nfe),
-                                                 {{QStringLiteral("arquivo"), lote.join(QStringLiteral("\r\n"))}}),
-                              delimitador_);
-        // 6.
-        exibirLog(QStringLiteral("Processando retorno..."), ui::clBlack);
-        const QString consulta = IdHTTP1.Get(edoc::endpoint::consultaLoteNFe(QString::number(numeroLote, 'f', 0)));
-        edoc::validaException(consulta, delimitador_);
+        // 5. and 6. The manager's answer to the post tells nothing but an exception; the
+        // outcome of each note comes from the batch consult.
+        const QStringList linhas =
+            postarLoteNFe(lote, numeroLote, QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"));
         // 7.
-        for (const QString& linha : linhasDoRetorno(consulta)) {
+        for (const QString& linha : linhas) {
             const QString chave = chaveDaLinha(linha, delimitador_);
             if (chave.isEmpty() || !Q_Notas.Locate(QStringLiteral("CHAVE_ACESSO"), chave)) continue;
             edoc::TFormaEmissao forma;
@@ -214,14 +216,8 @@ void TF_eDoc::enviarNFe(const QString& id_nota, const QString& chave, edoc::TRet
         nfe.id_nota = static_cast<int>(id);
         gerarTX2NFe(nfe);
         lote << nfe.NFe << QStringLiteral("ignorarmodo=true");
-        exibirLog(QStringLiteral("Enviando NFe...aguardando retorno da SEFAZ"), ui::clBlack);
-        edoc::validaException(IdHTTP1.PostCampos(edoc::endpoint::envia(edoc::endpoint::nfe),
-                                                 {{QStringLiteral("arquivo"), lote.join(QStringLiteral("\r\n"))}}),
-                              delimitador_);
-        exibirLog(QStringLiteral("Processando retorno..."), ui::clBlack);
-        const QString consulta = IdHTTP1.Get(edoc::endpoint::consultaLoteNFe(QString::number(numeroLote, 'f', 0)));
-        edoc::validaException(consulta, delimitador_);
-        const QStringList linhas = linhasDoRetorno(consulta);
+        const QStringList linhas =
+            postarLoteNFe(lote, numeroLote, QStringLiteral("Enviando NFe...aguardando retorno da SEFAZ"));
         if (linhas.isEmpty()) return;
         edoc::TFormaEmissao forma;
         formaEmissaoSelecionada(forma);
