@@ -12,7 +12,10 @@ void escreverTags(QStringList& TX2, const db::DataSet& Query) {
     for (int i = 0; i < campos; ++i) {
         const db::Field& campo = Query.Fields(i);
         if (campo.IsNull()) continue;
-        TX2 << campo.ServerName() + QLatin1Char('=') + TextoEmLinha(campo.AsString()).trimmed();
+        // Most values are one line: joining lines is only needed where there are several.
+        const QString valor = campo.AsString();
+        const bool linhas = valor.contains(QLatin1Char('\n')) || valor.contains(QLatin1Char('\r'));
+        TX2 << campo.ServerName() + QLatin1Char('=') + (linhas ? TextoEmLinha(valor) : valor.trimmed());
     }
 }
 

@@ -1239,11 +1239,15 @@ bool TF_eDoc::verificarCertificadoVencido(const QString& retorno) {
 
 void TF_eDoc::gravarTX2NFe(double id_nota_fiscal, const QStringList& linhas) {
     try {
+        // Inside a caller's transaction a failed update must not leave the whole
+        // transaction aborted on this server: only the copy of the text is lost.
+        db::Savepoint ponto(db::Data_Base());
         db::Query q(db::Data_Base());
         q.SQL = {QStringLiteral("UPDATE ORBEX_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :ARQUIVO WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL")};
         q.ParamByName(QStringLiteral("ARQUIVO")).SetAsString(linhas.join(QStringLiteral("\r\n")));
         q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(id_nota_fiscal);
         q.ExecSQL();
+        ponto.Release();
     } catch (const std::exception&) {
         // The text is a copy for support; the send goes on without it.
     }

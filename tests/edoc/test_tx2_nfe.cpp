@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -270,6 +271,411 @@ TEST_F(TX2NFe, ExportacaoComDeclaracoesAdicoesExportacaoIndiretaEDrawback) {
     base.exec(QString::fromUtf8(kExportacao));
     const TNFe nfe = gera(990003);
     comparaGolden(nfe.NFe, "exportacao_indireta.tx2");
+}
+
+// ---- The row writer ---------------------------------------------------------------------
+
+TEST_F(TX2NFe, EscreverTagsNulosVaziosBrancosLinhasEChave) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"nulo, vazio, branco e várias linhas",
+         "SELECT 'a' \"cUF_B02\", NULL::text \"xCpl_C08\", ''::text \"vazio\", '   ' \"branco\","
+         " E'  Linha 1 \\r\\n\\r\\n  Linha 3  \\n' \"infCpl_Z03\", 990001 \"id_nota\"",
+         {"cUF_B02=a", "branco=", "infCpl_Z03=Linha 1  Linha 3"}},
+        {"a chave nunca é escrita, qualquer que seja o nome", "SELECT 'x' \"A_1\", 'segredo' \"qualquer\"", {"A_1=x"}},
+        {"uma coluna só", "SELECT 'x' \"unica\"", {}},
+        {"os nomes como a consulta os grafa", "SELECT 1 \"vProd_I11\", 2 vprod, 0 \"chave\"", {"vProd_I11=1", "vprod=2"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db::Query q(db::Data_Base());
+        q.SQL = {QString::fromUtf8(c.sql)};
+        q.Open();
+        QStringList TX2{QStringLiteral("INCLUIR")};
+        edoc::escreverTags(TX2, q);
+        EXPECT_EQ(TX2.mid(1), c.esperado) << TX2.join(u'|').toStdString();
+    }
+}
+
+// ---- Rules that branch -----------------------------------------------------------------
+
+// The fields an item's ICMS code opens, as the rules name them: a CST of any origin, a
+// CSOSN alone, the regime of the Simples Nacional.
+TEST_F(TX2NFe, CodigosDeICMSDoItem) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral("DELETE FROM orbex_nfe.item_nota WHERE id_nota_fiscal = 990001"));
+    struct Caso {
+        const char* codigo;
+        int regime;
+        QStringList presentes;
+        QStringList ausentes;
+    };
+    const Caso casos[] = {
+        {"000", 3, {"orig_N11=0", "CST_N12=00", "modBC_N13=3", "vBC_N15=100.00", "pICMS_N16=12.0000", "vICMS_N17=12.00"},
+         {"CSOSN_N12a", "vBCSTRet_N26", "modBCST_N18"}},
+        {"210", 3, {"orig_N11=2", "CST_N12=10", "vBC_N15=100.00", "modBCST_N18=4", "vBCST_N21=150.00", "pICMSST_N22=18.0000",
+                    "vICMSST_N23=15.00", "pMVAST_N19=40.0000"},
+         {"pRedBC_N14"}},
+        {"020", 3, {"pRedBC_N14=10.00", "vBC_N15=100.00"}, {"modBCST_N18"}},
+        {"051", 3, {"CST_N12=51", "VICMSOP_N16A=12.00", "PDIF_N16B=100.0000", "VICMSDIF_N16C=12.00"}, {}},
+        {"151", 3, {"orig_N11=1", "CST_N12=51"}, {"VICMSOP_N16A"}},
+        {"560", 3, {"orig_N11=5", "CST_N12=60", "vBCSTRet_N26=0.00", "vICMSSTRet_N27=0.00", "vBCSTDest_N31=150.00"},
+         {"modBC_N13", "vBC_N15"}},
+        {"040", 3, {"CST_N12=40"}, {"modBC_N13", "vBC_N15", "pICMS_N16"}},
+        {"990", 3, {"orig_N11=0", "CST_N12=90"}, {}},
+        {"101", 1, {"orig_N11=0", "CSOSN_N12a=101", "pCredSN_N29=12.0000", "vCredICMSSN_N30=12.00"}, {"CST_N12", "vBC_N15"}},
+        {"102", 3, {"CSOSN_N12a=102"}, {"CST_N12", "orig_N11", "pCredSN_N29"}},
+        {"500", 1, {"orig_N11=0", "CSOSN_N12a=500"}, {"CST_N12", "vBC_N15"}},
+        {"900", 3, {"CSOSN_N12a=900", "vBC_N15=100.00", "modBCST_N18=4", "pRedBC_N14=10.00"}, {"CST_N12"}},
+        {"900", 1, {"orig_N11=0", "CSOSN_N12a=900"}, {"CST_N12"}},
+        {"203", 1, {"CSOSN_N12a=203", "modBCST_N18=4"}, {"vBC_N15"}},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        ++n;
+        base.exec(QStringLiteral("INSERT INTO orbex_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto,"
+                                 " descricao, quantidade, valor_unitario, valor_total, cfop, cst_icms, regime_tributario,"
+                                 " modalidade_icms, base_calculo_icms, aliquota_icms, valor_icms, aliquota_reducao,"
+                                 " modalidade_icms_st, margem_lucro, base_calculo_st, aliquota_icms_st, valor_icms_st,"
+                                 " icms_diferido, valor_icms_operacao, pdif_n16b, valor_icms_diferido, cst_pis, cst_cofins)"
+                                 " VALUES (%1, 990001, %2, 'P%2', 'ITEM', 1, 100, 100, '5102', '%3', %4, 3, 100, 12, 12, 10,"
+                                 " 4, 40, 150, 18, 15, 100, 12, 100, 12, '08', '08')")
+                     .arg(990100 + n)
+                     .arg(n)
+                     .arg(QString::fromLatin1(c.codigo))
+                     .arg(c.regime));
+    }
+    const TNFe nfe = gera(990001);
+    n = 0;
+    for (const Caso& c : casos) {
+        ++n;
+        SCOPED_TRACE(std::string(c.codigo) + " regime " + std::to_string(c.regime));
+        const qsizetype inicio = nfe.NFe.indexOf(QStringLiteral("cProd_I02=P%1").arg(n));
+        ASSERT_GE(inicio, 0);
+        const QStringList item = nfe.NFe.mid(inicio, nfe.NFe.indexOf(QStringLiteral("SALVARITEM"), inicio) - inicio);
+        for (const QString& linha : c.presentes) EXPECT_TRUE(item.contains(linha)) << linha.toStdString();
+        for (const QString& campo : c.ausentes)
+            EXPECT_FALSE(std::any_of(item.begin(), item.end(), [&campo](const QString& l) { return l.startsWith(campo + u'='); }))
+                << campo.toStdString();
+    }
+}
+
+// The technical notes: a version is in force once scheduled (after 01/01/2021) and due.
+TEST_F(TX2NFe, DatasDasNotasTecnicas) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral("UPDATE orbex_nfe.item_nota SET codigo_barras = ' 789000111222 ' WHERE id_item_nota = 990001;"
+                             "UPDATE orbex_nfe.nota_fiscal SET utiliza_intermediador = 1 WHERE id_nota_fiscal = 990001;"
+                             "UPDATE orbex_nfe.parametros SET envia_hash_resp_tecnico = 1 WHERE codigo_empresa = 1"));
+    qputenv("ORBEX_CSRT_1", "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
+    empresa(1);
+    struct Caso {
+        const char* nome;
+        const char* vigencias;  // code, version, date
+        bool intermediador, barras, csrt;
+    };
+    const Caso casos[] = {
+        {"nenhuma agendada", "", false, false, false},
+        {"agendadas para amanhã", "('2020.006', 1.10, current_date + 1), ('2020.005', 1.00, current_date + 1),"
+                                  "('2020.005', 1.20, current_date + 1)", false, false, false},
+        {"a data de nunca", "('2020.006', 1.10, '2021-01-01'), ('2020.005', 1.00, '2021-01-01'), ('2020.005', 1.20, '2021-01-01')",
+         false, false, false},
+        {"vigentes", "('2020.006', 1.00, '2021-04-01'), ('2020.006', 1.10, '2021-04-01'), ('2020.005', 1.00, '2021-04-01'),"
+                     "('2020.005', 1.20, '2021-06-01')", true, true, true},
+        {"outro ambiente", "('2020.006', 1.10, '2021-04-01')", false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.exec(QStringLiteral("DELETE FROM orbex_pdv.nota_tecnica_vigencia"));
+        if (*c.vigencias) {
+            QString valores = QString::fromUtf8(c.vigencias);
+            const QString ambiente = std::string(c.nome) == "outro ambiente" ? QStringLiteral("P") : QStringLiteral("H");
+            valores.replace(QStringLiteral("),"), QStringLiteral(", 1, '55', '%1'),").arg(ambiente));
+            valores.chop(1);
+            valores += QStringLiteral(", 1, '55', '%1')").arg(ambiente);
+            base.exec(QStringLiteral("INSERT INTO orbex_pdv.nota_tecnica_vigencia (codigo_tecnico, versao, data_vigencia,"
+                                     " codigo_empresa, modelo_documento, ambiente) VALUES ") +
+                      valores);
+        }
+        const TNFe nfe = gera(990001);
+        EXPECT_EQ(nfe.NFe.contains(QStringLiteral("indIntermed_b25c=1")), c.intermediador);
+        EXPECT_EQ(nfe.NFe.contains(QStringLiteral("cBarra_I03a= 789000111222")) ||
+                      nfe.NFe.contains(QStringLiteral("cBarra_I03a=789000111222")),
+                  c.barras);
+        EXPECT_EQ(nfe.NFe.contains(QStringLiteral("cBarraTrib_I71=789000111222")), c.barras);
+        EXPECT_EQ(nfe.NFe.contains(QStringLiteral("idCSRT_ZD08=7")), c.csrt);
+        // Base64 of the SHA-1 of the CSRT followed by the note's key, worked out here apart.
+        const QByteArray hash =
+            QCryptographicHash::hash("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO50260311222333000181550010000015011000015017",
+                                     QCryptographicHash::Sha1)
+                .toBase64();
+        EXPECT_EQ(nfe.NFe.contains(QStringLiteral("hashCSRT_ZD09=") + QString::fromLatin1(hash)), c.csrt);
+        // The code itself never reaches the text.
+        EXPECT_FALSE(nfe.NFe.join(u'\n').contains(QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO")));
+    }
+    qunsetenv("ORBEX_CSRT_1");
+}
+
+TEST_F(TX2NFe, HashSemCSRTConfiguradoRecusaANota) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral("UPDATE orbex_nfe.parametros SET envia_hash_resp_tecnico = 1 WHERE codigo_empresa = 1;"
+                             "INSERT INTO orbex_pdv.nota_tecnica_vigencia VALUES ('2020.005', 1.20, 1, '55', 'H', '2021-06-01')"));
+    qunsetenv("ORBEX_CSRT_1");
+    qputenv("XDG_CONFIG_HOME", QByteArray(ORBEX_SOURCE_DIR "/tests/edoc/tx2/sem-configuracao"));
+    console->Q_Parametros.Close();
+    console->Q_Parametros.Open();
+    try {
+        gera(990001);
+        ADD_FAILURE() << "a nota sem o CSRT foi gerada";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Atenção! O código CSRT do responsável técnico da empresa 1 não está configurado nesta "
+                                 "instalação (ORBEX_CSRT_1 ou [csrt] empresa_1 do faturamento.conf)."));
+    }
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+// The intermediary indicator needs version 1.10 of 2020.006; the payment groups look at
+// the note's first version and take the line out while that one is not in force.
+TEST_F(TX2NFe, IntermediadorRetiradoAntesDaSuaData) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral(
+        "UPDATE orbex_nfe.nota_fiscal SET utiliza_intermediador = 1 WHERE id_nota_fiscal = 990001;"
+        "UPDATE orbex_ven.categoria_pedido SET cnpj_intermediador = '22333444000155', identificacao_perfil = 'loja-77'"
+        " WHERE sequencial_categoria_pedido = 990001;"
+        "DELETE FROM orbex_ven.historico_transacao_cartao;"
+        "INSERT INTO orbex_pdv.nota_tecnica_vigencia VALUES ('2020.006', 1.10, 1, '55', 'H', '2021-04-01')"));
+    TNFe nfe = gera(990001);
+    EXPECT_FALSE(std::any_of(nfe.NFe.begin(), nfe.NFe.end(),
+                             [](const QString& l) { return l.startsWith(QStringLiteral("indIntermed"), Qt::CaseInsensitive); }));
+    EXPECT_FALSE(nfe.NFe.contains(QStringLiteral("INCLUIRPARTE=YB")));
+
+    base.exec(QStringLiteral("INSERT INTO orbex_pdv.nota_tecnica_vigencia VALUES ('2020.006', 1.00, 1, '55', 'H', '2021-04-01')"));
+    nfe = gera(990001);
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("indIntermed_b25c=1")));
+    const qsizetype yb = nfe.NFe.indexOf(QStringLiteral("INCLUIRPARTE=YB"));
+    ASSERT_GE(yb, 0);
+    EXPECT_EQ(nfe.NFe.mid(yb, 4), (QStringList{QStringLiteral("INCLUIRPARTE=YB"), QStringLiteral("CNPJ_YB02=22333444000155"),
+                                               QStringLiteral("idCadIntTran_YB03=loja-77"), QStringLiteral("SALVARPARTE=YB")}));
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("CNPJ_YA05=22333444000155")));
+
+    // An incoming note never carries the intermediary.
+    base.exec(QString::fromUtf8(kEntradaProdutor));
+    base.exec(QStringLiteral("UPDATE orbex_ven.parametros SET versao_xml_nfe = '4.00' WHERE codigo_empresa = 2;"
+                             "INSERT INTO orbex_pdv.nota_tecnica_vigencia VALUES ('2020.006', 1.10, 2, '55', 'H', '2021-04-01'),"
+                             " ('2020.006', 1.00, 2, '55', 'H', '2021-04-01')"));
+    nfe = gera(990002);
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("indIntermed_b25c=0")));
+    EXPECT_FALSE(nfe.NFe.contains(QStringLiteral("INCLUIRPARTE=YB")));
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("TPAG_YA02=16")));
+}
+
+// Payment means 16 to 19 exist from the first version of 2020.006 on; before, the text
+// of the note stops with the red line.
+TEST_F(TX2NFe, MeiosDePagamento16a19) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral("DELETE FROM orbex_ven.historico_transacao_cartao;"
+                             "INSERT INTO orbex_pdv.nota_tecnica_vigencia VALUES ('2020.006', 1.00, 1, '55', 'H',"
+                             " '2026-04-01 00:00:00')"));
+    for (const char* codigo : {"15", "16", "17", "18", "19", "20"}) {
+        SCOPED_TRACE(codigo);
+        base.exec(QStringLiteral("UPDATE orbex_mat.nota_saida SET forma_pgto_sefaz = '%1' WHERE sequencial_nota_saida = 990001")
+                      .arg(QString::fromLatin1(codigo)));
+        console->RichProgresso->Clear();
+        const bool novo = QByteArray(codigo) >= "16" && QByteArray(codigo) <= "19";
+        console->relogioEstacao = [] { return QDateTime(QDate(2026, 3, 31), QTime(23, 59)); };
+        if (novo) {
+            EXPECT_THROW(gera(990001), std::exception);
+            ASSERT_FALSE(console->RichProgresso->Lines().empty());
+            const auto& linha = console->RichProgresso->Lines().back();
+            EXPECT_EQ(linha.text, QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão "
+                                                 "válidos a partir do dia 01/04/2026 para o ambiente de Homologação."));
+            EXPECT_EQ(linha.color, ui::clRed);
+        } else {
+            EXPECT_TRUE(gera(990001).NFe.contains(QStringLiteral("TPAG_YA02=") + QString::fromLatin1(codigo)));
+        }
+        // From the date on the code is sent.
+        console->relogioEstacao = [] { return QDateTime(QDate(2026, 4, 1), QTime(0, 0)); };
+        EXPECT_TRUE(gera(990001).NFe.contains(QStringLiteral("TPAG_YA02=") + QString::fromLatin1(codigo)));
+    }
+}
+
+TEST_F(TX2NFe, SeriePessoaFisica) {
+    const struct {
+        int serie;
+        bool pessoaFisica, aceita;
+    } casos[] = {{919, true, false}, {920, true, true}, {969, true, true}, {970, true, false}, {1, true, false},
+                 {1, false, true}, {919, false, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.serie);
+        if (c.aceita) {
+            EXPECT_NO_THROW(console->validarSeriePessoaFisica(c.serie, c.pessoaFisica));
+        } else {
+            try {
+                console->validarSeriePessoaFisica(c.serie, c.pessoaFisica);
+                ADD_FAILURE() << "série aceita";
+            } catch (const std::runtime_error& e) {
+                EXPECT_EQ(QString::fromUtf8(e.what()),
+                          QStringLiteral("Atenção! Série %1 não permitida para emitente Pessoa Física. Para este tipo de "
+                                         "emitente utilize série entre 920 e 969")
+                              .arg(c.serie));
+            }
+        }
+    }
+    // The issuer's kind comes from the company: a natural person with series 2 stops the note.
+    base.exec(QString::fromUtf8(kEntradaProdutor));
+    base.exec(QStringLiteral("UPDATE orbex_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 2"));
+    empresa(2);
+    EXPECT_THROW(gera(990002), std::runtime_error);
+    base.exec(QStringLiteral("UPDATE orbex_nfe.nota_fiscal SET serie = '920' WHERE id_nota_fiscal = 990002"));
+    const TNFe nfe = gera(990002);
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("CPF_C02a=11222333000262")));
+    EXPECT_FALSE(std::any_of(nfe.NFe.begin(), nfe.NFe.end(), [](const QString& l) { return l.startsWith(u"CNPJ_C02="); }));
+}
+
+TEST_F(TX2NFe, CategoriaDaNotaDeEntrada) {
+    base.exec(QString::fromUtf8(kEntradaProdutor));
+    empresa(2);
+    base.exec(QStringLiteral("UPDATE orbex_nfe.nota_fiscal SET origem = 'ES' WHERE id_nota_fiscal = 990002;"
+                             "UPDATE orbex_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'N'"
+                             " WHERE sequencial_categoria_entrada = 1"));
+    try {
+        gera(990002);
+        ADD_FAILURE() << "categoria sem estorno aceita";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                                 "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: 1-COMPRA DE GADO PARA ABATE"));
+    }
+    ASSERT_EQ(console->RichProgresso->Lines().size(), 1u);
+    EXPECT_EQ(console->RichProgresso->Lines()[0].text, QStringLiteral("Validando Categoria da Nota de Entrada"));
+
+    // With the reversal movement, or stock moved by the entry, the note goes on.
+    base.exec(QStringLiteral("UPDATE orbex_mat.categoria_nota_entrada SET tipo_movimentacao_cancelamento = 12"
+                             " WHERE sequencial_categoria_entrada = 1"));
+    console->RichProgresso->Clear();
+    EXPECT_NO_THROW(gera(990002));
+    ASSERT_EQ(console->RichProgresso->Lines().size(), 2u);
+    EXPECT_EQ(console->RichProgresso->Lines()[1].text, QStringLiteral("Categoria da Nota de Entrada Validada!!"));
+    // An outgoing note is not asked.
+    base.exec(QString::fromUtf8(kSaida));
+    empresa(1);
+    console->RichProgresso->Clear();
+    gera(990001);
+    EXPECT_TRUE(console->RichProgresso->Lines().empty());
+}
+
+TEST_F(TX2NFe, RegraDaTransportadoraChaveELote) {
+    base.exec(QString::fromUtf8(kSaida));
+    EXPECT_NO_THROW(console->validarRegraTransportadora(990001));
+    base.exec(QStringLiteral("UPDATE orbex_nfe.nota_fiscal_tx2 SET regra_transportadora_erro = 'Transportadora sem RNTRC ativo.'"
+                             " WHERE id_nota_fiscal = 990001"));
+    try {
+        console->validarRegraTransportadora(990001);
+        ADD_FAILURE() << "regra aceita";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Problemas na Validação\rTransportadora sem RNTRC ativo."));
+    }
+
+    // A note without its key gets no text, and its query is closed again.
+    base.exec(QStringLiteral("UPDATE orbex_nfe.nota_fiscal SET chave_acesso = NULL WHERE id_nota_fiscal = 990001"));
+    try {
+        gera(990001);
+        ADD_FAILURE() << "nota sem chave gerada";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+    }
+
+    QStringList lote;
+    const double primeiro = console->incluirNumeroLote(lote);
+    const double segundo = console->incluirNumeroLote(lote);
+    EXPECT_EQ(segundo, primeiro + 1);
+    EXPECT_EQ(lote, (QStringList{QStringLiteral("NumLote=%1").arg(qint64(primeiro)),
+                                 QStringLiteral("NumLote=%1").arg(qint64(segundo))}));
+}
+
+// Without an invoice no instalment is written; a recipient without billing addresses
+// but with a carrier that has one mails the carrier.
+TEST_F(TX2NFe, CobrancaSemFaturaEEmailsSoDaTransportadora) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral("UPDATE orbex_fin.titulo_receber SET valor = 0 WHERE sequencial_nota_saida = 990001;"
+                             "DELETE FROM orbex_ven.entidade_email WHERE id_entidade = 990001"));
+    const TNFe nfe = gera(990001);
+    EXPECT_FALSE(nfe.NFe.contains(QStringLiteral("INCLUIRCOBRANCA")));
+    EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("EmailDestinatario=cte@pantanal.example")));
+    EXPECT_FALSE(std::any_of(nfe.NFe.begin(), nfe.NFe.end(), [](const QString& l) { return l.startsWith(u"EmailCCo="); }));
+    EXPECT_EQ(nfe.NFe.last(), QStringLiteral("SALVAR"));
+}
+
+// The statements of a note's text are the same in number for one item and for thirty.
+TEST_F(TX2NFe, ComandosPorNotaNaoCrescemComOsItens) {
+    base.exec(QString::fromUtf8(kExportacao));
+    int comandos = 0;
+    db::Data_Base().OnStatementSent = [&comandos](const db::Database::SentStatement&) { ++comandos; };
+    gera(990003);
+    const int comTresItens = comandos;
+    base.exec(QStringLiteral("INSERT INTO orbex_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, codigo_produto,"
+                             " descricao, quantidade, valor_unitario, valor_total, cst_icms, numero_drawback)"
+                             " SELECT 991000 + g, 990003, 10 + g, 'X' || g, 'ITEM ' || g, 1, 1, 1, '041', 'AC-' || g"
+                             " FROM generate_series(1, 27) g"));
+    comandos = 0;
+    const TNFe nfe = gera(990003);
+    db::Data_Base().OnStatementSent = nullptr;
+    EXPECT_EQ(nfe.NFe.count(QStringLiteral("INCLUIRITEM")), 30);
+    EXPECT_EQ(comandos, comTresItens);
+}
+
+// A box sold as the commercial unit names the box's GTIN-14 when it is a valid one, its
+// quantity in boxes and the box's price; other items their commercial DUN-14 or EAN.
+TEST_F(TX2NFe, CaixaComercialEGTIN) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral(
+        "UPDATE orbex_nfe.item_nota SET kordalt = 1, quantidade_expedicao = 50, quantidade_embalagem = 4, quantidade = 48"
+        " WHERE id_item_nota = 990001;"
+        "UPDATE orbex_nfe.item_nota SET dun14_comercial = ' 17891234567892 ', codigo_ean = '7891234567895'"
+        " WHERE id_item_nota = 990002;"
+        "INSERT INTO orbex_ven.produto_ean VALUES (990001, '1010', 1, '17891234567892', '14'),"
+        " (990002, '1010', 1, '7891234567895', '13')"));
+    TNFe nfe = gera(990001);
+    const auto campos = [&nfe](const char* produto) {
+        const qsizetype inicio = nfe.NFe.indexOf(QStringLiteral("cProd_I02=") + QString::fromLatin1(produto));
+        return nfe.NFe.mid(inicio, nfe.NFe.indexOf(QStringLiteral("SALVARITEM"), inicio) - inicio);
+    };
+    QStringList caixa = campos("1010");
+    for (const char* linha : {"cEAN_I03=17891234567892", "uCom_I09=CX", "qCom_I10=12.0000", "vUnCom_I10a=80.0000000000",
+                              "cEANTrib_I12=7891234567895"})
+        EXPECT_TRUE(caixa.contains(QString::fromLatin1(linha))) << linha;
+    EXPECT_TRUE(campos("2020").contains(QStringLiteral("cEAN_I03=17891234567892")));
+
+    // A GTIN-14 whose check digit is wrong gives way to the item's EAN.
+    base.exec(QStringLiteral("UPDATE orbex_ven.produto_ean SET codigo_ean = '17891234567893' WHERE id_produto_ean = 990001"));
+    nfe = gera(990001);
+    caixa = campos("1010");
+    EXPECT_TRUE(caixa.contains(QStringLiteral("cEAN_I03=7891234567895")));
+}
+
+// The stored text is a copy for support: when it cannot be written inside a caller's
+// transaction, the text goes on and the transaction's other work is kept.
+TEST_F(TX2NFe, TextoQueNaoSeGravaNaoDerrubaATransacao) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral(
+        "CREATE FUNCTION orbex_nfe.recusa_tx2() RETURNS trigger LANGUAGE plpgsql AS"
+        " $$ BEGIN RAISE EXCEPTION 'arquivo recusado'; END; $$;"
+        "CREATE TRIGGER recusa_tx2 BEFORE UPDATE OF arquivo_tx2 ON orbex_nfe.nota_fiscal"
+        " FOR EACH ROW EXECUTE FUNCTION orbex_nfe.recusa_tx2()"));
+    db::Data_Base().StartTransaction();
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("UPDATE ORBEX_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 990001")};
+    q.ExecSQL();
+    const TNFe nfe = gera(990001);
+    EXPECT_EQ(nfe.NFe.last(), QStringLiteral("SALVAR"));
+    db::Data_Base().Commit();
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT situacao FROM orbex_nfe.nota_fiscal WHERE id_nota_fiscal = 990001")).toString(),
+              QStringLiteral("P"));
+    EXPECT_TRUE(base.scalar(QStringLiteral("SELECT arquivo_tx2 FROM orbex_nfe.nota_fiscal WHERE id_nota_fiscal = 990001")).isNull());
 }
 
 }  // namespace

@@ -5,7 +5,3 @@ CREATE TABLE orbex_fis.modelo_documento_efd (
   codigo                  varchar(2)   NOT NULL,
   descricao               varchar(100)
 );
-
--- Whether the model is electronic (NF-e 55, CT-e 57 ...): references to an electronic
--- document go by its access key.
-ALTER TABLE orbex_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS eletronico numeric(1) DEFAULT 0;

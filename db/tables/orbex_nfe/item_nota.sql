@@ -22,8 +22,8 @@ CREATE TABLE orbex_nfe.nota_fiscal_cce (
 -- ("051") or a Simples Nacional CSOSN ("101"); ORIGEM is the item's source ('A' a
 -- manual outgoing invoice, 'F' an order's). NUMERO_ITEM orders the items.
 ALTER TABLE orbex_nfe.item_nota
-  ADD COLUMN IF NOT EXISTS codigo_ean                  varchar(14),
-  ADD COLUMN IF NOT EXISTS dun14_comercial             varchar(14),
+  ADD COLUMN IF NOT EXISTS codigo_ean                  varchar(20),
+  ADD COLUMN IF NOT EXISTS dun14_comercial             varchar(20),
   ADD COLUMN IF NOT EXISTS codigo_barras               varchar(30),
   ADD COLUMN IF NOT EXISTS codigo_produto_cliente      varchar(60),
   ADD COLUMN IF NOT EXISTS ncm                         varchar(8),

@@ -196,16 +196,13 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
     if (Q_ParametrosVendas.Active() && !Q_ParametrosVendas.IsEmpty())
         naoEnviaTransp = static_cast<int>(Q_ParametrosVendas.FieldByName(QStringLiteral("NAO_ENVIAR_TRANSP_OP_INTERMUN")).AsInteger());
     // The technical responsible's hash: Base64 of the SHA-1 of the CSRT code followed by
-    // the note's access key. The code never leaves this function but as its digest.
+    // the note's access key. The code never leaves this function but as its digest; the
+    // main query writes the hash only under the company's switch and technical note.
     QString hashCSRT;
-    if (Q_Parametros.Active() && !Q_Parametros.IsEmpty() &&
-        Q_Parametros.FieldByName(QStringLiteral("ENVIA_HASH_RESP_TECNICO")).AsInteger() == 1) {
-        const QString csrt = tagsCSRT(empresa);
-        if (!csrt.isEmpty() && !chaveNota.isEmpty()) {
-            QByteArray digest;
-            SHA1Texto(csrt + chaveNota, digest);
-            hashCSRT = QString::fromLatin1(digest.toBase64());
-        }
+    if (const QString csrt = tagsCSRT(empresa); !csrt.isEmpty() && !chaveNota.isEmpty()) {
+        QByteArray digest;
+        SHA1Texto(csrt + chaveNota, digest);
+        hashCSRT = QString::fromLatin1(digest.toBase64());
     }
 
     db::Query& q = t.Q_TagsNFe;
