@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
@@ -166,7 +167,16 @@ FakeEdocManager::FakeEdocManager(Opcoes opcoes) : opcoes_(std::move(opcoes)), se
     server_->set_keep_alive_max_count(1);
     const auto manipula = [this](const httplib::Request& req, httplib::Response& res) { atende(req, res); };
     server_->Get(".*", manipula);
-    server_->Post(".*", manipula);
+    // A batch of 50 notes is one form value far beyond the 8 KB the library reads of a
+    // form body by itself: the body is read here.
+    server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& leitor) {
+        httplib::Request completo = req;
+        leitor([&completo](const char* dados, size_t tamanho) {
+            completo.body.append(dados, tamanho);
+            return true;
+        });
+        atende(completo, res);
+    });
     server_->Put(".*", manipula);
     server_->Delete(".*", manipula);
     porta_ = opcoes_.porta > 0 ? (server_->bind_to_port(opcoes_.host, opcoes_.porta) ? opcoes_.porta : -1)
@@ -217,6 +227,26 @@ bool FakeEdocManager::documento(const QString& chave, Documento& documento) cons
 void FakeEdocManager::defineModo(const QString& modo) {
     std::lock_guard lock(mutex_);
     modo_ = modo;
+}
+
+QString FakeEdocManager::modo() const {
+    std::lock_guard lock(mutex_);
+    return modo_;
+}
+
+void FakeEdocManager::roteiroEnvio(const QString& chave, Documento resultado) {
+    std::lock_guard lock(mutex_);
+    roteirosEnvio_[chave].push_back(std::move(resultado));
+}
+
+void FakeEdocManager::roteiroResolucao(const QString& chave, Documento resultado) {
+    std::lock_guard lock(mutex_);
+    roteirosResolucao_[chave].push_back(std::move(resultado));
+}
+
+QStringList FakeEdocManager::descartadas() const {
+    std::lock_guard lock(mutex_);
+    return descartadas_;
 }
 
 void FakeEdocManager::defineConfiguracao(const QString& texto) {
@@ -362,12 +392,36 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
         if (tem(consulta, "getvencimentocertificado")) return {200, vencimento_.toStdString()};
         if (tem(consulta, "getconfig")) return {200, configuracao_.toStdString()};
         if (tem(consulta, "modo")) {
-            modo_ = valorDe(consulta, "modo").toUpper();
-            return {200, modo_.toStdString()};
+            modo_ = valorDe(consulta, "modo");
+            return {200, (QStringLiteral("OK") + d + QStringLiteral("Modo de emissão alterado para ") + modo_).toStdString()};
         }
         return {200, modo_.toStdString()};
     }
-    if (operacao == u"status") return {200, status_.toStdString()};
+    if (operacao == u"status") return {200, (status_.isEmpty() ? textoStatus() : status_).toStdString()};
+    if (partes.value(0) == u"nfe" && operacao == u"envia") return recebeLote(pedido);
+    if (partes.value(0) == u"nfe" && (operacao == u"resolve" || operacao == u"descarta")) {
+        const QString chave = pedido.campo(QStringLiteral("chaveNota"));
+        const auto i = documentos_.find(chave);
+        if (i == documentos_.end())
+            return excecao(QStringLiteral("EspdManNFeHandleNotFoundException"),
+                           QStringLiteral("Documento não encontrado: ") + chave);
+        if (operacao == u"descarta") {
+            descartadas_ << chave;
+            documentos_.erase(i);
+            return {200, "Documento descartado"};
+        }
+        const auto r = roteirosResolucao_.find(chave);
+        if (r != roteirosResolucao_.end() && !r->second.empty()) {
+            Documento novo = std::move(r->second.front());
+            r->second.pop_front();
+            novo.chave = chave;
+            novo.lote = i->second.lote;
+            if (novo.numero.isEmpty()) novo.numero = i->second.numero;
+            if (novo.serie.isEmpty()) novo.serie = i->second.serie;
+            i->second = novo;
+        }
+        return {200, (QStringLiteral("OK") + d + i->second.situacao).toStdString()};
+    }
     if (operacao == u"consulta") return {200, linhasConsulta(consulta).toStdString()};
     if (operacao == u"imprime" || operacao == u"xml") {
         const QString chave = valorDe(consulta, "chavenota");
@@ -382,6 +436,71 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
                    QStringLiteral("Operação não disponível neste manager: ") + partes.join(u'/'));
 }
 
+// Called with the mutex held. The manager's status text: sections of key and value,
+// each service's line a three-digit code, a bar and its text.
+QString FakeEdocManager::textoStatus() const {
+    return QStringLiteral("[Status]\r\nAMBIENTE=2 - Homologação|\r\nMODOATUAL=") + modo_ +
+           QStringLiteral("|\r\nSCAN=108|Serviço Paralisado Momentaneamente|\r\nNORMAL=107|Serviço em Operação|\r\n"
+                          "[Estatística]\r\nTEMPOMEDIO=1");
+}
+
+// Called with the mutex held.
+Documento FakeEdocManager::proximoRoteiro(std::map<QString, std::deque<Documento>>& roteiros, const QString& chave) {
+    const auto r = roteiros.find(chave);
+    if (r != roteiros.end() && !r->second.empty()) {
+        Documento d = std::move(r->second.front());
+        r->second.pop_front();
+        return d;
+    }
+    Documento d;
+    d.protocolo = QStringLiteral("1352600000%1").arg(++protocolos_, 5, 10, QLatin1Char('0'));
+    d.dtAutorizacao = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    d.xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe><protNFe><infProt><nProt>%2"
+                           "</nProt></infProt></protNFe></nfeProc>")
+                .arg(chave, d.protocolo);
+    return d;
+}
+
+// Called with the mutex held. A batch's text: "NumLote=", "Formato=tx2", then each note
+// from "INCLUIR" to "SALVAR"; a note is known by its "ID_A03" ("NFe" + key).
+Resposta FakeEdocManager::recebeLote(const Pedido& pedido) {
+    const QString d = opcoes_.delimitador;
+    const QStringList linhas = pedido.campo(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"));
+    QString lote;
+    struct Nota {
+        QString chave, numero, serie;
+    };
+    std::vector<Nota> notas;
+    for (const QString& linha : linhas) {
+        const qsizetype igual = linha.indexOf(u'=');
+        const QString nome = igual < 0 ? linha.trimmed() : linha.left(igual).trimmed();
+        const QString valor = igual < 0 ? QString() : linha.mid(igual + 1).trimmed();
+        if (nome.compare(QStringLiteral("NumLote"), Qt::CaseInsensitive) == 0) lote = valor;
+        else if (nome == u"INCLUIR") notas.push_back({});
+        else if (!notas.empty() && nome.compare(QStringLiteral("ID_A03"), Qt::CaseInsensitive) == 0)
+            notas.back().chave = valor.startsWith(QStringLiteral("NFe")) ? valor.mid(3) : valor;
+        else if (!notas.empty() && nome.compare(QStringLiteral("nNF_B08"), Qt::CaseInsensitive) == 0) notas.back().numero = valor;
+        else if (!notas.empty() && nome.compare(QStringLiteral("serie_B07"), Qt::CaseInsensitive) == 0) notas.back().serie = valor;
+    }
+    if (lote.isEmpty() || notas.empty())
+        return {200, (QStringLiteral("EXCEPTION") + d + QStringLiteral("EspdManNFeException") + d +
+                      QStringLiteral("Lote sem NumLote ou sem documentos"))
+                         .toStdString()};
+    for (const Nota& n : notas) {
+        if (n.chave.isEmpty())
+            return {200, (QStringLiteral("EXCEPTION") + d + QStringLiteral("EspdManNFeException") + d +
+                          QStringLiteral("Documento sem ID_A03 no lote ") + lote)
+                             .toStdString()};
+        Documento doc = proximoRoteiro(roteirosEnvio_, n.chave);
+        doc.chave = n.chave;
+        doc.lote = lote;
+        doc.numero = n.numero;
+        doc.serie = n.serie;
+        documentos_[n.chave] = doc;
+    }
+    return {200, (QStringLiteral("Lote ") + lote + QStringLiteral(" recebido") + d + QString::number(notas.size())).toStdString()};
+}
+
 // Called with the mutex held.
 QString FakeEdocManager::linhasConsulta(const std::multimap<QString, QString>& p) const {
     const QString filtro = valorDe(p, "filtro");
@@ -392,7 +511,7 @@ QString FakeEdocManager::linhasConsulta(const std::multimap<QString, QString>& p
     const int limite = valorDe(p, "limite").toInt();
     QStringList linhas;
     for (const auto& [chave, doc] : documentos_) {
-        const bool casa = campoFiltro == u"lote" ? doc.lote == valorFiltro : chave == valorFiltro;
+        const bool casa = campoFiltro == u"lote" ? doc.lote == valorFiltro && doc.naConsultaDoLote : chave == valorFiltro;
         if (!casa) continue;
         QStringList valores;
         for (const QString& campo : campos) {

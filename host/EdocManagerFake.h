@@ -13,6 +13,10 @@
 //   - the communication check, the mode, GetConfig, the service status and the
 //     certificate's expiry of /modo and /status; the print and XML requests, with the
 //     PDF addresses it hands out served under /ManagerAPIWeb/arquivos/;
+//   - NF-e batches (POST /nfe/envia, field "arquivo"): it reads "NumLote" and each
+//     note's "ID_A03" (and its "nNF_B08" and "serie_B07") and keeps the note under
+//     the batch, with the outcome the test scripted for its key (else authorised);
+//     resolve and discard ("chaveNota") by key, with scripted outcomes too;
 //   - scripted replies per path, and the failure modes "HTTP 500", "too slow" and
 //     "refused" (it stops listening).
 // Each request is recorded with its method, raw target, headers, raw body and its form
@@ -69,6 +73,8 @@ struct Documento {
     QString email;
     QString xml;
     QString xmlCancelamento;
+    // false: the batch consult leaves this document out (the manager still works on it).
+    bool naConsultaDoLote = true;
 };
 
 struct Pedido {
@@ -125,12 +131,27 @@ public:
     void guardaDocumento(const Documento& documento);
     bool documento(const QString& chave, Documento& documento) const;
 
-    // Texts of /modo (the mode), /modo?GetConfig=1, /status and the certificate's
-    // expiry ("dd/mm/yyyy hh:mm:ss"; empty: the manager knows none).
+    // The mode word (as the manager writes it: "Normal", "FSDA", "SVCAN", "SVCRS",
+    // "EPEC"), the texts of /modo?GetConfig=1 and of the certificate's expiry
+    // ("dd/mm/yyyy hh:mm:ss"; empty: the manager knows none). The status text is made
+    // of the environment, the current mode and the two services' lines unless
+    // defineStatus fixes it.
     void defineModo(const QString& modo);
+    QString modo() const;
     void defineConfiguracao(const QString& texto);
     void defineStatus(const QString& texto);
     void defineVencimentoCertificado(const QString& texto);
+
+    // What the next NF-e batches that carry this key leave of it, in order, one per
+    // send (the key, batch, number and series are the batch's); a key without a script
+    // is authorised at once with a protocol and its XML.
+    void roteiroEnvio(const QString& chave, Documento resultado);
+    // What a resolve of this key leaves (one per resolve); without a script a resolve
+    // of a known key leaves it as it is, and of an unknown one answers the manager's
+    // "handle not found" exception.
+    void roteiroResolucao(const QString& chave, Documento resultado);
+    // The keys discarded (POST /nfe/descarta), in order; a discarded key is forgotten.
+    QStringList descartadas() const;
 
     // Replies used once each, in order, for requests to `caminho` (without the query).
     void enfileiraResposta(const std::string& caminho, Resposta resposta);
@@ -147,6 +168,9 @@ private:
     Resposta responde(const Pedido& pedido, const std::multimap<QString, QString>& consulta,
                       const httplib::Request& request);
     QString linhasConsulta(const std::multimap<QString, QString>& parametros) const;
+    QString textoStatus() const;
+    Resposta recebeLote(const Pedido& pedido);
+    Documento proximoRoteiro(std::map<QString, std::deque<Documento>>& roteiros, const QString& chave);
     bool cookieValido(const std::string& cookie) const;
     void espera(std::chrono::milliseconds atraso);
     void para();
@@ -163,9 +187,13 @@ private:
     std::vector<Pedido> pedidos_;
     std::map<QString, Documento> documentos_;
     std::map<std::string, std::deque<Resposta>> filas_;
-    QString modo_ = QStringLiteral("NORMAL");
+    QString modo_ = QStringLiteral("Normal");
     QString configuracao_;
-    QString status_ = QStringLiteral("107 - Serviço em Operação");
+    QString status_;
+    std::map<QString, std::deque<Documento>> roteirosEnvio_;
+    std::map<QString, std::deque<Documento>> roteirosResolucao_;
+    QStringList descartadas_;
+    int protocolos_ = 0;
     QString vencimento_;
     bool erro500_ = false;
     std::chrono::milliseconds atraso_{0};

@@ -7,7 +7,7 @@ SELECT nf.chave_acesso,
        CASE nf.situacao WHEN 'A' THEN '100' WHEN 'C' THEN '135' ELSE '301' END,
        CASE nf.situacao WHEN 'A' THEN 'Autorizado o uso da NF-e' WHEN 'C' THEN 'Evento registrado e vinculado a NF-e'
             ELSE 'Uso Denegado: Irregularidade fiscal do emitente' END,
-       coalesce(nf.protocolo_autorizacao, '1' || lpad(nf.id_nota_fiscal::text, 14, '0')),
+       coalesce(nf.numero_protocolo, '1' || lpad(nf.id_nota_fiscal::text, 14, '0')),
        to_char(coalesce(nf.data_autorizacao, nf.data_emissao), 'DD/MM/YYYY HH24:MI:SS'),
        nf.numero_documento, nf.serie
   FROM orbex_nfe.nota_fiscal nf

@@ -6,6 +6,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -610,6 +611,8 @@ TComboBox::TComboBox(QWidget* parent, const QString& name, TComboBoxStyle style)
     SetStyle(style);
     setMaxVisibleItems(8);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this] {
+        pickedFromList_ = listOpen_;
+        listOpen_ = false;
         Guard([this] {
             userChanged();
             if (OnChange)
@@ -619,6 +622,7 @@ TComboBox::TComboBox(QWidget* parent, const QString& name, TComboBoxStyle style)
             if (OnCloseUp)
                 OnCloseUp(this);
         });
+        pickedFromList_ = false;
     });
 }
 
@@ -700,10 +704,16 @@ void TComboBox::showPopup() {
         return;
     if (OnDropDown)
         Guard([this] { OnDropDown(this); });
+    listOpen_ = true;
     QComboBox::showPopup();
 }
 
-void TComboBox::hidePopup() { QComboBox::hidePopup(); }
+void TComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    // A pick is reported right after the list hides, in the same event; a list closed
+    // without a pick (Esc, a click outside) must not make a later key look like one.
+    QTimer::singleShot(0, this, [this] { listOpen_ = false; });
+}
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {
     if (readOnly_) {

@@ -307,6 +307,11 @@ public:
     TNotifyEvent OnDropDown;
     TNotifyEvent OnCloseUp;
 
+    // True while the handlers of a change run that the user made by picking an item of
+    // the open list (mouse or Enter in the list), false for a change made with the keys
+    // of the closed box: the plant's close-up handlers act only on the first.
+    bool PickedFromList() const { return pickedFromList_; }
+
 protected:
     // A descendant of a fixed style starts in it: a list-only combo never builds the
     // line edit (and its completer) that an editable one needs.
@@ -325,6 +330,8 @@ private:
     TComboBoxStyle style_ = csDropDown;
     TEditCharCase charCase_ = ecNormal;
     bool sorted_ = false;
+    bool listOpen_ = false;
+    bool pickedFromList_ = false;
 };
 
 // ---------------------------------------------------------------------------------------

@@ -67,6 +67,7 @@ ui::TLabel* rotulo(QWidget* pai, const char* nome, const QString& titulo, int es
 TF_eDoc::TF_eDoc(QWidget* owner)
     : TF_Single_Form5(owner, QStringLiteral("F_eDoc")),
       TimerStandBy(this),
+      TimerAtualizaStatus(this),
       Q_NFe(db::Data_Base()),
       DS_NFe(&Q_NFe),
       Q_OrdemCompra(db::Data_Base()),
@@ -86,7 +87,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
         QStringLiteral("       CASE WHEN NVL(NF.TIPO_DOCUMENTO, V.TIPO_DOCUMENTO) = 1 THEN 'Saída' ELSE 'Entrada' END TIPO,"),
         QStringLiteral("       SUBSTR(ORBEX_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF'), 1, 100) SITUACAO_NOTA,"),
         QStringLiteral("       SUBSTR(ORBEX_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,"),
-        QStringLiteral("       NF.PROTOCOLO_AUTORIZACAO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS') PROTOCOLO,"),
+        QStringLiteral("       NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS') PROTOCOLO,"),
         QStringLiteral("       NF.PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"),
         QStringLiteral("         PROTOCOLO_CANCELAMENTO_NOTA,"),
         QStringLiteral("       ORBEX_NFE.PKG_NOTA_FISCAL__LINHA_DIGITAVEL_NOTA(NF.ID_NOTA_FISCAL) LINHA_DIGITAVEL"),
@@ -236,7 +237,9 @@ TF_eDoc::TF_eDoc(QWidget* owner)
         QStringLiteral("SELECT NF.ID_NOTA_FISCAL, NF.SERIE, NF.ESPECIE, NF.NUMERO_DOCUMENTO, NF.SITUACAO, NF.CHAVE_ACESSO,"),
         QStringLiteral("       SUBSTR(ORBEX_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF'), 1, 100) \"Situacao_nota\","),
         QStringLiteral("       SUBSTR(ORBEX_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) \"Modo\","),
-        QStringLiteral("       NF.ID_ENTIDADE_DEST \"id_entidade_Dest\", NF.NOME_DEST, NF.SEQUENCIAL_NOTA, NF.TIPO_DOCUMENTO,"),
+        QStringLiteral("       NF.ID_ENTIDADE_DEST \"id_entidade_Dest\", NF.NOME_DEST, NF.SEQUENCIAL_NOTA,"),
+        // A note that does not carry its direction takes its invoice's.
+        QStringLiteral("       NVL(NF.TIPO_DOCUMENTO, CASE WHEN NS.SEQUENCIAL_NOTA_SAIDA IS NOT NULL THEN 1 ELSE 0 END) TIPO_DOCUMENTO,"),
         QStringLiteral("       NF.FORMA_EMISSAO, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE, NF.CODIGO_EMPRESA,"),
         QStringLiteral("       NVL(V.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA, V.IMPRIME_DOCUMENTO_PDF,"),
         QStringLiteral("       ORBEX_NFE.PKG_NOTA_FISCAL__LINHA_DIGITAVEL_NOTA(NF.ID_NOTA_FISCAL) LINHA_DIGITAVEL,"),
@@ -264,12 +267,20 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     criaGerenciador();
     criaImpressao();
     TimerStandBy.SetEnabled(false);
+    // The hold starts with the first status query, which the show of the form runs.
+    TimerAtualizaStatus.SetInterval(180000);
+    TimerAtualizaStatus.SetEnabled(false);
 
     // ---- Connections ----
     b_SelecionarTodos->OnClick = [this](ui::TObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](ui::TObject* s) { b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](ui::TObject* s) { b_InverterSelecaoClick(s); };
     OnClose = [this](ui::TObject* s, ui::TCloseAction& a) { FormClose(s, a); };
+    btnEnvia->OnClick = [this](ui::TObject* s) { btnEnviaClick(s); };
+    btnResolve->OnClick = [this](ui::TObject* s) { btnResolveClick(s); };
+    btnAtualizaStatus->OnClick = [this](ui::TObject* s) { btnAtualizaStatusClick(s); };
+    TimerAtualizaStatus.OnTimer = [this](ui::TObject* s) { TimerAtualizaStatusTimer(s); };
+    configurarComboModo();
 }
 
 void TF_eDoc::criaFaixas() {
@@ -489,20 +500,20 @@ void TF_eDoc::criaGerenciador() {
     GroupBoxGerenciador->SetAlign(ui::alRight);
     GroupBoxGerenciador->SetWidth(290);
     rotulo(GroupBoxGerenciador, "Label_Ambiente", QStringLiteral("Ambiente"), 8, 20);
-    lblAmbiente = rotulo(GroupBoxGerenciador, "lblAmbiente", {}, 110, 20);
+    lblAmbiente = rotulo(GroupBoxGerenciador, "lblAmbiente", {}, 96, 20);
     rotulo(GroupBoxGerenciador, "Label_Modo", QStringLiteral("Modo"), 8, 42);
     comboModo = new ui::TComboBox(GroupBoxGerenciador, QStringLiteral("comboModo"));
     comboModo->SetStyle(ui::csDropDownList);
     comboModo->SetItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SCAN"), QStringLiteral("EPEC")});
-    comboModo->SetBounds(110, 38, 95, 21);
+    comboModo->SetBounds(96, 38, 109, 21);
     btnAtualizaStatus = new ui::TButton(GroupBoxGerenciador, QStringLiteral("btnAtualizaStatus"));
     btnAtualizaStatus->SetCaption(QStringLiteral("Atualiza"));
     btnAtualizaStatus->SetHint(QStringLiteral("Consulta e Atualiza Status Serviço"));
     btnAtualizaStatus->SetBounds(210, 37, 72, 23);
     rotulo(GroupBoxGerenciador, "Label_Sefaz", QStringLiteral("Situação SEFAZ"), 8, 66);
-    lblSefaz = rotulo(GroupBoxGerenciador, "lblSefaz", {}, 110, 66);
+    lblSefaz = rotulo(GroupBoxGerenciador, "lblSefaz", {}, 96, 66);
     rotulo(GroupBoxGerenciador, "Label_Scan", QStringLiteral("Situação SCAN"), 8, 86);
-    lblScan = rotulo(GroupBoxGerenciador, "lblScan", {}, 110, 86);
+    lblScan = rotulo(GroupBoxGerenciador, "lblScan", {}, 96, 86);
     LBLSituacao = rotulo(GroupBoxGerenciador, "LBLSituacao", {}, 8, 106);
     GroupBoxMotivoContingencia = new ui::TGroupBox(GroupBoxGerenciador, QStringLiteral("GroupBoxMotivoContingencia"));
     GroupBoxMotivoContingencia->SetCaption(QStringLiteral("Motivo Contingência"));
@@ -576,7 +587,8 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
         // 4.
         carregarParametrosEdoc(QVariant());
         VerificaVencimentoCertificado(QStringLiteral("nfe"));
-        carregarMotivosContingencia();
+        carregarMotivosContingencia(Q_Parametros.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
+        carregarModosNFe();
         // 5.
         V_ValidaSigSifApuracaoFechamentoAbate = sigsifApuracaoFechada(id_ordem_compra);
         // 6.
@@ -628,7 +640,8 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
         carregarParametrosEdoc(QVariant());
         VerificaVencimentoCertificado(QStringLiteral("nfe"));
         pnlVerificaCertificado->SetVisible(true);
-        carregarMotivosContingencia();
+        carregarMotivosContingencia(Q_Parametros.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
+        carregarModosNFe();
         Panel1->SetVisible(true);
         Pnl_Impressao->SetVisible(false);
         SetHeight(605);
@@ -689,7 +702,8 @@ void TF_eDoc::gerenciarRomaneio() {
             pnlVerificaCertificado->SetVisible(true);
             carregarParametrosEdoc(QVariant());
             VerificaVencimentoCertificado(QStringLiteral("nfe"));
-            carregarMotivosContingencia();
+            carregarMotivosContingencia(Q_Parametros.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
+            carregarModosNFe();
             Panel1->SetVisible(true);
             Pnl_Impressao->SetVisible(false);
             SetHeight(600);
@@ -799,15 +813,6 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
                            QString::fromUtf8(e.what()),
                        ui::MsgDlgType::Error, ui::mbOK);
     }
-}
-
-void TF_eDoc::carregarMotivosContingencia() {
-    ComboBoxMotivoContingencia->ClearItems();
-    if (!Q_Parametros.Active() || Q_Parametros.IsEmpty()) return;
-    for (const QString& motivo : Q_Parametros.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))
-                                     .AsString()
-                                     .split(u';', Qt::SkipEmptyParts))
-        ComboBoxMotivoContingencia->AddItem(motivo.trimmed());
 }
 
 void TF_eDoc::exibirLog(const QString& texto, ui::TColor cor) {
@@ -1038,6 +1043,8 @@ void TF_eDoc::verificarComunicacaoManager() {
         IdHTTP1.Get(edoc::endpoint::modo(edoc::endpoint::nfe));
         // 2.
         exibirFalhaComunicacao(false, {});
+        // 3.
+        atualizarStatusFacade();
     } catch (const std::exception&) {
         // 4.
         FSemControle_ = true;
@@ -1143,6 +1150,8 @@ void TF_eDoc::habilitaBotoes(bool habilitar, bool liberarDocumentos) {
                                                       btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,
                                                       btnObservacoesOrdemCompra, btnComprovante})
         b->setEnabled(habilitar);
+    // "Atualiza" stays held while its 180-second timer runs.
+    if (TimerAtualizaStatus.Enabled()) btnAtualizaStatus->setEnabled(false);
     if (liberarDocumentos)
         for (QWidget* b : std::initializer_list<QWidget*>{btnObservacoesRomaneio, btnObservacoesOrdemCompra, btnDocumentos,
                                                           btnTermoCompromisso, btnComprovante})

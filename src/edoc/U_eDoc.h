@@ -21,6 +21,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "src/edoc/manager/ManagerEdoc.h"
+#include "src/edoc/nfe/FormaEmissao.h"
 #include "src/forms/C_Form5.h"
 
 // What gerenciarNFe returns of the note after the console closed.
@@ -111,6 +112,8 @@ public:
     ui::TLabel* lblInfoDataCertificado;
     // The EPEC watch.
     ui::TTimer TimerStandBy;
+    // Holds "Atualiza" back for 180 s after a status query.
+    ui::TTimer TimerAtualizaStatus;
 
     db::Query Q_NFe;
     db::DataSource DS_NFe;
@@ -142,7 +145,7 @@ public:
     void exibirLog(const QString& texto, ui::TColor cor);
     void carregarParametrosEdoc(const QVariant& cnpj);
     void VerificaVencimentoCertificado(const QString& tipo);
-    void carregarMotivosContingencia();
+    void carregarMotivosContingencia(const QString& texto);
     db::Query* queryAtiva(db::Query* padrao = nullptr);
     void reselecionarNotas(db::DataSet& notas);
     void HabilitarControleContingenciaEPEC(bool Habilitar);
@@ -206,6 +209,67 @@ public:
     // to typing; it belongs with the send's other situation writers.
     void setarNFeDigitacao(double id_nota);
 
+    // Sending, consulting and resolving NF-e.
+    void btnEnviaClick(ui::TObject* Sender);
+    void btnResolveClick(ui::TObject* Sender);
+    void enviarNFeFacade(db::Query& Q_Notas);
+    void enviarLoteNFe(db::Query& Q_Notas, edoc::TRetornoManager& retorno);
+    void enviarNFe(const QString& id_nota, const QString& chave, edoc::TRetornoManager& retorno);
+    void processarRetornoNFe(double id_nota, const QString& chave, edoc::TRetornoManager& retorno, bool viaConsulta,
+                             const QString& modo, const QString& linha);
+    void aplicarRetornoNFe(edoc::TRetornoManager& retorno, bool reenviaEPEC);
+    void gravarXmlNFe(const edoc::TRetornoManager& retorno);
+    void setarNFeProcessamento(double id_nota);
+    void setarNFeAutorizada(const edoc::TRetornoManager& retorno);
+    void setarNFeDenegada(double id_nota);
+    void setarSituacaoNFeCancelada(double id_nota, const QString& chave, const QString& protocolo,
+                                   const QString& dataCancelamento);
+    void descartarNFe(const QString& chave);
+    void consultarNFePorChave(const QString& chave, edoc::TRetornoManager& retorno, double id_nota);
+    void resolverNFeFacade(db::Query& Q_Notas);
+    void resolverNFe(double id_nota, const QString& chave, edoc::TRetornoManager& retorno);
+    QString consultarNumeroAutomatico(const QString& tipo);
+    // The billing date of the shipping-list notes before send, resolve and cancel.
+    void validarDataFaturamentoRomaneio();
+    void verificarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int codigoEmpresa);
+    // Steps of the shipping-list, payment, boleto and monitoring work that the send and
+    // the resolve run at their places; they do nothing until those steps are built.
+    void revalidarPreAutorizacoesSupplier();
+    void consultarPagamentosCartao();
+    void enviarFaturamentoSupplier();
+    void solicitarBoletosSupplier();
+    void capturarTransacoesCartao();
+    void cancelarFaturamentoSupplier(double id_nota);
+    void gerarBoletosAposEnvio(db::Query& Q_Notas);
+    void enviarMonitoramentoViagem();
+    void enviarSafeTrace();
+    void EnviarEmailTransportadora(db::Query& Q_Notas);
+    void enviarArquivoExpedicao(db::Query& Q_Notas);
+
+    // Service status and emission mode.
+    void btnAtualizaStatusClick(ui::TObject* Sender);
+    void TimerAtualizaStatusTimer(ui::TObject* Sender);
+    void atualizarStatusFacade();
+    void consultarStatusServicoNFe();
+    QString validarStatus(const QString& retorno);
+    void alterarModoFacade();
+    void alterarModoNFe(const QString& descricao);
+    void carregarModosNFe();
+    void formaEmissaoSelecionada(edoc::TFormaEmissao& Forma_Emissao);
+    QString motivoContingencia();
+    void setarFormaEmissaoNota(double id_nota, int forma_emissao, const QString& justificativa);
+    void aplicarFormaEmissao(TNFe& nota);
+    void desabilitarItemModo(ui::TComboBox* box, int index, bool habilitado);
+    bool itemModoDesabilitado(int index) const;
+    void validarModo(const QString& retorno);
+    void comboModoChange(ui::TObject* Sender);
+    void comboModoCloseUp(ui::TObject* Sender);
+
+    // The billing date that the shipping-list notes must match (set by the caller).
+    int vParametroDataFaturamento = 0;
+    int vCodigoEmpresa = 0;
+    QString vDataFaturamento;
+
     // The settings as loaded (for the console's operations).
     QString ServerURL() const { return IdHTTP1.ServerURL; }
     QString delimitador() const { return delimitador_; }
@@ -228,11 +292,16 @@ private:
     void marcar(db::Query& q, int valor, int limite);
     void inverter(db::Query& q);
     bool permiteContingenciaFSDA(double codigo_empresa);
+    void reservarNFeParaEnvio(double id_nota, const QString& numero);
+    void acaoSobreDocumentos(const QString& recusaSemControle, const std::function<void()>& acao);
+    QStringList postarLoteNFe(const QStringList& lote, double numeroLote, const QString& aviso);
+    void voltarModoConfirmado();
+    void configurarComboModo();
 
     QString delimitador_;
+    // The item of the mode box that stands for the manager's mode as last read or set.
+    int indiceModoConfirmado_ = 0;
     bool FSemControle_ = false;
-    int vParametroDataFaturamento = 0;
-    QString vDataFaturamento;
 };
 
 extern TF_eDoc* F_eDoc;

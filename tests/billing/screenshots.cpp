@@ -20,6 +20,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QString>
@@ -323,6 +324,51 @@ int main(int argc, char** argv) {
                          "insert into orbex.clausula_in (chave, numero) values (14, 990001);") &&
                  ok;
             console(QStringLiteral("edoc-romaneio.png"), [](TF_eDoc& c) { c.gerenciarRomaneio(); });
+            // The same list after "Envia": its typed notes in one batch, one of them
+            // rejected by the tax authority, the log in its colours.
+            ok = executa(host.get(),
+                         "update orbex_nfe.nota_fiscal set chave_acesso = '5026121122233300018155001' ||"
+                         " lpad(numero_documento::text, 9, '0') || '1' || lpad(numero_documento::text, 9, '0')"
+                         " where id_nota_fiscal > 991003;"
+                         "insert into orbex.clausula_in (chave, numero) values (14, 990001);") &&
+                 ok;
+            {
+                edocfake::Documento rejeitada;
+                rejeitada.situacao = QStringLiteral("REJEITADA");
+                rejeitada.cstat = QStringLiteral("225");
+                rejeitada.motivo = QStringLiteral("Rejeição: Falha no Schema XML da NFe");
+                manager->roteiroEnvio(QStringLiteral("50261211222333000181550010000030061000003006"), rejeitada);
+                seam.OnShowModal([&](QWidget& janela) {
+                    F_eDoc->btnEnvia->click();
+                    ui::ProcessMessages();
+                    ok = salva(janela, pasta, QStringLiteral("edoc-envio.png")) && ok;
+                    return int(ui::mrOk);
+                });
+                F_eDoc = ui::Create<TF_eDoc>(nullptr);
+                F_eDoc->gerenciarRomaneio();
+                F_eDoc->Free();
+                F_eDoc = nullptr;
+            }
+            // The mode box of a company that bars FS-DA, its list dropped: the item greyed.
+            ok = executa(host.get(), "update orbex_ven.parametros set permite_contigencia_fsda = 0 where codigo_empresa = 1;"
+                                     "insert into orbex.clausula_in (chave, numero) values (14, 990001);") &&
+                 ok;
+            seam.OnShowModal([&](QWidget& janela) {
+                ui::ProcessMessages();
+                auto* caixa = static_cast<QComboBox*>(F_eDoc->comboModo);
+                caixa->showPopup();
+                ui::ProcessMessages();
+                ok = salva(*caixa->view()->window(), pasta, QStringLiteral("edoc-modo-fsda-barrado.png")) && ok;
+                caixa->hidePopup();
+                ok = salva(janela, pasta, QStringLiteral("edoc-modo-fsda-console.png")) && ok;
+                return int(ui::mrOk);
+            });
+            F_eDoc = ui::Create<TF_eDoc>(nullptr);
+            F_eDoc->gerenciarRomaneio();
+            F_eDoc->Free();
+            F_eDoc = nullptr;
+            ok = executa(host.get(), "update orbex_ven.parametros set permite_contigencia_fsda = null where codigo_empresa = 1;") &&
+                 ok;
             ok = executa(host.get(), "delete from orbex_mat.nota_saida where sequencial_nota_saida > 991000;"
                                      "delete from orbex_nfe.nota_fiscal where id_nota_fiscal > 991000;"
                                      "delete from orbex_ven.pedido where sequencial_pedido = 990001;"

@@ -128,9 +128,13 @@ TEST_F(Console, OrdemDeCompraCarregaOsParametrosEConfereOManager) {
     EXPECT_EQ(console->ComboBoxMotivoContingencia->Items(),
               (QStringList{"Falha de comunicação com a SEFAZ", "Instabilidade do ambiente autorizador"}));
     const auto pedidos = manager->pedidos();
-    ASSERT_EQ(pedidos.size(), 2u);
+    ASSERT_EQ(pedidos.size(), 3u);
     EXPECT_EQ(pedidos[0].alvo, "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=FRIGORIFICO_MS&CNPJ=11222333000181");
     EXPECT_EQ(pedidos[1].alvo, "/ManagerAPIWeb/nfe/modo");
+    // The show asks the service's status, which sets the mode box and the labels.
+    EXPECT_EQ(pedidos[2].alvo, "/ManagerAPIWeb/nfe/status");
+    EXPECT_EQ(console->comboModo->Text(), "Normal");
+    EXPECT_EQ(console->lblSefaz->Caption(), "Serviço em Operação");
     for (const auto& p : pedidos) {
         EXPECT_EQ(p.metodo, "GET");
         EXPECT_EQ(p.cabecalho("Cookie"), cookieEsperado());
@@ -183,7 +187,7 @@ TEST_F(Console, NFeMostraANotaEDevolveSuaSituacao) {
     EXPECT_EQ(nfe.situacao, "C");
     EXPECT_EQ(nfe.descricao_situacao, "Cancelada");
     EXPECT_EQ(console->Height(), 605);
-    EXPECT_EQ(manager->pedidos().size(), 2u);
+    EXPECT_EQ(manager->pedidos().size(), 3u);
 }
 
 TEST_F(Console, NFeInexistenteOuDeTerceiroAvisa) {

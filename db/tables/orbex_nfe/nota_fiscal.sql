@@ -35,14 +35,18 @@ ALTER TABLE orbex_nfe.nota_fiscal
 -- direction (TIPO_DOCUMENTO 1 outgoing, else incoming), its recipient, where it
 -- came from (ORIGEM 'FE' a farmer settlement's incoming invoice, 'A' a manual
 -- outgoing invoice), the protocols and times of authorisation and cancellation,
--- the batch it was sent in and the TX2 text sent.
+-- the batch it was sent in and the TX2 text sent; who sent it to the e-doc manager
+-- and the authorised XML that came back (two blanks when the manager had none to
+-- give, so that the note shows it was asked).
 ALTER TABLE orbex_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS tipo_documento             numeric(1),
   ADD COLUMN IF NOT EXISTS id_entidade_dest           numeric(10),
   ADD COLUMN IF NOT EXISTS nome_dest                  varchar(100),
   ADD COLUMN IF NOT EXISTS origem                     varchar(2),
   ADD COLUMN IF NOT EXISTS categoria                  numeric(10),
-  ADD COLUMN IF NOT EXISTS protocolo_autorizacao      varchar(30),
+  ADD COLUMN IF NOT EXISTS numero_protocolo           varchar(30),
+  ADD COLUMN IF NOT EXISTS usuario_transmissao        varchar(30),
+  ADD COLUMN IF NOT EXISTS arquivo_nfe                text,
   ADD COLUMN IF NOT EXISTS data_autorizacao           timestamp(0),
   ADD COLUMN IF NOT EXISTS protocolo_cancelamento     varchar(30),
   ADD COLUMN IF NOT EXISTS data_cancelamento          timestamp(0),
