@@ -319,12 +319,14 @@ void TF_Recebimento_Titulo::CriaPrimeiraAba() {
     Edit_Chave = new ui::TNumEdit(t, QStringLiteral("Edit_Chave"));
     Edit_Chave->SetBounds(156, 64, 110, 21);
     Edit_Chave->SetDecimalPlaces(0);
+    Edit_Chave->SetDisplayFormat(QStringLiteral("0"));
     Edit_Chave->SetHint(QStringLiteral("Insere Títulos"));
     Edit_Texto = new ui::TEdit(t, QStringLiteral("Edit_Texto"));
     Edit_Texto->SetBounds(156, 64, 240, 21);
     Edit_Codigo = new ui::TNumEdit(t, QStringLiteral("Edit_Codigo"));
     Edit_Codigo->SetBounds(156, 64, 80, 21);
     Edit_Codigo->SetDecimalPlaces(0);
+    Edit_Codigo->SetDisplayFormat(QStringLiteral("0"));
     B_Codigo = new ui::TSpeedButton(t, QStringLiteral("B_Codigo"));
     B_Codigo->SetBounds(238, 64, 22, 21);
     B_Codigo->SetCaption(QStringLiteral("..."));
@@ -334,6 +336,7 @@ void TF_Recebimento_Titulo::CriaPrimeiraAba() {
     Edit_Mes = new ui::TNumEdit(t, QStringLiteral("Edit_Mes"));
     Edit_Mes->SetBounds(544, 64, 50, 21);
     Edit_Mes->SetDecimalPlaces(0);
+    Edit_Mes->SetDisplayFormat(QStringLiteral("0"));
     DataInicial = new ui::TDateEdit(t, QStringLiteral("DataInicial"));
     DataInicial->SetBounds(156, 64, 100, 21);
     Label_Ate = forms::CriaRotulo(t, QStringLiteral("Label_Ate"), QStringLiteral("até"), 262, 67);
