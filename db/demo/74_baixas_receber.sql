@@ -2,7 +2,7 @@
 -- histories and movement species of the receipts, the accounting accounts and
 -- switches of both companies' finance parameters, the cheque species "CHQ" and the
 -- promissory-note species "NPR", the cancel right of the demo login and the cheque
--- reader of the demo workstation. The settled write-offs are in 94_liquidacoes_receber.sql.
+-- reader of the demo workstation. The settled write-offs are in 89_liquidacoes_receber.sql.
 INSERT INTO orbex_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES
   ('DEP', 'DEPÓSITO', 'C'), ('CRE', 'CRÉDITO EM CONTA', 'C'), ('TED', 'TRANSFERÊNCIA RECEBIDA', 'C'),
   ('CHQ', 'CHEQUE EMITIDO', 'D');

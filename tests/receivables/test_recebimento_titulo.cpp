@@ -1,5 +1,5 @@
 // The write-off screen of receivable titles on the demo plant (db/demo/74_baixas_receber.sql,
-// 94_liquidacoes_receber.sql), driven headless through the scripted seam.
+// 89_liquidacoes_receber.sql), driven headless through the scripted seam.
 //
 // Company 1, local 1, base date today. Write-off types: 10 cash ("D"), 13 Banco do Brasil
 // ("B", account 45871, history 301 with species DEP), 16 conversion ("V"); company 1's

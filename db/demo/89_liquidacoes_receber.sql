@@ -63,29 +63,3 @@ UPDATE orbex_fin.recebimento_fatura SET usuario = 'OPERADOR' WHERE sequencial_co
 -- The promissory note lists the bank receipts of the titles it replaced.
 INSERT INTO orbex_fin.link_recebimento_nota (id_link_recebimento_nota, sequencial_titulo_receber, id_recebimento_titulo)
 VALUES (74101, 74108, 74101);
-
--- The sequences of the write-offs continue after the demo's keys.
-DO $$
-DECLARE
-  s record;
-  v numeric;
-BEGIN
-  FOR s IN SELECT * FROM (VALUES
-      ('orbex_fin.sq_titulo_receber', 'orbex_fin.titulo_receber', 'sequencial_titulo_receber'),
-      ('orbex_fin.sq_movimento_bancario', 'orbex_fin.movimento_bancario', 'sequencial_movimento_bancario'),
-      ('orbex_fin.sq_recebimento_fatura', 'orbex_fin.recebimento_fatura', 'sequencial_recebimento_fatura'),
-      ('orbex_fin.sq_recebimento_titulo', 'orbex_fin.recebimento_titulo', 'id_recebimento_titulo'),
-      ('orbex_fin.sq_recebimento_titulo_cheque', 'orbex_fin.recebimento_titulo_cheque', 'id_recebimento_titulo_cheque'),
-      ('orbex_fin.sq_link_recebimento_cheque', 'orbex_fin.link_recebimento_cheque', 'id_link_recebimento_cheque'),
-      ('orbex_fin.sq_link_recebimento_nota', 'orbex_fin.link_recebimento_nota', 'id_link_recebimento_nota'),
-      ('orbex_fin.sq_cheque_pre', 'orbex_fin.cheque_pre', 'sequencial_cheque_pre'),
-      ('orbex_fin.sq_conversao_titulo_receber', 'orbex_fin.conversao_titulo_receber', 'sequencial_conversao'),
-      ('orbex_fin.sq_item_conversao_receber', 'orbex_fin.item_conversao_receber', 'id_item_conversao_receber')
-    ) AS t(seq, tab, col)
-  LOOP
-    EXECUTE format('SELECT max(%I) FROM %s', s.col, s.tab) INTO v;
-    IF v IS NOT NULL THEN
-      PERFORM setval(s.seq, v::bigint);
-    END IF;
-  END LOOP;
-END $$;
