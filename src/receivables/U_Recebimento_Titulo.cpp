@@ -970,21 +970,14 @@ void TF_Recebimento_Titulo::BaixaVariosTitulos(const QString& letra) {
     if (selecionados.empty()) {
         estagia();
     } else {
-        // The grids follow once the rows are staged, not at every row.
-        Q_Titulo_Aberto.DisableControls();
-        Q_Recebimento_Titulo.DisableControls();
-        try {
-            for (const db::Bookmark& b : selecionados) {
-                Q_Titulo_Aberto.GotoBookmark(b);
-                estagia();
-            }
-        } catch (...) {
-            Q_Recebimento_Titulo.EnableControls();
-            Q_Titulo_Aberto.EnableControls();
-            throw;
+        // The grids follow once the rows are staged, not at every row (the title grid's
+        // selection goes with it, as it does after every write-off).
+        const db::ControlesDesligados titulos(Q_Titulo_Aberto);
+        const db::ControlesDesligados trabalho(Q_Recebimento_Titulo);
+        for (const db::Bookmark& b : selecionados) {
+            Q_Titulo_Aberto.GotoBookmark(b);
+            estagia();
         }
-        Q_Recebimento_Titulo.EnableControls();
-        Q_Titulo_Aberto.EnableControls();
     }
     DBGrid3->ClearSelection();
     Q_Recebimento_Titulo.Close();

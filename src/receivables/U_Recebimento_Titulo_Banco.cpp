@@ -290,6 +290,7 @@ void TF_Recebimento_Titulo_Banco::AtualizaTotal() {
     db::Query& w = F_Recebimento_Titulo->Q_Recebimento_Titulo;
     qint64 total = 0;
     if (w.Active()) {
+        const db::ControlesDesligados grade(w);
         const db::Bookmark atual = w.GetBookmark();
         for (w.First(); !w.Eof(); w.Next()) total += Centavos(w.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat());
         if (w.BookmarkValid(atual)) w.GotoBookmark(atual);
@@ -323,7 +324,10 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(ui::TObject* Sender) {
     }
     db::Query& w = F_Recebimento_Titulo->Q_Recebimento_Titulo;
     qint64 total = 0;
-    for (w.First(); !w.Eof(); w.Next()) total += Centavos(w.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat());
+    {
+        const db::ControlesDesligados grade(w);
+        for (w.First(); !w.Eof(); w.Next()) total += Centavos(w.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat());
+    }
 
     // The movement and its receipts are one unit of work: a failure of any receipt
     // leaves neither the movement nor the receipts written before it.
