@@ -1,12 +1,24 @@
 -- ORBEX_FIN.PKG_TITULO_RECEBER and the financial functions the receivable screens call.
 --
--- The stand-in knows no receipt rows yet: a title is settled whole on its DATA_BAIXA.
--- What a settled title received is VALOR_RECEBIDO when it is above 0, else VALOR.
+-- A title is settled on its DATA_BAIXA, which the database sets from the title's
+-- receipts (db/routines/orbex_fin/baixa_titulo_receber.sql); titles settled before
+-- receipts were kept have a DATA_BAIXA and no receipt. What a settled title received
+-- is VALOR_RECEBIDO when it is above 0, else VALOR. An open title owes VALOR less the
+-- gross amounts of its receipts (ORBEX_FIN.RECEBIMENTOS_TITULO_RECEBER).
 -- A title is late on a date after its due date while it is open on that date; late,
 -- it owes MULTA percent of VALOR once and MORA_DIARIA (an amount) for each day late.
 -- The updated value is the open value less the rebate plus what a late title owes.
 -- The settlement's advances and the payables read VALOR_ABERTO: its results for a
 -- title without receipts (VALOR while open, 0 once settled) are the plant's.
+
+-- The gross amount the receipts of a title settled, up to the end of a date (all of
+-- them without a date).
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_recebido_bruto(p_titulo numeric, p_data timestamp DEFAULT NULL)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(r.valor_bruto), 0) FROM orbex_fin.recebimentos_titulo_receber r
+   WHERE r.sequencial_titulo_receber = p_titulo
+     AND (p_data IS NULL OR trunc(r.data) <= trunc(p_data))
+$$;
 
 -- VALOR_LIQUIDADO(title, date, index): what was settled by the end of the date (the
 -- index is the currency asked for; the stand-in keeps every title in its own).
@@ -14,20 +26,24 @@ CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_liquidado(p_titul
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NOT NULL AND trunc(r.data_baixa) <= trunc(p_data)
                                THEN CASE WHEN coalesce(r.valor_recebido, 0) > 0 THEN r.valor_recebido ELSE r.valor END
+                               ELSE orbex_fin.pkg_titulo_receber__valor_recebido_bruto(r.sequencial_titulo_receber, p_data) END
+                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+$$;
+-- VALOR_ABERTO(title): what an unpaid title still owes of VALOR, 0 of a paid one.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL
+                               THEN greatest(r.valor - orbex_fin.pkg_titulo_receber__valor_recebido_bruto(r.sequencial_titulo_receber), 0)
                                ELSE 0 END
                      FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
 $$;
--- VALOR_ABERTO(title): VALOR of an unpaid title, 0 of a paid one.
-CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL THEN r.valor ELSE 0 END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
-$$;
--- VALOR_ABERTO(title, date): the same as open on that date: VALOR while the title was
--- not paid by the end of the date, else 0.
+-- VALOR_ABERTO(title, date): the same as open on that date: VALOR less the receipts
+-- up to the date while the title was not paid by the end of the date, else 0.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric, p_data timestamp)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL OR trunc(r.data_baixa) > trunc(p_data) THEN r.valor ELSE 0 END
+  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL OR trunc(r.data_baixa) > trunc(p_data)
+                               THEN greatest(r.valor - orbex_fin.pkg_titulo_receber__valor_recebido_bruto(r.sequencial_titulo_receber, p_data), 0)
+                               ELSE 0 END
                      FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
 $$;
 -- VALOR_RECEBIDO_NOMINAL(title): what was received at face value: VALOR once paid, else 0.
@@ -98,4 +114,33 @@ CREATE OR REPLACE FUNCTION orbex_fin.pertence_empresa(p_empresa_linha numeric, p
 RETURNS boolean LANGUAGE sql STABLE AS $$
   SELECT p_empresa_linha = p_empresa
       OR p_empresa_linha IN (SELECT f.codigo_empresa FROM orbex_fis.filial f WHERE f.codigo_empresa_filial = p_empresa)
+$$;
+
+-- CODIGO_TRANSACAO(receipt of a bank movement): the transaction code of the write-off
+-- as the receipt history shows it: the type's letter, the type and the movement.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__codigo_transacao(p_id_recebimento_titulo numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT coalesce(b.tipo, '') || '-' || coalesce(r.codigo_tipo_baixa, '') || '-'
+         || coalesce(r.sequencial_movimento_bancario::text, r.id_recebimento_titulo::text)
+    FROM orbex_fin.recebimento_titulo r
+    LEFT JOIN orbex_fin.tipo_baixa b ON b.codigo_tipo_baixa = r.codigo_tipo_baixa
+   WHERE r.id_recebimento_titulo = p_id_recebimento_titulo
+$$;
+-- DESCRICAO_TITULO_RECEBER(title): the title's payer as lists show it: the client's
+-- name, else the issuing client's, else the title number.
+CREATE OR REPLACE FUNCTION orbex_fin.descricao_titulo_receber(p_titulo numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT coalesce(c.razao_social, ce.razao_social, t.numero_titulo)::varchar
+    FROM orbex_fin.titulo_receber t
+    LEFT JOIN orbex_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+    LEFT JOIN orbex_fin.cliente ce ON ce.codigo_cliente = t.codigo_cliente_emitente
+   WHERE t.sequencial_titulo_receber = p_titulo
+$$;
+-- DESCRICAO_REPRESENTANTE(agent): the agent's name, that of its entity when it has one.
+CREATE OR REPLACE FUNCTION orbex_fin.descricao_representante(p_codigo numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT coalesce(e.nome, r.nome)::varchar
+    FROM orbex_fin.representante r
+    LEFT JOIN orbex_ven.entidade e ON e.id_entidade = r.id_entidade
+   WHERE r.codigo_representante = p_codigo
 $$;

@@ -37,3 +37,5 @@ CREATE TABLE orbex_fis.empresa (
   senha_autenticacao            varchar(400)
 );
 ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric(5) DEFAULT 1;
+-- The bank history of the company's receipts of titles (ORBEX_FIN.HISTORICO_BANCARIO).
+ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS codigo_historico_recebimento numeric(10);

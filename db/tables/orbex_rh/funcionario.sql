@@ -36,3 +36,5 @@ ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_ocorre
 -- may change a stored manual title's header.
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS visualizar_titulo_receber numeric(1);
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_titulo varchar(1);
+-- Receivable write-offs: 1 may cancel a settled write-off (the screen's second tab).
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS cancelar_liquidacao numeric(1);
