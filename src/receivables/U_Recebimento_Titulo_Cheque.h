@@ -16,9 +16,6 @@
 
 #include "src/forms/C_Filter.h"
 
-class TF_Recebimento_Titulo_Banco_Detalhe;
-class TF_Recebimento_Titulo_Cheque_Detalhe;
-
 class TF_Recebimento_Titulo_Cheque : public TFilter {
 public:
     explicit TF_Recebimento_Titulo_Cheque(QWidget* owner = nullptr);
@@ -57,9 +54,6 @@ public:
     QString operacao;
     // "N" for a new receipt, the only value the write-off screen sets.
     QString operacao_cheque;
-
-    TF_Recebimento_Titulo_Banco_Detalhe* F_Recebimento_Titulo_Banco_Detalhe = nullptr;
-    TF_Recebimento_Titulo_Cheque_Detalhe* F_Recebimento_Titulo_Cheque_Detalhe = nullptr;
 
     virtual void FormShow(ui::TObject* Sender);
     virtual void b_modificaClick(ui::TObject* Sender);

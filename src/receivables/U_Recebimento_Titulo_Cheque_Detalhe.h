@@ -99,6 +99,8 @@ public:
     void DBDateEdit2Exit(ui::TObject* Sender);
 
 private:
+    // A line read (through the port or typed) put into the cheque.
+    void TomaLeitura(const QString& Str);
     TF_Recebimento_Titulo_Cheque* recebimento_;
 };
 
