@@ -11,6 +11,7 @@
 #include "platform/data/Format.h"
 
 #include "src/frame/Rotinas.h"
+#include "src/receivables/U_Recebimento_Titulo.h"
 
 namespace {
 
@@ -47,7 +48,26 @@ QString npNumeroExtenso(int numero) {
     return extenso.Extenso(numero).simplified();
 }
 
+bool npRegistra() {
+    TF_Recebimento_Titulo::ImprimeNotaPromissoria = VisualizaNotasPromissorias;
+    return true;
+}
+
 }  // namespace
+
+// The settled write-offs print a conversion's notes through the write-off screen's
+// hook; the receivables library asks the linker to keep this registration.
+extern "C" {
+extern const bool orbex_nota_promissoria_registrada;
+}
+const bool orbex_nota_promissoria_registrada = npRegistra();
+
+void VisualizaNotasPromissorias() {
+    TF_RRelatorioNotaPromissoria nota;
+    nota.Q_Relatorio.Close();
+    nota.Q_Relatorio.Open();
+    nota.Preview();
+}
 
 QString VencimentoPorExtenso(int dia, const QString& mes, int ano) {
     return npNumeroExtenso(dia) + QStringLiteral(" dia(s) do mês de ") + mes + QStringLiteral(" do ano de ") + npNumeroExtenso(ano);

@@ -27,6 +27,10 @@ public:
     void DetailBand1BeforePrint(report::Band::Event& Event);
 };
 
+// The notes of the keys under key 0 of ORBEX.CLAUSULA_IN in the report platform's
+// preview, as every caller prints them: created, reopened, previewed and freed.
+void VisualizaNotasPromissorias();
+
 // The two lines of a text filled out with " *": the text followed by 300 copies of " *"
 // is word-wrapped at `largura` points in `fonte`; each of the first two wrapped lines
 // is followed by 80 copies of " *" (the item cuts what does not fit).
