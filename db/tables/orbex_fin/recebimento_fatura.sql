@@ -42,7 +42,8 @@ ALTER TABLE orbex_fin.recebimento_titulo
   ADD COLUMN IF NOT EXISTS conta_acrescimo1              numeric(10),
   ADD COLUMN IF NOT EXISTS conta_acrescimo2              numeric(10),
   ADD COLUMN IF NOT EXISTS conta_desconto1               numeric(10),
-  ADD COLUMN IF NOT EXISTS conta_desconto2               numeric(10);
+  ADD COLUMN IF NOT EXISTS conta_desconto2               numeric(10),
+  ADD COLUMN IF NOT EXISTS observacao                    varchar(512);
 CREATE SEQUENCE IF NOT EXISTS orbex_fin.sq_recebimento_titulo;
 ALTER TABLE orbex_fin.recebimento_titulo
   ALTER COLUMN id_recebimento_titulo SET DEFAULT nextval('orbex_fin.sq_recebimento_titulo'),
@@ -67,6 +68,7 @@ CREATE TABLE orbex_fin.recebimento_titulo_cheque (
   conta_desconto1              numeric(10),
   conta_desconto2              numeric(10),
   data                         timestamp(0),
+  observacao                   varchar(512),
   usuario                      varchar(63)  DEFAULT upper(session_user::text),
   data_criacao                 timestamp(0) DEFAULT LOCALTIMESTAMP(0)
 );
