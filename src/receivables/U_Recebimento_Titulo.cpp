@@ -179,7 +179,7 @@ void TF_Recebimento_Titulo::CriaDatasets() {
         QStringLiteral("       ORBEX_FIN.PKG_TITULO_RECEBER__VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS TIMESTAMP)) VALOR_MORA,"),
         QStringLiteral("       ORBEX_FIN.PKG_TITULO_RECEBER__VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS TIMESTAMP)) VALOR_ATUALIZADO"),
         QStringLiteral("  FROM ORBEX_FIN.V_TITULO_RECEBER_ABERTO V"),
-        QStringLiteral(" WHERE V.CODIGO_EMPRESA = DECODE(CAST(:EMPRESA AS NUMERIC), 0, V.CODIGO_EMPRESA, CAST(:EMPRESA AS NUMERIC))"),
+        QStringLiteral(" WHERE (CAST(:EMPRESA AS NUMERIC) = 0 OR V.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC))"),
         QStringLiteral("   AND V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)"),
         QStringLiteral("   AND ORBEX.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1"),
     };
@@ -319,12 +319,14 @@ void TF_Recebimento_Titulo::CriaPrimeiraAba() {
     Edit_Chave = new ui::TNumEdit(t, QStringLiteral("Edit_Chave"));
     Edit_Chave->SetBounds(156, 64, 110, 21);
     Edit_Chave->SetDecimalPlaces(0);
+    Edit_Chave->SetDisplayFormat(QStringLiteral("0"));
     Edit_Chave->SetHint(QStringLiteral("Insere Títulos"));
     Edit_Texto = new ui::TEdit(t, QStringLiteral("Edit_Texto"));
     Edit_Texto->SetBounds(156, 64, 240, 21);
     Edit_Codigo = new ui::TNumEdit(t, QStringLiteral("Edit_Codigo"));
     Edit_Codigo->SetBounds(156, 64, 80, 21);
     Edit_Codigo->SetDecimalPlaces(0);
+    Edit_Codigo->SetDisplayFormat(QStringLiteral("0"));
     B_Codigo = new ui::TSpeedButton(t, QStringLiteral("B_Codigo"));
     B_Codigo->SetBounds(238, 64, 22, 21);
     B_Codigo->SetCaption(QStringLiteral("..."));
@@ -334,6 +336,7 @@ void TF_Recebimento_Titulo::CriaPrimeiraAba() {
     Edit_Mes = new ui::TNumEdit(t, QStringLiteral("Edit_Mes"));
     Edit_Mes->SetBounds(544, 64, 50, 21);
     Edit_Mes->SetDecimalPlaces(0);
+    Edit_Mes->SetDisplayFormat(QStringLiteral("0"));
     DataInicial = new ui::TDateEdit(t, QStringLiteral("DataInicial"));
     DataInicial->SetBounds(156, 64, 100, 21);
     Label_Ate = forms::CriaRotulo(t, QStringLiteral("Label_Ate"), QStringLiteral("até"), 262, 67);
@@ -513,7 +516,7 @@ void TF_Recebimento_Titulo::AdicionaTitulo(const QString& condicao, const QVaria
     db::Query q(db::Data_Base());
     q.SQL = {
         QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM ORBEX_FIN.TITULO_RECEBER"),
-        QStringLiteral(" WHERE CODIGO_EMPRESA = DECODE(CAST(:EMPRESA AS NUMERIC), 0, CODIGO_EMPRESA, CAST(:EMPRESA AS NUMERIC))"),
+        QStringLiteral(" WHERE (CAST(:EMPRESA AS NUMERIC) = 0 OR CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC))"),
         QStringLiteral("   AND CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC) AND ") + condicao,
         QStringLiteral(" ORDER BY SEQUENCIAL_TITULO_RECEBER"),
     };
@@ -607,7 +610,7 @@ void TF_Recebimento_Titulo::B_ExecutaClick(ui::TObject*) {
     QStringList texto = TF_Recebimento_Titulo_textoBase(*this);
     texto << (c == cCliente ? QStringLiteral("AND CODIGO_CLIENTE = CAST(:codigo AS NUMERIC) ")
                             : QStringLiteral("AND CODIGO_REPRESENTANTE = CAST(:codigo AS NUMERIC) "))
-          << QStringLiteral("AND TO_CHAR(Data_Vencimento, 'MM') = DECODE( CAST(:MES AS VARCHAR), '00', TO_CHAR(Data_Vencimento, 'MM'), CAST(:MES AS VARCHAR) ) ");
+          << QStringLiteral("AND (CAST(:MES AS VARCHAR) = '00' OR TO_CHAR(Data_Vencimento, 'MM') = CAST(:MES AS VARCHAR)) ");
     const double codigo = Edit_Codigo->Value();
     const QString mes = QStringLiteral("%1").arg(static_cast<int>(Edit_Mes->Value()), 2, 10, QLatin1Char('0'));
     AbreTitulos(texto, [codigo, mes](db::Query& q) {
@@ -665,8 +668,8 @@ void TF_Recebimento_Titulo::B_Tipo_BaixaClick(ui::TObject* Sender) {
     F_PesquisaGlobal->Query.Close();
     F_PesquisaGlobal->Query.SQL = {
         QStringLiteral("SELECT DESCRICAO \"Descrição\", CODIGO_TIPO_BAIXA \"Código\","),
-        QStringLiteral("       DECODE(TIPO, 'C', 'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento', 'D', 'A Vista',"),
-        QStringLiteral("              'F', 'Desconto Folha', 'V', 'Conversão') \"Tipo\""),
+        QStringLiteral("       CASE TIPO WHEN 'C' THEN 'Cheque Pré-Datado' WHEN 'B' THEN 'Banco' WHEN 'N' THEN 'Cancelamento'"),
+        QStringLiteral("            WHEN 'D' THEN 'A Vista' WHEN 'F' THEN 'Desconto Folha' WHEN 'V' THEN 'Conversão' END \"Tipo\""),
         QStringLiteral("  FROM ORBEX_FIN.TIPO_BAIXA"),
         QStringLiteral(" WHERE UPPER(DESCRICAO) LIKE UPPER(:WordSearch) AND TIPO IN ('C', 'B', 'N', 'D', 'F', 'V') AND RECEBER = 1"),
         QStringLiteral("   AND ORBEX_FIN.PKG_TIPO_BAIXA__PERMISSAO_USUARIO(CODIGO_TIPO_BAIXA) = 1 ORDER BY 1"),
@@ -895,8 +898,8 @@ void TF_Recebimento_Titulo::BaixaUmTitulo() {
     AbreTrabalho({QStringLiteral(" AND 1 = 0")});
     InsereTrabalho(devolucao_integral);
     const qint64 chave = Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger();
-    AbreTrabalho({QStringLiteral("AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE_TITULO AS NUMERIC)")});
     Q_Recebimento_Titulo.Close();
+    Q_Recebimento_Titulo.SQL = sql_anterior + QStringList{QStringLiteral("AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE_TITULO AS NUMERIC)")};
     Q_Recebimento_Titulo.ParamByName(QStringLiteral("CHAVE_TITULO")).SetAsInteger(chave);
     Q_Recebimento_Titulo.Open();
 
@@ -1106,7 +1109,7 @@ namespace {
 // filter and of the local company, of the types for receivables the user may use,
 // within the period.
 QString filtroLiquidados(const QString& data) {
-    return QStringLiteral("   AND T.CODIGO_EMPRESA = DECODE(CAST(:EMPRESA AS NUMERIC), 0, T.CODIGO_EMPRESA, CAST(:EMPRESA AS NUMERIC))"
+    return QStringLiteral("   AND (CAST(:EMPRESA AS NUMERIC) = 0 OR T.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC))"
                           "   AND T.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC) AND TB.RECEBER = 1"
                           "   AND ORBEX_FIN.PKG_TIPO_BAIXA__PERMISSAO_USUARIO(TB.CODIGO_TIPO_BAIXA) = 1"
                           "   AND TRUNC(%1) BETWEEN TRUNC(CAST(:DATA_INICIAL AS TIMESTAMP)) AND TRUNC(CAST(:DATA_FINAL AS TIMESTAMP))")
@@ -1171,7 +1174,7 @@ void TF_Recebimento_Titulo::CriaDatasetsLiquidados() {
         QStringLiteral("   JOIN ORBEX_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"),
         QStringLiteral("  WHERE TB.TIPO = 'V'") + filtroLiquidados(QStringLiteral("CV.DATA")),
         QStringLiteral(") X"),
-        QStringLiteral(" WHERE X.CODIGO_TIPO_BAIXA = DECODE(CAST(:TIPO_BAIXA AS VARCHAR), '0', X.CODIGO_TIPO_BAIXA, CAST(:TIPO_BAIXA AS VARCHAR))"),
+        QStringLiteral(" WHERE (CAST(:TIPO_BAIXA AS VARCHAR) = '0' OR X.CODIGO_TIPO_BAIXA = CAST(:TIPO_BAIXA AS VARCHAR))"),
         QStringLiteral(" ORDER BY X.DATA, X.ESPECIE, X.DOCUMENTO"),
     };
     Q_Baixa.AfterOpen = [](db::DataSet& d) { formataValores(d, {QStringLiteral("VALOR"), QStringLiteral("VALOR_TOTAL")}, kFormatoValor); };

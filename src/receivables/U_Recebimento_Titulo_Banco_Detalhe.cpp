@@ -29,7 +29,7 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(QWidget
     : TF_DetailGrid2(owner, QStringLiteral("F_Recebimento_Titulo_Banco_Detalhe")) {
     F_Recebimento_Titulo_Banco_Detalhe = this;
     SetCaption(QStringLiteral("Detalhes Recebimento Título"));
-    SetClientSize(560, 420);
+    SetClientSize(560, 460);
     db::DataSource* linha = F_Recebimento_Titulo != nullptr ? &F_Recebimento_Titulo->DS_Recebimento_Titulo : nullptr;
     auto* corpo = new ui::TPanel(this, QStringLiteral("Panel1"));
     corpo->SetAlign(ui::alClient);

@@ -1,7 +1,8 @@
 // Pictures of the receivable-title screens on the demo plant: the detail of title 74001
 // on each tab that has data (and 74002's comments, 74003's receipts, 74009's
 // conversion), a new title of the manual invoice 26501 as its screen opens it, the
-// installment dialog and the follow-up editor.
+// installment dialog and the follow-up editor; the write-off screen on both tabs, its
+// bank-movement receipt and the receipt detail.
 //
 //   receivables_screenshots <database> <folder>
 //
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QString>
 
@@ -25,6 +27,9 @@
 #include "src/receivables/NotaSaidaServicos.h"
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
+#include "src/receivables/U_Recebimento_Titulo.h"
+#include "src/receivables/U_Recebimento_Titulo_Banco.h"
+#include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -154,6 +159,44 @@ int main(int argc, char** argv) {
             lista->B_Novo->Click();
             lista->Free();
             nota_saida::Libera();
+        }
+        // The write-off screen: client 26501's open titles, a bank-movement write-off of
+        // two of them with the receipt detail of one, and the settled write-offs.
+        {
+            auto* baixa = ui::Create<TF_Recebimento_Titulo>(nullptr);
+            baixa->Show();
+            baixa->ComboBox1->SetItemIndex(2);
+            baixa->ComboBox1Change(nullptr);
+            baixa->Edit_Codigo->SetValue(26501);
+            baixa->Edit_CodigoExit(nullptr);
+            baixa->B_ExecutaClick(nullptr);
+            baixa->Edit3->SetText(QStringLiteral("13"));
+            baixa->Edit3Exit(nullptr);
+            for (qint64 t : {74111, 74112}) {
+                if (baixa->Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), t)) baixa->DBGrid3->SetCurrentRowSelected(true);
+            }
+            pagina(*baixa, QStringLiteral("liquidacao-titulos-pendentes.png"));
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& banco = dynamic_cast<TF_Recebimento_Titulo_Banco&>(janela);
+                pagina(banco, QStringLiteral("liquidacao-recebimento-banco.png"));
+                seam.OnShowModal([&](QWidget& detalhe) {
+                    pagina(detalhe, QStringLiteral("liquidacao-recebimento-detalhe.png"));
+                    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(detalhe);
+                    d.MainTable->Cancel();
+                    return int(ui::mrCancel);
+                });
+                banco.b_modificaClick(nullptr);
+                return int(ui::mrCancel);
+            });
+            baixa->B_BaixarClick(nullptr);
+            baixa->PageControl1->SetActivePage(baixa->TabSheet2);
+            baixa->PageControl1Change(nullptr);
+            baixa->DataInicial2->SetDate(QDate::currentDate().addDays(-5));
+            baixa->DataFinal2->SetDate(QDate::currentDate());
+            baixa->B_Executa2Click(nullptr);
+            baixa->Q_Baixa.Locate(QStringLiteral("MOVIMENTO_BANCARIO"), 74101);
+            pagina(*baixa, QStringLiteral("liquidacao-titulos-liquidados.png"));
+            baixa->Free();
         }
     } catch (...) {
         ui::HandleException();
