@@ -11,7 +11,6 @@
 #include "platform/data/Format.h"
 
 #include "src/frame/Rotinas.h"
-#include "src/receivables/U_Recebimento_Titulo.h"
 
 namespace {
 
@@ -48,19 +47,7 @@ QString npNumeroExtenso(int numero) {
     return extenso.Extenso(numero).simplified();
 }
 
-bool npRegistra() {
-    TF_Recebimento_Titulo::ImprimeNotaPromissoria = VisualizaNotasPromissorias;
-    return true;
-}
-
 }  // namespace
-
-// The settled write-offs print a conversion's notes through the write-off screen's
-// hook; the receivables library asks the linker to keep this registration.
-extern "C" {
-extern const bool orbex_nota_promissoria_registrada;
-}
-const bool orbex_nota_promissoria_registrada = npRegistra();
 
 void VisualizaNotasPromissorias() {
     TF_RRelatorioNotaPromissoria nota;

@@ -17,28 +17,11 @@
 
 TF_Recebimento_Titulo_Cheque* F_Recebimento_Titulo_Cheque = nullptr;
 
-namespace {
-
-void chAbreRecebimento(TF_Recebimento_Titulo& tela) {
+void AbreDialogoRecebimentoCheque(TF_Recebimento_Titulo& tela) {
     auto* dialogo = ui::Create<TF_Recebimento_Titulo_Cheque>(&tela);
     dialogo->operacao_cheque = QStringLiteral("N");
     forms::ExecutaEDepois([dialogo] { dialogo->ShowModal(); }, [dialogo] { dialogo->Free(); });
 }
-
-bool chRegistra() {
-    TF_Recebimento_Titulo::AbreRecebimentoCheque = chAbreRecebimento;
-    return true;
-}
-
-}  // namespace
-
-// The write-off screen opens this receipt through its hook, so that the screen needs
-// nothing of this unit but its registration, which the receivables library asks the
-// linker to keep.
-extern "C" {
-extern const bool orbex_recebimento_cheque_registrado;
-}
-const bool orbex_recebimento_cheque_registrado = chRegistra();
 
 namespace {
 
@@ -317,14 +300,7 @@ void TF_Recebimento_Titulo_Cheque::RegraUmCheque() {
 }
 
 void TF_Recebimento_Titulo_Cheque::Valor_Total_Cheque() {
-    db::Query& cheques = chTela().Q_Cheque_Pre;
-    qint64 total = 0;
-    if (cheques.Active()) {
-        const db::Bookmark marca = cheques.GetBookmark();
-        for (cheques.First(); !cheques.Eof(); cheques.Next()) total += Centavos(cheques.FieldByName(QStringLiteral("VALOR")).AsFloat());
-        cheques.GotoBookmark(marca);
-    }
-    L_TotalCheque->SetCaption(chValor(CentavosValor(total)));
+    L_TotalCheque->SetCaption(chValor(CentavosValor(SomaCentavos(chTela().Q_Cheque_Pre, QStringLiteral("VALOR")))));
 }
 
 void TF_Recebimento_Titulo_Cheque::B_OKClick(ui::TObject*) {

@@ -75,4 +75,8 @@ public:
     bool VerificaConta(bool mensagem);
 };
 
+// The write-off screen's cheque road: the dialog for a new receipt, shown and released.
+class TF_Recebimento_Titulo;
+void AbreDialogoRecebimentoCheque(TF_Recebimento_Titulo& tela);
+
 extern TF_Recebimento_Titulo_Cheque* F_Recebimento_Titulo_Cheque;

@@ -26,6 +26,9 @@ const QString kVencimentoPassado = QStringLiteral("Data de vencimento não pode 
 // The reader's packet: STX "<" ... ":" ETX around the magnetic line.
 const QString kInicioPacoteCheque = QString(QChar(2)) + QLatin1Char('<');
 const QString kFimPacoteCheque = QLatin1Char(':') + QString(QChar(3));
+// A reader that types, or the user, writes the magnetic line with its separators: the
+// field takes them, and keeps only the 30 digits once the line is cleaned.
+constexpr int kLarguraLinhaDigitada = 40;
 
 ui::TLabel* chRotulo(QWidget* pai, const QString& nome, const QString& caption, int left, int top) {
     return forms::CriaRotulo(pai, nome, caption, left, top);
@@ -77,7 +80,6 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
 
     Label6 = chRotulo(p, QStringLiteral("Label6"), QStringLiteral("Código Barra"), 12, 48);
     DBEdit4 = campo(QStringLiteral("DBEdit4"), QStringLiteral("CODIGO_BARRA"), 12, 64, 260);
-    DBEdit4->SetMaxLength(60);
     B_CodigoBarra = new ui::TSpeedButton(p, QStringLiteral("B_CodigoBarra"));
     B_CodigoBarra->SetBounds(274, 63, 23, 22);
     B_CodigoBarra->SetCaption(QStringLiteral("..."));
@@ -188,13 +190,8 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(ui::TObject* Sender) {
         cheque.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(trabalho.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
         cheque.FieldByName(QStringLiteral("NUMERO_COBRANCA")).SetAsInteger(0);
         if (mostra_valor) {
-            // The whole receipt on one cheque: the net amounts of the staged rows, in cents.
-            qint64 total = 0;
-            const db::Bookmark marca = trabalho.GetBookmark();
-            for (trabalho.First(); !trabalho.Eof(); trabalho.Next())
-                total += Centavos(trabalho.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat());
-            trabalho.GotoBookmark(marca);
-            cheque.FieldByName(QStringLiteral("VALOR")).SetAsFloat(CentavosValor(total));
+            // The whole receipt on one cheque: the net amounts of the staged rows.
+            cheque.FieldByName(QStringLiteral("VALOR")).SetAsFloat(CentavosValor(SomaCentavos(trabalho, QStringLiteral("VALOR_LIQUIDO"))));
         }
     }
     const QVariant empenho = cheque.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
@@ -240,12 +237,14 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(ui::TObject* Sender) {
             // reader that types ("L") writes into the field itself.
             const bool digita = Tipo_Leitor == QLatin1String("L");
             DBEdit4->SetReadOnly(!digita);
+            if (digita) DBEdit4->SetMaxLength(kLarguraLinhaDigitada);
             B_CodigoBarra->SetEnabled(!digita);
         } catch (const db::EConnectionLost&) {
             throw;
         } catch (const std::exception&) {
             B_CodigoBarra->SetEnabled(false);
             DBEdit4->SetReadOnly(false);
+            DBEdit4->SetMaxLength(kLarguraLinhaDigitada);
         }
         if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
     }
@@ -302,8 +301,18 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::TomaLeitura(const QString& Str) {
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit4Exit(ui::TObject*) {
+    if (saindoDaBarra_) return;
     db::Query& cheque = *MainTable;
-    if (utiliza_leitor_cheque == 1 && !DBEdit4->ReadOnly()) TomaLeitura(DBEdit4->Text());
+    if (utiliza_leitor_cheque == 1 && !DBEdit4->ReadOnly()) {
+        saindoDaBarra_ = true;
+        try {
+            TomaLeitura(DBEdit4->Text());
+        } catch (...) {
+            saindoDaBarra_ = false;
+            throw;
+        }
+        saindoDaBarra_ = false;
+    }
     const QString codigo = cheque.FieldByName(QStringLiteral("CODIGO_BARRA")).AsString();
     if (cheque.State() == db::DataSetState::Insert && !codigo.isEmpty() && codigo.size() != 30) {
         ui::MessageDlg(QStringLiteral("Quantidade de caracteres inválida para o código de barras !"), ui::MsgDlgType::Error, ui::mbOK);
@@ -315,6 +324,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit4Exit(ui::TObject*) {
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::B_CodigoBarraClick(ui::TObject*) {
     DBEdit4->SetReadOnly(false);
+    DBEdit4->SetMaxLength(kLarguraLinhaDigitada);
     if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
 }
 

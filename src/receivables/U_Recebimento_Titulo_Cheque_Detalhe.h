@@ -102,6 +102,9 @@ private:
     // A line read (through the port or typed) put into the cheque.
     void TomaLeitura(const QString& Str);
     TF_Recebimento_Titulo_Cheque* recebimento_;
+    // Set while the barcode field's exit reads its line: the read moves the focus on,
+    // which must not run that exit a second time.
+    bool saindoDaBarra_ = false;
 };
 
 extern TF_Recebimento_Titulo_Cheque_Detalhe* F_Recebimento_Titulo_Cheque_Detalhe;

@@ -17,9 +17,7 @@
 
 TF_Recebimento_Titulo_Conversao* F_Recebimento_Titulo_Conversao = nullptr;
 
-namespace {
-
-void cvAbreRecebimento(TF_Recebimento_Titulo& tela) {
+void AbreDialogoRecebimentoConversao(TF_Recebimento_Titulo& tela) {
     auto* dialogo = ui::Create<TF_Recebimento_Titulo_Conversao>(&tela);
     forms::ExecutaEDepois(
         [dialogo] {
@@ -30,10 +28,7 @@ void cvAbreRecebimento(TF_Recebimento_Titulo& tela) {
         [dialogo] { dialogo->Free(); });
 }
 
-bool cvRegistra() {
-    TF_Recebimento_Titulo::AbreRecebimentoConversao = cvAbreRecebimento;
-    return true;
-}
+namespace {
 
 db::Query& cvTrabalho() { return F_Recebimento_Titulo->Q_Recebimento_Titulo; }
 
@@ -49,13 +44,6 @@ const char* const kCvColunas[] = {
 };
 
 }  // namespace
-
-// The write-off screen opens the conversion through its hook; the receivables library
-// asks the linker to keep this registration.
-extern "C" {
-extern const bool orbex_recebimento_conversao_registrado;
-}
-const bool orbex_recebimento_conversao_registrado = cvRegistra();
 
 TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(QWidget* owner)
     : TFilter(owner, QStringLiteral("F_Recebimento_Titulo_Conversao")),
@@ -255,19 +243,11 @@ void TF_Recebimento_Titulo_Conversao::B_ImprimeClick(ui::TObject*) {
 }
 
 void TF_Recebimento_Titulo_Conversao::Total_Titulo() {
-    qint64 total = 0;
-    if (Q_Titulo_Destino.Active()) {
-        const db::Bookmark marca = Q_Titulo_Destino.GetBookmark();
-        for (Q_Titulo_Destino.First(); !Q_Titulo_Destino.Eof(); Q_Titulo_Destino.Next())
-            total += Centavos(Q_Titulo_Destino.FieldByName(QStringLiteral("VALOR")).AsFloat());
-        Q_Titulo_Destino.GotoBookmark(marca);
-    }
-    L_TotalDestino->SetCaption(cvValor(CentavosValor(total)));
+    L_TotalDestino->SetCaption(cvValor(CentavosValor(SomaCentavos(Q_Titulo_Destino, QStringLiteral("VALOR")))));
 }
 
 void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoBeforeInsert(db::DataSet& DataSet) {
-    qint64 listados = 0;
-    for (DataSet.First(); !DataSet.Eof(); DataSet.Next()) listados += Centavos(DataSet.FieldByName(QStringLiteral("VALOR")).AsFloat());
+    const qint64 listados = SomaCentavos(DataSet, QStringLiteral("VALOR"));
     Q_Total.Close();
     Q_Total.Open();
     valor_novo_titulo = CentavosValor(Centavos(Q_Total.FieldByName(QStringLiteral("TOTAL")).AsFloat()) - listados);
@@ -355,7 +335,7 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(ui::TObject*) {
             item.ParamByName(QStringLiteral("DESTINO")).SetValue(destino);
             item.ExecSQL();
         };
-        const QVariant nenhum(QMetaType::fromType<double>());
+        const QVariant nenhum;
         for (trabalho.First(); !trabalho.Eof(); trabalho.Next())
             insereItem(trabalho.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(), nenhum);
         for (Q_Titulo_Destino.First(); !Q_Titulo_Destino.Eof(); Q_Titulo_Destino.Next())

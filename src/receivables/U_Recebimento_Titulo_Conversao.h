@@ -17,8 +17,6 @@
 
 #include "src/forms/C_Filter.h"
 
-class TF_Recebimento_Titulo_Conversao_Detalhe;
-
 class TF_Recebimento_Titulo_Conversao : public TFilter {
 public:
     explicit TF_Recebimento_Titulo_Conversao(QWidget* owner = nullptr);
@@ -55,8 +53,6 @@ public:
     // What the new titles still have to cover, computed before each insert.
     double valor_novo_titulo = 0;
 
-    TF_Recebimento_Titulo_Conversao_Detalhe* F_Recebimento_Titulo_Conversao_Detalhe = nullptr;
-
     virtual void FormShow(ui::TObject* Sender);
     virtual void b_exclui_origemClick(ui::TObject* Sender);
     virtual void b_adicionaClick(ui::TObject* Sender);
@@ -72,5 +68,10 @@ public:
     void Q_Titulo_DestinoAfterInsert(db::DataSet& DataSet);
     void Q_Titulo_DestinoBeforePost(db::DataSet& DataSet);
 };
+
+// The write-off screen's conversion road: the dialog over the staged rows, its new
+// titles opened empty, shown and released.
+class TF_Recebimento_Titulo;
+void AbreDialogoRecebimentoConversao(TF_Recebimento_Titulo& tela);
 
 extern TF_Recebimento_Titulo_Conversao* F_Recebimento_Titulo_Conversao;

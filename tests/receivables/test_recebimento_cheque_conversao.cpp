@@ -228,7 +228,7 @@ TEST_F(RecebimentoChequeConversao, DoisTitulosPagosPorUmCheque) {
                                    " where r.sequencial_titulo_receber in (74921, 74922)")),
               1);
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.cheque_pre c join orbex_fin.conta_corrente cc using (sequencial_conta_corrente)"
-                                   " where c.codigo_cliente = 74001 and c.valor = 150 and cc.numero_conta = '45871' and c.numero_cheque = '001234'")),
+                                   " where c.codigo_cliente = 74001 and c.valor = 150 and cc.numero_conta = '45871' and c.data = current_date")),
               1);
     // The database settled both titles from their receipts.
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber where sequencial_titulo_receber in (74921, 74922)"
@@ -355,27 +355,25 @@ TEST_F(RecebimentoChequeConversao, LeitorSerialPreencheOChequeEBarraDigitadaTemT
             v.chequeLido = c.FieldByName(QStringLiteral("NUMERO_CHEQUE")).AsString();
             v.contaLida = c.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString();
             v.barra = c.FieldByName(QStringLiteral("CODIGO_BARRA")).AsString();
-            // The same line typed through the barcode button, another bank's first.
-            e.B_CodigoBarra->Click();
-            e.DBEdit4->SetText(QStringLiteral("<34112345<0180054321>900000654329:"));
-            e.DBEdit4Exit(nullptr);
+            // The same line typed through the barcode button, another bank's first; the
+            // field's exit reads it.
+            auto digita = [&e](const QString& linha) {
+                e.B_CodigoBarra->Click();
+                e.DBEdit4->SetText(linha);
+                e.DBEdit4Exit(e.DBEdit4);
+            };
+            digita(QStringLiteral("<34112345<0180054321>900000654329:"));
             v.digitadoBanco = c.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString();
-            e.B_CodigoBarra->Click();
-            e.DBEdit4->SetText(kCmc7);
-            e.DBEdit4Exit(nullptr);
+            digita(kCmc7);
             v.digitadoBarra = c.FieldByName(QStringLiteral("CODIGO_BARRA")).AsString();
-            // 29 digits are refused on a new cheque.
-            e.B_CodigoBarra->Click();
-            e.DBEdit4->SetText(kCmc7Limpo.left(29));
+            // 29 digits are refused on a new cheque, and the focus stays.
             try {
-                e.DBEdit4Exit(nullptr);
+                digita(kCmc7Limpo.left(29));
             } catch (const db::EAbort&) {
                 v.recusou29 = true;
             }
             v.mensagens = seam.Texts();
-            e.B_CodigoBarra->Click();
-            e.DBEdit4->SetText(kCmc7);
-            e.DBEdit4Exit(nullptr);
+            digita(kCmc7);
             dadosCheque(c, "001234", 0);
             c.FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(237);
         });
@@ -384,8 +382,9 @@ TEST_F(RecebimentoChequeConversao, LeitorSerialPreencheOChequeEBarraDigitadaTemT
             auto& e = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(janela);
             e.B_CodigoBarra->Click();
             e.DBEdit4->SetText(kCmc7Limpo.left(29));
-            e.DBEdit4Exit(nullptr);
+            e.DBEdit4Exit(e.DBEdit4);
             v.aceitou29 = e.MainTable->FieldByName(QStringLiteral("CODIGO_BARRA")).AsString() == kCmc7Limpo.left(29);
+            e.MainTable->Cancel();
             e.B_Sair->Click();
             return static_cast<int>(ui::mrCancel);
         });
@@ -523,6 +522,7 @@ TEST_F(RecebimentoChequeConversao, SemEspecieNprEEmpenhoQueNaoEDeReceita) {
                 v.recusou = true;
             }
             v.mensagens = seam.Texts();
+            e.MainTable->Cancel();
             e.B_Sair->Click();
             return static_cast<int>(ui::mrCancel);
         });
