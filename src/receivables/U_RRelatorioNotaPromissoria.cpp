@@ -122,8 +122,8 @@ TF_RRelatorioNotaPromissoria::TF_RRelatorioNotaPromissoria()
     d.name = QStringLiteral("DetailBand1");
     d.height = kNpAlturaNota;
     d.addBox(QRectF(0, 4, kNpLargura, kNpAlturaNota - 8), 1.0).named(QStringLiteral("QRShape3"));
-    npTexto(d, QStringLiteral("NOTA PROMISSÓRIA"), 12, 14, 200).size(13).bold();
-    npTexto(d, QStringLiteral("Vencimento"), 236, 16, 64).bold();
+    npTexto(d, QStringLiteral("NOTA PROMISSÓRIA"), 12, 14, 190).size(13).bold();
+    npTexto(d, QStringLiteral("Vencimento"), 220, 16, 80).bold();
     npCampo(d, QStringLiteral("dia_vencimento"), 312, 16, 20);
     npTexto(d, QStringLiteral("de"), 336, 16, 16);
     d.addCalc(QStringLiteral("QRLabelMes"), QRectF(354, 16, 70, 16),
@@ -135,9 +135,9 @@ TF_RRelatorioNotaPromissoria::TF_RRelatorioNotaPromissoria()
         .bold();
     npTexto(d, QStringLiteral("de"), 426, 16, 16);
     npCampo(d, QStringLiteral("ano_vencimento"), 444, 16, 36);
-    npTexto(d, QStringLiteral("Nº"), 490, 16, 18).bold();
-    npCampo(d, QStringLiteral("numero_titulo"), 508, 16, 90);
-    d.addField(QStringLiteral("valor"), QRectF(600, 12, 108, 22), QStringLiteral("R$,0.00")).size(11).bold().alignRight().framed();
+    npTexto(d, QStringLiteral("Nº"), 486, 16, 20).bold();
+    npCampo(d, QStringLiteral("numero_titulo"), 508, 16, 80);
+    d.addField(QStringLiteral("valor"), QRectF(592, 12, 118, 22), QStringLiteral("R$,0.00")).size(11).bold().alignRight().framed();
 
     npTexto(d, QStringLiteral("Ao (s)"), 12, 48, 40);
     npTexto(d, {}, 56, 48, 650).named(QStringLiteral("QRLabelData1"));
@@ -147,7 +147,7 @@ TF_RRelatorioNotaPromissoria::TF_RRelatorioNotaPromissoria()
     npTexto(d, QStringLiteral("pagarei por esta única via de NOTA PROMISSÓRIA"), 12, 92, 300).bold();
     npTexto(d, QStringLiteral("ao"), 12, 114, 20);
     npCampo(d, QStringLiteral("razao_social_empresa"), 34, 114, 420);
-    npTexto(d, QStringLiteral("CPF/CNPJ"), 466, 114, 52);
+    npTexto(d, QStringLiteral("CPF/CNPJ"), 456, 114, 66);
     npCampo(d, QStringLiteral("cgc_empresa"), 530, 114, 176);
     npTexto(d, QStringLiteral("ou à sua ordem, a quantia de"), 12, 136, 170);
     npTexto(d, {}, 184, 136, 522).named(QStringLiteral("QRLabelValor1"));

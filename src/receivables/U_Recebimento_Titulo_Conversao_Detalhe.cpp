@@ -334,9 +334,11 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit11Exit(ui::TObject*) {
     if (forms::EmEdicao(titulo))
         titulo.FieldByName(QStringLiteral("DESCRICAO_INDICE"))
             .SetValue(cvDescricao(QStringLiteral("ORBEX_FIN.INDICE"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_INDICE"), indice));
-    // The amounts are shown in the title's currency.
+    // The amounts are shown in the title's currency; an index without a mask of its own
+    // keeps the amounts' usual format.
     const QString mascara =
         cvDescricao(QStringLiteral("ORBEX_FIN.INDICE"), QStringLiteral("MASCARA"), QStringLiteral("CODIGO_INDICE"), indice).toString();
+    if (mascara.isEmpty()) return;
     titulo.FieldByName(QStringLiteral("VALOR")).DisplayFormat = mascara;
     for (const char* c : {"MULTA", "DESPESAS"}) titulo.FieldByName(QString::fromLatin1(c)).DisplayFormat = mascara;
 }
