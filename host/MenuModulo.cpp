@@ -19,6 +19,7 @@
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/TituloReceberConsulta.h"
+#include "src/receivables/U_Recebimento_Titulo.h"
 
 namespace host {
 
@@ -89,6 +90,7 @@ const std::vector<Entrada>& entradas() {
         tela<TF_Titulo_Pagar>("Títulos a Pagar"),
         porChave("Título a Receber", "Chave do título (empresa 1):",
                  [](qlonglong chave) { AbrirTituloReceberConsulta(nullptr, 1, chave); }),
+        modal<TF_Recebimento_Titulo>("Liquidação de Títulos a Receber"),
         modal<TF_Banco>("Bancos"),
         porChave("e-Doc da Ordem de Compra", "Número da ordem de compra:",
                  [](qlonglong ordem) { abreConsole([ordem](TF_eDoc& c) { c.gerenciarOrdemCompra(int(ordem)); }); }),

@@ -766,6 +766,7 @@ void TF_Recebimento_Titulo::B_BaixarClick(ui::TObject* Sender) {
         return;
     }
     Edit3Exit(Sender);
+    codigosConta_.clear();
     db::Query limpa(db::Data_Base());
     limpa.SQL = {QStringLiteral("delete from orbex_fin.work_recebimento")};
     limpa.ExecSQL();
@@ -773,9 +774,20 @@ void TF_Recebimento_Titulo::B_BaixarClick(ui::TObject* Sender) {
 
     const db::Bookmark atual = Q_Titulo_Aberto.GetBookmark();
     LimpaClausulaIn(1);
-    for (const db::Bookmark& b : DBGrid3->SelectedRows()) {
-        Q_Titulo_Aberto.GotoBookmark(b);
-        InsereClausulaIn(1, Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
+    {
+        // The selected keys under key 1 in one statement (a write-off may take thousands).
+        std::vector<qint64> selecionados;
+        for (const db::Bookmark& b : DBGrid3->SelectedRows()) {
+            Q_Titulo_Aberto.GotoBookmark(b);
+            selecionados.push_back(Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger());
+        }
+        if (!selecionados.empty()) {
+            db::Query insere(db::Data_Base());
+            insere.SQL = {QStringLiteral("INSERT INTO ORBEX.CLAUSULA_IN (CHAVE, NUMERO)"),
+                          QStringLiteral("SELECT 1, UNNEST(CAST(STRING_TO_ARRAY(CAST(:CHAVES AS VARCHAR), ',') AS NUMERIC[]))")};
+            insere.ParamByName(QStringLiteral("CHAVES")).SetAsString(textoChaves(selecionados));
+            insere.ExecSQL();
+        }
     }
     {
         db::Query especie(db::Data_Base());
@@ -871,6 +883,8 @@ void TF_Recebimento_Titulo::InsereTrabalho(bool integral) {
 
 QVariant TF_Recebimento_Titulo::CodigoConta(const QVariant& conta) const {
     if (numeroVazio(conta)) return {};
+    const std::pair<QString, QString> chaveCache{conta.toString(), EmpresaLocal().toString()};
+    if (const auto achado = codigosConta_.find(chaveCache); achado != codigosConta_.end()) return achado->second;
     db::Query q(db::Data_Base());
     q.SQL = {
         QStringLiteral("SELECT ID_CONTA_CONTABIL FROM ORBEX_FIS.CONTA_CONTABIL"),
@@ -880,7 +894,9 @@ QVariant TF_Recebimento_Titulo::CodigoConta(const QVariant& conta) const {
     q.ParamByName(QStringLiteral("CONTA")).SetValue(conta);
     q.ParamByName(QStringLiteral("EMPRESA")).SetValue(EmpresaLocal());
     q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+    const QVariant codigo = q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+    codigosConta_[chaveCache] = codigo;
+    return codigo;
 }
 
 void TF_Recebimento_Titulo::Q_Recebimento_TituloBeforePost(db::DataSet& d) {
@@ -957,10 +973,21 @@ void TF_Recebimento_Titulo::BaixaVariosTitulos(const QString& letra) {
     if (selecionados.empty()) {
         estagia();
     } else {
-        for (const db::Bookmark& b : selecionados) {
-            Q_Titulo_Aberto.GotoBookmark(b);
-            estagia();
+        // The grids follow once the rows are staged, not at every row.
+        Q_Titulo_Aberto.DisableControls();
+        Q_Recebimento_Titulo.DisableControls();
+        try {
+            for (const db::Bookmark& b : selecionados) {
+                Q_Titulo_Aberto.GotoBookmark(b);
+                estagia();
+            }
+        } catch (...) {
+            Q_Recebimento_Titulo.EnableControls();
+            Q_Titulo_Aberto.EnableControls();
+            throw;
         }
+        Q_Recebimento_Titulo.EnableControls();
+        Q_Titulo_Aberto.EnableControls();
     }
     DBGrid3->ClearSelection();
     Q_Recebimento_Titulo.Close();
@@ -1419,6 +1446,7 @@ void TF_Recebimento_Titulo::ReabreLiquidados() {
 void TF_Recebimento_Titulo::B_ModificaClick(ui::TObject*) {
     db::Query* detalhe = dynamic_cast<db::Query*>(DS_Detalhe.GetDataSet());
     if (detalhe == nullptr || !detalhe->Active() || detalhe->IsEmpty()) return;
+    codigosConta_.clear();
     QString tabela, condicao;
     db::UpdateSQL* upd = nullptr;
     db::Query& w = Q_Recebimento_Titulo;

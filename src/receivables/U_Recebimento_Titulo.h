@@ -16,6 +16,8 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/data/Query.h"
@@ -202,6 +204,10 @@ private:
     bool CodigoTipoZero() const;
     void TrocaCursorDetalhe(db::Query* detalhe);
     void ReabreLiquidados();
+
+    // The account codes already looked up in this write-off, by visible number and
+    // company: a write-off of many titles stages the same four accounts on each.
+    mutable std::map<std::pair<QString, QString>, QVariant> codigosConta_;
 };
 
 extern TF_Recebimento_Titulo* F_Recebimento_Titulo;

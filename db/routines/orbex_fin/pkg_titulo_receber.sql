@@ -14,10 +14,12 @@
 -- The gross amount the receipts of a title settled, up to the end of a date (all of
 -- them without a date).
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_recebido_bruto(p_titulo numeric, p_data timestamp DEFAULT NULL)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(r.valor_bruto), 0) FROM orbex_fin.recebimentos_titulo_receber r
-   WHERE r.sequencial_titulo_receber = p_titulo
-     AND (p_data IS NULL OR trunc(r.data) <= trunc(p_data))
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN coalesce((SELECT sum(r.valor_bruto) FROM orbex_fin.recebimentos_titulo_receber r
+                    WHERE r.sequencial_titulo_receber = p_titulo
+                      AND (p_data IS NULL OR trunc(r.data) <= trunc(p_data))), 0);
+END
 $$;
 
 -- VALOR_LIQUIDADO(title, date, index): what was settled by the end of the date (the
@@ -30,21 +32,33 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
                      FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
 $$;
 -- VALOR_ABERTO(title): what an unpaid title still owes of VALOR, 0 of a paid one.
+-- The functions that every row of a list calls are PL/pgSQL: their statements are
+-- planned once per session, where an SQL function's are planned at every call.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL
-                               THEN greatest(r.valor - orbex_fin.pkg_titulo_receber__valor_recebido_bruto(r.sequencial_titulo_receber), 0)
-                               ELSE 0 END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r record;
+BEGIN
+  SELECT t.valor, t.data_baixa INTO r FROM orbex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND OR r.data_baixa IS NOT NULL THEN
+    RETURN 0;
+  END IF;
+  RETURN greatest(coalesce(r.valor, 0) - orbex_fin.pkg_titulo_receber__valor_recebido_bruto(p_titulo), 0);
+END
 $$;
 -- VALOR_ABERTO(title, date): the same as open on that date: VALOR less the receipts
 -- up to the date while the title was not paid by the end of the date, else 0.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric, p_data timestamp)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL OR trunc(r.data_baixa) > trunc(p_data)
-                               THEN greatest(r.valor - orbex_fin.pkg_titulo_receber__valor_recebido_bruto(r.sequencial_titulo_receber, p_data), 0)
-                               ELSE 0 END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r record;
+BEGIN
+  SELECT t.valor, t.data_baixa INTO r FROM orbex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND OR (r.data_baixa IS NOT NULL AND trunc(r.data_baixa) <= trunc(p_data)) THEN
+    RETURN 0;
+  END IF;
+  RETURN greatest(coalesce(r.valor, 0) - orbex_fin.pkg_titulo_receber__valor_recebido_bruto(p_titulo, p_data), 0);
+END
 $$;
 -- VALOR_RECEBIDO_NOMINAL(title): what was received at face value: VALOR once paid, else 0.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_recebido_nominal(p_titulo numeric)
@@ -54,30 +68,56 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
 $$;
 -- VALOR_MULTA(title, date): the fine a title late on that date owes, else 0.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_multa(p_titulo numeric, p_data timestamp)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data) > 0
-                                AND trunc(r.data_vencimento) < trunc(p_data)
-                               THEN round(r.valor * coalesce(r.multa, 0) / 100, 2) ELSE 0 END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r record;
+BEGIN
+  SELECT t.valor, t.multa, t.data_vencimento INTO r FROM orbex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND OR NOT (trunc(r.data_vencimento) < trunc(p_data))
+     OR orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo, p_data) <= 0 THEN
+    RETURN 0;
+  END IF;
+  RETURN round(r.valor * coalesce(r.multa, 0) / 100, 2);
+END
 $$;
 -- VALOR_MORA(title, date): the daily interest a title late on that date owes, else 0.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_mora(p_titulo numeric, p_data timestamp)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data) > 0
-                                AND trunc(r.data_vencimento) < trunc(p_data)
-                               THEN round(coalesce(r.mora_diaria, 0) * (trunc(p_data)::date - trunc(r.data_vencimento)::date), 2)
-                               ELSE 0 END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r record;
+BEGIN
+  SELECT t.mora_diaria, t.data_vencimento INTO r FROM orbex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND OR NOT (trunc(r.data_vencimento) < trunc(p_data))
+     OR orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo, p_data) <= 0 THEN
+    RETURN 0;
+  END IF;
+  RETURN round(coalesce(r.mora_diaria, 0) * (trunc(p_data)::date - trunc(r.data_vencimento)::date), 2);
+END
 $$;
--- VALOR_ATUALIZADO(title, date): open value less the rebate plus fine and interest.
+-- VALOR_ATUALIZADO(title, date): open value less the rebate plus fine and interest
+-- (the fine and interest as VALOR_MULTA and VALOR_MORA reckon them, from one reading
+-- of the title).
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_atualizado(p_titulo numeric, p_data timestamp)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data) = 0 THEN 0
-                               ELSE orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data)
-                                    - coalesce(r.abatimento, 0)
-                                    + orbex_fin.pkg_titulo_receber__valor_multa(r.sequencial_titulo_receber, p_data)
-                                    + orbex_fin.pkg_titulo_receber__valor_mora(r.sequencial_titulo_receber, p_data) END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r        record;
+  v_aberto numeric;
+BEGIN
+  SELECT t.valor, t.data_baixa, t.multa, t.mora_diaria, t.data_vencimento, t.abatimento INTO r
+    FROM orbex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND OR (r.data_baixa IS NOT NULL AND trunc(r.data_baixa) <= trunc(p_data)) THEN
+    RETURN 0;
+  END IF;
+  v_aberto := greatest(coalesce(r.valor, 0) - orbex_fin.pkg_titulo_receber__valor_recebido_bruto(p_titulo, p_data), 0);
+  IF v_aberto = 0 THEN
+    RETURN 0;
+  END IF;
+  IF trunc(r.data_vencimento) < trunc(p_data) THEN
+    v_aberto := v_aberto + round(r.valor * coalesce(r.multa, 0) / 100, 2)
+                + round(coalesce(r.mora_diaria, 0) * (trunc(p_data)::date - trunc(r.data_vencimento)::date), 2);
+  END IF;
+  RETURN v_aberto - coalesce(r.abatimento, 0);
+END
 $$;
 -- VALOR_ATUALIZADO(title): the same today.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_atualizado(p_titulo numeric)
