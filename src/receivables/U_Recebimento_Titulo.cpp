@@ -502,7 +502,8 @@ void TF_Recebimento_Titulo::AbreTitulos(const QStringList& texto, const std::fun
     Q_Titulo_Aberto.ParamByName(QStringLiteral("EMPRESA")).SetValue(DBLookupComboBox_Empresa->KeyValue().isNull()
                                                                         ? QVariant(0)
                                                                         : DBLookupComboBox_Empresa->KeyValue());
-    Q_Titulo_Aberto.ParamByName(QStringLiteral("LOCAL")).SetValue(DBLookupComboBox_Local->KeyValue());
+    const QVariant local = DBLookupComboBox_Local->KeyValue();
+    Q_Titulo_Aberto.ParamByName(QStringLiteral("LOCAL")).SetValue(local.isNull() ? QVariant(0) : local);
     Q_Titulo_Aberto.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(DataBase->Date());
     if (parametros) parametros(Q_Titulo_Aberto);
     Q_Titulo_Aberto.Open();

@@ -269,6 +269,41 @@ TEST_F(RecebimentoTitulo, AcrescimoDeUmMilhaoFalhaNoBanco) {
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.work_recebimento_sessao where sequencial_titulo_receber = 74190")), 0);
 }
 
+// The goods-return mode: the goods-return flow supplies the statement (0 in LOCAL and
+// EMPRESA matching every company), presets and locks the filters on the return's
+// client; a full return stages a row of zeros, which the detail confirms without
+// posting it.
+TEST_F(RecebimentoTitulo, DevolucaoIntegralListaOClienteEGravaZeros) {
+    tela = ui::Create<TF_Recebimento_Titulo>(nullptr);
+    QStringList sql = tela->sql_anterior_titulo;
+    sql.replaceInStrings(QStringLiteral("V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)"),
+                         QStringLiteral("(CAST(:LOCAL AS NUMERIC) = 0 OR V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC))"));
+    tela->PreparaDevolucao(74001, QStringLiteral("Cliente da devolução"), sql, true);
+    tela->Show();
+    EXPECT_FALSE(tela->ComboBox1->Enabled());
+    EXPECT_FALSE(tela->Edit_Codigo->Enabled());
+    ASSERT_TRUE(tela->Q_Titulo_Aberto.Active());
+    // The client's open titles of both companies.
+    EXPECT_EQ(tela->Q_Titulo_Aberto.RecordCount(),
+              conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber where codigo_cliente = 74001 and data_baixa is null")));
+    ASSERT_TRUE(tela->Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 74109));
+    EXPECT_EQ(tela->EmpresaLocal().toInt(), 1);
+    tipo(QStringLiteral("10"));
+    quandoMostrar<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+        db::Query& w = *d.MainTable;
+        for (const char* c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
+            EXPECT_DOUBLE_EQ(w.FieldByName(QString::fromLatin1(c)).AsFloat(), 0.0) << c;
+        EXPECT_TRUE(w.FieldByName(QStringLiteral("CONTA_CA1")).IsNull());
+        EXPECT_TRUE(grava(d));
+        EXPECT_EQ(d.Tag, 1);
+        return static_cast<int>(ui::mrOk);
+    });
+    tela->B_BaixarClick(nullptr);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.recebimento_fatura where sequencial_titulo_receber = 74109"
+                                   " and valor_bruto = 0 and valor_liquido = 0 and conta_acrescimo1 = 0")),
+              1);
+}
+
 // ---------------------------------------------------------------------------------
 // Letter "B": one bank movement for several titles.
 
@@ -470,6 +505,28 @@ TEST_F(RecebimentoTitulo, CancelaCadaTipoDeLiquidacao) {
     EXPECT_FALSE(tela->B_Cancelar->Enabled());
     // The conversion's new title stays.
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber where sequencial_titulo_receber = 74108")), 1);
+}
+
+// A failing cancellation leaves the settlement whole and no transaction open (the
+// cheque package's failure too).
+TEST_F(RecebimentoTitulo, CancelamentoQueFalhaDesfazTudo) {
+    abre();
+    liquidados();
+    testsupport::InjetaFalha(banco, QStringLiteral("orbex_fin.cheque_pre"), QStringLiteral("before delete"));
+    ASSERT_TRUE(localiza("CHEQUE_PRE", 74101));
+    seam.AnswerMessage(ui::mrYes);
+    EXPECT_THROW(tela->B_CancelarClick(nullptr), db::EDatabaseError);
+    EXPECT_FALSE(db::Data_Base().InTransaction());
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.recebimento_titulo_cheque where id_recebimento_titulo_cheque in (74101, 74102)")), 2);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.link_recebimento_cheque where sequencial_cheque_pre = 74101")), 2);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber where data_baixa is not null and sequencial_titulo_receber in (74104, 74105)")), 2);
+
+    testsupport::InjetaFalha(banco, QStringLiteral("orbex_fin.movimento_bancario"), QStringLiteral("before delete"));
+    ASSERT_TRUE(localiza("MOVIMENTO_BANCARIO", 74101));
+    seam.AnswerMessage(ui::mrYes);
+    EXPECT_THROW(tela->B_CancelarClick(nullptr), db::EDatabaseError);
+    EXPECT_FALSE(db::Data_Base().InTransaction());
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.recebimento_titulo where sequencial_movimento_bancario = 74101")), 2);
 }
 
 TEST_F(RecebimentoTitulo, SemDireitoNaoCancela) {

@@ -435,7 +435,8 @@ TEST_F(TituloReceber, StatusEscolhemOsTitulos) {
         QList<qint64> achadas;
         db::Query& q = lista->Q_Titulo_Receber;
         for (q.First(); !q.Eof(); q.Next())
-            if (q.FieldByName(QStringLiteral("CHAVE")).AsInteger() >= 74001) achadas << q.FieldByName(QStringLiteral("CHAVE")).AsInteger();
+            // The receivable titles' own demo keys (the write-offs' demo titles are 74101 on).
+            if (const qint64 k = q.FieldByName(QStringLiteral("CHAVE")).AsInteger(); k >= 74001 && k <= 74020) achadas << k;
         EXPECT_EQ(achadas, c.chaves) << c.a << c.l << c.v;
     }
 }
