@@ -1,6 +1,13 @@
 #include "src/forms/U_ConfiguraLeitor.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Query.h"
+#include "platform/serial/ComDataPacket.h"
+#include "platform/ui/Dialogs.h"
+
+#include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Texto.h"
 
 namespace forms {
 
@@ -43,6 +50,30 @@ void AplicaParametrosLeitor(const QVariantMap& linha, serial::TComPort& porta) {
         porta.FlowControl = serial::TFlowControl::Hardware;
     else if (fluxo == QLatin1String("Software"))
         porta.FlowControl = serial::TFlowControl::Software;
+}
+
+void ConfiguraLeitorEstacao(db::Query& parametros, serial::TComPort& porta, serial::TComDataPacket& pacote, const QString& inicio,
+                            const QString& fim, const std::function<bool(const db::DataSet&)>& usa) {
+    try {
+        parametros.Close();
+        parametros.SQL = {QStringLiteral("SELECT * FROM ORBEX_PCP.PARAMETRO_BALANCA"),
+                          QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa AND ESTACAO = :estacao")};
+        parametros.ParamByName(QStringLiteral("codigo_empresa")).SetValue(EmpresaAtual());
+        parametros.ParamByName(QStringLiteral("estacao")).SetAsString(NomeComputador().toUpper());
+        parametros.Open();
+        if (parametros.IsEmpty() || (usa && !usa(parametros))) return;
+        porta.Close();
+        AplicaParametrosLeitor(LinhaParametrosLeitor(parametros), porta);
+        pacote.StartString = inicio;
+        pacote.StopString = fim;
+        porta.Open();
+    } catch (const db::EConnectionLost&) {
+        throw;
+    } catch (const std::exception&) {
+        ui::MessageDlg(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
+                                      "parâmetros ou no botão \"Leitor\" desta Tela!"),
+                       ui::MsgDlgType::Error, ui::mbOK);
+    }
 }
 
 }  // namespace forms

@@ -9,12 +9,18 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 #include "platform/serial/ComPort.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace db {
 class DataSet;
+class Query;
+}  // namespace db
+namespace serial {
+class TComDataPacket;
 }
 
 namespace forms {
@@ -30,6 +36,15 @@ QVariantMap LinhaParametrosLeitor(const db::DataSet& parametros);
 // setting's list keeps the port's current setting, except stop bits (anything but 1 and
 // 1.5 is two) and parity (an unknown text is space).
 void AplicaParametrosLeitor(const QVariantMap& linha, serial::TComPort& porta);
+
+// The workstation's reader as a screen opens it: reads the row of the session's company
+// and the upper-case terminal name into `parametros` (opened, empty when there is none);
+// when there is a row and `usa` accepts it (no `usa`: any row), closes the port, sets it
+// from the row, frames its packets between `inicio` and `fim` and opens it. Any failure
+// but a lost connection shows "Problemas ao abrir conexão com o leitor de CodBar!..."
+// and leaves the port as it stands.
+void ConfiguraLeitorEstacao(db::Query& parametros, serial::TComPort& porta, serial::TComDataPacket& pacote, const QString& inicio,
+                            const QString& fim, const std::function<bool(const db::DataSet&)>& usa = {});
 
 }  // namespace forms
 

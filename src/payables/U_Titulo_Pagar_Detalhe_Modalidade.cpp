@@ -117,8 +117,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                                      QString::fromUtf8("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), forms::Glifo::Novo, 4);
     B_Leitor->OnClick = [this](ui::TObject* s) { B_LeitorClick(s); };
     Q_ParametroPerifericos.Name = QStringLiteral("Q_ParametroPerifericos");
-    Q_ParametroPerifericos.SQL = {QStringLiteral("SELECT /*PRG #6018 */ * FROM ORBEX_PCP.PARAMETRO_BALANCA"),
-                                  QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa AND ESTACAO = :estacao")};
     ComPortLeitor = new serial::TComPort(this);
     ComPortLeitor->Port = QStringLiteral("COM2");
     ComPortLeitor->BaudRate = 9600;
@@ -2055,24 +2053,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(ui::TObject*) {
 // ---- Serial barcode reader -----------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
-    try {
-        ComPortLeitor->Close();
-        Q_ParametroPerifericos.Close();
-        Q_ParametroPerifericos.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(EmpresaAtual().toInt());
-        Q_ParametroPerifericos.ParamByName(QStringLiteral("estacao")).SetAsString(NomeComputador().toUpper());
-        Q_ParametroPerifericos.Open();
-        if (Q_ParametroPerifericos.IsEmpty()) return;
-        forms::AplicaParametrosLeitor(forms::LinhaParametrosLeitor(Q_ParametroPerifericos), *ComPortLeitor);
-        ComDataPacketLeitor.StartString.clear();
-        ComDataPacketLeitor.StopString = QStringLiteral("\r\n");
-        ComPortLeitor->Open();
-    } catch (const db::EConnectionLost&) {
-        throw;
-    } catch (const std::exception&) {
-        ui::MessageDlg(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
-                                      "parâmetros ou no botão \"Leitor\" desta Tela!"),
-                       ui::MsgDlgType::Error, ui::mbOK);
-    }
+    ComPortLeitor->Close();
+    forms::ConfiguraLeitorEstacao(Q_ParametroPerifericos, *ComPortLeitor, ComDataPacketLeitor, {}, QStringLiteral("\r\n"));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString& texto) {

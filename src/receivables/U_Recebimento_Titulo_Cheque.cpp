@@ -78,10 +78,7 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(QWidget* owner)
     Edit3 = new ui::TEdit(p, QStringLiteral("Edit3"));
     Edit3->SetBounds(12, 64, 110, 21);
     Edit3->SetMaxLength(20);
-    b_conta = new ui::TSpeedButton(p, QStringLiteral("b_conta"));
-    b_conta->SetBounds(124, 63, 23, 22);
-    b_conta->SetCaption(QStringLiteral("..."));
-    b_conta->SetHint(QStringLiteral("Pesquisa (F3)"));
+    b_conta = forms::CriaBotaoPesquisa(p, QStringLiteral("b_conta"), 124, 63);
     auto texto = [p](const QString& nome, int left, int top, int width) {
         ui::TLabel* l = forms::CriaRotulo(p, nome, {}, left, top);
         l->SetAutoSize(false);

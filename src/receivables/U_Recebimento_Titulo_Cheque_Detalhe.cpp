@@ -63,18 +63,10 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
         t->SetDataSource(fonte);
         return t;
     };
-    auto botao = [&](const QString& nome, int left, int top) {
-        auto* b = new ui::TSpeedButton(p, nome);
-        b->SetBounds(left, top, 23, 22);
-        b->SetCaption(QStringLiteral("..."));
-        b->SetHint(QStringLiteral("Pesquisa (F3)"));
-        return b;
-    };
+    auto botao = [p](const QString& nome, int left, int top) { return forms::CriaBotaoPesquisa(p, nome, left, top); };
     auto data = [&](const QString& nome, const QString& coluna, int left, int top) {
-        auto* d = new ui::TDBDateEdit(p, nome);
-        d->SetBounds(left, top, 110, 21);
+        ui::TDBDateEdit* d = forms::CriaDBDateEdit(p, nome, coluna, left, top);
         d->SetDataSource(fonte);
-        d->SetDataField(coluna);
         return d;
     };
 
@@ -251,27 +243,13 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(ui::TObject* Sender) {
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor() {
-    try {
-        db::Query parametros(db::Data_Base());
-        parametros.SQL = {QStringLiteral("SELECT * FROM ORBEX_PCP.PARAMETRO_BALANCA"),
-                          QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa AND ESTACAO = :estacao")};
-        parametros.ParamByName(QStringLiteral("codigo_empresa")).SetValue(EmpresaAtual());
-        parametros.ParamByName(QStringLiteral("estacao")).SetAsString(NomeComputador().toUpper());
-        parametros.Open();
-        Tipo_Leitor = parametros.IsEmpty() ? QString() : parametros.FieldByName(QStringLiteral("TIPO_LEITOR")).AsString();
-        if (parametros.IsEmpty() || Tipo_Leitor != QLatin1String("S")) return;
-        ComPort->Close();
-        forms::AplicaParametrosLeitor(forms::LinhaParametrosLeitor(parametros), *ComPort);
-        ComDataPacket1.StartString = kInicioPacoteCheque;
-        ComDataPacket1.StopString = kFimPacoteCheque;
-        ComPort->Open();
-    } catch (const db::EConnectionLost&) {
-        throw;
-    } catch (const std::exception&) {
-        ui::MessageDlg(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
-                                      "parâmetros ou no botão \"Leitor\" desta Tela!"),
-                       ui::MsgDlgType::Error, ui::mbOK);
-    }
+    db::Query parametros(db::Data_Base());
+    Tipo_Leitor.clear();
+    forms::ConfiguraLeitorEstacao(parametros, *ComPort, ComDataPacket1, kInicioPacoteCheque, kFimPacoteCheque, [this](const db::DataSet& linha) {
+        Tipo_Leitor = linha.FieldByName(QStringLiteral("TIPO_LEITOR")).AsString();
+        // Only a serial reader has a port to open; other readers type into the field.
+        return Tipo_Leitor == QLatin1String("S");
+    });
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::ComDataPacket1Packet(const QString& Str) {

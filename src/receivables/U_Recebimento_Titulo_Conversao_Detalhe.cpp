@@ -55,18 +55,10 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
         l->SetWidth(width);
         return l;
     };
-    auto botao = [p](const QString& nome, int left, int top) {
-        auto* b = new ui::TSpeedButton(p, nome);
-        b->SetBounds(left, top, 23, 22);
-        b->SetCaption(QStringLiteral("..."));
-        b->SetHint(QStringLiteral("Pesquisa (F3)"));
-        return b;
-    };
+    auto botao = [p](const QString& nome, int left, int top) { return forms::CriaBotaoPesquisa(p, nome, left, top); };
     auto data = [&](const QString& nome, const QString& coluna, int left, int top) {
-        auto* d = new ui::TDBDateEdit(p, nome);
-        d->SetBounds(left, top, 110, 21);
+        ui::TDBDateEdit* d = forms::CriaDBDateEdit(p, nome, coluna, left, top);
         d->SetDataSource(fonte);
-        d->SetDataField(coluna);
         return d;
     };
 
