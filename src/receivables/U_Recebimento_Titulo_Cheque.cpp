@@ -44,9 +44,7 @@ QStringList chContasPermitidas(const QString& condicao) {
         QStringLiteral(" WHERE ") + condicao,
         QStringLiteral("   AND CC.ATIVA = 'S'"),
         QStringLiteral("   AND ORBEX_FIN.PKG_TIPO_BAIXA__PERMISSAO_CONTA_CORRENTE(:TIPO_BAIXA, CC.SEQUENCIAL_CONTA_CORRENTE) = 1"),
-        QStringLiteral("   AND (COALESCE(:UTILIZA_EMPRESA_LOCAL, 0) <> 1 OR CC.CODIGO_EMPRESA = :LOCAL"),
-        QStringLiteral("        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ORBEX_FIS.FILIAL F"),
-        QStringLiteral("                                 WHERE F.CODIGO_EMPRESA_FILIAL = :LOCAL))"),
+        QStringLiteral("   AND (COALESCE(:UTILIZA_EMPRESA_LOCAL, 0) <> 1 OR ORBEX_FIN.PERTENCE_EMPRESA(CC.CODIGO_EMPRESA, :LOCAL))"),
     };
 }
 
