@@ -15,12 +15,16 @@
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "src/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "src/receivables/U_Recebimento_Titulo_Conversao.h"
+#include "src/receivables/U_RRelatorioNotaPromissoria.h"
 #include "src/receivables/TituloReceberConsulta.h"
 
 TF_Recebimento_Titulo* F_Recebimento_Titulo = nullptr;
-std::function<void(TF_Recebimento_Titulo&)> TF_Recebimento_Titulo::AbreRecebimentoCheque;
-std::function<void(TF_Recebimento_Titulo&)> TF_Recebimento_Titulo::AbreRecebimentoConversao;
-std::function<void()> TF_Recebimento_Titulo::ImprimeNotaPromissoria;
+// Set here, in the hooks' own unit, so that no other unit's start-up order matters.
+std::function<void(TF_Recebimento_Titulo&)> TF_Recebimento_Titulo::AbreRecebimentoCheque = AbreDialogoRecebimentoCheque;
+std::function<void(TF_Recebimento_Titulo&)> TF_Recebimento_Titulo::AbreRecebimentoConversao = AbreDialogoRecebimentoConversao;
+std::function<void()> TF_Recebimento_Titulo::ImprimeNotaPromissoria = VisualizaNotasPromissorias;
 
 namespace {
 
