@@ -458,6 +458,20 @@ TEST_F(RecebimentoTitulo, LiquidadosListaCadaTipoEFiltraPeloTipo) {
     EXPECT_EQ(b.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("CONV."));
 }
 
+TEST_F(RecebimentoTitulo, ImprimeAsPromissoriasDaConversao) {
+    abre();
+    liquidados();
+    ASSERT_TRUE(tela->Q_Baixa.Locate(QStringLiteral("ESPECIE"), QStringLiteral("CONV.")));
+    ASSERT_TRUE(tela->B_Imprime_Conversao->Visible());
+    tela->B_Imprime_ConversaoClick(nullptr);
+    // The conversion's new title under key 0, and its note previewed.
+    db::Query chaves(*sessao);
+    chaves.SQL = {QStringLiteral("SELECT STRING_AGG(CAST(NUMERO AS VARCHAR), ',') FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 0")};
+    chaves.Open();
+    EXPECT_EQ(chaves.Fields(0).AsString(), QStringLiteral("74108"));
+    EXPECT_EQ(seam.shownForms.size(), 1u);
+}
+
 TEST_F(RecebimentoTitulo, CancelaCadaTipoDeLiquidacao) {
     abre();
     liquidados();
