@@ -286,16 +286,20 @@ void TF_Recebimento_Titulo_Banco::b_especieClick(ui::TObject*) {
     if (!especie.isNull()) Edit_Especie->SetText(especie.toString());
 }
 
-void TF_Recebimento_Titulo_Banco::AtualizaTotal() {
+// The net amounts of the staged rows, in cents.
+qint64 TF_Recebimento_Titulo_Banco::TotalLiquido() const {
     db::Query& w = F_Recebimento_Titulo->Q_Recebimento_Titulo;
     qint64 total = 0;
-    if (w.Active()) {
-        const db::ControlesDesligados grade(w);
-        const db::Bookmark atual = w.GetBookmark();
-        for (w.First(); !w.Eof(); w.Next()) total += Centavos(w.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat());
-        if (w.BookmarkValid(atual)) w.GotoBookmark(atual);
-    }
-    Label_Total->SetCaption(db::FormatFloat(QStringLiteral("#,###,###,##0.00"), CentavosValor(total)));
+    if (!w.Active()) return total;
+    const db::ControlesDesligados grade(w);
+    const db::Bookmark atual = w.GetBookmark();
+    for (w.First(); !w.Eof(); w.Next()) total += Centavos(w.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat());
+    if (w.BookmarkValid(atual)) w.GotoBookmark(atual);
+    return total;
+}
+
+void TF_Recebimento_Titulo_Banco::AtualizaTotal() {
+    Label_Total->SetCaption(db::FormatFloat(QStringLiteral("#,###,###,##0.00"), CentavosValor(TotalLiquido())));
 }
 
 void TF_Recebimento_Titulo_Banco::b_modificaClick(ui::TObject*) {
@@ -322,12 +326,7 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(ui::TObject* Sender) {
             return;
         }
     }
-    db::Query& w = F_Recebimento_Titulo->Q_Recebimento_Titulo;
-    qint64 total = 0;
-    {
-        const db::ControlesDesligados grade(w);
-        for (w.First(); !w.Eof(); w.Next()) total += Centavos(w.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat());
-    }
+    const qint64 total = TotalLiquido();
 
     // The movement and its receipts are one unit of work: a failure of any receipt
     // leaves neither the movement nor the receipts written before it.

@@ -61,6 +61,7 @@ public:
     void AtualizaTotal();
 
 private:
+    qint64 TotalLiquido() const;
     bool mostrando_ = false;
     QString contasPermitidas() const;
 };
