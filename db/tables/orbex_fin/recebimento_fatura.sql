@@ -25,6 +25,8 @@ CREATE TABLE orbex_fin.recebimento_fatura (
   data                          timestamp(0),
   observacao                    varchar(512),
   sequencial_conversao          numeric(12),
+  -- the exchange-contract movement that paid an export title (ORBEX_FIN.MOVIMENTO_CONTRATO_CAMBIO)
+  id_movimento_contrato_cambio  numeric(12),
   usuario                       varchar(63)  DEFAULT upper(session_user::text),
   data_criacao                  timestamp(0) DEFAULT LOCALTIMESTAMP(0)
 );
