@@ -21,6 +21,7 @@
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/TituloReceberConsulta.h"
+#include "src/receivables/U_Recebimento_Titulo.h"
 
 namespace host {
 
@@ -108,6 +109,7 @@ const std::vector<Entrada>& entradas() {
         porChave("Título a Receber", "Chave do título (empresa 1):",
                  [](qlonglong chave) { AbrirTituloReceberConsulta(nullptr, 1, chave); }),
         porChave("Boleto de um Título a Receber", "Chave do título (74401 a 74407):", geraBoletoTitulo),
+        modal<TF_Recebimento_Titulo>("Liquidação de Títulos a Receber"),
         modal<TF_Banco>("Bancos"),
         porChave("e-Doc da Ordem de Compra", "Número da ordem de compra:",
                  [](qlonglong ordem) { abreConsole([ordem](TF_eDoc& c) { c.gerenciarOrdemCompra(int(ordem)); }); }),

@@ -51,7 +51,7 @@ VALUES
   (74002, 1, 1, 'RC-1002-1', 74001, NULL, 4152, 1, 74002, 1, NULL, NULL, NULL, NULL, current_date - 60, current_date - 30,
    current_date - 30, NULL, 3840.50, 0, 2, 1.27, 0, 'D', 1, NULL, 'OPERADOR', NULL, NULL, 0, NULL),
   (74003, 1, 1, 'RC-1003-1', 26501, 26501, 4151, 1, 74002, 1, 1, 1, NULL, NULL, current_date - 45, current_date - 15,
-   current_date - 15, current_date - 14, 8900.00, 8900.00, 0, 0, 0, 'D', 1, NULL, 'OPERADOR', NULL, NULL, 0, 'OPERADOR'),
+   current_date - 15, NULL, 8900.00, 0, 0, 0, 0, 'D', 1, NULL, 'OPERADOR', NULL, NULL, 0, NULL),
   (74004, 1, 1, 'EXP-2201', 74001, NULL, 4151, 1, 74002, 2, NULL, NULL, NULL, NULL, current_date - 10, current_date + 50,
    current_date + 50, NULL, 21000.00, 0, 0, 0, 0, 'D', 1, NULL, 'OPERADOR', 'Exportação de miúdos, contrato 88/2026.', NULL, 0, NULL),
   (74005, 1, 1, 'RC-1005-1', 26501, NULL, 4151, 1, 74002, 1, 1, 1, 756, 6, current_date - 3, current_date + 27,
@@ -61,17 +61,17 @@ VALUES
   (74007, 2, 2, 'RV-3001-1', 26501, 26501, 4151, 1, 74002, 1, 756, 4, NULL, NULL, current_date - 8, current_date + 22,
    current_date + 22, NULL, 9750.00, 0, 2, 3.22, 0, 'D', 1, NULL, 'OPERADOR', NULL, NULL, 0, NULL),
   (74008, 2, 2, 'RV-3002-1', 74001, NULL, 4152, 1, 74002, 1, 756, 4, NULL, NULL, current_date - 70, current_date - 40,
-   current_date - 40, current_date - 38, 1320.00, 1320.00, 0, 0, 0, 'D', 1, NULL, 'OPERADOR', NULL, NULL, 0, 'OPERADOR'),
+   current_date - 40, NULL, 1320.00, 0, 0, 0, 0, 'D', 1, NULL, 'OPERADOR', NULL, NULL, 0, NULL),
   (74009, 2, 2, 'RV-3003-1', 74001, NULL, 4152, 1, 74002, 1, NULL, NULL, NULL, NULL, current_date - 35, current_date - 5,
    current_date - 5, NULL, 2275.40, 0, 2, 0.75, 0, 'D', 1, NULL, 'OPERADOR', NULL, NULL, 0, NULL),
   (74010, 1, 1, 'PV-1010', 26501, NULL, 4151, 1, 74002, 1, NULL, NULL, NULL, NULL, current_date, current_date + 40,
    current_date + 40, NULL, 4000.00, 0, 0, 0, 0, 'D', 1, 'P', 'OPERADOR', NULL, NULL, 0, NULL);
 
--- A receipt of the open title 74001 and the settled title 74003.
+-- The receipt that settled 74003 (the database settles the title from it).
 INSERT INTO orbex_fin.recebimento_titulo
   (id_recebimento_titulo, sequencial_titulo_receber, data, codigo_tipo_baixa, sequencial_conta_corrente, documento, valor,
-   acrescimo1, desconto1, valor_liquido, codigo_indice, cotacao, usuario)
-VALUES (74001, 74003, current_date - 14, 'BCO', 1, 'DEP 55120', 8900.00, 0, 0, 8900.00, 1, 1, 'OPERADOR');
+   valor_bruto, acrescimo1, desconto1, valor_liquido, codigo_indice, cotacao, usuario)
+VALUES (74001, 74003, current_date - 14, 'BCO', 1, 'DEP 55120', 8900.00, 8900.00, 0, 0, 8900.00, 1, 1, 'OPERADOR');
 
 -- The bordereau of 74001, its portfolio, an instruction, a comment, a boleto, remark lines.
 INSERT INTO orbex_fin.bordero (sequencial_bordero, codigo_empresa, data, codigo_banco, sequencial_conta_corrente, valor_bruto,
@@ -93,9 +93,13 @@ VALUES (74001, 74001, 12500.00, NULL, 'OPERADOR');
 INSERT INTO orbex_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, dia, nota, serie, valor)
 VALUES (74001, 74001, current_date - 5, '12045', '1', 7500.00), (74002, 74001, current_date - 5, '12046', '1', 5000.00);
 
--- 74008 was converted into 74009; a write-off of 74002 was cancelled.
+-- 74008 was converted into 74009 (the conversion settled 74008); a write-off of 74002
+-- was cancelled.
+INSERT INTO orbex_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente, usuario)
+VALUES (74001, current_date - 38, 74001, 'OPERADOR');
 INSERT INTO orbex_fin.item_conversao_receber (id_item_conversao_receber, sequencial_conversao, sequencial_titulo_origem,
                                               sequencial_titulo_destino, valor)
 VALUES (74001, 74001, 74008, 74009, 1320.00);
 INSERT INTO orbex_fin.historico_cancelamento_liquida (id_historico_cancelamento, tipo, id_documento, data, valor, usuario)
 VALUES (74001, 'R', 74002, current_date - 25, 3840.50, 'OPERADOR');
+UPDATE orbex_fin.titulo_receber SET usuario_baixa = 'OPERADOR' WHERE sequencial_titulo_receber = 74008;

@@ -55,7 +55,17 @@ BEGIN
       ('orbex_fin.sq_custo_titulo_pagar', 'orbex_fin.custo_titulo_pagar', 'id_custo_titulo_pagar'),
       ('orbex_fin.sq_historico_ocorrencia', 'orbex_fin.historico_ocorrencia', 'id_historico_ocorrencia'),
       ('orbex_fin.sq_titulo_pagar_anexos', 'orbex_fin.titulo_pagar_anexos', 'id_titulo_pagar_anexos'),
-      ('orbex_mat.sq_nota_entrada_anexos', 'orbex_mat.nota_entrada_anexos', 'id_nota_entrada_anexos')
+      ('orbex_mat.sq_nota_entrada_anexos', 'orbex_mat.nota_entrada_anexos', 'id_nota_entrada_anexos'),
+      -- receivable write-offs
+      ('orbex_fin.sq_movimento_bancario', 'orbex_fin.movimento_bancario', 'sequencial_movimento_bancario'),
+      ('orbex_fin.sq_recebimento_fatura', 'orbex_fin.recebimento_fatura', 'sequencial_recebimento_fatura'),
+      ('orbex_fin.sq_recebimento_titulo', 'orbex_fin.recebimento_titulo', 'id_recebimento_titulo'),
+      ('orbex_fin.sq_recebimento_titulo_cheque', 'orbex_fin.recebimento_titulo_cheque', 'id_recebimento_titulo_cheque'),
+      ('orbex_fin.sq_link_recebimento_cheque', 'orbex_fin.link_recebimento_cheque', 'id_link_recebimento_cheque'),
+      ('orbex_fin.sq_link_recebimento_nota', 'orbex_fin.link_recebimento_nota', 'id_link_recebimento_nota'),
+      ('orbex_fin.sq_cheque_pre', 'orbex_fin.cheque_pre', 'sequencial_cheque_pre'),
+      ('orbex_fin.sq_conversao_titulo_receber', 'orbex_fin.conversao_titulo_receber', 'sequencial_conversao'),
+      ('orbex_fin.sq_item_conversao_receber', 'orbex_fin.item_conversao_receber', 'id_item_conversao_receber')
     ) AS t(seq, tab, col)
   LOOP
     EXECUTE format('SELECT max(%I) FROM %s', s.col, s.tab) INTO v;

@@ -285,4 +285,18 @@ private:
     std::vector<DataLink*> links_;
 };
 
+// Keeps a dataset's controls from following it while the guard lives: a walk over
+// many rows that the grids need not show one by one. The controls are told once, at the
+// end, that everything changed (also when the walk ends by an error).
+class ControlesDesligados {
+public:
+    explicit ControlesDesligados(DataSet& dataSet) : dataSet_(dataSet) { dataSet_.DisableControls(); }
+    ~ControlesDesligados() { dataSet_.EnableControls(); }
+    ControlesDesligados(const ControlesDesligados&) = delete;
+    ControlesDesligados& operator=(const ControlesDesligados&) = delete;
+
+private:
+    DataSet& dataSet_;
+};
+
 }  // namespace db

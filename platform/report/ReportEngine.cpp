@@ -369,7 +369,7 @@ private:
     }
 
     void finishPage(bool last) {
-        if (!layout_.pageFooter.declared() || (last && !layout_.pageFooterOnLastPage)) return;
+        if (!layout_.pageFooter.declared() || !layout_.pageFooter.visible || (last && !layout_.pageFooterOnLastPage)) return;
         const double bandTop = copyHeight_ - layout_.pageFooter.height * scale_;
         y_ = std::max(y_, bandTop);
         const auto instances = instantiate(layout_.pageFooter, contextFor(pageBandDataSet(), section_));

@@ -267,6 +267,21 @@ ui::TDBText* CriaDBTexto(QWidget* pai, const QString& nome, const QString& campo
     return texto;
 }
 
+ui::TDBDateEdit* CriaDBDateEdit(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
+    auto* data = new ui::TDBDateEdit(pai, nome);
+    data->SetBounds(left, top, width, 21);
+    data->SetDataField(campo);
+    return data;
+}
+
+ui::TSpeedButton* CriaBotaoPesquisa(QWidget* pai, const QString& nome, int left, int top) {
+    auto* botao = new ui::TSpeedButton(pai, nome);
+    botao->SetBounds(left, top, 23, 22);
+    botao->SetCaption(QStringLiteral("..."));
+    botao->SetHint(QStringLiteral("Pesquisa (F3)"));
+    return botao;
+}
+
 ui::TMenuItem* CriaItemMenu(ui::TPopupMenu* menu, const QString& nome, const QString& caption,
                             const ui::TShortCut& atalho, ui::TNotifyEvent aoClicar) {
     auto* item = new ui::TMenuItem(menu, nome);

@@ -26,6 +26,7 @@ class Query;
 
 namespace ui {
 class TColumn;
+class TDBDateEdit;
 class TDBEdit;
 class TDBGrid;
 class TDBText;
@@ -84,6 +85,10 @@ bool PodeReceberFoco(const ui::TForm& form, const ui::TControl* controle);
 ui::TLabel* CriaRotulo(QWidget* pai, const QString& nome, const QString& caption, int left, int top);
 ui::TDBEdit* CriaDBEdit(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width);
 ui::TDBText* CriaDBTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width);
+// A data date edit of the field (21 px high), and the small "..." button beside a code
+// field that opens its search (hint "Pesquisa (F3)", 23 × 22).
+ui::TDBDateEdit* CriaDBDateEdit(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width = 110);
+ui::TSpeedButton* CriaBotaoPesquisa(QWidget* pai, const QString& nome, int left, int top);
 
 // A menu item with its caption, shortcut and handler.
 ui::TMenuItem* CriaItemMenu(ui::TPopupMenu* menu, const QString& nome, const QString& caption,

@@ -14,6 +14,8 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 
+#include "src/frame/Rotinas.h"
+
 namespace {
 
 // ---- Names that go into SQL text -----------------------------------------------
@@ -455,6 +457,15 @@ void GravaLogAuditoria(const QString& Log, const QString& Acao, const QString& F
 }
 
 // ---- Datasets and SQL text -----------------------------------------------------
+
+qint64 SomaCentavos(db::DataSet& Q, const QString& Campo) {
+    if (!Q.Active() || Q.IsEmpty()) return 0;
+    qint64 total = 0;
+    const db::Bookmark marca = Q.GetBookmark();
+    for (Q.First(); !Q.Eof(); Q.Next()) total += Centavos(Q.FieldByName(Campo).AsFloat());
+    Q.GotoBookmark(marca);
+    return total;
+}
 
 bool RegistroAlterado(const db::DataSet* Q) {
     if (Q == nullptr || !Q->Active() || Q->IsEmpty()) return false;

@@ -120,6 +120,11 @@ void GravaLogAuditoria(const QString& Log, const QString& Acao, const QString& F
 // text (1.0 and 1 are the same); in insert state a field that is not null.
 bool RegistroAlterado(const db::DataSet* Q);
 
+// The sum of an amount field over every row of an open dataset, in whole cents (each
+// row's amount as the decimal the user sees); 0 for a closed or empty one. The dataset
+// is left on the row it was on.
+qint64 SomaCentavos(db::DataSet& Q, const QString& Campo);
+
 // The keyed IN-list table ORBEX.CLAUSULA_IN, private to the session: clear a key,
 // insert its values, then select them in an IN sub-query.
 void LimpaClausulaIn(int Chave);

@@ -2,33 +2,6 @@
 
 namespace payables {
 
-void AplicaParametrosLeitor(const QVariantMap& linha, serial::TComPort& porta)
-{
-    porta.Port = linha.value(QStringLiteral("PORTA_LEITOR")).toString();
-    bool ok = false;
-    const int baud = linha.value(QStringLiteral("BITS_SEGUNDOS_LEITOR")).toString().toInt(&ok);
-    if (ok && (baud == 2400 || baud == 4800 || baud == 9600 || baud == 14400 || baud == 19200 || baud == 38400))
-        porta.BaudRate = baud;
-    const int dados = linha.value(QStringLiteral("BITS_DADOS_LEITOR")).toString().toInt(&ok);
-    if (ok && dados >= 5 && dados <= 8)
-        porta.DataBits = dados;
-    const double parada = linha.value(QStringLiteral("BITS_PARADA_LEITOR")).toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    porta.StopBits = ok && parada == 1 ? serial::TStopBits::One : ok && parada == 1.5 ? serial::TStopBits::OneAndHalf : serial::TStopBits::Two;
-    const QString paridade = linha.value(QStringLiteral("PARIDADE_LEITOR")).toString();
-    porta.Parity = paridade == QLatin1String("Nenhum") ? serial::TParity::None
-                   : paridade == QLatin1String("Par")  ? serial::TParity::Even
-                   : paridade == QString::fromUtf8("Ímpar") ? serial::TParity::Odd
-                   : paridade == QLatin1String("Marca") ? serial::TParity::Mark
-                                                        : serial::TParity::Space;
-    const QString fluxo = linha.value(QStringLiteral("CONTROLE_FLUXO_LEITOR")).toString();
-    if (fluxo == QLatin1String("Nenhum"))
-        porta.FlowControl = serial::TFlowControl::None;
-    else if (fluxo == QLatin1String("Hardware"))
-        porta.FlowControl = serial::TFlowControl::Hardware;
-    else if (fluxo == QLatin1String("Software"))
-        porta.FlowControl = serial::TFlowControl::Software;
-}
-
 QString CampoDoLeitor(int banco, const QString& leiautePagfor, const QString& modalidade)
 {
     const bool contas = modalidade == QLatin1String("11");

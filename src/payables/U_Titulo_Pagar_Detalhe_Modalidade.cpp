@@ -9,6 +9,7 @@
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal.h"
 #include "src/forms/DBCtrlGrid.h"
+#include "src/forms/U_ConfiguraLeitor.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
@@ -116,8 +117,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
                                      QString::fromUtf8("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), forms::Glifo::Novo, 4);
     B_Leitor->OnClick = [this](ui::TObject* s) { B_LeitorClick(s); };
     Q_ParametroPerifericos.Name = QStringLiteral("Q_ParametroPerifericos");
-    Q_ParametroPerifericos.SQL = {QStringLiteral("SELECT /*PRG #6018 */ * FROM ORBEX_PCP.PARAMETRO_BALANCA"),
-                                  QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa AND ESTACAO = :estacao")};
     ComPortLeitor = new serial::TComPort(this);
     ComPortLeitor->Port = QStringLiteral("COM2");
     ComPortLeitor->BaudRate = 9600;
@@ -2054,28 +2053,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(ui::TObject*) {
 // ---- Serial barcode reader -----------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
-    try {
-        ComPortLeitor->Close();
-        Q_ParametroPerifericos.Close();
-        Q_ParametroPerifericos.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(EmpresaAtual().toInt());
-        Q_ParametroPerifericos.ParamByName(QStringLiteral("estacao")).SetAsString(NomeComputador().toUpper());
-        Q_ParametroPerifericos.Open();
-        if (Q_ParametroPerifericos.IsEmpty()) return;
-        QVariantMap linha;
-        for (const char* coluna : {"PORTA_LEITOR", "BITS_SEGUNDOS_LEITOR", "BITS_DADOS_LEITOR", "BITS_PARADA_LEITOR", "PARIDADE_LEITOR",
-                                   "CONTROLE_FLUXO_LEITOR"})
-            linha[QString::fromLatin1(coluna)] = Q_ParametroPerifericos.FieldByName(QString::fromLatin1(coluna)).Value();
-        payables::AplicaParametrosLeitor(linha, *ComPortLeitor);
-        ComDataPacketLeitor.StartString.clear();
-        ComDataPacketLeitor.StopString = QStringLiteral("\r\n");
-        ComPortLeitor->Open();
-    } catch (const db::EConnectionLost&) {
-        throw;
-    } catch (const std::exception&) {
-        ui::MessageDlg(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
-                                      "parâmetros ou no botão \"Leitor\" desta Tela!"),
-                       ui::MsgDlgType::Error, ui::mbOK);
-    }
+    ComPortLeitor->Close();
+    forms::ConfiguraLeitorEstacao(Q_ParametroPerifericos, *ComPortLeitor, ComDataPacketLeitor, {}, QStringLiteral("\r\n"));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString& texto) {
@@ -2089,76 +2068,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString
     }
     if (auto* campo = dynamic_cast<ui::TEdit*>(FindComponent(nome))) campo->SetText(codigo);
 }
-
-namespace {
-
-// The reader's port settings typed by hand; they last until the editor is shown again.
-class TF_ConfiguraLeitor : public ui::TForm {
-public:
-    explicit TF_ConfiguraLeitor(serial::TComPort& porta) : ui::TForm(nullptr, QStringLiteral("F_ConfiguraLeitor")), porta_(porta) {
-        SetCaption(QStringLiteral("Leitor CodBar"));
-        SetClientSize(300, 230);
-        auto linha = [this](const QString& rotulo, int top) {
-            auto* l = new ui::TLabel(this, {});
-            l->SetBounds(12, top + 4, 0, 13);
-            l->SetCaption(rotulo);
-        };
-        linha(QStringLiteral("Porta"), 12);
-        Porta = new ui::TEdit(this, QStringLiteral("Porta"));
-        Porta->SetBounds(130, 12, 150, 21);
-        Porta->SetText(porta.Port);
-        auto combo = [this, &linha](const QString& nome, const QString& rotulo, int top, const QStringList& itens, int indice) {
-            linha(rotulo, top);
-            auto* c = new ui::TComboBox(this, nome);
-            c->SetBounds(130, top, 150, 21);
-            c->SetStyle(ui::csDropDownList);
-            c->SetItems(itens);
-            c->SetItemIndex(indice);
-            return c;
-        };
-        const QStringList taxas = {"2400", "4800", "9600", "14400", "19200", "38400"};
-        Velocidade = combo(QStringLiteral("Velocidade"), QStringLiteral("Bits por segundo"), 40, taxas,
-                           int(taxas.indexOf(QString::number(porta.BaudRate))));
-        Dados = combo(QStringLiteral("Dados"), QStringLiteral("Bits de dados"), 68, {"5", "6", "7", "8"}, porta.DataBits - 5);
-        Parada = combo(QStringLiteral("Parada"), QStringLiteral("Bits de parada"), 96, {"1", "1,5", "2"}, int(porta.StopBits));
-        Paridade = combo(QStringLiteral("Paridade"), QStringLiteral("Paridade"), 124,
-                         {QStringLiteral("Nenhum"), QString::fromUtf8("Ímpar"), QStringLiteral("Par"), QStringLiteral("Marca"),
-                          QStringLiteral("Espaço")},
-                         int(porta.Parity));
-        Fluxo = combo(QStringLiteral("Fluxo"), QStringLiteral("Controle de fluxo"), 152,
-                      {QStringLiteral("Nenhum"), QStringLiteral("Hardware"), QStringLiteral("Software")}, int(porta.FlowControl));
-        auto* ok = new ui::TButton(this, QStringLiteral("B_OK"));
-        ok->SetBounds(120, 190, 75, 25);
-        ok->SetCaption(QStringLiteral("&OK"));
-        ok->OnClick = [this](ui::TObject*) {
-            Aplica();
-            SetModalResult(ui::mrOk);
-        };
-        auto* cancela = new ui::TButton(this, QStringLiteral("B_Cancela"));
-        cancela->SetBounds(205, 190, 75, 25);
-        cancela->SetCaption(QStringLiteral("&Cancela"));
-        cancela->SetModalResult(ui::mrCancel);
-    }
-    void Aplica() {
-        porta_.Port = Porta->Text().trimmed();
-        if (Velocidade->ItemIndex() >= 0) porta_.BaudRate = Velocidade->Items().at(Velocidade->ItemIndex()).toInt();
-        if (Dados->ItemIndex() >= 0) porta_.DataBits = Dados->ItemIndex() + 5;
-        if (Parada->ItemIndex() >= 0) porta_.StopBits = serial::TStopBits(Parada->ItemIndex());
-        if (Paridade->ItemIndex() >= 0) porta_.Parity = serial::TParity(Paridade->ItemIndex());
-        if (Fluxo->ItemIndex() >= 0) porta_.FlowControl = serial::TFlowControl(Fluxo->ItemIndex());
-    }
-    ui::TEdit* Porta;
-    ui::TComboBox* Velocidade;
-    ui::TComboBox* Dados;
-    ui::TComboBox* Parada;
-    ui::TComboBox* Paridade;
-    ui::TComboBox* Fluxo;
-
-private:
-    serial::TComPort& porta_;
-};
-
-}  // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(ui::TObject*) {
     try {

@@ -13,6 +13,7 @@
 #include "src/frame/PesquisaTitulos.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/receivables/EmpenhoTitulo.h"
 #include "src/receivables/NotaSaidaServicos.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -644,19 +645,11 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(db::DataSet& DataSet) {
         campo("DESCRICAO_TITULO").SetValue(descricao);
     }
     const bool unificado = detalhe != nullptr && detalhe->plano_contas_unificado == 1;
-    {
-        db::Query grupo(db::Data_Base());
-        grupo.SQL = {QStringLiteral("SELECT /*PRG #4049*/ COUNT(*) QTDE FROM ORBEX_GER.EMPENHO E"),
-                     QStringLiteral("  JOIN ORBEX_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"),
-                     QStringLiteral(" WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO AND G.TIPO IN ('R', 'I')")};
-        grupo.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(campo("CODIGO_EMPENHO").Value());
-        grupo.Open();
-        if (grupo.FieldByName(QStringLiteral("QTDE")).AsInteger() == 0) {
-            ui::MessageDlg(unificado ? QStringLiteral("A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !")
-                                     : QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"),
-                           ui::MsgDlgType::Error, ui::mbOK);
-            db::Abort();
-        }
+    if (!receivables::EmpenhoDeReceita(campo("CODIGO_EMPENHO").Value())) {
+        ui::MessageDlg(unificado ? QStringLiteral("A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !")
+                                 : QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"),
+                       ui::MsgDlgType::Error, ui::mbOK);
+        db::Abort();
     }
     ContaContabil(DataSet);
     campo("TIPO_COBRANCA").SetValue(BuscaCampo(QStringLiteral("ORBEX_FIN.ESPECIE_COBRANCA"), QStringLiteral("TIPO"),
@@ -716,18 +709,7 @@ void TF_Titulo_Receber_Novo::ContaContabil(db::DataSet& DataSet) {
         campo("DESCRICAO_OBJETO_CUSTO").Clear();
     }
     if (campo("CODIGO_EMPENHO").IsNull()) return;
-    db::Query valida(db::Data_Base());
-    valida.SQL = {
-        QStringLiteral("SELECT /*PRG #4049*/ COUNT(*) QTDE FROM ORBEX_GER.EMPENHO E"),
-        QStringLiteral("  JOIN ORBEX_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO"),
-        QStringLiteral(" WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1"),
-        QStringLiteral("   AND ORBEX_FIN.PERTENCE_EMPRESA(C.CODIGO_EMPRESA, :CODIGO_EMPRESA)"),
-        QStringLiteral("   AND ORBEX_FIS.PKG_CONTA_CONTABIL__POSSUI_FILHOS(C.CONTA) = 0"),
-    };
-    valida.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(campo("CODIGO_EMPENHO").Value());
-    valida.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo("CODIGO_EMPRESA").Value());
-    valida.Open();
-    if (valida.FieldByName(QStringLiteral("QTDE")).AsInteger() == 0) {
+    if (!receivables::ContaContabilDaEmpresa(campo("CODIGO_EMPENHO").Value(), campo("CODIGO_EMPRESA").Value())) {
         ui::MessageDlg(QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
                                       "necessário configurá-la no cadastro de Plano de Contas! "),
                        ui::MsgDlgType::Error, ui::mbOK);

@@ -1,6 +1,6 @@
 // The host's menu of the module's screens on a clone of the demo plant, on the host's
 // own connection as the host hands it over: every entry opens its screen (a list shown
-// without waiting, the bank registry modally, a receivable title on the key typed), a second click brings the same list
+// without waiting, the bank registry and the write-off of receivable titles modally, a receivable title on the key typed), a second click brings the same list
 // back, and closing the menu frees them with the module's shared objects.
 
 #include "host/MenuModulo.h"
@@ -19,6 +19,7 @@
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
+#include "src/receivables/U_Recebimento_Titulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/support/HostConnection.h"
 #include "tests/support/TestDatabase.h"
@@ -59,6 +60,15 @@ TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
         EXPECT_NE(janelaVisivel<TF_Titulo_Pagar>(), nullptr);
         EXPECT_TRUE(menu.Abre(QStringLiteral("Bancos")));
         EXPECT_EQ(modais, QStringList{QStringLiteral("TF_Banco")});
+        // The write-off opens on the host's current company.
+        seam.OnShowModal([&](QWidget& janela) {
+            if (auto* baixa = dynamic_cast<TF_Recebimento_Titulo*>(&janela); baixa != nullptr)
+                modais << baixa->DBLookupComboBox_Local->KeyValue().toString();
+            return int(ui::mrCancel);
+        });
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Liquidação de Títulos a Receber")));
+        EXPECT_EQ(modais, (QStringList{QStringLiteral("TF_Banco"), QStringLiteral("1")}));
+        modais.removeLast();
 
         // Screens opened on one record ask for its key first; a cancelled or
         // non-numeric answer opens nothing.

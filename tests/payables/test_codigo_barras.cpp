@@ -333,55 +333,6 @@ TEST(CodigoArrecadacao, DueDateTestNeedsFortyFourCharacters)
 
 #include "src/payables/LeitorCodBar.h"
 
-TEST(LeitorCodBar, ParametrosDaEstacaoNaPorta)
-{
-    struct Caso {
-        const char* nome;
-        QVariantMap linha;
-        int baud;
-        int dados;
-        serial::TStopBits parada;
-        serial::TParity paridade;
-        serial::TFlowControl fluxo;
-    };
-    auto linha = [](const char* baud, const char* dados, const char* parada, const char* paridade, const char* fluxo) {
-        return QVariantMap{{QStringLiteral("PORTA_LEITOR"), QStringLiteral("COM3")},
-                           {QStringLiteral("BITS_SEGUNDOS_LEITOR"), QString::fromLatin1(baud)},
-                           {QStringLiteral("BITS_DADOS_LEITOR"), QString::fromLatin1(dados)},
-                           {QStringLiteral("BITS_PARADA_LEITOR"), QString::fromLatin1(parada)},
-                           {QStringLiteral("PARIDADE_LEITOR"), QString::fromUtf8(paridade)},
-                           {QStringLiteral("CONTROLE_FLUXO_LEITOR"), QString::fromLatin1(fluxo)}};
-    };
-    using serial::TFlowControl;
-    using serial::TParity;
-    using serial::TStopBits;
-    // The port starts as the editor builds it: 9600, 8, one stop bit, no parity, hardware flow.
-    const Caso casos[] = {
-        {"todos aceitos", linha("19200", "7", "1", "Par", "Software"), 19200, 7, TStopBits::One, TParity::Even, TFlowControl::Software},
-        {"115200 e fluxo estranho mantêm", linha("115200", "8", "1.5", "Ímpar", "XON"), 9600, 8, TStopBits::OneAndHalf, TParity::Odd,
-         TFlowControl::Hardware},
-        {"paridade estranha é espaço, parada 2", linha("2400", "5", "2", "Nada", "Nenhum"), 2400, 5, TStopBits::Two, TParity::Space,
-         TFlowControl::None},
-        {"dados 9 mantém, marca, parada vazia", linha("38400", "9", "", "Marca", "Hardware"), 38400, 8, TStopBits::Two, TParity::Mark,
-         TFlowControl::Hardware},
-        {"nenhum", linha("4800", "6", "1", "Nenhum", "Nenhum"), 4800, 6, TStopBits::One, TParity::None, TFlowControl::None},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        serial::TComPort porta(nullptr);
-        porta.BaudRate = 9600;
-        porta.DataBits = 8;
-        porta.FlowControl = TFlowControl::Hardware;
-        payables::AplicaParametrosLeitor(c.linha, porta);
-        EXPECT_EQ(porta.Port, QStringLiteral("COM3"));
-        EXPECT_EQ(porta.BaudRate, c.baud);
-        EXPECT_EQ(porta.DataBits, c.dados);
-        EXPECT_EQ(porta.StopBits, c.parada);
-        EXPECT_EQ(porta.Parity, c.paridade);
-        EXPECT_EQ(porta.FlowControl, c.fluxo);
-    }
-}
-
 TEST(LeitorCodBar, CampoDoBancoEDaModalidade)
 {
     struct Caso {

@@ -7,8 +7,6 @@
 #include <functional>
 #include <memory>
 #include <thread>
-#include <pty.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -30,6 +28,7 @@
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe.h"
 #include "src/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "tests/support/ParTerminal.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -774,40 +773,9 @@ TEST_F(ModalidadePagamento, CodigoDoBoletoValidaDivideNoRegistroEAGradeVoltaAoGr
 }
 
 // The serial barcode reader over a pseudo-terminal pair the test creates: the test plays
-// the reader on the master side. Waits are bounded and run the event loop; none sleeps.
-namespace {
-
-bool espera(const std::function<bool()>& condicao) {
-    QTimer limite;
-    limite.setSingleShot(true);
-    limite.start(5000);
-    while (!condicao()) {
-        if (!limite.isActive()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
-
-class ParTerminal {
-public:
-    ParTerminal() {
-        char nome[256] = {};
-        if (openpty(&mestre_, &escravo_, nome, nullptr, nullptr) == 0) caminho_ = QString::fromLocal8Bit(nome);
-    }
-    ~ParTerminal() {
-        if (mestre_ >= 0) ::close(mestre_);
-        if (escravo_ >= 0) ::close(escravo_);
-    }
-    QString Caminho() const { return caminho_; }
-    bool Escreve(const QByteArray& dados) const { return ::write(mestre_, dados.constData(), std::size_t(dados.size())) == dados.size(); }
-
-private:
-    int mestre_ = -1;
-    int escravo_ = -1;
-    QString caminho_;
-};
-
-}  // namespace
+// the reader on the master side (tests/support/ParTerminal.h).
+using testsupport::espera;
+using testsupport::ParTerminal;
 
 TEST_F(ModalidadePagamento, LeitorSerialPreencheOCampoDoBancoUmaVezPorLinha) {
     ParTerminal terminal;

@@ -3,7 +3,8 @@
 // conversion), a new title of the manual invoice 26501 as its screen opens it, the
 // installment dialog and the follow-up editor; the instruction editor of 74005, the
 // approval panel of 75002 (waiting) and a page of 75001's approval report; the batch
-// instruction screen with two pending lines and its value dialog.
+// instruction screen with two pending lines and its value dialog; the write-off screen
+// on both tabs, its bank-movement receipt and the receipt detail.
 //
 //   receivables_screenshots <database> <folder>
 //
@@ -14,10 +15,12 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QString>
 
 #include "platform/data/Query.h"
+#include "platform/report/ReportRender.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screenshot.h"
@@ -28,6 +31,14 @@
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
 #include "src/receivables/U_Instrucao_Titulo.h"
+#include "src/receivables/U_Recebimento_Titulo.h"
+#include "src/receivables/U_Recebimento_Titulo_Banco.h"
+#include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "src/receivables/U_RRelatorioNotaPromissoria.h"
+#include "src/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "src/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
+#include "src/receivables/U_Recebimento_Titulo_Conversao.h"
+#include "src/receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
@@ -228,6 +239,117 @@ int main(int argc, char** argv) {
             lista->B_Novo->Click();
             lista->Free();
             nota_saida::Libera();
+        }
+        // The write-off screen: client 26501's open titles, a bank-movement write-off of
+        // two of them with the receipt detail of one, and the settled write-offs.
+        {
+            auto* baixa = ui::Create<TF_Recebimento_Titulo>(nullptr);
+            baixa->Show();
+            baixa->ComboBox1->SetItemIndex(2);
+            baixa->ComboBox1Change(nullptr);
+            baixa->Edit_Codigo->SetValue(26501);
+            baixa->Edit_CodigoExit(nullptr);
+            baixa->B_ExecutaClick(nullptr);
+            baixa->Edit3->SetText(QStringLiteral("13"));
+            baixa->Edit3Exit(nullptr);
+            for (qint64 t : {74111, 74112}) {
+                if (baixa->Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), t)) baixa->DBGrid3->SetCurrentRowSelected(true);
+            }
+            pagina(*baixa, QStringLiteral("liquidacao-titulos-pendentes.png"));
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& banco = dynamic_cast<TF_Recebimento_Titulo_Banco&>(janela);
+                pagina(banco, QStringLiteral("liquidacao-recebimento-banco.png"));
+                seam.OnShowModal([&](QWidget& detalhe) {
+                    pagina(detalhe, QStringLiteral("liquidacao-recebimento-detalhe.png"));
+                    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(detalhe);
+                    d.MainTable->Cancel();
+                    return int(ui::mrCancel);
+                });
+                banco.b_modificaClick(nullptr);
+                return int(ui::mrCancel);
+            });
+            baixa->B_BaixarClick(nullptr);
+            baixa->PageControl1->SetActivePage(baixa->TabSheet2);
+            baixa->PageControl1Change(nullptr);
+            baixa->DataInicial2->SetDate(QDate::currentDate().addDays(-5));
+            baixa->DataFinal2->SetDate(QDate::currentDate());
+            baixa->B_Executa2Click(nullptr);
+            baixa->Q_Baixa.Locate(QStringLiteral("MOVIMENTO_BANCARIO"), 74101);
+            pagina(*baixa, QStringLiteral("liquidacao-titulos-liquidados.png"));
+            baixa->Free();
+        }
+        // The cheque receipt of 74111 with a cheque in its editor, and the conversion of
+        // client 74001's 74109 and 74110 into a new title with its promissory note; both
+        // cancelled, so the demo keeps its open titles.
+        {
+            auto abreBaixa = [](std::initializer_list<qint64> titulos, const char* tipo) {
+                auto* baixa = ui::Create<TF_Recebimento_Titulo>(nullptr);
+                baixa->Show();
+                for (qint64 t : titulos) {
+                    baixa->Edit_Chave->SetValue(static_cast<double>(t));
+                    baixa->Edit_ChaveExit(nullptr);
+                }
+                baixa->Edit3->SetText(QString::fromLatin1(tipo));
+                baixa->Edit3Exit(nullptr);
+                for (qint64 t : titulos)
+                    if (baixa->Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), t)) baixa->DBGrid3->SetCurrentRowSelected(true);
+                return baixa;
+            };
+            TF_Recebimento_Titulo* baixa = abreBaixa({74111}, "15");
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(janela);
+                seam.OnShowModal([&](QWidget& editor) {
+                    auto& e = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(editor);
+                    db::Query& c = *e.MainTable;
+                    const LeituraCheque lida = CamposLeituraCheque(QStringLiteral("<23704567<0180012345>300001234568:"));
+                    c.FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsString(lida.banco);
+                    e.DBEdit1Exit(nullptr);
+                    c.FieldByName(QStringLiteral("CODIGO_AGENCIA")).SetAsString(lida.agencia);
+                    c.FieldByName(QStringLiteral("NUMERO_CHEQUE")).SetAsString(lida.cheque);
+                    c.FieldByName(QStringLiteral("NUMERO_CONTA")).SetAsString(lida.conta);
+                    c.FieldByName(QStringLiteral("CODIGO_BARRA")).SetAsString(lida.codigoBarra);
+                    c.FieldByName(QStringLiteral("VENCIMENTO_ORIGINAL")).SetAsDate(QDate::currentDate().addDays(30));
+                    c.FieldByName(QStringLiteral("VENCIMENTO")).SetAsDate(QDate::currentDate().addDays(30));
+                    c.FieldByName(QStringLiteral("PORTADOR")).SetAsString(QStringLiteral("O PRÓPRIO CLIENTE"));
+                    pagina(e, QStringLiteral("liquidacao-cheque-detalhe.png"));
+                    e.B_Grava->Click();
+                    return int(ui::mrOk);
+                });
+                d.SpeedButton1Click(nullptr);
+                pagina(d, QStringLiteral("liquidacao-recebimento-cheque.png"));
+                d.B_CancelaClick(nullptr);
+                return int(ui::mrCancel);
+            });
+            baixa->B_BaixarClick(nullptr);
+            baixa->Free();
+
+            baixa = abreBaixa({74109, 74110}, "16");
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& c = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(janela);
+                seam.OnShowModal([&](QWidget& editor) {
+                    auto& e = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(editor);
+                    e.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).SetAsDate(QDate::currentDate().addDays(45));
+                    e.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).SetAsDate(QDate::currentDate().addDays(45));
+                    pagina(e, QStringLiteral("liquidacao-conversao-detalhe.png"));
+                    e.B_Grava->Click();
+                    return int(ui::mrOk);
+                });
+                c.b_adicionaClick(nullptr);
+                pagina(c, QStringLiteral("liquidacao-conversao.png"));
+                // The new title's promissory note, as its preview shows the page.
+                LimpaClausulaIn(0);
+                InsereClausulaIn(0, c.Q_Titulo_Destino.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
+                TF_RRelatorioNotaPromissoria nota;
+                nota.Q_Relatorio.Open();
+                const report::PreparedReport paginas = nota.Prepara();
+                const QString arquivo = pasta.filePath(QStringLiteral("nota-promissoria.png"));
+                ok = paginas.pageCount() == 1 && report::renderPageImage(paginas, 0).save(arquivo) && ok;
+                std::printf("%s\n", qPrintable(arquivo));
+                c.B_CancelaClick(nullptr);
+                return int(ui::mrCancel);
+            });
+            baixa->B_BaixarClick(nullptr);
+            baixa->Free();
         }
     } catch (...) {
         ui::HandleException();

@@ -1,12 +1,26 @@
 -- ORBEX_FIN.PKG_TITULO_RECEBER and the financial functions the receivable screens call.
 --
--- The stand-in knows no receipt rows yet: a title is settled whole on its DATA_BAIXA.
--- What a settled title received is VALOR_RECEBIDO when it is above 0, else VALOR.
+-- A title is settled on its DATA_BAIXA, which the database sets from the title's
+-- receipts (db/routines/orbex_fin/baixa_titulo_receber.sql); titles settled before
+-- receipts were kept have a DATA_BAIXA and no receipt. What a settled title received
+-- is VALOR_RECEBIDO when it is above 0, else VALOR. An open title owes VALOR less the
+-- gross amounts of its receipts (ORBEX_FIN.RECEBIMENTOS_TITULO_RECEBER).
 -- A title is late on a date after its due date while it is open on that date; late,
 -- it owes MULTA percent of VALOR once and MORA_DIARIA (an amount) for each day late.
 -- The updated value is the open value less the rebate plus what a late title owes.
 -- The settlement's advances and the payables read VALOR_ABERTO: its results for a
 -- title without receipts (VALOR while open, 0 once settled) are the plant's.
+
+-- The gross amount the receipts of a title settled, up to the end of a date (all of
+-- them without a date).
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_recebido_bruto(p_titulo numeric, p_data timestamp DEFAULT NULL)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN coalesce((SELECT sum(r.valor_bruto) FROM orbex_fin.recebimentos_titulo_receber r
+                    WHERE r.sequencial_titulo_receber = p_titulo
+                      AND (p_data IS NULL OR trunc(r.data) <= trunc(p_data))), 0);
+END
+$$;
 
 -- VALOR_LIQUIDADO(title, date, index): what was settled by the end of the date (the
 -- index is the currency asked for; the stand-in keeps every title in its own).
@@ -14,21 +28,37 @@ CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_liquidado(p_titul
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NOT NULL AND trunc(r.data_baixa) <= trunc(p_data)
                                THEN CASE WHEN coalesce(r.valor_recebido, 0) > 0 THEN r.valor_recebido ELSE r.valor END
-                               ELSE 0 END
+                               ELSE orbex_fin.pkg_titulo_receber__valor_recebido_bruto(r.sequencial_titulo_receber, p_data) END
                      FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
 $$;
--- VALOR_ABERTO(title): VALOR of an unpaid title, 0 of a paid one.
+-- VALOR_ABERTO(title): what an unpaid title still owes of VALOR, 0 of a paid one.
+-- The functions that every row of a list calls are PL/pgSQL: their statements are
+-- planned once per session, where an SQL function's are planned at every call.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL THEN r.valor ELSE 0 END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r record;
+BEGIN
+  SELECT t.valor, t.data_baixa INTO r FROM orbex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND OR r.data_baixa IS NOT NULL THEN
+    RETURN 0;
+  END IF;
+  RETURN greatest(coalesce(r.valor, 0) - orbex_fin.pkg_titulo_receber__valor_recebido_bruto(p_titulo), 0);
+END
 $$;
--- VALOR_ABERTO(title, date): the same as open on that date: VALOR while the title was
--- not paid by the end of the date, else 0.
+-- VALOR_ABERTO(title, date): the same as open on that date: VALOR less the receipts
+-- up to the date while the title was not paid by the end of the date, else 0.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo numeric, p_data timestamp)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NULL OR trunc(r.data_baixa) > trunc(p_data) THEN r.valor ELSE 0 END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r record;
+BEGIN
+  SELECT t.valor, t.data_baixa INTO r FROM orbex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND OR (r.data_baixa IS NOT NULL AND trunc(r.data_baixa) <= trunc(p_data)) THEN
+    RETURN 0;
+  END IF;
+  RETURN greatest(coalesce(r.valor, 0) - orbex_fin.pkg_titulo_receber__valor_recebido_bruto(p_titulo, p_data), 0);
+END
 $$;
 -- VALOR_RECEBIDO_NOMINAL(title): what was received at face value: VALOR once paid, else 0.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_recebido_nominal(p_titulo numeric)
@@ -38,30 +68,56 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
 $$;
 -- VALOR_MULTA(title, date): the fine a title late on that date owes, else 0.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_multa(p_titulo numeric, p_data timestamp)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data) > 0
-                                AND trunc(r.data_vencimento) < trunc(p_data)
-                               THEN round(r.valor * coalesce(r.multa, 0) / 100, 2) ELSE 0 END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r record;
+BEGIN
+  SELECT t.valor, t.multa, t.data_vencimento INTO r FROM orbex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND OR NOT (trunc(r.data_vencimento) < trunc(p_data))
+     OR orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo, p_data) <= 0 THEN
+    RETURN 0;
+  END IF;
+  RETURN round(r.valor * coalesce(r.multa, 0) / 100, 2);
+END
 $$;
 -- VALOR_MORA(title, date): the daily interest a title late on that date owes, else 0.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_mora(p_titulo numeric, p_data timestamp)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data) > 0
-                                AND trunc(r.data_vencimento) < trunc(p_data)
-                               THEN round(coalesce(r.mora_diaria, 0) * (trunc(p_data)::date - trunc(r.data_vencimento)::date), 2)
-                               ELSE 0 END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r record;
+BEGIN
+  SELECT t.mora_diaria, t.data_vencimento INTO r FROM orbex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND OR NOT (trunc(r.data_vencimento) < trunc(p_data))
+     OR orbex_fin.pkg_titulo_receber__valor_aberto(p_titulo, p_data) <= 0 THEN
+    RETURN 0;
+  END IF;
+  RETURN round(coalesce(r.mora_diaria, 0) * (trunc(p_data)::date - trunc(r.data_vencimento)::date), 2);
+END
 $$;
--- VALOR_ATUALIZADO(title, date): open value less the rebate plus fine and interest.
+-- VALOR_ATUALIZADO(title, date): open value less the rebate plus fine and interest
+-- (the fine and interest as VALOR_MULTA and VALOR_MORA reckon them, from one reading
+-- of the title).
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_atualizado(p_titulo numeric, p_data timestamp)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE WHEN orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data) = 0 THEN 0
-                               ELSE orbex_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber, p_data)
-                                    - coalesce(r.abatimento, 0)
-                                    + orbex_fin.pkg_titulo_receber__valor_multa(r.sequencial_titulo_receber, p_data)
-                                    + orbex_fin.pkg_titulo_receber__valor_mora(r.sequencial_titulo_receber, p_data) END
-                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r        record;
+  v_aberto numeric;
+BEGIN
+  SELECT t.valor, t.data_baixa, t.multa, t.mora_diaria, t.data_vencimento, t.abatimento INTO r
+    FROM orbex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND OR (r.data_baixa IS NOT NULL AND trunc(r.data_baixa) <= trunc(p_data)) THEN
+    RETURN 0;
+  END IF;
+  v_aberto := greatest(coalesce(r.valor, 0) - orbex_fin.pkg_titulo_receber__valor_recebido_bruto(p_titulo, p_data), 0);
+  IF v_aberto = 0 THEN
+    RETURN 0;
+  END IF;
+  IF trunc(r.data_vencimento) < trunc(p_data) THEN
+    v_aberto := v_aberto + round(r.valor * coalesce(r.multa, 0) / 100, 2)
+                + round(coalesce(r.mora_diaria, 0) * (trunc(p_data)::date - trunc(r.data_vencimento)::date), 2);
+  END IF;
+  RETURN v_aberto - coalesce(r.abatimento, 0);
+END
 $$;
 -- VALOR_ATUALIZADO(title): the same today.
 CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_atualizado(p_titulo numeric)
@@ -167,4 +223,33 @@ LANGUAGE sql STABLE AS $$
   SELECT coalesce(lpad(right(orbex.so_numero(substring(t.numero_titulo FROM '-([0-9]+)$')), 3), 3, '0'), '001')
     FROM orbex_fin.titulo_receber t
    WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- CODIGO_TRANSACAO(receipt of a bank movement): the transaction code of the write-off
+-- as the receipt history shows it: the type's letter, the type and the movement.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__codigo_transacao(p_id_recebimento_titulo numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT coalesce(b.tipo, '') || '-' || coalesce(r.codigo_tipo_baixa, '') || '-'
+         || coalesce(r.sequencial_movimento_bancario::text, r.id_recebimento_titulo::text)
+    FROM orbex_fin.recebimento_titulo r
+    LEFT JOIN orbex_fin.tipo_baixa b ON b.codigo_tipo_baixa = r.codigo_tipo_baixa
+   WHERE r.id_recebimento_titulo = p_id_recebimento_titulo
+$$;
+-- DESCRICAO_TITULO_RECEBER(title): the title's payer as lists show it: the client's
+-- name, else the issuing client's, else the title number.
+CREATE OR REPLACE FUNCTION orbex_fin.descricao_titulo_receber(p_titulo numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT coalesce(c.razao_social, ce.razao_social, t.numero_titulo)::varchar
+    FROM orbex_fin.titulo_receber t
+    LEFT JOIN orbex_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+    LEFT JOIN orbex_fin.cliente ce ON ce.codigo_cliente = t.codigo_cliente_emitente
+   WHERE t.sequencial_titulo_receber = p_titulo
+$$;
+-- DESCRICAO_REPRESENTANTE(agent): the agent's name, that of its entity when it has one.
+CREATE OR REPLACE FUNCTION orbex_fin.descricao_representante(p_codigo numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT coalesce(e.nome, r.nome)::varchar
+    FROM orbex_fin.representante r
+    LEFT JOIN orbex_ven.entidade e ON e.id_entidade = r.id_entidade
+   WHERE r.codigo_representante = p_codigo
 $$;

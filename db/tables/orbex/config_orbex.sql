@@ -82,3 +82,9 @@ ALTER TABLE orbex.config_orbex
   ADD COLUMN IF NOT EXISTS filtra_agente_titulo_receber  numeric(1),
   ADD COLUMN IF NOT EXISTS controla_lucro_perda          numeric(1),
   ADD COLUMN IF NOT EXISTS codigo_cooperativa            numeric(10);
+-- Receivable write-offs: 1 draws a bank movement's key when its receipt opens, proposes
+-- it as the document and refuses a document repeated for the same account and
+-- species; 1 reads post-dated cheques with the workstation's cheque reader.
+ALTER TABLE orbex.config_orbex
+  ADD COLUMN IF NOT EXISTS gera_doc_sequencial_bancario  numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_leitor_cheque         numeric(1);

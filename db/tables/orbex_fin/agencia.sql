@@ -7,3 +7,7 @@ CREATE TABLE orbex_fin.agencia (
   nome               varchar(100)
 );
 CREATE INDEX agencia_banco ON orbex_fin.agencia (codigo_banco);
+
+-- The branch's code as the cheques and the receivable write-offs name it.
+ALTER TABLE orbex_fin.agencia
+  ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10) GENERATED ALWAYS AS (numero_agencia) STORED;

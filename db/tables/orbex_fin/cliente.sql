@@ -12,6 +12,7 @@ CREATE TABLE orbex_fin.cliente (
   endereco           varchar(100),
   numero             varchar(10),
   bairro             varchar(60),
+  cidade             varchar(60),
   cep                varchar(10),
   uf                 varchar(2),
   fone               varchar(20),

@@ -49,3 +49,32 @@ ALTER TABLE orbex_fin.parametros
   ADD COLUMN IF NOT EXISTS imprime_comprovante_entrega numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS caminho_imagens_cobrebemx   varchar(250),
   ADD COLUMN IF NOT EXISTS id_auto_texto               numeric(10);
+
+-- Receivable write-offs (write-off screen and its receipt dialogs): the accounting
+-- accounts (ORBEX_FIS.CONTA_CONTABIL keys) proposed for surcharges 1 and 2 and
+-- discounts 1 and 2; which surcharge takes the fine (MULTA) and the interest (MORA),
+-- which discount takes the early-payment discount (DESCONTO_ATE) and the rebate
+-- (ABATIMENTO), 1 = on; whether the receipt detail lets the user change each account
+-- (PERMITE_CONTA) and each amount (PERMITE_VALOR); the title species of cheques.
+ALTER TABLE orbex_fin.parametros
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1               numeric(10),
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2               numeric(10),
+  ADD COLUMN IF NOT EXISTS rec_desconto1                numeric(10),
+  ADD COLUMN IF NOT EXISTS rec_desconto2                numeric(10),
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1_multa         numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1_mora          numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2_multa         numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2_mora          numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto1_desconto_ate   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto1_abatimento     numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto2_desconto_ate   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto2_abatimento     numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1_permite_conta numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2_permite_conta numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_desconto1_permite_conta  numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_desconto2_permite_conta  numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1_permite_valor numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2_permite_valor numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_desconto1_permite_valor  numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_desconto2_permite_valor  numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS sequencial_especie_cheque    numeric(10);

@@ -79,7 +79,13 @@ ALTER TABLE orbex_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS supplier_codigo_autorizacao  varchar(60),
   ADD COLUMN IF NOT EXISTS nosso_numero_bcocorrespondente varchar(30),
   ADD COLUMN IF NOT EXISTS data_baixa_perda             timestamp(0),
-  ADD COLUMN IF NOT EXISTS data_integracao              timestamp(0);
+  ADD COLUMN IF NOT EXISTS data_integracao              timestamp(0),
+  -- interest rates a new title of a conversion carries, and its free situation mark
+  ADD COLUMN IF NOT EXISTS juros                        numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS juros_banco                  numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS juros_cheque                 numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS juros_dinheiro               numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS situacao                     varchar(1);
 CREATE INDEX IF NOT EXISTS titulo_receber_vencimento ON orbex_fin.titulo_receber (data_vencimento);
 CREATE INDEX IF NOT EXISTS titulo_receber_numero ON orbex_fin.titulo_receber (numero_titulo, codigo_empresa);
 

@@ -39,3 +39,6 @@ CREATE TABLE orbex_fis.empresa (
 ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric(5) DEFAULT 1;
 -- The finance department's address (sender of the boletos of the COM component).
 ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS email_financeiro varchar(200);
+
+-- The bank history of the company's receipts of titles (ORBEX_FIN.HISTORICO_BANCARIO).
+ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS codigo_historico_recebimento numeric(10);

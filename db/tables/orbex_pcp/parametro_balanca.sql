@@ -11,3 +11,6 @@ CREATE TABLE orbex_pcp.parametro_balanca (
   controle_fluxo_leitor   varchar(20),
   PRIMARY KEY (codigo_empresa, estacao)
 );
+-- The cheque reader of the workstation: TIPO_LEITOR 'S' a serial reader on the port
+-- above, 'L' a reader that types the line into the barcode field.
+ALTER TABLE orbex_pcp.parametro_balanca ADD COLUMN IF NOT EXISTS tipo_leitor varchar(1);

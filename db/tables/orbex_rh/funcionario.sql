@@ -43,3 +43,6 @@ ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_instru
 -- 'V': the employee only views the documents the console and the boletos produce
 -- (they open instead of printing).
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS modo_emissao_documento_edoc varchar(1);
+
+-- Receivable write-offs: 1 may cancel a settled write-off (the screen's second tab).
+ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS cancelar_liquidacao numeric(1);
