@@ -1,5 +1,6 @@
 #include "src/receivables/U_Acompanhamento_Titulo_Receber.h"
 
+#include "platform/data/Query.h"
 #include "platform/ui/ExtCtrls.h"
 
 #include "src/forms/BaseForms.h"
