@@ -207,6 +207,7 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(QWidget* 
     b_imprime = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("b_imprime"), QStringLiteral("&Imprimir"), {},
                                       forms::Glifo::Imprime, 1);
     B_ImpressaoLaser->SetCaption(QStringLiteral("Impressão a &Laser"));
+    B_ImpressaoLaser->SetLeft(2);
     B_ImpressaoLaser->SetVisible(false);
 
     CheckBox1 = new ui::TCheckBox(p, QStringLiteral("CheckBox1"));
@@ -224,8 +225,8 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(QWidget* 
         const char* titulo;
         int largura;
     } colunas[] = {
-        {"CODIGO_BANCO", "Banco", 50},        {"NOTA_SAIDA", "Nota Fiscal", 80},  {"DATA_EMISSAO", "Data Emissão", 85},
-        {"VALOR_TOTAL", "Valor Total", 90},   {"CGC", "CNPJ", 120},               {"RAZAO_SOCIAL", "Razão Social", 170},
+        {"CODIGO_BANCO", "Banco", 45},        {"NOTA_SAIDA", "Nota Fiscal", 75},  {"DATA_EMISSAO", "Data Emissão", 85},
+        {"VALOR_TOTAL", "Valor Total", 90},   {"CGC", "CNPJ", 115},               {"RAZAO_SOCIAL", "Razão Social", 160},
         {"SITUACAO", "Situação Título", 95},
     };
     for (const auto& c : colunas) DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
