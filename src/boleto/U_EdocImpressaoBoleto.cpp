@@ -325,6 +325,11 @@ void TF_eDocImpressaoBoleto::FormCreate()
     Faturamento = 0;
     sql_boleto_laser = Q_Impressao_Boleto_Laser.SQL;
     sql_boleto_avulso = Q_Impressao_Boleto_Avulsa_Laser.SQL;
+    LeMetodosFaturamento();
+}
+
+void TF_eDocImpressaoBoleto::LeMetodosFaturamento()
+{
     {
         db::Query q(db::Data_Base());
         q.SQL = {QStringLiteral("SELECT CALCULO_FATURAMENTO FROM ORBEX.CONFIG_ORBEX")};

@@ -136,6 +136,8 @@ public:
     void AbreAgenciaBoleto();
 
 protected:
+    // The billing method and the interest and fine methods of the installation.
+    void LeMetodosFaturamento();
     // Steps 10.1 and 10.2 of the current row: its fields, agency, nosso número and range.
     void NumeraTituloAtual();
     void ImprimeTituloCobreBemX(CopiaPreenchimento Copia = CopiaPreenchimento::Laser);

@@ -289,14 +289,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::FormCreate()
 
 void TF_Nota_Faturada_Detalhe_Impressao::FormShow()
 {
-    {
-        db::Query q(db::Data_Base());
-        q.SQL = {QStringLiteral("SELECT CALCULO_FATURAMENTO FROM ORBEX.CONFIG_ORBEX")};
-        q.Open();
-        Metodo_Faturamento = q.Eof() ? QString() : q.FieldByName(QStringLiteral("CALCULO_FATURAMENTO")).AsString();
-    }
-    Calculo_Mora = BuscaConfiguracao(QStringLiteral("calculo_mora")).toString();
-    Calculo_Multa = BuscaConfiguracao(QStringLiteral("calculo_multa")).toString();
+    LeMetodosFaturamento();
 
     const double empresa = Empresa != 0 ? Empresa : EmpresaAtual().toDouble();
     const QVariant laser = BuscaCampo(QStringLiteral("ORBEX_FIN.PARAMETROS"), QStringLiteral("IMPRIME_BOLETO_LASER"),

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 
@@ -188,27 +189,78 @@ TEST_F(NotaFaturadaImpressao, TheCompanysWayOfPrintingDecidesTheButtonsAndTheFir
 
 // ---- The laser print ------------------------------------------------------------------
 
-TEST_F(NotaFaturadaImpressao, TheLaserPrintOfTheShippingListNumbersAndPrintsItsTitle) {
+// A second order on the shipping list, whose invoice 1200 comes before 1211.
+void segundoPedido(TestDatabase& banco) {
+    banco.exec(QStringLiteral(
+        "insert into orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio,"
+        "  id_especie_cobranca) values (26502, 26502, 2, 26502, 26501, 26502);"
+        "insert into orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,"
+        "  sequencial_pedido, sequencial_romaneio, valor_total) values (26514, 2, 1200, '2', current_date, 26502, 26502, 26501, 640);"
+        "insert into orbex_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,"
+        "  codigo_cliente, id_especie_cobranca, codigo_indice, codigo_banco, sequencial_conta_corrente, data_emissao,"
+        "  data_vencimento, valor) values (26514, 2, 2, 'PV26502-1', 26502, 26502, 1, 756, 4, current_date, current_date + 28, 640);"
+        "insert into orbex_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber,"
+        "  sequencial_pedido) values (26514, 26514, 26502)"));
+}
+
+TEST_F(NotaFaturadaImpressao, TheLaserPrintOfTheShippingListNumbersAndPrintsInInvoiceOrder) {
     // Sicoob's range numbered per account, five numbers from its end.
     banco.exec(QStringLiteral("update orbex_fin.banco set tipo_numeracao_boleto = 'C' where codigo_banco = 756;"
                               "update orbex_fin.conta_corrente set numero_boleto = 99990, nosso_numero_fim = 99995"
                               " where sequencial_conta_corrente = 4"));
+    segundoPedido(banco);
     abreRomaneio();
+    ASSERT_EQ(form->Q_Nota.RecordCount(), 4);
     form->B_ImpressaoLaserClick(nullptr);
 
-    ASSERT_EQ(paginas.size(), 1u);
-    EXPECT_EQ(numeroBanco(26511), QStringLiteral("99991"));
-    EXPECT_EQ(paginas[0].nossoNumero, QStringLiteral("99991"));
-    EXPECT_EQ(paginas[0].documento, QStringLiteral("PV26501-1"));
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_EQ(paginas[0].documento, QStringLiteral("PV26502-1"));
+    EXPECT_EQ(paginas[1].documento, QStringLiteral("PV26501-1"));
+    EXPECT_EQ(paginas[0].nossoNumero + QLatin1Char('|') + paginas[1].nossoNumero, QStringLiteral("99991|99992"));
+    EXPECT_EQ(numeroBanco(26514) + QLatin1Char('|') + numeroBanco(26511), QStringLiteral("99991|99992"));
     // The invoice copy of the fill: the fine as a plain number; the title's relation
     // names its order, not an invoice.
-    EXPECT_THAT(paginas[0].instrucoes,
+    EXPECT_THAT(paginas[1].instrucoes,
                 ElementsAre(QStringLiteral("  "), QStringLiteral("Referente à nota . Após o vencimento cobrar multa de R$ 0.")));
+    // The range near its end warns (once: the account's flag is then down); the print
+    // goes on.
     ASSERT_EQ(avisosFaixa.size(), 1);
     EXPECT_THAT(avisosFaixa.first().toStdString(), HasSubstr("está acabando!!"));
-    EXPECT_EQ(notasChave0(), (QStringList{QStringLiteral("26511"), QStringLiteral("26512"), QStringLiteral("26513")}));
+    EXPECT_EQ(notasChave0(), (QStringList{QStringLiteral("26511"), QStringLiteral("26512"), QStringLiteral("26513"),
+                                          QStringLiteral("26514")}));
     EXPECT_EQ(aberturasNota, 1);
     EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A failure while printing stops the run at that title: the one before stays printed
+// and numbered, and the list is not reopened.
+TEST_F(NotaFaturadaImpressao, AFailureStopsTheLaserPrintAtItsTitle) {
+    segundoPedido(banco);
+    abreRomaneio();
+    setImpressaoBoleto([this](const report::PreparedReport&, const QString&) {
+        if (!paginas.empty()) throw std::runtime_error("impressora desligada");
+        paginas.push_back({form->gbBoleto->NossoNumero, form->gbBoleto->NumeroDocumento});
+    });
+    EXPECT_THROW(form->B_ImpressaoLaserClick(nullptr), std::runtime_error);
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_EQ(paginas[0].documento, QStringLiteral("PV26502-1"));
+    EXPECT_EQ(numeroBanco(26514), paginas[0].nossoNumero);
+    EXPECT_NE(numeroBanco(26514), QStringLiteral("."));
+    EXPECT_EQ(aberturasNota, 0);
+}
+
+// A shipping list whose order a marchant buys lists the invoices' own clients.
+TEST_F(NotaFaturadaImpressao, AMarchantsShippingListTakesTheInvoicesClients) {
+    abreRomaneio();
+    EXPECT_EQ(form->DBGrid1->CellText(0, 5), QStringLiteral("Cláudio Roberto Lemes"));
+    form->Free();
+    form = nullptr;
+    banco.exec(QStringLiteral("update orbex_fin.cliente set id_entidade = 215 where codigo_cliente = 26502;"
+                              "update orbex_fin.tipo_comissao set composicao = 'R' where id_tipo_comissao = 26501"));
+    abreRomaneio();
+    ASSERT_EQ(form->Q_Nota.RecordCount(), 3);
+    EXPECT_EQ(form->Q_Nota.FieldByName(QStringLiteral("MARCHANT")).AsInteger(), 1);
+    EXPECT_EQ(form->DBGrid1->CellText(0, 5), QStringLiteral("Supermercado Central Ltda"));
 }
 
 TEST_F(NotaFaturadaImpressao, TheGateOfTheManualInvoiceRefusesUntilItsNFeIsSent) {
