@@ -45,6 +45,7 @@ struct Pagina {
     QString documento;
     QString sacado;
     QStringList instrucoes;
+    double valor = 0;
     const cobrebemx::TContaCorrente* componente = nullptr;
     int documentosComponente = 0;
 };
@@ -59,6 +60,7 @@ protected:
                 p.documento = form->gbBoleto->NumeroDocumento;
                 p.sacado = form->gbBoleto->Sacado.Nome;
                 p.instrucoes = form->gbBoleto->Instrucoes;
+                p.valor = form->gbBoleto->ValorDocumento.ToDouble();
                 p.componente = form->CobreBemX.get();
                 p.documentosComponente = form->CobreBemX ? form->CobreBemX->DocumentosCobranca.Count() : 0;
             }
@@ -77,6 +79,7 @@ protected:
         RemoveRotinaImpressao(QStringLiteral("ImprimeBoletoSicoob"));
         // The manual-invoice list closes with its form.
         nota_saida::RegistraNotaAvulsa({});
+        setServerClock({});
     }
 
     // The forms as their openers prepare them, then shown.
@@ -185,6 +188,34 @@ TEST_F(NotaFaturadaImpressao, TheCompanysWayOfPrintingDecidesTheButtonsAndTheFir
         form->Free();
         form = nullptr;
     }
+}
+
+// Titles priced in an index open "Data Base" on the server's date, and the laser print
+// values them at it: through the price table of an order of the shipping list, or the
+// index of a manual invoice's title.
+TEST_F(NotaFaturadaImpressao, AnIndexOpensTheBaseDateAndTheTitlesAreValuedAtIt) {
+    setServerClock([] { return QDateTime(QDate::currentDate(), QTime(10, 0)); });
+    banco.exec(QStringLiteral("insert into orbex_ven.tabela_preco (sequencial_tabela_preco, descricao, codigo_indice)"
+                              " values (26501, 'Tabela em índice', 2);"
+                              "update orbex_ven.pedido set sequencial_tabela_preco = 26501 where sequencial_pedido = 26501;"
+                              "update orbex_fin.titulo_receber set codigo_indice = 2 where sequencial_titulo_receber = 26511"));
+    abreRomaneio();
+    EXPECT_TRUE(form->DataBase->Enabled());
+    EXPECT_EQ(form->DataBase->Date(), QDate::currentDate());
+    form->B_ImpressaoLaserClick(nullptr);
+    ASSERT_EQ(paginas.size(), 1u);
+    // 28.680,00 at the index's 5,10 of today.
+    EXPECT_DOUBLE_EQ(paginas[0].valor, 146268.0);
+    form->Free();
+    form = nullptr;
+
+    abreNotaAvulsa();
+    EXPECT_FALSE(form->DataBase->Enabled());
+    form->Free();
+    form = nullptr;
+    banco.exec(QStringLiteral("update orbex_fin.titulo_receber set codigo_indice = 2 where sequencial_titulo_receber = 26502"));
+    abreNotaAvulsa();
+    EXPECT_TRUE(form->DataBase->Enabled());
 }
 
 // ---- The laser print ------------------------------------------------------------------
