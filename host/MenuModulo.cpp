@@ -14,6 +14,7 @@
 #include "platform/ui/Forms.h"
 #include "src/boleto/U_Banco.h"
 #include "src/boleto/U_EdocImpressaoBoleto.h"
+#include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
@@ -100,6 +101,15 @@ void geraBoletoTitulo(qlonglong titulo) {
     form->Free();
 }
 
+// The boleto print of outgoing invoices as their screens open it, on the company of the
+// manual invoice or of the shipping list; an unknown key opens nothing.
+void imprimeBoletosNota(const char* tabela, const char* chave, qlonglong valor,
+                        const std::function<void(double empresa)>& abre) {
+    const QVariant empresa = BuscaCampo(QString::fromLatin1(tabela), QStringLiteral("CODIGO_EMPRESA"),
+                                        QString::fromLatin1(chave), QString(), valor);
+    if (!empresa.isNull()) abre(empresa.toDouble());
+}
+
 // The module's screens in the ERP's menu; a new one is one line.
 const std::vector<Entrada>& entradas() {
     static const std::vector<Entrada> lista{
@@ -111,6 +121,14 @@ const std::vector<Entrada>& entradas() {
         porChave("Boleto de um Título a Receber", "Chave do título (74401 a 74407):", geraBoletoTitulo),
         modal<TF_Recebimento_Titulo>("Liquidação de Títulos a Receber"),
         modal<TF_Banco>("Bancos"),
+        porChave("Boletos de uma Nota Avulsa", "Sequencial da nota de saída (26501):", [](qlonglong nota) {
+            imprimeBoletosNota("ORBEX_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", nota,
+                               [nota](double empresa) { ImprimeBoletosNotaAvulsa(empresa, double(nota)); });
+        }),
+        porChave("Boletos das Notas de um Romaneio", "Sequencial do romaneio (26501):", [](qlonglong romaneio) {
+            imprimeBoletosNota("ORBEX_VEN.ROMANEIO", "SEQUENCIAL_ROMANEIO", romaneio,
+                               [romaneio](double empresa) { ImprimeBoletosRomaneio(empresa, double(romaneio)); });
+        }),
         porChave("e-Doc da Ordem de Compra", "Número da ordem de compra:",
                  [](qlonglong ordem) { abreConsole([ordem](TF_eDoc& c) { c.gerenciarOrdemCompra(int(ordem)); }); }),
         porChave("e-Doc de uma NF-e", "Id da nota fiscal:",

@@ -109,3 +109,8 @@ INSERT INTO orbex_fin.conta_corrente
   (6, 6, '77120', '5', 'SICOOB COBRANCA CORRESPONDENTE', 1, 1);
 UPDATE orbex_fin.banco SET sequencial_conta_corrente = 5 WHERE codigo_banco = 104;
 UPDATE orbex_fin.banco SET banco_correspondente = 1 WHERE codigo_banco = 756;
+
+-- The dot-matrix boleto routine that the bank registry names for Sicoob; the module
+-- registers no such routine, so a dot-matrix print of its boletos ends in the print's
+-- failure message.
+UPDATE orbex_fin.banco SET procedure_imprime_boleto = 'ImprimeBoletoSicoob' WHERE codigo_banco = 756;

@@ -40,7 +40,8 @@ namespace {
 // link), and the client's collection instructions, whose complement no fill reads,
 // are not joined at all, so a client with several of them no longer prints each of
 // its titles once per instruction.
-QStringList TextoBoletos(bool avulso)
+// `nota`: the older row of the invoice boleto print (TextoBoletosNota).
+QStringList TextoBoletos(bool avulso, bool nota = false)
 {
     const QString numeroDocumento = QStringLiteral(
         "               CASE B.NUMERO_DOCUMENTO_BOLETO WHEN 'P' THEN NVL(CAST(R.NUMERO_PEDIDO AS VARCHAR), T.NUMERO_TITULO)"
@@ -58,7 +59,7 @@ QStringList TextoBoletos(bool avulso)
         QStringLiteral("               CASE WHEN CTR.DIAS_PROTESTO > 0 THEN TO_CHAR(V.DATA_VENCIMENTO + CAST(CTR.DIAS_PROTESTO AS INTEGER),"
                        " 'DD/MM/YYYY') END DATA_PROTESTO,"),
         QStringLiteral("               TO_CHAR(V.DATA_VENCIMENTO, 'DDD') || SUBSTR(TO_CHAR(V.DATA_VENCIMENTO, 'YYYY'), 4, 1) VENCIMENTO_JULIANO,"),
-        avulso ? QStringLiteral("               ORBEX_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) PARCELA,")
+        avulso || nota ? QStringLiteral("               ORBEX_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) PARCELA,")
                : QStringLiteral("               CASE WHEN T.CODIGO_BANCO = 756 THEN '001' ELSE ORBEX_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) END PARCELA,"),
         QStringLiteral("               NVL(E.TIPO_IDENTIFICADOR_BOLETO, 4) TIPO_IDENTIFICADOR_BOLETO, NVL(E.COBRANCA_REGISTRADA, 1) COBRANCA_REGISTRADA,"),
         QStringLiteral("               CASE WHEN T.SEQ_CONTA_CORRESPONDENTE IS NOT NULL THEN BTC.LOCAL_PAGAMENTO ELSE B.LOCAL_PAGAMENTO END LOCAL_PAGAMENTO,"),
@@ -94,21 +95,23 @@ QStringList TextoBoletos(bool avulso)
                                 " NVL(PCT.DIGITO_CEDENTE, PCC.DIGITO_CEDENTE) DIGITO_CEDENTE_DAYCOVAL,")
                : QStringLiteral("               CT.CODIGO_OPERACAO OPERACAO_DAYCOVAL, NVL(CT.CODIGO_CEDENTE, CC.CODIGO_CEDENTE) CODIGO_CEDENTE_DAYCOVAL,"
                                 " NVL(CT.DIGITO_CEDENTE, CC.DIGITO_CEDENTE) DIGITO_CEDENTE_DAYCOVAL,"),
-        QStringLiteral("               NVL((SELECT SUM(CASE WHEN IC.TIPO_MODIFICACAO = 'S' THEN -1 ELSE 1 END *"),
+        nota ? QStringLiteral("               NVL((SELECT SUM(")
+             : QStringLiteral("               NVL((SELECT SUM(CASE WHEN IC.TIPO_MODIFICACAO = 'S' THEN -1 ELSE 1 END *"),
         QStringLiteral("                               CASE WHEN REPLACE(IT.COMPLEMENTO, ' ', '') ~ '^[0-9]+([.,][0-9]+)?$'"),
         QStringLiteral("                                    THEN CAST(REPLACE(REPLACE(IT.COMPLEMENTO, ' ', ''), ',', '.') AS NUMERIC) ELSE 0 END)"),
         QStringLiteral("                      FROM ORBEX_FIN.INSTRUCAO_TITULO IT"),
         QStringLiteral("                      JOIN ORBEX_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA"),
         QStringLiteral("                     WHERE IT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"),
-        QStringLiteral("                       AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_COMPLEMENTO = 'N'"),
+        nota && avulso ? QStringLiteral("                       AND IC.CAMPO_MODIFICACAO = 'A'")
+                       : QStringLiteral("                       AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_COMPLEMENTO = 'N'"),
     };
-    if (!avulso)
+    if (!avulso && !nota)
         sql << QStringLiteral("                       AND NOT EXISTS (SELECT 1 FROM ORBEX_FIN.INSTRUCAO_BANCO IB"
                               " WHERE IB.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA AND IB.CODIGO_BANCO = T.CODIGO_BANCO"
                               " AND IB.NAO_ENVIAR = 1)");
     sql << QStringLiteral("                   ), 0) DESCONTO_ABATIMENTO,")
         << QStringLiteral("               CLI.RAZAO_SOCIAL NOME_CLIENTE, CLI.TIPO_PESSOA TIPO_INSCRICAO,")
-        << (avulso ? QStringLiteral("               CLI.CGC CNPJ_CLIENTE,")
+        << (avulso || nota ? QStringLiteral("               CLI.CGC CNPJ_CLIENTE,")
                    : QStringLiteral("               TRANSLATE(CLI.CGC, './-', '') CNPJ_CLIENTE,"))
         << QStringLiteral("               CASE WHEN CLI.ENDERECO_COBRANCA IS NOT NULL THEN CONCAT(CLI.ENDERECO_COBRANCA, ' ', CLI.NUMERO_COBRANCA)")
         << QStringLiteral("                    ELSE CONCAT(CLI.ENDERECO, ' ', CLI.NUMERO) END ENDERECO,")
@@ -158,7 +161,10 @@ QStringList TextoBoletos(bool avulso)
         << QStringLiteral("          CROSS JOIN LATERAL (SELECT CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS TIMESTAMP(0))")
         << QStringLiteral("                                          WHEN E.IMPRESSAO_VENCIMENTO_FAT = 'O' THEN T.DATA_VENCIMENTO_ORIGINAL")
         << QStringLiteral("                                          ELSE T.DATA_VENCIMENTO END DATA_VENCIMENTO,")
-        << QStringLiteral("                                     NVL(CASE WHEN :OPCAO_VALOR = 0 THEN T.VALOR")
+        << (nota ? QStringLiteral("                                     NVL(CASE WHEN :OPCAO_VALOR = 0 THEN T.VALOR *"
+                                  " CASE WHEN NVL(T.CODIGO_INDICE, 1) <> 1"
+                                  " THEN ORBEX_FIN.VALOR_INDICE(T.CODIGO_INDICE, CAST(:DATA_BASE AS TIMESTAMP(0))) ELSE 1 END")
+                 : QStringLiteral("                                     NVL(CASE WHEN :OPCAO_VALOR = 0 THEN T.VALOR"))
         << QStringLiteral("                                              WHEN :OPCAO_VALOR = 1 AND NVL(T.CODIGO_INDICE, 1) <> 1")
         << QStringLiteral("                                              THEN ORBEX_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER,"
                           " CAST(:DATA_BASE AS TIMESTAMP(0)))")
@@ -168,8 +174,14 @@ QStringList TextoBoletos(bool avulso)
         << QStringLiteral("                                              ELSE ORBEX_FIN.PKG_TITULO_RECEBER__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER,"
                           " CAST(:DATA_BASE AS TIMESTAMP(0)))")
         << QStringLiteral("                                         END, 0) VALOR) V")
-        << QStringLiteral("         WHERE T.DATA_BAIXA IS NULL")
-        << QStringLiteral("           AND E.TIPO = 'CO') T")
+        << QStringLiteral("         WHERE T.DATA_BAIXA IS NULL");
+    if (nota) {
+        // The caller appends its own WHERE on the row's columns.
+        sql << QStringLiteral("           AND E.TIPO = 'CO'")
+            << QStringLiteral("           AND (:BANCO = 0 OR T.CODIGO_BANCO = :BANCO)) T");
+        return sql;
+    }
+    sql << QStringLiteral("           AND E.TIPO = 'CO') T")
         << QStringLiteral(" WHERE 1 = 1")
         << QStringLiteral("/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 10)"
                           " /*CRITERIO-00(F)*/")
@@ -212,6 +224,8 @@ QString SubstituiData(const QString& texto, const QString& marcador, const QStri
 }
 
 }  // namespace
+
+QStringList TextoBoletosNota(bool avulso) { return TextoBoletos(avulso, true); }
 
 std::unique_ptr<TgbTitulo> BoletoValoresProjeto()
 {
@@ -311,6 +325,11 @@ void TF_eDocImpressaoBoleto::FormCreate()
     Faturamento = 0;
     sql_boleto_laser = Q_Impressao_Boleto_Laser.SQL;
     sql_boleto_avulso = Q_Impressao_Boleto_Avulsa_Laser.SQL;
+    LeMetodosFaturamento();
+}
+
+void TF_eDocImpressaoBoleto::LeMetodosFaturamento()
+{
     {
         db::Query q(db::Data_Base());
         q.SQL = {QStringLiteral("SELECT CALCULO_FATURAMENTO FROM ORBEX.CONFIG_ORBEX")};
@@ -407,12 +426,12 @@ void TF_eDocImpressaoBoleto::NumeraTituloAtual()
     AcabouFaixaNN(banco_NN, sequencial_conta);
 }
 
-void TF_eDocImpressaoBoleto::ImprimeTituloCobreBemX()
+void TF_eDocImpressaoBoleto::ImprimeTituloCobreBemX(CopiaPreenchimento Copia)
 {
     // The component takes Caixa's nosso número without its leading digit.
     if (Codigo_Banco == 104)
         NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
-    ImprimeBoletoCobreBemX();
+    ImprimeBoletoCobreBemX(Copia);
 }
 
 void TF_eDocImpressaoBoleto::AbreAgenciaBoleto()
@@ -866,11 +885,11 @@ QString TF_eDocImpressaoBoleto::HtmlBoletoBanco(double CodigoBanco)
     return html.isNull() ? QString() : html.toString();
 }
 
-void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX()
+void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX(CopiaPreenchimento Copia)
 {
     CobreBemX = std::make_unique<cobrebemx::TContaCorrente>();
     ConfiguraContaCobreBemX();
-    PreencheDocumentoCobreBemX();
+    PreencheDocumentoCobreBemX(Copia);
     CobreBemX->ImprimeBoletosSemPreview();
 }
 
@@ -914,9 +933,10 @@ void TF_eDocImpressaoBoleto::ConfiguraContaCobreBemX()
     conta.PadroesBoleto.PadroesBoletoImpresso.MargemSuperior = 3;
 }
 
-void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX()
+void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX(CopiaPreenchimento Copia)
 {
     db::Query& Q = Q_Impressao_Boleto_Laser;
+    const bool nota = Copia == CopiaPreenchimento::Nota;
     cobrebemx::TContaCorrente& conta = *CobreBemX;
     conta.DocumentosCobranca.Clear();
     const QString html = HtmlBoletoBanco(Q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat());
@@ -927,7 +947,8 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX()
         conta.PadroesBoleto.PadroesBoletoImpresso.LayoutBoleto = QStringLiteral("CarnetReciboTopo");
     }
     cobrebemx::TDocumentoCobranca& documento = conta.DocumentosCobranca.Add();
-    documento.NumeroDocumento = NomeArquivoValido(Q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString());
+    documento.NumeroDocumento = nota ? Q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString()
+                                     : NomeArquivoValido(Q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString());
     documento.NomeSacado = Q.FieldByName(QStringLiteral("NOME_CLIENTE")).AsString();
     if (Q.FieldByName(QStringLiteral("TIPO_INSCRICAO")).AsString() != QLatin1String("F"))
         documento.CNPJSacado = Q.FieldByName(QStringLiteral("CNPJ_CLIENTE")).AsString();
@@ -959,10 +980,10 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoCobreBemX()
 
     ObservacaoValorAbatimento = 0;
     ObservacaoDiasProtesto = 0;
-    const QString observacao = ObservacaoBoletoTitulo(0);
+    const QString observacao = ObservacaoBoletoTitulo(0, Copia);
     const bool descontoAbatimento = !Q_Parametros.Eof() &&
                                     Q_Parametros.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).AsInteger() == 1;
-    documento.ValorDesconto = descontoAbatimento && ObservacaoValorAbatimento == 0
+    documento.ValorDesconto = descontoAbatimento && (nota || ObservacaoValorAbatimento == 0)
                                   ? Q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat()
                                   : 0;
     documento.ValorOutrosAcrescimos = 0;
@@ -1120,26 +1141,43 @@ QString TF_eDocImpressaoBoleto::SubstituiDataProtesto(const QString& Data, const
     return SubstituiData(Texto, QStringLiteral("<data protesto>"), Data);
 }
 
-QString TF_eDocImpressaoBoleto::ObservacaoBoletoTitulo(int OpcaoValor)
+QString TF_eDocImpressaoBoleto::ObservacaoBoletoTitulo(int OpcaoValor, CopiaPreenchimento Copia)
 {
     db::Query& Q = Q_Impressao_Boleto_Laser;
+    const bool nota = Copia == CopiaPreenchimento::Nota;
     const QString correspondente = Banco_Correspondente.isNull() ? QString() : Banco_Correspondente.toString();
     Q_Observacao_Banco.Close();
-    Q_Observacao_Banco.ParamByName(QStringLiteral("BANCO"))
-        .SetAsFloat(correspondente.isEmpty() ? Codigo_Banco : NumeroTexto(correspondente));
-    Q_Observacao_Banco.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
-        .SetValue(Q.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsVariant());
+    if (nota) {
+        // The invoice print asks the bank only for correspondent 320, and the account
+        // of the title's nosso-número range.
+        Q_Observacao_Banco.ParamByName(QStringLiteral("BANCO"))
+            .SetAsFloat(correspondente == QLatin1String("320") ? 320 : Codigo_Banco);
+        Q_Observacao_Banco.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetAsFloat(sequencial_conta);
+    } else {
+        Q_Observacao_Banco.ParamByName(QStringLiteral("BANCO"))
+            .SetAsFloat(correspondente.isEmpty() ? Codigo_Banco : NumeroTexto(correspondente));
+        Q_Observacao_Banco.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+            .SetValue(Q.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsVariant());
+    }
     Q_Observacao_Banco.Open();
     QString texto;
     if (!Q_Observacao_Banco.Eof() && !Q_Observacao_Banco.FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).IsNull()) {
         texto = Q_Observacao_Banco.FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString();
         V_ObservacaoBoleto = texto;
-        const int padrao = Q_Observacao_Banco.FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).AsInteger();
-        gbBoleto->GeraObsevacaoPadraoVariaveis = padrao;
         const double titulo = Q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat();
         texto = SubstituiNumeroNota(texto, titulo);
         texto = SubstituiNumeroPedido(texto, titulo);
         texto = SubstituiCodigoClienteAgente(texto, titulo);
+        if (nota) {
+            // Always the standard sentence; the fine as a plain number.
+            texto = SubstituiValorAbatimento(texto, 1, Q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat(), 0);
+            texto = SubstituiTexto(texto, QStringLiteral("<valor_multa>"),
+                                   db::FloatToStr(Q.FieldByName(QStringLiteral("VALOR_MULTA")).AsFloat()));
+            Q_Observacao_Banco.Close();
+            return texto;
+        }
+        const int padrao = Q_Observacao_Banco.FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).AsInteger();
+        gbBoleto->GeraObsevacaoPadraoVariaveis = padrao;
         texto = SubstituiValorAbatimento(texto, padrao, Q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat(), OpcaoValor);
         texto = SubstituiValorMulta(texto, Q.FieldByName(QStringLiteral("VALOR_MULTA")).AsFloat());
         texto = SubstituiDiasProtesto(texto, padrao, Q.FieldByName(QStringLiteral("DIAS_PROTESTO")).AsFloat());
@@ -1163,6 +1201,10 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
     db::Query& Q = Q_Impressao_Boleto_Laser;
     auto campo = [&Q](const char* nome) -> db::Field& { return Q.FieldByName(QString::fromLatin1(nome)); };
     const bool geracao = Copia == CopiaPreenchimento::Geracao;
+    // The invoice copy reads the older boleto row (TextoBoletosNota), which lacks the
+    // payer's receipt line, the default nosso-número rule, the responsibility, the
+    // payment agreement and the agency's post.
+    const bool nota = Copia == CopiaPreenchimento::Nota;
 
     // Every title starts from the component's design values: what one title sets
     // under a condition (guarantor, assignor address, species...) never carries over
@@ -1175,7 +1217,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
     const int banco = int(Codigo_Banco);
 
     // 1-3
-    boleto.Cedente.LinhaDigitavelRecibPagador = campo("LINHA_DIGITAVEL_RECIB_PAGADOR").AsString();
+    if (!nota)
+        boleto.Cedente.LinhaDigitavelRecibPagador = campo("LINHA_DIGITAVEL_RECIB_PAGADOR").AsString();
     if (!campo("LOCAL_PAGAMENTO").IsNull())
         boleto.LocalPagamento = campo("LOCAL_PAGAMENTO").AsString();
     else if (banco == 341)
@@ -1215,7 +1258,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
         boleto.Cedente.CodigoConvenio = campo("CODIGO_EMPRESA_BANCO").AsString();
     }
     boleto.Cedente.IdentificacaoEmpresa = campo("IDENTIFICACAO_EMPRESA_COBRANCA").AsString();
-    boleto.Cedente.CodigoEmpresaBanco = campo("CODIGO_EMPRESA_BANCO").AsString();
+    if (!nota)
+        boleto.Cedente.CodigoEmpresaBanco = campo("CODIGO_EMPRESA_BANCO").AsString();
     if (geracao)
         boleto.Cedente.Cedente7posicoes = banco == 104 && codigoCedente.size() == 7;
 
@@ -1227,13 +1271,15 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
     conta.UsoBanco = campo("USO_BANCO_COBRANCA").AsString();
     conta.ImprimirDigitoBoleto = int(campo("IMPRIME_DIGITO_VERIFICADOR").AsInteger());
     conta.CIP = campo("CIP").AsString();
-    conta.NossoNumeroRegraPadrao = int(campo("NOSSO_NUMERO_REGRA_PADRAO").AsInteger());
-    conta.BoletoResponsabilidade = campo("BOLETO_RESPONSABILIDADE").IsNull() ? QStringLiteral("B")
-                                                                             : campo("BOLETO_RESPONSABILIDADE").AsString();
+    if (!nota) {
+        conta.NossoNumeroRegraPadrao = int(campo("NOSSO_NUMERO_REGRA_PADRAO").AsInteger());
+        conta.BoletoResponsabilidade = campo("BOLETO_RESPONSABILIDADE").IsNull() ? QStringLiteral("B")
+                                                                                 : campo("BOLETO_RESPONSABILIDADE").AsString();
+    }
     boleto.AceiteDocumento = campo("ACEITE_COBRANCA").AsString() == QLatin1String("S") ? adSim : adNao;
 
     // 7: bank rules on the assignor.
-    if (banco == 246 || banco == 643)
+    if (!nota && (banco == 246 || banco == 643))
         boleto.Cedente.CodigoConvenio = campo("CODIGO_CONVENIO_PAGAMENTO").AsString();
     if (banco == 453) {
         const QString identificacao = campo("IDENTIFICACAO_EMPRESA_COBRANCA").AsString();
@@ -1265,7 +1311,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
     conta.DigitoAgenciaCorrespondente = agencia("DIGITO_AGENCIA_CORRESPONDENTE");
     conta.NumeroContaCorrespondente = agencia("NUMERO_CONTA_CORRESPONDENTE");
     conta.DigitoContaCorrespondente = agencia("DIGITO_CONTA_CORRESPONDENTE");
-    conta.PostoAgencia = agencia("POSTO_AGENCIA");
+    if (!nota)
+        conta.PostoAgencia = agencia("POSTO_AGENCIA");
     if (geracao) {
         V_PostoAgencia = conta.PostoAgencia;
         V_DadosAgenciaBoleto = QStringList{conta.CodigoAgencia, conta.DigitoAgencia, conta.CodigoAgenciaCorrespondente,
@@ -1327,7 +1374,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
     // 13: the observation.
     boleto.GeraObsevacaoPadraoVariaveis = 0;
     boleto.Instrucoes.clear();
-    observacaoTitulo_ = ObservacaoBoletoTitulo(geracao ? OpcaoValor : 0);
+    observacaoTitulo_ = ObservacaoBoletoTitulo(geracao ? OpcaoValor : 0, Copia);
     const bool temObservacao = !V_ObservacaoBoleto.isEmpty();
     if (temObservacao) {
         if (conta.BancoCorrespondente != QLatin1String("320"))
@@ -1349,7 +1396,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
     const QString multa = db::FloatToStr(campo("MULTA").AsFloat());
     if (Metodo_Faturamento == QLatin1String("METODO_B") && campo("EMPRESA_LOCAL").AsInteger() == 1) {
         boleto.Instrucoes << QStringLiteral("  ");
-        if (geracao) {
+        if (geracao || nota) {
             boleto.Instrucoes << (valor > 300 ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
                                               : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
                               << QStringLiteral("  ");
@@ -1367,7 +1414,11 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
         boleto.Instrucoes << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
     } else if (Metodo_Faturamento == QLatin1String("METODO_E") && !temObservacao && conta.BancoCorrespondente != QLatin1String("320")) {
         boleto.EspecieDocumento = edFatura;
-        if (!geracao) {
+        if (nota) {
+            boleto.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%")
+                              << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento")
+                              << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
+        } else if (!geracao) {
             boleto.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%");
             if (ObservacaoDiasProtesto != 1)
                 boleto.Instrucoes << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento");
@@ -1395,7 +1446,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
     boleto.Sacado.Nome = campo("NOME_CLIENTE").AsString();
     if (campo("TIPO_INSCRICAO").AsString() == QLatin1String("F")) {
         boleto.Sacado.TipoInscricao = tiPessoaFisica;
-        boleto.Sacado.NumeroCPFCGC = campo("CNPJ_CLIENTE").AsString();
+        boleto.Sacado.NumeroCPFCGC = nota ? FormataNumero15(campo("CNPJ_CLIENTE").AsString()) : campo("CNPJ_CLIENTE").AsString();
     } else {
         boleto.Sacado.TipoInscricao = tiPessoaJuridica;
         boleto.Sacado.NumeroCPFCGC = FormataNumero15(campo("CNPJ_CLIENTE").AsString());
@@ -1409,14 +1460,15 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
     // 17: the deduction, unless the observation text already states it.
     const bool descontoAbatimento =
         !Q_Parametros.Eof() && Q_Parametros.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).AsInteger() == 1;
-    boleto.DescontoAbatimento = descontoAbatimento && ObservacaoValorAbatimento == 0
+    boleto.DescontoAbatimento = descontoAbatimento && (nota || ObservacaoValorAbatimento == 0)
                                     ? Currency(campo("DESCONTO_ABATIMENTO").AsFloat())
                                     : Currency();
 
     // 18: the guarantor.
     if (!Banco_Correspondente.isNull() || campo("IMPRIME_SACADOR_AVALISTA").AsInteger() == 1) {
         boleto.SacadoAvalista.Nome = campo("SACADOR_AVALISTA").AsString();
-        boleto.SacadoAvalista.NumeroCPFCGC = FormataCnpjAvalista(campo("SACADOR_AVALISTA_CNPJ").AsString());
+        boleto.SacadoAvalista.NumeroCPFCGC = nota ? FormataNumero15(campo("CNPJ").AsString())
+                                                  : FormataCnpjAvalista(campo("SACADOR_AVALISTA_CNPJ").AsString());
     }
 
     // 19: the delivery receipt (the laser copy reads the title's own company).

@@ -97,16 +97,18 @@ public:
     // The eight stored instruction lines of the title just filled.
     QStringList LinhasInstrucao() const;
 
-    // The COM component's three steps and its receipt layout.
-    void ImprimeBoletoCobreBemX();
-    void ConfiguraContaCobreBemX();
-    void PreencheDocumentoCobreBemX();
-    QString HtmlBoletoBanco(double CodigoBanco);
-
     // The fill of gbBoleto from the current row of Q_Impressao_Boleto_Laser: the
-    // generation copy (GerarBoleto) or the laser copy (the batch print).
-    enum class CopiaPreenchimento { Geracao, Laser };
+    // generation copy (GerarBoleto), the laser copy (the batch print) or the copy of
+    // the invoice boleto print (TF_Nota_Faturada_Detalhe_Impressao, whose boleto row
+    // and observation query are the older ones of TextoBoletosNota).
+    enum class CopiaPreenchimento { Geracao, Laser, Nota };
     void PreencheBoleto(CopiaPreenchimento Copia, int OpcaoValor);
+
+    // The COM component's three steps and its receipt layout.
+    void ImprimeBoletoCobreBemX(CopiaPreenchimento Copia = CopiaPreenchimento::Laser);
+    void ConfiguraContaCobreBemX();
+    void PreencheDocumentoCobreBemX(CopiaPreenchimento Copia = CopiaPreenchimento::Laser);
+    QString HtmlBoletoBanco(double CodigoBanco);
 
     // The instruction-text variables.
     QString SubstituiNumeroNota(const QString& Texto, double SequencialTitulo);
@@ -122,7 +124,9 @@ public:
     QString SubstituiDataProtesto(const QString& Data, const QString& Texto);
     // The bank's or account's observation text of the current row with every variable
     // replaced (empty when there is none); keeps the raw text in V_ObservacaoBoleto.
-    QString ObservacaoBoletoTitulo(int OpcaoValor);
+    // The invoice copy reads the bank and account of the nosso-número range and
+    // replaces only the invoice, order, client, deduction and fine variables.
+    QString ObservacaoBoletoTitulo(int OpcaoValor, CopiaPreenchimento Copia = CopiaPreenchimento::Laser);
 
     // The title rows of a run (the kept text, its sections and the order), the
     // company's parameters of the first row, and the agency of the current row.
@@ -131,13 +135,17 @@ public:
     void AbreParametrosEmpresa();
     void AbreAgenciaBoleto();
 
+protected:
+    // The billing method and the interest and fine methods of the installation.
+    void LeMetodosFaturamento();
+    // Steps 10.1 and 10.2 of the current row: its fields, agency, nosso número and range.
+    void NumeraTituloAtual();
+    void ImprimeTituloCobreBemX(CopiaPreenchimento Copia = CopiaPreenchimento::Laser);
+
 private:
     void FormCreate();
     // The checks of the first title row (no row, no bank, no account).
     void VerificaPrimeiroTitulo(bool supplierDispensa);
-    // Steps 10.1 and 10.2 of the current row: its fields, agency, nosso número and range.
-    void NumeraTituloAtual();
-    void ImprimeTituloCobreBemX();
     // Steps 10.4 to 10.6 of the current row: the new boleto's path, empty when the
     // homologation check refused the title.
     QString GravaNovoBoleto(const QString& Origem, int OpcaoValor, const QString& Justificativa);
@@ -155,3 +163,11 @@ extern TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto;
 
 // The component's design values (a new title with them).
 std::unique_ptr<TgbTitulo> BoletoValoresProjeto();
+
+// The older boleto row of the invoice boleto print: the boleto row of the generation
+// without its sections, :BANCO choosing the titles' bank (0 every bank), :OPCAO_VALOR 0
+// the title's value in its price index at :DATA_BASE (any other value the open value)
+// and the deductions summed without their sign; ends so that a WHERE on the row's
+// columns (alias T) and an ORDER BY can follow. `avulso`: the titles reached through
+// the invoice of the title relation, else through its sales order.
+QStringList TextoBoletosNota(bool avulso);

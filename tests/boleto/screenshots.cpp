@@ -2,8 +2,10 @@
 // it (created without owner, shown modally, released): the list, the record editor of
 // Bradesco on each tab, a layout row, the copy dialog, the cheque picture with the
 // dialog of each print position, the boleto's print routine and the account search;
-// the nosso-número range warning, the divergence report of a homologated pair and the
-// notification composer.
+// the nosso-número range warning, the divergence report of a homologated pair, the
+// notification composer, and the boleto print of the demo shipping list 26501 as its
+// screen opens it, in both ways of printing (company 2 prints by laser; the dot-matrix
+// picture switches it for the picture only and puts it back).
 //
 //   boleto_screenshots <database> <folder>
 //
@@ -20,6 +22,8 @@
 
 #include <libpq-fe.h>
 
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screenshot.h"
@@ -29,6 +33,7 @@
 #include "src/boleto/U_BancoDetalhe.h"
 #include "src/boleto/U_BancoDetalheCheque.h"
 #include "src/boleto/U_MensagemNossoNumero.h"
+#include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/boleto/U_Rel_DivergenciaHomologacao.h"
 #include "src/boleto/U_ValidacaoHomologacaoBoleto.h"
 #include "src/integration/U_Notify.h"
@@ -150,6 +155,19 @@ int main(int argc, char** argv) {
         seam.OnShowModal(foto("notify.png"));
         notify->ShowModal();
         notify->Free();
+
+        // The boleto print of the shipping list's invoices, by laser and by dot-matrix.
+        seam.OnShowModal(foto("nota-faturada-impressao-laser.png"));
+        ImprimeBoletosRomaneio(2, 26501);
+        db::Data_Base().StartTransaction();
+        {
+            db::Query matricial(db::Data_Base());
+            matricial.SQL = {QStringLiteral("UPDATE ORBEX_FIN.PARAMETROS SET IMPRIME_BOLETO_LASER = 0 WHERE CODIGO_EMPRESA = 2")};
+            matricial.ExecSQL();
+        }
+        seam.OnShowModal(foto("nota-faturada-impressao-matricial.png"));
+        ImprimeBoletosRomaneio(2, 26501);
+        db::Data_Base().Rollback();
     } catch (...) {
         ui::HandleException();
         ok = false;

@@ -15,6 +15,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "src/boleto/U_Banco.h"
+#include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -85,6 +86,20 @@ TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
         seam.AnswerInput(QStringLiteral("74001"));
         EXPECT_TRUE(menu.Abre(QStringLiteral("Título a Receber")));
         ASSERT_EQ(modais.size(), 2);
+        // The boleto print of outgoing invoices, on a manual invoice and on a shipping list.
+        auto notas = [&](QWidget& janela) {
+            if (auto* boletos = dynamic_cast<TF_Nota_Faturada_Detalhe_Impressao*>(&janela); boletos != nullptr)
+                modais << QStringLiteral("%1 notas").arg(boletos->Q_Nota.RecordCount());
+            return int(ui::mrCancel);
+        };
+        seam.OnShowModal(notas);
+        seam.AnswerInput(QStringLiteral("26501"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Boletos de uma Nota Avulsa")));
+        seam.OnShowModal(notas);
+        seam.AnswerInput(QStringLiteral("26501"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Boletos das Notas de um Romaneio")));
+        ASSERT_EQ(modais.size(), 4);
+        EXPECT_EQ(modais.mid(2), (QStringList{QStringLiteral("1 notas"), QStringLiteral("3 notas")}));
         EXPECT_EQ(F_eDoc, nullptr);
         EXPECT_FALSE(menu.Abre(QStringLiteral("Contas a Receber")));
         EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('\n')).toStdString();

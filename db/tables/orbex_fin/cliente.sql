@@ -27,3 +27,9 @@ ALTER TABLE orbex_fin.cliente
   ADD COLUMN IF NOT EXISTS numero_cobranca   varchar(10),
   ADD COLUMN IF NOT EXISTS bairro_cobranca   varchar(60),
   ADD COLUMN IF NOT EXISTS cep_cobranca      varchar(10);
+
+-- The client's own daily interest on its boletos: with UTILIZA_MORA_DIARIA 1 the
+-- invoice boleto print takes PERCENTUAL_MORA_DIARIA instead of the species' rate.
+ALTER TABLE orbex_fin.cliente
+  ADD COLUMN IF NOT EXISTS utiliza_mora_diaria    numeric(1)   DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS percentual_mora_diaria numeric(9,4) DEFAULT 0;

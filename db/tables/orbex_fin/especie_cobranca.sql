@@ -29,3 +29,9 @@ ALTER TABLE orbex_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS tipo_identificador_boleto    numeric(2),
   ADD COLUMN IF NOT EXISTS cobranca_registrada          numeric(1),
   ADD COLUMN IF NOT EXISTS nao_emite_boleto_faturamento numeric(1) DEFAULT 0;
+
+-- The dot-matrix boleto routines of the invoices print the species' smallest boleto
+-- value and its additional fee.
+ALTER TABLE orbex_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS valor_minimo_boleto numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS taxa_adicional      numeric(15,2) DEFAULT 0;

@@ -78,3 +78,8 @@ ALTER TABLE orbex_fin.parametros
   ADD COLUMN IF NOT EXISTS rec_desconto1_permite_valor  numeric(1) DEFAULT 1,
   ADD COLUMN IF NOT EXISTS rec_desconto2_permite_valor  numeric(1) DEFAULT 1,
   ADD COLUMN IF NOT EXISTS sequencial_especie_cheque    numeric(10);
+
+-- How the company prints the boletos of its invoices: 1 on laser printers through the
+-- boleto classes, 0 on dot-matrix printers through the bank's printing routine (any
+-- other value: dot-matrix without a proposed first boleto number).
+ALTER TABLE orbex_fin.parametros ADD COLUMN IF NOT EXISTS imprime_boleto_laser numeric(1) DEFAULT 0;

@@ -21,3 +21,6 @@ ALTER TABLE orbex_ven.pedido
 
 -- The fiscal observation an order carries to its notes (a branch's own text).
 ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS obs_cont varchar(60);
+
+-- The order's price table (ORBEX_VEN.TABELA_PRECO).
+ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS sequencial_tabela_preco numeric(10);
