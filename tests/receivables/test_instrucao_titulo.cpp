@@ -239,6 +239,35 @@ TEST_F(InstrucaoTitulo, AprovacaoRecusaBaixadoEAguardando) {
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_anexo")), 0);
 }
 
+// The approval's update is committed before the report is stored: a report that cannot
+// be stored leaves the title waiting for approval, says why, and keeps the button and the
+// row as they were.
+TEST_F(InstrucaoTitulo, RelatorioQueFalhaDeixaAAprovacaoGravadaEAvisa) {
+    testsupport::InjetaFalha(banco, QStringLiteral("orbex_fin.titulo_receber_anexo"), QStringLiteral("before insert"));
+    abreLista(75001, 2);
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.B_EnviarAprovacao->Click();
+        EXPECT_EQ(seam.messages.size(), 2u);
+        if (seam.messages.size() == 2) {
+            EXPECT_TRUE(seam.messages[1].text.startsWith(QStringLiteral("Falha ao enviar o Título à Receber para Aprovação. Erro: ")))
+                << seam.messages[1].text.toStdString();
+            EXPECT_TRUE(seam.messages[1].text.contains(QStringLiteral("falha injetada")));
+            EXPECT_EQ(seam.messages[1].type, ui::MsgDlgType::Error);
+        }
+        EXPECT_EQ(d.B_EnviarAprovacao->Caption(), QStringLiteral("Enviar Aprovação"));
+        EXPECT_NE(d.MainTable->FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString(), QStringLiteral("N"));
+        EXPECT_FALSE(d.DBEdit2->ReadOnly());
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(valor(QStringLiteral("select situacao_aprovacao from orbex_fin.titulo_receber where sequencial_titulo_receber = 75001")).toString(),
+              QStringLiteral("N"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_anexo")), 0);
+    // The report's file did not stay behind in the private folder.
+    const QStringList restos = QDir(PastaArquivosPrivados()).entryList({QStringLiteral("TR75001_*")});
+    EXPECT_TRUE(restos.isEmpty()) << restos.join(QLatin1Char(' ')).toStdString();
+}
+
 // ---------------------------------------------------------------------------------
 // Instructions of one title.
 

@@ -28,6 +28,7 @@
 #include "src/receivables/U_Recebimento_Titulo.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "tests/receivables/TituloReceberTeste.h"
 #include "tests/support/InjecaoFalha.h"
 #include "tests/support/TestDatabase.h"
 
@@ -35,26 +36,12 @@ namespace {
 
 using testsupport::TestDatabase;
 
-class RecebimentoTitulo : public ::testing::Test {
+class RecebimentoTitulo : public testsupport::TituloReceberTeste {
 protected:
-    void SetUp() override {
-        db::Query empresa(*sessao);
-        empresa.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_empresa(1)")};
-        empresa.ExecSQL();
-        F_PesquisaGlobal = ui::Create<TF_PesquisaGlobal>(nullptr);
-        F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(nullptr);
-    }
     void TearDown() override {
-        if (HasFailure()) ADD_FAILURE() << "mensagens: " << seam.Texts().join(QLatin1Char('|')).toStdString();
         if (tela != nullptr) tela->Free();
-        F_PesquisaGlobal->Free();
-        F_PesquisaGlobal2->Free();
-        F_PesquisaGlobal = nullptr;
-        F_PesquisaGlobal2 = nullptr;
+        TituloReceberTeste::TearDown();
     }
-
-    qint64 conta(const QString& sql) const { return banco.scalar(sql).toLongLong(); }
-    QVariant valor(const QString& sql) const { return banco.scalar(sql); }
 
     void abre() {
         tela = ui::Create<TF_Recebimento_Titulo>(nullptr);
@@ -82,10 +69,6 @@ protected:
             tela->DBGrid3->SetCurrentRowSelected(true);
         }
     }
-    template <class Form>
-    void quandoMostrar(std::function<int(Form&)> passos) {
-        seam.OnShowModal([passos](QWidget& janela) { return passos(dynamic_cast<Form&>(janela)); });
-    }
     static bool grava(TF_Recebimento_Titulo_Banco_Detalhe& d) {
         try {
             d.B_Grava->Click();
@@ -106,9 +89,6 @@ protected:
         return tela->Q_Baixa.Locate(QString::fromLatin1(coluna), chaveLinha);
     }
 
-    TestDatabase banco{TestDatabase::Template::Demo};
-    std::unique_ptr<db::Database> sessao = banco.openSession();
-    ui::ScriptedSeam seam;
     TF_Recebimento_Titulo* tela = nullptr;
 };
 
