@@ -30,6 +30,7 @@
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "tests/receivables/TituloReceberTeste.h"
 #include "tests/support/InjecaoFalha.h"
+#include "tests/support/SegundaEstacao.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -557,6 +558,31 @@ TEST_F(RecebimentoTitulo, RetiraTitulosDoMovimentoAteOUltimo) {
     // The last one out: the movement goes.
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.movimento_bancario where sequencial_movimento_bancario = 74101")), 0);
     EXPECT_FALSE(localiza("MOVIMENTO_BANCARIO", 74101));
+    EXPECT_TRUE(seam.messages.empty());
+}
+
+// Two workstations each take one of the movement's two titles out at the same time:
+// the second waits for the first and then finds itself taking out the last one, so the
+// movement goes instead of staying with the value of a receipt that is gone.
+TEST_F(RecebimentoTitulo, DuasEstacoesRetiramOsDoisTitulosDoMovimento) {
+    abre();
+    liquidados();
+    ASSERT_TRUE(localiza("MOVIMENTO_BANCARIO", 74101));
+    ASSERT_EQ(tela->Q_Recebimento.RecordCount(), 2);
+    ASSERT_TRUE(tela->Q_Recebimento.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 74103));
+    testsupport::SegundaEstacao outra(
+        banco, {QStringLiteral("SELECT 1 FROM orbex_fin.movimento_bancario WHERE sequencial_movimento_bancario = 74101 FOR UPDATE"),
+                QStringLiteral("DELETE FROM orbex_fin.recebimento_titulo WHERE sequencial_movimento_bancario = 74101 AND sequencial_titulo_receber = 74102"),
+                QStringLiteral("UPDATE orbex_fin.titulo_receber SET valor_recebido = 0, codigo_tipo_baixa = NULL, data_baixa = NULL,"
+                               " usuario_baixa = NULL WHERE sequencial_titulo_receber = 74102"),
+                QStringLiteral("UPDATE orbex_fin.movimento_bancario SET valor = 1900 WHERE sequencial_movimento_bancario = 74101")});
+    tela->B_Cancelar_DetalheClick(nullptr);
+    EXPECT_EQ(outra.Termina(), std::string());
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.recebimento_titulo where sequencial_movimento_bancario = 74101")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.movimento_bancario where sequencial_movimento_bancario = 74101")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber where sequencial_titulo_receber in (74102, 74103)"
+                                   " and data_baixa is null")),
+              2);
     EXPECT_TRUE(seam.messages.empty());
 }
 
