@@ -92,8 +92,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PreparaAbas() {
     Q_Cotacao.AfterOpen = [this](db::DataSet& d) { Q_CotacaoAfterOpen(d); };
     Q_Bordero.AfterOpen = [this](db::DataSet& d) { Q_BorderoAfterOpen(d); };
     Q_Comissao.AfterOpen = [](db::DataSet& d) {
-        for (const char* c : {"PERCENTUAL", "VALOR"})
-            if (db::Field* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral(",0.00");
+        for (const char* c : {"Valor Base", "Comissão"}) d.FieldByName(QString::fromUtf8(c)).DisplayFormat = QStringLiteral(",0.00");
     };
     Q_HistCancelamentoBaixa.AfterOpen = [](db::DataSet& d) { d.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00"); };
     for (db::Query* q : {&Q_Origem, &Q_Destino})

@@ -233,16 +233,24 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
         QStringLiteral(" WHERE IC.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO"),
     };
     Q_Comissao.SQL = {
-        QStringLiteral("SELECT /*PRG #4050*/ V.DATA, V.CODIGO_REPRESENTANTE, R.NOME, V.PERCENTUAL, V.VALOR"),
+        QStringLiteral("SELECT /*PRG #4050*/ V.*, R.NOME \"Razão Social\""),
         QStringLiteral("  FROM ORBEX_FIN.V_TITULO_CONTA_CORRENTE_AGENTE V"),
-        QStringLiteral("  LEFT JOIN ORBEX_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = V.CODIGO_REPRESENTANTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = V.\"Agente\""),
         QStringLiteral(" WHERE V.SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
+        QStringLiteral(" ORDER BY V.\"Conta Corrente Agente\""),
     };
+    // The titles a conversion of this one took its agents' commission to: the
+    // conversion's write-off type (that of the title's receipt by it) moves it.
     Q_Comissao_Transferida.SQL = {
-        QStringLiteral("SELECT /*PRG #4050*/ T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_RECEBER"),
-        QStringLiteral("  FROM ORBEX_FIN.ITEM_CONVERSAO_RECEBER IC"),
-        QStringLiteral("  JOIN ORBEX_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = IC.SEQUENCIAL_TITULO_DESTINO"),
-        QStringLiteral(" WHERE IC.SEQUENCIAL_TITULO_ORIGEM = :CHAVE AND NVL(T.COMISSAO, 0) <> 0"),
+        QStringLiteral("SELECT /*PRG #4050*/ DISTINCT T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("  FROM ORBEX_FIN.ITEM_CONVERSAO_RECEBER O"),
+        QStringLiteral("  JOIN ORBEX_FIN.RECEBIMENTO_FATURA F ON F.SEQUENCIAL_CONVERSAO = O.SEQUENCIAL_CONVERSAO"),
+        QStringLiteral("                                     AND F.SEQUENCIAL_TITULO_RECEBER = O.SEQUENCIAL_TITULO_ORIGEM"),
+        QStringLiteral("  JOIN ORBEX_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"),
+        QStringLiteral("  JOIN ORBEX_FIN.ITEM_CONVERSAO_RECEBER D ON D.SEQUENCIAL_CONVERSAO = O.SEQUENCIAL_CONVERSAO"),
+        QStringLiteral("  JOIN ORBEX_FIN.V_TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_DESTINO"),
+        QStringLiteral(" WHERE O.SEQUENCIAL_TITULO_ORIGEM = :P_SEQUENCIAL_TITULO_ORIGEM AND TB.GERAR_ESTORNO_COMISSAO = 2"),
+        QStringLiteral("   AND D.SEQUENCIAL_TITULO_DESTINO IS NOT NULL AND D.SEQUENCIAL_TITULO_DESTINO <> :P_SEQUENCIAL_TITULO_ORIGEM"),
         QStringLiteral(" ORDER BY T.SEQUENCIAL_TITULO_RECEBER"),
     };
     Q_HistCancelamentoBaixa.SQL = {
@@ -593,8 +601,14 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
     forms::CriaRotulo(pnlComissaoTransferida->ClientWidget(), QStringLiteral("Label_Transferida"),
                       QStringLiteral("Comissão transferida para o(s) Título(s)"), 8, 4);
     LabelComissaoTransferida = forms::CriaRotulo(pnlComissaoTransferida->ClientWidget(), QStringLiteral("LabelComissaoTransferida"), QString(), 8, 24);
-    DBGridComissao = trGrade(TabSheet8->ClientWidget(), QStringLiteral("DBGridComissao"), &DS_Comissao,
-                             {{"DATA", "Data"}, {"CODIGO_REPRESENTANTE", "Agente"}, {"NOME", "Nome"}, {"PERCENTUAL", "%"}, {"VALOR", "Valor"}});
+    // The view's columns carry their captions as their names.
+    DBGridComissao = trGrade(TabSheet8->ClientWidget(), QStringLiteral("DBGridComissao"), &DS_Comissao, {});
+    for (const char* coluna :
+         {"Conta Corrente Agente", "Empresa", "Criação", "Liberação", "Status", "Cód. Especie Comissão", "Descrição Espec. Comissão",
+          "Documento", "Valor Base", "Aliquota", "Comissão", "Tipo Comissão", "Descrição Tipo Comissão", "Operação", "Pedido",
+          "Cód. Instrução", "Descrição Instrução", "Titulo Pagar", "Emissão Titulo Pagar", "Vencimento Titulo Pagar", "Agente",
+          "Razão Social"})
+        DBGridComissao->AddColumn(QString::fromUtf8(coluna), QString::fromUtf8(coluna), 90);
     TabSheet9 = trAba(PageControl1, QStringLiteral("TabSheet9"), QStringLiteral("Hist. Cancelamento Baixa"));
     DBGridCancelamento = trGrade(TabSheet9->ClientWidget(), QStringLiteral("DBGridCancelamento"), &DS_HistCancelamentoBaixa,
                                  {{"DATA_CANCELAMENTO", "Cancelamento"}, {"USUARIO", "Usuário"}, {"DATA_BAIXA", "Baixa"}, {"VALOR", "Valor"}});
@@ -1049,7 +1063,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(ui::TObject*) {
         AbreConversao();
     } else if (aba == TabSheet8) {
         Q_Comissao_Transferida.Close();
-        Q_Comissao_Transferida.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+        Q_Comissao_Transferida.ParamByName(QStringLiteral("P_SEQUENCIAL_TITULO_ORIGEM")).SetValue(chave);
         Q_Comissao_Transferida.Open();
         if (!Q_Comissao_Transferida.IsEmpty()) {
             pnlComissaoTransferida->SetAlign(ui::alClient);

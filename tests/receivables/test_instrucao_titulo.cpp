@@ -465,6 +465,54 @@ TEST_F(InstrucaoTitulo, LinhaDeObservacaoSemDiaOuValorSome) {
     lista->B_Altera->Click();
 }
 
+// The commission tab: the agent's current-account entries of the title, by the view's
+// own captions, and the titles a conversion took the commission to (type 16 moves it).
+TEST_F(InstrucaoTitulo, ComissaoDoAgenteETransferidaPelaConversao) {
+    abreLista(74001);
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabSheet8);
+        d.PageControl1Change(d.PageControl1);
+        db::Query& c = d.Q_Comissao;
+        EXPECT_EQ(c.RecordCount(), 1);
+        auto campo = [&c](const char* nome) { return c.FieldByName(QString::fromUtf8(nome)).DisplayText(); };
+        EXPECT_EQ(campo("Conta Corrente Agente"), QStringLiteral("75001"));
+        EXPECT_EQ(campo("Descrição Espec. Comissão"), QStringLiteral("COMISSÃO DE VENDA"));
+        EXPECT_EQ(campo("Operação"), QStringLiteral("C"));
+        EXPECT_EQ(campo("Descrição Tipo Comissão"), QStringLiteral("Na venda"));
+        EXPECT_EQ(campo("Valor Base"), QStringLiteral("12.500,00"));
+        EXPECT_EQ(campo("Comissão"), QStringLiteral("312,50"));
+        EXPECT_EQ(campo("Agente"), QStringLiteral("26501"));
+        EXPECT_EQ(campo("Razão Social"), QStringLiteral("Ana Lima"));
+        EXPECT_EQ(d.pnlComissaoTransferida->Height(), 0);  // converted into nothing
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    lista->Free();
+    lista = nullptr;
+    abreLista(74106);
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabSheet8);
+        d.PageControl1Change(d.PageControl1);
+        EXPECT_EQ(d.Q_Comissao.RecordCount(), 0);
+        EXPECT_GT(d.pnlComissaoTransferida->Height(), 0);
+        EXPECT_EQ(d.LabelComissaoTransferida->Caption(), QStringLiteral("74108, chave 74108\r"));
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    lista->Free();
+    lista = nullptr;
+    // A conversion type that keeps the commission where it was names no title.
+    banco.exec(QStringLiteral("update orbex_fin.tipo_baixa set gerar_estorno_comissao = 0 where codigo_tipo_baixa = '16'"));
+    abreLista(74106);
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabSheet8);
+        d.PageControl1Change(d.PageControl1);
+        EXPECT_EQ(d.pnlComissaoTransferida->Height(), 0);
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+}
+
 TEST_F(InstrucaoTitulo, PaineisDeMoedaNacionalEEstrangeira) {
     const struct {
         qint64 chave;
