@@ -398,8 +398,9 @@ void TF_Titulo_Receber_Novo_Detalhe::b_exclui_comentarioClick(ui::TObject*) {
 // ---- Negotiation, exchange figures, currency panels, issue date ------------------
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_BorderoAfterOpen(db::DataSet& DataSet) {
-    for (const char* c : {"VALOR_BRUTO", "TAXA_BANCO", "JUROS", "TARIFA", "RECOMPRA", "OUTRAS_TAXAS", "VALOR_LIQUIDO"})
-        if (db::Field* f = DataSet.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("##,###,##0.00");
+    for (const char* c : {"TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO", "VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "RECOMPRA", "OUTRAS_TAXAS",
+                          "VALOR_LIQUIDO"})
+        DataSet.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral("##,###,##0.00");
     rbBanco->SetChecked(false);
     rbFactoring->SetChecked(false);
     // A bordereau of an affiliated company is neither the bank's nor a factoring's.

@@ -141,18 +141,28 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
         QStringLiteral("           AND R.CODIGO_INDICE <> MAX(C.MOEDA_NACIONAL)) MOEDA_INTERNACIONAL2"),
         QStringLiteral("  FROM ORBEX.CONFIG_ORBEX C"),
     };
+    // The bordereau of the title, only while the title stands in a known portfolio.
     Q_Bordero.SQL = {
-        QStringLiteral("SELECT /*PRG #4050*/ BO.SEQUENCIAL_BORDERO, BO.DATA, CA.ID_CARTEIRA_COBRANCA, CB.DESCRICAO DESCRICAO_CARTEIRA,"),
-        QStringLiteral("       (SELECT COUNT(*) FROM ORBEX_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = BO.SEQUENCIAL_BORDERO) QTDE_TITULOS,"),
-        QStringLiteral("       B.NOME NOME_BANCO, AG.NUMERO_AGENCIA, CC.NUMERO_CONTA, BO.VALOR_BRUTO, 0 TAXA_BANCO, BO.JUROS, BO.TARIFA,"),
-        QStringLiteral("       BO.RECOMPRA, BO.OUTRAS_TAXAS, BO.VALOR_LIQUIDO, BO.CODIGO_BANCO, BO.CODIGO_FACTORING, BO.CODIGO_EMPRESA_COLIGADA"),
+        QStringLiteral("SELECT /*PRG #4050*/ BO.SEQUENCIAL_BORDERO, CC.SEQUENCIAL_AGENCIA, BO.CODIGO_BANCO,"),
+        QStringLiteral("       BO.CODIGO_BANCO || ' - ' || B.NOME NOME_BANCO, BO.CODIGO_EMPRESA_COLIGADA, BO.CODIGO_FACTORING,"),
+        QStringLiteral("       CB.ID_CARTEIRA_COBRANCA || ' - ' || CB.DESCRICAO CARTEIRA, BO.CODIGO_EMPRESA, NVL(BO.TAXA, 0) TAXA, BO.DATA,"),
+        QStringLiteral("       NVL(BO.CUSTO_REGISTRO, 0) CUSTO_REGISTRO, BO.CODIGO_REPRESENTANTE,"),
+        QStringLiteral("       (SELECT COUNT(*) FROM ORBEX_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = BO.SEQUENCIAL_BORDERO) QTD_TITULOS,"),
+        QStringLiteral("       CASE WHEN AG.SEQUENCIAL_AGENCIA IS NULL THEN NULL"),
+        QStringLiteral("            ELSE 'Agência: ' || AG.CODIGO_AGENCIA || ' ' || CC.NOME END CONTA_CORRENTE,"),
+        QStringLiteral("       CASE WHEN PF.ID_PRODUTO_FINANCEIRO IS NULL THEN NULL"),
+        QStringLiteral("            ELSE PF.ID_PRODUTO_FINANCEIRO || ' - ' || PF.DESCRICAO END PRODUTO_FINANCEIRO,"),
+        QStringLiteral("       0 VALOR_TAXA_BANCO, NVL(BO.VALOR_BRUTO, 0) VALOR_BRUTO, NVL(BO.JUROS, 0) VALOR_JUROS, NVL(BO.TARIFA, 0) VALOR_TARIFA,"),
+        QStringLiteral("       NVL(BO.RECOMPRA, 0) RECOMPRA, NVL(BO.OUTRAS_TAXAS, 0) OUTRAS_TAXAS, NVL(BO.VALOR_LIQUIDO, 0) VALOR_LIQUIDO,"),
+        QStringLiteral("       CASE WHEN F.CODIGO_FACTORING IS NULL THEN NULL ELSE F.CODIGO_FACTORING || ' - ' || F.RAZAO_SOCIAL END FACTORING"),
         QStringLiteral("  FROM ORBEX_FIN.BORDERO BO"),
+        QStringLiteral("  JOIN ORBEX_FIN.CARTEIRA_COBRANCA CB ON CB.ID_CARTEIRA_COBRANCA = ORBEX_FIN.CARTEIRA_ATUAL(:SEQUENCIAL_TITULO_RECEBER)"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.BANCO B ON B.CODIGO_BANCO = BO.CODIGO_BANCO"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = BO.SEQUENCIAL_CONTA_CORRENTE"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
-        QStringLiteral("  LEFT JOIN ORBEX_FIN.CARTEIRA_ATUAL CA ON CA.SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
-        QStringLiteral("  LEFT JOIN ORBEX_FIN.CARTEIRA_COBRANCA CB ON CB.ID_CARTEIRA_COBRANCA = CA.ID_CARTEIRA_COBRANCA"),
-        QStringLiteral(" WHERE BO.SEQUENCIAL_BORDERO = :SEQUENCIAL_BORDERO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.PRODUTO_FINANCEIRO PF ON PF.ID_PRODUTO_FINANCEIRO = BO.ID_PRODUTO_FINANCEIRO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.FACTORING F ON F.CODIGO_FACTORING = BO.CODIGO_FACTORING"),
+        QStringLiteral(" WHERE BO.SEQUENCIAL_BORDERO = :SEQUENCIAL"),
     };
     qryTituloReceberBoleto.SQL = {
         QStringLiteral("SELECT /*PRG #4050*/ B.ID_TITULO_RECEBER_BOLETO, CASE WHEN T.ORIGEM = 'A' THEN 'Faturamento' ELSE 'Manual' END ORIGEM,"),
@@ -513,11 +523,12 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
         rbFactoring->SetEnabled(false);
     }
     DBGridBordero = trGrade(TabSheet4->ClientWidget(), QStringLiteral("DBGridBordero"), &DS_Bordero,
-                            {{"SEQUENCIAL_BORDERO", "Borderô"}, {"DATA", "Data"}, {"DESCRICAO_CARTEIRA", "Carteira"},
-                             {"QTDE_TITULOS", "Títulos"}, {"NOME_BANCO", "Banco"}, {"NUMERO_AGENCIA", "Agência"},
-                             {"NUMERO_CONTA", "Conta"}, {"VALOR_BRUTO", "Valor Bruto"}, {"TAXA_BANCO", "Taxa Banco"},
-                             {"JUROS", "Juros"}, {"TARIFA", "Tarifa"}, {"RECOMPRA", "Recompra"}, {"OUTRAS_TAXAS", "Outras Taxas"},
-                             {"VALOR_LIQUIDO", "Valor Líquido"}});
+                            {{"SEQUENCIAL_BORDERO", "Borderô"}, {"DATA", "Data"}, {"CARTEIRA", "Carteira"}, {"QTD_TITULOS", "Títulos"},
+                             {"NOME_BANCO", "Banco"}, {"CONTA_CORRENTE", "Conta Corrente"}, {"FACTORING", "Factoring"},
+                             {"PRODUTO_FINANCEIRO", "Produto Financeiro"}, {"CODIGO_REPRESENTANTE", "Agente"}, {"TAXA", "Taxa"},
+                             {"CUSTO_REGISTRO", "Custo Registro"}, {"VALOR_BRUTO", "Valor Bruto"}, {"VALOR_TAXA_BANCO", "Taxa Banco"},
+                             {"VALOR_JUROS", "Juros"}, {"VALOR_TARIFA", "Tarifa"}, {"RECOMPRA", "Recompra"},
+                             {"OUTRAS_TAXAS", "Outras Taxas"}, {"VALOR_LIQUIDO", "Valor Líquido"}});
     TabSheet2 = trAba(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("Histórico Recebimento"));
     {
         auto* resumo = new ui::TPanel(TabSheet2->ClientWidget(), QStringLiteral("PanelResumo"));
@@ -768,8 +779,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::TObject* Sender) {
     Q_Baixa.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
     Q_Baixa.Open();
     Q_Bordero.Close();
-    Q_Bordero.ParamByName(QStringLiteral("SEQUENCIAL_BORDERO")).SetValue(campo("SEQUENCIAL_BORDERO").Value());
-    Q_Bordero.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    Q_Bordero.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(campo("SEQUENCIAL_BORDERO").Value());
+    Q_Bordero.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(chave);
     Q_Bordero.Open();
     TabSheet4->SetTabVisible(!Q_Bordero.IsEmpty());
     for (db::Query* q : {&Q_Instrucao, &Q_Observacao}) {

@@ -465,6 +465,48 @@ TEST_F(InstrucaoTitulo, LinhaDeObservacaoSemDiaOuValorSome) {
     lista->B_Altera->Click();
 }
 
+// The negotiation tab: the bordereau's terms as the tab shows them, the bank or factoring
+// mark, and no tab for a title whose portfolio is not known.
+TEST_F(InstrucaoTitulo, NegociacaoMostraOBorderoEnquantoHaCarteira) {
+    auto abre = [&](const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& passos) {
+        abreLista(74001);
+        quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            passos(d);
+            return static_cast<int>(ui::mrCancel);
+        });
+        lista->B_Altera->Click();
+        lista->Free();
+        lista = nullptr;
+    };
+    abre([](TF_Titulo_Receber_Novo_Detalhe& d) {
+        EXPECT_TRUE(d.TabSheet4->TabVisible());
+        db::Query& b = d.Q_Bordero;
+        auto campo = [&b](const char* nome) { return b.FieldByName(QString::fromLatin1(nome)).DisplayText(); };
+        EXPECT_EQ(campo("NOME_BANCO"), QStringLiteral("1 - BANCO DO BRASIL S.A."));
+        EXPECT_EQ(campo("CONTA_CORRENTE"), QStringLiteral("Agência: 3307 BB MOVIMENTO MATRIZ"));
+        EXPECT_EQ(campo("PRODUTO_FINANCEIRO"), QStringLiteral("74001 - DESCONTO DE DUPLICATAS"));
+        EXPECT_EQ(campo("QTD_TITULOS"), QStringLiteral("1"));
+        EXPECT_EQ(campo("TAXA"), QStringLiteral("1,50"));
+        EXPECT_EQ(campo("CUSTO_REGISTRO"), QStringLiteral("8,50"));
+        EXPECT_EQ(campo("VALOR_TAXA_BANCO"), QStringLiteral("0,00"));
+        EXPECT_EQ(campo("VALOR_JUROS"), QStringLiteral("187,50"));
+        EXPECT_EQ(campo("VALOR_LIQUIDO"), QStringLiteral("12.300,50"));
+        EXPECT_EQ(campo("FACTORING"), QString());
+        EXPECT_TRUE(d.rbBanco->Checked());
+    });
+    banco.exec(QStringLiteral("insert into orbex_fin.factoring (codigo_factoring, razao_social) values (74901, 'Fomento Sul Ltda');"
+                              "update orbex_fin.bordero set codigo_banco = null, sequencial_conta_corrente = null, codigo_factoring = 74901"
+                              " where sequencial_bordero = 74001"));
+    abre([](TF_Titulo_Receber_Novo_Detalhe& d) {
+        EXPECT_EQ(d.Q_Bordero.FieldByName(QStringLiteral("FACTORING")).AsString(), QStringLiteral("74901 - Fomento Sul Ltda"));
+        EXPECT_TRUE(d.Q_Bordero.FieldByName(QStringLiteral("CONTA_CORRENTE")).IsNull());
+        EXPECT_FALSE(d.rbBanco->Checked());
+        EXPECT_TRUE(d.rbFactoring->Checked());
+    });
+    banco.exec(QStringLiteral("delete from orbex_fin.carteira_atual where sequencial_titulo_receber = 74001"));
+    abre([](TF_Titulo_Receber_Novo_Detalhe& d) { EXPECT_FALSE(d.TabSheet4->TabVisible()); });
+}
+
 // The commission tab: the agent's current-account entries of the title, by the view's
 // own captions, and the titles a conversion took the commission to (type 16 moves it).
 TEST_F(InstrucaoTitulo, ComissaoDoAgenteETransferidaPelaConversao) {

@@ -704,7 +704,7 @@ TEST_F(TituloReceber, AbasCarregamOsDadosDoTitulo) {
     abreLista(74001);
     quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
         EXPECT_TRUE(d.TabSheet4->TabVisible());  // bordereau
-        EXPECT_EQ(d.Q_Bordero.FieldByName(QStringLiteral("DESCRICAO_CARTEIRA")).AsString(), QStringLiteral("CARTEIRA DESCONTADA"));
+        EXPECT_EQ(d.Q_Bordero.FieldByName(QStringLiteral("CARTEIRA")).AsString(), QStringLiteral("2 - CARTEIRA DESCONTADA"));
         EXPECT_EQ(d.Q_Instrucao.RecordCount(), 1);
         EXPECT_EQ(d.qryTituloReceberBoleto.RecordCount(), 1);
         EXPECT_EQ(d.Q_Comissao.RecordCount(), 1);
