@@ -93,7 +93,8 @@ VALUES (74001, 74002, current_date - 20, current_date + 2, 'Cliente informou que
        (74002, 74002, current_date - 2, NULL, 'Enviada segunda via do boleto por e-mail.', 'OPERADOR');
 INSERT INTO orbex_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, valor_boleto, justificativa, usuario_criacao)
 VALUES (74001, 74001, 12500.00, NULL, 'OPERADOR');
-INSERT INTO orbex_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, dia, nota, serie, valor)
+INSERT INTO orbex_fin.titulo_receber_observacao
+  (id_titulo_receber_observacao, sequencial_titulo_receber, observacao1, observacao2, observacao3, observacao4)
 VALUES (74001, 74001, current_date - 5, '12045', '1', 7500.00), (74002, 74001, current_date - 5, '12046', '1', 5000.00);
 
 -- 74008 was converted into 74009 (the conversion settled 74008); a write-off of 74002

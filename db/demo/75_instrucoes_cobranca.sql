@@ -69,7 +69,8 @@ INSERT INTO orbex_fin.comentario_titulo_receber
   (id_comentario_titulo_receber, sequencial_titulo_receber, data_ocorrencia, data_prox_ocorrencia, comentario, usuario)
 VALUES (75001, 74005, current_date - 3, current_date + 5, 'Financeiro do cliente confirmou o recebimento do boleto.', 'OPERADOR'),
        (75002, 74005, current_date - 1, NULL, 'Cliente solicitou prorrogação; aguardando aprovação da gerência.', 'SUPERVISOR');
-INSERT INTO orbex_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, dia, nota, serie, valor)
+INSERT INTO orbex_fin.titulo_receber_observacao
+  (id_titulo_receber_observacao, sequencial_titulo_receber, observacao1, observacao2, observacao3, observacao4)
 VALUES (75001, 74005, current_date - 3, '11870', '1', 2840.50), (75002, 74005, current_date - 2, '11871', '1', 1000.00);
 UPDATE orbex_ven.parametros SET bo_permite_usuario_excluir = 1, bo_permite_outros_excluir = 1 WHERE codigo_empresa = 1;
 INSERT INTO orbex_ven.parametros_usuario_cobranca (codigo_empresa, usuario) VALUES (1, 'SUPERVISOR');

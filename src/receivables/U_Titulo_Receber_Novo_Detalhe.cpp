@@ -171,23 +171,33 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
         QStringLiteral("  JOIN ORBEX_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER"),
         QStringLiteral(" WHERE B.SEQUENCIAL_TITULO_RECEBER = :CHAVE ORDER BY B.DATA_CRIACAO DESC, B.ID_TITULO_RECEBER_BOLETO DESC"),
     };
-    Q_Observacao.SQL = {QStringLiteral("SELECT /*PRG #4050*/ O.* FROM ORBEX_FIN.TITULO_RECEBER_OBSERVACAO O"),
-                        QStringLiteral(" WHERE O.SEQUENCIAL_TITULO_RECEBER = :CHAVE /* Clausula ORDER BY */ ORDER BY O.DIA")};
+    // The remark lines keep day, invoice number, series and value in the table's four
+    // generic columns.
+    Q_Observacao.SQL = {
+        QStringLiteral("SELECT /*PRG #4050*/ O.ID_TITULO_RECEBER_OBSERVACAO, O.SEQUENCIAL_TITULO_RECEBER, O.OBSERVACAO1 DIA,"),
+        QStringLiteral("       O.OBSERVACAO2 N_NOTA, O.OBSERVACAO3 SERIE, O.OBSERVACAO4 VALOR"),
+        QStringLiteral("  FROM ORBEX_FIN.TITULO_RECEBER_OBSERVACAO O"),
+        QStringLiteral(" WHERE O.SEQUENCIAL_TITULO_RECEBER = :CHAVE /* Clausula ORDER BY */ ORDER BY O.OBSERVACAO1")};
     Q_Observacao.CachedUpdates = true;
     Q_Observacao.UpdateObject = &Upd_Observacao;
     Upd_Observacao.InsertSQL = {
-        QStringLiteral("INSERT INTO ORBEX_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, DIA, NOTA, SERIE, VALOR)"),
-        QStringLiteral("VALUES (NEXTVAL('ORBEX_FIN.SQ_TITULO_RECEBER_OBSERVACAO'), :SEQUENCIAL_TITULO_RECEBER, :DIA, :NOTA, :SERIE, :VALOR)")};
+        QStringLiteral("INSERT INTO ORBEX_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, OBSERVACAO1,"),
+        QStringLiteral("       OBSERVACAO2, OBSERVACAO3, OBSERVACAO4)"),
+        QStringLiteral("VALUES (:ID_TITULO_RECEBER_OBSERVACAO, :SEQUENCIAL_TITULO_RECEBER, :DIA, :N_NOTA, :SERIE, :VALOR)")};
     Upd_Observacao.ModifySQL = {
-        QStringLiteral("UPDATE ORBEX_FIN.TITULO_RECEBER_OBSERVACAO SET DIA = :DIA, NOTA = :NOTA, SERIE = :SERIE, VALOR = :VALOR"),
-        QStringLiteral(" WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO")};
+        QStringLiteral("UPDATE ORBEX_FIN.TITULO_RECEBER_OBSERVACAO SET OBSERVACAO1 = :DIA, OBSERVACAO2 = :N_NOTA, OBSERVACAO3 = :SERIE,"),
+        QStringLiteral("       OBSERVACAO4 = :VALOR WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO")};
     Upd_Observacao.DeleteSQL = {QStringLiteral(
         "DELETE FROM ORBEX_FIN.TITULO_RECEBER_OBSERVACAO WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO")};
     // A line without day or value is no line: it goes again as soon as it is posted.
     Q_Observacao.AfterPost = [this](db::DataSet& d) {
         if (d.FieldByName(QStringLiteral("DIA")).IsNull() || d.FieldByName(QStringLiteral("VALOR")).IsNull()) d.Delete();
     };
+    // The line takes its key when it is started, so a line added and then changed or
+    // deleted before the title is read again is written by the key it was stored with.
     Q_Observacao.AfterInsert = [this](db::DataSet& d) {
+        d.FieldByName(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO"))
+            .SetAsFloat(ProximaSequencia(QStringLiteral("orbex_fin.sq_titulo_receber_observacao")));
         d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(Titulo().FieldByName(QStringLiteral("CHAVE")).Value());
     };
     Q_Comentario.SQL = {
@@ -589,7 +599,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
         b_modifica_pagar = trBotao(barra->ClientWidget(), QStringLiteral("b_modifica_pagar"), QStringLiteral("Modifica"), 88, 4, 80);
         b_exclui_pagar = trBotao(barra->ClientWidget(), QStringLiteral("b_exclui_pagar"), QStringLiteral("Exclui"), 172, 4, 80);
         DBGrid3 = trGrade(TabSheet3->ClientWidget(), QStringLiteral("DBGrid3"), &DS_Observacao,
-                          {{"DIA", "Dia"}, {"NOTA", "Nota Nº"}, {"SERIE", "Série"}, {"VALOR", "Valor"}});
+                          {{"DIA", "Dia"}, {"N_NOTA", "Nota Nº"}, {"SERIE", "Série"}, {"VALOR", "Valor"}});
         // The lines are typed in the grid itself.
         DBGrid3->SetReadOnly(false);
     }

@@ -448,7 +448,7 @@ TEST_F(InstrucaoTitulo, LinhaDeObservacaoSemDiaOuValorSome) {
     quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
         EXPECT_EQ(d.Q_Observacao.RecordCount(), 2);
         d.b_add_pagar->Click();
-        d.Q_Observacao.FieldByName(QStringLiteral("NOTA")).SetAsString(QStringLiteral("12999"));
+        d.Q_Observacao.FieldByName(QStringLiteral("N_NOTA")).SetAsString(QStringLiteral("12999"));
         d.Q_Observacao.FieldByName(QStringLiteral("VALOR")).SetAsFloat(10);
         d.Q_Observacao.Post();  // no day: removed at once
         EXPECT_EQ(d.Q_Observacao.RecordCount(), 2);
@@ -463,6 +463,46 @@ TEST_F(InstrucaoTitulo, LinhaDeObservacaoSemDiaOuValorSome) {
         return static_cast<int>(ui::mrCancel);
     });
     lista->B_Altera->Click();
+}
+
+// A line saved with the title and then changed and deleted while the detail is still
+// open is found by the key it was stored with.
+TEST_F(InstrucaoTitulo, LinhaDeObservacaoGravadaMudaESaiPelaSuaChave) {
+    abreLista(74005);
+    const QString linhas = QStringLiteral("select count(*) from orbex_fin.titulo_receber_observacao where sequencial_titulo_receber = 74005");
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        db::Query& o = d.Q_Observacao;
+        d.b_add_pagar->Click();
+        const qint64 chave = o.FieldByName(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO")).AsInteger();
+        EXPECT_GT(chave, 75002);
+        o.FieldByName(QStringLiteral("DIA")).SetAsDate(QDate(2026, 3, 4));
+        o.FieldByName(QStringLiteral("N_NOTA")).SetAsString(QStringLiteral("11872"));
+        o.FieldByName(QStringLiteral("SERIE")).SetAsString(QStringLiteral("1"));
+        o.FieldByName(QStringLiteral("VALOR")).SetAsFloat(420.75);
+        o.Post();
+        d.B_Grava->Click();
+        EXPECT_EQ(conta(linhas), 3);
+        EXPECT_EQ(valor(QStringLiteral("select observacao2 || '/' || observacao3 || ' ' || observacao4 from orbex_fin.titulo_receber_observacao"
+                                       " where id_titulo_receber_observacao = %1")
+                            .arg(chave))
+                      .toString(),
+                  QStringLiteral("11872/1 420.75"));
+        EXPECT_TRUE(o.Locate(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO"), chave));
+        d.b_modifica_pagar->Click();
+        o.FieldByName(QStringLiteral("VALOR")).SetAsFloat(421.00);
+        o.Post();
+        d.B_Grava->Click();
+        EXPECT_EQ(valor(QStringLiteral("select observacao4 from orbex_fin.titulo_receber_observacao where id_titulo_receber_observacao = %1")
+                            .arg(chave))
+                      .toDouble(),
+                  421.00);
+        EXPECT_TRUE(o.Locate(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO"), chave));
+        d.b_exclui_pagar->Click();
+        EXPECT_EQ(conta(linhas), 2);
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(conta(linhas), 2);
 }
 
 // The negotiation tab: the bordereau's terms as the tab shows them, the bank or factoring

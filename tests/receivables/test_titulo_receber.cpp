@@ -265,7 +265,7 @@ TEST_F(TituloReceber, FalhaNoBancoNaoDeixaTituloVinculoNemObservacao) {
         preenche(d, 750.00, proximoDia(Qt::Thursday));
         d.Q_Observacao.Append();
         d.Q_Observacao.FieldByName(QStringLiteral("DIA")).SetAsDate(QDate::currentDate());
-        d.Q_Observacao.FieldByName(QStringLiteral("NOTA")).SetAsString(QStringLiteral("999"));
+        d.Q_Observacao.FieldByName(QStringLiteral("N_NOTA")).SetAsString(QStringLiteral("999"));
         d.Q_Observacao.FieldByName(QStringLiteral("VALOR")).SetAsFloat(750);
         d.Q_Observacao.Post();
         EXPECT_THROW(d.B_Grava->Click(), db::EDatabaseError);
