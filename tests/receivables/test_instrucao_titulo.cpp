@@ -239,6 +239,26 @@ TEST_F(InstrucaoTitulo, AprovacaoRecusaBaixadoEAguardando) {
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_anexo")), 0);
 }
 
+// A change typed in the title before sending is saved first; answering "No" then leaves
+// the title pending with its change stored.
+TEST_F(InstrucaoTitulo, EnviarAprovacaoGravaAntesAAlteracaoDigitada) {
+    abreLista(75001, 2);
+    seam.AnswerMessage(ui::mrNo);
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.MainTable->FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(QStringLiteral("Aluguel de pastagem, retiro Boa Vista e Capão."));
+        d.B_EnviarAprovacao->Click();
+        EXPECT_EQ(textos().last(), QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?"));
+        EXPECT_EQ(d.B_EnviarAprovacao->Caption(), QStringLiteral("Enviar Aprovação"));
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(valor(QStringLiteral("select observacao || '|' || coalesce(situacao_aprovacao, '') from orbex_fin.titulo_receber"
+                                   " where sequencial_titulo_receber = 75001"))
+                  .toString(),
+              QStringLiteral("Aluguel de pastagem, retiro Boa Vista e Capão.|P"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_anexo")), 0);
+}
+
 // The approval's update is committed before the report is stored: a report that cannot
 // be stored leaves the title waiting for approval, says why, and keeps the button and the
 // row as they were.
