@@ -22,6 +22,8 @@ INSERT INTO orbex_fin.tipo_baixa
   ('14', 'CRÉDITO COBRANÇA CAIXA', 0, 'B', 1, 5, 0, 302, 0),
   ('15', 'CHEQUE PRÉ-DATADO', 0, 'C', 1, 1, 1, NULL, 1),
   ('16', 'CONVERSÃO EM PROMISSÓRIA', 0, 'V', 1, NULL, 1, NULL, 1);
+-- A conversion into a promissory note moves the agents' commission to the note.
+UPDATE orbex_fin.tipo_baixa SET gerar_estorno_comissao = 2 WHERE codigo_tipo_baixa = '16';
 -- The Caixa collection credit serves only the Caixa account, and titles in the Caixa
 -- collection are not settled in cash at the counter.
 INSERT INTO orbex_fin.tipo_baixa_conta_corrente (codigo_tipo_baixa, sequencial_conta_corrente) VALUES ('14', 5);

@@ -78,6 +78,9 @@ INSERT INTO orbex_fin.bordero (sequencial_bordero, codigo_empresa, data, codigo_
                                juros, tarifa, recompra, outras_taxas, valor_liquido)
 VALUES (74001, 1, current_date - 4, 1, 1, 12500.00, 187.50, 12.00, 0, 0, 12300.50);
 INSERT INTO orbex_fin.carteira_atual (sequencial_titulo_receber, id_carteira_cobranca) VALUES (74001, 2);
+INSERT INTO orbex_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES (74001, 'DESCONTO DE DUPLICATAS');
+UPDATE orbex_fin.bordero SET taxa = 1.5, custo_registro = 8.50, codigo_representante = 26501, id_produto_financeiro = 74001
+ WHERE sequencial_bordero = 74001;
 INSERT INTO orbex_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento, complemento) VALUES
   (1, 'PROTESTAR APÓS 5 DIAS', NULL, 'C', 1), (2, 'CONCEDER DESCONTO', 'T', 'N', 1), (3, 'ALTERAR LOCAL DE COBRANÇA', 'L', 'C', 1);
 INSERT INTO orbex_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca, usuario_criacao,
@@ -90,7 +93,8 @@ VALUES (74001, 74002, current_date - 20, current_date + 2, 'Cliente informou que
        (74002, 74002, current_date - 2, NULL, 'Enviada segunda via do boleto por e-mail.', 'OPERADOR');
 INSERT INTO orbex_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, valor_boleto, justificativa, usuario_criacao)
 VALUES (74001, 74001, 12500.00, NULL, 'OPERADOR');
-INSERT INTO orbex_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, dia, nota, serie, valor)
+INSERT INTO orbex_fin.titulo_receber_observacao
+  (id_titulo_receber_observacao, sequencial_titulo_receber, observacao1, observacao2, observacao3, observacao4)
 VALUES (74001, 74001, current_date - 5, '12045', '1', 7500.00), (74002, 74001, current_date - 5, '12046', '1', 5000.00);
 
 -- 74008 was converted into 74009 (the conversion settled 74008); a write-off of 74002

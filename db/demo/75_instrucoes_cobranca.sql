@@ -69,9 +69,18 @@ INSERT INTO orbex_fin.comentario_titulo_receber
   (id_comentario_titulo_receber, sequencial_titulo_receber, data_ocorrencia, data_prox_ocorrencia, comentario, usuario)
 VALUES (75001, 74005, current_date - 3, current_date + 5, 'Financeiro do cliente confirmou o recebimento do boleto.', 'OPERADOR'),
        (75002, 74005, current_date - 1, NULL, 'Cliente solicitou prorrogação; aguardando aprovação da gerência.', 'SUPERVISOR');
-INSERT INTO orbex_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, dia, nota, serie, valor)
+INSERT INTO orbex_fin.titulo_receber_observacao
+  (id_titulo_receber_observacao, sequencial_titulo_receber, observacao1, observacao2, observacao3, observacao4)
 VALUES (75001, 74005, current_date - 3, '11870', '1', 2840.50), (75002, 74005, current_date - 2, '11871', '1', 1000.00);
 UPDATE orbex_ven.parametros SET bo_permite_usuario_excluir = 1, bo_permite_outros_excluir = 1 WHERE codigo_empresa = 1;
 INSERT INTO orbex_ven.parametros_usuario_cobranca (codigo_empresa, usuario) VALUES (1, 'SUPERVISOR');
+
+-- The agent's commission on 74001 (2.5 % of 12,500.00) in the agents' current account.
+INSERT INTO orbex_fin.especie_comissao (id_especie_comissao, descricao, operacao) VALUES
+  (75001, 'COMISSÃO DE VENDA', 'C'), (75002, 'ESTORNO DE COMISSÃO', 'D');
+INSERT INTO orbex_fin.conta_corrente_agente
+  (id_conta_corrente_agente, codigo_empresa, codigo_representante, sequencial_titulo_receber, data_criacao, status,
+   id_especie_comissao, documento, valor_base, aliquota, valor_comissao, id_tipo_comissao)
+VALUES (75001, 1, 26501, 74001, current_date - 5, 'A', 75001, 'RC-1001-1', 12500.00, 2.5, 312.50, 26501);
 
 SELECT setval('orbex_fin.sq_instrucao_titulo', 75100);

@@ -49,6 +49,7 @@ BEGIN
       ('orbex_fin.sq_titulo_receber', 'orbex_fin.titulo_receber', 'sequencial_titulo_receber'),
       ('orbex_fin.sq_relacionamento_titulo_receb', 'orbex_fin.relacionamento_titulo_receber', 'id_relacionamento_titulo_receb'),
       ('orbex_fin.sq_comentario_titulo_receber', 'orbex_fin.comentario_titulo_receber', 'id_comentario_titulo_receber'),
+      ('orbex_fin.sq_conta_corrente_agente', 'orbex_fin.conta_corrente_agente', 'id_conta_corrente_agente'),
       ('orbex_fin.sq_titulo_receber_observacao', 'orbex_fin.titulo_receber_observacao', 'id_titulo_receber_observacao'),
       ('orbex_fin.sq_titulo_pagar_modalidade', 'orbex_fin.titulo_pagar_modalidade', 'id_titulo_pagar_modalidade'),
       ('orbex_rh.sq_parametro_pagamento_inss', 'orbex_rh.parametro_pagamento_inss', 'id_parametro_pagamento_inss'),

@@ -92,8 +92,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PreparaAbas() {
     Q_Cotacao.AfterOpen = [this](db::DataSet& d) { Q_CotacaoAfterOpen(d); };
     Q_Bordero.AfterOpen = [this](db::DataSet& d) { Q_BorderoAfterOpen(d); };
     Q_Comissao.AfterOpen = [](db::DataSet& d) {
-        for (const char* c : {"PERCENTUAL", "VALOR"})
-            if (db::Field* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral(",0.00");
+        for (const char* c : {"Valor Base", "Comissão"}) d.FieldByName(QString::fromUtf8(c)).DisplayFormat = QStringLiteral(",0.00");
     };
     Q_HistCancelamentoBaixa.AfterOpen = [](db::DataSet& d) { d.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00"); };
     for (db::Query* q : {&Q_Origem, &Q_Destino})
@@ -399,8 +398,9 @@ void TF_Titulo_Receber_Novo_Detalhe::b_exclui_comentarioClick(ui::TObject*) {
 // ---- Negotiation, exchange figures, currency panels, issue date ------------------
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_BorderoAfterOpen(db::DataSet& DataSet) {
-    for (const char* c : {"VALOR_BRUTO", "TAXA_BANCO", "JUROS", "TARIFA", "RECOMPRA", "OUTRAS_TAXAS", "VALOR_LIQUIDO"})
-        if (db::Field* f = DataSet.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("##,###,##0.00");
+    for (const char* c : {"TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO", "VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "RECOMPRA", "OUTRAS_TAXAS",
+                          "VALOR_LIQUIDO"})
+        DataSet.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral("##,###,##0.00");
     rbBanco->SetChecked(false);
     rbFactoring->SetChecked(false);
     // A bordereau of an affiliated company is neither the bank's nor a factoring's.

@@ -1,5 +1,6 @@
 #include "src/receivables/U_Instrucao_Titulo.h"
 
+#include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Format.h"
 #include "platform/data/Transaction.h"

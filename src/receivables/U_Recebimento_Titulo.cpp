@@ -100,6 +100,17 @@ void contasReceita(db::UpdateSQL& upd, const QString& tabela, const QString& con
     };
 }
 
+// Locks a bank movement for the rest of the transaction, so a second workstation
+// cancelling it or taking another of its titles out waits and then reckons what this
+// one left, instead of summing receipts that are going away.
+void travaMovimento(db::Database& base, const QVariant& movimento) {
+    db::Query trava(base);
+    trava.SQL = {QStringLiteral("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO FROM ORBEX_FIN.MOVIMENTO_BANCARIO"),
+                 QStringLiteral(" WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :MOVIMENTO FOR UPDATE")};
+    trava.ParamByName(QStringLiteral("MOVIMENTO")).SetValue(movimento);
+    trava.Open();
+}
+
 void formataValores(db::DataSet& d, const QStringList& campos, const QString& formato) {
     for (const QString& c : campos)
         if (db::Field* f = d.FindField(c)) f->DisplayFormat = formato;
@@ -1502,6 +1513,7 @@ void TF_Recebimento_Titulo::B_CancelarClick(ui::TObject*) {
                 break;
             case TipoLiquidacao::Movimento: {
                 const QVariant movimento = Q_Baixa.FieldByName(QStringLiteral("MOVIMENTO_BANCARIO")).Value();
+                travaMovimento(base, movimento);
                 executa({QStringLiteral("DELETE FROM ORBEX_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :MOVIMENTO")},
                         QStringLiteral("MOVIMENTO"), movimento);
                 executa({QStringLiteral("DELETE FROM ORBEX_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :MOVIMENTO")},
@@ -1552,6 +1564,7 @@ void TF_Recebimento_Titulo::B_Cancelar_DetalheClick(ui::TObject*) {
     db::Database& base = db::Data_Base();
     bool movimentoExcluido = false;
     auto retira = [&] {
+        travaMovimento(base, movimento);
         db::Query q(base);
         q.SQL = {QStringLiteral("DELETE FROM ORBEX_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :MOVIMENTO"
                                 " AND SEQUENCIAL_TITULO_RECEBER = :TITULO")};

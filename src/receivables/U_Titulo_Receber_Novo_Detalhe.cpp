@@ -141,18 +141,28 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
         QStringLiteral("           AND R.CODIGO_INDICE <> MAX(C.MOEDA_NACIONAL)) MOEDA_INTERNACIONAL2"),
         QStringLiteral("  FROM ORBEX.CONFIG_ORBEX C"),
     };
+    // The bordereau of the title, only while the title stands in a known portfolio.
     Q_Bordero.SQL = {
-        QStringLiteral("SELECT /*PRG #4050*/ BO.SEQUENCIAL_BORDERO, BO.DATA, CA.ID_CARTEIRA_COBRANCA, CB.DESCRICAO DESCRICAO_CARTEIRA,"),
-        QStringLiteral("       (SELECT COUNT(*) FROM ORBEX_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = BO.SEQUENCIAL_BORDERO) QTDE_TITULOS,"),
-        QStringLiteral("       B.NOME NOME_BANCO, AG.NUMERO_AGENCIA, CC.NUMERO_CONTA, BO.VALOR_BRUTO, 0 TAXA_BANCO, BO.JUROS, BO.TARIFA,"),
-        QStringLiteral("       BO.RECOMPRA, BO.OUTRAS_TAXAS, BO.VALOR_LIQUIDO, BO.CODIGO_BANCO, BO.CODIGO_FACTORING, BO.CODIGO_EMPRESA_COLIGADA"),
+        QStringLiteral("SELECT /*PRG #4050*/ BO.SEQUENCIAL_BORDERO, CC.SEQUENCIAL_AGENCIA, BO.CODIGO_BANCO,"),
+        QStringLiteral("       BO.CODIGO_BANCO || ' - ' || B.NOME NOME_BANCO, BO.CODIGO_EMPRESA_COLIGADA, BO.CODIGO_FACTORING,"),
+        QStringLiteral("       CB.ID_CARTEIRA_COBRANCA || ' - ' || CB.DESCRICAO CARTEIRA, BO.CODIGO_EMPRESA, NVL(BO.TAXA, 0) TAXA, BO.DATA,"),
+        QStringLiteral("       NVL(BO.CUSTO_REGISTRO, 0) CUSTO_REGISTRO, BO.CODIGO_REPRESENTANTE,"),
+        QStringLiteral("       (SELECT COUNT(*) FROM ORBEX_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = BO.SEQUENCIAL_BORDERO) QTD_TITULOS,"),
+        QStringLiteral("       CASE WHEN AG.SEQUENCIAL_AGENCIA IS NULL THEN NULL"),
+        QStringLiteral("            ELSE 'Agência: ' || AG.CODIGO_AGENCIA || ' ' || CC.NOME END CONTA_CORRENTE,"),
+        QStringLiteral("       CASE WHEN PF.ID_PRODUTO_FINANCEIRO IS NULL THEN NULL"),
+        QStringLiteral("            ELSE PF.ID_PRODUTO_FINANCEIRO || ' - ' || PF.DESCRICAO END PRODUTO_FINANCEIRO,"),
+        QStringLiteral("       0 VALOR_TAXA_BANCO, NVL(BO.VALOR_BRUTO, 0) VALOR_BRUTO, NVL(BO.JUROS, 0) VALOR_JUROS, NVL(BO.TARIFA, 0) VALOR_TARIFA,"),
+        QStringLiteral("       NVL(BO.RECOMPRA, 0) RECOMPRA, NVL(BO.OUTRAS_TAXAS, 0) OUTRAS_TAXAS, NVL(BO.VALOR_LIQUIDO, 0) VALOR_LIQUIDO,"),
+        QStringLiteral("       CASE WHEN F.CODIGO_FACTORING IS NULL THEN NULL ELSE F.CODIGO_FACTORING || ' - ' || F.RAZAO_SOCIAL END FACTORING"),
         QStringLiteral("  FROM ORBEX_FIN.BORDERO BO"),
+        QStringLiteral("  JOIN ORBEX_FIN.CARTEIRA_COBRANCA CB ON CB.ID_CARTEIRA_COBRANCA = ORBEX_FIN.CARTEIRA_ATUAL(:SEQUENCIAL_TITULO_RECEBER)"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.BANCO B ON B.CODIGO_BANCO = BO.CODIGO_BANCO"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = BO.SEQUENCIAL_CONTA_CORRENTE"),
         QStringLiteral("  LEFT JOIN ORBEX_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
-        QStringLiteral("  LEFT JOIN ORBEX_FIN.CARTEIRA_ATUAL CA ON CA.SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
-        QStringLiteral("  LEFT JOIN ORBEX_FIN.CARTEIRA_COBRANCA CB ON CB.ID_CARTEIRA_COBRANCA = CA.ID_CARTEIRA_COBRANCA"),
-        QStringLiteral(" WHERE BO.SEQUENCIAL_BORDERO = :SEQUENCIAL_BORDERO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.PRODUTO_FINANCEIRO PF ON PF.ID_PRODUTO_FINANCEIRO = BO.ID_PRODUTO_FINANCEIRO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.FACTORING F ON F.CODIGO_FACTORING = BO.CODIGO_FACTORING"),
+        QStringLiteral(" WHERE BO.SEQUENCIAL_BORDERO = :SEQUENCIAL"),
     };
     qryTituloReceberBoleto.SQL = {
         QStringLiteral("SELECT /*PRG #4050*/ B.ID_TITULO_RECEBER_BOLETO, CASE WHEN T.ORIGEM = 'A' THEN 'Faturamento' ELSE 'Manual' END ORIGEM,"),
@@ -161,23 +171,33 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
         QStringLiteral("  JOIN ORBEX_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER"),
         QStringLiteral(" WHERE B.SEQUENCIAL_TITULO_RECEBER = :CHAVE ORDER BY B.DATA_CRIACAO DESC, B.ID_TITULO_RECEBER_BOLETO DESC"),
     };
-    Q_Observacao.SQL = {QStringLiteral("SELECT /*PRG #4050*/ O.* FROM ORBEX_FIN.TITULO_RECEBER_OBSERVACAO O"),
-                        QStringLiteral(" WHERE O.SEQUENCIAL_TITULO_RECEBER = :CHAVE /* Clausula ORDER BY */ ORDER BY O.DIA")};
+    // The remark lines keep day, invoice number, series and value in the table's four
+    // generic columns.
+    Q_Observacao.SQL = {
+        QStringLiteral("SELECT /*PRG #4050*/ O.ID_TITULO_RECEBER_OBSERVACAO, O.SEQUENCIAL_TITULO_RECEBER, O.OBSERVACAO1 DIA,"),
+        QStringLiteral("       O.OBSERVACAO2 N_NOTA, O.OBSERVACAO3 SERIE, O.OBSERVACAO4 VALOR"),
+        QStringLiteral("  FROM ORBEX_FIN.TITULO_RECEBER_OBSERVACAO O"),
+        QStringLiteral(" WHERE O.SEQUENCIAL_TITULO_RECEBER = :CHAVE /* Clausula ORDER BY */ ORDER BY O.OBSERVACAO1")};
     Q_Observacao.CachedUpdates = true;
     Q_Observacao.UpdateObject = &Upd_Observacao;
     Upd_Observacao.InsertSQL = {
-        QStringLiteral("INSERT INTO ORBEX_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, DIA, NOTA, SERIE, VALOR)"),
-        QStringLiteral("VALUES (NEXTVAL('ORBEX_FIN.SQ_TITULO_RECEBER_OBSERVACAO'), :SEQUENCIAL_TITULO_RECEBER, :DIA, :NOTA, :SERIE, :VALOR)")};
+        QStringLiteral("INSERT INTO ORBEX_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, OBSERVACAO1,"),
+        QStringLiteral("       OBSERVACAO2, OBSERVACAO3, OBSERVACAO4)"),
+        QStringLiteral("VALUES (:ID_TITULO_RECEBER_OBSERVACAO, :SEQUENCIAL_TITULO_RECEBER, :DIA, :N_NOTA, :SERIE, :VALOR)")};
     Upd_Observacao.ModifySQL = {
-        QStringLiteral("UPDATE ORBEX_FIN.TITULO_RECEBER_OBSERVACAO SET DIA = :DIA, NOTA = :NOTA, SERIE = :SERIE, VALOR = :VALOR"),
-        QStringLiteral(" WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO")};
+        QStringLiteral("UPDATE ORBEX_FIN.TITULO_RECEBER_OBSERVACAO SET OBSERVACAO1 = :DIA, OBSERVACAO2 = :N_NOTA, OBSERVACAO3 = :SERIE,"),
+        QStringLiteral("       OBSERVACAO4 = :VALOR WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO")};
     Upd_Observacao.DeleteSQL = {QStringLiteral(
         "DELETE FROM ORBEX_FIN.TITULO_RECEBER_OBSERVACAO WHERE ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO")};
     // A line without day or value is no line: it goes again as soon as it is posted.
     Q_Observacao.AfterPost = [this](db::DataSet& d) {
         if (d.FieldByName(QStringLiteral("DIA")).IsNull() || d.FieldByName(QStringLiteral("VALOR")).IsNull()) d.Delete();
     };
+    // The line takes its key when it is started, so a line added and then changed or
+    // deleted before the title is read again is written by the key it was stored with.
     Q_Observacao.AfterInsert = [this](db::DataSet& d) {
+        d.FieldByName(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO"))
+            .SetAsFloat(ProximaSequencia(QStringLiteral("orbex_fin.sq_titulo_receber_observacao")));
         d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(Titulo().FieldByName(QStringLiteral("CHAVE")).Value());
     };
     Q_Comentario.SQL = {
@@ -233,16 +253,24 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
         QStringLiteral(" WHERE IC.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO"),
     };
     Q_Comissao.SQL = {
-        QStringLiteral("SELECT /*PRG #4050*/ V.DATA, V.CODIGO_REPRESENTANTE, R.NOME, V.PERCENTUAL, V.VALOR"),
+        QStringLiteral("SELECT /*PRG #4050*/ V.*, R.NOME \"Razão Social\""),
         QStringLiteral("  FROM ORBEX_FIN.V_TITULO_CONTA_CORRENTE_AGENTE V"),
-        QStringLiteral("  LEFT JOIN ORBEX_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = V.CODIGO_REPRESENTANTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = V.\"Agente\""),
         QStringLiteral(" WHERE V.SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
+        QStringLiteral(" ORDER BY V.\"Conta Corrente Agente\""),
     };
+    // The titles a conversion of this one took its agents' commission to: the
+    // conversion's write-off type (that of the title's receipt by it) moves it.
     Q_Comissao_Transferida.SQL = {
-        QStringLiteral("SELECT /*PRG #4050*/ T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_RECEBER"),
-        QStringLiteral("  FROM ORBEX_FIN.ITEM_CONVERSAO_RECEBER IC"),
-        QStringLiteral("  JOIN ORBEX_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = IC.SEQUENCIAL_TITULO_DESTINO"),
-        QStringLiteral(" WHERE IC.SEQUENCIAL_TITULO_ORIGEM = :CHAVE AND NVL(T.COMISSAO, 0) <> 0"),
+        QStringLiteral("SELECT /*PRG #4050*/ DISTINCT T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("  FROM ORBEX_FIN.ITEM_CONVERSAO_RECEBER O"),
+        QStringLiteral("  JOIN ORBEX_FIN.RECEBIMENTO_FATURA F ON F.SEQUENCIAL_CONVERSAO = O.SEQUENCIAL_CONVERSAO"),
+        QStringLiteral("                                     AND F.SEQUENCIAL_TITULO_RECEBER = O.SEQUENCIAL_TITULO_ORIGEM"),
+        QStringLiteral("  JOIN ORBEX_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"),
+        QStringLiteral("  JOIN ORBEX_FIN.ITEM_CONVERSAO_RECEBER D ON D.SEQUENCIAL_CONVERSAO = O.SEQUENCIAL_CONVERSAO"),
+        QStringLiteral("  JOIN ORBEX_FIN.V_TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_DESTINO"),
+        QStringLiteral(" WHERE O.SEQUENCIAL_TITULO_ORIGEM = :P_SEQUENCIAL_TITULO_ORIGEM AND TB.GERAR_ESTORNO_COMISSAO = 2"),
+        QStringLiteral("   AND D.SEQUENCIAL_TITULO_DESTINO IS NOT NULL AND D.SEQUENCIAL_TITULO_DESTINO <> :P_SEQUENCIAL_TITULO_ORIGEM"),
         QStringLiteral(" ORDER BY T.SEQUENCIAL_TITULO_RECEBER"),
     };
     Q_HistCancelamentoBaixa.SQL = {
@@ -505,11 +533,12 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
         rbFactoring->SetEnabled(false);
     }
     DBGridBordero = trGrade(TabSheet4->ClientWidget(), QStringLiteral("DBGridBordero"), &DS_Bordero,
-                            {{"SEQUENCIAL_BORDERO", "Borderô"}, {"DATA", "Data"}, {"DESCRICAO_CARTEIRA", "Carteira"},
-                             {"QTDE_TITULOS", "Títulos"}, {"NOME_BANCO", "Banco"}, {"NUMERO_AGENCIA", "Agência"},
-                             {"NUMERO_CONTA", "Conta"}, {"VALOR_BRUTO", "Valor Bruto"}, {"TAXA_BANCO", "Taxa Banco"},
-                             {"JUROS", "Juros"}, {"TARIFA", "Tarifa"}, {"RECOMPRA", "Recompra"}, {"OUTRAS_TAXAS", "Outras Taxas"},
-                             {"VALOR_LIQUIDO", "Valor Líquido"}});
+                            {{"SEQUENCIAL_BORDERO", "Borderô"}, {"DATA", "Data"}, {"CARTEIRA", "Carteira"}, {"QTD_TITULOS", "Títulos"},
+                             {"NOME_BANCO", "Banco"}, {"CONTA_CORRENTE", "Conta Corrente"}, {"FACTORING", "Factoring"},
+                             {"PRODUTO_FINANCEIRO", "Produto Financeiro"}, {"CODIGO_REPRESENTANTE", "Agente"}, {"TAXA", "Taxa"},
+                             {"CUSTO_REGISTRO", "Custo Registro"}, {"VALOR_BRUTO", "Valor Bruto"}, {"VALOR_TAXA_BANCO", "Taxa Banco"},
+                             {"VALOR_JUROS", "Juros"}, {"VALOR_TARIFA", "Tarifa"}, {"RECOMPRA", "Recompra"},
+                             {"OUTRAS_TAXAS", "Outras Taxas"}, {"VALOR_LIQUIDO", "Valor Líquido"}});
     TabSheet2 = trAba(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("Histórico Recebimento"));
     {
         auto* resumo = new ui::TPanel(TabSheet2->ClientWidget(), QStringLiteral("PanelResumo"));
@@ -570,7 +599,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
         b_modifica_pagar = trBotao(barra->ClientWidget(), QStringLiteral("b_modifica_pagar"), QStringLiteral("Modifica"), 88, 4, 80);
         b_exclui_pagar = trBotao(barra->ClientWidget(), QStringLiteral("b_exclui_pagar"), QStringLiteral("Exclui"), 172, 4, 80);
         DBGrid3 = trGrade(TabSheet3->ClientWidget(), QStringLiteral("DBGrid3"), &DS_Observacao,
-                          {{"DIA", "Dia"}, {"NOTA", "Nota Nº"}, {"SERIE", "Série"}, {"VALOR", "Valor"}});
+                          {{"DIA", "Dia"}, {"N_NOTA", "Nota Nº"}, {"SERIE", "Série"}, {"VALOR", "Valor"}});
         // The lines are typed in the grid itself.
         DBGrid3->SetReadOnly(false);
     }
@@ -593,8 +622,14 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
     forms::CriaRotulo(pnlComissaoTransferida->ClientWidget(), QStringLiteral("Label_Transferida"),
                       QStringLiteral("Comissão transferida para o(s) Título(s)"), 8, 4);
     LabelComissaoTransferida = forms::CriaRotulo(pnlComissaoTransferida->ClientWidget(), QStringLiteral("LabelComissaoTransferida"), QString(), 8, 24);
-    DBGridComissao = trGrade(TabSheet8->ClientWidget(), QStringLiteral("DBGridComissao"), &DS_Comissao,
-                             {{"DATA", "Data"}, {"CODIGO_REPRESENTANTE", "Agente"}, {"NOME", "Nome"}, {"PERCENTUAL", "%"}, {"VALOR", "Valor"}});
+    // The view's columns carry their captions as their names.
+    DBGridComissao = trGrade(TabSheet8->ClientWidget(), QStringLiteral("DBGridComissao"), &DS_Comissao, {});
+    for (const char* coluna :
+         {"Conta Corrente Agente", "Empresa", "Criação", "Liberação", "Status", "Cód. Especie Comissão", "Descrição Espec. Comissão",
+          "Documento", "Valor Base", "Aliquota", "Comissão", "Tipo Comissão", "Descrição Tipo Comissão", "Operação", "Pedido",
+          "Cód. Instrução", "Descrição Instrução", "Titulo Pagar", "Emissão Titulo Pagar", "Vencimento Titulo Pagar", "Agente",
+          "Razão Social"})
+        DBGridComissao->AddColumn(QString::fromUtf8(coluna), QString::fromUtf8(coluna), 90);
     TabSheet9 = trAba(PageControl1, QStringLiteral("TabSheet9"), QStringLiteral("Hist. Cancelamento Baixa"));
     DBGridCancelamento = trGrade(TabSheet9->ClientWidget(), QStringLiteral("DBGridCancelamento"), &DS_HistCancelamentoBaixa,
                                  {{"DATA_CANCELAMENTO", "Cancelamento"}, {"USUARIO", "Usuário"}, {"DATA_BAIXA", "Baixa"}, {"VALOR", "Valor"}});
@@ -754,8 +789,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::TObject* Sender) {
     Q_Baixa.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
     Q_Baixa.Open();
     Q_Bordero.Close();
-    Q_Bordero.ParamByName(QStringLiteral("SEQUENCIAL_BORDERO")).SetValue(campo("SEQUENCIAL_BORDERO").Value());
-    Q_Bordero.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    Q_Bordero.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(campo("SEQUENCIAL_BORDERO").Value());
+    Q_Bordero.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(chave);
     Q_Bordero.Open();
     TabSheet4->SetTabVisible(!Q_Bordero.IsEmpty());
     for (db::Query* q : {&Q_Instrucao, &Q_Observacao}) {
@@ -1049,7 +1084,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(ui::TObject*) {
         AbreConversao();
     } else if (aba == TabSheet8) {
         Q_Comissao_Transferida.Close();
-        Q_Comissao_Transferida.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+        Q_Comissao_Transferida.ParamByName(QStringLiteral("P_SEQUENCIAL_TITULO_ORIGEM")).SetValue(chave);
         Q_Comissao_Transferida.Open();
         if (!Q_Comissao_Transferida.IsEmpty()) {
             pnlComissaoTransferida->SetAlign(ui::alClient);

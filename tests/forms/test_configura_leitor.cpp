@@ -41,6 +41,8 @@ TEST(LeitorCodBar, ParametrosDaEstacaoNaPorta)
         {"dados 9 mantém, marca, parada vazia", linha("38400", "9", "", "Marca", "Hardware"), 38400, 8, TStopBits::Two, TParity::Mark,
          TFlowControl::Hardware},
         {"nenhum", linha("4800", "6", "1", "Nenhum", "Nenhum"), 4800, 6, TStopBits::One, TParity::None, TFlowControl::None},
+        {"parada 1.2 é duas, 14400", linha("14400", "8", "1.2", "Par", "Nenhum"), 14400, 8, TStopBits::Two, TParity::Even, TFlowControl::None},
+        {"parada 1,5 com vírgula", linha("9600", "7", "1,5", "Par", "Nenhum"), 9600, 7, TStopBits::OneAndHalf, TParity::Even, TFlowControl::None},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -2,7 +2,8 @@
 
 // The fixture of the receivable tests on the demo plant: a fresh clone, the module's
 // session as "operador" in company 1, the search dialogs, the scripted seam, and the
-// title list opened hidden on one key as the callers open it.
+// title list opened hidden on one key as the callers open it (the write-off tests open
+// their own screen beside it).
 
 #include <QString>
 #include <QVariant>
@@ -17,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "src/forms/C_PesquisaGlobal.h"
+#include "src/forms/C_PesquisaGlobal2.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/receivables/NotaSaidaServicos.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
@@ -31,6 +33,7 @@ protected:
         empresa.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_empresa(1)")};
         empresa.ExecSQL();
         F_PesquisaGlobal = ui::Create<TF_PesquisaGlobal>(nullptr);
+        F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(nullptr);
         F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
     }
     void TearDown() override {
@@ -38,8 +41,10 @@ protected:
         if (lista != nullptr) lista->Free();
         nota_saida::Libera();
         F_PesquisaGlobal->Free();
+        F_PesquisaGlobal2->Free();
         F_PesquisaGlobal5->Free();
         F_PesquisaGlobal = nullptr;
+        F_PesquisaGlobal2 = nullptr;
         F_PesquisaGlobal5 = nullptr;
     }
 

@@ -239,6 +239,55 @@ TEST_F(InstrucaoTitulo, AprovacaoRecusaBaixadoEAguardando) {
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_anexo")), 0);
 }
 
+// A change typed in the title before sending is saved first; answering "No" then leaves
+// the title pending with its change stored.
+TEST_F(InstrucaoTitulo, EnviarAprovacaoGravaAntesAAlteracaoDigitada) {
+    abreLista(75001, 2);
+    seam.AnswerMessage(ui::mrNo);
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.MainTable->FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(QStringLiteral("Aluguel de pastagem, retiro Boa Vista e Capão."));
+        d.B_EnviarAprovacao->Click();
+        EXPECT_EQ(textos().last(), QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?"));
+        EXPECT_EQ(d.B_EnviarAprovacao->Caption(), QStringLiteral("Enviar Aprovação"));
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(valor(QStringLiteral("select observacao || '|' || coalesce(situacao_aprovacao, '') from orbex_fin.titulo_receber"
+                                   " where sequencial_titulo_receber = 75001"))
+                  .toString(),
+              QStringLiteral("Aluguel de pastagem, retiro Boa Vista e Capão.|P"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_anexo")), 0);
+}
+
+// The approval's update is committed before the report is stored: a report that cannot
+// be stored leaves the title waiting for approval, says why, and keeps the button and the
+// row as they were.
+TEST_F(InstrucaoTitulo, RelatorioQueFalhaDeixaAAprovacaoGravadaEAvisa) {
+    testsupport::InjetaFalha(banco, QStringLiteral("orbex_fin.titulo_receber_anexo"), QStringLiteral("before insert"));
+    abreLista(75001, 2);
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.B_EnviarAprovacao->Click();
+        EXPECT_EQ(seam.messages.size(), 2u);
+        if (seam.messages.size() == 2) {
+            EXPECT_TRUE(seam.messages[1].text.startsWith(QStringLiteral("Falha ao enviar o Título à Receber para Aprovação. Erro: ")))
+                << seam.messages[1].text.toStdString();
+            EXPECT_TRUE(seam.messages[1].text.contains(QStringLiteral("falha injetada")));
+            EXPECT_EQ(seam.messages[1].type, ui::MsgDlgType::Error);
+        }
+        EXPECT_EQ(d.B_EnviarAprovacao->Caption(), QStringLiteral("Enviar Aprovação"));
+        EXPECT_NE(d.MainTable->FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString(), QStringLiteral("N"));
+        EXPECT_FALSE(d.DBEdit2->ReadOnly());
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(valor(QStringLiteral("select situacao_aprovacao from orbex_fin.titulo_receber where sequencial_titulo_receber = 75001")).toString(),
+              QStringLiteral("N"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_anexo")), 0);
+    // The report's file did not stay behind in the private folder.
+    const QStringList restos = QDir(PastaArquivosPrivados()).entryList({QStringLiteral("TR75001_*")});
+    EXPECT_TRUE(restos.isEmpty()) << restos.join(QLatin1Char(' ')).toStdString();
+}
+
 // ---------------------------------------------------------------------------------
 // Instructions of one title.
 
@@ -419,7 +468,7 @@ TEST_F(InstrucaoTitulo, LinhaDeObservacaoSemDiaOuValorSome) {
     quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
         EXPECT_EQ(d.Q_Observacao.RecordCount(), 2);
         d.b_add_pagar->Click();
-        d.Q_Observacao.FieldByName(QStringLiteral("NOTA")).SetAsString(QStringLiteral("12999"));
+        d.Q_Observacao.FieldByName(QStringLiteral("N_NOTA")).SetAsString(QStringLiteral("12999"));
         d.Q_Observacao.FieldByName(QStringLiteral("VALOR")).SetAsFloat(10);
         d.Q_Observacao.Post();  // no day: removed at once
         EXPECT_EQ(d.Q_Observacao.RecordCount(), 2);
@@ -431,6 +480,136 @@ TEST_F(InstrucaoTitulo, LinhaDeObservacaoSemDiaOuValorSome) {
         EXPECT_TRUE(d.Q_Observacao.Locate(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO"), 75002));
         d.b_exclui_pagar->Click();
         EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_observacao where sequencial_titulo_receber = 74005")), 1);
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+}
+
+// A line saved with the title and then changed and deleted while the detail is still
+// open is found by the key it was stored with.
+TEST_F(InstrucaoTitulo, LinhaDeObservacaoGravadaMudaESaiPelaSuaChave) {
+    abreLista(74005);
+    const QString linhas = QStringLiteral("select count(*) from orbex_fin.titulo_receber_observacao where sequencial_titulo_receber = 74005");
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        db::Query& o = d.Q_Observacao;
+        d.b_add_pagar->Click();
+        const qint64 chave = o.FieldByName(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO")).AsInteger();
+        EXPECT_GT(chave, 75002);
+        o.FieldByName(QStringLiteral("DIA")).SetAsDate(QDate(2026, 3, 4));
+        o.FieldByName(QStringLiteral("N_NOTA")).SetAsString(QStringLiteral("11872"));
+        o.FieldByName(QStringLiteral("SERIE")).SetAsString(QStringLiteral("1"));
+        o.FieldByName(QStringLiteral("VALOR")).SetAsFloat(420.75);
+        o.Post();
+        d.B_Grava->Click();
+        EXPECT_EQ(conta(linhas), 3);
+        EXPECT_EQ(valor(QStringLiteral("select observacao2 || '/' || observacao3 || ' ' || observacao4 from orbex_fin.titulo_receber_observacao"
+                                       " where id_titulo_receber_observacao = %1")
+                            .arg(chave))
+                      .toString(),
+                  QStringLiteral("11872/1 420.75"));
+        EXPECT_TRUE(o.Locate(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO"), chave));
+        d.b_modifica_pagar->Click();
+        o.FieldByName(QStringLiteral("VALOR")).SetAsFloat(421.00);
+        o.Post();
+        d.B_Grava->Click();
+        EXPECT_EQ(valor(QStringLiteral("select observacao4 from orbex_fin.titulo_receber_observacao where id_titulo_receber_observacao = %1")
+                            .arg(chave))
+                      .toDouble(),
+                  421.00);
+        EXPECT_TRUE(o.Locate(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO"), chave));
+        d.b_exclui_pagar->Click();
+        EXPECT_EQ(conta(linhas), 2);
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(conta(linhas), 2);
+}
+
+// The negotiation tab: the bordereau's terms as the tab shows them, the bank or factoring
+// mark, and no tab for a title whose portfolio is not known.
+TEST_F(InstrucaoTitulo, NegociacaoMostraOBorderoEnquantoHaCarteira) {
+    auto abre = [&](const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& passos) {
+        abreLista(74001);
+        quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            passos(d);
+            return static_cast<int>(ui::mrCancel);
+        });
+        lista->B_Altera->Click();
+        lista->Free();
+        lista = nullptr;
+    };
+    abre([](TF_Titulo_Receber_Novo_Detalhe& d) {
+        EXPECT_TRUE(d.TabSheet4->TabVisible());
+        db::Query& b = d.Q_Bordero;
+        auto campo = [&b](const char* nome) { return b.FieldByName(QString::fromLatin1(nome)).DisplayText(); };
+        EXPECT_EQ(campo("NOME_BANCO"), QStringLiteral("1 - BANCO DO BRASIL S.A."));
+        EXPECT_EQ(campo("CONTA_CORRENTE"), QStringLiteral("Agência: 3307 BB MOVIMENTO MATRIZ"));
+        EXPECT_EQ(campo("PRODUTO_FINANCEIRO"), QStringLiteral("74001 - DESCONTO DE DUPLICATAS"));
+        EXPECT_EQ(campo("QTD_TITULOS"), QStringLiteral("1"));
+        EXPECT_EQ(campo("TAXA"), QStringLiteral("1,50"));
+        EXPECT_EQ(campo("CUSTO_REGISTRO"), QStringLiteral("8,50"));
+        EXPECT_EQ(campo("VALOR_TAXA_BANCO"), QStringLiteral("0,00"));
+        EXPECT_EQ(campo("VALOR_JUROS"), QStringLiteral("187,50"));
+        EXPECT_EQ(campo("VALOR_LIQUIDO"), QStringLiteral("12.300,50"));
+        EXPECT_EQ(campo("FACTORING"), QString());
+        EXPECT_TRUE(d.rbBanco->Checked());
+    });
+    banco.exec(QStringLiteral("insert into orbex_fin.factoring (codigo_factoring, razao_social) values (74901, 'Fomento Sul Ltda');"
+                              "update orbex_fin.bordero set codigo_banco = null, sequencial_conta_corrente = null, codigo_factoring = 74901"
+                              " where sequencial_bordero = 74001"));
+    abre([](TF_Titulo_Receber_Novo_Detalhe& d) {
+        EXPECT_EQ(d.Q_Bordero.FieldByName(QStringLiteral("FACTORING")).AsString(), QStringLiteral("74901 - Fomento Sul Ltda"));
+        EXPECT_TRUE(d.Q_Bordero.FieldByName(QStringLiteral("CONTA_CORRENTE")).IsNull());
+        EXPECT_FALSE(d.rbBanco->Checked());
+        EXPECT_TRUE(d.rbFactoring->Checked());
+    });
+    banco.exec(QStringLiteral("delete from orbex_fin.carteira_atual where sequencial_titulo_receber = 74001"));
+    abre([](TF_Titulo_Receber_Novo_Detalhe& d) { EXPECT_FALSE(d.TabSheet4->TabVisible()); });
+}
+
+// The commission tab: the agent's current-account entries of the title, by the view's
+// own captions, and the titles a conversion took the commission to (type 16 moves it).
+TEST_F(InstrucaoTitulo, ComissaoDoAgenteETransferidaPelaConversao) {
+    abreLista(74001);
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabSheet8);
+        d.PageControl1Change(d.PageControl1);
+        db::Query& c = d.Q_Comissao;
+        EXPECT_EQ(c.RecordCount(), 1);
+        auto campo = [&c](const char* nome) { return c.FieldByName(QString::fromUtf8(nome)).DisplayText(); };
+        EXPECT_EQ(campo("Conta Corrente Agente"), QStringLiteral("75001"));
+        EXPECT_EQ(campo("Descrição Espec. Comissão"), QStringLiteral("COMISSÃO DE VENDA"));
+        EXPECT_EQ(campo("Operação"), QStringLiteral("C"));
+        EXPECT_EQ(campo("Descrição Tipo Comissão"), QStringLiteral("Na venda"));
+        EXPECT_EQ(campo("Valor Base"), QStringLiteral("12.500,00"));
+        EXPECT_EQ(campo("Comissão"), QStringLiteral("312,50"));
+        EXPECT_EQ(campo("Agente"), QStringLiteral("26501"));
+        EXPECT_EQ(campo("Razão Social"), QStringLiteral("Ana Lima"));
+        EXPECT_EQ(d.pnlComissaoTransferida->Height(), 0);  // converted into nothing
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    lista->Free();
+    lista = nullptr;
+    abreLista(74106);
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabSheet8);
+        d.PageControl1Change(d.PageControl1);
+        EXPECT_EQ(d.Q_Comissao.RecordCount(), 0);
+        EXPECT_GT(d.pnlComissaoTransferida->Height(), 0);
+        EXPECT_EQ(d.LabelComissaoTransferida->Caption(), QStringLiteral("74108, chave 74108\r"));
+        return static_cast<int>(ui::mrCancel);
+    });
+    lista->B_Altera->Click();
+    lista->Free();
+    lista = nullptr;
+    // A conversion type that keeps the commission where it was names no title.
+    banco.exec(QStringLiteral("update orbex_fin.tipo_baixa set gerar_estorno_comissao = 0 where codigo_tipo_baixa = '16'"));
+    abreLista(74106);
+    quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabSheet8);
+        d.PageControl1Change(d.PageControl1);
+        EXPECT_EQ(d.pnlComissaoTransferida->Height(), 0);
         return static_cast<int>(ui::mrCancel);
     });
     lista->B_Altera->Click();

@@ -29,6 +29,7 @@
 #include "src/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
 #include "src/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "src/receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
+#include "tests/receivables/TituloReceberTeste.h"
 #include "tests/support/InjecaoFalha.h"
 #include "tests/support/ParTerminal.h"
 #include "tests/support/TestDatabase.h"
@@ -75,9 +76,10 @@ TEST(LeituraDoCheque, TotaisComparadosComoOUsuarioLe) {
     EXPECT_FALSE(receivables::TotaisIguais(150.00, 140.00));
 }
 
-class RecebimentoChequeConversao : public ::testing::Test {
+class RecebimentoChequeConversao : public testsupport::TituloReceberTeste {
 protected:
     void SetUp() override {
+        TituloReceberTeste::SetUp();
         banco.exec(QStringLiteral(
             "insert into orbex_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,"
             " codigo_cliente, codigo_empenho, sequencial_especie_titulo, id_especie_cobranca, codigo_indice, data_emissao,"
@@ -86,22 +88,11 @@ protected:
             " (74922, 1, 1, 'CH-4922', 74001, 4152, 1, 74002, 1, current_date - 10, current_date + 20, current_date + 20, 50.00, 0, 0, 0, 0, 'D', 1),"
             " (74931, 1, 1, 'CV-4931', 74001, 4152, 1, 74002, 1, current_date - 10, current_date + 20, current_date + 20, 300.00, 0, 0, 0, 0, 'D', 1),"
             " (74932, 1, 1, 'CV-4932', 74001, 4152, 1, 74002, 1, current_date - 10, current_date + 20, current_date + 20, 200.00, 0, 0, 0, 0, 'D', 1)"));
-        db::Query empresa(*sessao);
-        empresa.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_empresa(1)")};
-        empresa.ExecSQL();
-        F_PesquisaGlobal = ui::Create<TF_PesquisaGlobal>(nullptr);
-        F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(nullptr);
     }
     void TearDown() override {
-        if (HasFailure()) ADD_FAILURE() << "mensagens: " << seam.Texts().join(QLatin1Char('|')).toStdString();
         if (tela != nullptr) tela->Free();
-        F_PesquisaGlobal->Free();
-        F_PesquisaGlobal2->Free();
-        F_PesquisaGlobal = nullptr;
-        F_PesquisaGlobal2 = nullptr;
+        TituloReceberTeste::TearDown();
     }
-
-    qint64 conta(const QString& sql) const { return banco.scalar(sql).toLongLong(); }
 
     // The titles by key, the type, the write-off; `dialogo` drives the receipt dialog.
     template <class Dialogo>
@@ -163,9 +154,6 @@ protected:
         d.b_adiciona->Click();
     }
 
-    TestDatabase banco{TestDatabase::Template::Demo};
-    std::unique_ptr<db::Database> sessao = banco.openSession();
-    ui::ScriptedSeam seam;
     TF_Recebimento_Titulo* tela = nullptr;
 };
 

@@ -28,33 +28,21 @@
 #include "src/receivables/U_Recebimento_Titulo.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco.h"
 #include "src/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "tests/receivables/TituloReceberTeste.h"
 #include "tests/support/InjecaoFalha.h"
+#include "tests/support/SegundaEstacao.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
 using testsupport::TestDatabase;
 
-class RecebimentoTitulo : public ::testing::Test {
+class RecebimentoTitulo : public testsupport::TituloReceberTeste {
 protected:
-    void SetUp() override {
-        db::Query empresa(*sessao);
-        empresa.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_empresa(1)")};
-        empresa.ExecSQL();
-        F_PesquisaGlobal = ui::Create<TF_PesquisaGlobal>(nullptr);
-        F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(nullptr);
-    }
     void TearDown() override {
-        if (HasFailure()) ADD_FAILURE() << "mensagens: " << seam.Texts().join(QLatin1Char('|')).toStdString();
         if (tela != nullptr) tela->Free();
-        F_PesquisaGlobal->Free();
-        F_PesquisaGlobal2->Free();
-        F_PesquisaGlobal = nullptr;
-        F_PesquisaGlobal2 = nullptr;
+        TituloReceberTeste::TearDown();
     }
-
-    qint64 conta(const QString& sql) const { return banco.scalar(sql).toLongLong(); }
-    QVariant valor(const QString& sql) const { return banco.scalar(sql); }
 
     void abre() {
         tela = ui::Create<TF_Recebimento_Titulo>(nullptr);
@@ -82,10 +70,6 @@ protected:
             tela->DBGrid3->SetCurrentRowSelected(true);
         }
     }
-    template <class Form>
-    void quandoMostrar(std::function<int(Form&)> passos) {
-        seam.OnShowModal([passos](QWidget& janela) { return passos(dynamic_cast<Form&>(janela)); });
-    }
     static bool grava(TF_Recebimento_Titulo_Banco_Detalhe& d) {
         try {
             d.B_Grava->Click();
@@ -106,9 +90,6 @@ protected:
         return tela->Q_Baixa.Locate(QString::fromLatin1(coluna), chaveLinha);
     }
 
-    TestDatabase banco{TestDatabase::Template::Demo};
-    std::unique_ptr<db::Database> sessao = banco.openSession();
-    ui::ScriptedSeam seam;
     TF_Recebimento_Titulo* tela = nullptr;
 };
 
@@ -577,6 +558,31 @@ TEST_F(RecebimentoTitulo, RetiraTitulosDoMovimentoAteOUltimo) {
     // The last one out: the movement goes.
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.movimento_bancario where sequencial_movimento_bancario = 74101")), 0);
     EXPECT_FALSE(localiza("MOVIMENTO_BANCARIO", 74101));
+    EXPECT_TRUE(seam.messages.empty());
+}
+
+// Two workstations each take one of the movement's two titles out at the same time:
+// the second waits for the first and then finds itself taking out the last one, so the
+// movement goes instead of staying with the value of a receipt that is gone.
+TEST_F(RecebimentoTitulo, DuasEstacoesRetiramOsDoisTitulosDoMovimento) {
+    abre();
+    liquidados();
+    ASSERT_TRUE(localiza("MOVIMENTO_BANCARIO", 74101));
+    ASSERT_EQ(tela->Q_Recebimento.RecordCount(), 2);
+    ASSERT_TRUE(tela->Q_Recebimento.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 74103));
+    testsupport::SegundaEstacao outra(
+        banco, {QStringLiteral("SELECT 1 FROM orbex_fin.movimento_bancario WHERE sequencial_movimento_bancario = 74101 FOR UPDATE"),
+                QStringLiteral("DELETE FROM orbex_fin.recebimento_titulo WHERE sequencial_movimento_bancario = 74101 AND sequencial_titulo_receber = 74102"),
+                QStringLiteral("UPDATE orbex_fin.titulo_receber SET valor_recebido = 0, codigo_tipo_baixa = NULL, data_baixa = NULL,"
+                               " usuario_baixa = NULL WHERE sequencial_titulo_receber = 74102"),
+                QStringLiteral("UPDATE orbex_fin.movimento_bancario SET valor = 1900 WHERE sequencial_movimento_bancario = 74101")});
+    tela->B_Cancelar_DetalheClick(nullptr);
+    EXPECT_EQ(outra.Termina(), std::string());
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.recebimento_titulo where sequencial_movimento_bancario = 74101")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.movimento_bancario where sequencial_movimento_bancario = 74101")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber where sequencial_titulo_receber in (74102, 74103)"
+                                   " and data_baixa is null")),
+              2);
     EXPECT_TRUE(seam.messages.empty());
 }
 

@@ -265,7 +265,7 @@ TEST_F(TituloReceber, FalhaNoBancoNaoDeixaTituloVinculoNemObservacao) {
         preenche(d, 750.00, proximoDia(Qt::Thursday));
         d.Q_Observacao.Append();
         d.Q_Observacao.FieldByName(QStringLiteral("DIA")).SetAsDate(QDate::currentDate());
-        d.Q_Observacao.FieldByName(QStringLiteral("NOTA")).SetAsString(QStringLiteral("999"));
+        d.Q_Observacao.FieldByName(QStringLiteral("N_NOTA")).SetAsString(QStringLiteral("999"));
         d.Q_Observacao.FieldByName(QStringLiteral("VALOR")).SetAsFloat(750);
         d.Q_Observacao.Post();
         EXPECT_THROW(d.B_Grava->Click(), db::EDatabaseError);
@@ -704,7 +704,7 @@ TEST_F(TituloReceber, AbasCarregamOsDadosDoTitulo) {
     abreLista(74001);
     quandoMostrar<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& d) {
         EXPECT_TRUE(d.TabSheet4->TabVisible());  // bordereau
-        EXPECT_EQ(d.Q_Bordero.FieldByName(QStringLiteral("DESCRICAO_CARTEIRA")).AsString(), QStringLiteral("CARTEIRA DESCONTADA"));
+        EXPECT_EQ(d.Q_Bordero.FieldByName(QStringLiteral("CARTEIRA")).AsString(), QStringLiteral("2 - CARTEIRA DESCONTADA"));
         EXPECT_EQ(d.Q_Instrucao.RecordCount(), 1);
         EXPECT_EQ(d.qryTituloReceberBoleto.RecordCount(), 1);
         EXPECT_EQ(d.Q_Comissao.RecordCount(), 1);

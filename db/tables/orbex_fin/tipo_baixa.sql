@@ -17,7 +17,10 @@ ALTER TABLE orbex_fin.tipo_baixa
   ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
   ADD COLUMN IF NOT EXISTS permite_alterar_conta     numeric(1) DEFAULT 1,
   ADD COLUMN IF NOT EXISTS codigo_historico_bancario numeric(10),
-  ADD COLUMN IF NOT EXISTS permite_alterar_historico numeric(1) DEFAULT 1;
+  ADD COLUMN IF NOT EXISTS permite_alterar_historico numeric(1) DEFAULT 1,
+  -- 2: a conversion by this type moves the agents' commission of the converted titles
+  -- to the new titles (the title detail names them)
+  ADD COLUMN IF NOT EXISTS gerar_estorno_comissao    numeric(1) DEFAULT 0;
 
 -- The users a write-off type is restricted to (a type without rows is everyone's),
 -- and the current accounts it may use (a type without rows may use any).

@@ -93,10 +93,10 @@ CREATE INDEX IF NOT EXISTS titulo_receber_numero ON orbex_fin.titulo_receber (nu
 CREATE TABLE IF NOT EXISTS orbex_fin.titulo_receber_observacao (
   id_titulo_receber_observacao numeric(12) NOT NULL PRIMARY KEY,
   sequencial_titulo_receber    numeric(12) NOT NULL,
-  dia                          timestamp(0),
-  nota                         varchar(20),
-  serie                        varchar(5),
-  valor                        numeric(15,2)
+  observacao1                  timestamp(0),   -- day
+  observacao2                  varchar(20),    -- invoice number
+  observacao3                  varchar(5),     -- series
+  observacao4                  numeric(15,2)   -- value
 );
 CREATE INDEX IF NOT EXISTS titulo_receber_observacao_titulo ON orbex_fin.titulo_receber_observacao (sequencial_titulo_receber);
 CREATE SEQUENCE IF NOT EXISTS orbex_fin.sq_titulo_receber_observacao;

@@ -24,11 +24,21 @@ SELECT h.id_historico_cancelamento, h.id_documento sequencial_titulo_receber,
   FROM orbex_fin.historico_cancelamento_liquida h
  WHERE h.tipo = 'R';
 
--- Commission entries of a title's agent: the commission rate on the title's value,
--- due on the commission date (or the issue date).
+-- The entries of the agents' current account that a receivable title gave, with the
+-- kind of entry, the kind of commission, the instruction and the payable title that
+-- paid it; the columns carry the captions of the title detail's commission tab.
 CREATE OR REPLACE VIEW orbex_fin.v_titulo_conta_corrente_agente AS
-SELECT t.sequencial_titulo_receber, t.codigo_representante,
-       coalesce(t.data_comissao, t.data_emissao) data, t.comissao percentual,
-       round(t.valor * t.comissao / 100, 2) valor
-  FROM orbex_fin.titulo_receber t
- WHERE coalesce(t.comissao, 0) <> 0 AND t.codigo_representante IS NOT NULL;
+SELECT c.sequencial_titulo_receber,
+       c.id_conta_corrente_agente "Conta Corrente Agente", c.codigo_empresa "Empresa", c.data_criacao "Criação",
+       c.data_liberacao "Liberação", c.status "Status", c.id_especie_comissao "Cód. Especie Comissão",
+       e.descricao "Descrição Espec. Comissão", c.documento "Documento", c.valor_base "Valor Base", c.aliquota "Aliquota",
+       c.valor_comissao "Comissão", c.id_tipo_comissao "Tipo Comissão", tc.descricao "Descrição Tipo Comissão",
+       e.operacao "Operação", c.sequencial_pedido "Pedido", c.codigo_instrucao_cobranca "Cód. Instrução",
+       ic.descricao "Descrição Instrução", c.sequencial_titulo_pagar "Titulo Pagar", tp.data_emissao "Emissão Titulo Pagar",
+       tp.data_vencimento "Vencimento Titulo Pagar", c.codigo_representante "Agente"
+  FROM orbex_fin.conta_corrente_agente c
+  LEFT JOIN orbex_fin.especie_comissao e ON e.id_especie_comissao = c.id_especie_comissao
+  LEFT JOIN orbex_fin.tipo_comissao tc ON tc.id_tipo_comissao = c.id_tipo_comissao
+  LEFT JOIN orbex_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = c.codigo_instrucao_cobranca
+  LEFT JOIN orbex_fin.titulo_pagar tp ON tp.sequencial_titulo_pagar = c.sequencial_titulo_pagar
+ WHERE c.sequencial_titulo_receber IS NOT NULL;
