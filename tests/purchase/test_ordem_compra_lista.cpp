@@ -68,10 +68,9 @@ protected:
         return id;
     }
 
-    // The list shown as a screen.
+    // The list shown as a screen (maximised, as it opens).
     void mostra() {
         lista = ui::Create<TF_OrdemCompra>(nullptr);
-        lista->SetClientSize(1100, 700);
         lista->Show();
         QApplication::setActiveWindow(lista);
         QApplication::processEvents();
