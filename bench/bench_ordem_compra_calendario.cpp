@@ -71,6 +71,9 @@ void BM_LocalizaComCalendario(benchmark::State& state) {
     // Shown once, unmeasured: its show runs a first Localiza (fonts, styles and the
     // server's caches loaded).
     TF_OrdemCompra* lista = ui::Create<TF_OrdemCompra>(nullptr);
+    // A plant screen's calendar whatever the screen here (maximised, the list would take
+    // the offscreen platform's 800 × 600).
+    lista->SetWindowState(ui::wsNormal);
     lista->SetClientSize(1280, 800);
     lista->Show();
     ui::ProcessMessages();

@@ -147,6 +147,8 @@ const std::vector<Entrada>& entradas() {
 MenuModulo::MenuModulo(std::intptr_t conexao) {
     setObjectName(QStringLiteral("MenuModulo"));
     setWindowTitle(QStringLiteral("Orbex - Menu"));
+    // Wide enough for the window manager to show the whole title.
+    setMinimumWidth(240);
     faturamento::Fronteira("DBSync", [conexao] { faturamento::DBSync(conexao); });
     auto* coluna = new QVBoxLayout(this);
     for (const Entrada& entrada : entradas()) {

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QPoint>
+#include <QScreen>
 #include <QString>
 #include <QTextStream>
 
@@ -153,8 +155,13 @@ int runModule(PGconn* conn, const HostSettings& settings, const QString& path, b
         // The menu's screens read the session rows too, and the module deletes them.
         writeSessionRows(conn, settings, false);
         host::MenuModulo janela(reinterpret_cast<std::intptr_t>(conn));
-        janela.show();
         exFaturamento(0, 0);
+        // Beside the main window (which opens centred), never under it: at the screen's
+        // top left corner, shown after it so that it stands in front.
+        if (const QScreen* tela = QGuiApplication::primaryScreen())
+            janela.move(tela->availableGeometry().topLeft() + QPoint(8, 8));
+        janela.show();
+        janela.raise();
         QApplication::exec();
     } else {
         exFaturamento(0, modal ? 1 : 0);

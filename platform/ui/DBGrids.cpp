@@ -1212,10 +1212,21 @@ void TDBGrid::UpdateFooter() {
         case TFooterKind::Average: value = counted > 0 ? sum / counted : 0; break;
         case TFooterKind::None: break;
         }
-        const QString format = !column->footerFormat_.isEmpty() ? column->footerFormat_
-                               : column->footerKind_ == TFooterKind::Count ? QStringLiteral("0")
-                                                                           : QStringLiteral("#,##0.00");
-        column->footerText_ = db::FormatFloat(format, value);
+        // Without a format of its own, a summary shows as its column's cells do (the
+        // column's format, else its field's); a count, or a sum, least or greatest of
+        // an integer field, is a whole number ("40" heads, never "40,00"); an average,
+        // or a figure of a float field, shows as typed.
+        const db::Field* field = column->Field();
+        QString format = !column->footerFormat_.isEmpty() ? column->footerFormat_
+                         : !column->displayFormat_.isEmpty() ? column->displayFormat_
+                         : field != nullptr ? field->DisplayFormat
+                                            : QString();
+        const bool whole = column->footerKind_ == TFooterKind::Count ||
+                           (column->footerKind_ != TFooterKind::Average && field != nullptr &&
+                            field->DataType() == db::FieldType::Integer);
+        if (format.isEmpty() && whole)
+            format = QStringLiteral("0");
+        column->footerText_ = format.isEmpty() ? db::FloatToStr(value) : db::FormatFloat(format, value);
     }
     footer_->update();
 }

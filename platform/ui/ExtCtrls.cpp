@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStyleOptionToolButton>
 #include <QHeaderView>
@@ -268,12 +269,26 @@ void TSpeedButton::resizeEvent(QResizeEvent* event) {
     fitGlyph();
 }
 
+int CaptionUnderGlyphHeight(const QToolButton& button, int glyphHeight) {
+    QStyleOptionToolButton option;
+    option.initFrom(&button);
+    const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+    return 2 * frame + glyphHeight + 4 + button.fontMetrics().height();
+}
+
 void TSpeedButton::fitGlyph() {
-    if (toolButtonStyle() != Qt::ToolButtonTextUnderIcon || icon().isNull() || text().isEmpty())
-        return;
-    const int room = height() - fontMetrics().height() - 2;
-    if (room >= 8 && room < iconSize().height())
-        setIconSize(QSize(room, room));
+    // A size other than the last one fitted was given since (the screen's own).
+    if (iconSize() != fittedSize_)
+        glyphSize_ = iconSize();
+    QSize size = glyphSize_;
+    if (toolButtonStyle() == Qt::ToolButtonTextUnderIcon && !icon().isNull() && !text().isEmpty()) {
+        const int room = height() - CaptionUnderGlyphHeight(*this, 0);
+        if (room >= 8 && room < size.height())
+            size = QSize(room, room);
+    }
+    fittedSize_ = size;
+    if (size != iconSize())
+        setIconSize(size);
 }
 
 void TSpeedButton::SetGroupIndex(int group) {

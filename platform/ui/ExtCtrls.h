@@ -110,6 +110,11 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------
+// The height a button needs to show its caption whole under a glyph of that height, as
+// the style paints them: its frame, the glyph's row (the glyph and 4 pixels) and the
+// caption's text line (what is shorter is cut at the bottom).
+int CaptionUnderGlyphHeight(const QToolButton& button, int glyphHeight);
+
 // A flat button that never takes the focus (so the edit that has it keeps it, and its
 // exit runs only when a handler asks for it). With a glyph, the glyph stands above the
 // caption, as on the plant's tool strips.
@@ -134,10 +139,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A glyph over a caption shrinks until both fit the button's height.
+    // A glyph over a caption shrinks until both fit the button's height, and grows back
+    // to the size it was given when the button grows.
     void fitGlyph();
 
     QString caption_;
+    QSize glyphSize_;   // the glyph's size as given (SetGlyph, or the screen's own)
+    QSize fittedSize_;  // the size fitGlyph gave it last
     int groupIndex_ = 0;
     bool allowAllUp_ = false;
 };

@@ -16,6 +16,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace ui {
@@ -103,14 +104,17 @@ int neededWidth(QWidget& widget, ControlKind kind) {
     }
 }
 
-// The height a button's caption under its glyph needs, or 0.
+// The height a button's caption under its glyph needs, or 0: the glyph as painted (no
+// taller than the button's inside, no larger than the icon has) and the text line.
 int neededHeight(QWidget& widget, ControlKind kind) {
     if (kind != ControlKind::SpeedButton && kind != ControlKind::ToolButton)
         return 0;
     auto& button = static_cast<QToolButton&>(widget);
     if (button.toolButtonStyle() != Qt::ToolButtonTextUnderIcon || button.icon().isNull() || button.text().isEmpty())
         return 0;
-    return button.iconSize().height() + button.fontMetrics().height() + 2;
+    const int frame = CaptionUnderGlyphHeight(button, 0) - 4 - button.fontMetrics().height();
+    const QSize inside = button.size() - QSize(frame, frame);
+    return CaptionUnderGlyphHeight(button, button.icon().actualSize(inside.boundedTo(button.iconSize())).height());
 }
 
 void checkGrid(const QString& form, TDBGrid& grid, std::vector<LayoutBreach>& breaches) {

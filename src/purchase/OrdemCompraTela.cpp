@@ -92,11 +92,11 @@ void TF_OrdemCompra::CriaCalendario() {
     DBText1->SetDataField(QStringLiteral("QUANTIDADE_ORDENS"));
     DBText2->SetDataField(QStringLiteral("CABECAS"));
     DBText4->SetDataField(QStringLiteral("VALOR_TOTAL"));
-    Q_TotalOrdemCompra.AfterOpen = [](db::DataSet& d) {
-        d.FieldByName(QStringLiteral("QUANTIDADE_ORDENS")).DisplayFormat = QStringLiteral("0");
-        d.FieldByName(QStringLiteral("CABECAS")).DisplayFormat = QStringLiteral("##,###,##0");
-        d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("##,###,##0.00");
-    };
+    // Declared before the first opening, so that the panel's texts show the formats at
+    // once (a format given after an opening reaches them only at the next one).
+    Q_TotalOrdemCompra.DeclareField(QStringLiteral("QUANTIDADE_ORDENS")).DisplayFormat = QStringLiteral("0");
+    Q_TotalOrdemCompra.DeclareField(QStringLiteral("CABECAS")).DisplayFormat = QStringLiteral("##,###,##0");
+    Q_TotalOrdemCompra.DeclareField(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("##,###,##0.00");
 
     // The calendar fills the list; the grid of the same rows stays under it.
     DBGrid1->SetAlign(ui::alBottom);

@@ -489,6 +489,11 @@ void TF_OrdemCompra::CriaConsultas() {
 
 void TF_OrdemCompra::CriaComponentes() {
     SetCaption(QStringLiteral("Ordens de Compra de Matéria Prima"));
+    // Shown as a screen, the list and its calendar of 29 days fill the workstation's
+    // screen, as the detail it opens does; restored, the window still holds its tool
+    // strips and the legend whole.
+    SetClientWidth(960);
+    SetWindowState(ui::wsMaximized);
     Label1->SetCaption(QStringLiteral("Linha Produção"));
     DBLookupComboBox1->SetListSource(&DS_Linha);
     DBLookupComboBox1->SetKeyField(QStringLiteral("ID_LINHA_PRODUCAO"));

@@ -1,6 +1,7 @@
 // The gallery of the base forms: opens each base form, dressed as a small screen over
 // the register orbex.exemplo_cadastro, and saves a picture of it. Used to look at the
-// tool strips, captions and layouts without a display.
+// tool strips, captions and layouts without a display; every picture is also the layout
+// check's (breaches on standard error fail the program; CTest runs it as layout_forms_gallery).
 //
 //   forms_gallery <database> <folder>
 //
@@ -22,6 +23,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
@@ -112,6 +114,10 @@ public:
         const QString arquivo = QDir(pasta_).filePath(nome + QStringLiteral(".png"));
         if (!ui::SaveScreenshot(janela, arquivo)) {
             std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(arquivo));
+            falhas_++;
+        }
+        for (const ui::LayoutBreach& falha : ui::LayoutBreaches(janela)) {
+            std::fprintf(stderr, "layout %s: %s\n", qPrintable(nome), qPrintable(ui::Describe(falha)));
             falhas_++;
         }
     }

@@ -15,8 +15,8 @@
 // lots tab: the settlements of 28020 with the detail of one and the editor of its
 // first payment line, the day's slaughter schedule of 28000, the reclassification of
 // 28010's weighings without and with the band-B columns and its dead-animals dialog;
-// the list shown as a screen with its slaughter calendar, its search dialog's three
-// pages and its two scheduling dialogs;
+// the list shown as a screen with its slaughter calendar (maximised, as it opens, and
+// restored), its search dialog's three pages and its two scheduling dialogs;
 // the settlement report's form and the first page of its layouts A and B for 29400.
 //
 //   purchase_screenshots <database> <folder>
@@ -533,16 +533,25 @@ int main(int argc, char** argv) {
             r.Cancel();
             mortos->Free();
         }
-        // The list as a screen: the calendar of the month around today.
+        // The list as a screen, at the size it opens at (maximised on the plant's
+        // screen): the calendar of the month around today; then restored.
         {
             auto* tela = ui::Create<TF_OrdemCompra>(nullptr);
-            tela->SetClientSize(1280, 820);
             tela->Show();
             QApplication::setActiveWindow(tela);
             ui::ProcessMessages();
+            if (tela->WindowState() != ui::wsMaximized) {
+                std::fprintf(stderr, "a lista de ordens de compra não abriu maximizada\n");
+                ok = false;
+            }
             tela->MainTable.Locate(QStringLiteral("Número Ordem Compra"), 28542);
             ui::ProcessMessages();
             ok = salva(*tela, pasta, QStringLiteral("ordem-compra-calendario.png")) && ok;
+            tela->SetWindowState(ui::wsNormal);
+            ui::ProcessMessages();
+            ok = salva(*tela, pasta, QStringLiteral("ordem-compra-calendario-restaurada.png")) && ok;
+            tela->SetWindowState(ui::wsMaximized);
+            ui::ProcessMessages();
             tela->B_Pesquisa_Principal->Click();
             if (TF_OrdemCompraPesquisa* pesquisa = F_OrdemCompraPesquisa) {
                 pesquisa->CheckBox7->SetChecked(true);

@@ -68,10 +68,9 @@ protected:
         return id;
     }
 
-    // The list shown as a screen.
+    // The list shown as a screen (maximised, as it opens).
     void mostra() {
         lista = ui::Create<TF_OrdemCompra>(nullptr);
-        lista->SetClientSize(1100, 700);
         lista->Show();
         QApplication::setActiveWindow(lista);
         QApplication::processEvents();
@@ -515,6 +514,22 @@ TEST_F(ListaOrdemCompra, TotaisComAsMesmasCondicoesDaLista) {
     lista->AbreTotais();
     EXPECT_EQ(lista->Q_TotalOrdemCompra.FieldByName(QStringLiteral("QUANTIDADE_ORDENS")).AsInteger(), 0);
     EXPECT_EQ(lista->Q_TotalOrdemCompra.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 0);
+}
+
+TEST_F(ListaOrdemCompra, TotaisFormatadosJaNaPrimeiraAbertura) {
+    // A base date far from the demo's orders, so that the window holds only these two.
+    const QDate base = kHoje.addDays(3000);
+    setServerClock([base] { return QDateTime(base, QTime(14, 25, 0)); });
+    ordem("PE", 3000, [](OrdemCompraBuilder& b) { b.coluna(QStringLiteral("cabeca"), 1200); });
+    ordem("AP", 3001, [](OrdemCompraBuilder& b) {
+        b.item(2, 10, 17, 290).coluna(QStringLiteral("cabeca"), 3006);
+    });
+    // The show's Localiza opens the totals once: they show formatted from the start.
+    mostra();
+    EXPECT_EQ(lista->DBText1->Caption(), QStringLiteral("2"));
+    EXPECT_EQ(lista->DBText2->Caption(), QStringLiteral("4.206"));
+    // 20 × 18,5 @ × 310 twice + 10 × 17 @ × 290 = 2 × 114.700 + 49.300.
+    EXPECT_EQ(lista->DBText4->Caption(), QStringLiteral("278.700,00"));
 }
 
 // ---- The search dialog -----------------------------------------------------------------

@@ -1,10 +1,12 @@
 // Pictures of the receivable-title screens on the demo plant: the detail of title 74001
 // on each tab that has data (and 74002's comments, 74003's receipts, 74009's
 // conversion), a new title of the manual invoice 26501 as its screen opens it, the
-// installment dialog and the follow-up editor; the instruction editor of 74005, the
-// approval panel of 75002 (waiting) and a page of 75001's approval report; the batch
+// installment dialog, the observation of an instruction and the follow-up editor; the
+// instruction editor of 74005, the approval panel of 75002 (waiting) and a page of
+// 75001's approval report; the batch
 // instruction screen with two pending lines and its value dialog; the write-off screen
-// on both tabs, its bank-movement receipt and the receipt detail.
+// on both tabs, its bank-movement receipt and the receipt detail, the cheque receipt with a
+// cheque's editor and its bank and species searches, the conversion and its title editor.
 //
 //   receivables_screenshots <database> <folder>
 //
@@ -99,6 +101,15 @@ int main(int argc, char** argv) {
                     d.PageControl1Change(d.PageControl1);
                     pagina(d, QStringLiteral("titulo-receber-%1.png").arg(QString::fromLatin1(nome)));
                 }
+                // The observation of its protest instruction, as a double click on the
+                // instruction opens it.
+                d.PageControl1->SetActivePage(d.TabSheet5);
+                d.PageControl1Change(d.PageControl1);
+                seam.OnShowModal([&](QWidget& observacao) {
+                    pagina(observacao, QStringLiteral("titulo-receber-observacao-instrucao.png"));
+                    return int(ui::mrOk);
+                });
+                d.DBGrid2DblCick(d.DBGrid2);
                 // The installments of the title.
                 seam.OnShowModal([&](QWidget& parcelas) {
                     pagina(parcelas, QStringLiteral("titulo-receber-gerar-parcelas.png"));
@@ -312,6 +323,17 @@ int main(int argc, char** argv) {
                     c.FieldByName(QStringLiteral("VENCIMENTO")).SetAsDate(QDate::currentDate().addDays(30));
                     c.FieldByName(QStringLiteral("PORTADOR")).SetAsString(QStringLiteral("O PRÓPRIO CLIENTE"));
                     pagina(e, QStringLiteral("liquidacao-cheque-detalhe.png"));
+                    // The searches of the cheque's bank (by name) and of its species.
+                    seam.OnShowModal([&](QWidget& pesquisa) {
+                        pagina(pesquisa, QStringLiteral("liquidacao-cheque-pesquisa-banco.png"));
+                        return int(ui::mrCancel);
+                    });
+                    e.b_bancoClick(e.b_banco);
+                    seam.OnShowModal([&](QWidget& pesquisa) {
+                        pagina(pesquisa, QStringLiteral("liquidacao-cheque-pesquisa-especie.png"));
+                        return int(ui::mrCancel);
+                    });
+                    e.B_EspecieClick(e.B_Especie);
                     e.B_Grava->Click();
                     return int(ui::mrOk);
                 });

@@ -224,6 +224,30 @@ TEST_F(Grid, TheFooterSumsAndCountsTheRows) {
     EXPECT_EQ(grid->Columns(3)->FooterText(), QStringLiteral("6.172,50"));
 }
 
+TEST_F(Grid, AFooterWithoutAFormatShowsAsItsColumnsCells) {
+    grid->SetFooterVisible(true);
+    TColumn* ordens = grid->AddColumn(QStringLiteral("ORDENS_COMPRA"), QStringLiteral("Ordens"), 60);
+    TColumn* media = grid->AddColumn(QStringLiteral("ORDENS_COMPRA"), QStringLiteral("Média"), 60);
+    TColumn* cabecas = grid->AddColumn(QStringLiteral("Valor Total Compra"), QStringLiteral("Cabeças"), 60);
+    cabecas->SetDisplayFormat({});
+    grid->Columns(0)->SetFooter(TFooterKind::Count);
+    grid->Columns(3)->SetFooter(TFooterKind::Sum);  // the column's own format
+    ordens->SetFooter(TFooterKind::Sum);              // an integer field: a whole number
+    media->SetFooter(TFooterKind::Average);
+    cabecas->SetFooter(TFooterKind::Sum);             // a float field without format
+    form->MainTable.Edit();
+    form->MainTable.FieldByName(QStringLiteral("ORDENS_COMPRA")).SetAsInteger(3);
+    form->MainTable.Post();
+    const struct {
+        TColumn* column;
+        const char* text;
+    } cases[] = {
+        {grid->Columns(0), "3"}, {grid->Columns(3), "7.407,00"}, {ordens, "6"}, {media, "2"}, {cabecas, "7407"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.column->FooterText(), QString::fromUtf8(c.text)) << c.column->TitleCaption().toStdString();
+}
+
 TEST_F(Grid, BandsStandOverTheirColumns) {
     const int heightWithout = grid->View()->horizontalHeader()->sizeHint().height();
     const int band = grid->AddBand(QStringLiteral("Carcaça 1"));

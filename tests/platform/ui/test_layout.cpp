@@ -6,11 +6,14 @@
 #include "platform/ui/LayoutCheck.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
 #include <QHeaderView>
 #include <QTableView>
 
 #include "platform/data/MemTable.h"
 #include "platform/ui/Components.h"
+#include "platform/ui/ExtCtrls.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,83 @@ TEST(LayoutCheck, AGridSqueezedToItsTitlesShowsNoRow) {
     EXPECT_EQ(breaches[0].control, QStringLiteral("DBGrid1"));
     EXPECT_EQ(breaches[0].rect, grade->geometry());
     EXPECT_EQ(breaches[0].otherRect.height(), grade->View()->verticalHeader()->defaultSectionSize());
+    form->Free();
+}
+
+// The caption's pixels as painted (navy on the button's face; the glyph is red).
+int captionPixels(QWidget& button) {
+    const QImage image = button.grab().toImage();
+    int pixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            pixels += c.blue() > c.red() + 40 && c.blue() > c.green() + 40;
+        }
+    return pixels;
+}
+
+QIcon redGlyph() {
+    QPixmap red(32, 32);
+    red.fill(Qt::red);
+    return QIcon(red);
+}
+
+TEST(LayoutCheck, ACaptionUnderAGlyphNeedsTheGlyphAndATextLineAsPainted) {
+    TForm* form = window();
+    auto* button = new TToolButton(form, QStringLiteral("B_Aprovar"));
+    button->SetCaption(QStringLiteral("A&provar"));
+    button->SetFontColor(clNavy);
+    button->setIcon(redGlyph());
+    button->setIconSize(QSize(16, 16));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->SetBounds(8, 8, 96, 60);
+    form->Show();
+    ProcessMessages();
+    const int whole = captionPixels(*button);
+    ASSERT_GT(whole, 0);
+
+    const int needed = CaptionUnderGlyphHeight(*button, 16);
+    button->SetHeight(needed);
+    ProcessMessages();
+    EXPECT_EQ(captionPixels(*button), whole);
+    EXPECT_TRUE(LayoutBreaches(*form).empty());
+
+    // A pixel shorter, the caption's foot is cut, and the check says so.
+    button->SetHeight(needed - 1);
+    ProcessMessages();
+    EXPECT_LT(captionPixels(*button), whole);
+    const auto breaches = LayoutBreaches(*form);
+    ASSERT_EQ(breaches.size(), 1U);
+    EXPECT_EQ(breaches[0].kind, Kind::TextCut);
+    EXPECT_EQ(breaches[0].control, QStringLiteral("B_Aprovar"));
+    EXPECT_EQ(breaches[0].otherRect, QRect(8, 8, 96, needed));
+    form->Free();
+}
+
+TEST(LayoutCheck, ASpeedButtonsGlyphShrinksSoItsCaptionShowsWholeAndGrowsBack) {
+    TForm* form = window();
+    auto* button = new TSpeedButton(form, QStringLiteral("SpeedButton38"));
+    button->SetCaption(QStringLiteral("A&provar"));
+    button->SetFontColor(clNavy);
+    button->SetFlat(true);
+    // The glyph comes at the button's default size, before the screen places it.
+    button->SetGlyph(redGlyph());
+    button->setIconSize(QSize(16, 16));
+    button->SetBounds(0, 0, 96, 60);
+    form->Show();
+    ProcessMessages();
+    const int whole = captionPixels(*button);
+
+    // The order editor's tool strip: 28 high.
+    button->SetHeight(28);
+    ProcessMessages();
+    EXPECT_EQ(button->iconSize(), QSize(28 - CaptionUnderGlyphHeight(*button, 0), 28 - CaptionUnderGlyphHeight(*button, 0)));
+    EXPECT_EQ(captionPixels(*button), whole);
+    EXPECT_TRUE(LayoutBreaches(*form).empty());
+
+    button->SetHeight(50);
+    ProcessMessages();
+    EXPECT_EQ(button->iconSize(), QSize(16, 16));
     form->Free();
 }
 
