@@ -43,7 +43,8 @@ void TF_eDoc::criaDanfeConferencia() {
         QStringLiteral("       V.NOME_DEST, V.INSCRICAO_ESTADUAL_DEST, V.IEST, V.CNPJ_DEST, V.LOGRADOURO_DEST || ', ' ||"),
         QStringLiteral("       V.NUMERO_DEST ENDERECO_DEST, V.BAIRRO_DEST, V.CEP_DEST, V.MUNICIPIO_DEST, V.TELEFONE_DEST, V.UF_DEST,"),
         QStringLiteral("       TO_DATE(V.DEMI, 'YYYY-MM-DD') DATA_EMISSAO, TO_DATE(V.DSAIENT, 'YYYY-MM-DD') DATA_SAIDA,"),
-        QStringLiteral("       TO_CHAR(NVL(R.DATA_SAIDA, SYSDATE()), 'HH24:MI:SS') HORA_SAIDA,"),
+        QStringLiteral("       CASE WHEN R.DATA_ROMANEIO IS NULL THEN TO_CHAR(SYSDATE(), 'HH24:MI:SS')"),
+        QStringLiteral("            ELSE TO_CHAR(R.DATA_ROMANEIO, 'HH24:MI:SS') END HORA_SAIDA,"),
         QStringLiteral("       CASE V.FORMA_PAGAMENTO WHEN 0 THEN 'PAGAMENTO A VISTA' WHEN 1 THEN 'PAGAMENTO A PRAZO'"),
         QStringLiteral("            ELSE 'OUTROS' END FORMA_PAGAMENTO,"),
         QStringLiteral("       ") + numero(QStringLiteral("V.BASE_CALCULO_ICMS")) + QStringLiteral(" BASE_ICMS,"),
@@ -130,12 +131,13 @@ void TF_eDoc::criaDanfeConferencia() {
     nota.addLabel(QStringLiteral("SÉRIE"), QRectF(88, 19, 10, 4)).size(7);
     nota.addField(QStringLiteral("SERIE"), QRectF(98, 19, 28, 4)).bold().size(8);
     nota.addBox(QRectF(128, 0, largura - 128, 30), 0.4);
-    nota.addLabel(QStringLiteral("Documento"), QRectF(128, 2, largura - 128, 8)).named(QStringLiteral("lblTitulo1"))
-        .bold().size(14).alignCenter();
-    nota.addLabel(QStringLiteral("para"), QRectF(128, 10, largura - 128, 8)).named(QStringLiteral("lblTitulo2"))
-        .bold().size(14).alignCenter();
-    nota.addLabel(QStringLiteral("Conferência"), QRectF(128, 18, largura - 128, 8)).named(QStringLiteral("lblTitulo3"))
-        .bold().size(14).alignCenter();
+    // One line: "Documento para Conferência" or "Documento   Cancelado".
+    nota.addLabel(QStringLiteral("Documento"), QRectF(129, 11, 25, 8)).named(QStringLiteral("lblTitulo1"))
+        .bold().size(11).alignRight();
+    nota.addLabel(QStringLiteral("para"), QRectF(155, 11, 9, 8)).named(QStringLiteral("lblTitulo2"))
+        .bold().size(11).alignCenter();
+    nota.addLabel(QStringLiteral("Conferência"), QRectF(165, 11, largura - 166, 8)).named(QStringLiteral("lblTitulo3"))
+        .bold().size(11);
     celula(nota, QStringLiteral("CHAVE DE ACESSO"), QStringLiteral("CHAVE_ACESSO"), 0, 31, largura);
     // The recipient.
     titulo(nota, QStringLiteral("DESTINATÁRIO / REMETENTE"), 40);

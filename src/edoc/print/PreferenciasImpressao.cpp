@@ -10,16 +10,20 @@
 namespace {
 
 // The employee entity of the session's user, looked up once for the module's life
-// (0 for a user without an employee row).
-int idEntidadeUsuario = -1;
+// (0 for a user without an employee row); looked up again only when the module's
+// session belongs to another login, so that no user reads another one's preferences.
+int idEntidadeUsuario = 0;
+QString usuarioDaEntidade;
 
 int entidadeUsuario() {
-    if (idEntidadeUsuario >= 0) return idEntidadeUsuario;
+    const QString usuario = UsuarioBanco().trimmed().toUpper();
+    if (!usuarioDaEntidade.isNull() && usuarioDaEntidade == usuario) return idEntidadeUsuario;
     db::Query q(db::Data_Base());
-    q.SQL = {QStringLiteral("SELECT ID_ENTIDADE FROM ORBEX_RH.FUNCIONARIO WHERE UPPER(USERNAME) = UPPER(:USUARIO)")};
-    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco().trimmed());
+    q.SQL = {QStringLiteral("SELECT ID_ENTIDADE FROM ORBEX_RH.FUNCIONARIO WHERE UPPER(USERNAME) = :USUARIO")};
+    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario);
     q.Open();
     idEntidadeUsuario = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsInteger();
+    usuarioDaEntidade = usuario;
     return idEntidadeUsuario;
 }
 

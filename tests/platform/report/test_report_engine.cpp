@@ -345,7 +345,8 @@ TEST_F(ReportEngine, ABandPrintedSeveralTimesPerRowKnowsItsCopyNumber) {
     };
     const report::PreparedReport prepared = prepare(layout);
 
-    EXPECT_EQ(printings, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
+    // The second row's first printing breaks the page: its event runs again there.
+    EXPECT_EQ(printings, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 1}, {2, 2}}));
     // 277 mm a page: two printings of 100 mm fit, the third breaks the page.
     ASSERT_EQ(prepared.pageCount(), 2);
     EXPECT_EQ(prepared.pageTexts(0), (QStringList{QStringLiteral("José"), QStringLiteral("1ª Via"), QStringLiteral("José"),
