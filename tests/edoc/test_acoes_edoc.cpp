@@ -494,10 +494,6 @@ TEST_F(Acoes, DanfeDeConferenciaEmPdf) {
                     "DADOS ADICIONAIS", "000003002", "ALCATRA BOVINA", "395,00"});
     // The second note has no instalments.
     EXPECT_EQ(texto.count(QStringLiteral("FATURA / DUPLICATA")), 1);
-    // The first page, as the pictures show it.
-    const QString destino = qEnvironmentVariable("ORBEX_SCREENSHOT_DIR");
-    if (!destino.isEmpty())
-        report::renderPageImage(preparado, 0, 110).save(QDir(destino).filePath(QStringLiteral("edoc_danfe_conferencia.png")));
 }
 
 }  // namespace
