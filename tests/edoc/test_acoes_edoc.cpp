@@ -464,6 +464,51 @@ TEST_F(Acoes, AbaNFeImprimeACopiaDaChave) {
     EXPECT_EQ(QApplication::clipboard()->text(), chave(3001));
 }
 
+// The demo's road: the billing detail's "e&Doc" on order 24552, its authorised note
+// 18257 ticked: printed, previewed, mailed once to its farmer and its XML exported.
+TEST_F(Acoes, AbaOrdemDeCompraDoDemo) {
+    const QString k = base.scalar(QStringLiteral("select chave_acesso from orbex_nfe.nota_fiscal where id_nota_fiscal = 700035"))
+                          .toString();
+    ASSERT_EQ(k.size(), 44);
+    edocfake::Documento d;
+    d.chave = k;
+    d.xml = QStringLiteral("<nfeProc><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(k);
+    manager->guardaDocumento(d);
+    QTemporaryDir pasta;
+    seam.AnswerMessage(ui::mrOk);   // printed
+    seam.AnswerMessage(ui::mrYes);  // e-mail
+    seam.AnswerMessage(ui::mrNo);   // boletos
+    seam.AnswerMessage(ui::mrYes);  // XML
+    seam.AnswerFile(pasta.path());
+    abre(
+        [](TF_eDoc& c) {
+            db::Query& notas = c.Q_OrdemCompra;
+            for (notas.First(); !notas.Eof(); notas.Next()) {
+                notas.Edit();
+                notas.FieldByName(QStringLiteral("SEL")).SetAsInteger(
+                    notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == 700035 ? 1 : 0);
+                notas.Post();
+            }
+            c.btnImprime->click();
+            c.btnPreview->click();
+            c.btnReenvia->click();
+            c.btnExporta->click();
+        },
+        [](TF_eDoc& c) { c.gerenciarOrdemCompra(24552); });
+    ASSERT_EQ(manager->impressoes().size(), 1u);
+    EXPECT_EQ(manager->impressoes()[0].chave, k);
+    EXPECT_EQ(mensagens().value(0), "Documentos impressos na impressora padrão!");
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(textoPdf(abertos[0]).contains(QStringLiteral("DANFE ") + k));
+    const auto emails = pedidosA("/ManagerAPIWeb/nfe/email");
+    ASSERT_EQ(emails.size(), 1u);
+    EXPECT_EQ(emails[0].campo("EmailDestinatario"), "notas@fazendaboavista.com.br");
+    EXPECT_EQ(emails[0].campo("Assunto"), "NOTA FISCAL ELETRÔNICA : 18257");
+    QFile xml(QDir(pasta.path()).filePath(k + QStringLiteral(".xml")));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_EQ(xml.readAll(), d.xml.toUtf8());
+}
+
 // ---- The conference DANFE ------------------------------------------------------------------
 
 TEST_F(Acoes, DanfeDeConferenciaEmPdf) {

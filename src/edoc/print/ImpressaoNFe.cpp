@@ -47,6 +47,13 @@ QString nfseAte(const QString& cidade, db::DataSet& notas) {
            QStringLiteral("&ChaveNota=") + edoc::endpoint::valor(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
 }
 
+// An empty selection is told and ends the print or preview.
+bool semSelecao(db::DataSet& notas) {
+    if (!notas.IsEmpty()) return false;
+    ui::MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), ui::MsgDlgType::Warning, ui::mbOK);
+    return true;
+}
+
 void mensagemFinal(bool impresso, const QStringList& naoImpressos) {
     const QString recusa = QStringLiteral("Os Documentos ") + naoImpressos.join(QStringLiteral(", ")) +
                            QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
@@ -84,11 +91,7 @@ void TF_eDoc::imprimirNFe() {
         // 2.
         selecao = &selecionarNFe();
         db::Query& notas = *selecao;
-        if (notas.IsEmpty()) {
-            ui::MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), ui::MsgDlgType::Warning,
-                           ui::mbOK);
-            return;
-        }
+        if (semSelecao(notas)) return;
         // 3.
         configurarImpressaoUnidadeTributada();
         const bool nfse = TabSheetNFSe->TabVisible();
@@ -180,10 +183,7 @@ void TF_eDoc::previewNFe() {
         // 2.
         selecao = &selecionarNFe();
         db::Query& notas = *selecao;
-        if (notas.IsEmpty()) {
-            ui::MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), ui::MsgDlgType::Warning,
-                           ui::mbOK);
-        } else {
+        if (!semSelecao(notas)) {
             configurarImpressaoUnidadeTributada();
             sDanfes.clear();
             exibirLog(QStringLiteral("Buscando documentos eletrônicos..."), ui::clBlack);
