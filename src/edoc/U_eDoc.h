@@ -332,6 +332,9 @@ public:
     void gravarPreferenciasUsuario();
     // The printer a print request names: empty for the manager's default one.
     QString impressoraEdocSelecionada();
+    // The printer the NF-e text names: the user's stored printer when the user prints
+    // through the manager on a printer other than its default one; else empty.
+    QString impressoraEdocTX2();
 
     // ---- NF-e e-mail and XML export ----
     db::Query Q_email{db::Data_Base()};

@@ -353,6 +353,73 @@ TEST_F(Acoes, PreferenciasDeImpressaoDoUsuario) {
     EXPECT_EQ(linha(), primeira.section(u'|', 0, 0) + QStringLiteral("|0|"));
 }
 
+// The NF-e text names the user's stored printer only while the user prints through the
+// manager on a printer other than its default one.
+TEST_F(Acoes, TextoDaNotaNomeiaAImpressoraGuardada) {
+    romaneio({{"A", 1}});
+    base.exec(QStringLiteral("update orbex_nfe.parametros set impressoras_edoc = 'Impressora Padrão eDoc;Fila 2'"));
+    base.exec(QStringLiteral("insert into orbex.usuario_preferencias (id_usuario_preferencias, utiliza_impressao_edoc,"
+                             " impressora, id_entidade) select 990001, 1, 'Fila 2', id_entidade from orbex_rh.funcionario"
+                             " where upper(username) = '%1'")
+                  .arg(UsuarioBanco().trimmed().toUpper()));
+    QStringList comImpressora, padrao, desligada;
+    abre([&](TF_eDoc& c) {
+        const auto linhas = [&c] {
+            TNFe nfe;
+            nfe.id_nota = 700036;
+            c.gerarTX2NFe(nfe);
+            return nfe.NFe.filter(QStringLiteral("impressora"));
+        };
+        EXPECT_EQ(c.ComboBoxImpressoras->ItemIndex(), 1);
+        comImpressora = linhas();
+        c.ComboBoxImpressoras->SetItemIndex(0);
+        padrao = linhas();
+        c.ComboBoxImpressoras->SetItemIndex(1);
+        c.CheckUtilizaImpressaoEdoc->SetChecked(false);
+        desligada = linhas();
+    });
+    EXPECT_EQ(comImpressora, QStringList{QStringLiteral("impressora=Fila 2")});
+    EXPECT_EQ(padrao, QStringList());
+    EXPECT_EQ(desligada, QStringList());
+}
+
+// The family of the visible tab, in the order of its tests; the EPEC button and the
+// voiding of a family that has none yet; the shipping-list tab's button row.
+TEST_F(Acoes, FamiliaDaAbaEBotoesSemRotina) {
+    romaneio({{"A", 1}});
+    abre([this](TF_eDoc& c) {
+        using F = TF_eDoc::Familia;
+        EXPECT_EQ(c.familiaAtual(), F::NFe);
+        c.TabSheetNFSe->SetTabVisible(true);
+        c.PageControl1->SetActivePage(c.TabSheetNFSe);
+        EXPECT_EQ(c.familiaAtual(), F::NFSe);
+        c.TabSheetCTe->SetTabVisible(true);  // visible, not showing: the CT-e test comes first
+        EXPECT_EQ(c.familiaAtual(), F::CTe);
+        c.TabSheetMDFe->SetTabVisible(true);
+        c.PageControl1->SetActivePage(c.TabSheetMDFe);
+        EXPECT_EQ(c.familiaAtual(), F::MDFe);
+        const size_t antes = seam.messages.size();
+        c.btnInutiliza->click();
+        ASSERT_EQ(seam.messages.size(), antes + 1);
+        EXPECT_EQ(seam.messages.back().text, "Falta Desenvolver!");
+        EXPECT_TRUE(seam.shownForms.size() == 1);  // no dialog: only the console itself
+        for (auto* aba : {c.TabSheetNFSe, c.TabSheetCTe, c.TabSheetMDFe}) aba->SetTabVisible(false);
+        c.PageControl1->SetActivePage(c.TabSheetRomaneio);
+        // The EPEC button (on the alert strip, shown when EPEC notes wait) wants the
+        // normal mode.
+        c.comboModo->SetItemIndex(1);
+        c.btnContingenciaClick(c.btnContingencia);
+        EXPECT_EQ(seam.messages.back().text, "A forma de emissão deve estar no Modo Normal para realizar as transmissões. "
+                                             "Por Favor Verifique");
+        c.comboModo->SetItemIndex(0);
+        c.LblDanfeDacte->SetCaption(QStringLiteral("DANFE"));
+        c.PageControl1Change(c.PageControl1);
+        EXPECT_EQ(c.LblDanfeDacte->Caption(), "DAMDFE");
+        EXPECT_FALSE(c.btnEncerra->isVisibleTo(&c));
+        EXPECT_TRUE(c.btnTermoCompromisso->isVisibleTo(&c));
+    });
+}
+
 // ---- E-mail -------------------------------------------------------------------------------
 
 TEST_F(Acoes, EmailUmPedidoPorEnderecoDistinto) {

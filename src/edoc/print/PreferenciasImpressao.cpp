@@ -147,3 +147,13 @@ QString TF_eDoc::impressoraEdocSelecionada() {
     if (CheckUtilizaImpressaoEdoc->Checked() && ComboBoxImpressoras->ItemIndex() > 0) return ComboBoxImpressoras->Text();
     return {};
 }
+
+QString TF_eDoc::impressoraEdocTX2() {
+    if (!Q_UsuarioPreferencias.Active() || Q_UsuarioPreferencias.State() == db::DataSetState::Insert ||
+        Q_UsuarioPreferencias.IsEmpty())
+        return {};
+    if (Q_UsuarioPreferencias.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger() != 1 ||
+        ComboBoxImpressoras->ItemIndex() <= 0)
+        return {};
+    return Q_UsuarioPreferencias.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
+}
