@@ -275,6 +275,18 @@ TEST_F(Acoes, TudoImpressoENadaSelecionado) {
     EXPECT_TRUE(alvos("/ManagerAPIWeb/nfe/imprime").value(0).contains(QStringLiteral("&Impressora=&")));
 }
 
+// The taxable-unit flag goes before every print: "1" when an item's unit differs from
+// its taxable unit.
+TEST_F(Acoes, UnidadeTributadaDiferenteLigaAImpressaoDaUnidade) {
+    romaneio({{"A", 1}});
+    parametros(0, 0);
+    base.exec(QStringLiteral("insert into orbex_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_item, descricao, unidade,"
+                             " unidade_tributavel, quantidade, valor_unitario, valor_total)"
+                             " values (990001, 991001, 1, 'COSTELA', 'CX', 'KG', 2, 100, 200)"));
+    abre([](TF_eDoc& c) { c.btnImprime->click(); });
+    EXPECT_TRUE(alvos("/ManagerAPIWeb/nfe/modo").contains(QStringLiteral("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=1")));
+}
+
 // ---- Preview ------------------------------------------------------------------------------
 
 TEST_F(Acoes, PreviewDeCanceladaSemTarjaTerminaComSeuAviso) {

@@ -50,6 +50,11 @@ void TF_eDoc::criaPreferencias() {
     };
     Q_UsuarioPreferencias.AfterInsert = [this](db::DataSet& d) { Q_UsuarioPreferenciasAfterInsert(d); };
     Q_UsuarioPreferencias.AfterPost = [this](db::DataSet& d) { Q_UsuarioPreferenciasAfterPost(d); };
+    // "Impressão", then the box, on the group "Gerenciador e-Doc".
+    auto* rotulo = new ui::TLabel(GroupBoxGerenciador, QStringLiteral("LabelImpressao"));
+    rotulo->SetCaption(QStringLiteral("Impressão"));
+    rotulo->SetBounds(8, 180, 60, 13);
+    CheckUtilizaImpressaoEdoc->SetBounds(96, 178, 186, 17);
     CheckUtilizaImpressaoEdoc->OnClick = [this](ui::TObject* s) { CheckUtilizaImpressaoEdocClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](ui::TObject* s) { ComboBoxImpressorasCloseUp(s); };
     ComboBoxImpressoras->SetVisible(false);
