@@ -286,6 +286,11 @@ std::vector<Pedido> FakeEdocManager::pedidos() const {
     return pedidos_;
 }
 
+std::vector<FakeEdocManager::Impressao> FakeEdocManager::impressoes() const {
+    std::lock_guard lock(mutex_);
+    return impressoes_;
+}
+
 void FakeEdocManager::espera(std::chrono::milliseconds atraso) {
     if (atraso.count() <= 0) return;
     std::unique_lock lock(mutex_);
@@ -390,6 +395,7 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
     std::lock_guard lock(mutex_);
     if (operacao == u"modo") {
         if (tem(consulta, "getvencimentocertificado")) return {200, vencimento_.toStdString()};
+        if (tem(consulta, "imprimirunidadetributada")) return {200, "OK"};
         if (tem(consulta, "getconfig")) return {200, configuracao_.toStdString()};
         if (tem(consulta, "modo")) {
             modo_ = valorDe(consulta, "modo");
@@ -430,7 +436,23 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
             return excecao(QStringLiteral("EspdManNFeHandleNotFoundException"),
                            QStringLiteral("Documento não encontrado: ") + chave);
         if (operacao == u"xml") return {200, i->second.xml.toStdString(), "application/xml; charset=utf-8"};
+        if (valorDe(consulta, "modoimpressao").compare(QStringLiteral("impressora"), Qt::CaseInsensitive) == 0) {
+            // The printer's name is a form value: "+" is a blank in it.
+            QString impressora;
+            const QString alvo = QString::fromStdString(pedido.alvo);
+            for (const QString& par : alvo.mid(alvo.indexOf(u'?') + 1).split(u'&'))
+                if (par.startsWith(QStringLiteral("impressora="), Qt::CaseInsensitive))
+                    impressora = decodifica(par.mid(11).toStdString(), true);
+            impressoes_.push_back({partes.value(0), chave, impressora});
+            return {200, "OK"};
+        }
         return {200, endereco() + "/ManagerAPIWeb/arquivos/" + chave.toStdString() + ".pdf"};
+    }
+    if (operacao == u"email") {
+        const QString destino = pedido.campo(QStringLiteral("EmailDestinatario"));
+        if (destino.isEmpty())
+            return excecao(QStringLiteral("EspdManNFeException"), QStringLiteral("Informe o e-mail do destinatário"));
+        return {200, (QStringLiteral("OK,E-mail enviado para ") + destino).toStdString()};
     }
     return excecao(QStringLiteral("EspdManNFeException"),
                    QStringLiteral("Operação não disponível neste manager: ") + partes.join(u'/'));

@@ -10,9 +10,14 @@
 //   - consults of the documents it keeps by access key (Filtro=chave=... or lote=...):
 //     one line per document with the fields that Campos names, in that order, joined
 //     by the configured delimiter, XML inside "<![CDATA[...]]>"; field names in any case;
-//   - the communication check, the mode, GetConfig, the service status and the
-//     certificate's expiry of /modo and /status; the print and XML requests, with the
-//     PDF addresses it hands out served under /ManagerAPIWeb/arquivos/;
+//   - the communication check, the mode, GetConfig, the taxable-unit print flag, the
+//     service status and the certificate's expiry of /modo and /status;
+//   - the print requests: "ModoImpressao=Impressora" is recorded (key, printer as
+//     decoded) and answered "OK"; any other answers the address of the note's PDF (a
+//     small one-page PDF naming the key), served under /ManagerAPIWeb/arquivos/;
+//   - the XML of a kept document (/xml?ChaveNota=), its bytes as stored;
+//   - the e-mail requests (POST /email, whole-text style), answered
+//     "OK,E-mail enviado para " + the address;
 //   - NF-e batches (POST /nfe/envia, field "arquivo"): it reads "NumLote" and each
 //     note's "ID_A03" (and its "nNF_B08" and "serie_B07") and keeps the note under
 //     the batch, with the outcome the test scripted for its key (else authorised);
@@ -163,6 +168,14 @@ public:
 
     std::vector<Pedido> pedidos() const;
 
+    // One print sent to a printer of the manager.
+    struct Impressao {
+        QString familia;  // "nfe", "nfse", ...
+        QString chave;
+        QString impressora;  // empty: the manager's default printer
+    };
+    std::vector<Impressao> impressoes() const;
+
 private:
     void atende(const httplib::Request& request, httplib::Response& response);
     Resposta responde(const Pedido& pedido, const std::multimap<QString, QString>& consulta,
@@ -193,6 +206,7 @@ private:
     std::map<QString, std::deque<Documento>> roteirosEnvio_;
     std::map<QString, std::deque<Documento>> roteirosResolucao_;
     QStringList descartadas_;
+    std::vector<Impressao> impressoes_;
     int protocolos_ = 0;
     QString vencimento_;
     bool erro500_ = false;

@@ -8,7 +8,8 @@ INSERT INTO orbex_nfe.parametros
    edoc_motivos_contingencia, impressoras_edoc, versao_nfe, versao_cte, versao_cte_modal, versao_mdfe,
    id_csrt_resp_tecnico, envia_hash_resp_tecnico, ativa_controle_epec, controle_epec_intervalo, qtd_dias_notificacao)
 VALUES (1, '127.0.0.1', 18480, 'FRIGORIFICO_MS', 'faturamento.demo', 'demo-edoc-senha', '|', '900',
-        'Falha de comunicação com a SEFAZ;Instabilidade do ambiente autorizador', 'Impressora Fiscal MS', '4.00', '4.00',
+        'Falha de comunicação com a SEFAZ;Instabilidade do ambiente autorizador',
+        'Impressora Padrão eDoc;Impressora Fiscal MS;Expedição - Doca 2', '4.00', '4.00',
         '4.00', '3.00', NULL, 0, 0, 0, 30),
        (2, '127.0.0.1', 18480, 'FRIGORIFICO_GO', 'faturamento.demo', 'demo-edoc-senha', '|', '900',
         'Falha de comunicação com a SEFAZ', NULL, '4.00', '4.00', '4.00', '3.00', NULL, 0, 0, 0, 30);

@@ -208,8 +208,12 @@ private:
         context.page = pageNumber_;
         context.sectionIndex = sectionIndex;
         context.recordNumber = record_;
+        context.spaceLeft = spaceLeft();
         return context;
     }
+
+    // Layout units between the cursor and the page footer of the current page.
+    double spaceLeft() const { return std::max(0.0, copyHeight_ - footerReserve_ - y_) / scale_; }
 
     db::DataSet* pageBandDataSet() const {
         if (current_) return current_->dataSet;
@@ -381,11 +385,22 @@ private:
         startPage();
     }
 
-    // A band in the flow: breaks the page when it does not fit.
-    void placeBand(Band& band, PrintContext context, const Band* keepWith = nullptr) {
+    // A band in the flow, as many times as it prints per row.
+    void placeBand(Band& band, const PrintContext& context, const Band* keepWith = nullptr) {
+        const int times = std::max(band.printsPerRow, 1);
+        for (int n = 1; n <= times; ++n) {
+            PrintContext printing = context;
+            printing.bandCopy = n;
+            placeOnce(band, printing, n == 1 ? keepWith : nullptr);
+        }
+    }
+
+    // One printing of a band in the flow: breaks the page when it does not fit.
+    void placeOnce(Band& band, PrintContext context, const Band* keepWith) {
         if (!band.declared() || !band.visible) return;
-        if (band.newPageBefore && pageHasBody()) newPage();
+        if (band.newPageBefore && pageHasBody() && context.bandCopy == 1) newPage();
         context.page = pageNumber_;
+        context.spaceLeft = spaceLeft();
         auto instances = instantiate(band, context);
         double height = maxHeight(instances);
         if (height <= 0 && std::none_of(instances.begin(), instances.end(), [](const Instance& i) { return i.print; }))
@@ -394,8 +409,9 @@ private:
         const double needed = height + (band.keepWithNext && keepWith ? keepWith->height * scale_ : 0);
         if (y_ + needed > limit + 1e-6 && pageHasBody()) {
             newPage();
-            // Events learn the page they really print on.
+            // Events learn the page they really print on, and the room it has.
             context.page = pageNumber_;
+            context.spaceLeft = spaceLeft();
             instances = instantiate(band, context);
             height = maxHeight(instances);
         }
@@ -425,12 +441,14 @@ private:
             instance.items = band.items;
             instance.context = base;
             instance.context.copy = copy;
+            double height = band.height;
             if (band.beforePrint) {
                 Band::Event event{instance.context, instance.items, true};
                 band.beforePrint(event);
                 instance.print = event.print;
+                if (event.height >= 0) height = event.height;
             }
-            instance.height = instance.print ? band.height * scale_ : 0;
+            instance.height = instance.print ? height * scale_ : 0;
             if (instance.print) resolveTexts(band, instance);
             instances.push_back(std::move(instance));
         }
@@ -468,7 +486,7 @@ private:
     }
 
     void resolveTexts(const Band& band, Instance& instance) {
-        double bottom = band.height * scale_;
+        double bottom = instance.height;
         for (size_t i = 0; i < instance.items.size(); ++i) {
             Item& item = instance.items[i];
             if (!item.visible) continue;

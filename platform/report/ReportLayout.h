@@ -97,6 +97,12 @@ struct PrintContext {
     int copy = 1;                    // 1 or 2 with two copies per page
     int sectionIndex = -1;
     int recordNumber = 0;            // 1-based row of the section, 0 outside the rows
+    // A band printed several times in a row (Band::printsPerRow): which printing this
+    // is, 1-based; 1 for every other band.
+    int bandCopy = 1;
+    // Layout units left below the band's top on the page (of one copy), above the
+    // page footer: what a filler band sets as its height.
+    double spaceLeft = 0;
 };
 
 class Item {
@@ -161,6 +167,10 @@ public:
     QColor background;  // invalid: transparent
     bool newPageBefore = false;  // group headers and section headers: start on a fresh page
     bool keepWithNext = false;   // group headers: not alone at the bottom of a page
+    // Flow bands (headers, details, footers, summary): printed this many times in a
+    // row each time the band prints, one printing under the other, each numbered in
+    // PrintContext::bandCopy (a receipt's "1ª Via", "2ª Via" down the page).
+    int printsPerRow = 1;
     std::vector<Item> items;
     // Runs before each printing of the band (once per copy): may hide the band
     // (print = false) or change its items' texts, fonts and visibility.
@@ -168,6 +178,10 @@ public:
         PrintContext context;
         std::vector<Item>& items;
         bool print = true;
+        // The height of this printing in layout units; negative: the band's own.
+        // Stretching items may still make it taller. A filler band sets
+        // context.spaceLeft to close the page.
+        double height = -1;
         Item& item(const QString& name);  // std::logic_error when the band has none
     };
     std::function<void(Event&)> beforePrint;

@@ -189,6 +189,21 @@ bool WindowSeam::input(const QString& caption, const QString& prompt, QString& v
 }
 
 QString WindowSeam::fileDialog(const FileDialogOptions& options) {
+    if (options.folder) {
+        QFileDialog dialog(QApplication::activeWindow(), options.title,
+                           options.initialDir.isEmpty() ? QStringLiteral("/") : options.initialDir);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setOption(QFileDialog::ReadOnly, true);  // no "new folder" button
+        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
+        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Pasta:"));
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Selecionar"));
+        dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles().value(0);
+    }
     QFileDialog dialog(QApplication::activeWindow(), options.title, options.initialDir);
     const QStringList filters = ToNameFilters(options.filter);
     if (!filters.isEmpty())
@@ -308,6 +323,13 @@ QString SaveFileDialog(const FileDialogOptions& options) {
     FileDialogOptions save = options;
     save.save = true;
     return CurrentSeam().fileDialog(save);
+}
+
+QString SelectFolderDialog(const FileDialogOptions& options) {
+    FileDialogOptions pasta = options;
+    pasta.save = false;
+    pasta.folder = true;
+    return CurrentSeam().fileDialog(pasta);
 }
 
 int ShowModal(QWidget& form) { return CurrentSeam().showModal(form); }

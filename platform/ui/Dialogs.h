@@ -59,6 +59,9 @@ struct FileDialogOptions {
     QString initialDir;
     QString fileName;
     bool save = false;
+    // A folder, not a file: the dialog lists folders only, with an edit box for the
+    // path and without a button that creates one.
+    bool folder = false;
 };
 
 // What the seam does; one implementation shows windows, the other follows a script.
@@ -107,6 +110,10 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value, b
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue);
 QString OpenFileDialog(const FileDialogOptions& options);
 QString SaveFileDialog(const FileDialogOptions& options);
+// An existing folder (options.title and options.initialDir are used; an empty initial
+// folder starts at the root of the file system); empty when cancelled. Scripted
+// answers come from AnswerFile as for the file dialogs.
+QString SelectFolderDialog(const FileDialogOptions& options);
 int ShowModal(QWidget& form);
 
 // The tests' seam: answers from queues, records every message shown.

@@ -281,6 +281,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     btnAtualizaStatus->OnClick = [this](ui::TObject* s) { btnAtualizaStatusClick(s); };
     TimerAtualizaStatus.OnTimer = [this](ui::TObject* s) { TimerAtualizaStatusTimer(s); };
     configurarComboModo();
+    criaAcoes();
 }
 
 void TF_eDoc::criaFaixas() {
@@ -1018,6 +1019,7 @@ void TF_eDoc::FormShow(ui::TObject* Sender) {
     BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
     // 5.
     HabilitarControleContingenciaEPEC(true);
+    carregarPreferenciasUsuario();
     // 6.
     db::Query* ativa = queryAtiva();
     vPermiteContigenciaFSDA = ativa != nullptr && ativa->Active() && !ativa->IsEmpty() &&
@@ -1034,6 +1036,7 @@ bool TF_eDoc::permiteContingenciaFSDA(double codigo_empresa) {
 
 void TF_eDoc::FormClose(ui::TObject*, ui::TCloseAction&) {
     TimerStandBy.SetEnabled(false);
+    gravarPreferenciasUsuario();
     RichProgresso->Clear();
 }
 

@@ -15,10 +15,13 @@
 #include <QVariant>
 
 #include "platform/data/DataSet.h"
+#include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/report/ReportLayout.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "src/edoc/manager/ManagerEdoc.h"
 #include "src/edoc/nfe/FormaEmissao.h"
@@ -265,6 +268,84 @@ public:
     void comboModoChange(ui::TObject* Sender);
     void comboModoCloseUp(ui::TObject* Sender);
 
+    // ---- The console's actions: the buttons, the family of the visible tab, tabs ----
+    // The family the buttons act on: MDF-e, then CT-e (or trip), then NFS-e, else NF-e
+    // (the NF-e, purchase-order and shipping-list tabs).
+    enum class Familia { MDFe = 0, CTe = 1, NFSe = 2, NFe = 3 };
+    Familia familiaAtual() const;
+    // What each button does for each family; an action a family does not have yet
+    // tells the user so ("Falta Desenvolver!"). The CT-e, trip and MDF-e rows are
+    // filled where those documents are built.
+    struct AcoesFamilia {
+        std::function<void()> imprime;
+        std::function<void()> preview;
+        std::function<void()> reenviarEmail;
+        std::function<void()> exportarXml;
+        std::function<void()> inutilizar;
+    };
+    AcoesFamilia acoesFamilia[4];
+    ui::TPopupMenu* PopupMenuChave = nullptr;
+    ui::TMenuItem* CopiarChaveAcesso1 = nullptr;
+    void btnImprimeClick(ui::TObject* Sender);
+    void btnPreviewClick(ui::TObject* Sender);
+    void btnExportaClick(ui::TObject* Sender);
+    void btnInutilizaClick(ui::TObject* Sender);
+    void btnReenviaClick(ui::TObject* Sender);
+    void btnContingenciaClick(ui::TObject* Sender);
+    void imprimeFacade();
+    void previewFacade();
+    void reenviarEmailFacade();
+    void exportarXmlFacade();
+    void inutilizarFacade();
+    void PageControl1Change(ui::TObject* Sender);
+    // The access key under the NF-e tab: a click opens its menu, which copies it.
+    void DBText4Click(ui::TObject* Sender);
+    void CopiarChaveAcesso1Click(ui::TObject* Sender);
+
+    // ---- Printing and preview through the manager, the conference DANFE ----
+    db::Query Q_DanfeConferencia{db::Data_Base()};
+    db::Query Q_DanfeConferenciaItem{db::Data_Base()};
+    db::Query Q_DanfeConferenciaFatura{db::Data_Base()};
+    report::ReportLayout Relatorio;
+    // The PDF files the last NF-e preview downloaded.
+    QStringList sDanfes;
+    void imprimirNFe();
+    void previewNFe();
+    void configurarImpressaoUnidadeTributada();
+    // The three title labels of the conference DANFE.
+    void definirTitulosConferencia(const QString& linha1, const QString& linha2, const QString& linha3);
+    // Band and sub-report hooks of the conference DANFE: the company's logo once, the
+    // note's items and its instalments reopened for each note.
+    void RelatorioBeforePrint();
+    void ppDetailBand2BeforePrint(const report::PrintContext& contexto);
+    void ppGroupHeaderBand2BeforePrint(const report::PrintContext& contexto);
+
+    // ---- The user's print preferences ----
+    db::Query Q_UsuarioPreferencias{db::Data_Base()};
+    db::UpdateSQL UPD_UsuarioPreferencias{db::Data_Base()};
+    void carregarPreferenciasUsuario();
+    void CheckUtilizaImpressaoEdocClick(ui::TObject* Sender);
+    void ComboBoxImpressorasCloseUp(ui::TObject* Sender);
+    void Q_UsuarioPreferenciasAfterInsert(db::DataSet& DataSet);
+    void Q_UsuarioPreferenciasAfterPost(db::DataSet& DataSet);
+    void carregarImpressorasEdoc(const QString& lista, const QString& impressora);
+    void gravarPreferenciasUsuario();
+    // The printer a print request names: empty for the manager's default one.
+    QString impressoraEdocSelecionada();
+    // The printer the NF-e text names: the user's stored printer when the user prints
+    // through the manager on a printer other than its default one; else empty.
+    QString impressoraEdocTX2();
+
+    // ---- NF-e e-mail and XML export ----
+    db::Query Q_email{db::Data_Base()};
+    void verificaSelecaoReenviarEmail(db::DataSet& notas);
+    void verificaSelecaoExportaXml(db::DataSet& notas);
+    void gerenciaReenvioemails(db::DataSet& notas);
+    void enviarEmailNFe(const QString& chave, double id_nota, double id_entidade, const QString& numero,
+                        const QString& nome);
+    void gerenciaExportacao(db::DataSet& notas, const QString& pasta);
+    void exportarXmlNFe(const QString& chave, const QString& pasta, double id_nota);
+
     // The billing date that the shipping-list notes must match (set by the caller).
     int vParametroDataFaturamento = 0;
     int vCodigoEmpresa = 0;
@@ -297,6 +378,12 @@ private:
     QStringList postarLoteNFe(const QStringList& lote, double numeroLote, const QString& aviso);
     void voltarModoConfirmado();
     void configurarComboModo();
+    // Builds the action tables, the conference DANFE and the preferences' datasets.
+    void criaAcoes();
+    void criaDanfeConferencia();
+    void criaPreferencias();
+    // The conference DANFE's logo is loaded once per console.
+    bool logoConferenciaCarregado_ = false;
 
     QString delimitador_;
     // The item of the mode box that stands for the manager's mode as last read or set.

@@ -32,6 +32,7 @@
 #include "platform/data/Query.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportRender.h"
+#include "src/frame/U_ORBEX.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screenshot.h"
@@ -367,8 +368,34 @@ int main(int argc, char** argv) {
             F_eDoc->gerenciarRomaneio();
             F_eDoc->Free();
             F_eDoc = nullptr;
-            ok = executa(host.get(), "update orbex_ven.parametros set permite_contigencia_fsda = null where codigo_empresa = 1;") &&
+            ok = executa(host.get(), "update orbex_ven.parametros set permite_contigencia_fsda = null where codigo_empresa = 1;"
+                                     "insert into orbex.clausula_in (chave, numero) values (14, 990001);") &&
                  ok;
+            // The user's print preferences: printing through the manager, on a printer
+            // of the company's list.
+            seam.OnShowModal([&](QWidget& janela) {
+                F_eDoc->CheckUtilizaImpressaoEdoc->SetChecked(true);
+                F_eDoc->ComboBoxImpressoras->SetItemIndex(1);
+                ui::ProcessMessages();
+                ok = salva(janela, pasta, QStringLiteral("edoc-preferencias-impressao.png")) && ok;
+                F_eDoc->CheckUtilizaImpressaoEdoc->SetChecked(false);
+                return int(ui::mrOk);
+            });
+            F_eDoc = ui::Create<TF_eDoc>(nullptr);
+            F_eDoc->gerenciarRomaneio();
+            // The first page of the conference DANFE of a typed note of the list.
+            LimpaClausulaIn(5);
+            InsereClausulaIn(5, 991004);
+            F_eDoc->Q_DanfeConferencia.Close();
+            F_eDoc->Q_DanfeConferencia.Open();
+            F_eDoc->definirTitulosConferencia(QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência"));
+            F_eDoc->RelatorioBeforePrint();
+            ok = report::renderPageImage(report::prepareReport(F_eDoc->Relatorio), 0, 110)
+                     .save(pasta.filePath(QStringLiteral("edoc-danfe-conferencia.png"))) &&
+                 ok;
+            LimpaClausulaIn(5);
+            F_eDoc->Free();
+            F_eDoc = nullptr;
             ok = executa(host.get(), "delete from orbex_mat.nota_saida where sequencial_nota_saida > 991000;"
                                      "delete from orbex_nfe.nota_fiscal where id_nota_fiscal > 991000;"
                                      "delete from orbex_ven.pedido where sequencial_pedido = 990001;"

@@ -202,6 +202,13 @@ void ClienteManager::Limpa() {
 }
 
 QString ClienteManager::envia(const std::string& metodo, const QString& caminho, const std::string& corpo) {
+    std::string tipo;
+    const QByteArray corpoResposta = enviaBytes(metodo, caminho, corpo, tipo);
+    return DecodificaResposta(corpoResposta, tipo);
+}
+
+QByteArray ClienteManager::enviaBytes(const std::string& metodo, const QString& caminho, const std::string& corpo,
+                                      std::string& contentType) {
     const bool absoluto = caminho.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
                           caminho.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
     const QString endereco = absoluto ? caminho : ServerURL + caminho;
@@ -230,10 +237,16 @@ QString ClienteManager::envia(const std::string& metodo, const QString& caminho,
     if (!resposta.isSuccess())
         throw EManagerEdoc(
             QStringLiteral("O Manager eDoc respondeu com o status HTTP %1").arg(resposta.status).toStdString());
-    return DecodificaResposta(QByteArray::fromStdString(resposta.body), resposta.header("Content-Type"));
+    contentType = resposta.header("Content-Type");
+    return QByteArray::fromStdString(resposta.body);
 }
 
 QString ClienteManager::Get(const QString& caminho) { return envia("GET", caminho, {}); }
+
+QByteArray ClienteManager::GetBytes(const QString& caminho) {
+    std::string tipo;
+    return enviaBytes("GET", caminho, {}, tipo);
+}
 
 QString ClienteManager::PostCampos(const QString& caminho, const std::vector<std::pair<QString, QString>>& campos) {
     QStringList linhas;

@@ -103,6 +103,8 @@ public:
 
     // A path ("/ManagerAPIWeb/...") goes to ServerURL; an absolute address as it is.
     QString Get(const QString& caminho);
+    // The reply's bytes as the manager sent them (a signed XML is kept byte for byte).
+    QByteArray GetBytes(const QString& caminho);
     // Field style: each value encoded by UrlEncodeText, lines joined by "&".
     QString PostCampos(const QString& caminho, const std::vector<std::pair<QString, QString>>& campos);
     // Whole-text style: the lines joined by CR LF, the whole text encoded once.
@@ -119,6 +121,8 @@ public:
 
 private:
     QString envia(const std::string& metodo, const QString& caminho, const std::string& corpo);
+    QByteArray enviaBytes(const std::string& metodo, const QString& caminho, const std::string& corpo,
+                          std::string& contentType);
     QString cookie_;
     bool formulario_ = false;
     QString ultima_;

@@ -211,7 +211,7 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
     q.ParamByName(QStringLiteral("existeCST51")).SetAsInteger(existeCST51);
     // The user's print preferences decide the manager's printer; without stored
     // preferences the manager prints where it is configured to.
-    q.ParamByName(QStringLiteral("impressora_edoc")).SetAsString(QString());
+    q.ParamByName(QStringLiteral("impressora_edoc")).SetAsString(impressoraEdocTX2());
     q.ParamByName(QStringLiteral("NAO_ENVIA_TRANSP")).SetAsInteger(naoEnviaTransp);
     q.ParamByName(QStringLiteral("AMBIENTE")).SetAsString(ambiente);
     q.ParamByName(QStringLiteral("hashCSRT")).SetAsString(hashCSRT);

@@ -326,6 +326,86 @@ TEST_F(ReportEngine, TwoCopiesPrintOnTheUpperAndLowerHalfOfEachPage) {
     EXPECT_NEAR(secondTop - firstTop, 138.5 * mm, 0.01);
 }
 
+// A band printed several times per row: each printing under the previous one, each
+// told its number, the whole run on the page that the first printing opened; the
+// page breaks between printings when they no longer fit.
+TEST_F(ReportEngine, ABandPrintedSeveralTimesPerRowKnowsItsCopyNumber) {
+    fillWeighings(table, {{QStringLiteral("BOI"), QStringLiteral("José"), QDate(2024, 3, 5), 100},
+                          {QStringLiteral("BOI"), QStringLiteral("Maria"), QDate(2024, 3, 6), 200}});
+    ReportLayout layout;
+    report::Section& section = layout.addSection(&table);
+    section.detail.height = 100;
+    section.detail.printsPerRow = 2;
+    section.detail.addField(QStringLiteral("PECUARISTA"), {0, 0, 100, 6});
+    section.detail.addCalc(QStringLiteral("Via"), {150, 0, 40, 6},
+                           [](const report::PrintContext& c) { return QStringLiteral("%1ª Via").arg(c.bandCopy); });
+    std::vector<std::pair<int, int>> printings;  // row and copy, as the event saw them
+    section.detail.beforePrint = [&printings](Band::Event& event) {
+        printings.emplace_back(event.context.recordNumber, event.context.bandCopy);
+    };
+    const report::PreparedReport prepared = prepare(layout);
+
+    // The second row's first printing breaks the page: its event runs again there.
+    EXPECT_EQ(printings, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 1}, {2, 2}}));
+    // 277 mm a page: two printings of 100 mm fit, the third breaks the page.
+    ASSERT_EQ(prepared.pageCount(), 2);
+    EXPECT_EQ(prepared.pageTexts(0), (QStringList{QStringLiteral("José"), QStringLiteral("1ª Via"), QStringLiteral("José"),
+                                                  QStringLiteral("2ª Via")}));
+    EXPECT_EQ(prepared.pageTexts(1), (QStringList{QStringLiteral("Maria"), QStringLiteral("1ª Via"), QStringLiteral("Maria"),
+                                                  QStringLiteral("2ª Via")}));
+    const double mm = 72.0 / 25.4;
+    std::vector<double> tops;
+    for (const report::PreparedItem& item : prepared.pages[0].items)
+        if (item.text.endsWith(QStringLiteral("Via"))) tops.push_back(item.rect.top());
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_NEAR(tops[1] - tops[0], 100 * mm, 0.01);
+}
+
+// A band whose event sets its height: a filler that closes the page above the page
+// footer, whatever the rows before it took; a second event shrinks its band to 0.
+TEST_F(ReportEngine, ABandEventSetsTheHeightOfItsPrinting) {
+    fillWeighings(table, rowsOf(QStringLiteral("BOI"), 3, 10));
+    ReportLayout layout;
+    layout.pageFooter.height = 10;
+    layout.pageFooter.addLabel(QStringLiteral("rodapé"), {0, 0, 50, 6});
+    report::Section& section = layout.addSection(&table);
+    section.detail.height = 20;
+    section.detail.addField(QStringLiteral("PECUARISTA"), {0, 0, 100, 6});
+    section.detail.beforePrint = [](Band::Event& event) {
+        if (event.context.recordNumber == 2) event.height = 0;  // the row's text still prints
+    };
+    section.footer.height = 5;
+    section.footer.addBox({0, 0, 190, 5}).named(QStringLiteral("Moldura"));
+    double room = -1;
+    section.footer.beforePrint = [&room](Band::Event& event) {
+        room = event.context.spaceLeft;
+        event.height = event.context.spaceLeft;
+        event.item(QStringLiteral("Moldura")).rect.setHeight(event.context.spaceLeft);
+    };
+    layout.summary.height = 8;
+    layout.summary.addLabel(QStringLiteral("fim"), {0, 0, 50, 6});
+    const report::PreparedReport prepared = prepare(layout);
+
+    // 277 mm less the 10 mm footer and the rows: 20 + 0 + 20 mm.
+    EXPECT_NEAR(room, 277 - 10 - 40, 1e-6);
+    const double mm = 72.0 / 25.4;
+    const auto& page = prepared.pages[0].items;
+    const auto box = std::find_if(page.begin(), page.end(), [](const report::PreparedItem& i) { return i.kind == report::ItemKind::Box; });
+    ASSERT_NE(box, page.end());
+    EXPECT_NEAR(box->rect.top(), (10 + 40) * mm, 0.01);
+    EXPECT_NEAR(box->rect.bottom(), (10 + 267) * mm, 0.01);
+    // The second row's text stands where the third row starts.
+    double second = -1, third = -1;
+    for (const report::PreparedItem& item : page) {
+        if (item.text == QStringLiteral("BOI 2")) second = item.rect.top();
+        if (item.text == QStringLiteral("BOI 3")) third = item.rect.top();
+    }
+    EXPECT_NEAR(second, third, 0.01);
+    // The filler took the page: the summary opens the next one.
+    ASSERT_EQ(prepared.pageCount(), 2);
+    EXPECT_EQ(prepared.pageTexts(1), (QStringList{QStringLiteral("fim"), QStringLiteral("rodapé")}));
+}
+
 TEST_F(ReportEngine, BandEventsHideRowsAndChangeFonts) {
     fillWeighings(table, {{QStringLiteral("BOI"), QStringLiteral("zero"), QDate(2024, 1, 1), 0},
                           {QStringLiteral("BOI"), QStringLiteral("grande"), QDate(2024, 1, 1), 5000},

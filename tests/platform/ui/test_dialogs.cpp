@@ -134,6 +134,20 @@ TEST(FileDialogs, AnswerFromTheScriptAndRecordTheOptions) {
     EXPECT_EQ(seam.fileDialogs[0].title, QStringLiteral("Exportar dados do grid"));
 }
 
+TEST(FileDialogs, FolderChooserAsksForAFolderAndAnswersFromTheScript) {
+    ScriptedSeam seam;
+    seam.AnswerFile(QStringLiteral("/tmp/xml"));
+    FileDialogOptions options;
+    options.title = QStringLiteral("Selecione a pasta");
+    options.save = true;  // a folder chooser never saves
+    EXPECT_EQ(SelectFolderDialog(options), QStringLiteral("/tmp/xml"));
+    EXPECT_EQ(SelectFolderDialog(options), QString());  // nothing scripted: cancelled
+    ASSERT_EQ(seam.fileDialogs.size(), 2u);
+    EXPECT_TRUE(seam.fileDialogs[0].folder);
+    EXPECT_FALSE(seam.fileDialogs[0].save);
+    EXPECT_EQ(seam.fileDialogs[0].title, QStringLiteral("Selecione a pasta"));
+}
+
 TEST(FileDialogs, ConvertThePlantFilterToQtNameFilters) {
     EXPECT_EQ(ToNameFilters(QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS")),
               QStringList({QStringLiteral("Excel XLSX (*.XLSX *.xlsx)"), QStringLiteral("Excel XLS (*.XLS *.xls)")}));

@@ -1,0 +1,144 @@
+// NF-e e-mail resend and XML export: the checks on the selection, the loops over the
+// selected notes, the manager's e-mail request for one note and the XML file of one.
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+#include "platform/ui/Dialogs.h"
+#include "src/edoc/U_eDoc.h"
+#include "src/edoc/manager/EndpointsManager.h"
+#include "src/frame/U_ORBEX_Arquivos.h"
+
+namespace {
+
+// The numbers of the rows that are neither authorised nor cancelled, and the count.
+QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
+    QStringList numeros;
+    linhas = 0;
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        ++linhas;
+        const QString situacao = notas.FieldByName(QStringLiteral("SITUACAO")).AsString();
+        if (!situacao.startsWith(u'A') && !situacao.startsWith(u'C'))
+            numeros << notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+    }
+    return numeros.join(u',');
+}
+
+}  // namespace
+
+void TF_eDoc::verificaSelecaoReenviarEmail(db::DataSet& notas) {
+    int linhas = 0;
+    const QString numeros = naoAutorizadasNemCanceladas(notas, linhas);
+    if (!numeros.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Para a(s) nota(s) ") + numeros +
+                           QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar "
+                                          "e-mail de notas fiscais Autorizadas ou Canceladas! "),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+        throw db::EAbort();
+    }
+    if (linhas == 0) {
+        ui::MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), ui::MsgDlgType::Warning, ui::mbOK);
+        throw db::EAbort();
+    }
+}
+
+void TF_eDoc::verificaSelecaoExportaXml(db::DataSet& notas) {
+    int linhas = 0;
+    const QString numeros = naoAutorizadasNemCanceladas(notas, linhas);
+    if (!numeros.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("A(s) nota(s) ") + numeros +
+                           QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML "
+                                          "de notas fiscais Autorizadas ou Canceladas! "),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+        throw db::EAbort();
+    }
+    if (linhas == 0) {
+        ui::MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), ui::MsgDlgType::Warning, ui::mbOK);
+        throw db::EAbort();
+    }
+}
+
+void TF_eDoc::gerenciaReenvioemails(db::DataSet& notas) {
+    for (notas.First(); !notas.Eof(); notas.Next())
+        enviarEmailNFe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(),
+                       notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(),
+                       notas.FieldByName(QStringLiteral("id_entidade_Dest")).AsFloat(),
+                       notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(),
+                       notas.FieldByName(QStringLiteral("NOME_DEST")).AsString());
+}
+
+void TF_eDoc::enviarEmailNFe(const QString& chave, double, double id_entidade, const QString& numero,
+                             const QString& nome) {
+    try {
+        // 1.
+        exibirLog(QStringLiteral("Configurando envio de email..."), ui::clBlack);
+        exibirLog(QStringLiteral("Carregando parâmetros..."), ui::clBlack);
+        // 2.
+        Q_email.Close();
+        Q_email.ParamByName(QStringLiteral("id_entidade")).SetAsFloat(id_entidade);
+        Q_email.Open();
+        if (Q_email.IsEmpty()) {
+            exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") +
+                          numero,
+                      ui::clRed);
+            return;
+        }
+        // 3.
+        for (Q_email.First(); !Q_email.Eof(); Q_email.Next()) {
+            const std::vector<std::pair<QString, QString>> campos{
+                {QStringLiteral("EmailDestinatario"), Q_email.FieldByName(QStringLiteral("EMAIL")).AsString()},
+                {QStringLiteral("ChaveNota"), chave},
+                {QStringLiteral("EmailCCo"), QString()},
+                {QStringLiteral("EmailCC"), QString()},
+                {QStringLiteral("Assunto"), QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero},
+                {QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica")},
+                {QStringLiteral("AnexaPDF"), QStringLiteral("1")},
+            };
+            exibirLog(QStringLiteral("Enviando email..."), ui::clBlack);
+            const QString retorno = IdHTTP1.PostTexto(edoc::endpoint::email(edoc::endpoint::nfe), campos);
+            exibirLog(QStringLiteral("Recuperando retorno..."), ui::clBlack);
+            edoc::validaException(retorno, delimitador());
+            QString texto = retorno;
+            texto.remove(QStringLiteral("OK,"));
+            exibirLog(texto + QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome, ui::clGreen);
+        }
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // 4. The remaining addresses of this note are not tried.
+        habilitaBotoes(true, false);
+        exibirLog(QString::fromUtf8(e.what()), ui::clRed);
+    }
+}
+
+void TF_eDoc::gerenciaExportacao(db::DataSet& notas, const QString& pasta) {
+    // The MDF-e and CT-e exports join this loop with those documents.
+    for (notas.First(); !notas.Eof(); notas.Next())
+        exportarXmlNFe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta,
+                       notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
+}
+
+void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& pasta, double) {
+    try {
+        if (TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe)
+            throw std::runtime_error("Falta Desenvolver!");  // the NFS-e export comes with the NFS-e notes
+        // 1.
+        exibirLog(QStringLiteral("Recuperando XML"), ui::clBlack);
+        // 2. The XML is signed and declared UTF-8: its bytes are written as they came.
+        const QByteArray xml = IdHTTP1.GetBytes(edoc::endpoint::xml(edoc::endpoint::nfe, chave));
+        edoc::validaException(edoc::DecodificaResposta(xml, {}), delimitador());
+        // 3.
+        const QString arquivo = QDir(pasta).filePath(NomeArquivoSeguro(chave + QStringLiteral(".xml")));
+        QSaveFile saida(arquivo);
+        if (!saida.open(QIODevice::WriteOnly) || saida.write(xml) != xml.size() || !saida.commit())
+            throw std::runtime_error((QStringLiteral("Não foi possível gravar o arquivo ") + arquivo).toStdString());
+    } catch (const std::exception& e) {
+        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + QString::fromUtf8(e.what());
+        ui::MessageDlg(texto, ui::MsgDlgType::Error, ui::mbOK);
+        habilitaBotoes(true, false);
+        throw std::runtime_error(texto.toStdString());
+    }
+}
