@@ -171,7 +171,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(QWi
       Q_ParametrosPlugBoleto(db::Data_Base())
 {
     SetCaption(QStringLiteral("Impressão Boleto"));
-    SetClientSize(430, 250);
+    SetClientSize(540, 250);
     Label1 = new ui::TLabel(this, QStringLiteral("Label1"));
     Label1->SetCaption(QStringLiteral("Data Base"));
     Label1->SetBounds(12, 52, 80, 15);
@@ -181,12 +181,12 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(QWi
     rdgValorDocumento->SetCaption(QStringLiteral("Valor Documento"));
     rdgValorDocumento->SetItems({QStringLiteral("Valor Original"), QStringLiteral("Valor Em Aberto"), QStringLiteral("Valor Atualizado")});
     rdgValorDocumento->SetColumns(3);
-    rdgValorDocumento->SetBounds(134, 50, 284, 42);
+    rdgValorDocumento->SetBounds(134, 48, 394, 44);
     Label2 = new ui::TLabel(this, QStringLiteral("Label2"));
     Label2->SetCaption(QStringLiteral("Justificativa"));
     Label2->SetBounds(12, 98, 100, 15);
     mmJustificativa = new ui::TMemo(this, QStringLiteral("mmJustificativa"));
-    mmJustificativa->SetBounds(12, 114, 406, 124);
+    mmJustificativa->SetBounds(12, 114, 516, 124);
     mmJustificativa->SetMaxLength(500);
 
     B_Envia->SetHint(QStringLiteral("Enviar E-mail"));

@@ -85,7 +85,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
       Q_SolicitaPlugBoleto(db::Data_Base())
 {
     SetCaption(QStringLiteral("Título a Receber Detalhe - Boleto Complementar"));
-    SetClientSize(560, 330);
+    SetClientSize(560, 350);
     B_Localiza->SetVisible(false);
     B_Gravar = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_Gravar"), QStringLiteral("&Gravar"),
                                      QStringLiteral("Gravar boleto complementar"), forms::Glifo::Grava, 5);
