@@ -260,20 +260,26 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreComplementar(const QString& origemProce
     atualiza();
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(ui::TObject*)
+bool TF_Titulo_Receber_Novo_Detalhe::BoletoDeNovoTitulo(const QString& tipo)
 {
-    const double chave = Titulo().FieldByName(QStringLiteral("CHAVE")).AsFloat();
     if (qryTituloReceberBoleto.IsEmpty()) {
         informaBoleto(QStringLiteral("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"));
-        return;
+        return false;
     }
-    if (!VerificaSituacaoNota(chave))
-        return;
+    if (!VerificaSituacaoNota(Titulo().FieldByName(QStringLiteral("CHAVE")).AsFloat()))
+        return false;
     if (TituloOrigemBoleto()) {
-        erroBoleto(QStringLiteral("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou "
-                            "Complementar! "));
-        return;
+        erroBoleto(QStringLiteral("Não é permitido gerar um Boleto ") + tipo +
+                   QStringLiteral(" de um Título que foi originado de um Boleto Substituto ou Complementar! "));
+        return false;
     }
+    return true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(ui::TObject*)
+{
+    if (!BoletoDeNovoTitulo(QStringLiteral("Substituto")))
+        return;
     const int retirada = PossuiRetiradaBanco();
     if (TituloPossuiRecebimento()) {
         informaBoleto(QStringLiteral("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção "
@@ -297,18 +303,8 @@ void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(ui::TObject*)
 
 void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(ui::TObject*)
 {
-    const double chave = Titulo().FieldByName(QStringLiteral("CHAVE")).AsFloat();
-    if (qryTituloReceberBoleto.IsEmpty()) {
-        informaBoleto(QStringLiteral("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"));
+    if (!BoletoDeNovoTitulo(QStringLiteral("Complementar")))
         return;
-    }
-    if (!VerificaSituacaoNota(chave))
-        return;
-    if (TituloOrigemBoleto()) {
-        erroBoleto(QStringLiteral("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou "
-                            "Complementar! "));
-        return;
-    }
     const int retirada = PossuiRetiradaBanco();
     if (!TituloPossuiRecebimento()) {
         informaBoleto(QStringLiteral("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção "
@@ -343,10 +339,10 @@ void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(ui::TObject*)
         return f == nullptr ? QString() : f->AsString();
     };
     qryTituloReceberBoleto.First();
-    const QString nome = qryTituloReceberBoleto.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString().trimmed();
     // The stored name decides only the base name of the file, in the module's private
-    // folder.
-    const QString arquivo = QDir(PastaArquivosPrivados()).filePath(NomeArquivoSeguro(nome));
+    // folder; the attachment and its tag carry that name.
+    const QString nome = NomeArquivoSeguro(qryTituloReceberBoleto.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString().trimmed());
+    const QString arquivo = QDir(PastaArquivosPrivados()).filePath(nome);
     {
         QFile f(arquivo);
         const QByteArray bytes = qryTituloReceberBoleto.FieldByName(QStringLiteral("BOLETO_IMPRESSO")).AsBytes();

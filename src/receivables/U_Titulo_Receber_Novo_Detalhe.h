@@ -348,6 +348,9 @@ private:
     // the title refreshed after it.
     void AbreComplementar(const QString& origemProcesso);
     bool TituloPossuiRecebimento();
+    // The first refusals of "Substituir" and "Complementar" (no stored boleto, the
+    // invoice, a title itself born of such a boleto); `tipo` names the boleto.
+    bool BoletoDeNovoTitulo(const QString& tipo);
     bool TituloOrigemBoleto();
     int PossuiRetiradaBanco();
     db::Query& Titulo() const;

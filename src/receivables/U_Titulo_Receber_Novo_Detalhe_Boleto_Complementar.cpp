@@ -382,8 +382,13 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit(ui
         q.ParamByName(QStringLiteral("NUMERO")).SetAsString(numero);
         q.ParamByName(QStringLiteral("BANCO")).SetAsFloat(edtBanco->Text().trimmed().toDouble());
         q.Open();
-        if (q.RecordCount() >= 2)
+        if (q.RecordCount() >= 2) {
+            // The account is never taken by a guess: until it is picked in the search, the
+            // number names none.
             avisaComplementar(QStringLiteral("Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!"));
+            LimpaContaCorrente();
+            return;
+        }
         v_sequencial_conta_corrente = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat();
         lblContaCorrente->SetCaption(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NOME")).AsString());
     } catch (const db::EAbort&) {

@@ -302,6 +302,15 @@ TEST_F(PlugBoleto, RegistersTheBoletoWithTheGoldenBodyAndStoresTheIdAndTheRemitt
     EXPECT_TRUE(seam.messages.empty());
 }
 
+TEST_F(PlugBoleto, ACharacterThatTheWindowsCodePageCannotHoldGoesAsAQuestionMark)
+{
+    base.exec(QStringLiteral("update orbex_fin.cliente set razao_social = 'Açougue 中央' where codigo_cliente = 300"));
+    servico.setDefaultReply({200, sucesso("Xy-501")});
+    inclui();
+    ASSERT_EQ(servico.requests().size(), 1u);
+    EXPECT_NE(servico.requests()[0].body.find("\"SacadoNome\":\"A\xE7ougue ??\""), std::string::npos);
+}
+
 TEST_F(PlugBoleto, TheRequestHeadCarriesTheThreeServiceHeadersInTheirOrder)
 {
     RawHttpCapture captura({200, sucesso("Xy-501")});

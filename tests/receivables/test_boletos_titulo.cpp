@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -157,6 +158,33 @@ TEST_F(BoletosTitulo, APmAccountGoesThroughTheBoletoServiceInstead)
               QStringLiteral("M|%PDF-1.4 servico"));
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_TRUE(abertos[0].endsWith(QStringLiteral("/TALVENORPlugBoleto.pdf")));
+}
+
+TEST_F(BoletosTitulo, ANossoNumeroThatCannotBeDrawnIsToldAndNothingIsSent)
+{
+    testsupport::FakeHttpServer servico;
+    qputenv("ORBEX_PLUGBOLETO_URL", QByteArray::fromStdString(servico.baseUrl()));
+    qputenv("ORBEX_PLUGBOLETO_URL_DOWNLOAD", QByteArray::fromStdString(servico.baseUrl()));
+    qputenv("ORBEX_PLUGBOLETO_TOKEN", "0123456789abcdef0123456789abcdef");
+    qputenv("ORBEX_PLUGBOLETO_CNPJ", "11222333000181");
+    testsupport::InjetaFalha(banco, QStringLiteral("orbex_fin.banco"), QStringLiteral("before update of numero_boleto"));
+    depois<Dialogo>([](Dialogo& dialogo) {
+        dialogo.mmJustificativa->SetText(QStringLiteral("Boleto registrado no serviço"));
+        dialogo.B_Visualiza->Click();
+        return static_cast<int>(ui::mrCancel);
+    });
+    naAba(74421, &Detalhe::TabBoleto, [&](Detalhe& d) {
+        try {
+            d.btnNovoBoleto->Click();
+        } catch (const db::EAbort&) {
+        }
+    });
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_TRUE(seam.messages[0].text.startsWith(QStringLiteral("Não foi possível gerar o nosso número do título 74421. Nenhum boleto foi "
+                                                                "enviado. Erro: ")));
+    EXPECT_TRUE(servico.requests().empty());
+    EXPECT_EQ(valor(QStringLiteral("select numero_titulo_banco from orbex_fin.titulo_receber where sequencial_titulo_receber = 74421")).toString(),
+              QStringLiteral("."));
 }
 
 // ---- Refusals ----------------------------------------------------------------------
@@ -329,7 +357,7 @@ TEST_F(BoletosTitulo, EnviaHandsTheComposerTheTagsTheNewestBoletoAndThePresetTex
     banco.exec(QStringLiteral(
         "insert into orbex_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo, boleto_impresso,"
         " data_criacao) values (96001, 74423, 'antigo.pdf', 'velho', current_timestamp - interval '1 day'),"
-        " (96002, 74423, '  novo.pdf  ', 'PDF novo', current_timestamp)"));
+        " (96002, 74423, '  ../../novo.pdf  ', 'PDF novo', current_timestamp)"));
     seam.AnswerMessage(ui::mrYes);
     depois<TF_Notify>([](TF_Notify& n) {
         EXPECT_EQ(n.listaAnexos.size(), 1u);
@@ -353,6 +381,10 @@ TEST_F(BoletosTitulo, EnviaHandsTheComposerTheTagsTheNewestBoletoAndThePresetTex
         return static_cast<int>(ui::mrCancel);
     });
     naAba(74423, &Detalhe::TabBoleto, [&](Detalhe& d) { d.btnEnvia->Click(); });
+    // A stored name with folders is written only as its base name, in the private folder.
+    QFile anexo(QDir(PastaArquivosPrivados()).filePath(QStringLiteral("novo.pdf")));
+    ASSERT_TRUE(anexo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anexo.readAll(), QByteArray("PDF novo"));
     EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Deseja Gerar Notificação para o Título Selecionado?")});
     EXPECT_TRUE(std::find(seam.shownForms.begin(), seam.shownForms.end(), QStringLiteral("F_Notify")) != seam.shownForms.end());
 }
