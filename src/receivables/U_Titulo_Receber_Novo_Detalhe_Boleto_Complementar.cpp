@@ -16,6 +16,7 @@
 #include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Boleto.h"
+#include "src/receivables/ReceberComum.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
@@ -93,21 +94,36 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     int topo = 50;
     lblCliente = forms::CriaRotulo(p, QStringLiteral("lblCliente"), QString(), 12, topo);
     lblCliente->SetWidth(530);
-    auto campoLinha = [&](const QString& nome, const QString& titulo, ui::TEdit*& edit, ui::TLabel** descricao, int largura) {
+    auto campoLinha = [&](const QString& nome, const QString& titulo, ui::TEdit*& edit, ui::TLabel** descricao,
+                          ui::TSpeedButton** pesquisa, const QString& nomePesquisa, int largura) {
         topo += 34;
         forms::CriaRotulo(p, nome + QStringLiteral("_Label"), titulo, 12, topo + 3);
         edit = new ui::TEdit(p, nome);
         edit->SetBounds(150, topo, largura, 21);
+        if (pesquisa != nullptr) {
+            *pesquisa = new ui::TSpeedButton(p, nomePesquisa);
+            (*pesquisa)->SetBounds(154 + largura, topo, 23, 22);
+            (*pesquisa)->SetCaption(QStringLiteral("..."));
+            ui::TSpeedButton* botao = *pesquisa;
+            // F3 searches while the search button can.
+            edit->OnKeyDown = [botao](ui::TObject*, int& Key, ui::TShiftState) {
+                if (Key == ui::VK_F3 && botao->Enabled())
+                    botao->Click();
+            };
+        }
         if (descricao != nullptr) {
-            *descricao = forms::CriaRotulo(p, nome + QStringLiteral("_Descricao"), QString(), 160 + largura, topo + 3);
-            (*descricao)->SetWidth(530 - 160 - largura);
+            *descricao = forms::CriaRotulo(p, nome + QStringLiteral("_Descricao"), QString(), 186 + largura, topo + 3);
+            (*descricao)->SetWidth(540 - 186 - largura);
         }
     };
-    campoLinha(QStringLiteral("edtTitulo"), QStringLiteral("Número Título"), edtTitulo, nullptr, 140);
-    campoLinha(QStringLiteral("edtContaContabil"), QStringLiteral("Conta Contábil"), edtContaContabil, &lblContaContabil, 90);
-    campoLinha(QStringLiteral("edtEspecieCobranca"), QStringLiteral("Espécie Cobrança"), edtEspecieCobranca, &lblEspecieCobranca, 90);
-    campoLinha(QStringLiteral("edtBanco"), QStringLiteral("Banco"), edtBanco, &lblBanco, 90);
-    campoLinha(QStringLiteral("edtContaCorrente"), QStringLiteral("Conta Corrente"), edtContaCorrente, &lblContaCorrente, 90);
+    campoLinha(QStringLiteral("edtTitulo"), QStringLiteral("Número Título"), edtTitulo, nullptr, nullptr, {}, 140);
+    campoLinha(QStringLiteral("edtContaContabil"), QStringLiteral("Conta Contábil"), edtContaContabil, &lblContaContabil,
+               &b_conta_contabil, QStringLiteral("b_conta_contabil"), 90);
+    campoLinha(QStringLiteral("edtEspecieCobranca"), QStringLiteral("Espécie Cobrança"), edtEspecieCobranca, &lblEspecieCobranca,
+               &b_especie_cobranca, QStringLiteral("b_especie_cobranca"), 90);
+    campoLinha(QStringLiteral("edtBanco"), QStringLiteral("Banco"), edtBanco, &lblBanco, &b_banco, QStringLiteral("b_banco"), 90);
+    campoLinha(QStringLiteral("edtContaCorrente"), QStringLiteral("Conta Corrente"), edtContaCorrente, &lblContaCorrente,
+               &b_conta_corrente, QStringLiteral("b_conta_corrente"), 90);
     topo += 34;
     forms::CriaRotulo(p, QStringLiteral("Label_Vencimento"), QStringLiteral("Vencimento"), 12, topo + 3);
     edtDataVencimento = new ui::TDateEdit(p, QStringLiteral("edtDataVencimento"));
@@ -204,6 +220,10 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     edtBanco->OnExit = [this](ui::TObject* s) { edtBancoExit(s); };
     edtContaCorrente->OnExit = [this](ui::TObject* s) { edtContaCorrenteExit(s); };
     edtContaContabil->OnExit = [this](ui::TObject* s) { edtContaContabilExit(s); };
+    b_conta_contabil->OnClick = [this](ui::TObject* s) { b_conta_contabilClick(s); };
+    b_especie_cobranca->OnClick = [this](ui::TObject* s) { b_especie_cobrancaClick(s); };
+    b_banco->OnClick = [this](ui::TObject* s) { b_bancoClick(s); };
+    b_conta_corrente->OnClick = [this](ui::TObject* s) { b_conta_correnteClick(s); };
     OnClose = [this](ui::TObject* s, ui::TCloseAction& a) { FormClose(s, a); };
 }
 
@@ -340,6 +360,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(
         edtBancoEnter(edtBanco);
     }
     edtBanco->SetEnabled(!fixa);
+    b_banco->SetEnabled(!fixa);
     edtBanco->SetColor(fixa ? ui::clBtnFace : ui::clWhite);
 }
 
@@ -386,7 +407,15 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit(ui
             // The account is never taken by a guess: until it is picked in the search, the
             // number names none.
             avisaComplementar(QStringLiteral("Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!"));
-            LimpaContaCorrente();
+            const QVariant escolhida = pesquisaContaCorrente(5);
+            if (escolhida.isNull()) {
+                LimpaContaCorrente();
+                return;
+            }
+            v_sequencial_conta_corrente = escolhida.toDouble();
+            lblContaCorrente->SetCaption(BuscaCampo(QStringLiteral("ORBEX_FIN.CONTA_CORRENTE"), QStringLiteral("NOME"),
+                                                    QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), {}, escolhida)
+                                             .toString());
             return;
         }
         v_sequencial_conta_corrente = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat();
@@ -534,6 +563,74 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick(ui::TObj
     dialogo->habilitaOpcaoValorDocumento(detalhe != nullptr && !detalhe->Q_ParametrosVenda.IsEmpty() &&
                                          detalhe->Q_ParametrosVenda.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).AsInteger() == 1);
     dialogo->ShowModal();
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::pesquisaContaCorrente(int colunaRetorno)
+{
+    return receivables::PesquisaReceber(
+        {QStringLiteral("SELECT CC.NUMERO_CONTA \"Conta\", CC.NOME \"Nome\", B.NOME \"Banco\", AG.NOME \"Agência\","),
+         QStringLiteral("       CC.SEQUENCIAL_CONTA_CORRENTE \"ID\""),
+         QStringLiteral("  FROM ORBEX_FIN.CONTA_CORRENTE CC"),
+         QStringLiteral("  JOIN ORBEX_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
+         QStringLiteral("  JOIN ORBEX_FIN.BANCO B ON B.CODIGO_BANCO = AG.CODIGO_BANCO"),
+         QStringLiteral(" WHERE AG.CODIGO_BANCO = :BANCO AND UPPER(CC.NOME) LIKE :wordsearch"),
+         QStringLiteral("   AND (:EMPRESA_LOCAL = 0 OR ORBEX_FIN.PERTENCE_EMPRESA(CC.CODIGO_EMPRESA, :EMPRESA))"),
+         QStringLiteral(" ORDER BY 1, 5")},
+        colunaRetorno, true,
+        {{QStringLiteral("BANCO"), edtBanco->Text().trimmed().toDouble()},
+         {QStringLiteral("EMPRESA_LOCAL"), Detalhe() != nullptr && Detalhe()->nUtilizaEmpresaLocal == 1 ? 1 : 0},
+         {QStringLiteral("EMPRESA"), Titulo().FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value()}});
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_conta_contabilClick(ui::TObject*)
+{
+    const QVariant codigo = receivables::PesquisaReceber(
+        {QStringLiteral("SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM ORBEX_GER.EMPENHO E"),
+         QStringLiteral("  JOIN ORBEX_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"),
+         QStringLiteral(" WHERE G.TIPO IN ('R', 'I') AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1"),
+         QStringLiteral("   AND UPPER(E.DESCRICAO) LIKE :wordsearch ORDER BY 2")},
+        2, true);
+    if (codigo.isNull())
+        return;
+    edtContaContabil->SetText(codigo.toString());
+    edtContaContabilExit(edtContaContabil);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_especie_cobrancaClick(ui::TObject*)
+{
+    const QVariant codigo = receivables::PesquisaReceber(
+        {QStringLiteral("SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM ORBEX_FIN.ESPECIE_COBRANCA"),
+         QStringLiteral(" WHERE UPPER(DESCRICAO) LIKE :wordsearch ORDER BY 1")},
+        1, true);
+    if (codigo.isNull())
+        return;
+    edtEspecieCobranca->SetText(codigo.toString());
+    edtEspecieCobrancaExit(edtEspecieCobranca);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_bancoClick(ui::TObject*)
+{
+    const QVariant codigo = receivables::PesquisaReceber(
+        {QStringLiteral("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ORBEX_FIN.BANCO WHERE UPPER(NOME) LIKE :wordsearch ORDER BY 1")},
+        2, true);
+    if (codigo.isNull())
+        return;
+    edtBanco->SetText(codigo.toString());
+    edtBancoExit(edtBanco);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_conta_correnteClick(ui::TObject*)
+{
+    const QVariant chave = pesquisaContaCorrente(5);
+    if (chave.isNull())
+        return;
+    v_sequencial_conta_corrente = chave.toDouble();
+    edtContaCorrente->SetText(BuscaCampo(QStringLiteral("ORBEX_FIN.CONTA_CORRENTE"), QStringLiteral("NUMERO_CONTA"),
+                                         QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), {}, chave)
+                                  .toString());
+    lblContaCorrente->SetCaption(BuscaCampo(QStringLiteral("ORBEX_FIN.CONTA_CORRENTE"), QStringLiteral("NOME"),
+                                            QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), {}, chave)
+                                     .toString());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::fechaQueriesPlugBoleto()

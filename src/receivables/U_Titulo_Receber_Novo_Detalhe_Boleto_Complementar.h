@@ -49,6 +49,10 @@ public:
     ui::TLabel* lblBanco = nullptr;
     ui::TEdit* edtContaCorrente = nullptr;
     ui::TLabel* lblContaCorrente = nullptr;
+    ui::TSpeedButton* b_conta_contabil = nullptr;
+    ui::TSpeedButton* b_especie_cobranca = nullptr;
+    ui::TSpeedButton* b_banco = nullptr;
+    ui::TSpeedButton* b_conta_corrente = nullptr;
     ui::TDateEdit* edtDataVencimento = nullptr;
     ui::TRadioGroup* cxRadioGroupValor = nullptr;
     ui::TLabel* txtValor = nullptr;
@@ -76,6 +80,12 @@ public:
 
     // TIPO_REMESSA of the current account of the title (empty without one).
     QString TipoParametrizacao(double ATituloReceber);
+    // The account search of the bank in the bank edit; the chosen row's column.
+    QVariant pesquisaContaCorrente(int colunaRetorno);
+    void b_conta_contabilClick(ui::TObject* Sender);
+    void b_especie_cobrancaClick(ui::TObject* Sender);
+    void b_bancoClick(ui::TObject* Sender);
+    void b_conta_correnteClick(ui::TObject* Sender);
     // The next free number of the detail's title.
     QString ProximoNumeroTitulo();
     void LimpaContaCorrente();

@@ -318,6 +318,32 @@ TEST_F(BoletosTitulo, TheComplementaryTitleIsMadeRefusedUndoingOnceItsBoletoIsSt
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber where sequencial_titulo_receber = 74422 and data_baixa is null")), 1);
 }
 
+TEST_F(BoletosTitulo, TheCodeEditsLockTheBankOfACollectionSpeciesAndAskWhichOfSeveralAccounts)
+{
+    banco.exec(QStringLiteral("insert into orbex_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, nome)"
+                              " values (96001, 1, '45871', 'OUTRA CONTA DO MESMO NÚMERO')"));
+    depois<Complementar>([&](Complementar& c) {
+        c.edtEspecieCobranca->SetText(QStringLiteral("74401"));  // type "CO" of bank 1
+        c.edtEspecieCobrancaExit(c.edtEspecieCobranca);
+        EXPECT_EQ(c.edtBanco->Text(), QStringLiteral("1"));
+        EXPECT_FALSE(c.edtBanco->Enabled());
+        EXPECT_FALSE(c.b_banco->Enabled());
+        EXPECT_TRUE(c.edtContaCorrente->Text().isEmpty());  // the species clears the account
+        c.edtEspecieCobranca->SetText(QStringLiteral("74002"));
+        c.edtEspecieCobrancaExit(c.edtEspecieCobranca);
+        EXPECT_TRUE(c.edtBanco->Enabled());
+        c.edtBanco->SetText(QStringLiteral("1"));
+        c.edtContaCorrente->SetText(QStringLiteral("45871"));
+        c.edtContaCorrenteExit(c.edtContaCorrente);  // the search is cancelled
+        EXPECT_TRUE(c.edtContaCorrente->Text().isEmpty());
+        EXPECT_EQ(c.v_sequencial_conta_corrente, 0);
+        return static_cast<int>(ui::mrCancel);
+    });
+    naAba(74422, &Detalhe::TabBoleto, [&](Detalhe& d) { d.btnComplementar->Click(); });
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral(
+                                "Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!")});
+}
+
 // ---- PEFIN and e-mail ---------------------------------------------------------------
 
 TEST_F(BoletosTitulo, ThePefinBoletoIsStoredInItsItemAndAFailureLeavesNoTemporaryTitle)
