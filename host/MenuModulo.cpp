@@ -22,6 +22,7 @@
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/TituloReceberConsulta.h"
+#include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
 
 namespace host {
@@ -110,6 +111,29 @@ void imprimeBoletosNota(const char* tabela, const char* chave, qlonglong valor,
     if (!empresa.isNull()) abre(empresa.toDouble());
 }
 
+// The title detail opened for editing on one title of company 1, as the outgoing-invoice
+// screens open it: the list hidden on the key, its "Altera". Its tab "Boleto" reaches the
+// boleto print dialog, the substitute and complementary titles and the e-mail notice.
+void abreTituloReceberBoletos(qlonglong chave) {
+    auto* lista = ui::Create<TF_Titulo_Receber_Novo>(nullptr);
+    try {
+        db::Query& q = lista->Q_Titulo_Receber;
+        q.Close();
+        q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(1);
+        q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+        for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+        q.Open();
+        if (q.IsEmpty())
+            ui::MessageDlg(QStringLiteral("Título %1 não encontrado na empresa 1.").arg(chave), ui::MsgDlgType::Warning, ui::mbOK);
+        else
+            lista->B_Altera->Click();
+    } catch (...) {
+        lista->Free();
+        throw;
+    }
+    lista->Free();
+}
+
 // The module's screens in the ERP's menu; a new one is one line.
 const std::vector<Entrada>& entradas() {
     static const std::vector<Entrada> lista{
@@ -119,6 +143,7 @@ const std::vector<Entrada>& entradas() {
         porChave("Título a Receber", "Chave do título (empresa 1):",
                  [](qlonglong chave) { AbrirTituloReceberConsulta(nullptr, 1, chave); }),
         porChave("Boleto de um Título a Receber", "Chave do título (74401 a 74407):", geraBoletoTitulo),
+        porChave("Boletos do Título a Receber", "Chave do título (74401 a 74424):", abreTituloReceberBoletos),
         modal<TF_Recebimento_Titulo>("Liquidação de Títulos a Receber"),
         modal<TF_Banco>("Bancos"),
         porChave("Boletos de uma Nota Avulsa", "Sequencial da nota de saída (26501):", [](qlonglong nota) {

@@ -7,6 +7,12 @@
 //
 //   orbex_demo_peers --porta N --pasta PASTA [--porta-email M]
 //
+// It is also the boleto registration service (PlugBoleto) under /plugboleto: a
+// registration gets the id "DEMO-" and a number, every queried boleto is "EMITIDO",
+// a print batch gets a protocol whose download is a one-page PDF naming the boletos;
+// a request without the token of ORBEX_PLUGBOLETO_TOKEN is refused with 401. Each
+// request is written into PASTA/plugboleto with the token masked.
+//
 // With --porta-email it is also the buyer's mail server (plain SMTP on 127.0.0.1:M,
 // no login): each message the module sends is written whole, as received, into
 // PASTA/mail as an .eml file.
@@ -39,6 +45,7 @@
 #include <httplib.h>
 
 #include <memory>
+#include <vector>
 
 #include "host/SmtpSink.h"
 
@@ -160,6 +167,38 @@ QJsonArray monitoramento(const QString& id, const Solicitacao& s)
         {QStringLiteral("analise_cartografica_parecer"), parecer},
         {QStringLiteral("PDF"), QStringLiteral("https:\\/\\/smgeo.demo\\/relatorios\\/") + id + QStringLiteral(".pdf")},
     }};
+}
+
+// A one-page PDF with one line of text, its cross-reference table computed.
+std::string pdfDemonstracao(const QString& linha)
+{
+    QString texto = linha;
+    texto.replace(u'\\', QStringLiteral("\\\\")).replace(u'(', QStringLiteral("\\(")).replace(u')', QStringLiteral("\\)"));
+    const std::string conteudo = "BT /F1 14 Tf 60 760 Td (" + texto.toLatin1().toStdString() + ") Tj ET";
+    const std::string objetos[] = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + std::to_string(conteudo.size()) + " >>\nstream\n" + conteudo + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> posicoes;
+    int numero = 1;
+    for (const std::string& objeto : objetos) {
+        posicoes.push_back(pdf.size());
+        pdf += std::to_string(numero++) + " 0 obj\n" + objeto + "\nendobj\n";
+    }
+    const size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(posicoes.size() + 1) + "\n0000000000 65535 f \n";
+    for (size_t p : posicoes) {
+        char linhaXref[32];
+        std::snprintf(linhaXref, sizeof linhaXref, "%010zu 00000 n \n", p);
+        pdf += linhaXref;
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(posicoes.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) +
+           "\n%EOF\n";
+    return pdf;
 }
 
 }  // namespace
@@ -351,6 +390,94 @@ int main(int argc, char** argv)
             arquivo.write(texto.toUtf8());
         responde(res, QJsonDocument(QJsonObject{{QStringLiteral("status"), QStringLiteral("OK")},
                                                 {QStringLiteral("message"), QStringLiteral("Documento recebido")}}));
+    });
+
+    // The boleto registration service.
+    const QString pastaBoletos = QDir(pasta).filePath(QStringLiteral("plugboleto"));
+    QDir().mkpath(pastaBoletos);
+    const std::string tokenBoletos = qEnvironmentVariable("ORBEX_PLUGBOLETO_TOKEN").toStdString();
+    auto lotes = std::make_shared<QHash<QString, QStringList>>();
+    auto proximoBoleto = std::make_shared<int>(1);
+    const auto gravaBoleto = [&estado, pastaBoletos](const httplib::Request& req) {
+        QString texto = QString::fromStdString(req.method) + u' ' + QString::fromStdString(req.target) + u'\n';
+        texto += QStringLiteral("Recebido: ") + agora() + u'\n';
+        for (const char* nome : {"Content-Type", "cnpj-sh", "cnpj-cedente"})
+            if (req.has_header(nome))
+                texto += QString::fromLatin1(nome) + QStringLiteral(": ") + QString::fromStdString(req.get_header_value(nome)) + u'\n';
+        if (req.has_header("token-sh"))
+            texto += QStringLiteral("token-sh: ********\n");
+        // The bodies come in the plant's Windows code page.
+        texto += u'\n' + QString::fromLatin1(req.body.data(), qsizetype(req.body.size())) + u'\n';
+        QString caminho = QString::fromStdString(req.path).mid(int(std::strlen("/plugboleto/api/v1")));
+        caminho.replace(u'/', u'_');
+        QFile arquivo(QDir(pastaBoletos).filePath(QStringLiteral("%1-%2-%3%4.txt")
+                                                      .arg(estado.inicio)
+                                                      .arg(++estado.sequencia, 4, 10, QChar(u'0'))
+                                                      .arg(QString::fromStdString(req.method), caminho)));
+        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
+            arquivo.write(texto.toUtf8());
+    };
+    const auto tokenValido = [tokenBoletos](const httplib::Request& req, httplib::Response& res) {
+        if (!tokenBoletos.empty() && req.get_header_value("token-sh") == tokenBoletos)
+            return true;
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("_status"), QStringLiteral("erro")},
+                                                {QStringLiteral("_mensagem"), QStringLiteral("Token inválido")}}),
+                 401);
+        return false;
+    };
+    server.Post("/plugboleto/api/v1/boletos/lote", [&, proximoBoleto](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaBoleto(req);
+        if (!tokenValido(req, res))
+            return;
+        QJsonArray sucesso;
+        const QJsonArray boletos = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).array();
+        for (const QJsonValue& b : boletos)
+            sucesso.append(QJsonObject{{QStringLiteral("idintegracao"), QStringLiteral("DEMO-%1").arg((*proximoBoleto)++)},
+                                       {QStringLiteral("situacao"), QStringLiteral("SALVO")},
+                                       {QStringLiteral("TituloNossoNumero"), b.toObject().value(QStringLiteral("TituloNossoNumero"))}});
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("_status"), QStringLiteral("sucesso")},
+                                                {QStringLiteral("_dados"), QJsonObject{{QStringLiteral("_sucesso"), sucesso},
+                                                                                       {QStringLiteral("_falha"), QJsonArray{}}}}}));
+    });
+    server.Get("/plugboleto/api/v1/boletos", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaBoleto(req);
+        if (!tokenValido(req, res))
+            return;
+        const std::string ids = req.has_param("IdIntegracao") ? req.get_param_value("IdIntegracao") : req.get_param_value("idIntegracao");
+        QJsonArray dados;
+        for (const QString& id : QString::fromStdString(ids).split(u',', Qt::SkipEmptyParts))
+            dados.append(QJsonObject{{QStringLiteral("idintegracao"), id}, {QStringLiteral("situacao"), QStringLiteral("EMITIDO")},
+                                     {QStringLiteral("motivo"), QString()}});
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("_status"), QStringLiteral("sucesso")}, {QStringLiteral("_dados"), dados}}));
+    });
+    server.Post("/plugboleto/api/v1/boletos/impressao/lote", [&, lotes](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaBoleto(req);
+        if (!tokenValido(req, res))
+            return;
+        QStringList ids;
+        for (const QJsonValue& id : QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object().value(QStringLiteral("Boletos")).toArray())
+            ids << id.toString();
+        const QString protocolo = QStringLiteral("LOTE-%1").arg(lotes->size() + 1);
+        lotes->insert(protocolo, ids);
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("_status"), QStringLiteral("sucesso")},
+                                                {QStringLiteral("_dados"), QJsonObject{{QStringLiteral("protocolo"), protocolo}}}}));
+    });
+    server.Get(R"(/plugboleto/api/v1/boletos/impressao/lote/(.+))", [&, lotes](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaBoleto(req);
+        if (!tokenValido(req, res))
+            return;
+        const QString protocolo = QString::fromStdString(req.matches[1]);
+        if (!lotes->contains(protocolo)) {
+            responde(res, QJsonDocument(QJsonObject{{QStringLiteral("_mensagem"), QStringLiteral("Protocolo não encontrado")}}), 404);
+            return;
+        }
+        res.status = 200;
+        res.set_content(pdfDemonstracao(QStringLiteral("Boletos de demonstracao: ") + lotes->value(protocolo).join(QStringLiteral(", "))),
+                        "application/pdf");
     });
 
     // The mail sink writes from its own thread; the files need no lock of the state.

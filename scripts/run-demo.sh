@@ -60,6 +60,13 @@ if IFS=$'\t' read -r SMGEO_URL SMGEO_USUARIO SMGEO_SENHA SMGEO_DOMINIO < <("${PS
   # The buyer's mail server of the demo company, when it points at this machine.
   EMAIL_PORTA=$("${PSQL_DEMO[@]}" -c \
      "select porta from orbex_fis.empresa where smtp = '127.0.0.1' and porta is not null order by codigo_empresa limit 1" 2>/dev/null) || true
+  # They are also the boleto service of the account of remittance type "PM": its settings point here unless
+  # set already, with a token drawn for this run (no token is kept anywhere).
+  export ORBEX_PLUGBOLETO_URL=${ORBEX_PLUGBOLETO_URL:-http://127.0.0.1:$SMGEO_PORTA/plugboleto}
+  export ORBEX_PLUGBOLETO_URL_DOWNLOAD=${ORBEX_PLUGBOLETO_URL_DOWNLOAD:-$ORBEX_PLUGBOLETO_URL}
+  export ORBEX_PLUGBOLETO_TOKEN=${ORBEX_PLUGBOLETO_TOKEN:-$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')}
+  export ORBEX_PLUGBOLETO_CNPJ=${ORBEX_PLUGBOLETO_CNPJ:-$("${PSQL_DEMO[@]}" -c \
+     "select translate(cgc, './-', '') from orbex_fis.empresa where codigo_empresa = 1" 2>/dev/null)}
   ORBEX_SMGEO_USUARIO=$SMGEO_USUARIO ORBEX_SMGEO_SENHA=$SMGEO_SENHA ORBEX_SMGEO_DOMINIO=$SMGEO_DOMINIO \
   ORBEX_WEBHOOK_USUARIO=${WEBHOOK_USUARIO:-} ORBEX_WEBHOOK_SENHA=${WEBHOOK_SENHA:-} \
     "$BUILD/host/orbex_demo_peers" --porta "$SMGEO_PORTA" --pasta "$PEERS_DIR" ${EMAIL_PORTA:+--porta-email "$EMAIL_PORTA"} &

@@ -272,6 +272,15 @@ QString ArquivoConfiguracaoInstalacao()
     return orbexTextoConfigFile();
 }
 
+QString TextoConfigurado(const char* variavel, const QString& chave)
+{
+    const QString ambiente = qEnvironmentVariable(variavel).trimmed();
+    if (!ambiente.isEmpty())
+        return ambiente;
+    const QSettings configuracao(ArquivoConfiguracaoInstalacao(), QSettings::IniFormat);
+    return configuracao.value(chave).toString().trimmed();
+}
+
 std::chrono::milliseconds TempoConfigurado(const char* variavel, const QString& chave, std::chrono::seconds padrao)
 {
     QString texto = qEnvironmentVariable(variavel);

@@ -39,6 +39,10 @@ void CodificaTexto(const QString& modo, const QString& texto, const QString& cha
 // (~/.config when XDG_CONFIG_HOME is unset or relative), an INI file.
 QString ArquivoConfiguracaoInstalacao();
 
+// A text setting: the environment variable `variavel` when it is not blank, else the
+// item `chave` ("grupo/item") of the installation's configuration file; trimmed.
+QString TextoConfigurado(const char* variavel, const QString& chave);
+
 // A time-out in seconds read from the environment variable `variavel`, else from the
 // item `chave` ("grupo/item") of the installation's configuration file; `padrao` when
 // neither is a positive number of at most a day, so a request never waits forever.

@@ -165,10 +165,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
         QStringLiteral(" WHERE BO.SEQUENCIAL_BORDERO = :SEQUENCIAL"),
     };
     qryTituloReceberBoleto.SQL = {
-        QStringLiteral("SELECT /*PRG #4050*/ B.ID_TITULO_RECEBER_BOLETO, CASE WHEN T.ORIGEM = 'A' THEN 'Faturamento' ELSE 'Manual' END ORIGEM,"),
-        QStringLiteral("       B.DATA_CRIACAO, B.USUARIO_CRIACAO, B.VALOR_BOLETO VALOR, B.JUSTIFICATIVA"),
+        QStringLiteral("SELECT /*PRG #4050*/ B.ID_TITULO_RECEBER_BOLETO, B.SEQUENCIAL_TITULO_RECEBER, B.BOLETO_IMPRESSO, B.NOME_ARQUIVO,"),
+        QStringLiteral("       B.USUARIO_CRIACAO, B.DATA_CRIACAO, B.ORIGEM, B.VALOR_BOLETO, B.JUSTIFICATIVA,"),
+        QStringLiteral("       CASE WHEN B.ORIGEM = 'A' THEN 'Faturamento' ELSE 'Manual' END DESCRICAO_ORIGEM"),
         QStringLiteral("  FROM ORBEX_FIN.TITULO_RECEBER_BOLETO B"),
-        QStringLiteral("  JOIN ORBEX_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER"),
         QStringLiteral(" WHERE B.SEQUENCIAL_TITULO_RECEBER = :CHAVE ORDER BY B.DATA_CRIACAO DESC, B.ID_TITULO_RECEBER_BOLETO DESC"),
     };
     // The remark lines keep day, invoice number, series and value in the table's four
@@ -284,6 +284,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* owner)
     CriaOutrasAbas();
     CriaPaineisMoeda();
     PreparaAbas();
+    PreparaAbasBoleto();
     LigaEventos();
     FirstTabField = DBEdit11;
 }
@@ -500,16 +501,19 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
     }
     TabBoleto = trAba(PageControl1, QStringLiteral("TabBoleto"), QStringLiteral("Boleto"));
     {
-        auto* barra = new ui::TPanel(TabBoleto->ClientWidget(), QStringLiteral("PanelBoleto"));
-        barra->SetAlign(ui::alTop);
-        barra->SetHeight(30);
-        barra->SetCaption({});
-        const char* botoes[] = {"Visualiza", "Envia", "Atualizar", "Complementar", "Substituir"};
-        for (int i = 0; i < 5; ++i)
-            b_boleto[i] = trBotao(barra->ClientWidget(), QStringLiteral("b_boleto%1").arg(i), QString::fromLatin1(botoes[i]), 4 + i * 92, 4, 88);
+        PanelBoleto = new ui::TPanel(TabBoleto->ClientWidget(), QStringLiteral("PanelBoleto"));
+        PanelBoleto->SetAlign(ui::alTop);
+        PanelBoleto->SetHeight(30);
+        PanelBoleto->SetCaption({});
+        QWidget* b = PanelBoleto->ClientWidget();
+        btnVisualizaBoleto = trBotao(b, QStringLiteral("btnVisualizaBoleto"), QStringLiteral("Visualiza"), 4, 4, 88);
+        btnEnvia = trBotao(b, QStringLiteral("btnEnvia"), QStringLiteral("Envia"), 96, 4, 88);
+        btnNovoBoleto = trBotao(b, QStringLiteral("btnNovoBoleto"), QStringLiteral("Atualizar"), 188, 4, 88);
+        btnSubstituirBoleto = trBotao(b, QStringLiteral("btnSubstituirBoleto"), QStringLiteral("Substituir"), 280, 4, 88);
+        btnComplementar = trBotao(b, QStringLiteral("btnComplementar"), QStringLiteral("Complementar"), 372, 4, 88);
         DBGridBoleto = trGrade(TabBoleto->ClientWidget(), QStringLiteral("DBGridBoleto"), &DS_TituloReceberBoleto,
-                               {{"ORIGEM", "Origem"}, {"DATA_CRIACAO", "Data Criação"}, {"USUARIO_CRIACAO", "Usuário"},
-                                {"VALOR", "Valor"}, {"JUSTIFICATIVA", "Justificativa"}});
+                               {{"DESCRICAO_ORIGEM", "Origem"}, {"DATA_CRIACAO", "Criação"}, {"USUARIO_CRIACAO", "Usuário"},
+                                {"VALOR_BOLETO", "Valor Boleto"}, {"JUSTIFICATIVA", "Justificativa"}});
     }
     TabSheet4 = trAba(PageControl1, QStringLiteral("TabSheet4"), QStringLiteral("Negociação"));
     cbRetornadoCarteira = new ui::TCheckBox(TabSheet4->ClientWidget(), QStringLiteral("cbRetornadoCarteira"));
@@ -574,8 +578,24 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaOutrasAbas() {
                            {{"CODIGO_EMPRESA", "Empresa"}, {"CHAVE", "Chave"}, {"DESCRICAO_INDICE", "Índice"}, {"CODIGO_ESPECIE", "Espécie"},
                             {"NUMERO_TITULO", "Número"}, {"DATA_VENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}});
     TabSerasa = trAba(PageControl1, QStringLiteral("TabSerasa"), QStringLiteral("Serasa/PEFIN"));
-    b_visualiza_serasa = trBotao(TabSerasa->ClientWidget(), QStringLiteral("b_visualiza_serasa"), QStringLiteral("Visualiza"), 4, 4, 80);
-    b_visualiza_serasa->SetEnabled(false);
+    {
+        auto* destino = new ui::TPanel(TabSerasa->ClientWidget(), QStringLiteral("PanelBoletoDestino"));
+        destino->SetAlign(ui::alTop);
+        destino->SetHeight(30);
+        destino->SetCaption({});
+        forms::CriaRotulo(destino->ClientWidget(), QStringLiteral("LabelBoletoDestino"), QStringLiteral("Boleto Destino"), 8, 8);
+        btnVisualizaBoletoSerasa = trBotao(destino->ClientWidget(), QStringLiteral("btnVisualizaBoletoSerasa"), QStringLiteral("Visualiza"), 110, 4, 80);
+        btnVisualizaBoletoSerasa->SetEnabled(false);
+        DBGridBoletoSerasa = trGrade(TabSerasa->ClientWidget(), QStringLiteral("DBGridBoletoSerasa"), &DS_BoletoSerasa,
+                                     {{"CODIGO_EMPRESA", "Empresa"}, {"NUMERO_TITULO", "Número"}, {"NUMERO_TITULO_BANCO", "Nosso Número"},
+                                      {"DATA_EMISSAO", "Emissão"}, {"DATA_VENCIMENTO", "Vencimento"}, {"VALOR_BOLETO", "Valor"}});
+        DBGridBoletoSerasa->SetAlign(ui::alTop);
+        DBGridBoletoSerasa->SetHeight(90);
+        DBGridOrigemSerasa = trGrade(TabSerasa->ClientWidget(), QStringLiteral("DBGridOrigemSerasa"), &DS_OrigemSerasa,
+                                     {{"CODIGO_EMPRESA", "Empresa"}, {"SEQUENCIAL_TITULO_RECEBER", "Chave"}, {"DESCRICAO_INDICE", "Índice"},
+                                      {"CODIGO_ESPECIE", "Espécie"}, {"NUMERO_TITULO", "Número"}, {"DATA_VENCIMENTO", "Vencimento"},
+                                      {"VALOR", "Valor"}});
+    }
     TabSheet7 = trAba(PageControl1, QStringLiteral("TabSheet7"), QStringLiteral("Lucros e Perdas"));
     {
         QWidget* p = TabSheet7->ClientWidget();
@@ -944,6 +964,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(ui::TObject* Sender) {
     // 29
     if (campo("MANUAL").AsInteger() == 1 && origem == QLatin1String("D") && campo("SITUACAO_APROVACAO").AsString() != QLatin1String("P"))
         HabilitaCampos(false);
+    else
+        HabilitaBotoesBoletoSupplier();
     // 30
     pnlComissaoTransferida->SetAlign(ui::alNone);
     pnlComissaoTransferida->SetHeight(0);
@@ -1096,7 +1118,12 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(ui::TObject*) {
         }
     } else if (aba == TabSheet4) {
         cbRetornadoCarteira->SetChecked(Titulo().FieldByName(QStringLiteral("RETORNADO_CARTEIRA_COBRANC")).AsInteger() == 1);
+    } else if (aba == TabBoleto) {
+        HabilitaBotoesBoleto();
+    } else if (aba == TabSerasa) {
+        AbreSerasa();
     }
+    HabilitaBotoesBoletoSupplier();
     HabilitaPorInstrucao();
     if (Titulo().FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat() == 0 && Q_Resumo.Active() && !Q_Resumo.IsEmpty()) {
         const bool recebeu = Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDO_N")).AsFloat() > 0 ||

@@ -64,6 +64,9 @@ public:
     db::DataSource DS_HistCancelamentoBaixa{&Q_HistCancelamentoBaixa};
     db::Query Q_Cotacao{db::Data_Base()};
     db::DataSource DS_Cotacao{&Q_Cotacao};
+    db::Query Q_InstrucaoValor{db::Data_Base()};
+    db::Query Q_VerficaConversao{db::Data_Base()};
+    db::Query Q_RetiradaBanco{db::Data_Base()};
 
     // Header.
     ui::TPanel* Panel1 = nullptr;
@@ -156,7 +159,12 @@ public:
     ui::TMenuItem* Adiciona2 = nullptr;
     ui::TMenuItem* Exclui2 = nullptr;
     ui::TDBGrid* DBGridBoleto = nullptr;
-    ui::TSpeedButton* b_boleto[5] = {};
+    ui::TSpeedButton* btnVisualizaBoleto = nullptr;
+    ui::TSpeedButton* btnEnvia = nullptr;
+    ui::TSpeedButton* btnNovoBoleto = nullptr;
+    ui::TSpeedButton* btnSubstituirBoleto = nullptr;
+    ui::TSpeedButton* btnComplementar = nullptr;
+    ui::TPanel* PanelBoleto = nullptr;
     ui::TDBGrid* DBGridBordero = nullptr;
     ui::TCheckBox* cbRetornadoCarteira = nullptr;
     ui::TRadioButton* rbBanco = nullptr;
@@ -171,7 +179,7 @@ public:
     ui::TDBGrid* DBGridDestino = nullptr;
     ui::TDBGrid* DBGridOrigemSerasa = nullptr;
     ui::TDBGrid* DBGridBoletoSerasa = nullptr;
-    ui::TSpeedButton* b_visualiza_serasa = nullptr;
+    ui::TSpeedButton* btnVisualizaBoletoSerasa = nullptr;
     ui::TDBDateEdit* DBDateLucroPerda = nullptr;
     ui::TDBLookupComboBox* DBLookupComboBox3 = nullptr;
     ui::TDBEdit* DBEditValorLucroPerda = nullptr;
@@ -232,6 +240,22 @@ public:
     void Q_InstrucaoAfterPost(db::DataSet& DataSet);
     void Q_InstrucaoBeforeDelete(db::DataSet& DataSet);
     void HabilitaBotoesInstrucao();
+
+    // Boleto and Serasa/PEFIN tabs.
+    void btnVisualizaBoletoClick(ui::TObject* Sender);
+    void btnNovoBoletoClick(ui::TObject* Sender);
+    void btnEnviaClick(ui::TObject* Sender);
+    void btnSubstituirBoletoClick(ui::TObject* Sender);
+    void btnComplementarClick(ui::TObject* Sender);
+    void btnVisualizaBoletoSerasaClick(ui::TObject* Sender);
+    // False (after its message) when the title's electronic invoice is not authorised.
+    bool VerificaSituacaoNota(double p_sequencial_titulo_receber);
+    // The Boleto tab's five buttons by the title's charging species and origin.
+    void HabilitaBotoesBoleto();
+    // A title of the Supplier Pay service keeps only "Visualiza" and "Envia".
+    void HabilitaBotoesBoletoSupplier();
+    // The Serasa/PEFIN tab's item and origin titles, and its button.
+    void AbreSerasa();
 
     // Approval request of a manual title.
     void B_EnviarAprovacaoClick(ui::TObject* Sender);
@@ -319,6 +343,16 @@ private:
     void HabilitaPorInstrucao();
     void HabilitaMoedaNacional();
     void AbreConversao();
+    void PreparaAbasBoleto();
+    // The complementary-title dialog of "Substituir" ("S") or "Complementar" ("C"), and
+    // the title refreshed after it.
+    void AbreComplementar(const QString& origemProcesso);
+    bool TituloPossuiRecebimento();
+    // The first refusals of "Substituir" and "Complementar" (no stored boleto, the
+    // invoice, a title itself born of such a boleto); `tipo` names the boleto.
+    bool BoletoDeNovoTitulo(const QString& tipo);
+    bool TituloOrigemBoleto();
+    int PossuiRetiradaBanco();
     db::Query& Titulo() const;
     bool Editando() const;
     QStringList origens_;

@@ -401,7 +401,9 @@ TEST_F(EdocImpressaoBoleto, TheLaserBatchAndTheConsolesEntryWorkOnTheInvoices) {
     EXPECT_EQ(boletosDe(74401) + boletosDe(74402) + boletosDe(74405), 0);
 
     ASSERT_TRUE(form->GerenciarGeracaoBoleto(opVisualizar, false, false));
-    EXPECT_EQ(valor(QStringLiteral("select string_agg(origem, '' order by sequencial_titulo_receber) from orbex_fin.titulo_receber_boleto")),
+    // The demo's stored boletos of 96_boletos_titulo.sql (titles from 74421) are not this run's.
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(origem, '' order by sequencial_titulo_receber) from orbex_fin.titulo_receber_boleto"
+                                   " where sequencial_titulo_receber < 74420")),
               QStringLiteral("AA"));
     ASSERT_EQ(impressos.size(), 1);
     EXPECT_EQ(paginasImpressas.first(), 2);

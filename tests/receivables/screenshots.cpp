@@ -43,6 +43,7 @@
 #include "src/receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
 #include "tests/support/FotografiasDemo.h"
@@ -153,6 +154,45 @@ int main(int argc, char** argv) {
                 d.PageControl1->SetActivePage(conversao ? d.TabConversao : d.TabSheet2);
                 d.PageControl1Change(d.PageControl1);
                 pagina(d, arquivo);
+                return desiste(d);
+            });
+            lista->B_Altera->Click();
+            lista->Free();
+        }
+        // 74422: the boleto tab with its stored boleto, the print dialog of "Atualizar"
+        // (opened directly: the title has receipts), the complementary-title dialog, its
+        // PEFIN twin 74424 on the Serasa/PEFIN tab.
+        {
+            TF_Titulo_Receber_Novo* lista = abreLista(74422);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(janela);
+                d.PageControl1->SetActivePage(d.TabBoleto);
+                d.PageControl1Change(d.PageControl1);
+                pagina(d, QStringLiteral("titulo-receber-boleto-gerados.png"));
+                auto* dialogo = ui::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto>(&d);
+                dialogo->setSequencialTitulo(74422);
+                dialogo->habilitaOpcaoValorDocumento(false);
+                seam.OnShowModal([&](QWidget& impressao) {
+                    pagina(impressao, QStringLiteral("titulo-receber-impressao-boleto.png"));
+                    return int(ui::mrCancel);
+                });
+                dialogo->ShowModal();
+                dialogo->Release();
+                seam.OnShowModal([&](QWidget& complementar) {
+                    pagina(complementar, QStringLiteral("titulo-receber-boleto-complementar.png"));
+                    return int(ui::mrCancel);
+                });
+                d.btnComplementar->Click();
+                return desiste(d);
+            });
+            lista->B_Altera->Click();
+            lista->Free();
+            lista = abreLista(74424);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(janela);
+                d.PageControl1->SetActivePage(d.TabSerasa);
+                d.PageControl1Change(d.PageControl1);
+                pagina(d, QStringLiteral("titulo-receber-serasa-pefin.png"));
                 return desiste(d);
             });
             lista->B_Altera->Click();

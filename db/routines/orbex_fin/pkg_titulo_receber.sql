@@ -253,3 +253,120 @@ RETURNS varchar LANGUAGE sql STABLE AS $$
     LEFT JOIN orbex_ven.entidade e ON e.id_entidade = r.id_entidade
    WHERE r.codigo_representante = p_codigo
 $$;
+
+-- POSSUI_RETIRADA_BANCO(title): 1 when the title carries the collection instruction
+-- that withdraws it from the bank (CODIGO_INSTRUCAO_CANCELAMENTO of the sales
+-- parameters of the title's company), else 0.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__possui_retirada_banco(p_sequencial_titulo_receber numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN EXISTS (
+           SELECT 1 FROM orbex_fin.titulo_receber t
+             JOIN orbex_ven.parametros p ON p.codigo_empresa = t.codigo_empresa
+             JOIN orbex_fin.instrucao_titulo it ON it.sequencial_titulo_receber = t.sequencial_titulo_receber
+                                               AND it.codigo_instrucao_cobranca = p.codigo_instrucao_cancelamento
+            WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber)
+         THEN 1 ELSE 0 END
+$$;
+
+-- GERA_TITULO_COMPLEMENTAR: the substitute ('S') or complementary ('C') title of a
+-- title whose boleto can no longer serve. The new title copies the source's company,
+-- client, agent, title species and currency, takes the number, accounting account,
+-- charging species, bank, account and due date given, and is worth the source's open
+-- value ('VA') or updated value ('VT') today. A conversion of origin 'B' links the
+-- source to it; its item settles the source by its open value (the conversion
+-- trigger of baixa_titulo_receber.sql). The source is locked first, so a second
+-- workstation waits and then finds it settled.
+CREATE OR REPLACE PROCEDURE orbex_fin.pkg_titulo_receber__gera_titulo_complementar(
+  p_sequencial_titulo_receber numeric, p_numero_titulo varchar, p_conta_contabil numeric, p_especie_cobranca numeric,
+  p_banco numeric, p_conta_corrente numeric, p_data_vencimento timestamp, p_origem_processo varchar, p_tipo_valor varchar)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_origem    orbex_fin.titulo_receber%ROWTYPE;
+  v_valor     numeric;
+  v_novo      numeric;
+  v_conversao numeric;
+BEGIN
+  SELECT * INTO v_origem FROM orbex_fin.titulo_receber
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Título a receber % não encontrado.', p_sequencial_titulo_receber;
+  END IF;
+  IF v_origem.data_baixa IS NOT NULL THEN
+    RAISE EXCEPTION 'O título % já foi baixado.', p_sequencial_titulo_receber;
+  END IF;
+  IF coalesce(p_origem_processo, ' ') NOT IN ('C', 'S') THEN
+    RAISE EXCEPTION 'Origem do processo inválida: %.', p_origem_processo;
+  END IF;
+  IF coalesce(trim(p_numero_titulo), '') = '' THEN
+    RAISE EXCEPTION 'Informe o número do novo título.';
+  END IF;
+  IF p_data_vencimento IS NULL THEN
+    RAISE EXCEPTION 'Informe a data de vencimento do novo título.';
+  END IF;
+  v_valor := CASE p_tipo_valor
+               WHEN 'VA' THEN orbex_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber)
+               WHEN 'VT' THEN orbex_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber)
+             END;
+  IF v_valor IS NULL THEN
+    RAISE EXCEPTION 'Tipo de valor inválido: %.', p_tipo_valor;
+  END IF;
+  IF v_valor <= 0 THEN
+    RAISE EXCEPTION 'O título % não possui valor em aberto.', p_sequencial_titulo_receber;
+  END IF;
+  v_novo := nextval('orbex_fin.sq_titulo_receber');
+  INSERT INTO orbex_fin.titulo_receber
+    (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_empresa_origem, codigo_cliente,
+     codigo_cliente_emitente, codigo_representante, sequencial_especie_titulo, codigo_indice, codigo_objeto_custo,
+     numero_titulo, codigo_empenho, id_especie_cobranca, codigo_banco, sequencial_conta_corrente,
+     data_emissao, data_vencimento, data_vencimento_original, valor, multa, mora_diaria, numero_titulo_banco, origem, manual)
+  VALUES
+    (v_novo, v_origem.codigo_empresa, v_origem.codigo_empresa_local, v_origem.codigo_empresa_origem, v_origem.codigo_cliente,
+     v_origem.codigo_cliente_emitente, v_origem.codigo_representante, v_origem.sequencial_especie_titulo, v_origem.codigo_indice,
+     v_origem.codigo_objeto_custo, trim(p_numero_titulo), p_conta_contabil, p_especie_cobranca, p_banco,
+     nullif(p_conta_corrente, 0), trunc(localtimestamp(0)), trunc(p_data_vencimento), trunc(p_data_vencimento), v_valor,
+     v_origem.multa, v_origem.mora_diaria, '.', 'O', 0);
+  v_conversao := nextval('orbex_fin.sq_conversao_titulo_receber');
+  INSERT INTO orbex_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente)
+  VALUES (v_conversao, trunc(localtimestamp(0)), v_origem.codigo_cliente);
+  INSERT INTO orbex_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_origem, valor, origem)
+  VALUES (v_conversao, p_sequencial_titulo_receber, orbex_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber), 'B');
+  INSERT INTO orbex_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_destino, valor, origem)
+  VALUES (v_conversao, v_novo, v_valor, 'B');
+END
+$$;
+
+-- EXCLUI_TITULO_COMPLEMENTAR: undoes the newest substitute or complementary title of
+-- a title exactly: its conversion items (whose removal takes the source's receipt
+-- back), the conversion and the new title. Refused while a boleto of the new title is
+-- stored, or once the new title has receipts or a conversion of its own.
+CREATE OR REPLACE PROCEDURE orbex_fin.pkg_titulo_receber__exclui_titulo_complementar(p_sequencial_titulo_receber numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_conversao numeric;
+  v_novo      numeric;
+  v_novos     numeric[];
+BEGIN
+  PERFORM 1 FROM orbex_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial_titulo_receber FOR UPDATE;
+  SELECT max(i.sequencial_conversao) INTO v_conversao FROM orbex_fin.item_conversao_receber i
+   WHERE i.sequencial_titulo_origem = p_sequencial_titulo_receber AND i.origem = 'B';
+  IF v_conversao IS NULL THEN
+    RAISE EXCEPTION 'O título % não possui título complementar ou substituto.', p_sequencial_titulo_receber;
+  END IF;
+  FOR v_novo IN SELECT i.sequencial_titulo_destino FROM orbex_fin.item_conversao_receber i
+                 WHERE i.sequencial_conversao = v_conversao AND i.sequencial_titulo_destino IS NOT NULL LOOP
+    PERFORM 1 FROM orbex_fin.titulo_receber WHERE sequencial_titulo_receber = v_novo FOR UPDATE;
+    IF EXISTS (SELECT 1 FROM orbex_fin.titulo_receber_boleto b WHERE b.sequencial_titulo_receber = v_novo) THEN
+      RAISE EXCEPTION 'Operação não permitida o boleto já foi impresso!';
+    END IF;
+    IF orbex_fin.pkg_titulo_receber__valor_recebido_bruto(v_novo) > 0
+       OR EXISTS (SELECT 1 FROM orbex_fin.item_conversao_receber x WHERE x.sequencial_titulo_origem = v_novo) THEN
+      RAISE EXCEPTION 'O título % já possui recebimentos.', v_novo;
+    END IF;
+  END LOOP;
+  SELECT array_agg(i.sequencial_titulo_destino) INTO v_novos FROM orbex_fin.item_conversao_receber i
+   WHERE i.sequencial_conversao = v_conversao AND i.sequencial_titulo_destino IS NOT NULL;
+  DELETE FROM orbex_fin.item_conversao_receber WHERE sequencial_conversao = v_conversao;
+  DELETE FROM orbex_fin.conversao_titulo_receber WHERE sequencial_conversao = v_conversao;
+  DELETE FROM orbex_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (coalesce(v_novos, '{}'));
+END
+$$;

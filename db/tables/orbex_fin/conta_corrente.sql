@@ -60,3 +60,9 @@ ALTER TABLE orbex_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS nome_cedente        varchar(100),
   ADD COLUMN IF NOT EXISTS valor_minimo_boleto numeric(15,2),
   ADD COLUMN IF NOT EXISTS taxa_adicional      numeric(15,2);
+-- How the account's boletos are registered: TIPO_REMESSA 'PM' or 'PA' registers and
+-- fetches them at the boleto web service, anything else draws them in the module. The
+-- service's print layout of the merged print is TIPO_IMPRESSAO_PLUGBOLETO.
+ALTER TABLE orbex_fin.conta_corrente
+  ADD COLUMN IF NOT EXISTS tipo_remessa              varchar(2),
+  ADD COLUMN IF NOT EXISTS tipo_impressao_plugboleto numeric(2) DEFAULT 0;

@@ -75,7 +75,7 @@ ALTER TABLE orbex_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS observacao                   varchar(1024),
   ADD COLUMN IF NOT EXISTS retornado_carteira_cobranca  numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS id_integracao_plugboleto     varchar(60),
-  ADD COLUMN IF NOT EXISTS tipo_remessa                 varchar(1),
+  ADD COLUMN IF NOT EXISTS tipo_remessa                 varchar(2),
   ADD COLUMN IF NOT EXISTS supplier_codigo_autorizacao  varchar(60),
   ADD COLUMN IF NOT EXISTS nosso_numero_bcocorrespondente varchar(30),
   ADD COLUMN IF NOT EXISTS data_baixa_perda             timestamp(0),

@@ -49,3 +49,7 @@ ALTER TABLE orbex_ven.parametros
 -- 1: the collection instructions' deduction prints in the boleto's deduction box
 -- (unless the observation text already states it).
 ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS desconto_abatimento_boleto numeric(1) DEFAULT 0;
+
+-- The collection instruction that withdraws a title from the bank: a title that
+-- carries it may get a substitute or complementary title with a boleto of its own.
+ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS codigo_instrucao_cancelamento numeric(10);
