@@ -561,6 +561,14 @@ TEST(CobreBemX, TheDocumentPrintsAsATitleOfTheBank) {
     EXPECT_EQ(t->Sacado.TipoInscricao, tiPessoaJuridica);
     EXPECT_EQ(t->DataVencimento.date(), QDate(2024, 1, 10));
     EXPECT_EQ(t->Instrucoes, (QStringList{QStringLiteral("Linha 1"), QStringLiteral("Linha 2")}));
+    // Interest per day: the amount as given, or the daily rate of the value (METODO_C).
+    d.ValorJurosDiaAtraso = 0.61;
+    EXPECT_EQ(cobrebemx::TituloDocumento(conta, d)->ValorMoraJuros, Currency(0.61));
+    d.ValorJurosDiaAtraso = 0;
+    d.PercentualJurosDiaAtraso = 0.033;
+    EXPECT_EQ(cobrebemx::TituloDocumento(conta, d)->ValorMoraJuros, Currency(0.033));
+    d.ValorDocumento = 1850;
+    EXPECT_EQ(cobrebemx::TituloDocumento(conta, d)->ValorMoraJuros, Currency(0.6105));
     // A number that already carries its digit loses it: the bank's own digit prints.
     d.CalculaDacNossoNumero = false;
     d.NossoNumero = QStringLiteral("12345678901");
