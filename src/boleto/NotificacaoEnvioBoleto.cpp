@@ -85,8 +85,10 @@ void avisaNotificacao(const QString& texto) {
 bool GerarNotificacaoEnvioBoleto(QWidget* /*dono*/, double SequencialTitulo, const QString& Caminho, bool Enviar,
                                  const std::function<QString(double)>& carregarBoleto) {
     if (!Enviar) return true;
-    if (!empresaEnviaBoleto(SequencialTitulo)) return true;
 
+    // The e-mail data hold only companies that mail boletos, so a title with data needs
+    // no separate look at the company's switch; without data the switch tells a company
+    // that mails no boletos (nothing to do) from one whose notice data are missing.
     db::Query qryDadosEmail(db::Data_Base());
     qryDadosEmail.SQL = {
         QStringLiteral("SELECT P.ENVIAR_EMAIL_BOLETO, P.ID_AUTO_TEXTO, AT.ASSUNTO, AT.MENSAGEM,"),
@@ -112,6 +114,7 @@ bool GerarNotificacaoEnvioBoleto(QWidget* /*dono*/, double SequencialTitulo, con
     qryDadosEmail.Open();
 
     if (qryDadosEmail.IsEmpty()) {
+        if (!empresaEnviaBoleto(SequencialTitulo)) return true;
         avisaNotificacao(QStringLiteral("Esta empresa não está com parâmetros de Notificação configurados."));
         return true;
     }
