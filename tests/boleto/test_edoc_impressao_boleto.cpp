@@ -493,6 +493,8 @@ TEST_F(Preenchimento, EveryTitleStartsFromTheDesignValues) {
 TEST_F(Preenchimento, TheNossoNumeroCommitsOnlyWhatItOpened) {
     preenche(74402);
     EXPECT_EQ(form->GeraNossoNumeroTitulo(), QStringLiteral("74401"));
+    // Drawn outside a transaction, the number is stored at once and leaves none open.
+    EXPECT_FALSE(sessao->InTransaction());
     EXPECT_EQ(valor(QStringLiteral("select numero_titulo_banco from orbex_fin.titulo_receber where sequencial_titulo_receber = 74402")),
               QStringLiteral("74401"));
 
