@@ -951,7 +951,9 @@ QString TgbTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeraca
             }
     }
     const report::PreparedReport relatorio = form->Preparar();
-    report::exportPdf(relatorio, caminho);
+    // A working copy in the private folder: the caller stores or merges it at once,
+    // and the folder goes with the process.
+    report::exportPdf(relatorio, caminho, report::PdfFile::Scratch);
     QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     if (operacao == u'I')
