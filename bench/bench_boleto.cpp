@@ -697,6 +697,9 @@ int main(int argc, char** argv)
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The bank files' folder goes with the run.
+    delete benchPasta;
+    benchPasta = nullptr;
 
     // The bank files: milliseconds per file of 10,000 titles, limit 500.
     bool arquivosNoLimite = true;

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QFile>
 #include <QSaveFile>
 
 #include <cmath>
@@ -156,30 +157,52 @@ QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi) 
     return image;
 }
 
-void exportPdf(const PreparedReport& report, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()));
-    if (const std::optional<QByteArray> pdf = standardFacePdf(report)) {
-        if (file.write(*pdf) != pdf->size())
-            throw EReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()));
-    } else {
-        QPdfWriter writer(&file);
-        writer.setResolution(600);
-        writer.setTitle(report.title);
-        writer.setCreator(QStringLiteral("Orbex"));
-        configureLayout(writer, report);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw EReportError(QStringLiteral("Não foi possível gerar o PDF \"%1\".").arg(path));
-        for (int p = 0; p < report.pageCount(); ++p) {
-            if (p > 0) writer.newPage();
-            renderPage(report, p, painter);
-        }
-        painter.end();
+namespace {
+
+// The report as PDF into an open file; false when a write failed.
+bool writePdf(const PreparedReport& report, QIODevice& file, const QString& path) {
+    if (const std::optional<QByteArray> pdf = standardFacePdf(report)) return file.write(*pdf) == pdf->size();
+    QPdfWriter writer(&file);
+    writer.setResolution(600);
+    writer.setTitle(report.title);
+    writer.setCreator(QStringLiteral("Orbex"));
+    configureLayout(writer, report);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw EReportError(QStringLiteral("Não foi possível gerar o PDF \"%1\".").arg(path));
+    for (int p = 0; p < report.pageCount(); ++p) {
+        if (p > 0) writer.newPage();
+        renderPage(report, p, painter);
     }
-    if (!file.commit())
-        throw EReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()));
+    painter.end();
+    return true;
+}
+
+}  // namespace
+
+void exportPdf(const PreparedReport& report, const QString& path, PdfFile mode) {
+    const auto falha = [&path](const QFileDevice& file) {
+        return EReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()));
+    };
+    if (mode == PdfFile::Scratch) {
+        // A working copy read back at once: no flush to disk; a failed write leaves no
+        // partial file behind.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw falha(file);
+        try {
+            if (!writePdf(report, file, path) || !file.flush() || file.error() != QFileDevice::NoError) throw falha(file);
+        } catch (...) {
+            file.close();
+            QFile::remove(path);
+            throw;
+        }
+        file.close();
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw falha(file);
+    if (!writePdf(report, file, path)) throw falha(file);
+    if (!file.commit()) throw falha(file);
 }
 
 void printReport(const PreparedReport& report, QPrinter& printer, int fromPage, int toPage) {

@@ -26,9 +26,15 @@ QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi =
 // The content's size scaled into the target keeping its proportions, centred.
 QRectF fitKeepingAspect(const QSizeF& content, const QRectF& target);
 
-// Writes the whole report as a PDF, replacing the file only when the whole file
-// was written. Throws EReportError (Portuguese) when it cannot be written.
-void exportPdf(const PreparedReport& report, const QString& path);
+// How exportPdf writes its file. Durable: the file is replaced only when the whole
+// file was written and flushed to disk. Scratch: a working copy that the caller reads
+// back at once and that never outlives the process (the module's private folder):
+// written without the flush to disk; a failed write removes what it wrote.
+enum class PdfFile { Durable, Scratch };
+
+// Writes the whole report as a PDF. Throws EReportError (Portuguese) when it cannot
+// be written.
+void exportPdf(const PreparedReport& report, const QString& path, PdfFile mode = PdfFile::Durable);
 
 // Prints pages [fromPage, toPage] (1-based; 0 and 0 for all) on a printer that
 // the caller chose (a print dialog, or a queue by name). Page size and

@@ -68,7 +68,12 @@ std::unique_ptr<TgbTitulo> TituloDocumento(const TContaCorrente& conta, const TD
     titulo->DataVencimento = dataCobreBemX(documento.DataVencimento);
     titulo->DataProcessamento = dataCobreBemX(documento.DataProcessamento);
     titulo->ValorDocumento = Currency(documento.ValorDocumento);
-    titulo->ValorMoraJuros = Currency(documento.ValorJurosDiaAtraso);
+    // Interest per day: the amount, or, when the account charges a daily rate
+    // (PercentualJurosDiaAtraso), that rate of the document's value, as the module's
+    // own fill works it out for the same billing method.
+    titulo->ValorMoraJuros = documento.PercentualJurosDiaAtraso != 0
+                                 ? Currency(documento.ValorDocumento * documento.PercentualJurosDiaAtraso / 100)
+                                 : Currency(documento.ValorJurosDiaAtraso);
     titulo->DescontoAbatimento = Currency(documento.ValorDesconto);
     if (!documento.PadroesBoleto.InstrucoesCaixa.isEmpty())
         titulo->Instrucoes = documento.PadroesBoleto.InstrucoesCaixa.split(QLatin1Char('\n'));

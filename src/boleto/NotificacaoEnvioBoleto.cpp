@@ -79,11 +79,16 @@ void avisaNotificacao(const QString& texto) {
 
 }  // namespace
 
-bool GerarNotificacaoEnvioBoleto(QWidget* dono, double SequencialTitulo, const QString& Caminho, bool Enviar,
+// The notice is written by the composer's headless notificar: no composer window is
+// built for it (a generation of many titles built and released one per title), so the
+// owner the form passes is not needed.
+bool GerarNotificacaoEnvioBoleto(QWidget* /*dono*/, double SequencialTitulo, const QString& Caminho, bool Enviar,
                                  const std::function<QString(double)>& carregarBoleto) {
     if (!Enviar) return true;
-    if (!empresaEnviaBoleto(SequencialTitulo)) return true;
 
+    // The e-mail data hold only companies that mail boletos, so a title with data needs
+    // no separate look at the company's switch; without data the switch tells a company
+    // that mails no boletos (nothing to do) from one whose notice data are missing.
     db::Query qryDadosEmail(db::Data_Base());
     qryDadosEmail.SQL = {
         QStringLiteral("SELECT P.ENVIAR_EMAIL_BOLETO, P.ID_AUTO_TEXTO, AT.ASSUNTO, AT.MENSAGEM,"),
@@ -109,6 +114,7 @@ bool GerarNotificacaoEnvioBoleto(QWidget* dono, double SequencialTitulo, const Q
     qryDadosEmail.Open();
 
     if (qryDadosEmail.IsEmpty()) {
+        if (!empresaEnviaBoleto(SequencialTitulo)) return true;
         avisaNotificacao(QStringLiteral("Esta empresa não está com parâmetros de Notificação configurados."));
         return true;
     }
@@ -116,12 +122,6 @@ bool GerarNotificacaoEnvioBoleto(QWidget* dono, double SequencialTitulo, const Q
     auto texto = [&qryDadosEmail](const char* nome) { return qryDadosEmail.FieldByName(QString::fromLatin1(nome)).AsString(); };
     const QString destinatarios = ListaEmailsEntidade(campo("ID_ENTIDADE"));
     const QString remetente = texto("REMETENTE_DEFAULT");
-
-    auto* notify = ui::Create<TF_Notify>(dono);
-    struct Libera {
-        TF_Notify* f;
-        ~Libera() { f->Free(); }
-    } libera{notify};
 
     TNotificacoes notificacao;
     notificacao.chave = SequencialTitulo;
@@ -158,7 +158,7 @@ bool GerarNotificacaoEnvioBoleto(QWidget* dono, double SequencialTitulo, const Q
         auto anexo = std::make_unique<TAnexo>();
         anexo->nomeArquivo = QFileInfo(caminho).fileName();
         anexo->caminhoArquivo = caminho;
-        anexo->tamanhoArquivo = notify->getTamanhoArquivoFormatado(caminho);
+        anexo->tamanhoArquivo = getTamanhoArquivoFormatado(caminho);
         const QString nome = anexo->nomeArquivo.toString();
         notificacao.adicionarAnexo(std::move(anexo));
         entidade.adicionarTag(QStringLiteral("<LISTA_ANEXO>"), nome);
@@ -166,7 +166,7 @@ bool GerarNotificacaoEnvioBoleto(QWidget* dono, double SequencialTitulo, const Q
 
     if (!destinatarios.trimmed().isEmpty() && !remetente.trimmed().isEmpty()) {
         TListaObjetos<TNotificacoes> lista{{db::VarToStr(notificacao.chave), &notificacao}};
-        return notify->notificar(lista);
+        return notificar(lista);
     }
 
     // Without a sender or a recipient the client gets nothing: the user learns it once

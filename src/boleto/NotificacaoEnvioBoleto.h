@@ -8,7 +8,8 @@
 //
 // The boleto generation form's GerarNotificacaoEnvioBoleto overloads call this with
 // the form as owner and its carregarBoleto (which writes the newest stored boleto of
-// a title to disk and answers its path, empty when there is none).
+// a title to disk and answers its path, empty when there is none). No composer window
+// is built: the notice goes through the headless notificar.
 
 #include <QString>
 #include <QWidget>

@@ -820,22 +820,17 @@ QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo()
 {
     db::Database& base = Q_Impressao_Boleto_Laser.GetDatabase();
     const double titulo = Q_Impressao_Boleto_Laser.FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat();
-    // A number drawn in a transaction of its own is committed at once, so the counter's
-    // row is not held while the boleto is drawn. Inside a caller's transaction only the
-    // caller commits: the draw runs under a savepoint, and a failure undoes the draw
-    // alone.
-    db::Transaction transacao(base);
+    // Outside a transaction the draw is one statement that commits by itself, so the
+    // counter's row is not held while the boleto is drawn. Inside a caller's
+    // transaction only the caller commits: the draw runs under a savepoint, and a
+    // failure undoes the draw alone.
     {
-        std::optional<db::Savepoint> ponto;
-        if (!transacao.Owner())
-            ponto.emplace(base);
+        db::Savepoint ponto(base);
         db::StoredProc proc(base, QStringLiteral("orbex_fin.pkg_titulo_receber__geranossonumero"));
         proc.AddParam(QStringLiteral("p_sequencial_titulo_receber")).SetAsFloat(titulo);
         proc.ExecProc();
-        if (ponto)
-            ponto->Release();
+        ponto.Release();
     }
-    transacao.Commit();
     const QVariant numero = BuscaCampo(QStringLiteral("ORBEX_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
                                        QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QString(), titulo);
     return numero.isNull() ? QString() : numero.toString();

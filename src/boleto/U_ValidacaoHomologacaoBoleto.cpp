@@ -217,8 +217,9 @@ void RegistraDivergenciaHomologacao(const QString& Campo, const QString& ValorAn
 }
 
 void GravaChaveHomologacao(const QString& ChaveCodificada) {
+    // The user is the session's (as UsuarioBanco reads it), written by the statements
+    // themselves.
     const QDateTime agora = DataHoraServidor();
-    const QString usuario = UsuarioBanco();
     bool numero = false;
     const int versao = HomologacaoBoleto.Versao_chave_boleto.trimmed().toInt(&numero);
 
@@ -228,13 +229,12 @@ void GravaChaveHomologacao(const QString& ChaveCodificada) {
         QStringLiteral("   SET CHAVE_BOLETO = :CHAVE_BOLETO,"),
         QStringLiteral("       HOMOLOGADO = CASE WHEN TRIM(HOMOLOGADO) IS NULL OR TRIM(HOMOLOGADO) = '' THEN '0' ELSE HOMOLOGADO END,"),
         QStringLiteral("       DATA_CHAVE_BOLETO = :DATA_CHAVE_BOLETO,"),
-        QStringLiteral("       USUARIO_CHAVE_BOLETO = :USUARIO_CHAVE_BOLETO,"),
+        QStringLiteral("       USUARIO_CHAVE_BOLETO = UPPER(SESSION_USER),"),
         QStringLiteral("       VERSAO_CHAVE_BOLETO = :VERSAO_CHAVE_BOLETO"),
         QStringLiteral(" WHERE ID_HOMOLOGACAO_BOLETO = :ID_HOMOLOGACAO_BOLETO"),
     };
     chave.ParamByName(QStringLiteral("CHAVE_BOLETO")).SetAsString(ChaveCodificada);
     chave.ParamByName(QStringLiteral("DATA_CHAVE_BOLETO")).SetAsDateTime(agora);
-    chave.ParamByName(QStringLiteral("USUARIO_CHAVE_BOLETO")).SetAsString(usuario);
     chave.ParamByName(QStringLiteral("VERSAO_CHAVE_BOLETO")).SetAsInteger(numero ? versao : 1);
     chave.ParamByName(QStringLiteral("ID_HOMOLOGACAO_BOLETO")).SetAsFloat(HomologacaoBoleto.Id_homologacao_boleto);
     chave.ExecSQL();
@@ -245,12 +245,11 @@ void GravaChaveHomologacao(const QString& ChaveCodificada) {
         QStringLiteral("  (ID_HISTORICO_HOMOLOGACAO, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, TIPO,"),
         QStringLiteral("   SEQUENCIAL_TITULO_RECEBER, USUARIO, DATA)"),
         QStringLiteral("VALUES (NEXTVAL('ORBEX_FIN.SQ_HISTORICO_HOMOLOGACAO'), :SEQUENCIAL_CONTA_CORRENTE, :ID_ESPECIE_COBRANCA, 'B',"),
-        QStringLiteral("        :SEQUENCIAL_TITULO_RECEBER, :USUARIO, :DATA)"),
+        QStringLiteral("        :SEQUENCIAL_TITULO_RECEBER, UPPER(SESSION_USER), :DATA)"),
     };
     historico.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetAsFloat(HomologacaoBoleto.sequencial_conta_corrente);
     historico.ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).SetAsFloat(HomologacaoBoleto.Id_especie_cobranca);
     historico.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(HomologacaoBoleto.Sequencial_titulo_receber);
-    historico.ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario);
     historico.ParamByName(QStringLiteral("DATA")).SetAsDateTime(agora);
     historico.ExecSQL();
 }

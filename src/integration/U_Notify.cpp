@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 #include "platform/data/Database.h"
 #include "platform/data/Format.h"
 #include "platform/data/Query.h"
@@ -171,20 +173,27 @@ bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
         }
         // The notice and its files are one unit: the sender outside the module takes a
         // row as soon as it is committed, and must never find it without its files.
+        // A transaction of its own is the unit; inside the caller's, a savepoint is.
         db::Transaction transacao(banco);
-        db::Savepoint savepoint(banco);
+        std::optional<db::Savepoint> savepoint;
+        if (!transacao.Owner()) savepoint.emplace(banco);
+        const auto desfaz = [&] {
+            if (savepoint)
+                savepoint->Rollback();
+            else
+                transacao.Rollback();
+        };
         const double id = ProximaSequencia(QStringLiteral("ORBEX.SQ_NOTIFICACAO"));
         try {
             db::Query insere(banco);
             insere.SQL = {
                 QStringLiteral("INSERT INTO ORBEX.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO,"),
                 QStringLiteral("       TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)"),
-                QStringLiteral("VALUES (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, SYSDATE(), :USUARIO_CRIACAO, 'E', :REMETENTE,"),
+                QStringLiteral("VALUES (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, SYSDATE(), TRIM(UPPER(SESSION_USER)), 'E', :REMETENTE,"),
                 QStringLiteral("        :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)"),
             };
             insere.ParamByName(QStringLiteral("ID_NOTIFICACAO")).SetAsFloat(id);
             insere.ParamByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).SetValue(n->idProcesso);
-            insere.ParamByName(QStringLiteral("USUARIO_CRIACAO")).SetAsString(UsuarioBanco().trimmed());
             insere.ParamByName(QStringLiteral("REMETENTE")).SetValue(n->remetente);
             insere.ParamByName(QStringLiteral("DESTINATARIO")).SetValue(n->destinatario);
             insere.ParamByName(QStringLiteral("ASSUNTO")).SetAsString(pronta.assunto);
@@ -194,7 +203,7 @@ bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
             insere.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(n->codigoEmpresa);
             insere.ExecSQL();
         } catch (const std::exception& e) {
-            savepoint.Rollback();
+            desfaz();
             mostraErroNotificacao(QStringLiteral("Erro ao gerar Notificação. Erro: "), e);
             todas = false;
             continue;
@@ -212,12 +221,12 @@ bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
                 anexo.ExecSQL();
             }
         } catch (const std::exception& e) {
-            savepoint.Rollback();
+            desfaz();
             mostraErroNotificacao(QStringLiteral("Erro ao gerar Anexo Notificação. Erro: "), e);
             todas = false;
             continue;
         }
-        savepoint.Release();
+        if (savepoint) savepoint->Release();
         transacao.Commit();
     }
     return todas;

@@ -495,6 +495,8 @@ TEST_F(Preenchimento, EveryTitleStartsFromTheDesignValues) {
 TEST_F(Preenchimento, TheNossoNumeroCommitsOnlyWhatItOpened) {
     preenche(74402);
     EXPECT_EQ(form->GeraNossoNumeroTitulo(), QStringLiteral("74401"));
+    // Drawn outside a transaction, the number is stored at once and leaves none open.
+    EXPECT_FALSE(sessao->InTransaction());
     EXPECT_EQ(valor(QStringLiteral("select numero_titulo_banco from orbex_fin.titulo_receber where sequencial_titulo_receber = 74402")),
               QStringLiteral("74401"));
 
@@ -563,6 +565,14 @@ TEST(CobreBemX, TheDocumentPrintsAsATitleOfTheBank) {
     EXPECT_EQ(t->Sacado.TipoInscricao, tiPessoaJuridica);
     EXPECT_EQ(t->DataVencimento.date(), QDate(2024, 1, 10));
     EXPECT_EQ(t->Instrucoes, (QStringList{QStringLiteral("Linha 1"), QStringLiteral("Linha 2")}));
+    // Interest per day: the amount as given, or the daily rate of the value (METODO_C).
+    d.ValorJurosDiaAtraso = 0.61;
+    EXPECT_EQ(cobrebemx::TituloDocumento(conta, d)->ValorMoraJuros, Currency(0.61));
+    d.ValorJurosDiaAtraso = 0;
+    d.PercentualJurosDiaAtraso = 0.033;
+    EXPECT_EQ(cobrebemx::TituloDocumento(conta, d)->ValorMoraJuros, Currency(0.033));
+    d.ValorDocumento = 1850;
+    EXPECT_EQ(cobrebemx::TituloDocumento(conta, d)->ValorMoraJuros, Currency(0.6105));
     // A number that already carries its digit loses it: the bank's own digit prints.
     d.CalculaDacNossoNumero = false;
     d.NossoNumero = QStringLiteral("12345678901");

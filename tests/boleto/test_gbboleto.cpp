@@ -168,14 +168,22 @@ TEST_F(GbBoleto, DocumentNumberCannotLeaveThePrivateFolder)
 TEST_F(GbBoleto, OperationAndOriginChooseWhatFollowsTheFile)
 {
     impressoras = {QStringLiteral("Laser_Expedicao"), QStringLiteral("Cups-pdf-Virtual"), QStringLiteral("OutroPDF")};
+    int consultas = 0;
+    setImpressorasBoleto([this, &consultas] {
+        ++consultas;
+        return impressoras;
+    });
     TgbTitulo t;
     boleto_teste::tituloPagina(t, "341");
     QStringList mensagem;
     t.GerarPDF(QStringLiteral("X"), QStringLiteral("M"), mensagem);
     EXPECT_TRUE(impressoes.isEmpty());
+    // Only a print looks for the PDF printer.
+    EXPECT_EQ(consultas, 0);
     t.GerarPDF(QStringLiteral("Imprimir"), QStringLiteral("M"), mensagem);
     t.GerarPDF(QStringLiteral("I"), QStringLiteral("A"), mensagem);
     EXPECT_EQ(impressoes, (QStringList{QStringLiteral("Cups-pdf-Virtual:1"), QStringLiteral(":1")}));
+    EXPECT_EQ(consultas, 1);
 }
 
 // Optional bands: each appears only when switched on; a band switched off takes no

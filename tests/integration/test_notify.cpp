@@ -191,6 +191,24 @@ TEST_F(Outbox, AFailingAttachmentRowRollsItsNoticeBackInsideTheCallersTransactio
     EXPECT_EQ(depois.FieldByName(QStringLiteral("N")).AsInteger(), 1);
 }
 
+// Outside a caller's transaction each notice is its own: a failing attachment row takes
+// its notice back, and the next notice of the list is still written whole.
+TEST_F(Outbox, AFailingAttachmentRowOfItsOwnTransactionLeavesNoNoticeAndTheNextIsWritten) {
+    base.exec(QStringLiteral("alter table orbex.notificacao_anexo add constraint sem_zip check (nome_arquivo not like '%.zip')"));
+    auto falha = notificacao(501, 70);
+    falha->adicionarAnexo(anexo(arquivo(QStringLiteral("Tit501.pdf"), "PDF-501")));
+    falha->adicionarAnexo(anexo(arquivo(QStringLiteral("Tudo.zip"), "ZIP")));
+    auto boa = notificacao(502, 71);
+    boa->adicionarAnexo(anexo(arquivo(QStringLiteral("Tit502.pdf"), "PDF-502")));
+    EXPECT_FALSE(notificar({{QStringLiteral("501"), falha.get()}, {QStringLiteral("502"), boa.get()}}));
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_TRUE(seam.messages.at(0).text.startsWith(QStringLiteral("Erro ao gerar Anexo Notificação. Erro: ")));
+    EXPECT_FALSE(Data_Base->InTransaction());
+    EXPECT_THAT(notificacoes(), ElementsAre("1|OPERADOR|E|financeiro@frigorifico.com.br|fin@boigordo.com.br|Boleto Boi Gordo|"
+                                            "Segue Tit502.pdf.|0|ORBEX_FIN.TITULO_RECEBER|502|1|t"));
+    EXPECT_THAT(anexos(), ElementsAre("502|Tit502.pdf|PDF-502"));
+}
+
 TEST_F(Outbox, AnEmptyListWritesNothing) { EXPECT_FALSE(notificar({})); }
 
 // ---- The composer ----------------------------------------------------------------------------

@@ -938,8 +938,11 @@ QString TgbTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeraca
     if (!instrucoes.isEmpty())
         MensagemInstrucao = instrucoes.split(QLatin1Char('\n'));
 
+    // The PDF printer matters only when the boleto is also printed ("I"): a run that
+    // writes many files asks the print system for its printers not once per file.
+    const QChar operacao = Operacao.isEmpty() ? QChar() : Operacao.at(0);
     QString impressora;
-    if (OrigemGeracao != QLatin1String("A")) {
+    if (operacao == u'I' && OrigemGeracao != QLatin1String("A")) {
         const auto& lista = impressorasBoleto();
         for (const QString& candidata : lista ? lista() : QPrinterInfo::availablePrinterNames())
             if (candidata.toUpper().contains(QLatin1String("PDF"))) {
@@ -948,10 +951,11 @@ QString TgbTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeraca
             }
     }
     const report::PreparedReport relatorio = form->Preparar();
-    report::exportPdf(relatorio, caminho);
+    // A working copy in the private folder: the caller stores or merges it at once,
+    // and the folder goes with the process.
+    report::exportPdf(relatorio, caminho, report::PdfFile::Scratch);
     QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-    const QChar operacao = Operacao.isEmpty() ? QChar() : Operacao.at(0);
     if (operacao == u'I')
         imprimirRelatorio(relatorio, impressora);
     else if (operacao == u'V')

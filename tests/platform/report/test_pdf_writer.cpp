@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -16,6 +17,7 @@
 
 #include "platform/report/Barcode.h"
 #include "platform/report/PdfWriter.h"
+#include "platform/report/ReportError.h"
 #include "platform/report/ReportRender.h"
 #include "tests/platform/report/ReportTestSupport.h"
 
@@ -214,3 +216,38 @@ TEST_F(PdfWriter, AReportWithoutPagesIsAFileOfOneBlankPage) {
 }
 
 }  // namespace
+
+// A working copy (PdfFile::Scratch) is the same PDF as the durable file, written over
+// a longer file of the same name; a file it cannot write raises and leaves nothing.
+TEST_F(PdfWriter, AScratchCopyIsTheSamePdfAndAFailedOneLeavesNoFile) {
+    PreparedReport pintor;
+    {
+        report::PreparedPage page;
+        page.items.push_back(text({40, 40, 300, 20}, QStringLiteral("Peso → 450 kg"), Qt::AlignLeft | Qt::AlignVCenter,
+                                  face("Arial", 10)));
+        pintor.pages.push_back(page);
+    }
+    struct Case {
+        const char* name;
+        PreparedReport report;
+    };
+    const Case cases[] = {{"standard faces", samplePage()}, {"painter", pintor}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        report::exportPdf(c.report, path("duravel.pdf"));
+        {
+            QFile antigo(path("rascunho.pdf"));
+            ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+            antigo.write(QByteArray(200000, 'x'));
+        }
+        report::exportPdf(c.report, path("rascunho.pdf"), report::PdfFile::Scratch);
+        EXPECT_EQ(reporttest::pdfText(path("rascunho.pdf")), reporttest::pdfText(path("duravel.pdf")));
+        if (report::standardFacePdf(c.report))
+            EXPECT_EQ(QFileInfo(path("rascunho.pdf")).size(), QFileInfo(path("duravel.pdf")).size());
+        else
+            EXPECT_LT(QFileInfo(path("rascunho.pdf")).size(), 200000);
+    }
+    const QString semPasta = path("nao-existe/boleto.pdf");
+    EXPECT_THROW(report::exportPdf(samplePage(), semPasta, report::PdfFile::Scratch), report::EReportError);
+    EXPECT_FALSE(QFileInfo::exists(semPasta));
+}
