@@ -556,6 +556,38 @@ TEST_F(TX2NFe, MeiosDePagamento16a19) {
     }
 }
 
+// A console whose label shows no environment yet asks the manager's status for it: the
+// technical note is read for that environment and the message names it.
+TEST_F(TX2NFe, AmbienteDosPagamentosPedidoAoManagerSemRotulo) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral("DELETE FROM orbex_ven.historico_transacao_cartao;"
+                             "UPDATE orbex_mat.nota_saida SET forma_pgto_sefaz = '17' WHERE sequencial_nota_saida = 990001;"
+                             "INSERT INTO orbex_pdv.nota_tecnica_vigencia VALUES ('2020.006', 1.00, 1, '55', 'H',"
+                             " '2026-04-01 00:00:00')"));
+    testsupport::ManagerEdocTeste manager(base);
+    manager->defineStatus(QStringLiteral("[Status]\r\nAMBIENTE=Homologação|\r\nMODOATUAL=Normal|\r\nSCAN=108|x|\r\n"
+                                         "NORMAL=107|y|\r\n[Estatística]"));
+    // The console's client pointed at the stand-in manager as the entries point it.
+    empresa(1);
+    const auto parametro = [this](const char* nome) {
+        return console->Q_Parametros.FieldByName(QString::fromLatin1(nome)).AsString();
+    };
+    console->IdHTTP1.ServerURL = edoc::EnderecoManager(parametro("EDOC_HOST"), parametro("EDOC_PORTA"));
+    console->IdHTTP1.DefineCookie(edoc::LinhaCookie(parametro("CNPJ"), parametro("EDOC_GRUPO"), parametro("EDOC_USUARIO"),
+                                                    parametro("EDOC_SENHA")));
+    console->lblAmbiente->SetCaption(QString());
+    console->relogioEstacao = [] { return QDateTime(QDate(2026, 3, 31), QTime(23, 59)); };
+    EXPECT_THROW(gera(990001), db::EAbort);
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(u'|').toStdString();
+    ASSERT_FALSE(console->RichProgresso->Lines().empty());
+    EXPECT_EQ(console->RichProgresso->Lines().back().text,
+              QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
+                             "01/04/2026 para o ambiente de Homologação."));
+    int status = 0;
+    for (const auto& p : manager->pedidos()) status += p.caminho == "/ManagerAPIWeb/nfce/status";
+    EXPECT_EQ(status, 1);
+}
+
 TEST_F(TX2NFe, SeriePessoaFisica) {
     const struct {
         int serie;
