@@ -1,6 +1,7 @@
 #include "platform/data/DataSet.h"
 
 #include "platform/data/DataSetImpl.h"
+#include "platform/data/PgValues.h"
 #include "platform/data/Query.h"
 
 #include <numeric>
@@ -262,15 +263,19 @@ void DataSet::Impl::defineColumns(const std::vector<ColumnDef>& defs) {
     // with every field.
     QHash<QString, std::vector<Field*>> kept;
     for (const auto& owned : ownedFields)
-        if (!owned->Calculated()) kept[owned->FieldName().toCaseFolded()].push_back(owned.get());
+        if (!owned->Calculated()) kept[detail::nameKey(owned->FieldName())].push_back(owned.get());
     for (size_t i = 0; i < defs.size(); ++i) {
         const ColumnDef& def = defs[i];
         // Two columns of the same name ("a.CODIGO, b.CODIGO") keep both: the second
         // becomes CODIGO_1, as the plant's screens know them.
         QString fieldName = def.name;
-        for (int n = 1; names.contains(fieldName.toCaseFolded()); ++n) fieldName = def.name + u'_' + QString::number(n);
+        QString key = detail::nameKey(fieldName);
+        for (int n = 1; names.contains(key); ++n) {
+            fieldName = def.name + u'_' + QString::number(n);
+            key = detail::nameKey(fieldName);
+        }
         Field* field = nullptr;
-        if (const auto same = kept.constFind(fieldName.toCaseFolded()); same != kept.cend()) {
+        if (const auto same = kept.constFind(key); same != kept.cend()) {
             for (Field* candidate : *same) {
                 if (std::find(list.begin(), list.end(), candidate) == list.end()) {
                     field = candidate;
@@ -287,13 +292,14 @@ void DataSet::Impl::defineColumns(const std::vector<ColumnDef>& defs) {
             FieldAccess::place(*field, index, def.type, def.size, def.scale, def.serverName);
         }
         list.push_back(field);
-        names.insert(fieldName.toCaseFolded(), index);
+        names.insert(key, index);
     }
     for (Field* calc : calcFields) {
         const int index = static_cast<int>(list.size());
         FieldAccess::place(*calc, index, calc->DataType(), calc->Size(), calc->Scale());
         list.push_back(calc);
-        if (!names.contains(calc->FieldName().toCaseFolded())) names.insert(calc->FieldName().toCaseFolded(), index);
+        const QString key = detail::nameKey(calc->FieldName());
+        if (!names.contains(key)) names.insert(key, index);
     }
     for (Field* declared : declaredFields) {
         if (std::find(list.begin(), list.end(), declared) == list.end()) {
@@ -673,7 +679,7 @@ Field& DataSet::Fields(int index) const {
 }
 
 Field* DataSet::FindField(const QString& name) const {
-    const int index = d->byName.value(name.toCaseFolded(), -1);
+    const int index = d->byName.value(detail::nameKey(name), -1);
     return index < 0 ? nullptr : d->fields[static_cast<size_t>(index)];
 }
 
@@ -691,7 +697,7 @@ Field& DataSet::AddCalcField(const QString& name, FieldType type, int size) {
     Field* field = d->ownedFields.back().get();
     d->calcFields.push_back(field);
     d->fields.push_back(field);
-    d->byName.insert(name.toCaseFolded(), index);
+    d->byName.insert(detail::nameKey(name), index);
     return *field;
 }
 
@@ -710,7 +716,7 @@ Field& DataSet::DeclareField(const QString& name, FieldType type, int size, int 
     Field* field = d->ownedFields.back().get();
     d->declaredFields.push_back(field);
     d->fields.push_back(field);
-    d->byName.insert(name.toCaseFolded(), index);
+    d->byName.insert(detail::nameKey(name), index);
     return *field;
 }
 

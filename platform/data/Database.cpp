@@ -4,6 +4,8 @@
 #include "platform/data/Errors.h"
 #include "platform/data/Session.h"
 
+#include <libpq-fe.h>
+
 #include <QUuid>
 
 #include <algorithm>
@@ -247,6 +249,11 @@ void Database::SetHandle(std::intptr_t handle) {
 }
 
 std::intptr_t Database::Handle() const { return reinterpret_cast<std::intptr_t>(conn_); }
+
+QString Database::SessionUser() {
+    const char* login = PQuser(Connection());
+    return QString::fromUtf8(login != nullptr ? login : "");
+}
 
 PGconn* Database::Connection() {
     if (p_->lostInTransaction) {

@@ -89,6 +89,11 @@ public:
     // The live connection, connecting by Params first when there is none.
     PGconn* Connection();
 
+    // The login of the connection, the server's session_user (SET ROLE changes
+    // current_user, never it): libpq knows it, so no statement is sent. Connects first
+    // when there is no connection.
+    QString SessionUser();
+
     // Explicit transactions. InTransaction asks the server's connection state, so a
     // transaction opened or ended by a statement ("COMMIT;" in a block) is seen too.
     // StartTransaction inside an open one is a logic error. A statement that fails

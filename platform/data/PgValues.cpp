@@ -227,11 +227,50 @@ QVariant valueFromText(ValueKind kind, const char* text, int length) {
 }
 
 QString columnName(const char* name) {
-    QString text = QString::fromUtf8(name);
-    for (QChar c : text) {
-        if (c.isUpper()) return text;
+    // Names are nearly always ASCII: read and raised byte by byte, without Qt's
+    // Unicode case tables.
+    const std::size_t n = std::strlen(name);
+    bool ascii = true;
+    bool upper = false;
+    for (std::size_t i = 0; i < n && ascii; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        ascii = c < 0x80;
+        upper = upper || (c >= 'A' && c <= 'Z');
     }
-    return text.toUpper();
+    if (!ascii) {
+        QString text = QString::fromUtf8(name, static_cast<qsizetype>(n));
+        for (QChar c : text) {
+            if (c.isUpper()) return text;
+        }
+        return text.toUpper();
+    }
+    QString text(static_cast<qsizetype>(n), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        out[i] = QChar(char16_t(!upper && c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c));
+    }
+    return text;
+}
+
+QString nameKey(const QString& name) {
+    const qsizetype n = name.size();
+    const QChar* c = name.constData();
+    qsizetype first = 0;
+    for (; first < n; ++first) {
+        const char16_t u = c[first].unicode();
+        if (u >= 0x80) return name.toCaseFolded();
+        if (u >= u'A' && u <= u'Z') break;
+    }
+    if (first == n) return name;
+    QString key = name;
+    QChar* k = key.data();
+    for (qsizetype i = first; i < n; ++i) {
+        const char16_t u = k[i].unicode();
+        if (u >= 0x80) return name.toCaseFolded();
+        if (u >= u'A' && u <= u'Z') k[i] = QChar(char16_t(u + (u'a' - u'A')));
+    }
+    return key;
 }
 
 Oid oidForFieldType(FieldType type) {

@@ -73,6 +73,12 @@ QDateTime dateTimeFromText(ValueKind kind, const char* text, int length);
 // names unquoted columns; anything else stays as the server gives it.
 QString columnName(const char* name);
 
+// The key under which a dataset finds a field and a statement a parameter: the name
+// case-folded. Names are nearly always ASCII, whose folding is lower-casing A to Z;
+// those are folded here without Qt's full Unicode folding, and a name already in
+// lower case is returned shared.
+QString nameKey(const QString& name);
+
 // Parameters of one statement, in $n order.
 class BoundParams {
 public:

@@ -313,7 +313,7 @@ bool Query::internalRefreshRecord() {
     }
     RowValues values = d.curValues(row);
     for (int c = 0; c < PQnfields(r); ++c) {
-        const int index = d.byName.value(detail::columnName(PQfname(r, c)).toCaseFolded(), -1);
+        const int index = d.byName.value(detail::nameKey(detail::columnName(PQfname(r, c))), -1);
         if (index < 0 || index >= d.dataCount()) continue;
         values[static_cast<size_t>(index)] =
             PQgetisnull(r, 0, c) ? QVariant()

@@ -1,5 +1,7 @@
 #include "platform/data/SqlText.h"
 
+#include "platform/data/PgValues.h"
+
 #include <QHash>
 
 #include <mutex>
@@ -187,7 +189,7 @@ PreparedSql rewriteSql(const QString& s) {
                     while (j < n && sqlTextParamPart(s[j])) ++j;
                     name = s.mid(i + 1, j - i - 1);
                 }
-                const QString key = name.toCaseFolded();
+                const QString key = nameKey(name);
                 auto it = numbers.constFind(key);
                 int number;
                 if (it == numbers.constEnd()) {

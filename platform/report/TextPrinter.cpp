@@ -232,9 +232,11 @@ QStringList TextDocument::pageLines(int page) const {
 }
 
 void TextDocument::appendPlainLine(QByteArray& out, const Line& line, const TextOutputOptions& options) const {
-    QString text;
-    text.reserve(static_cast<qsizetype>(line.cells.size()));
-    for (const Cell& cell : line.cells) text += QChar(cell.ch);
+    // Written straight into the line's buffer: appending character by character costs
+    // a call each, and a listing has hundreds of thousands of them.
+    QString text(static_cast<qsizetype>(line.cells.size()), Qt::Uninitialized);
+    QChar* p = text.data();
+    for (const Cell& cell : line.cells) *p++ = QChar(cell.ch);
     out += encodeText(text, options.encoding);
 }
 

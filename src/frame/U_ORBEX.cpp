@@ -327,11 +327,9 @@ QString NomeInstalacao() {
 }
 
 QString UsuarioBanco() {
-    // session_user: the login; after SET ROLE current_user names the application role.
-    db::Query q(db::Data_Base());
-    q.SQL = {QStringLiteral("select upper(session_user) \"USER\" from dual")};
-    q.Open();
-    return q.FieldByName(QStringLiteral("USER")).AsString();
+    // session_user, the login, in upper case; after SET ROLE current_user names the
+    // application role.
+    return db::Data_Base().SessionUser().toUpper();
 }
 
 qint64 CodigoUsuarioBanco() {

@@ -5,7 +5,9 @@
 //                an outgoing note with items, invoice and instalments, e-mail addresses
 //                and a card payment in homologation; an incoming farmer note of layout
 //                3.10 with its producer notes; an export note with import declarations,
-//                additions, indirect export split among containers and a drawback act
+//                additions, indirect export split among containers and a drawback act;
+//                each also sent through the NF-e entry's "Envia", the stand-in manager's
+//                decoded "arquivo" compared with the same file
 //   row writer   null, empty, blank and multi-line columns; the key column; one column
 //   rules        the ICMS code sets; the technical-note dates; the intermediary line
 //                removed before its date; payment means 16 to 19; the natural-person
@@ -23,6 +25,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -31,6 +34,7 @@
 #include "src/edoc/TX2.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/frame/U_ORBEX.h"
+#include "tests/support/ManagerEdocTeste.h"
 #include "tests/support/TestDatabase.h"
 
 using testsupport::TestDatabase;
@@ -273,6 +277,55 @@ TEST_F(TX2NFe, ExportacaoComDeclaracoesAdicoesExportacaoIndiretaEDrawback) {
     comparaGolden(nfe.NFe, "exportacao_indireta.tx2");
 }
 
+// The golden notes sent through the console's "Envia" of the NF-e entry: the manager
+// receives, decoded from its form field, the batch lines and the note's text byte for
+// byte as the golden file has it.
+struct NotaGolden {
+    const char* fixture;
+    int id;
+    const char* arquivo;
+    const char* ambiente;  // the environment word of the manager's status
+};
+
+const NotaGolden kNotasGolden[] = {
+    {kSaida, 990001, "saida_cartao_homologacao.tx2", "Homologação"},
+    {kEntradaProdutor, 990002, "entrada_produtor_310.tx2", "Produção"},
+    {kExportacao, 990003, "exportacao_indireta.tx2", "Homologação"},
+};
+
+class TX2NFeEnviado : public TX2NFe, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TX2NFeEnviado, ManagerRecebeOTextoDoArquivo) {
+    const NotaGolden& nota = kNotasGolden[GetParam()];
+    base.exec(QString::fromUtf8(nota.fixture));
+    testsupport::ManagerEdocTeste manager(base);
+    // The technical notes are read by the first letter of the environment the status
+    // names, as the golden files were built.
+    manager->defineStatus(QStringLiteral("[Status]\r\nAMBIENTE=") + QString::fromUtf8(nota.ambiente) +
+                          QStringLiteral("|\r\nMODOATUAL=Normal|\r\nSCAN=108|Serviço Paralisado Momentaneamente|\r\n"
+                                         "NORMAL=107|Serviço em Operação|\r\n[Estatística]\r\nTEMPOMEDIO=1"));
+    seam.OnShowModal([](QWidget& w) {
+        static_cast<TF_eDoc&>(w).btnEnvia->click();
+        return int(ui::mrOk);
+    });
+    console->gerenciarNFe(nota.id);
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(u'|').toStdString();
+
+    std::vector<edocfake::Pedido> envios;
+    for (const auto& p : manager->pedidos())
+        if (p.caminho == "/ManagerAPIWeb/nfe/envia") envios.push_back(p);
+    ASSERT_EQ(envios.size(), 1u);
+    const QString arquivo = envios[0].campo(QStringLiteral("arquivo"));
+    const QString formato = QStringLiteral("\r\nFormato=tx2\r\n");
+    const qsizetype inicio = arquivo.indexOf(formato);
+    ASSERT_GT(inicio, 0) << arquivo.left(200).toStdString();
+    EXPECT_TRUE(arquivo.startsWith(QStringLiteral("NumLote=")));
+    comparaGolden(arquivo.mid(inicio + formato.size()).split(QStringLiteral("\r\n")), nota.arquivo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, TX2NFeEnviado, ::testing::Range(0, 3),
+                         [](const auto& caso) { return std::string("nota") + std::to_string(kNotasGolden[caso.param].id); });
+
 // ---- The row writer ---------------------------------------------------------------------
 
 TEST_F(TX2NFe, EscreverTagsNulosVaziosBrancosLinhasEChave) {
@@ -501,6 +554,38 @@ TEST_F(TX2NFe, MeiosDePagamento16a19) {
         console->relogioEstacao = [] { return QDateTime(QDate(2026, 4, 1), QTime(0, 0)); };
         EXPECT_TRUE(gera(990001).NFe.contains(QStringLiteral("TPAG_YA02=") + QString::fromLatin1(codigo)));
     }
+}
+
+// A console whose label shows no environment yet asks the manager's status for it: the
+// technical note is read for that environment and the message names it.
+TEST_F(TX2NFe, AmbienteDosPagamentosPedidoAoManagerSemRotulo) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral("DELETE FROM orbex_ven.historico_transacao_cartao;"
+                             "UPDATE orbex_mat.nota_saida SET forma_pgto_sefaz = '17' WHERE sequencial_nota_saida = 990001;"
+                             "INSERT INTO orbex_pdv.nota_tecnica_vigencia VALUES ('2020.006', 1.00, 1, '55', 'H',"
+                             " '2026-04-01 00:00:00')"));
+    testsupport::ManagerEdocTeste manager(base);
+    manager->defineStatus(QStringLiteral("[Status]\r\nAMBIENTE=Homologação|\r\nMODOATUAL=Normal|\r\nSCAN=108|x|\r\n"
+                                         "NORMAL=107|y|\r\n[Estatística]"));
+    // The console's client pointed at the stand-in manager as the entries point it.
+    empresa(1);
+    const auto parametro = [this](const char* nome) {
+        return console->Q_Parametros.FieldByName(QString::fromLatin1(nome)).AsString();
+    };
+    console->IdHTTP1.ServerURL = edoc::EnderecoManager(parametro("EDOC_HOST"), parametro("EDOC_PORTA"));
+    console->IdHTTP1.DefineCookie(edoc::LinhaCookie(parametro("CNPJ"), parametro("EDOC_GRUPO"), parametro("EDOC_USUARIO"),
+                                                    parametro("EDOC_SENHA")));
+    console->lblAmbiente->SetCaption(QString());
+    console->relogioEstacao = [] { return QDateTime(QDate(2026, 3, 31), QTime(23, 59)); };
+    EXPECT_THROW(gera(990001), db::EAbort);
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(u'|').toStdString();
+    ASSERT_FALSE(console->RichProgresso->Lines().empty());
+    EXPECT_EQ(console->RichProgresso->Lines().back().text,
+              QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
+                             "01/04/2026 para o ambiente de Homologação."));
+    int status = 0;
+    for (const auto& p : manager->pedidos()) status += p.caminho == "/ManagerAPIWeb/nfce/status";
+    EXPECT_EQ(status, 1);
 }
 
 TEST_F(TX2NFe, SeriePessoaFisica) {

@@ -13,6 +13,7 @@
 #include "platform/data/Format.h"
 #include "platform/data/Query.h"
 #include "src/edoc/TX2.h"
+#include "src/edoc/manager/EndpointsManager.h"
 #include "src/edoc/nfe/TagsNFeSql.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
@@ -384,8 +385,11 @@ void TF_eDoc::incluirPagamentoNFe(QStringList& TX2, double id_nota) {
     QString enviou = linhaIntermediador >= 0 && TX2[linhaIntermediador].section(QLatin1Char('='), 1) == u"1"
                          ? QStringLiteral("1")
                          : QStringLiteral("0");
-    // 2.
-    const QString textoAmbiente = lblAmbiente->Caption().trimmed();
+    // 2. A console that has not shown the status yet asks the manager for its
+    // environment (the reply is read without the exception check).
+    QString textoAmbiente = lblAmbiente->Caption().trimmed();
+    if (textoAmbiente.isEmpty())
+        textoAmbiente = edoc::lerStatusServico(IdHTTP1.Get(edoc::endpoint::status(edoc::endpoint::nfce))).ambiente;
     const QString ambiente = tagsLetraAmbiente(textoAmbiente);
     // 3.
     const double empresa = retornaEmpresaNotaFiscal(id_nota);

@@ -76,6 +76,28 @@ TEST_F(SessionTest, AdoptedHandleGetsAnIdentityNoHookAndIsNeverClosed) {
     PQfinish(host);
 }
 
+// The login is the server's session_user, whatever role the session set, on a
+// connection of its own and on an adopted one, and asking for it sends nothing.
+TEST_F(SessionTest, SessionUserIsTheLoginWithoutAStatement) {
+    int enviados = 0;
+    session->OnStatementSent = [&enviados](const db::Database::SentStatement&) { ++enviados; };
+    const QString login = session->SessionUser();
+    session->OnStatementSent = nullptr;
+    EXPECT_EQ(enviados, 0);
+    EXPECT_EQ(login, one({"select session_user::text"}).toString());
+    EXPECT_NE(login, one({"select current_user::text"}).toString());  // the hook's SET ROLE
+
+    const QByteArray conninfo = QStringLiteral("dbname=%1 user=operador").arg(tdb.name()).toUtf8();
+    PGconn* host = PQconnectdb(conninfo.constData());
+    ASSERT_EQ(PQstatus(host), CONNECTION_OK);
+    {
+        db::Database adopted(QStringLiteral("Adotada"));
+        adopted.SetHandle(reinterpret_cast<std::intptr_t>(host));
+        EXPECT_EQ(adopted.SessionUser(), QStringLiteral("operador"));
+    }
+    PQfinish(host);
+}
+
 // Server warnings reach the module's log; notices stay where the connection sent them,
 // and the host's handle gets its own receiver back when the module lets it go.
 TEST_F(SessionTest, ServerWarningsGoToTheModulesLogAndTheHostKeepsItsReceiver) {

@@ -2,6 +2,7 @@
 // the server would read them as values, and derived tables get the alias that
 // PostgreSQL requires.
 
+#include "platform/data/PgValues.h"
 #include "platform/data/SqlText.h"
 
 #include "tests/support/QtPrint.h"
@@ -95,6 +96,28 @@ TEST(SqlText, FindsMarkerLinesWhateverTheSpacingAndCase) {
     EXPECT_EQ(db::detail::findMarkerLine(lines, u"/* Clausula WHERE */"), 1);
     EXPECT_EQ(db::detail::findMarkerLine(lines, u"/* Clausula ORDER BY */"), 2);
     EXPECT_EQ(db::detail::findMarkerLine({"select 1"}, u"/* Clausula WHERE */"), -1);
+}
+
+// Fields and parameters are found by their folded names: the short road for ASCII
+// names gives what the full folding gives, and other names take the full folding.
+TEST(SqlText, NameKeyFoldsAsUnicodeFoldingDoes) {
+    for (const char* nome : {"CODIGO_EMPRESA", "codigo_empresa", "Valor_Total_1", "", "_", "A", "z9_Z", "ID_A03",
+                             "Descrição", "AÇÃO", "ǅ", "straße", "ΣΊΣΥΦΟΣ", "K"}) {
+        const QString texto = QString::fromUtf8(nome);
+        EXPECT_EQ(db::detail::nameKey(texto), texto.toCaseFolded()) << nome;
+    }
+}
+
+// Result columns as the plant's server names them: an all lower-case name in upper
+// case, any name with a capital letter as it was written.
+TEST(SqlText, ColumnNamesInTheServersCase) {
+    const struct {
+        const char* servidor;
+        const char* campo;
+    } casos[] = {{"codigo_empresa", "CODIGO_EMPRESA"}, {"x1_y", "X1_Y"}, {"", ""},       {"ID_A03", "ID_A03"},
+                 {"vProd_I11", "vProd_I11"},        {"ação", "AÇÃO"}, {"Ação", "Ação"}, {"sequência_1", "SEQUÊNCIA_1"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(db::detail::columnName(c.servidor), QString::fromUtf8(c.campo)) << c.servidor;
 }
 
 }  // namespace
