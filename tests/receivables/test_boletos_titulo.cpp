@@ -10,8 +10,10 @@
 // "Visualiza" opens the stored boleto), the same road through the fake boleto service;
 // the refusals of "Atualizar", "Substituir" and "Complementar" as tables; the enabling
 // rule with and without a Supplier code; the next title number; the complementary title
-// made, refused undoing once its boleto is stored, and undone; the PEFIN boleto with an
-// injected failure; the e-mail composer's tags, attachment and preset text.
+// made, refused undoing once its boleto is stored, and undone; the accounting-account
+// checks and search of the complementary dialog with and without the unified chart,
+// beside the detail's; the bank's default account offered by both; the PEFIN boleto
+// with an injected failure; the e-mail composer's tags, attachment and preset text.
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "src/boleto/U_PlugBoleto.h"
+#include "src/forms/C_PesquisaGlobal.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
 #include "src/integration/U_Notify.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
@@ -328,7 +331,14 @@ TEST_F(BoletosTitulo, TheCodeEditsLockTheBankOfACollectionSpeciesAndAskWhichOfSe
         EXPECT_EQ(c.edtBanco->Text(), QStringLiteral("1"));
         EXPECT_FALSE(c.edtBanco->Enabled());
         EXPECT_FALSE(c.b_banco->Enabled());
-        EXPECT_TRUE(c.edtContaCorrente->Text().isEmpty());  // the species clears the account
+        // The species clears the account; its bank, new to the bank edit, offers its
+        // default account.
+        EXPECT_EQ(c.edtContaCorrente->Text(), QStringLiteral("45871"));
+        EXPECT_EQ(c.v_sequencial_conta_corrente, 1);
+        // Left again, with bank 1 already held by the bank edit, it only clears it.
+        c.edtEspecieCobrancaExit(c.edtEspecieCobranca);
+        EXPECT_TRUE(c.edtContaCorrente->Text().isEmpty());
+        EXPECT_EQ(c.v_sequencial_conta_corrente, 0);
         c.edtEspecieCobranca->SetText(QStringLiteral("74002"));
         c.edtEspecieCobrancaExit(c.edtEspecieCobranca);
         EXPECT_TRUE(c.edtBanco->Enabled());
@@ -342,6 +352,129 @@ TEST_F(BoletosTitulo, TheCodeEditsLockTheBankOfACollectionSpeciesAndAskWhichOfSe
     naAba(74422, &Detalhe::TabBoleto, [&](Detalhe& d) { d.btnComplementar->Click(); });
     EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral(
                                 "Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!")});
+}
+
+// The accounting accounts of the checks below (title company 1, whose head office is
+// company 7 under the unified chart):
+//   4151  a leaf account of company 1;
+//   4152  an account of company 1 with a child, 4251, the head office's leaf account;
+//   4901  deactivated, 4902 not enabled for finance (both with a company 1 account);
+//   96013 an account of company 2 only.
+const char* const kPlanoUnificado =
+    "update orbex.config_orbex set plano_contas_unificado = 1;"
+    "insert into orbex_fis.filial (codigo_empresa, codigo_empresa_filial) values (7, 1);"
+    "insert into orbex_fis.conta_contabil (id_conta_contabil, codigo_empresa, conta, descricao, id_conta_pai, possui_centro_custo) values"
+    " (96101, 1, 4151, 'VENDA DE COUROS', null, 0), (96102, 1, 4152, 'VENDA DE SEBO', null, 0),"
+    " (96103, 7, 4251, 'ALUGUEL DE PASTAGEM', 96102, 0), (96104, 1, 4901, 'CONTA ENCERRADA', null, 0),"
+    " (96105, 1, 4902, 'PROVISÃO', null, 0), (96106, 2, 96013, 'RENDIMENTOS DE APLICAÇÃO', null, 0);";
+
+// The codes the commitment search of the dialog offers.
+QStringList codigosDaPesquisa(Complementar& c, ui::ScriptedSeam& seam)
+{
+    QStringList codigos;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(janela);
+        pesquisa.B_Pesquisa->Click();
+        for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+            codigos << pesquisa.Query.FieldByName(QStringLiteral("Código")).AsString();
+        return static_cast<int>(ui::mrCancel);
+    });
+    c.b_conta_contabil->Click();
+    return codigos;
+}
+
+TEST_F(BoletosTitulo, TheAccountingAccountOfTheNewTitleIsCheckedUnderTheCompanyAndLeafConditions)
+{
+    struct Caso {
+        const char* codigo;
+        const char* aviso;
+    };
+    auto confere = [&](const std::vector<Caso>& casos, const QStringList& pesquisa) {
+        depois<Complementar>([&](Complementar& c) {
+            EXPECT_EQ(codigosDaPesquisa(c, seam), pesquisa);
+            for (const Caso& caso : casos) {
+                seam.messages.clear();
+                c.edtContaContabil->SetText(QString::fromLatin1(caso.codigo));
+                c.edtContaContabilExit(c.edtContaContabil);
+                const QStringList esperado = *caso.aviso ? QStringList{QString::fromUtf8(caso.aviso)} : QStringList{};
+                EXPECT_EQ(seam.Texts(), esperado) << caso.codigo;
+            }
+            // Under the unified chart the detail's cost-object coupling ran on the last code.
+            if (F_Titulo_Receber_Novo_Detalhe->plano_contas_unificado == 1) {
+                EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe->Q_ContaContabil.ParamByName(QStringLiteral("CODIGO_EMPENHO")).AsInteger(), 4251);
+            }
+            return static_cast<int>(ui::mrCancel);
+        });
+        naAba(74422, &Detalhe::TabBoleto, [&](Detalhe& d) {
+            d.btnComplementar->Click();
+            if (d.plano_contas_unificado != 1)
+                return;
+            // The detail's own exit names an account with children by its level; in the
+            // dialog, where only leaf accounts are looked for, it reads as deactivated.
+            seam.messages.clear();
+            d.MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetAsInteger(4152);
+            EXPECT_THROW(d.DBEdit3Exit(d.DBEdit3), db::EAbort);
+            EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Não pode haver lançamentos para conta 4152 porque ela não é do Ultimo Nível")});
+            d.MainTable->Cancel();
+        });
+        lista->Free();
+        lista = nullptr;
+    };
+    // Without the unified chart only the commitment's own flags count.
+    confere({{"4901", "Empenho Desativado!!"},
+             {"4902", "Empenho não ativado para Financeiro!!"},
+             {"99999", "Empenho Desativado!!"},
+             {"4152", ""},
+             {"96013", ""}},
+            {QStringLiteral("4151"), QStringLiteral("4152"), QStringLiteral("4251"), QStringLiteral("96012"), QStringLiteral("96013")});
+    banco.exec(QString::fromUtf8(kPlanoUnificado));
+    confere({{"4151", ""},
+             {"4152", "Conta Contábil Desativada!!"},
+             {"4901", "Conta Contábil Desativada!!"},
+             {"4902", "Conta Contábil não ativada para Financeiro!!"},
+             {"96013", "Conta Contábil Desativada!!"},
+             {"99999", "Conta Contábil Desativada!!"},
+             {"4O51", "Conta Contábil Desativada!!"},
+             {"4251", ""}},
+            {QStringLiteral("4151"), QStringLiteral("4251")});
+}
+
+TEST_F(BoletosTitulo, LeavingTheBankEditOffersTheBanksDefaultAccountOfTheTitlesCompany)
+{
+    depois<Complementar>([&](Complementar& c) {
+        auto banco_ = [&](const char* codigo) {
+            c.edtBancoEnter(c.edtBanco);
+            c.edtBanco->SetText(QString::fromLatin1(codigo));
+            c.edtBancoExit(c.edtBanco);
+            return c.edtContaCorrente->Text() + QLatin1Char('|') + QString::number(c.v_sequencial_conta_corrente) + QLatin1Char('|') +
+                   c.lblContaCorrente->Caption();
+        };
+        EXPECT_EQ(c.edtBanco->Text(), QStringLiteral("1"));
+        EXPECT_EQ(banco_("341"), QStringLiteral("27654|3|ITAU COBRANCA MATRIZ"));
+        c.LimpaContaCorrente();
+        EXPECT_EQ(banco_("341"), QStringLiteral("|0|"));  // the same bank again offers nothing
+        // Bank 756's default account belongs to company 2, which is no head office of 1.
+        EXPECT_EQ(banco_("756"), QStringLiteral("|0|"));
+        banco.exec(QStringLiteral("update orbex.config_orbex set conta_corrente_titulo_receber = 0"));
+        EXPECT_EQ(banco_("1"), QStringLiteral("|0|"));
+        banco.exec(QStringLiteral("update orbex.config_orbex set conta_corrente_titulo_receber = 1"));
+        EXPECT_EQ(banco_("104"), QStringLiteral("3107|5|CAIXA COBRANCA MATRIZ"));
+        EXPECT_EQ(banco_(""), QStringLiteral("3107|5|CAIXA COBRANCA MATRIZ"));
+        EXPECT_EQ(c.NewCodBanco, 0);
+        return static_cast<int>(ui::mrCancel);
+    });
+    naAba(74422, &Detalhe::TabBoleto, [&](Detalhe& d) {
+        d.btnComplementar->Click();
+        // The detail's bank edit offers the same account.
+        db::Query& t = *d.MainTable;
+        d.DBEdit27Enter(d.DBEdit27);
+        t.FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(341);
+        d.DBEdit27Exit(d.DBEdit27);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger(), 3);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString(), QStringLiteral("27654"));
+        t.Cancel();
+    });
+    EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'|').toStdString();
 }
 
 // ---- PEFIN and e-mail ---------------------------------------------------------------
