@@ -12,8 +12,10 @@
 // rule with and without a Supplier code; the next title number; the complementary title
 // made, refused undoing once its boleto is stored, and undone; the accounting-account
 // checks and search of the complementary dialog with and without the unified chart,
-// beside the detail's; the bank's default account offered by both; the PEFIN boleto
-// with an injected failure; the e-mail composer's tags, attachment and preset text.
+// beside the detail's; the bank's default account offered by both; "Imprime" of a new
+// title on a "PM" account (the print dialog, then the reprint through the fake boleto
+// service); the PEFIN boleto with an injected failure; the e-mail composer's tags,
+// attachment and preset text.
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +82,23 @@ protected:
         });
         lista->B_Altera->Click();
     }
+    // The client's settings point at the fake service.
+    static void apontaServico(const testsupport::FakeHttpServer& servico)
+    {
+        qputenv("ORBEX_PLUGBOLETO_URL", QByteArray::fromStdString(servico.baseUrl()));
+        qputenv("ORBEX_PLUGBOLETO_URL_DOWNLOAD", QByteArray::fromStdString(servico.baseUrl()));
+        qputenv("ORBEX_PLUGBOLETO_TOKEN", "0123456789abcdef0123456789abcdef");
+        qputenv("ORBEX_PLUGBOLETO_CNPJ", "11222333000181");
+    }
+    // The service registers every boleto under `id`, holds it issued and prints it as
+    // batch "L1".
+    static void respondeComoServico(testsupport::FakeHttpServer& servico, const std::string& id)
+    {
+        servico.setDefaultReply("/api/v1/boletos/lote", {200, "{\"_dados\":{\"_sucesso\":[{\"idintegracao\":\"" + id + "\"}],\"_falha\":[]}}"});
+        servico.setDefaultReply("/api/v1/boletos", {200, "{\"_dados\":[{\"idintegracao\":\"" + id + "\",\"situacao\":\"EMITIDO\"}]}"});
+        servico.setDefaultReply("/api/v1/boletos/impressao/lote", {200, "{\"_dados\":{\"protocolo\":\"L1\"}}"});
+        servico.setDefaultReply("/api/v1/boletos/impressao/lote/L1", {200, "%PDF-1.4 servico", "application/pdf"});
+    }
     qint64 boletos(qint64 titulo) const
     {
         return conta(QStringLiteral("select count(*) from orbex_fin.titulo_receber_boleto where sequencial_titulo_receber = %1").arg(titulo));
@@ -131,15 +150,8 @@ TEST_F(BoletosTitulo, AtualizarOpensTheDialogWhoseVisualizaStoresTheBoletoAndASe
 TEST_F(BoletosTitulo, APmAccountGoesThroughTheBoletoServiceInstead)
 {
     testsupport::FakeHttpServer servico;
-    qputenv("ORBEX_PLUGBOLETO_URL", QByteArray::fromStdString(servico.baseUrl()));
-    qputenv("ORBEX_PLUGBOLETO_URL_DOWNLOAD", QByteArray::fromStdString(servico.baseUrl()));
-    qputenv("ORBEX_PLUGBOLETO_TOKEN", "0123456789abcdef0123456789abcdef");
-    qputenv("ORBEX_PLUGBOLETO_CNPJ", "11222333000181");
-    servico.setDefaultReply("/api/v1/boletos/lote",
-                            {200, "{\"_dados\":{\"_sucesso\":[{\"idintegracao\":\"PB74421\"}],\"_falha\":[]}}"});
-    servico.setDefaultReply("/api/v1/boletos", {200, "{\"_dados\":[{\"idintegracao\":\"PB74421\",\"situacao\":\"EMITIDO\"}]}"});
-    servico.setDefaultReply("/api/v1/boletos/impressao/lote", {200, "{\"_dados\":{\"protocolo\":\"L1\"}}"});
-    servico.setDefaultReply("/api/v1/boletos/impressao/lote/L1", {200, "%PDF-1.4 servico", "application/pdf"});
+    apontaServico(servico);
+    respondeComoServico(servico, "PB74421");
     depois<Dialogo>([](Dialogo& dialogo) {
         dialogo.mmJustificativa->SetText(QStringLiteral("Boleto registrado no serviço"));
         dialogo.B_Visualiza->Click();
@@ -166,10 +178,7 @@ TEST_F(BoletosTitulo, APmAccountGoesThroughTheBoletoServiceInstead)
 TEST_F(BoletosTitulo, ANossoNumeroThatCannotBeDrawnIsToldAndNothingIsSent)
 {
     testsupport::FakeHttpServer servico;
-    qputenv("ORBEX_PLUGBOLETO_URL", QByteArray::fromStdString(servico.baseUrl()));
-    qputenv("ORBEX_PLUGBOLETO_URL_DOWNLOAD", QByteArray::fromStdString(servico.baseUrl()));
-    qputenv("ORBEX_PLUGBOLETO_TOKEN", "0123456789abcdef0123456789abcdef");
-    qputenv("ORBEX_PLUGBOLETO_CNPJ", "11222333000181");
+    apontaServico(servico);
     testsupport::InjetaFalha(banco, QStringLiteral("orbex_fin.banco"), QStringLiteral("before update of numero_boleto"));
     depois<Dialogo>([](Dialogo& dialogo) {
         dialogo.mmJustificativa->SetText(QStringLiteral("Boleto registrado no serviço"));
@@ -475,6 +484,70 @@ TEST_F(BoletosTitulo, LeavingTheBankEditOffersTheBanksDefaultAccountOfTheTitlesC
         t.Cancel();
     });
     EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'|').toStdString();
+}
+
+TEST_F(BoletosTitulo, ImprimeOfANewTitleOnAPmAccountOpensThePrintDialogThenReprintsThroughTheBoletoService)
+{
+    testsupport::FakeHttpServer servico;
+    apontaServico(servico);
+    respondeComoServico(servico, "PBNOVO");
+    QStringList impressos;
+    setImpressoraArquivos([&](const QString& arquivo) {
+        impressos << arquivo;
+        return true;
+    });
+    qint64 novo = 0;
+    std::size_t antesDaReimpressao = 0;
+    depois<Complementar>([&](Complementar& c) {
+        c.edtContaCorrente->SetText(QStringLiteral("45999"));  // account 74421, remittance type "PM"
+        c.edtContaCorrenteExit(c.edtContaCorrente);
+        EXPECT_EQ(c.v_sequencial_conta_corrente, 74421);
+        c.B_GravarClick(c.B_Gravar);
+        novo = c.Q_TituloReceberGerado.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger();
+        // No stored boleto yet: the print dialog of the new title.
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& dialogo = dynamic_cast<Dialogo&>(janela);
+            dialogo.mmJustificativa->SetText(QStringLiteral("Boleto do título complementar"));
+            dialogo.B_Visualiza->Click();
+            return static_cast<int>(ui::mrCancel);
+        });
+        c.b_imprimeClick(c.b_imprime);
+        EXPECT_EQ(boletos(novo), 1);
+        antesDaReimpressao = servico.requests().size();
+        c.b_imprimeClick(c.b_imprime);
+        return static_cast<int>(ui::mrCancel);
+    });
+    QStringList mensagens;
+    naAba(74422, &Detalhe::TabBoleto, [&](Detalhe& d) {
+        d.btnComplementar->Click();
+        mensagens = seam.Texts();
+    });
+    setImpressoraArquivos({});
+    ASSERT_NE(novo, 0);
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Conversão realizada com sucesso! Gerado a Chave %1").arg(novo)});
+    // The reprint registers the stored boleto again and prints one batch of it.
+    const auto pedidos = servico.requests();
+    ASSERT_EQ(pedidos.size(), antesDaReimpressao + 4);
+    std::vector<std::string> caminhos;
+    for (std::size_t i = antesDaReimpressao; i < pedidos.size(); ++i)
+        caminhos.push_back(pedidos[i].method + " " + pedidos[i].path);
+    EXPECT_EQ(caminhos, (std::vector<std::string>{"POST /api/v1/boletos/lote", "GET /api/v1/boletos", "POST /api/v1/boletos/impressao/lote",
+                                                  "GET /api/v1/boletos/impressao/lote/L1"}));
+    const std::string registro = pedidos[antesDaReimpressao].body;
+    const QString nossoNumero =
+        valor(QStringLiteral("select numero_titulo_banco from orbex_fin.titulo_receber where sequencial_titulo_receber = %1").arg(novo)).toString();
+    EXPECT_NE(nossoNumero, QStringLiteral("."));
+    EXPECT_NE(registro.find("\"TituloNossoNumero\":\"" + nossoNumero.toStdString() + "\""), std::string::npos) << registro;
+    EXPECT_NE(registro.find("\"TituloNumeroDocumento\":\"RC-74423/1\""), std::string::npos) << registro;
+    EXPECT_EQ(valor(QStringLiteral("select id_integracao_plugboleto || '|' || tipo_remessa from orbex_fin.titulo_receber"
+                                   " where sequencial_titulo_receber = %1")
+                        .arg(novo))
+                  .toString(),
+              QStringLiteral("PBNOVO|PM"));
+    EXPECT_EQ(boletos(novo), 1);  // reprinting stores no second boleto
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_TRUE(impressos[0].endsWith(QStringLiteral("/TALVENORPlugBoleto.pdf")));
+    EXPECT_EQ(abertos.size(), 1);  // the print dialog's Visualiza
 }
 
 // ---- PEFIN and e-mail ---------------------------------------------------------------
