@@ -11,6 +11,7 @@
 #include "src/forms/C_PesquisaGlobal.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/receivables/EmpenhoTitulo.h"
 #include "src/receivables/U_GerarParcelasContasReceber.h"
 #include "src/receivables/ReceberComum.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
@@ -41,19 +42,8 @@ const QStringList kEmpresas{
 
 void TF_Titulo_Receber_Novo_Detalhe::b_empenhoClick(ui::TObject*) {
     if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
-    QStringList sql{
-        QStringLiteral("SELECT /*PRG #4050*/ E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM ORBEX_GER.EMPENHO E"),
-        QStringLiteral("  JOIN ORBEX_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"),
-    };
-    if (plano_contas_unificado == 1)
-        sql << QStringLiteral("  JOIN ORBEX_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO"
-                              " AND ORBEX_FIN.PERTENCE_EMPRESA(C.CODIGO_EMPRESA, :CODIGO_EMPRESA)"
-                              " AND ORBEX_FIS.PKG_CONTA_CONTABIL__POSSUI_FILHOS(C.CONTA) = 0");
-    sql << QStringLiteral(" WHERE G.TIPO IN ('R', 'I') AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1")
-        << QStringLiteral("   AND UPPER(E.DESCRICAO) LIKE :wordsearch") << QStringLiteral(" ORDER BY 2");
-    std::vector<std::pair<QString, QVariant>> params;
-    if (plano_contas_unificado == 1) params.emplace_back(QStringLiteral("CODIGO_EMPRESA"), Titulo().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-    const QVariant codigo = trPesquisa(sql, 2, true, params);
+    const QVariant codigo =
+        receivables::PesquisaEmpenhoTitulo(plano_contas_unificado == 1, Titulo().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     if (codigo.isNull()) return;
     if (!Editando()) Titulo().Edit();
     Titulo().FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(codigo);
@@ -67,32 +57,10 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit(ui::TObject*) {
     t.FieldByName(QStringLiteral("DESCRICAO_EMPENHO"))
         .SetValue(BuscaCampo(QStringLiteral("ORBEX_GER.EMPENHO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_EMPENHO"), {}, codigo));
     if (plano_contas_unificado == 1) verifica_conta_contabil(codigo.toDouble());
-    QString recusa;
-    if (plano_contas_unificado != 0) {
-        db::Query q(db::Data_Base());
-        q.SQL = {QStringLiteral("SELECT /*PRG #4050*/ ORBEX_FIS.PKG_CONTA_CONTABIL__POSSUI_FILHOS(C.CONTA) POSSUI_FILHOS, E.ATIVO,"),
-                 QStringLiteral("       E.TIPO_EMPENHO_FINANCEIRO FROM ORBEX_GER.EMPENHO E"),
-                 QStringLiteral("  JOIN ORBEX_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO"),
-                 QStringLiteral(" WHERE E.CODIGO_EMPENHO = :CODIGO AND ORBEX_FIN.PERTENCE_EMPRESA(C.CODIGO_EMPRESA, :EMPRESA) LIMIT 1")};
-        q.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
-        q.ParamByName(QStringLiteral("EMPRESA")).SetValue(t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-        q.Open();
-        if (!q.IsEmpty() && q.FieldByName(QStringLiteral("POSSUI_FILHOS")).AsInteger() == 1)
-            recusa = QStringLiteral("Não pode haver lançamentos para conta ") + DBEdit3->Text() + QStringLiteral(" porque ela não é do Ultimo Nível");
-        else if (q.IsEmpty() || q.FieldByName(QStringLiteral("ATIVO")).AsInteger() == 0)
-            recusa = QStringLiteral("Conta Contábil Desativada!!");
-        else if (q.FieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsInteger() == 0)
-            recusa = QStringLiteral("Conta Contábil não ativada para Financeiro!!");
-    } else {
-        db::Query q(db::Data_Base());
-        q.SQL = {QStringLiteral("SELECT /*PRG #4050*/ ATIVO, TIPO_EMPENHO_FINANCEIRO FROM ORBEX_GER.EMPENHO WHERE CODIGO_EMPENHO = :CODIGO")};
-        q.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
-        q.Open();
-        if (q.IsEmpty() || q.FieldByName(QStringLiteral("ATIVO")).AsInteger() == 0)
-            recusa = QStringLiteral("Empenho Desativado!!");
-        else if (q.FieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsInteger() == 0)
-            recusa = QStringLiteral("Empenho não ativado para Financeiro!!");
-    }
+    const bool unificado = plano_contas_unificado != 0;
+    const QString recusa = receivables::AvisoEmpenhoTitulo(
+        receivables::SituacaoEmpenhoTitulo(codigo, t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(), unificado), unificado,
+        DBEdit3->Text());
     if (recusa.isEmpty()) return;
     trAviso(recusa);
     if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
@@ -177,18 +145,11 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit(ui::TObject*) {
     t.FieldByName(QStringLiteral("NOME_BANCO"))
         .SetValue(BuscaCampo(QStringLiteral("ORBEX_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), {},
                              t.FieldByName(QStringLiteral("CODIGO_BANCO")).Value()));
-    if (trConfiguracao("CONTA_CORRENTE_TITULO_RECEBER").toInt() != 1 || NewCodBanco == OldCodBanco) return;
-    db::Query conta(db::Data_Base());
-    conta.SQL = {QStringLiteral("SELECT /*PRG #4050*/ CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA FROM ORBEX_FIN.BANCO B"),
-                 QStringLiteral("  JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE"),
-                 QStringLiteral(" WHERE B.CODIGO_BANCO = :BANCO AND (:EMPRESA_LOCAL = 0 OR ORBEX_FIN.PERTENCE_EMPRESA(CC.CODIGO_EMPRESA, :EMPRESA))")};
-    conta.ParamByName(QStringLiteral("BANCO")).SetAsFloat(NewCodBanco);
-    conta.ParamByName(QStringLiteral("EMPRESA_LOCAL")).SetAsInteger(nUtilizaEmpresaLocal == 1 ? 1 : 0);
-    conta.ParamByName(QStringLiteral("EMPRESA")).SetValue(t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-    conta.Open();
-    if (conta.IsEmpty() || conta.FieldByName(QStringLiteral("NUMERO_CONTA")).IsNull()) return;
-    t.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(conta.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).Value());
-    t.FieldByName(QStringLiteral("NUMERO_CONTA")).SetValue(conta.FieldByName(QStringLiteral("NUMERO_CONTA")).Value());
+    const auto conta = receivables::ContaOferecidaPeloBanco(NewCodBanco, OldCodBanco, t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(),
+                                                            nUtilizaEmpresaLocal == 1);
+    if (!conta) return;
+    t.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(conta->sequencial);
+    t.FieldByName(QStringLiteral("NUMERO_CONTA")).SetAsString(conta->numero);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Change(ui::TObject*) {

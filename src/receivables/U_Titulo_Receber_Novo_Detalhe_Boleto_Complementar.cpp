@@ -16,6 +16,7 @@
 #include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Boleto.h"
+#include "src/receivables/EmpenhoTitulo.h"
 #include "src/receivables/ReceberComum.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -323,18 +324,27 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit(ui
     const QString codigo = edtContaContabil->Text().trimmed();
     if (codigo.isEmpty())
         return;
-    db::Query q(db::Data_Base());
-    q.SQL = {QStringLiteral("SELECT DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO FROM ORBEX_GER.EMPENHO WHERE CODIGO_EMPENHO = :CODIGO")};
-    q.ParamByName(QStringLiteral("CODIGO")).SetAsString(codigo);
-    q.Open();
-    lblContaContabil->SetCaption(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("ATIVO")).AsInteger() == 0) {
-        avisaComplementar(QStringLiteral("Empenho Desativado!!"));
-    } else if (q.FieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsInteger() == 0) {
-        avisaComplementar(QStringLiteral("Empenho não ativado para Financeiro!!"));
-    } else {
+    // A code that is no number names no account.
+    bool numero = false;
+    const double valor = codigo.toDouble(&numero);
+    const QVariant empenho = numero ? QVariant(valor) : QVariant();
+    lblContaContabil->SetCaption(
+        BuscaCampo(QStringLiteral("ORBEX_GER.EMPENHO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_EMPENHO"), {}, empenho).toString());
+    TF_Titulo_Receber_Novo_Detalhe* detalhe = Detalhe();
+    const int plano = detalhe != nullptr ? detalhe->plano_contas_unificado : 0;
+    if (plano == 1)
+        detalhe->verifica_conta_contabil(valor);
+    const bool unificado = plano != 0;
+    receivables::SituacaoEmpenho situacao =
+        receivables::SituacaoEmpenhoTitulo(empenho, Titulo().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(), unificado);
+    // Here only a leaf account is looked for: one with children is not found, and an
+    // account not found reads as deactivated.
+    if (situacao == receivables::SituacaoEmpenho::NaoUltimoNivel)
+        situacao = receivables::SituacaoEmpenho::Desativado;
+    const QString recusa = receivables::AvisoEmpenhoTitulo(situacao, unificado, codigo);
+    if (recusa.isEmpty())
         return;
-    }
+    avisaComplementar(recusa);
     if (edtContaContabil->CanFocus())
         edtContaContabil->SetFocus();
 }
@@ -385,6 +395,15 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit(ui::TObjec
     }
     lblBanco->SetCaption(nome.toString());
     NewCodBanco = texto.toDouble();
+    TF_Titulo_Receber_Novo_Detalhe* detalhe = Detalhe();
+    const auto conta = receivables::ContaOferecidaPeloBanco(NewCodBanco, OldCodBanco, Titulo().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(),
+                                                            detalhe != nullptr && detalhe->nUtilizaEmpresaLocal == 1);
+    if (!conta)
+        return;
+    // The name shown is the offered account's, not the one the edit held before.
+    edtContaCorrente->SetText(conta->numero);
+    v_sequencial_conta_corrente = conta->sequencial.toDouble();
+    lblContaCorrente->SetCaption(conta->nome);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit(ui::TObject*)
@@ -584,12 +603,8 @@ QVariant TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::pesquisaContaCorren
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_conta_contabilClick(ui::TObject*)
 {
-    const QVariant codigo = receivables::PesquisaReceber(
-        {QStringLiteral("SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM ORBEX_GER.EMPENHO E"),
-         QStringLiteral("  JOIN ORBEX_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"),
-         QStringLiteral(" WHERE G.TIPO IN ('R', 'I') AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1"),
-         QStringLiteral("   AND UPPER(E.DESCRICAO) LIKE :wordsearch ORDER BY 2")},
-        2, true);
+    const QVariant codigo = receivables::PesquisaEmpenhoTitulo(Detalhe() != nullptr && Detalhe()->plano_contas_unificado == 1,
+                                                               Titulo().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     if (codigo.isNull())
         return;
     edtContaContabil->SetText(codigo.toString());

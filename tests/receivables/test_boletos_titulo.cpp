@@ -10,8 +10,12 @@
 // "Visualiza" opens the stored boleto), the same road through the fake boleto service;
 // the refusals of "Atualizar", "Substituir" and "Complementar" as tables; the enabling
 // rule with and without a Supplier code; the next title number; the complementary title
-// made, refused undoing once its boleto is stored, and undone; the PEFIN boleto with an
-// injected failure; the e-mail composer's tags, attachment and preset text.
+// made, refused undoing once its boleto is stored, and undone; the accounting-account
+// checks and search of the complementary dialog with and without the unified chart,
+// beside the detail's; the bank's default account offered by both; "Imprime" of a new
+// title on a "PM" account (the print dialog, then the reprint through the fake boleto
+// service); the PEFIN boleto with an injected failure; the e-mail composer's tags,
+// attachment and preset text.
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +31,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "src/boleto/U_PlugBoleto.h"
+#include "src/forms/C_PesquisaGlobal.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
 #include "src/integration/U_Notify.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
@@ -76,6 +81,23 @@ protected:
             return static_cast<int>(ui::mrCancel);
         });
         lista->B_Altera->Click();
+    }
+    // The client's settings point at the fake service.
+    static void apontaServico(const testsupport::FakeHttpServer& servico)
+    {
+        qputenv("ORBEX_PLUGBOLETO_URL", QByteArray::fromStdString(servico.baseUrl()));
+        qputenv("ORBEX_PLUGBOLETO_URL_DOWNLOAD", QByteArray::fromStdString(servico.baseUrl()));
+        qputenv("ORBEX_PLUGBOLETO_TOKEN", "0123456789abcdef0123456789abcdef");
+        qputenv("ORBEX_PLUGBOLETO_CNPJ", "11222333000181");
+    }
+    // The service registers every boleto under `id`, holds it issued and prints it as
+    // batch "L1".
+    static void respondeComoServico(testsupport::FakeHttpServer& servico, const std::string& id)
+    {
+        servico.setDefaultReply("/api/v1/boletos/lote", {200, "{\"_dados\":{\"_sucesso\":[{\"idintegracao\":\"" + id + "\"}],\"_falha\":[]}}"});
+        servico.setDefaultReply("/api/v1/boletos", {200, "{\"_dados\":[{\"idintegracao\":\"" + id + "\",\"situacao\":\"EMITIDO\"}]}"});
+        servico.setDefaultReply("/api/v1/boletos/impressao/lote", {200, "{\"_dados\":{\"protocolo\":\"L1\"}}"});
+        servico.setDefaultReply("/api/v1/boletos/impressao/lote/L1", {200, "%PDF-1.4 servico", "application/pdf"});
     }
     qint64 boletos(qint64 titulo) const
     {
@@ -128,15 +150,8 @@ TEST_F(BoletosTitulo, AtualizarOpensTheDialogWhoseVisualizaStoresTheBoletoAndASe
 TEST_F(BoletosTitulo, APmAccountGoesThroughTheBoletoServiceInstead)
 {
     testsupport::FakeHttpServer servico;
-    qputenv("ORBEX_PLUGBOLETO_URL", QByteArray::fromStdString(servico.baseUrl()));
-    qputenv("ORBEX_PLUGBOLETO_URL_DOWNLOAD", QByteArray::fromStdString(servico.baseUrl()));
-    qputenv("ORBEX_PLUGBOLETO_TOKEN", "0123456789abcdef0123456789abcdef");
-    qputenv("ORBEX_PLUGBOLETO_CNPJ", "11222333000181");
-    servico.setDefaultReply("/api/v1/boletos/lote",
-                            {200, "{\"_dados\":{\"_sucesso\":[{\"idintegracao\":\"PB74421\"}],\"_falha\":[]}}"});
-    servico.setDefaultReply("/api/v1/boletos", {200, "{\"_dados\":[{\"idintegracao\":\"PB74421\",\"situacao\":\"EMITIDO\"}]}"});
-    servico.setDefaultReply("/api/v1/boletos/impressao/lote", {200, "{\"_dados\":{\"protocolo\":\"L1\"}}"});
-    servico.setDefaultReply("/api/v1/boletos/impressao/lote/L1", {200, "%PDF-1.4 servico", "application/pdf"});
+    apontaServico(servico);
+    respondeComoServico(servico, "PB74421");
     depois<Dialogo>([](Dialogo& dialogo) {
         dialogo.mmJustificativa->SetText(QStringLiteral("Boleto registrado no serviço"));
         dialogo.B_Visualiza->Click();
@@ -163,10 +178,7 @@ TEST_F(BoletosTitulo, APmAccountGoesThroughTheBoletoServiceInstead)
 TEST_F(BoletosTitulo, ANossoNumeroThatCannotBeDrawnIsToldAndNothingIsSent)
 {
     testsupport::FakeHttpServer servico;
-    qputenv("ORBEX_PLUGBOLETO_URL", QByteArray::fromStdString(servico.baseUrl()));
-    qputenv("ORBEX_PLUGBOLETO_URL_DOWNLOAD", QByteArray::fromStdString(servico.baseUrl()));
-    qputenv("ORBEX_PLUGBOLETO_TOKEN", "0123456789abcdef0123456789abcdef");
-    qputenv("ORBEX_PLUGBOLETO_CNPJ", "11222333000181");
+    apontaServico(servico);
     testsupport::InjetaFalha(banco, QStringLiteral("orbex_fin.banco"), QStringLiteral("before update of numero_boleto"));
     depois<Dialogo>([](Dialogo& dialogo) {
         dialogo.mmJustificativa->SetText(QStringLiteral("Boleto registrado no serviço"));
@@ -328,7 +340,14 @@ TEST_F(BoletosTitulo, TheCodeEditsLockTheBankOfACollectionSpeciesAndAskWhichOfSe
         EXPECT_EQ(c.edtBanco->Text(), QStringLiteral("1"));
         EXPECT_FALSE(c.edtBanco->Enabled());
         EXPECT_FALSE(c.b_banco->Enabled());
-        EXPECT_TRUE(c.edtContaCorrente->Text().isEmpty());  // the species clears the account
+        // The species clears the account; its bank, new to the bank edit, offers its
+        // default account.
+        EXPECT_EQ(c.edtContaCorrente->Text(), QStringLiteral("45871"));
+        EXPECT_EQ(c.v_sequencial_conta_corrente, 1);
+        // Left again, with bank 1 already held by the bank edit, it only clears it.
+        c.edtEspecieCobrancaExit(c.edtEspecieCobranca);
+        EXPECT_TRUE(c.edtContaCorrente->Text().isEmpty());
+        EXPECT_EQ(c.v_sequencial_conta_corrente, 0);
         c.edtEspecieCobranca->SetText(QStringLiteral("74002"));
         c.edtEspecieCobrancaExit(c.edtEspecieCobranca);
         EXPECT_TRUE(c.edtBanco->Enabled());
@@ -342,6 +361,193 @@ TEST_F(BoletosTitulo, TheCodeEditsLockTheBankOfACollectionSpeciesAndAskWhichOfSe
     naAba(74422, &Detalhe::TabBoleto, [&](Detalhe& d) { d.btnComplementar->Click(); });
     EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral(
                                 "Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!")});
+}
+
+// The accounting accounts of the checks below (title company 1, whose head office is
+// company 7 under the unified chart):
+//   4151  a leaf account of company 1;
+//   4152  an account of company 1 with a child, 4251, the head office's leaf account;
+//   4901  deactivated, 4902 not enabled for finance (both with a company 1 account);
+//   96013 an account of company 2 only.
+const char* const kPlanoUnificado =
+    "update orbex.config_orbex set plano_contas_unificado = 1;"
+    "insert into orbex_fis.filial (codigo_empresa, codigo_empresa_filial) values (7, 1);"
+    "insert into orbex_fis.conta_contabil (id_conta_contabil, codigo_empresa, conta, descricao, id_conta_pai, possui_centro_custo) values"
+    " (96101, 1, 4151, 'VENDA DE COUROS', null, 0), (96102, 1, 4152, 'VENDA DE SEBO', null, 0),"
+    " (96103, 7, 4251, 'ALUGUEL DE PASTAGEM', 96102, 0), (96104, 1, 4901, 'CONTA ENCERRADA', null, 0),"
+    " (96105, 1, 4902, 'PROVISÃO', null, 0), (96106, 2, 96013, 'RENDIMENTOS DE APLICAÇÃO', null, 0);";
+
+// The codes the commitment search of the dialog offers.
+QStringList codigosDaPesquisa(Complementar& c, ui::ScriptedSeam& seam)
+{
+    QStringList codigos;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(janela);
+        pesquisa.B_Pesquisa->Click();
+        for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+            codigos << pesquisa.Query.FieldByName(QStringLiteral("Código")).AsString();
+        return static_cast<int>(ui::mrCancel);
+    });
+    c.b_conta_contabil->Click();
+    return codigos;
+}
+
+TEST_F(BoletosTitulo, TheAccountingAccountOfTheNewTitleIsCheckedUnderTheCompanyAndLeafConditions)
+{
+    struct Caso {
+        const char* codigo;
+        const char* aviso;
+    };
+    auto confere = [&](const std::vector<Caso>& casos, const QStringList& pesquisa) {
+        depois<Complementar>([&](Complementar& c) {
+            EXPECT_EQ(codigosDaPesquisa(c, seam), pesquisa);
+            for (const Caso& caso : casos) {
+                seam.messages.clear();
+                c.edtContaContabil->SetText(QString::fromLatin1(caso.codigo));
+                c.edtContaContabilExit(c.edtContaContabil);
+                const QStringList esperado = *caso.aviso ? QStringList{QString::fromUtf8(caso.aviso)} : QStringList{};
+                EXPECT_EQ(seam.Texts(), esperado) << caso.codigo;
+            }
+            // Under the unified chart the detail's cost-object coupling ran on the last code.
+            if (F_Titulo_Receber_Novo_Detalhe->plano_contas_unificado == 1) {
+                EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe->Q_ContaContabil.ParamByName(QStringLiteral("CODIGO_EMPENHO")).AsInteger(), 4251);
+            }
+            return static_cast<int>(ui::mrCancel);
+        });
+        naAba(74422, &Detalhe::TabBoleto, [&](Detalhe& d) {
+            d.btnComplementar->Click();
+            if (d.plano_contas_unificado != 1)
+                return;
+            // The detail's own exit names an account with children by its level; in the
+            // dialog, where only leaf accounts are looked for, it reads as deactivated.
+            seam.messages.clear();
+            d.MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetAsInteger(4152);
+            EXPECT_THROW(d.DBEdit3Exit(d.DBEdit3), db::EAbort);
+            EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Não pode haver lançamentos para conta 4152 porque ela não é do Ultimo Nível")});
+            d.MainTable->Cancel();
+        });
+        lista->Free();
+        lista = nullptr;
+    };
+    // Without the unified chart only the commitment's own flags count.
+    confere({{"4901", "Empenho Desativado!!"},
+             {"4902", "Empenho não ativado para Financeiro!!"},
+             {"99999", "Empenho Desativado!!"},
+             {"4152", ""},
+             {"96013", ""}},
+            {QStringLiteral("4151"), QStringLiteral("4152"), QStringLiteral("4251"), QStringLiteral("96012"), QStringLiteral("96013")});
+    banco.exec(QString::fromUtf8(kPlanoUnificado));
+    confere({{"4151", ""},
+             {"4152", "Conta Contábil Desativada!!"},
+             {"4901", "Conta Contábil Desativada!!"},
+             {"4902", "Conta Contábil não ativada para Financeiro!!"},
+             {"96013", "Conta Contábil Desativada!!"},
+             {"99999", "Conta Contábil Desativada!!"},
+             {"4O51", "Conta Contábil Desativada!!"},
+             {"4251", ""}},
+            {QStringLiteral("4151"), QStringLiteral("4251")});
+}
+
+TEST_F(BoletosTitulo, LeavingTheBankEditOffersTheBanksDefaultAccountOfTheTitlesCompany)
+{
+    depois<Complementar>([&](Complementar& c) {
+        auto banco_ = [&](const char* codigo) {
+            c.edtBancoEnter(c.edtBanco);
+            c.edtBanco->SetText(QString::fromLatin1(codigo));
+            c.edtBancoExit(c.edtBanco);
+            return c.edtContaCorrente->Text() + QLatin1Char('|') + QString::number(c.v_sequencial_conta_corrente) + QLatin1Char('|') +
+                   c.lblContaCorrente->Caption();
+        };
+        EXPECT_EQ(c.edtBanco->Text(), QStringLiteral("1"));
+        EXPECT_EQ(banco_("341"), QStringLiteral("27654|3|ITAU COBRANCA MATRIZ"));
+        c.LimpaContaCorrente();
+        EXPECT_EQ(banco_("341"), QStringLiteral("|0|"));  // the same bank again offers nothing
+        // Bank 756's default account belongs to company 2, which is no head office of 1.
+        EXPECT_EQ(banco_("756"), QStringLiteral("|0|"));
+        banco.exec(QStringLiteral("update orbex.config_orbex set conta_corrente_titulo_receber = 0"));
+        EXPECT_EQ(banco_("1"), QStringLiteral("|0|"));
+        banco.exec(QStringLiteral("update orbex.config_orbex set conta_corrente_titulo_receber = 1"));
+        EXPECT_EQ(banco_("104"), QStringLiteral("3107|5|CAIXA COBRANCA MATRIZ"));
+        EXPECT_EQ(banco_(""), QStringLiteral("3107|5|CAIXA COBRANCA MATRIZ"));
+        EXPECT_EQ(c.NewCodBanco, 0);
+        return static_cast<int>(ui::mrCancel);
+    });
+    naAba(74422, &Detalhe::TabBoleto, [&](Detalhe& d) {
+        d.btnComplementar->Click();
+        // The detail's bank edit offers the same account.
+        db::Query& t = *d.MainTable;
+        d.DBEdit27Enter(d.DBEdit27);
+        t.FieldByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(341);
+        d.DBEdit27Exit(d.DBEdit27);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger(), 3);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString(), QStringLiteral("27654"));
+        t.Cancel();
+    });
+    EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'|').toStdString();
+}
+
+TEST_F(BoletosTitulo, ImprimeOfANewTitleOnAPmAccountOpensThePrintDialogThenReprintsThroughTheBoletoService)
+{
+    testsupport::FakeHttpServer servico;
+    apontaServico(servico);
+    respondeComoServico(servico, "PBNOVO");
+    QStringList impressos;
+    setImpressoraArquivos([&](const QString& arquivo) {
+        impressos << arquivo;
+        return true;
+    });
+    qint64 novo = 0;
+    std::size_t antesDaReimpressao = 0;
+    depois<Complementar>([&](Complementar& c) {
+        c.edtContaCorrente->SetText(QStringLiteral("45999"));  // account 74421, remittance type "PM"
+        c.edtContaCorrenteExit(c.edtContaCorrente);
+        EXPECT_EQ(c.v_sequencial_conta_corrente, 74421);
+        c.B_GravarClick(c.B_Gravar);
+        novo = c.Q_TituloReceberGerado.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger();
+        // No stored boleto yet: the print dialog of the new title.
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& dialogo = dynamic_cast<Dialogo&>(janela);
+            dialogo.mmJustificativa->SetText(QStringLiteral("Boleto do título complementar"));
+            dialogo.B_Visualiza->Click();
+            return static_cast<int>(ui::mrCancel);
+        });
+        c.b_imprimeClick(c.b_imprime);
+        EXPECT_EQ(boletos(novo), 1);
+        antesDaReimpressao = servico.requests().size();
+        c.b_imprimeClick(c.b_imprime);
+        return static_cast<int>(ui::mrCancel);
+    });
+    QStringList mensagens;
+    naAba(74422, &Detalhe::TabBoleto, [&](Detalhe& d) {
+        d.btnComplementar->Click();
+        mensagens = seam.Texts();
+    });
+    setImpressoraArquivos({});
+    ASSERT_NE(novo, 0);
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Conversão realizada com sucesso! Gerado a Chave %1").arg(novo)});
+    // The reprint registers the stored boleto again and prints one batch of it.
+    const auto pedidos = servico.requests();
+    ASSERT_EQ(pedidos.size(), antesDaReimpressao + 4);
+    std::vector<std::string> caminhos;
+    for (std::size_t i = antesDaReimpressao; i < pedidos.size(); ++i)
+        caminhos.push_back(pedidos[i].method + " " + pedidos[i].path);
+    EXPECT_EQ(caminhos, (std::vector<std::string>{"POST /api/v1/boletos/lote", "GET /api/v1/boletos", "POST /api/v1/boletos/impressao/lote",
+                                                  "GET /api/v1/boletos/impressao/lote/L1"}));
+    const std::string registro = pedidos[antesDaReimpressao].body;
+    const QString nossoNumero =
+        valor(QStringLiteral("select numero_titulo_banco from orbex_fin.titulo_receber where sequencial_titulo_receber = %1").arg(novo)).toString();
+    EXPECT_NE(nossoNumero, QStringLiteral("."));
+    EXPECT_NE(registro.find("\"TituloNossoNumero\":\"" + nossoNumero.toStdString() + "\""), std::string::npos) << registro;
+    EXPECT_NE(registro.find("\"TituloNumeroDocumento\":\"RC-74423/1\""), std::string::npos) << registro;
+    EXPECT_EQ(valor(QStringLiteral("select id_integracao_plugboleto || '|' || tipo_remessa from orbex_fin.titulo_receber"
+                                   " where sequencial_titulo_receber = %1")
+                        .arg(novo))
+                  .toString(),
+              QStringLiteral("PBNOVO|PM"));
+    EXPECT_EQ(boletos(novo), 1);  // reprinting stores no second boleto
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_TRUE(impressos[0].endsWith(QStringLiteral("/TALVENORPlugBoleto.pdf")));
+    EXPECT_EQ(abertos.size(), 1);  // the print dialog's Visualiza
 }
 
 // ---- PEFIN and e-mail ---------------------------------------------------------------
