@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 #include "platform/data/Database.h"
 #include "platform/data/Format.h"
 #include "platform/data/Query.h"
@@ -167,6 +169,8 @@ bool validarListaDeEmail(const TListaObjetos<TNotificacoes>& pListaNotificacoes)
 bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
     if (pListaNotificacoes.empty()) return false;
     db::Database& banco = db::Data_Base();
+    // One user for the whole run: the boleto generation queues hundreds at once.
+    const QString usuario = UsuarioBanco().trimmed();
     bool todas = true;
     for (const auto& [texto, n] : pListaNotificacoes) {
         NotificacaoPronta pronta;
@@ -179,8 +183,15 @@ bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
         }
         // The notice and its files are one unit: the sender outside the module takes a
         // row as soon as it is committed, and must never find it without its files.
+        // Inside a caller's transaction the savepoint takes back this notice alone; in
+        // its own transaction the rollback does.
         db::Transaction transacao(banco);
-        db::Savepoint savepoint(banco);
+        std::optional<db::Savepoint> savepoint;
+        if (!transacao.Owner()) savepoint.emplace(banco);
+        const auto desfaz = [&transacao, &savepoint] {
+            if (savepoint) savepoint->Rollback();
+            else transacao.Rollback();
+        };
         const double id = ProximaSequencia(QStringLiteral("ORBEX.SQ_NOTIFICACAO"));
         try {
             db::Query insere(banco);
@@ -192,7 +203,7 @@ bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
             };
             insere.ParamByName(QStringLiteral("ID_NOTIFICACAO")).SetAsFloat(id);
             insere.ParamByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).SetValue(n->idProcesso);
-            insere.ParamByName(QStringLiteral("USUARIO_CRIACAO")).SetAsString(UsuarioBanco().trimmed());
+            insere.ParamByName(QStringLiteral("USUARIO_CRIACAO")).SetAsString(usuario);
             insere.ParamByName(QStringLiteral("REMETENTE")).SetValue(n->remetente);
             insere.ParamByName(QStringLiteral("DESTINATARIO")).SetValue(n->destinatario);
             insere.ParamByName(QStringLiteral("ASSUNTO")).SetAsString(pronta.assunto);
@@ -202,7 +213,7 @@ bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
             insere.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(n->codigoEmpresa);
             insere.ExecSQL();
         } catch (const std::exception& e) {
-            savepoint.Rollback();
+            desfaz();
             mostraErroNotificacao(QStringLiteral("Erro ao gerar Notificação. Erro: "), e);
             todas = false;
             continue;
@@ -220,12 +231,12 @@ bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
                 anexo.ExecSQL();
             }
         } catch (const std::exception& e) {
-            savepoint.Rollback();
+            desfaz();
             mostraErroNotificacao(QStringLiteral("Erro ao gerar Anexo Notificação. Erro: "), e);
             todas = false;
             continue;
         }
-        savepoint.Release();
+        if (savepoint) savepoint->Release();
         transacao.Commit();
     }
     return todas;
