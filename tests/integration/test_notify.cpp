@@ -303,36 +303,49 @@ TEST_F(Outbox, AnEmptyListWritesNothing) { EXPECT_FALSE(notificar({})); }
 
 // ---- The composer ----------------------------------------------------------------------------
 
+// The caller's entities, each with its client's name and the list of files as tags.
+struct Entidades {
+    void adiciona(int id, const char* razao) {
+        auto e = std::make_unique<TEntidade>();
+        e->idEntidade = id;
+        e->adicionarTag(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>"), QString::fromUtf8(razao));
+        e->adicionarTag(QStringLiteral("<LISTA_ANEXO>"), QString());
+        lista.emplace_back(QString::number(id), e.get());
+        entidades.push_back(std::move(e));
+    }
+    std::vector<std::unique_ptr<TEntidade>> entidades;
+    TListaObjetos<TEntidade> lista;
+};
+
+// The recipients grid as "marked|code|name|e-mail" rows; the current row kept.
+QStringList gradeDe(TF_Notify& notify) {
+    QStringList r;
+    db::DataSet& d = notify.mtDestinatarios;
+    const db::Bookmark marca = d.GetBookmark();
+    for (d.First(); !d.Eof(); d.Next())
+        r << QStringLiteral("%1|%2|%3|%4").arg(d.FieldByName(QStringLiteral("SELECIONADO")).AsString(),
+                                              d.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsString(),
+                                              d.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(),
+                                              d.FieldByName(QStringLiteral("EMAIL")).AsString());
+    if (d.BookmarkValid(marca)) d.GotoBookmark(marca);
+    return r;
+}
+
 class Composer : public Outbox {
 protected:
     void SetUp() override {
         Outbox::SetUp();
-        for (int id : {70, 71}) {
-            auto e = std::make_unique<TEntidade>();
-            e->idEntidade = id;
-            e->adicionarTag(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>"), id == 70 ? "Boi Gordo" : "Açougue");
-            e->adicionarTag(QStringLiteral("<LISTA_ANEXO>"), QString());
-            lista.emplace_back(QString::number(id), e.get());
-            entidades.push_back(std::move(e));
-        }
+        chamador.adiciona(70, "Boi Gordo");
+        chamador.adiciona(71, "Açougue");
         notify = ui::Create<TF_Notify>(nullptr);
-        notify->gerenciarNotificacoes(1, QStringLiteral("ORBEX_VEN.ENTIDADE"), lista, 1, true);
+        notify->gerenciarNotificacoes(1, QStringLiteral("ORBEX_VEN.ENTIDADE"), chamador.lista, 1, true);
     }
     void TearDown() override { notify->Free(); }
 
-    QStringList grade() {
-        QStringList r;
-        db::DataSet& d = notify->mtDestinatarios;
-        for (d.First(); !d.Eof(); d.Next())
-            r << QStringLiteral("%1|%2|%3|%4").arg(d.FieldByName(QStringLiteral("SELECIONADO")).AsString(),
-                                                  d.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsString(),
-                                                  d.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(),
-                                                  d.FieldByName(QStringLiteral("EMAIL")).AsString());
-        return r;
-    }
+    QStringList grade() { return gradeDe(*notify); }
 
-    std::vector<std::unique_ptr<TEntidade>> entidades;
-    TListaObjetos<TEntidade> lista;
+    Entidades chamador;
+    TListaObjetos<TEntidade>& lista = chamador.lista;
     TF_Notify* notify = nullptr;
 };
 
@@ -429,14 +442,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         Data_Base = base.openSession();
-        for (int id : {213, 214}) {
-            auto e = std::make_unique<TEntidade>();
-            e->idEntidade = id;
-            e->adicionarTag(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>"), id == 213 ? "Cláudio" : "Wanderley");
-            e->adicionarTag(QStringLiteral("<LISTA_ANEXO>"), QString());
-            lista.emplace_back(QString::number(id), e.get());
-            entidades.push_back(std::move(e));
-        }
+        chamador.adiciona(213, "Cláudio");
+        chamador.adiciona(214, "Wanderley");
         setAbridorArquivos([this](const QString& arquivo) {
             abertos << arquivo;
             return true;
@@ -454,18 +461,7 @@ protected:
         notify->gerenciarNotificacoes(processo, QStringLiteral("ORBEX_VEN.ENTIDADE"), lista, 1, true);
         notify->Show();
     }
-    QStringList grade() {
-        QStringList r;
-        db::DataSet& d = notify->mtDestinatarios;
-        const db::Bookmark marca = d.GetBookmark();
-        for (d.First(); !d.Eof(); d.Next())
-            r << QStringLiteral("%1|%2|%3|%4").arg(d.FieldByName(QStringLiteral("SELECIONADO")).AsString(),
-                                                  d.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsString(),
-                                                  d.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(),
-                                                  d.FieldByName(QStringLiteral("EMAIL")).AsString());
-        d.GotoBookmark(marca);
-        return r;
-    }
+    QStringList grade() { return gradeDe(*notify); }
     QStringList marcas() {
         QStringList r;
         for (const QString& linha : grade()) r << linha.left(1);
@@ -508,8 +504,8 @@ protected:
     std::unique_ptr<db::Database> Data_Base;
     ui::ScriptedSeam seam;
     QTemporaryDir pasta;
-    std::vector<std::unique_ptr<TEntidade>> entidades;
-    TListaObjetos<TEntidade> lista;
+    Entidades chamador;
+    TListaObjetos<TEntidade>& lista = chamador.lista;
     TF_Notify* notify = nullptr;
     QStringList abertos;
 };
@@ -707,7 +703,7 @@ TEST_F(ComposerDemo, SendsOnlyWhenEverythingIsRight) {
                                          "and email = 'dono@wanderleyprado.com.br'")).toInt(), 1);
     EXPECT_FALSE(notify->Visible());
     EXPECT_EQ(notify->listaAnexos.size(), 2u);
-    EXPECT_EQ(entidades.at(1)->ListaTags.at(1)->valor.toString(), QStringLiteral("Contrato.txt"));
+    EXPECT_EQ(chamador.entidades.at(1)->ListaTags.at(1)->valor.toString(), QStringLiteral("Contrato.txt"));
 }
 
 // A file that vanished after it was attached: that notice is rolled back with the
