@@ -452,6 +452,8 @@ protected:
     void TearDown() override {
         if (HasFailure()) ADD_FAILURE() << "mensagens: " << seam.Texts().join(QLatin1Char('|')).toStdString();
         if (notify != nullptr) notify->Free();
+        // The search dialog the composer made went with it.
+        EXPECT_EQ(F_PesquisaGlobal2, nullptr);
         setAbridorArquivos({});
     }
 
@@ -582,6 +584,15 @@ TEST_F(ComposerDemo, SelectsPicksAddressesAndPresetsTheSubject) {
     EXPECT_FALSE(oferecidos.contains(QStringLiteral("compras@wanderleyprado.com.br|Compras")));
     EXPECT_TRUE(oferecidos.contains(QStringLiteral("contas@fazendalemes.com.br|Financeiro")));
     EXPECT_EQ(grade().first(), QStringLiteral("1|1213|Cláudio Roberto Lemes|contas@fazendalemes.com.br"));
+
+    // A process of no type offers every address of the entity.
+    abre(8);
+    notify->mtDestinatarios.First();
+    oferecidos.clear();
+    escolhe(QString(), &oferecidos);
+    notify->btnEmailDestinatario->Click();
+    EXPECT_EQ(oferecidos.size(), 7 + 1);
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("contas@fazendalemes.com.br|Financeiro")));
 
     // The automatic texts of the process: the subject replaced, the message one line longer.
     abre(1);
@@ -724,6 +735,24 @@ TEST_F(ComposerDemo, AFileGoneBeforeTheSendingFailsOnlyItsNotice) {
     EXPECT_EQ(notificacoes().size(), 1);
     EXPECT_TRUE(notificacoes().at(0).endsWith(QStringLiteral("|214|1")));
     EXPECT_FALSE(notify->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+// A sequence that cannot be taken ends the sending in "Erro: " with nothing written, and
+// the composer stays open for another try.
+TEST_F(ComposerDemo, AFailureWhileSendingLeavesTheComposerOpen) {
+    abre(1);
+    base.exec(QStringLiteral("DROP SEQUENCE orbex.sq_notificacao"));
+    notify->edtAssunto->SetText(QStringLiteral("Cobrança"));
+    notify->meMensagens->SetText(QStringLiteral("Segue."));
+    seam.AnswerMessage(ui::mrYes);
+    notify->btnEnviar->Click();
+    EXPECT_EQ(seam.Texts(), QStringList({"Deseja Enviar as Notificações?", "Erro: Sequence ORBEX.SQ_NOTIFICACAO não existe!"}));
+    EXPECT_TRUE(notify->Visible());
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao")).toInt(), 0);
 }
 
 }  // namespace
