@@ -23,6 +23,13 @@ namespace {
 
 const QString tagListaAnexo = QStringLiteral("<LISTA_ANEXO>");
 
+// The names of the e-mail types as the address picker shows them; a row without a type
+// is personal, as the recipients grid reads it.
+const char* const sqlTipoEmailNotify =
+    "CASE NVL(EM.TIPO_MAIL, 'PE') WHEN 'FI' THEN 'Financeiro' WHEN 'FA' THEN 'Faturamento' WHEN 'CO' THEN 'Comercial'"
+    " WHEN 'EX' THEN 'Exportação' WHEN 'PE' THEN 'Pessoal' WHEN 'CP' THEN 'Compras'"
+    " ELSE 'Transferencia de Arquivos' END";
+
 QString textoNotify(const QVariant& v) { return v.isNull() ? QString() : db::VarToStr(v); }
 
 // An attachment goes with the record's entity when it names none (empty or 0) or
@@ -616,12 +623,6 @@ void TF_Notify::btnRemoverAnexoClick(ui::TObject*) {
     lvAnexos->removeRow(linha);
 }
 
-// The names of the e-mail types as the picker shows them.
-static const char* const sqlTipoEmail =
-    "CASE EM.TIPO_MAIL WHEN 'FI' THEN 'Financeiro' WHEN 'FA' THEN 'Faturamento' WHEN 'CO' THEN 'Comercial'"
-    " WHEN 'EX' THEN 'Exportação' WHEN 'PE' THEN 'Pessoal' WHEN 'CP' THEN 'Compras'"
-    " ELSE 'Transferencia de Arquivos' END";
-
 void TF_Notify::btnEmailDestinatarioClick(ui::TObject*) {
     postaDestinatario();
     if (mtDestinatarios.IsEmpty()) return;
@@ -629,12 +630,12 @@ void TF_Notify::btnEmailDestinatarioClick(ui::TObject*) {
     // and the fixed type codes go into it.
     const qint64 cliente = static_cast<qint64>(mtDestinatarios.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
     const QString tipo = TipoEmailProcesso(idProcesso);
-    QString sql = QStringLiteral("SELECT EM.EMAIL \"Email\", ") + QString::fromUtf8(sqlTipoEmail) +
+    QString sql = QStringLiteral("SELECT EM.EMAIL \"Email\", ") + QString::fromUtf8(sqlTipoEmailNotify) +
                   QStringLiteral(" \"Tipo de Email\" FROM ORBEX_VEN.ENTIDADE_EMAIL EM"
                                  " JOIN ORBEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = EM.ID_ENTIDADE"
                                  " WHERE E.CODIGO_ENTIDADE = ") +
                   QString::number(cliente);
-    if (!tipo.isEmpty()) sql += QStringLiteral(" AND EM.TIPO_MAIL <> '") + tipo + QStringLiteral("'");
+    if (!tipo.isEmpty()) sql += QStringLiteral(" AND NVL(EM.TIPO_MAIL, 'PE') <> '") + tipo + QStringLiteral("'");
     const QVariant email = F_PesquisaGlobal2->Open(sql, 1, 2, 3, pgWordSearch);
     if (email.isNull()) return;
     mtDestinatarios.Edit();

@@ -77,6 +77,9 @@ public:
     TNotificacoes() = default;
     TNotificacoes(const TNotificacoes&) = delete;
     TNotificacoes& operator=(const TNotificacoes&) = delete;
+    // Moving keeps what Entidade and ListaAnexos point at: they live on the heap.
+    TNotificacoes(TNotificacoes&&) = default;
+    TNotificacoes& operator=(TNotificacoes&&) = default;
 
     QVariant chave;
     QVariant tabela;
