@@ -194,12 +194,12 @@ public:
 private:
     bool existeDestinatarioSelecionado();
     void postaDestinatario();
-
-    bool postandoSelecao_ = false;
-    ui::TForm* pesquisaPropria_ = nullptr;
     void preencheRemetentes();
     void listaAnexo(const TAnexo& anexo);
     void marcaTodos(int modo);
+
+    bool postandoSelecao_ = false;
+    ui::TForm* pesquisaPropria_ = nullptr;  // the shared search dialog, when this composer made it
 };
 
 extern TF_Notify* F_Notify;
