@@ -19,6 +19,7 @@
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NotaEntrada.h"
+#include "src/integration/U_Notify.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/TituloReceberConsulta.h"
@@ -134,6 +135,24 @@ void abreTituloReceberBoletos(qlonglong chave) {
     lista->Free();
 }
 
+// The notification composer on one entity of notification process 1, as a receivable
+// title fills it for its client: the entity's name as "<CLIENTE_RAZAO_SOCIAL>" and the
+// list of files. A key of no entity opens nothing.
+void abreNotificacao(qlonglong idEntidade) {
+    const QVariant nome = BuscaCampo(QStringLiteral("ORBEX_VEN.ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("ID_ENTIDADE"),
+                                     QString(), idEntidade);
+    if (nome.isNull()) return;
+    TEntidade entidade;
+    entidade.idEntidade = idEntidade;
+    entidade.adicionarTag(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>"), nome);
+    entidade.adicionarTag(QStringLiteral("<LISTA_ANEXO>"), QString());
+    auto* notify = ui::Create<TF_Notify>(nullptr);
+    notify->gerenciarNotificacoes(1, QStringLiteral("ORBEX_VEN.ENTIDADE"), {{QString::number(idEntidade), &entidade}},
+                                  EmpresaAtual().toDouble(), true);
+    notify->ShowModal();
+    notify->Free();
+}
+
 // The module's screens in the ERP's menu; a new one is one line.
 const std::vector<Entrada>& entradas() {
     static const std::vector<Entrada> lista{
@@ -146,6 +165,7 @@ const std::vector<Entrada>& entradas() {
         porChave("Boletos do Título a Receber", "Chave do título (74401 a 74424):", abreTituloReceberBoletos),
         modal<TF_Recebimento_Titulo>("Liquidação de Títulos a Receber"),
         modal<TF_Banco>("Bancos"),
+        porChave("Notificação por E-mail", "Chave da entidade (213 ou 214):", abreNotificacao),
         porChave("Boletos de uma Nota Avulsa", "Sequencial da nota de saída (26501):", [](qlonglong nota) {
             imprimeBoletosNota("ORBEX_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", nota,
                                [nota](double empresa) { ImprimeBoletosNotaAvulsa(empresa, double(nota)); });

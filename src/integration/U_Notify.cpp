@@ -13,13 +13,22 @@
 #include "platform/ui/Forms.h"
 
 #include "src/forms/BaseForms.h"
+#include "src/forms/C_PesquisaGlobal2.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Arquivos.h"
 
 TF_Notify* F_Notify = nullptr;
 
 namespace {
 
 const QString tagListaAnexo = QStringLiteral("<LISTA_ANEXO>");
+
+// The names of the e-mail types as the address picker shows them; a row without a type
+// is personal, as the recipients grid reads it.
+const char* const sqlTipoEmailNotify =
+    "CASE NVL(EM.TIPO_MAIL, 'PE') WHEN 'FI' THEN 'Financeiro' WHEN 'FA' THEN 'Faturamento' WHEN 'CO' THEN 'Comercial'"
+    " WHEN 'EX' THEN 'Exportação' WHEN 'PE' THEN 'Pessoal' WHEN 'CP' THEN 'Compras'"
+    " ELSE 'Transferencia de Arquivos' END";
 
 QString textoNotify(const QVariant& v) { return v.isNull() ? QString() : db::VarToStr(v); }
 
@@ -54,7 +63,7 @@ NotificacaoPronta preparaNotificacao(TNotificacoes& n) {
     std::vector<const TAnexo*> anexos;
     for (const auto& [nome, anexo] : n.ListaAnexos) {
         if (!anexoDaEntidade(*anexo, n.Entidade->idEntidade)) continue;
-        anexos.push_back(anexo.get());
+        anexos.push_back(anexo);
         nomes << textoNotify(anexo->nomeArquivo);
     }
     for (auto& tag : n.Entidade->ListaTags)
@@ -83,9 +92,13 @@ bool TEntidade::adicionarTag(const QVariant& variavel, const QVariant& valor) {
 }
 
 void TNotificacoes::adicionarAnexo(std::unique_ptr<TAnexo> anexo) {
-    const QString nome = textoNotify(anexo->nomeArquivo);
-    ListaAnexos.emplace_back(nome, std::move(anexo));
+    emprestarAnexo(anexo.get());
+    anexosProprios_.push_back(std::move(anexo));
 }
+
+void TNotificacoes::emprestarAnexo(TAnexo* anexo) { ListaAnexos.emplace_back(textoNotify(anexo->nomeArquivo), anexo); }
+
+void TNotificacoes::emprestarEntidade(TEntidade* entidade) { Entidade = entidade != nullptr ? entidade : entidadePropria_.get(); }
 
 QString SubstituiVariavelMensagem(const std::vector<std::unique_ptr<TTag>>& ListaTags, const QString& mensagemOriginal) {
     QString texto = mensagemOriginal;
@@ -103,6 +116,8 @@ QString formatarTamanhoArquivo(qint64 bytes) {
     constexpr qint64 gb = 1073741824;
     if (bytes > gb) return db::FormatFloat(QStringLiteral("#.## Gb"), double(bytes) / double(gb));
     if (bytes > mb) return db::FormatFloat(QStringLiteral("#.## Mb"), double(bytes) / double(mb));
+    // "#.##" writes nothing for zero: an empty file still reads "0 bytes".
+    if (bytes == 0) return QStringLiteral("0 bytes");
     if (bytes <= kb) return db::FormatFloat(QStringLiteral("#.## bytes"), double(bytes));
     return db::FormatFloat(QStringLiteral("#.## Kb"), double(bytes) / double(kb));
 }
@@ -261,14 +276,18 @@ TF_Notify::TF_Notify(QWidget* owner) : TF_Single_Form5(owner, QStringLiteral("F_
     gbDestinatarios->SetCaption(QStringLiteral("Destinatários"));
     gbDestinatarios->SetBounds(8, 80, 430, 472);
     grdDestinatarios = new ui::TDBGrid(gbDestinatarios, QStringLiteral("grdDestinatarios"));
-    grdDestinatarios->SetBounds(8, 20, 414, 410);
+    grdDestinatarios->SetBounds(8, 20, 382, 410);
     grdDestinatarios->SetDataSource(&dsDestinatarios);
     grdDestinatarios->AddColumn(QStringLiteral("SELECIONADO"), QStringLiteral(" "), 24)->SetCheckBox(QStringLiteral("1"), QStringLiteral("0"));
     ui::TColumn* codigo = grdDestinatarios->AddColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 60);
     codigo->SetReadOnly(true);
     ui::TColumn* razao = grdDestinatarios->AddColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 140);
     razao->SetReadOnly(true);
-    grdDestinatarios->AddColumn(QStringLiteral("EMAIL"), QStringLiteral("e-mail"), 160);
+    grdDestinatarios->AddColumn(QStringLiteral("EMAIL"), QStringLiteral("e-mail"), 130);
+    btnEmailDestinatario = new ui::TSpeedButton(gbDestinatarios, QStringLiteral("btnEmailDestinatario"));
+    btnEmailDestinatario->SetCaption(QStringLiteral("..."));
+    btnEmailDestinatario->SetHint(QStringLiteral("Selecionar e-mail"));
+    btnEmailDestinatario->SetBounds(396, 20, 26, 26);
     b_SelecionarTodos = new ui::TSpeedButton(gbDestinatarios, QStringLiteral("b_SelecionarTodos"));
     b_SelecionarTodos->SetCaption(QStringLiteral("Selecionar Todos"));
     b_SelecionarTodos->SetBounds(8, 438, 130, 26);
@@ -283,7 +302,10 @@ TF_Notify::TF_Notify(QWidget* owner) : TF_Single_Form5(owner, QStringLiteral("F_
     lblAssunto->SetCaption(QStringLiteral("Assunto"));
     lblAssunto->SetBounds(448, 82, 60, 13);
     edtAssunto = new ui::TEdit(this, QStringLiteral("edtAssunto"));
-    edtAssunto->SetBounds(448, 98, 444, 21);
+    edtAssunto->SetBounds(448, 98, 292, 21);
+    btnLocalizarAssunto = new ui::TSpeedButton(this, QStringLiteral("btnLocalizarAssunto"));
+    btnLocalizarAssunto->SetCaption(QStringLiteral("Selecionar o Assunto"));
+    btnLocalizarAssunto->SetBounds(746, 96, 146, 25);
     lblMensagem = new ui::TLabel(this, QStringLiteral("lblMensagem"));
     lblMensagem->SetCaption(QStringLiteral("Mensagem"));
     lblMensagem->SetBounds(448, 126, 60, 13);
@@ -313,6 +335,24 @@ TF_Notify::TF_Notify(QWidget* owner) : TF_Single_Form5(owner, QStringLiteral("F_
     b_InverterSelecao->OnClick = [this](ui::TObject* s) { b_InverterSelecaoClick(s); };
     btnAnexarArquivo->OnClick = [this](ui::TObject* s) { btnAnexarArquivoClick(s); };
     btnRemoverAnexo->OnClick = [this](ui::TObject* s) { btnRemoverAnexoClick(s); };
+    btnEmailDestinatario->OnClick = [this](ui::TObject* s) { btnEmailDestinatarioClick(s); };
+    btnLocalizarAssunto->OnClick = [this](ui::TObject* s) { btnLocalizarAssuntoClick(s); };
+    lvAnexos->OnDblClick = [this](ui::TObject* s) { lvAnexosDblClick(s); };
+    // A tick in the grid is posted at once: the row is never left half-edited behind
+    // the selection buttons or the sending.
+    mtDestinatarios.FieldByName(QStringLiteral("SELECIONADO")).OnChange = [this](db::Field&) {
+        if (!postandoSelecao_ && mtDestinatarios.State() == db::DataSetState::Edit) {
+            postandoSelecao_ = true;
+            mtDestinatarios.Post();
+            postandoSelecao_ = false;
+        }
+    };
+
+    // The address picker and the automatic texts search through the shared dialog.
+    if (F_PesquisaGlobal2 == nullptr) {
+        F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(this);
+        pesquisaPropria_ = F_PesquisaGlobal2;
+    }
 
     cbRemetente->SetTabOrder(0);
     grdDestinatarios->SetTabOrder(1);
@@ -322,6 +362,8 @@ TF_Notify::TF_Notify(QWidget* owner) : TF_Single_Form5(owner, QStringLiteral("F_
 
 TF_Notify::~TF_Notify() {
     if (F_Notify == this) F_Notify = nullptr;
+    // The dialog made here dies with the composer, its child.
+    if (pesquisaPropria_ != nullptr && F_PesquisaGlobal2 == pesquisaPropria_) F_PesquisaGlobal2 = nullptr;
 }
 
 void TF_Notify::gerenciarNotificacoes(double idTipoProcesso, const QString& tabela, const TListaObjetos<TEntidade>& ListaEntidade,
@@ -447,12 +489,11 @@ std::vector<std::unique_ptr<TNotificacoes>> TF_Notify::alimentarListaNotificacoe
         n->nome = mtDestinatarios.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
         n->idProcesso = idProcesso;
         n->codigoEmpresa = codigoEmpresa;
-        for (const auto& [nome, anexo] : listaAnexos) n->adicionarAnexo(std::make_unique<TAnexo>(*anexo));
+        for (const auto& [nome, anexo] : listaAnexos) n->emprestarAnexo(anexo.get());
         n->Entidade->idEntidade = n->chave;
         for (const auto& [texto, entidade] : ListaEntidades)
             if (texto == chave) {
-                n->Entidade->idEntidade = entidade->idEntidade;
-                for (const auto& tag : entidade->ListaTags) n->Entidade->adicionarTag(tag->variavel, tag->valor);
+                n->emprestarEntidade(entidade);
                 break;
             }
         registros.push_back(std::move(n));
@@ -507,12 +548,8 @@ void TF_Notify::gravarEmailsEntidade(const TListaObjetos<TNotificacoes>& lista) 
 void TF_Notify::btnEnviarClick(ui::TObject*) {
     if (ui::MessageDlg(QStringLiteral("Deseja Enviar as Notificações?"), ui::MsgDlgType::Confirmation, ui::mbYesNo) != ui::mrYes)
         return;
-    grdDestinatarios->CommitEdit();
-    if (mtDestinatarios.State() != db::DataSetState::Browse) mtDestinatarios.Post();
-    bool marcado = false;
-    for (mtDestinatarios.First(); !mtDestinatarios.Eof() && !marcado; mtDestinatarios.Next())
-        marcado = mtDestinatarios.FieldByName(QStringLiteral("SELECIONADO")).AsInteger() == 1;
-    if (!marcado) {
+    postaDestinatario();
+    if (!existeDestinatarioSelecionado()) {
         ui::MessageDlg(QStringLiteral("ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique."),
                        ui::MsgDlgType::Warning, ui::mbOK);
         return;
@@ -535,14 +572,27 @@ void TF_Notify::btnEnviarClick(ui::TObject*) {
     Close();
 }
 
-void TF_Notify::marcaTodos(int modo) {
+void TF_Notify::postaDestinatario() {
     grdDestinatarios->CommitEdit();
     if (mtDestinatarios.State() != db::DataSetState::Browse) mtDestinatarios.Post();
+}
+
+bool TF_Notify::existeDestinatarioSelecionado() {
+    const db::Bookmark marca = mtDestinatarios.GetBookmark();
+    bool marcado = false;
+    for (mtDestinatarios.First(); !mtDestinatarios.Eof() && !marcado; mtDestinatarios.Next())
+        marcado = mtDestinatarios.FieldByName(QStringLiteral("SELECIONADO")).AsInteger() == 1;
+    if (mtDestinatarios.BookmarkValid(marca)) mtDestinatarios.GotoBookmark(marca);
+    return marcado;
+}
+
+void TF_Notify::marcaTodos(int modo) {
+    postaDestinatario();
     for (mtDestinatarios.First(); !mtDestinatarios.Eof(); mtDestinatarios.Next()) {
         const int atual = mtDestinatarios.FieldByName(QStringLiteral("SELECIONADO")).AsInteger();
         mtDestinatarios.Edit();
         mtDestinatarios.FieldByName(QStringLiteral("SELECIONADO")).SetAsInteger(modo < 0 ? (atual == 1 ? 0 : 1) : modo);
-        mtDestinatarios.Post();
+        if (mtDestinatarios.State() != db::DataSetState::Browse) mtDestinatarios.Post();
     }
     mtDestinatarios.First();
 }
@@ -569,4 +619,52 @@ void TF_Notify::btnRemoverAnexoClick(ui::TObject*) {
     if (linha < 0 || linha >= lvAnexos->RowCount()) return;
     removerAnexo(lvAnexos->Cell(0, linha));
     lvAnexos->removeRow(linha);
+}
+
+void TF_Notify::btnEmailDestinatarioClick(ui::TObject*) {
+    postaDestinatario();
+    if (mtDestinatarios.IsEmpty()) return;
+    // The search dialog takes statement text: only the row's code, written as a number,
+    // and the fixed type codes go into it.
+    const qint64 cliente = static_cast<qint64>(mtDestinatarios.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
+    const QString tipo = TipoEmailProcesso(idProcesso);
+    QString sql = QStringLiteral("SELECT EM.EMAIL \"Email\", ") + QString::fromUtf8(sqlTipoEmailNotify) +
+                  QStringLiteral(" \"Tipo de Email\" FROM ORBEX_VEN.ENTIDADE_EMAIL EM"
+                                 " JOIN ORBEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = EM.ID_ENTIDADE"
+                                 " WHERE E.CODIGO_ENTIDADE = ") +
+                  QString::number(cliente);
+    if (!tipo.isEmpty()) sql += QStringLiteral(" AND NVL(EM.TIPO_MAIL, 'PE') <> '") + tipo + QStringLiteral("'");
+    const QVariant email = F_PesquisaGlobal2->Open(sql, 1, 2, 3, pgWordSearch);
+    if (email.isNull()) return;
+    mtDestinatarios.Edit();
+    db::Field& campo = mtDestinatarios.FieldByName(QStringLiteral("EMAIL"));
+    const QString atual = campo.AsString();
+    campo.SetAsString(atual.trimmed().isEmpty() ? email.toString() : atual + QStringLiteral(";") + email.toString());
+    mtDestinatarios.Post();
+}
+
+void TF_Notify::btnLocalizarAssuntoClick(ui::TObject*) {
+    const QString processo = QString::number(static_cast<qint64>(idProcesso));
+    const QVariant codigo = F_PesquisaGlobal2->Open(
+        QStringLiteral("SELECT ID_AUTO_TEXTO \"Código\", ASSUNTO \"Assunto\", MENSAGEM \"Mensagem\" FROM ORBEX.AUTO_TEXTO"
+                       " WHERE ID_PROCESSO_NOTIFICACAO = ") +
+            processo,
+        1, 2, 3, pgWordSearch);
+    if (codigo.isNull()) return;
+    const QString doProcesso = QStringLiteral("ID_PROCESSO_NOTIFICACAO = ") + processo;
+    edtAssunto->SetText(
+        textoNotify(BuscaCampo(QStringLiteral("ORBEX.AUTO_TEXTO"), QStringLiteral("ASSUNTO"), QStringLiteral("ID_AUTO_TEXTO"), doProcesso, codigo)));
+    meMensagens->AddLine(
+        textoNotify(BuscaCampo(QStringLiteral("ORBEX.AUTO_TEXTO"), QStringLiteral("MENSAGEM"), QStringLiteral("ID_AUTO_TEXTO"), doProcesso, codigo)));
+}
+
+void TF_Notify::lvAnexosDblClick(ui::TObject*) {
+    const int linha = lvAnexos->currentRow();
+    if (linha < 0 || linha >= lvAnexos->RowCount()) return;
+    const QString nome = lvAnexos->Cell(0, linha);
+    for (const auto& [existente, anexo] : listaAnexos)
+        if (existente.compare(nome, Qt::CaseInsensitive) == 0) {
+            AbreArquivo(textoNotify(anexo->caminhoArquivo));
+            return;
+        }
 }

@@ -64,9 +64,23 @@ public:
 template <class T>
 using TListaObjetos = std::vector<std::pair<QString, T*>>;
 
-// One queued e-mail. It owns its attachments and its entity.
+// One queued e-mail. A record the caller builds owns its entity and the attachments
+// it adds (adicionarAnexo); a record of the composer's sending borrows the caller's
+// entity and the composer's attachments (emprestarEntidade, emprestarAnexo) and frees
+// nothing of them. notificar writes the "<LISTA_ANEXO>" value into the entity it finds.
 class TNotificacoes {
+    // Declared first: Entidade points at it from the start.
+    std::unique_ptr<TEntidade> entidadePropria_ = std::make_unique<TEntidade>();
+    std::vector<std::unique_ptr<TAnexo>> anexosProprios_;
+
 public:
+    TNotificacoes() = default;
+    TNotificacoes(const TNotificacoes&) = delete;
+    TNotificacoes& operator=(const TNotificacoes&) = delete;
+    // Moving keeps what Entidade and ListaAnexos point at: they live on the heap.
+    TNotificacoes(TNotificacoes&&) = default;
+    TNotificacoes& operator=(TNotificacoes&&) = default;
+
     QVariant chave;
     QVariant tabela;
     QVariant remetente;
@@ -76,10 +90,12 @@ public:
     QVariant nome;
     QVariant codigoEmpresa;
     QVariant idProcesso;
-    std::vector<std::pair<QString, std::unique_ptr<TAnexo>>> ListaAnexos;  // under the file name
-    std::unique_ptr<TEntidade> Entidade = std::make_unique<TEntidade>();
+    std::vector<std::pair<QString, TAnexo*>> ListaAnexos;  // under the file name
+    TEntidade* Entidade = entidadePropria_.get();
 
     void adicionarAnexo(std::unique_ptr<TAnexo> anexo);
+    void emprestarAnexo(TAnexo* anexo);
+    void emprestarEntidade(TEntidade* entidade);
 };
 
 // The template with every tag replaced, in list order, without regard to case; an
@@ -122,12 +138,14 @@ public:
     // Recipients.
     ui::TGroupBox* gbDestinatarios;
     ui::TDBGrid* grdDestinatarios;
+    ui::TSpeedButton* btnEmailDestinatario;
     ui::TSpeedButton* b_SelecionarTodos;
     ui::TSpeedButton* b_DesmarcarTodos;
     ui::TSpeedButton* b_InverterSelecao;
     // Subject, message and attachments.
     ui::TLabel* lblAssunto;
     ui::TEdit* edtAssunto;
+    ui::TSpeedButton* btnLocalizarAssunto;
     ui::TLabel* lblMensagem;
     ui::TMemo* meMensagens;
     ui::TGroupBox* pnlAnexo;
@@ -153,8 +171,9 @@ public:
     void removerAnexo(const QString& arquivo);
     QString getTamanhoArquivoFormatado(const QString& Caminho);
     void alimentarGridDestinatario(const TListaObjetos<TEntidade>& ListaEntidade);
-    // One record per marked recipient row, with the composer's subject, message, sender
-    // and attachments and a copy of the entity the caller filed under the row's key.
+    // One record per marked recipient row, with the composer's subject, message and
+    // sender; it borrows the composer's attachments and the entity the caller filed under
+    // the row's key.
     std::vector<std::unique_ptr<TNotificacoes>> alimentarListaNotificacoes();
     // Registers the addresses used under the entity and the process's e-mail type.
     void gravarEmailsEntidade(const TListaObjetos<TNotificacoes>& lista);
@@ -166,11 +185,21 @@ public:
     void b_InverterSelecaoClick(ui::TObject* Sender);
     void btnAnexarArquivoClick(ui::TObject* Sender);
     void btnRemoverAnexoClick(ui::TObject* Sender);
+    void btnEmailDestinatarioClick(ui::TObject* Sender);
+    void btnLocalizarAssuntoClick(ui::TObject* Sender);
+    // Opens the file of the row with the desktop's default program (AbreArquivo, which
+    // tests replace with setAbridorArquivos).
+    void lvAnexosDblClick(ui::TObject* Sender);
 
 private:
+    bool existeDestinatarioSelecionado();
+    void postaDestinatario();
     void preencheRemetentes();
     void listaAnexo(const TAnexo& anexo);
     void marcaTodos(int modo);
+
+    bool postandoSelecao_ = false;
+    ui::TForm* pesquisaPropria_ = nullptr;  // the shared search dialog, when this composer made it
 };
 
 extern TF_Notify* F_Notify;

@@ -139,16 +139,24 @@ int main(int argc, char** argv) {
         divergencias->Pr_ImprimeDivergenciaHomologacao();
         divergencias->Free();
 
-        // The notification composer as a title's "Envia" fills it: the client's entity,
-        // the company's preset text and the boleto file.
+        // The notification composer as a title's "Envia" fills it: two client entities
+        // with their financial addresses, the company's preset text, the boleto file and a
+        // second file.
         auto* notify = ui::Create<TF_Notify>(nullptr);
         TEntidade entidade;
         entidade.idEntidade = 213;
-        notify->gerenciarNotificacoes(1, QStringLiteral("ORBEX_VEN.ENTIDADE"), {{QStringLiteral("213"), &entidade}}, 1, true);
+        TEntidade outra;
+        outra.idEntidade = 214;
+        notify->gerenciarNotificacoes(1, QStringLiteral("ORBEX_VEN.ENTIDADE"),
+                                      {{QStringLiteral("213"), &entidade}, {QStringLiteral("214"), &outra}}, 1, true);
         TAnexo anexo;
         anexo.nomeArquivo = QStringLiteral("Tit744010000744011812202614350.pdf");
         anexo.caminhoArquivo = anexo.nomeArquivo;
         anexo.tamanhoArquivo = QStringLiteral("48,27 Kb");
+        notify->adicionarAnexo(anexo, 213);
+        anexo.nomeArquivo = QStringLiteral("Extrato de títulos em aberto.xlsx");
+        anexo.caminhoArquivo = anexo.nomeArquivo;
+        anexo.tamanhoArquivo = QStringLiteral("12,5 Kb");
         notify->adicionarAnexo(anexo, 0);
         notify->edtAssunto->SetText(QStringLiteral("Boleto - <EMPRESA_RAZAO_SOCIAL> - NF <TITULO_NUMERO_NOTA>"));
         notify->meMensagens->SetText(QStringLiteral("Prezado(a) <CLIENTE_RAZAO_SOCIAL>,\n\nSegue em anexo o boleto (<LISTA_ANEXO>)."));

@@ -18,6 +18,7 @@
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/incoming/U_NotaEntrada.h"
+#include "src/integration/U_Notify.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
@@ -100,6 +101,16 @@ TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
         EXPECT_TRUE(menu.Abre(QStringLiteral("Boletos das Notas de um Romaneio")));
         ASSERT_EQ(modais.size(), 4);
         EXPECT_EQ(modais.mid(2), (QStringList{QStringLiteral("1 notas"), QStringLiteral("3 notas")}));
+        // The notification composer on an entity, with its financial addresses.
+        seam.OnShowModal([&](QWidget& janela) {
+            if (auto* notify = dynamic_cast<TF_Notify*>(&janela); notify != nullptr)
+                modais << notify->mtDestinatarios.FieldByName(QStringLiteral("EMAIL")).AsString();
+            return int(ui::mrCancel);
+        });
+        seam.AnswerInput(QStringLiteral("213"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Notificação por E-mail")));
+        ASSERT_EQ(modais.size(), 5);
+        EXPECT_EQ(modais.last(), QStringLiteral("claudio.lemes@fazendalemes.com.br;contas@fazendalemes.com.br"));
         EXPECT_EQ(F_eDoc, nullptr);
         EXPECT_FALSE(menu.Abre(QStringLiteral("Contas a Receber")));
         EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('\n')).toStdString();
