@@ -434,8 +434,15 @@ TEST_F(Acoes, FamiliaDaAbaEBotoesSemRotina) {
 
 // ---- E-mail -------------------------------------------------------------------------------
 
+// The notes' client (entity 213) without the addresses the demo plant gives it, so that a
+// test's own rows are all it has.
+void semEnderecos(TestDatabase& base) {
+    base.exec(QStringLiteral("delete from orbex_ven.entidade_email where id_entidade = 213"));
+}
+
 TEST_F(Acoes, EmailUmPedidoPorEnderecoDistinto) {
     romaneio({{"A", 1}, {"C", 1}});
+    semEnderecos(base);
     base.exec(QStringLiteral("insert into orbex_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email, id_cliente_mail)"
                              " values (990001, 213, 'FA', 'fiscal@cliente.com.br', 1), (990002, 213, 'FA', 'fiscal@cliente.com.br', 2),"
                              " (990003, 213, 'FA', 'compras@cliente.com.br', null), (990004, 213, 'CO', 'vendas@cliente.com.br', null)"));
@@ -480,6 +487,7 @@ TEST_F(Acoes, EmailSemEnderecoERecusaDaSelecao) {
 
 TEST_F(Acoes, EmailDeEntidadeSemEndereco) {
     romaneio({{"A", 1}});
+    semEnderecos(base);
     // No to the e-mail question still leads to the boletos' question.
     seam.AnswerMessage(ui::mrNo);
     seam.AnswerMessage(ui::mrNo);
