@@ -368,6 +368,10 @@ public:
     void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
                                const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma,
                                TTipoConexao TipoConexao);
+    // The coupon's document and batch.
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    void incluirEmailTX2NFCe(QStringList& TX2, ui::TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio, double id_cupom);
+    void gravarTX2NFCe(const TNFCe& nfce);
     // The session the point-of-sale statements of a connection kind run on.
     db::Database& conexaoPDV(TTipoConexao tipo);
     TTipoConexao tipoConexaoPDV() const { return FtipoConexao; }
