@@ -372,6 +372,11 @@ public:
     double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
     void incluirEmailTX2NFCe(QStringList& TX2, ui::TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio, double id_cupom);
     void gravarTX2NFCe(const TNFCe& nfce);
+    // The log of the coupon routines, the answer stored on the coupon, the manager.
+    void RegistrarLogNFCe(const QString& Ocorrencia, ui::TRichEdit* mmFita, double idCupom);
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+    void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
+    bool verificarManagerAtivoNFCe();
     // The session the point-of-sale statements of a connection kind run on.
     db::Database& conexaoPDV(TTipoConexao tipo);
     TTipoConexao tipoConexaoPDV() const { return FtipoConexao; }

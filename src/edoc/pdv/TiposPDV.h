@@ -83,4 +83,9 @@ QStringList loteCupom(double numeroLote, const QStringList& documento, bool igno
 // else the address as stored, the subject and text of an NF-e or an NFC-e, the PDF.
 QStringList linhasEmailCupom(const QString& email, TTipoEnvioNFCe tipo);
 
+// The authority's XML out of a manager's answer: a leading CDATA opening taken off
+// (the first nine characters), then the first line-delimiter closing and the first
+// CDATA closing.
+QString limparXMLRetornoSefaz(const QString& xml);
+
 }  // namespace edoc::pdv
