@@ -90,18 +90,7 @@ void TF_eDoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, dou
     if (q->IsEmpty()) return;
     // 3. and 4.
     const auto valor = [q](const char* campo) { return q->FieldByName(QString::fromLatin1(campo)).AsString(); };
-    const struct {
-        const char* campo;
-        const char* mensagem;
-    } obrigatorios[] = {
-        {"EDOC_HOST", "Atenção! Host não configurado!"},
-        {"EDOC_PORTA", "Atenção! Porta não configurada!"},
-        {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},
-        {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
-        {"EDOC_SENHA", "Atenção! Senha não configurada!"},
-        {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
-    };
-    for (const auto& o : obrigatorios)
+    for (const auto& o : edoc::kCamposObrigatoriosManager)
         if (valor(o.campo).trimmed().isEmpty()) throw std::runtime_error(o.mensagem);
     IdHTTP1.ServerURL = edoc::EnderecoManager(valor("EDOC_HOST"), valor("EDOC_PORTA"));
     IdHTTP1.DefineCookie(
