@@ -739,18 +739,7 @@ void TF_eDoc::carregarParametrosEdoc(const QVariant& cnpj) {
         // 1.
         abrirParametros(Q_Parametros);
         // 2.
-        const struct {
-            const char* campo;
-            const char* mensagem;
-        } obrigatorios[] = {
-            {"EDOC_HOST", "Atenção! Host não configurado!"},
-            {"EDOC_PORTA", "Atenção! Porta não configurada!"},
-            {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},
-            {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
-            {"EDOC_SENHA", "Atenção! Senha não configurada!"},
-            {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
-        };
-        for (const auto& o : obrigatorios)
+        for (const auto& o : edoc::kCamposObrigatoriosManager)
             if (Q_Parametros.IsEmpty() || Q_Parametros.FieldByName(QString::fromLatin1(o.campo)).IsNull())
                 throw std::runtime_error(o.mensagem);
         // 3.

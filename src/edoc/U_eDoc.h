@@ -25,6 +25,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "src/edoc/manager/ManagerEdoc.h"
 #include "src/edoc/nfe/FormaEmissao.h"
+#include "src/edoc/pdv/TiposPDV.h"
 #include "src/forms/C_Form5.h"
 
 // What gerenciarNFe returns of the note after the console closed.
@@ -346,6 +347,41 @@ public:
     void gerenciaExportacao(db::DataSet& notas, const QString& pasta);
     void exportarXmlNFe(const QString& chave, const QString& pasta, double id_nota);
 
+    // ---- Point-of-sale routines (NFC-e, NF-e of a coupon, CF-e SAT) for a caller ----
+    // The settings of a company's point of sale (0: its first), opened on the
+    // point-of-sale connection by setarParametrosEDocNFCe (tcDBE) and kept open.
+    std::unique_ptr<db::Query> Q_Parametros_NFCe_DBE;
+    void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 TOrigemEnvio_Log Origem_Envio_log);
+    void CarregarMotivosContingenciaNFCe(ui::TComboBox* Combo);
+    TStatusNFCe ConsultarStatusNFCe(ui::TRichEdit* mmFita);
+    TStatusNFCe ConsultarStatusNFe(ui::TRichEdit* mmFita);
+    TStatusNFCe ValidarStatusNFCe(const QString& retorno);
+    TStatusNFCe ValidarStatusNFeParametros(const QString& retorno);
+    QString ConsultaFormaEmissaoNFCE();
+    QString ConsultaFormaEmissaoNFE();
+    void SetarModoManagerNFCe(const QString& modo);
+    void AlterarModoNFeParametros(const QString& modo);
+    QString ConsultarStatusNFeParametros();
+    void AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, TTipoConexao TipoConexao, double Codigo_Empresa,
+                                  const QString& Motivo_Contingencia, const QDateTime& Data_Contingencia);
+    void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                               const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma,
+                               TTipoConexao TipoConexao);
+    // The coupon's document and batch.
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    void incluirEmailTX2NFCe(QStringList& TX2, ui::TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio, double id_cupom);
+    void gravarTX2NFCe(const TNFCe& nfce);
+    // The log of the coupon routines, the answer stored on the coupon, the manager.
+    void RegistrarLogNFCe(const QString& Ocorrencia, ui::TRichEdit* mmFita, double idCupom);
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+    void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
+    bool verificarManagerAtivoNFCe();
+    // The session the point-of-sale statements of a connection kind run on.
+    db::Database& conexaoPDV(TTipoConexao tipo);
+    TTipoConexao tipoConexaoPDV() const { return FtipoConexao; }
+    TOrigemEnvio_Log origemEnvioNota() const { return fOrigemEnvioNota; }
+
     // The billing date that the shipping-list notes must match (set by the caller).
     int vParametroDataFaturamento = 0;
     int vCodigoEmpresa = 0;
@@ -386,6 +422,14 @@ private:
     bool logoConferenciaCarregado_ = false;
 
     QString delimitador_;
+    // The point of sale the console was set up for.
+    TTipoConexao FtipoConexao = TTipoConexao::tcBDE;
+    TOrigemEnvio_Log fOrigemEnvioNota = TOrigemEnvio_Log::oePDV;
+    int empresaPDV_ = 0;
+    double sequencialPDV_ = 0;
+    // One line of a caller's tape (none: nothing), three blanks before the text.
+    void escreverFitaPDV(ui::TRichEdit* mmFita, const QString& texto, ui::TColor cor = ui::clBlack);
+    void abrirParametrosPDV();
     // The item of the mode box that stands for the manager's mode as last read or set.
     int indiceModoConfirmado_ = 0;
     bool FSemControle_ = false;

@@ -92,26 +92,28 @@ TConexao::TConexao(db::Database& dataBase)
 
 TConexao::~TConexao() = default;
 
-void TConexao::DataModuleCreate()
+void AbreSegundaSessao(db::Database& compartilhada, db::Database& sessao)
 {
     // HOST and PORT go along with the server name: the stand-in server is
     // reached through them where the plant's server needs only its alias.
     for (const char* nome : {"SERVER NAME", "HOST", "PORT", "USER NAME", "PASSWORD", "DEFAULT COMPANY"}) {
-        const QString valor = dataBase_.ParamValue(QString::fromLatin1(nome));
+        const QString valor = compartilhada.ParamValue(QString::fromLatin1(nome));
         if (!valor.isEmpty())
-            Conexao.Params.append(QString::fromLatin1(nome) + u'=' + valor);
+            sessao.Params.append(QString::fromLatin1(nome) + u'=' + valor);
     }
-    Conexao.AfterConnect = [this](db::Database& conexao) { ConexaoAfterConnect(conexao); };
-    Conexao.Open();
+    sessao.AfterConnect = [](db::Database& conexao) {
+        // The login reaches the plant's schemas only through the application role,
+        // of which it is a member; no role password travels.
+        db::Query q(conexao);
+        q.SQL = {QStringLiteral("SET ROLE orbex_user")};
+        q.ExecSQL();
+    };
+    sessao.Open();
 }
 
-void TConexao::ConexaoAfterConnect(db::Database& conexao)
+void TConexao::DataModuleCreate()
 {
-    // The login reaches the plant's schemas only through the application role,
-    // of which it is a member; no role password travels.
-    db::Query q(conexao);
-    q.SQL = {QStringLiteral("SET ROLE orbex_user")};
-    q.ExecSQL();
+    AbreSegundaSessao(dataBase_, Conexao);
 }
 
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso)

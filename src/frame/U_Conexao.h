@@ -27,6 +27,13 @@ public:
     QString Message() const { return QString::fromUtf8(what()); }
 };
 
+// Opens `sessao` as a second session of the module: the shared session's "SERVER
+// NAME", "HOST", "PORT", "USER NAME", "PASSWORD" and "DEFAULT COMPANY", the
+// application role enabled on every connect. Throws db::EDatabaseError when the
+// server refuses. The webhook connection and the point-of-sale connection open theirs
+// this way.
+void AbreSegundaSessao(db::Database& compartilhada, db::Database& sessao);
+
 class TConexao {
 public:
     // Opens Conexao from the shared session's "SERVER NAME", "HOST", "PORT",
@@ -66,7 +73,6 @@ public:
 
 private:
     void DataModuleCreate();
-    void ConexaoAfterConnect(db::Database& conexao);
     void GravaLogIntegracao(const QString& AServico, int AOperacaoLog, const QString& AMensagem,
                             const QString& ANomeApi, const QString& AIdentificador, const QString& ARetorno,
                             const QString& AJsonEnvio, const QString& AChave, int AStatusCode);

@@ -17,6 +17,12 @@ ManagerEdocTeste::ManagerEdocTeste(const TestDatabase& base, const QString& deli
                              " edoc_delimitador = '%2'")
                   .arg(manager_->porta())
                   .arg(delimitador));
+    // The points of sale of the test's plant reach the same manager.
+    base.exec(QStringLiteral("update orbex_pdv.parametros set edoc_host = '127.0.0.1', edoc_porta = %1,"
+                             " edoc_usuario = 'faturamento.demo', edoc_senha = 'demo-edoc-senha',"
+                             " edoc_delimitador = '%2'")
+                  .arg(manager_->porta())
+                  .arg(delimitador));
 }
 
 }  // namespace testsupport

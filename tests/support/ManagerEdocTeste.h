@@ -2,7 +2,7 @@
 
 // The stand-in e-doc manager (host/EdocManagerFake) started for a test on 127.0.0.1 at
 // a free port, with the cookie credentials of the demo's NF-e parameters, and every
-// company's NF-e parameters of the test's database pointed at it. Its certificate
+// company's NF-e and point-of-sale parameters of the test's database pointed at it. Its certificate
 // expires a year from today unless the test says otherwise.
 
 #include <QString>

@@ -162,6 +162,15 @@ QString LinhaCookie(const QString& cnpj, const QString& grupo, const QString& us
            QStringLiteral("&usuario=") + usuario + QStringLiteral("&senha=") + senha + u';';
 }
 
+const CampoObrigatorioManager kCamposObrigatoriosManager[6] = {
+    {"EDOC_HOST", "Atenção! Host não configurado!"},
+    {"EDOC_PORTA", "Atenção! Porta não configurada!"},
+    {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},
+    {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
+    {"EDOC_SENHA", "Atenção! Senha não configurada!"},
+    {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
+};
+
 QString EnderecoManager(const QString& host, const QString& porta) {
     const QString limpo = host.trimmed();
     if (limpo.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive)) return limpo + u':' + porta;

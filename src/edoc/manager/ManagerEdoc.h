@@ -80,6 +80,14 @@ QString buscarDescricaoSituacao(const QString& situacao);
 // stored. Carries the manager's password: never logged or shown.
 QString LinhaCookie(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha);
 
+// The settings a company's manager cannot be reached without, in the order they are
+// checked, with the message of each missing one.
+struct CampoObrigatorioManager {
+    const char* campo;
+    const char* mensagem;
+};
+extern const CampoObrigatorioManager kCamposObrigatoriosManager[6];
+
 // The base address of a company's manager: "http://host:port", or the host as written
 // when it is an https address (then verified as every HTTPS peer is).
 QString EnderecoManager(const QString& host, const QString& porta);

@@ -65,7 +65,7 @@ int indiceModoStatus(const QString& palavra) {
     return -1;
 }
 
-StatusServico lerStatusServico(const QString& retorno) {
+StatusServico lerStatusServico(const QString& retorno, int salto) {
     QString s = retorno;
     s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     s = s.trimmed();
@@ -75,9 +75,9 @@ StatusServico lerStatusServico(const QString& retorno) {
     s = depoisDe(s, QStringLiteral("MODOATUAL="));
     status.modo = secao(s, QStringLiteral("SCAN="));
     // After each service's key come its three-digit code and a separator.
-    s = depoisDe(s, QStringLiteral("SCAN="), 4);
+    s = depoisDe(s, QStringLiteral("SCAN="), salto);
     status.scan = secao(s, QStringLiteral("NORMAL="));
-    s = depoisDe(s, QStringLiteral("NORMAL="), 4);
+    s = depoisDe(s, QStringLiteral("NORMAL="), salto);
     status.sefaz = secao(s, QStringLiteral("[Estatística]"));
     return status;
 }

@@ -37,14 +37,15 @@ int indiceModoStatus(const QString& palavra);
 
 // The status reply of the manager: the environment, the mode word and the texts of the
 // contingency (SCAN) and normal (SEFAZ) services, each service's text without its
-// three-digit code and separator.
+// three-digit code and separator (`salto` characters after the service's key; the
+// NF-e status the points of sale read carries a longer prefix).
 struct StatusServico {
     QString ambiente;
     QString modo;
     QString scan;
     QString sefaz;
 };
-StatusServico lerStatusServico(const QString& retorno);
+StatusServico lerStatusServico(const QString& retorno, int salto = 4);
 
 // The outcome a mode-change reply reports: the text after its first delimiter, trimmed.
 QString textoRetornoModo(const QString& retorno, const QString& delimitador);
