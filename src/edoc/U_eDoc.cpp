@@ -282,6 +282,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     TimerAtualizaStatus.OnTimer = [this](ui::TObject* s) { TimerAtualizaStatusTimer(s); };
     configurarComboModo();
     criaAcoes();
+    criaCancelamento();
 }
 
 void TF_eDoc::criaFaixas() {
