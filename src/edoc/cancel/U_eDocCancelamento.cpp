@@ -40,12 +40,25 @@ bool TF_eDocCancelamento::validaJustificativa(const QString& justificativa) {
 void TF_eDocCancelamento::FormShow(ui::TObject* Sender) {
     TF_Single_Form5::FormShow(Sender);
     vConfirma = false;
+    // 1.1 and 1.3
+    vExistePedidoItensLeitor = false;
+    db::Query& selecao = console_.Q_NFeSelecionada;
+    if (selecao.Active())
+        for (selecao.First(); !selecao.Eof() && !vExistePedidoItensLeitor; selecao.Next())
+            vExistePedidoItensLeitor = selecao.FieldByName(QStringLiteral("QTD_ITENS_LEITOR")).AsInteger() > 0;
+    vNotaFaturamento = console_.TabSheetRomaneio->TabVisible();
     if (MemoJustificativaCancelamento->CanFocus()) MemoJustificativaCancelamento->SetFocus();
 }
 
 void TF_eDocCancelamento::SpeedButton3Click(ui::TObject*) {
     // 13.1
     if (!validaJustificativa(MemoJustificativaCancelamento->Text())) return;
+    // The reason, the reception and the destination of notes shipped with the reader
+    // are not asked yet: such a note is not cancelled without them.
+    if (vNotaFaturamento && vExistePedidoItensLeitor) {
+        TF_eDoc::faltaDesenvolver();
+        return;
+    }
     // 13.4
     imprime = 0;
     console_.dadosCancelamento(MemoJustificativaCancelamento->Text(), vMotivoCancelamento, imprime, vRecepcaoFisica,

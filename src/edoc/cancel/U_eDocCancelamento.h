@@ -42,4 +42,8 @@ private:
     int vRecepcaoFisica = 0;
     int vPedidoDestino = 0;
     bool vConfirma = false;
+    // Some selected note's sales order has reader items; the console shows its
+    // shipping-list tab (only then are reason, reception and destination asked).
+    bool vExistePedidoItensLeitor = false;
+    bool vNotaFaturamento = false;
 };
