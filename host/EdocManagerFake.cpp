@@ -434,6 +434,15 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
         return {200, (QStringLiteral("OK") + d + i->second.situacao).toStdString()};
     }
     if (partes.value(0) == u"nfe" && operacao == u"cancela") return cancela(pedido);
+    if (operacao == u"inutiliza") {
+        const bool completo = !pedido.campo(QStringLiteral("Serie")).isEmpty() &&
+                              !pedido.campo(QStringLiteral("NFIni")).isEmpty() &&
+                              !pedido.campo(QStringLiteral("NFFin")).isEmpty();
+        if (!completo)
+            return excecao(QStringLiteral("EspdManNFeException"), QStringLiteral("Informe série e faixa da inutilização"));
+        const QString protocolo = QStringLiteral("1352600077%1").arg(++protocolos_, 5, 10, QLatin1Char('0'));
+        return {200, (protocolo + QStringLiteral("|102|,Inutilização de número homologado")).toStdString()};
+    }
     if (operacao == u"consulta") return {200, linhasConsulta(consulta).toStdString()};
     if (operacao == u"imprime" || operacao == u"xml") {
         const QString chave = valorDe(consulta, "chavenota");

@@ -381,6 +381,8 @@ public:
     // The document belongs to a manifest neither in typing nor cancelled
     // (Q_MDFeDocumentos stays on it).
     bool existeMDFeAtivoDocumento(double id_cte, double id_nota_fiscal);
+    // The voiding dialog of NF-e (0) or NFS-e (1) number ranges.
+    void inutilizarNumeracao(double tipo);
     // The trip monitoring's cancellation after the loop; filled with the shipping lists.
     void cancelarMonitoramentoViagem();
 

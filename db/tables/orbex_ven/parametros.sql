@@ -49,3 +49,7 @@ ALTER TABLE orbex_ven.parametros
 -- 1: the collection instructions' deduction prints in the boleto's deduction box
 -- (unless the observation text already states it).
 ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS desconto_abatimento_boleto numeric(1) DEFAULT 0;
+
+-- The series of the company's NFS-e (the voidings of the NFS-e list only this series).
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS serie_nfse varchar(3);

@@ -10,6 +10,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/cancel/U_Inutilizacao_eDoc.h"
 #include "src/edoc/cancel/U_eDocCancelamento.h"
 #include "src/edoc/manager/EndpointsManager.h"
 #include "src/frame/U_ORBEX.h"
@@ -47,6 +48,26 @@ void TF_eDoc::criaCancelamento() {
         QStringLiteral(" ORDER BY 1"),
     };
     btnCancela->OnClick = [this](ui::TObject* s) { btnCancelaClick(s); };
+    acoesFamilia[static_cast<int>(Familia::NFe)].inutilizar = [this] { inutilizarNumeracao(0); };
+    acoesFamilia[static_cast<int>(Familia::NFSe)].inutilizar = [this] { inutilizarNumeracao(1); };
+}
+
+// ---- Voiding of number ranges ----------------------------------------------------------------
+
+void TF_eDoc::inutilizarNumeracao(double tipo) {
+    auto* dialogo = ui::Create<TF_Inutilizacao_eDoc>(this);
+    F_Inutilizacao_eDoc = dialogo;
+    try {
+        dialogo->codigoEmpresa = Q_Parametros.Active() && !Q_Parametros.IsEmpty()
+                                     ? Q_Parametros.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat()
+                                     : EmpresaAtual().toDouble();
+        dialogo->setarTipoInutilizacao(tipo);
+        dialogo->ShowModal();
+    } catch (...) {
+        dialogo->Free();
+        throw;
+    }
+    dialogo->Free();
 }
 
 // ---- The button and the frame ----------------------------------------------------------------
