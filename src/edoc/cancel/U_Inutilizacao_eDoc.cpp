@@ -86,11 +86,11 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(QWidget* owner)
     DBGridInutilizacoes->AddColumn(QStringLiteral("SERIE"), QStringLiteral("Série"), 40);
     DBGridInutilizacoes->AddColumn(QStringLiteral("NUMERO_INICIAL"), QStringLiteral("Faixa Inicial"), 74);
     DBGridInutilizacoes->AddColumn(QStringLiteral("NUMERO_FINAL"), QStringLiteral("Faixa Final"), 74);
-    DBGridInutilizacoes->AddColumn(QStringLiteral("MOTIVO_FORMATADO"), QStringLiteral("Motivo"), 200);
-    DBGridInutilizacoes->AddColumn(QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data"), 110);
+    DBGridInutilizacoes->AddColumn(QStringLiteral("MOTIVO_FORMATADO"), QStringLiteral("Motivo"), 170);
+    DBGridInutilizacoes->AddColumn(QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data"), 130);
     DBGridInutilizacoes->AddColumn(QStringLiteral("NUMERO_PROTOCOLO"), QStringLiteral("Protocolo"), 100);
-    DBGridInutilizacoes->AddColumn(QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário"), 70);
-    DBGridInutilizacoes->AddColumn(QStringLiteral("OPERACAO"), QStringLiteral("Operação"), 70);
+    DBGridInutilizacoes->AddColumn(QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário"), 74);
+    DBGridInutilizacoes->AddColumn(QStringLiteral("OPERACAO"), QStringLiteral("Operação"), 68);
     FirstTabField = DBEditSerie;
 }
 
