@@ -283,6 +283,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     configurarComboModo();
     criaAcoes();
     criaCancelamento();
+    criaObservacoes();
 }
 
 void TF_eDoc::criaFaixas() {

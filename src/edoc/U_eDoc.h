@@ -386,6 +386,12 @@ public:
     // The trip monitoring's cancellation after the loop; filled with the shipping lists.
     void cancelarMonitoramentoViagem();
 
+    // ---- Observations of the notes ----
+    db::Query Q_Observacoes{db::Data_Base()};
+    db::DataSource DS_Observacoes{&Q_Observacoes};
+    void observacoes();
+    void verificaSelecaoObservacoes(db::DataSet& notas);
+
     // The billing date that the shipping-list notes must match (set by the caller).
     int vParametroDataFaturamento = 0;
     int vCodigoEmpresa = 0;
@@ -421,6 +427,7 @@ private:
     // Builds the action tables, the conference DANFE and the preferences' datasets.
     void criaAcoes();
     void criaCancelamento();
+    void criaObservacoes();
     void abrirCancelamento(double id_nota);
     // The selected notes left out of the cancellation (a return occurrence).
     std::set<double> notasComOcorrencia_;

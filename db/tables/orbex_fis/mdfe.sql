@@ -18,3 +18,7 @@ CREATE TABLE orbex_fis.mdfe_documento (
 );
 CREATE INDEX mdfe_documento_nota ON orbex_fis.mdfe_documento (id_nota_fiscal);
 CREATE INDEX mdfe_documento_cte ON orbex_fis.mdfe_documento (id_cte);
+
+-- The complementary information the manifest prints.
+ALTER TABLE orbex_fis.mdfe
+  ADD COLUMN IF NOT EXISTS informacao_complementar varchar(5000);
