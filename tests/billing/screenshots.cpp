@@ -55,6 +55,7 @@
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/cancel/U_Inutilizacao_eDoc.h"
 #include "src/edoc/cancel/U_eDocCancelamento.h"
+#include "src/edoc/observacao/U_eDocObservacao.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
@@ -407,6 +408,23 @@ int main(int argc, char** argv) {
                     return int(ui::mrCancel);
                 });
                 F_eDoc->btnInutiliza->click();
+                // The observations of the list's typed notes.
+                F_eDoc->marcarRomaneio(0);
+                for (F_eDoc->Q_Romaneio.First(); !F_eDoc->Q_Romaneio.Eof(); F_eDoc->Q_Romaneio.Next()) {
+                    if (F_eDoc->Q_Romaneio.FieldByName(QStringLiteral("SITUACAO")).AsString() != u"D") continue;
+                    F_eDoc->Q_Romaneio.Edit();
+                    F_eDoc->Q_Romaneio.FieldByName(QStringLiteral("SEL")).SetAsInteger(1);
+                    F_eDoc->Q_Romaneio.Post();
+                }
+                seam.OnShowModal([&](QWidget& dialogo) {
+                    auto& d = static_cast<TF_eDocObservacao&>(dialogo);
+                    d.FormShow(&d);
+                    d.DBMemo1->SetText(QStringLiteral("Entregar na doca 2. Carga refrigerada, lacre conferido na saída."));
+                    ui::ProcessMessages();
+                    ok = salva(dialogo, pasta, QStringLiteral("edoc-observacoes.png")) && ok;
+                    return int(ui::mrCancel);
+                });
+                F_eDoc->btnObservacoesRomaneio->click();
                 return int(ui::mrOk);
             });
             F_eDoc = ui::Create<TF_eDoc>(nullptr);
