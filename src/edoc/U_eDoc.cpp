@@ -284,6 +284,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     criaAcoes();
     criaCancelamento();
     criaObservacoes();
+    criaContingenciaEPEC();
 }
 
 void TF_eDoc::criaFaixas() {
@@ -1021,6 +1022,11 @@ void TF_eDoc::FormShow(ui::TObject* Sender) {
     BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
     // 5.
     HabilitarControleContingenciaEPEC(true);
+    {
+        edoc::TFormaEmissao forma;
+        formaEmissaoSelecionada(forma);
+        TrataIndicadoresContingencia(forma);
+    }
     carregarPreferenciasUsuario();
     // 6.
     db::Query* ativa = queryAtiva();

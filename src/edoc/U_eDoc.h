@@ -386,6 +386,10 @@ public:
     // The trip monitoring's cancellation after the loop; filled with the shipping lists.
     void cancelarMonitoramentoViagem();
 
+    // ---- The EPEC contingency watch ----
+    void TrataIndicadoresContingencia(const edoc::TFormaEmissao& Forma_Emissao);
+    void TimerStandByTimer(ui::TObject* Sender);
+
     // ---- Observations of the notes ----
     db::Query Q_Observacoes{db::Data_Base()};
     db::DataSource DS_Observacoes{&Q_Observacoes};
@@ -428,6 +432,7 @@ private:
     void criaAcoes();
     void criaCancelamento();
     void criaObservacoes();
+    void criaContingenciaEPEC();
     void abrirCancelamento(double id_nota);
     // The selected notes left out of the cancellation (a return occurrence).
     std::set<double> notasComOcorrencia_;

@@ -41,7 +41,9 @@ class Inutilizacao : public ::testing::Test {
 public:
     void SetUp() override {
         console = ui::Create<TF_eDoc>(nullptr);
+        // Without the demo's voided ranges: the tests count their own.
         base.exec(QStringLiteral(
+            "delete from orbex_mat.inutilizacao_nfe;"
             "insert into orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio) values (990001, 1, now());"
             "insert into orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
             "  sequencial_romaneio, reentrega) values (990001, 5001, 1, 26501, 990001, 0);"
