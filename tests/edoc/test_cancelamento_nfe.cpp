@@ -139,12 +139,7 @@ public:
             .toString();
     }
 
-    std::vector<edocfake::Pedido> pedidosA(const std::string& caminho) {
-        std::vector<edocfake::Pedido> lista;
-        for (const auto& p : manager->pedidos())
-            if (p.caminho == caminho) lista.push_back(p);
-        return lista;
-    }
+    std::vector<edocfake::Pedido> pedidosA(const std::string& caminho) const { return manager.pedidosA(caminho); }
 
     QStringList textosLog() const {
         QStringList t;

@@ -95,12 +95,7 @@ public:
         return t;
     }
     int linhas() const { return base.scalar(QStringLiteral("select count(*) from orbex_mat.inutilizacao_nfe")).toInt(); }
-    std::vector<edocfake::Pedido> pedidosA(const std::string& caminho) {
-        std::vector<edocfake::Pedido> lista;
-        for (const auto& p : manager->pedidos())
-            if (p.caminho == caminho) lista.push_back(p);
-        return lista;
-    }
+    std::vector<edocfake::Pedido> pedidosA(const std::string& caminho) const { return manager.pedidosA(caminho); }
 
     TestDatabase base{TestDatabase::Template::Demo};
     std::unique_ptr<db::Database> sessao = base.openSession();
