@@ -244,6 +244,11 @@ void FakeEdocManager::roteiroResolucao(const QString& chave, Documento resultado
     roteirosResolucao_[chave].push_back(std::move(resultado));
 }
 
+void FakeEdocManager::roteiroCancelamento(const QString& chave, Documento resultado) {
+    std::lock_guard lock(mutex_);
+    roteirosCancelamento_[chave].push_back(std::move(resultado));
+}
+
 QStringList FakeEdocManager::descartadas() const {
     std::lock_guard lock(mutex_);
     return descartadas_;
@@ -428,6 +433,16 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
         }
         return {200, (QStringLiteral("OK") + d + i->second.situacao).toStdString()};
     }
+    if (partes.value(0) == u"nfe" && operacao == u"cancela") return cancela(pedido);
+    if (operacao == u"inutiliza") {
+        const bool completo = !pedido.campo(QStringLiteral("Serie")).isEmpty() &&
+                              !pedido.campo(QStringLiteral("NFIni")).isEmpty() &&
+                              !pedido.campo(QStringLiteral("NFFin")).isEmpty();
+        if (!completo)
+            return excecao(QStringLiteral("EspdManNFeException"), QStringLiteral("Informe série e faixa da inutilização"));
+        const QString protocolo = QStringLiteral("1352600077%1").arg(++protocolos_, 5, 10, QLatin1Char('0'));
+        return {200, (protocolo + QStringLiteral("|102|,Inutilização de número homologado")).toStdString()};
+    }
     if (operacao == u"consulta") return {200, linhasConsulta(consulta).toStdString()};
     if (operacao == u"imprime" || operacao == u"xml") {
         const QString chave = valorDe(consulta, "chavenota");
@@ -521,6 +536,46 @@ Resposta FakeEdocManager::recebeLote(const Pedido& pedido) {
         documentos_[n.chave] = doc;
     }
     return {200, (QStringLiteral("Lote ") + lote + QStringLiteral(" recebido") + d + QString::number(notas.size())).toStdString()};
+}
+
+// Called with the mutex held. The reply is the event's protocol, cstat and motivo.
+Resposta FakeEdocManager::cancela(const Pedido& pedido) {
+    const QString d = opcoes_.delimitador;
+    const QString chave = pedido.campo(QStringLiteral("ChaveNota"));
+    const auto i = documentos_.find(chave);
+    if (i == documentos_.end())
+        return {200, (QStringLiteral("EXCEPTION") + d + QStringLiteral("EspdManNFeHandleNotFoundException") + d +
+                      QStringLiteral("Documento não encontrado: ") + chave)
+                         .toStdString()};
+    if (pedido.campo(QStringLiteral("Justificativa")).trimmed().size() < 15)
+        return {200, (QStringLiteral("EXCEPTION") + d + QStringLiteral("EspdManNFeException") + d +
+                      QStringLiteral("Justificativa deve ter no mínimo 15 caracteres"))
+                         .toStdString()};
+    Documento& doc = i->second;
+    const QString protocolo = QStringLiteral("1352600099%1").arg(++protocolos_, 5, 10, QLatin1Char('0'));
+    const auto r = roteirosCancelamento_.find(chave);
+    if (r != roteirosCancelamento_.end() && !r->second.empty()) {
+        const Documento script = std::move(r->second.front());
+        r->second.pop_front();
+        doc.situacao = script.situacao;
+        doc.cstat = script.cstat;
+        doc.motivo = script.motivo;
+        if (doc.situacao == u"CANCELADA") {
+            doc.protocoloCancelamento = protocolo;
+            doc.dtCancelamento = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            doc.xmlCancelamento = script.xmlCancelamento;
+        }
+        return {200, (protocolo + d + doc.cstat + d + doc.motivo).toStdString()};
+    }
+    doc.situacao = QStringLiteral("CANCELADA");
+    doc.cstat = QStringLiteral("135");
+    doc.motivo = QStringLiteral("Evento registrado e vinculado a NF-e");
+    doc.protocoloCancelamento = protocolo;
+    doc.dtCancelamento = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    doc.xmlCancelamento = QStringLiteral("<procCancNFe versao=\"1.00\"><retCancNFe><infCanc><chNFe>%1</chNFe><nProt>%2"
+                                         "</nProt></infCanc></retCancNFe></procCancNFe>")
+                              .arg(chave, protocolo);
+    return {200, (protocolo + d + doc.cstat + d + doc.motivo).toStdString()};
 }
 
 // Called with the mutex held.

@@ -22,6 +22,13 @@
 //     note's "ID_A03" (and its "nNF_B08" and "serie_B07") and keeps the note under
 //     the batch, with the outcome the test scripted for its key (else authorised);
 //     resolve and discard ("chaveNota") by key, with scripted outcomes too;
+//   - NF-e cancellations (POST /nfe/cancela, "ChaveNota", "Justificativa", "CNPJ",
+//     "Grupo"): a kept authorised key is answered with the event's protocol, code and
+//     text joined by the delimiter and, unless the test scripted otherwise, left
+//     CANCELADA with that protocol, the time and its cancellation XML;
+//   - voidings (POST /nfe/inutiliza and /nfse/inutiliza, "Grupo", "CNPJ", "Ano",
+//     "Serie", "NFIni", "NFFin", "Justificativa"): a protocol, "|102|" and the
+//     text, or the reply scripted for the path;
 //   - scripted replies per path, and the failure modes "HTTP 500", "too slow" and
 //     "refused" (it stops listening).
 // Each request is recorded with its method, raw target, headers, raw body and its form
@@ -155,6 +162,10 @@ public:
     // of a known key leaves it as it is, and of an unknown one answers the manager's
     // "handle not found" exception.
     void roteiroResolucao(const QString& chave, Documento resultado);
+    // What a cancellation of this key leaves (one per cancellation): the document's
+    // situation, cstat and motivo after the request (the reply carries that cstat and
+    // motivo). Without a script a kept key is cancelled.
+    void roteiroCancelamento(const QString& chave, Documento resultado);
     // The keys discarded (POST /nfe/descarta), in order; a discarded key is forgotten.
     QStringList descartadas() const;
 
@@ -183,6 +194,7 @@ private:
     QString linhasConsulta(const std::multimap<QString, QString>& parametros) const;
     QString textoStatus() const;
     Resposta recebeLote(const Pedido& pedido);
+    Resposta cancela(const Pedido& pedido);
     Documento proximoRoteiro(std::map<QString, std::deque<Documento>>& roteiros, const QString& chave);
     bool cookieValido(const std::string& cookie) const;
     void espera(std::chrono::milliseconds atraso);
@@ -205,6 +217,7 @@ private:
     QString status_;
     std::map<QString, std::deque<Documento>> roteirosEnvio_;
     std::map<QString, std::deque<Documento>> roteirosResolucao_;
+    std::map<QString, std::deque<Documento>> roteirosCancelamento_;
     QStringList descartadas_;
     std::vector<Impressao> impressoes_;
     int protocolos_ = 0;

@@ -282,6 +282,9 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     TimerAtualizaStatus.OnTimer = [this](ui::TObject* s) { TimerAtualizaStatusTimer(s); };
     configurarComboModo();
     criaAcoes();
+    criaCancelamento();
+    criaObservacoes();
+    criaContingenciaEPEC();
 }
 
 void TF_eDoc::criaFaixas() {
@@ -1008,6 +1011,11 @@ void TF_eDoc::FormShow(ui::TObject* Sender) {
     BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
     // 5.
     HabilitarControleContingenciaEPEC(true);
+    {
+        edoc::TFormaEmissao forma;
+        formaEmissaoSelecionada(forma);
+        TrataIndicadoresContingencia(forma);
+    }
     carregarPreferenciasUsuario();
     // 6.
     db::Query* ativa = queryAtiva();

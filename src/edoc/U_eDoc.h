@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 #include <QDateTime>
 #include <QString>
@@ -37,6 +38,8 @@ struct TNFe {
     QString situacao;
     QString descricao_situacao;
 };
+
+class TF_eDocCancelamento;
 
 class TF_eDoc : public TF_Single_Form5 {
 public:
@@ -285,6 +288,8 @@ public:
         std::function<void()> inutilizar;
     };
     AcoesFamilia acoesFamilia[4];
+    // What an action a family does not have yet answers.
+    static void faltaDesenvolver();
     ui::TPopupMenu* PopupMenuChave = nullptr;
     ui::TMenuItem* CopiarChaveAcesso1 = nullptr;
     void btnImprimeClick(ui::TObject* Sender);
@@ -382,6 +387,51 @@ public:
     TTipoConexao tipoConexaoPDV() const { return FtipoConexao; }
     TOrigemEnvio_Log origemEnvioNota() const { return fOrigemEnvioNota; }
 
+    // ---- Cancellation of NF-e ----
+    // The answer of the cancellation dialog, cleared before it opens.
+    QString vJustificativaCancelamento;
+    QString vMotivoCancelamentoNota;
+    int vReimprimeNota = 0;
+    int vIdRecepcaoProduto = 0;
+    int vSequencialPedidoDestino = 0;
+    bool vCancelamentoConfirmado = false;
+    // The message of the manager's last cancellation reply, written to the log.
+    QString vRetornoCancelamento;
+    // The dialog of the cancellation under way (created and released by the frame).
+    TF_eDocCancelamento* F_eDocCancelamento = nullptr;
+    db::Query Q_cancelamento{db::Data_Base()};
+    db::Query Q_MDFeDocumentos{db::Data_Base()};
+    void btnCancelaClick(ui::TObject* Sender);
+    void cancelarFacade();
+    void verificaSelecaoCancelamento(db::DataSet& notas);
+    void gerenciaCancelamento(db::DataSet& notas);
+    void cancelarNFe(const QString& chave_acesso, double id_nota);
+    edoc::TRetornoManager validaRetornoCancelamento(const QString& retorno, double id_nota, const QString& chave_acesso);
+    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                           int sequencial_pedido_destino, bool cancelamento_nota);
+    QString buscarXmlCancelamento(const QString& chave_acesso);
+    void cancelarNFeBanco(double id_nota, const QDateTime& data_cancelamento);
+    void cancelarNotaImpressa(double id_nota);
+    // The order of the note's outgoing invoice has items in a return-occurrence bulletin.
+    bool VerificaBO(double AID_NFe);
+    // The document belongs to a manifest neither in typing nor cancelled
+    // (Q_MDFeDocumentos stays on it).
+    bool existeMDFeAtivoDocumento(double id_cte, double id_nota_fiscal);
+    // The voiding dialog of NF-e (0) or NFS-e (1) number ranges.
+    void inutilizarNumeracao(double tipo);
+    // The trip monitoring's cancellation after the loop; filled with the shipping lists.
+    void cancelarMonitoramentoViagem();
+
+    // ---- The EPEC contingency watch ----
+    void TrataIndicadoresContingencia(const edoc::TFormaEmissao& Forma_Emissao);
+    void TimerStandByTimer(ui::TObject* Sender);
+
+    // ---- Observations of the notes ----
+    db::Query Q_Observacoes{db::Data_Base()};
+    db::DataSource DS_Observacoes{&Q_Observacoes};
+    void observacoes();
+    void verificaSelecaoObservacoes(db::DataSet& notas);
+
     // The billing date that the shipping-list notes must match (set by the caller).
     int vParametroDataFaturamento = 0;
     int vCodigoEmpresa = 0;
@@ -416,6 +466,12 @@ private:
     void configurarComboModo();
     // Builds the action tables, the conference DANFE and the preferences' datasets.
     void criaAcoes();
+    void criaCancelamento();
+    void criaObservacoes();
+    void criaContingenciaEPEC();
+    void abrirCancelamento(double id_nota);
+    // The selected notes left out of the cancellation (a return occurrence).
+    std::set<double> notasComOcorrencia_;
     void criaDanfeConferencia();
     void criaPreferencias();
     // The conference DANFE's logo is loaded once per console.

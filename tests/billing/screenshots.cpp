@@ -53,6 +53,9 @@
 #include "src/billing/U_RFaturamentoEntrada.h"
 #include "host/EdocManagerFake.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/cancel/U_Inutilizacao_eDoc.h"
+#include "src/edoc/cancel/U_eDocCancelamento.h"
+#include "src/edoc/observacao/U_eDocObservacao.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
@@ -371,6 +374,64 @@ int main(int argc, char** argv) {
             ok = executa(host.get(), "update orbex_ven.parametros set permite_contigencia_fsda = null where codigo_empresa = 1;"
                                      "insert into orbex.clausula_in (chave, numero) values (14, 990001);") &&
                  ok;
+            // The cancellation dialog of the list's authorised notes, its justification
+            // typed (left with Sair: nothing is cancelled), and the voiding dialog of the
+            // company's NF-e numbers with the demo's voided range.
+            seam.OnShowModal([&](QWidget&) {
+                F_eDoc->marcarRomaneio(0);
+                for (F_eDoc->Q_Romaneio.First(); !F_eDoc->Q_Romaneio.Eof(); F_eDoc->Q_Romaneio.Next()) {
+                    if (F_eDoc->Q_Romaneio.FieldByName(QStringLiteral("SITUACAO")).AsString() != u"A") continue;
+                    F_eDoc->Q_Romaneio.Edit();
+                    F_eDoc->Q_Romaneio.FieldByName(QStringLiteral("SEL")).SetAsInteger(1);
+                    F_eDoc->Q_Romaneio.Post();
+                }
+                seam.OnShowModal([&](QWidget& dialogo) {
+                    auto& d = static_cast<TF_eDocCancelamento&>(dialogo);
+                    d.MemoJustificativaCancelamento->SetText(
+                        QStringLiteral("Notas emitidas com o peso errado da carga; serão emitidas novamente."));
+                    ui::ProcessMessages();
+                    ok = salva(dialogo, pasta, QStringLiteral("edoc-cancelamento.png")) && ok;
+                    d.SpeedButton3->click();
+                    return int(ui::mrCancel);
+                });
+                const size_t antes = seam.messages.size();
+                F_eDoc->btnCancela->click();
+                // The question before the dialog is the picture's, not a fault of the run.
+                if (seam.messages.size() == antes + 1 &&
+                    seam.messages.back().text == QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))
+                    seam.messages.pop_back();
+                seam.OnShowModal([&](QWidget& dialogo) {
+                    auto& d = static_cast<TF_Inutilizacao_eDoc&>(dialogo);
+                    d.FormShow(&d);
+                    ui::ProcessMessages();
+                    ok = salva(dialogo, pasta, QStringLiteral("edoc-inutilizacao.png")) && ok;
+                    return int(ui::mrCancel);
+                });
+                F_eDoc->btnInutiliza->click();
+                // The observations of the list's typed notes.
+                F_eDoc->marcarRomaneio(0);
+                for (F_eDoc->Q_Romaneio.First(); !F_eDoc->Q_Romaneio.Eof(); F_eDoc->Q_Romaneio.Next()) {
+                    if (F_eDoc->Q_Romaneio.FieldByName(QStringLiteral("SITUACAO")).AsString() != u"D") continue;
+                    F_eDoc->Q_Romaneio.Edit();
+                    F_eDoc->Q_Romaneio.FieldByName(QStringLiteral("SEL")).SetAsInteger(1);
+                    F_eDoc->Q_Romaneio.Post();
+                }
+                seam.OnShowModal([&](QWidget& dialogo) {
+                    auto& d = static_cast<TF_eDocObservacao&>(dialogo);
+                    d.FormShow(&d);
+                    d.DBMemo1->SetText(QStringLiteral("Entregar na doca 2. Carga refrigerada, lacre conferido na saída."));
+                    ui::ProcessMessages();
+                    ok = salva(dialogo, pasta, QStringLiteral("edoc-observacoes.png")) && ok;
+                    return int(ui::mrCancel);
+                });
+                F_eDoc->btnObservacoesRomaneio->click();
+                return int(ui::mrOk);
+            });
+            F_eDoc = ui::Create<TF_eDoc>(nullptr);
+            F_eDoc->gerenciarRomaneio();
+            F_eDoc->Free();
+            F_eDoc = nullptr;
+            ok = executa(host.get(), "insert into orbex.clausula_in (chave, numero) values (14, 990001);") && ok;
             // The user's print preferences: printing through the manager, on a printer
             // of the company's list.
             seam.OnShowModal([&](QWidget& janela) {

@@ -25,4 +25,11 @@ ManagerEdocTeste::ManagerEdocTeste(const TestDatabase& base, const QString& deli
                   .arg(delimitador));
 }
 
+std::vector<edocfake::Pedido> ManagerEdocTeste::pedidosA(const std::string& caminho) const {
+    std::vector<edocfake::Pedido> lista;
+    for (const auto& p : manager_->pedidos())
+        if (p.caminho == caminho) lista.push_back(p);
+    return lista;
+}
+
 }  // namespace testsupport

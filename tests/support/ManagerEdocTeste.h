@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/EdocManagerFake.h"
 #include "tests/support/TestDatabase.h"
@@ -20,6 +22,9 @@ public:
 
     edocfake::FakeEdocManager& operator*() { return *manager_; }
     edocfake::FakeEdocManager* operator->() { return manager_.get(); }
+
+    // The requests received for that path (without the query), in order.
+    std::vector<edocfake::Pedido> pedidosA(const std::string& caminho) const;
 
 private:
     std::unique_ptr<edocfake::FakeEdocManager> manager_;

@@ -37,3 +37,19 @@ LANGUAGE sql STABLE AS $$
   SELECT coalesce((SELECT p.no_delete FROM orbex.usuario_permissao p
                     WHERE p.usuario = upper(session_user::text)), 0)
 $$;
+
+-- SET_USUARIO(user): the user the plant's packages record as the author of what they
+-- do in this session (kept as the session setting "orbex.usuario"; a call inside a
+-- transaction keeps it for the session once the transaction commits).
+CREATE OR REPLACE PROCEDURE orbex.pkg_orbex__set_usuario(p_usuario varchar)
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('orbex.usuario', coalesce(upper(trim(p_usuario)), ''), false);
+END
+$$;
+
+-- The user set by SET_USUARIO, else the session's login.
+CREATE OR REPLACE FUNCTION orbex.pkg_orbex__get_usuario() RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(nullif(current_setting('orbex.usuario', true), ''), upper(session_user::text))::varchar
+$$;

@@ -52,3 +52,29 @@ LANGUAGE sql AS $$
          justificativa_contingencia = CASE WHEN p_forma_emissao = 1 THEN NULL ELSE p_justificativa END
    WHERE id_nota_fiscal = p_id_nota;
 $$;
+
+-- CANCELAR_NFE(note, reprint, justification, date, reason, reception, destination
+-- order): the database side of a note's cancellation. The plant's package undoes the
+-- note's stock, receivables and order links; the stand-in records its arguments in
+-- ORBEX_NFE.CANCELAR_NFE_CHAMADA and keeps the justification and the user on the
+-- note. Situation, protocol and XML are written by the console once the e-doc manager
+-- confirmed.
+CREATE OR REPLACE PROCEDURE orbex_nfe.pkg_nota_fiscal__cancelar_nfe(
+  id_nota_fiscal numeric, reimprime_nota numeric, justificativa varchar, data_cancelamento timestamp,
+  motivo_cancelamento varchar, id_recepcao_fisica numeric, sequencia_pedido_destino numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM orbex_nfe.nota_fiscal n WHERE n.id_nota_fiscal = pkg_nota_fiscal__cancelar_nfe.id_nota_fiscal) THEN
+    RAISE EXCEPTION 'Nota fiscal % não encontrada', pkg_nota_fiscal__cancelar_nfe.id_nota_fiscal;
+  END IF;
+  INSERT INTO orbex_nfe.cancelar_nfe_chamada (usuario, id_nota_fiscal, reimprime_nota, justificativa, data_cancelamento,
+                                              motivo_cancelamento, id_recepcao_fisica, sequencia_pedido_destino)
+  VALUES (orbex.pkg_orbex__get_usuario(), pkg_nota_fiscal__cancelar_nfe.id_nota_fiscal, pkg_nota_fiscal__cancelar_nfe.reimprime_nota,
+          pkg_nota_fiscal__cancelar_nfe.justificativa, pkg_nota_fiscal__cancelar_nfe.data_cancelamento, pkg_nota_fiscal__cancelar_nfe.motivo_cancelamento,
+          pkg_nota_fiscal__cancelar_nfe.id_recepcao_fisica, pkg_nota_fiscal__cancelar_nfe.sequencia_pedido_destino);
+  UPDATE orbex_nfe.nota_fiscal n
+     SET justificativa_cancelamento = pkg_nota_fiscal__cancelar_nfe.justificativa,
+         usuario_cancelamento = orbex.pkg_orbex__get_usuario()
+   WHERE n.id_nota_fiscal = pkg_nota_fiscal__cancelar_nfe.id_nota_fiscal;
+END
+$$;

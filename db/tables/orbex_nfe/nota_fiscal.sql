@@ -164,3 +164,7 @@ CREATE TABLE orbex_nfe.nota_fiscal_autoriza_xml (
   cnpj_cpf                    varchar(20) NOT NULL
 );
 CREATE INDEX nota_fiscal_autoriza_xml_nota ON orbex_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal);
+
+-- The cancellation's XML as the e-doc manager returned it (up to its closing tag).
+ALTER TABLE orbex_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS xml_cancelamento text;

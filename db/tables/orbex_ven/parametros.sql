@@ -53,3 +53,7 @@ ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS desconto_abatimento_bo
 -- The collection instruction that withdraws a title from the bank: a title that
 -- carries it may get a substitute or complementary title with a boleto of its own.
 ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS codigo_instrucao_cancelamento numeric(10);
+
+-- The series of the company's NFS-e (the voidings of the NFS-e list only this series).
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS serie_nfse varchar(3);

@@ -14,15 +14,15 @@
 
 namespace {
 
-void faltaDesenvolver() {
-    ui::MessageDlg(QStringLiteral("Falta Desenvolver!"), ui::MsgDlgType::Warning, ui::mbOK);
-}
-
 bool mostrada(ui::TPageControl* paginas, ui::TTabSheet* aba) {
     return aba->TabVisible() && paginas->ActivePage() == aba;
 }
 
 }  // namespace
+
+void TF_eDoc::faltaDesenvolver() {
+    ui::MessageDlg(QStringLiteral("Falta Desenvolver!"), ui::MsgDlgType::Warning, ui::mbOK);
+}
 
 void TF_eDoc::criaAcoes() {
     Q_email.Name = QStringLiteral("Q_email");

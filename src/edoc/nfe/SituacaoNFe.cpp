@@ -92,19 +92,3 @@ void TF_eDoc::setarNFeDenegada(double id_nota) {
         falhaSituacao("Problemas ao setar a situação da NFe para Denegada!", e);
     }
 }
-
-void TF_eDoc::setarSituacaoNFeCancelada(double id_nota, const QString&, const QString& protocolo,
-                                        const QString& dataCancelamento) {
-    // The manager already holds the note cancelled: the note follows with the
-    // cancellation's protocol and time.
-    db::Query q(db::Data_Base());
-    q.SQL = {
-        QStringLiteral("UPDATE ORBEX_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = :PROTOCOLO,"),
-        QStringLiteral("       DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"),
-        QStringLiteral(" WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
-    };
-    q.ParamByName(QStringLiteral("PROTOCOLO")).SetAsString(protocolo.trimmed());
-    q.ParamByName(QStringLiteral("DATA_CANCELAMENTO")).SetAsString(dataCancelamento.trimmed());
-    q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(id_nota);
-    q.ExecSQL();
-}

@@ -1,0 +1,31 @@
+#pragma once
+
+// "Observações": the observation text of the console's first selected document (the
+// console's Q_Observacoes), written on save to every selected document of its kind.
+
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "src/forms/C_DetailGrid5.h"
+
+class TF_eDoc;
+namespace db {
+class DataSet;
+}
+
+class TF_eDocObservacao : public TF_DetailGrid5 {
+public:
+    explicit TF_eDocObservacao(TF_eDoc* owner);
+
+    ui::TLabel* Label1;
+    ui::TDBMemo* DBMemo1;
+
+    void FormShow(ui::TObject* Sender) override;
+    void B_GravaClick(ui::TObject* Sender) override;
+    void gravaObservacoes();
+    void gravarObservacaoEntrada(db::DataSet& Q_Notas);
+    void gravarObservacaoSaida(db::DataSet& Q_Notas);
+
+private:
+    TF_eDoc& console_;
+    void grava(db::DataSet& Q_Notas, const QString& tabela, const QString& coluna);
+};

@@ -1,0 +1,406 @@
+// The console's NF-e cancellation on a clone of the demo plant, against the stand-in
+// e-doc manager, headless with the scripted seam.
+//
+//   selection   a return occurrence, a note not authorised, SCAN in another mode, the
+//               SIGSIF tally closed, an ICMS guide: their messages, nothing sent
+//   dialog      the justification's length; Sair sends nothing and marks nothing
+//   confirmed   situation, protocol, date and the XML cut at its closing tag under the
+//               replication switch; the package called with the dialog's values and
+//               NULL reception and destination; the body's values as typed
+//   refused     the manager's situation not cancelled: rolled back, the note in "P"
+//   loop        the second of three failing stops the loop with its red line
+//   manifest    a note in a live manifest is skipped with its warning
+//   time-out    a manager too slow while the transaction is open: rolled back
+//   printed     a company without NF-e cancels in the database only
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "src/edoc/U_eDoc.h"
+#include "src/edoc/cancel/U_eDocCancelamento.h"
+#include "src/frame/U_ORBEX.h"
+#include "tests/support/ManagerEdocTeste.h"
+#include "tests/support/TestDatabase.h"
+
+using testsupport::TestDatabase;
+
+namespace {
+
+QString chave(int numero) {
+    return QStringLiteral("5026121122233300018155001%1%2%3")
+        .arg(numero, 9, 10, QLatin1Char('0'))
+        .arg(QLatin1Char('1'))
+        .arg(numero, 9, 10, QLatin1Char('0'));
+}
+
+const QString kJustificativa = QStringLiteral("Erro no peso & valor = 10% + frete");
+
+struct LinhaLog {
+    QString texto;
+    ui::TColor cor;
+};
+
+class Cancelamento : public ::testing::Test {
+public:
+    void SetUp() override {
+        console = ui::Create<TF_eDoc>(nullptr);
+        // Where the replication switch stood when each note became cancelled.
+        base.exec(QStringLiteral(
+            "create table public.teste_replicacao (id_nota_fiscal numeric, modo varchar);"
+            "grant all on public.teste_replicacao to public;"
+            "create function public.teste_replicacao() returns trigger language plpgsql as $$ begin"
+            "  if new.situacao = 'C' and old.situacao is distinct from 'C' then"
+            "    insert into public.teste_replicacao values (new.id_nota_fiscal,"
+            "      current_setting('orbex.modo_replicacao', true));"
+            "  end if; return new; end $$;"
+            "create trigger teste_replicacao before update on orbex_nfe.nota_fiscal"
+            "  for each row execute function public.teste_replicacao();"));
+    }
+    void TearDown() override {
+        if (F_eDoc != nullptr) F_eDoc->Free();
+        F_eDoc = nullptr;
+    }
+
+    // A shipping list with `quantidade` authorised outgoing notes numbered from 4001,
+    // each kept by the manager as authorised.
+    void romaneio(int quantidade, const char* situacao = "A") {
+        base.exec(QStringLiteral(
+                      "insert into orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio) values (990001, 1, now());"
+                      "insert into orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
+                      "  sequencial_romaneio, reentrega) values (990001, 5001, 1, 26501, 990001, 0);"
+                      "insert into orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, especie,"
+                      "  situacao, forma_emissao, valor_total, data_criacao, chave_acesso, numero_protocolo, data_autorizacao)"
+                      "  select 992000 + n, 1, 4000 + n, '1', 'NFE', '%2', 1, 100 * n, now() + n * interval '1 second',"
+                      "  '5026121122233300018155001' || lpad((4000 + n)::text, 9, '0') || '1' || lpad((4000 + n)::text, 9, '0'),"
+                      "  '135260000000' || n, now() from generate_series(1, %1) n;"
+                      "insert into orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, id_nota_fiscal,"
+                      "  sequencial_romaneio, sequencial_pedido, codigo_cliente, peso_bruto, data_saida)"
+                      "  select 992000 + n, 1, 4000 + n, 992000 + n, 990001, 990001, 26501, 1234.5, date_trunc('day', now())"
+                      "  from generate_series(1, %1) n;")
+                      .arg(quantidade)
+                      .arg(QString::fromLatin1(situacao)));
+        for (int n = 1; n <= quantidade; ++n) {
+            edocfake::Documento d;
+            d.chave = chave(4000 + n);
+            d.numero = QString::number(4000 + n);
+            d.serie = QStringLiteral("1");
+            d.protocolo = QStringLiteral("135260000000%1").arg(n);
+            manager->guardaDocumento(d);
+        }
+        InsereClausulaIn(14, 990001.0);
+    }
+
+    // Opens the shipping list's console, ticks every note, clicks "Cancela" and answers
+    // the question (`sim`) and the dialog (`dialogo`, when it opens).
+    void cancela(bool sim, const std::function<void(TF_eDocCancelamento&)>& dialogo,
+                 const std::function<void(TF_eDoc&)>& antes = {}) {
+        seam.OnShowModal([this, sim, dialogo, antes](QWidget&) {
+            if (antes) antes(*console);
+            console->b_SelecionarTodosClick(nullptr);
+            if (dialogo)
+                seam.OnShowModal([dialogo](QWidget& w) {
+                    dialogo(static_cast<TF_eDocCancelamento&>(w));
+                    return int(ui::mrOk);
+                });
+            primeiraMensagem = seam.messages.size();
+            if (!sim) seam.AnswerMessage(ui::mrNo);
+            console->btnCancela->click();
+            for (const auto& l : console->RichProgresso->Lines()) log.push_back({l.text, l.color});
+            botoesDeVolta = console->btnCancela->isEnabled();
+            return int(ui::mrOk);
+        });
+        console->gerenciarRomaneio();
+    }
+
+    static void confirma(TF_eDocCancelamento& d) {
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        d.B_Sair->click();
+    }
+
+    QStringList mensagens() const {
+        QStringList t;
+        for (size_t i = primeiraMensagem; i < seam.messages.size(); ++i) t << seam.messages[i].text;
+        return t;
+    }
+
+    QString coluna(int id, const char* expressao) const {
+        return base
+            .scalar(QStringLiteral("select %1 from orbex_nfe.nota_fiscal where id_nota_fiscal = %2")
+                        .arg(QString::fromLatin1(expressao))
+                        .arg(id))
+            .toString();
+    }
+
+    std::vector<edocfake::Pedido> pedidosA(const std::string& caminho) const { return manager.pedidosA(caminho); }
+
+    QStringList textosLog() const {
+        QStringList t;
+        for (const auto& l : log) t << l.texto;
+        return t;
+    }
+
+    TestDatabase base{TestDatabase::Template::Demo};
+    std::unique_ptr<db::Database> sessao = base.openSession();
+    ui::ScriptedSeam seam;
+    testsupport::ManagerEdocTeste manager{base};
+    TF_eDoc* console = nullptr;
+    std::vector<LinhaLog> log;
+    size_t primeiraMensagem = 0;
+    bool botoesDeVolta = false;
+};
+
+// ---- Selection --------------------------------------------------------------------------------
+
+struct CasoSelecao {
+    const char* nome;
+    const char* prepara;  // SQL run after the two authorised notes are in
+    bool sigsifFechado;
+    bool guiaICMS;
+    QStringList esperadas;
+};
+
+class SelecaoCancelamento : public Cancelamento, public ::testing::WithParamInterface<CasoSelecao> {};
+
+TEST_P(SelecaoCancelamento, MensagensNaOrdemENadaEnviado) {
+    const CasoSelecao& caso = GetParam();
+    romaneio(2);
+    if (caso.prepara != nullptr) base.exec(QString::fromUtf8(caso.prepara));
+    cancela(true, confirma, [&](TF_eDoc& c) {
+        c.V_ValidaSigSifApuracaoFechamentoAbate = caso.sigsifFechado;
+        c.V_ExistGuiaRecolhimento = caso.guiaICMS;
+    });
+    EXPECT_EQ(mensagens(), caso.esperadas);
+    EXPECT_TRUE(pedidosA("/ManagerAPIWeb/nfe/cancela").empty());
+    EXPECT_EQ(coluna(992001, "situacao"), "A");
+    EXPECT_TRUE(botoesDeVolta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SelecaoCancelamento,
+    ::testing::Values(
+        CasoSelecao{"ocorrencia_em_todas", "insert into orbex_ven.boletim_ocorrencia_dev_item values (1, 1, 990001, 10, 5)",
+                    false, false,
+                    {"Nota fiscal [00004001] \r\ncontem Ocorrencia de Devolução não podendo ser cancelada!",
+                     "Nota fiscal [00004002] \r\ncontem Ocorrencia de Devolução não podendo ser cancelada!",
+                     "Atenção! Selecione uma nota para prosseguir! "}},
+        CasoSelecao{"autorizada_e_digitacao", "update orbex_nfe.nota_fiscal set situacao = 'D' where id_nota_fiscal = 992002",
+                    false, false,
+                    {"Não é permitido o cancelamento da(s) nota(s) 4002 pois somente é permitido o cancelamento de "
+                     "notas fiscais Autorizadas! "}},
+        CasoSelecao{"scan_fora_do_modo", "update orbex_nfe.nota_fiscal set forma_emissao = 3 where id_nota_fiscal = 992001",
+                    false, false,
+                    {"Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada "
+                     "transmitida em Contigência SCAN "}},
+        CasoSelecao{"sigsif_fechado", nullptr, true, false,
+                    {"Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. "
+                     "Caso seja necessário reabra a apuração.!"}},
+        CasoSelecao{"guia_icms", nullptr, false, true,
+                    {"Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+                     "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de "
+                     "prosseguir com o cancelamento."}}),
+    [](const ::testing::TestParamInfo<CasoSelecao>& p) { return std::string(p.param.nome); });
+
+// ---- Dialog -----------------------------------------------------------------------------------
+
+TEST_F(Cancelamento, JustificativaCurtaFicaNoDialogoESairNaoMarcaNada) {
+    romaneio(1);
+    bool confirmadaComCatorze = true;
+    cancela(true, [&](TF_eDocCancelamento& d) {
+        // 14 characters are refused, nothing is handed over; then Sair.
+        d.MemoJustificativaCancelamento->SetText(QStringLiteral("12345678901234"));
+        d.B_Sair->click();
+        confirmadaComCatorze = console->vCancelamentoConfirmado || !console->vJustificativaCancelamento.isEmpty();
+        d.SpeedButton3->click();
+    });
+    EXPECT_FALSE(confirmadaComCatorze);
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("A justificativa deve conter mais de 15 caracteres!")));
+    EXPECT_FALSE(console->vCancelamentoConfirmado);
+    EXPECT_EQ(console->vReimprimeNota, 0);
+    EXPECT_EQ(coluna(992001, "situacao"), "A");
+    EXPECT_TRUE(pedidosA("/ManagerAPIWeb/nfe/cancela").empty());
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_nfe.cancelar_nfe_chamada")).toInt(), 0);
+    EXPECT_FALSE(textosLog().contains(QStringLiteral("Configurando Cancelamento...")));
+}
+
+TEST_F(Cancelamento, QuinzeCaracteresPassamEOkEntregaMotivoDSemRecepcaoNemDestino) {
+    romaneio(1);
+    cancela(true, [](TF_eDocCancelamento& d) {
+        d.MemoJustificativaCancelamento->SetText(QStringLiteral("123456789012345"));
+        d.B_Sair->click();
+    });
+    EXPECT_TRUE(console->vCancelamentoConfirmado);
+    EXPECT_EQ(console->vMotivoCancelamentoNota, "D");
+    EXPECT_EQ(console->vIdRecepcaoProduto, 0);
+    EXPECT_EQ(console->vSequencialPedidoDestino, 0);
+    EXPECT_EQ(coluna(992001, "situacao"), "C");
+}
+
+TEST_F(Cancelamento, NotaExpedidaComLeitorNoRomaneioNaoCancelaSemMotivoRecepcaoEDestino) {
+    romaneio(1);
+    base.exec(QStringLiteral("insert into orbex_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
+                             " sequencial_produto, modo_embarque) values (992001, 992001, 1, 'L')"));
+    cancela(true, [](TF_eDocCancelamento& d) {
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        d.B_Sair->click();
+        d.SpeedButton3->click();
+    });
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Falta Desenvolver!")));
+    EXPECT_FALSE(console->vCancelamentoConfirmado);
+    EXPECT_EQ(coluna(992001, "situacao"), "A");
+}
+
+TEST_F(Cancelamento, EscSaiSemConfirmar) {
+    romaneio(1);
+    cancela(true, [](TF_eDocCancelamento& d) {
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        d.Sair1Click(nullptr);
+    });
+    EXPECT_FALSE(console->vCancelamentoConfirmado);
+    EXPECT_EQ(coluna(992001, "situacao"), "A");
+}
+
+TEST_F(Cancelamento, NaoNaPerguntaNaoAbreODialogo) {
+    romaneio(1);
+    cancela(false, {});
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?")});
+    EXPECT_EQ(coluna(992001, "situacao"), "A");
+    EXPECT_TRUE(pedidosA("/ManagerAPIWeb/nfe/cancela").empty());
+}
+
+// ---- Confirmed --------------------------------------------------------------------------------
+
+TEST_F(Cancelamento, ConfirmadaGravaSituacaoProtocoloDataEXmlSobReplicacao) {
+    romaneio(1);
+    cancela(true, confirma);
+
+    EXPECT_EQ(coluna(992001, "situacao"), "C");
+    edocfake::Documento doc;
+    ASSERT_TRUE(manager->documento(chave(4001), doc));
+    EXPECT_EQ(coluna(992001, "protocolo_cancelamento"), doc.protocoloCancelamento);
+    EXPECT_EQ(coluna(992001, "to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI:SS')"), doc.dtCancelamento);
+    EXPECT_EQ(coluna(992001, "xml_cancelamento"), doc.xmlCancelamento);
+    EXPECT_TRUE(coluna(992001, "xml_cancelamento").endsWith(QStringLiteral("</procCancNFe>")));
+    // The switch was on while the note became cancelled, and is off again.
+    EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(modo, ',') from public.teste_replicacao")).toString(), "1");
+    EXPECT_NE(base.scalar(QStringLiteral("select count(*) from orbex_nfe.nota_fiscal where id_nota_fiscal = 992001"
+                                         " and usuario_cancelamento is not null")).toInt(), 0);
+
+    // The body as typed: the same keys in order, the justification unchanged.
+    const auto pedidos = pedidosA("/ManagerAPIWeb/nfe/cancela");
+    ASSERT_EQ(pedidos.size(), 1u);
+    QStringList nomes;
+    for (const auto& [n, v] : pedidos[0].campos) nomes << n;
+    EXPECT_EQ(nomes, (QStringList{"ChaveNota", "Justificativa", "CNPJ", "Grupo"}));
+    EXPECT_EQ(pedidos[0].campo(QStringLiteral("ChaveNota")), chave(4001));
+    EXPECT_EQ(pedidos[0].campo(QStringLiteral("Justificativa")), kJustificativa);
+    EXPECT_EQ(pedidos[0].campo(QStringLiteral("CNPJ")), "11222333000181");
+
+    // The package with the dialog's values; no reception nor destination: NULL.
+    db::Query q(*sessao);
+    q.SQL = {QStringLiteral("select id_nota_fiscal, reimprime_nota, justificativa, motivo_cancelamento,"
+                            " id_recepcao_fisica is null sem_recepcao, sequencia_pedido_destino is null sem_destino"
+                            " from orbex_nfe.cancelar_nfe_chamada order by id_chamada")};
+    q.Open();
+    ASSERT_FALSE(q.IsEmpty());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger(), 992001);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("reimprime_nota")).AsInteger(), 0);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("justificativa")).AsString(), kJustificativa);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("motivo_cancelamento")).AsString(), "D");
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("sem_recepcao")).AsBoolean());
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("sem_destino")).AsBoolean());
+
+    EXPECT_EQ(textosLog(), (QStringList{"Configurando Cancelamento...", "Carregando dados Cancelamento...",
+                                        "Recebendo Retorno...", "", "Evento registrado e vinculado a NF-e"}));
+    EXPECT_EQ(log.back().cor, ui::clGreen);
+    EXPECT_TRUE(botoesDeVolta);
+}
+
+TEST_F(Cancelamento, RecusadaDesfazEDeixaEmProcessamento) {
+    romaneio(1);
+    edocfake::Documento recusa;
+    recusa.situacao = QStringLiteral("AUTORIZADA");
+    recusa.cstat = QStringLiteral("501");
+    recusa.motivo = QStringLiteral("Rejeição: Prazo de cancelamento superior ao previsto na Legislação");
+    manager->roteiroCancelamento(chave(4001), recusa);
+    cancela(true, confirma);
+    EXPECT_EQ(coluna(992001, "situacao"), "P");
+    EXPECT_EQ(coluna(992001, "coalesce(protocolo_cancelamento, '')"), "");
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_nfe.cancelar_nfe_chamada")).toInt(), 0);
+    EXPECT_EQ(coluna(992001, "coalesce(justificativa_cancelamento, '')"), "");
+    EXPECT_TRUE(textosLog().contains(recusa.motivo));
+}
+
+TEST_F(Cancelamento, SegundaDeTresFalhandoParaOLacoComLinhaVermelha) {
+    romaneio(3);
+    // The manager does not hold the second note's key.
+    base.exec(QStringLiteral("update orbex_nfe.nota_fiscal set chave_acesso = '%1' where id_nota_fiscal = 992002")
+                  .arg(chave(4999)));
+    cancela(true, confirma);
+    EXPECT_EQ(coluna(992001, "situacao"), "C");
+    EXPECT_EQ(coluna(992002, "situacao"), "P");
+    EXPECT_EQ(coluna(992003, "situacao"), "A");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().cor, ui::clRed);
+    EXPECT_TRUE(log.back().texto.contains(QStringLiteral("Documento não encontrado"))) << log.back().texto.toStdString();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral(
+        "Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
+        "\"Progresso\" !")));
+    EXPECT_EQ(pedidosA("/ManagerAPIWeb/nfe/cancela").size(), 2u);
+}
+
+TEST_F(Cancelamento, NotaEmManifestoAtivoEPuladaComAviso) {
+    romaneio(2);
+    base.exec(QStringLiteral("insert into orbex_fis.mdfe (id_mdfe, codigo_empresa, numero_documento, serie, situacao_mdfe)"
+                             " values (1, 1, 10, '1', 'A'), (2, 1, 11, '1', 'C');"
+                             "insert into orbex_fis.mdfe_documento values (1, 1, 992001, null), (2, 2, 992002, null);"));
+    cancela(true, confirma);
+    EXPECT_TRUE(mensagens().contains(QStringLiteral(
+        "Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação "
+        "\"Autorizada\"!")));
+    EXPECT_EQ(coluna(992001, "situacao"), "A");
+    // A cancelled manifest does not hold its note.
+    EXPECT_EQ(coluna(992002, "situacao"), "C");
+}
+
+TEST_F(Cancelamento, ManagerLentoComTransacaoAbertaDesfazPeloTempoLimite) {
+    romaneio(1);
+    console->IdHTTP1.TotalTimeout = std::chrono::milliseconds(300);
+    manager->enfileiraResposta("/ManagerAPIWeb/nfe/cancela", {200, "x|135|ok", "text/html", std::chrono::milliseconds(3000)});
+    cancela(true, confirma);
+    EXPECT_EQ(coluna(992001, "situacao"), "P");
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_nfe.cancelar_nfe_chamada")).toInt(), 0);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().cor, ui::clRed);
+}
+
+TEST_F(Cancelamento, NotaImpressaCanceladaSoNoBancoComOsValoresDoDialogo) {
+    // The print panel of a company without NF-e hands each note to this routine.
+    romaneio(2);
+    base.exec(QStringLiteral("update orbex_nfe.nota_fiscal set situacao = 'D' where id_nota_fiscal = 992002"));
+    console->Q_Parametros.GetParams().Items(0).SetValue(1);
+    console->Q_Parametros.Open();
+    console->dadosCancelamento(kJustificativa, QStringLiteral("N"), 0, 0, 0, true);
+    console->cancelarNotaImpressa(992001);
+    console->cancelarNotaImpressa(992002);
+    EXPECT_TRUE(pedidosA("/ManagerAPIWeb/nfe/cancela").empty());
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_nfe.cancelar_nfe_chamada")).toInt(), 1);
+    EXPECT_EQ(base.scalar(QStringLiteral("select motivo_cancelamento from orbex_nfe.cancelar_nfe_chamada")).toString(), "N");
+    EXPECT_EQ(coluna(992001, "justificativa_cancelamento"), kJustificativa);
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral(
+                               "Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!")});
+    // Not confirmed: nothing.
+    console->dadosCancelamento(kJustificativa, QStringLiteral("D"), 0, 0, 0, false);
+    base.exec(QStringLiteral("update orbex_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = 992002"));
+    console->cancelarNotaImpressa(992002);
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_nfe.cancelar_nfe_chamada")).toInt(), 1);
+}
+
+}  // namespace
