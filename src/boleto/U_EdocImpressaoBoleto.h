@@ -149,6 +149,25 @@ private:
     int FEnviaBoletoApenasSeNaoExistir = 0;
     // The observation text of the title being filled, its variables replaced.
     QString observacaoTitulo_;
+
+    // What the titles of one run ask alike and cannot change within it: the agency
+    // of an account pair and the observation of a bank and account, read for the
+    // first title of the pair and kept for the next ones of the run. A run's opening
+    // of its title rows clears them (LimpaEstadoExecucao); no run reads another's.
+    struct AgenciaExecucao {
+        bool lida = false;
+        QString conta;
+        QString correspondente;
+    } agenciaExecucao_;
+    struct ObservacaoExecucao {
+        bool lida = false;
+        double banco = 0;
+        QString conta;
+        bool existe = false;
+        QString texto;
+        int padrao = 0;
+    } observacaoExecucao_;
+    void LimpaEstadoExecucao();
 };
 
 extern TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto;
