@@ -583,7 +583,7 @@ bool TF_eDocImpressaoBoleto::HomologacaoRecusada()
             Erro(recusa);
         throw;
     }
-    if (!ContarDivergenciasHomologacao())
+    if (!DivergenciasUltimaVerificacao())
         return false;
     Erro(recusa);
     F_Rel_DivergenciaHomologacao = ui::Create<TF_Rel_DivergenciaHomologacao>(this);
