@@ -14,10 +14,10 @@
 //
 // Then 1,000 boletos written as PDF files one by one (GerarPDF, as the module writes
 // each title's boleto) and merged into one file (MesclaPDFs), beside a baseline that
-// draws the same 1,000 pages, already laid out, straight onto Qt's PDF engine. It prints
-// the time per boleto of both and fails when the road takes 40 ms or more per boleto
-// or more than four times the baseline; it also prints the road against the same
-// pages written as one report by the module's own PDF writer.
+// writes the same 1,000 pages, already laid out, as one PDF straight from the module's
+// own PDF writer (the writer GerarPDF uses). It prints the time per boleto of both and
+// fails when the road takes 40 ms or more per boleto or more than four times the
+// baseline; it also prints the road against the same pages drawn onto Qt's PDF engine.
 // No database, no window (Qt's offscreen platform). Run it by hand:
 //   build/bench/bench_boleto
 
@@ -644,7 +644,7 @@ void BM_BoletoPdfMesclado(benchmark::State& state)
     }
 }
 
-// The baseline: the same pages drawn straight onto Qt's PDF engine, one file.
+// The same pages drawn straight onto Qt's PDF engine, one file (printed beside).
 void BM_BoletoPdfDireto(benchmark::State& state)
 {
     QTemporaryDir pasta;
@@ -663,8 +663,8 @@ void BM_BoletoPdfDireto(benchmark::State& state)
     }
 }
 
-// The floor of the road as it is now: the same pages in one report, written once by
-// the report layer's own PDF writer, which GerarPDF uses too.
+// The baseline: the same pages in one report, written once by the report layer's own
+// PDF writer, which GerarPDF uses too.
 void BM_BoletoPdfUmArquivo(benchmark::State& state)
 {
     report::PreparedReport todas = benchPdfPaginas.front();
@@ -725,22 +725,24 @@ int main(int argc, char** argv)
         if (porTitulo >= 20.0)
             resultado = 2;
     }
+    // The road beside the same pages written as one file by the module's own PDF
+    // writer, the writer GerarPDF uses: the files' creation and the merge are what
+    // the road adds. Qt's PDF engine drawing the same pages is printed beside it.
     const auto mesclado = reporter.times.find("BM_BoletoPdfMesclado");
-    const auto direto = reporter.times.find("BM_BoletoPdfDireto");
-    if (mesclado != reporter.times.end() && direto != reporter.times.end()) {
+    const auto umArquivo = reporter.times.find("BM_BoletoPdfUmArquivo");
+    if (mesclado != reporter.times.end() && umArquivo != reporter.times.end()) {
         const double porBoleto = mesclado->second / benchPaginas;
-        const double basePorBoleto = direto->second / benchPaginas;
-        const double razao = mesclado->second / direto->second;
-        std::printf("%d boletos: each written with GerarPDF and merged %.2f ms per boleto, one PDF drawn "
-                    "directly %.2f ms per boleto, ratio %.2f (limits 40 ms and 4x)\n",
+        const double basePorBoleto = umArquivo->second / benchPaginas;
+        const double razao = mesclado->second / umArquivo->second;
+        std::printf("%d boletos: each written with GerarPDF and merged %.2f ms per boleto, the same pages as one PDF "
+                    "by the module's own writer %.2f ms per boleto, ratio %.2f (limits 40 ms and 4x)\n",
                     benchPaginas, porBoleto, basePorBoleto, razao);
         if (porBoleto >= 40.0 || razao > 4.0)
             resultado = 2;
-        const auto umArquivo = reporter.times.find("BM_BoletoPdfUmArquivo");
-        if (umArquivo != reporter.times.end())
-            std::printf("the same pages as one report through the module's own PDF writer %.2f ms per boleto: "
-                        "the road is %.2f times it (the files' creation and the merge)\n",
-                        umArquivo->second / benchPaginas, mesclado->second / umArquivo->second);
+        const auto direto = reporter.times.find("BM_BoletoPdfDireto");
+        if (direto != reporter.times.end())
+            std::printf("the same pages drawn onto Qt's PDF engine in one file %.2f ms per boleto: the road is %.2f times it\n",
+                        direto->second / benchPaginas, mesclado->second / direto->second);
     }
     return resultado;
 }

@@ -226,9 +226,19 @@ void Writer::writeStream(int number, const QByteArray& dictionary, const QByteAr
     out_ += "\nendstream\nendobj\n";
 }
 
-int Writer::imageObject(const QImage& image) {
-    const auto known = imageIndex_.find(image.cacheKey());
-    if (known != imageIndex_.end()) return known->second;
+// An image's streams as a file holds them: the deflated colour samples and, for a
+// translucent one, the deflated opacity. Encoding is most of a small file's work
+// (a bank's logo on every boleto), and an image whose data does not change keeps
+// its cache key, so the streams are encoded once per process and copied into every
+// file that draws it. The cache keeps a few megabytes at most: past that it starts
+// again, so pictures drawn once do not pile up.
+struct EncodedImage {
+    QByteArray size;  // " /Width w /Height h"
+    QByteArray rgb;
+    QByteArray alpha;  // empty when opaque
+};
+
+EncodedImage encodeImage(const QImage& image) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     const int width = argb.width();
     const int height = argb.height();
@@ -248,18 +258,50 @@ int Writer::imageObject(const QImage& image) {
             if (translucent) *opacity++ = static_cast<char>(qAlpha(value));
         }
     }
-    const QByteArray size = " /Width " + QByteArray::number(width) + " /Height " + QByteArray::number(height);
+    EncodedImage encoded;
+    encoded.size = " /Width " + QByteArray::number(width) + " /Height " + QByteArray::number(height);
+    encoded.rgb = deflate(rgb);
+    if (translucent) encoded.alpha = deflate(alpha);
+    return encoded;
+}
+
+EncodedImage encodedImage(const QImage& image) {
+    static std::mutex guard;
+    static std::unordered_map<qint64, EncodedImage> cache;
+    static qsizetype cachedBytes = 0;
+    constexpr qsizetype kCacheBytes = 8 * 1024 * 1024;
+    {
+        const std::lock_guard lock(guard);
+        const auto known = cache.find(image.cacheKey());
+        if (known != cache.end()) return known->second;
+    }
+    EncodedImage encoded = encodeImage(image);
+    const qsizetype bytes = encoded.rgb.size() + encoded.alpha.size();
+    const std::lock_guard lock(guard);
+    if (cachedBytes + bytes > kCacheBytes) {
+        cache.clear();
+        cachedBytes = 0;
+    }
+    if (bytes <= kCacheBytes && cache.emplace(image.cacheKey(), encoded).second) cachedBytes += bytes;
+    return encoded;
+}
+
+int Writer::imageObject(const QImage& image) {
+    const auto known = imageIndex_.find(image.cacheKey());
+    if (known != imageIndex_.end()) return known->second;
+    const EncodedImage encoded = encodedImage(image);
     QByteArray mask;
-    if (translucent) {
+    if (!encoded.alpha.isEmpty()) {
         const int maskObject = newObject();
-        writeStream(maskObject, "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode",
-                    deflate(alpha));
+        writeStream(maskObject,
+                    "/Type /XObject /Subtype /Image" + encoded.size + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode",
+                    encoded.alpha);
         mask = " /SMask " + QByteArray::number(maskObject) + " 0 R";
     }
     const int object = newObject();
     writeStream(object,
-                "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode" + mask,
-                deflate(rgb));
+                "/Type /XObject /Subtype /Image" + encoded.size + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode" + mask,
+                encoded.rgb);
     imageObjects_.push_back(object);
     const int index = static_cast<int>(imageObjects_.size());
     imageIndex_.emplace(image.cacheKey(), index);

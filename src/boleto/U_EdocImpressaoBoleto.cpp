@@ -354,9 +354,16 @@ bool TF_eDocImpressaoBoleto::ConsoleNotaVisivel(bool nfse) const
     return pagina == F_eDoc->TabSheetNFe || (nfse && pagina == F_eDoc->TabSheetNFSe);
 }
 
+void TF_eDocImpressaoBoleto::LimpaEstadoExecucao()
+{
+    agenciaExecucao_ = AgenciaExecucao();
+    observacaoExecucao_ = ObservacaoExecucao();
+}
+
 void TF_eDocImpressaoBoleto::AbreQueryBoletos(const QString& Origem, int OpcaoValor, const QDate& DataBase, bool avulso,
                                               const QString& Ordem)
 {
+    LimpaEstadoExecucao();
     Q_Impressao_Boleto_Laser.Close();
     Q_Impressao_Boleto_Laser.SQL.clear();
     Q_Impressao_Boleto_Laser.SQL = avulso ? sql_boleto_avulso : sql_boleto_laser;
@@ -436,12 +443,20 @@ void TF_eDocImpressaoBoleto::ImprimeTituloCobreBemX(CopiaPreenchimento Copia)
 
 void TF_eDocImpressaoBoleto::AbreAgenciaBoleto()
 {
+    const db::Field& conta = Q_Impressao_Boleto_Laser.FieldByName(QStringLiteral("seq_conta_corrente_default"));
+    const db::Field& correspondente = Q_Impressao_Boleto_Laser.FieldByName(QStringLiteral("seq_conta_correspondente"));
+    // An account's number as the key of the run's agency; a blank one is told apart.
+    auto chave = [](const db::Field& campo) { return campo.IsNull() ? QStringLiteral("-") : campo.AsString(); };
+    if (agenciaExecucao_.lida && Q_AgenciaBoleto.Active() && agenciaExecucao_.conta == chave(conta) &&
+        agenciaExecucao_.correspondente == chave(correspondente)) {
+        Q_AgenciaBoleto.First();
+        return;
+    }
     Q_AgenciaBoleto.Close();
-    Q_AgenciaBoleto.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
-        .SetValue(Q_Impressao_Boleto_Laser.FieldByName(QStringLiteral("seq_conta_corrente_default")).AsVariant());
-    Q_AgenciaBoleto.ParamByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))
-        .SetValue(Q_Impressao_Boleto_Laser.FieldByName(QStringLiteral("seq_conta_correspondente")).AsVariant());
+    Q_AgenciaBoleto.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(conta.AsVariant());
+    Q_AgenciaBoleto.ParamByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).SetValue(correspondente.AsVariant());
     Q_AgenciaBoleto.Open();
+    agenciaExecucao_ = {true, chave(conta), chave(correspondente)};
 }
 
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor,
@@ -587,7 +602,7 @@ bool TF_eDocImpressaoBoleto::HomologacaoRecusada()
             Erro(recusa);
         throw;
     }
-    if (!ContarDivergenciasHomologacao())
+    if (!DivergenciasUltimaVerificacao())
         return false;
     Erro(recusa);
     F_Rel_DivergenciaHomologacao = ui::Create<TF_Rel_DivergenciaHomologacao>(this);
@@ -785,6 +800,7 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Arquivo, const QSt
 void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(ui::TObject*)
 {
     db::Query& Q = Q_Impressao_Boleto_Laser;
+    LimpaEstadoExecucao();
     Q.Close();
     Q.SQL.clear();
     const bool avulso = ConsoleNotaVisivel(false);
@@ -1141,23 +1157,35 @@ QString TF_eDocImpressaoBoleto::ObservacaoBoletoTitulo(int OpcaoValor, CopiaPree
     db::Query& Q = Q_Impressao_Boleto_Laser;
     const bool nota = Copia == CopiaPreenchimento::Nota;
     const QString correspondente = Banco_Correspondente.isNull() ? QString() : Banco_Correspondente.toString();
-    Q_Observacao_Banco.Close();
+    // The invoice print asks the bank only for correspondent 320, and the account of the
+    // title's nosso-número range; the others the correspondent and the default account.
+    double banco = 0;
+    QVariant conta;
     if (nota) {
-        // The invoice print asks the bank only for correspondent 320, and the account
-        // of the title's nosso-número range.
-        Q_Observacao_Banco.ParamByName(QStringLiteral("BANCO"))
-            .SetAsFloat(correspondente == QLatin1String("320") ? 320 : Codigo_Banco);
-        Q_Observacao_Banco.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetAsFloat(sequencial_conta);
+        banco = correspondente == QLatin1String("320") ? 320 : Codigo_Banco;
+        conta = sequencial_conta;
     } else {
-        Q_Observacao_Banco.ParamByName(QStringLiteral("BANCO"))
-            .SetAsFloat(correspondente.isEmpty() ? Codigo_Banco : NumeroTexto(correspondente));
-        Q_Observacao_Banco.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
-            .SetValue(Q.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsVariant());
+        banco = correspondente.isEmpty() ? Codigo_Banco : NumeroTexto(correspondente);
+        conta = Q.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsVariant();
     }
-    Q_Observacao_Banco.Open();
+    const QString chaveConta = conta.isNull() ? QStringLiteral("-") : conta.toString();
+    ObservacaoExecucao& observacao = observacaoExecucao_;
+    if (!observacao.lida || observacao.banco != banco || observacao.conta != chaveConta) {
+        Q_Observacao_Banco.Close();
+        Q_Observacao_Banco.ParamByName(QStringLiteral("BANCO")).SetAsFloat(banco);
+        Q_Observacao_Banco.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(conta);
+        Q_Observacao_Banco.Open();
+        observacao = {true, banco, chaveConta, false, QString(), 0};
+        if (!Q_Observacao_Banco.Eof() && !Q_Observacao_Banco.FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).IsNull()) {
+            observacao.existe = true;
+            observacao.texto = Q_Observacao_Banco.FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString();
+            observacao.padrao = Q_Observacao_Banco.FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).AsInteger();
+        }
+        Q_Observacao_Banco.Close();
+    }
     QString texto;
-    if (!Q_Observacao_Banco.Eof() && !Q_Observacao_Banco.FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).IsNull()) {
-        texto = Q_Observacao_Banco.FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString();
+    if (observacao.existe) {
+        texto = observacao.texto;
         V_ObservacaoBoleto = texto;
         const double titulo = Q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat();
         texto = SubstituiNumeroNota(texto, titulo);
@@ -1166,12 +1194,10 @@ QString TF_eDocImpressaoBoleto::ObservacaoBoletoTitulo(int OpcaoValor, CopiaPree
         if (nota) {
             // Always the standard sentence; the fine as a plain number.
             texto = SubstituiValorAbatimento(texto, 1, Q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat(), 0);
-            texto = SubstituiTexto(texto, QStringLiteral("<valor_multa>"),
-                                   db::FloatToStr(Q.FieldByName(QStringLiteral("VALOR_MULTA")).AsFloat()));
-            Q_Observacao_Banco.Close();
-            return texto;
+            return SubstituiTexto(texto, QStringLiteral("<valor_multa>"),
+                                  db::FloatToStr(Q.FieldByName(QStringLiteral("VALOR_MULTA")).AsFloat()));
         }
-        const int padrao = Q_Observacao_Banco.FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).AsInteger();
+        const int padrao = observacao.padrao;
         gbBoleto->GeraObsevacaoPadraoVariaveis = padrao;
         texto = SubstituiValorAbatimento(texto, padrao, Q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat(), OpcaoValor);
         texto = SubstituiValorMulta(texto, Q.FieldByName(QStringLiteral("VALOR_MULTA")).AsFloat());
@@ -1187,7 +1213,6 @@ QString TF_eDocImpressaoBoleto::ObservacaoBoletoTitulo(int OpcaoValor, CopiaPree
             dataDesconto.isValid() ? dataDesconto.date().toString(QStringLiteral("dd/MM/yyyy")) : QString(), texto);
         texto = SubstituiDataProtesto(Q.FieldByName(QStringLiteral("DATA_PROTESTO")).AsString(), texto);
     }
-    Q_Observacao_Banco.Close();
     return texto;
 }
 
@@ -1315,7 +1340,6 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
                                            conta.DigitoContaCorrespondente}
                                    .join(QLatin1Char('|'));
     }
-    Q_AgenciaBoleto.Close();
 
     // 10: the document.
     boleto.DataDocumento = campo("DATA_EMISSAO").AsDateTime();

@@ -141,6 +141,9 @@ protected:
     // Steps 10.1 and 10.2 of the current row: its fields, agency, nosso número and range.
     void NumeraTituloAtual();
     void ImprimeTituloCobreBemX(CopiaPreenchimento Copia = CopiaPreenchimento::Laser);
+    // Forgets what the last run kept of its pairs (agency, observation): every run that
+    // opens its title rows calls it first.
+    void LimpaEstadoExecucao();
 
 private:
     void FormCreate();
@@ -157,6 +160,24 @@ private:
     int FEnviaBoletoApenasSeNaoExistir = 0;
     // The observation text of the title being filled, its variables replaced.
     QString observacaoTitulo_;
+
+    // What the titles of one run ask alike and cannot change within it: the agency
+    // of an account pair and the observation of a bank and account, read for the
+    // first title of the pair and kept for the next ones of the run. A run's opening
+    // of its title rows clears them (LimpaEstadoExecucao); no run reads another's.
+    struct AgenciaExecucao {
+        bool lida = false;
+        QString conta;
+        QString correspondente;
+    } agenciaExecucao_;
+    struct ObservacaoExecucao {
+        bool lida = false;
+        double banco = 0;
+        QString conta;
+        bool existe = false;
+        QString texto;
+        int padrao = 0;
+    } observacaoExecucao_;
 };
 
 extern TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto;

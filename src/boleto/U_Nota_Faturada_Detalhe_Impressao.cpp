@@ -461,6 +461,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(ui::TObject*)
     ColetaNotasSelecionadas();
 
     db::Query& Q = Q_Impressao_Boleto_Laser;
+    LimpaEstadoExecucao();
     Q.Close();
     Q.SQL = nota_saida::NotaAvulsaExiste() ? sql_boleto_avulso : sql_boleto_laser;
     Q.SQL << QStringLiteral(" WHERE t.sequencial_nota_saida in ( ") + kCondicaoNotas + QStringLiteral(") ")

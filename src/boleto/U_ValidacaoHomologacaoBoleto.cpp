@@ -185,10 +185,23 @@ THomologacaoBoleto LerHomologacaoBoleto(double IdEspecieCobranca, double Sequenc
     return h;
 }
 
+namespace {
+// The divergence rows the session's current check registered after emptying the
+// session's rows in the same transaction; -1 when that is not known (no check yet,
+// or one that did not empty them), and the server is asked.
+int divergenciasRegistradas = -1;
+}  // namespace
+
 void ApagaDivergenciasHomologacao() {
+    divergenciasRegistradas = -1;
     db::Query q(db::Data_Base());
     q.SQL = {QStringLiteral("DELETE FROM ORBEX_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")};
     q.ExecSQL();
+    divergenciasRegistradas = 0;
+}
+
+bool DivergenciasUltimaVerificacao() {
+    return divergenciasRegistradas < 0 ? ContarDivergenciasHomologacao() : divergenciasRegistradas > 0;
 }
 
 bool ContarDivergenciasHomologacao() {
@@ -214,6 +227,7 @@ void RegistraDivergenciaHomologacao(const QString& Campo, const QString& ValorAn
     q.ParamByName(QStringLiteral("VALOR_ANTIGO")).SetAsString(ValorAntigo);
     q.ParamByName(QStringLiteral("VALOR_NOVO")).SetAsString(ValorNovo);
     q.ExecSQL();
+    if (divergenciasRegistradas >= 0) ++divergenciasRegistradas;
 }
 
 void GravaChaveHomologacao(const QString& ChaveCodificada) {
@@ -278,6 +292,7 @@ void CompararChaveHomologacao(const QString& ChaveAtual) {
 
 void ValidarHomologacaoBoleto(const TDadosHomologacao& dados) {
     db::DataSet& titulo = dados.Titulo;
+    divergenciasRegistradas = -1;
     if (!titulo.Active() || titulo.IsEmpty()) {
         LimpaHomologacaoBoleto();
         return;

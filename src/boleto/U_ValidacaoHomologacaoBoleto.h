@@ -63,6 +63,9 @@ void ValidarHomologacaoBoleto(Formulario& form) {
 
 // True when the session's last check recorded any divergence.
 bool ContarDivergenciasHomologacao();
+// The same answer without asking the server when the last check emptied the
+// session's rows itself: then its rows are the ones it registered.
+bool DivergenciasUltimaVerificacao();
 
 // The 58 fields joined by "|"; numbers written as the data layer writes them, so a
 // key stored earlier compares equal when nothing changed.

@@ -209,6 +209,30 @@ TEST_F(EdocImpressaoBoleto, NewBoletosAreNumberedFilledStoredMailedAndPrintedMer
     EXPECT_THAT(abertos, testing::IsEmpty());
 }
 
+// A run reads a pair's observation once and keeps it for the pair's next titles: each
+// pair of the run still prints its own, and a later run reads the texts again.
+TEST_F(EdocImpressaoBoleto, EachPairOfARunPrintsItsOwnObservationAndALaterRunReadsItAgain) {
+    banco.exec(QStringLiteral("update orbex_fin.conta_corrente set utiliza_observacao_boleto = 1,"
+                              " observacao_boleto = 'Conta da Caixa <codigo cliente>.' where sequencial_conta_corrente = 5"));
+    auto linhas = [this](int titulo) {
+        return valor(QStringLiteral("select string_agg(linha_instrucao_1, '|') from orbex_fin.titulo_receber_boleto"
+                                    " where sequencial_titulo_receber = %1")
+                         .arg(titulo))
+            .toString()
+            .toStdString();
+    };
+    registraJanelas(3);
+    ASSERT_TRUE(gera({74401, 74402, 74403}));
+    EXPECT_EQ(linhas(74401), "Título  do cliente 26501.");
+    EXPECT_THAT(linhas(74402), testing::StartsWith("Título  do cliente "));
+    EXPECT_THAT(linhas(74403), testing::StartsWith("Conta da Caixa "));
+
+    banco.exec(QStringLiteral("update orbex_fin.banco set observacao_boleto = 'Banco alterado.' where codigo_banco = 1"));
+    registraJanelas(1);
+    ASSERT_TRUE(gera({74402}));
+    EXPECT_THAT(linhas(74402), HasSubstr("Banco alterado."));
+}
+
 // A user who only views (MODO_EMISSAO_DOCUMENTO_EDOC "V") gets the merged file opened.
 TEST_F(EdocImpressaoBoleto, AViewingUserOpensTheMergedFile) {
     banco.exec(QStringLiteral("update orbex_rh.funcionario set modo_emissao_documento_edoc = 'V' where username = 'OPERADOR'"));

@@ -455,10 +455,47 @@ TBoletoForm::TBoletoForm(const QString& nomeClasse) : NomeClasse(nomeClasse)
     bandDetalhe.kind = report::BandKind::Summary;
 }
 
+report::Band* TBoletoForm::Banda(int indice)
+{
+    report::Band* bandas[] = {&QRBandComprovanteEntrega, &QRSubDetail1, &QRFichaRegistro, &bandDetalhe};
+    return bandas[indice];
+}
+
+void TBoletoForm::IndexaItens()
+{
+    indiceItens_.clear();
+    itensIndexados_ = 0;
+    for (int b = 0; b < 4; ++b) {
+        const std::vector<report::Item>& itens = Banda(b)->items;
+        for (qsizetype i = 0; i < qsizetype(itens.size()); ++i)
+        {
+            const QString chave = itens[size_t(i)].name.toLower();
+            if (!indiceItens_.contains(chave))
+                indiceItens_.insert(chave, PosicaoItem{b, i});
+        }
+        itensIndexados_ += qsizetype(itens.size());
+    }
+}
+
 report::Item& TBoletoForm::Item(const QString& nome)
 {
-    for (report::Band* banda : {&QRBandComprovanteEntrega, &QRSubDetail1, &QRFichaRegistro, &bandDetalhe})
-        if (report::Item* item = banda->findItem(nome))
+    const qsizetype itens = qsizetype(QRBandComprovanteEntrega.items.size() + QRSubDetail1.items.size() +
+                                      QRFichaRegistro.items.size() + bandDetalhe.items.size());
+    if (itens != itensIndexados_)
+        IndexaItens();
+    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+        const auto posicao = indiceItens_.constFind(nome.toLower());
+        if (posicao == indiceItens_.constEnd())
+            break;
+        std::vector<report::Item>& banda = Banda(posicao->banda)->items;
+        if (posicao->item < qsizetype(banda.size()) &&
+            banda[size_t(posicao->item)].name.compare(nome, Qt::CaseInsensitive) == 0)
+            return banda[size_t(posicao->item)];
+        IndexaItens();
+    }
+    // A name the index does not know, or one renamed since: the bands as they stand.
+    for (int b = 0; b < 4; ++b)
+        if (report::Item* item = Banda(b)->findItem(nome))
             return *item;
     throw std::logic_error("boleto: the form " + NomeClasse.toStdString() + " has no item named " + nome.toStdString());
 }

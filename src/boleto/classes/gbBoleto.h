@@ -10,6 +10,7 @@
 // report engine stacks them. The title's fill reaches every field by its name.
 
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,19 @@ public:
 
 protected:
     explicit TBoletoForm(const QString& nomeClasse);
+
+private:
+    // Where each name (in lower case) first stands, by band and item, in the order
+    // Item looks: the fill asks for some hundred items a title. Built again when
+    // the bands' items changed in number or a position no longer holds its name.
+    struct PosicaoItem {
+        int banda;
+        qsizetype item;
+    };
+    QHash<QString, PosicaoItem> indiceItens_;
+    qsizetype itensIndexados_ = -1;
+    report::Band* Banda(int indice);
+    void IndexaItens();
 };
 
 class TBoleto : public TBoletoForm {

@@ -46,6 +46,46 @@ TEST_F(PdfTools, MergeJoinsThePagesInTheOrderGiven) {
     EXPECT_EQ(pages[2].trimmed(), QStringLiteral("Acerto página 2"));
 }
 
+// The module's own files and files drawn through the painter (another page tree)
+// mixed in any order keep the order given, page by page.
+TEST_F(PdfTools, MergeKeepsTheOrderOfPlainAndPaintedFilesMixed) {
+    auto painted = [this](const QString& name) {
+        report::PreparedReport prepared;
+        report::PreparedItem item;
+        item.text = QStringLiteral("<b>%1</b> página 1").arg(name);
+        item.richText = true;
+        item.rect = QRectF(72, 72, 300, 20);
+        prepared.pages.push_back({{item}});
+        const QString path = dir.filePath(name + QStringLiteral(".pdf"));
+        report::exportPdf(prepared, path);
+        return path;
+    };
+    struct Case {
+        const char* order;  // P a plain file of two pages, Q one drawn through the painter
+    };
+    for (const Case c : {Case{"PPP"}, Case{"QPP"}, Case{"PQP"}, Case{"PPQ"}, Case{"QPQP"}}) {
+        SCOPED_TRACE(c.order);
+        QStringList files;
+        QStringList expected;
+        for (int i = 0; c.order[i] != 0; ++i) {
+            const QString name = QStringLiteral("F%1").arg(i);
+            if (c.order[i] == 'P') {
+                files << writeReport(dir, name, 2);
+                expected << name + QStringLiteral(" página 1") << name + QStringLiteral(" página 2");
+            } else {
+                files << painted(name);
+                expected << name + QStringLiteral(" página 1");
+            }
+        }
+        const QString merged = dir.filePath(QStringLiteral("mesclado.pdf"));
+        report::mergePdfs(files, merged);
+        EXPECT_EQ(report::pdfPageCount(merged), expected.size());
+        QStringList pages = reporttest::pdfPages(merged);
+        for (QString& page : pages) page = page.simplified();
+        EXPECT_EQ(pages, expected);
+    }
+}
+
 TEST_F(PdfTools, MergeMayWriteOverOneOfItsInputs) {
     const QString a = writeReport(dir, QStringLiteral("A"), 1);
     const QString b = writeReport(dir, QStringLiteral("B"), 1);

@@ -208,6 +208,36 @@ TEST_F(PdfWriter, WhatTheStandardFacesCannotHoldGoesThroughThePainter) {
     }
 }
 
+// A picture's streams are encoded once and reused by later files; a picture drawn
+// again after it changed is the changed one, in this file and in the next.
+TEST_F(PdfWriter, APictureChangedBetweenTwoFilesIsDrawnAsItNowIs) {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    auto pageWith = [](const QImage& image) {
+        PreparedReport report;
+        report::PreparedPage page;
+        PreparedItem item;
+        item.kind = ItemKind::Image;
+        item.rect = QRectF(100, 100, 200, 100);
+        item.image = image;
+        page.items.push_back(item);
+        report.pages.push_back(std::move(page));
+        return report;
+    };
+    // The grey in the middle of the picture as the viewer shows the file, at 72 dpi.
+    auto middle = [this](const PreparedReport& report, const char* name) {
+        report::exportPdf(report, path(name));
+        return qGray(viewerPage(path(name), 72).pixel(200, 150));
+    };
+    EXPECT_LT(middle(pageWith(picture), "preta.pdf"), 40);
+    EXPECT_LT(middle(pageWith(picture), "preta-outra-vez.pdf"), 40);
+    picture.fill(Qt::white);
+    picture.setPixel(0, 0, qRgb(0, 0, 0));
+    EXPECT_GT(middle(pageWith(picture), "branca.pdf"), 215);
+    picture.fill(Qt::black);
+    EXPECT_LT(middle(pageWith(picture), "preta-de-novo.pdf"), 40);
+}
+
 TEST_F(PdfWriter, AReportWithoutPagesIsAFileOfOneBlankPage) {
     const PreparedReport empty;
     report::exportPdf(empty, path("vazio.pdf"));
