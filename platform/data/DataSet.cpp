@@ -529,6 +529,32 @@ void DataSet::Impl::clearCache() {
     rebuildVisible(keepId);
 }
 
+std::vector<DataSet::Impl::FieldDisplay> DataSet::Impl::fieldDisplays() const {
+    std::vector<FieldDisplay> displays;
+    if (links.empty()) return displays;  // nobody shows the fields
+    displays.reserve(fields.size());
+    for (const Field* field : fields) {
+        displays.push_back({field->DisplayFormat, field->EditFormat, field->EditMask, field->DisplayLabel,
+                            field->DisplayWidth, field->Visible, field->Alignment});
+    }
+    return displays;
+}
+
+bool DataSet::Impl::fieldDisplaysChanged(const std::vector<FieldDisplay>& before) const {
+    if (links.empty()) return false;
+    if (before.size() != fields.size()) return true;  // a link came in meanwhile
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field& field = *fields[i];
+        const FieldDisplay& was = before[i];
+        if (field.DisplayFormat != was.displayFormat || field.EditFormat != was.editFormat ||
+            field.EditMask != was.editMask || field.DisplayLabel != was.displayLabel ||
+            field.DisplayWidth != was.displayWidth || field.Visible != was.visible || field.Alignment != was.alignment) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void DataSet::Impl::notifyActive() {
     if (disableCount > 0) {
         pendingActive = true;
@@ -601,8 +627,13 @@ void DataSet::Open() {
     d->bof = true;
     d->eof = d->visibleCount() == 0;
     d->notifyActive();
+    // The controls learnt of the opening before AfterOpen ran: a screen that gives its
+    // fields their formats, labels or masks there (or in the opening's AfterScroll)
+    // has them told once more, as a change of the fields' display would tell them.
+    const std::vector<Impl::FieldDisplay> shown = d->fieldDisplays();
     d->fire(AfterOpen);
     d->fire(AfterScroll);
+    if (d->fieldDisplaysChanged(shown)) d->notifyChanged();
 }
 
 void DataSet::Close() {

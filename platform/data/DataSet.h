@@ -58,7 +58,11 @@ public:
     QString Name;  // the component's name, for messages and the error window
 
     // Opening and closing. Open fires BeforeOpen/AfterOpen and lands on the first row
-    // (AfterScroll fires too). Close discards rows and pending cached updates.
+    // (AfterScroll fires too). The links hear of the opening before AfterOpen; when
+    // AfterOpen (or that AfterScroll) changes a field's display properties (formats,
+    // mask, label, width, visibility, alignment), they are told once more that the
+    // dataset changed, so the controls show the new formats at once.
+    // Close discards rows and pending cached updates.
     void Open();
     void Close();
     bool Active() const;

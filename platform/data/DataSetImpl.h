@@ -215,6 +215,15 @@ struct DataSet::Impl {
             if (std::find(links.begin(), links.end(), link) != links.end()) f(link);
         }
     }
+    // What the controls show of each field, to tell them again when AfterOpen changed it.
+    struct FieldDisplay {
+        QString displayFormat, editFormat, editMask, displayLabel;
+        int displayWidth = 0;
+        bool visible = true;
+        Qt::Alignment alignment;
+    };
+    std::vector<FieldDisplay> fieldDisplays() const;  // empty without links
+    bool fieldDisplaysChanged(const std::vector<FieldDisplay>& before) const;
     void notifyActive();
     void notifyChanged();
     void notifyScrolled();

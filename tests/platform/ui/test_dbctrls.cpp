@@ -8,6 +8,7 @@
 
 #include "platform/data/Errors.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "tests/platform/ui/UiTest.h"
@@ -300,6 +301,59 @@ TEST_F(DataAware, AnUnboundLookupPicksAKeyAndLocatesTheList) {
     form->Q_Empresa.Last();
     form->Q_Empresa.Delete();
     EXPECT_EQ(picker->currentIndex(), -1);
+}
+
+// Purchase-order totals read at every opening, as a query reads them.
+class Q_TotalOrdem final : public db::DataSet {
+protected:
+    void internalOpen() override {
+        defineColumns({{QStringLiteral("ID_ORDEM_COMPRA"), FieldType::Integer},
+                       {QStringLiteral("VALOR_TOTAL"), FieldType::Float}});
+        addRow({QVariant(qint64(1001)), QVariant(1234.5)});
+        addRow({QVariant(qint64(1002)), QVariant(99.9)});
+    }
+};
+
+// A screen that gives its fields their formats in AfterOpen sees them at the first
+// opening: the controls, told of the opening before AfterOpen ran, are told again.
+// An opening that changes no format tells them nothing more.
+TEST_F(DataAware, FormatsGivenInAfterOpenShowAtTheFirstOpening) {
+    Q_TotalOrdem totais;
+    totais.Name = QStringLiteral("Q_TotalOrdem");
+    db::DataSource fonte(&totais);
+    auto* texto = new TDBText(form, QStringLiteral("DBText2"));
+    texto->SetDataSource(&fonte);
+    texto->SetDataField(QStringLiteral("VALOR_TOTAL"));
+    auto* edit = new TDBEdit(form, QStringLiteral("DBEdit3"));
+    edit->SetDataSource(&fonte);
+    edit->SetDataField(QStringLiteral("VALOR_TOTAL"));
+    auto* grid = new TDBGrid(form, QStringLiteral("DBGrid1"));
+    grid->SetBounds(8, 160, 300, 90);
+    grid->SetReadOnly(true);
+    grid->AddColumn(QStringLiteral("ID_ORDEM_COMPRA"), {}, 60);
+    grid->AddColumn(QStringLiteral("VALOR_TOTAL"), {}, 100)->SetFooter(TFooterKind::Sum);
+    grid->SetFooterVisible(true);
+    grid->SetDataSource(&fonte);
+    int mudancas = 0;
+    fonte.OnDataChange = [&](db::Field*) { ++mudancas; };
+
+    totais.AfterOpen = [](db::DataSet& d) {
+        db::Field& valor = d.FieldByName(QStringLiteral("VALOR_TOTAL"));
+        if (valor.DisplayFormat.isEmpty()) valor.DisplayFormat = QStringLiteral("#,##0.00");
+    };
+    totais.Open();
+    EXPECT_EQ(texto->Caption(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(grid->CellText(1, 1), QStringLiteral("99,90"));
+    EXPECT_EQ(grid->Columns(1)->FooterText(), QStringLiteral("1.334,40"));
+    EXPECT_EQ(mudancas, 1);
+
+    // Opened again with the format already given: no second notice.
+    totais.Close();
+    mudancas = 0;
+    totais.Open();
+    EXPECT_EQ(texto->Caption(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(mudancas, 0);
 }
 
 }  // namespace
