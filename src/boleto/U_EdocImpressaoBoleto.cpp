@@ -1179,7 +1179,9 @@ QString TF_eDocImpressaoBoleto::ObservacaoBoletoTitulo(int OpcaoValor, CopiaPree
         if (!Q_Observacao_Banco.Eof() && !Q_Observacao_Banco.FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).IsNull()) {
             observacao.existe = true;
             observacao.texto = Q_Observacao_Banco.FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString();
-            observacao.padrao = Q_Observacao_Banco.FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).AsInteger();
+            // The invoice print's own statement has no standard-lines switch.
+            if (const db::Field* padrao = Q_Observacao_Banco.FindField(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")))
+                observacao.padrao = padrao->AsInteger();
         }
         Q_Observacao_Banco.Close();
     }
