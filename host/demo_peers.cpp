@@ -13,6 +13,11 @@
 // a request without the token of ORBEX_PLUGBOLETO_TOKEN is refused with 401. Each
 // request is written into PASTA/plugboleto with the token masked.
 //
+// It is also the insurer's cargo-insurance endorsement service (SOAP, POST
+// /averbacao/index.soap): every CT-e sent with the login of ORBEX_AVERBACAO_USUARIO and
+// ORBEX_AVERBACAO_SENHA is endorsed at once; each request is written into
+// PASTA/averbacao with the password masked.
+//
 // With --porta-email it is also the buyer's mail server (plain SMTP on 127.0.0.1:M,
 // no login): each message the module sends is written whole, as received, into
 // PASTA/mail as an .eml file.
@@ -47,6 +52,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/SeguradoraFake.h"
 #include "host/SmtpSink.h"
 
 #include <cstdio>
@@ -478,6 +484,49 @@ int main(int argc, char** argv)
         res.status = 200;
         res.set_content(pdfDemonstracao(QStringLiteral("Boletos de demonstracao: ") + lotes->value(protocolo).join(QStringLiteral(", "))),
                         "application/pdf");
+    });
+
+    // The insurer's cargo-insurance endorsement service: every CT-e sent to averbaCTe20
+    // with the insurer's login is endorsed (or its endorsement cancelled) at once, with a
+    // protocol of the run; another login gets the insurer's error. Each request is
+    // written into PASTA/averbacao with the password masked.
+    const QString pastaAverbacao = QDir(pasta).filePath(QStringLiteral("averbacao"));
+    QDir().mkpath(pastaAverbacao);
+    const QString usuarioSeguradora = qEnvironmentVariable("ORBEX_AVERBACAO_USUARIO");
+    const QString senhaSeguradora = qEnvironmentVariable("ORBEX_AVERBACAO_SENHA");
+    auto proximaAverbacao = std::make_shared<int>(0);
+    server.Post("/averbacao/index.soap", [&, proximaAverbacao, pastaAverbacao, usuarioSeguradora,
+                                          senhaSeguradora](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        const QString senhaRecebida = seguradorafake::parametro(req.body, QStringLiteral("senha"));
+        QString recebido = QString::fromLatin1(req.body.data(), qsizetype(req.body.size()));
+        static const QRegularExpression senhaXml(QStringLiteral("<senha>[^<]*</senha>"));
+        recebido.replace(senhaXml, QStringLiteral("<senha>********</senha>"));
+        QString texto = QStringLiteral("POST /averbacao/index.soap\nRecebido: ") + agora() + u'\n';
+        for (const char* nome : {"Content-Type", "SOAPAction"})
+            if (req.has_header(nome))
+                texto += QString::fromLatin1(nome) + QStringLiteral(": ") + QString::fromStdString(req.get_header_value(nome)) + u'\n';
+        texto += u'\n' + recebido + u'\n';
+        QFile arquivo(QDir(pastaAverbacao).filePath(
+            QStringLiteral("%1-%2-averbaCTe20.txt").arg(estado.inicio).arg(++estado.sequencia, 4, 10, QChar(u'0'))));
+        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
+            arquivo.write(texto.toUtf8());
+
+        static const QRegularExpression numero(QStringLiteral("<nCT>(\\d+)</nCT>"));
+        const QString xmlCte = seguradorafake::parametro(req.body, QStringLiteral("xmlCTe"));
+        seguradorafake::Documento documento;
+        documento.numero = numero.match(xmlCte).captured(1);
+        const QDateTime instante = QDateTime::currentDateTime();
+        QString resposta;
+        if (seguradorafake::parametro(req.body, QStringLiteral("usuario")) != usuarioSeguradora || senhaRecebida != senhaSeguradora ||
+            usuarioSeguradora.isEmpty())
+            resposta = seguradorafake::xmlErro(documento, QStringLiteral("002"), QStringLiteral("Usuário ou senha inválidos"));
+        else
+            resposta = seguradorafake::xmlAverbado(
+                documento, {instante.toString(QStringLiteral("dd/MM/yyyy")), instante.toString(QStringLiteral("HH:mm:ss")),
+                            QStringLiteral("DEMO%1%2").arg(estado.inicio.left(8)).arg(++*proximaAverbacao, 6, 10, QChar(u'0'))});
+        res.status = 200;
+        res.set_content(seguradorafake::respostaSoap(resposta), "text/xml; charset=ISO-8859-1");
     });
 
     // The mail sink writes from its own thread; the files need no lock of the state.

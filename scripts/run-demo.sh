@@ -67,11 +67,16 @@ if IFS=$'\t' read -r SMGEO_URL SMGEO_USUARIO SMGEO_SENHA SMGEO_DOMINIO < <("${PS
   export ORBEX_PLUGBOLETO_TOKEN=${ORBEX_PLUGBOLETO_TOKEN:-$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')}
   export ORBEX_PLUGBOLETO_CNPJ=${ORBEX_PLUGBOLETO_CNPJ:-$("${PSQL_DEMO[@]}" -c \
      "select translate(cgc, './-', '') from orbex_fis.empresa where codigo_empresa = 1" 2>/dev/null)}
+  # And the insurer's endorsement service, with the login of the demo insurer that uses it.
+  export ORBEX_AVERBACAO_URL=${ORBEX_AVERBACAO_URL:-http://127.0.0.1:$SMGEO_PORTA/averbacao}
+  IFS=$'\t' read -r SEGURADORA_USUARIO SEGURADORA_SENHA < <("${PSQL_DEMO[@]}" -F $'\t' -c \
+     "select usuario_web_service, senha_web_service from orbex_fis.seguradora where utiliza_web_service = 1 order by id_seguradora limit 1" 2>/dev/null) || true
   ORBEX_SMGEO_USUARIO=$SMGEO_USUARIO ORBEX_SMGEO_SENHA=$SMGEO_SENHA ORBEX_SMGEO_DOMINIO=$SMGEO_DOMINIO \
   ORBEX_WEBHOOK_USUARIO=${WEBHOOK_USUARIO:-} ORBEX_WEBHOOK_SENHA=${WEBHOOK_SENHA:-} \
+  ORBEX_AVERBACAO_USUARIO=${SEGURADORA_USUARIO:-} ORBEX_AVERBACAO_SENHA=${SEGURADORA_SENHA:-} \
     "$BUILD/host/orbex_demo_peers" --porta "$SMGEO_PORTA" --pasta "$PEERS_DIR" ${EMAIL_PORTA:+--porta-email "$EMAIL_PORTA"} &
   PEERS_PID=$!
-  unset SMGEO_SENHA WEBHOOK_SENHA
+  unset SMGEO_SENHA WEBHOOK_SENHA SEGURADORA_SENHA
 else
   echo "o banco orbex_demo não tem a interface SMGEO de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
 fi
