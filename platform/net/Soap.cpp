@@ -1,10 +1,12 @@
 #include "platform/net/Soap.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <utility>
 
 namespace net::soap {
@@ -166,6 +168,179 @@ QString soapHttpErrorText(long status) {
     return QStringLiteral("O serviço respondeu com o erro HTTP %1.").arg(status);
 }
 
+const QString kSoapXsdNs = QStringLiteral("http://www.w3.org/2001/XMLSchema");
+const QString kSoapEncodingNs = QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/");
+
+void soapCollectNamespaces(const TypeDescriptor* type, std::vector<QString>& out, int depth = 0) {
+    if (!type || depth > 32) return;
+    if (std::find(out.begin(), out.end(), type->namespaceUri) == out.end()) out.push_back(type->namespaceUri);
+    for (const MemberDescriptor& m : type->members) soapCollectNamespaces(m.type, out, depth + 1);
+    soapCollectNamespaces(type->itemType, out, depth + 1);
+}
+
+bool soapHasNil(const Value& v, int depth = 0) {
+    if (v.nil) return true;
+    if (depth > 32) return false;
+    for (const Value& f : v.fields)
+        if (soapHasNil(f, depth + 1)) return true;
+    for (const Value& i : v.items)
+        if (soapHasNil(i, depth + 1)) return true;
+    return false;
+}
+
+// Writes values as their types declare them: with xsi:type and SOAP-encoded arrays in
+// RPC style, as plain elements (records' members in the record's namespace, an array as
+// a wrapper of its items) in document style.
+struct SoapValueWriter {
+    QXmlStreamWriter& w;
+    bool encoded;
+    QHash<QString, QString> prefixes;
+
+    QString qualified(const TypeDescriptor& t) const { return prefixes.value(t.namespaceUri) + u':' + t.name; }
+    static QString simpleType(const QString& xsdType, const Value& v) {
+        if (xsdType == QLatin1String("anyType")) return v.xsdType.isEmpty() ? QStringLiteral("string") : v.xsdType;
+        return xsdType;
+    }
+
+    void write(const QString& ns, const QString& name, const QString& xsdType, const TypeDescriptor* type,
+               const Value& v, int depth = 0) {
+        if (depth > 32) throw std::invalid_argument("soap: a value nested too deep");
+        w.writeStartElement(ns, name);
+        if (v.nil) {
+            w.writeAttribute(kSoapXsiNs, QStringLiteral("nil"), QStringLiteral("true"));
+        } else if (!type) {
+            if (encoded) w.writeAttribute(kSoapXsiNs, QStringLiteral("type"), QStringLiteral("xsd:") + simpleType(xsdType, v));
+            w.writeCharacters(v.text);
+        } else if (type->kind == TypeDescriptor::Kind::Record) {
+            if (encoded) w.writeAttribute(kSoapXsiNs, QStringLiteral("type"), qualified(*type));
+            const QString memberNs = encoded ? QString() : type->namespaceUri;
+            for (std::size_t i = 0; i < type->members.size(); ++i) {
+                const MemberDescriptor& m = type->members[i];
+                write(memberNs, m.name, m.xsdType, m.type, i < v.fields.size() ? v.fields[i] : Value::nilValue(), depth + 1);
+            }
+        } else {
+            if (encoded) {
+                const QString item = type->itemType ? qualified(*type->itemType) : QStringLiteral("xsd:") + type->itemXsdType;
+                w.writeAttribute(kSoapXsiNs, QStringLiteral("type"), QStringLiteral("soapenc:Array"));
+                w.writeAttribute(kSoapEncodingNs, QStringLiteral("arrayType"),
+                                 item + u'[' + QString::number(v.items.size()) + u']');
+            }
+            for (const Value& item : v.items)
+                write(encoded ? QString() : ns, type->itemName, type->itemXsdType, type->itemType, item, depth + 1);
+        }
+        w.writeEndElement();
+    }
+};
+
+// Reads values by their declared types; an element with href="#id" stands for the
+// element of that id anywhere in the body (SOAP encoding's multi-references).
+struct SoapValueReader {
+    QHash<QString, const XmlElement*> ids;
+
+    void index(const XmlElement& e, int depth = 0) {
+        if (depth > 64) return;
+        const QString id = e.attribute(QStringLiteral("id"));
+        if (!id.isEmpty()) ids.insert(id, &e);
+        for (const XmlElement& c : e.children) index(c, depth + 1);
+    }
+
+    const XmlElement& resolve(const XmlElement& e, int depth = 0) const {
+        const QString href = e.attribute(QStringLiteral("href"));
+        if (href.isEmpty()) return e;
+        const XmlElement* target = href.startsWith(u'#') ? ids.value(href.mid(1)) : nullptr;
+        if (!target || depth > 32)
+            throw SoapError(SoapError::Kind::Unreadable,
+                            QStringLiteral("A resposta do serviço refere-se a um valor que não traz: %1.").arg(href));
+        return resolve(*target, depth + 1);
+    }
+
+    Value read(const XmlElement& element, const QString& xsdType, const TypeDescriptor* type, int depth = 0) const {
+        if (depth > 32)
+            throw SoapError(SoapError::Kind::Unreadable, QStringLiteral("A resposta do serviço aninha valores demais."));
+        const XmlElement& e = resolve(element);
+        if (e.isNil()) return Value::nilValue();
+        Value v;
+        if (!type) {
+            v.text = e.text;
+            if (xsdType == QLatin1String("anyType")) {
+                const QString declared = e.attribute(QStringLiteral("type"), kSoapXsiNs);
+                v.xsdType = declared.section(u':', -1);
+            }
+        } else if (type->kind == TypeDescriptor::Kind::Record) {
+            for (const MemberDescriptor& m : type->members) {
+                const XmlElement* c = e.child(m.name);
+                v.fields.push_back(c ? read(*c, m.xsdType, m.type, depth + 1) : Value::nilValue());
+            }
+        } else {
+            for (const XmlElement& c : e.children) v.items.push_back(read(c, type->itemXsdType, type->itemType, depth + 1));
+        }
+        return v;
+    }
+};
+
+HttpRequest soapHttpRequest(const Endpoint& endpoint, const ServiceDescriptor& service,
+                            const OperationDescriptor& operation, const QByteArray& body) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = endpoint.url;
+    request.caFile = endpoint.caFile;
+    request.connectTimeout = endpoint.connectTimeout;
+    request.totalTimeout = endpoint.totalTimeout;
+    request.headers = {{"Content-Type", "text/xml; charset=" + soapCharsetName(service.charset).toStdString()},
+                       {"SOAPAction", '"' + soapAction(service, operation).toStdString() + '"'}};
+    request.body.assign(body.constData(), static_cast<std::size_t>(body.size()));
+    return request;
+}
+
+// The reply's envelope once it is known to be a SOAP 1.1 envelope whose body starts
+// with an element other than a fault; every other reply raises its SoapError.
+XmlElement soapCheckedEnvelope(const ServiceDescriptor& service, const OperationDescriptor& operation,
+                               const HttpResponse& response) {
+    const bool httpOk = response.isSuccess();
+    Charset fallback = service.charset;
+    if (const auto named = soapCharsetByName(soapContentTypeCharset(response.header("Content-Type"))))
+        fallback = *named;
+
+    XmlElement envelope;
+    try {
+        envelope = soapParse(QByteArray::fromStdString(response.body), fallback);
+    } catch (const SoapError& e) {
+        if (!httpOk)
+            throw SoapError(SoapError::Kind::Http, soapHttpErrorText(response.status), response.status);
+        throw SoapError(e.kind(), e.text(), response.status);
+    }
+    const XmlElement* body = soapIs(envelope, kSoapEnvelopeNs, QStringLiteral("Envelope"))
+                                 ? envelope.child(QStringLiteral("Body"))
+                                 : nullptr;
+    if (!body || body->namespaceUri != kSoapEnvelopeNs) {
+        if (!httpOk)
+            throw SoapError(SoapError::Kind::Http, soapHttpErrorText(response.status), response.status);
+        throw SoapError(SoapError::Kind::Unreadable,
+                        QStringLiteral("A resposta do serviço não é um envelope SOAP 1.1."), response.status);
+    }
+    const XmlElement* content = soapFirstChild(*body);
+    if (content && soapIs(*content, kSoapEnvelopeNs, QStringLiteral("Fault"))) {
+        const QString code = content->childText(QStringLiteral("faultcode")).trimmed();
+        const QString fault = content->childText(QStringLiteral("faultstring")).trimmed();
+        QString text = QStringLiteral("O serviço recusou a operação %1: %2").arg(operation.name, fault);
+        if (!code.isEmpty())
+            text += QStringLiteral(" (") + code + u')';
+        throw SoapError(SoapError::Kind::Fault, text, response.status, code, fault);
+    }
+    if (!httpOk)
+        throw SoapError(SoapError::Kind::Http, soapHttpErrorText(response.status), response.status);
+    if (!content)
+        throw SoapError(SoapError::Kind::Unreadable,
+                        QStringLiteral("A resposta do serviço à operação %1 não tem o elemento de resposta.")
+                            .arg(operation.name),
+                        response.status);
+    return envelope;
+}
+
+const XmlElement* soapResultElement(const OperationDescriptor& operation, const XmlElement& wrapper) {
+    return operation.resultName.isEmpty() ? soapFirstChild(wrapper) : wrapper.child(operation.resultName);
+}
+
 }  // namespace
 
 // ---- Read elements ----------------------------------------------------------------------
@@ -215,16 +390,48 @@ QString soapAction(const ServiceDescriptor& service, const OperationDescriptor& 
 
 QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescriptor& operation,
                         const std::vector<QString>& arguments) {
-    if (arguments.size() != operation.parameters.size())
+    std::vector<Value> values;
+    values.reserve(arguments.size());
+    for (const QString& a : arguments) values.push_back(Value::of(a));
+    return writeRequest(service, operation, values);
+}
+
+QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescriptor& operation,
+                        const std::vector<Value>& arguments) {
+    std::vector<const ParameterDescriptor*> sent;
+    for (const ParameterDescriptor& p : operation.parameters)
+        if (p.direction != ParameterDescriptor::Direction::Out) sent.push_back(&p);
+    if (arguments.size() != sent.size())
         throw std::invalid_argument("soap: the operation " + operation.name.toStdString() + " takes " +
-                                    std::to_string(operation.parameters.size()) + " arguments, " +
-                                    std::to_string(arguments.size()) + " given");
+                                    std::to_string(sent.size()) + " arguments, " + std::to_string(arguments.size()) +
+                                    " given");
+    const bool rpc = service.binding == Binding::RpcEncoded;
     QString xml;
     QXmlStreamWriter writer(&xml);
+    SoapValueWriter values{writer, rpc, {}};
     writer.writeNamespace(kSoapEnvelopeNs, QStringLiteral("soap"));
     writer.writeStartElement(kSoapEnvelopeNs, QStringLiteral("Envelope"));
+    if (rpc) {
+        // Every prefix an xsi:type names is declared once, on the envelope.
+        writer.writeNamespace(kSoapXsdNs, QStringLiteral("xsd"));
+        writer.writeNamespace(kSoapXsiNs, QStringLiteral("xsi"));
+        writer.writeNamespace(kSoapEncodingNs, QStringLiteral("soapenc"));
+        values.prefixes.insert(service.targetNamespace, QStringLiteral("ns1"));
+        writer.writeNamespace(service.targetNamespace, QStringLiteral("ns1"));
+        std::vector<QString> typeNamespaces;
+        for (const ParameterDescriptor* p : sent) soapCollectNamespaces(p->type, typeNamespaces);
+        for (const QString& ns : typeNamespaces) {
+            if (values.prefixes.contains(ns)) continue;
+            const QString prefix = QStringLiteral("ns%1").arg(values.prefixes.size() + 1);
+            values.prefixes.insert(ns, prefix);
+            writer.writeNamespace(ns, prefix);
+        }
+    }
     writer.writeStartElement(kSoapEnvelopeNs, QStringLiteral("Body"));
-    if (service.qualifiedParameters) {
+    if (rpc) {
+        writer.writeAttribute(kSoapEnvelopeNs, QStringLiteral("encodingStyle"), kSoapEncodingNs);
+        writer.writeStartElement(service.targetNamespace, operation.name);
+    } else if (service.qualifiedParameters) {
         // The operation's namespace as the default one, so that its parameters are in
         // it without a prefix.
         writer.writeStartElement(QString(), operation.name);
@@ -233,13 +440,20 @@ QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescrip
         // Declared on the operation's element under a prefix of the writer's own.
         writer.writeStartElement(service.targetNamespace, operation.name);
     }
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const QString& name = operation.parameters[i].name;
-        if (service.qualifiedParameters)
-            writer.writeTextElement(service.targetNamespace, name, arguments[i]);
-        else
-            writer.writeTextElement(QString(), name, arguments[i]);
+    if (!rpc) {
+        // The records' namespaces and xsi (for nil values) once, on the operation's
+        // element, rather than on every element that needs them.
+        std::vector<QString> typeNamespaces;
+        for (const ParameterDescriptor* p : sent) soapCollectNamespaces(p->type, typeNamespaces);
+        int next = 1;
+        for (const QString& ns : typeNamespaces)
+            if (ns != service.targetNamespace) writer.writeNamespace(ns, QStringLiteral("ns%1").arg(next++));
+        if (std::any_of(arguments.begin(), arguments.end(), [](const Value& v) { return soapHasNil(v); }))
+            writer.writeNamespace(kSoapXsiNs, QStringLiteral("xsi"));
     }
+    const QString parameterNs = !rpc && service.qualifiedParameters ? service.targetNamespace : QString();
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        values.write(parameterNs, sent[i]->name, sent[i]->xsdType, sent[i]->type, arguments[i]);
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndElement();
@@ -251,66 +465,51 @@ QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescrip
 
 HttpRequest buildHttpRequest(const Endpoint& endpoint, const ServiceDescriptor& service,
                              const OperationDescriptor& operation, const std::vector<QString>& arguments) {
-    HttpRequest request;
-    request.method = "POST";
-    request.url = endpoint.url;
-    request.caFile = endpoint.caFile;
-    request.connectTimeout = endpoint.connectTimeout;
-    request.totalTimeout = endpoint.totalTimeout;
-    request.headers = {{"Content-Type", "text/xml; charset=" + soapCharsetName(service.charset).toStdString()},
-                       {"SOAPAction", '"' + soapAction(service, operation).toStdString() + '"'}};
-    const QByteArray body = writeRequest(service, operation, arguments);
-    request.body.assign(body.constData(), static_cast<std::size_t>(body.size()));
-    return request;
+    return soapHttpRequest(endpoint, service, operation, writeRequest(service, operation, arguments));
 }
 
 // ---- Replies -------------------------------------------------------------------------------
 
 std::optional<XmlElement> readResponse(const ServiceDescriptor& service, const OperationDescriptor& operation,
                                        const HttpResponse& response) {
-    const bool httpOk = response.isSuccess();
-    Charset fallback = service.charset;
-    if (const auto named = soapCharsetByName(soapContentTypeCharset(response.header("Content-Type"))))
-        fallback = *named;
-
-    XmlElement envelope;
-    try {
-        envelope = soapParse(QByteArray::fromStdString(response.body), fallback);
-    } catch (const SoapError& e) {
-        if (!httpOk)
-            throw SoapError(SoapError::Kind::Http, soapHttpErrorText(response.status), response.status);
-        throw SoapError(e.kind(), e.text(), response.status);
-    }
-    const XmlElement* body = soapIs(envelope, kSoapEnvelopeNs, QStringLiteral("Envelope"))
-                                 ? envelope.child(QStringLiteral("Body"))
-                                 : nullptr;
-    if (!body || body->namespaceUri != kSoapEnvelopeNs) {
-        if (!httpOk)
-            throw SoapError(SoapError::Kind::Http, soapHttpErrorText(response.status), response.status);
-        throw SoapError(SoapError::Kind::Unreadable,
-                        QStringLiteral("A resposta do serviço não é um envelope SOAP 1.1."), response.status);
-    }
-    const XmlElement* content = soapFirstChild(*body);
-    if (content && soapIs(*content, kSoapEnvelopeNs, QStringLiteral("Fault"))) {
-        const QString code = content->childText(QStringLiteral("faultcode")).trimmed();
-        const QString fault = content->childText(QStringLiteral("faultstring")).trimmed();
-        QString text = QStringLiteral("O serviço recusou a operação %1: %2").arg(operation.name, fault);
-        if (!code.isEmpty())
-            text += QStringLiteral(" (") + code + u')';
-        throw SoapError(SoapError::Kind::Fault, text, response.status, code, fault);
-    }
-    if (!httpOk)
-        throw SoapError(SoapError::Kind::Http, soapHttpErrorText(response.status), response.status);
-    if (!content)
-        throw SoapError(SoapError::Kind::Unreadable,
-                        QStringLiteral("A resposta do serviço à operação %1 não tem o elemento de resposta.")
-                            .arg(operation.name),
-                        response.status);
-    const XmlElement* result = operation.resultName.isEmpty() ? soapFirstChild(*content)
-                                                               : content->child(operation.resultName);
+    const XmlElement envelope = soapCheckedEnvelope(service, operation, response);
+    const XmlElement& wrapper = envelope.child(QStringLiteral("Body"))->children.front();
+    const XmlElement* result = soapResultElement(operation, wrapper);
     if (!result || result->isNil())
         return std::nullopt;
     return *result;
+}
+
+Reply readReply(const ServiceDescriptor& service, const OperationDescriptor& operation, const HttpResponse& response) {
+    const XmlElement envelope = soapCheckedEnvelope(service, operation, response);
+    const XmlElement& body = *envelope.child(QStringLiteral("Body"));
+    const XmlElement& wrapper = body.children.front();
+    SoapValueReader reader;
+    reader.index(body);
+    Reply reply;
+    if (operation.hasResult) {
+        if (const XmlElement* result = soapResultElement(operation, wrapper)) {
+            Value v = reader.read(*result, operation.resultXsdType, operation.resultType);
+            if (!v.nil) reply.result = std::move(v);
+        }
+    }
+    for (const ParameterDescriptor& p : operation.parameters) {
+        if (p.direction == ParameterDescriptor::Direction::In) continue;
+        if (const XmlElement* c = wrapper.child(p.name)) reply.outParameters.emplace_back(p.name, reader.read(*c, p.xsdType, p.type));
+    }
+    return reply;
+}
+
+Reply call(const Endpoint& endpoint, const ServiceDescriptor& service, const OperationDescriptor& operation,
+           const std::vector<Value>& arguments) {
+    const HttpRequest request = soapHttpRequest(endpoint, service, operation, writeRequest(service, operation, arguments));
+    HttpResponse response;
+    try {
+        response = send(request);
+    } catch (const HttpError& e) {
+        throw SoapError(SoapError::Kind::Transport, QString::fromUtf8(e.what()));
+    }
+    return readReply(service, operation, response);
 }
 
 std::optional<XmlElement> invoke(const Endpoint& endpoint, const ServiceDescriptor& service,

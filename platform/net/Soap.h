@@ -14,6 +14,12 @@
 //     in parameter order (in that namespace too, unless the service declares its
 //     parameters unqualified). The reply's body holds one wrapper whose child
 //     named by the operation's result name carries the result.
+//   - RPC style with SOAP encoding: the body holds the operation's element in the
+//     target namespace, its in and in-out parameters unqualified, each carrying its
+//     xsi:type; records carry their members, arrays are SOAP-encoded arrays of their
+//     item type. A reply's values are read inline or as multi-references (href/id).
+//   - Records and arrays are declared by data (TypeDescriptor) and travel as Value
+//     trees; a simple value is its lexical form.
 //   - The request goes out as POST with "Content-Type: text/xml; charset=..." and
 //     the operation's action in double quotes in "SOAPAction" ("" when empty).
 //   - A SOAP fault, an HTTP error status, a transport failure and a reply that is
@@ -27,6 +33,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/net/Http.h"
@@ -38,11 +45,65 @@ inline constexpr char kEnvelopeNamespace[] = "http://schemas.xmlsoap.org/soap/en
 // The charset a service declares for its messages.
 enum class Charset { Utf8, Latin1 };
 
-// One parameter of an operation: its element name and its XML Schema type (without
-// prefix). Values travel as text in the parameter's lexical form.
-struct ParameterDescriptor {
+// How a service's messages are bound.
+enum class Binding { DocumentLiteral, RpcEncoded };
+
+struct TypeDescriptor;
+
+// A member of a record: its element name and either an XML Schema simple type
+// (without prefix: "string", "int", "anyType", ...) or a declared type.
+struct MemberDescriptor {
     QString name;
     QString xsdType = QStringLiteral("string");
+    const TypeDescriptor* type = nullptr;
+};
+
+// A record or an array type of a service, declared once (static storage) and pointed to
+// by members, parameters and results.
+struct TypeDescriptor {
+    enum class Kind { Record, Array };
+    Kind kind = Kind::Record;
+    QString namespaceUri;
+    QString name;                          // the XML name on the wire
+    std::vector<MemberDescriptor> members; // a record's, in order
+    // An array's items: an XML Schema simple type or a declared type, and the name of
+    // each item's element.
+    QString itemXsdType = QStringLiteral("string");
+    const TypeDescriptor* itemType = nullptr;
+    QString itemName = QStringLiteral("item");
+};
+
+// A value that travels: a simple value's lexical form, a record's members in its type's
+// order or an array's items; or nil.
+struct Value {
+    QString text;
+    bool nil = false;
+    // The XML Schema type of a value of type anyType ("string" when empty); a read
+    // anyType value gets the xsi:type it came with.
+    QString xsdType;
+    std::vector<Value> fields;
+    std::vector<Value> items;
+
+    static Value of(QString text) {
+        Value v;
+        v.text = std::move(text);
+        return v;
+    }
+    static Value nilValue() {
+        Value v;
+        v.nil = true;
+        return v;
+    }
+};
+
+// One parameter of an operation: its element name, its type (an XML Schema simple type,
+// or a declared record or array) and whether it goes out, comes back or both.
+struct ParameterDescriptor {
+    enum class Direction { In, Out, InOut };
+    QString name;
+    QString xsdType = QStringLiteral("string");
+    const TypeDescriptor* type = nullptr;
+    Direction direction = Direction::In;
 };
 
 struct OperationDescriptor {
@@ -55,6 +116,11 @@ struct OperationDescriptor {
     QString resultName;
     // The operation's own action; empty: the service's template.
     std::optional<QString> action;
+    // The result's type: an XML Schema simple type or a declared type; `hasResult`
+    // false for an operation that returns nothing.
+    QString resultXsdType = QStringLiteral("string");
+    const TypeDescriptor* resultType = nullptr;
+    bool hasResult = true;
 };
 
 struct ServiceDescriptor {
@@ -63,8 +129,10 @@ struct ServiceDescriptor {
     // gives the empty action.
     QString actionTemplate;
     Charset charset = Charset::Utf8;
-    // Parameter elements in the target namespace (true) or in none.
+    // Parameter elements in the target namespace (true) or in none (document/literal;
+    // RPC parameters are always unqualified).
     bool qualifiedParameters = true;
+    Binding binding = Binding::DocumentLiteral;
 };
 
 // Where a call goes and how long it may take.
@@ -142,6 +210,27 @@ QString soapAction(const ServiceDescriptor& service, const OperationDescriptor& 
 // order; throws std::invalid_argument when the counts differ.
 QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescriptor& operation,
                         const std::vector<QString>& arguments);
+
+// The same with values: one per in and in-out parameter, in order (records and
+// arrays as their types declare them).
+QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescriptor& operation,
+                        const std::vector<Value>& arguments);
+
+// A reply's values: the result (none when absent or nil, or when the operation has
+// none) and the out and in-out parameters present, by name in parameter order.
+struct Reply {
+    std::optional<Value> result;
+    std::vector<std::pair<QString, Value>> outParameters;
+};
+
+// Reads a reply by the operation's declared types, values inline or multi-referenced.
+// Throws SoapError as readResponse() does, and SoapError(Unreadable) for a reference
+// to no element.
+Reply readReply(const ServiceDescriptor& service, const OperationDescriptor& operation, const HttpResponse& response);
+
+// One call with values: writes, posts and reads.
+Reply call(const Endpoint& endpoint, const ServiceDescriptor& service, const OperationDescriptor& operation,
+           const std::vector<Value>& arguments);
 
 // The HTTP request that carries the envelope to the endpoint.
 HttpRequest buildHttpRequest(const Endpoint& endpoint, const ServiceDescriptor& service,

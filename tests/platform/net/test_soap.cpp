@@ -307,3 +307,201 @@ TEST(Soap, ThePortAddressIsReadFromTheDescription) {
     EXPECT_EQ(server.requests()[0].target, "/index.soap?wsdl/x");
     EXPECT_THROW(net::soap::addressFromDescription(descricao, QStringLiteral("Exemplo"), QStringLiteral("Nenhuma")), SoapError);
 }
+
+// ---- RPC style with SOAP encoding ---------------------------------------------------------
+
+namespace {
+
+const net::soap::TypeDescriptor kPessoa{net::soap::TypeDescriptor::Kind::Record,
+                                        QStringLiteral("urn:Tipos"),
+                                        QStringLiteral("Pessoa"),
+                                        {{QStringLiteral("nome")}, {QStringLiteral("idade"), QStringLiteral("int")}},
+                                        {},
+                                        nullptr,
+                                        {}};
+const net::soap::TypeDescriptor kPessoas{net::soap::TypeDescriptor::Kind::Array, QStringLiteral("urn:Tipos"),
+                                         QStringLiteral("PessoaArray"), {}, {}, &kPessoa, QStringLiteral("item")};
+
+net::soap::ServiceDescriptor servicoRpc() {
+    net::soap::ServiceDescriptor s{QStringLiteral("urn:Teste-IPessoas"), QStringLiteral("urn:Teste-IPessoas#%operationName%"),
+                                   Charset::Utf8, false};
+    s.binding = net::soap::Binding::RpcEncoded;
+    return s;
+}
+
+net::soap::OperationDescriptor grava() {
+    net::soap::OperationDescriptor op;
+    op.name = QStringLiteral("Grava");
+    op.parameters = {{QStringLiteral("chave")},
+                     {QStringLiteral("limite"), QStringLiteral("int")},
+                     {QStringLiteral("titular"), {}, &kPessoa},
+                     {QStringLiteral("dependentes"), {}, &kPessoas},
+                     {QStringLiteral("extra"), QStringLiteral("anyType")},
+                     {QStringLiteral("contador"), QStringLiteral("int"), nullptr,
+                      net::soap::ParameterDescriptor::Direction::Out}};
+    op.resultType = &kPessoas;
+    return op;
+}
+
+net::soap::Value pessoa(const char* nome, const char* idade) {
+    net::soap::Value v;
+    v.fields = {net::soap::Value::of(QString::fromUtf8(nome)), net::soap::Value::of(QString::fromLatin1(idade))};
+    return v;
+}
+
+std::string rpcEnvelope(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+           "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+           "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+           "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">" +
+           body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+}  // namespace
+
+TEST(SoapRpc, WritesTheOperationWithTypedParametersRecordsAndArrays) {
+    net::soap::Value dependentes;
+    dependentes.items = {pessoa("Ana", "7"), pessoa("João", "4")};
+    net::soap::Value extra = net::soap::Value::of(QStringLiteral("2.5"));
+    extra.xsdType = QStringLiteral("double");
+    net::soap::Value titular = pessoa("Maria <M&S>", "41");
+    titular.fields.pop_back();  // a member not given is written nil
+    const std::string expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:soapenc=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+        "xmlns:ns1=\"urn:Teste-IPessoas\" xmlns:ns2=\"urn:Tipos\">"
+        "<soap:Body soap:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"><ns1:Grava>"
+        "<chave xsi:type=\"xsd:string\">K-1</chave>"
+        "<limite xsi:type=\"xsd:int\">30</limite>"
+        "<titular xsi:type=\"ns2:Pessoa\"><nome xsi:type=\"xsd:string\">Maria &lt;M&amp;S&gt;</nome><idade xsi:nil=\"true\"/></titular>"
+        "<dependentes xsi:type=\"soapenc:Array\" soapenc:arrayType=\"ns2:Pessoa[2]\">"
+        "<item xsi:type=\"ns2:Pessoa\"><nome xsi:type=\"xsd:string\">Ana</nome><idade xsi:type=\"xsd:int\">7</idade></item>"
+        "<item xsi:type=\"ns2:Pessoa\"><nome xsi:type=\"xsd:string\">Jo\xC3\xA3o</nome><idade xsi:type=\"xsd:int\">4</idade></item>"
+        "</dependentes>"
+        "<extra xsi:type=\"xsd:double\">2.5</extra>"
+        "</ns1:Grava></soap:Body></soap:Envelope>";
+    EXPECT_EQ(bytes(net::soap::writeRequest(servicoRpc(), grava(),
+                                            std::vector<net::soap::Value>{net::soap::Value::of(QStringLiteral("K-1")),
+                                                                          net::soap::Value::of(QStringLiteral("30")), titular,
+                                                                          dependentes, extra})),
+              expected);
+    EXPECT_EQ(net::soap::soapAction(servicoRpc(), grava()), QStringLiteral("urn:Teste-IPessoas#Grava"));
+}
+
+TEST(SoapRpc, InlineAndMultiReferenceRepliesDecodeAlike) {
+    const std::string inline_ = rpcEnvelope(
+        "<ns1:GravaResponse xmlns:ns1=\"urn:Teste-IPessoas\">"
+        "<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns2:Pessoa[2]\" xmlns:ns2=\"urn:Tipos\">"
+        "<item xsi:type=\"ns2:Pessoa\"><nome xsi:type=\"xsd:string\">Ana</nome><idade xsi:type=\"xsd:int\">7</idade></item>"
+        "<item xsi:type=\"ns2:Pessoa\"><idade xsi:type=\"xsd:int\">4</idade><nome xsi:type=\"xsd:string\">Jo\xC3\xA3o</nome></item>"
+        "</return><contador xsi:type=\"xsd:int\">2</contador></ns1:GravaResponse>");
+    const std::string multiRef = rpcEnvelope(
+        "<ns1:GravaResponse xmlns:ns1=\"urn:Teste-IPessoas\"><return href=\"#1\"/><contador href=\"#4\"/></ns1:GravaResponse>"
+        "<SOAP-ENC:Array id=\"1\" SOAP-ENC:arrayType=\"ns2:Pessoa[2]\" xmlns:ns2=\"urn:Tipos\"><item href=\"#2\"/><item href=\"#3\"/></SOAP-ENC:Array>"
+        "<ns2:Pessoa id=\"3\" xsi:type=\"ns2:Pessoa\" xmlns:ns2=\"urn:Tipos\"><nome href=\"#5\"/><idade>4</idade></ns2:Pessoa>"
+        "<ns2:Pessoa id=\"2\" xsi:type=\"ns2:Pessoa\" xmlns:ns2=\"urn:Tipos\"><nome>Ana</nome><idade>7</idade></ns2:Pessoa>"
+        "<xsd:int id=\"4\">2</xsd:int><xsd:string id=\"5\">Jo\xC3\xA3o</xsd:string>");
+    for (const std::string& body : {inline_, multiRef}) {
+        const net::soap::Reply r = net::soap::readReply(servicoRpc(), grava(), resposta(200, body));
+        ASSERT_TRUE(r.result);
+        ASSERT_EQ(r.result->items.size(), 2u);
+        EXPECT_EQ(r.result->items[0].fields[0].text, QStringLiteral("Ana"));
+        EXPECT_EQ(r.result->items[0].fields[1].text, QStringLiteral("7"));
+        EXPECT_EQ(r.result->items[1].fields[0].text, QStringLiteral("João"));
+        EXPECT_EQ(r.result->items[1].fields[1].text, QStringLiteral("4"));
+        ASSERT_EQ(r.outParameters.size(), 1u);
+        EXPECT_EQ(r.outParameters[0].first, QStringLiteral("contador"));
+        EXPECT_EQ(r.outParameters[0].second.text, QStringLiteral("2"));
+    }
+}
+
+TEST(SoapRpc, EmptyNilAnyAndBrokenReferences) {
+    net::soap::OperationDescriptor op = grava();
+    {
+        SCOPED_TRACE("an empty array");
+        const auto r = net::soap::readReply(servicoRpc(), op, resposta(200, rpcEnvelope(
+            "<ns1:R xmlns:ns1=\"urn:Teste-IPessoas\"><return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns2:Pessoa[0]\"/></ns1:R>")));
+        ASSERT_TRUE(r.result);
+        EXPECT_TRUE(r.result->items.empty());
+    }
+    {
+        SCOPED_TRACE("a nil result through a reference");
+        const auto r = net::soap::readReply(servicoRpc(), op, resposta(200, rpcEnvelope(
+            "<ns1:R xmlns:ns1=\"urn:Teste-IPessoas\"><return href=\"#9\"/></ns1:R><x id=\"9\" xsi:nil=\"true\"/>")));
+        EXPECT_FALSE(r.result);
+    }
+    {
+        SCOPED_TRACE("an anyType result keeps its type");
+        op.resultType = nullptr;
+        op.resultXsdType = QStringLiteral("anyType");
+        const auto r = net::soap::readReply(servicoRpc(), op, resposta(200, rpcEnvelope(
+            "<ns1:R xmlns:ns1=\"urn:Teste-IPessoas\"><return xsi:type=\"xsd:boolean\">true</return></ns1:R>")));
+        ASSERT_TRUE(r.result);
+        EXPECT_EQ(r.result->text, QStringLiteral("true"));
+        EXPECT_EQ(r.result->xsdType, QStringLiteral("boolean"));
+    }
+    {
+        SCOPED_TRACE("a reference to nothing");
+        try {
+            net::soap::readReply(servicoRpc(), grava(), resposta(200, rpcEnvelope(
+                "<ns1:R xmlns:ns1=\"urn:Teste-IPessoas\"><return href=\"#7\"/></ns1:R>")));
+            FAIL() << "no failure";
+        } catch (const SoapError& e) {
+            EXPECT_EQ(e.kind(), SoapError::Kind::Unreadable);
+            EXPECT_EQ(e.text(), QStringLiteral("A resposta do serviço refere-se a um valor que não traz: #7."));
+        }
+    }
+    {
+        SCOPED_TRACE("references in a cycle");
+        EXPECT_THROW(net::soap::readReply(servicoRpc(), grava(), resposta(200, rpcEnvelope(
+                         "<ns1:R xmlns:ns1=\"urn:Teste-IPessoas\"><return href=\"#1\"/></ns1:R>"
+                         "<a id=\"1\" href=\"#2\"/><b id=\"2\" href=\"#1\"/>"))),
+                     SoapError);
+    }
+}
+
+TEST(SoapRpc, ACallPostsTheEncodedEnvelopeAndReadsTheResult) {
+    FakeHttpServer server;
+    server.setDefaultReply({200, rpcEnvelope("<ns1:GravaResponse xmlns:ns1=\"urn:Teste-IPessoas\"><return "
+                                             "SOAP-ENC:arrayType=\"ns2:Pessoa[1]\" xmlns:ns2=\"urn:Tipos\"><item><nome>Ana</nome>"
+                                             "<idade>7</idade></item></return></ns1:GravaResponse>"),
+                            "text/xml; charset=utf-8", {}, std::chrono::milliseconds(0)});
+    const net::soap::Endpoint endpoint{server.url("/soap/IPessoas"), {}, std::chrono::seconds(5), std::chrono::seconds(10)};
+    net::soap::Value vazio;
+    const std::vector<net::soap::Value> argumentos = {net::soap::Value::of(QStringLiteral("K")),
+                                                      net::soap::Value::of(QStringLiteral("1")), pessoa("X", "1"), vazio,
+                                                      net::soap::Value::nilValue()};
+    const net::soap::Reply r = net::soap::call(endpoint, servicoRpc(), grava(), argumentos);
+    ASSERT_TRUE(r.result);
+    ASSERT_EQ(r.result->items.size(), 1u);
+    EXPECT_EQ(r.result->items[0].fields[0].text, QStringLiteral("Ana"));
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].header("SOAPAction"), "\"urn:Teste-IPessoas#Grava\"");
+    EXPECT_EQ(server.requests()[0].body, bytes(net::soap::writeRequest(servicoRpc(), grava(), argumentos)));
+    EXPECT_THROW(net::soap::writeRequest(servicoRpc(), grava(), std::vector<net::soap::Value>(6)), std::invalid_argument);
+}
+
+TEST(Soap, WritesRecordsAndListsInDocumentStyle) {
+    static const net::soap::TypeDescriptor pessoaDoc{net::soap::TypeDescriptor::Kind::Record, QStringLiteral("urn:Tipos"),
+                                                     QStringLiteral("Pessoa"),
+                                                     {{QStringLiteral("nome")}, {QStringLiteral("idade"), QStringLiteral("int")}},
+                                                     {}, nullptr, {}};
+    static const net::soap::TypeDescriptor lista{net::soap::TypeDescriptor::Kind::Array, QStringLiteral("urn:Tipos"),
+                                                 QStringLiteral("ArrayOfPessoa"), {}, {}, &pessoaDoc, QStringLiteral("Pessoa")};
+    net::soap::OperationDescriptor op;
+    op.name = QStringLiteral("Op");
+    op.parameters = {{QStringLiteral("titular"), {}, &pessoaDoc}, {QStringLiteral("lista"), {}, &lista}};
+    net::soap::Value p;
+    p.fields = {net::soap::Value::of(QStringLiteral("A")), net::soap::Value::nilValue()};
+    net::soap::Value l;
+    l.items = {p, p};
+    const net::soap::ServiceDescriptor s{QStringLiteral("urn:S"), QString(), Charset::Utf8, true};
+    EXPECT_EQ(bytes(net::soap::writeRequest(s, op, std::vector<net::soap::Value>{p, l})),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+              "<soap:Body><Op xmlns=\"urn:S\" xmlns:ns1=\"urn:Tipos\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+              "<titular><ns1:nome>A</ns1:nome><ns1:idade xsi:nil=\"true\"/></titular>"
+              "<lista><Pessoa><ns1:nome>A</ns1:nome><ns1:idade xsi:nil=\"true\"/></Pessoa>"
+              "<Pessoa><ns1:nome>A</ns1:nome><ns1:idade xsi:nil=\"true\"/></Pessoa></lista></Op></soap:Body></soap:Envelope>");
+}
