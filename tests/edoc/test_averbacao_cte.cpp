@@ -11,7 +11,8 @@
 // kind of answer and the rows it writes (endorsement and cancellation); the error
 // "001" taken as endorsed; an answer without date; insurers that do not use the
 // service, a complement CT-e and a cancelled endorsement (no request); a fault and an
-// unreadable answer (nothing written, the password in no text); the settings' address;
+// unreadable answer (nothing written, the password in no text); an insurer's date that
+// cannot be read (nothing written); the settings' address;
 // HTTPS verified.
 
 #include "src/edoc/cte/AverbacaoCTe.h"
@@ -232,6 +233,23 @@ TEST_F(Averbacao, AnAnswerWithoutDateStoresTheServersTime) {
     setServerClock({});
     EXPECT_EQ(seguro(1, "data_averbacao"), QStringLiteral("2026-12-20 09:30:15"));
     EXPECT_EQ(seguro(1, "numero_averbacao"), QStringLiteral("SEM-DATA"));
+}
+
+TEST_F(Averbacao, AnUnreadableDateWritesNothing) {
+    seguradora.responde(seguradorafake::xmlAverbado(
+        documento(), {QStringLiteral("2026-12-19"), QStringLiteral("14:05"), QStringLiteral("PRT-DATA")}));
+    const TXMLAverbacao r = edoc::enviarAverbacaoCTe(false, kCte);
+    try {
+        edoc::gravarRetornoAverbacao(r, false, kCte);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("A data da averbação \"2026-12-19 14:05\" não é uma data válida (DD/MM/AAAA HH:MM:SS)."));
+    }
+    EXPECT_EQ(seguro(1, "situacao_averbacao"), QStringLiteral("P"));
+    EXPECT_EQ(seguro(1, "numero_averbacao"), QString());
+    EXPECT_EQ(numerosViagem(), QStringLiteral("ANTIGA,-,OUTRO CTE,OUTRA SEGURADORA"));
+    EXPECT_EQ(averbacoesMdfe(), QString());
 }
 
 TEST_F(Averbacao, NoRequestWithoutAnInsurerOnTheService) {
