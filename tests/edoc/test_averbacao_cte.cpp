@@ -318,6 +318,22 @@ TEST_F(Averbacao, TheAddressIsASetting) {
     }
 }
 
+TEST_F(Averbacao, ThePortIsReadFromTheServicesDescription) {
+    const std::string wsdl =
+        "<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
+        "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" name=\"ATMWebSvr\"><service name=\"ATMWebSvr\">"
+        "<port name=\"ATMWebSvrPort\" binding=\"ATMWebSvrBinding\"><soap:address location=\"" +
+        seguradora.servidor().url("/porta/index.soap") + "\"/></port></service></definitions>";
+    seguradora.respondeBruto({200, wsdl, "text/xml", {}, std::chrono::milliseconds(0)});
+    EXPECT_EQ(edoc::obterPortaAverbacao(true).Endpoint().url, seguradora.servidor().url("/porta/index.soap"));
+    const auto pedidos = seguradora.pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].method, "GET");
+    EXPECT_EQ(pedidos[0].target, "/ATMWebSvr/index.soap?wsdl/averbaCTeRequest");
+    EXPECT_EQ(edoc::obterPortaAverbacao(false).Endpoint().url, seguradora.servidor().url("/ATMWebSvr/index.soap"));
+    EXPECT_EQ(edoc::obterPortaAverbacao(false, QStringLiteral("http://127.0.0.1:1/x")).Endpoint().url, "http://127.0.0.1:1/x");
+}
+
 TEST(AverbacaoHttps, ThePeerIsVerified) {
     TestDatabase base;
     auto sessao = base.openSession();

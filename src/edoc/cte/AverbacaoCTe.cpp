@@ -222,11 +222,11 @@ QString ATMWebSvrPortType::Invoca(const QString& operacao, const std::vector<QSt
 QString EnderecoServicoAverbacao() { return enderecoConfigurado() + QStringLiteral("/index.soap"); }
 
 ATMWebSvrPortType obterPortaAverbacao(bool usarDescricao, const QString& endereco) {
-    if (!endereco.isEmpty()) return ATMWebSvrPortType(endpointAverbacao(endereco));
-    const QString servico = EnderecoServicoAverbacao();
-    if (!usarDescricao) return ATMWebSvrPortType(endpointAverbacao(servico));
-    const std::string porta = net::soap::addressFromDescription(endpointAverbacao(servico + QStringLiteral("?wsdl/averbaCTeRequest")),
-                                                                QStringLiteral("ATMWebSvr"), QStringLiteral("ATMWebSvrPort"));
+    if (!usarDescricao) return ATMWebSvrPortType(endpointAverbacao(endereco.isEmpty() ? EnderecoServicoAverbacao() : endereco));
+    const QString descricao =
+        endereco.isEmpty() ? EnderecoServicoAverbacao() + QStringLiteral("?wsdl/averbaCTeRequest") : endereco;
+    const std::string porta = net::soap::addressFromDescription(endpointAverbacao(descricao), QStringLiteral("ATMWebSvr"),
+                                                                QStringLiteral("ATMWebSvrPort"));
     return ATMWebSvrPortType(endpointAverbacao(QString::fromStdString(porta)));
 }
 

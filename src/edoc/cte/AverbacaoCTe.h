@@ -82,10 +82,11 @@ private:
 // naming the setting when it is not an http:// or https:// address.
 QString EnderecoServicoAverbacao();
 
-// The interface bound to `endereco`, or, when empty, to the default address: the
-// service's description (the service address with "?wsdl/averbaCTeRequest") read for
-// the address of service `ATMWebSvr` and port `ATMWebSvrPort` when `usarDescricao`,
-// else the service address.
+// The interface of the service. With `usarDescricao`, `endereco` is the service's
+// description (empty: the service address with "?wsdl/averbaCTeRequest"), read for the
+// address of port `ATMWebSvrPort` of service `ATMWebSvr`; otherwise `endereco` is the
+// endpoint (empty: the service address). Throws std::runtime_error (SoapError when the
+// description cannot be read).
 ATMWebSvrPortType obterPortaAverbacao(bool usarDescricao, const QString& endereco = QString());
 
 // The CT-e's XML, cancellation XML and its insurer's web-service settings, for a CT-e
