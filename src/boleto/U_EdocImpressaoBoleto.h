@@ -23,7 +23,7 @@
 #include "src/boleto/classes/gbCobranca.h"
 #include "src/forms/C_Filter.h"
 
-enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
+enum TOperacaoBoleto : int { opEnviar, opReenviar, opVisualizar };
 
 class TF_eDocImpressaoBoleto : public TFilter {
 public:

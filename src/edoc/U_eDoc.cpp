@@ -285,6 +285,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     criaCancelamento();
     criaObservacoes();
     criaContingenciaEPEC();
+    criaPagamentos();
 }
 
 void TF_eDoc::criaFaixas() {
