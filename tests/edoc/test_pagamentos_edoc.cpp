@@ -419,6 +419,37 @@ TEST_F(Boletos, NotasCobradasComoDuplicataNaoCriamOFormularioDeBoletos)
     EXPECT_EQ(chave(9), 0);
 }
 
+TEST_F(Boletos, AViaDoFormularioGeraOsBoletosDasNotasAutorizadasEEsvaziaAsChaves)
+{
+    nota(991001, 3001, 26501, "A");
+    nota(991002, 3002, 26501, "D");
+    titulo(992001, 991001, 4);
+    titulo(992002, 991002, 4);
+    base.exec(QStringLiteral("UPDATE orbex_fin.conta_corrente SET tipo_remessa = NULL WHERE sequencial_conta_corrente = 4"));
+    setAbridorArquivos([](const QString&) { return true; });
+    setImpressoraArquivos([](const QString&) { return true; });
+    // The homologation check of the boleto settings codes its key with the installation's key.
+    qputenv("ORBEX_CHAVE_CODIFICACAO", "chave-de-teste-da-codificacao-com-47-caracteres");
+    abre([](TF_eDoc& c) {
+        // Both notes ticked, as after a send that authorised one of them.
+        c.marcarRomaneio(1);
+        db::Query& notas = c.selecionarNFe();
+        c.gerarBoletosAposEnvio(notas);
+    });
+    setAbridorArquivos({});
+    setImpressoraArquivos({});
+    qunsetenv("ORBEX_CHAVE_CODIFICACAO");
+    EXPECT_EQ(linhas, (QStringList{"", "Iniciando geração e envio dos Boletos...", "Geração dos Boletos Concluída..."}))
+        << linhas.join(u'|').toStdString() << " / " << seam.Texts().join(u'|').toStdString();
+    // Only the authorised note's title got its boleto.
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT string_agg(DISTINCT sequencial_titulo_receber::text, ',') FROM orbex_fin.titulo_receber_boleto"
+                                         " WHERE sequencial_titulo_receber IN (992001, 992002)")),
+              "992001");
+    EXPECT_EQ(chave(7), 0);
+    EXPECT_EQ(chave(9), 0);
+    EXPECT_EQ(F_eDocImpressaoBoleto, nullptr);
+}
+
 TEST_F(Boletos, AViaDoServicoNumeraOsTitulosRegistraOsEEsvaziaAsChaves)
 {
     FakeHttpServer servico;

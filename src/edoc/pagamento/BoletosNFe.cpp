@@ -242,6 +242,10 @@ void TF_eDoc::gerarBoletosFormulario(db::DataSet& notas, TOperacaoBoleto operaca
         }
     };
     try {
+        // The remittance type of step 3 is read first: its title query fills key 9 with
+        // every note of the shipping list, which would put back the notes that steps 1
+        // and 2 leave out (not authorised, collected as duplicatas).
+        const QString tipo = tipoRemessaBoleto();
         // 1.
         LimpaClausulaIn(7);
         for (notas.First(); !notas.Eof(); notas.Next())
@@ -261,7 +265,7 @@ void TF_eDoc::gerarBoletosFormulario(db::DataSet& notas, TOperacaoBoleto operaca
             encontrou = true;
         }
         // 3.
-        if (tipoRemessaBoleto() == u"SM" && encontrou) {
+        if (tipo == u"SM" && encontrou) {
             F_eDocImpressaoBoleto = ui::Create<TF_eDocImpressaoBoleto>(nullptr);
             formulario = F_eDocImpressaoBoleto;
             formulario->Empresa = empresa.toDouble();
