@@ -13,6 +13,13 @@
 // a request without the token of ORBEX_PLUGBOLETO_TOKEN is refused with 401. Each
 // request is written into PASTA/plugboleto with the token masked.
 //
+// It is also the card acquirer's checkout service under /cielo: a token request with
+// the checkout login of ORBEX_CIELO_USUARIO and ORBEX_CIELO_SENHA gets a bearer token
+// drawn for the run (valid 20 minutes), an order's payment query answers it paid
+// (R$ 5.000,00, ended now, card VISA) and a capture answers it captured (status 2);
+// a request without the token is refused with 401. Each request is written into
+// PASTA/cielo with the credentials and the token masked.
+//
 // With --porta-email it is also the buyer's mail server (plain SMTP on 127.0.0.1:M,
 // no login): each message the module sends is written whole, as received, into
 // PASTA/mail as an .eml file.
@@ -478,6 +485,71 @@ int main(int argc, char** argv)
         res.status = 200;
         res.set_content(pdfDemonstracao(QStringLiteral("Boletos de demonstracao: ") + lotes->value(protocolo).join(QStringLiteral(", "))),
                         "application/pdf");
+    });
+
+    // The card acquirer's checkout service.
+    const QString pastaCielo = QDir(pasta).filePath(QStringLiteral("cielo"));
+    QDir().mkpath(pastaCielo);
+    const QByteArray basicCielo = "Basic " + (qEnvironmentVariable("ORBEX_CIELO_USUARIO") + u':' +
+                                              qEnvironmentVariable("ORBEX_CIELO_SENHA")).toUtf8().toBase64();
+    const std::string tokenCielo =
+        "demo-cielo-" + QString::number(QRandomGenerator::system()->generate64(), 16).toStdString();
+    const auto gravaCielo = [&estado, pastaCielo](const httplib::Request& req) {
+        QString texto = QString::fromStdString(req.method) + u' ' + QString::fromStdString(req.target) + u'\n';
+        texto += QStringLiteral("Recebido: ") + agora() + u'\n';
+        if (req.has_header("Authorization"))
+            texto += QStringLiteral("Authorization: ") +
+                     QString::fromStdString(req.get_header_value("Authorization")).section(u' ', 0, 0) +
+                     QStringLiteral(" ********\n");
+        texto += u'\n' + QString::fromStdString(req.body) + u'\n';
+        QString caminho = QString::fromStdString(req.path).mid(int(std::strlen("/cielo/api/public/v2")));
+        caminho.replace(u'/', u'_');
+        QFile arquivo(QDir(pastaCielo).filePath(QStringLiteral("%1-%2-%3%4.txt")
+                                                    .arg(estado.inicio)
+                                                    .arg(++estado.sequencia, 4, 10, QChar(u'0'))
+                                                    .arg(QString::fromStdString(req.method), caminho)));
+        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
+            arquivo.write(texto.toUtf8());
+    };
+    const auto portadorValido = [tokenCielo](const httplib::Request& req, httplib::Response& res) {
+        if (req.get_header_value("Authorization") == "Bearer " + tokenCielo)
+            return true;
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("message"), QStringLiteral("Token inválido")}}), 401);
+        return false;
+    };
+    server.Post("/cielo/api/public/v2/token", [&, basicCielo, tokenCielo](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaCielo(req);
+        if (QByteArray::fromStdString(req.get_header_value("Authorization")) != basicCielo) {
+            responde(res, QJsonDocument(QJsonObject{{QStringLiteral("message"), QStringLiteral("Credenciais inválidas")}}), 401);
+            return;
+        }
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("access_token"), QString::fromStdString(tokenCielo)},
+                                                {QStringLiteral("token_type"), QStringLiteral("Bearer")},
+                                                {QStringLiteral("expires_in"), 1200}}));
+    });
+    server.Get(R"(/cielo/api/public/v2/orders/([^/]+))", [&, portadorValido](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaCielo(req);
+        if (!portadorValido(req, res))
+            return;
+        const QString momento = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+        responde(res, QJsonDocument(QJsonObject{
+                          {QStringLiteral("orderNumber"), QString::fromStdString(req.matches[1])},
+                          {QStringLiteral("cart"), QJsonObject{{QStringLiteral("items"),
+                                                                QJsonArray{QJsonObject{{QStringLiteral("unitPrice"), 500000}}}}}},
+                          {QStringLiteral("payment"), QJsonObject{{QStringLiteral("createdDate"), momento},
+                                                                  {QStringLiteral("finishedDate"), momento},
+                                                                  {QStringLiteral("status"), QStringLiteral("Paid")},
+                                                                  {QStringLiteral("brand"), QStringLiteral("VISA")},
+                                                                  {QStringLiteral("authorizationCode"), QStringLiteral("DEMO98")}}}}));
+    });
+    server.Put(R"(/cielo/api/public/v2/orders/([^/]+)/capture)", [&, portadorValido](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaCielo(req);
+        if (!portadorValido(req, res))
+            return;
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("status"), 2}}));
     });
 
     // The mail sink writes from its own thread; the files need no lock of the state.

@@ -505,4 +505,35 @@ TEST_F(Boletos, AViaDoServicoNumeraOsTitulosRegistraOsEEsvaziaAsChaves)
     }
 }
 
+// ---- The demo's road ------------------------------------------------------------------------
+
+TEST_F(Boletos, ORomaneioDaDemonstracaoComVendaCartaoEClienteSupplierPay)
+{
+    FakeHttpServer cielo;
+    base.exec(QStringLiteral("UPDATE orbex_mat.integracao_api SET url = '%1' WHERE id_integracao_api = 981")
+                  .arg(QString::fromStdString(cielo.baseUrl())));
+    cielo.setDefaultReply("/api/public/v2/token",
+                          ScriptedReply{200, R"({"access_token":"token-demo","token_type":"Bearer","expires_in":1200})"});
+    cielo.setDefaultReply("/api/public/v2/orders/demo-98001/capture", ScriptedReply{200, R"({"status":2})"});
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, 98001.0);
+    F_eDoc = console;
+    seam.OnShowModal([this](QWidget&) {
+        console->btnEnvia->click();
+        linhas = textosLog();
+        return int(ui::mrOk);
+    });
+    console->gerenciarRomaneio();
+
+    EXPECT_EQ(situacao(700051), "A") << linhas.join(u'|').toStdString();
+    EXPECT_EQ(situacao(700052), "A");
+    EXPECT_EQ(chamadas(), (QStringList{"REVALIDARPREAUTORIZACAO 700052", "ENVIARFATURAMENTO 700052", "SOLICITARBOLETOS 700052"}));
+    std::vector<std::string> pedidosCielo;
+    for (const auto& r : cielo.requests()) pedidosCielo.push_back(r.method + " " + r.target);
+    EXPECT_EQ(pedidosCielo, (std::vector<std::string>{"POST /api/public/v2/token", "PUT /api/public/v2/orders/demo-98001/capture"}));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Integração Vendas Cartão - Transação OK")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Supplier Pay - Faturamento OK")));
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT cartao_situacao FROM orbex_ven.pedido WHERE sequencial_pedido = 98001")), "A");
+}
+
 }  // namespace
