@@ -16,6 +16,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Format.h"
 #include "platform/data/Query.h"
+#include "platform/data/Transaction.h"
 #include "platform/net/Http.h"
 #include "platform/report/TextPrinter.h"
 #include "platform/ui/Application.h"
@@ -826,12 +827,22 @@ QStringList TextoParametrosPlugBoletoClausula()
     QStringList sql = {QStringLiteral("SELECT T.* FROM (")};
     sql << CorpoTitulosPlugBoleto();
     sql << QStringLiteral(" WHERE T.DATA_BAIXA IS NULL AND E.TIPO = 'CO') T")
-        << QStringLiteral(" WHERE 1 = 1")
-        << QStringLiteral("/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 10)"
-                          " /*CRITERIO-00(F)*/")
-        << QStringLiteral("/*CRITERIO-01(I)*/ AND T.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 9)"
-                          " /*CRITERIO-01(F)*/");
+        << QStringLiteral(" WHERE 1 = 1") << CriteriosTitulosClausula();
     return sql;
+}
+
+void GeraNossoNumeroTituloReceber(double sequencialTitulo)
+{
+    db::Transaction transacao(db::Data_Base());
+    std::optional<db::Savepoint> ponto;
+    if (!transacao.Owner())
+        ponto.emplace(db::Data_Base());
+    db::StoredProc proc(db::Data_Base(), QStringLiteral("orbex_fin.pkg_titulo_receber__geranossonumero"));
+    proc.AddParam(QStringLiteral("p_sequencial_titulo_receber")).SetAsInteger(static_cast<qint64>(sequencialTitulo));
+    proc.ExecProc();
+    if (ponto)
+        ponto->Release();
+    transacao.Commit();
 }
 
 QStringList TextoObservacaoBancoPlugBoleto()

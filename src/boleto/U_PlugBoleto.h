@@ -66,6 +66,10 @@ QStringList TextoParametrosPlugBoletoClausula();
 // The statement of the bank's or account's observation text (:BANCO,
 // :SEQUENCIAL_CONTA_CORRENTE).
 QStringList TextoObservacaoBancoPlugBoleto();
+// The nosso número of one receivable title (ORBEX_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO)
+// in a transaction of its own, a savepoint inside a caller's; a failure is rolled back
+// and raised.
+void GeraNossoNumeroTituloReceber(double sequencialTitulo);
 // True for the remittance types registered at the web service.
 bool RemessaPlugBoleto(const QString& tipoRemessa);
 

@@ -40,6 +40,9 @@ struct TNFe {
 };
 
 class TF_eDocCancelamento;
+// The select column MARCHANT of a statement over the shipping list R: the number of its
+// orders whose representative is the client itself with a commission of composition "R".
+QString sqlMarchantRomaneio();
 // The boleto operation of the boleto generation form (src/boleto/U_EdocImpressaoBoleto.h).
 enum TOperacaoBoleto : int;
 
@@ -510,6 +513,9 @@ private:
     // The payment and boleto queries (pagamento/).
     void criaPagamentos();
     void criaBoletos();
+    // The billing and boleto requests of the authorised Supplier Pay notes.
+    void chamarSupplierPayAutorizadas(const char* rotina, const QString& inicio, const QString& sucesso,
+                                      bool voltaProcessamento);
     void abrirCancelamento(double id_nota);
     // The selected notes left out of the cancellation (a return occurrence).
     std::set<double> notasComOcorrencia_;

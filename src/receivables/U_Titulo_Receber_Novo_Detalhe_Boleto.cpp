@@ -207,18 +207,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::ReabrePlugBoleto()
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::GeraNossoNumero(double titulo)
 {
     try {
-        db::Transaction transacao(db::Data_Base());
-        {
-            std::optional<db::Savepoint> ponto;
-            if (!transacao.Owner())
-                ponto.emplace(db::Data_Base());
-            db::StoredProc proc(db::Data_Base(), QStringLiteral("orbex_fin.pkg_titulo_receber__geranossonumero"));
-            proc.AddParam(QStringLiteral("p_sequencial_titulo_receber")).SetAsInteger(static_cast<qint64>(titulo));
-            proc.ExecProc();
-            if (ponto)
-                ponto->Release();
-        }
-        transacao.Commit();
+        GeraNossoNumeroTituloReceber(titulo);
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {

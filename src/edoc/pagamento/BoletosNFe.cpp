@@ -15,12 +15,10 @@
 
 #include <chrono>
 #include <exception>
-#include <optional>
 #include <thread>
 
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
-#include "platform/data/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 #include "src/boleto/U_EdocImpressaoBoleto.h"
@@ -39,12 +37,7 @@ void TF_eDoc::criaBoletos()
     Q_Documentos_Financeiros.Name = QStringLiteral("Q_Documentos_Financeiros");
     Q_Documentos_Financeiros.SQL = {
         QStringLiteral("SELECT NS.CODIGO_EMPRESA, R.DISTRIBUIR,"),
-        QStringLiteral("       (SELECT COUNT(*) FROM ORBEX_VEN.PEDIDO P2"),
-        QStringLiteral("          JOIN ORBEX_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = P2.CODIGO_REPRESENTANTE"),
-        QStringLiteral("          JOIN ORBEX_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = RP.ID_TIPO_COMISSAO"),
-        QStringLiteral("          JOIN ORBEX_FIN.CLIENTE C2 ON C2.CODIGO_CLIENTE = P2.CODIGO_CLIENTE"),
-        QStringLiteral("         WHERE P2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND RP.ID_ENTIDADE = C2.ID_ENTIDADE"),
-        QStringLiteral("           AND TC.COMPOSICAO = 'R') MARCHANT,"),
+        sqlMarchantRomaneio(),
         QStringLiteral("       NS.SEQUENCIAL_ROMANEIO,"),
         QStringLiteral("       CASE WHEN NVL(ECP.TIPO, ECN.TIPO) = 'CA' THEN 'S' ELSE 'N' END DUPLICATA,"),
         QStringLiteral("       NS.SEQUENCIAL_NOTA_SAIDA"),
@@ -192,16 +185,7 @@ void TF_eDoc::gerarNossoNumero(double sequencial_titulo_receber)
     // One title's number in a transaction of its own (a savepoint when a caller's is
     // open): a failure is rolled back and the other titles go on.
     try {
-        db::Transaction transacao(db::Data_Base());
-        std::optional<db::Savepoint> ponto;
-        if (!transacao.Owner())
-            ponto.emplace(db::Data_Base());
-        db::StoredProc proc(db::Data_Base(), QStringLiteral("orbex_fin.pkg_titulo_receber__geranossonumero"));
-        proc.AddParam(QStringLiteral("p_sequencial_titulo_receber")).SetAsInteger(static_cast<qint64>(sequencial_titulo_receber));
-        proc.ExecProc();
-        if (ponto)
-            ponto->Release();
-        transacao.Commit();
+        GeraNossoNumeroTituloReceber(sequencial_titulo_receber);
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception&) {

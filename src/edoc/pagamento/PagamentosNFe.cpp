@@ -188,6 +188,19 @@ void TF_eDoc::consultarPagamentosCartao()
 
 void TF_eDoc::enviarFaturamentoSupplier()
 {
+    chamarSupplierPayAutorizadas("enviarfaturamento", QStringLiteral("Supplier Pay - Enviando Faturamento ..."),
+                                 QStringLiteral("Supplier Pay - Faturamento OK"), true);
+}
+
+void TF_eDoc::solicitarBoletosSupplier()
+{
+    chamarSupplierPayAutorizadas("solicitarboletos", QStringLiteral("Supplier Pay - Solicitando Boletos ..."),
+                                 QStringLiteral("Supplier Pay - Boletos Ok"), false);
+}
+
+void TF_eDoc::chamarSupplierPayAutorizadas(const char* rotina, const QString& inicio, const QString& sucesso,
+                                           bool voltaProcessamento)
+{
     Q_SupplierPayClientes.Close();
     Q_SupplierPayClientes.ParamByName(QStringLiteral("filtrarAutorizada")).SetAsInteger(1);
     Q_SupplierPayClientes.Open();
@@ -196,37 +209,16 @@ void TF_eDoc::enviarFaturamentoSupplier()
     for (Q_SupplierPayClientes.First(); !Q_SupplierPayClientes.Eof(); Q_SupplierPayClientes.Next()) {
         const double id = Q_SupplierPayClientes.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
         try {
-            exibirLog(QStringLiteral("Supplier Pay - Enviando Faturamento ...") +
-                          Q_SupplierPayClientes.FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
-                      ui::clBlack);
-            chamarSupplierPay("enviarfaturamento", id);
-            exibirLog(QStringLiteral("Supplier Pay - Faturamento OK"), ui::clGreen);
+            exibirLog(inicio + Q_SupplierPayClientes.FieldByName(QStringLiteral("DOCUMENTO")).AsString(), ui::clBlack);
+            chamarSupplierPay(rotina, id);
+            exibirLog(sucesso, ui::clGreen);
         } catch (const db::EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            setarNFeProcessamento(id);
-            exibirLog(mensagemPagamento(e), ui::clRed);
-        }
-    }
-}
-
-void TF_eDoc::solicitarBoletosSupplier()
-{
-    Q_SupplierPayClientes.Close();
-    Q_SupplierPayClientes.ParamByName(QStringLiteral("filtrarAutorizada")).SetAsInteger(1);
-    Q_SupplierPayClientes.Open();
-    if (Q_SupplierPayClientes.IsEmpty())
-        return;
-    for (Q_SupplierPayClientes.First(); !Q_SupplierPayClientes.Eof(); Q_SupplierPayClientes.Next()) {
-        try {
-            exibirLog(QStringLiteral("Supplier Pay - Solicitando Boletos ...") +
-                          Q_SupplierPayClientes.FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
-                      ui::clBlack);
-            chamarSupplierPay("solicitarboletos", Q_SupplierPayClientes.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
-            exibirLog(QStringLiteral("Supplier Pay - Boletos Ok"), ui::clGreen);
-        } catch (const db::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
+            // A refused billing leaves the note in processing for a later resolve; a
+            // refused boleto request is only told.
+            if (voltaProcessamento)
+                setarNFeProcessamento(id);
             exibirLog(mensagemPagamento(e), ui::clRed);
         }
     }
