@@ -51,6 +51,7 @@
 
 #include <httplib.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -132,6 +133,32 @@ void grava(Estado& estado, const httplib::Request& req)
                              .arg(++estado.sequencia, 4, 10, QChar(u'0'))
                              .arg(QString::fromStdString(req.method), caminho);
     QFile arquivo(QDir(estado.pasta).filePath(nome));
+    if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
+        arquivo.write(texto.toUtf8());
+}
+
+// One file per request of a service under `base`: the request line, the headers that
+// matter, the secret header masked (its scheme word kept), and the body as given.
+void gravaPedido(Estado& estado, const QString& pasta, const char* base, const httplib::Request& req,
+                 std::initializer_list<const char*> cabecalhos, const char* secreto, const QString& corpo)
+{
+    QString texto = QString::fromStdString(req.method) + u' ' + QString::fromStdString(req.target) + u'\n';
+    texto += QStringLiteral("Recebido: ") + agora() + u'\n';
+    for (const char* nome : cabecalhos)
+        if (req.has_header(nome))
+            texto += QString::fromLatin1(nome) + QStringLiteral(": ") + QString::fromStdString(req.get_header_value(nome)) + u'\n';
+    if (req.has_header(secreto)) {
+        const QString valor = QString::fromStdString(req.get_header_value(secreto));
+        const QString esquema = valor.contains(u' ') ? valor.section(u' ', 0, 0) + u' ' : QString();
+        texto += QString::fromLatin1(secreto) + QStringLiteral(": ") + esquema + QStringLiteral("********\n");
+    }
+    texto += u'\n' + corpo + u'\n';
+    QString caminho = QString::fromStdString(req.path).mid(int(std::strlen(base)));
+    caminho.replace(u'/', u'_');
+    QFile arquivo(QDir(pasta).filePath(QStringLiteral("%1-%2-%3%4.txt")
+                                           .arg(estado.inicio)
+                                           .arg(++estado.sequencia, 4, 10, QChar(u'0'))
+                                           .arg(QString::fromStdString(req.method), caminho)));
     if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
         arquivo.write(texto.toUtf8());
 }
@@ -406,23 +433,9 @@ int main(int argc, char** argv)
     auto lotes = std::make_shared<QHash<QString, QStringList>>();
     auto proximoBoleto = std::make_shared<int>(1);
     const auto gravaBoleto = [&estado, pastaBoletos](const httplib::Request& req) {
-        QString texto = QString::fromStdString(req.method) + u' ' + QString::fromStdString(req.target) + u'\n';
-        texto += QStringLiteral("Recebido: ") + agora() + u'\n';
-        for (const char* nome : {"Content-Type", "cnpj-sh", "cnpj-cedente"})
-            if (req.has_header(nome))
-                texto += QString::fromLatin1(nome) + QStringLiteral(": ") + QString::fromStdString(req.get_header_value(nome)) + u'\n';
-        if (req.has_header("token-sh"))
-            texto += QStringLiteral("token-sh: ********\n");
         // The bodies come in the plant's Windows code page.
-        texto += u'\n' + QString::fromLatin1(req.body.data(), qsizetype(req.body.size())) + u'\n';
-        QString caminho = QString::fromStdString(req.path).mid(int(std::strlen("/plugboleto/api/v1")));
-        caminho.replace(u'/', u'_');
-        QFile arquivo(QDir(pastaBoletos).filePath(QStringLiteral("%1-%2-%3%4.txt")
-                                                      .arg(estado.inicio)
-                                                      .arg(++estado.sequencia, 4, 10, QChar(u'0'))
-                                                      .arg(QString::fromStdString(req.method), caminho)));
-        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
-            arquivo.write(texto.toUtf8());
+        gravaPedido(estado, pastaBoletos, "/plugboleto/api/v1", req, {"Content-Type", "cnpj-sh", "cnpj-cedente"}, "token-sh",
+                    QString::fromLatin1(req.body.data(), qsizetype(req.body.size())));
     };
     const auto tokenValido = [tokenBoletos](const httplib::Request& req, httplib::Response& res) {
         if (!tokenBoletos.empty() && req.get_header_value("token-sh") == tokenBoletos)
@@ -495,21 +508,8 @@ int main(int argc, char** argv)
     const std::string tokenCielo =
         "demo-cielo-" + QString::number(QRandomGenerator::system()->generate64(), 16).toStdString();
     const auto gravaCielo = [&estado, pastaCielo](const httplib::Request& req) {
-        QString texto = QString::fromStdString(req.method) + u' ' + QString::fromStdString(req.target) + u'\n';
-        texto += QStringLiteral("Recebido: ") + agora() + u'\n';
-        if (req.has_header("Authorization"))
-            texto += QStringLiteral("Authorization: ") +
-                     QString::fromStdString(req.get_header_value("Authorization")).section(u' ', 0, 0) +
-                     QStringLiteral(" ********\n");
-        texto += u'\n' + QString::fromStdString(req.body) + u'\n';
-        QString caminho = QString::fromStdString(req.path).mid(int(std::strlen("/cielo/api/public/v2")));
-        caminho.replace(u'/', u'_');
-        QFile arquivo(QDir(pastaCielo).filePath(QStringLiteral("%1-%2-%3%4.txt")
-                                                    .arg(estado.inicio)
-                                                    .arg(++estado.sequencia, 4, 10, QChar(u'0'))
-                                                    .arg(QString::fromStdString(req.method), caminho)));
-        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
-            arquivo.write(texto.toUtf8());
+        gravaPedido(estado, pastaCielo, "/cielo/api/public/v2", req, {"Content-Type"}, "Authorization",
+                    QString::fromStdString(req.body));
     };
     const auto portadorValido = [tokenCielo](const httplib::Request& req, httplib::Response& res) {
         if (req.get_header_value("Authorization") == "Bearer " + tokenCielo)
