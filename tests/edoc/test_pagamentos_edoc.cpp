@@ -536,4 +536,50 @@ TEST_F(Boletos, ORomaneioDaDemonstracaoComVendaCartaoEClienteSupplierPay)
     EXPECT_EQ(base.scalar(QStringLiteral("SELECT cartao_situacao FROM orbex_ven.pedido WHERE sequencial_pedido = 98001")), "A");
 }
 
+TEST_F(Boletos, OResolveDasNotasDoRomaneioFaturaECapturaAsQueAutoriza)
+{
+    FakeHttpServer cielo;
+    base.exec(QStringLiteral("UPDATE orbex_mat.integracao_api SET url = '%1', token = 'token-demo',"
+                             " validade_token = localtimestamp + interval '1 hour' WHERE id_integracao_api = 981;"
+                             "UPDATE orbex_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (700051, 700052)")
+                  .arg(QString::fromStdString(cielo.baseUrl())));
+    cielo.setDefaultReply("/api/public/v2/orders/demo-98001/capture", ScriptedReply{200, R"({"status":2})"});
+    for (int id : {700051, 700052}) {
+        const QString chaveNota =
+            base.scalar(QStringLiteral("SELECT chave_acesso FROM orbex_nfe.nota_fiscal WHERE id_nota_fiscal = %1").arg(id)).toString();
+        edocfake::Documento enviada;
+        enviada.chave = chaveNota;
+        enviada.situacao = QStringLiteral("ENVIADA");
+        enviada.cstat = QStringLiteral("103");
+        enviada.motivo = QStringLiteral("Lote recebido com sucesso");
+        enviada.numero = QString::number(id - 700051 + 1251);
+        manager->guardaDocumento(enviada);
+        edocfake::Documento autorizada = enviada;
+        autorizada.situacao = QStringLiteral("AUTORIZADA");
+        autorizada.cstat = QStringLiteral("100");
+        autorizada.motivo = QStringLiteral("Autorizado o uso da NF-e");
+        autorizada.protocolo = QStringLiteral("15226000009%1").arg(id);
+        autorizada.dtAutorizacao = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        autorizada.xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe/></nfeProc>");
+        manager->roteiroResolucao(chaveNota, autorizada);
+    }
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, 98001.0);
+    F_eDoc = console;
+    seam.OnShowModal([this](QWidget&) {
+        console->btnResolve->click();
+        linhas = textosLog();
+        return int(ui::mrOk);
+    });
+    console->gerenciarRomaneio();
+
+    EXPECT_EQ(situacao(700051), "A") << linhas.join(u'|').toStdString();
+    EXPECT_EQ(situacao(700052), "A");
+    // Resolved notes are billed and captured once authorised; the revalidation belongs to a send.
+    EXPECT_EQ(chamadas(), (QStringList{"ENVIARFATURAMENTO 700052", "SOLICITARBOLETOS 700052"}));
+    std::vector<std::string> pedidosCielo;
+    for (const auto& r : cielo.requests()) pedidosCielo.push_back(r.method + " " + r.target);
+    EXPECT_EQ(pedidosCielo, std::vector<std::string>{"PUT /api/public/v2/orders/demo-98001/capture"});
+}
+
 }  // namespace
