@@ -11,8 +11,14 @@
 //                 equal (passes); the capture of what is still authorised
 //   nothing       a selection without card sales or Supplier Pay clients writes nothing
 //   boletos       an account without a remittance type is "SM"; notes collected as
-//                 duplicatas create no boleto form; the web-service road numbers the
-//                 titles without a bank number, registers them and empties its keys
+//                 duplicatas create no boleto form; the form's road generates the
+//                 boletos of the authorised notes only and empties keys 7 and 9; the
+//                 web-service road numbers the titles without a bank number, registers,
+//                 fetches and prints them and empties keys 9, 10, 12 and 13; on the NF-e
+//                 tab the note's titles come through key 10
+//   demo          shipping list 98001: "Envia" revalidates, bills and asks boletos of the
+//                 Supplier Pay note and captures the card sale; "Resolve" of the same
+//                 notes in processing bills and captures once authorised
 
 #include <QByteArray>
 #include <QDateTime>
@@ -503,6 +509,29 @@ TEST_F(Boletos, AViaDoServicoNumeraOsTitulosRegistraOsEEsvaziaAsChaves)
         SCOPED_TRACE(k);
         EXPECT_EQ(chave(k), 0);
     }
+}
+
+TEST_F(Boletos, NaAbaNFeOsTitulosDaNotaVemPelaChave10)
+{
+    nota(991001, 3001, 26501, "A");
+    nota(991002, 3002, 26501, "A");
+    titulo(992001, 991001, 4);
+    titulo(992002, 991002, 4);
+    base.exec(QStringLiteral("UPDATE orbex_fin.conta_corrente SET tipo_remessa = 'PA' WHERE sequencial_conta_corrente = 4"));
+    QString tipo;
+    QStringList titulos;
+    F_eDoc = console;
+    seam.OnShowModal([&](QWidget&) {
+        tipo = console->tipoRemessaBoleto();
+        db::Query& q = console->Q_ParametrosPlugBoleto;
+        for (q.First(); !q.Eof(); q.Next()) titulos << q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsString();
+        return int(ui::mrOk);
+    });
+    console->gerenciarNFe(991002);
+    EXPECT_EQ(tipo, "PA");
+    // Only the titles of the tab's note, through key 10.
+    EXPECT_EQ(titulos, QStringList{"992002"});
+    EXPECT_EQ(chave(10), 1);
 }
 
 // ---- The demo's road ------------------------------------------------------------------------
