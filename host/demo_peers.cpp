@@ -18,6 +18,13 @@
 // ORBEX_AVERBACAO_SENHA is endorsed at once; each request is written into
 // PASTA/averbacao with the password masked.
 //
+// It is also the card acquirer's checkout service under /cielo: a token request with
+// the checkout login of ORBEX_CIELO_USUARIO and ORBEX_CIELO_SENHA gets a bearer token
+// drawn for the run (valid 20 minutes), an order's payment query answers it paid
+// (R$ 5.000,00, ended now, card VISA) and a capture answers it captured (status 2);
+// a request without the token is refused with 401. Each request is written into
+// PASTA/cielo with the credentials and the token masked.
+//
 // With --porta-email it is also the buyer's mail server (plain SMTP on 127.0.0.1:M,
 // no login): each message the module sends is written whole, as received, into
 // PASTA/mail as an .eml file.
@@ -49,6 +56,7 @@
 
 #include <httplib.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -131,6 +139,32 @@ void grava(Estado& estado, const httplib::Request& req)
                              .arg(++estado.sequencia, 4, 10, QChar(u'0'))
                              .arg(QString::fromStdString(req.method), caminho);
     QFile arquivo(QDir(estado.pasta).filePath(nome));
+    if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
+        arquivo.write(texto.toUtf8());
+}
+
+// One file per request of a service under `base`: the request line, the headers that
+// matter, the secret header masked (its scheme word kept), and the body as given.
+void gravaPedido(Estado& estado, const QString& pasta, const char* base, const httplib::Request& req,
+                 std::initializer_list<const char*> cabecalhos, const char* secreto, const QString& corpo)
+{
+    QString texto = QString::fromStdString(req.method) + u' ' + QString::fromStdString(req.target) + u'\n';
+    texto += QStringLiteral("Recebido: ") + agora() + u'\n';
+    for (const char* nome : cabecalhos)
+        if (req.has_header(nome))
+            texto += QString::fromLatin1(nome) + QStringLiteral(": ") + QString::fromStdString(req.get_header_value(nome)) + u'\n';
+    if (req.has_header(secreto)) {
+        const QString valor = QString::fromStdString(req.get_header_value(secreto));
+        const QString esquema = valor.contains(u' ') ? valor.section(u' ', 0, 0) + u' ' : QString();
+        texto += QString::fromLatin1(secreto) + QStringLiteral(": ") + esquema + QStringLiteral("********\n");
+    }
+    texto += u'\n' + corpo + u'\n';
+    QString caminho = QString::fromStdString(req.path).mid(int(std::strlen(base)));
+    caminho.replace(u'/', u'_');
+    QFile arquivo(QDir(pasta).filePath(QStringLiteral("%1-%2-%3%4.txt")
+                                           .arg(estado.inicio)
+                                           .arg(++estado.sequencia, 4, 10, QChar(u'0'))
+                                           .arg(QString::fromStdString(req.method), caminho)));
     if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
         arquivo.write(texto.toUtf8());
 }
@@ -405,23 +439,9 @@ int main(int argc, char** argv)
     auto lotes = std::make_shared<QHash<QString, QStringList>>();
     auto proximoBoleto = std::make_shared<int>(1);
     const auto gravaBoleto = [&estado, pastaBoletos](const httplib::Request& req) {
-        QString texto = QString::fromStdString(req.method) + u' ' + QString::fromStdString(req.target) + u'\n';
-        texto += QStringLiteral("Recebido: ") + agora() + u'\n';
-        for (const char* nome : {"Content-Type", "cnpj-sh", "cnpj-cedente"})
-            if (req.has_header(nome))
-                texto += QString::fromLatin1(nome) + QStringLiteral(": ") + QString::fromStdString(req.get_header_value(nome)) + u'\n';
-        if (req.has_header("token-sh"))
-            texto += QStringLiteral("token-sh: ********\n");
         // The bodies come in the plant's Windows code page.
-        texto += u'\n' + QString::fromLatin1(req.body.data(), qsizetype(req.body.size())) + u'\n';
-        QString caminho = QString::fromStdString(req.path).mid(int(std::strlen("/plugboleto/api/v1")));
-        caminho.replace(u'/', u'_');
-        QFile arquivo(QDir(pastaBoletos).filePath(QStringLiteral("%1-%2-%3%4.txt")
-                                                      .arg(estado.inicio)
-                                                      .arg(++estado.sequencia, 4, 10, QChar(u'0'))
-                                                      .arg(QString::fromStdString(req.method), caminho)));
-        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
-            arquivo.write(texto.toUtf8());
+        gravaPedido(estado, pastaBoletos, "/plugboleto/api/v1", req, {"Content-Type", "cnpj-sh", "cnpj-cedente"}, "token-sh",
+                    QString::fromLatin1(req.body.data(), qsizetype(req.body.size())));
     };
     const auto tokenValido = [tokenBoletos](const httplib::Request& req, httplib::Response& res) {
         if (!tokenBoletos.empty() && req.get_header_value("token-sh") == tokenBoletos)
@@ -502,15 +522,7 @@ int main(int argc, char** argv)
         QString recebido = QString::fromLatin1(req.body.data(), qsizetype(req.body.size()));
         static const QRegularExpression senhaXml(QStringLiteral("<senha>[^<]*</senha>"));
         recebido.replace(senhaXml, QStringLiteral("<senha>********</senha>"));
-        QString texto = QStringLiteral("POST /averbacao/index.soap\nRecebido: ") + agora() + u'\n';
-        for (const char* nome : {"Content-Type", "SOAPAction"})
-            if (req.has_header(nome))
-                texto += QString::fromLatin1(nome) + QStringLiteral(": ") + QString::fromStdString(req.get_header_value(nome)) + u'\n';
-        texto += u'\n' + recebido + u'\n';
-        QFile arquivo(QDir(pastaAverbacao).filePath(
-            QStringLiteral("%1-%2-averbaCTe20.txt").arg(estado.inicio).arg(++estado.sequencia, 4, 10, QChar(u'0'))));
-        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
-            arquivo.write(texto.toUtf8());
+        gravaPedido(estado, pastaAverbacao, "/averbacao", req, {"Content-Type", "SOAPAction"}, "", recebido);
 
         static const QRegularExpression numero(QStringLiteral("<nCT>(\\d+)</nCT>"));
         const QString xmlCte = seguradorafake::parametro(req.body, QStringLiteral("xmlCTe"));
@@ -527,6 +539,56 @@ int main(int argc, char** argv)
                             QStringLiteral("DEMO%1%2").arg(estado.inicio.left(8)).arg(++*proximaAverbacao, 6, 10, QChar(u'0'))});
         res.status = 200;
         res.set_content(seguradorafake::respostaSoap(resposta), "text/xml; charset=ISO-8859-1");
+    // The card acquirer's checkout service.
+    const QString pastaCielo = QDir(pasta).filePath(QStringLiteral("cielo"));
+    QDir().mkpath(pastaCielo);
+    const QByteArray basicCielo = "Basic " + (qEnvironmentVariable("ORBEX_CIELO_USUARIO") + u':' +
+                                              qEnvironmentVariable("ORBEX_CIELO_SENHA")).toUtf8().toBase64();
+    const std::string tokenCielo =
+        "demo-cielo-" + QString::number(QRandomGenerator::system()->generate64(), 16).toStdString();
+    const auto gravaCielo = [&estado, pastaCielo](const httplib::Request& req) {
+        gravaPedido(estado, pastaCielo, "/cielo/api/public/v2", req, {"Content-Type"}, "Authorization",
+                    QString::fromStdString(req.body));
+    };
+    const auto portadorValido = [tokenCielo](const httplib::Request& req, httplib::Response& res) {
+        if (req.get_header_value("Authorization") == "Bearer " + tokenCielo)
+            return true;
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("message"), QStringLiteral("Token inválido")}}), 401);
+        return false;
+    };
+    server.Post("/cielo/api/public/v2/token", [&, basicCielo, tokenCielo](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaCielo(req);
+        if (QByteArray::fromStdString(req.get_header_value("Authorization")) != basicCielo) {
+            responde(res, QJsonDocument(QJsonObject{{QStringLiteral("message"), QStringLiteral("Credenciais inválidas")}}), 401);
+            return;
+        }
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("access_token"), QString::fromStdString(tokenCielo)},
+                                                {QStringLiteral("token_type"), QStringLiteral("Bearer")},
+                                                {QStringLiteral("expires_in"), 1200}}));
+    });
+    server.Get(R"(/cielo/api/public/v2/orders/([^/]+))", [&, portadorValido](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaCielo(req);
+        if (!portadorValido(req, res))
+            return;
+        const QString momento = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+        responde(res, QJsonDocument(QJsonObject{
+                          {QStringLiteral("orderNumber"), QString::fromStdString(req.matches[1])},
+                          {QStringLiteral("cart"), QJsonObject{{QStringLiteral("items"),
+                                                                QJsonArray{QJsonObject{{QStringLiteral("unitPrice"), 500000}}}}}},
+                          {QStringLiteral("payment"), QJsonObject{{QStringLiteral("createdDate"), momento},
+                                                                  {QStringLiteral("finishedDate"), momento},
+                                                                  {QStringLiteral("status"), QStringLiteral("Paid")},
+                                                                  {QStringLiteral("brand"), QStringLiteral("VISA")},
+                                                                  {QStringLiteral("authorizationCode"), QStringLiteral("DEMO98")}}}}));
+    });
+    server.Put(R"(/cielo/api/public/v2/orders/([^/]+)/capture)", [&, portadorValido](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaCielo(req);
+        if (!portadorValido(req, res))
+            return;
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("status"), 2}}));
     });
 
     // The mail sink writes from its own thread; the files need no lock of the state.

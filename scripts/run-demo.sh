@@ -71,12 +71,16 @@ if IFS=$'\t' read -r SMGEO_URL SMGEO_USUARIO SMGEO_SENHA SMGEO_DOMINIO < <("${PS
   export ORBEX_AVERBACAO_URL=${ORBEX_AVERBACAO_URL:-http://127.0.0.1:$SMGEO_PORTA/averbacao}
   IFS=$'\t' read -r SEGURADORA_USUARIO SEGURADORA_SENHA < <("${PSQL_DEMO[@]}" -F $'\t' -c \
      "select usuario_web_service, senha_web_service from orbex_fis.seguradora where utiliza_web_service = 1 order by id_seguradora limit 1" 2>/dev/null) || true
+  # The card checkout answers on the same port with the login of its own row.
+  IFS=$'\t' read -r CIELO_USUARIO CIELO_SENHA < <("${PSQL_DEMO[@]}" -F $'\t' -c \
+     "select usuario, senha from orbex_mat.integracao_api where nome = 'CieloCheckout' and url like 'http://127.0.0.1:%' order by id_integracao_api limit 1" 2>/dev/null) || true
   ORBEX_SMGEO_USUARIO=$SMGEO_USUARIO ORBEX_SMGEO_SENHA=$SMGEO_SENHA ORBEX_SMGEO_DOMINIO=$SMGEO_DOMINIO \
   ORBEX_WEBHOOK_USUARIO=${WEBHOOK_USUARIO:-} ORBEX_WEBHOOK_SENHA=${WEBHOOK_SENHA:-} \
   ORBEX_AVERBACAO_USUARIO=${SEGURADORA_USUARIO:-} ORBEX_AVERBACAO_SENHA=${SEGURADORA_SENHA:-} \
+  ORBEX_CIELO_USUARIO=${CIELO_USUARIO:-} ORBEX_CIELO_SENHA=${CIELO_SENHA:-} \
     "$BUILD/host/orbex_demo_peers" --porta "$SMGEO_PORTA" --pasta "$PEERS_DIR" ${EMAIL_PORTA:+--porta-email "$EMAIL_PORTA"} &
   PEERS_PID=$!
-  unset SMGEO_SENHA WEBHOOK_SENHA SEGURADORA_SENHA
+  unset SMGEO_SENHA WEBHOOK_SENHA SEGURADORA_SENHA CIELO_SENHA
 else
   echo "o banco orbex_demo não tem a interface SMGEO de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
 fi

@@ -182,11 +182,7 @@ QStringList TextoBoletos(bool avulso, bool nota = false)
         return sql;
     }
     sql << QStringLiteral("           AND E.TIPO = 'CO') T")
-        << QStringLiteral(" WHERE 1 = 1")
-        << QStringLiteral("/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 10)"
-                          " /*CRITERIO-00(F)*/")
-        << QStringLiteral("/*CRITERIO-01(I)*/ AND T.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 9)"
-                          " /*CRITERIO-01(F)*/");
+        << QStringLiteral(" WHERE 1 = 1") << CriteriosTitulosClausula();
     return sql;
 }
 
@@ -226,6 +222,16 @@ QString SubstituiData(const QString& texto, const QString& marcador, const QStri
 }  // namespace
 
 QStringList TextoBoletosNota(bool avulso) { return TextoBoletos(avulso, true); }
+
+QStringList CriteriosTitulosClausula()
+{
+    return {
+        QStringLiteral("/*CRITERIO-00(I)*/ AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 10)"
+                       " /*CRITERIO-00(F)*/"),
+        QStringLiteral("/*CRITERIO-01(I)*/ AND T.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 9)"
+                       " /*CRITERIO-01(F)*/"),
+    };
+}
 
 std::unique_ptr<TgbTitulo> BoletoValoresProjeto()
 {

@@ -23,7 +23,7 @@
 #include "src/boleto/classes/gbCobranca.h"
 #include "src/forms/C_Filter.h"
 
-enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
+enum TOperacaoBoleto : int { opEnviar, opReenviar, opVisualizar };
 
 class TF_eDocImpressaoBoleto : public TFilter {
 public:
@@ -192,3 +192,8 @@ std::unique_ptr<TgbTitulo> BoletoValoresProjeto();
 // columns (alias T) and an ORDER BY can follow. `avulso`: the titles reached through
 // the invoice of the title relation, else through its sales order.
 QStringList TextoBoletosNota(bool avulso);
+
+// The optional sections of a statement over receivable titles (alias T) of
+// ORBEX.CLAUSULA_IN: "CRITERIO-00" the titles of key 10, "CRITERIO-01" the titles of the
+// outgoing notes of key 9.
+QStringList CriteriosTitulosClausula();

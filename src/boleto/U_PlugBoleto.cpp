@@ -16,6 +16,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Format.h"
 #include "platform/data/Query.h"
+#include "platform/data/Transaction.h"
 #include "platform/net/Http.h"
 #include "platform/report/TextPrinter.h"
 #include "platform/ui/Application.h"
@@ -693,4 +694,168 @@ void ImprimirLotePlugBoleto(db::DataSet& Titulos, const QString& Modo, const QSt
         ImprimeArquivo(alvo);
     else if (Modo == QLatin1String("Open"))
         AbreArquivo(alvo);
+}
+
+namespace {
+
+// The document number a bank prints: the linked order's or invoice's number when the
+// bank asks for it, else (and when there is none) the title's.
+QString NumeroDocumento()
+{
+    return QStringLiteral("       CASE B.NUMERO_DOCUMENTO_BOLETO WHEN 'P' THEN NVL(CAST(NS.NUMERO_PEDIDO AS VARCHAR), T.NUMERO_TITULO)"
+                          " WHEN 'N' THEN NVL(CAST(NS.NOTA_SAIDA AS VARCHAR), T.NUMERO_TITULO) ELSE T.NUMERO_TITULO END");
+}
+
+
+// The open titles with every field a boleto needs, up to their WHERE.
+QStringList CorpoTitulosPlugBoleto()
+{
+    return {
+        QStringLiteral("SELECT /*PRG# 9070*/ T.SEQUENCIAL_TITULO_RECEBER, T.DATA_EMISSAO, T.NUMERO_TITULO_BANCO, T.DESCONTO, T.DATA_DESCONTO,"),
+        QStringLiteral("       T.MORA_DIARIA, T.SEQ_CONTA_CORRESPONDENTE, T.BANCO_CORRESPONDENTE, T.ID_INTEGRACAO_PLUGBOLETO,"),
+        QStringLiteral("       T.CODIGO_EMPRESA_LOCAL EMPRESA_LOCAL,"),
+        NumeroDocumento() + QStringLiteral(" NUMERO_TITULO,"),
+        NumeroDocumento() + QStringLiteral(" NUMERO_DOCUMENTO,"),
+        QStringLiteral("       V.DATA_VENCIMENTO, TO_CHAR(V.VENCIMENTO, 'DDMMYY') DATA_VENCIMENTO_HSBC, V.VALOR,"),
+        QStringLiteral("       ROUND(V.VALOR * T.DESCONTO / 100, 2) VALOR_DESCONTO, ROUND(T.VALOR * T.MULTA / 100, 2) VALOR_MULTA,"),
+        QStringLiteral("       TO_CHAR(V.DATA_VENCIMENTO, 'DDD') || SUBSTR(TO_CHAR(V.DATA_VENCIMENTO, 'YYYY'), 4, 1) VENCIMENTO_JULIANO,"),
+        QStringLiteral("       CLI.RAZAO_SOCIAL, CLI.RAZAO_SOCIAL NOME_CLIENTE, T.CODIGO_CLIENTE, CLI.TIPO_PESSOA TIPO_INSCRICAO,"),
+        QStringLiteral("       TRANSLATE(CLI.CGC, './-', '') CNPJ_CLIENTE,"),
+        QStringLiteral("       CONCAT(CLI.ENDERECO, ' ', CLI.NUMERO, ' - ', CLI.BAIRRO) ENDERECO_BAIRRO_CLIENTE,"),
+        QStringLiteral("       CONCAT('CEP: ', CLI.CEP_COBRANCA, ' - ', CIDC.DESCRICAO) CEP_CIDADE_CLIENTE,"),
+        QStringLiteral("       CASE WHEN TRIM(CLI.ENDERECO_COBRANCA) IS NOT NULL THEN CONCAT(CLI.ENDERECO_COBRANCA, ' ', CLI.NUMERO_COBRANCA)"),
+        QStringLiteral("            ELSE CONCAT(CLI.ENDERECO, ' ', CLI.NUMERO) END ENDERECO,"),
+        QStringLiteral("       CASE WHEN TRIM(CLI.ENDERECO_COBRANCA) IS NOT NULL THEN CLI.BAIRRO_COBRANCA ELSE CLI.BAIRRO END BAIRRO,"),
+        QStringLiteral("       ORBEX.SO_NUMERO(CASE WHEN TRIM(CLI.ENDERECO_COBRANCA) IS NOT NULL THEN CLI.CEP_COBRANCA ELSE CLI.CEP END) CEP,"),
+        QStringLiteral("       CID.UF, CID.DESCRICAO CIDADE,"),
+        QStringLiteral("       CONCAT(T.CODIGO_CLIENTE, '/', NS.CODIGO_REPRESENTANTE) CODIGO_CLIENTE_REPRESENTANTE, NS.CODIGO_REPRESENTANTE,"),
+        QStringLiteral("       NS.NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA,"),
+        QStringLiteral("       T.CODIGO_EMPRESA, EMP.CGC CNPJ, EMP.RAZAO_SOCIAL NOME_EMPRESA, EMP.EMAIL_FINANCEIRO,"),
+        QStringLiteral("       CASE WHEN ECT.CEP IS NOT NULL THEN CONCAT(ECT.CEP, ' ', ECT.CIDADE, ' ', ECT.UF)"),
+        QStringLiteral("            ELSE CONCAT(EMP.CEP, ' ', EMP.CIDADE, ' ', EMP.UF) END COMPLEMENTO_CEDENTE,"),
+        QStringLiteral("       A.VALOR_MINIMO_BOLETO, A.TAXA_ADICIONAL, E.MULTA, E.ID_ESPECIE_COBRANCA, E.CODIGO_CARTEIRA CARTEIRA,"),
+        QStringLiteral("       NVL(E.NAO_EMITE_BOLETO_FATURAMENTO, 0) NAO_EMITE_BOLETO_FATURAMENTO,"),
+        QStringLiteral("       NVL(E.TIPO_IDENTIFICADOR_BOLETO, 4) TIPO_IDENTIFICADOR_BOLETO, NVL(E.COBRANCA_REGISTRADA, 1) COBRANCA_REGISTRADA,"),
+        QStringLiteral("       E.PERCENTUAL_MORA_DIARIA / 100 MORA, ' ' INSTRUCAO, ' ' OBSERVACAO_ESPECIE, T.CODIGO_BANCO,"),
+        QStringLiteral("       CASE WHEN T.SEQ_CONTA_CORRESPONDENTE IS NOT NULL THEN BTC.LOCAL_PAGAMENTO ELSE B.LOCAL_PAGAMENTO END LOCAL_PAGAMENTO,"),
+        QStringLiteral("       CTR.CARTEIRA_IMPRESSAO, CTR.ESPECIE_BOLETO, CTR.DIAS_PROTESTO, NVL(CTR.TIPO_COBRANCA_CARTEIRA, 0) TIPO_COBRANCA_CARTEIRA,"),
+        QStringLiteral("       A.NOME NOME_CEDENTE, A.IMPRIME_ENDERECO_CEDENTE, A.USO_BANCO_COBRANCA, A.IMPRIME_DIGITO_VERIFICADOR,"),
+        QStringLiteral("       A.NOSSO_NUMERO_REGRA_PADRAO, A.ACEITE_COBRANCA, A.CODIGO_EMPRESA_BANCO, A.IDENTIFICACAO_EMPRESA_COBRANCA,"),
+        QStringLiteral("       A.UTILIZA_COBREBEMX, A.LINHA_DIGITAVEL_RECIB_PAGADOR,"),
+        QStringLiteral("       A.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT, A.NUMERO_CONTA CONTA_CORRENTE_DEFAULT,"),
+        QStringLiteral("       A.DIGITO DIGITO_CONTA_CORRENTE_DEFAULT, A.ID_TIPO_CONTA TIPO_CONTA, NVL(A.CIP, '000') CIP,"),
+        QStringLiteral("       CASE WHEN A.IMPRIME_ENDERECO_CEDENTE = 1"),
+        QStringLiteral("            THEN CONCAT(A.ENDERECO, ',', A.NUMERO, ' - ', A.BAIRRO, ' - ', A.CIDADE, ' - ', A.UF, ' - CEP: ', A.CEP)"),
+        QStringLiteral("            WHEN ECT.ENDERECO IS NOT NULL THEN CONCAT(ECT.ENDERECO, ', ', ECT.NUMERO, ' ', ECT.BAIRRO)"),
+        QStringLiteral("            ELSE CONCAT(EMP.ENDERECO, ', ', EMP.NUMERO, ' ', EMP.BAIRRO) END ENDERECO_CEDENTE,"),
+        QStringLiteral("       CASE WHEN B.TIPO_NUMERACAO_BOLETO = 'B' THEN B.CODIGO_EMPRESA_BANCO ELSE A.CODIGO_CEDENTE END CODIGO_CEDENTE,"),
+        QStringLiteral("       CASE WHEN B.TIPO_NUMERACAO_BOLETO = 'B' THEN B.DIGITO_EMPRESA_BANCO ELSE A.DIGITO_CEDENTE END DIGITO_CEDENTE,"),
+        QStringLiteral("       ORBEX_FIN.PKG_REMESSA__FORMATA_CODIGO_CEDENTE(T.CODIGO_BANCO,"),
+        QStringLiteral("           CASE WHEN B.TIPO_NUMERACAO_BOLETO = 'B' THEN CONCAT(B.CODIGO_EMPRESA_BANCO, B.DIGITO_EMPRESA_BANCO)"),
+        QStringLiteral("                ELSE CONCAT(A.CODIGO_CEDENTE, A.DIGITO_CEDENTE) END) CODIGO_CEDENTE_FORMATADO,"),
+        QStringLiteral("       CASE WHEN CTC.SEQUENCIAL_CONTA_CORRENTE IS NOT NULL THEN CTC.IMPRIME_SACADOR_AVALISTA"
+                       " ELSE A.IMPRIME_SACADOR_AVALISTA END IMPRIME_SACADOR_AVALISTA,"),
+        QStringLiteral("       CASE WHEN CTC.SEQUENCIAL_CONTA_CORRENTE IS NOT NULL THEN CTC.SACADOR_AVALISTA ELSE A.SACADOR_AVALISTA END SACADOR_AVALISTA,"),
+        QStringLiteral("       NVL(CASE WHEN CTC.SEQUENCIAL_CONTA_CORRENTE IS NOT NULL THEN CTC.BOLETO_RESPONSABILIDADE"
+                       " ELSE A.BOLETO_RESPONSABILIDADE END, 'B') BOLETO_RESPONSABILIDADE,"),
+        QStringLiteral("       NVL(CC.TIPO_IMPRESSAO_PLUGBOLETO, 0) TIPO_IMPRESSAO_PLUGBOLETO, CT.CODIGO_CONVENIO_PAGAMENTO,"),
+        QStringLiteral("       CAST(NULL AS VARCHAR) COMPLEMENTO, 'Brasil' \"SacadoEnderecoPais\","),
+        QStringLiteral("       CASE WHEN T.CODIGO_BANCO = 756 THEN '001' ELSE ORBEX_FIN.PARCELA(T.SEQUENCIAL_TITULO_RECEBER) END PARCELA,"),
+        QStringLiteral("       NVL((SELECT SUM(CASE WHEN IC.TIPO_MODIFICACAO = 'S' THEN -1 ELSE 1 END *"),
+        QStringLiteral("                       CASE WHEN REPLACE(IT.COMPLEMENTO, ' ', '') ~ '^[0-9]+([.,][0-9]+)?$'"),
+        QStringLiteral("                            THEN CAST(REPLACE(REPLACE(IT.COMPLEMENTO, ' ', ''), ',', '.') AS NUMERIC) ELSE 0 END)"),
+        QStringLiteral("              FROM ORBEX_FIN.INSTRUCAO_TITULO IT"),
+        QStringLiteral("              JOIN ORBEX_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA"),
+        QStringLiteral("             WHERE IT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("               AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_COMPLEMENTO = 'N'"),
+        QStringLiteral("               AND NOT EXISTS (SELECT 1 FROM ORBEX_FIN.INSTRUCAO_BANCO IB WHERE IB.CODIGO_INSTRUCAO_COBRANCA ="
+                       " IT.CODIGO_INSTRUCAO_COBRANCA AND IB.CODIGO_BANCO = T.CODIGO_BANCO AND IB.NAO_ENVIAR = 1)), 0) DESCONTO_ABATIMENTO"),
+        QStringLiteral("  FROM ORBEX_FIN.TITULO_RECEBER T"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CT ON CT.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CONTA_CORRENTE A"),
+        QStringLiteral("         ON A.SEQUENCIAL_CONTA_CORRENTE = NVL(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CONTA_CORRENTE CTC ON CTC.SEQUENCIAL_CONTA_CORRENTE = T.SEQ_CONTA_CORRESPONDENTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.AGENCIA AGC ON AGC.SEQUENCIAL_AGENCIA = CTC.SEQUENCIAL_AGENCIA"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.BANCO BTC ON BTC.CODIGO_BANCO = AGC.CODIGO_BANCO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CARTEIRA CTR ON CTR.CODIGO_CARTEIRA = E.CODIGO_CARTEIRA"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = T.CODIGO_CLIENTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP CP"),
+        QStringLiteral("         ON CP.CEP = CASE WHEN TRIM(CLI.ENDERECO_COBRANCA) IS NOT NULL THEN CLI.CEP_COBRANCA ELSE CLI.CEP END"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CID ON CID.CODIGO_CIDADE = CP.CODIGO_CIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP CPC ON CPC.CEP = CLI.CEP_COBRANCA"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CIDC ON CIDC.CODIGO_CIDADE = CPC.CODIGO_CIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = T.CODIGO_EMPRESA"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.EMPRESA ECT ON ECT.CODIGO_EMPRESA = CT.CODIGO_EMPRESA"),
+        QStringLiteral("  LEFT JOIN LATERAL (SELECT P.NUMERO_PEDIDO, P.CODIGO_REPRESENTANTE, N.NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("                       FROM ORBEX_FIN.RELACIONAMENTO_TITULO_RECEBER RT"),
+        QStringLiteral("                       LEFT JOIN ORBEX_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = RT.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("                       LEFT JOIN ORBEX_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("                      WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("                      ORDER BY RT.ID_RELACIONAMENTO_TITULO_RECEB LIMIT 1) NS ON TRUE"),
+        QStringLiteral("  CROSS JOIN LATERAL (SELECT CASE WHEN E.IMPRESSAO_VENCIMENTO_FAT = 'O' THEN T.DATA_VENCIMENTO_ORIGINAL"),
+        QStringLiteral("                                  ELSE T.DATA_VENCIMENTO END VENCIMENTO) VO"),
+        QStringLiteral("  CROSS JOIN LATERAL (SELECT CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS TIMESTAMP(0)) ELSE VO.VENCIMENTO END"
+                       " DATA_VENCIMENTO, VO.VENCIMENTO,"),
+        QStringLiteral("                             NVL(CASE WHEN :OPCAO_VALOR = 0 THEN T.VALOR"),
+        QStringLiteral("                                      WHEN :OPCAO_VALOR = 1 AND NVL(T.CODIGO_INDICE, 1) <> 1"),
+        QStringLiteral("                                      THEN ORBEX_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER,"
+                       " CAST(:DATA_BASE AS TIMESTAMP(0)))"),
+        QStringLiteral("                                      WHEN :OPCAO_VALOR = 1"),
+        QStringLiteral("                                      THEN ORBEX_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER,"
+                       " LOCALTIMESTAMP(0))"),
+        QStringLiteral("                                      ELSE ORBEX_FIN.PKG_TITULO_RECEBER__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER,"
+                       " CAST(:DATA_BASE AS TIMESTAMP(0))) END, 0) VALOR) V"),
+    };
+}
+
+}  // namespace
+
+QStringList TextoParametrosPlugBoleto(bool somenteCobranca)
+{
+    QStringList sql = CorpoTitulosPlugBoleto();
+    sql << QStringLiteral(" WHERE T.DATA_BAIXA IS NULL AND T.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER");
+    if (somenteCobranca)
+        sql << QStringLiteral("   AND E.TIPO = 'CO'");
+    return sql;
+}
+
+QStringList TextoParametrosPlugBoletoClausula()
+{
+    QStringList sql = {QStringLiteral("SELECT T.* FROM (")};
+    sql << CorpoTitulosPlugBoleto();
+    sql << QStringLiteral(" WHERE T.DATA_BAIXA IS NULL AND E.TIPO = 'CO') T")
+        << QStringLiteral(" WHERE 1 = 1") << CriteriosTitulosClausula();
+    return sql;
+}
+
+void GeraNossoNumeroTituloReceber(double sequencialTitulo)
+{
+    db::Transaction transacao(db::Data_Base());
+    std::optional<db::Savepoint> ponto;
+    if (!transacao.Owner())
+        ponto.emplace(db::Data_Base());
+    db::StoredProc proc(db::Data_Base(), QStringLiteral("orbex_fin.pkg_titulo_receber__geranossonumero"));
+    proc.AddParam(QStringLiteral("p_sequencial_titulo_receber")).SetAsInteger(static_cast<qint64>(sequencialTitulo));
+    proc.ExecProc();
+    if (ponto)
+        ponto->Release();
+    transacao.Commit();
+}
+
+QStringList TextoObservacaoBancoPlugBoleto()
+{
+    return {
+        QStringLiteral("SELECT CASE WHEN C.UTILIZA_OBSERVACAO_BOLETO = 1 THEN C.OBSERVACAO_BOLETO ELSE B.OBSERVACAO_BOLETO END OBSERVACAO_BOLETO"),
+        QStringLiteral("  FROM ORBEX_FIN.BANCO B"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral(" WHERE B.CODIGO_BANCO = :BANCO"),
+    };
+}
+
+bool RemessaPlugBoleto(const QString& tipoRemessa)
+{
+    return tipoRemessa == QLatin1String("PM") || tipoRemessa == QLatin1String("PA");
 }

@@ -54,6 +54,25 @@ void BaixarPdfBoletoPlugBoleto(db::DataSet& Titulos, const QString& Origem, cons
 // printed (mode "Print") or opened ("Open").
 void ImprimirLotePlugBoleto(db::DataSet& Titulos, const QString& Modo, const QString& Pasta, ui::TRichEdit* Log = nullptr);
 
+// The boleto-data statement of the web service (one row per open title of
+// :TITULO_RECEBER, at :OPCAO_VALOR and :DATA_BASE); `somenteCobranca` adds that the
+// title's charging species is of type "CO".
+QStringList TextoParametrosPlugBoleto(bool somenteCobranca);
+// The same statement for the titles of charging species "CO" in ORBEX.CLAUSULA_IN: the
+// optional sections "CRITERIO-00" (the titles of key 10) and "CRITERIO-01" (the titles
+// of the outgoing notes of key 9); it ends so that an ORDER BY on the row's columns
+// (alias T) can follow.
+QStringList TextoParametrosPlugBoletoClausula();
+// The statement of the bank's or account's observation text (:BANCO,
+// :SEQUENCIAL_CONTA_CORRENTE).
+QStringList TextoObservacaoBancoPlugBoleto();
+// The nosso número of one receivable title (ORBEX_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO)
+// in a transaction of its own, a savepoint inside a caller's; a failure is rolled back
+// and raised.
+void GeraNossoNumeroTituloReceber(double sequencialTitulo);
+// True for the remittance types registered at the web service.
+bool RemessaPlugBoleto(const QString& tipoRemessa);
+
 // The text routines of the client.
 class TFMXUtils {
 public:

@@ -64,6 +64,15 @@ ui::TLabel* rotulo(QWidget* pai, const char* nome, const QString& titulo, int es
 
 }  // namespace
 
+QString sqlMarchantRomaneio() {
+    return QStringLiteral("       (SELECT COUNT(*) FROM ORBEX_VEN.PEDIDO P2"
+                          "          JOIN ORBEX_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = P2.CODIGO_REPRESENTANTE"
+                          "          JOIN ORBEX_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = RP.ID_TIPO_COMISSAO"
+                          "          JOIN ORBEX_FIN.CLIENTE C2 ON C2.CODIGO_CLIENTE = P2.CODIGO_CLIENTE"
+                          "         WHERE P2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND RP.ID_ENTIDADE = C2.ID_ENTIDADE"
+                          "           AND TC.COMPOSICAO = 'R') MARCHANT,");
+}
+
 TF_eDoc::TF_eDoc(QWidget* owner)
     : TF_Single_Form5(owner, QStringLiteral("F_eDoc")),
       TimerStandBy(this),
@@ -170,12 +179,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
         QStringLiteral("       NF.ID_NOTA_FISCAL, NF.CHAVE_ACESSO, NF.SITUACAO, NF.CODIGO_EMPRESA, 1 TIPO_DOCUMENTO,"),
         QStringLiteral("       NF.FORMA_EMISSAO, NS.PESO_BRUTO, R.CODIGO_EMPRESA CODIGO_EMPRESA_ROMANEIO, R.SEQUENCIAL_ROMANEIO,"),
         QStringLiteral("       R.DISTRIBUIR,"),
-        QStringLiteral("       (SELECT COUNT(*) FROM ORBEX_VEN.PEDIDO P2"),
-        QStringLiteral("          JOIN ORBEX_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = P2.CODIGO_REPRESENTANTE"),
-        QStringLiteral("          JOIN ORBEX_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = RP.ID_TIPO_COMISSAO"),
-        QStringLiteral("          JOIN ORBEX_FIN.CLIENTE C2 ON C2.CODIGO_CLIENTE = P2.CODIGO_CLIENTE"),
-        QStringLiteral("         WHERE P2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND RP.ID_ENTIDADE = C2.ID_ENTIDADE"),
-        QStringLiteral("           AND TC.COMPOSICAO = 'R') MARCHANT,"),
+        sqlMarchantRomaneio(),
         QStringLiteral("       CASE WHEN ECP.TIPO = 'CA' THEN 'S' ELSE 'N' END DUPLICATA,"),
         QStringLiteral("       NS.SEQUENCIAL_NOTA_SAIDA, P.SEQUENCIAL_PEDIDO, E.NOME RAZAO, TR.RAZAO_SOCIAL NOME_TRANSPORTADORA,"),
         QStringLiteral("       '' LINHA_DIGITAVEL, CASE WHEN NVL(P.REENTREGA, 0) = 1 THEN 'Sim' ELSE 'Não' END REENTREGA,"),
@@ -285,6 +289,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     criaCancelamento();
     criaObservacoes();
     criaContingenciaEPEC();
+    criaPagamentos();
 }
 
 void TF_eDoc::criaFaixas() {

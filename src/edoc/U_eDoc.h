@@ -40,6 +40,11 @@ struct TNFe {
 };
 
 class TF_eDocCancelamento;
+// The select column MARCHANT of a statement over the shipping list R: the number of its
+// orders whose representative is the client itself with a commission of composition "R".
+QString sqlMarchantRomaneio();
+// The boleto operation of the boleto generation form (src/boleto/U_EdocImpressaoBoleto.h).
+enum TOperacaoBoleto : int;
 
 class TF_eDoc : public TF_Single_Form5 {
 public:
@@ -432,6 +437,42 @@ public:
     void observacoes();
     void verificaSelecaoObservacoes(db::DataSet& notas);
 
+    // ---- Payments and boletos after sending and resolving (pagamento/) ----
+    // The card sales and the Supplier Pay clients of the selection (key 1), the card
+    // history of an order, the note of a Supplier Pay cancellation.
+    db::Query Q_VendasCartao{db::Data_Base()};
+    db::Query Q_HistoricoTransacaoCartao{db::Data_Base()};
+    db::Query Q_SupplierPayClientes{db::Data_Base()};
+    db::Query Q_SupplierNotaCancelamento{db::Data_Base()};
+    // The boletos of the sent invoices: the invoices of key 7, the outgoing notes of
+    // the shipping lists of key 13, the titles of the NF-e tab's note, the titles
+    // with every field of a boleto (its text kept in FSQLPlugBoleto), the bank's or
+    // account's observation, the titles registered at the boleto web service (key 12).
+    db::Query Q_Documentos_Financeiros{db::Data_Base()};
+    db::Query Q_NotasPlugBoleto{db::Data_Base()};
+    db::Query Q_NotaSaidaPlugBoleto{db::Data_Base()};
+    db::Query Q_ParametrosPlugBoleto{db::Data_Base()};
+    db::Query Q_Obs_Bancos{db::Data_Base()};
+    db::Query Q_SolicitaPlugBoleto{db::Data_Base()};
+    QStringList FSQLPlugBoleto;
+    void Q_NotasPlugBoletoBeforeOpen(db::DataSet& DataSet);
+    void Q_NotaSaidaPlugBoletoBeforeOpen(db::DataSet& DataSet);
+    void Q_Obs_BancosBeforeOpen(db::DataSet& DataSet);
+    void Q_SolicitaPlugBoletoBeforeOpen(db::DataSet& DataSet);
+    void Visi(db::DataSet& DataSet);
+    QString tipoRemessaBoleto();
+    void gerarBoletosFormulario(db::DataSet& notas, TOperacaoBoleto operacao);
+    void gerarBoletosPlugBoleto();
+    void baixarBoletosPlugBoleto();
+    bool boletosHomologados();
+    void gerarNossoNumero(double sequencial_titulo_receber);
+    void reabrirNotasPlugBoleto();
+    void restaurarSqlParametrosPlugBoleto();
+    void fecharQueriesPlugBoleto();
+    // How long the boleto registration is given before its boletos are fetched; tests
+    // set no pause.
+    std::function<void(int)> pausaPlugBoleto;
+
     // The billing date that the shipping-list notes must match (set by the caller).
     int vParametroDataFaturamento = 0;
     int vCodigoEmpresa = 0;
@@ -469,6 +510,12 @@ private:
     void criaCancelamento();
     void criaObservacoes();
     void criaContingenciaEPEC();
+    // The payment and boleto queries (pagamento/).
+    void criaPagamentos();
+    void criaBoletos();
+    // The billing and boleto requests of the authorised Supplier Pay notes.
+    void chamarSupplierPayAutorizadas(const char* rotina, const QString& inicio, const QString& sucesso,
+                                      bool voltaProcessamento);
     void abrirCancelamento(double id_nota);
     // The selected notes left out of the cancellation (a return occurrence).
     std::set<double> notasComOcorrencia_;

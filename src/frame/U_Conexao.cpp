@@ -12,44 +12,6 @@
 
 namespace {
 
-// Operation letters of RequestJson and of the log: I, U, G, D, anything else.
-int conexaoIndiceOperacao(const QString& operacao)
-{
-    const QChar letra = operacao.isEmpty() ? QChar() : operacao.at(0);
-    if (letra == u'I')
-        return 0;
-    if (letra == u'U')
-        return 1;
-    if (letra == u'G')
-        return 2;
-    if (letra == u'D')
-        return 3;
-    return 4;
-}
-
-QString conexaoJsonErro(const QString& mensagem)
-{
-    net::Json erro;
-    erro["errorCode"] = "404";
-    erro["status"] = "Erro";
-    erro["message"] = mensagem.toStdString();
-    return QString::fromStdString(net::toJsonText(erro));
-}
-
-// The service path comes from configuration; each of its segments is encoded
-// so that no character of it can change the address's structure.
-std::string conexaoCaminhoServico(const QString& servico)
-{
-    std::string caminho;
-    const QStringList segmentos = servico.split(u'/');
-    for (qsizetype i = 0; i < segmentos.size(); ++i) {
-        if (i > 0)
-            caminho += '/';
-        caminho += net::percentEncode(segmentos.at(i).toStdString());
-    }
-    return caminho;
-}
-
 // The text of a reply member as Delphi's JSON value would give it.
 QString conexaoTextoMembro(const net::Json& valor)
 {
@@ -175,7 +137,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     TDadosAPI.ParamByName(QStringLiteral("nome_api")).SetAsString(ANomeApi.toUpper());
     TDadosAPI.Open();
     if (TDadosAPI.IsEmpty() || TDadosAPI.FieldByName(QStringLiteral("url")).IsNull())
-        return conexaoJsonErro(QStringLiteral("URL API não informado."));
+        return JsonErroIntegracao(QStringLiteral("URL API não informado."));
 
     QString url = TDadosAPI.FieldByName(QStringLiteral("url")).AsString();
     if (url.endsWith(u'/'))
@@ -184,7 +146,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     const QString senha = TDadosAPI.FieldByName(QStringLiteral("senha")).AsString();
     TDadosAPI.Close();
 
-    const int operacaoLog = conexaoIndiceOperacao(AMetodoLog);
+    const int operacaoLog = IndiceOperacaoIntegracao(AMetodoLog);
 
     // A failure that is not an HTTP status: logged with the status the plant's
     // console reads (10061 for a refused connection, else 404) and raised again.
@@ -192,18 +154,18 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     // as the message; otherwise the error document stands in for the reply.
     const auto falha = [&](const QString& mensagem, int statusLog,
                            const std::optional<QString>& retornoGuardado) -> QString {
-        const QString resultado = retornoGuardado ? *retornoGuardado : conexaoJsonErro(mensagem);
+        const QString resultado = retornoGuardado ? *retornoGuardado : JsonErroIntegracao(mensagem);
         GravaLogIntegracao(AServico, operacaoLog, retornoGuardado ? mensagem : QString(), ANomeApi, QString(),
                            resultado, jsonEnvio, Aid_integracao, statusLog);
         throw EWebhookError(mensagem.toStdString());
     };
 
     QString retorno;
-    const int operacao = conexaoIndiceOperacao(AOperacao);
+    const int operacao = IndiceOperacaoIntegracao(AOperacao);
     if (operacao == 0 || operacao == 1 || operacao == 3) {
         net::HttpRequest request;
         request.method = operacao == 0 ? "POST" : operacao == 1 ? "PUT" : "DELETE";
-        request.url = url.toStdString() + '/' + conexaoCaminhoServico(AServico);
+        request.url = url.toStdString() + '/' + CaminhoServicoIntegracao(AServico);
         request.headers = {
             {"Content-Type", "application/json; charset=UTF-8"},
             {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
@@ -229,7 +191,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
 
         if (!response.isSuccess()) {
             const QString resultado = response.status == 403 && retorno.trimmed().isEmpty()
-                                          ? conexaoJsonErro(QStringLiteral("403 : Permissão negada"))
+                                          ? JsonErroIntegracao(QStringLiteral("403 : Permissão negada"))
                                           : retorno;
             GravaLogIntegracao(AServico, operacaoLog, QString(), ANomeApi, QString(), retorno, jsonEnvio,
                                Aid_integracao, AStatusCode);
@@ -276,28 +238,9 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacaoLog, con
                                   const QString& ANomeApi, const QString& AIdentificador, const QString& ARetorno,
                                   const QString& AJsonEnvio, const QString& AChave, int AStatusCode)
 {
-    static const char* const operacoes[] = {"INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO", "PATCH"};
     QString identificador = AIdentificador.isEmpty() ? QString() : AIdentificador + u' ';
     if (AOperacaoLog >= 0 && AOperacaoLog <= 4)
-        identificador += QString::fromUtf8(operacoes[AOperacaoLog]);
-
-    QString situacao;
-    QString mensagemRecurso = QStringLiteral("Integração com pendências");
-    int resolve = 1;
-    if (AStatusCode >= 200 && AStatusCode <= 299) {
-        situacao = QStringLiteral("Integração Concluida");
-        mensagemRecurso = QStringLiteral("Integração OK");
-        resolve = 0;
-    } else if (AStatusCode >= 300 && AStatusCode <= 414) {
-        situacao = QStringLiteral("Integração Pendente (Cliente)");
-    } else if (AStatusCode >= 500 && AStatusCode <= 511) {
-        situacao = QStringLiteral("Integração Pendente (Servidor)");
-    } else if (AStatusCode == conexaoStatusRecusada) {
-        situacao = QStringLiteral("Conexão Recusada (Servidor não está online)");
-        mensagemRecurso = QStringLiteral("Não Houve Integração");
-    } else {
-        situacao = QStringLiteral("ERRO DESCONHECIDO");
-    }
+        identificador += PalavraOperacaoIntegracao(AOperacaoLog);
     const QString mensagemLog = AMensagem.isEmpty() ? ARetorno : AMensagem;
 
     db::Query nomeRecurso(Conexao);
@@ -326,7 +269,78 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacaoLog, con
     const qint64 idRecurso = TIntegracaoRecurso.FieldByName(QStringLiteral("id_integracao_recurso")).AsInteger();
     TIntegracaoRecurso.Close();
 
-    const QDateTime agora = Relogio();
+    GravaLinhaLogIntegracao(Conexao, idRecurso, identificador, AChave, AJsonEnvio, ARetorno, mensagemLog, AStatusCode,
+                            Relogio());
+}
+
+std::string CaminhoServicoIntegracao(const QString& servico)
+{
+    std::string caminho;
+    const QStringList segmentos = servico.split(u'/');
+    for (qsizetype i = 0; i < segmentos.size(); ++i) {
+        if (i > 0)
+            caminho += '/';
+        caminho += net::percentEncode(segmentos.at(i).toStdString());
+    }
+    return caminho;
+}
+
+int IndiceOperacaoIntegracao(const QString& operacao)
+{
+    const QChar letra = operacao.isEmpty() ? QChar() : operacao.at(0);
+    if (letra == u'I')
+        return 0;
+    if (letra == u'U')
+        return 1;
+    if (letra == u'G')
+        return 2;
+    if (letra == u'D')
+        return 3;
+    return 4;
+}
+
+QString PalavraOperacaoIntegracao(int indice)
+{
+    static const char* const operacoes[] = {"INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO", "PATCH"};
+    return indice >= 0 && indice <= 4 ? QString::fromUtf8(operacoes[indice]) : QString();
+}
+
+QString JsonErroIntegracao(const QString& mensagem)
+{
+    net::Json erro;
+    erro["errorCode"] = "404";
+    erro["status"] = "Erro";
+    erro["message"] = mensagem.toStdString();
+    return QString::fromStdString(net::toJsonText(erro));
+}
+
+SituacaoIntegracao SituacaoLogIntegracao(int status)
+{
+    SituacaoIntegracao s;
+    s.mensagemRecurso = QStringLiteral("Integração com pendências");
+    if (status >= 200 && status <= 299) {
+        s.situacao = QStringLiteral("Integração Concluida");
+        s.mensagemRecurso = QStringLiteral("Integração OK");
+        s.resolve = 0;
+    } else if (status >= 300 && status <= 414) {
+        s.situacao = QStringLiteral("Integração Pendente (Cliente)");
+    } else if (status >= 500 && status <= 511) {
+        s.situacao = QStringLiteral("Integração Pendente (Servidor)");
+    } else if (status == conexaoStatusRecusada) {
+        s.situacao = QStringLiteral("Conexão Recusada (Servidor não está online)");
+        s.mensagemRecurso = QStringLiteral("Não Houve Integração");
+    } else {
+        s.situacao = QStringLiteral("ERRO DESCONHECIDO");
+    }
+    return s;
+}
+
+void GravaLinhaLogIntegracao(db::Database& Conexao, qint64 idRecurso, const QString& identificador, const QString& chave,
+                             const QString& jsonEnvio, const QString& retorno, const QString& mensagem, int status,
+                             const QDateTime& agora)
+{
+    const SituacaoIntegracao situacao = SituacaoLogIntegracao(status);
+
 
     // The earlier rows closed by this one, the row itself and the resource's
     // pointer go in together or not at all.
@@ -361,7 +375,7 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacaoLog, con
         TIntegracaoLog.ParamByName(QStringLiteral("id_integracao_log")).SetAsInteger(idLog);
         TIntegracaoLog.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsInteger(idRecurso);
         TIntegracaoLog.ParamByName(QStringLiteral("identificador")).SetAsString(identificador);
-        TIntegracaoLog.ParamByName(QStringLiteral("chave")).SetAsString(AChave);
+        TIntegracaoLog.ParamByName(QStringLiteral("chave")).SetAsString(chave);
         TIntegracaoLog.ExecSQL();
         const int pendentesResolvidas = TIntegracaoLog.RowsAffected();
 
@@ -378,12 +392,12 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacaoLog, con
         novo.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsInteger(idRecurso);
         novo.ParamByName(QStringLiteral("timestamp_log")).SetAsDateTime(agora);
         novo.ParamByName(QStringLiteral("identificador")).SetAsString(identificador);
-        novo.ParamByName(QStringLiteral("chave")).SetAsString(AChave);
-        novo.ParamByName(QStringLiteral("situacao")).SetAsString(situacao);
-        novo.ParamByName(QStringLiteral("json_envio")).SetAsString(AJsonEnvio);
-        novo.ParamByName(QStringLiteral("json_retorno")).SetAsString(ARetorno);
-        novo.ParamByName(QStringLiteral("mensagem_retorno")).SetAsString(mensagemLog);
-        novo.ParamByName(QStringLiteral("resolve_integracao")).SetAsInteger(resolve);
+        novo.ParamByName(QStringLiteral("chave")).SetAsString(chave);
+        novo.ParamByName(QStringLiteral("situacao")).SetAsString(situacao.situacao);
+        novo.ParamByName(QStringLiteral("json_envio")).SetAsString(jsonEnvio);
+        novo.ParamByName(QStringLiteral("json_retorno")).SetAsString(retorno);
+        novo.ParamByName(QStringLiteral("mensagem_retorno")).SetAsString(mensagem);
+        novo.ParamByName(QStringLiteral("resolve_integracao")).SetAsInteger(situacao.resolve);
         novo.ExecSQL();
 
         if (pendentesResolvidas == 0) {
@@ -395,7 +409,7 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacaoLog, con
                 QStringLiteral(" where id_integracao_recurso = :id_integracao_recurso"),
             };
             ponteiro.ParamByName(QStringLiteral("ponteiro_integracao")).SetAsDateTime(agora);
-            ponteiro.ParamByName(QStringLiteral("ultima_mensagem")).SetAsString(mensagemRecurso);
+            ponteiro.ParamByName(QStringLiteral("ultima_mensagem")).SetAsString(situacao.mensagemRecurso);
             ponteiro.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsInteger(idRecurso);
             ponteiro.ExecSQL();
         }

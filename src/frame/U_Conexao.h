@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/data/Database.h"
 #include "platform/net/Json.h"
@@ -33,6 +34,33 @@ public:
 // server refuses. The webhook connection and the point-of-sale connection open theirs
 // this way.
 void AbreSegundaSessao(db::Database& compartilhada, db::Database& sessao);
+
+// Shared by the module's two integration connections (this one and the card
+// checkout's): the operation letters of a request ("I" POST, "U" PUT, "G" GET, "D"
+// DELETE, anything else PATCH) as the index 0 to 4, the log's word of each
+// ("INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO", "PATCH"), the error document
+// {"errorCode":"404","status":"Erro","message":...}, and the situation a log row takes
+// from the reply's status.
+int IndiceOperacaoIntegracao(const QString& operacao);
+// A service path from configuration with each of its segments percent-encoded, so that
+// no character of it can change the address's structure ("/" keeps separating them).
+std::string CaminhoServicoIntegracao(const QString& servico);
+QString PalavraOperacaoIntegracao(int indice);
+QString JsonErroIntegracao(const QString& mensagem);
+struct SituacaoIntegracao {
+    QString situacao;
+    QString mensagemRecurso; // the resource's ULTIMA_MENSAGEM
+    int resolve = 1;         // RESOLVE_INTEGRACAO: 1 still pending
+};
+SituacaoIntegracao SituacaoLogIntegracao(int status);
+// Writes one row of orbex_mat.integracao_log on `conexao` for the resource: earlier
+// rows of the same resource, operation word and key still pending are resolved by it,
+// and when there were none the resource's pointer and last message are updated; all
+// in one transaction. Throws EWebhookError "Sequence orbex_mat.sq_integracao_log não
+// existe!" when the log's sequence is missing, db::EDatabaseError otherwise.
+void GravaLinhaLogIntegracao(db::Database& conexao, qint64 idRecurso, const QString& identificador, const QString& chave,
+                             const QString& jsonEnvio, const QString& retorno, const QString& mensagem, int status,
+                             const QDateTime& agora);
 
 class TConexao {
 public:

@@ -18,22 +18,13 @@
 #include "platform/ui/EditCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
+#include "src/boleto/U_PlugBoleto.h"
 #include "src/forms/C_Print_Form5.h"
 
 class TF_eDocImpressaoBoleto;
 
-// The boleto-data statement of the web service (one row per open title of
-// :TITULO_RECEBER, at :OPCAO_VALOR and :DATA_BASE); `somenteCobranca` adds that the
-// title's charging species is of type "CO".
-QStringList TextoParametrosPlugBoleto(bool somenteCobranca);
-// The statement of the bank's or account's observation text (:BANCO,
-// :SEQUENCIAL_CONTA_CORRENTE).
-QStringList TextoObservacaoBancoPlugBoleto();
 // The remittance type of a title's own current account (empty without one).
 QString TipoRemessaTitulo(double sequencialTitulo);
-// True for the remittance types registered at the web service.
-bool RemessaPlugBoleto(const QString& tipoRemessa);
-
 class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5 {
 public:
     explicit TF_Titulo_Receber_Novo_Detalhe_Boleto(QWidget* owner = nullptr);

@@ -159,7 +159,9 @@ TEST_F(Envio, LoteCujaConsultaRespondeDuasDeTresNotas) {
     EXPECT_EQ(textosLog(), (QStringList{"Montando lote de envio NFe...", "NFe 3001 adicionado ao lote.",
                                         "NFe 3002 adicionado ao lote.", "NFe 3003 adicionado ao lote.",
                                         "Enviando Lote...aguardando retorno da SEFAZ", "Processando retorno...",
-                                        "NFe: 3001 : Autorizado o uso da NF-e", "NFe: 3002 : Autorizado o uso da NF-e", ""}));
+                                        "NFe: 3001 : Autorizado o uso da NF-e", "NFe: 3002 : Autorizado o uso da NF-e", "",
+                                        // The boleto step's separator: the notes have no titles, so no boleto follows.
+                                        ""}));
     EXPECT_EQ(corDe(QStringLiteral("NFe: 3001 : Autorizado o uso da NF-e")), ui::clGreen);
 
     // The manager received the batch as the notes' stored texts, in order.

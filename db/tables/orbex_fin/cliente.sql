@@ -33,3 +33,10 @@ ALTER TABLE orbex_fin.cliente
 ALTER TABLE orbex_fin.cliente
   ADD COLUMN IF NOT EXISTS utiliza_mora_diaria    numeric(1)   DEFAULT 0,
   ADD COLUMN IF NOT EXISTS percentual_mora_diaria numeric(9,4) DEFAULT 0;
+
+-- How the client's credit is analysed: FORMA_ANALISE_CREDITO 2 finances it through the
+-- outside B2B payment service Supplier Pay (null reads as 0), of the analysis type
+-- ID_TIPO_ANALISE_CREDITO.
+ALTER TABLE orbex_fin.cliente
+  ADD COLUMN IF NOT EXISTS forma_analise_credito   numeric(1),
+  ADD COLUMN IF NOT EXISTS id_tipo_analise_credito numeric(10);

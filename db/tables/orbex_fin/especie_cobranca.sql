@@ -35,3 +35,10 @@ ALTER TABLE orbex_fin.especie_cobranca
 ALTER TABLE orbex_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS valor_minimo_boleto numeric(15,2) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS taxa_adicional      numeric(15,2) DEFAULT 0;
+
+-- The card checkout of a card species: TIPO_INTEGRACAO_API 1 charges its sales through
+-- the acquirer's checkout service, whose API row (ORBEX_MAT.INTEGRACAO_API) is
+-- ID_INTEGRACAO_API.
+ALTER TABLE orbex_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS tipo_integracao_api numeric(2),
+  ADD COLUMN IF NOT EXISTS id_integracao_api   numeric(10);

@@ -13,3 +13,9 @@ CREATE TABLE orbex_mat.integracao_api (
   senha             varchar(200)
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_mat.sq_integracao_api;
+
+-- The bearer token in force of an API that issues tokens (the card checkout) and its
+-- expiry; the token is renewed by the client when it has expired.
+ALTER TABLE orbex_mat.integracao_api
+  ADD COLUMN IF NOT EXISTS token          varchar(4000),
+  ADD COLUMN IF NOT EXISTS validade_token timestamp(0);

@@ -168,3 +168,7 @@ CREATE INDEX nota_fiscal_autoriza_xml_nota ON orbex_nfe.nota_fiscal_autoriza_xml
 -- The cancellation's XML as the e-doc manager returned it (up to its closing tag).
 ALTER TABLE orbex_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS xml_cancelamento text;
+
+-- When Supplier Pay confirmed the cancellation of the note's billing (written by the
+-- service's side, never by the console).
+ALTER TABLE orbex_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS supplier_pay_data_cancelada timestamp(0);

@@ -24,3 +24,13 @@ ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS obs_cont varchar(60);
 
 -- The order's price table (ORBEX_VEN.TABELA_PRECO).
 ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS sequencial_tabela_preco numeric(10);
+
+-- Payments of the order outside the module: the card checkout's payment link
+-- (ID_LINK) and order number (ORDER_NUMBER_LINK) with the order's card situation
+-- (CARTAO_SITUACAO 'P' link issued, 'A' authorised, paid or captured, 'R' refused,
+-- 'C' cancelled), and the Supplier Pay transaction that finances it.
+ALTER TABLE orbex_ven.pedido
+  ADD COLUMN IF NOT EXISTS id_link                   varchar(60),
+  ADD COLUMN IF NOT EXISTS order_number_link         varchar(60),
+  ADD COLUMN IF NOT EXISTS cartao_situacao           varchar(1),
+  ADD COLUMN IF NOT EXISTS supplier_codigo_transacao varchar(60);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/ui/Dialogs.h"
+#include "src/boleto/U_EdocImpressaoBoleto.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/frame/U_ORBEX.h"
 
@@ -55,8 +56,7 @@ void TF_eDoc::criaAcoes() {
                            ui::MsgDlgType::Confirmation, ui::mbYesNo) == ui::mrYes) {
             RichProgresso->Clear();
             habilitaBotoes(false, false);
-            // The boletos' resend joins here with the console's boletos.
-            faltaDesenvolver();
+            gerarBoletosFormulario(selecionarNFe(), opReenviar);
         }
     };
     nfe.exportarXml = [this] {

@@ -495,13 +495,6 @@ void TF_eDoc::verificarDataFaturamento(const QString& dataFaturamento, const QSt
 
 // ---- Steps of other work at their places in the send and the resolve -------------------------
 
-void TF_eDoc::revalidarPreAutorizacoesSupplier() {}
-void TF_eDoc::consultarPagamentosCartao() {}
-void TF_eDoc::enviarFaturamentoSupplier() {}
-void TF_eDoc::solicitarBoletosSupplier() {}
-void TF_eDoc::capturarTransacoesCartao() {}
-void TF_eDoc::cancelarFaturamentoSupplier(double) {}
-void TF_eDoc::gerarBoletosAposEnvio(db::Query&) {}
 void TF_eDoc::enviarMonitoramentoViagem() {}
 void TF_eDoc::enviarSafeTrace() {}
 void TF_eDoc::EnviarEmailTransportadora(db::Query&) {}
