@@ -285,6 +285,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     criaCancelamento();
     criaObservacoes();
     criaContingenciaEPEC();
+    criaTermoCompromisso();
 }
 
 void TF_eDoc::criaFaixas() {

@@ -432,6 +432,9 @@ public:
     void observacoes();
     void verificaSelecaoObservacoes(db::DataSet& notas);
 
+    // ---- Document models: the commitment term of the shipping-list tab ----
+    void btnTermoCompromissoClick(ui::TObject* Sender);
+
     // The billing date that the shipping-list notes must match (set by the caller).
     int vParametroDataFaturamento = 0;
     int vCodigoEmpresa = 0;
@@ -468,6 +471,7 @@ private:
     void criaAcoes();
     void criaCancelamento();
     void criaObservacoes();
+    void criaTermoCompromisso();
     void criaContingenciaEPEC();
     void abrirCancelamento(double id_nota);
     // The selected notes left out of the cancellation (a return occurrence).
