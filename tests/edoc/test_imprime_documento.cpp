@@ -37,11 +37,13 @@
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/documentos/MesclaDocumento.h"
 #include "src/edoc/documentos/ModeloDocumento.h"
+#include "src/edoc/U_eDoc.h"
 #include "src/edoc/documentos/U_ImprimeDocumento.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/forms/U_Preview.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
+#include "tests/support/ManagerEdocTeste.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestDatabase.h"
 
@@ -314,6 +316,39 @@ TEST_F(ImprimeDocumento, ModeloRelatorioComDataPesquisaELista) {
     EXPECT_TRUE(dialogo->consultasModelo().consultas().empty());
 }
 
+// The list's search reads the other parameters bound: a quote typed in one stays a
+// quote, and the list's rows are under its key when the search runs.
+TEST_F(ImprimeDocumento, PesquisaDaListaLigaOsValoresDosParametros) {
+    modelo(7, QStringLiteral("D"), QStringLiteral("x.odt"), odt());
+    consulta(71, 7, QStringLiteral("ROMANEIOS"),
+             QStringLiteral("SELECT V.COD, V.COD || ' de ' || :CLIENTE DESCRICAO FROM (SELECT 'R-1' COD FROM DUAL UNION ALL"
+                            " SELECT 'R-2' FROM DUAL UNION ALL SELECT 'R-3' FROM DUAL) V"
+                            " WHERE V.COD NOT IN (SELECT C.CARACTER FROM ORBEX.CLAUSULA_IN C WHERE C.CHAVE = 2)"
+                            "   AND :DESDE <= DATE '2026-12-31' ORDER BY 1"),
+             1);
+    parametro(71, 7, QStringLiteral("CLIENTE"), QStringLiteral("Caracter"), 1, 100, QStringLiteral("O'Brien'; --"));
+    parametro(72, 7, QStringLiteral("LISTA"), QStringLiteral("Lista de Valores"), 2, 100, {}, 1, 71);
+    parametro(73, 7, QStringLiteral("DESDE"), QStringLiteral("Data"), 3, 90);
+    dialogo->edtDocumento->SetText(QStringLiteral("7"));
+    dialogo->edtDocumentoExit(dialogo->edtDocumento);
+    auto* lista = dynamic_cast<ui::TMemo*>(dialogo->controleParametro(QStringLiteral("LISTA")));
+    ASSERT_NE(lista, nullptr);
+    lista->SetText(QStringLiteral("R-2"));
+    QStringList linhas;
+    seam.OnShowModal([&](QWidget& w) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(w);
+        for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+            linhas << pesquisa.Query.Fields(1).AsString();
+        pesquisa.Query.Last();
+        return int(ui::mrOk);
+    });
+    int teclaF3 = Qt::Key_F3;
+    lista->OnKeyDown(lista, teclaF3, {});
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("R-1 de O'Brien'; --"), QStringLiteral("R-3 de O'Brien'; --")}));
+    EXPECT_EQ(lista->Lines(), (QStringList{QStringLiteral("R-2"), QStringLiteral("R-3")}));
+    EXPECT_FALSE(db::Data_Base().InTransaction());
+}
+
 TEST_F(ImprimeDocumento, ModeloIlegivelOuDoReportBuilderNaoRoda) {
     modelo(2, QStringLiteral("R"), {}, QByteArray("object ppReport1: TppReport\n  Template.Format = ftASCII\nend\n"));
     dialogo->edtDocumento->SetText(QStringLiteral("2"));
@@ -344,7 +379,12 @@ TEST_F(ImprimeDocumento, SqlDoModeloNaoAlteraDados) {
                             " SELECT USUARIO ROMANEIO, '' CLIENTE, '' DATA_TXT FROM X"));
     dialogo->edtDocumento->SetText(QStringLiteral("3"));
     dialogo->edtDocumentoExit(dialogo->edtDocumento);
-    EXPECT_THROW(dialogo->B_VisualizaClick(dialogo->B_Visualiza), db::EDatabaseError);
+    try {
+        dialogo->B_VisualizaClick(dialogo->B_Visualiza);
+        ADD_FAILURE() << "o comando do modelo alterou dados";
+    } catch (const db::EDatabaseError& erro) {
+        EXPECT_EQ(erro.SqlState(), QStringLiteral("25006"));  // read-only transaction
+    }
     EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.grupo_documento_usuario")).toInt(), 1);
     EXPECT_FALSE(db::Data_Base().InTransaction());
 }
@@ -453,6 +493,98 @@ TEST_F(ImprimeDocumento, DetalheSegueOMestreAoRolar) {
     EXPECT_EQ(detalhe->FieldByName(QStringLiteral("DEZ")).AsInteger(), 20);
     consultas.liberarConsultasModelo(6);
     EXPECT_EQ(consultas.FindQuery(QStringLiteral("RBspd_MESTRE")), nullptr);
+}
+
+}  // namespace
+
+// ---- The demo plant's models ----------------------------------------------------------------
+
+namespace {
+
+class DocumentosDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
+        setAbridorArquivos([this](const QString& arquivo) {
+            abertos << arquivo;
+            return true;
+        });
+    }
+    void TearDown() override {
+        if (F_eDoc != nullptr) F_eDoc->Free();
+        F_eDoc = nullptr;
+        F_PesquisaGlobal5->Free();
+        F_PesquisaGlobal5 = nullptr;
+        setAbridorArquivos({});
+    }
+    TestDatabase base{TestDatabase::Template::Demo};
+    std::unique_ptr<db::Database> sessao = base.openSession();
+    ui::ScriptedSeam seam;
+    QStringList abertos;
+};
+
+// The console's "Termo Compromisso" on shipping list 26901: the company's model printed
+// without the dialog's window for the ticked notes' shipping list.
+TEST_F(DocumentosDemo, TermoCompromissoDaAbaRomaneio) {
+    testsupport::ManagerEdocTeste manager{base};
+    FilaFalsa fila;
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, 26901.0);
+    F_eDoc = ui::Create<TF_eDoc>(nullptr);
+    TF_eDoc* console = F_eDoc;
+    seam.OnShowModal([console](QWidget&) {
+        console->b_SelecionarTodos->click();
+        console->btnTermoCompromisso->Click();
+        return int(ui::mrOk);
+    });
+    seam.OnShowModal([](QWidget& w) {
+        EXPECT_NE(dynamic_cast<QPrintDialog*>(&w), nullptr);
+        return int(ui::mrOk);
+    });
+    console->gerenciarRomaneio();
+    const QString pdf = QDir(PastaArquivosPrivados()).filePath(QStringLiteral("termo_compromisso0.pdf"));
+    EXPECT_TRUE(fila.argumentosLp().contains(pdf)) << seam.Texts().join(u'\n').toStdString();
+    const QString impresso = textoPdf(pdf);
+    EXPECT_TRUE(impresso.contains(QStringLiteral("O motorista Carlos Souza compromete-se a entregar a carga do romaneio 26901 "
+                                                 "(lacre LAC-26901, veículo KLM-2B34)")))
+        << impresso.toStdString();
+    EXPECT_TRUE(seam.Texts().contains(QStringLiteral("Processo Concluído!")));
+
+    // A company without the model configured is told so and nothing is printed.
+    base.exec(QStringLiteral("update orbex_ven.parametros set id_documento_termo_compromisso = null"));
+    console->Q_ParametrosVendas.Close();
+    seam.messages.clear();
+    EXPECT_THROW(console->btnTermoCompromissoClick(console->btnTermoCompromisso), db::EAbort);
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("É necessário parametrizar o documento referente ao Termo de "
+                                                       "Compromisso nos Parâmetros Comerciais aba Faturamento. Verifique!")});
+}
+
+// The demo's report model previews its shipping lists; its ODT model with parameters
+// gives one declaration per listed shipping list.
+TEST_F(DocumentosDemo, ModelosDaPlantaDemo) {
+    F_ImprimeDocumento = ui::Create<TF_ImprimeDocumento>(nullptr);
+    TF_ImprimeDocumento* dialogo = F_ImprimeDocumento;
+    QStringList pagina;
+    seam.OnShowModal([&](QWidget& w) {
+        pagina = dynamic_cast<TF_Preview&>(w).ppViewer1->report().pageTexts(0);
+        return int(ui::mrOk);
+    });
+    db::Params desde;
+    desde.Add(QStringLiteral("DATA_INICIAL")).SetAsDateTime(QDateTime(QDate(2000, 1, 1), QTime()));
+    dialogo->VisualizaDocumentoSemTela(1, desde, dialogo->B_Visualiza);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("26501"))) << pagina.join(u'|').toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("KLM-2B34")));
+
+    db::Params lista;
+    lista.Add(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsString(QStringLiteral("26501"));
+    dialogo->VisualizaDocumentoSemTela(2, lista, dialogo->B_Visualiza);
+    ASSERT_EQ(abertos.size(), 1);
+    const QString declaracao = texto(abertos[0], "content.xml");
+    EXPECT_TRUE(declaracao.contains(QStringLiteral("o romaneio 26501 de "))) << declaracao.toStdString();
+    EXPECT_TRUE(declaracao.contains(QStringLiteral("Conferente: Carlos Souza. Data da declaração: ") +
+                                    QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    dialogo->Free();
+    F_ImprimeDocumento = nullptr;
 }
 
 }  // namespace
