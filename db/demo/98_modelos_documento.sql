@@ -91,19 +91,20 @@ VALUES
 UPDATE orbex_ven.parametros SET id_documento_termo_compromisso = 3 WHERE codigo_empresa = 2;
 
 -- A shipping list of company 1 with one NF-e awaiting sending (shipping list 26901, in
--- "e-Doc de um Romaneio"): its tab ticks the note, and "Termo Compromisso" prints the
--- term for it. Driver and vehicle as on the demo's other list.
+-- "e-Doc de um Romaneio"; note number 24901, below the company's numbering, so the next
+-- number the plant gives stays as it was): its tab ticks the note, and "Termo Compromisso"
+-- prints the term for it. Driver and vehicle as on the demo's other list.
 INSERT INTO orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, numero_lacre, codigo_motorista, placa_veiculo)
 VALUES (26901, 1, current_date, 'LAC-26901', 26501, 'KLM-2B34');
 INSERT INTO orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, reentrega)
 VALUES (26901, 26901, 1, 26501, 26901, 0);
 INSERT INTO orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, especie, situacao, forma_emissao,
                                    valor_total, data_criacao, chave_acesso, id_entidade_dest, nome_dest)
-VALUES (26901, 1, 26901, '1', 'NFE', 'P', 1, 2469.00, now(),
-        pg_temp.chave_nfe(50, current_date, '11222333000181', 55, 1, 26901), 213, 'Cliente Demo');
+VALUES (26901, 1, 24901, '1', 'NFE', 'P', 1, 2469.00, now(),
+        pg_temp.chave_nfe(50, current_date, '11222333000181', 55, 1, 24901), 213, 'Cliente Demo');
 INSERT INTO orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, id_nota_fiscal, sequencial_romaneio,
                                   sequencial_pedido, codigo_cliente, peso_bruto, data_saida, data_emissao, total_produtos,
                                   valor_total)
-VALUES (26901, 1, 26901, 26901, 26901, 26901, 26501, 1234.5, current_date, current_date, 2469.00, 2469.00);
+VALUES (26901, 1, 24901, 26901, 26901, 26901, 26501, 1234.5, current_date, current_date, 2469.00, 2469.00);
 
 UPDATE orbex_ven.parametros SET id_documento_termo_compromisso = 3 WHERE codigo_empresa = 1;
