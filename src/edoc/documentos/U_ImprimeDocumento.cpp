@@ -419,7 +419,7 @@ void TF_ImprimeDocumento::atribuirParametrosConsultas(const QString&, double) {
 
 void TF_ImprimeDocumento::criarRelatorio() { CurrentReport = std::make_unique<report::ReportLayout>(); }
 
-void TF_ImprimeDocumento::visualizarRelatorio(double idModelo) {
+void TF_ImprimeDocumento::preparaRelatorio(double idModelo) {
     // 1.
     liberarConsultasModelo(idModelo);
     criarRelatorio();
@@ -433,21 +433,16 @@ void TF_ImprimeDocumento::visualizarRelatorio(double idModelo) {
     std::vector<db::Query*> abrir;
     for (documentos::ConsultaModelo& c : consultas_.consultas()) abrir.push_back(c.query.get());
     documentos::AbreConsultasSomenteLeitura(abrir);
+}
+
+void TF_ImprimeDocumento::visualizarRelatorio(double idModelo) {
+    preparaRelatorio(idModelo);
     // 4.
     Preview(this, *CurrentReport);
 }
 
 void TF_ImprimeDocumento::imprimirRelatorio(double idModelo) {
-    liberarConsultasModelo(idModelo);
-    criarRelatorio();
-    criarConsultasModelo(QStringLiteral("R"), idModelo);
-    *CurrentReport = documentos::LayoutDoModelo(Q_Reports.FieldByName(QStringLiteral("MODELO")).AsBytes(),
-                                                Q_Reports.FieldByName(QStringLiteral("DESCRICAO")).AsString());
-    documentos::LigaPipelines(*CurrentReport, consultas_);
-    atribuirParametrosConsultas(QStringLiteral("R"), idModelo);
-    std::vector<db::Query*> abrir;
-    for (documentos::ConsultaModelo& c : consultas_.consultas()) abrir.push_back(c.query.get());
-    documentos::AbreConsultasSomenteLeitura(abrir);
+    preparaRelatorio(idModelo);
     if (!PrintDialog1.Execute(this)) return;
     report::printReport(report::prepareReport(*CurrentReport), PrintDialog1.Printer());
 }
@@ -478,25 +473,23 @@ bool TF_ImprimeDocumento::gerarDocumentoOpenOffice(ui::TObject*, double idModelo
     return true;
 }
 
+bool TF_ImprimeDocumento::temSoftware() {
+    if (documentos::verificarSoftware() != u"NENHUM") return true;
+    ui::MessageBox(QStringLiteral("Não existe nenhum Software necessário para visualizar o documento!\rVerifique a "
+                                  "instalação do Microsoft Office ou OpenOffice"),
+                   kAdvertencia, ui::MB_OK | ui::MB_ICONERROR);
+    return false;
+}
+
 void TF_ImprimeDocumento::visualizarDocumento(ui::TObject* Sender, double idModelo) {
-    if (documentos::verificarSoftware() == u"NENHUM") {
-        ui::MessageBox(QStringLiteral("Não existe nenhum Software necessário para visualizar o documento!\rVerifique a "
-                                      "instalação do Microsoft Office ou OpenOffice"),
-                       kAdvertencia, ui::MB_OK | ui::MB_ICONERROR);
-        return;
-    }
+    if (!temSoftware()) return;
     if (gerarDocumentoOpenOffice(Sender, idModelo))
         for (const QString& documento : DocOpenOffice) AbreArquivo(documento);
     ui::MessageBox(QStringLiteral("Processo Concluído!"), kAviso, ui::MB_OK | ui::MB_ICONINFORMATION);
 }
 
 void TF_ImprimeDocumento::imprimirDocumento(ui::TObject* Sender, double idModelo) {
-    if (documentos::verificarSoftware() == u"NENHUM") {
-        ui::MessageBox(QStringLiteral("Não existe nenhum Software necessário para visualizar o documento!\rVerifique a "
-                                      "instalação do Microsoft Office ou OpenOffice"),
-                       kAdvertencia, ui::MB_OK | ui::MB_ICONERROR);
-        return;
-    }
+    if (!temSoftware()) return;
     // 1., 2.
     if (!gerarDocumentoOpenOffice(Sender, idModelo) || DocOpenOffice.isEmpty() || !PrintDialog1.Execute(this)) {
         finalizarAplicativos();
@@ -594,16 +587,20 @@ void TF_ImprimeDocumento::preencheParametros(const db::Params& Params) {
     }
 }
 
-void TF_ImprimeDocumento::VisualizaDocumentoSemTela(double ID, const db::Params& Params, ui::TObject* Sender) {
+void TF_ImprimeDocumento::semTela(bool imprime, double ID, const db::Params& Params, ui::TObject* Sender) {
+    // 1.
     edtDocumento->SetText(QString::number(ID, 'f', 0));
     edtDocumentoExit(edtDocumento);
+    // 2.
     preencheParametros(Params);
-    executaSaida(false, Sender);
+    // 3.
+    executaSaida(imprime, Sender);
+}
+
+void TF_ImprimeDocumento::VisualizaDocumentoSemTela(double ID, const db::Params& Params, ui::TObject* Sender) {
+    semTela(false, ID, Params, Sender);
 }
 
 void TF_ImprimeDocumento::ImprimeDocumentoSemTela(double ID, const db::Params& Params, ui::TObject* Sender) {
-    edtDocumento->SetText(QString::number(ID, 'f', 0));
-    edtDocumentoExit(edtDocumento);
-    preencheParametros(Params);
-    executaSaida(true, Sender);
+    semTela(true, ID, Params, Sender);
 }

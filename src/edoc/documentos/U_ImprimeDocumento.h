@@ -55,7 +55,7 @@ public:
     ui::TControl* controleParametro(const QString& nome) const;
     documentos::ConsultasModelo& consultasModelo() { return consultas_; }
 
-    // The printing dialog's queries and components of one model (Part of the model layer).
+    // The datasets of one model and the report output.
     void criarConsultasModelo(const QString& tipo, double idModelo);
     void atribuirParametrosConsultas(const QString& tipo, double idModelo);
     void liberarConsultasModelo(double idModelo);
@@ -83,6 +83,9 @@ private:
     void cresce(int pixels);
     bool gerarDocumentoOpenOffice(ui::TObject* Sender, double idModelo);
     void executaSaida(bool imprime, ui::TObject* Sender);
+    void semTela(bool imprime, double ID, const db::Params& Params, ui::TObject* Sender);
+    void preparaRelatorio(double idModelo);
+    bool temSoftware();
     void preencheParametros(const db::Params& Params);
     double codigoDocumento() const;
     void gravaListasClausulaIn();
