@@ -141,8 +141,7 @@ void TF_ImprimeDocumento::edtDocumentoEnter(ui::TObject*) { NovoDocumento.clear(
 void TF_ImprimeDocumento::edtDocumentoChange(ui::TObject*) { NovoDocumento = edtDocumento->Text(); }
 
 void TF_ImprimeDocumento::edtDocumentoKeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
-    if (Key == 9 || Key == 13 || Key == Qt::Key_Tab || Key == Qt::Key_Return || Key == Qt::Key_Enter)
-        edtDocumentoExit(Sender);
+    if (Key == ui::VK_TAB || Key == ui::VK_RETURN || Key == Qt::Key_Enter) edtDocumentoExit(Sender);
 }
 
 void TF_ImprimeDocumento::edtDocumentoExit(ui::TObject*) {
@@ -281,7 +280,7 @@ void TF_ImprimeDocumento::gbParametrosEnter(ui::TObject*) {
 // ---- Searches of a parameter ----
 
 void TF_ImprimeDocumento::teclaParametro(ui::TObject* Sender, int& Key, ui::TShiftState) {
-    if (Key != 114 && Key != Qt::Key_F3) return;
+    if (Key != ui::VK_F3) return;
     auto* controle = dynamic_cast<ui::TControl*>(Sender);
     if (controle == nullptr) return;
     if (auto* botao = dynamic_cast<ui::TSpeedButton*>(controleParametro(QStringLiteral("psq") + controle->Name())))
