@@ -11,6 +11,8 @@ pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(PODOFO REQUIRED IMPORTED_TARGET libpodofo)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# The containers of word-processor templates (ODT, DOCX) are read and rewritten in place.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 
 # zint ships no CMake or pkg-config files on Debian, cpp-httplib no CMake files.
 find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)

@@ -16,6 +16,8 @@
 #include "src/boleto/U_EdocImpressaoBoleto.h"
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/documentos/U_ImprimeDocumento.h"
+#include "src/forms/BaseForms.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NotaEntrada.h"
@@ -153,6 +155,17 @@ void abreNotificacao(qlonglong idEntidade) {
     notify->Free();
 }
 
+// The document printing dialog as its callers make it: into its global instance,
+// through which it finds itself.
+void abreImprimeDocumento() {
+    F_ImprimeDocumento = ui::Create<TF_ImprimeDocumento>(nullptr);
+    TF_ImprimeDocumento* dialogo = F_ImprimeDocumento;
+    forms::ExecutaEDepois([dialogo] { dialogo->ShowModal(); }, [dialogo] {
+        dialogo->Free();
+        F_ImprimeDocumento = nullptr;
+    });
+}
+
 // The module's screens in the ERP's menu; a new one is one line.
 const std::vector<Entrada>& entradas() {
     static const std::vector<Entrada> lista{
@@ -183,6 +196,7 @@ const std::vector<Entrada>& entradas() {
             InsereClausulaIn(14, romaneio);
             abreConsole([](TF_eDoc& c) { c.gerenciarRomaneio(); });
         }),
+        {"Impressão de Documentos", abreImprimeDocumento},
     };
     return lista;
 }

@@ -16,6 +16,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   poppler-utils unzip xauth xvfb
   zbar-tools   # decodes the boleto pictures in their tests
+  libzip-dev   # reads and rewrites the containers of word-processor templates (ODT, DOCX)
+  libreoffice-writer-nogui   # lays merged word-processor documents out as PDF for printing, reads .doc templates
 )
 
 missing=()

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -18,6 +17,7 @@
 #include "platform/data/Field.h"
 #include "platform/report/FileReplace.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/WordProcessor.h"
 
 namespace report {
 
@@ -66,11 +66,7 @@ private:
 
 QString findConverter(const XlsxExportOptions& options) {
     if (options.converter) return *options.converter;
-    for (const char* name : {"libreoffice", "soffice"}) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty()) return found;
-    }
-    return {};
+    return libreOfficeProgram();
 }
 
 }  // namespace

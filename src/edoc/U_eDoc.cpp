@@ -290,6 +290,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     criaObservacoes();
     criaContingenciaEPEC();
     criaPagamentos();
+    criaTermoCompromisso();
 }
 
 void TF_eDoc::criaFaixas() {

@@ -472,6 +472,8 @@ public:
     // How long the boleto registration is given before its boletos are fetched; tests
     // set no pause.
     std::function<void(int)> pausaPlugBoleto;
+    // ---- Document models: the commitment term of the shipping-list tab ----
+    void btnTermoCompromissoClick(ui::TObject* Sender);
 
     // The billing date that the shipping-list notes must match (set by the caller).
     int vParametroDataFaturamento = 0;
@@ -509,6 +511,7 @@ private:
     void criaAcoes();
     void criaCancelamento();
     void criaObservacoes();
+    void criaTermoCompromisso();
     void criaContingenciaEPEC();
     // The payment and boleto queries (pagamento/).
     void criaPagamentos();

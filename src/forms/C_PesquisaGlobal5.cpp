@@ -79,9 +79,17 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField) {
+    return Open(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField, {});
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style, const QString& OrderField,
+                                  const std::vector<std::pair<QString, QVariant>>& Valores) {
     this->ResultField = ResultField;
     Query.Close();
     Query.SQL = forms::SqlDaPesquisa(SQL);
+    for (const auto& [nome, valor] : Valores)
+        if (db::Param* p = Query.GetParams().FindParam(nome)) p->SetValue(valor);
     // Quoted, the caller's order column can only name a column of the result.
     if (!OrderField.trimmed().isEmpty())
         Query.SQL << QStringLiteral("ORDER BY ") + forms::IdentificadorSql(OrderField.trimmed());

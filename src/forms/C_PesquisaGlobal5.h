@@ -4,6 +4,7 @@
 // them by a word typed for one of their columns, and returns one value of the row
 // the user picks.
 
+#include <utility>
 #include <vector>
 
 #include <QVariant>
@@ -51,6 +52,10 @@ public:
     // The value of column ResultField (from 1) of the row chosen with OK; Null otherwise.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString& OrderField = {});
+    // The same over a statement with ":name" parameters, bound to these values (they
+    // stay bound when the search narrows the rows).
+    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                  const QString& OrderField, const std::vector<std::pair<QString, QVariant>>& Valores);
     // The comparison after the column for one operator, and the value to bind for it.
     forms::Predicado Predicado(const QString& operador, const QString& valor);
 

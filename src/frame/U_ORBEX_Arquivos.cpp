@@ -2,14 +2,18 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -108,14 +112,27 @@ void setAbridorEnderecos(std::function<bool(const QUrl&)> abridor)
 
 bool ImprimeArquivo(const QString& arquivo)
 {
+    return ImprimeArquivo(arquivo, {}, 1);
+}
+
+bool ImprimeArquivo(const QString& arquivo, const QString& impressora, int copias, QString* trabalho)
+{
+    if (trabalho != nullptr)
+        trabalho->clear();
     if (!QFileInfo(arquivo).isFile())
         return false;
-    const auto& impressora = arquivosImpressora();
-    if (impressora)
-        return impressora(QFileInfo(arquivo).absoluteFilePath());
-    QProcess lp;
+    const auto& recorder = arquivosImpressora();
+    if (recorder)
+        return recorder(QFileInfo(arquivo).absoluteFilePath());
+    QStringList argumentos;
+    if (!impressora.isEmpty())
+        argumentos << QStringLiteral("-d") << impressora;
+    if (copias > 1)
+        argumentos << QStringLiteral("-n") << QString::number(copias);
     // "--" ends lp's options, so a file name that begins with "-" stays a file name.
-    lp.start(QStringLiteral("lp"), {QStringLiteral("--"), QFileInfo(arquivo).absoluteFilePath()});
+    argumentos << QStringLiteral("--") << QFileInfo(arquivo).absoluteFilePath();
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), argumentos);
     if (!lp.waitForStarted(arquivosPrazoImpressaoMs))
         return false;
     if (!lp.waitForFinished(arquivosPrazoImpressaoMs)) {
@@ -123,7 +140,47 @@ bool ImprimeArquivo(const QString& arquivo)
         lp.waitForFinished();
         return false;
     }
-    return lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
+    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
+        return false;
+    if (trabalho != nullptr) {
+        // lp answers "request id is fila-42 (1 file(s))".
+        static const QRegularExpression pedido(QStringLiteral("request id is (\\S+)"));
+        const QRegularExpressionMatch achado = pedido.match(QString::fromLocal8Bit(lp.readAllStandardOutput()));
+        if (achado.hasMatch())
+            *trabalho = achado.captured(1);
+    }
+    return true;
+}
+
+bool AguardaTrabalhoImpressao(const QString& trabalho, int prazoMs)
+{
+    if (trabalho.isEmpty())
+        return true;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (;;) {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o")});
+        if (!lpstat.waitForStarted(arquivosPrazoImpressaoMs) || !lpstat.waitForFinished(arquivosPrazoImpressaoMs)) {
+            lpstat.kill();
+            lpstat.waitForFinished();
+            return true;
+        }
+        // One job per line, its id first: "fila-42  usuario  1024  data".
+        bool naFila = false;
+        const QStringList linhas = QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString& linha : linhas) {
+            if (linha.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty) == trabalho) {
+                naFila = true;
+                break;
+            }
+        }
+        if (!naFila)
+            return true;
+        if (relogio.elapsed() >= prazoMs)
+            return false;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(500, prazoMs - relogio.elapsed() + 1)));
+    }
 }
 
 bool ExecutaComoAdministrador(const QString& programa, const QString& parametros)

@@ -65,6 +65,16 @@ void setAbridorArquivos(std::function<bool(const QString&)> abridor);
 // Sends an existing file to the default printer through CUPS ("lp"), without a window.
 // False when the file does not exist or the print system refused the job.
 bool ImprimeArquivo(const QString& arquivo);
+// The same on a queue by name (empty: the default printer) with a number of copies
+// (below 2: one). When lp accepted the job and `trabalho` is given, it receives the
+// job's id as CUPS names it ("fila-42"), so the caller can wait for that job alone;
+// with a recorder installed (setImpressoraArquivos) it stays empty.
+bool ImprimeArquivo(const QString& arquivo, const QString& impressora, int copias, QString* trabalho = nullptr);
+// Waits until the CUPS job is no longer among the queue's jobs not completed, asking
+// lpstat every half second for at most `prazoMs`. True when the job left the queue (an
+// empty id has nothing to wait for); false when the time ran out first. A print system
+// that cannot be asked counts as a job that left: nothing is known to wait for.
+bool AguardaTrabalhoImpressao(const QString& trabalho, int prazoMs);
 // Tests record the files here instead of printing them; an empty function restores
 // the print system.
 void setImpressoraArquivos(std::function<bool(const QString&)> impressora);

@@ -4,8 +4,8 @@
 // documents window with a receipt and a promissory note page, the editor of a
 // settlement's payment line, the settlement detail (an open settlement on each of
 // its tabs, and a new one whose single batch is added as it shows), and its
-// invoice-line dialog (each type) with the species dialog, opened as the host opens
-// them.
+// invoice-line dialog (each type) with the species dialog, and the document printing
+// dialog with a model's run-time parameters, opened as the host opens them.
 //
 //   billing_screenshots <database> <folder>
 //
@@ -53,6 +53,7 @@
 #include "src/billing/U_RFaturamentoEntrada.h"
 #include "host/EdocManagerFake.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/documentos/U_ImprimeDocumento.h"
 #include "src/edoc/cancel/U_Inutilizacao_eDoc.h"
 #include "src/edoc/cancel/U_eDocCancelamento.h"
 #include "src/edoc/observacao/U_eDocObservacao.h"
@@ -544,6 +545,26 @@ int main(int argc, char** argv) {
                 return int(ui::mrCancel);
             });
             forms::ExecutaEDepois([&] { documentos->ShowModal(); }, [&] { documentos->Free(); });
+        }
+
+        // The document printing dialog on the demo's declaration model (ODT), its run-time
+        // parameters built: the list of shipping lists with its search, the checker and the date.
+        {
+            F_ImprimeDocumento = ui::Create<TF_ImprimeDocumento>(nullptr);
+            TF_ImprimeDocumento* dialogo = F_ImprimeDocumento;
+            seam.OnShowModal([&](QWidget& janela) {
+                dialogo->edtDocumento->SetText(QStringLiteral("2"));
+                dialogo->edtDocumentoExit(dialogo->edtDocumento);
+                if (auto* lista = dynamic_cast<ui::TMemo*>(dialogo->controleParametro(QStringLiteral("SEQUENCIAL_ROMANEIO"))))
+                    lista->SetLines({QStringLiteral("26501"), QStringLiteral("26901")});
+                ui::ProcessMessages();
+                ok = salva(janela, pasta, QStringLiteral("imprime-documento.png")) && ok;
+                return int(ui::mrCancel);
+            });
+            forms::ExecutaEDepois([&] { dialogo->ShowModal(); }, [&] {
+                dialogo->Free();
+                F_ImprimeDocumento = nullptr;
+            });
         }
 
         // The error window, as any failure of a screen reaches the user, and the list

@@ -1,6 +1,6 @@
 // The host's menu of the module's screens on a clone of the demo plant, on the host's
 // own connection as the host hands it over: every entry opens its screen (a list shown
-// without waiting, the bank registry and the write-off of receivable titles modally, a receivable title on the key typed), a second click brings the same list
+// without waiting, the bank registry, the write-off of receivable titles and the document printing dialog modally, a receivable title on the key typed), a second click brings the same list
 // back, and closing the menu frees them with the module's shared objects.
 
 #include "host/MenuModulo.h"
@@ -17,6 +17,7 @@
 #include "src/boleto/U_Banco.h"
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/documentos/U_ImprimeDocumento.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/integration/U_Notify.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -111,6 +112,16 @@ TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
         EXPECT_TRUE(menu.Abre(QStringLiteral("Notificação por E-mail")));
         ASSERT_EQ(modais.size(), 5);
         EXPECT_EQ(modais.last(), QStringLiteral("claudio.lemes@fazendalemes.com.br;contas@fazendalemes.com.br"));
+        // The document printing dialog, into its global instance, released on close.
+        seam.OnShowModal([&](QWidget& janela) {
+            if (auto* documentos = dynamic_cast<TF_ImprimeDocumento*>(&janela); documentos != nullptr)
+                modais << QStringLiteral("%1 %2").arg(documentos->Caption()).arg(F_ImprimeDocumento == documentos);
+            return int(ui::mrCancel);
+        });
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Impressão de Documentos")));
+        ASSERT_EQ(modais.size(), 6);
+        EXPECT_EQ(modais.last(), QStringLiteral("Impressão de Documentos 1"));
+        EXPECT_EQ(F_ImprimeDocumento, nullptr);
         EXPECT_EQ(F_eDoc, nullptr);
         EXPECT_FALSE(menu.Abre(QStringLiteral("Contas a Receber")));
         EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('\n')).toStdString();
