@@ -16,6 +16,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   poppler-utils unzip xauth xvfb
   zbar-tools   # decodes the boleto pictures in their tests
+  unixodbc unixodbc-dev odbc-postgresql   # the key-fix dialog's own connection to the e-doc manager's table
 )
 
 missing=()

@@ -271,6 +271,20 @@ void TF_eDoc::cancelarNFe(const QString& chave_acesso, double id_nota) {
         if (!base.InTransaction()) base.StartTransaction();
         // 6.
         cancelarNFeBanco(id_nota, Q_cancelamento.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
+        const bool nfse = nfseAtiva();
+        if (nfse) {
+            // 7.
+            const edoc::TRetornoManager retorno = cancelarNFSeManager(id_nota);
+            // 9.
+            if (retorno.situacao == u"C")
+                base.Commit();
+            else
+                base.Rollback();
+            exibirLog({}, ui::clGreen);
+            exibirLog(vRetornoCancelamento, ui::clGreen);
+            vRetornoCancelamento.clear();
+            return;
+        }
         // 8. Every value goes encoded: the justification reaches the manager as typed.
         exibirLog(QStringLiteral("Carregando dados Cancelamento..."), ui::clBlack);
         exibirLog(QStringLiteral("Recebendo Retorno..."), ui::clBlack);

@@ -121,10 +121,12 @@ void TF_eDoc::gerenciaExportacao(db::DataSet& notas, const QString& pasta) {
                        notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
 }
 
-void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& pasta, double) {
+void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& pasta, double id_nota) {
     try {
-        if (TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe)
-            throw std::runtime_error("Falta Desenvolver!");  // the NFS-e export comes with the NFS-e notes
+        if (nfseAtiva()) {
+            exportarXmlNFSe(pasta, id_nota);
+            return;
+        }
         // 1.
         exibirLog(QStringLiteral("Recuperando XML"), ui::clBlack);
         // 2. The XML is signed and declared UTF-8: its bytes are written as they came.
