@@ -12,8 +12,8 @@ QStringList linhas(const char* texto) { return QString::fromUtf8(texto).split(QL
 #define DINHEIRO(x) "TO_CHAR(" x ", 'FM999999999990.00')"
 
 const char* const sqlLista = R"(SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
-       NVL(NF.MODELO_DOCUMENTO, MC.CODIGO) MODELO, NS.ESPECIE, NS.SERIE, NF.NUMERO_DOCUMENTO, CP.DESCRICAO CATEGORIA,
-       NF.ID_ENTIDADE_DEST, NF.NOME_DEST, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL, NF.ID_NOTA_FISCAL,
+       COALESCE(NF.MODELO_DOCUMENTO, MC.CODIGO) MODELO, NS.ESPECIE, NS.SERIE, NF.NUMERO_DOCUMENTO, CP.DESCRICAO CATEGORIA,
+       NF.ID_ENTIDADE_DEST, NF.NOME_DEST, NF.DATA_EMISSAO, NS.DATA_SAIDA DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL, NF.ID_NOTA_FISCAL,
        NF.CHAVE_ACESSO, NF.SITUACAO, NF.CODIGO_EMPRESA, NF.TIPO_DOCUMENTO, NF.FORMA_EMISSAO, NF.USUARIO_CRIACAO,
        SUBSTR(ORBEX_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF'), 1, 100) SITUACAO_NOTA,
        SUBSTR(ORBEX_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,
@@ -38,7 +38,7 @@ const char* const sqlDadosImpressao = R"(SELECT CASE WHEN COUNT(T.SEQUENCIAL_TIT
                                         THEN TO_CHAR(MAX(T.DATA_VENCIMENTO), 'DD/MM/YYYY') ELSE 'Parcelado' END ||
        '|PrestacaoServ=xxxxx' ||
        '|ValorExtenso=' || TRIM(ORBEX.EXTENSO(SUM(T.VALOR))) ||
-       '|EndCobranca=' || MAX(NVL(NULLIF(TRIM(EN.ENDERECO_COBRANCA), ''), EN.ENDERECO)) END DADOSIMPRESSAO
+       '|EndCobranca=' || MAX(COALESCE(NULLIF(TRIM(EN.ENDERECO_COBRANCA), ''), EN.ENDERECO)) END DADOSIMPRESSAO
   FROM ORBEX_NFE.NOTA_FISCAL NF
   JOIN ORBEX_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
   LEFT JOIN ORBEX_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = NF.ID_ENTIDADE_DEST
@@ -51,6 +51,7 @@ const char* const sqlDadosImpressao = R"(SELECT CASE WHEN COUNT(T.SEQUENCIAL_TIT
 #define EMPRESA_NFSE \
   "  JOIN ORBEX_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n" \
   "  JOIN ORBEX_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n" \
+  "  LEFT JOIN ORBEX_NFE.NOTA_FISCAL_TX2 TX ON TX.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n" \
   "  LEFT JOIN ORBEX_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA\n" \
   "  LEFT JOIN ORBEX_FIN.CEP CE ON CE.CEP = E.CEP\n" \
   "  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE\n" \
@@ -59,11 +60,11 @@ const char* const sqlDadosImpressao = R"(SELECT CASE WHEN COUNT(T.SEQUENCIAL_TIT
   " WHERE NF.ID_NOTA_FISCAL = :id_nota\n"
 
 #define INSCRICAO_PRESTADOR "CASE WHEN P.IDENTIFICACAO_AMBIENTE_NFE = 2 THEN '555555' ELSE E.INSCRICAO_MUNICIPAL END"
-#define PIS DINHEIRO("ROUND(SUM(NVL(I.BASE_CALCULO_PIS, 0) * NVL(I.ALIQUOTA_PERCENTUAL_PIS, 0) / 100), 2)")
-#define COFINS DINHEIRO("ROUND(SUM(NVL(I.BASE_CALCULO_COFINS, 0) * NVL(I.ALIQUOTA_PERCENTUAL_COFINS, 0) / 100), 2)")
-#define CSLL DINHEIRO("ROUND(SUM(NVL(I.VALOR_TOTAL, 0) * NVL(I.ALIQUOTA_CSLL, 0) / 100), 2)")
-#define IRRF DINHEIRO("ROUND(SUM(NVL(I.VALOR_TOTAL, 0) * NVL(I.ALIQUOTA_IRRF, 0) / 100), 2)")
-#define INSS DINHEIRO("ROUND(SUM(NVL(I.VALOR_TOTAL, 0) * NVL(I.ALIQUOTA_INSS, 0) / 100), 2)")
+#define PIS DINHEIRO("ROUND(SUM(COALESCE(I.BASE_CALCULO_PIS, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_PIS, 0) / 100), 2)")
+#define COFINS DINHEIRO("ROUND(SUM(COALESCE(I.BASE_CALCULO_COFINS, 0) * COALESCE(I.ALIQUOTA_PERCENTUAL_COFINS, 0) / 100), 2)")
+#define CSLL DINHEIRO("ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_CSLL, 0) / 100), 2)")
+#define IRRF DINHEIRO("ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_IRRF, 0) / 100), 2)")
+#define INSS DINHEIRO("ROUND(SUM(COALESCE(I.VALOR_TOTAL, 0) * COALESCE(I.ALIQUOTA_INSS, 0) / 100), 2)")
 
 const char* const sqlTagsGenerico = R"(SELECT /*TX2# TagsNFSe*/
        NF.NUMERO_DOCUMENTO::text "NumeroRps",
@@ -72,17 +73,17 @@ const char* const sqlTagsGenerico = R"(SELECT /*TX2# TagsNFSe*/
        '6' "TipoTributacao",
        CI.CODIGO_MUNICIPIO_IBGE::text "CodigoCidadePrestacao",
        NF.NOME_DEST "RazaoSocialTomador",
-       NF.LOGRADOURO_DEST "EnderecoTomador",
-       NF.NUMERO_DEST "NumeroTomador",
-       NF.MUNICIPIO_DEST "DescricaoCidadeTomador",
-       NF.CODIGO_MUNICIPIO_DEST::text "CodigoCidadeTomador",
-       NF.UF_DEST "UfTomador",
-       NF.PAIS_DEST "PaisTomador",
-       NF.TELEFONE_DEST "TelefoneTomador",
-       NF.CEP_DEST "CepTomador",
-       NF.BAIRRO_DEST "BairroTomador",
+       TX.LOGRADOURO_DEST "EnderecoTomador",
+       TX.NUMERO_DEST "NumeroTomador",
+       TX.MUNICIPIO_DEST "DescricaoCidadeTomador",
+       TX.CODIGO_MUNICIPIO_DEST::text "CodigoCidadeTomador",
+       TX.UF_DEST "UfTomador",
+       TX.PAIS_DEST "PaisTomador",
+       TX.TELEFONE_DEST "TelefoneTomador",
+       TX.CEP_DEST "CepTomador",
+       TX.BAIRRO_DEST "BairroTomador",
        NF.CNPJ_CPF_DEST "CpfCnpjTomador",
-       NF.INSCRICAO_ESTADUAL_DEST "InscricaoEstadualTomador",
+       TX.INSCRICAO_ESTADUAL_DEST "InscricaoEstadualTomador",
        )" INSCRICAO_PRESTADOR R"( "InscricaoMunicipalPrestador",
        E.RAZAO_SOCIAL "razaoSocialPrestador",
        NS.CODIGO_ATIVIDADE_SERVICO "CodigoTributacaoMunicipio",
@@ -92,18 +93,18 @@ const char* const sqlTagsGenerico = R"(SELECT /*TX2# TagsNFSe*/
        )" CSLL R"( "ValorCsll",
        )" IRRF R"( "ValorIr",
        )" INSS R"( "ValorInss",
-       (SUM(NVL(I.QUANTIDADE, 0)))::numeric(15,3)::text "QuantidadeServicos",
+       (SUM(COALESCE(I.QUANTIDADE, 0)))::numeric(15,3)::text "QuantidadeServicos",
        MAX(I.DESCRICAO) "DiscriminacaoServico",
        )" DINHEIRO("MAX(I.VALOR_UNITARIO)") R"( "ValorUnitarioServico",
        )" DINHEIRO("MAX(I.ALIQUOTA_ISSQN)") R"( "AliquotaISS",
        '2' "IssRetido",
        NF.ID_NOTA_FISCAL::text "idIntegracao",
-       :dados_impressao || '|Observacao=' || NVL(NS.OBSERVACOES_CORPO, '') "dadosimpressao",
+       :dados_impressao || '|Observacao=' || COALESCE(NS.OBSERVACOES_CORPO, '') "dadosimpressao",
        NF.ID_NOTA_FISCAL "id_nota"
   FROM ORBEX_NFE.NOTA_FISCAL NF)" EMPRESA_NFSE R"(
    AND UPPER(TRIM(E.CIDADE)) <> 'BIRIGUI'
  GROUP BY NF.ID_NOTA_FISCAL, NS.SEQUENCIAL_NOTA_SAIDA, E.CODIGO_EMPRESA, CI.CODIGO_MUNICIPIO_IBGE,
-          P.IDENTIFICACAO_AMBIENTE_NFE, EN.INSCRICAO_MUNICIPAL)";
+          P.IDENTIFICACAO_AMBIENTE_NFE, EN.INSCRICAO_MUNICIPAL, TX.ID_NOTA_FISCAL)";
 
 const char* const sqlTagsBirigui = R"(SELECT /*TX2# TagsNFSeBirigui*/
        NF.NUMERO_DOCUMENTO::text "Numerort",
@@ -117,19 +118,19 @@ const char* const sqlTagsBirigui = R"(SELECT /*TX2# TagsNFSeBirigui*/
        TO_CHAR(NF.DATA_EMISSAO, 'YYYY-MM-DD') "DataEmissao",
        NF.NOME_DEST "RazaoTomador",
        NF.NOME_DEST "NomeFantasiaTomador",
-       NF.LOGRADOURO_DEST "EnderecoTomador",
-       NF.NUMERO_DEST "NumeroEnderecoTomador",
-       NF.MUNICIPIO_DEST "CidadeTomador",
-       NF.UF_DEST "EstadoTomador",
-       NF.PAIS_DEST "PaisTomador",
-       NF.TELEFONE_DEST "FoneTomador",
-       NF.TELEFONE_DEST "FaxTomador",
-       NF.CEP_DEST "CepTomador",
-       NF.BAIRRO_DEST "BairroTomador",
+       TX.LOGRADOURO_DEST "EnderecoTomador",
+       TX.NUMERO_DEST "NumeroEnderecoTomador",
+       TX.MUNICIPIO_DEST "CidadeTomador",
+       TX.UF_DEST "EstadoTomador",
+       TX.PAIS_DEST "PaisTomador",
+       TX.TELEFONE_DEST "FoneTomador",
+       TX.TELEFONE_DEST "FaxTomador",
+       TX.CEP_DEST "CepTomador",
+       TX.BAIRRO_DEST "BairroTomador",
        E.EMAIL_FINANCEIRO "EmailTomador",
        EN.TIPO_ENTIDADE "tppessoa",
        NF.CNPJ_CPF_DEST "CpfCnpjTomador",
-       NF.INSCRICAO_ESTADUAL_DEST "InscricaoEstadualTomador",
+       TX.INSCRICAO_ESTADUAL_DEST "InscricaoEstadualTomador",
        EN.INSCRICAO_MUNICIPAL "InscricaoMunicipalTomador",
        NS.OBSERVACOES_CORPO "Observacao",
        NULL::text "RazaoTransportadora",
@@ -149,7 +150,7 @@ const char* const sqlTagsBirigui = R"(SELECT /*TX2# TagsNFSeBirigui*/
   FROM ORBEX_NFE.NOTA_FISCAL NF)" EMPRESA_NFSE R"(
    AND UPPER(TRIM(E.CIDADE)) = 'BIRIGUI'
  GROUP BY NF.ID_NOTA_FISCAL, NS.SEQUENCIAL_NOTA_SAIDA, E.CODIGO_EMPRESA, CI.CODIGO_MUNICIPIO_IBGE,
-          P.IDENTIFICACAO_AMBIENTE_NFE, EN.INSCRICAO_MUNICIPAL, EN.TIPO_ENTIDADE)";
+          P.IDENTIFICACAO_AMBIENTE_NFE, EN.INSCRICAO_MUNICIPAL, EN.TIPO_ENTIDADE, TX.ID_NOTA_FISCAL)";
 
 const char* const sqlFaturas = R"(SELECT T.NUMERO_TITULO, TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY') VENCIMENTO,
        )" DINHEIRO("T.VALOR") R"( VALOR, COUNT(*) OVER () QUANTIDADE
