@@ -30,7 +30,7 @@ QString diagnostico(SQLSMALLINT tipo, SQLHANDLE handle) {
 void verifica(SQLRETURN r, SQLSMALLINT tipo, SQLHANDLE handle, const char* passo) {
     if (SQL_SUCCEEDED(r)) return;
     const QString texto = handle != nullptr ? diagnostico(tipo, handle) : QString();
-    throw EOdbc((QString::fromLatin1(passo) + (texto.isEmpty() ? QString() : QStringLiteral(": ") + texto)).toStdString());
+    throw EOdbc((QString::fromUtf8(passo) + (texto.isEmpty() ? QString() : QStringLiteral(": ") + texto)).toStdString());
 }
 
 }  // namespace
