@@ -11,9 +11,13 @@
 //   cancel      confirmed by the manager, and not (rolled back, left in processing)
 //   e-mail      one request per billing address
 //   export      the XML as the manager handed it, named by the number
+//   print       the NFS-e print request to a printer of the manager and as PDF; the
+//               preview of a typed NFS-e on the conference report, read back as PDF text
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,10 +26,12 @@
 #include <memory>
 
 #include "platform/data/Database.h"
+#include "platform/report/ReportRender.h"
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Arquivos.h"
 #include "tests/support/ManagerEdocTeste.h"
 #include "tests/support/TestDatabase.h"
 
@@ -269,6 +275,86 @@ TEST_F(NFSe, EmailUmPedidoPorEnderecoEXmlComoRecebido) {
     ASSERT_EQ(exporta.size(), 1u);
     EXPECT_EQ(exporta[0].campo(QStringLiteral("NInicial")), u"501");
     EXPECT_EQ(exporta[0].campo(QStringLiteral("NomeCidade")), u"Campo Grande");
+}
+
+// ---- Print and preview --------------------------------------------------------------------
+
+QString textoPdf(const QString& arquivo) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+TEST_F(NFSe, ImprimeNaImpressoraDoManagerEEmPdf) {
+    base.exec(QStringLiteral("update orbex_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = 98101"));
+    edocfake::NFSe n;
+    n.idIntegracao = QStringLiteral("98101");
+    n.rps = QStringLiteral("501");
+    n.serie = QStringLiteral("900");
+    manager->guardaNFSe(n);
+    QStringList impressos;
+    setImpressoraArquivos([&](const QString& arquivo) {
+        impressos << arquivo;
+        return true;
+    });
+    abre({98101}, [&](TF_eDoc& c) { c.btnImprime->Click(); });
+    ASSERT_EQ(manager->impressoes().size(), 1u);
+    EXPECT_EQ(manager->impressoes()[0].familia, u"nfse");
+    EXPECT_EQ(manager->impressoes()[0].chave, u"501");
+    const auto pedidos = manager.pedidosA("/ManagerAPIWeb/nfse/imprime");
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_NE(pedidos[0].alvo.find("NomeCidade=Campo+Grande&NumRPS=501&SerieRPS=900&ChaveNota=&Impressora="),
+              std::string::npos)
+        << pedidos[0].alvo;
+    EXPECT_NE(pedidos[0].alvo.find("&ModoImpressao=Impressora&quantidade=1&Url=0"), std::string::npos);
+    // As PDF: the manager's file, printed by the workstation.
+    base.exec(QStringLiteral("update orbex_ven.parametros set imprime_documento_pdf = 1 where codigo_empresa = 1"));
+    console->Free();
+    console = ui::Create<TF_eDoc>(nullptr);
+    abre({98101}, [&](TF_eDoc& c) { c.btnImprime->Click(); });
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_TRUE(textoPdf(impressos[0]).contains(QStringLiteral("DANFE NFSe501")));
+    setImpressoraArquivos({});
+}
+
+TEST_F(NFSe, PreviewDeAutorizadaAbreOPdfEDeDigitacaoOConferencia) {
+    base.exec(QStringLiteral("update orbex_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = 98101"));
+    edocfake::NFSe n;
+    n.idIntegracao = QStringLiteral("98101");
+    n.rps = QStringLiteral("501");
+    n.serie = QStringLiteral("900");
+    manager->guardaNFSe(n);
+    QStringList abertos;
+    setAbridorArquivos([&](const QString& arquivo) {
+        abertos << arquivo;
+        return true;
+    });
+    abre({98101}, [&](TF_eDoc& c) { c.btnPreview->Click(); });
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(textoPdf(abertos[0]).contains(QStringLiteral("DANFE NFSe501")));
+    // The NFS-e preview writes no log line.
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'\n').toStdString();
+    // A typed NFS-e has no print of the manager: the conference report shows it.
+    abertos.clear();
+    console->Free();
+    console = ui::Create<TF_eDoc>(nullptr);
+    QString texto;
+    abre({98102}, [&](TF_eDoc& c) {
+        c.Q_NFSe.Locate(QStringLiteral("ID_NOTA_FISCAL"), 98102.0);
+        seam.OnShowModal([&](QWidget&) {
+            const QString arquivo = QDir::temp().filePath(QStringLiteral("conferencia-nfse-%1.pdf").arg(base.name()));
+            report::exportPdf(report::prepareReport(c.Relatorio), arquivo);
+            texto = textoPdf(arquivo);
+            QFile::remove(arquivo);
+            return int(ui::mrOk);
+        });
+        c.btnPreview->Click();
+    });
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cláudio Roberto Lemes"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("502"))) << texto.toStdString();
+    setAbridorArquivos({});
 }
 
 }  // namespace
