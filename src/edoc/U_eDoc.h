@@ -351,6 +351,9 @@ public:
                         const QString& nome);
     void gerenciaExportacao(db::DataSet& notas, const QString& pasta);
     void exportarXmlNFe(const QString& chave, const QString& pasta, double id_nota);
+    // The numbers of the notes neither authorised nor cancelled, and the count (the
+    // e-mail and XML checks of NF-e and NFS-e).
+    static QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas);
 
     // ---- Point-of-sale routines (NFC-e, NF-e of a coupon, CF-e SAT) for a caller ----
     // The settings of a company's point of sale (0: its first), opened on the

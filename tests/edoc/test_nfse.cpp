@@ -31,6 +31,7 @@
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
 #include "tests/support/ManagerEdocTeste.h"
 #include "tests/support/TestDatabase.h"
@@ -157,8 +158,32 @@ TEST_F(NFSe, EnvioAbreODialogoDaChaveComOProprioRpsDeCadaLinha) {
     const QString lote = envios[0].campo(QStringLiteral("arquivo"));
     EXPECT_TRUE(lote.startsWith(QStringLiteral("formato=tx2\r\npadrao=TecnoNFSe\r\nnomecidade=Campo Grande\r\nINCLUIRRPS")));
     ASSERT_EQ(manager.pedidosA("/ManagerAPIWeb/nfse/resolve").size(), 1u);
-    EXPECT_EQ(manager.pedidosA("/ManagerAPIWeb/nfse/resolve")[0].campo(QStringLiteral("NomeCidade")), u"BiriguiSP");
+    // The city's name of Birigui's manager goes only for Birigui.
+    EXPECT_EQ(manager.pedidosA("/ManagerAPIWeb/nfse/resolve")[0].campo(QStringLiteral("NomeCidade")), u"Campo Grande");
     EXPECT_TRUE(log.contains(QStringLiteral("NFSe 501 adicionada ao lote.")));
+}
+
+TEST_F(NFSe, LoteDeBiriguiSemPadraoEResolveComONomeDaCidade) {
+    abre({98201}, [&](TF_eDoc& c) {
+        seam.OnShowModal([](QWidget&) { return int(ui::mrCancel); });
+        c.btnEnvia->Click();
+    });
+    const auto envios = manager.pedidosA("/ManagerAPIWeb/nfse/envia");
+    ASSERT_EQ(envios.size(), 1u);
+    // The company's city is written "Birigui": the city's layout all the same.
+    EXPECT_TRUE(envios[0].campo(QStringLiteral("arquivo")).startsWith(QStringLiteral("formato=tx2\r\nnomecidade=Birigui\r\nINCLUIRRPS\r\nNumerort=71")));
+    ASSERT_EQ(manager.pedidosA("/ManagerAPIWeb/nfse/resolve").size(), 1u);
+    EXPECT_EQ(manager.pedidosA("/ManagerAPIWeb/nfse/resolve")[0].campo(QStringLiteral("NomeCidade")), u"BiriguiSP");
+    EXPECT_EQ(situacao(98201), u"A");
+}
+
+TEST_F(NFSe, ExtensoDoBancoComoODoModulo) {
+    for (double valor : {0.0, 0.01, 1.0, 1.5, 21.0, 100.0, 101.0, 1000.0, 1001.0, 1100.0, 1234.56, 2000000.0, 2500000.0,
+                         1000000000.0, 987654321.99}) {
+        const QString banco =
+            base.scalar(QStringLiteral("select orbex.extenso(%1)").arg(QString::number(valor, 'f', 2))).toString();
+        EXPECT_EQ(banco, ValorPorExtenso(valor)) << valor;
+    }
 }
 
 TEST_F(NFSe, DenegadaERegistradaNaVolta) {

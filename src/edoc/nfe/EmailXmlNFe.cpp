@@ -12,10 +12,8 @@
 #include "src/edoc/manager/EndpointsManager.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
 
-namespace {
-
 // The numbers of the rows that are neither authorised nor cancelled, and the count.
-QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
+QString TF_eDoc::naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
     QStringList numeros;
     linhas = 0;
     for (notas.First(); !notas.Eof(); notas.Next()) {
@@ -26,8 +24,6 @@ QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
     }
     return numeros.join(u',');
 }
-
-}  // namespace
 
 void TF_eDoc::verificaSelecaoReenviarEmail(db::DataSet& notas) {
     int linhas = 0;

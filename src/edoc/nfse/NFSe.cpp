@@ -47,19 +47,6 @@ QString entre(const QString& linha, const QString& abre) {
 
 [[noreturn]] void falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
 
-// The numbers of the rows that are neither authorised nor cancelled, and the count,
-// from the dataset's current row on.
-QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
-    QStringList numeros;
-    linhas = 0;
-    for (; !notas.Eof(); notas.Next()) {
-        ++linhas;
-        const QString situacao = notas.FieldByName(QStringLiteral("SITUACAO")).AsString();
-        if (situacao != u"A" && situacao != u"C")
-            numeros << notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
-    }
-    return numeros.join(u',');
-}
 
 }  // namespace
 
@@ -282,7 +269,7 @@ void TF_eDoc::enviarNFSe(db::Query& notas) {
                 }
                 chave->Free();
                 IdHTTP1.PostCampos(edoc::endpoint::resolve(edoc::endpoint::nfse),
-                                   {{QStringLiteral("NomeCidade"), QStringLiteral("BiriguiSP")},
+                                   {{QStringLiteral("NomeCidade"), layoutBirigui() ? QStringLiteral("BiriguiSP") : cidadeNFSe()},
                                     {QStringLiteral("Handle"), handle}});
                 consultarNFSePorHandle(handle, consulta);
                 linha = linhasDoRetorno(consulta).value(0);
