@@ -193,11 +193,18 @@ TEST_F(NFSe, DenegadaERegistradaNaVolta) {
     edocfake::NFSe registrada;
     registrada.situacao = QStringLiteral("REGISTRADA");
     manager->roteiroEnvioNFSe(QStringLiteral("502"), registrada);
+    QStringList preenchidos;
+    const auto cancela = [&](QWidget& w) {
+        preenchidos << static_cast<TF_eDocSetaChaveNFSe&>(w).edNFSe->Text();
+        return int(ui::mrCancel);
+    };
     abre({98101, 98102}, [&](TF_eDoc& c) {
-        seam.OnShowModal([](QWidget&) { return int(ui::mrCancel); });
-        seam.OnShowModal([](QWidget&) { return int(ui::mrCancel); });
+        seam.OnShowModal(cancela);
+        seam.OnShowModal(cancela);
         c.btnEnvia->Click();
     });
+    // Each handle line's dialog names its own RPS, not the batch's last one.
+    EXPECT_EQ(preenchidos, (QStringList{QStringLiteral("501"), QStringLiteral("502")}));
     EXPECT_EQ(situacao(98101), u"G");
     EXPECT_EQ(situacao(98102), u"D");
     EXPECT_EQ(manager->nfseDescartadas(), QStringList{QStringLiteral("98102")});
