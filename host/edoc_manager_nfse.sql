@@ -1,7 +1,7 @@
-SET client_min_messages = warning;
 -- The demo's stand-in of the e-doc manager's own NFS-e table, which the key-fix dialog
 -- ("Informe Chave NFSe") updates through the ODBC data source "EdocNFSe": the demo's
 -- RPS held as rejected, waiting for the city hall's key.
+SET client_min_messages = warning;
 CREATE TABLE IF NOT EXISTS "TspdNFSe" (
   handle         serial PRIMARY KEY,
   nrps           varchar(20),
