@@ -309,6 +309,18 @@ TEST_F(NFSe, EmailUmPedidoPorEnderecoEXmlComoRecebido) {
     EXPECT_EQ(exporta[0].campo(QStringLiteral("NomeCidade")), u"Campo Grande");
 }
 
+TEST_F(NFSe, ReenvioRecusaNaoAutorizadasPeloNumeroSemPedir) {
+    base.exec(QStringLiteral("update orbex_nfe.nota_fiscal set situacao = 'P' where id_nota_fiscal = 98101;"
+                             "update orbex_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = 98102"));
+    abre({98101, 98102}, [&](TF_eDoc& c) {
+        c.b_SelecionarTodos->Click();
+        c.btnReenvia->Click();
+    });
+    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/nfse/email").empty());
+    EXPECT_EQ(seam.Texts().last(), QStringLiteral("Para a(s) NFSe(s) 501 selecionada(s) não é permitido envio de email! "
+                                                  "Somente é permitido enviar e-mail de NFSes Autorizadas ou Canceladas! "));
+}
+
 // ---- Print and preview --------------------------------------------------------------------
 
 QString textoPdf(const QString& arquivo) {
