@@ -354,6 +354,10 @@ public:
     // The numbers of the notes neither authorised nor cancelled, and the count (the
     // e-mail and XML checks of NF-e and NFS-e).
     static QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas);
+    // Refuses (a warning and a silent abort) a selection with such notes, named between
+    // `antes` and `depois`, or an empty one (`vazia`).
+    static void recusarNaoAutorizadas(db::DataSet& notas, const QString& antes, const QString& depois,
+                                      const QString& vazia);
 
     // ---- Point-of-sale routines (NFC-e, NF-e of a coupon, CF-e SAT) for a caller ----
     // The settings of a company's point of sale (0: its first), opened on the

@@ -25,36 +25,32 @@ QString TF_eDoc::naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
     return numeros.join(u',');
 }
 
-void TF_eDoc::verificaSelecaoReenviarEmail(db::DataSet& notas) {
+void TF_eDoc::recusarNaoAutorizadas(db::DataSet& notas, const QString& antes, const QString& depois,
+                                    const QString& vazia) {
     int linhas = 0;
     const QString numeros = naoAutorizadasNemCanceladas(notas, linhas);
     if (!numeros.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Para a(s) nota(s) ") + numeros +
-                           QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar "
-                                          "e-mail de notas fiscais Autorizadas ou Canceladas! "),
-                       ui::MsgDlgType::Warning, ui::mbOK);
+        ui::MessageDlg(antes + numeros + depois, ui::MsgDlgType::Warning, ui::mbOK);
         throw db::EAbort();
     }
     if (linhas == 0) {
-        ui::MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), ui::MsgDlgType::Warning, ui::mbOK);
+        ui::MessageDlg(vazia, ui::MsgDlgType::Warning, ui::mbOK);
         throw db::EAbort();
     }
 }
 
+void TF_eDoc::verificaSelecaoReenviarEmail(db::DataSet& notas) {
+    recusarNaoAutorizadas(notas, QStringLiteral("Para a(s) nota(s) "),
+                          QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar "
+                                         "e-mail de notas fiscais Autorizadas ou Canceladas! "),
+                          QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+}
+
 void TF_eDoc::verificaSelecaoExportaXml(db::DataSet& notas) {
-    int linhas = 0;
-    const QString numeros = naoAutorizadasNemCanceladas(notas, linhas);
-    if (!numeros.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("A(s) nota(s) ") + numeros +
-                           QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML "
-                                          "de notas fiscais Autorizadas ou Canceladas! "),
-                       ui::MsgDlgType::Warning, ui::mbOK);
-        throw db::EAbort();
-    }
-    if (linhas == 0) {
-        ui::MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), ui::MsgDlgType::Warning, ui::mbOK);
-        throw db::EAbort();
-    }
+    recusarNaoAutorizadas(notas, QStringLiteral("A(s) nota(s) "),
+                          QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML "
+                                         "de notas fiscais Autorizadas ou Canceladas! "),
+                          QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
 }
 
 void TF_eDoc::gerenciaReenvioemails(db::DataSet& notas) {

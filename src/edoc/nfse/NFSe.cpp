@@ -503,19 +503,10 @@ void TF_eDoc::descartarNFSe(double id_integracao) {
 // ---- E-mail -------------------------------------------------------------------------------
 
 void TF_eDoc::verificaSelecaoReenviarEmailNFSe(db::DataSet& query) {
-    int linhas = 0;
-    const QString numeros = naoAutorizadasNemCanceladas(query, linhas);
-    if (!numeros.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Para a(s) NFSe(s) ") + numeros +
-                           QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar "
-                                          "e-mail de NFSes Autorizadas ou Canceladas! "),
-                       ui::MsgDlgType::Warning, ui::mbOK);
-        throw db::EAbort();
-    }
-    if (linhas == 0) {
-        ui::MessageDlg(QStringLiteral("Atenção! Selecione uma NFS-e para prosseguir! "), ui::MsgDlgType::Warning, ui::mbOK);
-        throw db::EAbort();
-    }
+    recusarNaoAutorizadas(query, QStringLiteral("Para a(s) NFSe(s) "),
+                          QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar "
+                                         "e-mail de NFSes Autorizadas ou Canceladas! "),
+                          QStringLiteral("Atenção! Selecione uma NFS-e para prosseguir! "));
 }
 
 void TF_eDoc::gerenciaReenvioemailsNFSe(db::DataSet& query) {
