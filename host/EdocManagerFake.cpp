@@ -386,6 +386,12 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
     if (caminho.startsWith(QStringLiteral("/ManagerAPIWeb/arquivos/"))) {
         const QString nome = caminho.mid(24);
         if (nome.endsWith(QStringLiteral(".pdf"))) return {200, pdfDe(nome.chopped(4)), "application/pdf"};
+        if (nome.startsWith(QStringLiteral("nfse-")) && nome.endsWith(QStringLiteral(".xml"))) {
+            std::lock_guard lock(mutex_);
+            const auto i = nfses_.find(nome.mid(5).chopped(4));
+            if (i != nfses_.end()) return {200, i->second.xml.toStdString(), "application/xml; charset=utf-8"};
+            return {404, "Not Found"};
+        }
         Documento doc;
         if (nome.endsWith(QStringLiteral(".xml")) && documento(nome.chopped(4), doc))
             return {200, doc.xml.toStdString(), "application/xml; charset=utf-8"};
@@ -408,6 +414,8 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
         }
         return {200, modo_.toStdString()};
     }
+    if (partes.value(0) == u"nfse" && operacao != u"modo" && operacao != u"inutiliza")
+        return respondeNFSe(pedido, operacao, consulta);
     if (operacao == u"status") return {200, (status_.isEmpty() ? textoStatus() : status_).toStdString()};
     if (partes.value(0) == u"nfe" && operacao == u"envia") return recebeLote(pedido);
     if (partes.value(0) == u"nfe" && (operacao == u"resolve" || operacao == u"descarta")) {
@@ -613,6 +621,215 @@ QString FakeEdocManager::linhasConsulta(const std::multimap<QString, QString>& p
         linhas << valores.join(opcoes_.delimitador);
         if (limite > 0 && linhas.size() >= limite) break;
     }
+    return linhas.join(QStringLiteral("\r\n"));
+}
+
+void FakeEdocManager::guardaNFSe(const NFSe& nfse) {
+    std::lock_guard lock(mutex_);
+    NFSe n = nfse;
+    if (n.handle.isEmpty()) n.handle = QString::number(++handles_);
+    nfses_[n.handle] = n;
+}
+
+bool FakeEdocManager::nfse(const QString& idIntegracao, NFSe& nfse) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [handle, n] : nfses_)
+        if (n.idIntegracao == idIntegracao) {
+            nfse = n;
+            return true;
+        }
+    return false;
+}
+
+void FakeEdocManager::roteiroEnvioNFSe(const QString& rps, NFSe resultado) {
+    std::lock_guard lock(mutex_);
+    roteirosEnvioNFSe_[rps].push_back(std::move(resultado));
+}
+
+void FakeEdocManager::roteiroResolucaoNFSe(const QString& idIntegracao, NFSe resultado) {
+    std::lock_guard lock(mutex_);
+    roteirosResolucaoNFSe_[idIntegracao].push_back(std::move(resultado));
+}
+
+void FakeEdocManager::roteiroCancelamentoNFSe(const QString& idIntegracao, NFSe resultado) {
+    std::lock_guard lock(mutex_);
+    roteirosCancelamentoNFSe_[idIntegracao].push_back(std::move(resultado));
+}
+
+QStringList FakeEdocManager::nfseDescartadas() const {
+    std::lock_guard lock(mutex_);
+    return nfseDescartadas_;
+}
+
+namespace {
+
+// What a script says of an NFS-e, over what the manager keeps of it.
+void aplicaRoteiro(NFSe& n, const NFSe& s) {
+    n.situacao = s.situacao;
+    n.motivo = s.motivo;
+    if (!s.protocolo.isEmpty()) n.protocolo = s.protocolo;
+    if (!s.dtAutorizacao.isEmpty()) n.dtAutorizacao = s.dtAutorizacao;
+    if (!s.xml.isEmpty()) n.xml = s.xml;
+}
+
+}  // namespace
+
+// Called with the mutex held.
+Resposta FakeEdocManager::respondeNFSe(const Pedido& pedido, const QString& operacao,
+                                       const std::multimap<QString, QString>& consulta) {
+    const QString d = opcoes_.delimitador;
+    const auto excecao = [&](const QString& mensagem) {
+        return Resposta{200, (QStringLiteral("EXCEPTION") + d + QStringLiteral("EspdManNFSeException") + d + mensagem).toStdString()};
+    };
+    const auto agora = [] { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); };
+    const auto porHandle = [this](const QString& handle) { return nfses_.find(handle); };
+    if (operacao == u"envia") {
+        QStringList respostas;
+        NFSe atual;
+        bool dentro = false;
+        for (const QString& linha : pedido.campo(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"))) {
+            const qsizetype igual = linha.indexOf(u'=');
+            const QString nome = (igual < 0 ? linha : linha.left(igual)).trimmed();
+            const QString valor = igual < 0 ? QString() : linha.mid(igual + 1).trimmed();
+            if (nome == u"INCLUIRRPS") {
+                atual = NFSe{};
+                dentro = true;
+            } else if (dentro && (nome == u"NumeroRps" || nome == u"Numerort")) {
+                atual.rps = valor;
+            } else if (dentro && (nome == u"SerieRps" || nome == u"codigoseriert")) {
+                atual.serie = valor;
+            } else if (dentro && nome.compare(QStringLiteral("idIntegracao"), Qt::CaseInsensitive) == 0) {
+                atual.idIntegracao = valor;
+            } else if (nome == u"SALVARRPS") {
+                dentro = false;
+                bool existe = false;
+                for (const auto& [h, n] : nfses_) existe = existe || (n.rps == atual.rps && n.serie == atual.serie);
+                if (existe) {
+                    respostas << QStringLiteral("EspdManNFSeJaExiste") + d + QStringLiteral("O RPS rps(") + atual.rps +
+                                     QStringLiteral(") série(") + atual.serie + QStringLiteral(") já existe no Manager");
+                    continue;
+                }
+                atual.handle = QString::number(++handles_);
+                atual.protocolo = QStringLiteral("NFSE%1").arg(++protocolos_, 6, 10, QLatin1Char('0'));
+                atual.dtAutorizacao = agora();
+                atual.xml = QStringLiteral("<CompNfse><Nfse><InfNfse><Numero>%1</Numero><IdIntegracao>%2</IdIntegracao>"
+                                           "</InfNfse></Nfse></CompNfse>")
+                                .arg(atual.rps, atual.idIntegracao);
+                const auto r = roteirosEnvioNFSe_.find(atual.rps);
+                if (r != roteirosEnvioNFSe_.end() && !r->second.empty()) {
+                    aplicaRoteiro(atual, r->second.front());
+                    r->second.pop_front();
+                }
+                nfses_[atual.handle] = atual;
+                respostas << atual.handle + d + atual.idIntegracao + d + atual.situacao;
+            }
+        }
+        if (respostas.isEmpty()) return excecao(QStringLiteral("Lote sem RPS"));
+        return {200, respostas.join(QStringLiteral("\r\n")).toStdString()};
+    }
+    if (operacao == u"resolve" || operacao == u"descarta") {
+        const auto i = porHandle(pedido.campo(QStringLiteral("Handle")));
+        if (i == nfses_.end()) return excecao(QStringLiteral("NFS-e não encontrada: ") + pedido.campo(QStringLiteral("Handle")));
+        if (operacao == u"descarta") {
+            nfseDescartadas_ << i->second.idIntegracao;
+            nfses_.erase(i);
+            return {200, "NFS-e descartada"};
+        }
+        const auto r = roteirosResolucaoNFSe_.find(i->second.idIntegracao);
+        if (r != roteirosResolucaoNFSe_.end() && !r->second.empty()) {
+            aplicaRoteiro(i->second, r->second.front());
+            r->second.pop_front();
+        }
+        return {200, (QStringLiteral("OK") + d + i->second.situacao).toStdString()};
+    }
+    if (operacao == u"cancela") {
+        const QString id = pedido.campo(QStringLiteral("IDIntegracao"));
+        auto i = nfses_.begin();
+        while (i != nfses_.end() && i->second.idIntegracao != id) ++i;
+        if (i == nfses_.end()) return excecao(QStringLiteral("NFS-e não encontrada: ") + id);
+        const QString protocolo = QStringLiteral("CANC%1").arg(++protocolos_, 6, 10, QLatin1Char('0'));
+        const auto r = roteirosCancelamentoNFSe_.find(id);
+        if (r != roteirosCancelamentoNFSe_.end() && !r->second.empty()) {
+            aplicaRoteiro(i->second, r->second.front());
+            r->second.pop_front();
+        } else {
+            i->second.situacao = QStringLiteral("CANCELADA");
+            i->second.motivo = QStringLiteral("Cancelamento homologado");
+        }
+        if (i->second.situacao == u"CANCELADA") {
+            i->second.protocoloCancelamento = protocolo;
+            i->second.dtCancelamento = agora();
+        }
+        return {200, (protocolo + d + QStringLiteral("100") + d + i->second.motivo).toStdString()};
+    }
+    if (operacao == u"consulta") return {200, linhasConsultaNFSe(consulta).toStdString()};
+    if (operacao == u"email") {
+        const QString destino = pedido.campo(QStringLiteral("EmailTomador"));
+        if (destino.isEmpty() || porHandle(pedido.campo(QStringLiteral("Handle"))) == nfses_.end())
+            return excecao(QStringLiteral("Informe o e-mail do tomador e o handle da NFS-e"));
+        return {200, (QStringLiteral("E-mail enviado para ") + destino).toStdString()};
+    }
+    if (operacao == u"imprime") {
+        auto i = nfses_.begin();
+        while (i != nfses_.end() &&
+               (i->second.rps != valorDe(consulta, "numrps") || i->second.serie != valorDe(consulta, "serierps")))
+            ++i;
+        if (i == nfses_.end()) return excecao(QStringLiteral("RPS não encontrado: ") + valorDe(consulta, "numrps"));
+        if (valorDe(consulta, "modoimpressao").compare(QStringLiteral("impressora"), Qt::CaseInsensitive) == 0) {
+            impressoes_.push_back({QStringLiteral("nfse"), i->second.rps, valorDe(consulta, "impressora")});
+            return {200, "OK"};
+        }
+        return {200, endereco() + "/ManagerAPIWeb/arquivos/NFSe" + i->second.rps.toStdString() + ".pdf"};
+    }
+    if (operacao == u"exportaxml") {
+        const QString numero = pedido.campo(QStringLiteral("NInicial"));
+        for (const auto& [h, n] : nfses_)
+            if (n.rps == numero && pedido.campo(QStringLiteral("Tipo")) == u"EMISSAO")
+                return {200, endereco() + "/ManagerAPIWeb/arquivos/nfse-" + h.toStdString() + ".xml"};
+        return excecao(QStringLiteral("Nenhuma NFS-e no período"));
+    }
+    return excecao(QStringLiteral("Operação não disponível neste manager: nfse/") + operacao);
+}
+
+// Called with the mutex held. Filters: "idintegracao=N", "handle=H" and "cnpj=C and
+// nrps=N and serie=S" or "cnpj=C and idintegracao=N" (the conditions joined by "and").
+QString FakeEdocManager::linhasConsultaNFSe(const std::multimap<QString, QString>& p) const {
+    QHash<QString, QString> filtro;
+    QString texto = valorDe(p, "filtro");
+    texto.replace(u'+', u' ');
+    for (const QString& condicao : texto.split(QStringLiteral(" and "), Qt::SkipEmptyParts, Qt::CaseInsensitive)) {
+        const qsizetype igual = condicao.indexOf(u'=');
+        if (igual > 0) filtro.insert(condicao.left(igual).trimmed().toLower(), condicao.mid(igual + 1).trimmed());
+    }
+    const QStringList campos = valorDe(p, "campos").split(u',', Qt::SkipEmptyParts);
+    QStringList linhas;
+    for (const auto& [handle, n] : nfses_) {
+        if (filtro.contains(QStringLiteral("handle")) && filtro.value(QStringLiteral("handle")) != handle) continue;
+        if (filtro.contains(QStringLiteral("idintegracao")) && filtro.value(QStringLiteral("idintegracao")) != n.idIntegracao)
+            continue;
+        if (filtro.contains(QStringLiteral("nrps")) && filtro.value(QStringLiteral("nrps")) != n.rps) continue;
+        if (filtro.contains(QStringLiteral("serie")) && filtro.value(QStringLiteral("serie")) != n.serie) continue;
+        if (filtro.isEmpty()) continue;
+        QStringList valores;
+        for (const QString& campo : campos) {
+            const QString c = campo.trimmed().toLower();
+            if (c == u"handle") valores << handle;
+            else if (c == u"nprotocolo") valores << n.protocolo;
+            else if (c == u"idintegracao") valores << n.idIntegracao;
+            else if (c == u"motivo") valores << n.motivo;
+            else if (c == u"situacao") valores << n.situacao;
+            else if (c == u"envemail") valores << QStringLiteral("N");
+            else if (c == u"dtcancelamento") valores << n.dtCancelamento;
+            else if (c == u"dtautorizacao") valores << n.dtAutorizacao;
+            else if (c == u"nrps") valores << n.rps;
+            else if (c == u"serie") valores << n.serie;
+            else if (c == u"nprotcanc") valores << n.protocoloCancelamento;
+            else valores << QString();
+        }
+        linhas << valores.join(opcoes_.delimitador);
+        if (valorDe(p, "limite").toInt() > 0) break;
+    }
+    if (linhas.isEmpty()) return QStringLiteral("NENHUM registro encontrado");
     return linhas.join(QStringLiteral("\r\n"));
 }
 

@@ -29,6 +29,15 @@
 //   - voidings (POST /nfe/inutiliza and /nfse/inutiliza, "Grupo", "CNPJ", "Ano",
 //     "Serie", "NFIni", "NFFin", "Justificativa"): a protocol, "|102|" and the
 //     text, or the reply scripted for the path;
+//   - NFS-e (under /nfse/): batches of RPS ("INCLUIRRPS" .. "SALVARRPS", known by
+//     "idIntegracao" and their number and series) kept by a handle of the manager's,
+//     one reply line per RPS: the handle, the integration id and the situation word,
+//     or, for an RPS number and series it already holds, the line "EspdManNFSeJaExiste"
+//     naming "rps(N)" and "série(S)"; consults by integration id, by handle and by
+//     CNPJ with RPS number and series (the handle lookup too), "NENHUM registro
+//     encontrado" for an unknown one; resolve ("Handle"), discard ("handle"),
+//     cancellation ("IDIntegracao"), e-mail ("EmailTomador"), print by RPS and the XML
+//     export, whose address serves the NFS-e's XML;
 //   - scripted replies per path, and the failure modes "HTTP 500", "too slow" and
 //     "refused" (it stops listening).
 // Each request is recorded with its method, raw target, headers, raw body and its form
@@ -87,6 +96,21 @@ struct Documento {
     QString xmlCancelamento;
     // false: the batch consult leaves this document out (the manager still works on it).
     bool naConsultaDoLote = true;
+};
+
+// An NFS-e the manager keeps, by its handle.
+struct NFSe {
+    QString handle;
+    QString idIntegracao;
+    QString rps;
+    QString serie;
+    QString situacao = QStringLiteral("AUTORIZADA");  // the manager's word
+    QString motivo = QStringLiteral("RPS convertido em NFS-e");
+    QString protocolo;
+    QString dtAutorizacao;
+    QString dtCancelamento;
+    QString protocoloCancelamento;
+    QString xml;
 };
 
 struct Pedido {
@@ -179,6 +203,17 @@ public:
 
     std::vector<Pedido> pedidos() const;
 
+    // NFS-e: what a batch leaves of the RPS of that number (one per send; without a
+    // script it is authorised with a protocol and its XML), what a resolve of that
+    // integration id leaves, what its cancellation leaves (without a script it is
+    // cancelled). The discarded ones are told by integration id.
+    void guardaNFSe(const NFSe& nfse);
+    bool nfse(const QString& idIntegracao, NFSe& nfse) const;
+    void roteiroEnvioNFSe(const QString& rps, NFSe resultado);
+    void roteiroResolucaoNFSe(const QString& idIntegracao, NFSe resultado);
+    void roteiroCancelamentoNFSe(const QString& idIntegracao, NFSe resultado);
+    QStringList nfseDescartadas() const;
+
     // One print sent to a printer of the manager.
     struct Impressao {
         QString familia;  // "nfe", "nfse", ...
@@ -195,6 +230,8 @@ private:
     QString textoStatus() const;
     Resposta recebeLote(const Pedido& pedido);
     Resposta cancela(const Pedido& pedido);
+    Resposta respondeNFSe(const Pedido& pedido, const QString& operacao, const std::multimap<QString, QString>& consulta);
+    QString linhasConsultaNFSe(const std::multimap<QString, QString>& parametros) const;
     Documento proximoRoteiro(std::map<QString, std::deque<Documento>>& roteiros, const QString& chave);
     bool cookieValido(const std::string& cookie) const;
     void espera(std::chrono::milliseconds atraso);
@@ -219,6 +256,12 @@ private:
     std::map<QString, std::deque<Documento>> roteirosResolucao_;
     std::map<QString, std::deque<Documento>> roteirosCancelamento_;
     QStringList descartadas_;
+    std::map<QString, NFSe> nfses_;
+    std::map<QString, std::deque<NFSe>> roteirosEnvioNFSe_;
+    std::map<QString, std::deque<NFSe>> roteirosResolucaoNFSe_;
+    std::map<QString, std::deque<NFSe>> roteirosCancelamentoNFSe_;
+    QStringList nfseDescartadas_;
+    int handles_ = 7000;
     std::vector<Impressao> impressoes_;
     int protocolos_ = 0;
     QString vencimento_;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -191,6 +192,19 @@ const std::vector<Entrada>& entradas() {
                  [](qlonglong ordem) { abreConsole([ordem](TF_eDoc& c) { c.gerenciarOrdemCompra(int(ordem)); }); }),
         porChave("e-Doc de uma NF-e", "Id da nota fiscal:",
                  [](qlonglong nota) { abreConsole([nota](TF_eDoc& c) { c.gerenciarNFe(int(nota)); }); }),
+        porChave("e-Doc das NFS-e de uma Empresa", "Empresa (1 Campo Grande, 3 Birigui):", [](qlonglong empresa) {
+            // The service invoices of the company's manual outgoing invoices, as the
+            // outgoing invoice hands them over (key 10).
+            db::Query q(db::Data_Base());
+            q.SQL = {QStringLiteral("SELECT NF.ID_NOTA_FISCAL FROM ORBEX_NFE.NOTA_FISCAL NF"
+                                    " JOIN ORBEX_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+                                    " WHERE NF.CODIGO_EMPRESA = :EMPRESA AND UPPER(NS.ESPECIE) = 'NFSE'")};
+            q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(int(empresa));
+            q.Open();
+            LimpaClausulaIn(10);
+            for (q.First(); !q.Eof(); q.Next()) InsereClausulaIn(10, q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
+            abreConsole([](TF_eDoc& c) { c.gerenciarNFSe(10); });
+        }),
         porChave("e-Doc de um Romaneio", "Sequencial do romaneio:", [](qlonglong romaneio) {
             LimpaClausulaIn(14);
             InsereClausulaIn(14, romaneio);

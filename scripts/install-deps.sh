@@ -18,6 +18,7 @@ PACKAGES=(
   zbar-tools   # decodes the boleto pictures in their tests
   libzip-dev   # reads and rewrites the containers of word-processor templates (ODT, DOCX)
   libreoffice-writer-nogui   # lays merged word-processor documents out as PDF for printing, reads .doc templates
+  unixodbc unixodbc-dev odbc-postgresql   # the key-fix dialog's own connection to the e-doc manager's table
 )
 
 missing=()

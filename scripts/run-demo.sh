@@ -85,6 +85,22 @@ else
   echo "o banco orbex_demo não tem a interface SMGEO de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
 fi
 
+# The data source "EdocNFSe" of the NFS-e key-fix dialog, unless the workstation has its
+# own ODBC configuration: the demo's stand-in of the manager's NFS-e table in the
+# database orbex_demo_edoc, reached through the cluster's socket and password file.
+if [ -z "${ODBCINI:-}" ]; then
+  if ! psql -X -d postgres -Atc "select 1 from pg_database where datname = 'orbex_demo_edoc'" | grep -q 1; then
+    psql -X -q -d postgres -c "create database orbex_demo_edoc"
+  fi
+  psql -X -q -d orbex_demo_edoc -f "$ROOT/host/edoc_manager_nfse.sql"
+  ODBC_DIR="$ROOT/out/odbc"
+  mkdir -p "$ODBC_DIR"
+  printf '[PostgreSQL Unicode]\nDriver=psqlodbcw.so\n' > "$ODBC_DIR/odbcinst.ini"
+  printf '[EdocNFSe]\nDriver=PostgreSQL Unicode\nServername=%s\nPort=%s\nDatabase=orbex_demo_edoc\nUsername=operador\n' \
+    "$PGHOST" "$PGPORT" > "$ODBC_DIR/odbc.ini"
+  export ODBCSYSINI="$ODBC_DIR" ODBCINI="$ODBC_DIR/odbc.ini"
+fi
+
 # The folder of the demo's NF-e parameters (company 2 writes its text files there)
 # and the freight system's folder of FRETENFE.TXT (ORBEX_PASTA_FRETE).
 mkdir -p /tmp/orbex-demo/nfe

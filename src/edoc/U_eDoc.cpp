@@ -286,6 +286,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     TimerAtualizaStatus.OnTimer = [this](ui::TObject* s) { TimerAtualizaStatusTimer(s); };
     configurarComboModo();
     criaAcoes();
+    criaNFSe();
     criaCancelamento();
     criaObservacoes();
     criaContingenciaEPEC();
@@ -731,6 +732,7 @@ db::Query* TF_eDoc::queryAtiva(db::Query* padrao) {
     if (pagina == TabSheetNFe) return &Q_NFe;
     if (pagina == TabSheetRomaneio) return &Q_Romaneio;
     if (pagina == TabSheetOrdemCompra) return &Q_OrdemCompra;
+    if (pagina == TabSheetNFSe) return &Q_NFSe;
     return padrao;
 }
 
@@ -974,16 +976,19 @@ void TF_eDoc::inverterRomaneio() { inverter(Q_Romaneio); }
 void TF_eDoc::b_SelecionarTodosClick(ui::TObject*) {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) marcarOrdemCompra(1);
     else if (PageControl1->ActivePage() == TabSheetRomaneio) marcarRomaneio(1);
+    else if (PageControl1->ActivePage() == TabSheetNFSe) marcar(Q_NFSe, 1, 0);
 }
 
 void TF_eDoc::b_DesmarcarTodosClick(ui::TObject*) {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) marcarOrdemCompra(0);
     else if (PageControl1->ActivePage() == TabSheetRomaneio) marcarRomaneio(0);
+    else if (PageControl1->ActivePage() == TabSheetNFSe) marcar(Q_NFSe, 0, 0);
 }
 
 void TF_eDoc::b_InverterSelecaoClick(ui::TObject*) {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) inverterOrdemCompra();
     else if (PageControl1->ActivePage() == TabSheetRomaneio) inverterRomaneio();
+    else if (PageControl1->ActivePage() == TabSheetNFSe) inverter(Q_NFSe);
 }
 
 // ---- Form events ------------------------------------------------------------------------
@@ -1086,6 +1091,13 @@ db::Query& TF_eDoc::selecionarNFe() {
     if (pagina == TabSheetNFe && TabSheetNFe->TabVisible()) {
         // 2.
         if (Q_NFe.Active() && !Q_NFe.IsEmpty()) InsereClausulaIn(1, Q_NFe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
+    } else if (pagina == TabSheetNFSe && TabSheetNFSe->TabVisible()) {
+        // 3. The current NFS-e and its receivable title.
+        if (Q_NFSe.Active() && !Q_NFSe.IsEmpty()) {
+            InsereClausulaIn(1, Q_NFSe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
+            if (!Q_NFSe.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).IsNull())
+                InsereClausulaIn(10, Q_NFSe.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
+        }
     } else if (pagina == TabSheetOrdemCompra || pagina == TabSheetRomaneio) {
         // 4. and 5.
         db::Query& q = pagina == TabSheetOrdemCompra ? Q_OrdemCompra : Q_Romaneio;
@@ -1184,6 +1196,7 @@ void TF_eDoc::exibirRetornoNota(const edoc::TRetornoManager& retorno, const QStr
 ui::TDBGrid* TF_eDoc::gridAtiva() {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) return DBTVOrdemCompra;
     if (PageControl1->ActivePage() == TabSheetRomaneio) return DBTVRomaneio;
+    if (PageControl1->ActivePage() == TabSheetNFSe) return DBTVNFSe;
     return nullptr;
 }
 

@@ -356,6 +356,13 @@ public:
                         const QString& nome);
     void gerenciaExportacao(db::DataSet& notas, const QString& pasta);
     void exportarXmlNFe(const QString& chave, const QString& pasta, double id_nota);
+    // The numbers of the notes neither authorised nor cancelled, and the count (the
+    // e-mail and XML checks of NF-e and NFS-e).
+    static QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas);
+    // Refuses (a warning and a silent abort) a selection with such notes, named between
+    // `antes` and `depois`, or an empty one (`vazia`).
+    static void recusarNaoAutorizadas(db::DataSet& notas, const QString& antes, const QString& depois,
+                                      const QString& vazia);
 
     // ---- Point-of-sale routines (NFC-e, NF-e of a coupon, CF-e SAT) for a caller ----
     // The settings of a company's point of sale (0: its first), opened on the
@@ -426,6 +433,52 @@ public:
     void inutilizarNumeracao(double tipo);
     // The trip monitoring's cancellation after the loop; filled with the shipping lists.
     void cancelarMonitoramentoViagem();
+
+    // ---- NFS-e: the service invoices a manual outgoing invoice hands over ----
+    // The NFS-e of the entry's key (cached: ticks stay local), its grid on the tab.
+    db::Query Q_NFSe{db::Data_Base()};
+    db::DataSource DS_NFSe{&Q_NFSe};
+    ui::TDBGrid* DBTVNFSe = nullptr;
+    // The TX2 of one NFS-e: the print data, the generic and the Birigui rows, the
+    // Birigui titles and items.
+    db::Query Q_DadosImpressaoNFSe{db::Data_Base()};
+    db::Query Q_TagsNFSe{db::Data_Base()};
+    db::Query Q_TagsNFSeBirigui{db::Data_Base()};
+    db::Query Q_FaturaNFSe{db::Data_Base()};
+    db::Query Q_ItensNFSeBirigui{db::Data_Base()};
+    void gerenciarNFSe(int id_nota_fiscal);
+    void gerarNFSe(TNFe& rNFe);
+    void gerenciaReenvioemailsNFSe(db::DataSet& query);
+    void gerenciaEnvioemailsNFSe(db::DataSet& query);
+    void verificaSelecaoReenviarEmailNFSe(db::DataSet& query);
+    void Q_NFSeAfterOpen(db::DataSet& DataSet);
+    bool nfseAtiva() const;
+    db::Query& selecionarNFSe();
+    void gerenciaEnvioNFSe(db::Query& notas);
+    void gerenciaResolucaoNFSe(db::Query& notas);
+    void enviarNFSe(db::Query& notas);
+    void resolverNFSe(db::Query& notas);
+    void prepararStatusNFSe();
+    void incluirImpressoraNFSe(TNFe& rNFe);
+    void incluirEmailTX2NFSe(TNFe& rNFe);
+    void lerRetornoNFSe(const QString& linha, edoc::TRetornoManager& retorno);
+    void atualizarSituacaoNFSe(edoc::TRetornoManager& retorno);
+    void descartarNFSe(double id_integracao);
+    void buscarHandleNFSe(double id_integracao, QString& handle);
+    void consultarNFSePorHandle(const QString& handle, QString& retorno);
+    void consultarNFSePorIntegracao(const QString& id, QString& retorno);
+    void consultarNFSePorRps(const QString& cnpj, const QString& rps, const QString& serie, QString& retorno);
+    void consultarNFSeExistente(const QString& linha, QString& retorno);
+    bool nfseLocalizada(const QString& retorno) const;
+    void enviarEmailNFSe(const QString& chave, int id_integracao, const QString& nome, const QString& numero,
+                         double id_entidade);
+    void previewNFSe();
+    // The NFS-e request of a cancellation and the XML export of one NFS-e.
+    edoc::TRetornoManager cancelarNFSeManager(double id_nota);
+    void exportarXmlNFSe(const QString& pasta, double id_nota);
+    // The company's city as the layouts compare it, and whether it is Birigui's.
+    QString cidadeNFSe() const;
+    bool layoutBirigui() const;
 
     // ---- The EPEC contingency watch ----
     void TrataIndicadoresContingencia(const edoc::TFormaEmissao& Forma_Emissao);
@@ -523,6 +576,9 @@ private:
     // The selected notes left out of the cancellation (a return occurrence).
     std::set<double> notasComOcorrencia_;
     void criaDanfeConferencia();
+    void criaNFSe();
+    // The preview of the NF-e or of the NFS-e tab.
+    void previewNotas(bool nfse);
     void criaPreferencias();
     // The conference DANFE's logo is loaded once per console.
     bool logoConferenciaCarregado_ = false;

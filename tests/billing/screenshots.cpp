@@ -56,6 +56,7 @@
 #include "src/edoc/documentos/U_ImprimeDocumento.h"
 #include "src/edoc/cancel/U_Inutilizacao_eDoc.h"
 #include "src/edoc/cancel/U_eDocCancelamento.h"
+#include "src/edoc/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/edoc/observacao/U_eDocObservacao.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
@@ -313,6 +314,18 @@ int main(int argc, char** argv) {
                 c.exibirLog(QStringLiteral("NFe: 18257 : Autorizado o uso da NF-e"), ui::clGreen);
                 c.gerenciarNFe(700035);
             });
+            // The NFS-e tab with the demo's service invoices in typing, and the key-fix
+            // dialog that a handle line of the send opens, its key typed.
+            ok = executa(host.get(), "insert into orbex.clausula_in (chave, numero) values (10, 98101), (10, 98102);") && ok;
+            console(QStringLiteral("edoc-nfse.png"), [](TF_eDoc& c) { c.gerenciarNFSe(10); });
+            {
+                auto* chave = ui::Create<TF_eDocSetaChaveNFSe>(nullptr);
+                chave->edNFSe->SetText(QStringLiteral("501"));
+                chave->edChave->SetText(QStringLiteral("ABCD-XYZW"));
+                chave->Show();
+                ok = salva(*chave, pasta, QStringLiteral("edoc-nfse-chave.png")) && ok;
+                chave->Free();
+            }
             ok = executa(host.get(),
                          "insert into orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio)"
                          " values (990001, 1, now());"

@@ -56,3 +56,11 @@ CREATE TABLE orbex_mat.item_nota_servico (
 );
 CREATE INDEX item_nota_servico_nota ON orbex_mat.item_nota_servico (sequencial_nota_saida);
 CREATE SEQUENCE IF NOT EXISTS orbex_mat.sq_item_nota_servico;
+
+-- The service taxes of an item as the NFS-e states them: the ISSQN rate and the
+-- withheld CSLL, IRRF and INSS rates (percent of the item's total).
+ALTER TABLE orbex_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS aliquota_issqn numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS aliquota_csll  numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS aliquota_irrf  numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS aliquota_inss  numeric(9,4) DEFAULT 0;

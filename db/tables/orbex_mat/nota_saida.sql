@@ -81,3 +81,6 @@ ALTER TABLE orbex_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_pedido_reme
 ALTER TABLE orbex_mat.nota_saida
   ADD COLUMN IF NOT EXISTS forma_pgto_sefaz          varchar(2),
   ADD COLUMN IF NOT EXISTS desc_meio_pagamento_sefaz varchar(100);
+
+-- The municipal service activity code of a service invoice (NFS-e).
+ALTER TABLE orbex_mat.nota_saida ADD COLUMN IF NOT EXISTS codigo_atividade_servico varchar(20);

@@ -27,3 +27,8 @@ CREATE TABLE IF NOT EXISTS orbex_ven.entidade (
   regime_especial numeric(1) DEFAULT 0
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_entidade;
+
+-- The municipal registration and the collection address (NFS-e, boletos).
+ALTER TABLE orbex_ven.entidade
+  ADD COLUMN IF NOT EXISTS inscricao_municipal varchar(20),
+  ADD COLUMN IF NOT EXISTS endereco_cobranca   varchar(200);

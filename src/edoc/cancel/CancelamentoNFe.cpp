@@ -271,6 +271,32 @@ void TF_eDoc::cancelarNFe(const QString& chave_acesso, double id_nota) {
         if (!base.InTransaction()) base.StartTransaction();
         // 6.
         cancelarNFeBanco(id_nota, Q_cancelamento.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
+        const bool nfse = nfseAtiva();
+        if (nfse) {
+            // 7.
+            const edoc::TRetornoManager retorno = cancelarNFSeManager(id_nota);
+            // 9.
+            if (retorno.situacao == u"C") {
+                // The note shows cancelled as soon as the manager confirmed it.
+                db::Query q(base);
+                q.SQL = {
+                    QStringLiteral("UPDATE ORBEX_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = :PROTOCOLO,"),
+                    QStringLiteral("       DATA_CANCELAMENTO = NVL(CAST(TO_TIMESTAMP(NULLIF(:DATA, ''), 'DD/MM/YYYY HH24:MI:SS') AS TIMESTAMP),"),
+                    QStringLiteral("                               LOCALTIMESTAMP(0))"),
+                    QStringLiteral(" WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
+                };
+                q.ParamByName(QStringLiteral("PROTOCOLO")).SetAsString(retorno.protocoloCancelamento.trimmed());
+                q.ParamByName(QStringLiteral("DATA")).SetAsString(retorno.dataCancelamento.trimmed());
+                q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(id_nota);
+                q.ExecSQL();
+                base.Commit();
+            } else
+                base.Rollback();
+            exibirLog({}, ui::clGreen);
+            exibirLog(vRetornoCancelamento, ui::clGreen);
+            vRetornoCancelamento.clear();
+            return;
+        }
         // 8. Every value goes encoded: the justification reaches the manager as typed.
         exibirLog(QStringLiteral("Carregando dados Cancelamento..."), ui::clBlack);
         exibirLog(QStringLiteral("Recebendo Retorno..."), ui::clBlack);

@@ -12,10 +12,8 @@
 #include "src/edoc/manager/EndpointsManager.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
 
-namespace {
-
 // The numbers of the rows that are neither authorised nor cancelled, and the count.
-QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
+QString TF_eDoc::naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
     QStringList numeros;
     linhas = 0;
     for (notas.First(); !notas.Eof(); notas.Next()) {
@@ -27,38 +25,32 @@ QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
     return numeros.join(u',');
 }
 
-}  // namespace
-
-void TF_eDoc::verificaSelecaoReenviarEmail(db::DataSet& notas) {
+void TF_eDoc::recusarNaoAutorizadas(db::DataSet& notas, const QString& antes, const QString& depois,
+                                    const QString& vazia) {
     int linhas = 0;
     const QString numeros = naoAutorizadasNemCanceladas(notas, linhas);
     if (!numeros.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Para a(s) nota(s) ") + numeros +
-                           QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar "
-                                          "e-mail de notas fiscais Autorizadas ou Canceladas! "),
-                       ui::MsgDlgType::Warning, ui::mbOK);
+        ui::MessageDlg(antes + numeros + depois, ui::MsgDlgType::Warning, ui::mbOK);
         throw db::EAbort();
     }
     if (linhas == 0) {
-        ui::MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), ui::MsgDlgType::Warning, ui::mbOK);
+        ui::MessageDlg(vazia, ui::MsgDlgType::Warning, ui::mbOK);
         throw db::EAbort();
     }
 }
 
+void TF_eDoc::verificaSelecaoReenviarEmail(db::DataSet& notas) {
+    recusarNaoAutorizadas(notas, QStringLiteral("Para a(s) nota(s) "),
+                          QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar "
+                                         "e-mail de notas fiscais Autorizadas ou Canceladas! "),
+                          QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+}
+
 void TF_eDoc::verificaSelecaoExportaXml(db::DataSet& notas) {
-    int linhas = 0;
-    const QString numeros = naoAutorizadasNemCanceladas(notas, linhas);
-    if (!numeros.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("A(s) nota(s) ") + numeros +
-                           QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML "
-                                          "de notas fiscais Autorizadas ou Canceladas! "),
-                       ui::MsgDlgType::Warning, ui::mbOK);
-        throw db::EAbort();
-    }
-    if (linhas == 0) {
-        ui::MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), ui::MsgDlgType::Warning, ui::mbOK);
-        throw db::EAbort();
-    }
+    recusarNaoAutorizadas(notas, QStringLiteral("A(s) nota(s) "),
+                          QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML "
+                                         "de notas fiscais Autorizadas ou Canceladas! "),
+                          QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
 }
 
 void TF_eDoc::gerenciaReenvioemails(db::DataSet& notas) {
@@ -121,10 +113,12 @@ void TF_eDoc::gerenciaExportacao(db::DataSet& notas, const QString& pasta) {
                        notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
 }
 
-void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& pasta, double) {
+void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& pasta, double id_nota) {
     try {
-        if (TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe)
-            throw std::runtime_error("Falta Desenvolver!");  // the NFS-e export comes with the NFS-e notes
+        if (nfseAtiva()) {
+            exportarXmlNFSe(pasta, id_nota);
+            return;
+        }
         // 1.
         exibirLog(QStringLiteral("Recuperando XML"), ui::clBlack);
         // 2. The XML is signed and declared UTF-8: its bytes are written as they came.

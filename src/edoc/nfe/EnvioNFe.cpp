@@ -46,6 +46,10 @@ void TF_eDoc::btnEnviaClick(ui::TObject*) {
     acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem "
                                        "Controle."),
                         [this] {
+                            if (nfseAtiva()) {
+                                gerenciaEnvioNFSe(selecionarNFSe());
+                                return;
+                            }
                             db::Query& notas = selecionarNFe();
                             enviarNFeFacade(notas);
                             if (PageControl1->ActivePage() == TabSheetRomaneio) {
@@ -57,7 +61,12 @@ void TF_eDoc::btnEnviaClick(ui::TObject*) {
 
 void TF_eDoc::btnResolveClick(ui::TObject*) {
     acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
-                        [this] { resolverNFeFacade(selecionarNFe()); });
+                        [this] {
+                            if (nfseAtiva())
+                                gerenciaResolucaoNFSe(selecionarNFSe());
+                            else
+                                resolverNFeFacade(selecionarNFe());
+                        });
 }
 
 void TF_eDoc::acaoSobreDocumentos(const QString& recusaSemControle, const std::function<void()>& acao) {

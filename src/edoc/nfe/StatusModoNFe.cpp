@@ -60,6 +60,11 @@ void TF_eDoc::atualizarStatusFacade() {
     // The CT-e, MDF-e and NFS-e tabs query their own services; only the NF-e tabs
     // are served here.
     try {
+        if (nfseAtiva()) {
+            // The NFS-e has no service status of its own: the display is reset.
+            prepararStatusNFSe();
+            return;
+        }
         consultarStatusServicoNFe();
     } catch (const db::EAbort&) {
         throw;

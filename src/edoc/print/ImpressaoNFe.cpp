@@ -174,7 +174,13 @@ void TF_eDoc::imprimirNFe() {
     }
 }
 
-void TF_eDoc::previewNFe() {
+void TF_eDoc::previewNFe() { previewNotas(false); }
+
+void TF_eDoc::previewNFSe() { previewNotas(true); }
+
+// The NFS-e preview writes no log lines, asks for no taxable-unit flag and sets no
+// title labels; its documents are named by their number.
+void TF_eDoc::previewNotas(bool nfse) {
     // 1.
     LimpaClausulaIn(5);
     habilitaBotoes(false, false);
@@ -184,18 +190,25 @@ void TF_eDoc::previewNFe() {
         selecao = &selecionarNFe();
         db::Query& notas = *selecao;
         if (!semSelecao(notas)) {
-            configurarImpressaoUnidadeTributada();
+            if (!nfse) configurarImpressaoUnidadeTributada();
             sDanfes.clear();
-            exibirLog(QStringLiteral("Buscando documentos eletrônicos..."), ui::clBlack);
-            const bool nfse = TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe;
+            if (!nfse) exibirLog(QStringLiteral("Buscando documentos eletrônicos..."), ui::clBlack);
+            const QString cidade = nfse ? cidadeNFSe() : QString();
             // 3.
             for (notas.First(); !notas.Eof(); notas.Next()) {
                 const QString numero = notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
                 if (!imprimivel(notas)) {
                     InsereClausulaIn(5, notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
                 } else if (nfse) {
-                    // The NFS-e preview comes with the NFS-e notes.
-                    throw std::runtime_error("Falta Desenvolver!");
+                    try {
+                        const QString endereco = IdHTTP1.Get(nfseAte(cidade, notas) + QStringLiteral("&url=1"));
+                        edoc::validaException(endereco, delimitador());
+                        sDanfes << edoc::BaixarArquivoManager(endereco, numero + QStringLiteral(".pdf"), IdHTTP1);
+                    } catch (const db::EAbort&) {
+                        throw;
+                    } catch (const std::exception&) {
+                        // A document the manager does not render is left out of the file.
+                    }
                 } else {
                     exibirLog(QStringLiteral("Realizando download da NF-e ") + numero + QStringLiteral(" ..."), ui::clBlack);
                     try {
@@ -214,7 +227,7 @@ void TF_eDoc::previewNFe() {
             }
             // 4.
             if (!sDanfes.isEmpty()) {
-                exibirLog(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), ui::clBlack);
+                if (!nfse) exibirLog(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), ui::clBlack);
                 const QString danfe = MesclaPDFs(
                     sDanfes, QStringLiteral("Danfe") + relogioEstacao().toString(QStringLiteral("ddMMyyyyhhmmss")) +
                                  QStringLiteral(".pdf"));
@@ -238,10 +251,12 @@ void TF_eDoc::previewNFe() {
         throw db::EAbort();
     }
     habilitaBotoes(false, false);
-    if (cancelada)
-        definirTitulosConferencia(QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado"));
-    else
-        definirTitulosConferencia(QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência"));
+    if (!nfse) {
+        if (cancelada)
+            definirTitulosConferencia(QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado"));
+        else
+            definirTitulosConferencia(QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência"));
+    }
     try {
         RelatorioBeforePrint();
         TF_Preview* preview = ui::Create<TF_Preview>(this);
