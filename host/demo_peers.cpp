@@ -539,6 +539,8 @@ int main(int argc, char** argv)
                             QStringLiteral("DEMO%1%2").arg(estado.inicio.left(8)).arg(++*proximaAverbacao, 6, 10, QChar(u'0'))});
         res.status = 200;
         res.set_content(seguradorafake::respostaSoap(resposta), "text/xml; charset=ISO-8859-1");
+    });
+
     // The card acquirer's checkout service.
     const QString pastaCielo = QDir(pasta).filePath(QStringLiteral("cielo"));
     QDir().mkpath(pastaCielo);
