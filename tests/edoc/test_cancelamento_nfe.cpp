@@ -243,18 +243,13 @@ TEST_F(Cancelamento, QuinzeCaracteresPassamEOkEntregaMotivoDSemRecepcaoNemDestin
     EXPECT_EQ(coluna(992001, "situacao"), "C");
 }
 
-TEST_F(Cancelamento, NotaExpedidaComLeitorNoRomaneioNaoCancelaSemMotivoRecepcaoEDestino) {
+TEST_F(Cancelamento, ConfirmadaChamaOPacoteUmaVezSo) {
+    // The database cancellation runs inside the request's transaction; marking the
+    // note cancelled afterwards does not undo its stock a second time.
     romaneio(1);
-    base.exec(QStringLiteral("insert into orbex_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
-                             " sequencial_produto, modo_embarque) values (992001, 992001, 1, 'L')"));
-    cancela(true, [](TF_eDocCancelamento& d) {
-        d.MemoJustificativaCancelamento->SetText(kJustificativa);
-        d.B_Sair->click();
-        d.SpeedButton3->click();
-    });
-    EXPECT_TRUE(mensagens().contains(QStringLiteral("Falta Desenvolver!")));
-    EXPECT_FALSE(console->vCancelamentoConfirmado);
-    EXPECT_EQ(coluna(992001, "situacao"), "A");
+    cancela(true, confirma);
+    EXPECT_EQ(coluna(992001, "situacao"), "C");
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_nfe.cancelar_nfe_chamada")).toInt(), 1);
 }
 
 TEST_F(Cancelamento, EscSaiSemConfirmar) {

@@ -168,3 +168,6 @@ CREATE INDEX nota_fiscal_autoriza_xml_nota ON orbex_nfe.nota_fiscal_autoriza_xml
 -- The cancellation's XML as the e-doc manager returned it (up to its closing tag).
 ALTER TABLE orbex_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS xml_cancelamento text;
+
+-- The origins of an incoming-invoice note carry three letters ("FEA", "FEM").
+ALTER TABLE orbex_nfe.nota_fiscal ALTER COLUMN origem TYPE varchar(3);

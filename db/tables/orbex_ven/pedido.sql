@@ -24,3 +24,6 @@ ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS obs_cont varchar(60);
 
 -- The order's price table (ORBEX_VEN.TABELA_PRECO).
 ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS sequencial_tabela_preco numeric(10);
+
+-- The order's situation: 'A' approved, 'F' invoiced, 'C' cancelled.
+ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';
