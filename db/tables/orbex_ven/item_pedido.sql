@@ -1,12 +1,10 @@
 -- Items of a sales order: the product sold, the quantity and weight asked, and what
 -- the shipping read of it (EXPEDIDO 1, with the quantity and weight of its boxes,
 -- which ORBEX_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO recomputes).
--- PRODUTO_SUBSTITUIDO: the product the item replaced, when it was swapped.
 CREATE TABLE orbex_ven.item_pedido (
   sequencial_item_pedido numeric(12)   NOT NULL PRIMARY KEY,
   sequencial_pedido      numeric(12)   NOT NULL,
   sequencial_produto     numeric(10)   NOT NULL,
-  produto_substituido    numeric(10),
   quantidade             numeric(15,3) DEFAULT 0,
   peso                   numeric(15,3) DEFAULT 0,
   expedido               numeric(1)    DEFAULT 0,
