@@ -58,24 +58,32 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(QWidget* owner)
     Q_Origem.Name = QStringLiteral("Q_Origem");
     Q_Destino.Name = QStringLiteral("Q_Destino");
 
+    // Each half: the order and item on top, the boxes below.
     const auto lado = [this](const QString& nome, const QString& titulo, ui::TAlign alinhamento) {
         auto* p = new ui::TPanel(this, nome);
         p->SetAlign(alinhamento);
         p->SetWidth(460);
         p->SetCaption({});
-        auto* t = new ui::TLabel(p, nome + QStringLiteral("Titulo"));
+        auto* cabecalho = new ui::TPanel(p, nome + QStringLiteral("Cabecalho"));
+        cabecalho->SetAlign(ui::alTop);
+        cabecalho->SetHeight(80);
+        cabecalho->SetBevelOuter(ui::bvNone);
+        cabecalho->SetCaption({});
+        auto* t = new ui::TLabel(cabecalho, nome + QStringLiteral("Titulo"));
         t->SetBounds(8, 4, 0, 13);
         t->SetFontStyle(ui::fsBold);
         t->SetCaption(titulo);
-        return p;
+        return std::pair{p, cabecalho};
     };
-    pnlOrigem = lado(QStringLiteral("pnlOrigem"), QStringLiteral("Origem"), ui::alLeft);
-    pnlDestino = lado(QStringLiteral("pnlDestino"), QStringLiteral("Destino"), ui::alRight);
+    const auto [origem, cabecalhoOrigem] = lado(QStringLiteral("pnlOrigem"), QStringLiteral("Origem"), ui::alLeft);
+    const auto [destino, cabecalhoDestino] = lado(QStringLiteral("pnlDestino"), QStringLiteral("Destino"), ui::alRight);
+    pnlOrigem = origem;
+    pnlDestino = destino;
     pnlBotoes = new ui::TPanel(this, QStringLiteral("pnlBotoes"));
     pnlBotoes->SetAlign(ui::alClient);
     pnlBotoes->SetCaption({});
 
-    const auto campos = [](ui::TPanel* p, const QString& sufixo, ui::TLabel*& lblPed, ui::TNumEdit*& pedido,
+    const auto campos = [](ui::TPanel* metade, ui::TPanel* p, const QString& sufixo, ui::TLabel*& lblPed, ui::TNumEdit*& pedido,
                            ui::TSpeedButton*& psqPed, ui::TLabel*& cliente, ui::TLabel*& lblItem,
                            ui::TNumEdit*& item, ui::TSpeedButton*& psqItem, ui::TLabel*& descricao,
                            ui::TDBGrid*& grade, db::DataSource* fonte, const QString& nomePed,
@@ -108,9 +116,8 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(QWidget* owner)
         descricao->SetAutoSize(false);
         descricao->SetBounds(182, 56, 270, 13);
         descricao->SetCaption({});
-        grade = new ui::TDBGrid(p, QStringLiteral("Grid") + sufixo);
-        grade->SetBounds(8, 80, 444, 470);
-        grade->SetAnchors(ui::akLeft | ui::akTop | ui::akRight | ui::akBottom);
+        grade = new ui::TDBGrid(metade, QStringLiteral("Grid") + sufixo);
+        grade->SetAlign(ui::alClient);
         grade->SetDataSource(fonte);
         grade->SetReadOnly(true);
         grade->SetOptions(grade->Options() | ui::dgMultiSelect | ui::dgRowSelect);
@@ -122,11 +129,11 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(QWidget* owner)
         grade->AddColumn(QStringLiteral("CODIGO_SIF"), QStringLiteral("SIF"), 40);
         grade->AddColumn(QStringLiteral("ID_ITEM_PEDIDO_LOTE"), QStringLiteral("Seq Item Lote"), 80);
     };
-    campos(pnlOrigem, QStringLiteral("Origem"), lblPedOrigem, nedtPedOrigem, btnPsqPedOrigem, lb_ClienteOrigem,
+    campos(pnlOrigem, cabecalhoOrigem, QStringLiteral("Origem"), lblPedOrigem, nedtPedOrigem, btnPsqPedOrigem, lb_ClienteOrigem,
            lblItemOrigem, Edt_ItemOrigem, b_item_origem, lb_ItemOrigem, GridOrigem, &DS_Origem,
            QStringLiteral("nedtPedOrigem"), QStringLiteral("btnPsqPedOrigem"), QStringLiteral("Edt_ItemOrigem"),
            QStringLiteral("b_item_origem"), QStringLiteral("lb_ItemOrigem"));
-    campos(pnlDestino, QStringLiteral("Destino"), lblPedDestino, nedtPedDestino, btnPsqPedDestino,
+    campos(pnlDestino, cabecalhoDestino, QStringLiteral("Destino"), lblPedDestino, nedtPedDestino, btnPsqPedDestino,
            lb_ClienteDestino, lblItemDestino, Edt_ItemDestino, b_item_destino, Lb_ItemDestino, GridDestino,
            &DS_Destino, QStringLiteral("nedtPedDestino"), QStringLiteral("btnPsqPedDestino"),
            QStringLiteral("Edt_ItemDestino"), QStringLiteral("b_item_destino"), QStringLiteral("Lb_ItemDestino"));
