@@ -411,6 +411,9 @@ TEST_F(Cancelamento, NotaImpressaCanceladaSoNoBancoComOsValoresDoDialogo) {
 // reception 990201 closed for note 4001, 990203 closed for note 4002, 990202 open.
 void leitor(TestDatabase& base, bool duas) {
     base.exec(QStringLiteral(
+        // The company asks no reception unless a case says so (the demo's asks one).
+        "update orbex_ven.parametros set exige_recepcao_cancelamento = 0, realiza_recepcao_auto = 0"
+        "  where codigo_empresa = 1;"
         "insert into orbex_ven.produto (sequencial_produto, codigo_produto, descricao_produto) values"
         "  (99001, 99001, 'PICANHA RESFRIADA'), (99002, 99002, 'ALCATRA RESFRIADA');"
         "insert into orbex_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
