@@ -695,6 +695,52 @@ TEST_F(Cancelamento, VariasNotasComLeitorPedemARecepcaoPorLinha) {
               "992001:990201,992002:990203");
 }
 
+TEST_F(Cancelamento, VariasNotasNovoFaturamentoTransferemLinhaALinha) {
+    romaneio(2);
+    leitor(base, true);
+    base.exec(QStringLiteral(
+        "insert into orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio) values (990103, 1, now());"
+        "insert into orbex_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, situacao)"
+        "  values (990103, 1, 26501, 990103, 'A');"
+        "insert into orbex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto)"
+        "  values (9901031, 990103, 99001)"));
+    bool gradeSoComNovo = false;
+    QStringList finalizadas;
+    cancela(true, [&](TF_eDocCancelamento& d) {
+        // Without the reception rule the grid is the answer of "Novo Faturamento" only.
+        gradeSoComNovo = !d.pnlDocumentosItensLeitor->Visible();
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        d.rdbNovoFaturamento->SetChecked(true);
+        gradeSoComNovo = gradeSoComNovo && d.pnlDocumentosItensLeitor->Visible() && d.vVariosDocumentosComLeitor &&
+                         d.colBotaoTransferencia->Visible() && !d.colRecepcaoFisica->Visible();
+        db::Query& s = console->Q_NFeSelecionada;
+        for (s.First(); !s.Eof(); s.Next()) {
+            s.Edit();
+            s.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"))
+                .SetAsInteger(s.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == 992001 ? 990101 : 990103);
+            s.Post();
+        }
+        // OK before the transfers stays open.
+        d.B_Sair->click();
+        for (s.First(); !s.Eof(); s.Next()) d.transferirLinha();
+        for (s.First(); !s.Eof(); s.Next())
+            finalizadas << s.FieldByName(QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO")).AsString();
+        d.B_Sair->click();
+    });
+    EXPECT_TRUE(gradeSoComNovo);
+    EXPECT_EQ(finalizadas, (QStringList{"1", "1"}));
+    EXPECT_TRUE(mensagens().contains(QStringLiteral(
+        "ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos "
+        "para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição.")));
+    EXPECT_EQ(caixasNoPedido(base, 990101), 3);
+    EXPECT_EQ(caixasNoPedido(base, 990103), 1);
+    // Each note's own destination reaches the package.
+    EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(id_nota_fiscal || ':' || motivo_cancelamento || ':'"
+                                         " || sequencia_pedido_destino, ',' order by id_nota_fiscal)"
+                                         " from orbex_nfe.cancelar_nfe_chamada")).toString(),
+              "992001:N:990101,992002:N:990103");
+}
+
 TEST_F(Cancelamento, SemAAbaDeRomaneioSoAJustificativa) {
     romaneio(1);
     leitor(base, false);
