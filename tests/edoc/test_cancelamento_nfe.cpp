@@ -609,6 +609,29 @@ TEST_F(Cancelamento, TransferenciaDasCaixasConfirmadaVaiAoPacote) {
               "N:-:990101");
 }
 
+TEST_F(Cancelamento, ProdutoQueODestinoNaoTemFicaEATransferenciaNaoTermina) {
+    // The destination sells another product: the boxes stay, one line per product.
+    romaneio(1);
+    leitor(base, false);
+    base.exec(QStringLiteral("update orbex_ven.item_pedido set sequencial_produto = 99002 where sequencial_item_pedido = 9901011"));
+    bool marcada = true;
+    cancela(true, [&](TF_eDocCancelamento& d) {
+        transfereParaNovoPedido(d);
+        marcada = d.ckbRealizaTransferencia->Checked();
+        d.SpeedButton3->click();
+    });
+    EXPECT_FALSE(marcada);
+    const QStringList vistas = mensagens();
+    EXPECT_TRUE(vistas.contains(QStringLiteral("Os seguintes produtos não estão cadastrados no pedido destino e não "
+                                               "puderam ser transferidos.\r00099001 - PICANHA RESFRIADA")))
+        << vistas.join(u'|').toStdString();
+    EXPECT_TRUE(vistas.contains(QStringLiteral("Não é possível prosseguir com o Cancelamento porque restaram itens da "
+                                               "expedição pra serem transferidos para o Pedido de Destino! Por favor, "
+                                               "clique novamente em \"Transferência Expedição\"")));
+    EXPECT_EQ(caixasNoPedido(base, 990001), 3);
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_ven.controle_etiqueta")).toInt(), 0);
+}
+
 TEST_F(Cancelamento, SairDepoisDaTransferenciaDevolveAsCaixas) {
     romaneio(1);
     leitor(base, false);
