@@ -1,15 +1,17 @@
 -- The plant's documents that the demo's stand-in e-doc manager knows, one a line
 -- (tab-separated): access key, the manager's situation word, cStat, reason,
 -- protocol, authorisation date, number and series. Documents still being typed or in
--- process never reached the manager.
+-- process never reached the manager, except the EPEC ones: registered in contingency,
+-- the manager holds them and has them authorised once they are transmitted.
 SELECT nf.chave_acesso,
-       CASE nf.situacao WHEN 'A' THEN 'AUTORIZADA' WHEN 'C' THEN 'CANCELADA' ELSE 'DENEGADA' END,
-       CASE nf.situacao WHEN 'A' THEN '100' WHEN 'C' THEN '135' ELSE '301' END,
-       CASE nf.situacao WHEN 'A' THEN 'Autorizado o uso da NF-e' WHEN 'C' THEN 'Evento registrado e vinculado a NF-e'
+       CASE nf.situacao WHEN 'A' THEN 'AUTORIZADA' WHEN 'P' THEN 'AUTORIZADA' WHEN 'C' THEN 'CANCELADA' ELSE 'DENEGADA' END,
+       CASE nf.situacao WHEN 'A' THEN '100' WHEN 'P' THEN '100' WHEN 'C' THEN '135' ELSE '301' END,
+       CASE nf.situacao WHEN 'A' THEN 'Autorizado o uso da NF-e' WHEN 'P' THEN 'Autorizado o uso da NF-e' WHEN 'C' THEN 'Evento registrado e vinculado a NF-e'
             ELSE 'Uso Denegado: Irregularidade fiscal do emitente' END,
        coalesce(nf.numero_protocolo, '1' || lpad(nf.id_nota_fiscal::text, 14, '0')),
        to_char(coalesce(nf.data_autorizacao, nf.data_emissao), 'DD/MM/YYYY HH24:MI:SS'),
        nf.numero_documento, nf.serie
   FROM orbex_nfe.nota_fiscal nf
- WHERE nf.chave_acesso IS NOT NULL AND nf.situacao IN ('A', 'C', 'G')
+ WHERE nf.chave_acesso IS NOT NULL
+   AND (nf.situacao IN ('A', 'C', 'G') OR (nf.situacao = 'P' AND nf.forma_emissao = 4))
  ORDER BY nf.id_nota_fiscal;

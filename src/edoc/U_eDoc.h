@@ -234,8 +234,10 @@ public:
     void setarNFeProcessamento(double id_nota);
     void setarNFeAutorizada(const edoc::TRetornoManager& retorno);
     void setarNFeDenegada(double id_nota);
+    // `canceladaNoBanco`: the caller's transaction already ran and committed the
+    // database cancellation (the cancellation request), so it is not run a second time.
     void setarSituacaoNFeCancelada(double id_nota, const QString& chave, const QString& protocolo,
-                                   const QString& dataCancelamento);
+                                   const QString& dataCancelamento, bool canceladaNoBanco = false);
     void descartarNFe(const QString& chave);
     void consultarNFePorChave(const QString& chave, edoc::TRetornoManager& retorno, double id_nota);
     void resolverNFeFacade(db::Query& Q_Notas);

@@ -58,6 +58,7 @@
 #include "src/edoc/cancel/U_eDocCancelamento.h"
 #include "src/edoc/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/edoc/observacao/U_eDocObservacao.h"
+#include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
@@ -446,6 +447,91 @@ int main(int argc, char** argv) {
             F_eDoc->Free();
             F_eDoc = nullptr;
             ok = executa(host.get(), "insert into orbex.clausula_in (chave, numero) values (14, 990001);") && ok;
+            // Shipping list 98001: the cancellation dialog of one note shipped with the
+            // barcode reader (reason "Novo Faturamento", its destination order typed) and
+            // of two such notes (the grid of receptions); left with Sair, nothing moves.
+            ok = executa(host.get(), "delete from orbex.clausula_in where chave = 14;"
+                                     "insert into orbex.clausula_in (chave, numero) values (14, 98001);") &&
+                 ok;
+            const auto cancelamentoLeitor = [&](const QStringList& numeros, const QString& arquivo,
+                                                const std::function<void(TF_eDocCancelamento&)>& prepara) {
+                seam.OnShowModal([&, numeros, arquivo, prepara](QWidget&) {
+                    F_eDoc->marcarRomaneio(0);
+                    for (F_eDoc->Q_Romaneio.First(); !F_eDoc->Q_Romaneio.Eof(); F_eDoc->Q_Romaneio.Next()) {
+                        if (!numeros.contains(F_eDoc->Q_Romaneio.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString()))
+                            continue;
+                        F_eDoc->Q_Romaneio.Edit();
+                        F_eDoc->Q_Romaneio.FieldByName(QStringLiteral("SEL")).SetAsInteger(1);
+                        F_eDoc->Q_Romaneio.Post();
+                    }
+                    seam.OnShowModal([&, arquivo, prepara](QWidget& dialogo) {
+                        auto& d = static_cast<TF_eDocCancelamento&>(dialogo);
+                        d.MemoJustificativaCancelamento->SetText(
+                            QStringLiteral("Cliente desistiu da compra; a mercadoria voltou na recepção da doca 1."));
+                        prepara(d);
+                        ui::ProcessMessages();
+                        ok = salva(dialogo, pasta, arquivo) && ok;
+                        d.SpeedButton3->click();
+                        return int(ui::mrCancel);
+                    });
+                    const size_t antes = seam.messages.size();
+                    F_eDoc->btnCancela->click();
+                    if (seam.messages.size() == antes + 1 &&
+                        seam.messages.back().text == QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))
+                        seam.messages.pop_back();
+                    return int(ui::mrOk);
+                });
+                F_eDoc = ui::Create<TF_eDoc>(nullptr);
+                F_eDoc->gerenciarRomaneio();
+                F_eDoc->Free();
+                F_eDoc = nullptr;
+                ok = executa(host.get(), "insert into orbex.clausula_in (chave, numero) values (14, 98001);") && ok;
+            };
+            cancelamentoLeitor({QStringLiteral("18212")}, QStringLiteral("edoc-cancelamento-leitor.png"),
+                               [](TF_eDocCancelamento& d) {
+                                   d.rdbNovoFaturamento->SetChecked(true);
+                                   d.edtPedidoDestino->SetText(QStringLiteral("98201"));
+                                   d.edtPedidoDestinoExit(nullptr);
+                               });
+            cancelamentoLeitor({QStringLiteral("18212"), QStringLiteral("18213")},
+                               QStringLiteral("edoc-cancelamento-varias-notas.png"), [](TF_eDocCancelamento&) {});
+            // The shipped-box transfer from the invoiced order 98102 to 98201, both lists
+            // loaded, as a cancellation opens it.
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& t = static_cast<TF_ExportacaoProdutosExpedidos&>(janela);
+                t.executandoCancelamentoNFe = true;
+                t.nedtPedOrigem->SetValue(98102);
+                t.nedtPedOrigemExit(nullptr);
+                t.Edt_ItemOrigemExit(nullptr);
+                t.nedtPedDestino->SetValue(98201);
+                t.nedtPedDestinoExit(nullptr);
+                t.Edt_ItemDestinoExit(nullptr);
+                ui::ProcessMessages();
+                ok = salva(janela, pasta, QStringLiteral("exportacao-produtos-expedidos.png")) && ok;
+                return int(ui::mrCancel);
+            });
+            {
+                auto* transferencia = ui::Create<TF_ExportacaoProdutosExpedidos>(nullptr);
+                transferencia->ShowModal();
+                transferencia->Free();
+            }
+            // Company 2's console with its EPEC note pending, and the EPEC list.
+            seam.OnShowModal([&](QWidget&) {
+                seam.OnShowModal([&](QWidget& janela) {
+                    ui::ProcessMessages();
+                    ok = salva(janela, pasta, QStringLiteral("edoc-contingencia-epec.png")) && ok;
+                    return int(ui::mrCancel);
+                });
+                F_eDoc->btnContingencia->click();
+                return int(ui::mrOk);
+            });
+            F_eDoc = ui::Create<TF_eDoc>(nullptr);
+            F_eDoc->gerenciarNFe(700038);
+            F_eDoc->Free();
+            F_eDoc = nullptr;
+            ok = executa(host.get(), "delete from orbex.clausula_in where chave = 14;"
+                                     "insert into orbex.clausula_in (chave, numero) values (14, 990001);") &&
+                 ok;
             // The user's print preferences: printing through the manager, on a printer
             // of the company's list.
             seam.OnShowModal([&](QWidget& janela) {

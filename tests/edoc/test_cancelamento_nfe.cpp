@@ -12,6 +12,9 @@
 //   manifest    a note in a live manifest is skipped with its warning
 //   time-out    a manager too slow while the transaction is open: rolled back
 //   printed     a company without NF-e cancels in the database only
+//   reader      notes shipped with the barcode reader: the dialog's reason, reception
+//               and destination rules in a table, the box transfer and its undo (an
+//               undo that fails keeps the window open), the grid of several notes
 
 #include <QDateTime>
 
@@ -27,6 +30,7 @@
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/cancel/U_eDocCancelamento.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 #include "tests/support/ManagerEdocTeste.h"
 #include "tests/support/TestDatabase.h"
 
@@ -243,18 +247,13 @@ TEST_F(Cancelamento, QuinzeCaracteresPassamEOkEntregaMotivoDSemRecepcaoNemDestin
     EXPECT_EQ(coluna(992001, "situacao"), "C");
 }
 
-TEST_F(Cancelamento, NotaExpedidaComLeitorNoRomaneioNaoCancelaSemMotivoRecepcaoEDestino) {
+TEST_F(Cancelamento, ConfirmadaChamaOPacoteUmaVezSo) {
+    // The database cancellation runs inside the request's transaction; marking the
+    // note cancelled afterwards does not undo its stock a second time.
     romaneio(1);
-    base.exec(QStringLiteral("insert into orbex_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
-                             " sequencial_produto, modo_embarque) values (992001, 992001, 1, 'L')"));
-    cancela(true, [](TF_eDocCancelamento& d) {
-        d.MemoJustificativaCancelamento->SetText(kJustificativa);
-        d.B_Sair->click();
-        d.SpeedButton3->click();
-    });
-    EXPECT_TRUE(mensagens().contains(QStringLiteral("Falta Desenvolver!")));
-    EXPECT_FALSE(console->vCancelamentoConfirmado);
-    EXPECT_EQ(coluna(992001, "situacao"), "A");
+    cancela(true, confirma);
+    EXPECT_EQ(coluna(992001, "situacao"), "C");
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_nfe.cancelar_nfe_chamada")).toInt(), 1);
 }
 
 TEST_F(Cancelamento, EscSaiSemConfirmar) {
@@ -401,6 +400,385 @@ TEST_F(Cancelamento, NotaImpressaCanceladaSoNoBancoComOsValoresDoDialogo) {
     base.exec(QStringLiteral("update orbex_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = 992002"));
     console->cancelarNotaImpressa(992002);
     EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_nfe.cancelar_nfe_chamada")).toInt(), 1);
+}
+
+
+// ---- Notes shipped with the reader --------------------------------------------------------------
+
+// Note 4001 (and 4002 when `duas`) of order 990001 (the second on 990002) shipped with
+// the reader: three boxes of product 99001 on the order's item. Destination 990101
+// (approved, on a shipping list not shipped, an item of the same product, no boxes);
+// reception 990201 closed for note 4001, 990203 closed for note 4002, 990202 open.
+void leitor(TestDatabase& base, bool duas) {
+    base.exec(QStringLiteral(
+        // The company asks no reception unless a case says so (the demo's asks one).
+        "update orbex_ven.parametros set exige_recepcao_cancelamento = 0, realiza_recepcao_auto = 0"
+        "  where codigo_empresa = 1;"
+        "insert into orbex_ven.produto (sequencial_produto, codigo_produto, descricao_produto) values"
+        "  (99001, 99001, 'PICANHA RESFRIADA'), (99002, 99002, 'ALCATRA RESFRIADA');"
+        "insert into orbex_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+        "  modo_embarque) select 990000 + sequencial_nota_saida - 992000, sequencial_nota_saida, 99001, 'L'"
+        "  from orbex_mat.nota_saida where sequencial_nota_saida between 992001 and 992002;"
+        "insert into orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio) values (990101, 1, now());"
+        "insert into orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
+        "  sequencial_romaneio, situacao) values (990101, 5101, 1, 26501, 990101, 'A'), (990002, 5002, 1, 26501, 990001, 'F');"
+        "insert into orbex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) values"
+        "  (9900011, 990001, 99001), (9900021, 990002, 99001), (9901011, 990101, 99001);"
+        "insert into orbex_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa,"
+        "  sequencial_produto, peso, quantidade) values (1, 9900011, 'CX0001', 99001, 20.5, 1),"
+        "  (2, 9900011, 'CX0002', 99001, 21.0, 1), (3, 9900011, 'CX0003', 99001, 19.5, 1);"
+        "insert into orbex_ven.recepcao_produto (id_recepcao_produto, numero_recepcao, codigo_empresa, tipo_recepcao,"
+        "  data_recepcao, data_encerramento, sequencial_nota_saida) values"
+        "  (990201, 201, 1, 'N', now(), now(), 992001), (990202, 202, 1, 'N', now(), null, 992001),"
+        "  (990203, 203, 1, 'N', now(), now(), 992002);"
+        "insert into orbex_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto)"
+        "  values (1, 990201, 99001), (2, 990202, 99001), (3, 990203, 99001);"));
+    if (duas)
+        base.exec(QStringLiteral("update orbex_mat.nota_saida set sequencial_pedido = 990002 where sequencial_nota_saida = 992002;"
+                                 "insert into orbex_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido,"
+                                 "  numero_caixa, sequencial_produto) values (4, 9900021, 'CX0004', 99001)"));
+}
+
+// Leaves an edit as the user would: its exit handler, a refusal kept silent.
+void sai(const std::function<void()>& saida) {
+    try {
+        saida();
+    } catch (const db::EAbort&) {
+    }
+}
+
+struct CasoLeitor {
+    const char* nome;
+    const char* prepara;
+    std::function<void(TF_eDocCancelamento&)> acao;  // after the justification, before OK and Sair
+    QString mensagem;                                // shown by the dialog (empty: none of its own)
+    bool confirmada;
+    const char* motivo;
+    int recepcao;
+    int destino;
+};
+
+class DialogoLeitor : public Cancelamento, public ::testing::WithParamInterface<CasoLeitor> {};
+
+TEST_P(DialogoLeitor, RegrasDoMotivoRecepcaoEDestino) {
+    const CasoLeitor& caso = GetParam();
+    romaneio(1);
+    leitor(base, false);
+    if (caso.prepara != nullptr) base.exec(QString::fromUtf8(caso.prepara));
+    bool motivoVisivel = false;
+    cancela(true, [&](TF_eDocCancelamento& d) {
+        motivoVisivel = d.pnlMotivoCancelamento->Visible() && d.pnlPedidoDestino->Visible() &&
+                        !d.pnlDocumentosItensLeitor->Visible();
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        if (caso.acao) caso.acao(d);
+        d.B_Sair->click();
+        if (d.Visible()) d.SpeedButton3->click();
+    });
+    EXPECT_TRUE(motivoVisivel);
+    const QStringList vistas = mensagens();
+    if (!caso.mensagem.isEmpty()) {
+        EXPECT_TRUE(vistas.contains(caso.mensagem)) << vistas.join(u'|').toStdString();
+    }
+    EXPECT_EQ(console->vCancelamentoConfirmado, caso.confirmada);
+    EXPECT_EQ(console->vMotivoCancelamentoNota, QString::fromLatin1(caso.motivo));
+    EXPECT_EQ(console->vIdRecepcaoProduto, caso.recepcao);
+    EXPECT_EQ(console->vSequencialPedidoDestino, caso.destino);
+    EXPECT_EQ(coluna(992001, "situacao"), caso.confirmada ? "C" : "A");
+}
+
+const char* kExige = "update orbex_ven.parametros set exige_recepcao_cancelamento = 1 where codigo_empresa = 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DialogoLeitor,
+    ::testing::Values(
+        CasoLeitor{"desistencia_sem_exigencia", nullptr, {}, {}, true, "D", 0, 0},
+        CasoLeitor{"desistencia_exige_recepcao", kExige, {},
+                   "ATENÇÃO! Para o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada e a "
+                   "mesma se encontra sem preenchimento! Por favor, verifique!",
+                   false, "D", 0, 0},
+        CasoLeitor{"recepcao_aberta", kExige,
+                   [](TF_eDocCancelamento& d) {
+                       d.edtRecepcaoFisica->SetText(QStringLiteral("990202"));
+                       sai([&] { d.edtRecepcaoFisicaExit(nullptr); });
+                       d.edtRecepcaoFisica->Clear();
+                   },
+                   "Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!",
+                   false, "D", 0, 0},
+        CasoLeitor{"recepcao_encerrada", kExige,
+                   [](TF_eDocCancelamento& d) {
+                       d.edtRecepcaoFisica->SetText(QStringLiteral("990201"));
+                       d.edtRecepcaoFisicaExit(nullptr);
+                   },
+                   {}, true, "D", 990201, 0},
+        CasoLeitor{"novo_sem_destino", nullptr, [](TF_eDocCancelamento& d) { d.rdbNovoFaturamento->SetChecked(true); },
+                   "ATENÇÃO! Para o motivo \"Novo Faturamento\" é obrigatório informar uma Pedido de Destino e o mesmo se "
+                   "encontra sem preenchimento! Por favor, verifique!",
+                   false, "N", 0, 0},
+        CasoLeitor{"destino_igual_origem", nullptr,
+                   [](TF_eDocCancelamento& d) {
+                       d.rdbNovoFaturamento->SetChecked(true);
+                       d.edtPedidoDestino->SetText(QStringLiteral("990001"));
+                       d.edtPedidoDestinoExit(nullptr);
+                       EXPECT_EQ(d.edtPedidoDestino->Text(), "");
+                   },
+                   "O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! ", false, "N", 0, 0},
+        CasoLeitor{"destino_invalido", nullptr,
+                   [](TF_eDocCancelamento& d) {
+                       d.rdbNovoFaturamento->SetChecked(true);
+                       d.edtPedidoDestino->SetText(QStringLiteral("990002"));
+                       sai([&] { d.edtPedidoDestinoExit(nullptr); });
+                       d.edtPedidoDestino->Clear();
+                   },
+                   "Não é possível cancelar a Nota porque o Pedido informado não é valido, não possui Romaneio ou não está na "
+                   "situação de Aprovado! Por favor, verifique!",
+                   false, "N", 0, 0},
+        CasoLeitor{"destino_romaneio_expedido",
+                   "update orbex_ven.romaneio set expedido = 1 where sequencial_romaneio = 990101;"
+                   "insert into orbex_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio) values (990102, 1, 990101);"
+                   "insert into orbex_ven.item_pedido values (9901021, 990102, 99001);"
+                   "insert into orbex_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) values (9, 9901021)",
+                   [](TF_eDocCancelamento& d) {
+                       d.rdbNovoFaturamento->SetChecked(true);
+                       d.edtPedidoDestino->SetText(QStringLiteral("990101"));
+                       sai([&] { d.edtPedidoDestinoExit(nullptr); });
+                   },
+                   "Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!",
+                   false, "N", 0, 0},
+        CasoLeitor{"destino_com_similares", "insert into orbex_ven.grupo_produto values (1, 99002, 99001)",
+                   [](TF_eDocCancelamento& d) {
+                       d.rdbNovoFaturamento->SetChecked(true);
+                       d.edtPedidoDestino->SetText(QStringLiteral("990101"));
+                       sai([&] { d.edtPedidoDestinoExit(nullptr); });
+                       d.edtPedidoDestino->Clear();
+                   },
+                   "O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a "
+                   "transferência de produtos Expedidos manualmente! ",
+                   false, "N", 0, 0},
+        CasoLeitor{"novo_sem_transferir", nullptr,
+                   [](TF_eDocCancelamento& d) {
+                       d.rdbNovoFaturamento->SetChecked(true);
+                       d.edtPedidoDestino->SetText(QStringLiteral("990101"));
+                       d.edtPedidoDestinoExit(nullptr);
+                       d.B_Sair->click();
+                       d.edtPedidoDestino->Clear();
+                   },
+                   "ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem "
+                   "transferidos para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição.",
+                   false, "N", 0, 0}),
+    [](const ::testing::TestParamInfo<CasoLeitor>& p) { return std::string(p.param.nome); });
+
+int caixasNoPedido(TestDatabase& base, int pedido) {
+    return base
+        .scalar(QStringLiteral("select count(*) from orbex_ven.item_pedido_lote l join orbex_ven.item_pedido i"
+                               " on i.sequencial_item_pedido = l.sequencial_item_pedido where i.sequencial_pedido = %1")
+                    .arg(pedido))
+        .toInt();
+}
+
+void transfereParaNovoPedido(TF_eDocCancelamento& d) {
+    d.MemoJustificativaCancelamento->SetText(kJustificativa);
+    d.rdbNovoFaturamento->SetChecked(true);
+    d.edtPedidoDestino->SetText(QStringLiteral("990101"));
+    d.edtPedidoDestinoExit(nullptr);
+    d.btnTranferenciaExpedicao->click();
+}
+
+TEST_F(Cancelamento, TransferenciaDasCaixasConfirmadaVaiAoPacote) {
+    romaneio(1);
+    leitor(base, false);
+    bool marcada = false;
+    cancela(true, [&](TF_eDocCancelamento& d) {
+        transfereParaNovoPedido(d);
+        marcada = d.ckbRealizaTransferencia->Checked();
+        d.B_Sair->click();
+    });
+    EXPECT_TRUE(marcada);
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Transferência Concluída")));
+    EXPECT_EQ(caixasNoPedido(base, 990001), 0);
+    EXPECT_EQ(caixasNoPedido(base, 990101), 3);
+    // ">>" of the cancellation: one control row per box, from the note's order.
+    EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(numero_caixa || ':' || sequencial_pedido_origem || '>'"
+                                         " || sequencial_pedido_destino, ',' order by numero_caixa)"
+                                         " from orbex_ven.controle_etiqueta")).toString(),
+              "CX0001:990001>990101,CX0002:990001>990101,CX0003:990001>990101");
+    EXPECT_EQ(base.scalar(QStringLiteral("select expedido from orbex_ven.item_pedido where sequencial_item_pedido = 9901011"))
+                  .toInt(), 1);
+    EXPECT_EQ(coluna(992001, "situacao"), "C");
+    EXPECT_EQ(base.scalar(QStringLiteral("select motivo_cancelamento || ':' || coalesce(id_recepcao_fisica::text, '-') || ':'"
+                                         " || sequencia_pedido_destino from orbex_nfe.cancelar_nfe_chamada")).toString(),
+              "N:-:990101");
+}
+
+TEST_F(Cancelamento, ProdutoQueODestinoNaoTemFicaEATransferenciaNaoTermina) {
+    // The destination sells another product: the boxes stay, one line per product.
+    romaneio(1);
+    leitor(base, false);
+    base.exec(QStringLiteral("update orbex_ven.item_pedido set sequencial_produto = 99002 where sequencial_item_pedido = 9901011"));
+    bool marcada = true;
+    cancela(true, [&](TF_eDocCancelamento& d) {
+        transfereParaNovoPedido(d);
+        marcada = d.ckbRealizaTransferencia->Checked();
+        d.SpeedButton3->click();
+    });
+    EXPECT_FALSE(marcada);
+    const QStringList vistas = mensagens();
+    EXPECT_TRUE(vistas.contains(QStringLiteral("Os seguintes produtos não estão cadastrados no pedido destino e não "
+                                               "puderam ser transferidos.\r00099001 - PICANHA RESFRIADA")))
+        << vistas.join(u'|').toStdString();
+    EXPECT_TRUE(vistas.contains(QStringLiteral("Não é possível prosseguir com o Cancelamento porque restaram itens da "
+                                               "expedição pra serem transferidos para o Pedido de Destino! Por favor, "
+                                               "clique novamente em \"Transferência Expedição\"")));
+    EXPECT_EQ(caixasNoPedido(base, 990001), 3);
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_ven.controle_etiqueta")).toInt(), 0);
+}
+
+TEST_F(Cancelamento, SairDepoisDaTransferenciaDevolveAsCaixas) {
+    romaneio(1);
+    leitor(base, false);
+    int caixasNoDestino = 0;
+    cancela(true, [&](TF_eDocCancelamento& d) {
+        transfereParaNovoPedido(d);
+        caixasNoDestino = caixasNoPedido(base, 990101);
+        d.SpeedButton3->click();
+        EXPECT_FALSE(d.Visible());
+    });
+    EXPECT_EQ(caixasNoDestino, 3);
+    EXPECT_EQ(caixasNoPedido(base, 990001), 3);
+    EXPECT_EQ(caixasNoPedido(base, 990101), 0);
+    // Moving back undid the control rows.
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_ven.controle_etiqueta")).toInt(), 0);
+    EXPECT_FALSE(console->vCancelamentoConfirmado);
+    EXPECT_EQ(coluna(992001, "situacao"), "A");
+}
+
+TEST_F(Cancelamento, DesfazerQueFalhaMantemAJanelaAberta) {
+    // A composed product: the boxes are moved by hand, item by item, and the undo only
+    // checks that none is left on the destination.
+    romaneio(1);
+    leitor(base, false);
+    // The order's item is a composed product whose boxes are of its component 99001.
+    base.exec(QStringLiteral("insert into orbex_ven.produto (sequencial_produto, codigo_produto, descricao_produto,"
+                             " romaneio_composicao) values (99003, 99003, 'KIT CHURRASCO', 1);"
+                             "update orbex_ven.item_pedido set sequencial_produto = 99003 where sequencial_item_pedido = 9900011"));
+    bool abertaAposSair = false;
+    QString aviso;
+    cancela(true, [&](TF_eDocCancelamento& d) {
+        seam.OnShowModal([](QWidget& w) {
+            auto& t = static_cast<TF_ExportacaoProdutosExpedidos&>(w);
+            EXPECT_TRUE(t.Edt_ItemOrigem->Enabled());
+            t.Edt_ItemOrigem->SetValue(99003);
+            t.Edt_ItemOrigemExit(nullptr);
+            t.Edt_ItemDestino->SetValue(99001);
+            t.Edt_ItemDestinoExit(nullptr);
+            t.btnTransfereTodos->click();
+            return int(ui::mrOk);
+        });
+        transfereParaNovoPedido(d);
+        EXPECT_TRUE(d.ckbRealizaTransferencia->Checked());
+        const size_t antes = seam.messages.size();
+        d.SpeedButton3->click();
+        abertaAposSair = d.Visible();
+        if (seam.messages.size() > antes) aviso = seam.messages.back().text;
+        // The boxes brought back by hand: now it closes.
+        base.exec(QStringLiteral("update orbex_ven.item_pedido_lote set sequencial_item_pedido = 9900011"));
+        d.SpeedButton3->click();
+        EXPECT_FALSE(d.Visible());
+    });
+    EXPECT_TRUE(abertaAposSair);
+    EXPECT_EQ(aviso, QStringLiteral("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra "
+                                    "serem transferidos para o Pedido de Destino! Por favor, clique novamente em "
+                                    "\"Transferência Expedição\" de todos os Pedidos de Destino"));
+    EXPECT_FALSE(console->vCancelamentoConfirmado);
+}
+
+TEST_F(Cancelamento, VariasNotasComLeitorPedemARecepcaoPorLinha) {
+    romaneio(2);
+    leitor(base, true);
+    base.exec(QString::fromUtf8(kExige));
+    bool grade = false;
+    cancela(true, [&](TF_eDocCancelamento& d) {
+        grade = d.pnlDocumentosItensLeitor->Visible() && !d.pnlRecepcaoFisica->Visible() && d.vVariosDocumentosComLeitor;
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        d.B_Sair->click();
+        db::Query& s = console->Q_NFeSelecionada;
+        for (s.First(); !s.Eof(); s.Next()) {
+            s.Edit();
+            s.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO"))
+                .SetAsInteger(s.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == 992001 ? 990201 : 990203);
+            s.Post();
+        }
+        d.B_Sair->click();
+    });
+    EXPECT_TRUE(grade);
+    EXPECT_TRUE(mensagens().contains(QStringLiteral(
+        "ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada para "
+        "Documento Nº 4001,\r e a mesma se encontra sem preenchimento! Por favor, verifique!")));
+    EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(id_nota_fiscal || ':' || id_recepcao_fisica, ','"
+                                         " order by id_nota_fiscal) from orbex_nfe.cancelar_nfe_chamada")).toString(),
+              "992001:990201,992002:990203");
+}
+
+TEST_F(Cancelamento, VariasNotasNovoFaturamentoTransferemLinhaALinha) {
+    romaneio(2);
+    leitor(base, true);
+    base.exec(QStringLiteral(
+        "insert into orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio) values (990103, 1, now());"
+        "insert into orbex_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, situacao)"
+        "  values (990103, 1, 26501, 990103, 'A');"
+        "insert into orbex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto)"
+        "  values (9901031, 990103, 99001)"));
+    bool gradeSoComNovo = false;
+    QStringList finalizadas;
+    cancela(true, [&](TF_eDocCancelamento& d) {
+        // Without the reception rule the grid is the answer of "Novo Faturamento" only.
+        gradeSoComNovo = !d.pnlDocumentosItensLeitor->Visible();
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        d.rdbNovoFaturamento->SetChecked(true);
+        gradeSoComNovo = gradeSoComNovo && d.pnlDocumentosItensLeitor->Visible() && d.vVariosDocumentosComLeitor &&
+                         d.colBotaoTransferencia->Visible() && !d.colRecepcaoFisica->Visible();
+        db::Query& s = console->Q_NFeSelecionada;
+        for (s.First(); !s.Eof(); s.Next()) {
+            s.Edit();
+            s.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"))
+                .SetAsInteger(s.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == 992001 ? 990101 : 990103);
+            s.Post();
+        }
+        // OK before the transfers stays open.
+        d.B_Sair->click();
+        for (s.First(); !s.Eof(); s.Next()) d.transferirLinha();
+        for (s.First(); !s.Eof(); s.Next())
+            finalizadas << s.FieldByName(QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO")).AsString();
+        d.B_Sair->click();
+    });
+    EXPECT_TRUE(gradeSoComNovo);
+    EXPECT_EQ(finalizadas, (QStringList{"1", "1"}));
+    EXPECT_TRUE(mensagens().contains(QStringLiteral(
+        "ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos "
+        "para o Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição.")));
+    EXPECT_EQ(caixasNoPedido(base, 990101), 3);
+    EXPECT_EQ(caixasNoPedido(base, 990103), 1);
+    // Each note's own destination reaches the package.
+    EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(id_nota_fiscal || ':' || motivo_cancelamento || ':'"
+                                         " || sequencia_pedido_destino, ',' order by id_nota_fiscal)"
+                                         " from orbex_nfe.cancelar_nfe_chamada")).toString(),
+              "992001:N:990101,992002:N:990103");
+}
+
+TEST_F(Cancelamento, SemAAbaDeRomaneioSoAJustificativa) {
+    romaneio(1);
+    leitor(base, false);
+    bool escondidos = false;
+    cancela(
+        true,
+        [&](TF_eDocCancelamento& d) {
+            escondidos = !d.pnlMotivoCancelamento->Visible() && !d.pnlRecepcaoFisica->Visible() &&
+                         !d.pnlPedidoDestino->Visible() && !d.pnlDocumentosItensLeitor->Visible();
+            confirma(d);
+        },
+        [](TF_eDoc& c) { c.TabSheetRomaneio->SetTabVisible(false); });
+    EXPECT_TRUE(escondidos);
+    EXPECT_TRUE(console->vCancelamentoConfirmado);
+    EXPECT_EQ(console->vMotivoCancelamentoNota, "D");
 }
 
 }  // namespace

@@ -78,3 +78,21 @@ BEGIN
    WHERE n.id_nota_fiscal = pkg_nota_fiscal__cancelar_nfe.id_nota_fiscal;
 END
 $$;
+
+-- GERAR_NFE(note's source, origin, flag): writes the note's NF-e again from its
+-- source document. The stand-in records the call in ORBEX_NFE.GERAR_NFE_CHAMADA.
+CREATE OR REPLACE PROCEDURE orbex_nfe.pkg_nota_fiscal__gerar_nfe(p_sequencial_nota numeric, p_origem varchar,
+                                                                p_parametro numeric)
+LANGUAGE sql AS $$
+  INSERT INTO orbex_nfe.gerar_nfe_chamada (rotina, codigo, origem, parametro)
+  VALUES ('GERAR_NFE', p_sequencial_nota, p_origem, p_parametro);
+$$;
+
+-- PKG_ITEM_NOTA.GERAR_ITEM_NFE(item, origin, flag): writes one item of the note again
+-- from its source item. The stand-in records the call as GERAR_NFE does.
+CREATE OR REPLACE PROCEDURE orbex_nfe.pkg_item_nota__gerar_item_nfe(p_item numeric, p_origem varchar,
+                                                                   p_parametro numeric)
+LANGUAGE sql AS $$
+  INSERT INTO orbex_nfe.gerar_nfe_chamada (rotina, codigo, origem, parametro)
+  VALUES ('GERAR_ITEM_NFE', p_item, p_origem, p_parametro);
+$$;

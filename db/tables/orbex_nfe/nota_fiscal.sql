@@ -172,3 +172,6 @@ ALTER TABLE orbex_nfe.nota_fiscal
 -- When Supplier Pay confirmed the cancellation of the note's billing (written by the
 -- service's side, never by the console).
 ALTER TABLE orbex_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS supplier_pay_data_cancelada timestamp(0);
+
+-- The origins of an incoming-invoice note carry three letters ("FEA", "FEM").
+ALTER TABLE orbex_nfe.nota_fiscal ALTER COLUMN origem TYPE varchar(3);

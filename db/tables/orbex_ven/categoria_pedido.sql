@@ -22,3 +22,6 @@ ALTER TABLE orbex_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS identificacao_perfil      varchar(60),
   ADD COLUMN IF NOT EXISTS sub_operacao              varchar(3),
   ADD COLUMN IF NOT EXISTS venda_exportacao_indireta numeric(1) DEFAULT 0;
+
+-- 1: the category's orders keep reception-consistency rows of their boxes.
+ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS gera_consistencia_entrada numeric(1) DEFAULT 0;

@@ -57,3 +57,10 @@ ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS codigo_instrucao_cance
 -- The series of the company's NFS-e (the voidings of the NFS-e list only this series).
 ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS serie_nfse varchar(3);
+
+-- The cancellation of a note shipped with the barcode reader: EXIGE_RECEPCAO_CANCELAMENTO
+-- 1 asks a closed physical reception for the reason "Desistência da Venda";
+-- REALIZA_RECEPCAO_AUTO 1: the reception is made automatically.
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS exige_recepcao_cancelamento numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS realiza_recepcao_auto       numeric(1) DEFAULT 0;

@@ -34,3 +34,6 @@ ALTER TABLE orbex_ven.pedido
   ADD COLUMN IF NOT EXISTS order_number_link         varchar(60),
   ADD COLUMN IF NOT EXISTS cartao_situacao           varchar(1),
   ADD COLUMN IF NOT EXISTS supplier_codigo_transacao varchar(60);
+
+-- The order's situation: 'A' approved, 'F' invoiced, 'C' cancelled.
+ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';

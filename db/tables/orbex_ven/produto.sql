@@ -15,3 +15,9 @@ CREATE TABLE orbex_ven.produto (
   marca                         varchar(30),
   peso_bruto                    numeric(15,3)
 );
+
+-- ROMANEIO_COMPOSICAO 1: the product ships as a composition (its boxes are of its
+-- components); CODIGO_MATERIAL: the product's material in the stock (ORBEX_MAT).
+ALTER TABLE orbex_ven.produto
+  ADD COLUMN IF NOT EXISTS romaneio_composicao numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS codigo_material     numeric(10);

@@ -21,3 +21,6 @@ ALTER TABLE orbex_ven.romaneio
   ADD COLUMN IF NOT EXISTS placa_reboque1             varchar(10),
   ADD COLUMN IF NOT EXISTS placa_reboque2             varchar(10),
   ADD COLUMN IF NOT EXISTS sequencial_romaneio_mestre numeric(12);
+
+-- EXPEDIDO 1: the shipping list's truck left with its boxes.
+ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS expedido numeric(1) DEFAULT 0;

@@ -312,7 +312,7 @@ void TF_eDoc::cancelarNFe(const QString& chave_acesso, double id_nota) {
         // 9.
         if (retorno.situacao == u"C") {
             base.Commit();
-            setarSituacaoNFeCancelada(id_nota, chave, retorno.protocoloCancelamento, retorno.dataCancelamento);
+            setarSituacaoNFeCancelada(id_nota, chave, retorno.protocoloCancelamento, retorno.dataCancelamento, true);
             cancelarFaturamentoSupplier(id_nota);
         } else {
             // The note stays in processing for the resolve.
@@ -405,7 +405,7 @@ void TF_eDoc::cancelarNFeBanco(double id_nota, const QDateTime& data_cancelament
 }
 
 void TF_eDoc::setarSituacaoNFeCancelada(double id_nota, const QString& chave, const QString& protocolo,
-                                        const QString& dataCancelamento) {
+                                        const QString& dataCancelamento, bool canceladaNoBanco) {
     db::Database& base = db::Data_Base();
     try {
         // 1. The note's row, also when the query holds another note's.
@@ -418,7 +418,9 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id_nota, const QString& chave, co
         const bool propria = !base.InTransaction();
         if (propria) base.StartTransaction();
         try {
-            cancelarNFeBanco(id_nota, Q_cancelamento.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
+            // The package undoes the note's stock and order links: once per cancellation.
+            if (!canceladaNoBanco)
+                cancelarNFeBanco(id_nota, Q_cancelamento.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
             db::StoredProc(base, QStringLiteral("orbex.pkg_rpl.enable_replication_mode")).ExecProc();
             db::Query q(base);
             q.SQL = {

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "src/boleto/U_EdocImpressaoBoleto.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/epec/U_eDocContingenciaEPEC.h"
 #include "src/frame/U_ORBEX.h"
 
 namespace {
@@ -219,8 +220,15 @@ void TF_eDoc::btnContingenciaClick(ui::TObject*) {
                        ui::MsgDlgType::Warning, ui::mbOK);
         return;
     }
-    // 3. The EPEC dialog is built with the EPEC watch.
-    faltaDesenvolver();
+    // 3.
+    auto* dialogo = ui::Create<TF_eDocContingenciaEPEC>(this);
+    try {
+        dialogo->ShowModal();
+    } catch (...) {
+        dialogo->Free();
+        throw;
+    }
+    dialogo->Free();
 }
 
 void TF_eDoc::PageControl1Change(ui::TObject*) {

@@ -1,0 +1,26 @@
+-- ORBEX_VEN.PKG_ITEM_PEDIDO_LOTE, as far as the shipped-box transfer calls it.
+--
+-- ATUALIZA_ITEM_PEDIDO(item): the item's shipped quantity and weight are the sums of
+-- its boxes (ITEM_PEDIDO_LOTE); an item without boxes is no longer shipped.
+CREATE OR REPLACE PROCEDURE orbex_ven.pkg_item_pedido_lote__atualiza_item_pedido(p_sequencial_item_pedido numeric)
+LANGUAGE sql AS $$
+  UPDATE orbex_ven.item_pedido i
+     SET quantidade_expedida = coalesce(c.quantidade, 0),
+         peso_expedido = coalesce(c.peso, 0),
+         expedido = CASE WHEN c.caixas > 0 THEN 1 ELSE 0 END
+    FROM (SELECT sum(l.quantidade) quantidade, sum(l.peso) peso, count(*) caixas
+            FROM orbex_ven.item_pedido_lote l WHERE l.sequencial_item_pedido = p_sequencial_item_pedido) c
+   WHERE i.sequencial_item_pedido = p_sequencial_item_pedido;
+$$;
+
+-- ATUALIZA_CONSIST_ITEM_RECEPCAO(box): the plant's package re-reads the reception
+-- consistency of the box's new order; the stand-in keeps no consistency beyond the
+-- rows that the transfer deletes itself, so it only checks that the box exists.
+CREATE OR REPLACE PROCEDURE orbex_ven.pkg_item_pedido_lote__atualiza_consist_item_recepcao(p_id_item_pedido_lote numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM orbex_ven.item_pedido_lote WHERE id_item_pedido_lote = p_id_item_pedido_lote) THEN
+    RAISE EXCEPTION 'Caixa % não encontrada', p_id_item_pedido_lote;
+  END IF;
+END
+$$;

@@ -1,0 +1,78 @@
+-- Items of a sales order: the product sold, the quantity and weight asked, and what
+-- the shipping read of it (EXPEDIDO 1, with the quantity and weight of its boxes,
+-- which ORBEX_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO recomputes).
+CREATE TABLE orbex_ven.item_pedido (
+  sequencial_item_pedido numeric(12)   NOT NULL PRIMARY KEY,
+  sequencial_pedido      numeric(12)   NOT NULL,
+  sequencial_produto     numeric(10)   NOT NULL,
+  quantidade             numeric(15,3) DEFAULT 0,
+  peso                   numeric(15,3) DEFAULT 0,
+  expedido               numeric(1)    DEFAULT 0,
+  quantidade_expedida    numeric(15,3) DEFAULT 0,
+  peso_expedido          numeric(15,3) DEFAULT 0
+);
+CREATE INDEX item_pedido_pedido ON orbex_ven.item_pedido (sequencial_pedido);
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_item_pedido;
+
+-- Shipped boxes: one box label with its product, weight, production date and
+-- quantity, hanging on one order item.
+CREATE TABLE orbex_ven.item_pedido_lote (
+  id_item_pedido_lote       numeric(12)   NOT NULL PRIMARY KEY,
+  sequencial_item_pedido    numeric(12)   NOT NULL,
+  id_lote                   numeric(12),
+  peso                      numeric(15,3) DEFAULT 0,
+  numero_caixa              varchar(40),
+  data_producao             timestamp(0),
+  sequencial_produto        numeric(10),
+  quantidade                numeric(15,3) DEFAULT 1,
+  data_movimentacao         timestamp(0),
+  peso_embalagem            numeric(15,3),
+  distribuido               numeric(1),
+  id_lote_validade          numeric(12),
+  id_item_prateleira        numeric(12),
+  codigo_almoxarifado       numeric(10),
+  sequencial_conta_corrente numeric(12),
+  data_devolucao            timestamp(0),
+  id_item_recepcao_produto  numeric(12),
+  id_item_saida_produto     numeric(12),
+  conta_corrente_cancelada  numeric(1),
+  liberado                  numeric(1),
+  usuario_criacao           varchar(30)
+);
+CREATE INDEX item_pedido_lote_item ON orbex_ven.item_pedido_lote (sequencial_item_pedido);
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_item_pedido_lote;
+
+-- Product groups of similar products: a product (SEQUENCIAL_PRODUTO) that may stand
+-- for another (PRODUTO_SUBSTITUIDO) on an order; such orders are shipped item by item.
+CREATE TABLE orbex_ven.grupo_produto (
+  id_grupo_produto    numeric(10) NOT NULL PRIMARY KEY,
+  sequencial_produto  numeric(10) NOT NULL,
+  produto_substituido numeric(10)
+);
+
+-- Compositions: a parent product made of child products (a box of a child fills an
+-- item of its parent).
+CREATE TABLE orbex_ven.composicao (
+  sequencial_produto       numeric(10) NOT NULL,
+  sequencial_produto_filho numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_produto, sequencial_produto_filho)
+);
+
+-- One row per box moved from one order to another (the shipped-box transfer).
+CREATE TABLE orbex_ven.controle_etiqueta (
+  id_controle_etiqueta     numeric(12) NOT NULL PRIMARY KEY,
+  numero_caixa             varchar(40),
+  sequencial_pedido_origem numeric(12),
+  sequencial_pedido_destino numeric(12),
+  data_transferencia       timestamp(0),
+  usuario_transferencia    varchar(30)
+);
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_controle_etiqueta;
+
+-- Reception-consistency rows of the boxes of an order whose category checks its
+-- reception (CATEGORIA_PEDIDO.GERA_CONSISTENCIA_ENTRADA 1).
+CREATE TABLE orbex_ven.consistencia_item_recepcao (
+  id_consistencia_item_recepcao numeric(12) NOT NULL PRIMARY KEY,
+  numero_caixa                  varchar(40),
+  sequencial_pedido             numeric(12)
+);

@@ -1,0 +1,21 @@
+-- Physical receptions: goods taken back into the plant, closed (DATA_ENCERRAMENTO)
+-- once counted. TIPO_RECEPCAO 'N' is a normal reception; SEQUENCIAL_NOTA_SAIDA the
+-- outgoing invoice whose goods came back.
+CREATE TABLE orbex_ven.recepcao_produto (
+  id_recepcao_produto   numeric(12) NOT NULL PRIMARY KEY,
+  numero_recepcao       numeric(12),
+  codigo_empresa        numeric(5),
+  tipo_recepcao         varchar(1) DEFAULT 'N',
+  data_recepcao         timestamp(0),
+  data_encerramento     timestamp(0),
+  sequencial_nota_saida numeric(12)
+);
+
+-- The products counted in a reception.
+CREATE TABLE orbex_ven.item_recepcao_produto (
+  id_item_recepcao_produto numeric(12)   NOT NULL PRIMARY KEY,
+  id_recepcao_produto      numeric(12)   NOT NULL,
+  sequencial_produto       numeric(10),
+  quantidade               numeric(15,3) DEFAULT 0,
+  peso                     numeric(15,3) DEFAULT 0
+);
