@@ -1,13 +1,13 @@
 -- Demo plant: the cancellation of shipping-list notes and the EPEC contingency list.
 --
--- Shipping list 98001 of company 1 (host's menu "e-Doc de um Romaneio", 98001) carries
+-- Shipping list 98401 of company 1 (host's menu "e-Doc de um Romaneio", 98401) carries
 -- three authorised NF-e of Supermercado Central that the demo's manager knows:
 --   18211  order 98101, shipped by hand: only the justification is asked
 --   18212  order 98102, shipped reading its three boxes with the barcode reader
 --   18213  order 98103, shipped with the reader too (two boxes)
 -- Company 1 asks a closed physical reception for the reason "Desistência da Venda":
 -- 98301 closed the goods of 18212, 98302 those of 18213. For "Novo Faturamento" the
--- orders 98201 and 98202 (approved, on shipping list 98002, not shipped, one item of the
+-- orders 98201 and 98202 (approved, on shipping list 98402, not shipped, one item of the
 -- same product, no boxes yet) take the boxes through "Transferir Expedição"; leaving the
 -- dialog with "Sair" moves them back. Ticking 18212 alone gives the single-note form,
 -- 18212 and 18213 together the grid of several notes.
@@ -18,14 +18,14 @@
 -- opens the EPEC list, whose "Transmitir" has the demo's manager authorise the note.
 
 INSERT INTO orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, numero_lacre, placa_veiculo)
-VALUES (98001, 1, current_date, 'LAC-98001', 'QWE-9A81'), (98002, 1, current_date, NULL, NULL);
+VALUES (98401, 1, current_date, 'LAC-98401', 'QWE-9A81'), (98402, 1, current_date, NULL, NULL);
 INSERT INTO orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, sequencial_categoria_pedido,
                               codigo_cliente, sequencial_romaneio, ordem_carregamento, situacao)
-VALUES (98101, 98101, 1, current_date, 26501, 26502, 98001, 1, 'F'),
-       (98102, 98102, 1, current_date, 26501, 26502, 98001, 2, 'F'),
-       (98103, 98103, 1, current_date, 26501, 26502, 98001, 3, 'F'),
-       (98201, 98201, 1, current_date, 26501, 26502, 98002, 1, 'A'),
-       (98202, 98202, 1, current_date, 26501, 26502, 98002, 2, 'A');
+VALUES (98101, 98101, 1, current_date, 26501, 26502, 98401, 1, 'F'),
+       (98102, 98102, 1, current_date, 26501, 26502, 98401, 2, 'F'),
+       (98103, 98103, 1, current_date, 26501, 26502, 98401, 3, 'F'),
+       (98201, 98201, 1, current_date, 26501, 26502, 98402, 1, 'A'),
+       (98202, 98202, 1, current_date, 26501, 26502, 98402, 2, 'A');
 INSERT INTO orbex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso, expedido,
                                    quantidade_expedida, peso_expedido)
 VALUES (9810101, 98101, 26501, 2, 40, 1, 2, 40), (9810201, 98102, 26501, 3, 61, 1, 3, 61),
@@ -49,7 +49,7 @@ SELECT 981000 + n, 1, 18210 + n, '1', 'NFE', 'A', 1, 850 * n, current_date, now(
 INSERT INTO orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
                                   codigo_cliente, sequencial_pedido, sequencial_romaneio, sequencial_categoria_pedido,
                                   id_nota_fiscal, origem, situacao)
-SELECT 98100 + n, 1, 18210 + n, '1', 'NFE', current_date, current_date, 26502, 98100 + n, 98001, 26501, 981000 + n, 'R', 'A'
+SELECT 98100 + n, 1, 18210 + n, '1', 'NFE', current_date, current_date, 26502, 98100 + n, 98401, 26501, 981000 + n, 'R', 'A'
   FROM generate_series(1, 3) n;
 INSERT INTO orbex_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade,
                                           valor_unitario, tipo_unidade_medida, peso, modo_embarque)

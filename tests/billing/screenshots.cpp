@@ -447,11 +447,11 @@ int main(int argc, char** argv) {
             F_eDoc->Free();
             F_eDoc = nullptr;
             ok = executa(host.get(), "insert into orbex.clausula_in (chave, numero) values (14, 990001);") && ok;
-            // Shipping list 98001: the cancellation dialog of one note shipped with the
+            // Shipping list 98401: the cancellation dialog of one note shipped with the
             // barcode reader (reason "Novo Faturamento", its destination order typed) and
             // of two such notes (the grid of receptions); left with Sair, nothing moves.
             ok = executa(host.get(), "delete from orbex.clausula_in where chave = 14;"
-                                     "insert into orbex.clausula_in (chave, numero) values (14, 98001);") &&
+                                     "insert into orbex.clausula_in (chave, numero) values (14, 98401);") &&
                  ok;
             const auto cancelamentoLeitor = [&](const QStringList& numeros, const QString& arquivo,
                                                 const std::function<void(TF_eDocCancelamento&)>& prepara) {
@@ -485,7 +485,7 @@ int main(int argc, char** argv) {
                 F_eDoc->gerenciarRomaneio();
                 F_eDoc->Free();
                 F_eDoc = nullptr;
-                ok = executa(host.get(), "insert into orbex.clausula_in (chave, numero) values (14, 98001);") && ok;
+                ok = executa(host.get(), "insert into orbex.clausula_in (chave, numero) values (14, 98401);") && ok;
             };
             cancelamentoLeitor({QStringLiteral("18212")}, QStringLiteral("edoc-cancelamento-leitor.png"),
                                [](TF_eDocCancelamento& d) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/data/Transaction.h"
 #include "src/frame/U_ORBEX.h"
