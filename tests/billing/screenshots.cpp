@@ -490,20 +490,20 @@ int main(int argc, char** argv) {
             cancelamentoLeitor({QStringLiteral("18212")}, QStringLiteral("edoc-cancelamento-leitor.png"),
                                [](TF_eDocCancelamento& d) {
                                    d.rdbNovoFaturamento->SetChecked(true);
-                                   d.edtPedidoDestino->SetText(QStringLiteral("98201"));
+                                   d.edtPedidoDestino->SetText(QStringLiteral("98431"));
                                    d.edtPedidoDestinoExit(nullptr);
                                });
             cancelamentoLeitor({QStringLiteral("18212"), QStringLiteral("18213")},
                                QStringLiteral("edoc-cancelamento-varias-notas.png"), [](TF_eDocCancelamento&) {});
-            // The shipped-box transfer from the invoiced order 98102 to 98201, both lists
+            // The shipped-box transfer from the invoiced order 98412 to 98431, both lists
             // loaded, as a cancellation opens it.
             seam.OnShowModal([&](QWidget& janela) {
                 auto& t = static_cast<TF_ExportacaoProdutosExpedidos&>(janela);
                 t.executandoCancelamentoNFe = true;
-                t.nedtPedOrigem->SetValue(98102);
+                t.nedtPedOrigem->SetValue(98412);
                 t.nedtPedOrigemExit(nullptr);
                 t.Edt_ItemOrigemExit(nullptr);
-                t.nedtPedDestino->SetValue(98201);
+                t.nedtPedDestino->SetValue(98431);
                 t.nedtPedDestinoExit(nullptr);
                 t.Edt_ItemDestinoExit(nullptr);
                 ui::ProcessMessages();

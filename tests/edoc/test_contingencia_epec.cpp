@@ -26,7 +26,7 @@ public:
         console = ui::Create<TF_eDoc>(nullptr);
         base.exec(QStringLiteral(
             // The demo's own EPEC note is not these tests'.
-            "update orbex_nfe.nota_fiscal set forma_emissao = 1, situacao = 'A' where id_nota_fiscal = 981011;"
+            "update orbex_nfe.nota_fiscal set forma_emissao = 1, situacao = 'A' where id_nota_fiscal = 984011;"
             "update orbex_nfe.parametros set ativa_controle_epec = 1, controle_epec_intervalo = 5 where codigo_empresa = 1;"
             "insert into orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio) values (990001, 1, now());"
             "insert into orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
