@@ -375,6 +375,24 @@ public:
                                TTipoConexao TipoConexao);
     // The coupon's document and batch.
     double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    void gerarTX2NFCe(TNFCe& nfce, ui::TRichEdit* mmFita);
+    void gerarItensTX2NFCe(QStringList& TX2, ui::TRichEdit* mmFita, double id_cupom);
+    void gerarPagamentosTX2NFCe(QStringList& TX2, double id_cupom);
+    // The coupon's lookups: company, order category and its intermediary, document
+    // model (empty without one), the technical note's date on the point-of-sale
+    // connection, the category's intermediary profile.
+    double retornaEmpresaCupom(double id_cupom);
+    double retornaCategoriaCupom(double id_cupom);
+    void retornaCNPJIntermediadorCategoria(double categoria, QString& cnpj);
+    QString modeloDocumentoCupom(double id_cupom);
+    QDateTime dataVigenciaNotaTecnicaFD(const QString& codigo, const QString& modelo, const QString& ambiente,
+                                        double versao, double empresa);
+    QString perfilCategoriaPDV(double categoria);
+    // The row writer over a query of the point-of-sale connection.
+    void adicionarCamposTX2FD(QStringList& TX2, const db::DataSet& Query);
+    // The environment text of the coupon's document: the label's, else the manager's
+    // NFC-e status, else "P".
+    QString ambienteNFCe();
     void incluirEmailTX2NFCe(QStringList& TX2, ui::TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio, double id_cupom);
     void gravarTX2NFCe(const TNFCe& nfce);
     // The log of the coupon routines, the answer stored on the coupon, the manager.

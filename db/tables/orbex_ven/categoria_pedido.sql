@@ -22,3 +22,6 @@ ALTER TABLE orbex_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS identificacao_perfil      varchar(60),
   ADD COLUMN IF NOT EXISTS sub_operacao              varchar(3),
   ADD COLUMN IF NOT EXISTS venda_exportacao_indireta numeric(1) DEFAULT 0;
+
+-- 1: the category's sales go through the intermediary (the point of sale's coupons).
+ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS utiliza_intermediador numeric(1);

@@ -27,3 +27,6 @@ CREATE TABLE IF NOT EXISTS orbex_ven.entidade (
   regime_especial numeric(1) DEFAULT 0
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_entidade;
+
+-- 1: an entity that does not pay ICMS (its documents declare it so).
+ALTER TABLE orbex_ven.entidade ADD COLUMN IF NOT EXISTS nao_contribuinte_icms numeric(1) DEFAULT 0;
