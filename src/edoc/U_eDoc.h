@@ -400,6 +400,44 @@ public:
     void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
     void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
     bool verificarManagerAtivoNFCe();
+    // Sending, resending, consulting and resolving a coupon's document. The tape may be
+    // absent; the chosen emission decides contingency.
+    bool EnviarNFCe(double idCupom, ui::TRichEdit* mmFita, const edoc::TFormaEmissao& FormaEmissaoSelecionada,
+                    TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarNFCe(double idCupom, ui::TRichEdit* mmFita, const edoc::TFormaEmissao& FormaEmissaoSelecionada,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
+    QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, ui::TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    edoc::TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, ui::TRichEdit* mmFita,
+                                        TTipoEnvioNFCe TipoEnvio);
+    // Whether the last failed send or resolve was the manager's stand-by.
+    bool exceptionStandBy = false;
+    // The contingency adjustment of a consult answer and the name of a coupon situation.
+    edoc::TRetornoManager ajustarRetornoContingenciaNFCe(const QString& retorno, const QString& modo, int nfe,
+                                                         double id);
+    void retornaDescricaoSituacaoNFCe(const QString& situacao, QString& descricao);
+    // The cancellation mark of a coupon, without a commit of its own (a cancellation
+    // commits or rolls it back).
+    void marcarCupomCancelado(double id_cupom, const QString& data, const QString& motivo, const QString& usuario);
+    // Cancelling (its own transaction on the point-of-sale connection), discarding,
+    // voiding, printing, e-mailing and fetching the XML of a coupon's document.
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, ui::TRichEdit* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void DescartarNFCe(double id_cupom, const QString& chave_Acesso, ui::TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    edoc::TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
+                                         const QString& motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+    void ImprimirNFCe(const QString& chave_acesso, ui::TRichEdit* mmFita);
+    void PreviewNFCe(const QString& chave_acesso, ui::TRichEdit* mmFita);
+    QString ImprimirNFe_NFCeManagerEdoc(const QString& ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                        const QString& TipoImpressao);
+    void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, ui::TRichEdit* mmFita,
+                         TTipoEnvioNFCe TipoEnvio);
+    void RecuperarXMLNFCe(const QString& chave_acesso, ui::TRichEdit* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+    // The server's date and time on the point-of-sale connection: fDataServidor turns a
+    // failure into its own message, ServerDate lets it through.
+    QDateTime fDataServidor();
+    QDateTime ServerDate();
+    // The session's private folder for the files of the coupon routines.
+    QString GetNomeDiretorioTemp();
     // The session the point-of-sale statements of a connection kind run on.
     db::Database& conexaoPDV(TTipoConexao tipo);
     TTipoConexao tipoConexaoPDV() const { return FtipoConexao; }
@@ -501,6 +539,21 @@ private:
     TOrigemEnvio_Log fOrigemEnvioNota = TOrigemEnvio_Log::oePDV;
     int empresaPDV_ = 0;
     double sequencialPDV_ = 0;
+    // The coupon routines' steps.
+    edoc::TRetornoManager enviarLoteNFCe(double idCupom, ui::TRichEdit* mmFita, const edoc::TFormaEmissao& forma,
+                                         TTipoEnvioNFCe tipo);
+    edoc::TRetornoManager consultarChaveNFCe(const QString& chave, TTipoEnvioNFCe tipo, double idCupom);
+    edoc::TRetornoManager interpretarRetornoNFCe(const QString& retorno, double idCupom);
+    void aplicarSituacaoNFCe(const edoc::TRetornoManager& retorno, ui::TRichEdit* mmFita, TTipoEnvioNFCe tipo);
+    void setarNFCeAutorizada(const edoc::TRetornoManager& retorno);
+    void setarNFCeDenegada(double idCupom);
+    void setarNFCeDigitacao(double idCupom);
+    void setarNFCeProcessamento(double idCupom);
+    bool validarEnvioNFCe(const QString& situacao, const QString& acao, const edoc::TFormaEmissao& forma);
+    QString resolverChaveNFCe(const QString& chave, TTipoEnvioNFCe tipo);
+    void atualizarDataEmissaoNFCe(double idCupom);
+    // The colour and weight of the next lines of a tape (none: nothing).
+    void corFitaPDV(ui::TRichEdit* mmFita, ui::TColor cor);
     // One line of a caller's tape (none: nothing), three blanks before the text.
     void escreverFitaPDV(ui::TRichEdit* mmFita, const QString& texto, ui::TColor cor = ui::clBlack);
     void abrirParametrosPDV();

@@ -13,8 +13,6 @@
 
 namespace edoc {
 
-namespace {
-
 // The text up to the next delimiter, dropped with it; without a delimiter the token
 // is empty and the line stays (the manager's shorter lines).
 QString proximoToken(QString& linha, const QString& delimitador) {
@@ -37,6 +35,8 @@ QString tokenOuResto(QString& linha, const QString& delimitador) {
     linha.remove(0, pos + delimitador.size());
     return token;
 }
+
+namespace {
 
 QString mascaraCookie(const QString& linha) {
     const qsizetype senha = linha.indexOf(QStringLiteral("&senha="));

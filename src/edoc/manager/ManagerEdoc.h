@@ -64,6 +64,12 @@ QString UrlEncodeText(const QString& texto);
 void validaException(const QString& retorno, const QString& delimitador);
 bool validaExceptionSemRetornarExcecao(const QString& retorno);
 
+// The fields of a reply line: the text up to the next delimiter, dropped with it
+// (without a delimiter the token is empty and the line stays); for the last fields,
+// without a delimiter the rest of the line.
+QString proximoToken(QString& linha, const QString& delimitador);
+QString tokenOuResto(QString& linha, const QString& delimitador);
+
 
 // Splits one consult reply line into `retorno` and maps the manager's situation word to
 // the console's code; `descricaoSituacao` names a code (the database's description).
