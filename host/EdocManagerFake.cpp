@@ -590,7 +590,7 @@ Resposta FakeEdocManager::cancela(const Pedido& pedido) {
 // Called with the mutex held.
 QString FakeEdocManager::linhasConsulta(const std::multimap<QString, QString>& p) const {
     // "chave=KEY and situacao=WORD" also asks the document's situation.
-    QString filtro = valorDe(p, "filtro");
+    QString filtro = valorDe(p, "filtro").replace(QStringLiteral("+and+"), QStringLiteral(" and "), Qt::CaseInsensitive);
     QString situacaoFiltro;
     const qsizetype e = filtro.indexOf(QStringLiteral(" and situacao="), 0, Qt::CaseInsensitive);
     if (e >= 0) {

@@ -355,7 +355,7 @@ void TF_eDoc::RecuperarXMLNFCe(const QString& chave_acesso, ui::TRichEdit* mmFit
         IdHTTP1.Get(edoc::endpoint::raiz(familiaDoCupom(TipoEnvio)) + QStringLiteral("/consulta?&Campos=xmldestinatario&Visao=") +
                     (TipoEnvio == TTipoEnvioNFCe::teNFCE ? QStringLiteral("TspdNFCe") : QStringLiteral("TspdNFe")) +
                     QStringLiteral("&Filtro=chave=") + edoc::endpoint::valor(chave) +
-                    QStringLiteral("+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle desc"));
+                    QStringLiteral("+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle%20desc"));
     edoc::validaException(resposta, delimitador_);
     const QString xml = edoc::pdv::limparXMLRetornoSefaz(resposta);
     // 4. The key names the file only through the safe base name.

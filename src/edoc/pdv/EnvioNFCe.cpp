@@ -355,7 +355,7 @@ edoc::TRetornoManager TF_eDoc::enviarLoteNFCe(double idCupom, ui::TRichEdit* mmF
         const QString consulta = IdHTTP1.Get(edoc::endpoint::raiz(familia) + QStringLiteral("/consulta?&") +
                                              kCamposConsulta + QStringLiteral("&Visao=") + visaoCupom(tipo) +
                                              QStringLiteral("&Filtro=chave=") + edoc::endpoint::valor(cupom.chave) +
-                                             QStringLiteral("&Ordem=handle desc"));
+                                             QStringLiteral("&Ordem=handle%20desc"));
         // 7.
         QString resto = consulta;
         edoc::proximoToken(resto, delimitador_);
