@@ -432,6 +432,13 @@ public:
     void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, ui::TRichEdit* mmFita,
                          TTipoEnvioNFCe TipoEnvio);
     void RecuperarXMLNFCe(const QString& chave_acesso, ui::TRichEdit* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+    // The CF-e SAT of a coupon through the point of sale's SAT instance.
+    edoc::TRetornoManager EnviarCFeSAT(double id_Cupom, ui::TRichEdit* mmFita,
+                                       const edoc::TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarCFe(double idCupom, ui::TRichEdit* mmFita, const edoc::TFormaEmissao& FormaEmissaoSelecionada,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, ui::TRichEdit* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
     // The server's date and time on the point-of-sale connection: fDataServidor turns a
     // failure into its own message, ServerDate lets it through.
     QDateTime fDataServidor();
@@ -552,6 +559,12 @@ private:
     bool validarEnvioNFCe(const QString& situacao, const QString& acao, const edoc::TFormaEmissao& forma);
     QString resolverChaveNFCe(const QString& chave, TTipoEnvioNFCe tipo);
     void atualizarDataEmissaoNFCe(double idCupom);
+    // A coupon's cancellation: the mark inside a transaction of the point-of-sale
+    // connection, `solicitar` asks for it (the key's situation "C" confirms), the
+    // protocol written when asked, committed or rolled back.
+    void cancelarCupomPDV(double id_Cupom, const QString& Justificativa, ui::TRichEdit* mmFita, const QString& UserName,
+                          const QString& palavra, const QString& avisoSituacao,
+                          const std::function<edoc::TRetornoManager(const QString&)>& solicitar, bool gravarProtocolo);
     // The colour and weight of the next lines of a tape (none: nothing).
     void corFitaPDV(ui::TRichEdit* mmFita, ui::TColor cor);
     // One line of a caller's tape (none: nothing), three blanks before the text.

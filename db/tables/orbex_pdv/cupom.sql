@@ -10,7 +10,7 @@ CREATE TABLE orbex_pdv.cupom (
   sequencial_pdv                numeric(5)   NOT NULL,
   numero_cupom                  numeric(9),
   serie                         numeric(3),
-  serie_nfe                     numeric(3),
+  serie_nfe                     numeric(9),   -- the NF-e series, or the SAT device's of a CF-e
   numero_documento              numeric(9),
   tipo_nota                     varchar(4)   DEFAULT 'NFCE',
   chave_acesso                  varchar(44),

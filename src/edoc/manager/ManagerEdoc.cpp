@@ -273,6 +273,11 @@ QString ClienteManager::PostTexto(const QString& caminho, const std::vector<std:
     return envia("POST", caminho, UrlEncodeText(linhas.join(QStringLiteral("\r\n"))).toStdString());
 }
 
+QString ClienteManager::PostConteudo(const QString& caminho, const QString& texto) {
+    formulario_ = true;
+    return envia("POST", caminho, UrlEncodeText(texto).toStdString());
+}
+
 QString BaixarArquivoManager(const QString& endereco, const QString& nome, const ClienteManager& cliente) {
     const QUrl url(endereco.trimmed());
     const QString esquema = url.scheme().toLower();

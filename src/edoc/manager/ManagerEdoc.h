@@ -123,6 +123,8 @@ public:
     QString PostCampos(const QString& caminho, const std::vector<std::pair<QString, QString>>& campos);
     // Whole-text style: the lines joined by CR LF, the whole text encoded once.
     QString PostTexto(const QString& caminho, const std::vector<std::pair<QString, QString>>& campos);
+    // A text of its own lines (the SAT's TX2), encoded once as the form's content.
+    QString PostConteudo(const QString& caminho, const QString& texto);
 
     // The time-outs (ORBEX_EDOC_TEMPO_CONEXAO / ORBEX_EDOC_TEMPO_TOTAL or [edoc]
     // tempo_conexao / tempo_total of the installation's file; 15 s and 60 s).

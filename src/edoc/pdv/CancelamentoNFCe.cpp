@@ -92,13 +92,38 @@ void TF_eDoc::marcarCupomCancelado(double id_cupom, const QString& data, const Q
 
 void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa,
                            ui::TRichEdit* mmFita, const QString& UserName, TTipoEnvioNFCe TipoEnvio) {
-    const QString palavra = palavraDoCupom(TipoEnvio);
+    cancelarCupomPDV(id_Cupom, Justificativa, mmFita, UserName, palavraDoCupom(TipoEnvio),
+                     QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na "
+                                    "situação \"Autorizada\"!"),
+                     [&](const QString& chave) {
+                         // Every value of the request is encoded.
+                         if (!Q_Parametros_NFCe_DBE || !Q_Parametros_NFCe_DBE->Active()) abrirParametrosPDV();
+                         const QString resposta = IdHTTP1.PostCampos(
+                             edoc::endpoint::cancela(familiaDoCupom(TipoEnvio)),
+                             {{QStringLiteral("ChaveNota"), chave},
+                              {QStringLiteral("Justificativa"), Justificativa},
+                              {QStringLiteral("CNPJ"), Q_Parametros_NFCe_DBE->FieldByName(QStringLiteral("CNPJ")).AsString()},
+                              {QStringLiteral("Grupo"),
+                               Q_Parametros_NFCe_DBE->FieldByName(QStringLiteral("EDOC_GRUPO")).AsString()}});
+                         edoc::validaException(resposta, delimitador_);
+                         const edoc::TRetornoManager pedido = lerProtocoloCodigoTexto(resposta, delimitador_);
+                         // The manager's situation of the key decides; its description is the request's.
+                         edoc::TRetornoManager r = consultarChaveNFCe(chave_Acesso, TipoEnvio, id_Cupom);
+                         r.descricaoRetorno = pedido.descricaoRetorno;
+                         if (r.protocoloCancelamento.isEmpty()) r.protocoloCancelamento = pedido.protocolo;
+                         return r;
+                     },
+                     true);
+}
+
+void TF_eDoc::cancelarCupomPDV(double id_Cupom, const QString& Justificativa, ui::TRichEdit* mmFita,
+                               const QString& UserName, const QString& palavra, const QString& avisoSituacao,
+                               const std::function<edoc::TRetornoManager(const QString&)>& solicitar,
+                               bool gravarProtocolo) {
     // 1.
     RegistrarLogNFCe(kTracosCupom, mmFita, id_Cupom);
     RegistrarLogNFCe(QStringLiteral("Cancelando ") + palavra + QStringLiteral("..."), mmFita, id_Cupom);
     db::Database& conexao = ConexaoPDV();
-    const QString avisoSituacao = QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor "
-                                                 "eletrônica na situação \"Autorizada\"!");
     // 2.
     db::Query cupom(conexao);
     cupom.Name = QStringLiteral("Q_Cancelamento_NFCe");
@@ -136,42 +161,30 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
             // 4.2
             marcarCupomCancelado(id_Cupom, fDataServidor().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), Justificativa,
                                  UserName);
-            // 4.3 Every value of the request is encoded.
-            Q_Parametros_NFCe_DBE->Active() || (abrirParametrosPDV(), true);
-            const QString resposta = IdHTTP1.PostCampos(
-                edoc::endpoint::cancela(familiaDoCupom(TipoEnvio)),
-                {{QStringLiteral("ChaveNota"), chave},
-                 {QStringLiteral("Justificativa"), Justificativa},
-                 {QStringLiteral("CNPJ"), Q_Parametros_NFCe_DBE->FieldByName(QStringLiteral("CNPJ")).AsString()},
-                 {QStringLiteral("Grupo"), Q_Parametros_NFCe_DBE->FieldByName(QStringLiteral("EDOC_GRUPO")).AsString()}});
-            edoc::validaException(resposta, delimitador_);
-            edoc::TRetornoManager r = lerProtocoloCodigoTexto(resposta, delimitador_);
-            r.protocoloCancelamento = r.protocolo;
-            r.protocolo.clear();
-            // 4.4
-            const QString descricao = r.descricaoRetorno;
-            if (TipoEnvio == TTipoEnvioNFCe::teNFCE || TipoEnvio == TTipoEnvioNFCe::TeNFE)
-                r = consultarChaveNFCe(chave_Acesso, TipoEnvio, id_Cupom);
+            // 4.3 and 4.4
+            const edoc::TRetornoManager r = solicitar(chave);
             // 4.5
             if (r.situacao != u"C") {
                 corFitaPDV(mmFita, ui::clRed);
-                RegistrarLogNFCe(descricao, mmFita, id_Cupom);
+                RegistrarLogNFCe(r.descricaoRetorno, mmFita, id_Cupom);
                 conexao.Rollback();
             } else {
-                try {
-                    db::Query protocolo(conexao);
-                    protocolo.SQL = {QStringLiteral("UPDATE ORBEX_PDV.CUPOM SET CANCELAMENTO_PROTOCOLO = :protocolo"),
-                                     QStringLiteral(" WHERE ID_CUPOM = :id_cupom")};
-                    protocolo.ParamByName(QStringLiteral("protocolo")).SetAsString(r.protocoloCancelamento);
-                    protocolo.ParamByName(QStringLiteral("id_cupom")).SetAsFloat(id_Cupom);
-                    protocolo.ExecSQL();
-                } catch (const db::EAbort&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    throw std::runtime_error((QStringLiteral("Ocorreu o seguinte erro ao atualizar no banco de dados o XML "
-                                                             "de cancelamento: ") +
-                                              QString::fromUtf8(e.what()))
-                                                 .toStdString());
+                if (gravarProtocolo) {
+                    try {
+                        db::Query protocolo(conexao);
+                        protocolo.SQL = {QStringLiteral("UPDATE ORBEX_PDV.CUPOM SET CANCELAMENTO_PROTOCOLO = :protocolo"),
+                                         QStringLiteral(" WHERE ID_CUPOM = :id_cupom")};
+                        protocolo.ParamByName(QStringLiteral("protocolo")).SetAsString(r.protocoloCancelamento);
+                        protocolo.ParamByName(QStringLiteral("id_cupom")).SetAsFloat(id_Cupom);
+                        protocolo.ExecSQL();
+                    } catch (const db::EAbort&) {
+                        throw;
+                    } catch (const std::exception& e) {
+                        throw std::runtime_error((QStringLiteral("Ocorreu o seguinte erro ao atualizar no banco de dados o "
+                                                                 "XML de cancelamento: ") +
+                                                  QString::fromUtf8(e.what()))
+                                                     .toStdString());
+                    }
                 }
                 corFitaPDV(mmFita, ui::clGreen);
                 RegistrarLogNFCe(QStringLiteral("   Evento Registrado e Vinculado a ") + palavra + QStringLiteral("!"),

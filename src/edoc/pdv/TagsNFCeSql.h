@@ -25,4 +25,11 @@ QStringList pagamentos();
 // The intermediary (:ENVIOU_B25C, :CNPJ_INTERMED, :ID_PERFIL).
 QStringList intermediador();
 
+// The CF-e SAT of a coupon (:P_ID_CUPOM): its SAT parameters, the header, the items in
+// their insertion order and the payments. Every column before "FIM" is a field.
+QStringList satParametros();
+QStringList satCabecalho();
+QStringList satItens();
+QStringList satPagamentos();
+
 }  // namespace tagsnfce
