@@ -567,6 +567,8 @@ private:
                           const std::function<edoc::TRetornoManager(const QString&)>& solicitar, bool gravarProtocolo);
     // The colour and weight of the next lines of a tape (none: nothing).
     void corFitaPDV(ui::TRichEdit* mmFita, ui::TColor cor);
+    // One log line in red or green bold; the tape goes back to black normal after it.
+    void registrarLinhaCorNFCe(const QString& texto, ui::TRichEdit* mmFita, double idCupom, ui::TColor cor);
     // One line of a caller's tape (none: nothing), three blanks before the text.
     void escreverFitaPDV(ui::TRichEdit* mmFita, const QString& texto, ui::TColor cor = ui::clBlack);
     void abrirParametrosPDV();

@@ -42,14 +42,11 @@ edoc::TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, ui::TRichEdit* mmFi
         RegistrarLogNFCe(QStringLiteral("   Processando retorno do SAT..."), mmFita, id_Cupom);
         // 5.
         if (r.situacao == u"A") {
-            corFitaPDV(mmFita, ui::clGreen);
-            RegistrarLogNFCe(QStringLiteral("   Autorizado o uso da CFe"), mmFita, id_Cupom);
+            registrarLinhaCorNFCe(QStringLiteral("   Autorizado o uso da CFe"), mmFita, id_Cupom, ui::clGreen);
         } else if (FormaEmissaoSelecionada.codigo == 1 || (r.situacao != u"R" && r.situacao != u"C")) {
-            corFitaPDV(mmFita, ui::clRed);
-            RegistrarLogNFCe(r.descricaoRetorno, mmFita, id_Cupom);
+            registrarLinhaCorNFCe(r.descricaoRetorno, mmFita, id_Cupom, ui::clRed);
         } else {
-            corFitaPDV(mmFita, ui::clGreen);
-            RegistrarLogNFCe(r.descricaoRetorno, mmFita, id_Cupom);
+            registrarLinhaCorNFCe(r.descricaoRetorno, mmFita, id_Cupom, ui::clGreen);
         }
         corFitaPDV(mmFita, ui::clBlack);
     } catch (const db::EAbort&) {
@@ -57,8 +54,7 @@ edoc::TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, ui::TRichEdit* mmFi
     } catch (const std::exception& e) {
         // 6.
         const QString mensagem = QString::fromUtf8(e.what());
-        corFitaPDV(mmFita, ui::clRed);
-        RegistrarLogNFCe(mensagem, mmFita, id_Cupom);
+        registrarLinhaCorNFCe(mensagem, mmFita, id_Cupom, ui::clRed);
         r.descricaoRetorno = mensagem;
     }
     // 7.
@@ -106,9 +102,7 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const QString&, const QString& Justif
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        corFitaPDV(mmFita, ui::clRed);
-        RegistrarLogNFCe(QString::fromUtf8(e.what()), mmFita, id_Cupom);
-        corFitaPDV(mmFita, ui::clBlack);
+        registrarLinhaCorNFCe(QString::fromUtf8(e.what()), mmFita, id_Cupom, ui::clRed);
         return;
     }
     cancelarCupomPDV(id_Cupom, Justificativa, mmFita, UserName, QStringLiteral("CFe"),

@@ -165,8 +165,7 @@ void TF_eDoc::cancelarCupomPDV(double id_Cupom, const QString& Justificativa, ui
             const edoc::TRetornoManager r = solicitar(chave);
             // 4.5
             if (r.situacao != u"C") {
-                corFitaPDV(mmFita, ui::clRed);
-                RegistrarLogNFCe(r.descricaoRetorno, mmFita, id_Cupom);
+                registrarLinhaCorNFCe(r.descricaoRetorno, mmFita, id_Cupom, ui::clRed);
                 conexao.Rollback();
             } else {
                 if (gravarProtocolo) {
@@ -200,9 +199,7 @@ void TF_eDoc::cancelarCupomPDV(double id_Cupom, const QString& Justificativa, ui
             ui::MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + mensagem,
                            ui::MsgDlgType::Error, ui::mbOK);
             if (conexao.InTransaction()) conexao.Rollback();
-            corFitaPDV(mmFita, ui::clRed);
-            RegistrarLogNFCe(mensagem, mmFita, id_Cupom);
-            corFitaPDV(mmFita, ui::clBlack);
+            registrarLinhaCorNFCe(mensagem, mmFita, id_Cupom, ui::clRed);
             db::Abort();
         }
     }

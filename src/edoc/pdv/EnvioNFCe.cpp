@@ -89,6 +89,12 @@ void TF_eDoc::corFitaPDV(ui::TRichEdit* mmFita, ui::TColor cor) {
     mmFita->SetSelStyle(cor == ui::clBlack ? ui::TFontStyles{0} : ui::TFontStyles{ui::fsBold});
 }
 
+void TF_eDoc::registrarLinhaCorNFCe(const QString& texto, ui::TRichEdit* mmFita, double idCupom, ui::TColor cor) {
+    corFitaPDV(mmFita, cor);
+    RegistrarLogNFCe(texto, mmFita, idCupom);
+    corFitaPDV(mmFita, ui::clBlack);
+}
+
 // ---- The manager's answer ------------------------------------------------------------------
 
 edoc::TRetornoManager TF_eDoc::interpretarRetornoNFCe(const QString& retorno, double idCupom) {
@@ -373,16 +379,13 @@ edoc::TRetornoManager TF_eDoc::enviarLoteNFCe(double idCupom, ui::TRichEdit* mmF
         const bool contingenciaAceita =
             forma.codigo != 1 && (r.situacao == u"R" || r.situacao == u"ENVIADA" || r.situacao == u"REGISTRADA");
         if (r.situacao == u"A") {
-            corFitaPDV(mmFita, ui::clGreen);
-            RegistrarLogNFCe(QStringLiteral("   Autorizado o uso da ") + palavra, mmFita, idCupom);
+            registrarLinhaCorNFCe(QStringLiteral("   Autorizado o uso da ") + palavra, mmFita, idCupom, ui::clGreen);
             ImprimirNFe_NFCeManagerEdoc(QString::number(idCupom, 'f', 0), r.chaveAcesso, tipo, QStringLiteral("I"));
         } else if (contingenciaAceita) {
-            corFitaPDV(mmFita, ui::clGreen);
-            RegistrarLogNFCe(r.descricaoRetorno, mmFita, idCupom);
+            registrarLinhaCorNFCe(r.descricaoRetorno, mmFita, idCupom, ui::clGreen);
             ImprimirNFe_NFCeManagerEdoc(QString::number(idCupom, 'f', 0), r.chaveAcesso, tipo, QStringLiteral("I"));
         } else {
-            corFitaPDV(mmFita, ui::clRed);
-            RegistrarLogNFCe(r.descricaoRetorno, mmFita, idCupom);
+            registrarLinhaCorNFCe(r.descricaoRetorno, mmFita, idCupom, ui::clRed);
         }
         corFitaPDV(mmFita, ui::clBlack);
     } catch (const db::EAbort&) {
@@ -390,8 +393,7 @@ edoc::TRetornoManager TF_eDoc::enviarLoteNFCe(double idCupom, ui::TRichEdit* mmF
     } catch (const std::exception& e) {
         // 12.
         const QString mensagem = QString::fromUtf8(e.what());
-        corFitaPDV(mmFita, ui::clRed);
-        RegistrarLogNFCe(mensagem, mmFita, idCupom);
+        registrarLinhaCorNFCe(mensagem, mmFita, idCupom, ui::clRed);
         exceptionStandBy = contem(mensagem, "EspdManNFCeStandByException");
         falha = mensagem;
         r.descricaoRetorno = mensagem;
