@@ -22,6 +22,15 @@ void prepararTagsCupom(db::Query& q, const QStringList& sql, const char* nome) {
     q.SQL = sql;
 }
 
+// The first column of the first row of a lookup by one key; empty without a row.
+QString primeiroValorCupom(db::Database& conexao, const QString& sql, double chave) {
+    db::Query q(conexao);
+    q.SQL = {sql};
+    q.ParamByName(QStringLiteral("CHAVE")).SetAsFloat(chave);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
 // Each row of a payment query between its opening and closing lines.
 void escreverParteCupom(QStringList& TX2, db::Query& q, const QString& grupo) {
     for (q.First(); !q.Eof(); q.Next()) {
@@ -36,48 +45,39 @@ void escreverParteCupom(QStringList& TX2, db::Query& q, const QString& grupo) {
 // ---- Lookups ----------------------------------------------------------------------------------
 
 double TF_eDoc::retornaEmpresaCupom(double id_cupom) {
-    db::Query q(ConexaoPDV());
-    q.SQL = {QStringLiteral("SELECT CODIGO_EMPRESA FROM ORBEX_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM")};
-    q.ParamByName(QStringLiteral("ID_CUPOM")).SetAsFloat(id_cupom);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    return primeiroValorCupom(ConexaoPDV(), QStringLiteral("SELECT CODIGO_EMPRESA FROM ORBEX_PDV.CUPOM WHERE ID_CUPOM = :CHAVE"),
+                              id_cupom)
+        .toDouble();
 }
 
 double TF_eDoc::retornaCategoriaCupom(double id_cupom) {
-    db::Query q(db::Data_Base());
-    q.SQL = {QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM ORBEX_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM")};
-    q.ParamByName(QStringLiteral("ID_CUPOM")).SetAsFloat(id_cupom);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    return primeiroValorCupom(db::Data_Base(),
+                              QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM ORBEX_PDV.CUPOM WHERE ID_CUPOM = :CHAVE"),
+                              id_cupom)
+        .toDouble();
 }
 
 void TF_eDoc::retornaCNPJIntermediadorCategoria(double categoria, QString& cnpj) {
-    cnpj.clear();
-    db::Query q(db::Data_Base());
-    q.SQL = {QStringLiteral("SELECT CNPJ_INTERMEDIADOR FROM ORBEX_PDV.CATEGORIA_PEDIDO"),
-             QStringLiteral(" WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA")};
-    q.ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(categoria);
-    q.Open();
-    if (!q.IsEmpty()) cnpj = q.Fields(0).AsString();
+    cnpj = primeiroValorCupom(db::Data_Base(),
+                              QStringLiteral("SELECT CNPJ_INTERMEDIADOR FROM ORBEX_PDV.CATEGORIA_PEDIDO"
+                                             " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CHAVE"),
+                              categoria);
 }
 
 QString TF_eDoc::perfilCategoriaPDV(double categoria) {
-    db::Query q(db::Data_Base());
-    q.SQL = {QStringLiteral("SELECT IDENTIFICACAO_PERFIL FROM ORBEX_PDV.CATEGORIA_PEDIDO"),
-             QStringLiteral(" WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA")};
-    q.ParamByName(QStringLiteral("CATEGORIA")).SetAsFloat(categoria);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    return primeiroValorCupom(db::Data_Base(),
+                              QStringLiteral("SELECT IDENTIFICACAO_PERFIL FROM ORBEX_PDV.CATEGORIA_PEDIDO"
+                                             " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CHAVE"),
+                              categoria);
 }
 
 QString TF_eDoc::modeloDocumentoCupom(double id_cupom) {
-    db::Query q(ConexaoPDV());
-    q.SQL = {QStringLiteral("SELECT M.CODIGO FROM ORBEX_PDV.CUPOM C"),
-             QStringLiteral("  JOIN ORBEX_PDV.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD"),
-             QStringLiteral(" WHERE C.ID_CUPOM = :ID_CUPOM")};
-    q.ParamByName(QStringLiteral("ID_CUPOM")).SetAsFloat(id_cupom);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    return primeiroValorCupom(ConexaoPDV(),
+                              QStringLiteral("SELECT M.CODIGO FROM ORBEX_PDV.CUPOM C"
+                                             "  JOIN ORBEX_PDV.MODELO_DOCUMENTO_EFD M"
+                                             "    ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD"
+                                             " WHERE C.ID_CUPOM = :CHAVE"),
+                              id_cupom);
 }
 
 QDateTime TF_eDoc::dataVigenciaNotaTecnicaFD(const QString& codigo, const QString& modelo, const QString& ambiente,

@@ -83,31 +83,37 @@ struct FormaSatDoConstrutor {
 
 }  // namespace
 
+QString TSAT::valorSat(const db::Query& q, const char* campo) {
+    return q.IsEmpty() ? QString() : q.FieldByName(QString::fromLatin1(campo)).AsString().trimmed();
+}
+
+void TSAT::lerPontoDeVenda(db::Query& q, const QString& parametro, double valor) {
+    q.Close();
+    q.ParamByName(parametro).SetAsFloat(valor);
+    q.Open();
+    FPortaSat = valorSat(q, "SAT_PORTA");
+    FIpSat = valorSat(q, "SAT_IP");
+    FSequencialPDV = valorSat(q, "SEQUENCIAL_PDV").toDouble();
+    FNomeImpressora = valorSat(q, "NFCE_IMPRESSORA");
+    FSerie = valorSat(q, "SAT_SERIE");
+    FFormaImpressao = valorSat(q, "FORMA_IMPRESSAO");
+    if (FPortaSat.isEmpty() || FIpSat.isEmpty())
+        throw std::runtime_error(
+            "Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.");
+}
+
 TSAT::TSAT(double id_cupom, TTipoConexao tipoConexao) {
     // 1.
     FormaSatDoConstrutor forma;
     // 2.
     db::Query& q = tipoConexao == TTipoConexao::tcDBE ? *F_SAT->Q_PDV_CUPOM : *F_SAT->Q_PDV_CUPOM_DBE;
-    q.Close();
-    q.ParamByName(QStringLiteral("id_cupom")).SetAsFloat(id_cupom);
-    q.Open();
-    const auto valor = [&q](const char* campo) {
-        return q.IsEmpty() ? QString() : q.FieldByName(QString::fromLatin1(campo)).AsString().trimmed();
-    };
-    // 3.
-    FPortaSat = valor("SAT_PORTA");
-    FIpSat = valor("SAT_IP");
-    FSequencialPDV = valor("SEQUENCIAL_PDV").toDouble();
+    // 3. and the communication check of 4.
+    lerPontoDeVenda(q, QStringLiteral("id_cupom"), id_cupom);
+    const auto valor = [&q](const char* campo) { return valorSat(q, campo); };
     FNumeroCupom = valor("NUMERO_CUPOM");
     FDelimitador = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SAT_DELIMITADOR")).AsString();
-    FNomeImpressora = valor("NFCE_IMPRESSORA");
-    FSerie = valor("SAT_SERIE");
-    FFormaImpressao = valor("FORMA_IMPRESSAO");
     FIdCupom = QString::number(id_cupom, 'f', 0);
     // 4.
-    if (FPortaSat.isEmpty() || FIpSat.isEmpty())
-        throw std::runtime_error(
-            "Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.");
     const struct {
         const char* campo;
         const char* mensagem;
@@ -146,22 +152,8 @@ TSAT::TSAT(double id_cupom, TTipoConexao tipoConexao) {
 TSAT::TSAT(double sequencialPDV) {
     FormaSatDoConstrutor forma;
     db::Query& q = *F_SAT->Q_PARAMETRO_PDV;
-    q.Close();
-    q.ParamByName(QStringLiteral("sequencial_pdv")).SetAsFloat(sequencialPDV);
-    q.Open();
-    const auto valor = [&q](const char* campo) {
-        return q.IsEmpty() ? QString() : q.FieldByName(QString::fromLatin1(campo)).AsString().trimmed();
-    };
-    FPortaSat = valor("SAT_PORTA");
-    FIpSat = valor("SAT_IP");
-    FSequencialPDV = valor("SEQUENCIAL_PDV").toDouble();
-    FNomeImpressora = valor("NFCE_IMPRESSORA");
-    FSerie = valor("SAT_SERIE");
-    FFormaImpressao = valor("FORMA_IMPRESSAO");
-    if (FPortaSat.isEmpty() || FIpSat.isEmpty())
-        throw std::runtime_error(
-            "Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.");
-    carregarCliente(valor("CODIGO_EMPRESA").toDouble());
+    lerPontoDeVenda(q, QStringLiteral("sequencial_pdv"), sequencialPDV);
+    carregarCliente(valorSat(q, "CODIGO_EMPRESA").toDouble());
     forma.pronto = true;
 }
 

@@ -69,6 +69,10 @@ public:
     QString Serie() const { return FSerie; }
 
 private:
+    // The point of sale's SAT settings of the query opened with one key; the address
+    // and port are required.
+    void lerPontoDeVenda(db::Query& q, const QString& parametro, double valor);
+    static QString valorSat(const db::Query& q, const char* campo);
     void carregarCliente(double codigoEmpresa);
     void atualizarCupomSAT(const QString& situacao);
     void gravarTX2SAT(const QString& texto);
