@@ -1,5 +1,7 @@
 #include "host/EdocManagerFake.h"
 
+#include <QRegularExpression>
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -417,8 +419,14 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
     if (partes.value(0) == u"nfse" && operacao != u"modo" && operacao != u"inutiliza")
         return respondeNFSe(pedido, operacao, consulta);
     if (operacao == u"status") return {200, (status_.isEmpty() ? textoStatus() : status_).toStdString()};
-    if (partes.value(0) == u"nfe" && operacao == u"envia") return recebeLote(pedido);
-    if (partes.value(0) == u"nfe" && (operacao == u"resolve" || operacao == u"descarta")) {
+    // The NFC-e of a point of sale goes the NF-e's way under its own family.
+    const bool notaOuCupom = partes.value(0) == u"nfe" || partes.value(0) == u"nfce";
+    if (partes.value(0) == u"printmanager") {
+        impressoes_.push_back({partes.value(0), pedido.campo(QStringLiteral("chave")), QString()});
+        return {200, "OK"};
+    }
+    if (notaOuCupom && operacao == u"envia") return recebeLote(pedido);
+    if (notaOuCupom && (operacao == u"resolve" || operacao == u"descarta")) {
         const QString chave = pedido.campo(QStringLiteral("chaveNota"));
         const auto i = documentos_.find(chave);
         if (i == documentos_.end())
@@ -441,7 +449,7 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
         }
         return {200, (QStringLiteral("OK") + d + i->second.situacao).toStdString()};
     }
-    if (partes.value(0) == u"nfe" && operacao == u"cancela") return cancela(pedido);
+    if (notaOuCupom && operacao == u"cancela") return cancela(pedido);
     if (operacao == u"inutiliza") {
         const bool completo = !pedido.campo(QStringLiteral("Serie")).isEmpty() &&
                               !pedido.campo(QStringLiteral("NFIni")).isEmpty() &&
@@ -523,7 +531,8 @@ Resposta FakeEdocManager::recebeLote(const Pedido& pedido) {
         if (nome.compare(QStringLiteral("NumLote"), Qt::CaseInsensitive) == 0) lote = valor;
         else if (nome == u"INCLUIR") notas.push_back({});
         else if (!notas.empty() && nome.compare(QStringLiteral("ID_A03"), Qt::CaseInsensitive) == 0)
-            notas.back().chave = valor.startsWith(QStringLiteral("NFe")) ? valor.mid(3) : valor;
+            // "NFe", "NFE" or "NFCE" before the key.
+            notas.back().chave = QString(valor).remove(QRegularExpression(QStringLiteral("^[A-Za-z]+")));
         else if (!notas.empty() && nome.compare(QStringLiteral("nNF_B08"), Qt::CaseInsensitive) == 0) notas.back().numero = valor;
         else if (!notas.empty() && nome.compare(QStringLiteral("serie_B07"), Qt::CaseInsensitive) == 0) notas.back().serie = valor;
     }
@@ -588,7 +597,14 @@ Resposta FakeEdocManager::cancela(const Pedido& pedido) {
 
 // Called with the mutex held.
 QString FakeEdocManager::linhasConsulta(const std::multimap<QString, QString>& p) const {
-    const QString filtro = valorDe(p, "filtro");
+    // "chave=KEY and situacao=WORD" also asks the document's situation.
+    QString filtro = valorDe(p, "filtro").replace(QStringLiteral("+and+"), QStringLiteral(" and "), Qt::CaseInsensitive);
+    QString situacaoFiltro;
+    const qsizetype e = filtro.indexOf(QStringLiteral(" and situacao="), 0, Qt::CaseInsensitive);
+    if (e >= 0) {
+        situacaoFiltro = filtro.mid(e + 14).trimmed();
+        filtro = filtro.left(e);
+    }
     const qsizetype igual = filtro.indexOf(u'=');
     const QString campoFiltro = filtro.left(igual).toLower();
     const QString valorFiltro = igual < 0 ? QString() : filtro.mid(igual + 1);
@@ -597,7 +613,8 @@ QString FakeEdocManager::linhasConsulta(const std::multimap<QString, QString>& p
     QStringList linhas;
     for (const auto& [chave, doc] : documentos_) {
         const bool casa = campoFiltro == u"lote" ? doc.lote == valorFiltro && doc.naConsultaDoLote : chave == valorFiltro;
-        if (!casa) continue;
+        if (!casa || (!situacaoFiltro.isEmpty() && doc.situacao.compare(situacaoFiltro, Qt::CaseInsensitive) != 0))
+            continue;
         QStringList valores;
         for (const QString& campo : campos) {
             const QString c = campo.trimmed().toLower();

@@ -22,6 +22,10 @@
 //     note's "ID_A03" (and its "nNF_B08" and "serie_B07") and keeps the note under
 //     the batch, with the outcome the test scripted for its key (else authorised);
 //     resolve and discard ("chaveNota") by key, with scripted outcomes too;
+//   - the NFC-e of the points of sale (/nfce/envia, resolve, descarta, cancela) as the
+//     NF-e, their "ID_A03" "NFCE" + key; the print manager's requests (POST
+//     /printmanager, "chave") recorded as prints of the family "printmanager"; a
+//     consult filter "chave=... and situacao=WORD" also asks the situation;
 //   - NF-e cancellations (POST /nfe/cancela, "ChaveNota", "Justificativa", "CNPJ",
 //     "Grupo"): a kept authorised key is answered with the event's protocol, code and
 //     text joined by the delimiter and, unless the test scripted otherwise, left

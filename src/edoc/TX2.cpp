@@ -19,4 +19,21 @@ void escreverTags(QStringList& TX2, const db::DataSet& Query) {
     }
 }
 
+QString tagsLetraAmbiente(const QString& rotulo) {
+    const QString texto = rotulo.trimmed();
+    return texto.isEmpty() ? QStringLiteral("P") : texto.left(1).toUpper();
+}
+
+const QDateTime tagsNuncaVigente(QDate(2021, 1, 1), QTime(0, 0));
+
+int tagsIndiceIntermediador(const QStringList& TX2) {
+    for (int i = 0; i < TX2.size(); ++i)
+        if (TX2[i].startsWith(QStringLiteral("indIntermed_B25c="), Qt::CaseInsensitive)) return i;
+    return -1;
+}
+
+bool tagsCodigoMeioPagamentoNovo(const QString& tpag) {
+    return tpag == u"16" || tpag == u"17" || tpag == u"18" || tpag == u"19";
+}
+
 }  // namespace edoc

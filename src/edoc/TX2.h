@@ -4,6 +4,7 @@
 // "INCLUIRITEM", "INCLUIRPARTE=DI" ...) and field lines (name, "=", value) whose names
 // are the columns of the tag queries. One row writer serves every document kind.
 
+#include <QDateTime>
 #include <QStringList>
 
 namespace db {
@@ -19,5 +20,17 @@ namespace edoc {
 // TextoEmLinha and trimmed (a blank text writes "name="). A dataset of one column
 // writes nothing. Reads only the current row; does not move the dataset.
 void escreverTags(QStringList& TX2, const db::DataSet& Query);
+
+// The rules the NF-e and the coupon texts share about technical notes and payments.
+// The environment letter of the technical-note dates: the first letter of the
+// console's environment label, "P" (production) when it shows none.
+QString tagsLetraAmbiente(const QString& rotulo);
+// A technical note is in force once the plant scheduled it (after 01/01/2021, the date
+// meaning "never") and its date has come.
+extern const QDateTime tagsNuncaVigente;
+// The line of the intermediary indicator (its name in any case), -1 without one.
+int tagsIndiceIntermediador(const QStringList& TX2);
+// The payment means that exist only from technical note 2020.006 on (16 to 19).
+bool tagsCodigoMeioPagamentoNovo(const QString& tpag);
 
 }  // namespace edoc

@@ -389,6 +389,24 @@ public:
                                TTipoConexao TipoConexao);
     // The coupon's document and batch.
     double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    void gerarTX2NFCe(TNFCe& nfce, ui::TRichEdit* mmFita);
+    void gerarItensTX2NFCe(QStringList& TX2, ui::TRichEdit* mmFita, double id_cupom);
+    void gerarPagamentosTX2NFCe(QStringList& TX2, double id_cupom);
+    // The coupon's lookups: company, order category and its intermediary, document
+    // model (empty without one), the technical note's date on the point-of-sale
+    // connection, the category's intermediary profile.
+    double retornaEmpresaCupom(double id_cupom);
+    double retornaCategoriaCupom(double id_cupom);
+    void retornaCNPJIntermediadorCategoria(double categoria, QString& cnpj);
+    QString modeloDocumentoCupom(double id_cupom);
+    QDateTime dataVigenciaNotaTecnicaFD(const QString& codigo, const QString& modelo, const QString& ambiente,
+                                        double versao, double empresa);
+    QString perfilCategoriaPDV(double categoria);
+    // The row writer over a query of the point-of-sale connection.
+    void adicionarCamposTX2FD(QStringList& TX2, const db::DataSet& Query);
+    // The environment text of the coupon's document: the label's, else the manager's
+    // NFC-e status, else "P".
+    QString ambienteNFCe();
     void incluirEmailTX2NFCe(QStringList& TX2, ui::TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio, double id_cupom);
     void gravarTX2NFCe(const TNFCe& nfce);
     // The log of the coupon routines, the answer stored on the coupon, the manager.
@@ -396,6 +414,51 @@ public:
     void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
     void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
     bool verificarManagerAtivoNFCe();
+    // Sending, resending, consulting and resolving a coupon's document. The tape may be
+    // absent; the chosen emission decides contingency.
+    bool EnviarNFCe(double idCupom, ui::TRichEdit* mmFita, const edoc::TFormaEmissao& FormaEmissaoSelecionada,
+                    TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarNFCe(double idCupom, ui::TRichEdit* mmFita, const edoc::TFormaEmissao& FormaEmissaoSelecionada,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
+    QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, ui::TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    edoc::TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, ui::TRichEdit* mmFita,
+                                        TTipoEnvioNFCe TipoEnvio);
+    // Whether the last failed send or resolve was the manager's stand-by.
+    bool exceptionStandBy = false;
+    // The contingency adjustment of a consult answer and the name of a coupon situation.
+    edoc::TRetornoManager ajustarRetornoContingenciaNFCe(const QString& retorno, const QString& modo, int nfe,
+                                                         double id);
+    void retornaDescricaoSituacaoNFCe(const QString& situacao, QString& descricao);
+    // The cancellation mark of a coupon, without a commit of its own (a cancellation
+    // commits or rolls it back).
+    void marcarCupomCancelado(double id_cupom, const QString& data, const QString& motivo, const QString& usuario);
+    // Cancelling (its own transaction on the point-of-sale connection), discarding,
+    // voiding, printing, e-mailing and fetching the XML of a coupon's document.
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, ui::TRichEdit* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void DescartarNFCe(double id_cupom, const QString& chave_Acesso, ui::TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    edoc::TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
+                                         const QString& motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+    void ImprimirNFCe(const QString& chave_acesso, ui::TRichEdit* mmFita);
+    void PreviewNFCe(const QString& chave_acesso, ui::TRichEdit* mmFita);
+    QString ImprimirNFe_NFCeManagerEdoc(const QString& ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                        const QString& TipoImpressao);
+    void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, ui::TRichEdit* mmFita,
+                         TTipoEnvioNFCe TipoEnvio);
+    void RecuperarXMLNFCe(const QString& chave_acesso, ui::TRichEdit* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+    // The CF-e SAT of a coupon through the point of sale's SAT instance.
+    edoc::TRetornoManager EnviarCFeSAT(double id_Cupom, ui::TRichEdit* mmFita,
+                                       const edoc::TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarCFe(double idCupom, ui::TRichEdit* mmFita, const edoc::TFormaEmissao& FormaEmissaoSelecionada,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, ui::TRichEdit* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    // The server's date and time on the point-of-sale connection: fDataServidor turns a
+    // failure into its own message, ServerDate lets it through.
+    QDateTime fDataServidor();
+    QDateTime ServerDate();
+    // The session's private folder for the files of the coupon routines.
+    QString GetNomeDiretorioTemp();
     // The session the point-of-sale statements of a connection kind run on.
     db::Database& conexaoPDV(TTipoConexao tipo);
     TTipoConexao tipoConexaoPDV() const { return FtipoConexao; }
@@ -591,6 +654,29 @@ private:
     TOrigemEnvio_Log fOrigemEnvioNota = TOrigemEnvio_Log::oePDV;
     int empresaPDV_ = 0;
     double sequencialPDV_ = 0;
+    // The coupon routines' steps.
+    edoc::TRetornoManager enviarLoteNFCe(double idCupom, ui::TRichEdit* mmFita, const edoc::TFormaEmissao& forma,
+                                         TTipoEnvioNFCe tipo);
+    edoc::TRetornoManager consultarChaveNFCe(const QString& chave, TTipoEnvioNFCe tipo, double idCupom);
+    edoc::TRetornoManager interpretarRetornoNFCe(const QString& retorno, double idCupom);
+    void aplicarSituacaoNFCe(const edoc::TRetornoManager& retorno, ui::TRichEdit* mmFita, TTipoEnvioNFCe tipo);
+    void setarNFCeAutorizada(const edoc::TRetornoManager& retorno);
+    void setarNFCeDenegada(double idCupom);
+    void setarNFCeDigitacao(double idCupom);
+    void setarNFCeProcessamento(double idCupom);
+    bool validarEnvioNFCe(const QString& situacao, const QString& acao, const edoc::TFormaEmissao& forma);
+    QString resolverChaveNFCe(const QString& chave, TTipoEnvioNFCe tipo);
+    void atualizarDataEmissaoNFCe(double idCupom);
+    // A coupon's cancellation: the mark inside a transaction of the point-of-sale
+    // connection, `solicitar` asks for it (the key's situation "C" confirms), the
+    // protocol written when asked, committed or rolled back.
+    void cancelarCupomPDV(double id_Cupom, const QString& Justificativa, ui::TRichEdit* mmFita, const QString& UserName,
+                          const QString& palavra, const QString& avisoSituacao,
+                          const std::function<edoc::TRetornoManager(const QString&)>& solicitar, bool gravarProtocolo);
+    // The colour and weight of the next lines of a tape (none: nothing).
+    void corFitaPDV(ui::TRichEdit* mmFita, ui::TColor cor);
+    // One log line in red or green bold; the tape goes back to black normal after it.
+    void registrarLinhaCorNFCe(const QString& texto, ui::TRichEdit* mmFita, double idCupom, ui::TColor cor);
     // One line of a caller's tape (none: nothing), three blanks before the text.
     void escreverFitaPDV(ui::TRichEdit* mmFita, const QString& texto, ui::TColor cor = ui::clBlack);
     void abrirParametrosPDV();

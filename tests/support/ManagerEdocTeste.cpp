@@ -25,6 +25,21 @@ ManagerEdocTeste::ManagerEdocTeste(const TestDatabase& base, const QString& deli
                   .arg(delimitador));
 }
 
+ManagerEdocTeste::ManagerEdocTeste(const TestDatabase& base, SAT sat, const QString& delimitador) {
+    edocfake::FakeEdocManager::Opcoes opcoes;
+    opcoes.delimitador = delimitador;
+    opcoes.usuario = QStringLiteral("faturamento.demo");
+    opcoes.senha = QStringLiteral("demo-edoc-senha");
+    manager_ = std::make_unique<edocfake::FakeEdocManager>(std::move(opcoes));
+    base.exec(QStringLiteral("update orbex_pdv.pdv set sat_ip = '127.0.0.1', sat_porta = %1 where sequencial_pdv = %2")
+                  .arg(manager_->porta())
+                  .arg(sat.sequencialPdv, 0, 'f', 0));
+    base.exec(QStringLiteral("update orbex_pdv.parametros set sat_delimitador = '%1'"
+                             " where codigo_empresa = (select codigo_empresa from orbex_pdv.pdv where sequencial_pdv = %2)")
+                  .arg(delimitador)
+                  .arg(sat.sequencialPdv, 0, 'f', 0));
+}
+
 std::vector<edocfake::Pedido> ManagerEdocTeste::pedidosA(const std::string& caminho) const {
     std::vector<edocfake::Pedido> lista;
     for (const auto& p : manager_->pedidos())

@@ -19,6 +19,12 @@ namespace testsupport {
 class ManagerEdocTeste {
 public:
     explicit ManagerEdocTeste(const TestDatabase& base, const QString& delimitador = QStringLiteral("|"));
+    // A second instance for the SAT device of a point of sale: the point's SAT_IP and
+    // SAT_PORTA and the company's SAT delimiter point at it (the e-doc settings stay).
+    struct SAT {
+        double sequencialPdv;
+    };
+    ManagerEdocTeste(const TestDatabase& base, SAT sat, const QString& delimitador);
 
     edocfake::FakeEdocManager& operator*() { return *manager_; }
     edocfake::FakeEdocManager* operator->() { return manager_.get(); }

@@ -9,3 +9,9 @@ CREATE TABLE orbex_agr.propriedade_rural (
   cep                  varchar(10),
   fone                 varchar(20)
 );
+
+-- The property's own CNPJ (a farm registered as a company), its number and district.
+ALTER TABLE orbex_agr.propriedade_rural
+  ADD COLUMN IF NOT EXISTS cnpj   varchar(14),
+  ADD COLUMN IF NOT EXISTS numero varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro varchar(60);

@@ -42,3 +42,7 @@ ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS email_financeiro varchar(
 
 -- The bank history of the company's receipts of titles (ORBEX_FIN.HISTORICO_BANCARIO).
 ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS codigo_historico_recebimento numeric(10);
+
+-- The company's tax regime as the fiscal documents declare it (1 simple national,
+-- 2 simple over the limit, 3 normal regime).
+ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS regime_tributario numeric(1) DEFAULT 3;

@@ -10,7 +10,7 @@ CREATE TABLE orbex_pdv.cupom (
   sequencial_pdv                numeric(5)   NOT NULL,
   numero_cupom                  numeric(9),
   serie                         numeric(3),
-  serie_nfe                     numeric(3),
+  serie_nfe                     numeric(9),   -- the NF-e series, or the SAT device's of a CF-e
   numero_documento              numeric(9),
   tipo_nota                     varchar(4)   DEFAULT 'NFCE',
   chave_acesso                  varchar(44),
@@ -38,7 +38,15 @@ CREATE TABLE orbex_pdv.cupom (
   log_operacao_venda            text,
   log_operacao_envio            varchar(4000),
   xml_sefaz                     text,
-  retorno_sefaz                 text
+  retorno_sefaz                 text,
+  -- The cancellation: when, why and by whom, the event's protocol; SITUACAO_WS_OFFLINE
+  -- 'P' tells the point of sale's offline service the change is still to be taken.
+  criacao_data                  timestamp(0),
+  cancelamento_data             timestamp(0),
+  cancelamento_motivo           varchar(255),
+  cancelamento_user             varchar(60),
+  cancelamento_protocolo        varchar(20),
+  situacao_ws_offline           varchar(1)
 );
 CREATE INDEX cupom_pdv ON orbex_pdv.cupom (codigo_empresa, sequencial_pdv);
 CREATE SEQUENCE IF NOT EXISTS orbex_pdv.sq_cupom;

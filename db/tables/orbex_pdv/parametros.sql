@@ -20,5 +20,10 @@ CREATE TABLE orbex_pdv.parametros (
   cnpj_resp_tecnico           varchar(14),
   nome_resp_tecnico           varchar(60),
   email_resp_tecnico          varchar(60),
-  fone_resp_tecnico           varchar(14)
+  fone_resp_tecnico           varchar(14),
+  -- The CF-e SAT: the delimiter of the SAT instance's answers, the software house's
+  -- CNPJ and the document model of the CF-e.
+  sat_delimitador             varchar(10),
+  cnpj_software_house         varchar(14),
+  sat_id_modelo_documento     numeric(5)
 );

@@ -25,3 +25,6 @@ ALTER TABLE orbex_ven.categoria_pedido
 
 -- 1: the category's orders keep reception-consistency rows of their boxes.
 ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS gera_consistencia_entrada numeric(1) DEFAULT 0;
+
+-- 1: the category's sales go through the intermediary (the point of sale's coupons).
+ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS utiliza_intermediador numeric(1);

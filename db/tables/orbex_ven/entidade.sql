@@ -32,3 +32,6 @@ CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_entidade;
 ALTER TABLE orbex_ven.entidade
   ADD COLUMN IF NOT EXISTS inscricao_municipal varchar(20),
   ADD COLUMN IF NOT EXISTS endereco_cobranca   varchar(200);
+
+-- 1: an entity that does not pay ICMS (its documents declare it so).
+ALTER TABLE orbex_ven.entidade ADD COLUMN IF NOT EXISTS nao_contribuinte_icms numeric(1) DEFAULT 0;

@@ -13,8 +13,6 @@
 
 namespace edoc {
 
-namespace {
-
 // The text up to the next delimiter, dropped with it; without a delimiter the token
 // is empty and the line stays (the manager's shorter lines).
 QString proximoToken(QString& linha, const QString& delimitador) {
@@ -37,6 +35,8 @@ QString tokenOuResto(QString& linha, const QString& delimitador) {
     linha.remove(0, pos + delimitador.size());
     return token;
 }
+
+namespace {
 
 QString mascaraCookie(const QString& linha) {
     const qsizetype senha = linha.indexOf(QStringLiteral("&senha="));
@@ -271,6 +271,11 @@ QString ClienteManager::PostTexto(const QString& caminho, const std::vector<std:
         if (!valor.isEmpty()) linhas << nome + u'=' + valor;
     formulario_ = true;
     return envia("POST", caminho, UrlEncodeText(linhas.join(QStringLiteral("\r\n"))).toStdString());
+}
+
+QString ClienteManager::PostConteudo(const QString& caminho, const QString& texto) {
+    formulario_ = true;
+    return envia("POST", caminho, UrlEncodeText(texto).toStdString());
 }
 
 QString BaixarArquivoManager(const QString& endereco, const QString& nome, const ClienteManager& cliente) {

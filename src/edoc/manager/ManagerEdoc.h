@@ -64,6 +64,12 @@ QString UrlEncodeText(const QString& texto);
 void validaException(const QString& retorno, const QString& delimitador);
 bool validaExceptionSemRetornarExcecao(const QString& retorno);
 
+// The fields of a reply line: the text up to the next delimiter, dropped with it
+// (without a delimiter the token is empty and the line stays); for the last fields,
+// without a delimiter the rest of the line.
+QString proximoToken(QString& linha, const QString& delimitador);
+QString tokenOuResto(QString& linha, const QString& delimitador);
+
 
 // Splits one consult reply line into `retorno` and maps the manager's situation word to
 // the console's code; `descricaoSituacao` names a code (the database's description).
@@ -117,6 +123,8 @@ public:
     QString PostCampos(const QString& caminho, const std::vector<std::pair<QString, QString>>& campos);
     // Whole-text style: the lines joined by CR LF, the whole text encoded once.
     QString PostTexto(const QString& caminho, const std::vector<std::pair<QString, QString>>& campos);
+    // A text of its own lines (the SAT's TX2), encoded once as the form's content.
+    QString PostConteudo(const QString& caminho, const QString& texto);
 
     // The time-outs (ORBEX_EDOC_TEMPO_CONEXAO / ORBEX_EDOC_TEMPO_TOTAL or [edoc]
     // tempo_conexao / tempo_total of the installation's file; 15 s and 60 s).

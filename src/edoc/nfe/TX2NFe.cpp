@@ -124,26 +124,10 @@ bool tagsMesmoItem(const db::Query& q, qint64 item) {
     return !q.Eof() && q.Fields(q.FieldCount() - 1).AsInteger() == item;
 }
 
-// The environment letter of the technical-note dates: the first letter of the
-// console's environment label, "P" (production) when it shows none.
-QString tagsLetraAmbiente(const QString& rotulo) {
-    const QString texto = rotulo.trimmed();
-    return texto.isEmpty() ? QStringLiteral("P") : texto.left(1).toUpper();
-}
-
-// A technical note is in force once the plant scheduled it (after 01/01/2021, the date
-// meaning "never") and its date has come.
-const QDateTime tagsNuncaVigente(QDate(2021, 1, 1), QTime(0, 0));
-
-int tagsIndiceIntermediador(const QStringList& TX2) {
-    for (int i = 0; i < TX2.size(); ++i)
-        if (TX2[i].startsWith(QStringLiteral("indIntermed_B25c="), Qt::CaseInsensitive)) return i;
-    return -1;
-}
-
-bool tagsCodigoMeioPagamentoNovo(const QString& tpag) {
-    return tpag == u"16" || tpag == u"17" || tpag == u"18" || tpag == u"19";
-}
+using edoc::tagsCodigoMeioPagamentoNovo;
+using edoc::tagsIndiceIntermediador;
+using edoc::tagsLetraAmbiente;
+using edoc::tagsNuncaVigente;
 
 // The technical responsible's CSRT code of a company: a secret of the installation,
 // from ORBEX_CSRT_<company> or else [csrt] empresa_<company> of faturamento.conf.

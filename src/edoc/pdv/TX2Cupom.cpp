@@ -78,4 +78,15 @@ QStringList linhasEmailCupom(const QString& email, TTipoEnvioNFCe tipo) {
             QStringLiteral("AnexaPDF=1")};
 }
 
+QString ReplaceCaracteres(const QString& value) {
+    static const QString origem = QStringLiteral("áçéíóúàèìòùâêîôûãõËÜÁÇÉÍÓÚÀÈÌÒÙÂÊÎÔÛÃÕËÜºª");
+    static const QString destino = QStringLiteral("aceiouaeiouaeiouaoeuACEIOUAEIOUAEIOUAOEU..");
+    QString texto = value;
+    for (QChar& c : texto) {
+        const qsizetype pos = origem.indexOf(c);
+        if (pos >= 0) c = destino.at(pos);
+    }
+    return texto;
+}
+
 }  // namespace edoc::pdv

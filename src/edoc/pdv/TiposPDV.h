@@ -89,3 +89,11 @@ QStringList linhasEmailCupom(const QString& email, TTipoEnvioNFCe tipo);
 QString limparXMLRetornoSefaz(const QString& xml);
 
 }  // namespace edoc::pdv
+
+namespace edoc::pdv {
+
+// Accents of a text replaced by their plain letters, "º" and "ª" by "."; the length
+// does not change.
+QString ReplaceCaracteres(const QString& value);
+
+}  // namespace edoc::pdv

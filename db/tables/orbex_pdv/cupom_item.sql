@@ -1,0 +1,50 @@
+-- The items of a coupon, with their taxes as the point of sale worked them out.
+-- ICMS_CST is the three-digit code (origin and situation, or the simple regime's
+-- CSOSN); CODIGO_NATUREZA_OPERACAO the item's CFOP. SEQUENCIAL_INS is the order the
+-- items were typed in; VALOR_TOTAL the item's net value.
+CREATE TABLE orbex_pdv.cupom_item (
+  id_cupom_item               numeric(12)   NOT NULL PRIMARY KEY,
+  id_cupom                    numeric(12)   NOT NULL REFERENCES orbex_pdv.cupom (id_cupom),
+  numero_item                 numeric(4)    NOT NULL,
+  sequencial_ins              numeric(12),
+  sequencial_produto          numeric(10)   NOT NULL,
+  codigo_barra                varchar(14),
+  codigo_cest                 varchar(10),
+  codigo_beneficio_icms       varchar(10),
+  codigo_natureza_operacao    numeric(10),
+  quantidade                  numeric(15,4) NOT NULL,
+  valor_unitario              numeric(15,4) NOT NULL,
+  valor_bruto                 numeric(15,2) NOT NULL,
+  valor_total                 numeric(15,2) NOT NULL,
+  valor_desconto              numeric(15,2) DEFAULT 0,
+  valor_desconto_venda        numeric(15,2) DEFAULT 0,
+  valor_acrescimo             numeric(15,2) DEFAULT 0,
+  valor_acrescimo_venda       numeric(15,2) DEFAULT 0,
+  origem                      numeric(1)    DEFAULT 0,
+  icms_cst                    varchar(3),
+  icms_modalidade             numeric(2),
+  icms_base_calculo           numeric(15,2) DEFAULT 0,
+  icms_aliquota               numeric(7,2)  DEFAULT 0,
+  icms_valor                  numeric(15,2) DEFAULT 0,
+  icms_aliquota_reducao       numeric(7,2)  DEFAULT 0,
+  icms_st_margem_lucro        numeric(7,2),
+  icms_st_base_calculo        numeric(15,2) DEFAULT 0,
+  icms_st_valor               numeric(15,2) DEFAULT 0,
+  valor_desoneracao_beneficio numeric(15,2),
+  ipi_cst                     varchar(2),
+  ipi_base_calculo            numeric(15,2),
+  ipi_aliquota                numeric(7,2),
+  ipi_valor                   numeric(15,2) DEFAULT 0,
+  pis_cst                     varchar(2),
+  pis_base_calculo            numeric(15,2) DEFAULT 0,
+  pis_aliquota                numeric(7,4)  DEFAULT 0,
+  pis_valor                   numeric(15,2) DEFAULT 0,
+  cofins_cst                  varchar(2),
+  cofins_base_calculo         numeric(15,2) DEFAULT 0,
+  cofins_aliquota             numeric(7,4)  DEFAULT 0,
+  cofins_valor                numeric(15,2) DEFAULT 0,
+  valor_aproximado_tributos   numeric(15,2) DEFAULT 0,
+  valor_total_tributos        numeric(15,2) DEFAULT 0
+);
+CREATE INDEX cupom_item_cupom ON orbex_pdv.cupom_item (id_cupom, numero_item);
+CREATE SEQUENCE IF NOT EXISTS orbex_pdv.sq_cupom_item;
