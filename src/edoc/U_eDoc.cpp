@@ -285,6 +285,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     criaCancelamento();
     criaObservacoes();
     criaContingenciaEPEC();
+    criaCTe();
 }
 
 void TF_eDoc::criaFaixas() {
@@ -712,6 +713,7 @@ void TF_eDoc::gerenciarRomaneio() {
             Pnl_Impressao->SetVisible(false);
             SetHeight(600);
         }
+        verificarViagemRomaneio(Q_Romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());
         ShowModal();
     }
     // 4.
@@ -725,6 +727,8 @@ db::Query* TF_eDoc::queryAtiva(db::Query* padrao) {
     if (pagina == TabSheetNFe) return &Q_NFe;
     if (pagina == TabSheetRomaneio) return &Q_Romaneio;
     if (pagina == TabSheetOrdemCompra) return &Q_OrdemCompra;
+    if (pagina == TabSheetCTe) return &Q_Cte;
+    if (pagina == TabSheetViagem) return &Q_Viagem;
     return padrao;
 }
 
@@ -968,16 +972,22 @@ void TF_eDoc::inverterRomaneio() { inverter(Q_Romaneio); }
 void TF_eDoc::b_SelecionarTodosClick(ui::TObject*) {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) marcarOrdemCompra(1);
     else if (PageControl1->ActivePage() == TabSheetRomaneio) marcarRomaneio(1);
+    else if (PageControl1->ActivePage() == TabSheetCTe) marcarCTe(Q_Cte, 1);
+    else if (PageControl1->ActivePage() == TabSheetViagem) marcarCTe(Q_Viagem, 1);
 }
 
 void TF_eDoc::b_DesmarcarTodosClick(ui::TObject*) {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) marcarOrdemCompra(0);
     else if (PageControl1->ActivePage() == TabSheetRomaneio) marcarRomaneio(0);
+    else if (PageControl1->ActivePage() == TabSheetCTe) marcarCTe(Q_Cte, 0);
+    else if (PageControl1->ActivePage() == TabSheetViagem) marcarCTe(Q_Viagem, 0);
 }
 
 void TF_eDoc::b_InverterSelecaoClick(ui::TObject*) {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) inverterOrdemCompra();
     else if (PageControl1->ActivePage() == TabSheetRomaneio) inverterRomaneio();
+    else if (PageControl1->ActivePage() == TabSheetCTe) marcarCTe(Q_Cte, -1);
+    else if (PageControl1->ActivePage() == TabSheetViagem) marcarCTe(Q_Viagem, -1);
 }
 
 // ---- Form events ------------------------------------------------------------------------
@@ -1040,11 +1050,18 @@ void TF_eDoc::FormClose(ui::TObject*, ui::TCloseAction&) {
 void TF_eDoc::verificarComunicacaoManager() {
     try {
         // 1.
-        IdHTTP1.Get(edoc::endpoint::modo(edoc::endpoint::nfe));
+        const bool cte = contextoCTe();
+        QString modoCTe;
+        if (cte) {
+            IdHTTP1.Get(edoc::endpoint::modo(edoc::endpoint::cte));
+            modoCTe = retornaModoCTe();
+        } else {
+            IdHTTP1.Get(edoc::endpoint::modo(edoc::endpoint::nfe));
+        }
         // 2.
         exibirFalhaComunicacao(false, {});
         // 3.
-        atualizarStatusFacade();
+        if (!cte || modoCTe == u"NORMAL") atualizarStatusFacade();
     } catch (const std::exception&) {
         // 4.
         FSemControle_ = true;
@@ -1148,14 +1165,15 @@ void TF_eDoc::habilitaBotoes(bool habilitar, bool liberarDocumentos) {
     for (QWidget* b : std::initializer_list<QWidget*>{btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia,
                                                       btnExporta, btnInutiliza, btnEncerra, btnAtualizaStatus,
                                                       btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,
-                                                      btnObservacoesOrdemCompra, btnComprovante})
-        b->setEnabled(habilitar);
+                                                      btnObservacoesOrdemCompra, btnComprovante,
+                                                      btnDesfazerFaturamentoCTe, btnObservacoesViagem})
+        if (b != nullptr) b->setEnabled(habilitar);
     // "Atualiza" stays held while its 180-second timer runs.
     if (TimerAtualizaStatus.Enabled()) btnAtualizaStatus->setEnabled(false);
     if (liberarDocumentos)
         for (QWidget* b : std::initializer_list<QWidget*>{btnObservacoesRomaneio, btnObservacoesOrdemCompra, btnDocumentos,
-                                                          btnTermoCompromisso, btnComprovante})
-            b->setEnabled(true);
+                                                          btnTermoCompromisso, btnComprovante, btnObservacoesViagem})
+            if (b != nullptr) b->setEnabled(true);
 }
 
 void TF_eDoc::exibirRetornoNota(const edoc::TRetornoManager& retorno, const QString& prefixo) {
@@ -1178,6 +1196,8 @@ void TF_eDoc::exibirRetornoNota(const edoc::TRetornoManager& retorno, const QStr
 ui::TDBGrid* TF_eDoc::gridAtiva() {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) return DBTVOrdemCompra;
     if (PageControl1->ActivePage() == TabSheetRomaneio) return DBTVRomaneio;
+    if (PageControl1->ActivePage() == TabSheetCTe) return DBTVCTe;
+    if (PageControl1->ActivePage() == TabSheetViagem) return DBTVViagem;
     return nullptr;
 }
 
@@ -1201,7 +1221,9 @@ void TF_eDoc::Q_RomaneioAfterScroll(db::DataSet& DataSet) {
     // The trip and manifest of a shipping list are looked up only when the list changes.
     if (DataSet.IsEmpty()) return;
     const double romaneio = DataSet.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat();
-    if (romaneio != v_sequencial_romaneio_selecionado) v_sequencial_romaneio_selecionado = romaneio;
+    if (romaneio == v_sequencial_romaneio_selecionado) return;
+    v_sequencial_romaneio_selecionado = romaneio;
+    verificarViagemRomaneio(romaneio);
 }
 
 QString TF_eDoc::modeloDocumentoNota(double id_nota) {

@@ -39,6 +39,16 @@ struct TNFe {
     QString descricao_situacao;
 };
 
+// The CT-e being added to a batch.
+struct TCTe {
+    int id_cte = 0;
+    QStringList CTe;
+    QString chave_acesso;
+    QString descricaoFormaEmissao;
+    QString situacao;
+    QString descricao_situacao;
+};
+
 class TF_eDocCancelamento;
 
 class TF_eDoc : public TF_Single_Form5 {
@@ -432,6 +442,55 @@ public:
     void observacoes();
     void verificaSelecaoObservacoes(db::DataSet& notas);
 
+    // ---- CT-e and trips ----
+    // The tab "CTe" lists stand-alone CT-e (ids under key 15 of ORBEX.CLAUSULA_IN),
+    // the tab "Viagem" the CT-e of trips (key 14) or of a shipping list's trip. Every
+    // CT-e operation starts from Q_CTeSelecionado (the ticked CT-e under key 1).
+    ui::TDBGrid* DBTVCTe = nullptr;
+    ui::TDBGrid* DBTVViagem = nullptr;
+    db::Query Q_Cte{db::Data_Base()};
+    db::DataSource DS_Cte{&Q_Cte};
+    db::Query Q_Viagem{db::Data_Base()};
+    db::DataSource DS_Viagem{&Q_Viagem};
+    db::Query Q_CTeSelecionado{db::Data_Base()};
+    // The shipping list whose trip the tab "Viagem" shows (0: none) and that trip.
+    double v_sequencial_romaneio_viagem = 0;
+    double v_id_viagem_romaneio = 0;
+    void gerenciarCTe();
+    void gerenciarViagem();
+    // The tab "CTe" is visible, or the tab "Viagem" is visible and showing.
+    bool contextoCTe() const;
+    db::Query& selecionarCTe();
+    void selecionarCTeAvulso();
+    void selecionarCTeViagem();
+    void atualizarSelecaoCTe(db::DataSet& selecao);
+    void verificarViagemRomaneio(double sequencial_romaneio);
+    void habilitaEdoc_Nfe_Cte(double sequencial_romaneio);
+    void Q_CteAfterOpen(db::DataSet& DataSet);
+    void Q_ViagemAfterOpen(db::DataSet& DataSet);
+    // The tick columns of the two grids: the buttons follow the species of the CT-e.
+    void selecaoCTeAlterada();
+    // Ticks (1), clears (0) or inverts (-1) every row of a CT-e list.
+    void marcarCTe(db::Query& q, int valor);
+    ui::TSpeedButton* btnDesfazerFaturamentoCTe = nullptr;
+    ui::TSpeedButton* btnObservacoesViagem = nullptr;
+
+    // CT-e service status and emission mode.
+    void carregarModosCTe();
+    edoc::TFormaEmissao retornaFormaEmissaoCTe();
+    void consultarStatusCTe();
+    void validarStatusCTe(const QString& retorno);
+    void alterarModoCTe(const QString& descricao);
+    QString retornaModoCTe();
+
+    // The CT-e text (TX2) and its batch.
+    int gerarLoteCTe(QStringList& lote);
+    void gerarTX2CTe(TCTe& cte);
+    bool validarCTe(const QString& numero, double id_cte);
+    static bool validaUF(const QString& uf);
+    void gravarTX2CTe(const TCTe& cte);
+    void incluirEmailDestinatarioCTe(double id_cte, QStringList& TX2);
+
     // The billing date that the shipping-list notes must match (set by the caller).
     int vParametroDataFaturamento = 0;
     int vCodigoEmpresa = 0;
@@ -469,6 +528,8 @@ private:
     void criaCancelamento();
     void criaObservacoes();
     void criaContingenciaEPEC();
+    // The CT-e and trip tabs and their datasets.
+    void criaCTe();
     void abrirCancelamento(double id_nota);
     // The selected notes left out of the cancellation (a return occurrence).
     std::set<double> notasComOcorrencia_;
@@ -489,6 +550,8 @@ private:
     // The item of the mode box that stands for the manager's mode as last read or set.
     int indiceModoConfirmado_ = 0;
     bool FSemControle_ = false;
+    // Set while a whole CT-e list is ticked or cleared at once.
+    bool marcandoCTe_ = false;
 };
 
 extern TF_eDoc* F_eDoc;

@@ -91,7 +91,7 @@ void TF_eDoc::criaAcoes() {
 
 TF_eDoc::Familia TF_eDoc::familiaAtual() const {
     if (mostrada(PageControl1, TabSheetMDFe)) return Familia::MDFe;
-    if (TabSheetCTe->TabVisible() || mostrada(PageControl1, TabSheetViagem)) return Familia::CTe;
+    if (contextoCTe()) return Familia::CTe;
     if (mostrada(PageControl1, TabSheetNFSe)) return Familia::NFSe;
     return Familia::NFe;
 }
@@ -224,8 +224,28 @@ void TF_eDoc::btnContingenciaClick(ui::TObject*) {
 }
 
 void TF_eDoc::PageControl1Change(ui::TObject*) {
-    // Only the shipping-list tab is reachable yet; the trip and MDF-e rows come with
-    // those documents.
+    // The MDF-e row comes with the manifests.
+    if (PageControl1->ActivePage() == TabSheetViagem) {
+        if (v_sequencial_romaneio_viagem != 0) habilitaEdoc_Nfe_Cte(v_sequencial_romaneio_viagem);
+        if (!Q_Viagem.Active() || Q_Viagem.IsEmpty()) return;
+        btnComprovante->SetVisible(false);
+        btnDocumentos->SetVisible(true);
+        btnTermoCompromisso->SetVisible(false);
+        btnEncerra->SetVisible(false);
+        btnPreview->SetVisible(true);
+        btnExporta->SetVisible(true);
+        btnInutiliza->SetVisible(true);
+        BtnCertificados->SetVisible(false);
+        LblDanfeDacte->SetCaption(QStringLiteral("DACTE"));
+        carregarParametrosEdoc(Q_Viagem.FieldByName(QStringLiteral("CNPJ")).Value());
+        carregarModosCTe();
+        try {
+            consultarStatusCTe();
+        } catch (const std::exception& e) {
+            exibirLog(QString::fromUtf8(e.what()), ui::clRed);
+        }
+        return;
+    }
     if (PageControl1->ActivePage() != TabSheetRomaneio) return;
     btnComprovante->SetVisible(true);
     btnDocumentos->SetVisible(true);
