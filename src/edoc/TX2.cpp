@@ -2,7 +2,11 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Texto.h"
+
+#include <QSettings>
 
 namespace edoc {
 
@@ -17,6 +21,19 @@ void escreverTags(QStringList& TX2, const db::DataSet& Query) {
         const bool linhas = valor.contains(QLatin1Char('\n')) || valor.contains(QLatin1Char('\r'));
         TX2 << campo.ServerName() + QLatin1Char('=') + (linhas ? TextoEmLinha(valor) : valor.trimmed());
     }
+}
+
+QString hashResponsavelTecnico(qint64 empresa, const QString& chave) {
+    const QString variavel = QStringLiteral("ORBEX_CSRT_") + QString::number(empresa);
+    QString csrt = qEnvironmentVariable(variavel.toLatin1().constData()).trimmed();
+    if (csrt.isEmpty()) {
+        const QSettings configuracao(ArquivoConfiguracaoInstalacao(), QSettings::IniFormat);
+        csrt = configuracao.value(QStringLiteral("csrt/empresa_") + QString::number(empresa)).toString().trimmed();
+    }
+    if (csrt.isEmpty() || chave.isEmpty()) return {};
+    QByteArray digest;
+    SHA1Texto(csrt + chave, digest);
+    return QString::fromLatin1(digest.toBase64());
 }
 
 }  // namespace edoc

@@ -1,0 +1,409 @@
+// The console's CT-e on a clone of the demo plant, against the stand-in e-doc manager,
+// headless with the scripted seam.
+//
+//   text        golden CT-e texts byte for byte (tests/edoc/tx2): a normal CT-e of
+//               layout 3.00 with NF-e and paper invoices, components, cargo, vehicles
+//               and drivers as "ObsCont"; a 2.00 CT-e with six vehicles (four written),
+//               a third party's vehicle and a toll voucher, outside production; a 4.00
+//               complement; a 3.00 substitute; the batch header by layout version
+//   checks      validaUF and validarCTe as tables of cases
+//   tabs        the CT-e tab lists closed CT-e, ticks those in typing or processing of
+//               an electronic category; the trip tab shows only the trip emitter's CT-e;
+//               the CT-e context; the selection, its re-marking by id and the selection
+//               bar; the trip of a shipping list
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "src/edoc/U_eDoc.h"
+#include "src/edoc/nfe/FormaEmissao.h"
+#include "src/frame/U_ORBEX.h"
+#include "tests/support/ManagerEdocTeste.h"
+#include "tests/support/TestDatabase.h"
+
+using testsupport::TestDatabase;
+
+namespace {
+
+void comparaGolden(const QStringList& TX2, const char* nome) {
+    QFile f(QStringLiteral(ORBEX_SOURCE_DIR "/tests/edoc/tx2/") + QString::fromLatin1(nome));
+    const QByteArray esperado = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const QByteArray atual = (TX2.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    EXPECT_EQ(atual.toStdString(), esperado.toStdString()) << nome;
+    if (atual != esperado) {
+        QDir().mkpath(QStringLiteral("tx2-atual"));
+        QFile saida(QStringLiteral("tx2-atual/") + QString::fromLatin1(nome));
+        if (saida.open(QIODevice::WriteOnly)) saida.write(atual);
+    }
+}
+
+// The carrier (the plant itself, company 1's CNPJ), another carrier, the parties, a
+// category of electronic CT-e and one of paper ones, materials and a measure type.
+const char* const kBase = R"(
+INSERT INTO orbex_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES
+  (995001, 995001, 'Frigorífico Modelo Ltda', 'J', '11.222.333/0001-81', '283197450', 'MS'),
+  (995002, 995002, 'Outra Transportadora Ltda', 'J', '99888777000155', NULL, 'SP'),
+  (995003, 995003, 'Açougue Bom Corte Ltda', 'J', '44555666000177', '281234567', 'MS'),
+  (995004, 995004, 'Mercado Central S/A', 'J', '33444555000122', 'ISENTO', 'GO');
+INSERT INTO orbex_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+  (995001, 995003, 'FA', 'faturamento@bomcorte.example'), (995002, 995003, 'FA', 'fiscal@bomcorte.example');
+INSERT INTO orbex_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, documento_emitido_fora_sistema) VALUES
+  (1, 'CTe Rodoviário', 0, 0), (2, 'CT Manual', 1, 0);
+INSERT INTO orbex_mat.material (codigo_material, descricao) VALUES
+  (995001, 'FRETE PESO DE CARGA VIVA'), (995002, 'PEDAGIO');
+INSERT INTO orbex_fis.v_cte_tipo_medida (codigo_unidade, tipo_medida) VALUES ('01', 'PESO BRUTO');
+UPDATE orbex_nfe.parametros SET reponsavel_tecnico_cnpj = '99888777000166', reponsavel_tecnico_contato = 'Suporte Orbex',
+       reponsavel_tecnico_email = 'suporte@orbex.example', reponsavel_tecnico_fone = '6733334444',
+       envia_hash_resp_tecnico = 0, versao_cte_modal = '3.00' WHERE codigo_empresa = 1;
+)";
+
+// A CT-e of company 1 with its row of the view: id, number, layout, type, situation.
+QString cte(int id, int numero, const char* versao, int tipo, const char* situacao = "D", int categoria = 1,
+            int emitente = 995001, int fechado = 1) {
+    const QString chave = QStringLiteral("5026121122233300018157001%1%2%3")
+                              .arg(numero, 9, 10, QLatin1Char('0'))
+                              .arg(QLatin1Char('1'))
+                              .arg(numero % 100000000, 8, 10, QLatin1Char('0'));
+    return QStringLiteral(
+               "INSERT INTO orbex_fis.cte (id_cte, codigo_empresa, numero_documento, serie, situacao, fechado, id_categoria_cte,"
+               "  id_entidade_emitente, id_entidade_remetente, id_entidade_destinatario, tomador_papel, tipo_cte, versao_modal,"
+               "  chave_acesso, data_emissao, valor_prestacao_servico_total, valor_total_carga, usuario_criacao)"
+               " VALUES (%1, 1, %2, '1', '%5', %7, %6, %8, 995003, 995004, 0, %4, '%3', '%9', '2026-12-18 10:00:00',"
+               "  1500.00, 48000.00, 'OPERADOR');"
+               "INSERT INTO orbex_fis.v_cte (id_cte, codigo_empresa, versao_modal, chave_acesso, chave_acesso_dv, cct,"
+               "  emitente_uf_codigo_ibge, cfop, cfop_descricao, forma_pagamento, modelo_documento_fiscal, serie, numero_documento,"
+               "  data_emissao_formatada, fuso_horario, tipo_impressao, forma_emissao, tipo_ambiente, tipo_cte,"
+               "  processo_emissao_cte, processo_emissao_cte_versao, emitente_cidade_codigo_ibge, emitente_cidade, emitente_uf,"
+               "  modal, tipo_servico, cidade_ini_cmun, cidade_ini_xmun, cidade_ini_uf, cidade_fim_cmun, cidade_fim_xmun,"
+               "  cidade_fim_uf, retira, tomador_papel, rem_naocontribuinte_icms, emitente_cnpj, emitente_inscricao_estadual,"
+               "  emitente_razao_social, emitente_logradouro, emitente_numero, emitente_bairro, emitente_cep, emitente_fone,"
+               "  regime_tributario, remetente_cnpj, remetente_inscricao_estadual, remetente_razao_social, remetente_logradouro,"
+               "  remetente_numero, remetente_bairro, remetente_cidade_codigo_ibge, remetente_cidade, remetente_cep,"
+               "  remetente_uf, remetente_pais_codigo_ibge, remetente_pais, destinatario_cnpj, destinatario_inscri_estadual,"
+               "  destinatario_razao_social, destinatario_logradouro, destinatario_numero, destinatario_bairro,"
+               "  destinatario_cidade_cod_ibge, destinatario_cidade, destinatario_cep, destinatario_uf,"
+               "  destinatario_pais_codigo_ibge, destinatario_pais, valor_prestacao_servico_total, valor_prestacao_serv_receber,"
+               "  icms_cst, icms_simples_nacional, icms_base_calculo, icms_aliquota, icms_valor, valor_total_carga,"
+               "  produto_predominante, mrodo_rntrc, mrodo_data_previsao_entrega, mrodo_lotacao, registro_ciot)"
+               " VALUES (%1, 1, '%3', '%9', '1', '00000001', '50', '5353', 'PRESTACAO DE SERVICO DE TRANSPORTE', '0', '57', '1',"
+               "  '%2', '2026-12-18T10:00:00', '-04:00', '1', '1', '1', '%4', '0', 'ORBEX 1.0', '5002704', 'Campo Grande', 'MS',"
+               "  '01', '0', '5002704', 'Campo Grande', 'MS', '5208707', 'Goiania', 'GO', '1', 0, 0, '11222333000181',"
+               "  '283197450', 'Frigorífico Modelo Ltda', 'Rodovia BR 163', 'KM 10', 'Zona Industrial', '79000000',"
+               "  '6733210000', '3', '44555666000177', '281234567', 'Açougue Bom Corte Ltda', 'Rua das Flores', '120', 'Centro',"
+               "  '5002704', 'Campo Grande', '79002100', 'MS', '1058', 'BRASIL', '33444555000122', 'ISENTO',"
+               "  'Mercado Central S/A', 'Av. Goiás', '1000', 'Setor Central', '5208707', 'Goiania', '74000000', 'GO', '1058',"
+               "  'BRASIL', '1500.00', '1500.00', '00', 0, '1500.00', '12.00', '180.00', '48000.00', 'BOVINOS VIVOS', '12345678',"
+               "  '2026-12-20', '1', '123456789012');")
+        .arg(id)
+        .arg(numero)
+        .arg(QString::fromLatin1(versao))
+        .arg(tipo)
+        .arg(QString::fromLatin1(situacao))
+        .arg(categoria)
+        .arg(fechado)
+        .arg(emitente)
+        .arg(chave);
+}
+
+class CTe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base.exec(QString::fromUtf8(kBase));
+        console = ui::Create<TF_eDoc>(nullptr);
+    }
+    void TearDown() override {
+        if (F_eDoc != nullptr) F_eDoc->Free();
+        F_eDoc = nullptr;
+    }
+
+    QStringList texto(int id) {
+        TCTe c;
+        c.id_cte = id;
+        console->gerarTX2CTe(c);
+        return c.CTe;
+    }
+
+    void abre(const std::function<void(TF_eDoc&)>& mostrado, const std::function<void(TF_eDoc&)>& entrada) {
+        seam.OnShowModal([this, mostrado](QWidget&) {
+            mostrado(*console);
+            return int(ui::mrOk);
+        });
+        entrada(*console);
+    }
+
+    TestDatabase base{TestDatabase::Template::Demo};
+    std::unique_ptr<db::Database> sessao = base.openSession();
+    ui::ScriptedSeam seam;
+    testsupport::ManagerEdocTeste manager{base};
+    TF_eDoc* console = nullptr;
+};
+
+}  // namespace
+
+// ---- Text -----------------------------------------------------------------------------------
+
+TEST_F(CTe, NormalDe300ComDocumentosComponentesCargaVeiculosEMotoristas) {
+    base.exec(cte(995101, 101, "3.00", 0));
+    base.exec(QStringLiteral(
+        "INSERT INTO orbex_fis.cte_documento (id_cte_documento, id_cte, modelo_documento, nfe_chave_acesso) VALUES"
+        "  (1, 995101, 55, '50261211222333000181550010000030011000030011');"
+        "INSERT INTO orbex_fis.cte_documento (id_cte_documento, id_cte, modelo_documento, serie, numero_documento, data_emissao,"
+        "  valor_base_icms, valor_icms, valor_base_icms_st, valor_icms_st, valor_produtos, valor_documento, cfop) VALUES"
+        "  (2, 995101, 1, '1', '4521', '2026-12-17', 1000, 120, 0, 0, 1000, 1000, '5101');"
+        "INSERT INTO orbex_fis.cte_documento (id_cte_documento, id_cte, modelo_documento, numero_documento, data_emissao,"
+        "  valor_documento, data_previsao_entrega) VALUES (3, 995101, 99, 'GTA 7788', '2026-12-17', 0, '2026-12-20');"
+        "INSERT INTO orbex_fis.cte_servico_componente (id_cte_servico_componente, id_cte, codigo_material, valor) VALUES"
+        "  (1, 995101, 995001, 1400), (2, 995101, 995002, 100.5);"
+        "INSERT INTO orbex_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade) VALUES"
+        "  (1, 995101, '01', 'KG', 18000), (2, 995101, '03', 'CABECAS', 40);"
+        "INSERT INTO orbex_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, tipo_rodado, uf) VALUES"
+        "  (1, 995101, 'ABC1D23', '03', 'MS'), (2, 995101, 'DEF4G56', NULL, 'MS'), (3, 995101, 'GHI7J89', '00', 'MS');"
+        "INSERT INTO orbex_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf) VALUES"
+        "  (2, 995101, 'José da Silva', '123.456.789-09'), (1, 995101, 'Pedro Souza', '98765432100');"));
+    const QStringList TX2 = texto(995101);
+    comparaGolden(TX2, "cte_normal_300.tx2");
+    // The text is kept on the CT-e.
+    EXPECT_EQ(base.scalar(QStringLiteral("select arquivo_tx2 from orbex_fis.cte where id_cte = 995101")).toString(),
+              TX2.join(QStringLiteral("\r\n")));
+}
+
+TEST_F(CTe, De200ForaDeProducaoComSeisVeiculosTerceiroEValePedagio) {
+    base.exec(cte(995102, 102, "2.00", 0));
+    base.exec(QStringLiteral(
+        "UPDATE orbex_fis.v_cte SET tipo_ambiente = '2', expedidor_razao_social = 'Sem Documento' WHERE id_cte = 995102;"
+        "INSERT INTO orbex_fis.cte_veiculo (id_cte_veiculo, id_cte, codigo_equipamento, renavam, placa, tara, capacidade_kg,"
+        "  tipo_propriedade_veiculo, tipo_rodado, tipo_carroceria, uf) SELECT n, 995102, 'EQ' || n, '1234' || n, 'AAA000' || n,"
+        "  8000, 30000, 'P', CASE WHEN n = 2 THEN '00' ELSE '03' END, '02', 'MS' FROM generate_series(1, 6) n;"
+        "UPDATE orbex_fis.cte_veiculo SET tipo_propriedade_veiculo = 'T', proprietario_tipo = 'J',"
+        "  proprietario_documento = '55.666.777/0001-88', proprietario_rntrc = '4321', proprietario_nome = 'Transportes Pantanal',"
+        "  proprietario_inscricao = 'isento', proprietario_uf = 'MS' WHERE id_cte_veiculo = 3;"
+        "INSERT INTO orbex_fis.cte_vale_pedagio (id_cte_vale_pedagio, id_cte, cnpj_fornecedor, numero_comprovante, cnpj_pagador)"
+        "  VALUES (1, 995102, '01.234.567/0001-89', 'VP-001', '11222333000181');"
+        "INSERT INTO orbex_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf) VALUES (1, 995102, 'José da Silva', '1234567809');"));
+    comparaGolden(texto(995102), "cte_200_homologacao.tx2");
+}
+
+TEST_F(CTe, ComplementoDe400ESubstitutoDe300) {
+    base.exec(cte(995103, 103, "4.00", 1));
+    base.exec(QStringLiteral(
+        "UPDATE orbex_fis.v_cte SET chave_acesso_complemento = '50261211222333000181570010000000991000000099',"
+        "  icms_cst = '20', icms_aliquota_reducao = '10.00' WHERE id_cte = 995103;"
+        "INSERT INTO orbex_fis.cte_complemento (id_cte_complemento, id_cte, chave_acesso_complemento) VALUES"
+        "  (1, 995103, '50261211222333000181570010000000991000000099');"
+        "INSERT INTO orbex_fis.cte_complemento_componente (id_cte_complemento_componente, id_cte_complemento, codigo_material, valor)"
+        "  VALUES (1, 1, 995001, 250);"
+        "INSERT INTO orbex_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, uf) VALUES (9, 995103, 'ZZZ9Z99', 'MS');"
+        "INSERT INTO orbex_fis.cte_servico_componente (id_cte_servico_componente, id_cte, codigo_material, valor) VALUES"
+        "  (9, 995103, 995001, 250);"));
+    comparaGolden(texto(995103), "cte_complemento_400.tx2");
+
+    base.exec(cte(995104, 104, "3.00", 3));
+    base.exec(QStringLiteral(
+        "UPDATE orbex_fis.v_cte SET ctesub_ch_acesso_cte_original = '50261211222333000181570010000000981000000098',"
+        "  ctesub_tomador_icms = 1, ctesub_chv_nfe_emitido_tomador = 1,"
+        "  ctesub_ch_acesso_nfe = '50261244555666000177550010000012341000012341', icms_cst = '90',"
+        "  icms_aliquota_reducao = '0', cidade_ini_uf = 'GO' WHERE id_cte = 995104;"
+        "INSERT INTO orbex_fis.cte_docanterior (id_cte_docanterior, id_cte, chave_acesso) VALUES"
+        "  (1, 995104, '50261299888777000155570010000000011000000011'),"
+        "  (2, 995104, '50261299888777000155570010000000021000000021'),"
+        "  (3, 995104, '50261233444555000122570010000000031000000031');"));
+    comparaGolden(texto(995104), "cte_substituto_300.tx2");
+}
+
+TEST_F(CTe, LoteComCabecalhoSalvoNaVersao400) {
+    // The company's settings are those of the list shown.
+    base.exec(cte(995100, 100, "3.00", 0));
+    InsereClausulaIn(15, 995100.0);
+    console->PageControl1->SetActivePage(console->TabSheetCTe);
+    console->Q_Cte.Open();
+    QStringList lote;
+    const int primeiro = console->gerarLoteCTe(lote);
+    EXPECT_EQ(lote, (QStringList{"incluirenviCTe", "idLote=" + QString::number(primeiro), "versao=3.00", "salvarenviCTe"}));
+    base.exec(QStringLiteral("UPDATE orbex_nfe.parametros SET versao_cte_modal = ' 4.00 ' WHERE codigo_empresa = 1"));
+    console->Q_Parametros.Close();
+    console->PageControl1->SetActivePage(console->TabSheetCTe);
+    console->Q_Cte.Open();
+    lote.clear();
+    const int segundo = console->gerarLoteCTe(lote);
+    EXPECT_TRUE(lote.isEmpty());
+    EXPECT_GT(segundo, primeiro);  // drawn for every batch
+}
+
+TEST_F(CTe, ChaveNaoGeradaRecusaOTexto) {
+    base.exec(cte(995105, 105, "3.00", 0));
+    base.exec(QStringLiteral("UPDATE orbex_fis.v_cte SET chave_acesso = '' WHERE id_cte = 995105"));
+    try {
+        texto(995105);
+        FAIL() << "sem chave";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Atenção! A Chave de acesso não foi gerada corretamente!");
+    }
+}
+
+TEST_F(CTe, EmailDoTomadorPorPapel) {
+    base.exec(cte(995106, 106, "3.00", 0));
+    QStringList TX2;
+    console->incluirEmailDestinatarioCTe(995106, TX2);
+    EXPECT_EQ(TX2, QStringList{"emaildestinatario=faturamento@bomcorte.example,fiscal@bomcorte.example"});
+    // The receiver takes the service and has no invoicing address.
+    base.exec(QStringLiteral("UPDATE orbex_fis.cte SET tomador_papel = 3 WHERE id_cte = 995106"));
+    TX2.clear();
+    console->incluirEmailDestinatarioCTe(995106, TX2);
+    EXPECT_EQ(TX2, QStringList{"emaildestinatario="});
+    QStringList linhas;
+    for (const auto& l : console->RichProgresso->Lines()) linhas << l.text;
+    EXPECT_EQ(linhas, (QStringList{"Email não enviado ao Destinatario",
+                                   "Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\"",
+                                   "Destinatario: 995004 - Mercado Central S/A"}));
+}
+
+// ---- Checks ---------------------------------------------------------------------------------
+
+TEST(ValidaUF, CodigosDeDuasLetras) {
+    const struct {
+        const char* uf;
+        bool aceito;
+    } casos[] = {{"", true}, {"FN", true}, {"ms", true}, {"SP", true}, {"RO", true}, {"SS", false}, {"XX", false},
+                 {"PM", false}};
+    for (const auto& c : casos) EXPECT_EQ(TF_eDoc::validaUF(QString::fromLatin1(c.uf)), c.aceito) << c.uf;
+}
+
+TEST_F(CTe, ValidarCTePorCSTEVeiculos) {
+    const struct {
+        const char* ajuste;
+        QStringList achados;
+    } casos[] = {
+        {"", {}},
+        {"UPDATE orbex_fis.v_cte SET icms_base_calculo = NULL, icms_valor = NULL",
+         {"", "ERRO TAG CTe 110.O campo Base de Cálculo ICMS deverá ser preenchido.",
+          "ERRO TAG CTe 110.O campo Valor Imposto ICMS deverá ser preenchido."}},
+        {"UPDATE orbex_fis.v_cte SET icms_cst = '20', icms_aliquota_reducao = '0.00'",
+         {"", "ERRO TAG CTe 110.O campo Alíquota Redução ICMS deverá ser preenchido."}},
+        {"UPDATE orbex_fis.v_cte SET icms_cst = '20', icms_aliquota_reducao = '0'", {}},
+        {"UPDATE orbex_fis.v_cte SET icms_cst = '60', icms_aliquota = ''",
+         {"", "ERRO TAG CTe 110.O campo Alíquota ICMS deverá ser preenchido."}},
+        {"UPDATE orbex_fis.cte_veiculo SET uf = 'SS', capacidade_kg = 1234567",
+         {"", "ERRO TAG CTe 110.O campo Capacidade (KG) do Veículo ABC1D23 ultrapassou 6 caracteres.",
+          "ERRO TAG CTe 110.O campo UF Placa do Veículo ABC1D23 está incorreto."}},
+        {"UPDATE orbex_fis.cte_veiculo SET tipo_propriedade_veiculo = 'T', proprietario_uf = 'XX'",
+         {"", "ERRO TAG CTe 110.O campo UF do Proprietário do Veículo ABC1D23 está incorreto."}},
+    };
+    for (const auto& c : casos) {
+        base.exec(QStringLiteral("DELETE FROM orbex_fis.cte_veiculo; DELETE FROM orbex_fis.v_cte; DELETE FROM orbex_fis.cte;"));
+        base.exec(cte(995110, 110, "3.00", 0));
+        base.exec(QStringLiteral("INSERT INTO orbex_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, uf) VALUES (1, 995110, 'ABC1D23', 'MS')"));
+        if (*c.ajuste) base.exec(QString::fromLatin1(c.ajuste));
+        console->RichProgresso->Clear();
+        const bool valido = console->validarCTe(QStringLiteral("110"), 995110);
+        QStringList linhas;
+        for (const auto& l : console->RichProgresso->Lines()) linhas << l.text;
+        EXPECT_EQ(linhas, c.achados) << c.ajuste;
+        EXPECT_EQ(valido, c.achados.isEmpty()) << c.ajuste;
+    }
+    // Without a vehicle: a black line, not a failure.
+    base.exec(QStringLiteral("DELETE FROM orbex_fis.cte_veiculo"));
+    console->RichProgresso->Clear();
+    EXPECT_TRUE(console->validarCTe(QStringLiteral("110"), 995110));
+    ASSERT_EQ(console->RichProgresso->Lines().size(), 1);
+    EXPECT_EQ(console->RichProgresso->Lines()[0].text, "ERRO CTE: 110. É necessário informar um veículo.");
+    EXPECT_EQ(console->RichProgresso->Lines()[0].color, ui::clBlack);
+}
+
+TEST(PalavraModoCTe, PrimeirosCaracteres) {
+    EXPECT_EQ(edoc::palavraModoCTe(QStringLiteral("Normal|;SCAN=")), "Normal");
+    EXPECT_EQ(edoc::palavraModoCTe(QStringLiteral("NORMAL")), "NORMAL");
+    EXPECT_EQ(edoc::palavraModoCTe(QStringLiteral("FSDA;x")), "FSDA");
+    EXPECT_EQ(edoc::palavraModoCTe(QStringLiteral("SVCSP|")), "SVCSP");
+    EXPECT_EQ(edoc::palavraModoCTe(QStringLiteral("EPEC")), "");
+}
+
+// ---- Tabs and selection ---------------------------------------------------------------------
+
+TEST_F(CTe, AbaCTeListaFechadosEMarcaOsEletronicosEmDigitacaoOuProcessamento) {
+    base.exec(cte(995201, 201, "3.00", 0, "D") + cte(995202, 202, "3.00", 0, "P") + cte(995203, 203, "3.00", 0, "A") +
+              cte(995204, 204, "3.00", 0, "D", 2) + cte(995205, 205, "3.00", 0, "D", 1, 995001, 0));
+    for (int id : {995201, 995202, 995203, 995204, 995205}) InsereClausulaIn(15, double(id));
+    QList<QPair<int, int>> linhas;
+    bool contexto = false;
+    abre(
+        [&](TF_eDoc& c) {
+            for (c.Q_Cte.First(); !c.Q_Cte.Eof(); c.Q_Cte.Next())
+                linhas << qMakePair(int(c.Q_Cte.FieldByName(QStringLiteral("ID_CTE")).AsInteger()),
+                                    int(c.Q_Cte.FieldByName(QStringLiteral("SEL")).AsInteger()));
+            // The CT-e context holds with the tab visible, whatever tab shows.
+            c.TabSheetNFe->SetTabVisible(true);
+            c.PageControl1->SetActivePage(c.TabSheetNFe);
+            contexto = c.contextoCTe() && c.familiaAtual() == TF_eDoc::Familia::CTe;
+            c.PageControl1->SetActivePage(c.TabSheetCTe);
+            // The selection follows the ticks; re-marking finds the rows by id.
+            db::Query& selecao = c.selecionarCTe();
+            EXPECT_EQ(selecao.RecordCount(), 2);
+            base.exec(QStringLiteral("UPDATE orbex_fis.cte SET situacao = 'A' WHERE id_cte = 995201"));
+            c.b_DesmarcarTodosClick(nullptr);
+            EXPECT_EQ(c.selecionarCTe().RecordCount(), 0);
+            c.b_InverterSelecaoClick(nullptr);
+            EXPECT_EQ(c.selecionarCTe().RecordCount(), 4);
+            c.b_DesmarcarTodosClick(nullptr);
+            LimpaClausulaIn(1);
+            InsereClausulaIn(1, 995201.0);
+            c.Q_CTeSelecionado.Close();
+            c.Q_CTeSelecionado.Open();
+            c.atualizarSelecaoCTe(c.Q_CTeSelecionado);
+            // The list comes back with its own marks and the selected CT-e ticked again,
+            // though it is authorised now.
+            QStringList marcadas;
+            for (db::Query& s = c.selecionarCTe(); !s.Eof(); s.Next()) marcadas << s.FieldByName(QStringLiteral("ID_CTE")).AsString();
+            EXPECT_EQ(marcadas, (QStringList{"995201", "995202"}));
+            c.Q_CTeSelecionado.First();
+            EXPECT_EQ(c.Q_CTeSelecionado.FieldByName(QStringLiteral("SITUACAO")).AsString(), "A");
+        },
+        [](TF_eDoc& c) { c.gerenciarCTe(); });
+    EXPECT_EQ(linhas, (QList<QPair<int, int>>{{995201, 1}, {995202, 1}, {995203, 0}, {995204, 0}}));
+    EXPECT_TRUE(contexto);
+}
+
+TEST_F(CTe, AbaViagemMostraSoOsCTeDoEmitenteDaViagem) {
+    base.exec(cte(995301, 301, "3.00", 0, "D") + cte(995302, 302, "3.00", 0, "D", 1, 995002) + cte(995303, 303, "3.00", 0, "A"));
+    base.exec(QStringLiteral(
+        "INSERT INTO orbex_fis.cte_viagem (id_cte_viagem, codigo_empresa, id_emitente) VALUES (995301, 1, 995001);"
+        "INSERT INTO orbex_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte) VALUES"
+        "  (995301, 995301, NULL), (995302, 995301, 995302), (995303, 995301, 995303);"
+        "UPDATE orbex_fis.cte SET id_cte_viagem_pedido = 995301 WHERE id_cte = 995301;"));
+    InsereClausulaIn(14, 995301.0);
+    QList<QPair<int, int>> linhas;
+    bool contexto = false, semAba = true;
+    abre(
+        [&](TF_eDoc& c) {
+            for (c.Q_Viagem.First(); !c.Q_Viagem.Eof(); c.Q_Viagem.Next())
+                linhas << qMakePair(int(c.Q_Viagem.FieldByName(QStringLiteral("ID_CTE")).AsInteger()),
+                                    int(c.Q_Viagem.FieldByName(QStringLiteral("SEL")).AsInteger()));
+            contexto = c.contextoCTe();
+            // Visible but not showing: not the CT-e context.
+            c.TabSheetNFe->SetTabVisible(true);
+            c.PageControl1->SetActivePage(c.TabSheetNFe);
+            semAba = c.contextoCTe();
+            c.PageControl1->SetActivePage(c.TabSheetViagem);
+            EXPECT_EQ(c.selecionarCTe().RecordCount(), 1);
+        },
+        [](TF_eDoc& c) { c.gerenciarViagem(); });
+    // The other carrier's CT-e is not listed; the one linked by the order's id is.
+    EXPECT_EQ(linhas, (QList<QPair<int, int>>{{995301, 1}, {995303, 0}}));
+    EXPECT_TRUE(contexto);
+    EXPECT_FALSE(semAba);
+}
+
+TEST_F(CTe, ListasVaziasAvisamENaoMostram) {
+    console->gerenciarCTe();
+    console->gerenciarViagem();
+    EXPECT_TRUE(seam.shownForms.empty());
+    EXPECT_EQ(seam.Texts(), (QStringList{"Nenhum documento eletrônico (Próprio) a ser gerenciado",
+                                   "Nenhum documento eletrônico a ser gerenciado"}));
+}
