@@ -472,8 +472,6 @@ public:
     void selecaoCTeAlterada();
     // Ticks (1), clears (0) or inverts (-1) every row of a CT-e list.
     void marcarCTe(db::Query& q, int valor);
-    ui::TSpeedButton* btnDesfazerFaturamentoCTe = nullptr;
-    ui::TSpeedButton* btnObservacoesViagem = nullptr;
 
     // CT-e service status and emission mode.
     void carregarModosCTe();

@@ -46,28 +46,28 @@ void comparaGolden(const QStringList& TX2, const char* nome) {
 }
 
 // The carrier (the plant itself, company 1's CNPJ), another carrier, the parties, a
-// category of electronic CT-e and one of paper ones, materials and a measure type.
+// category of electronic CT-e and one of paper ones and materials (the measure type of
+// unit 01 is the demo's).
 const char* const kBase = R"(
 INSERT INTO orbex_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, uf) VALUES
-  (995001, 995001, 'Frigorífico Modelo Ltda', 'J', '11.222.333/0001-81', '283197450', 'MS'),
-  (995002, 995002, 'Outra Transportadora Ltda', 'J', '99888777000155', NULL, 'SP'),
-  (995003, 995003, 'Açougue Bom Corte Ltda', 'J', '44555666000177', '281234567', 'MS'),
-  (995004, 995004, 'Mercado Central S/A', 'J', '33444555000122', 'ISENTO', 'GO');
+  (996001, 996001, 'Frigorífico Modelo Ltda', 'J', '11.222.333/0001-81', '283197450', 'MS'),
+  (996002, 996002, 'Outra Transportadora Ltda', 'J', '99888777000155', NULL, 'SP'),
+  (996003, 996003, 'Açougue Bom Corte Ltda', 'J', '44555666000177', '281234567', 'MS'),
+  (996004, 996004, 'Mercado Central S/A', 'J', '33444555000122', 'ISENTO', 'GO');
 INSERT INTO orbex_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
-  (995001, 995003, 'FA', 'faturamento@bomcorte.example'), (995002, 995003, 'FA', 'fiscal@bomcorte.example');
+  (996001, 996003, 'FA', 'faturamento@bomcorte.example'), (996002, 996003, 'FA', 'fiscal@bomcorte.example');
 INSERT INTO orbex_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, documento_emitido_fora_sistema) VALUES
-  (1, 'CTe Rodoviário', 0, 0), (2, 'CT Manual', 1, 0);
+  (11, 'CTe Rodoviário', 0, 0), (12, 'CT Manual', 1, 0);
 INSERT INTO orbex_mat.material (codigo_material, descricao) VALUES
-  (995001, 'FRETE PESO DE CARGA VIVA'), (995002, 'PEDAGIO');
-INSERT INTO orbex_fis.v_cte_tipo_medida (codigo_unidade, tipo_medida) VALUES ('01', 'PESO BRUTO');
+  (996001, 'FRETE PESO DE CARGA VIVA'), (996002, 'PEDAGIO');
 UPDATE orbex_nfe.parametros SET reponsavel_tecnico_cnpj = '99888777000166', reponsavel_tecnico_contato = 'Suporte Orbex',
        reponsavel_tecnico_email = 'suporte@orbex.example', reponsavel_tecnico_fone = '6733334444',
        envia_hash_resp_tecnico = 0, versao_cte_modal = '3.00' WHERE codigo_empresa = 1;
 )";
 
 // A CT-e of company 1 with its row of the view: id, number, layout, type, situation.
-QString cte(int id, int numero, const char* versao, int tipo, const char* situacao = "D", int categoria = 1,
-            int emitente = 995001, int fechado = 1) {
+QString cte(int id, int numero, const char* versao, int tipo, const char* situacao = "D", int categoria = 11,
+            int emitente = 996001, int fechado = 1) {
     const QString chave = QStringLiteral("5026121122233300018157001%1%2%3")
                               .arg(numero, 9, 10, QLatin1Char('0'))
                               .arg(QLatin1Char('1'))
@@ -76,7 +76,7 @@ QString cte(int id, int numero, const char* versao, int tipo, const char* situac
                "INSERT INTO orbex_fis.cte (id_cte, codigo_empresa, numero_documento, serie, situacao, fechado, id_categoria_cte,"
                "  id_entidade_emitente, id_entidade_remetente, id_entidade_destinatario, tomador_papel, tipo_cte, versao_modal,"
                "  chave_acesso, data_emissao, valor_prestacao_servico_total, valor_total_carga, usuario_criacao)"
-               " VALUES (%1, 1, %2, '1', '%5', %7, %6, %8, 995003, 995004, 0, %4, '%3', '%9', '2026-12-18 10:00:00',"
+               " VALUES (%1, 1, %2, '1', '%5', %7, %6, %8, 996003, 996004, 0, %4, '%3', '%9', '2026-12-18 10:00:00',"
                "  1500.00, 48000.00, 'OPERADOR');"
                "INSERT INTO orbex_fis.v_cte (id_cte, codigo_empresa, versao_modal, chave_acesso, chave_acesso_dv, cct,"
                "  emitente_uf_codigo_ibge, cfop, cfop_descricao, forma_pagamento, modelo_documento_fiscal, serie, numero_documento,"
@@ -161,7 +161,7 @@ TEST_F(CTe, NormalDe300ComDocumentosComponentesCargaVeiculosEMotoristas) {
         "INSERT INTO orbex_fis.cte_documento (id_cte_documento, id_cte, modelo_documento, numero_documento, data_emissao,"
         "  valor_documento, data_previsao_entrega) VALUES (3, 995101, 99, 'GTA 7788', '2026-12-17', 0, '2026-12-20');"
         "INSERT INTO orbex_fis.cte_servico_componente (id_cte_servico_componente, id_cte, codigo_material, valor) VALUES"
-        "  (1, 995101, 995001, 1400), (2, 995101, 995002, 100.5);"
+        "  (1, 995101, 996001, 1400), (2, 995101, 996002, 100.5);"
         "INSERT INTO orbex_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade) VALUES"
         "  (1, 995101, '01', 'KG', 18000), (2, 995101, '03', 'CABECAS', 40);"
         "INSERT INTO orbex_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, tipo_rodado, uf) VALUES"
@@ -199,10 +199,10 @@ TEST_F(CTe, ComplementoDe400ESubstitutoDe300) {
         "INSERT INTO orbex_fis.cte_complemento (id_cte_complemento, id_cte, chave_acesso_complemento) VALUES"
         "  (1, 995103, '50261211222333000181570010000000991000000099');"
         "INSERT INTO orbex_fis.cte_complemento_componente (id_cte_complemento_componente, id_cte_complemento, codigo_material, valor)"
-        "  VALUES (1, 1, 995001, 250);"
+        "  VALUES (1, 1, 996001, 250);"
         "INSERT INTO orbex_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, uf) VALUES (9, 995103, 'ZZZ9Z99', 'MS');"
         "INSERT INTO orbex_fis.cte_servico_componente (id_cte_servico_componente, id_cte, codigo_material, valor) VALUES"
-        "  (9, 995103, 995001, 250);"));
+        "  (9, 995103, 996001, 250);"));
     comparaGolden(texto(995103), "cte_complemento_400.tx2");
 
     base.exec(cte(995104, 104, "3.00", 3));
@@ -262,7 +262,7 @@ TEST_F(CTe, EmailDoTomadorPorPapel) {
     for (const auto& l : console->RichProgresso->Lines()) linhas << l.text;
     EXPECT_EQ(linhas, (QStringList{"Email não enviado ao Destinatario",
                                    "Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\"",
-                                   "Destinatario: 995004 - Mercado Central S/A"}));
+                                   "Destinatario: 996004 - Mercado Central S/A"}));
 }
 
 // ---- Checks ---------------------------------------------------------------------------------
@@ -329,7 +329,7 @@ TEST(PalavraModoCTe, PrimeirosCaracteres) {
 
 TEST_F(CTe, AbaCTeListaFechadosEMarcaOsEletronicosEmDigitacaoOuProcessamento) {
     base.exec(cte(995201, 201, "3.00", 0, "D") + cte(995202, 202, "3.00", 0, "P") + cte(995203, 203, "3.00", 0, "A") +
-              cte(995204, 204, "3.00", 0, "D", 2) + cte(995205, 205, "3.00", 0, "D", 1, 995001, 0));
+              cte(995204, 204, "3.00", 0, "D", 12) + cte(995205, 205, "3.00", 0, "D", 11, 996001, 0));
     for (int id : {995201, 995202, 995203, 995204, 995205}) InsereClausulaIn(15, double(id));
     QList<QPair<int, int>> linhas;
     bool contexto = false;
@@ -371,9 +371,9 @@ TEST_F(CTe, AbaCTeListaFechadosEMarcaOsEletronicosEmDigitacaoOuProcessamento) {
 }
 
 TEST_F(CTe, AbaViagemMostraSoOsCTeDoEmitenteDaViagem) {
-    base.exec(cte(995301, 301, "3.00", 0, "D") + cte(995302, 302, "3.00", 0, "D", 1, 995002) + cte(995303, 303, "3.00", 0, "A"));
+    base.exec(cte(995301, 301, "3.00", 0, "D") + cte(995302, 302, "3.00", 0, "D", 11, 996002) + cte(995303, 303, "3.00", 0, "A"));
     base.exec(QStringLiteral(
-        "INSERT INTO orbex_fis.cte_viagem (id_cte_viagem, codigo_empresa, id_emitente) VALUES (995301, 1, 995001);"
+        "INSERT INTO orbex_fis.cte_viagem (id_cte_viagem, codigo_empresa, id_emitente) VALUES (995301, 1, 996001);"
         "INSERT INTO orbex_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte) VALUES"
         "  (995301, 995301, NULL), (995302, 995301, 995302), (995303, 995301, 995303);"
         "UPDATE orbex_fis.cte SET id_cte_viagem_pedido = 995301 WHERE id_cte = 995301;"));
@@ -406,4 +406,83 @@ TEST_F(CTe, ListasVaziasAvisamENaoMostram) {
     EXPECT_TRUE(seam.shownForms.empty());
     EXPECT_EQ(seam.Texts(), (QStringList{"Nenhum documento eletrônico (Próprio) a ser gerenciado",
                                    "Nenhum documento eletrônico a ser gerenciado"}));
+}
+
+TEST_F(CTe, EnviaEResolveDaAbaCTeNaoTomamOCaminhoDaNFe) {
+    base.exec(cte(995401, 401, "3.00", 0, "D"));
+    InsereClausulaIn(15, 995401.0);
+    abre(
+        [](TF_eDoc& c) {
+            c.btnEnvia->click();
+            c.btnResolve->click();
+        },
+        [](TF_eDoc& c) { c.gerenciarCTe(); });
+    EXPECT_EQ(seam.Texts(), (QStringList{"Falta Desenvolver!", "Falta Desenvolver!"}));
+    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/nfe/envia").empty());
+    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/nfe/resolve").empty());
+    EXPECT_EQ(base.scalar(QStringLiteral("select situacao from orbex_fis.cte where id_cte = 995401")).toString(), "D");
+    // The CT-e tab's show asked the manager's CT-e mode and CT-e status.
+    EXPECT_FALSE(manager.pedidosA("/ManagerAPIWeb/cte/modo").empty());
+    EXPECT_FALSE(manager.pedidosA("/ManagerAPIWeb/cte/status").empty());
+}
+
+// ---- Status and mode ------------------------------------------------------------------------
+
+TEST_F(CTe, StatusSelecionaOModoPelaPalavraExata) {
+    console->carregarModosCTe();
+    const struct {
+        const char* modo;
+        int item;
+        bool contingencia;
+    } casos[] = {{"FSDA", 1, true}, {"SVCRS", 2, false}, {"SVCSP", 3, false}, {"Normal", 0, false}, {"NORMAL", 0, false}};
+    for (const auto& c : casos) {
+        // A word the box does not know leaves it where it was: start away from Normal.
+        console->comboModo->SetItemIndex(3);
+        console->validarStatusCTe(QStringLiteral("[Status]\r\nAMBIENTE=2 - Homologação|\r\nMODOATUAL=") + QString::fromLatin1(c.modo) +
+                                  QStringLiteral("|\r\nSCAN=108|Serviço Paralisado Momentaneamente|\r\nNORMAL=107|Serviço em "
+                                                 "Operação|\r\n[Estatística]\r\nTEMPOMEDIO=1"));
+        EXPECT_EQ(console->comboModo->ItemIndex(), QString::fromLatin1(c.modo) == u"NORMAL" ? 3 : c.item) << c.modo;
+        EXPECT_EQ(console->GroupBoxMotivoContingencia->isVisibleTo(console), c.contingencia) << c.modo;
+        EXPECT_EQ(console->lblAmbiente->Caption(), "2 - Homologação");
+        EXPECT_EQ(console->lblSefaz->Caption(), "Serviço em Operação");
+    }
+    // The emission form of each item.
+    const struct {
+        int item;
+        int codigo;
+        const char* descricao;
+    } formas[] = {{0, 1, "Normal"}, {1, 5, "FS-DA"}, {2, 7, "SVC-RS"}, {3, 8, "SVC-SP"}, {-1, 1, "Normal"}};
+    for (const auto& f : formas) {
+        console->comboModo->SetItemIndex(f.item);
+        const edoc::TFormaEmissao forma = console->retornaFormaEmissaoCTe();
+        EXPECT_EQ(forma.codigo, f.codigo) << f.item;
+        EXPECT_EQ(forma.descricao, QString::fromLatin1(f.descricao)) << f.item;
+    }
+}
+
+TEST_F(CTe, MudancaDeModoPedeAPalavraSemHifenEOStatusForaDoFSDA) {
+    base.exec(cte(995501, 501, "3.00", 0, "D"));
+    InsereClausulaIn(15, 995501.0);
+    abre(
+        [](TF_eDoc& c) {
+            c.TimerAtualizaStatus.SetEnabled(false);
+            c.btnAtualizaStatus->SetEnabled(true);
+            c.comboModo->SetItemIndex(3);
+            c.alterarModoCTe(c.retornaFormaEmissaoCTe().descricao);
+            c.TimerAtualizaStatus.SetEnabled(false);
+            c.btnAtualizaStatus->SetEnabled(true);
+            c.comboModo->SetItemIndex(1);
+            c.alterarModoCTe(c.retornaFormaEmissaoCTe().descricao);
+        },
+        [](TF_eDoc& c) { c.gerenciarCTe(); });
+    QStringList pedidos;
+    for (const auto& p : manager->pedidos())
+        if (p.caminho == "/ManagerAPIWeb/cte/modo" || p.caminho == "/ManagerAPIWeb/cte/status")
+            pedidos << QString::fromStdString(p.alvo);
+    // After the show's mode, configuration and status: SVC-SP and its status, then FS-DA alone.
+    ASSERT_GE(pedidos.size(), 3);
+    EXPECT_EQ(pedidos.mid(pedidos.size() - 3),
+              (QStringList{"/ManagerAPIWeb/cte/modo?Modo=SVCSP", "/ManagerAPIWeb/cte/status", "/ManagerAPIWeb/cte/modo?Modo=FSDA"}));
+    EXPECT_EQ(seam.Texts(), (QStringList{"Modo de Emissão alterado com sucesso para SVC-SP",
+                                         "Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da Contingência."}));
 }

@@ -84,12 +84,6 @@ void colunas(ui::TDBGrid* grade, std::initializer_list<Coluna> lista) {
     }
 }
 
-ui::TSpeedButton* botaoAba(ui::TPanel* barra, const char* nome, const char* titulo, int esquerda, int largura) {
-    auto* b = new ui::TSpeedButton(barra, QString::fromLatin1(nome));
-    b->SetCaption(QString::fromUtf8(titulo));
-    b->SetBounds(esquerda, 3, largura, 24);
-    return b;
-}
 
 }  // namespace
 
@@ -145,15 +139,7 @@ void TF_eDoc::criaCTe() {
         QStringLiteral(" ORDER BY C.NUMERO_DOCUMENTO"),
     };
 
-    // ---- The two tabs: a button bar over the grid ----
-    auto barra = [](ui::TTabSheet* aba, const char* nome) {
-        auto* p = new ui::TPanel(aba, QString::fromLatin1(nome));
-        p->SetAlign(ui::alTop);
-        p->SetHeight(30);
-        p->SetCaption({});
-        return p;
-    };
-    barra(TabSheetCTe, "PanelCTe");
+    // ---- The two tabs ----
     DBTVCTe = new ui::TDBGrid(TabSheetCTe, QStringLiteral("DBTVCTe"));
     DBTVCTe->SetAlign(ui::alClient);
     DBTVCTe->SetDataSource(&DS_Cte);
@@ -175,9 +161,6 @@ void TF_eDoc::criaCTe() {
                          {"CHAVE_ACESSO", "Chave Acesso", 280},
                      });
 
-    ui::TPanel* barraViagem = barra(TabSheetViagem, "PanelViagem");
-    btnDesfazerFaturamentoCTe = botaoAba(barraViagem, "btnDesfazerFaturamentoCTe", "Desfazer Manifestação", 4, 150);
-    btnObservacoesViagem = botaoAba(barraViagem, "btnObservacoesViagem", "Observações", 158, 100);
     DBTVViagem = new ui::TDBGrid(TabSheetViagem, QStringLiteral("DBTVViagem"));
     DBTVViagem->SetAlign(ui::alClient);
     DBTVViagem->SetDataSource(&DS_Viagem);

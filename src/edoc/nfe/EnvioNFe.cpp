@@ -42,7 +42,12 @@ QStringList linhasDoRetorno(const QString& retorno) {
 // ---- Buttons -------------------------------------------------------------------------------
 
 void TF_eDoc::btnEnviaClick(ui::TObject*) {
-    // The CT-e, MDF-e and NFS-e tabs send their own documents; the NF-e tabs here.
+    // The CT-e, MDF-e and NFS-e tabs send their own documents; the NF-e tabs here. The
+    // CT-e send comes with its batch; until then the CT-e tabs never reach the NF-e one.
+    if (contextoCTe()) {
+        faltaDesenvolver();
+        return;
+    }
     acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem "
                                        "Controle."),
                         [this] {
@@ -56,6 +61,10 @@ void TF_eDoc::btnEnviaClick(ui::TObject*) {
 }
 
 void TF_eDoc::btnResolveClick(ui::TObject*) {
+    if (contextoCTe()) {
+        faltaDesenvolver();
+        return;
+    }
     acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
                         [this] { resolverNFeFacade(selecionarNFe()); });
 }
