@@ -409,8 +409,9 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
         return {200, modo_.toStdString()};
     }
     if (operacao == u"status") return {200, (status_.isEmpty() ? textoStatus() : status_).toStdString()};
-    if (partes.value(0) == u"nfe" && operacao == u"envia") return recebeLote(pedido);
-    if (partes.value(0) == u"nfe" && (operacao == u"resolve" || operacao == u"descarta")) {
+    const bool nfeOuCte = partes.value(0) == u"nfe" || partes.value(0) == u"cte";
+    if (nfeOuCte && operacao == u"envia") return recebeLote(pedido);
+    if (nfeOuCte && (operacao == u"resolve" || operacao == u"descarta")) {
         const QString chave = pedido.campo(QStringLiteral("chaveNota"));
         const auto i = documentos_.find(chave);
         if (i == documentos_.end())
@@ -508,12 +509,21 @@ Resposta FakeEdocManager::recebeLote(const Pedido& pedido) {
         QString chave, numero, serie;
     };
     std::vector<Nota> notas;
+    const bool cte = pedido.caminho.find("/cte/") != std::string::npos;
     for (const QString& linha : linhas) {
         const qsizetype igual = linha.indexOf(u'=');
         const QString nome = igual < 0 ? linha.trimmed() : linha.left(igual).trimmed();
         const QString valor = igual < 0 ? QString() : linha.mid(igual + 1).trimmed();
-        if (nome.compare(QStringLiteral("NumLote"), Qt::CaseInsensitive) == 0) lote = valor;
-        else if (nome == u"INCLUIR") notas.push_back({});
+        // NF-e: "NumLote", "INCLUIR", "ID_A03", "nNF_B08", "serie_B07"; CT-e: "idLote",
+        // "incluirCTe", "id_3", "nCT_12", "serie_11".
+        if (nome.compare(QStringLiteral("NumLote"), Qt::CaseInsensitive) == 0 ||
+            nome.compare(QStringLiteral("idLote"), Qt::CaseInsensitive) == 0)
+            lote = valor;
+        else if (nome == u"INCLUIR" || nome == u"incluirCTe") notas.push_back({});
+        else if (!notas.empty() && nome == u"id_3")
+            notas.back().chave = valor.startsWith(QStringLiteral("CTe")) ? valor.mid(3) : valor;
+        else if (!notas.empty() && nome == u"nCT_12") notas.back().numero = valor;
+        else if (!notas.empty() && nome == u"serie_11") notas.back().serie = valor;
         else if (!notas.empty() && nome.compare(QStringLiteral("ID_A03"), Qt::CaseInsensitive) == 0)
             notas.back().chave = valor.startsWith(QStringLiteral("NFe")) ? valor.mid(3) : valor;
         else if (!notas.empty() && nome.compare(QStringLiteral("nNF_B08"), Qt::CaseInsensitive) == 0) notas.back().numero = valor;
@@ -529,6 +539,12 @@ Resposta FakeEdocManager::recebeLote(const Pedido& pedido) {
                           QStringLiteral("Documento sem ID_A03 no lote ") + lote)
                              .toStdString()};
         Documento doc = proximoRoteiro(roteirosEnvio_, n.chave);
+        if (cte && doc.xml.startsWith(QStringLiteral("<nfeProc"))) {
+            doc.motivo = QStringLiteral("Autorizado o uso do CT-e");
+            doc.xml = QStringLiteral("<cteProc versao=\"3.00\"><CTe><infCte Id=\"CTe%1\"/></CTe><protCTe><infProt><nProt>%2"
+                                     "</nProt></infProt></protCTe></cteProc>")
+                          .arg(n.chave, doc.protocolo);
+        }
         doc.chave = n.chave;
         doc.lote = lote;
         doc.numero = n.numero;

@@ -232,8 +232,11 @@ public:
     void enviarNFeFacade(db::Query& Q_Notas);
     void enviarLoteNFe(db::Query& Q_Notas, edoc::TRetornoManager& retorno);
     void enviarNFe(const QString& id_nota, const QString& chave, edoc::TRetornoManager& retorno);
+    // The interpretation of one reply line or consult, shared by the NF-e and the CT-e
+    // (the CT-e context reads CT-e lines and consults the CT-e by key).
     void processarRetornoNFe(double id_nota, const QString& chave, edoc::TRetornoManager& retorno, bool viaConsulta,
-                             const QString& modo, const QString& linha);
+                             const QString& modo, const QString& linha,
+                             edoc::ContextoRetorno contexto = edoc::ContextoRetorno::NFe);
     void aplicarRetornoNFe(edoc::TRetornoManager& retorno, bool reenviaEPEC);
     void gravarXmlNFe(const edoc::TRetornoManager& retorno);
     void setarNFeProcessamento(double id_nota);
@@ -472,6 +475,26 @@ public:
     void selecaoCTeAlterada();
     // Ticks (1), clears (0) or inverts (-1) every row of a CT-e list.
     void marcarCTe(db::Query& q, int valor);
+
+    // Sending and resolving CT-e, and what each reply writes on the CT-e.
+    void enviarCTe(db::Query& selecao);
+    void resolverCTeFacade(db::Query& selecao);
+    bool verificaSelecaoEnvioCTe(const QString& operacao);
+    void enviarLoteCTe(db::Query& selecao, edoc::TRetornoManager& retorno);
+    void resolverCTe(double id_cte, const QString& chave, edoc::TRetornoManager& retorno);
+    void processarRetornoCTe(edoc::TRetornoManager& retorno, bool permiteDescarte);
+    void consultarCTe(const QString& chave, edoc::TRetornoManager& retorno, double id_cte);
+    void setarFormaEmissaoCTe(TCTe& cte);
+    void setarSituacaoCTeProcessamento(double id_cte);
+    void setarSituacaoCTeAutorizado(const edoc::TRetornoManager& retorno);
+    void setarSituacaoCTeDenegado(double id_cte);
+    void setarSituacaoCTeDigitacao(double id_cte);
+    void setarSituacaoCTeCancelado(double id_cte, const QString& chave, const QString& tipo);
+    QString buscarXMLCancelamentoCTe(const QString& chave);
+    void gravarXMLCTe(const edoc::TRetornoManager& retorno);
+    void descartarCTe(const QString& chave);
+    bool verificaServicoParalisado(const QString& retorno);
+    void exibirRetornoCTe(const edoc::TRetornoManager& retorno);
 
     // CT-e service status and emission mode.
     void carregarModosCTe();

@@ -408,23 +408,6 @@ TEST_F(CTe, ListasVaziasAvisamENaoMostram) {
                                    "Nenhum documento eletrônico a ser gerenciado"}));
 }
 
-TEST_F(CTe, EnviaEResolveDaAbaCTeNaoTomamOCaminhoDaNFe) {
-    base.exec(cte(995401, 401, "3.00", 0, "D"));
-    InsereClausulaIn(15, 995401.0);
-    abre(
-        [](TF_eDoc& c) {
-            c.btnEnvia->click();
-            c.btnResolve->click();
-        },
-        [](TF_eDoc& c) { c.gerenciarCTe(); });
-    EXPECT_EQ(seam.Texts(), (QStringList{"Falta Desenvolver!", "Falta Desenvolver!"}));
-    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/nfe/envia").empty());
-    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/nfe/resolve").empty());
-    EXPECT_EQ(base.scalar(QStringLiteral("select situacao from orbex_fis.cte where id_cte = 995401")).toString(), "D");
-    // The CT-e tab's show asked the manager's CT-e mode and CT-e status.
-    EXPECT_FALSE(manager.pedidosA("/ManagerAPIWeb/cte/modo").empty());
-    EXPECT_FALSE(manager.pedidosA("/ManagerAPIWeb/cte/status").empty());
-}
 
 // ---- Status and mode ------------------------------------------------------------------------
 
@@ -485,4 +468,198 @@ TEST_F(CTe, MudancaDeModoPedeAPalavraSemHifenEOStatusForaDoFSDA) {
               (QStringList{"/ManagerAPIWeb/cte/modo?Modo=SVCSP", "/ManagerAPIWeb/cte/status", "/ManagerAPIWeb/cte/modo?Modo=FSDA"}));
     EXPECT_EQ(seam.Texts(), (QStringList{"Modo de Emissão alterado com sucesso para SVC-SP",
                                          "Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da Contingência."}));
+}
+
+// ---- Send and resolve -----------------------------------------------------------------------
+
+namespace {
+
+QString chaveCTe(int numero) {
+    return QStringLiteral("5026121122233300018157001%1%2%3")
+        .arg(numero, 9, 10, QLatin1Char('0'))
+        .arg(QLatin1Char('1'))
+        .arg(numero % 100000000, 8, 10, QLatin1Char('0'));
+}
+
+edocfake::Documento resultadoCTe(const char* situacao, const char* cstat, const char* motivo) {
+    edocfake::Documento d;
+    d.situacao = QString::fromUtf8(situacao);
+    d.cstat = QString::fromUtf8(cstat);
+    d.motivo = QString::fromUtf8(motivo);
+    d.xml.clear();
+    return d;
+}
+
+}  // namespace
+
+class EnvioCTe : public CTe {
+protected:
+    // Typed CT-e of layout 3.00 with one vehicle each, on the CT-e tab.
+    void tipados(std::initializer_list<int> numeros) {
+        for (int n : numeros) {
+            base.exec(cte(995600 + n, n, "3.00", 0, "D"));
+            base.exec(QStringLiteral("INSERT INTO orbex_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, uf) VALUES (%1, %1, 'ABC1D23', 'MS')")
+                          .arg(995600 + n));
+            InsereClausulaIn(15, double(995600 + n));
+        }
+    }
+    QString coluna(int numero, const char* expressao) const {
+        return base.scalar(QStringLiteral("select %1 from orbex_fis.cte where id_cte = %2").arg(QString::fromLatin1(expressao)).arg(995600 + numero))
+            .toString();
+    }
+    void clica(ui::TButton* TF_eDoc::*botao) {
+        abre(
+            [this, botao](TF_eDoc& c) {
+                (c.*botao)->click();
+                for (const auto& l : c.RichProgresso->Lines()) log.push_back({l.text, l.color});
+            },
+            [](TF_eDoc& c) { c.gerenciarCTe(); });
+    }
+    QStringList textos() const {
+        QStringList t;
+        for (const auto& l : log) t << l.texto;
+        return t;
+    }
+    struct Linha {
+        QString texto;
+        ui::TColor cor;
+    };
+    std::vector<Linha> log;
+};
+
+TEST_F(EnvioCTe, LoteComUmCTeRecusadoNaValidacaoEReplicasDeCadaSituacao) {
+    tipados({11, 12, 13, 14});
+    base.exec(QStringLiteral("UPDATE orbex_fis.cte_veiculo SET uf = 'SS' WHERE id_cte = 995612"));
+    manager->roteiroEnvio(chaveCTe(13), resultadoCTe("DENEGADA", "301", "Uso Denegado: Irregularidade fiscal do emitente"));
+    manager->roteiroEnvio(chaveCTe(14), resultadoCTe("REJEITADA", "225", "Rejeição: Falha no Schema XML do CT-e"));
+    clica(&TF_eDoc::btnEnvia);
+
+    EXPECT_EQ(coluna(11, "situacao"), "A");
+    EXPECT_FALSE(coluna(11, "numero_protocolo").isEmpty());
+    EXPECT_TRUE(coluna(11, "arquivo_cte").startsWith(QStringLiteral("<cteProc")));
+    EXPECT_EQ(coluna(12, "situacao"), "D");  // failed its check: untouched
+    EXPECT_EQ(coluna(12, "arquivo_tx2"), "");
+    EXPECT_EQ(coluna(13, "situacao"), "G");
+    EXPECT_EQ(base.scalar(QStringLiteral("select situacao from orbex_fis.pkg_cte_chamada where rotina = 'CANCELAR_CTE' and id_cte = 995613"))
+                  .toString(),
+              "G");
+    // A rejection on send is not discarded: the CT-e stays as the batch left it.
+    EXPECT_EQ(coluna(14, "situacao"), "P");
+    EXPECT_EQ(coluna(11, "usuario_transmissao"), UsuarioBanco().trimmed());
+    EXPECT_EQ(coluna(11, "forma_emissao"), "1");
+
+    // One batch: the header, "Formato=tx2" and the three CT-e's stored texts, in order.
+    const auto envios = manager.pedidosA("/ManagerAPIWeb/cte/envia");
+    ASSERT_EQ(envios.size(), 1u);
+    const QStringList linhas = envios[0].campo(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(linhas.size(), 5);
+    EXPECT_EQ(linhas[0], "incluirenviCTe");
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("idLote=")));
+    EXPECT_EQ(linhas[2], "versao=3.00");
+    EXPECT_EQ(linhas[4], "Formato=tx2");
+    QStringList esperado = linhas.mid(0, 5);
+    for (int n : {11, 13, 14}) esperado << coluna(n, "arquivo_tx2").split(QStringLiteral("\r\n"));
+    EXPECT_EQ(linhas, esperado);
+    const auto consultas = manager.pedidosA("/ManagerAPIWeb/cte/consulta");
+    ASSERT_FALSE(consultas.empty());
+    EXPECT_TRUE(QString::fromStdString(consultas[0].alvo).endsWith(QStringLiteral("&Filtro=lote=") + linhas[1].mid(7)));
+
+    EXPECT_TRUE(textos().contains(QStringLiteral("CTe 11 adicionado ao lote.")));
+    EXPECT_FALSE(textos().contains(QStringLiteral("CTe 12 adicionado ao lote.")));
+    EXPECT_TRUE(textos().contains(QStringLiteral("ERRO TAG CTe 12.O campo UF Placa do Veículo ABC1D23 está incorreto.")));
+    EXPECT_TRUE(textos().contains(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ")));
+    EXPECT_TRUE(textos().contains(QStringLiteral("CTe: 11 : Resultado: 100  Autorizado o uso do CT-e")));
+    EXPECT_TRUE(textos().contains(QStringLiteral("CTe: 13 : Resultado: 301  Uso Denegado: Irregularidade fiscal do emitente")));
+    // The list comes back with the sent CT-e ticked.
+    EXPECT_TRUE(console->btnEnvia->isEnabled());
+}
+
+TEST_F(EnvioCTe, LoteSemNenhumCTeValidoNaoEEnviadoNemConsultado) {
+    tipados({21});
+    base.exec(QStringLiteral("UPDATE orbex_fis.cte_veiculo SET capacidade_kg = 1234567"));
+    clica(&TF_eDoc::btnEnvia);
+    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/cte/envia").empty());
+    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/cte/consulta").empty());
+    EXPECT_EQ(coluna(21, "situacao"), "D");
+    EXPECT_FALSE(textos().contains(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ")));
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_TRUE(textos().filter(QStringLiteral("não foi enviado")).size() == 1);
+}
+
+TEST_F(EnvioCTe, SelecaoRecusaOQueNaoEstaEmDigitacao) {
+    tipados({31});
+    base.exec(QStringLiteral("UPDATE orbex_fis.cte SET situacao = 'P' WHERE id_cte = 995631"));
+    base.exec(QStringLiteral("UPDATE orbex_fis.cte SET situacao = 'D' WHERE id_cte = 995631"));
+    // Ticked as typed, sent by another workstation before "Envia".
+    abre(
+        [this](TF_eDoc& c) {
+            base.exec(QStringLiteral("UPDATE orbex_fis.cte SET situacao = 'P' WHERE id_cte = 995631"));
+            c.btnEnvia->click();
+        },
+        [](TF_eDoc& c) { c.gerenciarCTe(); });
+    EXPECT_TRUE(seam.Texts().contains(QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o "
+                                                     "botão resolver caso tenha CTe em Processamento.")));
+    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/cte/envia").empty());
+}
+
+TEST_F(EnvioCTe, ResolveEmCadaCaminho) {
+    tipados({41, 43, 44, 45});
+    base.exec(QStringLiteral("UPDATE orbex_fis.cte SET situacao = 'P' WHERE id_cte BETWEEN 995641 AND 995645"));
+    // 41: the manager says authorised: no resolve request, authorised with its XML.
+    edocfake::Documento a = resultadoCTe("AUTORIZADA", "100", "Autorizado o uso do CT-e");
+    a.chave = chaveCTe(41);
+    a.numero = QStringLiteral("41");
+    a.protocolo = QStringLiteral("135260000099999");
+    a.dtAutorizacao = QStringLiteral("18/12/2026 10:05:00");
+    a.xml = QStringLiteral("<cteProc>41</cteProc>");
+    manager->guardaDocumento(a);
+    // 43, 44 and 45 in processing at the manager. The resolve of 43 answers that the
+    // manager holds no handle (back to typing without a discard), of 44 a stoppage
+    // (discarded, back to typing), of 45 a rejection (discarded, back to typing).
+    for (int n : {43, 44, 45}) {
+        edocfake::Documento p = resultadoCTe("ENVIADA", "103", "Lote recebido");
+        p.chave = chaveCTe(n);
+        manager->guardaDocumento(p);
+    }
+    manager->enfileiraResposta("/ManagerAPIWeb/cte/resolve",
+                               {200, "EXCEPTION|EspdManCTeHandleNotFoundException|Documento não encontrado"});
+    manager->enfileiraResposta("/ManagerAPIWeb/cte/resolve", {200, "108|Serviço Paralisado Momentaneamente"});
+    manager->roteiroResolucao(chaveCTe(45), resultadoCTe("REJEITADA", "225", "Rejeição: Falha no Schema XML do CT-e"));
+    clica(&TF_eDoc::btnResolve);
+
+    EXPECT_EQ(coluna(41, "situacao"), "A");
+    EXPECT_EQ(coluna(41, "numero_protocolo"), "135260000099999");
+    EXPECT_EQ(coluna(41, "arquivo_cte"), "<cteProc>41</cteProc>");
+    for (int n : {43, 44, 45}) EXPECT_EQ(coluna(n, "situacao"), "D") << n;
+    const QStringList descartadas = manager->descartadas();
+    EXPECT_FALSE(descartadas.contains(chaveCTe(43)));
+    EXPECT_TRUE(descartadas.contains(chaveCTe(44)));
+    EXPECT_TRUE(descartadas.contains(chaveCTe(45)));
+    QStringList resolvidas;
+    for (const auto& r : manager.pedidosA("/ManagerAPIWeb/cte/resolve")) resolvidas << r.campo(QStringLiteral("chaveNota"));
+    EXPECT_EQ(resolvidas, (QStringList{chaveCTe(43), chaveCTe(44), chaveCTe(45)}));
+    EXPECT_TRUE(textos().contains(QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente")));
+}
+
+TEST_F(EnvioCTe, ResolveSoNoModoNormal) {
+    tipados({51});
+    abre(
+        [](TF_eDoc& c) {
+            c.comboModo->SetItemIndex(2);
+            c.btnResolve->click();
+        },
+        [](TF_eDoc& c) { c.gerenciarCTe(); });
+    EXPECT_TRUE(seam.Texts().contains(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!")));
+    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/cte/consulta").empty());
+}
+
+TEST_F(EnvioCTe, XmlGuardadoNuncaSubstituidoPeloMarcador) {
+    tipados({61});
+    base.exec(QStringLiteral("UPDATE orbex_fis.cte SET arquivo_cte = '<cteProc>guardado</cteProc>' WHERE id_cte = 995661"));
+    edoc::TRetornoManager r;
+    r.id_documento = 995661;
+    r.chaveAcesso = chaveCTe(61);  // unknown to the manager: its XML request answers an exception
+    console->carregarParametrosEdoc(QVariant());
+    console->gravarXMLCTe(r);
+    EXPECT_EQ(coluna(61, "arquivo_cte"), "<cteProc>guardado</cteProc>");
 }
