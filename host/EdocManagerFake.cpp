@@ -434,7 +434,7 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
         }
         return {200, (QStringLiteral("OK") + d + i->second.situacao).toStdString()};
     }
-    if (partes.value(0) == u"nfe" && operacao == u"cancela") return cancela(pedido);
+    if (nfeOuCte && operacao == u"cancela") return cancela(pedido);
     if (operacao == u"inutiliza") {
         const bool completo = !pedido.campo(QStringLiteral("Serie")).isEmpty() &&
                               !pedido.campo(QStringLiteral("NFIni")).isEmpty() &&
@@ -583,14 +583,18 @@ Resposta FakeEdocManager::cancela(const Pedido& pedido) {
         }
         return {200, (protocolo + d + doc.cstat + d + doc.motivo).toStdString()};
     }
+    const bool cte = pedido.caminho.find("/cte/") != std::string::npos;
     doc.situacao = QStringLiteral("CANCELADA");
     doc.cstat = QStringLiteral("135");
-    doc.motivo = QStringLiteral("Evento registrado e vinculado a NF-e");
+    doc.motivo = cte ? QStringLiteral("Evento registrado e vinculado a CT-e") : QStringLiteral("Evento registrado e vinculado a NF-e");
     doc.protocoloCancelamento = protocolo;
     doc.dtCancelamento = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    doc.xmlCancelamento = QStringLiteral("<procCancNFe versao=\"1.00\"><retCancNFe><infCanc><chNFe>%1</chNFe><nProt>%2"
-                                         "</nProt></infCanc></retCancNFe></procCancNFe>")
-                              .arg(chave, protocolo);
+    doc.xmlCancelamento =
+        (cte ? QStringLiteral("<procEventoCTe versao=\"3.00\"><retEventoCTe><infEvento><chCTe>%1</chCTe><nProt>%2"
+                              "</nProt></infEvento></retEventoCTe></procEventoCTe>")
+             : QStringLiteral("<procCancNFe versao=\"1.00\"><retCancNFe><infCanc><chNFe>%1</chNFe><nProt>%2"
+                              "</nProt></infCanc></retCancNFe></procCancNFe>"))
+            .arg(chave, protocolo);
     return {200, (protocolo + d + doc.cstat + d + doc.motivo).toStdString()};
 }
 

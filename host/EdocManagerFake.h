@@ -24,7 +24,7 @@
 //     resolve and discard ("chaveNota") by key, with scripted outcomes too; CT-e batches
 //     (POST /cte/envia) alike, by "idLote" and each CT-e's "id_3" ("CTe" + key), "nCT_12"
 //     and "serie_11", an authorised one with a "cteProc" XML, and their resolve and discard;
-//   - NF-e cancellations (POST /nfe/cancela, "ChaveNota", "Justificativa", "CNPJ",
+//   - NF-e and CT-e cancellations (POST /nfe/cancela and /cte/cancela, "ChaveNota", "Justificativa", "CNPJ",
 //     "Grupo"): a kept authorised key is answered with the event's protocol, code and
 //     text joined by the delimiter and, unless the test scripted otherwise, left
 //     CANCELADA with that protocol, the time and its cancellation XML;

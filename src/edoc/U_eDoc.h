@@ -496,6 +496,17 @@ public:
     bool verificaServicoParalisado(const QString& retorno);
     void exibirRetornoCTe(const edoc::TRetornoManager& retorno);
 
+    // Cancellation of CT-e.
+    db::Query Q_CancelamentoCTe{db::Data_Base()};
+    void cancelarFacadeCTe();
+    void verificaSelecaoCancelamentoCTe(db::DataSet& selecao);
+    void gerenciaCancelamentoCTe(db::DataSet& selecao);
+    void cancelarCTe(double id_cte);
+    QString validaRetornoCancelamentoCTe(const QString& retorno, double id_cte);
+    void cancelarCTeBanco(double id_cte, const QString& data_cancelamento);
+    bool ctePossuiTituloRecebido(double id_cte);
+    int cteEmitidoForaSistema(double id_cte);
+
     // CT-e service status and emission mode.
     void carregarModosCTe();
     edoc::TFormaEmissao retornaFormaEmissaoCTe();

@@ -24,6 +24,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/cancel/U_eDocCancelamento.h"
 #include "src/edoc/nfe/FormaEmissao.h"
 #include "src/frame/U_ORBEX.h"
 #include "tests/support/ManagerEdocTeste.h"
@@ -662,4 +663,97 @@ TEST_F(EnvioCTe, XmlGuardadoNuncaSubstituidoPeloMarcador) {
     console->carregarParametrosEdoc(QVariant());
     console->gravarXMLCTe(r);
     EXPECT_EQ(coluna(61, "arquivo_cte"), "<cteProc>guardado</cteProc>");
+}
+
+// ---- Cancellation ---------------------------------------------------------------------------
+
+class CancelamentoCTe : public EnvioCTe {
+protected:
+    // Authorised CT-e at the manager and in the database, ticked on the CT-e tab; "Cancela"
+    // answered Yes and the dialog confirmed with a justification.
+    void autorizados(std::initializer_list<int> numeros) {
+        tipados(numeros);
+        for (int n : numeros) {
+            base.exec(QStringLiteral("UPDATE orbex_fis.cte SET situacao = 'A' WHERE id_cte = %1").arg(995600 + n));
+            edocfake::Documento d = resultadoCTe("AUTORIZADA", "100", "Autorizado o uso do CT-e");
+            d.chave = chaveCTe(n);
+            d.numero = QString::number(n);
+            manager->guardaDocumento(d);
+        }
+    }
+    void cancela() {
+        abre(
+            [this](TF_eDoc& c) {
+                c.b_SelecionarTodosClick(nullptr);
+                seam.OnShowModal([](QWidget& w) {
+                    auto& d = static_cast<TF_eDocCancelamento&>(w);
+                    d.MemoJustificativaCancelamento->SetText(QStringLiteral("Frete lançado em duplicidade & corrigido"));
+                    d.B_Sair->click();
+                    return int(ui::mrOk);
+                });
+                c.btnCancela->click();
+                for (const auto& l : c.RichProgresso->Lines()) log.push_back({l.text, l.color});
+            },
+            [](TF_eDoc& c) { c.gerenciarCTe(); });
+    }
+};
+
+TEST_F(CancelamentoCTe, AceitoERecusado) {
+    autorizados({71, 72, 73});
+    edocfake::Documento recusa = resultadoCTe("AUTORIZADA", "220", "Rejeição: Prazo de Cancelamento Superior ao Previsto");
+    manager->roteiroCancelamento(chaveCTe(72), recusa);
+    cancela();
+    EXPECT_EQ(coluna(71, "situacao"), "C");
+    EXPECT_FALSE(coluna(71, "numero_protocolo_cancelamento").isEmpty());
+    EXPECT_TRUE(coluna(71, "xml_cancelamento").startsWith(QStringLiteral("<procEventoCTe")));
+    EXPECT_TRUE(coluna(71, "xml_cancelamento").endsWith(QStringLiteral("</procEventoCTe>")));
+    EXPECT_FALSE(coluna(71, "data_cancelamento").isEmpty());
+    EXPECT_EQ(coluna(71, "justificativa_cancelamento"), "Frete lançado em duplicidade & corrigido");
+    // The refusal rolls the database's cancellation back and stops the loop.
+    EXPECT_EQ(coluna(72, "situacao"), "A");
+    EXPECT_EQ(coluna(73, "situacao"), "A");
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_fis.pkg_cte_chamada where id_cte = 995672")).toInt(), 0);
+    EXPECT_TRUE(textos().contains(QStringLiteral("Rejeição: Prazo de Cancelamento Superior ao Previsto")));
+    // Every value went encoded and decodes as sent: the justification, the time zone.
+    const auto pedidos = manager.pedidosA("/ManagerAPIWeb/cte/cancela");
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].campo(QStringLiteral("ChaveNota")), chaveCTe(71));
+    EXPECT_EQ(pedidos[0].campo(QStringLiteral("Justificativa")), "Frete lançado em duplicidade & corrigido");
+    EXPECT_EQ(pedidos[0].campo(QStringLiteral("fuso")), "-04:00");
+    EXPECT_EQ(pedidos[0].campo(QStringLiteral("CNPJ")), "11222333000181");
+    EXPECT_TRUE(console->btnCancela->isEnabled());
+}
+
+TEST_F(CancelamentoCTe, RecusasSemPedidoEOCanceladoSoNoBanco) {
+    autorizados({81, 82, 83});
+    // 81: in an authorised manifest; 82: a title with a receipt; 83: issued outside.
+    base.exec(QStringLiteral(
+        "INSERT INTO orbex_fis.mdfe (id_mdfe, codigo_empresa, numero_documento, situacao_mdfe) VALUES (996001, 1, 1, 'A');"
+        "INSERT INTO orbex_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte) VALUES (996001, 996001, 995681);"
+        "INSERT INTO orbex_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, data_vencimento, valor,"
+        "  data_baixa, valor_recebido) VALUES (996001, 1, 'CTE82', now(), 1500, now(), 1500);"
+        "INSERT INTO orbex_fis.cte_titulo_receber (id_cte_titulo_receber, sequencial_titulo_receber, id_cte) VALUES (996001, 996001, 995682);"
+        "UPDATE orbex_fis.categoria_cte SET documento_emitido_fora_sistema = 1 WHERE id_categoria_cte = 12;"
+        "UPDATE orbex_fis.cte SET id_categoria_cte = 12 WHERE id_cte = 995683;"));
+    // The paper category is not ticked on its own: tick every row.
+    cancela();
+    EXPECT_EQ(coluna(81, "situacao"), "A");
+    EXPECT_EQ(coluna(82, "situacao"), "A");
+    EXPECT_EQ(coluna(83, "situacao"), "C");
+    EXPECT_EQ(base.scalar(QStringLiteral("select situacao from orbex_fis.pkg_cte_chamada where id_cte = 995683")).toString(), "C");
+    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/cte/cancela").empty());
+    const QStringList t = seam.Texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"") +
+                           base.scalar(QStringLiteral("select substr(orbex_nfe.descricao_situacao('A', 'NF'), 1, 100)")).toString() +
+                           QStringLiteral("\"!")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor "
+                                          "cancele a baixa do Titulo se quiser continuar o Cancelamento!")));
+}
+
+TEST_F(CancelamentoCTe, SelecaoSoDeAutorizadas) {
+    tipados({91});
+    cancela();
+    EXPECT_TRUE(seam.Texts().contains(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) 91 pois somente é permitido o "
+                                                     "cancelamento de CTe Autorizadas! ")));
+    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/cte/cancela").empty());
 }

@@ -4,7 +4,8 @@
 -- lists show. CANCELAR_CTE(bill, date, situation), DESFATURAR_CTE(trip, bill) and
 -- DESFATURAR_CTE_ROMANEIO(shipping list, bill): the plant's package undoes the
 -- bill's receivables and trip links; the stand-in records each call in
--- ORBEX_FIS.PKG_CTE_CHAMADA (a cancellation also keeps the situation it was given).
+-- ORBEX_FIS.PKG_CTE_CHAMADA, and a cancellation leaves the bill in the situation it was
+-- given ('C' cancelled, 'G' denied).
 
 CREATE OR REPLACE FUNCTION orbex_fis.pkg_cte__descricao_situacao(p_situacao varchar)
 RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
@@ -27,6 +28,7 @@ BEGIN
   END IF;
   INSERT INTO orbex_fis.pkg_cte_chamada (rotina, id_cte, data, situacao, usuario)
   VALUES ('CANCELAR_CTE', p_id_cte, p_data, p_situacao, orbex.pkg_orbex__get_usuario());
+  UPDATE orbex_fis.cte SET situacao = p_situacao WHERE id_cte = p_id_cte;
 END
 $$;
 

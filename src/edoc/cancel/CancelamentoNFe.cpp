@@ -90,8 +90,12 @@ void TF_eDoc::btnCancelaClick(ui::TObject*) {
 }
 
 void TF_eDoc::cancelarFacade() {
-    // 2. The MDF-e, CT-e and NFS-e requests come with those documents.
+    // 2. The MDF-e and NFS-e requests come with those documents.
     const Familia familia = familiaAtual();
+    if (familia == Familia::CTe) {
+        cancelarFacadeCTe();
+        return;
+    }
     if (familia != Familia::NFe) {
         faltaDesenvolver();
         return;
