@@ -364,6 +364,23 @@ public:
                         const QString& nome);
     void gerenciaExportacao(db::DataSet& notas, const QString& pasta);
     void exportarXmlNFe(const QString& chave, const QString& pasta, double id_nota);
+    // The manager's e-mail of one document to each billing address of an entity (NF-e
+    // and CT-e): the family's path, the line of an entity without address, the subject,
+    // the text and what follows the manager's answer in the log.
+    struct TEmailDocumento {
+        QString familia;
+        QString semEndereco;
+        QString assunto;
+        QString texto;
+        QString enviado;
+    };
+    void enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double id_entidade);
+    // The XML the manager answers at `caminho` written, byte for byte, as the file of the
+    // key in the folder (NF-e and CT-e).
+    void exportarXmlDocumento(const QString& caminho, const QString& chave, const QString& pasta);
+    // The numbers of the selected documents that are neither authorised nor cancelled,
+    // and the count of the selection.
+    static QString naoAutorizadasNemCanceladas(db::DataSet& documentos, int& linhas);
 
     // ---- Point-of-sale routines (NFC-e, NF-e of a coupon, CF-e SAT) for a caller ----
     // The settings of a company's point of sale (0: its first), opened on the
@@ -461,6 +478,10 @@ public:
     double v_id_viagem_romaneio = 0;
     void gerenciarCTe();
     void gerenciarViagem();
+    // What both entries show and load: the buttons of the CT-e tabs; the settings of the
+    // emitter of the list's first row, its certificate, the contingency reasons, the modes.
+    void prepararAbasCTe();
+    void carregarConfiguracaoCTe(db::Query& lista);
     // The tab "CTe" is visible, or the tab "Viagem" is visible and showing.
     bool contextoCTe() const;
     db::Query& selecionarCTe();
@@ -506,6 +527,13 @@ public:
     void cancelarCTeBanco(double id_cte, const QString& data_cancelamento);
     bool ctePossuiTituloRecebido(double id_cte);
     int cteEmitidoForaSistema(double id_cte);
+
+    // CT-e e-mail and XML export.
+    void verificaSelecaoExportaXMLCTe(db::DataSet& selecao);
+    void verificaSelecaoReenviarEmailCTe(db::DataSet& selecao);
+    void exportarXMLCTe(const QString& chave, const QString& pasta);
+    void gerenciaReenvioEmailsCte(db::DataSet& selecao);
+    void enviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, double id_entidade);
 
     // CT-e service status and emission mode.
     void carregarModosCTe();

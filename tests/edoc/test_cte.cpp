@@ -13,6 +13,7 @@
 //               bar; the trip of a shipping list
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -756,4 +757,58 @@ TEST_F(CancelamentoCTe, SelecaoSoDeAutorizadas) {
     EXPECT_TRUE(seam.Texts().contains(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) 91 pois somente é permitido o "
                                                      "cancelamento de CTe Autorizadas! ")));
     EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/cte/cancela").empty());
+}
+
+// ---- E-mail and XML -------------------------------------------------------------------------
+
+TEST_F(CancelamentoCTe, EmailPeloPapelDoTomadorEXmlComOsBytesDoManager) {
+    autorizados({101, 102});
+    base.exec(QStringLiteral("UPDATE orbex_fis.cte SET tomador_papel = 3 WHERE id_cte = 995702"));
+    edocfake::Documento d = resultadoCTe("AUTORIZADA", "100", "Autorizado o uso do CT-e");
+    d.chave = chaveCTe(101);
+    d.numero = QStringLiteral("101");
+    d.xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc>Goiânia</cteProc>\r\n");
+    manager->guardaDocumento(d);
+    QTemporaryDir pasta;
+    seam.AnswerFile(pasta.path());
+    abre(
+        [this](TF_eDoc& c) {
+            c.b_SelecionarTodosClick(nullptr);
+            c.btnReenvia->click();
+            for (const auto& l : c.RichProgresso->Lines()) log.push_back({l.text, l.color});
+            c.btnExporta->click();
+        },
+        [](TF_eDoc& c) { c.gerenciarCTe(); });
+    // 101's sender has two billing addresses; 102's receiver none.
+    QStringList destinos;
+    for (const auto& p : manager.pedidosA("/ManagerAPIWeb/cte/email")) destinos << p.campo(QStringLiteral("EmailDestinatario"));
+    EXPECT_EQ(destinos, (QStringList{"faturamento@bomcorte.example", "fiscal@bomcorte.example"}));
+    const auto emails = manager.pedidosA("/ManagerAPIWeb/cte/email");
+    ASSERT_FALSE(emails.empty());
+    EXPECT_EQ(emails[0].campo(QStringLiteral("Assunto")), "Envio de Conhecimento Transporte Eletrônico CT-e: 101");
+    EXPECT_TRUE(textos().contains(QStringLiteral("Não existe email cadastrado para destinatário: Mercado Central S/A, cte :102")));
+    // The XML file holds the manager's bytes.
+    QFile arquivo(QDir(pasta.path()).filePath(chaveCTe(101) + QStringLiteral(".xml")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), d.xml.toUtf8());
+    EXPECT_TRUE(seam.Texts().contains(QStringLiteral("Deseja reenviar o email da CTe?")));
+}
+
+TEST_F(CancelamentoCTe, XmlEEmailRecusamODenegado) {
+    autorizados({111});
+    base.exec(QStringLiteral("UPDATE orbex_fis.cte SET situacao = 'G' WHERE id_cte = 995711"));
+    abre(
+        [](TF_eDoc& c) {
+            c.b_SelecionarTodosClick(nullptr);
+            c.btnExporta->click();
+            c.btnReenvia->click();
+        },
+        [](TF_eDoc& c) { c.gerenciarCTe(); });
+    EXPECT_EQ(seam.Texts(),
+              (QStringList{"A(s) CTe(s) 111 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes "
+                           "Autorizadas ou Canceladas! ",
+                           "Para a(s) cte(s) 111 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail "
+                           "de CTes Autorizadas ou Canceladas! "}));
+    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/cte/email").empty());
+    EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/cte/xml").empty());
 }

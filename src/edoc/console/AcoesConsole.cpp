@@ -67,6 +67,19 @@ void TF_eDoc::criaAcoes() {
     AcoesFamilia& nfse = acoesFamilia[static_cast<int>(Familia::NFSe)];
     nfse.imprime = nfe.imprime;
     nfse.exportarXml = nfe.exportarXml;
+    // CT-e (the CT-e and trip tabs).
+    AcoesFamilia& cte = acoesFamilia[static_cast<int>(Familia::CTe)];
+    cte.exportarXml = [this] { verificaSelecaoExportaXMLCTe(selecionarCTe()); };
+    cte.reenviarEmail = [this] {
+        db::Query& selecao = selecionarCTe();
+        verificaSelecaoReenviarEmailCTe(selecao);
+        if (ui::MessageDlg(QStringLiteral("Deseja reenviar o email da CTe?"), ui::MsgDlgType::Confirmation, ui::mbYesNo) ==
+            ui::mrYes) {
+            RichProgresso->Clear();
+            habilitaBotoes(false, false);
+            gerenciaReenvioEmailsCte(selecao);
+        }
+    };
 
     // The button handlers.
     btnImprime->OnClick = [this](ui::TObject* s) { btnImprimeClick(s); };
@@ -183,7 +196,7 @@ void TF_eDoc::exportarXmlFacade() {
         }
         // 5.
         RichProgresso->Clear();
-        gerenciaExportacao(selecionarNFe(), pasta);
+        gerenciaExportacao(familiaAtual() == Familia::CTe ? selecionarCTe() : selecionarNFe(), pasta);
         // 6.
         exibirLog(QString(), ui::clGreen);
         exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, ui::clGreen);

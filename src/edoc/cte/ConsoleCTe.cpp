@@ -185,13 +185,7 @@ void TF_eDoc::criaCTe() {
 
 // ---- Entries ------------------------------------------------------------------------------
 
-void TF_eDoc::gerenciarCTe() {
-    // 1.
-    PageControl1->SetActivePage(TabSheetCTe);
-    for (ui::TTabSheet* folha : {TabSheetMDFe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetRomaneio, TabSheetNFe, TabSheetViagem})
-        folha->SetTabVisible(false);
-    TabSheetCTe->SetTabVisible(true);
-    // 2.
+void TF_eDoc::prepararAbasCTe() {
     btnExportaRomaneioExcel->SetVisible(false);
     btnTermoCompromisso->SetVisible(false);
     BtnCertificados->SetVisible(false);
@@ -201,6 +195,23 @@ void TF_eDoc::gerenciarCTe() {
     btnDocumentos->SetVisible(true);
     btnComprovante->SetVisible(false);
     LblDanfeDacte->SetCaption(QStringLiteral("DACTE"));
+}
+
+void TF_eDoc::carregarConfiguracaoCTe(db::Query& lista) {
+    carregarParametrosEdoc(lista.FieldByName(QStringLiteral("CNPJ")).Value());
+    VerificaVencimentoCertificado(QStringLiteral("cte"));
+    carregarMotivosContingencia(Q_Parametros.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
+    carregarModosCTe();
+}
+
+void TF_eDoc::gerenciarCTe() {
+    // 1.
+    PageControl1->SetActivePage(TabSheetCTe);
+    for (ui::TTabSheet* folha : {TabSheetMDFe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetRomaneio, TabSheetNFe, TabSheetViagem})
+        folha->SetTabVisible(false);
+    TabSheetCTe->SetTabVisible(true);
+    // 2.
+    prepararAbasCTe();
     // 3.
     Q_Cte.Close();
     Q_Cte.Open();
@@ -210,10 +221,7 @@ void TF_eDoc::gerenciarCTe() {
         return;
     }
     // 4.
-    carregarParametrosEdoc(Q_Cte.FieldByName(QStringLiteral("CNPJ")).Value());
-    VerificaVencimentoCertificado(QStringLiteral("cte"));
-    carregarMotivosContingencia(Q_Parametros.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
-    carregarModosCTe();
+    carregarConfiguracaoCTe(Q_Cte);
     ShowModal();
 }
 
@@ -222,15 +230,7 @@ void TF_eDoc::gerenciarViagem() {
         folha->SetTabVisible(false);
     TabSheetViagem->SetTabVisible(true);
     PageControl1->SetActivePage(TabSheetViagem);
-    btnExportaRomaneioExcel->SetVisible(false);
-    btnTermoCompromisso->SetVisible(false);
-    BtnCertificados->SetVisible(false);
-    btnObservacoesRomaneio->SetVisible(false);
-    btnObservacoesOrdemCompra->SetVisible(false);
-    Panel4->SetVisible(true);
-    btnDocumentos->SetVisible(true);
-    btnComprovante->SetVisible(false);
-    LblDanfeDacte->SetCaption(QStringLiteral("DACTE"));
+    prepararAbasCTe();
     v_sequencial_romaneio_viagem = 0;
     Q_Viagem.Close();
     Q_Viagem.Open();
@@ -238,10 +238,7 @@ void TF_eDoc::gerenciarViagem() {
         ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico a ser gerenciado"), ui::MsgDlgType::Warning, ui::mbOK);
         return;
     }
-    carregarParametrosEdoc(Q_Viagem.FieldByName(QStringLiteral("CNPJ")).Value());
-    VerificaVencimentoCertificado(QStringLiteral("cte"));
-    carregarMotivosContingencia(Q_Parametros.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
-    carregarModosCTe();
+    carregarConfiguracaoCTe(Q_Viagem);
     // The MDF-e of the trip joins here with the MDF-e tab.
     ShowModal();
 }

@@ -12,10 +12,7 @@
 #include "src/edoc/manager/EndpointsManager.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
 
-namespace {
-
-// The numbers of the rows that are neither authorised nor cancelled, and the count.
-QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
+QString TF_eDoc::naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
     QStringList numeros;
     linhas = 0;
     for (notas.First(); !notas.Eof(); notas.Next()) {
@@ -26,8 +23,6 @@ QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
     }
     return numeros.join(u',');
 }
-
-}  // namespace
 
 void TF_eDoc::verificaSelecaoReenviarEmail(db::DataSet& notas) {
     int linhas = 0;
@@ -72,6 +67,16 @@ void TF_eDoc::gerenciaReenvioemails(db::DataSet& notas) {
 
 void TF_eDoc::enviarEmailNFe(const QString& chave, double, double id_entidade, const QString& numero,
                              const QString& nome) {
+    TEmailDocumento email;
+    email.familia = edoc::endpoint::nfe;
+    email.semEndereco = QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero;
+    email.assunto = QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero;
+    email.texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
+    email.enviado = QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome;
+    enviarEmailDocumento(email, chave, id_entidade);
+}
+
+void TF_eDoc::enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double id_entidade) {
     try {
         // 1.
         exibirLog(QStringLiteral("Configurando envio de email..."), ui::clBlack);
@@ -81,9 +86,7 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, double, double id_entidade, c
         Q_email.ParamByName(QStringLiteral("id_entidade")).SetAsFloat(id_entidade);
         Q_email.Open();
         if (Q_email.IsEmpty()) {
-            exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") +
-                          numero,
-                      ui::clRed);
+            exibirLog(email.semEndereco, ui::clRed);
             return;
         }
         // 3.
@@ -93,42 +96,55 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, double, double id_entidade, c
                 {QStringLiteral("ChaveNota"), chave},
                 {QStringLiteral("EmailCCo"), QString()},
                 {QStringLiteral("EmailCC"), QString()},
-                {QStringLiteral("Assunto"), QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero},
-                {QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica")},
+                {QStringLiteral("Assunto"), email.assunto},
+                {QStringLiteral("Texto"), email.texto},
                 {QStringLiteral("AnexaPDF"), QStringLiteral("1")},
             };
             exibirLog(QStringLiteral("Enviando email..."), ui::clBlack);
-            const QString retorno = IdHTTP1.PostTexto(edoc::endpoint::email(edoc::endpoint::nfe), campos);
+            const QString retorno = IdHTTP1.PostTexto(edoc::endpoint::email(email.familia), campos);
             exibirLog(QStringLiteral("Recuperando retorno..."), ui::clBlack);
             edoc::validaException(retorno, delimitador());
             QString texto = retorno;
             texto.remove(QStringLiteral("OK,"));
-            exibirLog(texto + QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome, ui::clGreen);
+            exibirLog(texto + email.enviado, ui::clGreen);
         }
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        // 4. The remaining addresses of this note are not tried.
+        // 4. The remaining addresses of this document are not tried.
         habilitaBotoes(true, false);
         exibirLog(QString::fromUtf8(e.what()), ui::clRed);
     }
 }
 
 void TF_eDoc::gerenciaExportacao(db::DataSet& notas, const QString& pasta) {
-    // The MDF-e and CT-e exports join this loop with those documents.
+    // The MDF-e export joins this loop with the manifests.
+    const bool cte = familiaAtual() == Familia::CTe;
     for (notas.First(); !notas.Eof(); notas.Next())
-        exportarXmlNFe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta,
+        if (cte)
+            exportarXMLCTe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta);
+        else
+            exportarXmlNFe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta,
                        notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
 }
 
 void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& pasta, double) {
+    if (TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe) {
+        // The NFS-e export comes with the NFS-e notes.
+        const QString texto = QStringLiteral("Problemas ao exportar XML!\rFalta Desenvolver!");
+        ui::MessageDlg(texto, ui::MsgDlgType::Error, ui::mbOK);
+        habilitaBotoes(true, false);
+        throw std::runtime_error(texto.toStdString());
+    }
+    exportarXmlDocumento(edoc::endpoint::xml(edoc::endpoint::nfe, chave), chave, pasta);
+}
+
+void TF_eDoc::exportarXmlDocumento(const QString& caminho, const QString& chave, const QString& pasta) {
     try {
-        if (TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe)
-            throw std::runtime_error("Falta Desenvolver!");  // the NFS-e export comes with the NFS-e notes
         // 1.
         exibirLog(QStringLiteral("Recuperando XML"), ui::clBlack);
         // 2. The XML is signed and declared UTF-8: its bytes are written as they came.
-        const QByteArray xml = IdHTTP1.GetBytes(edoc::endpoint::xml(edoc::endpoint::nfe, chave));
+        const QByteArray xml = IdHTTP1.GetBytes(caminho);
         edoc::validaException(edoc::DecodificaResposta(xml, {}), delimitador());
         // 3.
         const QString arquivo = QDir(pasta).filePath(NomeArquivoSeguro(chave + QStringLiteral(".xml")));
