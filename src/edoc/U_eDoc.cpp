@@ -1165,14 +1165,14 @@ void TF_eDoc::habilitaBotoes(bool habilitar, bool liberarDocumentos) {
     for (QWidget* b : std::initializer_list<QWidget*>{btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia,
                                                       btnExporta, btnInutiliza, btnEncerra, btnAtualizaStatus,
                                                       btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,
-                                                      btnObservacoesOrdemCompra, btnComprovante})
-        b->setEnabled(habilitar);
+                                                      btnObservacoesOrdemCompra, btnComprovante, btnObservacoesViagem})
+        if (b != nullptr) b->setEnabled(habilitar);
     // "Atualiza" stays held while its 180-second timer runs.
     if (TimerAtualizaStatus.Enabled()) btnAtualizaStatus->setEnabled(false);
     if (liberarDocumentos)
         for (QWidget* b : std::initializer_list<QWidget*>{btnObservacoesRomaneio, btnObservacoesOrdemCompra, btnDocumentos,
-                                                          btnTermoCompromisso, btnComprovante})
-            b->setEnabled(true);
+                                                          btnTermoCompromisso, btnComprovante, btnObservacoesViagem})
+            if (b != nullptr) b->setEnabled(true);
 }
 
 void TF_eDoc::exibirRetornoNota(const edoc::TRetornoManager& retorno, const QString& prefixo) {

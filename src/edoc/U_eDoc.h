@@ -481,6 +481,10 @@ public:
     // What both entries show and load: the buttons of the CT-e tabs; the settings of the
     // emitter of the list's first row, its certificate, the contingency reasons, the modes.
     void prepararAbasCTe();
+    // Observations of the trip's CT-e.
+    ui::TSpeedButton* btnObservacoesViagem = nullptr;
+    void btnObservacoesViagemClick(ui::TObject* Sender);
+    void verificaSelecaoObservacoesCTe(db::DataSet& selecao);
     void carregarConfiguracaoCTe(db::Query& lista);
     // The tab "CTe" is visible, or the tab "Viagem" is visible and showing.
     bool contextoCTe() const;

@@ -26,6 +26,7 @@
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/cancel/U_eDocCancelamento.h"
+#include "src/edoc/observacao/U_eDocObservacao.h"
 #include "src/edoc/nfe/FormaEmissao.h"
 #include "src/frame/U_ORBEX.h"
 #include "tests/support/ManagerEdocTeste.h"
@@ -811,4 +812,43 @@ TEST_F(CancelamentoCTe, XmlEEmailRecusamODenegado) {
                            "de CTes Autorizadas ou Canceladas! "}));
     EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/cte/email").empty());
     EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/cte/xml").empty());
+}
+
+// ---- Observations ---------------------------------------------------------------------------
+
+TEST_F(CTe, ObservacoesDosCTeDaViagemEmDigitacao) {
+    base.exec(cte(995801, 801, "3.00", 0, "D") + cte(995802, 802, "3.00", 0, "D") + cte(995803, 803, "3.00", 0, "A"));
+    base.exec(QStringLiteral(
+        "UPDATE orbex_fis.cte SET observacoes_gerais = 'Carga viva: 40 cabeças' WHERE id_cte = 995801;"
+        "INSERT INTO orbex_fis.cte_viagem (id_cte_viagem, codigo_empresa, id_emitente) VALUES (995801, 1, 996001);"
+        "INSERT INTO orbex_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem) VALUES (995801, 995801), (995802, 995801),"
+        "  (995803, 995801);"
+        "UPDATE orbex_fis.cte SET id_cte_viagem_pedido = id_cte WHERE id_cte IN (995801, 995802, 995803);"));
+    InsereClausulaIn(14, 995801.0);
+    QString lido;
+    abre(
+        [&](TF_eDoc& c) {
+            // Both typed CT-e ticked: the first one's text, written to both after the question.
+            seam.OnShowModal([&](QWidget& w) {
+                auto& d = static_cast<TF_eDocObservacao&>(w);
+                d.FormShow(&d);
+                lido = d.DBMemo1->Text();
+                d.DBMemo1->SetText(QStringLiteral("Carga viva: 40 cabeças; descarga no curral 3"));
+                d.B_Grava->click();
+                return int(ui::mrOk);
+            });
+            c.btnObservacoesViagem->click();
+            // With the authorised one ticked as well: refused.
+            c.b_SelecionarTodosClick(nullptr);
+            c.btnObservacoesViagem->click();
+        },
+        [](TF_eDoc& c) { c.gerenciarViagem(); });
+    EXPECT_EQ(lido, "Carga viva: 40 cabeças");
+    for (int id : {995801, 995802})
+        EXPECT_EQ(base.scalar(QStringLiteral("select observacoes_gerais from orbex_fis.cte where id_cte = %1").arg(id)).toString(),
+                  "Carga viva: 40 cabeças; descarga no curral 3");
+    EXPECT_EQ(base.scalar(QStringLiteral("select coalesce(observacoes_gerais, '') from orbex_fis.cte where id_cte = 995803")).toString(), "");
+    EXPECT_EQ(seam.Texts(), (QStringList{"Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas "
+                                         "CTe´s selecionadas.\rCofirma a operação?",
+                                         "Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"}));
 }

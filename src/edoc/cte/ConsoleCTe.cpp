@@ -10,6 +10,7 @@
 #include "platform/data/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/observacao/U_eDocObservacao.h"
 #include "src/frame/U_ORBEX.h"
 
 namespace {
@@ -161,6 +162,14 @@ void TF_eDoc::criaCTe() {
                          {"CHAVE_ACESSO", "Chave Acesso", 280},
                      });
 
+    auto* barraViagem = new ui::TPanel(TabSheetViagem, QStringLiteral("PanelViagem"));
+    barraViagem->SetAlign(ui::alTop);
+    barraViagem->SetHeight(30);
+    barraViagem->SetCaption({});
+    btnObservacoesViagem = new ui::TSpeedButton(barraViagem, QStringLiteral("btnObservacoesViagem"));
+    btnObservacoesViagem->SetCaption(QStringLiteral("Observações"));
+    btnObservacoesViagem->SetBounds(4, 3, 100, 24);
+    btnObservacoesViagem->OnClick = [this](ui::TObject* s) { btnObservacoesViagemClick(s); };
     DBTVViagem = new ui::TDBGrid(TabSheetViagem, QStringLiteral("DBTVViagem"));
     DBTVViagem->SetAlign(ui::alClient);
     DBTVViagem->SetDataSource(&DS_Viagem);
@@ -387,4 +396,49 @@ void TF_eDoc::selecaoCTeAlterada() {
     // 3.
     if (!selecao.IsEmpty() && selecao.FieldByName(QStringLiteral("DOCUMENTO_EMITIDO_FORA_SISTEMA")).AsInteger() == 1)
         btnCancela->SetEnabled(true);
+}
+
+// ---- Observations of the trip's CT-e ------------------------------------------------------
+
+void TF_eDoc::verificaSelecaoObservacoesCTe(db::DataSet& selecao) {
+    int linhas = 0, naoDigitacao = 0;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        ++linhas;
+        if (selecao.FieldByName(QStringLiteral("SITUACAO")).AsString() != u"D") ++naoDigitacao;
+    }
+    if (linhas == 0) {
+        ui::MessageDlg(QStringLiteral("Selecione um conhecimento para prosseguir!"), ui::MsgDlgType::Warning, ui::mbOK);
+        throw db::EAbort();
+    }
+    if (naoDigitacao > 0) {
+        ui::MessageDlg(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+        throw db::EAbort();
+    }
+}
+
+void TF_eDoc::btnObservacoesViagemClick(ui::TObject*) {
+    try {
+        // 1.
+        db::Query& selecao = selecionarCTe();
+        verificaSelecaoObservacoesCTe(selecao);
+        selecao.First();
+        // 2.
+        Q_Observacoes.Close();
+        Q_Observacoes.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(0);
+        Q_Observacoes.ParamByName(QStringLiteral("ID_CTE")).SetAsFloat(selecao.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
+        Q_Observacoes.ParamByName(QStringLiteral("ID_MDFE")).SetAsFloat(0);
+        Q_Observacoes.Open();
+        auto* dialogo = ui::Create<TF_eDocObservacao>(this);
+        try {
+            dialogo->ShowModal();
+        } catch (...) {
+            dialogo->Free();
+            throw;
+        }
+        dialogo->Free();
+        Q_Observacoes.Close();
+    } catch (const db::EAbort&) {
+        // The check said why.
+    }
 }
