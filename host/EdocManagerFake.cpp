@@ -419,8 +419,9 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
     if (partes.value(0) == u"nfse" && operacao != u"modo" && operacao != u"inutiliza")
         return respondeNFSe(pedido, operacao, consulta);
     if (operacao == u"status") return {200, (status_.isEmpty() ? textoStatus() : status_).toStdString()};
-    // The NFC-e of a point of sale goes the NF-e's way under its own family.
-    const bool notaOuCupom = partes.value(0) == u"nfe" || partes.value(0) == u"nfce";
+    // The NFC-e of a point of sale and the CT-e go the NF-e's way under their own family.
+    const bool notaOuCupom =
+        partes.value(0) == u"nfe" || partes.value(0) == u"nfce" || partes.value(0) == u"cte";
     if (partes.value(0) == u"printmanager") {
         impressoes_.push_back({partes.value(0), pedido.campo(QStringLiteral("chave")), QString()});
         return {200, "OK"};
@@ -524,12 +525,21 @@ Resposta FakeEdocManager::recebeLote(const Pedido& pedido) {
         QString chave, numero, serie;
     };
     std::vector<Nota> notas;
+    const bool cte = pedido.caminho.find("/cte/") != std::string::npos;
     for (const QString& linha : linhas) {
         const qsizetype igual = linha.indexOf(u'=');
         const QString nome = igual < 0 ? linha.trimmed() : linha.left(igual).trimmed();
         const QString valor = igual < 0 ? QString() : linha.mid(igual + 1).trimmed();
-        if (nome.compare(QStringLiteral("NumLote"), Qt::CaseInsensitive) == 0) lote = valor;
-        else if (nome == u"INCLUIR") notas.push_back({});
+        // NF-e: "NumLote", "INCLUIR", "ID_A03", "nNF_B08", "serie_B07"; CT-e: "idLote",
+        // "incluirCTe", "id_3", "nCT_12", "serie_11".
+        if (nome.compare(QStringLiteral("NumLote"), Qt::CaseInsensitive) == 0 ||
+            nome.compare(QStringLiteral("idLote"), Qt::CaseInsensitive) == 0)
+            lote = valor;
+        else if (nome == u"INCLUIR" || nome == u"incluirCTe") notas.push_back({});
+        else if (!notas.empty() && nome == u"id_3")
+            notas.back().chave = valor.startsWith(QStringLiteral("CTe")) ? valor.mid(3) : valor;
+        else if (!notas.empty() && nome == u"nCT_12") notas.back().numero = valor;
+        else if (!notas.empty() && nome == u"serie_11") notas.back().serie = valor;
         else if (!notas.empty() && nome.compare(QStringLiteral("ID_A03"), Qt::CaseInsensitive) == 0)
             // "NFe", "NFE" or "NFCE" before the key.
             notas.back().chave = QString(valor).remove(QRegularExpression(QStringLiteral("^[A-Za-z]+")));
@@ -546,6 +556,12 @@ Resposta FakeEdocManager::recebeLote(const Pedido& pedido) {
                           QStringLiteral("Documento sem ID_A03 no lote ") + lote)
                              .toStdString()};
         Documento doc = proximoRoteiro(roteirosEnvio_, n.chave);
+        if (cte && doc.xml.startsWith(QStringLiteral("<nfeProc"))) {
+            doc.motivo = QStringLiteral("Autorizado o uso do CT-e");
+            doc.xml = QStringLiteral("<cteProc versao=\"3.00\"><CTe><infCte Id=\"CTe%1\"/></CTe><protCTe><infProt><nProt>%2"
+                                     "</nProt></infProt></protCTe></cteProc>")
+                          .arg(n.chave, doc.protocolo);
+        }
         doc.chave = n.chave;
         doc.lote = lote;
         doc.numero = n.numero;
@@ -584,14 +600,18 @@ Resposta FakeEdocManager::cancela(const Pedido& pedido) {
         }
         return {200, (protocolo + d + doc.cstat + d + doc.motivo).toStdString()};
     }
+    const bool cte = pedido.caminho.find("/cte/") != std::string::npos;
     doc.situacao = QStringLiteral("CANCELADA");
     doc.cstat = QStringLiteral("135");
-    doc.motivo = QStringLiteral("Evento registrado e vinculado a NF-e");
+    doc.motivo = cte ? QStringLiteral("Evento registrado e vinculado a CT-e") : QStringLiteral("Evento registrado e vinculado a NF-e");
     doc.protocoloCancelamento = protocolo;
     doc.dtCancelamento = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    doc.xmlCancelamento = QStringLiteral("<procCancNFe versao=\"1.00\"><retCancNFe><infCanc><chNFe>%1</chNFe><nProt>%2"
-                                         "</nProt></infCanc></retCancNFe></procCancNFe>")
-                              .arg(chave, protocolo);
+    doc.xmlCancelamento =
+        (cte ? QStringLiteral("<procEventoCTe versao=\"3.00\"><retEventoCTe><infEvento><chCTe>%1</chCTe><nProt>%2"
+                              "</nProt></infEvento></retEventoCTe></procEventoCTe>")
+             : QStringLiteral("<procCancNFe versao=\"1.00\"><retCancNFe><infCanc><chNFe>%1</chNFe><nProt>%2"
+                              "</nProt></infCanc></retCancNFe></procCancNFe>"))
+            .arg(chave, protocolo);
     return {200, (protocolo + d + doc.cstat + d + doc.motivo).toStdString()};
 }
 

@@ -21,12 +21,14 @@
 //   - NF-e batches (POST /nfe/envia, field "arquivo"): it reads "NumLote" and each
 //     note's "ID_A03" (and its "nNF_B08" and "serie_B07") and keeps the note under
 //     the batch, with the outcome the test scripted for its key (else authorised);
-//     resolve and discard ("chaveNota") by key, with scripted outcomes too;
+//     resolve and discard ("chaveNota") by key, with scripted outcomes too; CT-e batches
+//     (POST /cte/envia) alike, by "idLote" and each CT-e's "id_3" ("CTe" + key), "nCT_12"
+//     and "serie_11", an authorised one with a "cteProc" XML, and their resolve and discard;
 //   - the NFC-e of the points of sale (/nfce/envia, resolve, descarta, cancela) as the
 //     NF-e, their "ID_A03" "NFCE" + key; the print manager's requests (POST
 //     /printmanager, "chave") recorded as prints of the family "printmanager"; a
 //     consult filter "chave=... and situacao=WORD" also asks the situation;
-//   - NF-e cancellations (POST /nfe/cancela, "ChaveNota", "Justificativa", "CNPJ",
+//   - NF-e and CT-e cancellations (POST /nfe/cancela and /cte/cancela, "ChaveNota", "Justificativa", "CNPJ",
 //     "Grupo"): a kept authorised key is answered with the event's protocol, code and
 //     text joined by the delimiter and, unless the test scripted otherwise, left
 //     CANCELADA with that protocol, the time and its cancellation XML;

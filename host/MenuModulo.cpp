@@ -211,6 +211,16 @@ const std::vector<Entrada>& entradas() {
             abreConsole([](TF_eDoc& c) { c.gerenciarRomaneio(); });
         }),
         {"Impressão de Documentos", abreImprimeDocumento},
+        porChave("e-Doc de um CT-e", "Id do CT-e (995001 a 995003):", [](qlonglong cte) {
+            LimpaClausulaIn(15);
+            InsereClausulaIn(15, cte);
+            abreConsole([](TF_eDoc& c) { c.gerenciarCTe(); });
+        }),
+        porChave("e-Doc de uma Viagem", "Id da viagem (995001):", [](qlonglong viagem) {
+            LimpaClausulaIn(14);
+            InsereClausulaIn(14, viagem);
+            abreConsole([](TF_eDoc& c) { c.gerenciarViagem(); });
+        }),
     };
     return lista;
 }

@@ -13,8 +13,8 @@
 # purchase-order list with its slaughter calendar, its search dialog and its two
 # scheduling dialogs, the
 # re-authentication dialog, the billing detail of two orders and its observation
-# editor, the console of electronic documents (on an order's invoices, one NF-e, a shipping list and the NFS-e tab with
-# its key-fix dialog, its
+# editor, the console of electronic documents (on an order's invoices, one NF-e, a shipping list, the NFS-e tab with
+# its key-fix dialog, the CT-e tab and a trip, its
 # print preferences, its cancellation, voiding and observations dialogs, the first page of its conference DANFE,
 # and its failure panel with the e-doc manager gone), the settlement detail (an open settlement on each tab, a new one, a return, its
 # advances dialog and the justification of advances left out), its invoice-line dialog

@@ -2,7 +2,11 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Texto.h"
+
+#include <QSettings>
 
 namespace edoc {
 
@@ -34,6 +38,19 @@ int tagsIndiceIntermediador(const QStringList& TX2) {
 
 bool tagsCodigoMeioPagamentoNovo(const QString& tpag) {
     return tpag == u"16" || tpag == u"17" || tpag == u"18" || tpag == u"19";
+}
+
+QString hashResponsavelTecnico(qint64 empresa, const QString& chave) {
+    const QString variavel = QStringLiteral("ORBEX_CSRT_") + QString::number(empresa);
+    QString csrt = qEnvironmentVariable(variavel.toLatin1().constData()).trimmed();
+    if (csrt.isEmpty()) {
+        const QSettings configuracao(ArquivoConfiguracaoInstalacao(), QSettings::IniFormat);
+        csrt = configuracao.value(QStringLiteral("csrt/empresa_") + QString::number(empresa)).toString().trimmed();
+    }
+    if (csrt.isEmpty() || chave.isEmpty()) return {};
+    QByteArray digest;
+    SHA1Texto(csrt + chave, digest);
+    return QString::fromLatin1(digest.toBase64());
 }
 
 }  // namespace edoc

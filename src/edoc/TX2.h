@@ -5,6 +5,7 @@
 // are the columns of the tag queries. One row writer serves every document kind.
 
 #include <QDateTime>
+#include <QString>
 #include <QStringList>
 
 namespace db {
@@ -32,5 +33,12 @@ extern const QDateTime tagsNuncaVigente;
 int tagsIndiceIntermediador(const QStringList& TX2);
 // The payment means that exist only from technical note 2020.006 on (16 to 19).
 bool tagsCodigoMeioPagamentoNovo(const QString& tpag);
+
+// The technical responsible's hash of a document: Base64 of the SHA-1 of the company's
+// CSRT code followed by the document's access key. The code is a secret of the
+// installation (ORBEX_CSRT_<company>, else [csrt] empresa_<company> of
+// faturamento.conf) and never leaves this function but as the digest; empty when the
+// installation has no code for the company or the key is empty.
+QString hashResponsavelTecnico(qint64 empresa, const QString& chave);
 
 }  // namespace edoc

@@ -292,6 +292,7 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     criaContingenciaEPEC();
     criaPagamentos();
     criaTermoCompromisso();
+    criaCTe();
 }
 
 void TF_eDoc::criaFaixas() {
@@ -719,6 +720,7 @@ void TF_eDoc::gerenciarRomaneio() {
             Pnl_Impressao->SetVisible(false);
             SetHeight(600);
         }
+        verificarViagemRomaneio(Q_Romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());
         ShowModal();
     }
     // 4.
@@ -733,6 +735,8 @@ db::Query* TF_eDoc::queryAtiva(db::Query* padrao) {
     if (pagina == TabSheetRomaneio) return &Q_Romaneio;
     if (pagina == TabSheetOrdemCompra) return &Q_OrdemCompra;
     if (pagina == TabSheetNFSe) return &Q_NFSe;
+    if (pagina == TabSheetCTe) return &Q_Cte;
+    if (pagina == TabSheetViagem) return &Q_Viagem;
     return padrao;
 }
 
@@ -977,18 +981,24 @@ void TF_eDoc::b_SelecionarTodosClick(ui::TObject*) {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) marcarOrdemCompra(1);
     else if (PageControl1->ActivePage() == TabSheetRomaneio) marcarRomaneio(1);
     else if (PageControl1->ActivePage() == TabSheetNFSe) marcar(Q_NFSe, 1, 0);
+    else if (PageControl1->ActivePage() == TabSheetCTe) marcarCTe(Q_Cte, 1);
+    else if (PageControl1->ActivePage() == TabSheetViagem) marcarCTe(Q_Viagem, 1);
 }
 
 void TF_eDoc::b_DesmarcarTodosClick(ui::TObject*) {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) marcarOrdemCompra(0);
     else if (PageControl1->ActivePage() == TabSheetRomaneio) marcarRomaneio(0);
     else if (PageControl1->ActivePage() == TabSheetNFSe) marcar(Q_NFSe, 0, 0);
+    else if (PageControl1->ActivePage() == TabSheetCTe) marcarCTe(Q_Cte, 0);
+    else if (PageControl1->ActivePage() == TabSheetViagem) marcarCTe(Q_Viagem, 0);
 }
 
 void TF_eDoc::b_InverterSelecaoClick(ui::TObject*) {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) inverterOrdemCompra();
     else if (PageControl1->ActivePage() == TabSheetRomaneio) inverterRomaneio();
     else if (PageControl1->ActivePage() == TabSheetNFSe) inverter(Q_NFSe);
+    else if (PageControl1->ActivePage() == TabSheetCTe) marcarCTe(Q_Cte, -1);
+    else if (PageControl1->ActivePage() == TabSheetViagem) marcarCTe(Q_Viagem, -1);
 }
 
 // ---- Form events ------------------------------------------------------------------------
@@ -1051,11 +1061,18 @@ void TF_eDoc::FormClose(ui::TObject*, ui::TCloseAction&) {
 void TF_eDoc::verificarComunicacaoManager() {
     try {
         // 1.
-        IdHTTP1.Get(edoc::endpoint::modo(edoc::endpoint::nfe));
+        const bool cte = contextoCTe();
+        QString modoCTe;
+        if (cte) {
+            IdHTTP1.Get(edoc::endpoint::modo(edoc::endpoint::cte));
+            modoCTe = retornaModoCTe();
+        } else {
+            IdHTTP1.Get(edoc::endpoint::modo(edoc::endpoint::nfe));
+        }
         // 2.
         exibirFalhaComunicacao(false, {});
         // 3.
-        atualizarStatusFacade();
+        if (!cte || modoCTe == u"NORMAL") atualizarStatusFacade();
     } catch (const std::exception&) {
         // 4.
         FSemControle_ = true;
@@ -1166,14 +1183,14 @@ void TF_eDoc::habilitaBotoes(bool habilitar, bool liberarDocumentos) {
     for (QWidget* b : std::initializer_list<QWidget*>{btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia,
                                                       btnExporta, btnInutiliza, btnEncerra, btnAtualizaStatus,
                                                       btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,
-                                                      btnObservacoesOrdemCompra, btnComprovante})
-        b->setEnabled(habilitar);
+                                                      btnObservacoesOrdemCompra, btnComprovante, btnObservacoesViagem})
+        if (b != nullptr) b->setEnabled(habilitar);
     // "Atualiza" stays held while its 180-second timer runs.
     if (TimerAtualizaStatus.Enabled()) btnAtualizaStatus->setEnabled(false);
     if (liberarDocumentos)
         for (QWidget* b : std::initializer_list<QWidget*>{btnObservacoesRomaneio, btnObservacoesOrdemCompra, btnDocumentos,
-                                                          btnTermoCompromisso, btnComprovante})
-            b->setEnabled(true);
+                                                          btnTermoCompromisso, btnComprovante, btnObservacoesViagem})
+            if (b != nullptr) b->setEnabled(true);
 }
 
 void TF_eDoc::exibirRetornoNota(const edoc::TRetornoManager& retorno, const QString& prefixo) {
@@ -1197,6 +1214,8 @@ ui::TDBGrid* TF_eDoc::gridAtiva() {
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) return DBTVOrdemCompra;
     if (PageControl1->ActivePage() == TabSheetRomaneio) return DBTVRomaneio;
     if (PageControl1->ActivePage() == TabSheetNFSe) return DBTVNFSe;
+    if (PageControl1->ActivePage() == TabSheetCTe) return DBTVCTe;
+    if (PageControl1->ActivePage() == TabSheetViagem) return DBTVViagem;
     return nullptr;
 }
 
@@ -1220,7 +1239,9 @@ void TF_eDoc::Q_RomaneioAfterScroll(db::DataSet& DataSet) {
     // The trip and manifest of a shipping list are looked up only when the list changes.
     if (DataSet.IsEmpty()) return;
     const double romaneio = DataSet.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat();
-    if (romaneio != v_sequencial_romaneio_selecionado) v_sequencial_romaneio_selecionado = romaneio;
+    if (romaneio == v_sequencial_romaneio_selecionado) return;
+    v_sequencial_romaneio_selecionado = romaneio;
+    verificarViagemRomaneio(romaneio);
 }
 
 QString TF_eDoc::modeloDocumentoNota(double id_nota) {

@@ -39,6 +39,16 @@ struct TNFe {
     QString descricao_situacao;
 };
 
+// The CT-e being added to a batch.
+struct TCTe {
+    int id_cte = 0;
+    QStringList CTe;
+    QString chave_acesso;
+    QString descricaoFormaEmissao;
+    QString situacao;
+    QString descricao_situacao;
+};
+
 class TF_eDocCancelamento;
 // The select column MARCHANT of a statement over the shipping list R: the number of its
 // orders whose representative is the client itself with a commission of composition "R".
@@ -227,8 +237,11 @@ public:
     void enviarNFeFacade(db::Query& Q_Notas);
     void enviarLoteNFe(db::Query& Q_Notas, edoc::TRetornoManager& retorno);
     void enviarNFe(const QString& id_nota, const QString& chave, edoc::TRetornoManager& retorno);
+    // The interpretation of one reply line or consult, shared by the NF-e and the CT-e
+    // (the CT-e context reads CT-e lines and consults the CT-e by key).
     void processarRetornoNFe(double id_nota, const QString& chave, edoc::TRetornoManager& retorno, bool viaConsulta,
-                             const QString& modo, const QString& linha);
+                             const QString& modo, const QString& linha,
+                             edoc::ContextoRetorno contexto = edoc::ContextoRetorno::NFe);
     void aplicarRetornoNFe(edoc::TRetornoManager& retorno, bool reenviaEPEC);
     void gravarXmlNFe(const edoc::TRetornoManager& retorno);
     void setarNFeProcessamento(double id_nota);
@@ -365,6 +378,22 @@ public:
     // `antes` and `depois`, or an empty one (`vazia`).
     static void recusarNaoAutorizadas(db::DataSet& notas, const QString& antes, const QString& depois,
                                       const QString& vazia);
+    // The manager's e-mail of one document to each billing address of an entity (NF-e
+    // and CT-e): the family's path, the line of an entity without address, the subject,
+    // the text and what follows the manager's answer in the log.
+    struct TEmailDocumento {
+        QString familia;
+        QString semEndereco;
+        QString assunto;
+        QString texto;
+        QString enviado;
+    };
+    void enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double id_entidade);
+    // The XML the manager answers at `caminho` written, byte for byte, as the file of the
+    // key in the folder (NF-e and CT-e).
+    void exportarXmlDocumento(const QString& caminho, const QString& chave, const QString& pasta);
+    // The failure of an XML export: its message, the buttons back, the error raised again.
+    [[noreturn]] void falhaExportacaoXml(const std::exception& e);
 
     // ---- Point-of-sale routines (NFC-e, NF-e of a coupon, CF-e SAT) for a caller ----
     // The settings of a company's point of sale (0: its first), opened on the
@@ -593,6 +622,99 @@ public:
     // ---- Document models: the commitment term of the shipping-list tab ----
     void btnTermoCompromissoClick(ui::TObject* Sender);
 
+    // ---- CT-e and trips ----
+    // The tab "CTe" lists stand-alone CT-e (ids under key 15 of ORBEX.CLAUSULA_IN),
+    // the tab "Viagem" the CT-e of trips (key 14) or of a shipping list's trip. Every
+    // CT-e operation starts from Q_CTeSelecionado (the ticked CT-e under key 1).
+    ui::TDBGrid* DBTVCTe = nullptr;
+    ui::TDBGrid* DBTVViagem = nullptr;
+    db::Query Q_Cte{db::Data_Base()};
+    db::DataSource DS_Cte{&Q_Cte};
+    db::Query Q_Viagem{db::Data_Base()};
+    db::DataSource DS_Viagem{&Q_Viagem};
+    db::Query Q_CTeSelecionado{db::Data_Base()};
+    // The shipping list whose trip the tab "Viagem" shows (0: none) and that trip.
+    double v_sequencial_romaneio_viagem = 0;
+    double v_id_viagem_romaneio = 0;
+    void gerenciarCTe();
+    void gerenciarViagem();
+    // What both entries show and load: the buttons of the CT-e tabs; the settings of the
+    // emitter of the list's first row, its certificate, the contingency reasons, the modes.
+    void prepararAbasCTe();
+    // Observations of the trip's CT-e.
+    ui::TSpeedButton* btnObservacoesViagem = nullptr;
+    void btnObservacoesViagemClick(ui::TObject* Sender);
+    void verificaSelecaoObservacoesCTe(db::DataSet& selecao);
+    void carregarConfiguracaoCTe(db::Query& lista);
+    // The tab "CTe" is visible, or the tab "Viagem" is visible and showing.
+    bool contextoCTe() const;
+    db::Query& selecionarCTe();
+    void selecionarCTeAvulso();
+    void selecionarCTeViagem();
+    void atualizarSelecaoCTe(db::DataSet& selecao);
+    void verificarViagemRomaneio(double sequencial_romaneio);
+    void habilitaEdoc_Nfe_Cte(double sequencial_romaneio);
+    void Q_CteAfterOpen(db::DataSet& DataSet);
+    void Q_ViagemAfterOpen(db::DataSet& DataSet);
+    // The tick columns of the two grids: the buttons follow the species of the CT-e.
+    void selecaoCTeAlterada();
+    // Ticks (1), clears (0) or inverts (-1) every row of a CT-e list.
+    void marcarCTe(db::Query& q, int valor);
+
+    // Sending and resolving CT-e, and what each reply writes on the CT-e.
+    void enviarCTe(db::Query& selecao);
+    void resolverCTeFacade(db::Query& selecao);
+    bool verificaSelecaoEnvioCTe(const QString& operacao);
+    void enviarLoteCTe(db::Query& selecao, edoc::TRetornoManager& retorno);
+    void resolverCTe(double id_cte, const QString& chave, edoc::TRetornoManager& retorno);
+    void processarRetornoCTe(edoc::TRetornoManager& retorno, bool permiteDescarte);
+    void consultarCTe(const QString& chave, edoc::TRetornoManager& retorno, double id_cte);
+    void setarFormaEmissaoCTe(TCTe& cte);
+    void setarSituacaoCTeProcessamento(double id_cte);
+    void setarSituacaoCTeAutorizado(const edoc::TRetornoManager& retorno);
+    void setarSituacaoCTeDenegado(double id_cte);
+    void setarSituacaoCTeDigitacao(double id_cte);
+    void setarSituacaoCTeCancelado(double id_cte, const QString& chave, const QString& tipo);
+    QString buscarXMLCancelamentoCTe(const QString& chave);
+    void gravarXMLCTe(const edoc::TRetornoManager& retorno);
+    void descartarCTe(const QString& chave);
+    bool verificaServicoParalisado(const QString& retorno);
+    void exibirRetornoCTe(const edoc::TRetornoManager& retorno);
+
+    // Cancellation of CT-e.
+    db::Query Q_CancelamentoCTe{db::Data_Base()};
+    void cancelarFacadeCTe();
+    void verificaSelecaoCancelamentoCTe(db::DataSet& selecao);
+    void gerenciaCancelamentoCTe(db::DataSet& selecao);
+    void cancelarCTe(double id_cte);
+    QString validaRetornoCancelamentoCTe(const QString& retorno, double id_cte);
+    void cancelarCTeBanco(double id_cte, const QString& data_cancelamento);
+    bool ctePossuiTituloRecebido(double id_cte);
+    int cteEmitidoForaSistema(double id_cte);
+
+    // CT-e e-mail and XML export.
+    void verificaSelecaoExportaXMLCTe(db::DataSet& selecao);
+    void verificaSelecaoReenviarEmailCTe(db::DataSet& selecao);
+    void exportarXMLCTe(const QString& chave, const QString& pasta);
+    void gerenciaReenvioEmailsCte(db::DataSet& selecao);
+    void enviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, double id_entidade);
+
+    // CT-e service status and emission mode.
+    void carregarModosCTe();
+    edoc::TFormaEmissao retornaFormaEmissaoCTe();
+    void consultarStatusCTe();
+    void validarStatusCTe(const QString& retorno);
+    void alterarModoCTe(const QString& descricao);
+    QString retornaModoCTe();
+
+    // The CT-e text (TX2) and its batch.
+    int gerarLoteCTe(QStringList& lote);
+    void gerarTX2CTe(TCTe& cte);
+    bool validarCTe(const QString& numero, double id_cte);
+    static bool validaUF(const QString& uf);
+    void gravarTX2CTe(const TCTe& cte);
+    void incluirEmailDestinatarioCTe(double id_cte, QStringList& TX2);
+
     // The billing date that the shipping-list notes must match (set by the caller).
     int vParametroDataFaturamento = 0;
     int vCodigoEmpresa = 0;
@@ -637,6 +759,8 @@ private:
     // The billing and boleto requests of the authorised Supplier Pay notes.
     void chamarSupplierPayAutorizadas(const char* rotina, const QString& inicio, const QString& sucesso,
                                       bool voltaProcessamento);
+    // The CT-e and trip tabs and their datasets.
+    void criaCTe();
     void abrirCancelamento(double id_nota);
     // The selected notes left out of the cancellation (a return occurrence).
     std::set<double> notasComOcorrencia_;
@@ -683,6 +807,8 @@ private:
     // The item of the mode box that stands for the manager's mode as last read or set.
     int indiceModoConfirmado_ = 0;
     bool FSemControle_ = false;
+    // Set while a whole CT-e list is ticked or cleared at once.
+    bool marcandoCTe_ = false;
 };
 
 extern TF_eDoc* F_eDoc;

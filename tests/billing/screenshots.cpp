@@ -343,6 +343,12 @@ int main(int argc, char** argv) {
                          "insert into orbex.clausula_in (chave, numero) values (14, 990001);") &&
                  ok;
             console(QStringLiteral("edoc-romaneio.png"), [](TF_eDoc& c) { c.gerenciarRomaneio(); });
+            // The demo's CT-e of the plant's fleet on the tab "CTe" and its trip on "Viagem".
+            ok = executa(host.get(), "insert into orbex.clausula_in (chave, numero) values (15, 995001), (15, 995002),"
+                                     " (15, 995003), (14, 995001);") &&
+                 ok;
+            console(QStringLiteral("edoc-cte.png"), [](TF_eDoc& c) { c.gerenciarCTe(); });
+            console(QStringLiteral("edoc-viagem.png"), [](TF_eDoc& c) { c.gerenciarViagem(); });
             // The same list after "Envia": its typed notes in one batch, one of them
             // rejected by the tax authority, the log in its colours.
             ok = executa(host.get(),

@@ -370,3 +370,13 @@ BEGIN
   DELETE FROM orbex_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (coalesce(v_novos, '{}'));
 END
 $$;
+
+-- VALOR_RECEBIDO_TODOS(title): all the title received so far, by any receipt (what a
+-- settled title received, else the gross amount of its receipts).
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_titulo_receber__valor_recebido_todos(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT CASE WHEN r.data_baixa IS NOT NULL
+                               THEN CASE WHEN coalesce(r.valor_recebido, 0) > 0 THEN r.valor_recebido ELSE r.valor END
+                               ELSE orbex_fin.pkg_titulo_receber__valor_recebido_bruto(r.sequencial_titulo_receber) END
+                     FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
+$$;

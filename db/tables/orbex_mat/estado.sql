@@ -8,3 +8,6 @@ CREATE TABLE orbex_mat.estado (
   -- the state's tax-authority code in NF-e access keys: its IBGE code
   codigo_orgao_sefaz numeric(2)    GENERATED ALWAYS AS (codigo_ibge) STORED
 );
+
+-- The state's time zone as the fiscal documents write it ("-04:00").
+ALTER TABLE orbex_mat.estado ADD COLUMN IF NOT EXISTS fuso_horario varchar(6);

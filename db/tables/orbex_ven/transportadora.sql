@@ -15,3 +15,6 @@ ALTER TABLE orbex_ven.transportadora
   ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
   ADD COLUMN IF NOT EXISTS endereco           varchar(200),
   ADD COLUMN IF NOT EXISTS cidade             varchar(60);
+
+-- 1: the carrier issues freight bills (CT-e) of its own.
+ALTER TABLE orbex_ven.transportadora ADD COLUMN IF NOT EXISTS gerar_conhecimento_transporte numeric(1) DEFAULT 0;

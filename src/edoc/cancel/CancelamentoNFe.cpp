@@ -10,6 +10,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/console/Replicacao.h"
 #include "src/edoc/cancel/U_Inutilizacao_eDoc.h"
 #include "src/edoc/cancel/U_eDocCancelamento.h"
 #include "src/edoc/manager/EndpointsManager.h"
@@ -89,8 +90,12 @@ void TF_eDoc::btnCancelaClick(ui::TObject*) {
 }
 
 void TF_eDoc::cancelarFacade() {
-    // 2. The MDF-e, CT-e and NFS-e requests come with those documents.
+    // 2. The MDF-e and NFS-e requests come with those documents.
     const Familia familia = familiaAtual();
+    if (familia == Familia::CTe) {
+        cancelarFacadeCTe();
+        return;
+    }
     if (familia != Familia::NFe) {
         faltaDesenvolver();
         return;
@@ -415,13 +420,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id_nota, const QString& chave, co
         // 2.
         const QString xml = buscarXmlCancelamento(chave);
         // 3. and 4. One transaction, the replication switch turned off again on every path.
-        const bool propria = !base.InTransaction();
-        if (propria) base.StartTransaction();
-        try {
-            // The package undoes the note's stock and order links: once per cancellation.
-            if (!canceladaNoBanco)
-                cancelarNFeBanco(id_nota, Q_cancelamento.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
-            db::StoredProc(base, QStringLiteral("orbex.pkg_rpl.enable_replication_mode")).ExecProc();
+        edoc::escreverComReplicacao(base, [&] {
             db::Query q(base);
             q.SQL = {
                 QStringLiteral("UPDATE ORBEX_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :XML, PROTOCOLO_CANCELAMENTO = :PROTOCOLO,"),
@@ -434,13 +433,11 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id_nota, const QString& chave, co
             q.ParamByName(QStringLiteral("DATA_CANCELAMENTO")).SetAsString(dataCancelamento.trimmed());
             q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(id_nota);
             q.ExecSQL();
-            db::StoredProc(base, QStringLiteral("orbex.pkg_rpl.disable_replication_mode")).ExecProc();
-        } catch (...) {
-            if (base.InTransaction()) base.Rollback();
-            db::StoredProc(base, QStringLiteral("orbex.pkg_rpl.disable_replication_mode")).ExecProc();
-            throw;
-        }
-        if (propria) base.Commit();
+        }, [&] {
+            // The package undoes the note's stock and order links: once per cancellation.
+            if (!canceladaNoBanco)
+                cancelarNFeBanco(id_nota, Q_cancelamento.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
+        });
     } catch (const std::exception& e) {
         // 5.
         throw std::runtime_error(e.what());

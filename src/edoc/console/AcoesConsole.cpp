@@ -68,6 +68,19 @@ void TF_eDoc::criaAcoes() {
     AcoesFamilia& nfse = acoesFamilia[static_cast<int>(Familia::NFSe)];
     nfse.imprime = nfe.imprime;
     nfse.exportarXml = nfe.exportarXml;
+    // CT-e (the CT-e and trip tabs).
+    AcoesFamilia& cte = acoesFamilia[static_cast<int>(Familia::CTe)];
+    cte.exportarXml = [this] { verificaSelecaoExportaXMLCTe(selecionarCTe()); };
+    cte.reenviarEmail = [this] {
+        db::Query& selecao = selecionarCTe();
+        verificaSelecaoReenviarEmailCTe(selecao);
+        if (ui::MessageDlg(QStringLiteral("Deseja reenviar o email da CTe?"), ui::MsgDlgType::Confirmation, ui::mbYesNo) ==
+            ui::mrYes) {
+            RichProgresso->Clear();
+            habilitaBotoes(false, false);
+            gerenciaReenvioEmailsCte(selecao);
+        }
+    };
 
     // The button handlers.
     btnImprime->OnClick = [this](ui::TObject* s) { btnImprimeClick(s); };
@@ -92,7 +105,7 @@ void TF_eDoc::criaAcoes() {
 
 TF_eDoc::Familia TF_eDoc::familiaAtual() const {
     if (mostrada(PageControl1, TabSheetMDFe)) return Familia::MDFe;
-    if (TabSheetCTe->TabVisible() || mostrada(PageControl1, TabSheetViagem)) return Familia::CTe;
+    if (contextoCTe()) return Familia::CTe;
     if (mostrada(PageControl1, TabSheetNFSe)) return Familia::NFSe;
     return Familia::NFe;
 }
@@ -184,7 +197,7 @@ void TF_eDoc::exportarXmlFacade() {
         }
         // 5.
         RichProgresso->Clear();
-        gerenciaExportacao(selecionarNFe(), pasta);
+        gerenciaExportacao(familiaAtual() == Familia::CTe ? selecionarCTe() : selecionarNFe(), pasta);
         // 6.
         exibirLog(QString(), ui::clGreen);
         exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, ui::clGreen);
@@ -232,8 +245,28 @@ void TF_eDoc::btnContingenciaClick(ui::TObject*) {
 }
 
 void TF_eDoc::PageControl1Change(ui::TObject*) {
-    // Only the shipping-list tab is reachable yet; the trip and MDF-e rows come with
-    // those documents.
+    // The MDF-e row comes with the manifests.
+    if (PageControl1->ActivePage() == TabSheetViagem) {
+        if (v_sequencial_romaneio_viagem != 0) habilitaEdoc_Nfe_Cte(v_sequencial_romaneio_viagem);
+        if (!Q_Viagem.Active() || Q_Viagem.IsEmpty()) return;
+        btnComprovante->SetVisible(false);
+        btnDocumentos->SetVisible(true);
+        btnTermoCompromisso->SetVisible(false);
+        btnEncerra->SetVisible(false);
+        btnPreview->SetVisible(true);
+        btnExporta->SetVisible(true);
+        btnInutiliza->SetVisible(true);
+        BtnCertificados->SetVisible(false);
+        LblDanfeDacte->SetCaption(QStringLiteral("DACTE"));
+        carregarParametrosEdoc(Q_Viagem.FieldByName(QStringLiteral("CNPJ")).Value());
+        carregarModosCTe();
+        try {
+            consultarStatusCTe();
+        } catch (const std::exception& e) {
+            exibirLog(QString::fromUtf8(e.what()), ui::clRed);
+        }
+        return;
+    }
     if (PageControl1->ActivePage() != TabSheetRomaneio) return;
     btnComprovante->SetVisible(true);
     btnDocumentos->SetVisible(true);

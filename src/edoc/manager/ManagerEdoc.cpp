@@ -305,4 +305,19 @@ QString BaixarArquivoManager(const QString& endereco, const QString& nome, const
     return arquivo;
 }
 
+QString chaveDaLinha(const QString& linha, const QString& delimitador) {
+    const qsizetype primeiro = delimitador.isEmpty() ? -1 : linha.indexOf(delimitador);
+    if (primeiro < 0) return {};
+    const qsizetype inicio = primeiro + delimitador.size();
+    const qsizetype segundo = linha.indexOf(delimitador, inicio);
+    return segundo < 0 ? linha.mid(inicio) : linha.mid(inicio, segundo - inicio);
+}
+
+QStringList linhasDoRetorno(const QString& retorno) {
+    QStringList linhas;
+    for (const QString& linha : QString(retorno).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
+        if (!linha.trimmed().isEmpty()) linhas << linha;
+    return linhas;
+}
+
 }  // namespace edoc

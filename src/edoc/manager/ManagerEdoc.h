@@ -79,6 +79,11 @@ void lerRetornoManager(const QString& linha, TRetornoManager& retorno, double id
                        const QString& delimitador, ContextoRetorno contexto,
                        const std::function<QString(const QString&)>& descricaoSituacao);
 
+// The access key of a batch consult's line: its second field.
+QString chaveDaLinha(const QString& linha, const QString& delimitador);
+// The non-blank lines of a reply, in order.
+QStringList linhasDoRetorno(const QString& retorno);
+
 // The first 100 characters of the database's description of an NF-e situation code.
 QString buscarDescricaoSituacao(const QString& situacao);
 

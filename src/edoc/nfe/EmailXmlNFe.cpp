@@ -64,6 +64,16 @@ void TF_eDoc::gerenciaReenvioemails(db::DataSet& notas) {
 
 void TF_eDoc::enviarEmailNFe(const QString& chave, double, double id_entidade, const QString& numero,
                              const QString& nome) {
+    TEmailDocumento email;
+    email.familia = edoc::endpoint::nfe;
+    email.semEndereco = QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero;
+    email.assunto = QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero;
+    email.texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
+    email.enviado = QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome;
+    enviarEmailDocumento(email, chave, id_entidade);
+}
+
+void TF_eDoc::enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double id_entidade) {
     try {
         // 1.
         exibirLog(QStringLiteral("Configurando envio de email..."), ui::clBlack);
@@ -73,9 +83,7 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, double, double id_entidade, c
         Q_email.ParamByName(QStringLiteral("id_entidade")).SetAsFloat(id_entidade);
         Q_email.Open();
         if (Q_email.IsEmpty()) {
-            exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") +
-                          numero,
-                      ui::clRed);
+            exibirLog(email.semEndereco, ui::clRed);
             return;
         }
         // 3.
@@ -85,44 +93,63 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, double, double id_entidade, c
                 {QStringLiteral("ChaveNota"), chave},
                 {QStringLiteral("EmailCCo"), QString()},
                 {QStringLiteral("EmailCC"), QString()},
-                {QStringLiteral("Assunto"), QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero},
-                {QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica")},
+                {QStringLiteral("Assunto"), email.assunto},
+                {QStringLiteral("Texto"), email.texto},
                 {QStringLiteral("AnexaPDF"), QStringLiteral("1")},
             };
             exibirLog(QStringLiteral("Enviando email..."), ui::clBlack);
-            const QString retorno = IdHTTP1.PostTexto(edoc::endpoint::email(edoc::endpoint::nfe), campos);
+            const QString retorno = IdHTTP1.PostTexto(edoc::endpoint::email(email.familia), campos);
             exibirLog(QStringLiteral("Recuperando retorno..."), ui::clBlack);
             edoc::validaException(retorno, delimitador());
             QString texto = retorno;
             texto.remove(QStringLiteral("OK,"));
-            exibirLog(texto + QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome, ui::clGreen);
+            exibirLog(texto + email.enviado, ui::clGreen);
         }
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        // 4. The remaining addresses of this note are not tried.
+        // 4. The remaining addresses of this document are not tried.
         habilitaBotoes(true, false);
         exibirLog(QString::fromUtf8(e.what()), ui::clRed);
     }
 }
 
 void TF_eDoc::gerenciaExportacao(db::DataSet& notas, const QString& pasta) {
-    // The MDF-e and CT-e exports join this loop with those documents.
+    // The MDF-e export joins this loop with the manifests.
+    const bool cte = familiaAtual() == Familia::CTe;
     for (notas.First(); !notas.Eof(); notas.Next())
-        exportarXmlNFe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta,
+        if (cte)
+            exportarXMLCTe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta);
+        else
+            exportarXmlNFe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta,
                        notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
 }
 
 void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& pasta, double id_nota) {
+    if (!nfseAtiva()) {
+        exportarXmlDocumento(edoc::endpoint::xml(edoc::endpoint::nfe, chave), chave, pasta);
+        return;
+    }
     try {
-        if (nfseAtiva()) {
-            exportarXmlNFSe(pasta, id_nota);
-            return;
-        }
+        exportarXmlNFSe(pasta, id_nota);
+    } catch (const std::exception& e) {
+        falhaExportacaoXml(e);
+    }
+}
+
+void TF_eDoc::falhaExportacaoXml(const std::exception& e) {
+    const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + QString::fromUtf8(e.what());
+    ui::MessageDlg(texto, ui::MsgDlgType::Error, ui::mbOK);
+    habilitaBotoes(true, false);
+    throw std::runtime_error(texto.toStdString());
+}
+
+void TF_eDoc::exportarXmlDocumento(const QString& caminho, const QString& chave, const QString& pasta) {
+    try {
         // 1.
         exibirLog(QStringLiteral("Recuperando XML"), ui::clBlack);
         // 2. The XML is signed and declared UTF-8: its bytes are written as they came.
-        const QByteArray xml = IdHTTP1.GetBytes(edoc::endpoint::xml(edoc::endpoint::nfe, chave));
+        const QByteArray xml = IdHTTP1.GetBytes(caminho);
         edoc::validaException(edoc::DecodificaResposta(xml, {}), delimitador());
         // 3.
         const QString arquivo = QDir(pasta).filePath(NomeArquivoSeguro(chave + QStringLiteral(".xml")));
@@ -130,9 +157,6 @@ void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& pasta, double 
         if (!saida.open(QIODevice::WriteOnly) || saida.write(xml) != xml.size() || !saida.commit())
             throw std::runtime_error((QStringLiteral("Não foi possível gravar o arquivo ") + arquivo).toStdString());
     } catch (const std::exception& e) {
-        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + QString::fromUtf8(e.what());
-        ui::MessageDlg(texto, ui::MsgDlgType::Error, ui::mbOK);
-        habilitaBotoes(true, false);
-        throw std::runtime_error(texto.toStdString());
+        falhaExportacaoXml(e);
     }
 }

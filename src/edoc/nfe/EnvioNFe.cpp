@@ -21,28 +21,18 @@ QString textoFalhaEnvio(const std::exception& e) { return QString::fromUtf8(e.wh
 
 [[noreturn]] void falhaEnvio(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
 
-// The access key of a consult line: its second field.
-QString chaveDaLinha(const QString& linha, const QString& delimitador) {
-    const qsizetype primeiro = delimitador.isEmpty() ? -1 : linha.indexOf(delimitador);
-    if (primeiro < 0) return {};
-    const qsizetype inicio = primeiro + delimitador.size();
-    const qsizetype segundo = linha.indexOf(delimitador, inicio);
-    return segundo < 0 ? linha.mid(inicio) : linha.mid(inicio, segundo - inicio);
-}
-
-QStringList linhasDoRetorno(const QString& retorno) {
-    QStringList linhas;
-    for (const QString& linha : QString(retorno).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
-        if (!linha.trimmed().isEmpty()) linhas << linha;
-    return linhas;
-}
-
 }  // namespace
 
 // ---- Buttons -------------------------------------------------------------------------------
 
 void TF_eDoc::btnEnviaClick(ui::TObject*) {
-    // The CT-e, MDF-e and NFS-e tabs send their own documents; the NF-e tabs here.
+    // The MDF-e and NFS-e tabs send their own documents; the CT-e and NF-e tabs here.
+    if (contextoCTe()) {
+        acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem "
+                                           "Controle."),
+                            [this] { enviarCTe(selecionarCTe()); });
+        return;
+    }
     acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem "
                                        "Controle."),
                         [this] {
@@ -60,6 +50,11 @@ void TF_eDoc::btnEnviaClick(ui::TObject*) {
 }
 
 void TF_eDoc::btnResolveClick(ui::TObject*) {
+    if (contextoCTe()) {
+        acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
+                            [this] { resolverCTeFacade(selecionarCTe()); });
+        return;
+    }
     acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
                         [this] {
                             if (nfseAtiva())
@@ -96,7 +91,7 @@ QStringList TF_eDoc::postarLoteNFe(const QStringList& lote, double numeroLote, c
     exibirLog(QStringLiteral("Processando retorno..."), ui::clBlack);
     const QString consulta = IdHTTP1.Get(edoc::endpoint::consultaLoteNFe(QString::number(numeroLote, 'f', 0)));
     edoc::validaException(consulta, delimitador_);
-    return linhasDoRetorno(consulta);
+    return edoc::linhasDoRetorno(consulta);
 }
 
 // ---- Send ----------------------------------------------------------------------------------
@@ -196,7 +191,7 @@ void TF_eDoc::enviarLoteNFe(db::Query& Q_Notas, edoc::TRetornoManager& retorno) 
             postarLoteNFe(lote, numeroLote, QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"));
         // 7.
         for (const QString& linha : linhas) {
-            const QString chave = chaveDaLinha(linha, delimitador_);
+            const QString chave = edoc::chaveDaLinha(linha, delimitador_);
             if (chave.isEmpty() || !Q_Notas.Locate(QStringLiteral("CHAVE_ACESSO"), chave)) continue;
             edoc::TFormaEmissao forma;
             formaEmissaoSelecionada(forma);
@@ -243,16 +238,17 @@ void TF_eDoc::enviarNFe(const QString& id_nota, const QString& chave, edoc::TRet
 // ---- Reading and applying an answer ---------------------------------------------------------
 
 void TF_eDoc::processarRetornoNFe(double id_nota, const QString& chave, edoc::TRetornoManager& retorno, bool viaConsulta,
-                                  const QString& modo, const QString& linha) {
+                                  const QString& modo, const QString& linha, edoc::ContextoRetorno contexto) {
     // 1.
     const bool contingencia = edoc::registradaEmContingencia(modo, linha.toUpper());
     try {
-        // 2. (The CT-e and MDF-e tabs consult their own documents.)
-        if (viaConsulta)
+        // 2. (The MDF-e tab consults its own documents.)
+        if (viaConsulta && contexto == edoc::ContextoRetorno::CTe)
+            consultarCTe(chave, retorno, id_nota);
+        else if (viaConsulta)
             consultarNFePorChave(chave, retorno, id_nota);
         else
-            edoc::lerRetornoManager(linha, retorno, id_nota, delimitador_, edoc::ContextoRetorno::NFe,
-                                    edoc::buscarDescricaoSituacao);
+            edoc::lerRetornoManager(linha, retorno, id_nota, delimitador_, contexto, edoc::buscarDescricaoSituacao);
         // 3.
         retorno.id_documento = id_nota;
         // 4.
@@ -346,7 +342,7 @@ void TF_eDoc::consultarNFePorChave(const QString& chave, edoc::TRetornoManager& 
     const QString consulta = IdHTTP1.Get(edoc::endpoint::consultaChaveNFe(chave));
     // A manager exception is a failure, not a reply line to read situations from.
     edoc::validaException(consulta, delimitador_);
-    const QStringList linhas = linhasDoRetorno(consulta);
+    const QStringList linhas = edoc::linhasDoRetorno(consulta);
     edoc::lerRetornoManager(linhas.value(0), retorno, id_nota, delimitador_, edoc::ContextoRetorno::NFe,
                             edoc::buscarDescricaoSituacao);
 }

@@ -60,4 +60,9 @@ QString valorConfiguracao(const QString& retorno, const QString& nome);
 // "RECEBIDO" or "ENVIAD".
 bool registradaEmContingencia(const QString& modo, const QString& linhaMaiuscula);
 
+// The mode word of a CT-e status reply's "MODOATUAL=" text: judged on its first ten
+// characters upper-cased, "NORMAL" takes six characters of the text, "FSDA" four,
+// "SVCRS" and "SVCSP" five, trimmed; anything else an empty word.
+QString palavraModoCTe(const QString& modoAtual);
+
 }  // namespace edoc

@@ -57,15 +57,17 @@ void TF_eDoc::TimerAtualizaStatusTimer(ui::TObject*) {
 
 void TF_eDoc::atualizarStatusFacade() {
     if (BuscaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860) return;
-    // The CT-e, MDF-e and NFS-e tabs query their own services; only the NF-e tabs
-    // are served here.
+    // The MDF-e and NFS-e tabs query their own services with those documents.
     try {
         if (nfseAtiva()) {
             // The NFS-e has no service status of its own: the display is reset.
             prepararStatusNFSe();
             return;
         }
-        consultarStatusServicoNFe();
+        if (contextoCTe())
+            consultarStatusCTe();
+        else
+            consultarStatusServicoNFe();
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -171,7 +173,11 @@ void TF_eDoc::alterarModoNFe(const QString& descricao) {
 }
 
 void TF_eDoc::alterarModoFacade() {
-    // The CT-e and MDF-e tabs change their own modes; the NF-e tabs are served here.
+    // The MDF-e tab changes its own mode with the manifests.
+    if (contextoCTe()) {
+        alterarModoCTe(retornaFormaEmissaoCTe().descricao);
+        return;
+    }
     if (ui::MessageDlg(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), ui::MsgDlgType::Confirmation,
                        ui::mbYesNo) != ui::mrYes) {
         // The manager was not told: the box goes back to the mode the manager is in, so

@@ -129,17 +129,6 @@ using edoc::tagsIndiceIntermediador;
 using edoc::tagsLetraAmbiente;
 using edoc::tagsNuncaVigente;
 
-// The technical responsible's CSRT code of a company: a secret of the installation,
-// from ORBEX_CSRT_<company> or else [csrt] empresa_<company> of faturamento.conf.
-QString tagsCSRT(qint64 empresa) {
-    const QString variavel = QStringLiteral("ORBEX_CSRT_") + QString::number(empresa);
-    QString csrt = qEnvironmentVariable(variavel.toLatin1().constData()).trimmed();
-    if (csrt.isEmpty()) {
-        const QSettings configuracao(ArquivoConfiguracaoInstalacao(), QSettings::IniFormat);
-        csrt = configuracao.value(QStringLiteral("csrt/empresa_") + QString::number(empresa)).toString().trimmed();
-    }
-    return csrt;
-}
 
 }  // namespace
 
@@ -183,12 +172,7 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
     // The technical responsible's hash: Base64 of the SHA-1 of the CSRT code followed by
     // the note's access key. The code never leaves this function but as its digest; the
     // main query writes the hash only under the company's switch and technical note.
-    QString hashCSRT;
-    if (const QString csrt = tagsCSRT(empresa); !csrt.isEmpty() && !chaveNota.isEmpty()) {
-        QByteArray digest;
-        SHA1Texto(csrt + chaveNota, digest);
-        hashCSRT = QString::fromLatin1(digest.toBase64());
-    }
+    const QString hashCSRT = edoc::hashResponsavelTecnico(empresa, chaveNota);
 
     db::Query& q = t.Q_TagsNFe;
     q.ParamByName(QStringLiteral("id_nota")).SetAsFloat(id_nota);

@@ -30,7 +30,9 @@ void TF_eDocObservacao::FormShow(ui::TObject* Sender) {
     TF_DetailGrid5::FormShow(Sender);
     // Only a selection wholly in typing may change its text; one that holds authorised
     // or cancelled notes is read, not changed.
-    db::Query& notas = console_.selecionarNFe();
+    const bool cte = console_.Q_Observacoes.Active() &&
+                     console_.Q_Observacoes.FieldByName(QStringLiteral("TIPO")).AsString() == u"ct";
+    db::Query& notas = cte ? console_.selecionarCTe() : console_.selecionarNFe();
     bool digitacao = !notas.IsEmpty();
     for (notas.First(); !notas.Eof() && digitacao; notas.Next())
         digitacao = notas.FieldByName(QStringLiteral("SITUACAO")).AsString() == u"D";
@@ -48,9 +50,11 @@ void TF_eDocObservacao::B_GravaClick(ui::TObject*) {
 
 void TF_eDocObservacao::gravaObservacoes() {
     const QString tipo = console_.Q_Observacoes.FieldByName(QStringLiteral("TIPO")).AsString();
-    // The CT-e writer comes with the CT-e tab; an MDF-e row has no writer.
+    // An MDF-e row has no writer.
     if (tipo == u"ne")
         gravarObservacaoEntrada(console_.selecionarNFe());
+    else if (tipo == u"ct")
+        gravarObservacaoCTe(console_.selecionarCTe());
     else if (tipo == u"ns")
         gravarObservacaoSaida(console_.selecionarNFe());
 }
@@ -63,13 +67,20 @@ void TF_eDocObservacao::gravarObservacaoSaida(db::DataSet& Q_Notas) {
     grava(Q_Notas, QStringLiteral("ORBEX_MAT.NOTA_SAIDA"), QStringLiteral("OBSERVACOES_CORPO"));
 }
 
-void TF_eDocObservacao::grava(db::DataSet& Q_Notas, const QString& tabela, const QString& coluna) {
+void TF_eDocObservacao::gravarObservacaoCTe(db::DataSet& Q_Notas) {
+    grava(Q_Notas, QStringLiteral("ORBEX_FIS.CTE"), QStringLiteral("OBSERVACOES_GERAIS"), QStringLiteral("ID_CTE"),
+          QStringLiteral("CTe"));
+}
+
+void TF_eDocObservacao::grava(db::DataSet& Q_Notas, const QString& tabela, const QString& coluna, const QString& chave,
+                              const QString& documento) {
     // 5.1
     Q_Notas.Last();
     Q_Notas.First();
     if (Q_Notas.RecordCount() > 1 &&
-        ui::MessageBox(QStringLiteral("Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas "
-                                      "NFe´s selecionadas.\rCofirma a operação?"),
+        ui::MessageBox(QStringLiteral("Atenção! Existe mais de uma %1 selecionada. Esta observação será aplicada em todas "
+                                      "%1´s selecionadas.\rCofirma a operação?")
+                           .arg(documento),
                        QStringLiteral("Atenção"), ui::MB_YESNO | ui::MB_ICONWARNING | ui::MB_DEFBUTTON2) != ui::IDYES)
         return;
     db::Database& base = db::Data_Base();
@@ -78,10 +89,10 @@ void TF_eDocObservacao::grava(db::DataSet& Q_Notas, const QString& tabela, const
         if (!base.InTransaction()) base.StartTransaction();
         db::Query q(base);
         q.SQL = {QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + coluna +
-                 QStringLiteral(" = :OBSERVACOES WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL")};
+                 QStringLiteral(" = :OBSERVACOES WHERE ") + chave + QStringLiteral(" = :ID_DOCUMENTO")};
         for (Q_Notas.First(); !Q_Notas.Eof(); Q_Notas.Next()) {
             q.ParamByName(QStringLiteral("OBSERVACOES")).SetAsString(DBMemo1->Text());
-            q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(Q_Notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
+            q.ParamByName(QStringLiteral("ID_DOCUMENTO")).SetAsFloat(Q_Notas.FieldByName(chave).AsFloat());
             q.ExecSQL();
         }
         base.Commit();

@@ -24,8 +24,12 @@ public:
     void gravaObservacoes();
     void gravarObservacaoEntrada(db::DataSet& Q_Notas);
     void gravarObservacaoSaida(db::DataSet& Q_Notas);
+    void gravarObservacaoCTe(db::DataSet& Q_Notas);
 
 private:
     TF_eDoc& console_;
-    void grava(db::DataSet& Q_Notas, const QString& tabela, const QString& coluna);
+    // The memo's text into `coluna` of `tabela` for every selected document (by `chave`),
+    // after the question for several (`documento` names them).
+    void grava(db::DataSet& Q_Notas, const QString& tabela, const QString& coluna,
+               const QString& chave = QStringLiteral("ID_NOTA_FISCAL"), const QString& documento = QStringLiteral("NFe"));
 };
