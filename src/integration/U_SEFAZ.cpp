@@ -90,6 +90,14 @@ QString sefazCidade(const QString& texto, const QString& bloco, const QString& u
     return cidade;
 }
 
+bool sefazGuardaNoCache(const QString& retorno)
+{
+    if (sefazRespostaErro(retorno))
+        return false;
+    const QString situacao = TF_SEFAZ::GetValueTag(QStringLiteral("cStat"), retorno);
+    return situacao == QStringLiteral("111") || situacao == QStringLiteral("112");
+}
+
 // The three statements of the cache write go together: on the plant's server they
 // were one block. Inside the caller's transaction a savepoint keeps a failure from
 // dooming the caller's work; outside one they commit by themselves, together.
@@ -373,6 +381,7 @@ void TF_SEFAZ::ConsultaCadastroManager(const QString& CNPJ, const QString& UF, T
     request.basicAuth = net::BasicAuth{usuario.toStdString(), senha.toStdString()};
     request.caFile = CaFile.toStdString();
     request.connectTimeout = ConnectTimeout;
+    request.stallTimeout = StallTimeout;
     request.totalTimeout = TotalTimeout;
 
     try {
@@ -382,11 +391,17 @@ void TF_SEFAZ::ConsultaCadastroManager(const QString& CNPJ, const QString& UF, T
                 throw std::runtime_error(
                     QStringLiteral("O Manager eDoc respondeu com o status HTTP %1").arg(resposta.status).toStdString());
             retorno = QString::fromUtf8(resposta.body);
-            // An error reply is never kept, whatever tags it carries: a day of
-            // cached failures would refuse every save for that farmer.
-            if (retorno.size() <= sefazTamanhoCache && !GetValueTag(QStringLiteral("cStat"), retorno).isEmpty() &&
-                !sefazRespostaErro(retorno))
-                sefazGravaCache(CNPJ, UF, retorno);
+            // Only an answer about the registration itself (one or several found)
+            // is kept: an error reply or a passing outage of the state service,
+            // cached for a day, would refuse every save for that farmer. The
+            // cache is only a saving: a good reply stays good when it cannot be
+            // written.
+            if (retorno.size() <= sefazTamanhoCache && sefazGuardaNoCache(retorno)) {
+                try {
+                    sefazGravaCache(CNPJ, UF, retorno);
+                } catch (const std::exception&) {
+                }
+            }
         }
         Cadastro.XML = retorno;
 
@@ -502,14 +517,21 @@ int TF_SEFAZ::EscolheCadastro(const QString& CNPJ) {
             XMLCadastro.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), bloco);
             XMLCadastro.CNAE = GetValueTag(QStringLiteral("CNAE"), bloco);
             XMLCadastro.UF = GetValueTag(QStringLiteral("UF"), bloco);
+            // Each block speaks for itself: one without an address must not
+            // carry the previous block's.
+            XMLCadastro.Endereco.clear();
+            XMLCadastro.Numero.clear();
+            XMLCadastro.Bairro.clear();
+            XMLCadastro.Cidade.clear();
+            XMLCadastro.CEP.clear();
             if (FindString(QStringLiteral("<ender>"), bloco)) {
                 XMLCadastro.Endereco = sefazEndereco(bloco);
                 XMLCadastro.Numero = GetValueTag(QStringLiteral("nro"), bloco);
                 XMLCadastro.Bairro = DecodificaHTML(GetValueTag(QStringLiteral("xBairro"), bloco));
                 XMLCadastro.Cidade = sefazCidade(bloco, bloco, XMLCadastro.UF);
-                XMLCadastro.CEP = sefazHifenCEP(GetValueTag(QStringLiteral("CEP"), bloco));
-                MostraCadastro();
+                XMLCadastro.CEP = sefazHifenCEP(SomenteNumeros(GetValueTag(QStringLiteral("CEP"), bloco)));
             }
+            MostraCadastro();
             resultado = XMLCadastro.SituacaoCadastro == QStringLiteral("1") ? 0 : 1;
             if (XMLCadastro.IE == ieCliente || resultado == 0)
                 break;

@@ -79,10 +79,13 @@ public:
 
     // Transport settings of the installation. CaFile (PEM) defaults to the
     // environment's ORBEX_CA_FILE; empty trusts the system's CAs. A manager
-    // reached over HTTPS is always verified.
+    // reached over HTTPS is always verified. The manager's read limit is on
+    // silence (StallTimeout): a slow but steady reply is read, up to the finite
+    // TotalTimeout.
     QString CaFile;
     std::chrono::milliseconds ConnectTimeout{std::chrono::milliseconds(12000)};
-    std::chrono::milliseconds TotalTimeout{std::chrono::milliseconds(12000)};
+    std::chrono::milliseconds StallTimeout{std::chrono::milliseconds(12000)};
+    std::chrono::milliseconds TotalTimeout{std::chrono::milliseconds(60000)};
 
     void FormCreate(ui::TObject* Sender);
 
