@@ -10,10 +10,12 @@
 #include "platform/data/Query.h"
 #include "platform/net/Http.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
 #include "src/frame/Rotinas.h"
+#include "src/integration/U_CEP.h"
 
 TF_SEFAZ* F_SEFAZ = nullptr;
 
@@ -265,6 +267,11 @@ TF_SEFAZ::TF_SEFAZ(QWidget* owner)
     b_confirmar->SetEnabled(false);
 
     OnCreate = [this](ui::TObject* s) { FormCreate(s); };
+    OnShow = [this](ui::TObject* s) { FormShow(s); };
+    OnDestroy = [this](ui::TObject* s) { FormDestroy(s); };
+    cmbUF->OnKeyPress = [this](ui::TObject* s, QChar& k) { cmbUFKeyPress(s, k); };
+    cxButton1->OnClick = [this](ui::TObject* s) { cxButton1Click(s); };
+    b_confirmar->OnClick = [this](ui::TObject* s) { b_confirmarClick(s); };
 }
 
 TF_SEFAZ::~TF_SEFAZ() {
@@ -272,7 +279,94 @@ TF_SEFAZ::~TF_SEFAZ() {
         F_SEFAZ = nullptr;
 }
 
-void TF_SEFAZ::FormCreate(ui::TObject*) { v_Height = Height(); }
+void TF_SEFAZ::FormCreate(ui::TObject*)
+{
+    v_Height = Height();
+    F_CEP = ui::Create<TF_CEP>(this);
+}
+
+void TF_SEFAZ::FormShow(ui::TObject*)
+{
+    LTipoDocumento->SetCaption(NomeDocumento());
+    edDocumento->SetText(Documento);
+    Panel1->SetVisible(false);
+    SetHeight(v_Height - Panel1->Height());
+}
+
+void TF_SEFAZ::FormDestroy(ui::TObject*)
+{
+    if (F_CEP != nullptr) {
+        F_CEP->Free();
+        F_CEP = nullptr;
+    }
+}
+
+void TF_SEFAZ::cmbUFKeyPress(ui::TObject*, QChar& Key) { Key = QChar(); }
+
+int TF_SEFAZ::ConsultaNovoCNPJ(double CodigoEmpresa_, const QString& CNPJ)
+{
+    CodigoEmpresa = CodigoEmpresa_;
+    Documento = CNPJ;
+    TipoDocumento = tdCNPJ;
+    ShowModal();
+    return Resultado;
+}
+
+void TF_SEFAZ::cxButton1Click(ui::TObject*)
+{
+    Resultado = ConsultaCNPJ(CodigoEmpresa, Documento, cmbUF->Text());
+    if (Resultado == 0 || Resultado == 1) {
+        Progresso(QStringLiteral("Validando CEP..."));
+        R_endereco2->SetEnabled(true);
+        R_endereco2->SetCaption(QString());
+        if (!XMLCadastro.CEP.isEmpty()) {
+            switch (F_CEP->Consulta(XMLCadastro.CEP)) {
+            case -1:
+                Progresso(QStringLiteral("CEP não encontrado!"));
+                R_endereco2->SetCaption(QStringLiteral("CEP não encontrado!"));
+                R_endereco2->SetEnabled(false);
+                R_endereco1->SetChecked(true);
+                Resultado = 3;
+                break;
+            case 0:
+                Progresso(QStringLiteral("Escolha o endereço e clique em \"Confirmar\"."));
+                R_endereco2->SetCaption(F_CEP->Dados.Endereco + u' ' + F_CEP->Dados.Bairro + u' ' +
+                                        F_CEP->Dados.Municipio + u'-' + F_CEP->Dados.UF);
+                Resultado = 0;
+                break;
+            default:
+                Progresso(QStringLiteral("Problema de comunicação com WebService CEP. Verifique sua conexão com a "
+                                         "Internet e tente consultar novamente."));
+                Resultado = 9;
+                break;
+            }
+        }
+    }
+    if (Resultado == 0 || Resultado == 1 || Resultado == 3) {
+        SetHeight(v_Height);
+        Panel1->SetVisible(true);
+        b_confirmar->SetEnabled(true);
+        return;
+    }
+    if (ui::MessageDlg(QStringLiteral("Deseja efetuar nova consulta?"), ui::MsgDlgType::Confirmation, ui::mbYesNo) ==
+        ui::mrYes) {
+        cmbUF->SetFocus();
+        return;
+    }
+    SetModalResult(ui::mrCancel);
+}
+
+void TF_SEFAZ::b_confirmarClick(ui::TObject*)
+{
+    if (R_endereco2->Checked()) {
+        XMLCadastro.Endereco = F_CEP->Dados.Endereco;
+        XMLCadastro.Bairro = F_CEP->Dados.Bairro;
+        XMLCadastro.Cidade = F_CEP->Dados.Municipio;
+        XMLCadastro.UF = F_CEP->Dados.UF;
+        XMLCadastro.Numero.clear();
+    }
+    SetModalResult(ui::mrOk);
+}
 
 QString TF_SEFAZ::NomeDocumento() const {
     switch (TipoDocumento) {

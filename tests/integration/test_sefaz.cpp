@@ -38,7 +38,10 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "src/integration/U_CEP.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/RawHttpCapture.h"
@@ -654,6 +657,115 @@ TEST_F(SefazTest, CityComesFromTheCityTableWhenTheRegistryGivesOnlyItsCode)
 
         EXPECT_EQ(consulta(), 0);
         EXPECT_EQ(form->XMLCadastro.Cidade, QString::fromUtf8(c.expected));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The interactive consultation, driven through the modal seam, with the postal-code
+// service faked beside the manager.
+
+namespace {
+
+std::string cepResposta(int status, bool comItem)
+{
+    const std::string env =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
+        "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\"><SOAP-ENV:Body>";
+    if (status != 200)
+        return env + "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>fora do ar</faultstring>"
+                     "</SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    const std::string item =
+        comItem ? "<item><cod_munic>5003306</cod_munic><cep>79400000</cep><endereco>AVENIDA VIRGINIA FERREIRA</endereco>"
+                  "<uf>MS</uf><nome_munic>COXIM</nome_munic><bairro>CENTRO</bairro></item>"
+                : "";
+    return env + "<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_TZV-ITZVCep\"><return xsi:type=\"SOAP-ENC:Array\" "
+                 "SOAP-ENC:arrayType=\"ns2:CepStruct[" + std::string(comItem ? "1" : "0") +
+           "]\" xmlns:ns2=\"urn:ActionWebService\">" + item +
+           "</return></NS1:ConsultaCepResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+struct CepConfigurado {
+    explicit CepConfigurado(const FakeHttpServer& servico)
+    {
+        qputenv("ORBEX_CEP_URL", QByteArray::fromStdString(servico.baseUrl()));
+        qputenv("ORBEX_CEP_PREFIXO", "12");
+        qputenv("ORBEX_CEP_SUFIXO", "3456789");
+        qputenv("ORBEX_CEP_CODIGO_SERVICO", "7");
+    }
+    ~CepConfigurado()
+    {
+        for (const char* v : {"ORBEX_CEP_URL", "ORBEX_CEP_PREFIXO", "ORBEX_CEP_SUFIXO", "ORBEX_CEP_CODIGO_SERVICO"})
+            qunsetenv(v);
+    }
+};
+
+}  // namespace
+
+TEST_F(SefazTest, InteractiveConsultationEndsWithTheResultOfItsLastAttempt)
+{
+    FakeHttpServer cep;
+    CepConfigurado configurado(cep);
+    const std::string caminho = "/WS/ConsultaCepWS.dll/soap/ITZVCep";
+    struct Case {
+        const char* name;
+        std::string manager;
+        int cepStatus;  // 0: the postal-code service is not asked
+        bool cepItem;
+        int resposta;   // answer to "Deseja efetuar nova consulta?"; mrNone: not asked
+        bool segundo;   // "C&onfirmar" with the service's address
+        int expected;
+        const char* endereco;
+        const char* numero;
+    } cases[] = {
+        {"found, registry's address", ativo(), 200, true, ui::mrNone, false, 0, "RODOVIA BR-163, SALA 2", "KM 412"},
+        {"found, service's address", ativo(), 200, true, ui::mrNone, true, 0, "AVENIDA VIRGINIA FERREIRA", ""},
+        {"inactive but found", retorno("111", kUmaOcorrencia, infCad("283456789", "0", "BOA VISTA", nullptr)), 0,
+         false, ui::mrNone, false, 1, "", ""},
+        {"postal code not found", ativo(), 200, false, ui::mrNone, false, 3, "RODOVIA BR-163, SALA 2", "KM 412"},
+        {"service failed, no retry", ativo(), 500, false, ui::mrNo, false, 9, "", ""},
+        {"service failed, retry then closed", ativo(), 500, false, ui::mrYes, false, 9, "", ""},
+        {"no status, no retry", retorno("259", "Rejei\xC3\xA7\xC3\xA3o"), 0, false, ui::mrNo, false, -1, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        banco.exec(QStringLiteral("delete from orbex.cache_cadastro"));
+        manager.enqueueReply(xml(c.manager));
+        if (c.cepStatus != 0)
+            cep.enqueueReply(caminho, {c.cepStatus, cepResposta(c.cepStatus, c.cepItem), "text/xml; charset=utf-8", {},
+                                       std::chrono::milliseconds(0)});
+        auto* janela = ui::Create<TF_SEFAZ>(nullptr);
+        janela->CaFile.clear();
+        ui::ScriptedSeam seam;
+        if (c.resposta != ui::mrNone)
+            seam.AnswerMessage(c.resposta);
+        bool confirmavel = false;
+        seam.OnShowModal([&](QWidget& w) {
+            auto& f = dynamic_cast<TF_SEFAZ&>(w);
+            EXPECT_FALSE(f.Panel1->Visible());
+            EXPECT_EQ(f.edDocumento->Text(), kCnpj);
+            f.cmbUF->SetItemIndex(f.cmbUF->Items().indexOf(QStringLiteral("MS")));
+            f.cxButton1->Click();
+            confirmavel = f.b_confirmar->Enabled();
+            if (f.ModalResult() == ui::mrNone && confirmavel) {
+                EXPECT_TRUE(f.Panel1->Visible());
+                if (c.segundo)
+                    f.R_endereco2->SetChecked(true);
+                f.b_confirmar->Click();
+            }
+            return f.ModalResult() != ui::mrNone ? f.ModalResult() : int(ui::mrCancel);
+        });
+
+        EXPECT_EQ(janela->ConsultaNovoCNPJ(1, kCnpj), c.expected);
+
+        EXPECT_EQ(confirmavel, c.resposta == ui::mrNone);
+        EXPECT_EQ(seam.PendingAnswers(), 0);
+        if (confirmavel) {
+            EXPECT_EQ(janela->XMLCadastro.Endereco, QString::fromUtf8(c.endereco));
+            EXPECT_EQ(janela->XMLCadastro.Numero, QString::fromUtf8(c.numero));
+        }
+        janela->Free();
     }
 }
 
