@@ -22,14 +22,6 @@ TF_CEP* F_CEP = nullptr;
 
 namespace {
 
-// The service writes postal codes as eight digits; the plant keeps them with a dash
-// before the sixth character (at the end of a shorter text).
-QString cepComHifen(const QString& cep)
-{
-    QString comHifen = cep;
-    comHifen.insert(qMin<qsizetype>(5, comHifen.size()), u'-');
-    return comHifen;
-}
 
 // One agreed value: exactly `digitos` decimal digits.
 QString cepValorAcordado(const char* variavel, const QString& chave, qsizetype digitos, const char* descricao)
@@ -49,6 +41,17 @@ QString cepValorAcordado(const char* variavel, const QString& chave, qsizetype d
 }
 
 }  // namespace
+
+// The service and the registry write postal codes as eight digits; the plant keeps
+// them with the dash.
+QString InsereHifenCEP(const QString& cep)
+{
+    if (cep.isEmpty())
+        return cep;
+    QString comHifen = cep;
+    comHifen.insert(qMin<qsizetype>(5, comHifen.size()), u'-');
+    return comHifen;
+}
 
 TAutenticacaoCEP AutenticacaoCEPConfigurada()
 {
@@ -217,7 +220,7 @@ int TF_CEP::Consulta(const QString& pCEP)
             return -1;
         const ws_cep::CepStruct& item = itens.front();
         Dados.CodigoMunicipio = item.cod_munic;
-        Dados.CEP = cepComHifen(item.cep);
+        Dados.CEP = InsereHifenCEP(item.cep);
         Dados.Endereco = item.endereco;
         Dados.UF = item.uf;
         Dados.Municipio = item.nome_munic;
@@ -305,7 +308,7 @@ void TF_CEP::B_LocalizaClick(ui::TObject*)
     mtResultado.EmptyDataSet();
     for (const ws_cep::CepStruct& item : itens) {
         mtResultado.Append();
-        mtResultado.FieldByName(QStringLiteral("Cep")).SetAsString(cepComHifen(item.cep));
+        mtResultado.FieldByName(QStringLiteral("Cep")).SetAsString(InsereHifenCEP(item.cep));
         mtResultado.FieldByName(QStringLiteral("Endereco")).SetAsString(item.endereco);
         mtResultado.FieldByName(QStringLiteral("Bairro")).SetAsString(item.bairro);
         mtResultado.FieldByName(QStringLiteral("Municipio")).SetAsString(item.nome_munic);

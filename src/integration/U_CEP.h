@@ -53,6 +53,10 @@ QString InformacaoSessao();
 // The hash sent as pHashAut: of IdentificacaoCliente() followed by the service code.
 QString HashAutenticacaoCEP();
 
+// A postal code with "-" put before its sixth character (at the end of a shorter
+// text); an empty text stays empty.
+QString InsereHifenCEP(const QString& cep);
+
 // One looked-up address.
 struct TDadosCEP {
     double IDCidade = 0;

@@ -25,17 +25,6 @@ namespace {
 // column; a longer reply is used but asked again next time.
 constexpr qsizetype sefazTamanhoCache = 4000;
 
-// Delphi's Insert puts the dash at the end of a text shorter than five
-// characters rather than padding it.
-QString sefazHifenCEP(const QString& cep)
-{
-    if (cep.isEmpty())
-        return cep;
-    QString comHifen = cep;
-    comHifen.insert(qMin<qsizetype>(5, comHifen.size()), u'-');
-    return comHifen;
-}
-
 QString sefazRemoveSemCaixa(QString texto, const QString& trecho)
 {
     texto.remove(trecho, Qt::CaseInsensitive);
@@ -561,7 +550,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QStr
         XMLCadastro.Numero = Cadastro.Numero;
         XMLCadastro.Bairro = Cadastro.Bairro;
         XMLCadastro.Cidade = Cadastro.Cidade;
-        XMLCadastro.CEP = sefazHifenCEP(Cadastro.CEP);
+        XMLCadastro.CEP = InsereHifenCEP(Cadastro.CEP);
         XMLCadastro.UF = Cadastro.UF;
         XMLCadastro.RegimeApuracao = Cadastro.RegimeApuracao;
         XMLCadastro.CNAE = Cadastro.CNAE;
@@ -623,7 +612,7 @@ int TF_SEFAZ::EscolheCadastro(const QString& CNPJ) {
                 XMLCadastro.Numero = GetValueTag(QStringLiteral("nro"), bloco);
                 XMLCadastro.Bairro = DecodificaHTML(GetValueTag(QStringLiteral("xBairro"), bloco));
                 XMLCadastro.Cidade = sefazCidade(bloco, bloco, XMLCadastro.UF);
-                XMLCadastro.CEP = sefazHifenCEP(SomenteNumeros(GetValueTag(QStringLiteral("CEP"), bloco)));
+                XMLCadastro.CEP = InsereHifenCEP(SomenteNumeros(GetValueTag(QStringLiteral("CEP"), bloco)));
             }
             MostraCadastro();
             resultado = XMLCadastro.SituacaoCadastro == QStringLiteral("1") ? 0 : 1;
