@@ -908,6 +908,16 @@ TEST(SefazDemo, StandInManagerAnswersTheDemoCompanyFarmers)
             << form->XMLCadastro.MotivoRetorno.toStdString();
     }
     EXPECT_EQ(form->XMLCadastro.SituacaoRetorno, QStringLiteral("259"));
+
+    // Fazendas Reunidas Rio Negro: several registrations, the inactive retreat read
+    // first, the active head office chosen.
+    const QString rioNegro =
+        banco.scalar(QStringLiteral("select orbex.so_numero(cpf_cnpj) from orbex_ven.entidade where id_entidade = 232"))
+            .toString();
+    EXPECT_EQ(form->ConsultaCNPJ(1, rioNegro, QStringLiteral("MS")), 0) << form->XMLCadastro.MotivoRetorno.toStdString();
+    EXPECT_EQ(form->XMLCadastro.SituacaoRetorno, QStringLiteral("112"));
+    EXPECT_EQ(form->XMLCadastro.Nome, QStringLiteral("FAZENDAS REUNIDAS RIO NEGRO S/A"));
+    EXPECT_EQ(form->XMLCadastro.XML.count(QStringLiteral("<infCad>")), 2);
     form->Free();
     manager.kill();
     manager.waitForFinished();
