@@ -137,16 +137,16 @@ std::string pdfDe(const QString& chave) {
 
 }  // namespace
 
-QHash<QString, Cadastro> LeCadastros(const QString& arquivo) {
+QHash<QString, QList<Cadastro>> LeCadastros(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         throw std::runtime_error("não foi possível ler " + arquivo.toStdString());
-    QHash<QString, Cadastro> cadastros;
+    QHash<QString, QList<Cadastro>> cadastros;
     QTextStream in(&f);
     while (!in.atEnd()) {
         const QStringList campos = in.readLine().split(u'\t');
         if (campos.size() < 12) continue;
-        cadastros.insert(somenteDigitos(campos[0]), Cadastro{campos[1], campos[2], campos[3], campos[4], campos[5],
+        cadastros[somenteDigitos(campos[0])].append(Cadastro{campos[1], campos[2], campos[3], campos[4], campos[5],
                                                              campos[6], campos[7], campos[8], campos[9], campos[10],
                                                              campos[11]});
     }
@@ -376,8 +376,14 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
         if (cnpj.isEmpty() || uf.isEmpty()) {
             corpo = QStringLiteral("EspdManNFeException|Informe o CNPJ e a UF da consulta;");
         } else if (const auto c = opcoes_.cadastros.constFind(somenteDigitos(cnpj)); c != opcoes_.cadastros.constEnd()) {
-            corpo = retornoCadastro(QStringLiteral("111"), QStringLiteral("Consulta cadastro com uma ocorrência"), uf, cnpj,
-                                    infCad(somenteDigitos(cnpj), *c));
+            QString blocos;
+            for (const Cadastro& cadastro : *c) blocos += infCad(somenteDigitos(cnpj), cadastro);
+            corpo = c->size() > 1 ? retornoCadastro(QStringLiteral("112"),
+                                                    QStringLiteral("Consulta cadastro com mais de uma ocorrência"), uf,
+                                                    cnpj, blocos)
+                                  : retornoCadastro(QStringLiteral("111"),
+                                                    QStringLiteral("Consulta cadastro com uma ocorrência"), uf, cnpj,
+                                                    blocos);
         } else {
             corpo = retornoCadastro(QStringLiteral("259"),
                                     QStringLiteral("Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF"),

@@ -80,8 +80,9 @@ struct Cadastro {
 
 // The registry file of the demo: one registration a line, fields separated by tabs:
 // CNPJ, UF, IE, cSit, name, trade name, street, number, district, IBGE city code,
-// city, postal code. Throws std::runtime_error when the file cannot be read.
-QHash<QString, Cadastro> LeCadastros(const QString& arquivo);
+// city, postal code. Several lines of one CNPJ are its several registrations, in
+// the file's order. Throws std::runtime_error when the file cannot be read.
+QHash<QString, QList<Cadastro>> LeCadastros(const QString& arquivo);
 
 // A document the manager keeps, by access key.
 struct Documento {
@@ -154,7 +155,7 @@ public:
         // The basic authentication of the registration lookup.
         QString usuarioCadastro;
         QString senhaCadastro;
-        QHash<QString, Cadastro> cadastros;
+        QHash<QString, QList<Cadastro>> cadastros;
         // Told of each request as it arrives, on the server's thread.
         std::function<void(const Pedido&)> aoReceber;
     };

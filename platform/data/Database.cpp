@@ -6,7 +6,10 @@
 
 #include <libpq-fe.h>
 
+#include <QSysInfo>
 #include <QUuid>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -201,6 +204,18 @@ void Database::initSession() {
     params.finish();
     SessionAccess::exec(*this, QByteArrayLiteral("select set_config('app.session_id', $1, false)"), &params);
     sessionId_ = id;
+    // The server cannot see who sits at the workstation: the client hands its
+    // operating-system user and host name over, as the plant's client library did,
+    // for ORBEX.SYS_CONTEXT('USERENV', 'OS_USER' / 'HOST').
+    const passwd* conta = ::getpwuid(::geteuid());
+    detail::BoundParams estacao;
+    estacao.add(conta != nullptr ? QString::fromLocal8Bit(conta->pw_name) : qEnvironmentVariable("USER"));
+    estacao.add(QSysInfo::machineHostName());
+    estacao.finish();
+    SessionAccess::exec(*this,
+                        QByteArrayLiteral("select set_config('app.os_user', $1, false), "
+                                          "set_config('app.client_host', $2, false)"),
+                        &estacao);
 }
 
 void Database::Close() {

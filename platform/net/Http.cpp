@@ -1,5 +1,7 @@
 #include "platform/net/Http.h"
 
+#include <chrono>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -63,7 +65,31 @@ struct HttpTransferState {
     HttpResponse* response;
     std::size_t maxBytes;
     bool tooLarge = false;
+    // The stall watch: the last moment a byte came in or went out.
+    std::chrono::milliseconds stallTimeout{0};
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t lastUploaded = 0;
+    bool stalled = false;
 };
+
+// libcurl's own low-speed limit averages over a window of several seconds, so a
+// burst followed by silence would outlive the limit by that window; the watch
+// here counts the silence itself. Called about once a second when idle.
+int httpWatchStall(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
+{
+    auto* state = static_cast<HttpTransferState*>(user);
+    const auto now = std::chrono::steady_clock::now();
+    if (uploaded != state->lastUploaded) {
+        state->lastUploaded = uploaded;
+        state->lastActivity = now;
+        return 0;
+    }
+    if (now - state->lastActivity >= state->stallTimeout) {
+        state->stalled = true;
+        return 1; // makes libcurl stop with CURLE_ABORTED_BY_CALLBACK
+    }
+    return 0;
+}
 
 size_t httpWriteBody(char* data, size_t size, size_t count, void* user)
 {
@@ -74,6 +100,7 @@ size_t httpWriteBody(char* data, size_t size, size_t count, void* user)
         return 0; // makes libcurl stop with CURLE_WRITE_ERROR
     }
     state->response->body.append(data, n);
+    state->lastActivity = std::chrono::steady_clock::now();
     return n;
 }
 
@@ -82,6 +109,7 @@ size_t httpWriteHeader(char* data, size_t size, size_t count, void* user)
     auto* state = static_cast<HttpTransferState*>(user);
     const size_t n = size * count;
     const std::string_view line(data, n);
+    state->lastActivity = std::chrono::steady_clock::now();
     // Every response (a redirect, "100 Continue", the final one) starts with its
     // status line; only the last response's headers are kept.
     if (httpStartsWithI(line, "HTTP/")) {
@@ -278,10 +306,18 @@ HttpResponse send(const HttpRequest& request)
     httpSetOpt(h, CURLOPT_WRITEDATA, &state);
     httpSetOpt(h, CURLOPT_HEADERFUNCTION, &httpWriteHeader);
     httpSetOpt(h, CURLOPT_HEADERDATA, &state);
+    if (request.stallTimeout.count() > 0) {
+        state.stallTimeout = request.stallTimeout;
+        httpSetOpt(h, CURLOPT_XFERINFOFUNCTION, &httpWatchStall);
+        httpSetOpt(h, CURLOPT_XFERINFODATA, &state);
+        httpSetOpt(h, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode rc = curl_easy_perform(h);
     if (rc != CURLE_OK) {
-        const ErrorKind kind = state.tooLarge ? ErrorKind::ResponseTooLarge : httpClassify(rc);
+        const ErrorKind kind = state.tooLarge  ? ErrorKind::ResponseTooLarge
+                               : state.stalled ? ErrorKind::Timeout
+                                               : httpClassify(rc);
         const std::string detail = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(rc);
         throw HttpError(kind, rc, std::string(httpDescribe(kind)) + ": " + detail);
     }

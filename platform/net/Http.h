@@ -5,7 +5,8 @@
 // One call, net::send(), performs one request on the calling thread and
 // returns the final response. The transport is deliberately strict:
 //   - connect and total time-outs are always finite (a zero or negative value
-//     falls back to the default, never to "wait forever");
+//     falls back to the default, never to "wait forever"); a stall time-out
+//     may be added for services whose limit is on silence, not on length;
 //   - HTTPS peers are always verified (certificate chain and host name); there
 //     is no switch to turn that off, only a CA file to trust a private CA;
 //   - only http and https are spoken, and a redirect from https may only lead
@@ -54,6 +55,12 @@ struct HttpRequest {
 
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(15)};
     std::chrono::milliseconds totalTimeout{std::chrono::seconds(60)};
+    // Stall time-out: the transfer fails (ErrorKind::Timeout) when no byte at
+    // all arrives or leaves for this long, however long the whole exchange
+    // takes; a slow but steady reply is read to its end within totalTimeout.
+    // Zero or negative: no stall check beyond totalTimeout. Idle, the watch
+    // looks about once a second, so a stall ends within a second past it.
+    std::chrono::milliseconds stallTimeout{0};
 
     // PEM bundle of the CAs to trust for HTTPS; empty uses the system's store.
     std::string caFile;
@@ -82,7 +89,7 @@ struct HttpResponse {
 enum class ErrorKind {
     CouldNotConnect,   // CURLE_COULDNT_CONNECT: connection refused or host unreachable
     HostNotFound,      // the name did not resolve
-    Timeout,           // CURLE_OPERATION_TIMEDOUT: connect or total time-out elapsed
+    Timeout,           // CURLE_OPERATION_TIMEDOUT: connect, total or stall time-out elapsed
     Tls,               // handshake failed or the peer's certificate did not verify
     TooManyRedirects,
     BadUrl,            // malformed address or a scheme other than http/https

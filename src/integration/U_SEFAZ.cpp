@@ -10,10 +10,12 @@
 #include "platform/data/Query.h"
 #include "platform/net/Http.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
 #include "src/frame/Rotinas.h"
+#include "src/integration/U_CEP.h"
 
 TF_SEFAZ* F_SEFAZ = nullptr;
 
@@ -22,17 +24,6 @@ namespace {
 // The manager's registration query answers at most this much into the cache
 // column; a longer reply is used but asked again next time.
 constexpr qsizetype sefazTamanhoCache = 4000;
-
-// Delphi's Insert puts the dash at the end of a text shorter than five
-// characters rather than padding it.
-QString sefazHifenCEP(const QString& cep)
-{
-    if (cep.isEmpty())
-        return cep;
-    QString comHifen = cep;
-    comHifen.insert(qMin<qsizetype>(5, comHifen.size()), u'-');
-    return comHifen;
-}
 
 QString sefazRemoveSemCaixa(QString texto, const QString& trecho)
 {
@@ -88,6 +79,14 @@ QString sefazCidade(const QString& texto, const QString& bloco, const QString& u
         cidade = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
     }
     return cidade;
+}
+
+bool sefazGuardaNoCache(const QString& retorno)
+{
+    if (sefazRespostaErro(retorno))
+        return false;
+    const QString situacao = TF_SEFAZ::GetValueTag(QStringLiteral("cStat"), retorno);
+    return situacao == QStringLiteral("111") || situacao == QStringLiteral("112");
 }
 
 // The three statements of the cache write go together: on the plant's server they
@@ -257,6 +256,11 @@ TF_SEFAZ::TF_SEFAZ(QWidget* owner)
     b_confirmar->SetEnabled(false);
 
     OnCreate = [this](ui::TObject* s) { FormCreate(s); };
+    OnShow = [this](ui::TObject* s) { FormShow(s); };
+    OnDestroy = [this](ui::TObject* s) { FormDestroy(s); };
+    cmbUF->OnKeyPress = [this](ui::TObject* s, QChar& k) { cmbUFKeyPress(s, k); };
+    cxButton1->OnClick = [this](ui::TObject* s) { cxButton1Click(s); };
+    b_confirmar->OnClick = [this](ui::TObject* s) { b_confirmarClick(s); };
 }
 
 TF_SEFAZ::~TF_SEFAZ() {
@@ -264,7 +268,94 @@ TF_SEFAZ::~TF_SEFAZ() {
         F_SEFAZ = nullptr;
 }
 
-void TF_SEFAZ::FormCreate(ui::TObject*) { v_Height = Height(); }
+void TF_SEFAZ::FormCreate(ui::TObject*)
+{
+    v_Height = Height();
+    F_CEP = ui::Create<TF_CEP>(this);
+}
+
+void TF_SEFAZ::FormShow(ui::TObject*)
+{
+    LTipoDocumento->SetCaption(NomeDocumento());
+    edDocumento->SetText(Documento);
+    Panel1->SetVisible(false);
+    SetHeight(v_Height - Panel1->Height());
+}
+
+void TF_SEFAZ::FormDestroy(ui::TObject*)
+{
+    if (F_CEP != nullptr) {
+        F_CEP->Free();
+        F_CEP = nullptr;
+    }
+}
+
+void TF_SEFAZ::cmbUFKeyPress(ui::TObject*, QChar& Key) { Key = QChar(); }
+
+int TF_SEFAZ::ConsultaNovoCNPJ(double CodigoEmpresa_, const QString& CNPJ)
+{
+    CodigoEmpresa = CodigoEmpresa_;
+    Documento = CNPJ;
+    TipoDocumento = tdCNPJ;
+    ShowModal();
+    return Resultado;
+}
+
+void TF_SEFAZ::cxButton1Click(ui::TObject*)
+{
+    Resultado = ConsultaCNPJ(CodigoEmpresa, Documento, cmbUF->Text());
+    if (Resultado == 0 || Resultado == 1) {
+        Progresso(QStringLiteral("Validando CEP..."));
+        R_endereco2->SetEnabled(true);
+        R_endereco2->SetCaption(QString());
+        if (!XMLCadastro.CEP.isEmpty()) {
+            switch (F_CEP->Consulta(XMLCadastro.CEP)) {
+            case -1:
+                Progresso(QStringLiteral("CEP não encontrado!"));
+                R_endereco2->SetCaption(QStringLiteral("CEP não encontrado!"));
+                R_endereco2->SetEnabled(false);
+                R_endereco1->SetChecked(true);
+                Resultado = 3;
+                break;
+            case 0:
+                Progresso(QStringLiteral("Escolha o endereço e clique em \"Confirmar\"."));
+                R_endereco2->SetCaption(F_CEP->Dados.Endereco + u' ' + F_CEP->Dados.Bairro + u' ' +
+                                        F_CEP->Dados.Municipio + u'-' + F_CEP->Dados.UF);
+                Resultado = 0;
+                break;
+            default:
+                Progresso(QStringLiteral("Problema de comunicação com WebService CEP. Verifique sua conexão com a "
+                                         "Internet e tente consultar novamente."));
+                Resultado = 9;
+                break;
+            }
+        }
+    }
+    if (Resultado == 0 || Resultado == 1 || Resultado == 3) {
+        SetHeight(v_Height);
+        Panel1->SetVisible(true);
+        b_confirmar->SetEnabled(true);
+        return;
+    }
+    if (ui::MessageDlg(QStringLiteral("Deseja efetuar nova consulta?"), ui::MsgDlgType::Confirmation, ui::mbYesNo) ==
+        ui::mrYes) {
+        cmbUF->SetFocus();
+        return;
+    }
+    SetModalResult(ui::mrCancel);
+}
+
+void TF_SEFAZ::b_confirmarClick(ui::TObject*)
+{
+    if (R_endereco2->Checked()) {
+        XMLCadastro.Endereco = F_CEP->Dados.Endereco;
+        XMLCadastro.Bairro = F_CEP->Dados.Bairro;
+        XMLCadastro.Cidade = F_CEP->Dados.Municipio;
+        XMLCadastro.UF = F_CEP->Dados.UF;
+        XMLCadastro.Numero.clear();
+    }
+    SetModalResult(ui::mrOk);
+}
 
 QString TF_SEFAZ::NomeDocumento() const {
     switch (TipoDocumento) {
@@ -373,6 +464,7 @@ void TF_SEFAZ::ConsultaCadastroManager(const QString& CNPJ, const QString& UF, T
     request.basicAuth = net::BasicAuth{usuario.toStdString(), senha.toStdString()};
     request.caFile = CaFile.toStdString();
     request.connectTimeout = ConnectTimeout;
+    request.stallTimeout = StallTimeout;
     request.totalTimeout = TotalTimeout;
 
     try {
@@ -382,11 +474,17 @@ void TF_SEFAZ::ConsultaCadastroManager(const QString& CNPJ, const QString& UF, T
                 throw std::runtime_error(
                     QStringLiteral("O Manager eDoc respondeu com o status HTTP %1").arg(resposta.status).toStdString());
             retorno = QString::fromUtf8(resposta.body);
-            // An error reply is never kept, whatever tags it carries: a day of
-            // cached failures would refuse every save for that farmer.
-            if (retorno.size() <= sefazTamanhoCache && !GetValueTag(QStringLiteral("cStat"), retorno).isEmpty() &&
-                !sefazRespostaErro(retorno))
-                sefazGravaCache(CNPJ, UF, retorno);
+            // Only an answer about the registration itself (one or several found)
+            // is kept: an error reply or a passing outage of the state service,
+            // cached for a day, would refuse every save for that farmer. The
+            // cache is only a saving: a good reply stays good when it cannot be
+            // written.
+            if (retorno.size() <= sefazTamanhoCache && sefazGuardaNoCache(retorno)) {
+                try {
+                    sefazGravaCache(CNPJ, UF, retorno);
+                } catch (const std::exception&) {
+                }
+            }
         }
         Cadastro.XML = retorno;
 
@@ -452,7 +550,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QStr
         XMLCadastro.Numero = Cadastro.Numero;
         XMLCadastro.Bairro = Cadastro.Bairro;
         XMLCadastro.Cidade = Cadastro.Cidade;
-        XMLCadastro.CEP = sefazHifenCEP(Cadastro.CEP);
+        XMLCadastro.CEP = InsereHifenCEP(Cadastro.CEP);
         XMLCadastro.UF = Cadastro.UF;
         XMLCadastro.RegimeApuracao = Cadastro.RegimeApuracao;
         XMLCadastro.CNAE = Cadastro.CNAE;
@@ -502,14 +600,21 @@ int TF_SEFAZ::EscolheCadastro(const QString& CNPJ) {
             XMLCadastro.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), bloco);
             XMLCadastro.CNAE = GetValueTag(QStringLiteral("CNAE"), bloco);
             XMLCadastro.UF = GetValueTag(QStringLiteral("UF"), bloco);
+            // Each block speaks for itself: one without an address must not
+            // carry the previous block's.
+            XMLCadastro.Endereco.clear();
+            XMLCadastro.Numero.clear();
+            XMLCadastro.Bairro.clear();
+            XMLCadastro.Cidade.clear();
+            XMLCadastro.CEP.clear();
             if (FindString(QStringLiteral("<ender>"), bloco)) {
                 XMLCadastro.Endereco = sefazEndereco(bloco);
                 XMLCadastro.Numero = GetValueTag(QStringLiteral("nro"), bloco);
                 XMLCadastro.Bairro = DecodificaHTML(GetValueTag(QStringLiteral("xBairro"), bloco));
                 XMLCadastro.Cidade = sefazCidade(bloco, bloco, XMLCadastro.UF);
-                XMLCadastro.CEP = sefazHifenCEP(GetValueTag(QStringLiteral("CEP"), bloco));
-                MostraCadastro();
+                XMLCadastro.CEP = InsereHifenCEP(SomenteNumeros(GetValueTag(QStringLiteral("CEP"), bloco)));
             }
+            MostraCadastro();
             resultado = XMLCadastro.SituacaoCadastro == QStringLiteral("1") ? 0 : 1;
             if (XMLCadastro.IE == ieCliente || resultado == 0)
                 break;

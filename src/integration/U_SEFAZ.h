@@ -21,6 +21,8 @@ class TPanel;
 class TRadioButton;
 }  // namespace ui
 
+class TF_CEP;
+
 enum TTipoDocumentoConsulta { tdCNPJ, tdIE, tdCPF };
 
 // One reply of the registry, as read tag by tag.
@@ -79,12 +81,28 @@ public:
 
     // Transport settings of the installation. CaFile (PEM) defaults to the
     // environment's ORBEX_CA_FILE; empty trusts the system's CAs. A manager
-    // reached over HTTPS is always verified.
+    // reached over HTTPS is always verified. The manager's read limit is on
+    // silence (StallTimeout): a slow but steady reply is read, up to the finite
+    // TotalTimeout.
     QString CaFile;
     std::chrono::milliseconds ConnectTimeout{std::chrono::milliseconds(12000)};
-    std::chrono::milliseconds TotalTimeout{std::chrono::milliseconds(12000)};
+    std::chrono::milliseconds StallTimeout{std::chrono::milliseconds(12000)};
+    std::chrono::milliseconds TotalTimeout{std::chrono::milliseconds(60000)};
+
+    // The form's own postal-code lookup, created and freed with it.
+    TF_CEP* F_CEP = nullptr;
 
     void FormCreate(ui::TObject* Sender);
+    void FormShow(ui::TObject* Sender);
+    void FormDestroy(ui::TObject* Sender);
+    void cmbUFKeyPress(ui::TObject* Sender, QChar& Key);
+    void cxButton1Click(ui::TObject* Sender);
+    void b_confirmarClick(ui::TObject* Sender);
+
+    // The interactive consultation: shows the form modally and returns Resultado when
+    // it closes (0, 1 or 3 after "C&onfirmar"; -1 or 9 after declining a new attempt;
+    // else what the last attempt left).
+    int ConsultaNovoCNPJ(double CodigoEmpresa, const QString& CNPJ);
 
     // 0: the registration is active; 1: it exists and is not active; -1: no
     // status was obtained (no manager parameters, no connection, an error reply,

@@ -23,6 +23,7 @@
 #include "src/forms/C_Print_Form5.h"
 #include "src/forms/U_RelatorioExportar.h"
 #include "src/frame/U_Biblioteca.h"
+#include "src/integration/U_CEP.h"
 #include "src/integration/U_SEFAZ.h"
 #include "src/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "src/purchase/U_OrdemCompraDetalheRomaneioAbate.h"
@@ -46,6 +47,7 @@ TEST(LayoutFormas, TheFormsTheModuleNeverShowsLayOutWithoutABreach) {
         {"TF_OrdemCompraDetalheRomaneioAbate", forma<TF_OrdemCompraDetalheRomaneioAbate>()},
         {"TF_Rel_DivergenciaHomologacao", forma<TF_Rel_DivergenciaHomologacao>()},
         {"TF_SEFAZ", forma<TF_SEFAZ>()},
+        {"TF_CEP", forma<TF_CEP>()},
         {"TF_Titulo_Pagar_DataPagamento", forma<TF_Titulo_Pagar_DataPagamento>()},
         {"TF_Titulo_Receber_Novo", forma<TF_Titulo_Receber_Novo>()},
         {"TF_eDocImpressaoBoleto", forma<TF_eDocImpressaoBoleto>()},

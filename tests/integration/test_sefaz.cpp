@@ -4,11 +4,14 @@
 //   request      the GET as the manager receives it, byte for byte; hostile CNPJ and
 //                state percent-encoded; the company is always the session's
 //   statuses     one registration active / not active, another status, the manager's
-//                error reply, an HTTP error, a time-out, a refused connection, no
-//                parameters, a cache table that fails: each its result and reason
-//   several      several registrations: the client's, else the first active one
+//                error reply, an HTTP error, a time-out, a stalled and a slow but
+//                steady manager, a refused connection, no parameters, a cache table
+//                that fails: each its result and reason
+//   several      several registrations: the client's, else the first active one; a
+//                block without address; a punctuated postal code
 //   cache        a second question within a day sends nothing; another state, a stale
-//                row, an error reply or a long reply ask again; the prune on write;
+//                row, an error reply, another status or a long reply ask again; a
+//                failing cache write keeps the good reply; the prune on write;
 //                DATA set by the server
 //   texts        the HTML decoding, the city fallback, tag reading
 //   TLS          an https host is verified against the installation's CA file
@@ -35,7 +38,10 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "src/integration/U_CEP.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/RawHttpCapture.h"
@@ -280,9 +286,9 @@ TEST_F(SefazTest, EachStatusAndFailureGivesItsResult)
     const StatusCase cases[] = {
         {"inactive", xml(retorno("111", kUmaOcorrencia, infCad("283456789", "0", "BOA VISTA"))), 1, "111",
          "Consulta cadastro com uma ocorr", 1},
-        {"other status, cached a day",
+        {"other status, not cached",
          xml(retorno("259", "Rejei\xC3\xA7\xC3\xA3o: CNPJ da consulta n\xC3\xA3o cadastrado como contribuinte na UF")),
-         -1, "259", "CNPJ da consulta não cadastrado", 1},
+         -1, "259", "CNPJ da consulta não cadastrado", 0},
         {"manager error", xml("EspdManNFeException|Rejei\xC3\xA7\xC3\xA3o: CNPJ inv\xC3\xA1lido;"), -1, "",
          "Rejeição: CNPJ inválido", 0},
         {"manager error in capitals", xml("EXCEPTION|Servidor ocupado;"), -1, "", "Servidor ocupado", 0},
@@ -384,14 +390,21 @@ TEST_F(SefazTest, SeveralRegistrationsChooseTheClientsElseTheFirstActive)
     segundo.xLgr = "RUA A &amp; B";
     segundo.xCpl = "FUNDOS";
     segundo.CEP = "79400000";
-    const std::string varios =
-        retorno("112", "Consulta cadastro com mais de uma ocorr\xC3\xAAncia",
-                infCad("283111111", "0", "RIO NEGRO BAIXADA", &primeiro) +
-                    infCad("283222222", "1", "RIO NEGRO SEDE", &segundo));
-    manager.setDefaultReply(xml(varios));
+    Ender pontuado;
+    pontuado.CEP = "79.400-000";
+    const char* const motivo = "Consulta cadastro com mais de uma ocorr\xC3\xAAncia";
+    const std::string varios = retorno("112", motivo,
+                                       infCad("283111111", "0", "RIO NEGRO BAIXADA", &primeiro) +
+                                           infCad("283222222", "1", "RIO NEGRO SEDE", &segundo));
+    // The registry may leave a registration's address out: the chosen block must
+    // not show the address of the block read before it.
+    const std::string semEndereco = retorno(
+        "112", motivo, infCad("283111111", "0", "RIO NEGRO BAIXADA", &primeiro) + infCad("283222222", "1", "SEM ENDERECO"));
+    const std::string comPontuacao = retorno("112", motivo, infCad("283222222", "1", "RIO NEGRO SEDE", &pontuado));
 
     struct Case {
         const char* name;
+        const std::string& reply;
         const char* ieCliente;  // nullptr: the CNPJ is no client
         int expected;
         const char* nome;
@@ -399,14 +412,20 @@ TEST_F(SefazTest, SeveralRegistrationsChooseTheClientsElseTheFirstActive)
         const char* endereco;
         const char* cep;
     } cases[] = {
-        {"no client: first active", nullptr, 0, "RIO NEGRO SEDE", "283222222",
+        {"no client: first active", varios, nullptr, 0, "RIO NEGRO SEDE", "283222222",
          "RUA A & B, FUNDOS KM 412 ZONA RURAL COXIM-MS", "79400-000"},
-        {"client's registration, inactive", "283.111.111", 1, "RIO NEGRO BAIXADA", "283111111",
+        {"client's registration, inactive", varios, "283.111.111", 1, "RIO NEGRO BAIXADA", "283111111",
          "ESTRADA DO TABOCO S/N ZONA RURAL AQUIDAUANA-MS", "79200-000"},
+        {"chosen block without address after one with it", semEndereco, nullptr, 0, "SEM ENDERECO", "283222222",
+         "   -MS", ""},
+        {"punctuated postal code", comPontuacao, nullptr, 0, "RIO NEGRO SEDE", "283222222",
+         "RODOVIA BR-163 KM 412 ZONA RURAL COXIM-MS", "79400-000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         banco.exec(QStringLiteral("delete from orbex_fin.cliente"));
+        banco.exec(QStringLiteral("delete from orbex.cache_cadastro"));
+        manager.setDefaultReply(xml(c.reply));
         if (c.ieCliente)
             banco.insert(QStringLiteral("orbex_fin.cliente"), {{"codigo_cliente", 1},
                                                                {"cgc", QStringLiteral("08.412.765/0001-40")},
@@ -420,6 +439,7 @@ TEST_F(SefazTest, SeveralRegistrationsChooseTheClientsElseTheFirstActive)
         EXPECT_EQ(form->XMLCadastro.SituacaoRetorno, QStringLiteral("112"));
         EXPECT_EQ(form->L_nome->Caption(), QString::fromUtf8(c.nome));
         EXPECT_EQ(form->R_endereco1->Caption(), QString::fromUtf8(c.endereco));
+        EXPECT_EQ(form->L_cep->Caption(), QString::fromUtf8(c.cep));
     }
 }
 
@@ -525,6 +545,77 @@ TEST_F(SefazTest, ErrorsAndLongRepliesAreNotCached)
     EXPECT_EQ(linhasCache(), 0);
 }
 
+// A passing outage of the state service must not block a farmer's settlements for
+// a day: only answers about the registration are kept.
+TEST_F(SefazTest, StatusOtherThanFoundIsAskedAgainNextTime)
+{
+    manager.enqueueReply(xml(retorno("999", "Rejei\xC3\xA7\xC3\xA3o: Erro n\xC3\xA3o catalogado")));
+    manager.enqueueReply(xml(ativo()));
+
+    EXPECT_EQ(consulta(), -1);
+    EXPECT_EQ(consulta(), 0);
+    EXPECT_EQ(consulta(), 0);
+
+    EXPECT_EQ(manager.requests().size(), 2u);
+    EXPECT_EQ(linhasCache(), 1);
+}
+
+// The cache is only a saving: a good reply stays good when it cannot be written,
+// and the caller's transaction stays usable.
+TEST_F(SefazTest, GoodReplyStaysGoodWhenTheCacheWriteFails)
+{
+    banco.exec(QStringLiteral(
+        "create function orbex.cache_recusa() returns trigger language plpgsql as "
+        "$$ begin raise exception 'cache cheio'; end $$"));
+    banco.exec(QStringLiteral("create trigger cache_recusa before insert on orbex.cache_cadastro "
+                              "for each row execute function orbex.cache_recusa()"));
+    manager.setDefaultReply(xml(ativo()));
+
+    EXPECT_EQ(consulta(), 0);
+    EXPECT_EQ(form->XMLCadastro.SituacaoRetorno, QStringLiteral("111"));
+    EXPECT_EQ(form->XMLCadastro.Nome, QStringLiteral("AGROPECUARIA BOA VISTA & FILHOS LTDA"));
+
+    dataBase->StartTransaction();
+    EXPECT_EQ(consulta(), 0);
+    EXPECT_TRUE(dataBase->InTransaction());
+    dataBase->Commit();
+
+    EXPECT_EQ(manager.requests().size(), 2u);
+    EXPECT_EQ(linhasCache(), 0);
+}
+
+// The manager's read limit is on silence: a server that stops sending ends the
+// call within the stall time-out, a slow but steady reply is read to its end.
+TEST_F(SefazTest, StalledManagerGivesUpWithinTheStallTimeOutWhileASteadyOneIsRead)
+{
+    form->StallTimeout = 1s;
+    form->TotalTimeout = 30s;
+    const std::string corpo = ativo();
+
+    {
+        RawHttpCapture parado(xml(corpo), {corpo.size() / 4, 0ms, 1});
+        parametros(1, QStringLiteral("127.0.0.1"), parado.port());
+        const auto inicio = std::chrono::steady_clock::now();
+
+        EXPECT_EQ(consulta(), -1);
+
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, 5s);
+        EXPECT_TRUE(form->XMLCadastro.MotivoRetorno.contains(QStringLiteral("Tempo de espera esgotado")))
+            << form->XMLCadastro.MotivoRetorno.toStdString();
+    }
+    {
+        // Some three seconds in all, never a second without a byte.
+        RawHttpCapture constante(xml(corpo), {corpo.size() / 12 + 1, 250ms, 0});
+        parametros(1, QStringLiteral("127.0.0.1"), constante.port());
+        const auto inicio = std::chrono::steady_clock::now();
+
+        EXPECT_EQ(consulta(), 0);
+
+        EXPECT_GT(std::chrono::steady_clock::now() - inicio, 2s);
+        EXPECT_EQ(form->XMLCadastro.Nome, QStringLiteral("AGROPECUARIA BOA VISTA & FILHOS LTDA"));
+    }
+}
+
 TEST_F(SefazTest, CacheWriteInsideTheCallersTransactionLeavesItUsable)
 {
     manager.setDefaultReply(xml(ativo()));
@@ -566,6 +657,115 @@ TEST_F(SefazTest, CityComesFromTheCityTableWhenTheRegistryGivesOnlyItsCode)
 
         EXPECT_EQ(consulta(), 0);
         EXPECT_EQ(form->XMLCadastro.Cidade, QString::fromUtf8(c.expected));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The interactive consultation, driven through the modal seam, with the postal-code
+// service faked beside the manager.
+
+namespace {
+
+std::string cepResposta(int status, bool comItem)
+{
+    const std::string env =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
+        "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\"><SOAP-ENV:Body>";
+    if (status != 200)
+        return env + "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>fora do ar</faultstring>"
+                     "</SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    const std::string item =
+        comItem ? "<item><cod_munic>5003306</cod_munic><cep>79400000</cep><endereco>AVENIDA VIRGINIA FERREIRA</endereco>"
+                  "<uf>MS</uf><nome_munic>COXIM</nome_munic><bairro>CENTRO</bairro></item>"
+                : "";
+    return env + "<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_TZV-ITZVCep\"><return xsi:type=\"SOAP-ENC:Array\" "
+                 "SOAP-ENC:arrayType=\"ns2:CepStruct[" + std::string(comItem ? "1" : "0") +
+           "]\" xmlns:ns2=\"urn:ActionWebService\">" + item +
+           "</return></NS1:ConsultaCepResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+struct CepConfigurado {
+    explicit CepConfigurado(const FakeHttpServer& servico)
+    {
+        qputenv("ORBEX_CEP_URL", QByteArray::fromStdString(servico.baseUrl()));
+        qputenv("ORBEX_CEP_PREFIXO", "12");
+        qputenv("ORBEX_CEP_SUFIXO", "3456789");
+        qputenv("ORBEX_CEP_CODIGO_SERVICO", "7");
+    }
+    ~CepConfigurado()
+    {
+        for (const char* v : {"ORBEX_CEP_URL", "ORBEX_CEP_PREFIXO", "ORBEX_CEP_SUFIXO", "ORBEX_CEP_CODIGO_SERVICO"})
+            qunsetenv(v);
+    }
+};
+
+}  // namespace
+
+TEST_F(SefazTest, InteractiveConsultationEndsWithTheResultOfItsLastAttempt)
+{
+    FakeHttpServer cep;
+    CepConfigurado configurado(cep);
+    const std::string caminho = "/WS/ConsultaCepWS.dll/soap/ITZVCep";
+    struct Case {
+        const char* name;
+        std::string manager;
+        int cepStatus;  // 0: the postal-code service is not asked
+        bool cepItem;
+        int resposta;   // answer to "Deseja efetuar nova consulta?"; mrNone: not asked
+        bool segundo;   // "C&onfirmar" with the service's address
+        int expected;
+        const char* endereco;
+        const char* numero;
+    } cases[] = {
+        {"found, registry's address", ativo(), 200, true, ui::mrNone, false, 0, "RODOVIA BR-163, SALA 2", "KM 412"},
+        {"found, service's address", ativo(), 200, true, ui::mrNone, true, 0, "AVENIDA VIRGINIA FERREIRA", ""},
+        {"inactive but found", retorno("111", kUmaOcorrencia, infCad("283456789", "0", "BOA VISTA", nullptr)), 0,
+         false, ui::mrNone, false, 1, "", ""},
+        {"postal code not found", ativo(), 200, false, ui::mrNone, false, 3, "RODOVIA BR-163, SALA 2", "KM 412"},
+        {"service failed, no retry", ativo(), 500, false, ui::mrNo, false, 9, "", ""},
+        {"service failed, retry then closed", ativo(), 500, false, ui::mrYes, false, 9, "", ""},
+        {"no status, no retry", retorno("259", "Rejei\xC3\xA7\xC3\xA3o"), 0, false, ui::mrNo, false, -1, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        banco.exec(QStringLiteral("delete from orbex.cache_cadastro"));
+        manager.enqueueReply(xml(c.manager));
+        if (c.cepStatus != 0)
+            cep.enqueueReply(caminho, {c.cepStatus, cepResposta(c.cepStatus, c.cepItem), "text/xml; charset=utf-8", {},
+                                       std::chrono::milliseconds(0)});
+        auto* janela = ui::Create<TF_SEFAZ>(nullptr);
+        janela->CaFile.clear();
+        ui::ScriptedSeam seam;
+        if (c.resposta != ui::mrNone)
+            seam.AnswerMessage(c.resposta);
+        bool confirmavel = false;
+        seam.OnShowModal([&](QWidget& w) {
+            auto& f = dynamic_cast<TF_SEFAZ&>(w);
+            EXPECT_FALSE(f.Panel1->Visible());
+            EXPECT_EQ(f.edDocumento->Text(), kCnpj);
+            f.cmbUF->SetItemIndex(f.cmbUF->Items().indexOf(QStringLiteral("MS")));
+            f.cxButton1->Click();
+            confirmavel = f.b_confirmar->Enabled();
+            if (f.ModalResult() == ui::mrNone && confirmavel) {
+                EXPECT_TRUE(f.Panel1->Visible());
+                if (c.segundo)
+                    f.R_endereco2->SetChecked(true);
+                f.b_confirmar->Click();
+            }
+            return f.ModalResult() != ui::mrNone ? f.ModalResult() : int(ui::mrCancel);
+        });
+
+        EXPECT_EQ(janela->ConsultaNovoCNPJ(1, kCnpj), c.expected);
+
+        EXPECT_EQ(confirmavel, c.resposta == ui::mrNone);
+        EXPECT_EQ(seam.PendingAnswers(), 0);
+        if (confirmavel) {
+            EXPECT_EQ(janela->XMLCadastro.Endereco, QString::fromUtf8(c.endereco));
+            EXPECT_EQ(janela->XMLCadastro.Numero, QString::fromUtf8(c.numero));
+        }
+        janela->Free();
     }
 }
 
@@ -708,6 +908,16 @@ TEST(SefazDemo, StandInManagerAnswersTheDemoCompanyFarmers)
             << form->XMLCadastro.MotivoRetorno.toStdString();
     }
     EXPECT_EQ(form->XMLCadastro.SituacaoRetorno, QStringLiteral("259"));
+
+    // Fazendas Reunidas Rio Negro: several registrations, the inactive retreat read
+    // first, the active head office chosen.
+    const QString rioNegro =
+        banco.scalar(QStringLiteral("select orbex.so_numero(cpf_cnpj) from orbex_ven.entidade where id_entidade = 232"))
+            .toString();
+    EXPECT_EQ(form->ConsultaCNPJ(1, rioNegro, QStringLiteral("MS")), 0) << form->XMLCadastro.MotivoRetorno.toStdString();
+    EXPECT_EQ(form->XMLCadastro.SituacaoRetorno, QStringLiteral("112"));
+    EXPECT_EQ(form->XMLCadastro.Nome, QStringLiteral("FAZENDAS REUNIDAS RIO NEGRO S/A"));
+    EXPECT_EQ(form->XMLCadastro.XML.count(QStringLiteral("<infCad>")), 2);
     form->Free();
     manager.kill();
     manager.waitForFinished();

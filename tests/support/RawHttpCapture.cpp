@@ -32,7 +32,9 @@ void rawSendAll(int fd, const std::string& data)
 
 }  // namespace
 
-RawHttpCapture::RawHttpCapture(ScriptedReply reply) : reply_(std::move(reply))
+RawHttpCapture::RawHttpCapture(ScriptedReply reply) : RawHttpCapture(std::move(reply), Pacing{}) {}
+
+RawHttpCapture::RawHttpCapture(ScriptedReply reply, Pacing pacing) : reply_(std::move(reply)), pacing_(pacing)
 {
     listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (listenFd_ < 0)
@@ -86,9 +88,28 @@ void RawHttpCapture::serve()
             std::lock_guard lock(mutex_);
             requests_.push_back(head);
         }
-        rawSendAll(fd, "HTTP/1.1 " + std::to_string(reply_.status) + " Resposta\r\nContent-Type: " +
-                           reply_.contentType + "\r\nContent-Length: " + std::to_string(reply_.body.size()) +
-                           "\r\nConnection: close\r\n\r\n" + reply_.body);
+        const std::string cabecalho = "HTTP/1.1 " + std::to_string(reply_.status) + " Resposta\r\nContent-Type: " +
+                                      reply_.contentType + "\r\nContent-Length: " +
+                                      std::to_string(reply_.body.size()) + "\r\nConnection: close\r\n\r\n";
+        if (pacing_.pieceBytes == 0) {
+            rawSendAll(fd, cabecalho + reply_.body);
+        } else {
+            rawSendAll(fd, cabecalho);
+            const auto espera = [this](std::chrono::milliseconds quanto) {
+                const auto fim = std::chrono::steady_clock::now() + quanto;
+                while (!stop_ && std::chrono::steady_clock::now() < fim)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            };
+            int pedacos = 0;
+            for (size_t inicio = 0; inicio < reply_.body.size() && !stop_; inicio += pacing_.pieceBytes) {
+                rawSendAll(fd, reply_.body.substr(inicio, pacing_.pieceBytes));
+                if (pacing_.stallAfterPieces > 0 && ++pedacos >= pacing_.stallAfterPieces) {
+                    espera(std::chrono::hours(1));
+                    break;
+                }
+                espera(pacing_.pause);
+            }
+        }
         ::close(fd);
     }
 }

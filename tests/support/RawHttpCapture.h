@@ -6,6 +6,7 @@
 // spelling. Each connection gets one scripted reply and is closed.
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,7 +18,17 @@ namespace testsupport {
 
 class RawHttpCapture {
 public:
+    // How the reply's body goes out: all at once (pieceBytes 0), or in pieces of
+    // pieceBytes with a pause after each; with stallAfterPieces > 0 the server
+    // falls silent for good after that many pieces (until it is destroyed).
+    struct Pacing {
+        size_t pieceBytes = 0;
+        std::chrono::milliseconds pause{0};
+        int stallAfterPieces = 0;
+    };
+
     explicit RawHttpCapture(ScriptedReply reply);
+    RawHttpCapture(ScriptedReply reply, Pacing pacing);
     ~RawHttpCapture();
     RawHttpCapture(const RawHttpCapture&) = delete;
     RawHttpCapture& operator=(const RawHttpCapture&) = delete;
@@ -34,6 +45,7 @@ private:
 
     std::string host_ = "127.0.0.1";
     ScriptedReply reply_;
+    Pacing pacing_;
     int listenFd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
