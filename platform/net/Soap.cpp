@@ -342,13 +342,14 @@ struct SoapValueReader {
                     Value list;
                     for (const XmlElement& c : e.children)
                         if (c.name == m.name) list.items.push_back(read(c, m.type->itemXsdType, m.type->itemType, depth + 1));
-                    if (list.items.empty() && m.optional) list.specified = false;
-                    v.fields.push_back(std::move(list));
+                    v.fields.push_back(list.items.empty() ? emptyMember(m) : std::move(list));
                     continue;
                 }
                 const XmlElement* c = e.child(m.name);
+                // An absent optional member reads as a new record's; an absent
+                // required one holds nothing.
                 v.fields.push_back(c ? read(*c, m.xsdType, m.type, depth + 1)
-                                     : m.optional ? Value::unspecified() : Value::nilValue());
+                                     : m.optional ? emptyMember(m) : Value::nilValue());
             }
         } else {
             for (const XmlElement& c : e.children) v.items.push_back(read(c, type->itemXsdType, type->itemType, depth + 1));
@@ -532,16 +533,15 @@ Value newValue(const TypeDescriptor& type) {
         return v;
     }
     if (type.kind == TypeDescriptor::Kind::Array) return v;
-    for (const MemberDescriptor& m : type.members) {
-        if (m.optional)
-            v.fields.push_back(Value::unspecified());
-        else if (!m.type)
-            v.fields.push_back(soapNewSimple(m.xsdType));
-        else if (m.type->kind == TypeDescriptor::Kind::Record)
-            v.fields.push_back(Value::nilValue());
-        else
-            v.fields.push_back(newValue(*m.type));
-    }
+    for (const MemberDescriptor& m : type.members) v.fields.push_back(emptyMember(m));
+    return v;
+}
+
+Value emptyMember(const MemberDescriptor& member) {
+    Value v = !member.type                                          ? soapNewSimple(member.xsdType)
+              : member.type->kind == TypeDescriptor::Kind::Record ? Value::nilValue()
+                                                                  : newValue(*member.type);
+    v.specified = !member.optional;
     return v;
 }
 

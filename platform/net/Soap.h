@@ -93,7 +93,7 @@ struct Value {
     QString text;
     bool nil = false;
     // False for an optional member never set: left out when written, and what a read
-    // gives for a member absent from the reply (its text, fields and items empty).
+    // gives for a member absent from the reply (holding its kind's empty value).
     bool specified = true;
     // The XML Schema type of a value of type anyType ("string" when empty); a read
     // anyType value gets the xsi:type it came with.
@@ -121,11 +121,14 @@ struct Value {
     QByteArray bytes() const { return QByteArray::fromBase64(text.toLatin1()); }
 };
 
-// A new value of a declared type, as a new object of it holds: a record's optional
-// members unspecified, its required ones empty of their kind (a record, decimal,
-// dateTime or anyType member nil, a number "0", a boolean "false", an enumeration its
-// first value, a text empty, a list no items); an enumeration its first value.
+// A new value of a declared type, as a new object of it holds: each member empty of
+// its kind (a record, decimal, dateTime or anyType nil, a number "0", a boolean
+// "false", an enumeration its first value, a text empty, a list no items), an optional
+// one unspecified too; an enumeration its first value.
 Value newValue(const TypeDescriptor& type);
+// One member of newValue(): also what a read gives for an optional member the reply
+// does not carry.
+Value emptyMember(const MemberDescriptor& member);
 
 // Whether `text` is a lexical form of the XML Schema simple type: decimal (exact,
 // no exponent), dateTime (ISO 8601, fraction of a second and offset optional), int,

@@ -232,9 +232,19 @@ TEST(SoapLiteral, MembersAbsentFromAReplyStayUnspecified) {
     ASSERT_EQ(f.size(), kPedido.members.size());
     EXPECT_TRUE(f[1].specified);
     EXPECT_EQ(f[1].text, QStringLiteral("7"));
-    for (std::size_t i : {0u, 2u, 5u, 10u, 11u, 13u}) {
-        EXPECT_FALSE(f[i].specified) << i;
-        EXPECT_TRUE(f[i].text.isEmpty() && f[i].fields.empty() && f[i].items.empty()) << i;
+    // Absent optional members: unspecified, holding their kind's empty value.
+    struct Vazio {
+        std::size_t member;
+        const char* text;
+        bool nil;
+    };
+    for (const Vazio& c : std::vector<Vazio>{{0, "", false}, {2, "0", false}, {4, "false", false}, {5, "Definitiva", false},
+                                             {6, "", true}, {7, "", true}, {10, "", true}, {11, "", false}, {13, "", false}}) {
+        SCOPED_TRACE(kPedido.members[c.member].name.toStdString());
+        EXPECT_FALSE(f[c.member].specified);
+        EXPECT_EQ(f[c.member].text, QString::fromLatin1(c.text));
+        EXPECT_EQ(f[c.member].nil, c.nil);
+        EXPECT_TRUE(f[c.member].items.empty());
     }
     EXPECT_EQ(f[15].text, QStringLiteral("x"));
     EXPECT_TRUE(f[16].nil);  // a required member the reply does not carry holds nothing
