@@ -555,6 +555,11 @@ bool isLexical(const QString& xsdType, const QString& text) {
         const qlonglong n = s.toLongLong(&ok);
         return ok && (xsdType == QLatin1String("long") || (n >= INT32_MIN && n <= INT32_MAX));
     }
+    if (xsdType == QLatin1String("unsignedByte")) {
+        bool ok = false;
+        const int n = s.toInt(&ok);
+        return soapIsInteger(s) && ok && n >= 0 && n <= 255;
+    }
     if (xsdType == QLatin1String("boolean"))
         return s == u"true" || s == u"false" || s == u"1" || s == u"0";
     if (xsdType == QLatin1String("base64Binary"))

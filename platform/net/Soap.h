@@ -132,7 +132,7 @@ Value emptyMember(const MemberDescriptor& member);
 
 // Whether `text` is a lexical form of the XML Schema simple type: decimal (exact,
 // no exponent), dateTime (ISO 8601, fraction of a second and offset optional), int,
-// long, boolean, base64Binary; every other type takes any text.
+// long, unsignedByte, boolean, base64Binary; every other type takes any text.
 bool isLexical(const QString& xsdType, const QString& text);
 
 // One parameter of an operation: its element name, its type (an XML Schema simple type,
