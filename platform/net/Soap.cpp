@@ -7,6 +7,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace net::soap {
@@ -178,19 +179,47 @@ void soapCollectNamespaces(const TypeDescriptor* type, std::vector<QString>& out
     soapCollectNamespaces(type->itemType, out, depth + 1);
 }
 
-bool soapHasNil(const Value& v, int depth = 0) {
-    if (v.nil) return true;
-    if (depth > 32) return false;
-    for (const Value& f : v.fields)
-        if (soapHasNil(f, depth + 1)) return true;
-    for (const Value& i : v.items)
-        if (soapHasNil(i, depth + 1)) return true;
-    return false;
+// What writing `v` as its declared type needs declared beside it: xsi (a nil value, or
+// an anyType value's xsi:type) and xsd (an anyType value's type).
+struct SoapNeeds {
+    bool xsi = false;
+    bool xsd = false;
+    bool unqualified = false;  // a member in no namespace: no default namespace above it
+};
+
+void soapScan(const QString& xsdType, const TypeDescriptor* type, const Value& v, SoapNeeds& needs, int depth = 0) {
+    if (depth > 32) return;
+    if (v.nil) {
+        needs.xsi = true;
+        return;
+    }
+    if (!type) {
+        if (xsdType == QLatin1String("anyType")) needs.xsi = needs.xsd = true;
+        return;
+    }
+    if (type->kind == TypeDescriptor::Kind::Record) {
+        for (std::size_t i = 0; i < type->members.size(); ++i) {
+            const MemberDescriptor& m = type->members[i];
+            if (i >= v.fields.size()) {
+                if (!m.optional) needs.xsi = true;
+                continue;
+            }
+            if (m.optional && !v.fields[i].specified) continue;
+            if (m.unqualified) needs.unqualified = true;
+            if (m.unbounded && m.type && m.type->kind == TypeDescriptor::Kind::Array && !v.fields[i].nil) {
+                for (const Value& item : v.fields[i].items) soapScan(m.type->itemXsdType, m.type->itemType, item, needs, depth + 1);
+            } else {
+                soapScan(m.xsdType, m.type, v.fields[i], needs, depth + 1);
+            }
+        }
+    } else if (type->kind == TypeDescriptor::Kind::Array) {
+        for (const Value& item : v.items) soapScan(type->itemXsdType, type->itemType, item, needs, depth + 1);
+    }
 }
 
 // Writes values as their types declare them: with xsi:type and SOAP-encoded arrays in
 // RPC style, as plain elements (records' members in the record's namespace, an array as
-// a wrapper of its items) in document style.
+// a wrapper of its items, optional members not specified left out) in document style.
 struct SoapValueWriter {
     QXmlStreamWriter& w;
     bool encoded;
@@ -202,21 +231,47 @@ struct SoapValueWriter {
         return xsdType;
     }
 
+    // `itemNs`: where an array's items lie (nullptr: in the array's element's namespace).
     void write(const QString& ns, const QString& name, const QString& xsdType, const TypeDescriptor* type,
-               const Value& v, int depth = 0) {
+               const Value& v, int depth = 0, const QString* itemNs = nullptr) {
         if (depth > 32) throw std::invalid_argument("soap: a value nested too deep");
         w.writeStartElement(ns, name);
         if (v.nil) {
             w.writeAttribute(kSoapXsiNs, QStringLiteral("nil"), QStringLiteral("true"));
         } else if (!type) {
-            if (encoded) w.writeAttribute(kSoapXsiNs, QStringLiteral("type"), QStringLiteral("xsd:") + simpleType(xsdType, v));
+            const QString simple = simpleType(xsdType, v);
+            if (encoded) {
+                w.writeAttribute(kSoapXsiNs, QStringLiteral("type"), QStringLiteral("xsd:") + simple);
+            } else {
+                if (xsdType == QLatin1String("anyType"))
+                    w.writeAttribute(kSoapXsiNs, QStringLiteral("type"), QStringLiteral("xsd:") + simple);
+                if (!isLexical(simple, v.text))
+                    throw std::invalid_argument("soap: " + name.toStdString() + " is no " + simple.toStdString() + ": " +
+                                                v.text.toStdString());
+            }
+            w.writeCharacters(v.text);
+        } else if (type->kind == TypeDescriptor::Kind::Enumeration) {
+            if (std::find(type->values.begin(), type->values.end(), v.text) == type->values.end())
+                throw std::invalid_argument("soap: " + v.text.toStdString() + " is no value of " + type->name.toStdString());
+            if (encoded) w.writeAttribute(kSoapXsiNs, QStringLiteral("type"), qualified(*type));
             w.writeCharacters(v.text);
         } else if (type->kind == TypeDescriptor::Kind::Record) {
             if (encoded) w.writeAttribute(kSoapXsiNs, QStringLiteral("type"), qualified(*type));
-            const QString memberNs = encoded ? QString() : type->namespaceUri;
             for (std::size_t i = 0; i < type->members.size(); ++i) {
                 const MemberDescriptor& m = type->members[i];
-                write(memberNs, m.name, m.xsdType, m.type, i < v.fields.size() ? v.fields[i] : Value::nilValue(), depth + 1);
+                const Value f = i < v.fields.size() ? v.fields[i] : Value::nilValue();
+                if (encoded) {
+                    write(QString(), m.name, m.xsdType, m.type, f, depth + 1);
+                    continue;
+                }
+                if (m.optional && !f.specified) continue;
+                const QString memberNs = m.unqualified ? QString() : type->namespaceUri;
+                if (m.unbounded && m.type && m.type->kind == TypeDescriptor::Kind::Array && !f.nil) {
+                    for (const Value& item : f.items)
+                        write(memberNs, m.name, m.type->itemXsdType, m.type->itemType, item, depth + 1);
+                } else {
+                    write(memberNs, m.name, m.xsdType, m.type, f, depth + 1);
+                }
             }
         } else {
             if (encoded) {
@@ -225,8 +280,9 @@ struct SoapValueWriter {
                 w.writeAttribute(kSoapEncodingNs, QStringLiteral("arrayType"),
                                  item + u'[' + QString::number(v.items.size()) + u']');
             }
+            const QString itemsIn = encoded ? QString() : itemNs ? *itemNs : ns;
             for (const Value& item : v.items)
-                write(encoded ? QString() : ns, type->itemName, type->itemXsdType, type->itemType, item, depth + 1);
+                write(itemsIn, type->itemName, type->itemXsdType, type->itemType, item, depth + 1);
         }
         w.writeEndElement();
     }
@@ -236,6 +292,8 @@ struct SoapValueWriter {
 // element of that id anywhere in the body (SOAP encoding's multi-references).
 struct SoapValueReader {
     QHash<QString, const XmlElement*> ids;
+    // Document/literal: simple values are checked against their types.
+    bool literal = false;
 
     void index(const XmlElement& e, int depth = 0) {
         if (depth > 64) return;
@@ -262,14 +320,36 @@ struct SoapValueReader {
         Value v;
         if (!type) {
             v.text = e.text;
+            QString simple = xsdType;
             if (xsdType == QLatin1String("anyType")) {
                 const QString declared = e.attribute(QStringLiteral("type"), kSoapXsiNs);
                 v.xsdType = declared.section(u':', -1);
+                simple = v.xsdType;
             }
+            if (literal && !isLexical(simple, e.text))
+                throw SoapError(SoapError::Kind::Unreadable,
+                                QStringLiteral("A resposta do serviço traz em %1 um valor que não é %2: %3.")
+                                    .arg(e.name, simple, e.text.left(64)));
+        } else if (type->kind == TypeDescriptor::Kind::Enumeration) {
+            v.text = e.text.trimmed();
+            if (std::find(type->values.begin(), type->values.end(), v.text) == type->values.end())
+                throw SoapError(SoapError::Kind::Unreadable,
+                                QStringLiteral("A resposta do serviço traz em %1 um valor que %2 não tem: %3.")
+                                    .arg(e.name, type->name, v.text.left(64)));
         } else if (type->kind == TypeDescriptor::Kind::Record) {
             for (const MemberDescriptor& m : type->members) {
+                if (m.unbounded && m.type && m.type->kind == TypeDescriptor::Kind::Array) {
+                    Value list;
+                    for (const XmlElement& c : e.children)
+                        if (c.name == m.name) list.items.push_back(read(c, m.type->itemXsdType, m.type->itemType, depth + 1));
+                    v.fields.push_back(list.items.empty() ? emptyMember(m) : std::move(list));
+                    continue;
+                }
                 const XmlElement* c = e.child(m.name);
-                v.fields.push_back(c ? read(*c, m.xsdType, m.type, depth + 1) : Value::nilValue());
+                // An absent optional member reads as a new record's; an absent
+                // required one holds nothing.
+                v.fields.push_back(c ? read(*c, m.xsdType, m.type, depth + 1)
+                                     : m.optional ? emptyMember(m) : Value::nilValue());
             }
         } else {
             for (const XmlElement& c : e.children) v.items.push_back(read(c, type->itemXsdType, type->itemType, depth + 1));
@@ -380,6 +460,113 @@ SoapError::SoapError(Kind kind, const QString& text, long httpStatus, QString fa
       faultCode_(std::move(faultCode)),
       faultString_(std::move(faultString)) {}
 
+// ---- Values ---------------------------------------------------------------------------------
+
+namespace {
+
+Value soapNewSimple(const QString& xsdType) {
+    if (xsdType == QLatin1String("decimal") || xsdType == QLatin1String("dateTime") || xsdType == QLatin1String("anyType"))
+        return Value::nilValue();
+    if (xsdType == QLatin1String("boolean")) return Value::of(QStringLiteral("false"));
+    if (xsdType == QLatin1String("int") || xsdType == QLatin1String("long") || xsdType == QLatin1String("double") ||
+        xsdType == QLatin1String("unsignedByte") || xsdType == QLatin1String("short"))
+        return Value::of(QStringLiteral("0"));
+    return Value::of(QString());
+}
+
+bool soapAllDigits(QStringView s) {
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool soapIsInteger(QStringView s) {
+    if (!s.isEmpty() && (s.front() == u'+' || s.front() == u'-')) s = s.sliced(1);
+    return soapAllDigits(s);
+}
+
+bool soapIsDecimal(QStringView s) {
+    if (!s.isEmpty() && (s.front() == u'+' || s.front() == u'-')) s = s.sliced(1);
+    const qsizetype dot = s.indexOf(u'.');
+    if (dot < 0) return soapAllDigits(s);
+    const QStringView whole = s.first(dot), fraction = s.sliced(dot + 1);
+    return (whole.isEmpty() || soapAllDigits(whole)) && (fraction.isEmpty() || soapAllDigits(fraction)) &&
+           !(whole.isEmpty() && fraction.isEmpty());
+}
+
+// CCYY-MM-DDThh:mm:ss[.s+][Z|(+|-)hh:mm], the year of four digits or more, optionally
+// negative; month, day, hour, minute, second and offset within their ranges.
+bool soapIsDateTime(QStringView s) {
+    if (!s.isEmpty() && s.front() == u'-') s = s.sliced(1);
+    const qsizetype t = s.indexOf(u'T');
+    if (t < 10) return false;
+    const QStringView date = s.first(t);
+    QStringView time = s.sliced(t + 1);
+    const qsizetype yearEnd = date.size() - 6;
+    if (yearEnd < 4 || !soapAllDigits(date.first(yearEnd)) || date[yearEnd] != u'-' || date[yearEnd + 3] != u'-')
+        return false;
+    const auto two = [](QStringView v, qsizetype at, int max) {
+        if (at + 2 > v.size() || !soapAllDigits(v.sliced(at, 2))) return false;
+        return v.sliced(at, 2).toInt() <= max;
+    };
+    if (!two(date, yearEnd + 1, 12) || !two(date, yearEnd + 4, 31) || date.sliced(yearEnd + 1, 2).toInt() < 1 ||
+        date.sliced(yearEnd + 4, 2).toInt() < 1)
+        return false;
+    if (time.size() < 8 || !two(time, 0, 24) || time[2] != u':' || !two(time, 3, 59) || time[5] != u':' || !two(time, 6, 59))
+        return false;
+    time = time.sliced(8);
+    if (!time.isEmpty() && time.front() == u'.') {
+        qsizetype n = 1;
+        while (n < time.size() && time[n] >= u'0' && time[n] <= u'9') ++n;
+        if (n == 1) return false;
+        time = time.sliced(n);
+    }
+    if (time.isEmpty() || time == u"Z") return true;
+    return time.size() == 6 && (time[0] == u'+' || time[0] == u'-') && two(time, 1, 14) && time[3] == u':' &&
+           two(time, 4, 59);
+}
+
+}  // namespace
+
+Value newValue(const TypeDescriptor& type) {
+    Value v;
+    if (type.kind == TypeDescriptor::Kind::Enumeration) {
+        if (!type.values.empty()) v.text = type.values.front();
+        return v;
+    }
+    if (type.kind == TypeDescriptor::Kind::Array) return v;
+    for (const MemberDescriptor& m : type.members) v.fields.push_back(emptyMember(m));
+    return v;
+}
+
+Value emptyMember(const MemberDescriptor& member) {
+    Value v = !member.type                                          ? soapNewSimple(member.xsdType)
+              : member.type->kind == TypeDescriptor::Kind::Record ? Value::nilValue()
+                                                                  : newValue(*member.type);
+    v.specified = !member.optional;
+    return v;
+}
+
+bool isLexical(const QString& xsdType, const QString& text) {
+    const QStringView s = QStringView(text).trimmed();
+    if (xsdType == QLatin1String("decimal")) return soapIsDecimal(s);
+    if (xsdType == QLatin1String("dateTime")) return soapIsDateTime(s);
+    if (xsdType == QLatin1String("int") || xsdType == QLatin1String("long")) {
+        if (!soapIsInteger(s)) return false;
+        bool ok = false;
+        const qlonglong n = s.toLongLong(&ok);
+        return ok && (xsdType == QLatin1String("long") || (n >= INT32_MIN && n <= INT32_MAX));
+    }
+    if (xsdType == QLatin1String("unsignedByte")) {
+        bool ok = false;
+        const int n = s.toInt(&ok);
+        return soapIsInteger(s) && ok && n >= 0 && n <= 255;
+    }
+    if (xsdType == QLatin1String("boolean"))
+        return s == u"true" || s == u"false" || s == u"1" || s == u"0";
+    if (xsdType == QLatin1String("base64Binary"))
+        return static_cast<bool>(QByteArray::fromBase64Encoding(s.toLatin1(), QByteArray::AbortOnBase64DecodingErrors));
+    return true;
+}
+
 // ---- Requests ------------------------------------------------------------------------------
 
 QString soapAction(const ServiceDescriptor& service, const OperationDescriptor& operation) {
@@ -427,33 +614,52 @@ QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescrip
             writer.writeNamespace(ns, prefix);
         }
     }
+    SoapNeeds needs;
+    if (!rpc) {
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            const ParameterDescriptor& p = *sent[i];
+            if (arguments[i].nil && !p.nillable)
+                throw std::invalid_argument("soap: the parameter " + p.name.toStdString() + " of " +
+                                            operation.name.toStdString() + " cannot be nil");
+            soapScan(p.xsdType, p.type, arguments[i], needs);
+        }
+    }
     writer.writeStartElement(kSoapEnvelopeNs, QStringLiteral("Body"));
     if (rpc) {
         writer.writeAttribute(kSoapEnvelopeNs, QStringLiteral("encodingStyle"), kSoapEncodingNs);
         writer.writeStartElement(service.targetNamespace, operation.name);
-    } else if (service.qualifiedParameters) {
+    } else if (service.qualifiedParameters && !needs.unqualified) {
         // The operation's namespace as the default one, so that its parameters are in
         // it without a prefix.
         writer.writeStartElement(QString(), operation.name);
         writer.writeDefaultNamespace(service.targetNamespace);
     } else {
-        // Declared on the operation's element under a prefix of the writer's own.
+        // Declared on the operation's element under a prefix of the writer's own, so
+        // that an element in no namespace is not taken into a default one.
         writer.writeStartElement(service.targetNamespace, operation.name);
     }
     if (!rpc) {
-        // The records' namespaces and xsi (for nil values) once, on the operation's
-        // element, rather than on every element that needs them.
+        // The records' namespaces, xsi (for nil values and xsi:type) and xsd (for the
+        // types of anyType values) once, on the operation's element, rather than on
+        // every element that needs them.
         std::vector<QString> typeNamespaces;
-        for (const ParameterDescriptor* p : sent) soapCollectNamespaces(p->type, typeNamespaces);
+        for (const ParameterDescriptor* p : sent) {
+            soapCollectNamespaces(p->type, typeNamespaces);
+            if (!p->itemNamespace.isEmpty() &&
+                std::find(typeNamespaces.begin(), typeNamespaces.end(), p->itemNamespace) == typeNamespaces.end())
+                typeNamespaces.push_back(p->itemNamespace);
+        }
         int next = 1;
         for (const QString& ns : typeNamespaces)
-            if (ns != service.targetNamespace) writer.writeNamespace(ns, QStringLiteral("ns%1").arg(next++));
-        if (std::any_of(arguments.begin(), arguments.end(), [](const Value& v) { return soapHasNil(v); }))
-            writer.writeNamespace(kSoapXsiNs, QStringLiteral("xsi"));
+            if (!ns.isEmpty() && ns != service.targetNamespace) writer.writeNamespace(ns, QStringLiteral("ns%1").arg(next++));
+        if (needs.xsi) writer.writeNamespace(kSoapXsiNs, QStringLiteral("xsi"));
+        if (needs.xsd) writer.writeNamespace(kSoapXsdNs, QStringLiteral("xsd"));
     }
     const QString parameterNs = !rpc && service.qualifiedParameters ? service.targetNamespace : QString();
-    for (std::size_t i = 0; i < sent.size(); ++i)
-        values.write(parameterNs, sent[i]->name, sent[i]->xsdType, sent[i]->type, arguments[i]);
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const QString* itemNs = sent[i]->itemNamespace.isEmpty() ? nullptr : &sent[i]->itemNamespace;
+        values.write(parameterNs, sent[i]->name, sent[i]->xsdType, sent[i]->type, arguments[i], 0, itemNs);
+    }
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndElement();
@@ -485,6 +691,7 @@ Reply readReply(const ServiceDescriptor& service, const OperationDescriptor& ope
     const XmlElement& body = *envelope.child(QStringLiteral("Body"));
     const XmlElement& wrapper = body.children.front();
     SoapValueReader reader;
+    reader.literal = service.binding == Binding::DocumentLiteral;
     reader.index(body);
     Reply reply;
     if (operation.hasResult) {

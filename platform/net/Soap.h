@@ -51,17 +51,28 @@ enum class Binding { DocumentLiteral, RpcEncoded };
 struct TypeDescriptor;
 
 // A member of a record: its element name and either an XML Schema simple type
-// (without prefix: "string", "int", "anyType", ...) or a declared type.
+// (without prefix: "string", "int", "decimal", "dateTime", "anyType", "base64Binary",
+// ...) or a declared type, with the schema's flags:
+//   - optional: its value carries a specified flag (Value::specified) and a member not
+//     specified is left out entirely; a required member is always written;
+//   - nillable: the schema lets it be nil (no change in how it is written);
+//   - unqualified: written in no namespace instead of the record's;
+//   - unbounded: a list written inline, one element named after the member per item,
+//     with no wrapper.
 struct MemberDescriptor {
     QString name;
     QString xsdType = QStringLiteral("string");
     const TypeDescriptor* type = nullptr;
+    bool optional = false;
+    bool nillable = false;
+    bool unqualified = false;
+    bool unbounded = false;
 };
 
-// A record or an array type of a service, declared once (static storage) and pointed to
-// by members, parameters and results.
+// A record, an array or an enumeration type of a service, declared once (static
+// storage) and pointed to by members, parameters and results.
 struct TypeDescriptor {
-    enum class Kind { Record, Array };
+    enum class Kind { Record, Array, Enumeration };
     Kind kind = Kind::Record;
     QString namespaceUri;
     QString name;                          // the XML name on the wire
@@ -71,6 +82,9 @@ struct TypeDescriptor {
     QString itemXsdType = QStringLiteral("string");
     const TypeDescriptor* itemType = nullptr;
     QString itemName = QStringLiteral("item");
+    // An enumeration's values as they travel (its identifiers), in ordinal order; a
+    // value outside them is refused when written and unreadable when read.
+    std::vector<QString> values;
 };
 
 // A value that travels: a simple value's lexical form, a record's members in its type's
@@ -78,6 +92,9 @@ struct TypeDescriptor {
 struct Value {
     QString text;
     bool nil = false;
+    // False for an optional member never set: left out when written, and what a read
+    // gives for a member absent from the reply (holding its kind's empty value).
+    bool specified = true;
     // The XML Schema type of a value of type anyType ("string" when empty); a read
     // anyType value gets the xsi:type it came with.
     QString xsdType;
@@ -94,7 +111,29 @@ struct Value {
         v.nil = true;
         return v;
     }
+    static Value unspecified() {
+        Value v;
+        v.specified = false;
+        return v;
+    }
+    // A base64Binary value from its bytes, and the bytes of one.
+    static Value ofBytes(const QByteArray& bytes) { return of(QString::fromLatin1(bytes.toBase64())); }
+    QByteArray bytes() const { return QByteArray::fromBase64(text.toLatin1()); }
 };
+
+// A new value of a declared type, as a new object of it holds: each member empty of
+// its kind (a record, decimal, dateTime or anyType nil, a number "0", a boolean
+// "false", an enumeration its first value, a text empty, a list no items), an optional
+// one unspecified too; an enumeration its first value.
+Value newValue(const TypeDescriptor& type);
+// One member of newValue(): also what a read gives for an optional member the reply
+// does not carry.
+Value emptyMember(const MemberDescriptor& member);
+
+// Whether `text` is a lexical form of the XML Schema simple type: decimal (exact,
+// no exponent), dateTime (ISO 8601, fraction of a second and offset optional), int,
+// long, unsignedByte, boolean, base64Binary; every other type takes any text.
+bool isLexical(const QString& xsdType, const QString& text);
 
 // One parameter of an operation: its element name, its type (an XML Schema simple type,
 // or a declared record or array) and whether it goes out, comes back or both.
@@ -104,6 +143,12 @@ struct ParameterDescriptor {
     QString xsdType = QStringLiteral("string");
     const TypeDescriptor* type = nullptr;
     Direction direction = Direction::In;
+    // Document/literal: whether a nil value may be sent (an int or enumeration
+    // parameter, and a value parameter the service does not let be nil, always
+    // carries a value), and the namespace of a list parameter's items (empty: the
+    // parameter's own).
+    bool nillable = true;
+    QString itemNamespace;
 };
 
 struct OperationDescriptor {
