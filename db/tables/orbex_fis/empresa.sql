@@ -42,3 +42,6 @@ ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS email_financeiro varchar(
 
 -- The bank history of the company's receipts of titles (ORBEX_FIN.HISTORICO_BANCARIO).
 ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS codigo_historico_recebimento numeric(10);
+
+-- 1: the ISS of a company's service invoices is deducted from their total.
+ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS incide_iss numeric(1) DEFAULT 0;
