@@ -48,22 +48,14 @@ BEGIN
             FROM orbex_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_sequencial_nota_saida
            GROUP BY i.codigo_natureza_operacao, coalesce(i.icms, 0)
           UNION ALL
-          SELECT 2, i.codigo_natureza_operacao, i.ipi, sum(coalesce(i.base_calculo_ipi, 0)), sum(coalesce(i.ipi_valor, 0))
+          SELECT t.tipo, i.codigo_natureza_operacao, t.aliquota, sum(coalesce(t.base, 0)), sum(coalesce(t.valor, 0))
             FROM orbex_mat.item_nota_servico i
-           WHERE i.sequencial_nota_saida = p_sequencial_nota_saida AND i.ipi > 0
-           GROUP BY i.codigo_natureza_operacao, i.ipi
-          UNION ALL
-          SELECT 3, i.codigo_natureza_operacao, i.aliquota_percentual_pis, sum(coalesce(i.base_calculo_pis, 0)),
-                 sum(coalesce(i.valor_pis_nfe, 0))
-            FROM orbex_mat.item_nota_servico i
-           WHERE i.sequencial_nota_saida = p_sequencial_nota_saida AND i.aliquota_percentual_pis > 0
-           GROUP BY i.codigo_natureza_operacao, i.aliquota_percentual_pis
-          UNION ALL
-          SELECT 4, i.codigo_natureza_operacao, i.aliquota_percentual_cofins, sum(coalesce(i.base_calculo_cofins, 0)),
-                 sum(coalesce(i.valor_cofins_nfe, 0))
-            FROM orbex_mat.item_nota_servico i
-           WHERE i.sequencial_nota_saida = p_sequencial_nota_saida AND i.aliquota_percentual_cofins > 0
-           GROUP BY i.codigo_natureza_operacao, i.aliquota_percentual_cofins
+           CROSS JOIN LATERAL (VALUES (2, i.ipi, i.base_calculo_ipi, i.ipi_valor),
+                                      (3, i.aliquota_percentual_pis, i.base_calculo_pis, i.valor_pis_nfe),
+                                      (4, i.aliquota_percentual_cofins, i.base_calculo_cofins, i.valor_cofins_nfe))
+                 t (tipo, aliquota, base, valor)
+           WHERE i.sequencial_nota_saida = p_sequencial_nota_saida AND t.aliquota > 0
+           GROUP BY t.tipo, i.codigo_natureza_operacao, t.aliquota
           UNION ALL
           SELECT 11, i.codigo_natureza_operacao, i.iss, sum(i.valor_total), round(sum(i.valor_total * i.iss / 100), 2)
             FROM orbex_mat.item_nota_servico i
