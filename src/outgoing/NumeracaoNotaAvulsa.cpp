@@ -155,6 +155,13 @@ NumeracaoCategoria ValidarCategoriaSemValidacao(db::Database& base, double empre
     return r;
 }
 
+double NumeraNotaPorEspecieSerie(db::Database& base, double empresa, const QString& especie, const QString& serie,
+                                 const QString& especieInicial, const QString& serieInicial, double notaInicial) {
+    if (serie == serieInicial && especie == especieInicial)
+        return notaInicial;
+    return ProximoNumeroMaximo(base, FaixaEspecieSerie(empresa, especie, serie));
+}
+
 NumeroConfirmado ConfirmaNumeroNotaAvulsa(db::Database& base, const FaixaMaximo& faixa, double numero,
                                           double sequencialNotaSaida, bool digitado) {
     FaixaNumeracaoNota trava;

@@ -84,6 +84,12 @@ NumeracaoCategoria ValidarCategoriaComValidacao(db::Database& base, const Entrad
 // their maximum.
 NumeracaoCategoria ValidarCategoriaSemValidacao(db::Database& base, double empresa, double categoria);
 
+// NumeraNotaPorEspecieSerie (the editor's species or series left under controlled
+// numbering): back at the species and series the invoice was last saved with, its
+// number then (no query); otherwise the maximum of the new species and series.
+double NumeraNotaPorEspecieSerie(db::Database& base, double empresa, const QString& especie, const QString& serie,
+                                 const QString& especieInicial, const QString& serieInicial, double notaInicial);
+
 // The number a new or renumbered invoice is stored with, inside the save's
 // transaction: the range's lock (company, series and species of `faixa`: the one the
 // return invoices take) is taken and held until the transaction ends. A computed

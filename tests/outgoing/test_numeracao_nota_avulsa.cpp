@@ -135,6 +135,17 @@ TEST_F(NumeracaoNotaAvulsa, FirstNumberAndTheSixDigitRule) {
     EXPECT_EQ(ProximoNumeroMaximo(*sessao, FaixaEspecieSerie(901, "NFe", "1")), 2000001);
 }
 
+TEST_F(NumeracaoNotaAvulsa, ChangingSpeciesOrSeriesAndBackRestoresTheSavedNumber) {
+    saida(990001, "NFe", "1", 40);
+    saida(990002, "NFe", "2", 7);
+    entrada(990011, "D", "NFe", "2", 9);
+    EXPECT_EQ(NumeraNotaPorEspecieSerie(*sessao, 901, "NFe", "2", "NFe", "1", 40), 10);
+    // Back at the saved pair: its number, even where the maximum has moved on.
+    saida(990003, "NFe", "1", 41);
+    EXPECT_EQ(NumeraNotaPorEspecieSerie(*sessao, 901, "NFe", "1", "NFe", "1", 40), 40);
+    EXPECT_EQ(NumeraNotaPorEspecieSerie(*sessao, 901, "NF", "1", "NFe", "1", 40), 1);
+}
+
 TEST_F(NumeracaoNotaAvulsa, SeriesMissingFromTheParametersIsRefusedButForAService) {
     EntradaNumeracaoCategoria e = entradaBase();
     e.serieParametros.clear();
