@@ -54,6 +54,17 @@ Desconto calculaDesconto(const ItemNotaAvulsa& item, ModoDesconto modo, double b
     return d;
 }
 
+// The item's share of the invoice's expenses, expenses x base / P, in whole cents:
+// the share of the items so far, this one included, less the share of those before,
+// so that the shares of an invoice's items add up to its expenses.
+double cotaDespesas(const ContextoItemNota& c, double base, double p) {
+    const qint64 despesas = Centavos(c.despesasNota);
+    const qint64 todo = Centavos(p);
+    const qint64 anteriores = Centavos(c.baseDespesasAnteriores);
+    return CentavosValor(ProporcaoEmCentavos(despesas, anteriores + Centavos(base), todo)
+                         - ProporcaoEmCentavos(despesas, anteriores, todo));
+}
+
 // A refused recalculation writes nothing: the item and the editor's state as given.
 ResultadoItem recusaItem(const ItemNotaAvulsa& original, const ContextoItemNota& c, const QString& mensagem) {
     ResultadoItem r;
@@ -115,8 +126,7 @@ ResultadoItem Valor_Total(const ItemNotaAvulsa& original, const ContextoItemNota
         p = g;
     // A products total that the discount brings to nothing but the item still has
     // value has no share to give (the share would divide by zero).
-    const double s = g - d != 0 && p != 0 ? 100.0 * (g - d) / p : 0.0;
-    const double e = c.despesasNota * s / 100.0;
+    const double e = g - d != 0 ? cotaDespesas(c, g - d, p) : 0.0;
 
     const double v = it.ipi != 0 ? it.ipi / 100.0 * (g + e - d) : 0.0;
 
@@ -206,8 +216,7 @@ ResultadoItem Valor_Unitario(const ItemNotaAvulsa& original, const ContextoItemN
     double p = c.totalProdutosNota;
     if (p == 0)
         p = t;
-    const double s = t != 0 ? 100.0 * t / p : 0.0;
-    const double e = c.despesasNota * s / 100.0;
+    const double e = t != 0 ? cotaDespesas(c, t, p) : 0.0;
 
     const double x = t + d - e;
 

@@ -11,7 +11,8 @@
 // Amounts are the values the fields hold (doubles). The roundings below are the only
 // ones of the calculation, each to the rule its caller was always computed with;
 // every half-even or half-away rounding goes through roundDecimal (frame/Rotinas).
-// A column that is null on the row reads as 0 here.
+// A column that is null on the row reads as 0 here. The expense apportionment splits
+// an amount among the items and so is worked in whole cents (frame/Rotinas).
 
 #include <QString>
 
@@ -113,6 +114,10 @@ struct DeducoesPisCofins {
 struct ContextoItemNota {
     double totalProdutosNota = 0;   // the invoice's TOTAL_PRODUTOS as the editor shows it
     double despesasNota = 0;        // the invoice's DESPESAS_ACESSORIAS
+    // The value the invoice's items before this one (in item order) weigh in the
+    // expense apportionment: with it the items' shares, each to the cent, add up to
+    // the expenses (0 for the first item, or for an item recalculated alone).
+    double baseDespesasAnteriores = 0;
     QString ramoAtividade;          // the company's line of business ("AGRI" prices by quantity)
     bool cupomVinculado = false;    // NOTA_PDV is not "0": a fiscal coupon's items keep their gross
     bool notaComplementar = false;  // the category's NOTA_COMPLEMENTO

@@ -1,4 +1,5 @@
 #include "src/outgoing/NotaAvulsaCalculo.h"
+#include "src/frame/Rotinas.h"
 
 #include <gtest/gtest.h>
 
@@ -87,8 +88,9 @@ TEST(NotaAvulsaArredondamento, DifalAndPriceChecksTieToEven) {
 
 // Products total 1,000, expenses 50, two units at 100 with a value discount of 20,
 // IPI 10 %, ICMS 12 %, PIS 1.65 %, COFINS 7.6 %:
-// G = 200, D = 20 (10 %), P = 980, S = 18000/980 %, E = 9000/980 = 9.18367...,
-// V = 0.1 x 189.18367... = 18.91837..., W = 180 + E + V = 208.10204...
+// G = 200, D = 20 (10 %), P = 980, E = 50 x 180 / 980 = 9.18367... -> 9.18 (the
+// share is money split among the items: whole cents), V = 0.1 x 189.18 = 18.918,
+// W = 180 + E + V = 208.098
 ItemNotaAvulsa itemComDespesas() {
     ItemNotaAvulsa it = itemUnidades(2, 100);
     it.descontoValor = 20;
@@ -109,18 +111,18 @@ ContextoItemNota contextoComDespesas() {
 
 TEST(NotaAvulsaValorTotal, SharesTheExpensesAndBuildsEveryBase) {
     const ResultadoItem r = Valor_Total(itemComDespesas(), contextoComDespesas());
-    const double e = 9000.0 / 980.0;
+    const double e = 9.18;
     const double v = 0.1 * (180.0 + e);
     const double w = 180.0 + e + v;
     ASSERT_TRUE(r.recusa.isEmpty());
     EXPECT_DOUBLE_EQ(r.item.valorTotal, 180);
     EXPECT_DOUBLE_EQ(r.item.descontoPercentual, 10);
-    EXPECT_NEAR(r.item.despesasAcessorias, 9.183673469387755, kEps);
+    EXPECT_DOUBLE_EQ(r.item.despesasAcessorias, 9.18);
     EXPECT_NEAR(r.item.baseCalculoIpi, 180 + e, kEps);
     EXPECT_NEAR(r.item.ipiValor, v, kEps);
     EXPECT_NEAR(r.baseCheia, w, kEps);
     EXPECT_DOUBLE_EQ(r.item.baseCalculoIcms, 208.10);
-    EXPECT_DOUBLE_EQ(r.item.valorIcmsNfe, 24.97);  // 208.10204 x 12 % = 24.9722
+    EXPECT_DOUBLE_EQ(r.item.valorIcmsNfe, 24.97);  // 208.098 x 12 % = 24.97176
     EXPECT_DOUBLE_EQ(r.item.baseCalculoPis, 180);
     EXPECT_NEAR(r.item.valorPisNfe, 2.97, kEps);
     EXPECT_DOUBLE_EQ(r.item.baseCalculoCofins, 180);
@@ -128,14 +130,37 @@ TEST(NotaAvulsaValorTotal, SharesTheExpensesAndBuildsEveryBase) {
     EXPECT_DOUBLE_EQ(r.totalProdutosNota, 1000);
 }
 
+TEST(NotaAvulsaValorTotal, ExpenseSharesAddUpToTheInvoicesExpenses) {
+    // Expenses 10.00 over three items of 100: 3.333... each would lose a cent; each
+    // share is what the items so far take less what those before took.
+    ContextoItemNota ctx = contextoSimples();
+    ctx.totalProdutosNota = 300;
+    ctx.despesasNota = 10;
+    const double esperadas[] = {3.33, 3.34, 3.33};
+    double soma = 0;
+    for (int i = 0; i < 3; ++i) {
+        ctx.baseDespesasAnteriores = 100.0 * i;
+        const ResultadoItem r = Valor_Total(itemUnidades(1, 100), ctx);
+        EXPECT_DOUBLE_EQ(r.item.despesasAcessorias, esperadas[i]) << "item " << i + 1;
+        soma += r.item.despesasAcessorias;
+    }
+    EXPECT_EQ(Centavos(soma), 1000);
+    // The same split from the typed totals; 0.10 over three odd parts.
+    ctx.baseDespesasAnteriores = 0;
+    ItemNotaAvulsa it = itemUnidades(1, 0);
+    it.valorTotal = 100;
+    EXPECT_DOUBLE_EQ(Valor_Unitario(it, ctx).item.despesasAcessorias, 3.33);
+    EXPECT_EQ(RateiaCentavos(10, {1, 1, 1}), (std::vector<qint64>{3, 4, 3}));
+}
+
 TEST(NotaAvulsaValorTotal, ReductionAndDeferralOfTheIcms) {
     ItemNotaAvulsa it = itemComDespesas();
     it.reducaoBaseIcms = 10;
     it.icmsDiferido = 50;
     const ResultadoItem r = Valor_Total(it, contextoComDespesas());
-    // W x 10 % = 20.8102 -> 20.81; B = 187.29204 -> 187.29; B x 12 % = 22.475 -> 22.48, half deferred.
+    // W x 10 % = 20.8098 -> 20.81; B = 187.288 -> 187.29; B x 12 % = 22.47456 -> 22.47, half deferred.
     EXPECT_DOUBLE_EQ(r.item.baseCalculoIcms, 187.29);
-    EXPECT_NEAR(r.item.valorIcmsNfe, 11.24, kEps);
+    EXPECT_NEAR(r.item.valorIcmsNfe, 11.235, kEps);
 }
 
 TEST(NotaAvulsaValorTotal, DiscountModes) {
