@@ -1,0 +1,86 @@
+#include "src/outgoing/NotaAvulsaReimpressao.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+
+namespace outgoing {
+
+namespace {
+
+LiberacaoReimpressao recusa(const QString& mensagem) {
+    LiberacaoReimpressao r;
+    r.recusa = mensagem;
+    return r;
+}
+
+}  // namespace
+
+LiberacaoReimpressao LiberaNotaParaReimpressao(db::Database& base, double sequencialNotaSaida) {
+    base.StartTransaction();
+    try {
+        db::Query direito(base);
+        direito.SQL = {QStringLiteral("SELECT /*PRG# 4486*/ NVL(orbex.pkg_orbex__get_no_update(),0) NO_UPDATE FROM DUAL")};
+        direito.Open();
+        if (direito.FieldByName(QStringLiteral("NO_UPDATE")).AsInteger() != 0) {
+            base.Rollback();
+            return recusa(QStringLiteral("Você não tem permissão para alterar notas: a nota não foi liberada "
+                                         "para nova impressão."));
+        }
+
+        db::Query nota(base);
+        nota.SQL = {QStringLiteral("SELECT /*PRG# 4486*/ NS.NOTA_SAIDA, NS.ESPECIE, NS.SERIE, NS.SITUACAO,"),
+                    QStringLiteral("       NF.SITUACAO SITUACAO_NFE"),
+                    QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
+                    QStringLiteral("  LEFT JOIN ORBEX_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"),
+                    QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+                    QStringLiteral("   FOR UPDATE OF NS")};
+        nota.ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(sequencialNotaSaida);
+        nota.Open();
+        if (nota.IsEmpty()) {
+            base.Rollback();
+            return recusa(QStringLiteral("A nota não foi encontrada: nada foi liberado."));
+        }
+        const QString situacao = nota.FieldByName(QStringLiteral("SITUACAO")).AsString();
+        if (situacao == QLatin1String("C") || situacao == QLatin1String("R")) {
+            base.Rollback();
+            return recusa(QStringLiteral("A nota está cancelada ou denegada e não pode ser liberada para nova "
+                                         "impressão."));
+        }
+        const QString situacaoNfe = nota.FieldByName(QStringLiteral("SITUACAO_NFE")).AsString();
+        if (situacaoNfe == QLatin1String("A") || situacaoNfe == QLatin1String("C")) {
+            base.Rollback();
+            return recusa(QStringLiteral("A NF-e desta nota já está autorizada ou cancelada: a nota não pode ser "
+                                         "liberada para nova impressão."));
+        }
+
+        db::Query libera(base);
+        libera.SQL = {QStringLiteral("UPDATE /*PRG# 4486*/ ORBEX_MAT.NOTA_SAIDA SET SITUACAO = 'G'"),
+                      QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida")};
+        libera.ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(sequencialNotaSaida);
+        libera.ExecSQL();
+
+        db::StoredProc log(base, QStringLiteral("orbex.grava_log_auditoria"));
+        log.AddParam(QStringLiteral("p_form")).SetAsString(QStringLiteral("F_Nota_Avulsa"));
+        log.AddParam(QStringLiteral("p_action")).SetAsString(QStringLiteral("REIMPRESSAO"));
+        log.AddParam(QStringLiteral("p_log"))
+            .SetAsString(QStringLiteral("Nota %1 espécie %2 série %3 (sequencial %4, situação %5) liberada para "
+                                        "nova impressão")
+                             .arg(nota.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString(),
+                                  nota.FieldByName(QStringLiteral("ESPECIE")).AsString(),
+                                  nota.FieldByName(QStringLiteral("SERIE")).AsString(),
+                                  QString::number(qint64(sequencialNotaSaida)),
+                                  situacao.isEmpty() ? QStringLiteral("vazia") : situacao));
+        log.ExecProc();
+
+        base.Commit();
+    } catch (...) {
+        if (base.InTransaction())
+            base.Rollback();
+        throw;
+    }
+    LiberacaoReimpressao r;
+    r.liberada = true;
+    return r;
+}
+
+}  // namespace outgoing
