@@ -1,4 +1,4 @@
-#include "src/outgoing/NotaAvulsaReimpressao.h"
+#include "src/outgoing/NotaAvulsaRegistro.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,17 @@
 #include "platform/data/Database.h"
 #include "tests/support/TestDatabase.h"
 
-// The release of a manual invoice for a new print on a fresh clone, company 901: the
-// NF-e's and the invoice's situations that refuse it, the update right, and the audit
-// row of every release (with the module's audit switch off).
+// The manual invoice list's rules on stored invoices, on a fresh clone, company 901:
+// the release for a new print (the NF-e's and the invoice's situations that refuse it,
+// the update right, the audit row of every release with the module's audit switch
+// off) and the deletion's checks and title removal.
 
 namespace {
 
 using namespace outgoing;
 using testsupport::TestDatabase;
 
-class NotaAvulsaReimpressao : public ::testing::Test {
+class NotaAvulsaRegistro : public ::testing::Test {
 protected:
     void SetUp() override {
         base.exec(QStringLiteral("update orbex.config_orbex set ativa_log_auditoria = 1"));
@@ -45,7 +46,7 @@ protected:
     std::unique_ptr<db::Database> sessao;
 };
 
-TEST_F(NotaAvulsaReimpressao, RefusedByTheSituationsOfTheInvoiceAndItsNfe) {
+TEST_F(NotaAvulsaRegistro, ReleaseRefusedByTheSituationsOfTheInvoiceAndItsNfe) {
     struct Caso {
         const char* nome;
         int chave;
@@ -81,7 +82,7 @@ TEST_F(NotaAvulsaReimpressao, RefusedByTheSituationsOfTheInvoiceAndItsNfe) {
               1);
 }
 
-TEST_F(NotaAvulsaReimpressao, NeedsTheUpdateRight) {
+TEST_F(NotaAvulsaRegistro, ReleaseNeedsTheUpdateRight) {
     nota(990011, "I", QVariant());
     base.exec(QStringLiteral("insert into orbex.usuario_permissao (usuario, no_update) values ('OPERADOR', 1)"));
     const LiberacaoReimpressao r = LiberaNotaParaReimpressao(*sessao, 990011);
@@ -96,11 +97,55 @@ TEST_F(NotaAvulsaReimpressao, NeedsTheUpdateRight) {
     EXPECT_EQ(registrosAuditoria(), 1);
 }
 
-TEST_F(NotaAvulsaReimpressao, AMissingInvoiceChangesNothing) {
+TEST_F(NotaAvulsaRegistro, ReleaseOfAMissingInvoiceChangesNothing) {
     const LiberacaoReimpressao r = LiberaNotaParaReimpressao(*sessao, 990099);
     EXPECT_FALSE(r.liberada);
     EXPECT_FALSE(r.recusa.isEmpty());
     EXPECT_EQ(registrosAuditoria(), 0);
+}
+
+TEST_F(NotaAvulsaRegistro, DeletionWaitsForItemsThenTitlesAndTakesTheLinkedTitles) {
+    nota(990021, QVariant(), QVariant());
+    nota(990022, QVariant(), QVariant());
+    EXPECT_TRUE(ImpedimentoExclusaoNotaAvulsa(*sessao, 990021).isEmpty());
+
+    base.insert("orbex_mat.item_nota_servico", {{"sequencial_item_nota_servico", 990031},
+                                                {"sequencial_nota_saida", 990021}});
+    auto titulo = [&](int chave, int nota) {
+        base.insert("orbex_fin.titulo_receber", {{"sequencial_titulo_receber", chave}, {"codigo_empresa", 901},
+                                                 {"valor", 10}});
+        base.insert("orbex_fin.relacionamento_titulo_receber", {{"id_relacionamento_titulo_receb", chave},
+                                                                {"sequencial_titulo_receber", chave},
+                                                                {"sequencial_nota_saida", nota}});
+    };
+    titulo(990041, 990021);
+    titulo(990042, 990021);
+    titulo(990043, 990022);
+    EXPECT_EQ(ImpedimentoExclusaoNotaAvulsa(*sessao, 990021),
+              QStringLiteral("Atenção. A nota possui item(ns), é necessário excluir ele(s) primeiro e depois "
+                             "excluir a nota."));
+    base.exec(QStringLiteral("delete from orbex_mat.item_nota_servico where sequencial_item_nota_servico = 990031"));
+    EXPECT_EQ(ImpedimentoExclusaoNotaAvulsa(*sessao, 990021),
+              QStringLiteral("Atenção. A nota possui Título(s) a Receber, é necessário excluir ele(s) primeiro e "
+                             "depois excluir a nota."));
+
+    // Inside the deletion's transaction: a rollback keeps the titles, a commit takes
+    // the invoice's own only.
+    auto titulos = [&] {
+        return base.scalar(QStringLiteral("select string_agg(sequencial_titulo_receber::text, ',' order by 1) "
+                                          "from orbex_fin.titulo_receber where sequencial_titulo_receber "
+                                          "between 990041 and 990043")).toString();
+    };
+    sessao->StartTransaction();
+    ExcluiTitulosNotaAvulsa(*sessao, 990021);
+    sessao->Rollback();
+    EXPECT_EQ(titulos(), QStringLiteral("990041,990042,990043"));
+    sessao->StartTransaction();
+    ExcluiTitulosNotaAvulsa(*sessao, 990021);
+    sessao->Commit();
+    EXPECT_EQ(titulos(), QStringLiteral("990043"));
+    EXPECT_TRUE(ImpedimentoExclusaoNotaAvulsa(*sessao, 990021).isEmpty());
+    EXPECT_FALSE(ImpedimentoExclusaoNotaAvulsa(*sessao, 990022).isEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "src/outgoing/NotaAvulsaReimpressao.h"
+#include "src/outgoing/NotaAvulsaRegistro.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -81,6 +81,36 @@ LiberacaoReimpressao LiberaNotaParaReimpressao(db::Database& base, double sequen
     LiberacaoReimpressao r;
     r.liberada = true;
     return r;
+}
+
+QString ImpedimentoExclusaoNotaAvulsa(db::Database& base, double sequencialNotaSaida) {
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4486*/"),
+             QStringLiteral("  (SELECT COUNT(*) FROM ORBEX_MAT.ITEM_NOTA_SERVICO I"),
+             QStringLiteral("    WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) ITENS,"),
+             QStringLiteral("  (SELECT COUNT(*) FROM ORBEX_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
+             QStringLiteral("     JOIN ORBEX_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
+             QStringLiteral("    WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) TITULOS"),
+             QStringLiteral("  FROM DUAL")};
+    q.ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(sequencialNotaSaida);
+    q.Open();
+    if (q.FieldByName(QStringLiteral("ITENS")).AsInteger() > 0)
+        return QStringLiteral("Atenção. A nota possui item(ns), é necessário excluir ele(s) primeiro e depois "
+                              "excluir a nota.");
+    if (q.FieldByName(QStringLiteral("TITULOS")).AsInteger() > 0)
+        return QStringLiteral("Atenção. A nota possui Título(s) a Receber, é necessário excluir ele(s) primeiro e "
+                              "depois excluir a nota.");
+    return {};
+}
+
+void ExcluiTitulosNotaAvulsa(db::Database& base, double sequencialNotaSaida) {
+    db::Query titulos(base);
+    titulos.SQL = {QStringLiteral("DELETE /*PRG# 4486*/ FROM ORBEX_FIN.TITULO_RECEBER"),
+                   QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER"),
+                   QStringLiteral("         FROM ORBEX_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
+                   QStringLiteral("        WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)")};
+    titulos.ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(sequencialNotaSaida);
+    titulos.ExecSQL();
 }
 
 }  // namespace outgoing

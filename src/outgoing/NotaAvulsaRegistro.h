@@ -1,7 +1,10 @@
 #pragma once
 
-// Release of a manual invoice for a new print: the invoice goes back to 'G' (in
-// emission) so that the printing routine takes it again. The release is refused when
+// The manual invoice list's rules that act on stored invoices, without a window: the
+// release for a new print and the deletion's checks and title removal.
+//
+// Release for a new print: the invoice goes back to 'G' (in emission) so that the
+// printing routine takes it again. The release is refused when
 // the user may not alter records (GET_NO_UPDATE), when the invoice is cancelled or
 // denied, or when its NF-e is already authorised or cancelled at the tax service;
 // every release leaves one row of ORBEX.LOG_ORBEX, whatever the audit switch says.
@@ -23,5 +26,13 @@ struct LiberacaoReimpressao {
 // invoice's row is locked, checked, set to 'G' and the audit row written, then
 // committed; any failure rolls back and propagates.
 LiberacaoReimpressao LiberaNotaParaReimpressao(db::Database& base, double sequencialNotaSaida);
+
+// Why the invoice cannot be deleted (its items, then its receivable titles must go
+// first), or an empty text when it can.
+QString ImpedimentoExclusaoNotaAvulsa(db::Database& base, double sequencialNotaSaida);
+
+// Inside the deletion's transaction, before the invoice's row goes: the receivable
+// titles linked to the invoice are deleted.
+void ExcluiTitulosNotaAvulsa(db::Database& base, double sequencialNotaSaida);
 
 }  // namespace outgoing
