@@ -1,0 +1,79 @@
+#include "src/outgoing/NotaAvulsaCupom.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+
+namespace outgoing {
+
+QStringList SqlPesquisaCupons() {
+    return {
+        QStringLiteral("SELECT /*PRG# 4488*/ * FROM ("),
+        QStringLiteral("SELECT NS.ESPECIE \"Espécie\", NVL(C.NUMERO_DOCUMENTO, C.NUMERO_CUPOM) \"Num. Cupom\","),
+        QStringLiteral("       SUBSTR(TO_CHAR(NVL(C.SERIE_NFE, C.SERIE)), 1, 3) \"Série\","),
+        QStringLiteral("       C.DATA_EMISSAO \"Data Emissão\", TO_CHAR(C.VALOR_LIQUIDO, 'FM999999999990.00') \"Valor\","),
+        QStringLiteral("       NS.ID_NOTA_FISCAL \"Id Nota\""),
+        QStringLiteral("  FROM ORBEX_PDV.CUPOM C"),
+        QStringLiteral("  JOIN ORBEX_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_SAIDA NS ON NS.ID_CUPOM = C.ID_CUPOM"),
+        QStringLiteral("  JOIN ORBEX_PDV.PDV P ON P.SEQUENCIAL_PDV = C.SEQUENCIAL_PDV"),
+        QStringLiteral(" WHERE C.SITUACAO = 'A' AND M.CODIGO <> '55'"),
+        QStringLiteral("   AND C.SEQUENCIAL_PDV = :sequencial_pdv"),
+        QStringLiteral("   AND TRUNC(C.DATA_EMISSAO) >= TRUNC(:data)"),
+        QStringLiteral("   AND (:numero = 0 OR NVL(C.NUMERO_DOCUMENTO, C.NUMERO_CUPOM) = :numero)"),
+        QStringLiteral("   AND (:id_nota_fiscal = 0 OR NS.ID_NOTA_FISCAL = :id_nota_fiscal)"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT NS.ESPECIE, NS.NOTA_SAIDA, SUBSTR(NS.SERIE, 1, 3), NS.DATA_EMISSAO,"),
+        QStringLiteral("       TO_CHAR(NS.VALOR_TOTAL, 'FM999999999990.00'), NS.ID_NOTA_FISCAL"),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
+        QStringLiteral("  JOIN ORBEX_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"),
+        QStringLiteral(" WHERE NS.ID_CUPOM IS NULL AND NS.SITUACAO = 'I' AND NF.MODELO_DOCUMENTO = '2D'"),
+        QStringLiteral("   AND NS.SEQUENCIAL_PONTO_VENDA = :sequencial_pdv"),
+        QStringLiteral("   AND TRUNC(NS.DATA_EMISSAO) >= TRUNC(:data)"),
+        QStringLiteral("   AND (:numero = 0 OR NS.NOTA_SAIDA = :numero)"),
+        QStringLiteral("   AND (:id_nota_fiscal = 0 OR NS.ID_NOTA_FISCAL = :id_nota_fiscal)"),
+        QStringLiteral(") CUPONS ORDER BY \"Num. Cupom\""),
+    };
+}
+
+std::optional<NotaReferenciada> NotaReferenciadaPorNFe(db::Database& base, double idNotaFiscal) {
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ ESPECIE, SERIE, NOTA_SAIDA, ID_NOTA_FISCAL, DATA_EMISSAO"),
+             QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :id_nota_fiscal")};
+    q.ParamByName(QStringLiteral("id_nota_fiscal")).SetAsFloat(idNotaFiscal);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    NotaReferenciada r;
+    r.especie = q.FieldByName(QStringLiteral("ESPECIE")).AsString();
+    r.serie = q.FieldByName(QStringLiteral("SERIE")).AsString();
+    r.numero = q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
+    r.idNotaFiscal = q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
+    r.dataEmissao = q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date();
+    return r;
+}
+
+CupomDigitado ProcuraCupomDigitado(db::Database& base, const FiltroCupom& filtro) {
+    db::Query q(base);
+    q.SQL = SqlPesquisaCupons();
+    q.ParamByName(QStringLiteral("numero")).SetAsFloat(filtro.numero);
+    q.ParamByName(QStringLiteral("data")).SetAsDateTime(filtro.data.startOfDay());
+    q.ParamByName(QStringLiteral("sequencial_pdv")).SetAsFloat(filtro.sequencialPdv);
+    q.ParamByName(QStringLiteral("id_nota_fiscal")).SetAsFloat(filtro.idNotaFiscal);
+    q.Open();
+    CupomDigitado r;
+    for (q.First(); !q.Eof(); q.Next())
+        ++r.encontrados;
+    if (r.encontrados == 1) {
+        q.First();
+        r.referencia = NotaReferenciadaPorNFe(base, q.FieldByName(QStringLiteral("Id Nota")).AsFloat());
+    } else if (r.encontrados > 1) {
+        r.mensagem = QStringLiteral("Foram encontrados %1 Cupons Fiscais com o número informado!").arg(r.encontrados);
+        r.abrePesquisa = true;
+    } else {
+        r.mensagem = QStringLiteral(
+            "Não foi encontrado o Cupom Fiscal informado, clique no botão para realizar a pesquisa!");
+    }
+    return r;
+}
+
+}  // namespace outgoing

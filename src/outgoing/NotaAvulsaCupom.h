@@ -1,0 +1,57 @@
+#pragma once
+
+// The fiscal coupon and the referenced invoice of a manual invoice, without a window:
+// the coupon search's union query (fiscal coupons of a point of sale that an outgoing
+// invoice lists, and outgoing "2D" invoices of the point of sale without coupon), what
+// a typed coupon number finds, and the reference fields of an outgoing invoice by its
+// NF-e id.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace db {
+class Database;
+}
+
+namespace outgoing {
+
+// The four values of the coupon query; a number or NF-e id of 0 matches any.
+struct FiltroCupom {
+    double numero = 0;
+    QDate data;                // issued on or after it (the date part)
+    double sequencialPdv = 0;  // the invoice's SEQUENCIAL_PDV
+    double idNotaFiscal = 0;
+};
+
+// The coupon query's text with the bound parameters :numero, :data, :sequencial_pdv and
+// :id_nota_fiscal; columns "Espécie", "Num. Cupom", "Série", "Data Emissão", "Valor"
+// and "Id Nota", ordered by "Num. Cupom" (the search dialog's SQL).
+QStringList SqlPesquisaCupons();
+
+// The reference fields an outgoing invoice gives the manual invoice that names it.
+struct NotaReferenciada {
+    QString especie;
+    QString serie;
+    double numero = 0;
+    double idNotaFiscal = 0;
+    QDate dataEmissao;
+};
+// The outgoing invoice of an NF-e id, or nothing when none has it.
+std::optional<NotaReferenciada> NotaReferenciadaPorNFe(db::Database& base, double idNotaFiscal);
+
+// What leaving the coupon number finds: exactly one row gives its invoice; more rows
+// or none give the message to show (the number is then cleared; with several the
+// search opens).
+struct CupomDigitado {
+    std::optional<NotaReferenciada> referencia;
+    int encontrados = 0;
+    QString mensagem;
+    bool abrePesquisa = false;
+};
+CupomDigitado ProcuraCupomDigitado(db::Database& base, const FiltroCupom& filtro);
+
+}  // namespace outgoing
