@@ -2,6 +2,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "src/frame/U_ORBEX.h"
 
 namespace outgoing {
 
@@ -35,6 +36,65 @@ QStringList SqlPesquisaCupons() {
     };
 }
 
+namespace {
+
+NotaReferenciada leReferencia(db::Query& q) {
+    NotaReferenciada r;
+    r.especie = q.FieldByName(QStringLiteral("ESPECIE")).AsString();
+    r.serie = q.FieldByName(QStringLiteral("SERIE")).AsString();
+    r.numero = q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
+    r.idNotaFiscal = q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
+    r.dataEmissao = q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date();
+    return r;
+}
+
+}  // namespace
+
+QStringList SqlPesquisaNotaReferencia() {
+    return {
+        QStringLiteral("SELECT /*PRG# 4488*/ NS.ESPECIE \"Espécie\", NS.SERIE \"Série\", NS.NOTA_SAIDA \"Nota Saída\","),
+        QStringLiteral("       NS.DATA_SAIDA \"Data Saída\", NS.DATA_EMISSAO \"Data Emissão\", NS.VALOR_TOTAL \"Valor Total\","),
+        QStringLiteral("       NS.CODIGO_EMPRESA \"Codigo Empresa\", NS.ID_NOTA_FISCAL \"Id Nota\""),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NS.CODIGO_FORNECEDOR"),
+        QStringLiteral(" WHERE NS.CODIGO_EMPRESA = ORBEX.PKG_ORBEX__GET_EMPRESA()"),
+        QStringLiteral("   AND NVL(NS.SITUACAO, ' ') NOT IN ('C', 'R')"),
+        QStringLiteral("   AND NS.ID_NOTA_FISCAL IS NOT NULL"),
+        QStringLiteral("   AND (NVL(NULLIF(TRIM(CAST(:serie AS VARCHAR(3))), ''), ' ') = ' ' OR NS.SERIE = :serie)"),
+        QStringLiteral("   AND (C.CGC IN (SELECT CARACTER FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 0)"),
+        QStringLiteral("     OR C.CGC_MATRIZ IN (SELECT CARACTER FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 0)"),
+        QStringLiteral("     OR F.CGC IN (SELECT CARACTER FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 0))"),
+        QStringLiteral(" ORDER BY NS.SERIE"),
+    };
+}
+
+void PreparaPesquisaNotaReferencia(db::Database& base, double codigoCliente) {
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ CGC FROM ORBEX_FIN.CLIENTE WHERE CODIGO_CLIENTE = :codigo_cliente")};
+    q.ParamByName(QStringLiteral("codigo_cliente")).SetAsFloat(codigoCliente);
+    q.Open();
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, q.FieldByName(QStringLiteral("CGC")).AsString());
+}
+
+std::optional<NotaReferenciada> NotaReferenciadaDigitada(db::Database& base, double empresa, double numero,
+                                                         const QString& especie, const QString& serie) {
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ ESPECIE, SERIE, NOTA_SAIDA, ID_NOTA_FISCAL, DATA_EMISSAO"),
+             QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA"),
+             QStringLiteral(" WHERE NOTA_SAIDA = :nota_saida AND ESPECIE = :especie AND SERIE = :serie"),
+             QStringLiteral("   AND CODIGO_EMPRESA = :codigo_empresa")};
+    q.ParamByName(QStringLiteral("nota_saida")).SetAsFloat(numero);
+    q.ParamByName(QStringLiteral("especie")).SetAsString(especie);
+    q.ParamByName(QStringLiteral("serie")).SetAsString(serie);
+    q.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(empresa);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return leReferencia(q);
+}
+
 std::optional<NotaReferenciada> NotaReferenciadaPorNFe(db::Database& base, double idNotaFiscal) {
     db::Query q(base);
     q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ ESPECIE, SERIE, NOTA_SAIDA, ID_NOTA_FISCAL, DATA_EMISSAO"),
@@ -43,13 +103,7 @@ std::optional<NotaReferenciada> NotaReferenciadaPorNFe(db::Database& base, doubl
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
-    NotaReferenciada r;
-    r.especie = q.FieldByName(QStringLiteral("ESPECIE")).AsString();
-    r.serie = q.FieldByName(QStringLiteral("SERIE")).AsString();
-    r.numero = q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
-    r.idNotaFiscal = q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
-    r.dataEmissao = q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date();
-    return r;
+    return leReferencia(q);
 }
 
 CupomDigitado ProcuraCupomDigitado(db::Database& base, const FiltroCupom& filtro) {

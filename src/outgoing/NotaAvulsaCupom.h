@@ -43,6 +43,20 @@ struct NotaReferenciada {
 // The outgoing invoice of an NF-e id, or nothing when none has it.
 std::optional<NotaReferenciada> NotaReferenciadaPorNFe(db::Database& base, double idNotaFiscal);
 
+// The reference search's text: outgoing invoices of the session's current company,
+// neither cancelled nor denied, with an NF-e, of the bound :serie when it is not
+// empty, whose customer's CNPJ or head-office CNPJ, or whose supplier's CNPJ, stands
+// under key 0 of ORBEX.CLAUSULA_IN; columns "Espécie", "Série", "Nota Saída", "Data
+// Saída", "Data Emissão", "Valor Total", "Codigo Empresa", "Id Nota", by series.
+QStringList SqlPesquisaNotaReferencia();
+// Puts the invoice customer's CNPJ alone under key 0 for the search.
+void PreparaPesquisaNotaReferencia(db::Database& base, double codigoCliente);
+
+// Leaving the referenced number with species and series filled: the company's outgoing
+// invoice of that number, species and series, or nothing.
+std::optional<NotaReferenciada> NotaReferenciadaDigitada(db::Database& base, double empresa, double numero,
+                                                         const QString& especie, const QString& serie);
+
 // What leaving the coupon number finds: exactly one row gives its invoice; more rows
 // or none give the message to show (the number is then cleared; with several the
 // search opens).

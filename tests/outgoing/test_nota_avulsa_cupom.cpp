@@ -6,11 +6,14 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "src/frame/U_ORBEX.h"
 #include "tests/support/TestDatabase.h"
 
-// The fiscal coupon of a manual invoice on a fresh clone, company 901, point of sale
-// 9901: the coupon query's two halves with their conditions, a typed number that finds
-// one coupon, several or none, and the reference fields by NF-e id.
+// The fiscal coupon and the referenced invoice of a manual invoice on a fresh clone,
+// company 901, point of sale 9901: the coupon query's two halves with their
+// conditions, a typed number that finds one coupon, several or none, the reference
+// fields by NF-e id; the reference search over the customer's group and a supplier of
+// the same CNPJ, and a typed reference.
 
 namespace {
 
@@ -123,6 +126,61 @@ TEST_F(NotaAvulsaCupomTeste, ATypedNumberFindsOneSeveralOrNone) {
     EXPECT_FALSE(nenhum.abrePesquisa);
 
     EXPECT_FALSE(NotaReferenciadaPorNFe(*sessao, 999999).has_value());
+}
+
+TEST_F(NotaAvulsaCupomTeste, ReferenceSearchAndTypedReference) {
+    base.insert("orbex_fin.cliente", {{"codigo_cliente", 990101}, {"cgc", "11222333000181"}});
+    base.insert("orbex_fin.cliente", {{"codigo_cliente", 990102}, {"cgc", "11222333000262"},
+                                      {"cgc_matriz", "11222333000181"}});
+    base.insert("orbex_fin.cliente", {{"codigo_cliente", 990103}, {"cgc", "99888777000100"}});
+    base.insert("orbex_mat.fornecedor", {{"codigo_fornecedor", 990201}, {"razao_social", "Fornecedor"},
+                                         {"cgc", "11222333000181"}});
+    auto saida = [&](int id, int empresa, const char* serie, int numero, const QVariant& cliente,
+                     const QVariant& fornecedor, const QVariant& situacao, bool comNfe = true) {
+        if (comNfe)
+            base.insert("orbex_nfe.nota_fiscal", {{"id_nota_fiscal", id}, {"situacao", "A"}});
+        base.insert("orbex_mat.nota_saida", {{"sequencial_nota_saida", id}, {"codigo_empresa", empresa},
+                                             {"especie", "NFe"}, {"serie", serie}, {"nota_saida", numero},
+                                             {"data_emissao", "2026-02-01 00:00:00"}, {"codigo_cliente", cliente},
+                                             {"codigo_fornecedor", fornecedor}, {"situacao", situacao},
+                                             {"id_nota_fiscal", comNfe ? QVariant(id) : QVariant()}});
+    };
+    saida(990301, 901, "1", 11, 990101, QVariant(), "I");          // the customer itself
+    saida(990302, 901, "2", 12, 990102, QVariant(), QVariant());   // a branch of its group
+    saida(990303, 901, "1", 13, QVariant(), 990201, "I");          // a supplier of the same CNPJ
+    saida(990304, 901, "1", 14, 990103, QVariant(), "I");          // another customer
+    saida(990305, 901, "1", 15, 990101, QVariant(), "C");          // cancelled
+    saida(990306, 901, "1", 16, 990101, QVariant(), "R");          // denied
+    saida(990307, 901, "1", 17, 990101, QVariant(), "I", false);   // without NF-e
+    saida(990308, 902, "1", 18, 990101, QVariant(), "I");          // another company
+
+    db::StoredProc empresa(*sessao, QStringLiteral("orbex.pkg_orbex__set_empresa"));
+    empresa.AddParam(QStringLiteral("p_codigo_empresa")).SetAsInteger(901);
+    empresa.ExecProc();
+    PreparaPesquisaNotaReferencia(*sessao, 990101);
+    auto pesquisa = [&](const QString& serie) {
+        db::Query q(*sessao);
+        q.SQL = SqlPesquisaNotaReferencia();
+        q.ParamByName(QStringLiteral("serie")).SetAsString(serie);
+        q.Open();
+        QStringList notas;
+        for (; !q.Eof(); q.Next())
+            notas << q.FieldByName(QStringLiteral("Nota Saída")).AsString();
+        notas.sort();
+        return notas;
+    };
+    EXPECT_EQ(pesquisa(QString()), (QStringList{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")}));
+    EXPECT_EQ(pesquisa(QStringLiteral("1")), (QStringList{QStringLiteral("11"), QStringLiteral("13")}));
+    // The key holds the customer's CNPJ alone, whatever it held before.
+    PreparaPesquisaNotaReferencia(*sessao, 990103);
+    EXPECT_EQ(pesquisa(QStringLiteral("")), QStringList{QStringLiteral("14")});
+
+    const auto achada = NotaReferenciadaDigitada(*sessao, 901, 12, QStringLiteral("NFe"), QStringLiteral("2"));
+    ASSERT_TRUE(achada.has_value());
+    EXPECT_EQ(achada->idNotaFiscal, 990302);
+    EXPECT_EQ(achada->dataEmissao, QDate(2026, 2, 1));
+    EXPECT_FALSE(NotaReferenciadaDigitada(*sessao, 901, 12, QStringLiteral("NFe"), QStringLiteral("1")).has_value());
+    EXPECT_FALSE(NotaReferenciadaDigitada(*sessao, 902, 12, QStringLiteral("NFe"), QStringLiteral("2")).has_value());
 }
 
 }  // namespace

@@ -33,3 +33,8 @@ ALTER TABLE orbex_fin.cliente
 ALTER TABLE orbex_fin.cliente
   ADD COLUMN IF NOT EXISTS utiliza_mora_diaria    numeric(1)   DEFAULT 0,
   ADD COLUMN IF NOT EXISTS percentual_mora_diaria numeric(9,4) DEFAULT 0;
+
+-- The head office's CNPJ of a branch customer: a manual invoice's reference search
+-- lists the invoices of the customer's whole company group.
+ALTER TABLE orbex_fin.cliente
+  ADD COLUMN IF NOT EXISTS cgc_matriz varchar(20);
