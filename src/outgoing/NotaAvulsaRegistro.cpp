@@ -113,4 +113,32 @@ void ExcluiTitulosNotaAvulsa(db::Database& base, double sequencialNotaSaida) {
     titulos.ExecSQL();
 }
 
+bool GeraTributacaoAoFecharLista(db::Database& base, double sequencialNotaSaida) {
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4486*/ P.CODIGO_PAIS,"),
+             QStringLiteral("       (SELECT COUNT(*) FROM ORBEX_FIS.TRIBUTACAO_SAIDA T"),
+             QStringLiteral("         WHERE T.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) LINHAS"),
+             QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
+             QStringLiteral("  JOIN ORBEX_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"),
+             QStringLiteral("  JOIN ORBEX_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS"),
+             QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida")};
+    q.ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(sequencialNotaSaida);
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("CODIGO_PAIS")).AsString() != QLatin1String("55")
+        || q.FieldByName(QStringLiteral("LINHAS")).AsInteger() > 0)
+        return false;
+    base.StartTransaction();
+    try {
+        db::StoredProc gera(base, QStringLiteral("orbex_fis.pkg_tributacao_saida__gera_tributacao_nota_avulsa"));
+        gera.AddParam(QStringLiteral("p_sequencial_nota_saida")).SetAsFloat(sequencialNotaSaida);
+        gera.ExecProc();
+        base.Commit();
+    } catch (...) {
+        if (base.InTransaction())
+            base.Rollback();
+        throw;
+    }
+    return true;
+}
+
 }  // namespace outgoing

@@ -1,7 +1,8 @@
 #pragma once
 
 // The manual invoice list's rules that act on stored invoices, without a window: the
-// release for a new print and the deletion's checks and title removal.
+// release for a new print, the deletion's checks and title removal, and the tax lines
+// generated when the list closes.
 //
 // Release for a new print: the invoice goes back to 'G' (in emission) so that the
 // printing routine takes it again. The release is refused when
@@ -34,5 +35,11 @@ QString ImpedimentoExclusaoNotaAvulsa(db::Database& base, double sequencialNotaS
 // Inside the deletion's transaction, before the invoice's row goes: the receivable
 // titles linked to the invoice are deleted.
 void ExcluiTitulosNotaAvulsa(db::Database& base, double sequencialNotaSaida);
+
+// Closing the list: the tax lines of the current invoice are generated
+// (GERA_TRIBUTACAO_NOTA_AVULSA) when its company's country code is "55" and it has
+// none, and committed at once; true when they were generated. Needs no transaction
+// open on `base`; a failure rolls back and propagates.
+bool GeraTributacaoAoFecharLista(db::Database& base, double sequencialNotaSaida);
 
 }  // namespace outgoing

@@ -10,7 +10,7 @@
 // The manual invoice list's rules on stored invoices, on a fresh clone, company 901:
 // the release for a new print (the NF-e's and the invoice's situations that refuse it,
 // the update right, the audit row of every release with the module's audit switch
-// off) and the deletion's checks and title removal.
+// off), the deletion's checks and title removal, and the tax lines of the list's close.
 
 namespace {
 
@@ -146,6 +146,32 @@ TEST_F(NotaAvulsaRegistro, DeletionWaitsForItemsThenTitlesAndTakesTheLinkedTitle
     EXPECT_EQ(titulos(), QStringLiteral("990043"));
     EXPECT_TRUE(ImpedimentoExclusaoNotaAvulsa(*sessao, 990021).isEmpty());
     EXPECT_FALSE(ImpedimentoExclusaoNotaAvulsa(*sessao, 990022).isEmpty());
+}
+
+TEST_F(NotaAvulsaRegistro, ClosingTheListGeneratesTheTaxLinesOfABrazilianInvoiceWithoutThem) {
+    base.insert("orbex_fis.pais", {{"id_pais", 9955}, {"codigo_pais", "55"}, {"nome", "Brasil"}});
+    base.insert("orbex_fis.pais", {{"id_pais", 9958}, {"codigo_pais", "5860"}, {"nome", "Paraguai"}});
+    base.insert("orbex_fis.empresa", {{"codigo_empresa", 901}, {"razao_social", "Frigorífico"}, {"id_pais", 9955}});
+    base.insert("orbex_fis.empresa", {{"codigo_empresa", 902}, {"razao_social", "Filial"}, {"id_pais", 9958}});
+    nota(990051, QVariant(), QVariant());
+    base.insert("orbex_mat.nota_saida", {{"sequencial_nota_saida", 990052}, {"codigo_empresa", 902},
+                                         {"especie", "NF"}, {"serie", "1"}, {"nota_saida", 52}, {"origem", "M"}});
+    for (int nota : {990051, 990052})
+        base.insert("orbex_mat.item_nota_servico", {{"sequencial_item_nota_servico", nota}, {"sequencial_nota_saida", nota},
+                                                    {"codigo_natureza_operacao", 5101}, {"icms", 12},
+                                                    {"base_calculo_icms", 100}, {"valor_icms_nfe", 12}});
+    auto linhas = [&](int nota) {
+        return base.scalar(QStringLiteral("select count(*) from orbex_fis.tributacao_saida "
+                                          "where sequencial_nota_saida = %1").arg(nota)).toInt();
+    };
+    EXPECT_TRUE(GeraTributacaoAoFecharLista(*sessao, 990051));
+    EXPECT_FALSE(sessao->InTransaction());
+    EXPECT_EQ(linhas(990051), 1);  // committed: seen by another connection
+    // With lines already there nothing runs again; another country's invoice gets none.
+    EXPECT_FALSE(GeraTributacaoAoFecharLista(*sessao, 990051));
+    EXPECT_FALSE(GeraTributacaoAoFecharLista(*sessao, 990052));
+    EXPECT_EQ(linhas(990052), 0);
+    EXPECT_FALSE(GeraTributacaoAoFecharLista(*sessao, 990099));
 }
 
 }  // namespace
