@@ -1,5 +1,7 @@
 #include "src/outgoing/NotaAvulsaRegistro.h"
 
+#include <functional>
+
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 
@@ -7,25 +9,37 @@ namespace outgoing {
 
 namespace {
 
-LiberacaoReimpressao recusa(const QString& mensagem) {
-    LiberacaoReimpressao r;
-    r.recusa = mensagem;
-    return r;
+// Runs `corpo` in a transaction of its own: committed when it returns true, rolled
+// back when it returns false or throws (the exception passes on).
+void emTransacao(db::Database& base, const std::function<bool()>& corpo) {
+    base.StartTransaction();
+    try {
+        if (corpo())
+            base.Commit();
+        else
+            base.Rollback();
+    } catch (...) {
+        if (base.InTransaction())
+            base.Rollback();
+        throw;
+    }
 }
 
 }  // namespace
 
 LiberacaoReimpressao LiberaNotaParaReimpressao(db::Database& base, double sequencialNotaSaida) {
-    base.StartTransaction();
-    try {
+    LiberacaoReimpressao r;
+    auto recusa = [&r](const QString& mensagem) {
+        r.recusa = mensagem;
+        return false;
+    };
+    emTransacao(base, [&] {
         db::Query direito(base);
         direito.SQL = {QStringLiteral("SELECT /*PRG# 4486*/ NVL(orbex.pkg_orbex__get_no_update(),0) NO_UPDATE FROM DUAL")};
         direito.Open();
-        if (direito.FieldByName(QStringLiteral("NO_UPDATE")).AsInteger() != 0) {
-            base.Rollback();
+        if (direito.FieldByName(QStringLiteral("NO_UPDATE")).AsInteger() != 0)
             return recusa(QStringLiteral("Você não tem permissão para alterar notas: a nota não foi liberada "
                                          "para nova impressão."));
-        }
 
         db::Query nota(base);
         nota.SQL = {QStringLiteral("SELECT /*PRG# 4486*/ NS.NOTA_SAIDA, NS.ESPECIE, NS.SERIE, NS.SITUACAO,"),
@@ -36,22 +50,16 @@ LiberacaoReimpressao LiberaNotaParaReimpressao(db::Database& base, double sequen
                     QStringLiteral("   FOR UPDATE OF NS")};
         nota.ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(sequencialNotaSaida);
         nota.Open();
-        if (nota.IsEmpty()) {
-            base.Rollback();
+        if (nota.IsEmpty())
             return recusa(QStringLiteral("A nota não foi encontrada: nada foi liberado."));
-        }
         const QString situacao = nota.FieldByName(QStringLiteral("SITUACAO")).AsString();
-        if (situacao == QLatin1String("C") || situacao == QLatin1String("R")) {
-            base.Rollback();
+        if (situacao == QLatin1String("C") || situacao == QLatin1String("R"))
             return recusa(QStringLiteral("A nota está cancelada ou denegada e não pode ser liberada para nova "
                                          "impressão."));
-        }
         const QString situacaoNfe = nota.FieldByName(QStringLiteral("SITUACAO_NFE")).AsString();
-        if (situacaoNfe == QLatin1String("A") || situacaoNfe == QLatin1String("C")) {
-            base.Rollback();
+        if (situacaoNfe == QLatin1String("A") || situacaoNfe == QLatin1String("C"))
             return recusa(QStringLiteral("A NF-e desta nota já está autorizada ou cancelada: a nota não pode ser "
                                          "liberada para nova impressão."));
-        }
 
         db::Query libera(base);
         libera.SQL = {QStringLiteral("UPDATE /*PRG# 4486*/ ORBEX_MAT.NOTA_SAIDA SET SITUACAO = 'G'"),
@@ -72,14 +80,9 @@ LiberacaoReimpressao LiberaNotaParaReimpressao(db::Database& base, double sequen
                                   situacao.isEmpty() ? QStringLiteral("vazia") : situacao));
         log.ExecProc();
 
-        base.Commit();
-    } catch (...) {
-        if (base.InTransaction())
-            base.Rollback();
-        throw;
-    }
-    LiberacaoReimpressao r;
-    r.liberada = true;
+        r.liberada = true;
+        return true;
+    });
     return r;
 }
 
@@ -127,17 +130,12 @@ bool GeraTributacaoAoFecharLista(db::Database& base, double sequencialNotaSaida)
     if (q.IsEmpty() || q.FieldByName(QStringLiteral("CODIGO_PAIS")).AsString() != QLatin1String("55")
         || q.FieldByName(QStringLiteral("LINHAS")).AsInteger() > 0)
         return false;
-    base.StartTransaction();
-    try {
+    emTransacao(base, [&] {
         db::StoredProc gera(base, QStringLiteral("orbex_fis.pkg_tributacao_saida__gera_tributacao_nota_avulsa"));
         gera.AddParam(QStringLiteral("p_sequencial_nota_saida")).SetAsFloat(sequencialNotaSaida);
         gera.ExecProc();
-        base.Commit();
-    } catch (...) {
-        if (base.InTransaction())
-            base.Rollback();
-        throw;
-    }
+        return true;
+    });
     return true;
 }
 
