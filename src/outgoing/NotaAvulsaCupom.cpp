@@ -6,6 +6,35 @@
 
 namespace outgoing {
 
+const QString kPontoVendaNaoCadastrado =
+    QStringLiteral("ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!");
+
+std::optional<PontoVendaNota> PontoVendaDaNota(db::Database& base, double empresa, double codigoPdv) {
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ SEQUENCIAL_PDV, NOME_PDV FROM ORBEX_FIN.PDV"),
+             QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa AND CODIGO_PDV = :codigo_pdv")};
+    q.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(empresa);
+    q.ParamByName(QStringLiteral("codigo_pdv")).SetAsFloat(codigoPdv);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    PontoVendaNota p;
+    p.sequencialPdv = q.FieldByName(QStringLiteral("SEQUENCIAL_PDV")).AsFloat();
+    p.nomePdv = q.FieldByName(QStringLiteral("NOME_PDV")).AsString();
+    return p;
+}
+
+bool CupomTravadoPelaNFe(db::Database& base, const QVariant& idNotaFiscal) {
+    if (idNotaFiscal.isNull() || idNotaFiscal.toString().trimmed().isEmpty())
+        return false;
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ SITUACAO FROM ORBEX_NFE.NOTA_FISCAL"),
+             QStringLiteral(" WHERE ID_NOTA_FISCAL = :id_nota_fiscal")};
+    q.ParamByName(QStringLiteral("id_nota_fiscal")).SetAsFloat(idNotaFiscal.toDouble());
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("A");
+}
+
 QStringList SqlPesquisaCupons() {
     return {
         QStringLiteral("SELECT /*PRG# 4488*/ * FROM ("),

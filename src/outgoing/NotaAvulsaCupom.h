@@ -19,6 +19,20 @@ class Database;
 
 namespace outgoing {
 
+// The point of sale (ECF) a manual invoice names by the code typed for its company
+// (ORBEX_FIN.PDV), or nothing when the company has no such code.
+struct PontoVendaNota {
+    double sequencialPdv = 0;
+    QString nomePdv;
+};
+std::optional<PontoVendaNota> PontoVendaDaNota(db::Database& base, double empresa, double codigoPdv);
+// "ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!"
+extern const QString kPontoVendaNaoCadastrado;
+
+// The coupon fields of an invoice being edited are locked once its own NF-e is
+// authorised ("A"); any other situation, or no NF-e, leaves them open.
+bool CupomTravadoPelaNFe(db::Database& base, const QVariant& idNotaFiscal);
+
 // The four values of the coupon query; a number or NF-e id of 0 matches any.
 struct FiltroCupom {
     double numero = 0;

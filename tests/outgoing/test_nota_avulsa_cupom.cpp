@@ -183,4 +183,23 @@ TEST_F(NotaAvulsaCupomTeste, ReferenceSearchAndTypedReference) {
     EXPECT_FALSE(NotaReferenciadaDigitada(*sessao, 902, 12, QStringLiteral("NFe"), QStringLiteral("2")).has_value());
 }
 
+TEST_F(NotaAvulsaCupomTeste, PointOfSaleByTheCompanysCodeAndTheLockOfAnAuthorisedNFe) {
+    base.insert("orbex_fin.pdv", {{"sequencial_pdv", 990401}, {"codigo_empresa", 901}, {"codigo_pdv", 3},
+                                  {"nome_pdv", "Caixa 3"}});
+    base.insert("orbex_fin.pdv", {{"sequencial_pdv", 990402}, {"codigo_empresa", 902}, {"codigo_pdv", 4},
+                                  {"nome_pdv", "Caixa da filial"}});
+    const auto caixa = PontoVendaDaNota(*sessao, 901, 3);
+    ASSERT_TRUE(caixa.has_value());
+    EXPECT_EQ(caixa->sequencialPdv, 990401);
+    EXPECT_EQ(caixa->nomePdv, QStringLiteral("Caixa 3"));
+    EXPECT_FALSE(PontoVendaDaNota(*sessao, 901, 4).has_value());  // another company's code
+
+    base.insert("orbex_nfe.nota_fiscal", {{"id_nota_fiscal", 990501}, {"situacao", "A"}});
+    base.insert("orbex_nfe.nota_fiscal", {{"id_nota_fiscal", 990502}, {"situacao", "G"}});
+    EXPECT_TRUE(CupomTravadoPelaNFe(*sessao, 990501));
+    EXPECT_FALSE(CupomTravadoPelaNFe(*sessao, 990502));
+    EXPECT_FALSE(CupomTravadoPelaNFe(*sessao, QVariant()));
+    EXPECT_FALSE(CupomTravadoPelaNFe(*sessao, 990599));
+}
+
 }  // namespace
