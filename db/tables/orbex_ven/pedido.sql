@@ -24,3 +24,7 @@ ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS obs_cont varchar(60);
 
 -- The order's price table (ORBEX_VEN.TABELA_PRECO).
 ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS sequencial_tabela_preco numeric(10);
+
+-- The order's situation: 'F' finished, 'C' cancelled, 'R' refused; a manual invoice
+-- names only an order in none of them.
+ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS situacao varchar(1);

@@ -1,0 +1,65 @@
+#include "src/outgoing/NotaAvulsaCabecalho.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+
+namespace outgoing {
+
+const QString kAtividadeNaoCadastrada = QStringLiteral("Código Atividade não cadastrado!");
+const QString kPedidoInexistente = QStringLiteral("Pedido inexistente!");
+
+PesagemNota PesagemDaNota(db::Database& base, double idPesagem) {
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ PESO_LIQUIDO, PESO_BRUTO, PLACA, UF_PLACA, NVL(CANCELADO, 0) CANCELADO"),
+             QStringLiteral("  FROM ORBEX_PEC.PESAGEM WHERE ID_PESAGEM = :id_pesagem")};
+    q.ParamByName(QStringLiteral("id_pesagem")).SetAsFloat(idPesagem);
+    q.Open();
+    PesagemNota p;
+    if (q.IsEmpty()) {
+        p.mensagem = QStringLiteral("Pesagem inválida ou não cadastrada no sistema!");
+        return p;
+    }
+    if (q.FieldByName(QStringLiteral("CANCELADO")).AsInteger() == 1) {
+        p.cancelada = true;
+        p.mensagem = QStringLiteral("ATENÇÃO! Pesagem Balanção informada foi Cancelada.");
+        return p;
+    }
+    p.valida = true;
+    p.pesoLiquido = q.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsFloat();
+    p.pesoBruto = q.FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat();
+    p.placa = q.FieldByName(QStringLiteral("PLACA")).AsString();
+    p.ufPlaca = q.FieldByName(QStringLiteral("UF_PLACA")).AsString();
+    return p;
+}
+
+std::optional<QString> DescricaoAtividadeServico(db::Database& base, double codigoAtividade) {
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ DESCRICAO FROM ORBEX_MAT.CODIGO_ATIVIDADE"),
+             QStringLiteral(" WHERE CODIGO_ATIVIDADE = :codigo_atividade")};
+    q.ParamByName(QStringLiteral("codigo_atividade")).SetAsFloat(codigoAtividade);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+}
+
+std::optional<PedidoNota> PedidoDaNota(db::Database& base, double empresa, double numeroPedido) {
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ SEQUENCIAL_PEDIDO, NVL(SEQUENCIAL_ROMANEIO, 0) SEQUENCIAL_ROMANEIO,"),
+             QStringLiteral("       DATA_EMISSAO"),
+             QStringLiteral("  FROM ORBEX_VEN.PEDIDO"),
+             QStringLiteral(" WHERE NUMERO_PEDIDO = :numero_pedido AND CODIGO_EMPRESA = :codigo_empresa"),
+             QStringLiteral("   AND NVL(SITUACAO, ' ') NOT IN ('F', 'C', 'R')")};
+    q.ParamByName(QStringLiteral("numero_pedido")).SetAsFloat(numeroPedido);
+    q.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(empresa);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    PedidoNota p;
+    p.sequencialPedido = q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
+    p.sequencialRomaneio = q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat();
+    p.emissao = q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date();
+    return p;
+}
+
+}  // namespace outgoing

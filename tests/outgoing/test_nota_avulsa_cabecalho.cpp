@@ -1,0 +1,78 @@
+#include "src/outgoing/NotaAvulsaCabecalho.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/data/Database.h"
+#include "tests/support/TestDatabase.h"
+
+// The manual invoice editor's header lookups on a fresh clone, company 901: a weighing
+// valid, cancelled or unknown with its message; a service activity registered or not;
+// a sales order by number and company, refused when finished, cancelled or refused.
+
+namespace {
+
+using namespace outgoing;
+using testsupport::TestDatabase;
+
+class NotaAvulsaCabecalhoTeste : public ::testing::Test {
+protected:
+    TestDatabase base;
+    std::unique_ptr<db::Database> sessao = base.openSession();
+};
+
+TEST_F(NotaAvulsaCabecalhoTeste, WeighingValidCancelledOrUnknown) {
+    base.insert("orbex_pec.pesagem", {{"id_pesagem", 990001}, {"codigo_empresa", 901}, {"placa", "ABC1D23"},
+                                      {"uf_placa", "MS"}, {"peso_bruto", 18250.5}, {"peso_liquido", 16000.25}});
+    base.insert("orbex_pec.pesagem", {{"id_pesagem", 990002}, {"codigo_empresa", 901}, {"placa", "XYZ9K88"},
+                                      {"peso_bruto", 100}, {"cancelado", 1}});
+    const PesagemNota valida = PesagemDaNota(*sessao, 990001);
+    EXPECT_TRUE(valida.valida);
+    EXPECT_DOUBLE_EQ(valida.pesoBruto, 18250.5);
+    EXPECT_DOUBLE_EQ(valida.pesoLiquido, 16000.25);
+    EXPECT_EQ(valida.placa, QStringLiteral("ABC1D23"));
+    EXPECT_EQ(valida.ufPlaca, QStringLiteral("MS"));
+    EXPECT_TRUE(valida.mensagem.isEmpty());
+
+    const PesagemNota cancelada = PesagemDaNota(*sessao, 990002);
+    EXPECT_FALSE(cancelada.valida);
+    EXPECT_TRUE(cancelada.cancelada);
+    EXPECT_EQ(cancelada.mensagem, QStringLiteral("ATENÇÃO! Pesagem Balanção informada foi Cancelada."));
+    EXPECT_TRUE(cancelada.placa.isEmpty());
+
+    const PesagemNota desconhecida = PesagemDaNota(*sessao, 990099);
+    EXPECT_FALSE(desconhecida.valida);
+    EXPECT_FALSE(desconhecida.cancelada);
+    EXPECT_EQ(desconhecida.mensagem, QStringLiteral("Pesagem inválida ou não cadastrada no sistema!"));
+}
+
+TEST_F(NotaAvulsaCabecalhoTeste, ServiceActivityAndSalesOrder) {
+    base.insert("orbex_mat.codigo_atividade", {{"codigo_atividade", 990101}, {"descricao", "Abate por encomenda"}});
+    EXPECT_EQ(DescricaoAtividadeServico(*sessao, 990101), std::optional<QString>(QStringLiteral("Abate por encomenda")));
+    EXPECT_FALSE(DescricaoAtividadeServico(*sessao, 990102).has_value());
+
+    struct Caso {
+        int sequencial, empresa, numero;
+        QVariant situacao, romaneio;
+    };
+    for (const Caso& c : {Caso{990201, 901, 501, QVariant(), 880001}, Caso{990202, 901, 502, "A", QVariant()},
+                          Caso{990203, 901, 503, "F", 880003}, Caso{990204, 901, 504, "C", QVariant()},
+                          Caso{990205, 901, 505, "R", QVariant()}, Caso{990206, 902, 506, QVariant(), QVariant()}})
+        base.insert("orbex_ven.pedido", {{"sequencial_pedido", c.sequencial}, {"codigo_empresa", c.empresa},
+                                         {"numero_pedido", c.numero}, {"situacao", c.situacao},
+                                         {"sequencial_romaneio", c.romaneio},
+                                         {"data_emissao", "2026-04-02 00:00:00"}});
+    const auto aberto = PedidoDaNota(*sessao, 901, 501);
+    ASSERT_TRUE(aberto.has_value());
+    EXPECT_EQ(aberto->sequencialPedido, 990201);
+    EXPECT_EQ(aberto->sequencialRomaneio, 880001);
+    EXPECT_EQ(aberto->emissao, QDate(2026, 4, 2));
+    const auto semRomaneio = PedidoDaNota(*sessao, 901, 502);
+    ASSERT_TRUE(semRomaneio.has_value());
+    EXPECT_EQ(semRomaneio->sequencialRomaneio, 0);
+    for (int numero : {503, 504, 505, 506, 599})
+        EXPECT_FALSE(PedidoDaNota(*sessao, 901, numero).has_value()) << numero;
+}
+
+}  // namespace
