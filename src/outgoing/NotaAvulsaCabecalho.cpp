@@ -2,11 +2,56 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "src/frame/U_ORBEX.h"
 
 namespace outgoing {
 
 const QString kAtividadeNaoCadastrada = QStringLiteral("Código Atividade não cadastrado!");
 const QString kPedidoInexistente = QStringLiteral("Pedido inexistente!");
+
+const QString kClienteInativo = QStringLiteral(
+    "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+
+ClienteNota ClienteDaNota(db::Database& base, double codigoCliente, double empresaNota,
+                          const QString& calculoFaturamento) {
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ RAZAO_SOCIAL, UF, NVL(ID_ENTIDADE, 0) ID_ENTIDADE"),
+             QStringLiteral("  FROM ORBEX_FIN.CLIENTE WHERE CODIGO_CLIENTE = :codigo_cliente")};
+    q.ParamByName(QStringLiteral("codigo_cliente")).SetAsFloat(codigoCliente);
+    q.Open();
+    ClienteNota c;
+    c.razaoSocial = q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
+    c.uf = q.FieldByName(QStringLiteral("UF")).AsString();
+    const double entidade = q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+    c.ativo = EntidadeAtiva(entidade) == 1;
+
+    int tipoExigido = 0;
+    if (calculoFaturamento == QLatin1String("METODO_A")) {
+        tipoExigido = 9;
+    } else {
+        const QString ramo = RamoAtividadeEmpresa(empresaNota);
+        if (ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP"))
+            tipoExigido = 5;
+        else if (ramo == QLatin1String("AGRI"))
+            c.propriedadeRural = PropriedadeRuralNota::Habilitada;
+        else
+            c.propriedadeRural = PropriedadeRuralNota::Oculta;
+    }
+    if (tipoExigido != 0) {
+        db::Query r(base);
+        r.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ COUNT(*) QUANTIDADE"),
+                 QStringLiteral("  FROM ORBEX_VEN.RELACIONAMENTO_ENTIDADE R"),
+                 QStringLiteral("  JOIN ORBEX_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE"),
+                 QStringLiteral(" WHERE R.ID_ENTIDADE = :id_entidade AND T.CODIGO_TIPO_ENTIDADE = :codigo_tipo")};
+        r.ParamByName(QStringLiteral("id_entidade")).SetAsFloat(entidade);
+        r.ParamByName(QStringLiteral("codigo_tipo")).SetAsInteger(tipoExigido);
+        r.Open();
+        c.propriedadeRural = r.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger() > 0
+                                 ? PropriedadeRuralNota::Habilitada
+                                 : PropriedadeRuralNota::Desabilitada;
+    }
+    return c;
+}
 
 PesagemNota PesagemDaNota(db::Database& base, double idPesagem) {
     db::Query q(base);

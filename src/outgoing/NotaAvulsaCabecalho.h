@@ -1,7 +1,8 @@
 #pragma once
 
 // What the manual invoice editor's header looks up when a field is left, without a
-// window: the weighing, the service activity and the sales order of the invoice. The
+// window: the customer, the weighing, the service activity and the sales order of the
+// invoice. The
 // editor writes the values found into the row and shows the message of a refusal.
 
 #include <QDate>
@@ -14,6 +15,23 @@ class Database;
 }
 
 namespace outgoing {
+
+// The customer typed on the invoice: its name and state, whether its entity is
+// active, and how the rural-property edit stands. Under "METODO_A" the entity needs a
+// relationship of entity-type code 9; otherwise the invoice company's line of business
+// decides: "FRIG" and "SOAP" need one of code 5, "AGRI" always enables, any other
+// hides the rural property.
+enum class PropriedadeRuralNota { Habilitada, Desabilitada, Oculta };
+struct ClienteNota {
+    QString razaoSocial;  // empty for an unknown customer
+    QString uf;
+    bool ativo = false;
+    PropriedadeRuralNota propriedadeRural = PropriedadeRuralNota::Desabilitada;
+};
+ClienteNota ClienteDaNota(db::Database& base, double codigoCliente, double empresaNota,
+                          const QString& calculoFaturamento);
+// "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "
+extern const QString kClienteInativo;
 
 // The weighing typed on the invoice: a valid one gives its weights, plate and state;
 // a cancelled or unknown one gives the message to show (the editor then clears the

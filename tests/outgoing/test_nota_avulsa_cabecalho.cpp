@@ -7,7 +7,9 @@
 #include "platform/data/Database.h"
 #include "tests/support/TestDatabase.h"
 
-// The manual invoice editor's header lookups on a fresh clone, company 901: a weighing
+// The manual invoice editor's header lookups on a fresh clone, company 901: the
+// customer with its entity and rural-property rule by billing method and line of
+// business; a weighing
 // valid, cancelled or unknown with its message; a service activity registered or not;
 // a sales order by number and company, refused when finished, cancelled or refused.
 
@@ -73,6 +75,58 @@ TEST_F(NotaAvulsaCabecalhoTeste, ServiceActivityAndSalesOrder) {
     EXPECT_EQ(semRomaneio->sequencialRomaneio, 0);
     for (int numero : {503, 504, 505, 506, 599})
         EXPECT_FALSE(PedidoDaNota(*sessao, 901, numero).has_value()) << numero;
+}
+
+TEST_F(NotaAvulsaCabecalhoTeste, CustomerAndTheRuralPropertyRule) {
+    base.insert("orbex_ven.entidade", {{"id_entidade", 990301}, {"codigo_entidade", 990301}, {"ativa", 1}});
+    base.insert("orbex_ven.entidade", {{"id_entidade", 990302}, {"codigo_entidade", 990302}, {"ativa", 0}});
+    base.insert("orbex_fin.cliente", {{"codigo_cliente", 990311}, {"id_entidade", 990301},
+                                      {"razao_social", "Pecuária Boa Vista"}, {"uf", "MS"}});
+    base.insert("orbex_fin.cliente", {{"codigo_cliente", 990312}, {"id_entidade", 990302},
+                                      {"razao_social", "Inativo"}, {"uf", "SP"}});
+    base.insert("orbex_ven.tipo_entidade", {{"id_tipo_entidade", 990405}, {"codigo_tipo_entidade", 995},
+                                            {"descricao", "Produtor"}});
+    base.exec(QStringLiteral("update orbex_ven.tipo_entidade set codigo_tipo_entidade = 5 where id_tipo_entidade = 990405 "
+                             "and not exists (select 1 from orbex_ven.tipo_entidade where codigo_tipo_entidade = 5)"));
+    const int idTipo5 = base.scalar(QStringLiteral("select id_tipo_entidade from orbex_ven.tipo_entidade "
+                                                   "where codigo_tipo_entidade = 5")).toInt();
+    base.insert("orbex_ven.relacionamento_entidade", {{"id_relacionamento_entidade", 990501},
+                                                      {"id_entidade", 990301}, {"id_tipo_entidade", idTipo5}});
+    auto ramo = [&](const char* r) {
+        base.exec(QStringLiteral("delete from orbex_fis.empresa where codigo_empresa = 901"));
+        base.insert("orbex_fis.empresa", {{"codigo_empresa", 901}, {"razao_social", "Frigorífico"},
+                                          {"ramo_atividade", r}});
+    };
+
+    using P = PropriedadeRuralNota;
+    struct Caso {
+        const char* nome;
+        const char* ramo;
+        const char* metodo;
+        int cliente;
+        P esperado;
+    };
+    const Caso casos[] = {
+        {"frigorífico com relacionamento de produtor", "FRIG", "METODO_C", 990311, P::Habilitada},
+        {"frigorífico sem relacionamento", "FRIG", "METODO_C", 990312, P::Desabilitada},
+        {"sabão com relacionamento", "SOAP", "", 990311, P::Habilitada},
+        {"agrícola sempre", "AGRI", "", 990312, P::Habilitada},
+        {"outro ramo esconde", "COME", "", 990311, P::Oculta},
+        {"método A exige o tipo 9", "AGRI", "METODO_A", 990311, P::Desabilitada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ramo(c.ramo);
+        EXPECT_EQ(ClienteDaNota(*sessao, c.cliente, 901, QString::fromLatin1(c.metodo)).propriedadeRural, c.esperado);
+    }
+    const ClienteNota ativo = ClienteDaNota(*sessao, 990311, 901, QString());
+    EXPECT_EQ(ativo.razaoSocial, QStringLiteral("Pecuária Boa Vista"));
+    EXPECT_EQ(ativo.uf, QStringLiteral("MS"));
+    EXPECT_TRUE(ativo.ativo);
+    EXPECT_FALSE(ClienteDaNota(*sessao, 990312, 901, QString()).ativo);
+    const ClienteNota desconhecido = ClienteDaNota(*sessao, 990399, 901, QString());
+    EXPECT_TRUE(desconhecido.razaoSocial.isEmpty());
+    EXPECT_FALSE(desconhecido.ativo);
 }
 
 }  // namespace
