@@ -53,6 +53,20 @@ ClienteNota ClienteDaNota(db::Database& base, double codigoCliente, double empre
     return c;
 }
 
+const QString kClienteBloqueado = QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado.");
+const QString kTituloClienteBloqueado = QStringLiteral("Cliente bloqueado");
+
+bool ClienteBloqueado(db::Database& base, double codigoCliente) {
+    db::Query q(base);
+    q.SQL = {QStringLiteral("SELECT /*PRG# 4486*/ TIPO FROM ORBEX_FIN.HISTORICO_BLOQUEIO_CLIENTE"),
+             QStringLiteral(" WHERE CODIGO_CLIENTE = :codigo_cliente"),
+             QStringLiteral(" ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC"),
+             QStringLiteral(" FETCH FIRST 1 ROWS ONLY")};
+    q.ParamByName(QStringLiteral("codigo_cliente")).SetAsFloat(codigoCliente);
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("B");
+}
+
 PesagemNota PesagemDaNota(db::Database& base, double idPesagem) {
     db::Query q(base);
     q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ PESO_LIQUIDO, PESO_BRUTO, PLACA, UF_PLACA, NVL(CANCELADO, 0) CANCELADO"),

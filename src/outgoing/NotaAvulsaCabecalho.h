@@ -33,6 +33,14 @@ ClienteNota ClienteDaNota(db::Database& base, double codigoCliente, double empre
 // "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "
 extern const QString kClienteInativo;
 
+// A sale to a blocked customer is refused: the customer's current block entry is,
+// among its rows of ORBEX_FIN.HISTORICO_BLOQUEIO_CLIENTE with the latest DATA, the
+// one with the highest ID_HISTORICO_BLOQUEIO; true when its TIPO is "B". The refusal
+// reads kClienteBloqueado in a box titled kTituloClienteBloqueado.
+bool ClienteBloqueado(db::Database& base, double codigoCliente);
+extern const QString kClienteBloqueado;
+extern const QString kTituloClienteBloqueado;
+
 // The weighing typed on the invoice: a valid one gives its weights, plate and state;
 // a cancelled or unknown one gives the message to show (the editor then clears the
 // weighing, plate and plate state, or only returns the focus).

@@ -9,7 +9,7 @@
 
 // The manual invoice editor's header lookups on a fresh clone, company 901: the
 // customer with its entity and rural-property rule by billing method and line of
-// business; a weighing
+// business, and its current block entry; a weighing
 // valid, cancelled or unknown with its message; a service activity registered or not;
 // a sales order by number and company, refused when finished, cancelled or refused.
 
@@ -127,6 +127,22 @@ TEST_F(NotaAvulsaCabecalhoTeste, CustomerAndTheRuralPropertyRule) {
     const ClienteNota desconhecido = ClienteDaNota(*sessao, 990399, 901, QString());
     EXPECT_TRUE(desconhecido.razaoSocial.isEmpty());
     EXPECT_FALSE(desconhecido.ativo);
+}
+
+TEST_F(NotaAvulsaCabecalhoTeste, TheCurrentBlockEntryDecides) {
+    auto entrada = [&](int id, int cliente, const char* data, const char* tipo) {
+        base.insert("orbex_fin.historico_bloqueio_cliente",
+                    {{"id_historico_bloqueio", id}, {"codigo_cliente", cliente}, {"data", data}, {"tipo", tipo}});
+    };
+    entrada(990601, 990701, "2026-01-10 08:00:00", "B");
+    entrada(990602, 990701, "2026-02-10 08:00:00", "D");  // unblocked later
+    entrada(990603, 990702, "2026-02-10 08:00:00", "D");
+    entrada(990604, 990702, "2026-02-10 08:00:00", "B");  // same time: the higher id
+    entrada(990605, 990703, "2026-03-01 08:00:00", "B");
+    EXPECT_FALSE(ClienteBloqueado(*sessao, 990701));
+    EXPECT_TRUE(ClienteBloqueado(*sessao, 990702));
+    EXPECT_TRUE(ClienteBloqueado(*sessao, 990703));
+    EXPECT_FALSE(ClienteBloqueado(*sessao, 990704));  // no history
 }
 
 }  // namespace
