@@ -3,6 +3,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "src/frame/NumeracaoNota.h"
+#include "src/outgoing/NumeracaoNotaAvulsa.h"
 
 NumeracaoNotaEntradaDevolucao EscolheNumeracaoNotaEntradaDevolucao(const QString& calculoFaturamento, int utilizaNfe,
                                                                    int tipoAmbiente, int controlaNumeracaoNota,
@@ -42,46 +43,22 @@ double ProximoNumeroNotaSaidaDevolucao(db::Database& base, const ParametrosNumer
     faixa.especie = especie;
     TravaNumeracaoNota(base, faixa);
 
-    db::Query numero(base);
     if (p.numeracao == N::NFe) {
+        db::Query numero(base);
         numero.SQL = {QStringLiteral("SELECT /*PRG# 3321*/ ORBEX_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, 'DEM') NUMERO_NOTA FROM DUAL")};
         numero.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(p.empresa);
         numero.Open();
         return numero.FieldByName(QStringLiteral("NUMERO_NOTA")).AsFloat();
     }
-    if (porEspecie) {
-        numero.SQL = {
-            QStringLiteral("SELECT /*PRG# 3321*/ NVL(MAX(X.NUMERO), 0) + 1 NUMERO"),
-            QStringLiteral("  FROM (SELECT MAX(NS.NOTA_SAIDA) NUMERO FROM ORBEX_MAT.NOTA_SAIDA NS"),
-            QStringLiteral("         WHERE NS.CODIGO_EMPRESA = :codigo_empresa"),
-            QStringLiteral("           AND UPPER(NS.ESPECIE) = UPPER(:especie) AND NS.SERIE = :serie"),
-            QStringLiteral("        UNION"),
-            QStringLiteral("        SELECT MAX(NE.NOTA_ENTRADA) NUMERO FROM ORBEX_MAT.NOTA_ENTRADA NE"),
-            QStringLiteral("         WHERE NE.CODIGO_EMPRESA = :codigo_empresa"),
-            QStringLiteral("           AND UPPER(NE.ESPECIE) = UPPER(:especie) AND NE.SERIE = :serie"),
-            QStringLiteral("           AND NE.ORIGEM IN ('D', 'F')) X"),
-        };
-        numero.ParamByName(QStringLiteral("especie")).SetAsString(especie);
-        numero.ParamByName(QStringLiteral("serie")).SetAsString(serie);
-    } else {
-        numero.SQL = {
-            QStringLiteral("SELECT /*PRG# 3321*/ NVL(MAX(X.NUMERO), 0) + 1 NUMERO"),
-            QStringLiteral("  FROM (SELECT MAX(NS.NOTA_SAIDA) NUMERO FROM ORBEX_MAT.NOTA_SAIDA NS"),
-            // The return invoices this rule numbers carry the company's return species: they
-            // count beside the "NF" ones, or the next return would repeat a number.
-            QStringLiteral("         WHERE NS.CODIGO_EMPRESA = :codigo_empresa AND UPPER(NS.ESPECIE) IN ('NF', UPPER(:especie))"),
-            QStringLiteral("           AND (:por_serie = 0 OR NS.SERIE = :serie)"),
-            QStringLiteral("        UNION"),
-            QStringLiteral("        SELECT MAX(NE.NOTA_ENTRADA) NUMERO FROM ORBEX_MAT.NOTA_ENTRADA NE"),
-            QStringLiteral("         WHERE NE.CODIGO_EMPRESA = :codigo_empresa AND NE.ORIGEM IN ('D', 'F')) X"),
-        };
-        numero.ParamByName(QStringLiteral("por_serie")).SetAsInteger(p.porSerieDevolucao ? 1 : 0);
-        numero.ParamByName(QStringLiteral("especie")).SetAsString(p.especie);
-        numero.ParamByName(QStringLiteral("serie")).SetAsString(p.serieDevolucao);
-    }
-    numero.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(p.empresa);
-    numero.Open();
-    return PulaNumeroMilhao(numero.FieldByName(QStringLiteral("NUMERO")).AsFloat());
+    if (porEspecie) return outgoing::ProximoNumeroMaximo(base, outgoing::FaixaEspecieSerie(p.empresa, especie, serie));
+    // The return invoices this rule numbers carry the company's return species: they
+    // count beside the "NF" ones, or the next return would repeat a number.
+    outgoing::FaixaMaximo nf;
+    nf.empresa = p.empresa;
+    nf.especies = {QStringLiteral("NF"), p.especie};
+    nf.porSerie = p.porSerieDevolucao;
+    nf.serie = p.serieDevolucao;
+    return outgoing::ProximoNumeroMaximo(base, nf);
 }
 
 QString ObservacaoDevolucaoValor(const QString& numero, const QDate& emissao) {

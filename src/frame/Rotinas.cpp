@@ -481,13 +481,11 @@ qint64 Centavos(double valor)
 // GCC's 128-bit integer: cents times a six-place percentage exceeds 64 bits.
 __extension__ typedef __int128 Inteiro128;
 
-qint64 PercentualEmCentavos(double valor, double percentual)
+namespace {
+
+// produto / divisor to the nearest integer, halves to the even one; divisor > 0.
+qint64 divideMeioPar(Inteiro128 produto, Inteiro128 divisor)
 {
-    constexpr qint64 escalaPercentual = 1000000;  // six places
-    const Inteiro128 centavos = Centavos(valor);
-    const Inteiro128 p = std::llround(roundDecimal(percentual, 6, RoundingMode::HalfEven) * double(escalaPercentual));
-    const Inteiro128 produto = centavos * p;
-    const Inteiro128 divisor = Inteiro128(100) * escalaPercentual;
     const bool negativo = produto < 0;
     const Inteiro128 absoluto = negativo ? -produto : produto;
     Inteiro128 quociente = absoluto / divisor;
@@ -495,6 +493,47 @@ qint64 PercentualEmCentavos(double valor, double percentual)
     if (resto * 2 > divisor || (resto * 2 == divisor && quociente % 2 == 1))
         ++quociente;
     return static_cast<qint64>(negativo ? -quociente : quociente);
+}
+
+}  // namespace
+
+qint64 PercentualEmCentavos(double valor, double percentual)
+{
+    constexpr qint64 escalaPercentual = 1000000;  // six places
+    const Inteiro128 centavos = Centavos(valor);
+    const Inteiro128 p = std::llround(roundDecimal(percentual, 6, RoundingMode::HalfEven) * double(escalaPercentual));
+    return divideMeioPar(centavos * p, Inteiro128(100) * escalaPercentual);
+}
+
+qint64 ProporcaoEmCentavos(qint64 centavos, qint64 parte, qint64 todo)
+{
+    if (todo == 0)
+        return 0;
+    Inteiro128 produto = Inteiro128(centavos) * parte;
+    Inteiro128 divisor = todo;
+    if (divisor < 0) {
+        divisor = -divisor;
+        produto = -produto;
+    }
+    return divideMeioPar(produto, divisor);
+}
+
+std::vector<qint64> RateiaCentavos(qint64 centavos, const std::vector<qint64>& partes)
+{
+    qint64 todo = 0;
+    for (qint64 parte : partes)
+        todo += parte;
+    std::vector<qint64> cotas;
+    cotas.reserve(partes.size());
+    qint64 acumulado = 0;
+    qint64 dado = 0;
+    for (qint64 parte : partes) {
+        acumulado += parte;
+        const qint64 ate = ProporcaoEmCentavos(centavos, acumulado, todo);
+        cotas.push_back(ate - dado);
+        dado = ate;
+    }
+    return cotas;
 }
 
 QString CentavosDecimal(qint64 centavos)

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 // A text that should hold a number (a digit, a hexadecimal pair) holds something
 // else. Callers let it reach the error window, as with any conversion failure.
@@ -130,6 +131,13 @@ double Arredonda(int casas, double valor);
 // cent): 37,5 % of 27,24 is 10,215 -> 10,22; 12,5 % of 27,24 is 3,405 -> 3,40.
 qint64 Centavos(double valor);
 qint64 PercentualEmCentavos(double valor, double percentual);
+// The share `parte` / `todo` of an amount in cents, worked in integers and rounded to
+// the cent by the same rule (0 when `todo` is 0): 50,00 x 180,00 / 980,00 is 9,18.
+qint64 ProporcaoEmCentavos(qint64 centavos, qint64 parte, qint64 todo);
+// An amount split in proportion to `partes` so that the shares add up to it: each
+// share is the rounded share of the parts so far less the shares already given
+// (10,00 over three equal parts is 3,33 + 3,34 + 3,33). Parts that add up to 0 get 0.
+std::vector<qint64> RateiaCentavos(qint64 centavos, const std::vector<qint64>& partes);
 // Cents as the exact decimal text a statement binds ("26789.62", "-0.05").
 QString CentavosDecimal(qint64 centavos);
 // Cents as the amount a field holds (the double nearest the decimal).

@@ -431,6 +431,39 @@ TEST(RotinasArredonda, ShareOfAnAmountInCentsAtExactTies)
     EXPECT_EQ(CentavosDecimal(0), QStringLiteral("0.00"));
 }
 
+TEST(RotinasCentavos, ProportionalSharesAddUpToTheAmount)
+{
+    EXPECT_EQ(ProporcaoEmCentavos(5000, 18000, 98000), 918);  // 9,1836...
+    EXPECT_EQ(ProporcaoEmCentavos(5, 1, 2), 2);               // 0,025 -> 0,02
+    EXPECT_EQ(ProporcaoEmCentavos(15, 1, 2), 8);              // 0,075 -> 0,08
+    EXPECT_EQ(ProporcaoEmCentavos(-15, 1, 2), -8);
+    EXPECT_EQ(ProporcaoEmCentavos(100, 1, -3), -33);
+    EXPECT_EQ(ProporcaoEmCentavos(100, 5, 0), 0);
+    struct Caso {
+        const char* nome;
+        qint64 centavos;
+        std::vector<qint64> partes, cotas;
+    };
+    const Caso casos[] = {
+        {"10,00 em tres partes iguais", 1000, {1, 1, 1}, {333, 334, 333}},
+        {"0,05 em duas partes iguais", 5, {7, 7}, {2, 3}},
+        {"-10,00 em tres partes iguais", -1000, {1, 1, 1}, {-333, -334, -333}},
+        {"partes desiguais", 10001, {300, 0, 700}, {3000, 0, 7001}},
+        {"partes que somam zero", 500, {0, 0}, {0, 0}},
+        {"nenhuma parte", 500, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::vector<qint64> cotas = RateiaCentavos(c.centavos, c.partes);
+        EXPECT_EQ(cotas, c.cotas);
+        qint64 soma = 0;
+        for (qint64 cota : cotas)
+            soma += cota;
+        if (!c.partes.empty() && c.cotas != std::vector<qint64>(c.partes.size(), 0))
+            EXPECT_EQ(soma, c.centavos);
+    }
+}
+
 TEST(RotinasArredonda, EdgeValues)
 {
     const double rounded = Arredonda(2, -0.001);

@@ -15,3 +15,20 @@ BEGIN
   UPDATE orbex_mat.nota_saida SET total_produtos = v_total, valor_total = v_total
    WHERE sequencial_nota_saida = p_sequencial_nota_saida;
 END $$;
+
+-- Stand-in rule of IMPRIME_NOTA_AVULSA_PAPEL(invoice): 1 when the manual invoice is a
+-- paper document the plant prints and cancels itself, 0 when it goes through the
+-- plant's electronic issuer: it has an electronic document (ID_NOTA_FISCAL) that the
+-- plant issues (EMITENTE 0) and its category does not transmit outside the system.
+-- An unknown invoice is paper.
+CREATE OR REPLACE FUNCTION orbex_mat.pkg_nota_saida__imprime_nota_avulsa_papel(p_sequencial_nota_saida numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT CASE WHEN nf.id_nota_fiscal IS NOT NULL AND coalesce(nf.emitente, 0) = 0
+                                    AND coalesce(cp.nfe_transmitida_fora_sistema, 0) = 0 THEN 0 ELSE 1 END
+                     FROM orbex_mat.nota_saida ns
+                     LEFT JOIN orbex_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal
+                     LEFT JOIN orbex_ven.categoria_pedido cp
+                       ON cp.sequencial_categoria_pedido = ns.sequencial_categoria_pedido
+                    WHERE ns.sequencial_nota_saida = p_sequencial_nota_saida), 1)
+$$;

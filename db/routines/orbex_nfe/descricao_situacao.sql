@@ -33,7 +33,8 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- DESCRICAO_SITUACAO_TELAS(situation in out, colour out): the legend of the
--- invoice lists. In: D not issued, A issued, C cancelled, R denied; out: the
+-- invoice lists. In: D not issued, A issued, C cancelled, R denied, and for the
+-- manual invoices' list I divergent and E in emission; out: the
 -- legend's text and the colour name it is drawn in (the screens' colour names:
 -- clBlack, clGreen, clRed, or a number 0x00BBGGRR written in decimal). An unknown
 -- code keeps its text and takes clBlack.
@@ -45,6 +46,8 @@ BEGIN
     WHEN 'A' THEN situacao := '* Emitidas';     cor_label := 'clGreen';
     WHEN 'C' THEN situacao := '* Canceladas';   cor_label := 'clRed';
     WHEN 'R' THEN situacao := '* Denegadas';    cor_label := '8388736';
+    WHEN 'I' THEN situacao := '* Divergentes';  cor_label := '33023';
+    WHEN 'E' THEN situacao := '* Em Emissão';   cor_label := 'clBlue';
     ELSE cor_label := 'clBlack';
   END CASE;
 END

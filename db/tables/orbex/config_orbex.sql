@@ -88,3 +88,6 @@ ALTER TABLE orbex.config_orbex
 ALTER TABLE orbex.config_orbex
   ADD COLUMN IF NOT EXISTS gera_doc_sequencial_bancario  numeric(1),
   ADD COLUMN IF NOT EXISTS utiliza_leitor_cheque         numeric(1);
+
+-- The printing routine of a manual invoice's duplicates (the module exports none).
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS imprime_duplicata varchar(100);

@@ -40,3 +40,8 @@ ALTER TABLE orbex_fin.cliente
 ALTER TABLE orbex_fin.cliente
   ADD COLUMN IF NOT EXISTS forma_analise_credito   numeric(1),
   ADD COLUMN IF NOT EXISTS id_tipo_analise_credito numeric(10);
+
+-- The head office's CNPJ of a branch customer: a manual invoice's reference search
+-- lists the invoices of the customer's whole company group.
+ALTER TABLE orbex_fin.cliente
+  ADD COLUMN IF NOT EXISTS cgc_matriz varchar(20);

@@ -46,3 +46,6 @@ ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS codigo_historico_recebime
 -- The company's tax regime as the fiscal documents declare it (1 simple national,
 -- 2 simple over the limit, 3 normal regime).
 ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS regime_tributario numeric(1) DEFAULT 3;
+
+-- 1: the ISS of a company's service invoices is deducted from their total.
+ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS incide_iss numeric(1) DEFAULT 0;

@@ -5,3 +5,7 @@ CREATE TABLE orbex_fis.modelo_documento_efd (
   codigo                  varchar(2)   NOT NULL,
   descricao               varchar(100)
 );
+
+-- 1: the items' natures of operation of the model's invoices are checked against the
+-- states of issuer and recipient.
+ALTER TABLE orbex_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS valida_cfop numeric(1) DEFAULT 0;

@@ -84,3 +84,26 @@ ALTER TABLE orbex_mat.nota_saida
 
 -- The municipal service activity code of a service invoice (NFS-e).
 ALTER TABLE orbex_mat.nota_saida ADD COLUMN IF NOT EXISTS codigo_atividade_servico varchar(20);
+
+-- The manual outgoing invoice's own columns: the due-date extension of its titles,
+-- the fiscal coupon it was issued for (ID_CUPOM, set by the point of sale) or that it
+-- names (the point of sale SEQUENCIAL_PDV of ORBEX_FIN.PDV, the coupon's number and
+-- date; a coupon number 0 is stored as null), the scale weighing it copied its weights from
+-- (ORBEX_PEC.PESAGEM), the port of shipment of an export (ORBEX_VEN.PORTO), the ICMS
+-- substitution total of its items, and the point of sale (ORBEX_PDV.PDV) of a model
+-- "2D" invoice issued there.
+ALTER TABLE orbex_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS prorrogacao_vencimento    numeric(5)    DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_cupom                  numeric(12),
+  ADD COLUMN IF NOT EXISTS sequencial_pdv            numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_cupom_fiscal       numeric(9),
+  ADD COLUMN IF NOT EXISTS data_emissao_cupom_fiscal timestamp(0),
+  ADD COLUMN IF NOT EXISTS id_pesagem                numeric(12),
+  ADD COLUMN IF NOT EXISTS sequencial_porto          numeric(10),
+  ADD COLUMN IF NOT EXISTS valor_icms_st             numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS sequencial_ponto_venda    numeric(5);
+
+-- The manual invoices' list reads one company's invoices of one origin over a period
+-- of issue dates.
+CREATE INDEX IF NOT EXISTS nota_saida_empresa_origem_emissao
+  ON orbex_mat.nota_saida (codigo_empresa, origem, data_emissao);

@@ -53,3 +53,6 @@ CREATE SEQUENCE IF NOT EXISTS orbex_pdv.sq_cupom;
 -- The batch numbers of the NFC-e and of the NF-e of coupons sent to the manager.
 CREATE SEQUENCE IF NOT EXISTS orbex_pdv.sq_numero_lote_nfce;
 CREATE SEQUENCE IF NOT EXISTS orbex_pdv.sq_numero_lote_nfe;
+
+-- The coupon's net value (what a manual invoice issued for it lists).
+ALTER TABLE orbex_pdv.cupom ADD COLUMN IF NOT EXISTS valor_liquido numeric(15,2);

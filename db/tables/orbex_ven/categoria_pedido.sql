@@ -28,3 +28,34 @@ ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS gera_consistenci
 
 -- 1: the category's sales go through the intermediary (the point of sale's coupons).
 ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS utiliza_intermediador numeric(1);
+
+-- What a category decides of a manual outgoing invoice: whether it may be used on
+-- one (PERMITE_NOTA_AVULSA 1) and by which companies (PERMISSAO_EMPRESA 1: only those
+-- of ORBEX_VEN.CATEGORIA_PEDIDO_EMPRESA); the operation ('V' sale) and its species and
+-- series (ESPECIE, SERIE for documents without fiscal validity; the specific series
+-- and species that the NF-e numbering then follows when UTILIZA_SERIE_ESPECIFICA is
+-- 1); the kind of invoice (rural-producer NF-e, electronic service invoice, ICMS
+-- credit transfer, an NF-e transmitted outside the system); receivable titles (1
+-- required, 2 not allowed); the panels of the editor (a referenced fiscal coupon, a
+-- referenced NF-e, a third party's service order); items typed by their total; and
+-- the fixed-asset control with its operation ('B' write-off, 'T' transfer).
+ALTER TABLE orbex_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS permite_nota_avulsa           numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS permissao_empresa             numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS operacao                      varchar(1),
+  ADD COLUMN IF NOT EXISTS especie                       varchar(10),
+  ADD COLUMN IF NOT EXISTS serie                         varchar(3),
+  ADD COLUMN IF NOT EXISTS utiliza_serie_especifica      numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS serie_especifica              varchar(3),
+  ADD COLUMN IF NOT EXISTS especie_especifica            varchar(10),
+  ADD COLUMN IF NOT EXISTS nfe_produtor_rural            numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nota_servico_eletronica       numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nota_transferencia_icms       numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nfe_transmitida_fora_sistema  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS obrigatorio_titulo_receber    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS cupom_fiscal_referenciado     numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS informar_ref_nfe              numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS informar_os_terceiro          numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS lancar_item_valor_total       numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS controle_patrimonial          numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS operacao_controle_patrimonial varchar(1);

@@ -64,3 +64,18 @@ ALTER TABLE orbex_ven.parametros
 ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS exige_recepcao_cancelamento numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS realiza_recepcao_auto       numeric(1) DEFAULT 0;
+
+-- The manual outgoing invoices of a company: their species and series (ESPECIE_NFSE
+-- and SERIE_NFSE for electronic service invoices), the rural-producer NF-e's species
+-- and series (series 920 to 969), whether the fiscal stamp is used, the NF-e layout
+-- version (the freight modalities offered follow it) and whether the editor shows the
+-- sales order (1 shows, 0 hides).
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS especie                        varchar(10),
+  ADD COLUMN IF NOT EXISTS serie                          varchar(3),
+  ADD COLUMN IF NOT EXISTS especie_nfse                   varchar(10),
+  ADD COLUMN IF NOT EXISTS especie_nfe_sai_produtor_rural varchar(10),
+  ADD COLUMN IF NOT EXISTS serie_nfe_sai_produtor_rural   varchar(3),
+  ADD COLUMN IF NOT EXISTS utiliza_selo_fiscal            numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS versao_xml_nfe                 varchar(10) DEFAULT '3.10',
+  ADD COLUMN IF NOT EXISTS exibir_pedido_nota_avulsa      numeric(1);

@@ -35,5 +35,6 @@ ALTER TABLE orbex_ven.pedido
   ADD COLUMN IF NOT EXISTS cartao_situacao           varchar(1),
   ADD COLUMN IF NOT EXISTS supplier_codigo_transacao varchar(60);
 
--- The order's situation: 'A' approved, 'F' invoiced, 'C' cancelled.
+-- The order's situation: 'A' approved, 'F' invoiced, 'C' cancelled, 'R' refused; a
+-- manual invoice names only an order in none of 'F', 'C' and 'R'.
 ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';
