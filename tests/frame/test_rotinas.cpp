@@ -459,8 +459,9 @@ TEST(RotinasCentavos, ProportionalSharesAddUpToTheAmount)
         qint64 soma = 0;
         for (qint64 cota : cotas)
             soma += cota;
-        if (!c.partes.empty() && c.cotas != std::vector<qint64>(c.partes.size(), 0))
+        if (!c.partes.empty() && c.cotas != std::vector<qint64>(c.partes.size(), 0)) {
             EXPECT_EQ(soma, c.centavos);
+        }
     }
 }
 
