@@ -73,8 +73,9 @@ protected:
         base.exec(QStringLiteral(
             "insert into orbex_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, situacao_averbacao)"
             "  values (1, 880001, 4, 71, 'P'), (2, 880001, 0, 72, null), (3, 880002, 4, 72, null);"
-            "insert into orbex_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte) values (880101, null), (880102, 880001),"
-            "  (880103, 880002);"
+            "insert into orbex_fis.cte_viagem (id_cte_viagem, codigo_empresa) values (880100, 1);"
+            "insert into orbex_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte)"
+            "  values (880101, 880100, null), (880102, 880100, 880001), (880103, 880100, 880002);"
             "insert into orbex_fis.cte_viagem_pedido_seguro (id_cte_viagem_pedido_seguro, id_cte_viagem_pedido,"
             "  id_seguradora, numero_averbacao) values (1, 880101, 71, 'ANTIGA'), (2, 880102, 71, null),"
             "  (3, 880103, 71, 'OUTRO CTE'), (4, 880101, 72, 'OUTRA SEGURADORA');"

@@ -28,10 +28,13 @@ protected:
         seam.OnShowModal([this](QWidget& janela) {
             ++vezesMostrado;
             auto* console = dynamic_cast<TF_eDoc*>(&janela);
-            idMostrado = console != nullptr ? console->Q_NFe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() : -1;
-            if (console != nullptr && console->nfseAtiva())
+            if (console != nullptr && console->nfseAtiva()) {
                 for (console->Q_NFSe.First(); !console->Q_NFSe.Eof(); console->Q_NFSe.Next())
                     nfseMostradas << console->Q_NFSe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsString();
+                idMostrado = -1;
+            } else {
+                idMostrado = console != nullptr ? console->Q_NFe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() : -1;
+            }
             return int(ui::mrOk);
         });
     }
