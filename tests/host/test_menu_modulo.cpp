@@ -18,7 +18,9 @@
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/incoming/U_NotaEntrada.h"
+#include "src/integration/U_CEP.h"
 #include "src/integration/U_Notify.h"
+#include "src/integration/U_SEFAZ.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
@@ -111,6 +113,24 @@ TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
         EXPECT_TRUE(menu.Abre(QStringLiteral("Notificação por E-mail")));
         ASSERT_EQ(modais.size(), 5);
         EXPECT_EQ(modais.last(), QStringLiteral("claudio.lemes@fazendalemes.com.br;contas@fazendalemes.com.br"));
+        // The registration lookup on the typed CNPJ (none typed: nothing opens) and the
+        // postal-code search.
+        const auto consultas = [&](QWidget& janela) {
+            if (auto* sefaz = dynamic_cast<TF_SEFAZ*>(&janela); sefaz != nullptr)
+                modais << sefaz->edDocumento->Text();
+            if (dynamic_cast<TF_CEP*>(&janela) != nullptr)
+                modais << QStringLiteral("TF_CEP");
+            return int(ui::mrCancel);
+        };
+        seam.OnShowModal(consultas);
+        seam.AnswerInput(QString());
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Consulta Cadastro (CNPJ)")));
+        seam.AnswerInput(QStringLiteral("08.412.765/0001-40"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Consulta Cadastro (CNPJ)")));
+        seam.OnShowModal(consultas);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Pesquisa CEP")));
+        ASSERT_EQ(modais.size(), 7);
+        EXPECT_EQ(modais.mid(5), (QStringList{QStringLiteral("08.412.765/0001-40"), QStringLiteral("TF_CEP")}));
         EXPECT_EQ(F_eDoc, nullptr);
         EXPECT_FALSE(menu.Abre(QStringLiteral("Contas a Receber")));
         EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('\n')).toStdString();
