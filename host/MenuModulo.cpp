@@ -22,7 +22,9 @@
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NotaEntrada.h"
+#include "src/integration/U_CEP.h"
 #include "src/integration/U_Notify.h"
+#include "src/integration/U_SEFAZ.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/TituloReceberConsulta.h"
@@ -167,6 +169,17 @@ void abreImprimeDocumento() {
     });
 }
 
+// The interactive consultation of a CNPJ in the registry of the current company's
+// state service; nothing opens when the user cancels or leaves the CNPJ empty.
+void consultaCadastro() {
+    QString cnpj;
+    if (!ui::InputQuery(QStringLiteral("Consulta Cadastro"), QStringLiteral("CNPJ (08.412.765/0001-40):"), cnpj) ||
+        cnpj.trimmed().isEmpty())
+        return;
+    auto* sefaz = ui::Create<TF_SEFAZ>(nullptr);
+    forms::ExecutaEDepois([&] { sefaz->ConsultaNovoCNPJ(EmpresaAtual().toDouble(), cnpj.trimmed()); }, [&] { sefaz->Free(); });
+}
+
 // The module's screens in the ERP's menu; a new one is one line.
 const std::vector<Entrada>& entradas() {
     static const std::vector<Entrada> lista{
@@ -179,6 +192,11 @@ const std::vector<Entrada>& entradas() {
         porChave("Boletos do Título a Receber", "Chave do título (74401 a 74424):", abreTituloReceberBoletos),
         modal<TF_Recebimento_Titulo>("Liquidação de Títulos a Receber"),
         modal<TF_Banco>("Bancos"),
+        {"Consulta Cadastro (CNPJ)", consultaCadastro},
+        {"Pesquisa CEP", [] {
+             auto* cep = ui::Create<TF_CEP>(nullptr);
+             forms::ExecutaEDepois([&] { cep->Pesquisa(); }, [&] { cep->Free(); });
+         }},
         porChave("Notificação por E-mail", "Chave da entidade (213 ou 214):", abreNotificacao),
         porChave("Boletos de uma Nota Avulsa", "Sequencial da nota de saída (26501):", [](qlonglong nota) {
             imprimeBoletosNota("ORBEX_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", nota,

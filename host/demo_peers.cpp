@@ -25,6 +25,10 @@
 // a request without the token is refused with 401. Each request is written into
 // PASTA/cielo with the credentials and the token masked.
 //
+// It is also the postal-code service (SOAP, POST /cep/WS/ConsultaCepWS.dll/soap/ITZVCep):
+// ConsultaCep and ConsultaEndereco answer from a few canned addresses of the demo's
+// region; each request is written into PASTA/cep with the authentication hash masked.
+//
 // With --porta-email it is also the buyer's mail server (plain SMTP on 127.0.0.1:M,
 // no login): each message the module sends is written whole, as received, into
 // PASTA/mail as an .eml file.
@@ -239,6 +243,107 @@ std::string pdfDemonstracao(const QString& linha)
     pdf += "trailer\n<< /Size " + std::to_string(posicoes.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) +
            "\n%EOF\n";
     return pdf;
+}
+
+// One file per SOAP request in `pasta`: the request line, its content type and action,
+// and the envelope as text (read in the charset it declares), the value of the element
+// `segredo` masked wherever it stands.
+void gravaSoap(Estado& estado, const QString& pasta, const QString& operacao, const httplib::Request& req, const QString& segredo)
+{
+    const bool latin1 = QString::fromStdString(req.get_header_value("Content-Type")).contains(QLatin1String("iso-8859-1"), Qt::CaseInsensitive);
+    QString recebido = latin1 ? QString::fromLatin1(req.body.data(), qsizetype(req.body.size())) : QString::fromStdString(req.body);
+    const QRegularExpression elemento(QStringLiteral("(<(?:[A-Za-z_][\\w.-]*:)?%1\\b[^>]*>)[^<]*(</)").arg(segredo));
+    recebido.replace(elemento, QStringLiteral("\\1********\\2"));
+    QString texto = QStringLiteral("POST ") + QString::fromStdString(req.path) + QStringLiteral("\nRecebido: ") + agora() + u'\n';
+    for (const char* nome : {"Content-Type", "SOAPAction"})
+        if (req.has_header(nome))
+            texto += QString::fromLatin1(nome) + QStringLiteral(": ") + QString::fromStdString(req.get_header_value(nome)) + u'\n';
+    texto += u'\n' + recebido + u'\n';
+    QFile arquivo(QDir(pasta).filePath(
+        QStringLiteral("%1-%2-%3.txt").arg(estado.inicio).arg(++estado.sequencia, 4, 10, QChar(u'0')).arg(operacao)));
+    if (arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
+        arquivo.write(texto.toUtf8());
+}
+
+// The postal-code service's canned addresses, in the order the service lists them: the
+// whole-city codes of the demo's company farmers (all but Araçatuba's, which the service
+// does not know), streets of Campo Grande and Rio Verde, and a city the demo plant does
+// not have yet (Bonito), whose lookup adds it.
+struct EnderecoCep {
+    const char* codMunic;
+    const char* cep;
+    const char* endereco;
+    const char* uf;
+    const char* nomeMunic;
+    const char* bairro;
+};
+
+const EnderecoCep kEnderecosCep[] = {
+    {"5003306", "79400000", "", "MS", "COXIM", ""},
+    {"5003207", "79300000", "", "MS", "CORUMBÁ", ""},
+    {"5218805", "75900000", "", "GO", "RIO VERDE", ""},
+    {"5103403", "78000000", "", "MT", "CUIABÁ", ""},
+    {"5002704", "79002000", "RUA QUATORZE DE JULHO", "MS", "CAMPO GRANDE", "CENTRO"},
+    {"5002704", "79002200", "AVENIDA AFONSO PENA", "MS", "CAMPO GRANDE", "CENTRO"},
+    {"5002704", "79020250", "RUA DOM AQUINO", "MS", "CAMPO GRANDE", "CENTRO"},
+    {"5218805", "75901000", "RUA COSTA GOMES", "GO", "RIO VERDE", "CENTRO"},
+    {"5002209", "79290000", "RUA CORONEL PILAD REBUA", "MS", "BONITO", "CENTRO"},
+};
+
+// The reply of ConsultaCep or ConsultaEndereco: RPC style with SOAP encoding, the
+// addresses as an encoded array of CepStruct, in UTF-8.
+std::string respostaCep(const QString& operacao, const std::vector<const EnderecoCep*>& itens)
+{
+    const auto campo = [](const char* nome, const char* valor) {
+        return QStringLiteral("<%1 xsi:type=\"xsd:string\">%2</%1>").arg(QLatin1String(nome), QString::fromUtf8(valor).toHtmlEscaped());
+    };
+    QString lista;
+    for (const EnderecoCep* e : itens)
+        lista += QStringLiteral("<item xsi:type=\"ns2:CepStruct\">") + campo("cod_munic", e->codMunic) + campo("cep", e->cep) +
+                 campo("endereco", e->endereco) + campo("uf", e->uf) + campo("nome_munic", e->nomeMunic) +
+                 campo("bairro", e->bairro) + QStringLiteral("</item>");
+    const QString corpo =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                       "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                       "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                       "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+                       "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+                       "<NS1:%1Response xmlns:NS1=\"urn:U_TZV-ITZVCep\"><return xsi:type=\"SOAP-ENC:Array\" "
+                       "SOAP-ENC:arrayType=\"ns2:CepStruct[%2]\" xmlns:ns2=\"urn:ActionWebService\">%3</return>"
+                       "</NS1:%1Response></SOAP-ENV:Body></SOAP-ENV:Envelope>")
+            .arg(operacao)
+            .arg(itens.size())
+            .arg(lista);
+    return corpo.toStdString();
+}
+
+// The canned addresses a request asks for: ConsultaCep by the digits of its postal code;
+// ConsultaEndereco by state and, where given, the parts of the street, district and
+// city's name, at most `limit` of them (none: all).
+std::vector<const EnderecoCep*> enderecosPedidos(const QString& operacao, const std::string& envelope)
+{
+    const auto contem = [](const char* valor, const QString& parte) {
+        return parte.trimmed().isEmpty() || QString::fromUtf8(valor).contains(parte.trimmed(), Qt::CaseInsensitive);
+    };
+    std::vector<const EnderecoCep*> itens;
+    if (operacao == u"ConsultaCep") {
+        QString cep = seguradorafake::parametro(envelope, QStringLiteral("cep"));
+        cep.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        for (const EnderecoCep& e : kEnderecosCep)
+            if (!cep.isEmpty() && cep == QLatin1String(e.cep)) itens.push_back(&e);
+        return itens;
+    }
+    const QString uf = seguradorafake::parametro(envelope, QStringLiteral("uf")).trimmed();
+    const int limite = seguradorafake::parametro(envelope, QStringLiteral("limit")).toInt();
+    for (const EnderecoCep& e : kEnderecosCep) {
+        if (limite > 0 && int(itens.size()) >= limite) break;
+        if ((uf.isEmpty() || uf.compare(QLatin1String(e.uf), Qt::CaseInsensitive) == 0) &&
+            contem(e.endereco, seguradorafake::parametro(envelope, QStringLiteral("endereco"))) &&
+            contem(e.bairro, seguradorafake::parametro(envelope, QStringLiteral("bairro"))) &&
+            contem(e.nomeMunic, seguradorafake::parametro(envelope, QStringLiteral("nome_munic"))))
+            itens.push_back(&e);
+    }
+    return itens;
 }
 
 }  // namespace
@@ -519,10 +624,7 @@ int main(int argc, char** argv)
                                           senhaSeguradora](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(estado.mutex);
         const QString senhaRecebida = seguradorafake::parametro(req.body, QStringLiteral("senha"));
-        QString recebido = QString::fromLatin1(req.body.data(), qsizetype(req.body.size()));
-        static const QRegularExpression senhaXml(QStringLiteral("<senha>[^<]*</senha>"));
-        recebido.replace(senhaXml, QStringLiteral("<senha>********</senha>"));
-        gravaPedido(estado, pastaAverbacao, "/averbacao", req, {"Content-Type", "SOAPAction"}, "", recebido);
+        gravaSoap(estado, pastaAverbacao, QStringLiteral("averbaCTe20"), req, QStringLiteral("senha"));
 
         static const QRegularExpression numero(QStringLiteral("<nCT>(\\d+)</nCT>"));
         const QString xmlCte = seguradorafake::parametro(req.body, QStringLiteral("xmlCTe"));
@@ -591,6 +693,34 @@ int main(int argc, char** argv)
         if (!portadorValido(req, res))
             return;
         responde(res, QJsonDocument(QJsonObject{{QStringLiteral("status"), 2}}));
+    });
+
+    // The postal-code service (ITZVCep under /cep, the host ORBEX_CEP_URL names): ConsultaCep
+    // and ConsultaEndereco answer from the canned addresses, a request without the
+    // authentication hash gets the service's fault, any other operation a fault too. Each
+    // request is written into PASTA/cep with the hash masked.
+    const QString pastaCep = QDir(pasta).filePath(QStringLiteral("cep"));
+    QDir().mkpath(pastaCep);
+    server.Post("/cep/WS/ConsultaCepWS.dll/soap/ITZVCep", [&, pastaCep](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        QString operacao = QString::fromStdString(req.get_header_value("SOAPAction"));
+        operacao = operacao.mid(operacao.lastIndexOf(u'#') + 1);
+        operacao.remove(u'"');
+        gravaSoap(estado, pastaCep, operacao.isEmpty() ? QStringLiteral("ITZVCep") : operacao, req, QStringLiteral("pHashAut"));
+        if (operacao != u"ConsultaCep" && operacao != u"ConsultaEndereco") {
+            res.status = 500;
+            res.set_content(seguradorafake::falhaSoap(QStringLiteral("SOAP-ENV:Client"), QStringLiteral("Operação não disponível: ") + operacao),
+                            "text/xml; charset=ISO-8859-1");
+            return;
+        }
+        if (seguradorafake::parametro(req.body, QStringLiteral("pHashAut")).trimmed().isEmpty()) {
+            res.status = 500;
+            res.set_content(seguradorafake::falhaSoap(QStringLiteral("SOAP-ENV:Client"), QStringLiteral("Autenticação inválida")),
+                            "text/xml; charset=ISO-8859-1");
+            return;
+        }
+        res.status = 200;
+        res.set_content(respostaCep(operacao, enderecosPedidos(operacao, req.body)), "text/xml; charset=utf-8");
     });
 
     // The mail sink writes from its own thread; the files need no lock of the state.

@@ -45,7 +45,7 @@ else
   echo "o banco orbex_demo não tem parâmetros NF-e do manager de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
 fi
 
-# The stand-in outside services (the geo-monitoring and webhook services, the mail server) answer on the address
+# The stand-in outside services (the geo-monitoring, webhook, boleto, insurer's and postal-code services, the mail server) answer on the address
 # of the demo's integration rows and write every request they receive into
 # out/demo-peers (ORBEX_DEMO_PEERS_DIR); they stop when the host exits.
 PEERS_DIR=${ORBEX_DEMO_PEERS_DIR:-$ROOT/out/demo-peers}
@@ -69,6 +69,11 @@ if IFS=$'\t' read -r SMGEO_URL SMGEO_USUARIO SMGEO_SENHA SMGEO_DOMINIO < <("${PS
      "select translate(cgc, './-', '') from orbex_fis.empresa where codigo_empresa = 1" 2>/dev/null)}
   # And the insurer's endorsement service, with the login of the demo insurer that uses it.
   export ORBEX_AVERBACAO_URL=${ORBEX_AVERBACAO_URL:-http://127.0.0.1:$SMGEO_PORTA/averbacao}
+  # And the postal-code service, with the demo's own authentication values (the stand-in
+  # checks no hash; a real plant's agreed values belong in its configuration file).
+  export ORBEX_CEP_URL=${ORBEX_CEP_URL:-http://127.0.0.1:$SMGEO_PORTA/cep}
+  export ORBEX_CEP_PREFIXO=${ORBEX_CEP_PREFIXO:-10} ORBEX_CEP_SUFIXO=${ORBEX_CEP_SUFIXO:-2026001} \
+         ORBEX_CEP_CODIGO_SERVICO=${ORBEX_CEP_CODIGO_SERVICO:-1}
   IFS=$'\t' read -r SEGURADORA_USUARIO SEGURADORA_SENHA < <("${PSQL_DEMO[@]}" -F $'\t' -c \
      "select usuario_web_service, senha_web_service from orbex_fis.seguradora where utiliza_web_service = 1 order by id_seguradora limit 1" 2>/dev/null) || true
   # The card checkout answers on the same port with the login of its own row.

@@ -222,8 +222,9 @@ TF_SEFAZ::TF_SEFAZ(QWidget* owner)
     Label2->SetBounds(16, 64, 120, 13);
     Label2->SetCaption(QStringLiteral("Progresso da Consulta:"));
     L_progresso = new ui::TLabel(this, QStringLiteral("L_progresso"));
-    L_progresso->SetBounds(16, 82, 528, 30);
+    // Fixed before its bounds are set, or the empty label shrinks to one space.
     L_progresso->SetAutoSize(false);
+    L_progresso->SetBounds(16, 82, 528, 30);
     L_progresso->SetWordWrap(true);
     L_progresso->SetFontColor(ui::clBlue);
     L_progresso->SetCaption(

@@ -4,8 +4,11 @@
 // documents window with a receipt and a promissory note page, the editor of a
 // settlement's payment line, the settlement detail (an open settlement on each of
 // its tabs, and a new one whose single batch is added as it shows), and its
-// invoice-line dialog (each type) with the species dialog, and the document printing
-// dialog with a model's run-time parameters, opened as the host opens them.
+// invoice-line dialog (each type) with the species dialog, the document printing dialog
+// with a model's run-time parameters, the registration lookup's interactive
+// consultation before and after a consultation and the postal-code search with results
+// (against the stand-in e-doc manager and stand-in services), opened as the host opens
+// them.
 //
 //   billing_screenshots <database> <folder>
 //
@@ -23,7 +26,12 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <libpq-fe.h>
 
@@ -63,7 +71,10 @@
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_Erro.h"
+#include "src/integration/U_CEP.h"
+#include "src/integration/U_SEFAZ.h"
 
+#include "tests/support/FakeHttpServer.h"
 #include "tests/support/FotografiasDemo.h"
 
 namespace {
@@ -670,6 +681,78 @@ int main(int argc, char** argv) {
                 dialogo->Free();
                 F_ImprimeDocumento = nullptr;
             });
+        }
+
+        // The registration lookup of a company farmer, as its interactive consultation
+        // shows it before and after "Consultar" (the registry's address beside the
+        // postal-code service's), and the postal-code search with the addresses of a
+        // street, against the demo's stand-in e-doc manager and stand-in services.
+        {
+            QTemporaryFile registro;
+            QFile sql(QStringLiteral(ORBEX_CADASTROS_SQL));
+            if (!registro.open() || !sql.open(QIODevice::ReadOnly)) throw std::runtime_error("registro do manager de demonstração");
+            PGresult* linhas = PQexec(host.get(), sql.readAll().constData());
+            for (int i = 0; PQresultStatus(linhas) == PGRES_TUPLES_OK && i < PQntuples(linhas); ++i) {
+                QStringList campos;
+                for (int j = 0; j < PQnfields(linhas); ++j) campos << QString::fromUtf8(PQgetvalue(linhas, i, j));
+                registro.write((campos.join(u'\t') + u'\n').toUtf8());
+            }
+            PQclear(linhas);
+            registro.flush();
+            edocfake::FakeEdocManager::Opcoes opcoes;
+            opcoes.usuario = opcoes.usuarioCadastro = QStringLiteral("faturamento.demo");
+            opcoes.senha = opcoes.senhaCadastro = QStringLiteral("demo-edoc-senha");
+            opcoes.cadastros = edocfake::LeCadastros(registro.fileName());
+            ok = !opcoes.cadastros.isEmpty() && ok;
+            edocfake::FakeEdocManager manager(std::move(opcoes));
+            ok = executa(host.get(), QStringLiteral("update orbex_nfe.parametros set edoc_host = '127.0.0.1', edoc_porta = %1")
+                                         .arg(manager.porta())
+                                         .toUtf8()
+                                         .constData()) &&
+                 ok;
+
+            QTemporaryDir recebidos;
+            QProcess peers;
+            const int porta = testsupport::FakeHttpServer::unusedPort();
+            peers.start(QStringLiteral(ORBEX_DEMO_PEERS),
+                        {QStringLiteral("--porta"), QString::number(porta), QStringLiteral("--pasta"), recebidos.path()});
+            ok = peers.waitForStarted(5000) && peers.waitForReadyRead(10000) && ok;
+            qputenv("ORBEX_CEP_URL", QByteArrayLiteral("http://127.0.0.1:") + QByteArray::number(porta) + "/cep");
+            qputenv("ORBEX_CEP_PREFIXO", "10");
+            qputenv("ORBEX_CEP_SUFIXO", "2026001");
+            qputenv("ORBEX_CEP_CODIGO_SERVICO", "1");
+
+            auto* sefaz = ui::Create<TF_SEFAZ>(nullptr);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& f = dynamic_cast<TF_SEFAZ&>(janela);
+                ui::ProcessMessages();
+                ok = salva(f, pasta, QStringLiteral("consulta-cadastro.png")) && ok;
+                f.cmbUF->SetItemIndex(f.cmbUF->Items().indexOf(QStringLiteral("MS")));
+                f.cxButton1->Click();
+                ui::ProcessMessages();
+                ok = f.Resultado == 0 && f.Panel1->Visible() && ok;
+                ok = salva(f, pasta, QStringLiteral("consulta-cadastro-resultado.png")) && ok;
+                return int(ui::mrCancel);
+            });
+            forms::ExecutaEDepois([&] { sefaz->ConsultaNovoCNPJ(1, QStringLiteral("08.412.765/0001-40")); }, [&] { sefaz->Free(); });
+
+            auto* cep = ui::Create<TF_CEP>(nullptr);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& f = dynamic_cast<TF_CEP&>(janela);
+                f.edMunicipio->SetText(QStringLiteral("CAMPO GRANDE"));
+                f.edUF->SetText(QStringLiteral("MS"));
+                f.B_Localiza->Click();
+                ui::ProcessMessages();
+                ok = f.mtResultado.RecordCount() == 3 && ok;
+                ok = salva(f, pasta, QStringLiteral("pesquisa-cep.png")) && ok;
+                return int(ui::mrCancel);
+            });
+            forms::ExecutaEDepois([&] { cep->Pesquisa(); }, [&] { cep->Free(); });
+
+            for (const char* v : {"ORBEX_CEP_URL", "ORBEX_CEP_PREFIXO", "ORBEX_CEP_SUFIXO", "ORBEX_CEP_CODIGO_SERVICO"})
+                qunsetenv(v);
+            peers.terminate();
+            peers.waitForFinished(5000);
         }
 
         // The error window, as any failure of a screen reaches the user, and the list

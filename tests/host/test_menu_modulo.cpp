@@ -19,7 +19,9 @@
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/documentos/U_ImprimeDocumento.h"
 #include "src/incoming/U_NotaEntrada.h"
+#include "src/integration/U_CEP.h"
 #include "src/integration/U_Notify.h"
+#include "src/integration/U_SEFAZ.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
@@ -122,6 +124,24 @@ TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
         ASSERT_EQ(modais.size(), 6);
         EXPECT_EQ(modais.last(), QStringLiteral("Impressão de Documentos 1"));
         EXPECT_EQ(F_ImprimeDocumento, nullptr);
+        // The registration lookup on the typed CNPJ (none typed: nothing opens) and the
+        // postal-code search.
+        const auto consultas = [&](QWidget& janela) {
+            if (auto* sefaz = dynamic_cast<TF_SEFAZ*>(&janela); sefaz != nullptr)
+                modais << sefaz->edDocumento->Text();
+            if (dynamic_cast<TF_CEP*>(&janela) != nullptr)
+                modais << QStringLiteral("TF_CEP");
+            return int(ui::mrCancel);
+        };
+        seam.OnShowModal(consultas);
+        seam.AnswerInput(QString());
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Consulta Cadastro (CNPJ)")));
+        seam.AnswerInput(QStringLiteral("08.412.765/0001-40"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Consulta Cadastro (CNPJ)")));
+        seam.OnShowModal(consultas);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Pesquisa CEP")));
+        ASSERT_EQ(modais.size(), 8);
+        EXPECT_EQ(modais.mid(6), (QStringList{QStringLiteral("08.412.765/0001-40"), QStringLiteral("TF_CEP")}));
         EXPECT_EQ(F_eDoc, nullptr);
         EXPECT_FALSE(menu.Abre(QStringLiteral("Contas a Receber")));
         EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('\n')).toStdString();

@@ -12,6 +12,8 @@
 //   settings        a missing or malformed agreed value names its setting, never a value
 //   cities          ORBEX_FIN.CIDADE answers by its key under both names, and the
 //                   sequence of new keys exists
+//   demo            the demo's stand-in services answer a lookup on the demo plant and
+//                   write the request with the hash masked
 
 #include "src/integration/U_CEP.h"
 
@@ -34,7 +36,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include "platform/data/Database.h"
@@ -417,3 +423,68 @@ TEST_F(CepTest, CityTableAnswersByItsKeyUnderBothNames)
     EXPECT_ANY_THROW(banco.exec(QStringLiteral(
         "insert into orbex_fin.cidade (id_cidade, codigo_cidade, descricao, uf) values (900010, 900011, 'X', 'MS')")));
 }
+
+namespace {
+
+// The demo's stand-in services answer as the postal-code service: a code of a city the
+// demo plant lacks comes back whole and adds the city, and the request is written to
+// the peers' folder without the authentication hash.
+TEST(CepDemo, TheDemoPeersAnswerAsThePostalCodeService)
+{
+    TestDatabase base(TestDatabase::Template::Demo);
+    auto sessao = base.openSession();
+    db::StoredProc set(*sessao, QStringLiteral("orbex.pkg_orbex__set_empresa"));
+    set.AddParam(QStringLiteral("p_codigo_empresa")).SetAsFloat(1);
+    set.ExecProc();
+    ASSERT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_fin.cidade where codigo_municipio_ibge = 5002209")).toLongLong(), 0);
+
+    QTemporaryDir pasta;
+    const int porta = FakeHttpServer::unusedPort();
+    QProcess peers;
+    peers.start(QStringLiteral(ORBEX_DEMO_PEERS), {QStringLiteral("--porta"), QString::number(porta), QStringLiteral("--pasta"), pasta.path()});
+    ASSERT_TRUE(peers.waitForStarted(5000));
+    ASSERT_TRUE(peers.waitForReadyRead(10000)) << "the peers did not start";
+    qputenv("ORBEX_CEP_URL", QByteArrayLiteral("http://127.0.0.1:") + QByteArray::number(porta) + "/cep");
+    qputenv("ORBEX_CEP_PREFIXO", "10");
+    qputenv("ORBEX_CEP_SUFIXO", "2026001");
+    qputenv("ORBEX_CEP_CODIGO_SERVICO", "1");
+    const QString hash = HashAutenticacaoCEP();
+
+    auto* form = ui::Create<TF_CEP>(nullptr);
+    const int resultado = form->Consulta(QStringLiteral("79290-000"));
+    const TDadosCEP dados = form->Dados;
+    form->Free();
+    const int desconhecido = [] {
+        auto* outro = ui::Create<TF_CEP>(nullptr);
+        const int r = outro->Consulta(QStringLiteral("79999-999"));
+        outro->Free();
+        return r;
+    }();
+    for (const char* v : {"ORBEX_CEP_URL", "ORBEX_CEP_PREFIXO", "ORBEX_CEP_SUFIXO", "ORBEX_CEP_CODIGO_SERVICO"})
+        qunsetenv(v);
+    peers.terminate();
+    peers.waitForFinished(5000);
+
+    ASSERT_EQ(resultado, 0);
+    EXPECT_EQ(dados.CEP, QStringLiteral("79290-000"));
+    EXPECT_EQ(dados.Municipio, QStringLiteral("BONITO"));
+    EXPECT_EQ(dados.UF, QStringLiteral("MS"));
+    EXPECT_EQ(dados.CodigoMunicipio, QStringLiteral("5002209"));
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_fin.cidade where codigo_municipio_ibge = 5002209 "
+                                         "and id_cidade = %1").arg(static_cast<qlonglong>(dados.IDCidade))).toLongLong(), 1);
+    EXPECT_EQ(desconhecido, -1);
+
+    const QDir recebidos(pasta.filePath(QStringLiteral("cep")));
+    const QStringList arquivos = recebidos.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos.size(), 2);
+    QFile arquivo(recebidos.filePath(arquivos[0]));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QString gravado = QString::fromUtf8(arquivo.readAll());
+    EXPECT_TRUE(gravado.contains(QLatin1String("SOAPAction: \"urn:U_TZV-ITZVCep#ConsultaCep\""))) << gravado.toStdString();
+    EXPECT_TRUE(gravado.contains(QLatin1String("<cep xsi:type=\"xsd:string\">79290000</cep>"))) << gravado.toStdString();
+    EXPECT_TRUE(gravado.contains(QLatin1String("<pHashAut xsi:type=\"xsd:string\">********</pHashAut>"))) << gravado.toStdString();
+    ASSERT_EQ(hash.size(), 32);
+    EXPECT_FALSE(gravado.contains(hash));
+}
+
+}  // namespace
