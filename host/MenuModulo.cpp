@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -12,10 +13,12 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
 #include "src/boleto/U_Banco.h"
 #include "src/boleto/U_EdocImpressaoBoleto.h"
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/pdv/U_Global_Library.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NotaEntrada.h"
@@ -85,6 +88,42 @@ void abreConsole(const std::function<void(TF_eDoc&)>& entrada) {
         throw;
     }
     libera();
+}
+
+// The point of sale's caller of the console's coupon routines, as a point-of-sale
+// program plays them: the console set up for the coupon's point of sale on the
+// point-of-sale connection, the coupon's NFC-e (or NF-e of the coupon) sent in the
+// normal emission (resent once transmitted) or cancelled with the reason typed, and the
+// tape of the operation shown. A key of no coupon opens nothing.
+void caixaPDV(qlonglong idCupom, bool cancelar) {
+    const auto campo = [idCupom](const char* nome) {
+        return BuscaCampo(QStringLiteral("ORBEX_PDV.CUPOM"), QString::fromLatin1(nome), QStringLiteral("ID_CUPOM"), QString(),
+                          idCupom);
+    };
+    const QVariant empresa = campo("CODIGO_EMPRESA");
+    if (empresa.isNull()) return;
+    const double pdv = campo("SEQUENCIAL_PDV").toDouble();
+    const QString chave = campo("CHAVE_ACESSO").toString();
+    const TTipoEnvioNFCe tipo =
+        campo("TIPO_NOTA").toString() == u"NFE" ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE;
+    const bool transmitido = campo("ID_TRANSMITIDO").toInt() != 0;
+    QString justificativa;
+    if (cancelar && !ui::InputQuery(QStringLiteral("Cancelar Cupom"), QStringLiteral("Justificativa do cancelamento:"),
+                                    justificativa))
+        return;
+    ui::TRichEdit fita(nullptr, QStringLiteral("mmFita"));
+    abreConsole([&](TF_eDoc& console) {
+        console.setarParametrosEDocNFCe(empresa.toInt(), TTipoConexao::tcDBE, pdv, TOrigemEnvio_Log::oePDV);
+        if (cancelar)
+            console.CancelarNFCe(double(idCupom), chave, justificativa.trimmed(), &fita, UsuarioBanco(), tipo);
+        else if (transmitido)
+            console.ReenviarNFCe(double(idCupom), &fita, edoc::TFormaEmissao{}, UsuarioBanco(), tipo, 0);
+        else
+            console.EnviarNFCe(double(idCupom), &fita, edoc::TFormaEmissao{}, tipo);
+    });
+    QStringList linhas;
+    for (const auto& linha : fita.Lines()) linhas << linha.text;
+    ui::ShowMessage(linhas.join(u'\n'));
 }
 
 // The boletos of one receivable title generated as the title's print dialog asks for
@@ -178,6 +217,8 @@ const std::vector<Entrada>& entradas() {
                  [](qlonglong ordem) { abreConsole([ordem](TF_eDoc& c) { c.gerenciarOrdemCompra(int(ordem)); }); }),
         porChave("e-Doc de uma NF-e", "Id da nota fiscal:",
                  [](qlonglong nota) { abreConsole([nota](TF_eDoc& c) { c.gerenciarNFe(int(nota)); }); }),
+        porChave("PDV: Enviar Cupom", "Id do cupom (1 ou 2):", [](qlonglong cupom) { caixaPDV(cupom, false); }),
+        porChave("PDV: Cancelar Cupom", "Id do cupom (1 ou 2):", [](qlonglong cupom) { caixaPDV(cupom, true); }),
         porChave("e-Doc de um Romaneio", "Sequencial do romaneio:", [](qlonglong romaneio) {
             LimpaClausulaIn(14);
             InsereClausulaIn(14, romaneio);
@@ -208,6 +249,8 @@ MenuModulo::~MenuModulo() {
     // The screens of the menu go with the module's shared objects, before the host
     // lets the session go.
     faturamento::Fronteira("LibExit", [] { faturamento::LibExit(); }, false);
+    // The point of sale's own session, when the menu played the point-of-sale caller.
+    LiberaGlobalLibrary();
     faturamento::FinalizaModulo();
 }
 

@@ -1,7 +1,9 @@
 // The host's menu of the module's screens on a clone of the demo plant, on the host's
 // own connection as the host hands it over: every entry opens its screen (a list shown
 // without waiting, the bank registry and the write-off of receivable titles modally, a receivable title on the key typed), a second click brings the same list
-// back, and closing the menu frees them with the module's shared objects.
+// back, and closing the menu frees them with the module's shared objects. The menu is
+// also the point of sale's caller of the console's coupon routines: the demo's coupon
+// sent and cancelled against the stand-in manager, the tape of each shown.
 
 #include "host/MenuModulo.h"
 
@@ -24,6 +26,7 @@
 #include "src/receivables/U_Recebimento_Titulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/support/HostConnection.h"
+#include "tests/support/ManagerEdocTeste.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -117,6 +120,70 @@ TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
     }
     EXPECT_EQ(ordens, nullptr);
     EXPECT_EQ(janelaVisivel<TF_NotaEntrada>(), nullptr);
+}
+
+TEST(MenuModulo, PlaysThePointOfSaleCallerOnTheDemoCoupon) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    testsupport::ManagerEdocTeste manager(base);
+    ui::ScriptedSeam seam;
+    // The session's parameters the host leaves for the module, as the host program writes
+    // them: the point of sale's own session opens from them.
+    int ordem = 1;
+    for (const QString& parametro : base.connectionParams()) {
+        const qsizetype igual = parametro.indexOf(u'=');
+        const QString sql =
+            QStringLiteral("insert into orbex.orbex_session (name, c_value, n_value) values ('*BDE*%1', '%2', %3)")
+                .arg(parametro.left(igual), parametro.mid(igual + 1).replace(u'\'', QStringLiteral("''")))
+                .arg(ordem++);
+        testsupport::hostExec(host.get(), sql.toUtf8().constData());
+    }
+    const auto cupom = [&](const char* coluna) {
+        return base.scalar(QStringLiteral("select %1::text from orbex_pdv.cupom where id_cupom = 1").arg(QLatin1String(coluna)))
+            .toString();
+    };
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        // A key of no coupon does nothing.
+        seam.AnswerInput(QStringLiteral("999"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Enviar Cupom")));
+        EXPECT_TRUE(seam.Texts().isEmpty());
+        EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/nfce/envia").empty());
+
+        seam.AnswerInput(QStringLiteral("1"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Enviar Cupom")));
+        ASSERT_EQ(manager.pedidosA("/ManagerAPIWeb/nfce/envia").size(), 1u);
+        EXPECT_EQ(cupom("situacao"), "A");
+        ASSERT_EQ(seam.Texts().size(), 1);
+        EXPECT_TRUE(seam.Texts().last().contains(QStringLiteral("Autorizado o uso da NFCe"))) << seam.Texts().last().toStdString();
+        EXPECT_TRUE(cupom("log_operacao_venda").startsWith(QStringLiteral("{\\rtf")));
+
+        // Sent again once transmitted: the manager already shows it authorised.
+        seam.AnswerInput(QStringLiteral("1"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Enviar Cupom")));
+        EXPECT_EQ(manager.pedidosA("/ManagerAPIWeb/nfce/envia").size(), 1u);
+        EXPECT_EQ(cupom("situacao"), "A");
+
+        // A cancellation whose reason is not typed sends nothing.
+        seam.AnswerInput(QStringLiteral("1"));
+        seam.AnswerInput(std::nullopt);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Cancelar Cupom")));
+        EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/nfce/cancela").empty());
+
+        const int vistos = int(seam.Texts().size());
+        seam.AnswerInput(QStringLiteral("1"));
+        seam.AnswerInput(QStringLiteral("Cliente desistiu da compra"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Cancelar Cupom")));
+        const auto cancelamentos = manager.pedidosA("/ManagerAPIWeb/nfce/cancela");
+        ASSERT_EQ(cancelamentos.size(), 1u);
+        EXPECT_EQ(cancelamentos[0].campo(QStringLiteral("Justificativa")), "Cliente desistiu da compra");
+        EXPECT_EQ(cupom("situacao"), "C");
+        EXPECT_EQ(cupom("cancelamento_motivo"), "Cliente desistiu da compra");
+        ASSERT_EQ(seam.Texts().size(), vistos + 1);
+        EXPECT_TRUE(seam.Texts().last().contains(QStringLiteral("Evento Registrado e Vinculado a NFCe!")))
+            << seam.Texts().last().toStdString();
+        EXPECT_EQ(F_eDoc, nullptr);
+    }
 }
 
 }  // namespace
