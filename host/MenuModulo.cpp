@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -13,11 +12,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
 #include "src/boleto/U_Banco.h"
 #include "src/boleto/U_EdocImpressaoBoleto.h"
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/pdv/U_FitaPDV.h"
 #include "src/edoc/pdv/U_Global_Library.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
@@ -93,8 +92,8 @@ void abreConsole(const std::function<void(TF_eDoc&)>& entrada) {
 // The point of sale's caller of the console's coupon routines, as a point-of-sale
 // program plays them: the console set up for the coupon's point of sale on the
 // point-of-sale connection, the coupon's NFC-e (or NF-e of the coupon) sent in the
-// normal emission (resent once transmitted) or cancelled with the reason typed, and the
-// tape of the operation shown. A key of no coupon opens nothing.
+// normal emission (resent once out of typing) or cancelled with the reason typed, and the
+// point of sale's tape of the operation shown. A key of no coupon opens nothing.
 void caixaPDV(qlonglong idCupom, bool cancelar) {
     const auto campo = [idCupom](const char* nome) {
         return BuscaCampo(QStringLiteral("ORBEX_PDV.CUPOM"), QString::fromLatin1(nome), QStringLiteral("ID_CUPOM"), QString(),
@@ -106,24 +105,31 @@ void caixaPDV(qlonglong idCupom, bool cancelar) {
     const QString chave = campo("CHAVE_ACESSO").toString();
     const TTipoEnvioNFCe tipo =
         campo("TIPO_NOTA").toString() == u"NFE" ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE;
-    const bool transmitido = campo("ID_TRANSMITIDO").toInt() != 0;
+    // A coupon out of typing is resent: the console asks the manager what it holds first.
+    const bool digitacao = campo("SITUACAO").toString() == u"D";
     QString justificativa;
     if (cancelar && !ui::InputQuery(QStringLiteral("Cancelar Cupom"), QStringLiteral("Justificativa do cancelamento:"),
                                     justificativa))
         return;
-    ui::TRichEdit fita(nullptr, QStringLiteral("mmFita"));
-    abreConsole([&](TF_eDoc& console) {
-        console.setarParametrosEDocNFCe(empresa.toInt(), TTipoConexao::tcDBE, pdv, TOrigemEnvio_Log::oePDV);
-        if (cancelar)
-            console.CancelarNFCe(double(idCupom), chave, justificativa.trimmed(), &fita, UsuarioBanco(), tipo);
-        else if (transmitido)
-            console.ReenviarNFCe(double(idCupom), &fita, edoc::TFormaEmissao{}, UsuarioBanco(), tipo, 0);
-        else
-            console.EnviarNFCe(double(idCupom), &fita, edoc::TFormaEmissao{}, tipo);
-    });
-    QStringList linhas;
-    for (const auto& linha : fita.Lines()) linhas << linha.text;
-    ui::ShowMessage(linhas.join(u'\n'));
+    auto* janela = ui::Create<TF_FitaPDV>(nullptr);
+    try {
+        ui::TRichEdit* fita = janela->mmFita;
+        abreConsole([&](TF_eDoc& console) {
+            console.setarParametrosEDocNFCe(empresa.toInt(), TTipoConexao::tcDBE, pdv, TOrigemEnvio_Log::oePDV);
+            if (cancelar)
+                console.CancelarNFCe(double(idCupom), chave, justificativa.trimmed(), fita, UsuarioBanco(), tipo);
+            else if (!digitacao)
+                console.ReenviarNFCe(double(idCupom), fita, edoc::TFormaEmissao{}, UsuarioBanco(), tipo, 0);
+            else
+                console.EnviarNFCe(double(idCupom), fita, edoc::TFormaEmissao{}, tipo);
+        });
+        janela->SetCaption(QStringLiteral("Fita do PDV - Cupom %1").arg(idCupom));
+        janela->ShowModal();
+    } catch (...) {
+        janela->Free();
+        throw;
+    }
+    janela->Free();
 }
 
 // The boletos of one receivable title generated as the title's print dialog asks for

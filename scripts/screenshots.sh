@@ -15,7 +15,7 @@
 # re-authentication dialog, the billing detail of two orders and its observation
 # editor, the console of electronic documents (on an order's invoices, one NF-e and a shipping list, its
 # print preferences, its cancellation, voiding and observations dialogs, the first page of its conference DANFE,
-# and its failure panel with the e-doc manager gone), the settlement detail (an open settlement on each tab, a new one, a return, its
+# and its failure panel with the e-doc manager gone; the point of sale's tape after a coupon's send and cancellation), the settlement detail (an open settlement on each tab, a new one, a return, its
 # advances dialog and the justification of advances left out), its invoice-line dialog
 # (each type) and species dialog, the editor of
 # a settlement's payment line, the incoming invoice list in its four modes, its editor on each tab and its

@@ -19,6 +19,7 @@
 #include "src/boleto/U_Banco.h"
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/pdv/U_FitaPDV.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/integration/U_Notify.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -138,6 +139,23 @@ TEST(MenuModulo, PlaysThePointOfSaleCallerOnTheDemoCoupon) {
                 .arg(ordem++);
         testsupport::hostExec(host.get(), sql.toUtf8().constData());
     }
+    // The tapes shown, one text each, and the colour of their lines that tell the outcome.
+    QStringList fitas;
+    QList<ui::TColor> cores;
+    // Each tape shown is answered once.
+    const auto mostraFita = [&](QWidget& janela) {
+        auto* fita = dynamic_cast<TF_FitaPDV*>(&janela);
+        if (fita == nullptr) return int(ui::mrCancel);
+        QStringList linhas;
+        for (const auto& linha : fita->mmFita->Lines()) {
+            linhas << linha.text.trimmed();
+            if (linha.text.trimmed() == u"Autorizado o uso da NFCe" ||
+                linha.text.trimmed() == u"Evento Registrado e Vinculado a NFCe!")
+                cores << linha.color;
+        }
+        fitas << fita->Caption() + u'\n' + linhas.join(u'\n');
+        return int(ui::mrOk);
+    };
     const auto cupom = [&](const char* coluna) {
         return base.scalar(QStringLiteral("select %1::text from orbex_pdv.cupom where id_cupom = 1").arg(QLatin1String(coluna)))
             .toString();
@@ -147,22 +165,27 @@ TEST(MenuModulo, PlaysThePointOfSaleCallerOnTheDemoCoupon) {
         // A key of no coupon does nothing.
         seam.AnswerInput(QStringLiteral("999"));
         EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Enviar Cupom")));
-        EXPECT_TRUE(seam.Texts().isEmpty());
+        EXPECT_TRUE(fitas.isEmpty());
         EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/nfce/envia").empty());
 
         seam.AnswerInput(QStringLiteral("1"));
+        seam.OnShowModal(mostraFita);
         EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Enviar Cupom")));
         ASSERT_EQ(manager.pedidosA("/ManagerAPIWeb/nfce/envia").size(), 1u);
         EXPECT_EQ(cupom("situacao"), "A");
-        ASSERT_EQ(seam.Texts().size(), 1);
-        EXPECT_TRUE(seam.Texts().last().contains(QStringLiteral("Autorizado o uso da NFCe"))) << seam.Texts().last().toStdString();
+        ASSERT_EQ(fitas.size(), 1);
+        EXPECT_TRUE(fitas.last().startsWith(QStringLiteral("Fita do PDV - Cupom 1\n")));
+        EXPECT_TRUE(fitas.last().contains(QStringLiteral("\nAutorizado o uso da NFCe\n"))) << fitas.last().toStdString();
+        EXPECT_EQ(cores, (QList<ui::TColor>{ui::clGreen}));
         EXPECT_TRUE(cupom("log_operacao_venda").startsWith(QStringLiteral("{\\rtf")));
 
-        // Sent again once transmitted: the manager already shows it authorised.
+        // Sent again once out of typing: resent, the manager already shows it authorised.
         seam.AnswerInput(QStringLiteral("1"));
+        seam.OnShowModal(mostraFita);
         EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Enviar Cupom")));
         EXPECT_EQ(manager.pedidosA("/ManagerAPIWeb/nfce/envia").size(), 1u);
         EXPECT_EQ(cupom("situacao"), "A");
+        EXPECT_EQ(fitas.size(), 2);
 
         // A cancellation whose reason is not typed sends nothing.
         seam.AnswerInput(QStringLiteral("1"));
@@ -170,18 +193,21 @@ TEST(MenuModulo, PlaysThePointOfSaleCallerOnTheDemoCoupon) {
         EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Cancelar Cupom")));
         EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/nfce/cancela").empty());
 
-        const int vistos = int(seam.Texts().size());
+        const qsizetype vistas = fitas.size();
         seam.AnswerInput(QStringLiteral("1"));
         seam.AnswerInput(QStringLiteral("Cliente desistiu da compra"));
+        seam.OnShowModal(mostraFita);
         EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Cancelar Cupom")));
         const auto cancelamentos = manager.pedidosA("/ManagerAPIWeb/nfce/cancela");
         ASSERT_EQ(cancelamentos.size(), 1u);
         EXPECT_EQ(cancelamentos[0].campo(QStringLiteral("Justificativa")), "Cliente desistiu da compra");
         EXPECT_EQ(cupom("situacao"), "C");
         EXPECT_EQ(cupom("cancelamento_motivo"), "Cliente desistiu da compra");
-        ASSERT_EQ(seam.Texts().size(), vistos + 1);
-        EXPECT_TRUE(seam.Texts().last().contains(QStringLiteral("Evento Registrado e Vinculado a NFCe!")))
-            << seam.Texts().last().toStdString();
+        ASSERT_EQ(fitas.size(), vistas + 1);
+        EXPECT_TRUE(fitas.last().contains(QStringLiteral("\nEvento Registrado e Vinculado a NFCe!\n")))
+            << fitas.last().toStdString();
+        EXPECT_EQ(cores.last(), ui::clGreen);
+        EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'\n').toStdString();
         EXPECT_EQ(F_eDoc, nullptr);
     }
 }
