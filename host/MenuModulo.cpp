@@ -18,6 +18,8 @@
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/documentos/U_ImprimeDocumento.h"
+#include "src/edoc/pdv/U_FitaPDV.h"
+#include "src/edoc/pdv/U_Global_Library.h"
 #include "src/forms/BaseForms.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
@@ -90,6 +92,49 @@ void abreConsole(const std::function<void(TF_eDoc&)>& entrada) {
         throw;
     }
     libera();
+}
+
+// The point of sale's caller of the console's coupon routines, as a point-of-sale
+// program plays them: the console set up for the coupon's point of sale on the
+// point-of-sale connection, the coupon's NFC-e (or NF-e of the coupon) sent in the
+// normal emission (resent once out of typing) or cancelled with the reason typed, and the
+// point of sale's tape of the operation shown. A key of no coupon opens nothing.
+void caixaPDV(qlonglong idCupom, bool cancelar) {
+    const auto campo = [idCupom](const char* nome) {
+        return BuscaCampo(QStringLiteral("ORBEX_PDV.CUPOM"), QString::fromLatin1(nome), QStringLiteral("ID_CUPOM"), QString(),
+                          idCupom);
+    };
+    const QVariant empresa = campo("CODIGO_EMPRESA");
+    if (empresa.isNull()) return;
+    const double pdv = campo("SEQUENCIAL_PDV").toDouble();
+    const QString chave = campo("CHAVE_ACESSO").toString();
+    const TTipoEnvioNFCe tipo =
+        campo("TIPO_NOTA").toString() == u"NFE" ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE;
+    // A coupon out of typing is resent: the console asks the manager what it holds first.
+    const bool digitacao = campo("SITUACAO").toString() == u"D";
+    QString justificativa;
+    if (cancelar && !ui::InputQuery(QStringLiteral("Cancelar Cupom"), QStringLiteral("Justificativa do cancelamento:"),
+                                    justificativa))
+        return;
+    auto* janela = ui::Create<TF_FitaPDV>(nullptr);
+    try {
+        ui::TRichEdit* fita = janela->mmFita;
+        abreConsole([&](TF_eDoc& console) {
+            console.setarParametrosEDocNFCe(empresa.toInt(), TTipoConexao::tcDBE, pdv, TOrigemEnvio_Log::oePDV);
+            if (cancelar)
+                console.CancelarNFCe(double(idCupom), chave, justificativa.trimmed(), fita, UsuarioBanco(), tipo);
+            else if (!digitacao)
+                console.ReenviarNFCe(double(idCupom), fita, edoc::TFormaEmissao{}, UsuarioBanco(), tipo, 0);
+            else
+                console.EnviarNFCe(double(idCupom), fita, edoc::TFormaEmissao{}, tipo);
+        });
+        janela->SetCaption(QStringLiteral("Fita do PDV - Cupom %1").arg(idCupom));
+        janela->ShowModal();
+    } catch (...) {
+        janela->Free();
+        throw;
+    }
+    janela->Free();
 }
 
 // The boletos of one receivable title generated as the title's print dialog asks for
@@ -223,6 +268,8 @@ const std::vector<Entrada>& entradas() {
             for (q.First(); !q.Eof(); q.Next()) InsereClausulaIn(10, q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
             abreConsole([](TF_eDoc& c) { c.gerenciarNFSe(10); });
         }),
+        porChave("PDV: Enviar Cupom", "Id do cupom (1 ou 2):", [](qlonglong cupom) { caixaPDV(cupom, false); }),
+        porChave("PDV: Cancelar Cupom", "Id do cupom (1 ou 2):", [](qlonglong cupom) { caixaPDV(cupom, true); }),
         porChave("e-Doc de um Romaneio", "Sequencial do romaneio:", [](qlonglong romaneio) {
             LimpaClausulaIn(14);
             InsereClausulaIn(14, romaneio);
@@ -264,6 +311,8 @@ MenuModulo::~MenuModulo() {
     // The screens of the menu go with the module's shared objects, before the host
     // lets the session go.
     faturamento::Fronteira("LibExit", [] { faturamento::LibExit(); }, false);
+    // The point of sale's own session, when the menu played the point-of-sale caller.
+    LiberaGlobalLibrary();
     faturamento::FinalizaModulo();
 }
 

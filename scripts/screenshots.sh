@@ -16,7 +16,7 @@
 # editor, the console of electronic documents (on an order's invoices, one NF-e, a shipping list, the NFS-e tab with
 # its key-fix dialog, the CT-e tab and a trip, its
 # print preferences, its cancellation, voiding and observations dialogs, the first page of its conference DANFE,
-# and its failure panel with the e-doc manager gone), the registration lookup's interactive consultation before and
+# and its failure panel with the e-doc manager gone; the point of sale's tape after a coupon's send and cancellation), the registration lookup's interactive consultation before and
 # after a consultation and the postal-code search with results (against the stand-in manager and services), the settlement detail (an open settlement on each tab, a new one, a return, its
 # advances dialog and the justification of advances left out), its invoice-line dialog
 # (each type) and species dialog, the editor of

@@ -66,6 +66,8 @@
 #include "src/edoc/cancel/U_eDocCancelamento.h"
 #include "src/edoc/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/edoc/observacao/U_eDocObservacao.h"
+#include "src/edoc/pdv/U_FitaPDV.h"
+#include "src/edoc/pdv/U_Global_Library.h"
 #include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 #include "src/forms/BaseForms.h"
 #include "src/forms/C_PesquisaGlobal5.h"
@@ -104,6 +106,23 @@ int main(int argc, char** argv) {
         ok = salva(janela, pasta, QStringLiteral("consulta-carcacas.png")) && ok;
         return int(ui::mrCancel);
     });
+
+    // The session's parameters the host leaves for the module: the point of sale's own
+    // session opens from them.
+    {
+        QStringList linhas{QStringLiteral("SERVER NAME=") + QString::fromLocal8Bit(argv[1]), QStringLiteral("USER NAME=operador")};
+        if (!qEnvironmentVariableIsEmpty("PGHOST")) linhas << QStringLiteral("HOST=") + qEnvironmentVariable("PGHOST");
+        if (!qEnvironmentVariableIsEmpty("PGPORT")) linhas << QStringLiteral("PORT=") + qEnvironmentVariable("PGPORT");
+        int ordem = 1;
+        for (const QString& linha : linhas) {
+            const qsizetype igual = linha.indexOf(u'=');
+            const QString sql =
+                QStringLiteral("insert into orbex.orbex_session (name, c_value, n_value) values ('*BDE*%1', '%2', %3)")
+                    .arg(linha.left(igual), linha.mid(igual + 1).replace(u'\'', QStringLiteral("''")))
+                    .arg(ordem++);
+            ok = executa(host.get(), sql.toUtf8().constData()) && ok;
+        }
+    }
 
     try {
         faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
@@ -579,6 +598,35 @@ int main(int argc, char** argv) {
                                      "delete from orbex_ven.pedido where sequencial_pedido = 990001;"
                                      "delete from orbex_ven.romaneio where sequencial_romaneio = 990001;") &&
                  ok;
+            // The point of sale's tape after the send and after the cancellation of the
+            // demo's coupon 1, as the host's menu plays the point-of-sale caller.
+            ok = executa(host.get(), QStringLiteral("update orbex_pdv.parametros set edoc_host = '127.0.0.1', edoc_porta = %1")
+                                         .arg(manager->porta())
+                                         .toUtf8()
+                                         .constData()) &&
+                 ok;
+            const auto fitaPDV = [&](const QString& arquivo, const std::function<void(TF_eDoc&, ui::TRichEdit*)>& operacao) {
+                auto* janela = ui::Create<TF_FitaPDV>(nullptr);
+                F_eDoc = ui::Create<TF_eDoc>(nullptr);
+                F_eDoc->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 1, TOrigemEnvio_Log::oePDV);
+                operacao(*F_eDoc, janela->mmFita);
+                F_eDoc->Free();
+                F_eDoc = nullptr;
+                janela->SetCaption(QStringLiteral("Fita do PDV - Cupom 1"));
+                janela->Show();
+                ui::ProcessMessages();
+                ok = salva(*janela, pasta, arquivo) && ok;
+                janela->Free();
+            };
+            fitaPDV(QStringLiteral("pdv-fita-envio.png"), [](TF_eDoc& c, ui::TRichEdit* fita) {
+                c.EnviarNFCe(1, fita, edoc::TFormaEmissao{}, TTipoEnvioNFCe::teNFCE);
+            });
+            fitaPDV(QStringLiteral("pdv-fita-cancelamento.png"), [](TF_eDoc& c, ui::TRichEdit* fita) {
+                c.CancelarNFCe(1, QStringLiteral("50261211222333000181650010000000011876543210"),
+                               QStringLiteral("Cliente desistiu da compra"), fita, QStringLiteral("operador"),
+                               TTipoEnvioNFCe::teNFCE);
+            });
+            LiberaGlobalLibrary();
             manager->recusa();
             const size_t mensagens = seam.messages.size();
             console(QStringLiteral("edoc-falha-comunicacao.png"), [](TF_eDoc& c) { c.gerenciarOrdemCompra(24550); });

@@ -5,6 +5,10 @@
 // and two coupons: 10, an NFC-e of a final consumer in homologation paid by card (a
 // second terminal sale cancelled), cash with change and a typed debit; 11, an NF-e of
 // the coupon for a client, paid in cash.
+//
+// The demo plant has a point of sale of its own with its settings, tenders and coupons;
+// the tests build theirs on a clone cleared of those rows (limpaPdvDemo), so that the
+// company's points of sale, settings and coupons are only the test's.
 
 #include <QString>
 
@@ -87,7 +91,15 @@ INSERT INTO orbex_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, sequenc
 VALUES (11, 11, 1, 'M', 42.00);
 )";
 
+// The demo's point-of-sale rows removed from the clone, children first.
+inline void limpaPdvDemo(const testsupport::TestDatabase& base) {
+    base.exec(QStringLiteral("DELETE FROM orbex_pdv.tef_operacao; DELETE FROM orbex_pdv.cupom_recebimento;"
+                             " DELETE FROM orbex_pdv.cupom_item; DELETE FROM orbex_pdv.cupom; DELETE FROM orbex_pdv.pdv;"
+                             " DELETE FROM orbex_pdv.parametros; DELETE FROM orbex_pdv.forma_pagamento;"));
+}
+
 inline void insereCupons(const testsupport::TestDatabase& base) {
+    limpaPdvDemo(base);
     base.exec(QString::fromUtf8(kCupons).arg(QLatin1String(kChaveNFCe), QLatin1String(kChaveNFe)));
 }
 

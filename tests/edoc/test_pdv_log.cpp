@@ -12,6 +12,7 @@
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/pdv/FitaRtf.h"
 #include "src/edoc/pdv/U_Global_Library.h"
+#include "tests/edoc/CuponsPdv.h"
 #include "tests/support/ManagerEdocTeste.h"
 #include "tests/support/TestDatabase.h"
 
@@ -69,6 +70,7 @@ TEST(PdvFitaRtf, XmlDoRetorno) {
 class PdvLog : public ::testing::Test {
 protected:
     void SetUp() override {
+        cuponspdv::limpaPdvDemo(base);
         base.exec(QStringLiteral(
                       "insert into orbex_pdv.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario,"
                       " edoc_senha, edoc_delimitador) values (1, '127.0.0.1', %1, 'LOJA', 'faturamento.demo',"

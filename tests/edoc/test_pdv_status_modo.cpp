@@ -20,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/pdv/U_Global_Library.h"
+#include "tests/edoc/CuponsPdv.h"
 #include "tests/support/ManagerEdocTeste.h"
 #include "tests/support/TestDatabase.h"
 
@@ -30,6 +31,7 @@ namespace {
 class PdvStatusModo : public ::testing::Test {
 protected:
     void SetUp() override {
+        cuponspdv::limpaPdvDemo(base);
         base.exec(QStringLiteral(
                       "insert into orbex_pdv.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario,"
                       " edoc_senha, edoc_delimitador, edoc_motivos_contingencia, versao_xml_nfce, versao_xml)"

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/pdv/U_Global_Library.h"
+#include "tests/edoc/CuponsPdv.h"
 #include "tests/support/TestDatabase.h"
 
 using testsupport::TestDatabase;
@@ -72,6 +73,7 @@ TEST(PdvTX2Texto, LinhasDeEmail) {
 class PdvTX2 : public ::testing::Test {
 protected:
     void SetUp() override {
+        cuponspdv::limpaPdvDemo(base);
         base.exec(QStringLiteral(
             "insert into orbex_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, numero_cupom, email)"
             " values (1, 1, 7, 101, 'cliente@exemplo.com.br'), (2, 1, 7, 102, '  '), (3, 1, 7, 103, null)"));

@@ -1,7 +1,9 @@
 // The host's menu of the module's screens on a clone of the demo plant, on the host's
 // own connection as the host hands it over: every entry opens its screen (a list shown
 // without waiting, the bank registry, the write-off of receivable titles and the document printing dialog modally, a receivable title on the key typed), a second click brings the same list
-// back, and closing the menu frees them with the module's shared objects.
+// back, and closing the menu frees them with the module's shared objects. The menu is
+// also the point of sale's caller of the console's coupon routines: the demo's coupon
+// sent and cancelled against the stand-in manager, the tape of each shown.
 
 #include "host/MenuModulo.h"
 
@@ -18,6 +20,7 @@
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/documentos/U_ImprimeDocumento.h"
+#include "src/edoc/pdv/U_FitaPDV.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/integration/U_CEP.h"
 #include "src/integration/U_Notify.h"
@@ -27,6 +30,7 @@
 #include "src/receivables/U_Recebimento_Titulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/support/HostConnection.h"
+#include "tests/support/ManagerEdocTeste.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -148,6 +152,95 @@ TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
     }
     EXPECT_EQ(ordens, nullptr);
     EXPECT_EQ(janelaVisivel<TF_NotaEntrada>(), nullptr);
+}
+
+TEST(MenuModulo, PlaysThePointOfSaleCallerOnTheDemoCoupon) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    testsupport::ManagerEdocTeste manager(base);
+    ui::ScriptedSeam seam;
+    // The session's parameters the host leaves for the module, as the host program writes
+    // them: the point of sale's own session opens from them.
+    int ordem = 1;
+    for (const QString& parametro : base.connectionParams()) {
+        const qsizetype igual = parametro.indexOf(u'=');
+        const QString sql =
+            QStringLiteral("insert into orbex.orbex_session (name, c_value, n_value) values ('*BDE*%1', '%2', %3)")
+                .arg(parametro.left(igual), parametro.mid(igual + 1).replace(u'\'', QStringLiteral("''")))
+                .arg(ordem++);
+        testsupport::hostExec(host.get(), sql.toUtf8().constData());
+    }
+    // The tapes shown, one text each, and the colour of their lines that tell the outcome.
+    QStringList fitas;
+    QList<ui::TColor> cores;
+    // Each tape shown is answered once.
+    const auto mostraFita = [&](QWidget& janela) {
+        auto* fita = dynamic_cast<TF_FitaPDV*>(&janela);
+        if (fita == nullptr) return int(ui::mrCancel);
+        QStringList linhas;
+        for (const auto& linha : fita->mmFita->Lines()) {
+            linhas << linha.text.trimmed();
+            if (linha.text.trimmed() == u"Autorizado o uso da NFCe" ||
+                linha.text.trimmed() == u"Evento Registrado e Vinculado a NFCe!")
+                cores << linha.color;
+        }
+        fitas << fita->Caption() + u'\n' + linhas.join(u'\n');
+        return int(ui::mrOk);
+    };
+    const auto cupom = [&](const char* coluna) {
+        return base.scalar(QStringLiteral("select %1::text from orbex_pdv.cupom where id_cupom = 1").arg(QLatin1String(coluna)))
+            .toString();
+    };
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        // A key of no coupon does nothing.
+        seam.AnswerInput(QStringLiteral("999"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Enviar Cupom")));
+        EXPECT_TRUE(fitas.isEmpty());
+        EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/nfce/envia").empty());
+
+        seam.AnswerInput(QStringLiteral("1"));
+        seam.OnShowModal(mostraFita);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Enviar Cupom")));
+        ASSERT_EQ(manager.pedidosA("/ManagerAPIWeb/nfce/envia").size(), 1u);
+        EXPECT_EQ(cupom("situacao"), "A");
+        ASSERT_EQ(fitas.size(), 1);
+        EXPECT_TRUE(fitas.last().startsWith(QStringLiteral("Fita do PDV - Cupom 1\n")));
+        EXPECT_TRUE(fitas.last().contains(QStringLiteral("\nAutorizado o uso da NFCe\n"))) << fitas.last().toStdString();
+        EXPECT_EQ(cores, (QList<ui::TColor>{ui::clGreen}));
+        EXPECT_TRUE(cupom("log_operacao_venda").startsWith(QStringLiteral("{\\rtf")));
+
+        // Sent again once out of typing: resent, the manager already shows it authorised.
+        seam.AnswerInput(QStringLiteral("1"));
+        seam.OnShowModal(mostraFita);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Enviar Cupom")));
+        EXPECT_EQ(manager.pedidosA("/ManagerAPIWeb/nfce/envia").size(), 1u);
+        EXPECT_EQ(cupom("situacao"), "A");
+        EXPECT_EQ(fitas.size(), 2);
+
+        // A cancellation whose reason is not typed sends nothing.
+        seam.AnswerInput(QStringLiteral("1"));
+        seam.AnswerInput(std::nullopt);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Cancelar Cupom")));
+        EXPECT_TRUE(manager.pedidosA("/ManagerAPIWeb/nfce/cancela").empty());
+
+        const qsizetype vistas = fitas.size();
+        seam.AnswerInput(QStringLiteral("1"));
+        seam.AnswerInput(QStringLiteral("Cliente desistiu da compra"));
+        seam.OnShowModal(mostraFita);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("PDV: Cancelar Cupom")));
+        const auto cancelamentos = manager.pedidosA("/ManagerAPIWeb/nfce/cancela");
+        ASSERT_EQ(cancelamentos.size(), 1u);
+        EXPECT_EQ(cancelamentos[0].campo(QStringLiteral("Justificativa")), "Cliente desistiu da compra");
+        EXPECT_EQ(cupom("situacao"), "C");
+        EXPECT_EQ(cupom("cancelamento_motivo"), "Cliente desistiu da compra");
+        ASSERT_EQ(fitas.size(), vistas + 1);
+        EXPECT_TRUE(fitas.last().contains(QStringLiteral("\nEvento Registrado e Vinculado a NFCe!\n")))
+            << fitas.last().toStdString();
+        EXPECT_EQ(cores.last(), ui::clGreen);
+        EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'\n').toStdString();
+        EXPECT_EQ(F_eDoc, nullptr);
+    }
 }
 
 }  // namespace
