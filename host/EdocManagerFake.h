@@ -29,8 +29,9 @@
 //     text joined by the delimiter and, unless the test scripted otherwise, left
 //     CANCELADA with that protocol, the time and its cancellation XML;
 //   - voidings (POST /nfe/inutiliza and /nfse/inutiliza, "Grupo", "CNPJ", "Ano",
-//     "Serie", "NFIni", "NFFin", "Justificativa"): a protocol, "|102|" and the
-//     text, or the reply scripted for the path;
+//     "Serie", "NFIni", "NFFin", "Justificativa"; /cte/inutiliza, one field "arquivo"
+//     of the lines "Ano", "cnpj", "Serie", "CTIni", "CTFin", "Justificativa"): a
+//     protocol, "|102|" and the text, or the reply scripted for the path;
 //   - scripted replies per path, and the failure modes "HTTP 500", "too slow" and
 //     "refused" (it stops listening).
 // Each request is recorded with its method, raw target, headers, raw body and its form
