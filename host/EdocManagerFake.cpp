@@ -458,9 +458,18 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
     }
     if (notaOuCupom && operacao == u"cancela") return cancela(pedido);
     if (operacao == u"inutiliza") {
-        const bool completo = !pedido.campo(QStringLiteral("Serie")).isEmpty() &&
-                              !pedido.campo(QStringLiteral("NFIni")).isEmpty() &&
-                              !pedido.campo(QStringLiteral("NFFin")).isEmpty();
+        // A CT-e range comes as the lines of the field "arquivo".
+        std::multimap<QString, QString> linhas;
+        for (const QString& linha : pedido.campo(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"))) {
+            const qsizetype igual = linha.indexOf(u'=');
+            if (igual > 0) linhas.emplace(linha.left(igual), linha.mid(igual + 1));
+        }
+        const bool deCte = partes.value(0) == u"cte";
+        const auto campo = [&](const char* nfe, const char* cte) {
+            return deCte ? valorDe(linhas, cte) : pedido.campo(QString::fromLatin1(nfe));
+        };
+        const bool completo = !campo("Serie", "Serie").isEmpty() && !campo("NFIni", "CTIni").isEmpty() &&
+                              !campo("NFFin", "CTFin").isEmpty();
         if (!completo)
             return excecao(QStringLiteral("EspdManNFeException"), QStringLiteral("Informe série e faixa da inutilização"));
         const QString protocolo = QStringLiteral("1352600077%1").arg(++protocolos_, 5, 10, QLatin1Char('0'));

@@ -33,8 +33,9 @@
 //     text joined by the delimiter and, unless the test scripted otherwise, left
 //     CANCELADA with that protocol, the time and its cancellation XML;
 //   - voidings (POST /nfe/inutiliza and /nfse/inutiliza, "Grupo", "CNPJ", "Ano",
-//     "Serie", "NFIni", "NFFin", "Justificativa"): a protocol, "|102|" and the
-//     text, or the reply scripted for the path;
+//     "Serie", "NFIni", "NFFin", "Justificativa"; /cte/inutiliza, one field "arquivo"
+//     of the lines "Ano", "cnpj", "Serie", "CTIni", "CTFin", "Justificativa"): a
+//     protocol, "|102|" and the text, or the reply scripted for the path;
 //   - NFS-e (under /nfse/): batches of RPS ("INCLUIRRPS" .. "SALVARRPS", known by
 //     "idIntegracao" and their number and series) kept by a handle of the manager's,
 //     one reply line per RPS: the handle, the integration id and the situation word,

@@ -7,6 +7,10 @@ INSERT INTO orbex_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidad
   (995001, 995001, 'Frigorífico Modelo Ltda (Frota)', 'J', '11.222.333/0001-81', '283197450', 'MS'),
   (995003, 995003, 'Açougue Bom Corte Ltda', 'J', '44555666000177', '281234567', 'MS'),
   (995004, 995004, 'Mercado Central S/A', 'J', '33444555000122', 'ISENTO', 'GO');
+-- The plant's fleet issues freight bills of its own (the emitter of the CT-e voiding).
+INSERT INTO orbex_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc, uf,
+       gerar_conhecimento_transporte) VALUES
+  (995001, 995001, 'Frigorífico Modelo Ltda (Frota)', '11.222.333/0001-81', 'MS', 1);
 INSERT INTO orbex_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
   (995001, 995003, 'FA', 'faturamento@bomcorte.example');
 INSERT INTO orbex_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, documento_emitido_fora_sistema) VALUES

@@ -684,6 +684,8 @@ public:
     // Cancellation of CT-e.
     db::Query Q_CancelamentoCTe{db::Data_Base()};
     void cancelarFacadeCTe();
+    // The voiding dialog of CT-e numbers ("Inutiliza" of the CT-e tabs).
+    void inutilizarNumeracaoCTe();
     void verificaSelecaoCancelamentoCTe(db::DataSet& selecao);
     void gerenciaCancelamentoCTe(db::DataSet& selecao);
     void cancelarCTe(double id_cte);

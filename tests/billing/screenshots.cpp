@@ -63,6 +63,7 @@
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/documentos/U_ImprimeDocumento.h"
 #include "src/edoc/cancel/U_Inutilizacao_eDoc.h"
+#include "src/edoc/cte/U_Inutilizacao_CTe.h"
 #include "src/edoc/cancel/U_eDocCancelamento.h"
 #include "src/edoc/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/edoc/observacao/U_eDocObservacao.h"
@@ -379,6 +380,24 @@ int main(int argc, char** argv) {
                  ok;
             console(QStringLiteral("edoc-cte.png"), [](TF_eDoc& c) { c.gerenciarCTe(); });
             console(QStringLiteral("edoc-viagem.png"), [](TF_eDoc& c) { c.gerenciarViagem(); });
+            // "Inutiliza" of the tab "CTe": the voiding dialog with the fleet as its emitter.
+            {
+                seam.OnShowModal([&](QWidget&) {
+                    seam.OnShowModal([&](QWidget& dialogo) {
+                        auto& d = static_cast<TF_Inutilizacao_CTe&>(dialogo);
+                        d.FormShow(&d);
+                        ui::ProcessMessages();
+                        ok = salva(dialogo, pasta, QStringLiteral("edoc-inutilizacao-cte.png")) && ok;
+                        return int(ui::mrCancel);
+                    });
+                    F_eDoc->btnInutiliza->click();
+                    return int(ui::mrOk);
+                });
+                F_eDoc = ui::Create<TF_eDoc>(nullptr);
+                F_eDoc->gerenciarCTe();
+                F_eDoc->Free();
+                F_eDoc = nullptr;
+            }
             // The same list after "Envia": its typed notes in one batch, one of them
             // rejected by the tax authority, the log in its colours.
             ok = executa(host.get(),

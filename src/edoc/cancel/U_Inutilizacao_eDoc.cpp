@@ -230,9 +230,15 @@ void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const QString& retorno) {
     const qsizetype virgula = texto.indexOf(u',');
     retorno_ = virgula < 0 ? texto : texto.mid(virgula + 1);
     // 5.
-    db::Query& q = Q_inutilizacaoEdoc;
+    gravaComProtocolo(Q_inutilizacaoEdoc, protocolo_);
+    // 6. and 7.
+    ui::MessageDlg(retorno_, ui::MsgDlgType::Information, ui::mbOK);
+    reabrir();
+}
+
+void TF_Inutilizacao_eDoc::gravaComProtocolo(db::Query& q, const QString& protocolo) {
     if (q.State() == db::DataSetState::Browse) q.Edit();
-    q.FieldByName(QStringLiteral("NUMERO_PROTOCOLO")).SetAsString(protocolo_);
+    q.FieldByName(QStringLiteral("NUMERO_PROTOCOLO")).SetAsString(protocolo);
     db::Database& base = db::Data_Base();
     base.StartTransaction();
     try {
@@ -244,7 +250,4 @@ void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const QString& retorno) {
         throw;
     }
     q.CommitUpdates();
-    // 6. and 7.
-    ui::MessageDlg(retorno_, ui::MsgDlgType::Information, ui::mbOK);
-    reabrir();
 }

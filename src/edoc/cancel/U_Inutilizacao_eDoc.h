@@ -43,9 +43,13 @@ public:
     void inutiliza();
     void enviarInutilizacao(const QString& numeroInicial, const QString& numeroFinal, double empresa,
                             const QString& serie, const QString& motivo);
-    // The reply is accepted, or its text after the second comma is raised.
-    void validaException(const QString& retorno);
+    // The reply is accepted, or its text after the second comma is raised. The CT-e
+    // voiding reads its replies with it too.
+    static void validaException(const QString& retorno);
     void validaRetornoInutilizacao(const QString& retorno);
+    // Stores the edited voiding record `q` with the granted protocol in one
+    // transaction (shared with the CT-e voiding).
+    static void gravaComProtocolo(db::Query& q, const QString& protocolo);
 
     // The protocol and the text of the last granted voiding.
     QString protocolo() const { return protocolo_; }

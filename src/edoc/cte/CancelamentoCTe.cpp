@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/cancel/U_eDocCancelamento.h"
+#include "src/edoc/cte/U_Inutilizacao_CTe.h"
 #include "src/edoc/manager/EndpointsManager.h"
 #include "src/frame/U_ORBEX.h"
 
@@ -255,4 +256,19 @@ int TF_eDoc::cteEmitidoForaSistema(double id_cte) {
     q.ParamByName(QStringLiteral("ID_CTE")).SetAsFloat(id_cte);
     q.Open();
     return q.IsEmpty() ? 0 : static_cast<int>(q.FieldByName(QStringLiteral("FORA")).AsInteger());
+}
+
+void TF_eDoc::inutilizarNumeracaoCTe() {
+    auto* dialogo = ui::Create<TF_Inutilizacao_CTe>(this);
+    F_Inutilizacao_CTe = dialogo;
+    try {
+        dialogo->codigoEmpresa = Q_Parametros.Active() && !Q_Parametros.IsEmpty()
+                                     ? Q_Parametros.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat()
+                                     : EmpresaAtual().toDouble();
+        dialogo->ShowModal();
+    } catch (...) {
+        dialogo->Free();
+        throw;
+    }
+    dialogo->Free();
 }

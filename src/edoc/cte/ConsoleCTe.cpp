@@ -89,6 +89,7 @@ void colunas(ui::TDBGrid* grade, std::initializer_list<Coluna> lista) {
 }  // namespace
 
 void TF_eDoc::criaCTe() {
+    acoesFamilia[static_cast<int>(Familia::CTe)].inutilizar = [this] { inutilizarNumeracaoCTe(); };
     // ---- Datasets ----
     Q_Cte.Name = QStringLiteral("Q_Cte");
     Q_Cte.CachedUpdates = true;
