@@ -140,26 +140,45 @@ void TF_Inutilizacao_eDoc::B_GravaClick(ui::TObject*) {
 void TF_Inutilizacao_eDoc::inutiliza() {
     db::Query& q = Q_inutilizacaoEdoc;
     const auto campo = [&q](const char* nome) -> db::Field& { return q.FieldByName(QString::fromLatin1(nome)); };
-    const auto para = [](const char* texto, ui::MsgDlgType tipo) {
-        ui::MessageDlg(QString::fromUtf8(texto), tipo, ui::mbOK);
-        throw db::EAbort();
-    };
-    if (q.IsEmpty() && q.State() == db::DataSetState::Browse) para("O Campo faixa inicial deve ser preenchido!", ui::MsgDlgType::Error);
+    if (q.IsEmpty() && q.State() == db::DataSetState::Browse)
+        recusa("O Campo faixa inicial deve ser preenchido!", ui::MsgDlgType::Error);
     // 1. to 5.
-    if (campo("NUMERO_INICIAL").IsNull()) para("O Campo faixa inicial deve ser preenchido!", ui::MsgDlgType::Error);
-    if (campo("NUMERO_FINAL").IsNull()) para("O Campo faixa final deve ser preenchido!", ui::MsgDlgType::Error);
-    if (campo("SERIE").AsString().trimmed().isEmpty()) para("O Campo Série deve ser preenchido!", ui::MsgDlgType::Error);
-    if (campo("NUMERO_FINAL").AsFloat() < campo("NUMERO_INICIAL").AsFloat())
-        para("O campo faixa inicial não pode ser maior que o campo faixa final!", ui::MsgDlgType::Warning);
-    if (DBEditMotivo->Text().size() < 15)
-        para("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!", ui::MsgDlgType::Error);
+    verificaCamposFaixa(q);
+    verificaFaixaEMotivo(q, DBEditMotivo->Text());
     // 6.
     if (q.State() == db::DataSetState::Browse) q.Edit();
     campo("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
     // 7.
-    try {
+    enviaComFalhaInutilizacao([&] {
         enviarInutilizacao(campo("NUMERO_INICIAL").AsString(), campo("NUMERO_FINAL").AsString(), codigoEmpresa,
                            campo("SERIE").AsString(), DBEditMotivo->Text());
+    });
+}
+
+void TF_Inutilizacao_eDoc::recusa(const char* texto, ui::MsgDlgType tipo) {
+    ui::MessageDlg(QString::fromUtf8(texto), tipo, ui::mbOK);
+    throw db::EAbort();
+}
+
+void TF_Inutilizacao_eDoc::verificaCamposFaixa(db::DataSet& q) {
+    if (q.FieldByName(QStringLiteral("NUMERO_INICIAL")).IsNull())
+        recusa("O Campo faixa inicial deve ser preenchido!", ui::MsgDlgType::Error);
+    if (q.FieldByName(QStringLiteral("NUMERO_FINAL")).IsNull())
+        recusa("O Campo faixa final deve ser preenchido!", ui::MsgDlgType::Error);
+    if (q.FieldByName(QStringLiteral("SERIE")).AsString().trimmed().isEmpty())
+        recusa("O Campo Série deve ser preenchido!", ui::MsgDlgType::Error);
+}
+
+void TF_Inutilizacao_eDoc::verificaFaixaEMotivo(db::DataSet& q, const QString& motivo) {
+    if (q.FieldByName(QStringLiteral("NUMERO_FINAL")).AsFloat() < q.FieldByName(QStringLiteral("NUMERO_INICIAL")).AsFloat())
+        recusa("O campo faixa inicial não pode ser maior que o campo faixa final!", ui::MsgDlgType::Warning);
+    if (motivo.size() < 15)
+        recusa("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!", ui::MsgDlgType::Error);
+}
+
+void TF_Inutilizacao_eDoc::enviaComFalhaInutilizacao(const std::function<void()>& envio) {
+    try {
+        envio();
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {

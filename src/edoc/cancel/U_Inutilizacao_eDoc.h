@@ -4,7 +4,10 @@
 // editor of a new range that is sent to the e-doc manager and stored with the
 // protocol the manager granted. A refused range leaves nothing behind.
 
+#include <functional>
+
 #include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
@@ -50,6 +53,15 @@ public:
     // Stores the edited voiding record `q` with the granted protocol in one
     // transaction (shared with the CT-e voiding).
     static void gravaComProtocolo(db::Query& q, const QString& protocolo);
+    // Checks shared with the CT-e voiding, each refusal a message and a silent abort:
+    // the range's first and last number and its series filled in; then (after the
+    // dialog's own checks) the range in order and a reason of 15 characters or more.
+    static void recusa(const char* texto, ui::MsgDlgType tipo);
+    static void verificaCamposFaixa(db::DataSet& q);
+    static void verificaFaixaEMotivo(db::DataSet& q, const QString& motivo);
+    // Runs the request; a failure other than an abort is raised again under
+    // "Problemas ao Inutilizar numeração!".
+    static void enviaComFalhaInutilizacao(const std::function<void()>& envio);
 
     // The protocol and the text of the last granted voiding.
     QString protocolo() const { return protocolo_; }

@@ -255,30 +255,17 @@ void TF_Inutilizacao_CTe::inutiliza() {
     editaRegistro();
     db::Query& q = Q_inutilizacaoCTe;
     const auto campo = [&q](const char* nome) -> db::Field& { return q.FieldByName(QString::fromLatin1(nome)); };
-    const auto para = [](const char* texto, ui::MsgDlgType tipo) {
-        ui::MessageDlg(QString::fromUtf8(texto), tipo, ui::mbOK);
-        throw db::EAbort();
-    };
     // 2.
-    if (campo("NUMERO_INICIAL").IsNull()) para("O Campo faixa inicial deve ser preenchido!", ui::MsgDlgType::Error);
-    if (campo("NUMERO_FINAL").IsNull()) para("O Campo faixa final deve ser preenchido!", ui::MsgDlgType::Error);
-    if (campo("SERIE").AsString().trimmed().isEmpty()) para("O Campo Série deve ser preenchido!", ui::MsgDlgType::Error);
-    if (campo("ID_ENTIDADE_EMIT").IsNull()) para("O Emitente deve ser preenchido!", ui::MsgDlgType::Error);
-    if (campo("NUMERO_FINAL").AsFloat() < campo("NUMERO_INICIAL").AsFloat())
-        para("O campo faixa inicial não pode ser maior que o campo faixa final!", ui::MsgDlgType::Warning);
-    if (DBEditMotivo->Text().size() < 15)
-        para("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!", ui::MsgDlgType::Error);
+    TF_Inutilizacao_eDoc::verificaCamposFaixa(q);
+    if (campo("ID_ENTIDADE_EMIT").IsNull())
+        TF_Inutilizacao_eDoc::recusa("O Emitente deve ser preenchido!", ui::MsgDlgType::Error);
+    TF_Inutilizacao_eDoc::verificaFaixaEMotivo(q, DBEditMotivo->Text());
     // 3.
     campo("CODIGO_EMPRESA").SetValue(DBLookupComboBox1->KeyValue());
-    try {
+    TF_Inutilizacao_eDoc::enviaComFalhaInutilizacao([&] {
         enviarInutilizacao(campo("NUMERO_INICIAL").AsString(), campo("NUMERO_FINAL").AsString(), empresaSelecionada(),
                            campo("SERIE").AsString(), DBEditMotivo->Text());
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw std::runtime_error((QStringLiteral("Problemas ao Inutilizar numeração!\r") + QString::fromUtf8(e.what()))
-                                     .toStdString());
-    }
+    });
 }
 
 void TF_Inutilizacao_CTe::enviarInutilizacao(const QString& numeroInicial, const QString& numeroFinal, double empresa,
