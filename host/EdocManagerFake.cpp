@@ -427,7 +427,7 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
     if (operacao == u"status") return {200, (status_.isEmpty() ? textoStatus() : status_).toStdString()};
     // The NFC-e of a point of sale and the CT-e go the NF-e's way under their own family.
     const bool notaOuCupom =
-        partes.value(0) == u"nfe" || partes.value(0) == u"nfce" || partes.value(0) == u"cte";
+        partes.value(0) == u"nfe" || partes.value(0) == u"nfce" || partes.value(0) == u"cte" || partes.value(0) == u"mdfe";
     if (partes.value(0) == u"printmanager") {
         impressoes_.push_back({partes.value(0), pedido.campo(QStringLiteral("chave")), QString()});
         return {200, "OK"};
@@ -457,6 +457,21 @@ Resposta FakeEdocManager::responde(const Pedido& pedido, const std::multimap<QSt
         return {200, (QStringLiteral("OK") + d + i->second.situacao).toStdString()};
     }
     if (notaOuCupom && operacao == u"cancela") return cancela(pedido);
+    if (partes.value(0) == u"mdfe" && (operacao == u"encerra" || operacao == u"inccond")) {
+        const QString chave = pedido.campo(QStringLiteral("ChaveNota"));
+        const auto i = documentos_.find(chave);
+        if (i == documentos_.end())
+            return excecao(QStringLiteral("EspdManNFeHandleNotFoundException"), QStringLiteral("Documento não encontrado: ") + chave);
+        const QString protocolo = QStringLiteral("9412600088%1").arg(++protocolos_, 5, 10, QLatin1Char('0'));
+        if (operacao == u"encerra") {
+            i->second.situacao = QStringLiteral("ENCERRADA");
+            i->second.cstat = QStringLiteral("135");
+            i->second.motivo = QStringLiteral("Evento registrado e vinculado a MDF-e");
+            i->second.dtEncerramento = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            i->second.protocoloEncerramento = protocolo;
+        }
+        return {200, (protocolo + d + QStringLiteral("135") + d + QStringLiteral("Evento registrado e vinculado a MDF-e")).toStdString()};
+    }
     if (operacao == u"inutiliza") {
         // A CT-e range comes as the lines of the field "arquivo".
         std::multimap<QString, QString> linhas;
@@ -538,9 +553,11 @@ Resposta FakeEdocManager::recebeLote(const Pedido& pedido) {
     QString lote;
     struct Nota {
         QString chave, numero, serie;
+        bool contingencia = false;
     };
     std::vector<Nota> notas;
     const bool cte = pedido.caminho.find("/cte/") != std::string::npos;
+    const bool mdfe = pedido.caminho.find("/mdfe/") != std::string::npos;
     for (const QString& linha : linhas) {
         const qsizetype igual = linha.indexOf(u'=');
         const QString nome = igual < 0 ? linha.trimmed() : linha.left(igual).trimmed();
@@ -550,9 +567,14 @@ Resposta FakeEdocManager::recebeLote(const Pedido& pedido) {
         if (nome.compare(QStringLiteral("NumLote"), Qt::CaseInsensitive) == 0 ||
             nome.compare(QStringLiteral("idLote"), Qt::CaseInsensitive) == 0)
             lote = valor;
-        else if (nome == u"INCLUIR" || nome == u"incluirCTe") notas.push_back({});
+        else if (nome == u"INCLUIR" || nome == u"incluirCTe" || nome == u"incluirenviMDFe") notas.push_back({});
         else if (!notas.empty() && nome == u"id_3")
-            notas.back().chave = valor.startsWith(QStringLiteral("CTe")) ? valor.mid(3) : valor;
+            notas.back().chave = valor.startsWith(QStringLiteral("CTe"))    ? valor.mid(3)
+                                 : valor.startsWith(QStringLiteral("MDFe")) ? valor.mid(4)
+                                                                             : valor;
+        else if (!notas.empty() && nome == u"nMDF_10") notas.back().numero = valor;
+        else if (!notas.empty() && nome == u"serie_9") notas.back().serie = valor;
+        else if (!notas.empty() && nome == u"tpEmis_15") notas.back().contingencia = valor == u"2";
         else if (!notas.empty() && nome == u"nCT_12") notas.back().numero = valor;
         else if (!notas.empty() && nome == u"serie_11") notas.back().serie = valor;
         else if (!notas.empty() && nome.compare(QStringLiteral("ID_A03"), Qt::CaseInsensitive) == 0)
@@ -577,11 +599,30 @@ Resposta FakeEdocManager::recebeLote(const Pedido& pedido) {
                                      "</nProt></infProt></protCTe></cteProc>")
                           .arg(n.chave, doc.protocolo);
         }
+        if (mdfe && doc.xml.startsWith(QStringLiteral("<nfeProc"))) {
+            doc.motivo = n.contingencia ? QStringLiteral("MDF-e registrada em contingência") : QStringLiteral("Autorizado o uso do MDF-e");
+            if (n.contingencia) {
+                doc.situacao = QStringLiteral("REGISTRADA");
+                doc.cstat = QStringLiteral("999");
+                doc.protocolo.clear();
+                doc.dtAutorizacao.clear();
+            }
+            doc.xml = QStringLiteral("<mdfeProc versao=\"3.00\"><MDFe><infMDFe Id=\"MDFe%1\"/></MDFe><protMDFe><infProt><nProt>%2"
+                                     "</nProt></infProt></protMDFe></mdfeProc>")
+                          .arg(n.chave, doc.protocolo);
+        }
         doc.chave = n.chave;
         doc.lote = lote;
         doc.numero = n.numero;
         doc.serie = n.serie;
         documentos_[n.chave] = doc;
+    }
+    if (mdfe) {
+        QStringList respostas;
+        for (const Nota& n : notas)
+            respostas << (n.contingencia ? n.chave + d + QStringLiteral("999") + d + QStringLiteral("MDF-e registrada em Contingência")
+                                         : lote + d + n.chave + d + QStringLiteral("Arquivo recebido"));
+        return {200, respostas.join(QStringLiteral("\r\n")).toStdString()};
     }
     return {200, (QStringLiteral("Lote ") + lote + QStringLiteral(" recebido") + d + QString::number(notas.size())).toStdString()};
 }
@@ -616,13 +657,19 @@ Resposta FakeEdocManager::cancela(const Pedido& pedido) {
         return {200, (protocolo + d + doc.cstat + d + doc.motivo).toStdString()};
     }
     const bool cte = pedido.caminho.find("/cte/") != std::string::npos;
+    const bool mdfe = pedido.caminho.find("/mdfe/") != std::string::npos;
     doc.situacao = QStringLiteral("CANCELADA");
     doc.cstat = QStringLiteral("135");
-    doc.motivo = cte ? QStringLiteral("Evento registrado e vinculado a CT-e") : QStringLiteral("Evento registrado e vinculado a NF-e");
+    doc.motivo = cte    ? QStringLiteral("Evento registrado e vinculado a CT-e")
+                 : mdfe ? QStringLiteral("Evento registrado e vinculado a MDF-e")
+                        : QStringLiteral("Evento registrado e vinculado a NF-e");
     doc.protocoloCancelamento = protocolo;
     doc.dtCancelamento = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     doc.xmlCancelamento =
-        (cte ? QStringLiteral("<procEventoCTe versao=\"3.00\"><retEventoCTe><infEvento><chCTe>%1</chCTe><nProt>%2"
+        mdfe ? QStringLiteral("<procCancMDFe versao=\"3.00\"><retEventoMDFe><infEvento><chMDFe>%1</chMDFe><nProt>%2"
+                              "</nProt></infEvento></retEventoMDFe></procCancMDFe>")
+                   .arg(chave, protocolo)
+             : (cte ? QStringLiteral("<procEventoCTe versao=\"3.00\"><retEventoCTe><infEvento><chCTe>%1</chCTe><nProt>%2"
                               "</nProt></infEvento></retEventoCTe></procEventoCTe>")
              : QStringLiteral("<procCancNFe versao=\"1.00\"><retCancNFe><infCanc><chNFe>%1</chNFe><nProt>%2"
                               "</nProt></infCanc></retCancNFe></procCancNFe>"))
@@ -666,6 +713,8 @@ QString FakeEdocManager::linhasConsulta(const std::multimap<QString, QString>& p
             else if (c == u"serie") valores << doc.serie;
             else if (c == u"nprotcanc") valores << doc.protocoloCancelamento;
             else if (c == u"nlote") valores << doc.lote;
+            else if (c == u"dtencerramento") valores << doc.dtEncerramento;
+            else if (c == u"nprotenc") valores << doc.protocoloEncerramento;
             else if (c == u"xmldestinatario" || c == u"xmlcteautorizado" || c == u"xml") valores << cdata(doc.xml);
             else if (c == u"xmlcancdestinatario" || c == u"xmlctecancelamento") valores << cdata(doc.xmlCancelamento);
             else valores << QString();

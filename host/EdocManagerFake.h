@@ -24,6 +24,14 @@
 //     resolve and discard ("chaveNota") by key, with scripted outcomes too; CT-e batches
 //     (POST /cte/envia) alike, by "idLote" and each CT-e's "id_3" ("CTe" + key), "nCT_12"
 //     and "serie_11", an authorised one with a "cteProc" XML, and their resolve and discard;
+//   - MDF-e batches (POST /mdfe/envia) by each manifest's "incluirenviMDFe", "id_3" ("MDFe" +
+//     key), "nMDF_10" and "serie_9", answered one line per manifest: the batch, the key and
+//     the text, or, for a manifest of emission form 2 ("tpEmis_15"), the key first, "999" and
+//     "MDF-e registrada em Contingência" (left REGISTRADA); an authorised one with an
+//     "mdfeProc" XML; the 14-field consults (closing date and protocol); the MDF-e events
+//     (POST /mdfe/cancela "ChaveNota", "Justificativa", "DHEvento"; /mdfe/encerra, which
+//     leaves the key ENCERRADA with a closing protocol; /mdfe/inccond, answered with a
+//     protocol, "135" and the text);
 //   - the NFC-e of the points of sale (/nfce/envia, resolve, descarta, cancela) as the
 //     NF-e, their "ID_A03" "NFCE" + key; the print manager's requests (POST
 //     /printmanager, "chave") recorded as prints of the family "printmanager"; a
@@ -102,6 +110,9 @@ struct Documento {
     QString email;
     QString xml;
     QString xmlCancelamento;
+    // An MDF-e's closing: its date ("dd/mm/yyyy hh:mm:ss") and protocol.
+    QString dtEncerramento;
+    QString protocoloEncerramento;
     // false: the batch consult leaves this document out (the manager still works on it).
     bool naConsultaDoLote = true;
 };

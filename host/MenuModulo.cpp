@@ -17,6 +17,7 @@
 #include "src/boleto/U_EdocImpressaoBoleto.h"
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/layout/U_LayoutNotaFiscal.h"
 #include "src/edoc/documentos/U_ImprimeDocumento.h"
 #include "src/edoc/pdv/U_FitaPDV.h"
 #include "src/edoc/pdv/U_Global_Library.h"
@@ -27,6 +28,7 @@
 #include "src/integration/U_CEP.h"
 #include "src/integration/U_Notify.h"
 #include "src/integration/U_SEFAZ.h"
+#include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/TituloReceberConsulta.h"
@@ -276,16 +278,23 @@ const std::vector<Entrada>& entradas() {
             abreConsole([](TF_eDoc& c) { c.gerenciarRomaneio(); });
         }),
         {"Impressão de Documentos", abreImprimeDocumento},
-        porChave("e-Doc de um CT-e", "Id do CT-e (995001 a 995003):", [](qlonglong cte) {
+        porChave("e-Doc de um CT-e", "Id do CT-e (995001 a 995003, 995751, 995752):", [](qlonglong cte) {
             LimpaClausulaIn(15);
             InsereClausulaIn(15, cte);
             abreConsole([](TF_eDoc& c) { c.gerenciarCTe(); });
         }),
-        porChave("e-Doc de uma Viagem", "Id da viagem (995001):", [](qlonglong viagem) {
+        porChave("e-Doc de uma Viagem", "Id da viagem (995001, 995751):", [](qlonglong viagem) {
             LimpaClausulaIn(14);
             InsereClausulaIn(14, viagem);
             abreConsole([](TF_eDoc& c) { c.gerenciarViagem(); });
         }),
+        tela<TF_LayoutNotaFiscal>("Layouts de Nota Fiscal"),
+        porChave("e-Doc de MDF-e", "Id do MDF-e (995501 ou 995502):", [](qlonglong mdfe) {
+            LimpaClausulaIn(16);
+            InsereClausulaIn(16, mdfe);
+            abreConsole([](TF_eDoc& c) { c.gerenciarMDFe(); });
+        }),
+        tela<TF_Nota_Avulsa>("Notas Fiscais de Saída Manuais"),
     };
     return lista;
 }

@@ -22,8 +22,17 @@
 // the checkout login of ORBEX_CIELO_USUARIO and ORBEX_CIELO_SENHA gets a bearer token
 // drawn for the run (valid 20 minutes), an order's payment query answers it paid
 // (R$ 5.000,00, ended now, card VISA) and a capture answers it captured (status 2);
-// a request without the token is refused with 401. Each request is written into
-// PASTA/cielo with the credentials and the token masked.
+// a request without the token is refused with 401; a void answers it voided (status 5);
+// payment links (/cielo/api/public/v1/products) are made, changed, read and deleted, and
+// a link's payments answer one order authorised for the link's price. Each request is
+// written into PASTA/cielo with the credentials and the token masked.
+//
+// It is also the trip-monitoring service (SOAP, POST /sivirafull/Service.asmx): a trip
+// sent with the login of ORBEX_MONITORAMENTO_USUARIO and ORBEX_MONITORAMENTO_SENHA is
+// registered under an id of the run and can be cancelled; and the traceability service
+// (POST /safetrace/envio), which receives the documents sent with the Basic login of
+// ORBEX_SAFETRACE_USUARIO and ORBEX_SAFETRACE_SENHA. Their requests are written into
+// PASTA/monitoramento and PASTA/safetrace with the passwords masked.
 //
 // It is also the postal-code service (SOAP, POST /cep/WS/ConsultaCepWS.dll/soap/ITZVCep):
 // ConsultaCep and ConsultaEndereco answer from a few canned addresses of the demo's
@@ -57,6 +66,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamWriter>
 
 #include <httplib.h>
 
@@ -694,6 +704,85 @@ int main(int argc, char** argv)
             return;
         responde(res, QJsonDocument(QJsonObject{{QStringLiteral("status"), 2}}));
     });
+    server.Put(R"(/cielo/api/public/v2/orders/([^/]+)/void)", [&, portadorValido](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaCielo(req);
+        if (!portadorValido(req, res))
+            return;
+        responde(res, QJsonDocument(QJsonObject{{QStringLiteral("status"), 5}}));
+    });
+    // Payment links: each link keeps the price it was made with; its payments answer
+    // one order paid for that price now.
+    auto linksCielo = std::make_shared<QHash<QString, QString>>();
+    auto proximoLink = std::make_shared<int>(0);
+    const auto gravaLink = [&estado, pastaCielo](const httplib::Request& req) {
+        gravaPedido(estado, pastaCielo, "/cielo/api/public/v1", req, {"Content-Type"}, "Authorization",
+                    QString::fromStdString(req.body));
+    };
+    const auto respondeLink = [linksCielo](httplib::Response& res, const QString& id) {
+        responde(res, QJsonDocument(QJsonObject{
+                          {QStringLiteral("id"), id},
+                          {QStringLiteral("shortUrl"), QStringLiteral("https://cielolink.demo/") + id},
+                          {QStringLiteral("price"), linksCielo->value(id, QStringLiteral("0")).toLongLong()},
+                          {QStringLiteral("expirationDate"),
+                           QDateTime::currentDateTimeUtc().addDays(15).toString(Qt::ISODate)}}));
+    };
+    const auto precoDoCorpo = [](const httplib::Request& req) {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object().value(QStringLiteral("price")).toString();
+    };
+    server.Post("/cielo/api/public/v1/products", [&, portadorValido, respondeLink, precoDoCorpo](const httplib::Request& req,
+                                                                                              httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaLink(req);
+        if (!portadorValido(req, res))
+            return;
+        const QString id = QStringLiteral("demo-link-%1").arg(++*proximoLink);
+        linksCielo->insert(id, precoDoCorpo(req));
+        respondeLink(res, id);
+    });
+    server.Put(R"(/cielo/api/public/v1/products/([^/]+))", [&, portadorValido, respondeLink, precoDoCorpo](
+                                                               const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaLink(req);
+        if (!portadorValido(req, res))
+            return;
+        const QString id = QString::fromStdString(req.matches[1]);
+        linksCielo->insert(id, precoDoCorpo(req));
+        respondeLink(res, id);
+    });
+    server.Get(R"(/cielo/api/public/v1/products/([^/]+))", [&, portadorValido, respondeLink](const httplib::Request& req,
+                                                                                          httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaLink(req);
+        if (portadorValido(req, res))
+            respondeLink(res, QString::fromStdString(req.matches[1]));
+    });
+    server.Delete(R"(/cielo/api/public/v1/products/([^/]+))", [&, portadorValido](const httplib::Request& req,
+                                                                               httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaLink(req);
+        if (!portadorValido(req, res))
+            return;
+        linksCielo->remove(QString::fromStdString(req.matches[1]));
+        res.status = 204;
+    });
+    server.Get(R"(/cielo/api/public/v1/products/([^/]+)/payments)", [&, portadorValido](const httplib::Request& req,
+                                                                                     httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaLink(req);
+        if (!portadorValido(req, res))
+            return;
+        const QString id = QString::fromStdString(req.matches[1]);
+        responde(res, QJsonDocument(QJsonObject{
+                          {QStringLiteral("productId"), id},
+                          {QStringLiteral("orders"),
+                           QJsonArray{QJsonObject{
+                               {QStringLiteral("orderNumber"), QStringLiteral("demo-") + id},
+                               {QStringLiteral("payment"),
+                                QJsonObject{{QStringLiteral("createdDate"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+                                            {QStringLiteral("status"), QStringLiteral("Authorized")},
+                                            {QStringLiteral("price"), linksCielo->value(id, QStringLiteral("0")).toLongLong()}}}}}}}));
+    });
 
     // The postal-code service (ITZVCep under /cep, the host ORBEX_CEP_URL names): ConsultaCep
     // and ConsultaEndereco answer from the canned addresses, a request without the
@@ -721,6 +810,86 @@ int main(int argc, char** argv)
         }
         res.status = 200;
         res.set_content(respostaCep(operacao, enderecosPedidos(operacao, req.body)), "text/xml; charset=utf-8");
+    });
+
+    // The trip-monitoring service (SOAP, POST /sivirafull/Service.asmx): ImportarViagem with
+    // the login of ORBEX_MONITORAMENTO_USUARIO and ORBEX_MONITORAMENTO_SENHA registers the
+    // trip under an id of the run, CancelarViagem cancels it; another login gets the id 0
+    // and the service's message, another operation a fault. Each request is written into
+    // PASTA/monitoramento with the password masked.
+    const QString pastaMonitoramento = QDir(pasta).filePath(QStringLiteral("monitoramento"));
+    QDir().mkpath(pastaMonitoramento);
+    const QString usuarioMonitoramento = qEnvironmentVariable("ORBEX_MONITORAMENTO_USUARIO");
+    const QString senhaMonitoramento = qEnvironmentVariable("ORBEX_MONITORAMENTO_SENHA");
+    auto proximaViagem = std::make_shared<int>(0);
+    server.Post("/sivirafull/Service.asmx", [&, pastaMonitoramento, usuarioMonitoramento, senhaMonitoramento,
+                                             proximaViagem](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        QString operacao = QString::fromStdString(req.get_header_value("SOAPAction"));
+        operacao.remove(u'"');
+        operacao = operacao.mid(operacao.lastIndexOf(u'/') + 1);
+        gravaSoap(estado, pastaMonitoramento, operacao.isEmpty() ? QStringLiteral("SiviraFull") : operacao, req,
+                  QStringLiteral("Senha"));
+        static const QRegularExpression espaco(QStringLiteral("<(?:ImportarViagem|CancelarViagem)\\b[^>]*xmlns=\"([^\"]+)\""));
+        const QString ns = espaco.match(QString::fromStdString(req.body)).captured(1);
+        if (operacao != u"ImportarViagem" && operacao != u"CancelarViagem") {
+            res.status = 500;
+            res.set_content(seguradorafake::falhaSoap(QStringLiteral("soap:Client"), QStringLiteral("Operação não disponível: ") + operacao),
+                            "text/xml; charset=utf-8");
+            return;
+        }
+        QString id = QStringLiteral("0");
+        QString mensagem = QStringLiteral("Usuário ou senha inválidos");
+        if (!usuarioMonitoramento.isEmpty() && seguradorafake::parametro(req.body, QStringLiteral("Login")) == usuarioMonitoramento &&
+            seguradorafake::parametro(req.body, QStringLiteral("Senha")) == senhaMonitoramento) {
+            if (operacao == u"ImportarViagem") {
+                id = QString::number(880000 + ++*proximaViagem);
+                mensagem = QStringLiteral("Viagem ") + seguradorafake::parametro(req.body, QStringLiteral("Identificador")) +
+                           QStringLiteral(" importada");
+            } else {
+                id = seguradorafake::parametro(req.body, QStringLiteral("IdViagem"));
+                mensagem = QStringLiteral("Viagem cancelada");
+            }
+        }
+        QString envelope;
+        QXmlStreamWriter x(&envelope);
+        x.writeStartDocument();
+        x.writeNamespace(QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"), QStringLiteral("soap"));
+        x.writeStartElement(QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"), QStringLiteral("Envelope"));
+        x.writeStartElement(QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"), QStringLiteral("Body"));
+        x.writeDefaultNamespace(ns);
+        x.writeStartElement(ns, operacao + QStringLiteral("Response"));
+        x.writeStartElement(ns, operacao + QStringLiteral("Result"));
+        x.writeTextElement(ns, QStringLiteral("Id"), id);
+        x.writeTextElement(ns, QStringLiteral("Mensagem"), mensagem);
+        x.writeEndDocument();
+        res.status = 200;
+        res.set_content(envelope.toStdString(), "text/xml; charset=utf-8");
+    });
+
+    // The traceability service (POST /safetrace/envio): an order's document sent with the
+    // Basic login of ORBEX_SAFETRACE_USUARIO and ORBEX_SAFETRACE_SENHA is received; another
+    // login is refused with a reply holding "FALHA". Each document is written into
+    // PASTA/safetrace with the authorization masked.
+    const QString pastaSafeTrace = QDir(pasta).filePath(QStringLiteral("safetrace"));
+    QDir().mkpath(pastaSafeTrace);
+    const std::string basicSafeTrace =
+        "Basic " + (qEnvironmentVariable("ORBEX_SAFETRACE_USUARIO") + u':' + qEnvironmentVariable("ORBEX_SAFETRACE_SENHA"))
+                       .toUtf8()
+                       .toBase64()
+                       .toStdString();
+    const bool safeTraceComLogin = !qEnvironmentVariable("ORBEX_SAFETRACE_USUARIO").isEmpty();
+    server.Post("/safetrace/envio", [&, pastaSafeTrace, basicSafeTrace, safeTraceComLogin](const httplib::Request& req,
+                                                                                          httplib::Response& res) {
+        std::lock_guard lock(estado.mutex);
+        gravaPedido(estado, pastaSafeTrace, "/safetrace", req, {"Content-Type"}, "Authorization", QString::fromStdString(req.body));
+        static const QRegularExpression pedido(QStringLiteral("<numeroPedido>([^<]*)</numeroPedido>"));
+        res.status = 200;
+        if (!safeTraceComLogin || req.get_header_value("Authorization") != basicSafeTrace)
+            res.set_content("FALHA: usuário ou senha inválidos", "text/plain; charset=utf-8");
+        else
+            res.set_content(("Recebido pedido " + pedido.match(QString::fromStdString(req.body)).captured(1)).toStdString(),
+                            "text/plain; charset=utf-8");
     });
 
     // The mail sink writes from its own thread; the files need no lock of the state.

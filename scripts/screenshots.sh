@@ -14,8 +14,10 @@
 # scheduling dialogs, the
 # re-authentication dialog, the billing detail of two orders and its observation
 # editor, the console of electronic documents (on an order's invoices, one NF-e, a shipping list, the NFS-e tab with
-# its key-fix dialog, the CT-e tab and a trip, its
+# its key-fix dialog, the CT-e tab (also after an endorsement at the demo insurer) and a trip, the CT-e documents dialog,
+# the freight letter's reprint question and a page of the DACTE conference, of a freight letter and of the fuelling orders, its
 # print preferences, its cancellation, voiding and observations dialogs, the first page of its conference DANFE,
+# its receipts dialog with the first page of the delivery receipts and of the stub list,
 # and its failure panel with the e-doc manager gone; the point of sale's tape after a coupon's send and cancellation), the registration lookup's interactive consultation before and
 # after a consultation and the postal-code search with results (against the stand-in manager and services), the settlement detail (an open settlement on each tab, a new one, a return, its
 # advances dialog and the justification of advances left out), its invoice-line dialog
@@ -37,7 +39,8 @@
 # a slaughter lot (layouts H, M and N in the preview), the settlement report's form with the
 # first page of its layouts A and B, and one boleto page of each layout (the general one for
 # a bank with a logo and for one without, banks 104, 021 and 399 without registration) are
-# written as PNG files.
+# written as PNG files, and the manual outgoing invoices' list (default boxes and every
+# status) with their editor (body, carrier, reference invoice, fiscal coupon).
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -50,7 +53,7 @@ eval "$("$ROOT/scripts/pg.sh" env)"
 "$ROOT/scripts/build-db.sh" "$DB" --demo >/dev/null
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
-cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots receivables_screenshots boleto_paginas
+cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots receivables_screenshots boleto_paginas outgoing_screenshots
 rm -rf "$OUT"
 # A plant workstation's screen (1280 × 1024), the layout check's too.
 export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.json"
@@ -61,3 +64,4 @@ export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.jso
 "$BUILD/tests/payables/payables_screenshots" "$DB" "$OUT"
 "$BUILD/tests/receivables/receivables_screenshots" "$DB" "$OUT"
 "$BUILD/tests/boleto/boleto_paginas" "$OUT"
+"$BUILD/tests/outgoing/outgoing_screenshots" "$DB" "$OUT"

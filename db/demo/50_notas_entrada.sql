@@ -20,7 +20,7 @@ UPDATE orbex_mat.estado SET codigo_regiao_uf = CASE uf WHEN 'SP' THEN '3' WHEN '
 
 INSERT INTO orbex_ven.grupo_icms (sequencial_grupo_icms, descricao) VALUES (1, 'GADO E INSUMOS');
 INSERT INTO orbex_ven.item_grupo_icms
-  (sequencial_item_grupo_icms, sequencial_grupo_icms, codigo_natureza_operacao, destino, codigo_situacao_tributaria, aliquota_icms) VALUES
+  (sequencial_item_grupo_icms, sequencial_grupo_icms, codigo_natureza_operacao, destino, codigo_situacao_tributaria, aliquota) VALUES
   (1, 1, 1101, '5', '090', 0), (2, 1, 2101, '5', '000', 12), (3, 1, 2101, '3', '000', 7);
 
 UPDATE orbex_pec.parametros

@@ -229,6 +229,8 @@ HttpResponse send(const HttpRequest& request)
         httpCheckHeaderText(value);
     }
     httpCheckHeaderText(request.method);
+    if (request.bearerToken)
+        httpCheckHeaderText(*request.bearerToken);
 
     HttpCurlEasyPtr handle(curl_easy_init());
     if (!handle)
@@ -270,6 +272,9 @@ HttpResponse send(const HttpRequest& request)
         httpSetOpt(h, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
         httpSetOpt(h, CURLOPT_USERNAME, request.basicAuth->user.c_str());
         httpSetOpt(h, CURLOPT_PASSWORD, request.basicAuth->password.c_str());
+    } else if (request.bearerToken) {
+        httpSetOpt(h, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BEARER));
+        httpSetOpt(h, CURLOPT_XOAUTH2_BEARER, request.bearerToken->c_str());
     }
 
     const bool isGet = httpIEquals(request.method, "GET");

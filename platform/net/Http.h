@@ -52,6 +52,9 @@ struct HttpRequest {
     std::string body;
     // Sent as "Authorization: Basic ..." to the origin of `url` only.
     std::optional<BasicAuth> basicAuth;
+    // An OAuth 2 access token, sent as "Authorization: Bearer ..." to the origin of
+    // `url` only, as the Basic credentials are. Not together with basicAuth.
+    std::optional<std::string> bearerToken;
 
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(15)};
     std::chrono::milliseconds totalTimeout{std::chrono::seconds(60)};

@@ -93,12 +93,21 @@ XmlElement soapParseText(const QString& text) {
     QXmlStreamReader reader(text);
     std::vector<XmlElement> stack;
     std::optional<XmlElement> root;
+    // Names and namespaces repeat from element to element: each is held once and shared.
+    QHash<QStringView, QString> nomes;
+    const auto compartilhado = [&nomes](QStringView s) -> QString {
+        const auto i = nomes.constFind(s);
+        if (i != nomes.constEnd()) return i.value();
+        const QString copia = s.toString();
+        nomes.insert(QStringView(copia), copia);
+        return copia;
+    };
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             XmlElement element;
-            element.namespaceUri = reader.namespaceUri().toString();
-            element.name = reader.name().toString();
+            element.namespaceUri = compartilhado(reader.namespaceUri());
+            element.name = compartilhado(reader.name());
             for (const QXmlStreamAttribute& a : reader.attributes())
                 element.attributes.push_back({a.namespaceUri().toString(), a.name().toString(), a.value().toString()});
             stack.push_back(std::move(element));
@@ -259,7 +268,8 @@ struct SoapValueWriter {
             if (encoded) w.writeAttribute(kSoapXsiNs, QStringLiteral("type"), qualified(*type));
             for (std::size_t i = 0; i < type->members.size(); ++i) {
                 const MemberDescriptor& m = type->members[i];
-                const Value f = i < v.fields.size() ? v.fields[i] : Value::nilValue();
+                static const Value kNenhum = Value::nilValue();
+                const Value& f = i < v.fields.size() ? v.fields[i] : kNenhum;
                 if (encoded) {
                     write(QString(), m.name, m.xsdType, m.type, f, depth + 1);
                     continue;
@@ -337,6 +347,7 @@ struct SoapValueReader {
                                 QStringLiteral("A resposta do serviço traz em %1 um valor que %2 não tem: %3.")
                                     .arg(e.name, type->name, v.text.left(64)));
         } else if (type->kind == TypeDescriptor::Kind::Record) {
+            v.fields.reserve(type->members.size());
             for (const MemberDescriptor& m : type->members) {
                 if (m.unbounded && m.type && m.type->kind == TypeDescriptor::Kind::Array) {
                     Value list;
@@ -352,6 +363,7 @@ struct SoapValueReader {
                                      : m.optional ? emptyMember(m) : Value::nilValue());
             }
         } else {
+            v.items.reserve(e.children.size());
             for (const XmlElement& c : e.children) v.items.push_back(read(c, type->itemXsdType, type->itemType, depth + 1));
         }
         return v;

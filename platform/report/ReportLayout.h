@@ -24,9 +24,10 @@
 // column headers, footers and summary; only details and groups need rows (unless
 // a section says printWhenEmpty = false).
 //
-// Copies: with copiesPerPage = 2 the page is cut into an upper and a lower half,
-// and every band prints once in each half (the band events learn which copy they
-// print); promissory notes and receipts print "1ª Via" and "2ª Via" so.
+// Copies: with copiesPerPage = 2 (or 3) the page is cut into two (three) equal
+// strips, and every band prints once in each (the band events learn which copy they
+// print); promissory notes and receipts print "1ª Via" and "2ª Via" so, freight
+// letters three copies a page.
 //
 // Positions are in the layout's unit, relative to the band's top-left corner;
 // font sizes are points. Items are values: a band event receives copies of its
@@ -94,7 +95,7 @@ struct FontSpec {
 struct PrintContext {
     db::DataSet* dataSet = nullptr;  // the section's dataset on its current row; null in page bands
     int page = 1;                    // the page being filled (1-based)
-    int copy = 1;                    // 1 or 2 with two copies per page
+    int copy = 1;                    // 1 to copiesPerPage
     int sectionIndex = -1;
     int recordNumber = 0;            // 1-based row of the section, 0 outside the rows
     // A band printed several times in a row (Band::printsPerRow): which printing this
@@ -261,7 +262,7 @@ public:
     QString title;  // document title (PDF metadata, print job)
     Unit unit = Unit::Millimetre;
     PageSetup page;
-    int copiesPerPage = 1;  // 1, or 2 for an upper and a lower copy
+    int copiesPerPage = 1;  // 1, 2 or 3 copies, one under the other
     bool pageHeaderOnFirstPage = true;
     bool pageFooterOnLastPage = true;
     // Pages past this many are dropped from the prepared report (0: no limit).

@@ -307,7 +307,7 @@ ReportLayout layoutFromJson(const QByteArray& json) {
         layout.page.margins = QMarginsF(margins[0].toDouble(), margins[1].toDouble(), margins[2].toDouble(),
                                         margins[3].toDouble());
     layout.copiesPerPage = o[QStringLiteral("copiesPerPage")].toInt(1);
-    if (layout.copiesPerPage < 1 || layout.copiesPerPage > 2)
+    if (layout.copiesPerPage < 1 || layout.copiesPerPage > 3)
         invalid(QStringLiteral("%1 vias por página").arg(layout.copiesPerPage));
     layout.pageHeaderOnFirstPage = o[QStringLiteral("pageHeaderOnFirstPage")].toBool(true);
     layout.pageFooterOnLastPage = o[QStringLiteral("pageFooterOnLastPage")].toBool(true);

@@ -138,7 +138,10 @@ TLabel::TLabel(QWidget* parent, const QString& name) : TWidgetControl<QLabel>(pa
 
 void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
-    setText(buddy() != nullptr ? caption : StripMnemonic(caption));
+    // The plant's texts break their lines with "\r".
+    QString texto = buddy() != nullptr ? caption : StripMnemonic(caption);
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setText(texto);
     fit();
 }
 

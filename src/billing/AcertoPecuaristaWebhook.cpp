@@ -181,7 +181,7 @@ net::Json TAcertoPecuarista::Documento(const QString& AId_Acerto, const QString&
 
 QString TAcertoPecuarista::Post_AcertoPecuarista(const QString& AId_Acerto, const QString& AOperacao,
                                                  const QString& AJsonRetorno) {
-    try {
+    return ResultadoWebhook([&]() -> QString {
         TConexao conexao;
         if (!conexao.RecursoHabilitado(kWebhookApi, kWebhookRecursoAcertoPecuarista)) return QStringLiteral("OK");
         QString erro;
@@ -191,13 +191,5 @@ QString TAcertoPecuarista::Post_AcertoPecuarista(const QString& AId_Acerto, cons
         int status = 0;
         return conexao.RequestJson(kWebhookApi, QStringLiteral("I"), servico, AId_Acerto.trimmed(), envelope, status,
                                    AOperacao, AJsonRetorno);
-    } catch (const db::EDatabaseError& e) {
-        return e.Message();
-    } catch (const db::ELogicError& e) {
-        return e.Message();
-    } catch (const EWebhookError& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
+    });
 }

@@ -263,8 +263,10 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* owner)
       Q_Observacao_Banco(db::Data_Base()),
       Q_Parametros(db::Data_Base()),
       Q_ParametrosFinanceiro(db::Data_Base()),
+      Q_Duplicata(db::Data_Base()),
       gbBoleto(BoletoValoresProjeto())
 {
+    criaDuplicata();
     Q_Impressao_Boleto_Laser.SQL = TextoBoletos(false);
     Q_Impressao_Boleto_Avulsa_Laser.SQL = TextoBoletos(true);
     Q_AgenciaBoleto.SQL = {
@@ -1507,4 +1509,52 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(CopiaPreenchimento Copia, int OpcaoV
     if (!Q_ParametrosFinanceiro.Eof())
         boleto.ImprimeComprovanteEntrega =
             Q_ParametrosFinanceiro.FieldByName(QStringLiteral("IMPRIME_COMPROVANTE_ENTREGA")).AsInteger() == 1 ? aSim : aNao;
+}
+
+// ---- Duplicates of the notes of key 8 ----------------------------------------------------------
+
+void TF_eDocImpressaoBoleto::criaDuplicata()
+{
+    Q_Duplicata.Name = QStringLiteral("Q_Duplicata");
+    Q_Duplicata.SQL = {
+        QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR,"),
+        QStringLiteral("       NS.NOTA_SAIDA, NS.SERIE, NS.DATA_EMISSAO DATA_EMISSAO_NOTA, NS.VALOR_TOTAL VALOR_NOTA,"),
+        QStringLiteral("       EN.NOME NOME_SACADO, C.CIDADE || ' - ' || C.UF PRACA_PAGAMENTO,"),
+        QStringLiteral("       E.RAZAO_SOCIAL NOME_EMPRESA, ORBEX.EXTENSO(T.VALOR) VALOR_EXTENSO"),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
+        QStringLiteral("  JOIN ORBEX_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("  JOIN ORBEX_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE"),
+        QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = 8)"),
+        QStringLiteral(" ORDER BY NS.NOTA_SAIDA, T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER"),
+    };
+    ppRpDuplicata.title = QStringLiteral("Duplicata");
+    report::Section& duplicata = ppRpDuplicata.addSection(&Q_Duplicata, QStringLiteral("Q_Duplicata"));
+    report::Band& d = duplicata.detail;
+    d.height = 80;
+    d.addField(QStringLiteral("NOME_EMPRESA"), {0, 0, 130, 7}).bold().size(11);
+    d.addLabel(QStringLiteral("DUPLICATA"), {140, 0, 50, 7}).bold().size(14).alignRight();
+    const struct {
+        const char* titulo;
+        const char* campo;
+        double esquerda;
+        double topo;
+        double largura;
+        const char* formato;
+    } campos[] = {
+        {"Fatura", "NOTA_SAIDA", 0, 12, 38, "0"},           {"Valor da Fatura", "VALOR_NOTA", 40, 12, 38, "#,##0.00"},
+        {"Duplicata", "NUMERO_TITULO", 80, 12, 38, ""},     {"Valor", "VALOR", 120, 12, 38, "#,##0.00"},
+        {"Vencimento", "DATA_VENCIMENTO", 160, 12, 30, "dd/mm/yyyy"},
+        {"Emissão", "DATA_EMISSAO_NOTA", 0, 26, 38, "dd/mm/yyyy"}, {"Sacado", "NOME_SACADO", 40, 26, 150, ""},
+        {"Praça de Pagamento", "PRACA_PAGAMENTO", 0, 40, 150, ""},
+    };
+    for (const auto& c : campos) {
+        d.addLabel(QString::fromUtf8(c.titulo), {c.esquerda, c.topo, c.largura, 5}).size(7);
+        d.addField(QString::fromLatin1(c.campo), {c.esquerda, c.topo + 5, c.largura, 6}, QString::fromLatin1(c.formato)).bold();
+    }
+    d.addLabel(QStringLiteral("Valor por extenso"), {0, 54, 60, 5}).size(7);
+    d.addField(QStringLiteral("VALOR_EXTENSO"), {0, 59, 190, 6}).wrap();
+    d.addLine({0, 78, 190, 78});
 }

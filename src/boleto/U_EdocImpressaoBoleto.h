@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "platform/data/Query.h"
+#include "platform/report/ReportLayout.h"
 #include "platform/ui/ExtCtrls.h"
 
 #include "src/boleto/CobreBemX.h"
@@ -40,6 +41,10 @@ public:
     db::Query Q_Observacao_Banco;
     db::Query Q_Parametros;
     db::Query Q_ParametrosFinanceiro;
+    // The duplicates of the outgoing notes of key 8 (one per receivable title) and their
+    // report, which the console previews for its documents.
+    db::Query Q_Duplicata;
+    report::ReportLayout ppRpDuplicata;
     // The boleto title the fill writes; a fresh one with the design values per title.
     std::unique_ptr<TgbTitulo> gbBoleto;
 
@@ -147,6 +152,7 @@ protected:
 
 private:
     void FormCreate();
+    void criaDuplicata();
     // The checks of the first title row (no row, no bank, no account).
     void VerificaPrimeiroTitulo(bool supplierDispensa);
     // Steps 10.4 to 10.6 of the current row: the new boleto's path, empty when the

@@ -293,6 +293,13 @@ TF_eDoc::TF_eDoc(QWidget* owner)
     criaPagamentos();
     criaTermoCompromisso();
     criaCTe();
+    criaImpressaoLayout();
+    criaDocumentosNota();
+    criaServicosRomaneio();
+    criaDesfazerFaturamento();
+    criaExpedicao();
+    criaMDFe();
+    criaDocumentosTransporte();
 }
 
 void TF_eDoc::criaFaixas() {
@@ -721,6 +728,7 @@ void TF_eDoc::gerenciarRomaneio() {
             SetHeight(600);
         }
         verificarViagemRomaneio(Q_Romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());
+        verificaMDFeRomaneioViagem(Q_Romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(), 0);
         ShowModal();
     }
     // 4.
@@ -737,6 +745,7 @@ db::Query* TF_eDoc::queryAtiva(db::Query* padrao) {
     if (pagina == TabSheetNFSe) return &Q_NFSe;
     if (pagina == TabSheetCTe) return &Q_Cte;
     if (pagina == TabSheetViagem) return &Q_Viagem;
+    if (pagina == TabSheetMDFe) return &Q_MDFe;
     return padrao;
 }
 
@@ -983,6 +992,7 @@ void TF_eDoc::b_SelecionarTodosClick(ui::TObject*) {
     else if (PageControl1->ActivePage() == TabSheetNFSe) marcar(Q_NFSe, 1, 0);
     else if (PageControl1->ActivePage() == TabSheetCTe) marcarCTe(Q_Cte, 1);
     else if (PageControl1->ActivePage() == TabSheetViagem) marcarCTe(Q_Viagem, 1);
+    else if (verificaAbaMDFe()) marcarSelecaoMDFe(1);
 }
 
 void TF_eDoc::b_DesmarcarTodosClick(ui::TObject*) {
@@ -991,6 +1001,7 @@ void TF_eDoc::b_DesmarcarTodosClick(ui::TObject*) {
     else if (PageControl1->ActivePage() == TabSheetNFSe) marcar(Q_NFSe, 0, 0);
     else if (PageControl1->ActivePage() == TabSheetCTe) marcarCTe(Q_Cte, 0);
     else if (PageControl1->ActivePage() == TabSheetViagem) marcarCTe(Q_Viagem, 0);
+    else if (verificaAbaMDFe()) marcarSelecaoMDFe(0);
 }
 
 void TF_eDoc::b_InverterSelecaoClick(ui::TObject*) {
@@ -999,6 +1010,7 @@ void TF_eDoc::b_InverterSelecaoClick(ui::TObject*) {
     else if (PageControl1->ActivePage() == TabSheetNFSe) inverter(Q_NFSe);
     else if (PageControl1->ActivePage() == TabSheetCTe) marcarCTe(Q_Cte, -1);
     else if (PageControl1->ActivePage() == TabSheetViagem) marcarCTe(Q_Viagem, -1);
+    else if (verificaAbaMDFe()) inverterSelecaoMDFe();
 }
 
 // ---- Form events ------------------------------------------------------------------------
@@ -1242,6 +1254,7 @@ void TF_eDoc::Q_RomaneioAfterScroll(db::DataSet& DataSet) {
     if (romaneio == v_sequencial_romaneio_selecionado) return;
     v_sequencial_romaneio_selecionado = romaneio;
     verificarViagemRomaneio(romaneio);
+    verificaMDFeRomaneioViagem(romaneio, 0);
 }
 
 QString TF_eDoc::modeloDocumentoNota(double id_nota) {

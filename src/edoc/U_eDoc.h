@@ -9,8 +9,10 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -49,7 +51,22 @@ struct TCTe {
     QString descricao_situacao;
 };
 
+// The MDF-e being added to a batch.
+struct TMDFe {
+    int id_mdfe = 0;
+    QStringList MDFe;
+    QString chave_acesso;
+    QString descricaoFormaEmissao;
+    QString situacao;
+    QString descricao_situacao;
+    QString retorno_completo;
+};
+
 class TF_eDocCancelamento;
+class QPrinter;
+namespace report {
+class PreparedReport;
+}
 // The select column MARCHANT of a statement over the shipping list R: the number of its
 // orders whose representative is the client itself with a commission of composition "R".
 QString sqlMarchantRomaneio();
@@ -336,6 +353,10 @@ public:
     // The PDF files the last NF-e preview downloaded.
     QStringList sDanfes;
     void imprimirNFe();
+    // An empty selection is told and ends a print or preview; the closing message of a
+    // print run (refused documents named, or the default printer's).
+    static bool semSelecaoImpressao(db::DataSet& notas);
+    static void mensagemFinalImpressao(bool impresso, const QStringList& naoImpressos);
     void previewNFe();
     void configurarImpressaoUnidadeTributada();
     // The three title labels of the conference DANFE.
@@ -373,7 +394,9 @@ public:
     void exportarXmlNFe(const QString& chave, const QString& pasta, double id_nota);
     // The numbers of the notes neither authorised nor cancelled, and the count (the
     // e-mail and XML checks of NF-e and NFS-e).
-    static QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas);
+    static QString naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas,
+                                               const QString& situacao = QStringLiteral("SITUACAO"),
+                                               const QString& numero = QStringLiteral("NUMERO_DOCUMENTO"));
     // Refuses (a warning and a silent abort) a selection with such notes, named between
     // `antes` and `depois`, or an empty one (`vazia`).
     static void recusarNaoAutorizadas(db::DataSet& notas, const QString& antes, const QString& depois,
@@ -387,8 +410,12 @@ public:
         QString assunto;
         QString texto;
         QString enviado;
+        // The log line ends with the recipient's address and keeps the whole reply.
+        bool comEndereco = false;
     };
     void enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double id_entidade);
+    // The same e-mail to each address (column EMAIL) of a recipients' list.
+    void enviarEmailDestinatarios(const TEmailDocumento& email, const QString& chave, db::DataSet& destinatarios);
     // The XML the manager answers at `caminho` written, byte for byte, as the file of the
     // key in the folder (NF-e and CT-e).
     void exportarXmlDocumento(const QString& caminho, const QString& chave, const QString& pasta);
@@ -518,6 +545,19 @@ public:
     QString buscarXmlCancelamento(const QString& chave_acesso);
     void cancelarNFeBanco(double id_nota, const QDateTime& data_cancelamento);
     void cancelarNotaImpressa(double id_nota);
+    // The frame of a cancellation of the selected NF-e, shared by "Cancela" and the
+    // print panel's "Integral" and "Formulário": the check, the question, the dialog with
+    // its print flag, each note cancelled; the buttons off meanwhile and back on every
+    // path; a failure re-marks the selection and is written in red to the log.
+    struct TCancelamentoNotas {
+        QString pergunta;
+        int imprime = 0;
+        bool limparProgresso = false;
+        std::function<void(bool)> habilitar;
+        std::function<void()> aposCancelar;
+        std::function<void()> aposConfirmada;
+    };
+    void cancelarNotasSelecionadas(const TCancelamentoNotas& cancelamento);
     // The order of the note's outgoing invoice has items in a return-occurrence bulletin.
     bool VerificaBO(double AID_NFe);
     // The document belongs to a manifest neither in typing nor cancelled
@@ -525,8 +565,6 @@ public:
     bool existeMDFeAtivoDocumento(double id_cte, double id_nota_fiscal);
     // The voiding dialog of NF-e (0) or NFS-e (1) number ranges.
     void inutilizarNumeracao(double tipo);
-    // The trip monitoring's cancellation after the loop; filled with the shipping lists.
-    void cancelarMonitoramentoViagem();
 
     // ---- NFS-e: the service invoices a manual outgoing invoice hands over ----
     // The NFS-e of the entry's key (cached: ticks stay local), its grid on the tab.
@@ -582,7 +620,72 @@ public:
     db::Query Q_Observacoes{db::Data_Base()};
     db::DataSource DS_Observacoes{&Q_Observacoes};
     void observacoes();
+    // The observations dialog on the first selected note, CT-e or manifest (the others 0).
+    void abrirObservacoes(double id_nota_fiscal, double id_cte, double id_mdfe);
     void verificaSelecaoObservacoes(db::DataSet& notas);
+
+    // ---- Delivery receipts, stub list and shipping data files (expedicao/) ----
+    // The delivery receipts of the selected invoices ("Comprovantes", "Comprovante"):
+    // the page groups of key 1's invoices, each twice (its two copies); one receipt's
+    // lines, titles and totals; the slaughter traceability of the receipts' orders (key
+    // 13); the stub list of the selected NF-e (key 13). Both reports go to the preview or
+    // the default printer, or to saidaComprovantes when it is set (tests, pictures).
+    db::Query Q_ComprovanteQuebra{db::Data_Base()};
+    db::Query Q_Comprovante{db::Data_Base()};
+    db::Query Q_ComprovanteTitulos{db::Data_Base()};
+    db::Query Q_ComprovanteTotal{db::Data_Base()};
+    db::Query Q_ComprovanteRastreabilidade{db::Data_Base()};
+    db::Query Q_Canhotos{db::Data_Base()};
+    report::ReportLayout ppComprovante;
+    report::ReportLayout ppCanhotos;
+    std::function<void(report::ReportLayout& relatorio, bool visualiza)> saidaComprovantes;
+    // The filler's height left under the lines of the receipt being printed, the
+    // payment receipt at the foot of the page, the traceability's logo once.
+    double alturaComplementoComprovante = 0;
+    bool rodapeComprovanteVisivel = true;
+    QVariant reciboComprovante[3];  // the page's receipt: its text, issue date and order
+    bool logoRastreabilidadeCarregado = false;
+    QImage logoRastreabilidade_;
+    void criaComprovantes();
+    void criaRelatorioComprovante();
+    void criaRelatorioCanhotos();
+    void btnComprovanteClick(ui::TObject* Sender);
+    void imprimeComprovante(int linhas, bool Visualiza);
+    void imprimeCanhotos(bool preview);
+    void saidaRelatorio(report::ReportLayout& relatorio, bool visualiza);
+    void Q_CanhotosAfterOpen(db::DataSet& DataSet);
+    void ppDetailBand8BeforePrint(const report::PrintContext& contexto);
+    void ppTitleBand4BeforePrint(report::Band::Event& e);
+    void ppDetailBand10AfterPrint(double altura);
+    void ppGroupFooterBand4BeforePrint(report::Band::Event& e);
+    void ppSummaryBand5BeforePrint();
+    void ppSummaryBand5AfterPrint();
+    void ppGroupHeaderBand7BeforePrint(report::Band::Event& e);
+    // The shipping data file that a client receives with each invoice in its own layout
+    // (sent by the send and the e-mail resend of the shipping-list tab through
+    // enviarArquivoExpedicao): the client's layout and its fields, the masks of a
+    // layout by position, the e-mail's template; the file's data query of the note
+    // under way, made from the layout's fields.
+    db::Query Q_ClienteExpedicao{db::Data_Base()};
+    db::Query Q_LayoutExpedicao{db::Data_Base()};
+    db::Query Q_LayoutArquivoCampos{db::Data_Base()};
+    db::Query Q_LocalizaFormatoCampo{db::Data_Base()};
+    db::Query Q_ParametrosExpedicao{db::Data_Base()};
+    std::unique_ptr<db::Query> Q_DadosLayoutExpedicao;
+    // 1 once the current note's file was made (the driver's closing line); whether the
+    // company has the e-mail's template; the field being written ("3 - Peso Líquido").
+    int FcontrolaExibicaoMSGExpedicao = 0;
+    bool vExisteAutoTexto = false;
+    QString campoLayoutExpedicao;
+    void criaExpedicao();
+    void gerarArquivoExpedicaoNota(db::DataSet& campos, const QString& numero_documento, double codigo_empresa,
+                                   const QString& nome_dest, double id_layout, double id_nota_fiscal,
+                                   double id_entidade_dest);
+    QString formatoLayoutExpedicao(double id_layout);
+    QStringList mascarasLayoutExpedicao(double id_layout);
+    void gravarArquivoLayoutExpedicao(db::DataSet& dados, const QString& formato, double id_layout, const QString& arquivo);
+    void notificarArquivoExpedicao(const QString& arquivo, const QString& email, double codigo_empresa,
+                                   const QString& id_nota_fiscal);
 
     // ---- Payments and boletos after sending and resolving (pagamento/) ----
     // The card sales and the Supplier Pay clients of the selection (key 1), the card
@@ -658,7 +761,7 @@ public:
     void Q_ViagemAfterOpen(db::DataSet& DataSet);
     // The tick columns of the two grids: the buttons follow the species of the CT-e.
     void selecaoCTeAlterada();
-    // Ticks (1), clears (0) or inverts (-1) every row of a CT-e list.
+    // Ticks (1), clears (0) or inverts (-1) every row of a CT-e or manifest list.
     void marcarCTe(db::Query& q, int valor);
 
     // Sending and resolving CT-e, and what each reply writes on the CT-e.
@@ -680,10 +783,29 @@ public:
     void descartarCTe(const QString& chave);
     bool verificaServicoParalisado(const QString& retorno);
     void exibirRetornoCTe(const edoc::TRetornoManager& retorno);
+    // The log line of a CT-e's or manifest's reply: green for cancelled, authorised and
+    // closed ones and for those in processing in contingency, red for the other
+    // processing, typing and denied ones.
+    void exibirRetornoDocumento(const edoc::TRetornoManager& retorno, const QString& prefixo, bool contingencia);
+    // The service status of a family ("cte", "mdfe"), read by its own parser.
+    void consultarStatusDocumento(const QString& familia, const std::function<void(const QString&)>& validar);
 
     // Cancellation of CT-e.
     db::Query Q_CancelamentoCTe{db::Data_Base()};
     void cancelarFacadeCTe();
+    // The frame of a CT-e or manifest cancellation: the family's selection and check, its
+    // question, the dialog created, the log and the dialog's answer cleared, the buttons
+    // off while the family cancels; a failure ticks the selection again and goes to the
+    // log in red; the dialog is released and the buttons come back on every path.
+    struct TCancelamentoDocumentos {
+        std::function<db::Query&()> selecionar;
+        std::function<void(db::DataSet&)> verificar;
+        QString pergunta;
+        std::function<void()> antes;
+        std::function<void(db::Query&)> gerenciar;
+        std::function<void(db::DataSet&)> remarcar;
+    };
+    void cancelarDocumentos(const TCancelamentoDocumentos& cancelamento);
     // The voiding dialog of CT-e numbers ("Inutiliza" of the CT-e tabs).
     void inutilizarNumeracaoCTe();
     void verificaSelecaoCancelamentoCTe(db::DataSet& selecao);
@@ -717,6 +839,197 @@ public:
     void gravarTX2CTe(const TCTe& cte);
     void incluirEmailDestinatarioCTe(double id_cte, QStringList& TX2);
 
+    // ---- Shipping-list services: the carrier's e-mail, the Excel export, trip
+    // monitoring and traceability (romaneio/) ----
+    db::Query Q_Transportadora{db::Data_Base()};
+    db::Query qryAutoTexto{db::Data_Base()};
+    db::Query Q_DadosEmailTransp{db::Data_Base()};
+    db::Query Q_InserirNotificacao{db::Data_Base()};
+    db::Query Q_RomaneioEnvioXMLMonitoramento{db::Data_Base()};
+    db::Query Q_RomaneioXMLSafeTrace{db::Data_Base()};
+    void criaServicosRomaneio();
+    void btnExportaRomaneioExcelClick(ui::TObject* Sender);
+    void BtnMonitoramentoClick(ui::TObject* Sender);
+    void cancelarIntegracaoViagem();
+    // The company of the active list's current row (0 without one).
+    double empresaListaAtiva();
+
+    // ---- Undo of billing (faturamento/ and cte/): the shipping list's "Desfazer
+    // Faturamento" and the trip's "Desfazer Manifestação" ----
+    // The retained ICMS-ST controls of the current shipping-list row's outgoing invoice.
+    db::Query Q_VerificaControle{db::Data_Base()};
+    ui::TSpeedButton* btnDesfazer = nullptr;
+    ui::TSpeedButton* btnDesfazerFaturamentoCTe = nullptr;
+    void criaDesfazerFaturamento();
+    // Refuses (a warning and a silent abort) an empty selection, or one with a row that
+    // is not in typing and has no billed order, no imported CT-e and no re-delivery.
+    void verificaSelecaoFaturamento(db::DataSet& selecao);
+    void btnDesfazerClick(ui::TObject* Sender);
+    // One ticked row of the shipping list, in its own transaction.
+    void desfazerFaturamentoNota();
+    void postarReclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao);
+    void Q_VerificaControleBeforeOpen(db::DataSet& DataSet);
+    void restaurarIcmsStRetido(const QString& nota_saida);
+    void excluirIcmsStRetido(double nota_saida);
+    void btnDesfazerFaturamentoCTeClick(ui::TObject* Sender);
+    void desfazerFaturamentoCTe(double id_cte_viagem, double id_cte);
+    // The shipping list whose trip the tab "Viagem" shows has CT-e listed.
+    bool viagemRomaneioComCTe() const;
+
+    // ---- Cargo-insurance endorsement of CT-e (cte/) ----
+    ui::TSpeedButton* btnAverbarSeguroCTe = nullptr;
+    ui::TSpeedButton* btnAverbarSeguroViagem = nullptr;
+    void criaAverbacaoCTe();
+    void btnAverbarSeguroClick(ui::TObject* Sender);
+    // Endorses the selection's authorised CT-e, cancels the endorsement of its cancelled
+    // ones, retries the pending cancellations, and ticks the selection again.
+    void averbarSeguroCTe(db::Query& selecao);
+    void processarAverbacao(db::DataSet& lista);
+    db::Query& selecionarCTeAverbacaoPendente();
+
+    // ---- MDF-e: the manifests' tab, text, send, resolve, status, mode and events ----
+    // The tab "MDFe" lists the closed manifests of key 16 of ORBEX.CLAUSULA_IN (the entry)
+    // or of a shipping list and a trip; every MDF-e operation starts from
+    // Q_MDFeSelecionado (the ticked manifests under key 1).
+    ui::TDBGrid* cxGridDBTVMDFe = nullptr;
+    ui::TSpeedButton* btnObservacaoMDFe = nullptr;
+    ui::TSpeedButton* btnInserirCondutor = nullptr;
+    db::Query Q_MDFe{db::Data_Base()};
+    db::DataSource DS_MDFe{&Q_MDFe};
+    db::Query Q_MDFeSelecionado{db::Data_Base()};
+    db::Query Q_CancelamentoMDFe{db::Data_Base()};
+    db::Query Q_EncerramentoMDFe{db::Data_Base()};
+    db::Query Q_DadosCondutorMDFe{db::Data_Base()};
+    db::Query Q_MDFeEmail{db::Data_Base()};
+    // The trip whose manifests the trip grid last loaded (0 at start).
+    double v_sequencial_viagem_selecionada = 0;
+    void gerenciarMDFe();
+    bool verificaAbaMDFe() const;
+    db::Query& selecionarMDFe();
+    void marcarSelecaoMDFe(int valor);
+    void inverterSelecaoMDFe();
+    void remarcarMDFe(db::DataSet& processados);
+    void carregarModosMDFe();
+    void btnObservacaoMDFeClick(ui::TObject* Sender);
+    void verificaSelecaoObservacaoMDFe(db::DataSet& selecao);
+    void verificaMDFeRomaneioViagem(double sequencial_romaneio, double id_cte_viagem);
+    void habilitaEdocViagem(double sequencial_romaneio, double id_cte_viagem);
+    void Q_ViagemAfterScroll(db::DataSet& DataSet);
+    void Q_MDFeAfterOpen(db::DataSet& DataSet);
+    // What the tab switch does when the MDF-e tab is chosen.
+    void mostrarAbaMDFe();
+    bool romaneioPossuiItensReclassificados(double sequencial_romaneio);
+    bool buscarEmpresaModeloMDFe(double id_mdfe, double& empresa, QString& modelo);
+    // The technical notes of a manifest: its date (01/01/2021, never, without the
+    // manifest) and whether it is in force.
+    QDateTime dataVigenciaNotaTecnicaMDFe(const QString& codigo, double versao, double id_mdfe);
+    bool notaTecnicaVigenteMDFe(const QString& codigo, double versao, double id_mdfe);
+    bool notaTecnica2021001VigenteMDFe(double id_mdfe);
+    // The text of one manifest, after the batch's lot number.
+    void gerarTX2MDFe(TMDFe& mdfe, double numeroLote);
+    void gravarTX2MDFe(const TMDFe& mdfe);
+    // Sending and resolving.
+    void enviarMDFe(db::Query& selecao);
+    bool validaSelecaoMDFe(db::DataSet& selecao, const QString& operacao);
+    edoc::TRetornoManager enviarLoteMDFe(db::Query& selecao);
+    void resolverMDFe(db::Query& selecao);
+    edoc::TRetornoManager resolverDocumentoMDFe(double id_mdfe, const QString& chave);
+    void tratarRetornoMDFe(const edoc::TRetornoManager& retorno, bool resolvendo);
+    void exibirRetornoMDFe(const edoc::TRetornoManager& retorno);
+    void consultarMDFe(const QString& chave, double id_mdfe, edoc::TRetornoManager& retorno);
+    void descartarMDFe(const QString& chave);
+    QString retornaXMLCancelamentoMDFe(const QString& chave);
+    void setarXMLMDFe(const edoc::TRetornoManager& retorno);
+    void setarSituacaoMDFeProcessamento(double id_mdfe);
+    void setarSituacaoMDFeAutorizado(const edoc::TRetornoManager& retorno);
+    void setarSituacaoMDFeCancelado(double id_mdfe, const QString& chave);
+    void setarSituacaoMDFeDenegado(double id_mdfe);
+    void setarSituacaoMDFeDigitacao(double id_mdfe);
+    void setarSituacaoMDFeEncerrado(const edoc::TRetornoManager& retorno);
+    void setarFormaEmissaoMDFe(double id_mdfe, const edoc::TFormaEmissao& forma);
+    // Service status and emission mode.
+    edoc::TFormaEmissao retornaFormaEmissaoMDFe();
+    void consultarStatusMDFe();
+    void validarStatusMDFe(const QString& retorno);
+    void alterarModoMDFe(const QString& modo);
+    // Events: cancellation, closing, a further driver; e-mail and XML export.
+    void verificaSelecaoCancelamentoMDFe(db::DataSet& selecao);
+    void cancelarFacadeMDFe();
+    void gerenciaCancelamentoMDFe(db::DataSet& selecao);
+    void cancelarMDFe(double id_mdfe);
+    QString validaRetornoCancelamentoMDFe(const QString& retorno, double id_mdfe);
+    void btnEncerraClick(ui::TObject* Sender);
+    void encerrarFacade();
+    void gerenciaEncerramentoMDFe(db::DataSet& selecao);
+    void encerrarMDFe(double id_mdfe);
+    void btnInserirCondutorClick(ui::TObject* Sender);
+    void inserirCondutorMDFe();
+    // The chosen employee's code; false when none was chosen.
+    bool pesquisarCondutor(double& codigo);
+    void gravarCondutorMDFe(db::DataSet& condutor, double id_mdfe);
+    void verificaSelecaoReenviarEmailMDFe(db::DataSet& selecao);
+    void gerenciaReenvioEmailsMDFe(db::DataSet& selecao);
+    void enviarEmailMDFe(const QString& chave, double id_mdfe, const QString& numero);
+    void verificaSelecaoExportaXMLMDFe(db::DataSet& selecao);
+    void exportarXmlMDFe(const QString& chave, const QString& pasta);
+    void imprimirMDFe();
+    void previewMDFe();
+    // The driver search; tests answer it.
+    std::function<bool(double&)> escolherCondutor;
+
+    // ---- CT-e transport documents: the DACTE, freight letters, fuelling orders ----
+    // (cte/DacteCTe.cpp, cte/CartaFreteCTe.cpp, cte/AbastecimentoViagem.cpp)
+    // The CT-e branch of "Imprime" and the CT-e preview.
+    void imprimirCTe();
+    void previewCTe();
+    // The DACTE conference of the CT-e of key 5 (`manual` 0, report DacteConferencia)
+    // or of the manual CT-e of key 25 (`manual` 1, report ppRCT), with each CT-e's
+    // documents, service components and transporter.
+    db::Query Q_DacteConferencia{db::Data_Base()};
+    db::Query Q_DocDacte{db::Data_Base()};
+    db::Query Q_ServicoDacte{db::Data_Base()};
+    db::Query Q_DacteTransportador{db::Data_Base()};
+    report::ReportLayout DacteConferencia;
+    report::ReportLayout ppRCT;
+    // The headers printed in the current run of a conference report.
+    int contadorCabecalhoDacte = 0;
+    void Q_DacteConferenciaAfterOpen(db::DataSet& DataSet);
+    void DacteConferenciaBeforePrint();
+    void ppRCTBeforePrint();
+    void ppHeaderBand1BeforePrint(report::Band::Event& e);
+    void ppDetailBand4BeforePrint(const report::PrintContext& contexto);
+    void ppDetailBand6BeforePrint(report::Band::Event& e);
+    // The freight letters of the selected CT-e: never printed (key 6) and printed
+    // before (key 5); the emission log; the report of three copies per page.
+    db::Query Q_CartaFrete{db::Data_Base()};
+    db::DataSource dsCartaFrete{&Q_CartaFrete};
+    db::Query Q_CartaFreteImpressa{db::Data_Base()};
+    db::DataSource dsCartaFreteImpressa{&Q_CartaFreteImpressa};
+    db::Query qryImpressaocartaFrete{db::Data_Base()};
+    db::UpdateSQL updImpressaocartaFrete{db::Data_Base()};
+    report::ReportLayout ppCartaFrete;
+    void imprimeCartaFrete(bool p_imprimir);
+    void registrarEmissaoCartaFrete(double sequencial_carta_frete);
+    void qryImpressaocartaFreteAfterInsert(db::DataSet& DataSet);
+    void qryImpressaocartaFreteAfterPost(db::DataSet& DataSet);
+    void controlarReimpressaoCartaFrete(bool p_imprimir);
+    void imprimirCartaFreteImpressa(bool p_imprimir);
+    void ppCartaFreteBeforePrint(report::Band::Event& e);
+    void ppDetailBand7BeforePrint();
+    void aplicarCabecalhoCartaFrete(report::Band::Event& e);
+    void exibirCabecalhoCartaFrete(report::Band::Event& e, bool exibir);
+    void geraNotaEntradaCartaFrete();
+    // The fuelling orders of the trips of the selected CT-e (key 5).
+    db::Query Q_CTE_Viagem_Abastecimento{db::Data_Base()};
+    report::ReportLayout ppRViagemAbastecimento;
+    void previewAbastecimentoViagem(bool p_imprimir);
+    void ppRViagemAbastecimentoBeforePrint();
+    void ppDetailBand12BeforePrint(report::Band::Event& e);
+    // The CT-e branch of the "Documentos" button: the selected CT-e under key 16, the
+    // documents dialog (documentos/U_eDocImpressaoDocumentos.h), then the incoming
+    // invoices of the freight letters it printed.
+    void documentosCTe();
+
     // The billing date that the shipping-list notes must match (set by the caller).
     int vParametroDataFaturamento = 0;
     int vCodigoEmpresa = 0;
@@ -726,6 +1039,56 @@ public:
     QString ServerURL() const { return IdHTTP1.ServerURL; }
     QString delimitador() const { return delimitador_; }
     bool FSemControle() const { return FSemControle_; }
+
+    // ---- Invoices printed on stored layouts (layout/): companies without NF-e ----
+    // The invoice and its items as the layouts print them, and the layout row; a stored
+    // layout names its sections' datasets "RBpp_NotaFiscal" and "RBpp_ItemNota".
+    db::Query Q_NotaFiscal{db::Data_Base()};
+    db::Query Q_ItemNota{db::Data_Base()};
+    db::Query ppQ_Reports{db::Data_Base()};
+    // The report of the note being printed, replaced for each note.
+    std::unique_ptr<report::ReportLayout> CurrentReport;
+    // The printer of the layout runs: the user's print preference, else the default
+    // printer, with the 180 x 180 mm page of the pre-printed form.
+    std::shared_ptr<QPrinter> impressoraLayout;
+    // Prints one note's pages on that printer; tests record the job instead.
+    std::function<void(const report::PreparedReport&, QPrinter&)> imprimirPaginasLayout;
+    void btnImprimeNotaClick(ui::TObject* Sender);
+    void BtnCancelaIntegralClick(ui::TObject* Sender);
+    void BtnCancelaFormularioClick(ui::TObject* Sender);
+    void CriaNovoReport();
+    void AtribuiPropriedadesImpressora();
+    void cancelarImpressao(int pImprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    void Q_NotaFiscalAfterScroll(db::DataSet& DataSet);
+    void imprimirNotasLayout(db::Query& notas);
+    bool validarImpressaoLayout(db::DataSet& notas);
+    void criarFontesDadosNota(double id_nota);
+    void removerFontesDadosNota();
+    void marcarNotaImpressa(double id_nota);
+
+    // ---- Documents of an invoice (documentos_nota/): duplicates, boletos, voucher ----
+    // The text of the statement that selects the duplicates to print, for a printing
+    // routine named by configuration.
+    QString sql_impressao_duplicata;
+    db::Query Q_Impressao_Duplicata{db::Data_Base()};
+    db::Query Q_Impressao_Duplicata_MetodoC{db::Data_Base()};
+    db::Query Q_DuplicataSemTitulo{db::Data_Base()};
+    db::Query Q_Duplicata_Marchant{db::Data_Base()};
+    db::Query Q_VerificaMarchant{db::Data_Base()};
+    // The unused credit vouchers of a returned note and the receipts still pending.
+    db::Query QVoucher{db::Data_Base()};
+    db::Query Q_Relatorio{db::Data_Base()};
+    report::ReportLayout ppVoucher;
+    report::ReportLayout ppRelatorio;
+    void btnDocumentosClick(ui::TObject* Sender);
+    void BtnCertificadosClick(ui::TObject* Sender);
+    void verificaSelecaoAutorizada(db::DataSet& notas);
+    bool semTituloAbertoNotas();
+    void ppRelatorioBeforePrint();
+    void ppVoucherBeforePrint();
+    // The documents of the selected NF-e (the remittance type "SM").
+    void imprimirDocumentosNotas();
 
 private:
     // The tag queries of the NF-e text, created at the first text and kept (their
@@ -763,6 +1126,15 @@ private:
                                       bool voltaProcessamento);
     // The CT-e and trip tabs and their datasets.
     void criaCTe();
+    // The layout printing and the documents of an invoice.
+    void criaImpressaoLayout();
+    void criaDocumentosNota();
+    // The logos of the voucher and the pending-receipt reports are loaded once.
+    bool logoVoucherCarregado_ = false;
+    bool logoRelatorioCarregado_ = false;
+
+    // The MDF-e tab and its datasets.
+    void criaMDFe();
     void abrirCancelamento(double id_nota);
     // The selected notes left out of the cancellation (a return occurrence).
     std::set<double> notasComOcorrencia_;
@@ -773,6 +1145,31 @@ private:
     void criaPreferencias();
     // The conference DANFE's logo is loaded once per console.
     bool logoConferenciaCarregado_ = false;
+    // The CT-e transport documents: the reports and their datasets; the logo of each
+    // report loaded once per console; the "Sem Valor" marks of the freight letters
+    // being printed.
+    void criaDocumentosTransporte();
+    void criaDacteConferencia();
+    void criaCartaFrete();
+    void criaAbastecimentoViagem();
+    bool logoDacteCarregado_ = false;
+    bool logoRCTCarregado_ = false;
+    bool logosCartaFreteCarregados_ = false;
+    bool logoAbastecimentoCarregado_ = false;
+    bool cartaFreteSemValor_ = false;
+    // The report printed on the workstation's default printer, through a PDF of the
+    // session's private folder named `nome` and the current time.
+    void imprimirRelatorioPadrao(report::ReportLayout& relatorio, const QString& nome);
+    // The report in the preview window, released afterwards also when it fails; with
+    // `bloqueiaBotoes` the action buttons are disabled while it is open.
+    void exibirPreview(report::ReportLayout& relatorio, bool bloqueiaBotoes);
+    // The emission rows of the letters of the list, all or none (one transaction, or a
+    // savepoint inside the caller's), and the list printed or previewed.
+    void registrarEmissoes(db::Query& cartas);
+    void imprimirCartas(db::Query& cartas, bool p_imprimir);
+    // The company's logo into the report's images once per console, when the first
+    // is shown; a report prints without it rather than fail.
+    static void carregarLogoRelatorio(const std::vector<report::Item*>& imagens, bool& carregado);
 
     QString delimitador_;
     // The point of sale the console was set up for.

@@ -1,8 +1,10 @@
 #include "src/frame/U_Conexao.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
+#include <QDateTime>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -54,7 +56,7 @@ TConexao::TConexao(db::Database& dataBase)
 
 TConexao::~TConexao() = default;
 
-void AbreSegundaSessao(db::Database& compartilhada, db::Database& sessao)
+void AbreSegundaSessao(db::Database& compartilhada, db::Database& sessao, bool parametrosNls)
 {
     // HOST and PORT go along with the server name: the stand-in server is
     // reached through them where the plant's server needs only its alias.
@@ -63,12 +65,16 @@ void AbreSegundaSessao(db::Database& compartilhada, db::Database& sessao)
         if (!valor.isEmpty())
             sessao.Params.append(QString::fromLatin1(nome) + u'=' + valor);
     }
-    sessao.AfterConnect = [](db::Database& conexao) {
+    sessao.AfterConnect = [parametrosNls](db::Database& conexao) {
         // The login reaches the plant's schemas only through the application role,
         // of which it is a member; no role password travels.
         db::Query q(conexao);
         q.SQL = {QStringLiteral("SET ROLE orbex_user")};
         q.ExecSQL();
+        if (parametrosNls) {
+            db::StoredProc nls(conexao, QStringLiteral("orbex.set_nls_parameters"));
+            nls.ExecProc();
+        }
     };
     sessao.Open();
 }
@@ -335,6 +341,21 @@ SituacaoIntegracao SituacaoLogIntegracao(int status)
     return s;
 }
 
+qint64 ProximoValorSequencia(db::Database& conexao, const QString& sequencia)
+{
+    const QString nome = sequencia.trimmed();
+    // The name is bound, never spliced into the statement.
+    db::Query q(conexao);
+    q.SQL = {QStringLiteral("select nextval(cast(:sequencia as regclass)) sequencial")};
+    q.ParamByName(QStringLiteral("sequencia")).SetAsString(nome);
+    try {
+        q.Open();
+        return q.FieldByName(QStringLiteral("sequencial")).AsInteger();
+    } catch (const db::EDatabaseError&) {
+        throw EWebhookError(QStringLiteral("Sequence %1 não existe!").arg(nome).toStdString());
+    }
+}
+
 void GravaLinhaLogIntegracao(db::Database& Conexao, qint64 idRecurso, const QString& identificador, const QString& chave,
                              const QString& jsonEnvio, const QString& retorno, const QString& mensagem, int status,
                              const QDateTime& agora)
@@ -346,19 +367,7 @@ void GravaLinhaLogIntegracao(db::Database& Conexao, qint64 idRecurso, const QStr
     // pointer go in together or not at all.
     Conexao.StartTransaction();
     try {
-        qint64 idLog = 0;
-        {
-            db::Query sequencia(Conexao);
-            sequencia.SQL = {QStringLiteral("select nextval('orbex_mat.sq_integracao_log') id")};
-            try {
-                sequencia.Open();
-            } catch (const db::EDatabaseError& e) {
-                if (e.SqlState() == QStringLiteral("42P01"))
-                    throw EWebhookError("Sequence orbex_mat.sq_integracao_log não existe!");
-                throw;
-            }
-            idLog = sequencia.FieldByName(QStringLiteral("id")).AsInteger();
-        }
+        const qint64 idLog = ProximoValorSequencia(Conexao, QStringLiteral("orbex_mat.sq_integracao_log"));
 
         db::Query TIntegracaoLog(Conexao);
         TIntegracaoLog.Name = QStringLiteral("TIntegracaoLog");
@@ -418,5 +427,56 @@ void GravaLinhaLogIntegracao(db::Database& Conexao, qint64 idRecurso, const QStr
         if (Conexao.InTransaction())
             Conexao.Rollback();
         throw;
+    }
+}
+
+namespace {
+
+net::Json numeroJsonLinha(double valor) {
+    // Whole values go out without a fraction ("20", not "20.0").
+    if (std::isfinite(valor) && std::floor(valor) == valor && std::fabs(valor) < 9.0e15)
+        return static_cast<long long>(valor);
+    return valor;
+}
+
+}  // namespace
+
+net::Json LinhaJson(const db::DataSet& linha) {
+    net::Json objeto = net::Json::object();
+    for (int i = 0; i < linha.FieldCount(); ++i) {
+        const db::Field& campo = linha.Fields(i);
+        const std::string chave = campo.FieldName().toLower().toStdString();
+        switch (campo.DataType()) {
+        case db::FieldType::Integer:
+        case db::FieldType::Float:
+        case db::FieldType::Boolean:
+            objeto[chave] = campo.IsNull() ? net::Json(0) : numeroJsonLinha(campo.AsFloat());
+            break;
+        case db::FieldType::Date:
+        case db::FieldType::DateTime:
+        case db::FieldType::Time:
+            objeto[chave] = campo.IsNull()
+                                ? net::Json(nullptr)
+                                : net::Json(campo.AsDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
+            break;
+        default:
+            objeto[chave] = campo.IsNull() ? std::string() : campo.AsString().toStdString();
+            break;
+        }
+    }
+    return objeto;
+}
+
+QString ResultadoWebhook(const std::function<QString()>& post) {
+    try {
+        return post();
+    } catch (const db::EDatabaseError& e) {
+        return e.Message();
+    } catch (const db::ELogicError& e) {
+        return e.Message();
+    } catch (const EWebhookError& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
     }
 }

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/data/DataSet.h"
 #include "platform/data/Database.h"
 #include "platform/net/Json.h"
 
@@ -32,8 +33,9 @@ public:
 // NAME", "HOST", "PORT", "USER NAME", "PASSWORD" and "DEFAULT COMPANY", the
 // application role enabled on every connect. Throws db::EDatabaseError when the
 // server refuses. The webhook connection and the point-of-sale connection open theirs
-// this way.
-void AbreSegundaSessao(db::Database& compartilhada, db::Database& sessao);
+// this way; with `parametrosNls` every connect also sets the session's date and number
+// settings (ORBEX.SET_NLS_PARAMETERS), as the card checkout's session does.
+void AbreSegundaSessao(db::Database& compartilhada, db::Database& sessao, bool parametrosNls = false);
 
 // Shared by the module's two integration connections (this one and the card
 // checkout's): the operation letters of a request ("I" POST, "U" PUT, "G" GET, "D"
@@ -53,6 +55,10 @@ struct SituacaoIntegracao {
     int resolve = 1;         // RESOLVE_INTEGRACAO: 1 still pending
 };
 SituacaoIntegracao SituacaoLogIntegracao(int status);
+// The next value of the sequence of that name (trimmed) on `conexao`. Throws
+// EWebhookError "Sequence <name> não existe!" when there is no such sequence or the
+// value cannot be read.
+qint64 ProximoValorSequencia(db::Database& conexao, const QString& sequencia);
 // Writes one row of orbex_mat.integracao_log on `conexao` for the resource: earlier
 // rows of the same resource, operation word and key still pending are resolved by it,
 // and when there were none the resource's pointer and last message are updated; all
@@ -107,3 +113,12 @@ private:
 
     db::Database& dataBase_;
 };
+
+// A row of a dataset as a webhook document's object: keys the column names in lower
+// case, in column order; text as a string (null ""), numbers as numbers (null 0),
+// dates "yyyy-MM-dd hh:mm:ss" (null JSON null).
+net::Json LinhaJson(const db::DataSet& linha);
+
+// Runs the post of one webhook document and gives its result or, when any step failed,
+// the failure's message: the module's webhook documents never raise to their callers.
+QString ResultadoWebhook(const std::function<QString()>& post);

@@ -25,13 +25,20 @@ QString mensagemCheckout(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-// The order with its charge type; amounts as texts of whole cents. The value sent for
-// card payment is the newest history row's; the invoiced value is the sum of the
-// order's receivable titles (each counted once), or the value sent when none is linked.
+// The order with its charge type; amounts as texts of whole cents, the weight of whole
+// grams (both exact: numeric arithmetic, never binary floating point). The value sent
+// for card payment is the newest history row's; the invoiced value is the sum of the
+// order's receivable titles, or the value sent when none is linked; the link's value is
+// the pre-authorisation value. The products' description writes numbers with the
+// Brazilian separators whatever the server's locale: "," and "." are the patterns'
+// fixed separators, swapped afterwards.
 const char* const sqlPedidoCheckout = R"(SELECT P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.ID_LINK, P.ORDER_NUMBER_LINK, P.CARTAO_SITUACAO,
        EC.TIPO_INTEGRACAO_API, EC.ID_INTEGRACAO_API,
-       CAST(ROUND(NVL(H.VALOR, 0) * 100) AS VARCHAR) VALOR_ENVIADO,
-       CAST(ROUND(NVL(TR.VALOR, NVL(H.VALOR, 0)) * 100) AS VARCHAR) VALOR_TOTAL_NOTA
+       CAST(ROUND(COALESCE(H.VALOR, 0) * 100) AS VARCHAR) VALOR_ENVIADO,
+       CAST(ROUND(COALESCE(TR.VALOR, H.VALOR, 0) * 100) AS VARCHAR) VALOR_TOTAL_NOTA,
+       CAST(ROUND(COALESCE(ORBEX_VEN.PKG_PEDIDO__BUSCA_VALOR_PRE_AUTORIZACAO(P.SEQUENCIAL_PEDIDO), 0), 2) * 100 AS BIGINT)::VARCHAR VALOR_TOTAL,
+       CAST(ROUND(COALESCE(I.PESO, 0), 3) * 1000 AS BIGINT)::VARCHAR PESO,
+       REPLACE(SUBSTR(COALESCE(I.DESCRICAO, ''), 1, 512), '|,', '|') DESCRICAO_PRODUTOS
   FROM ORBEX_VEN.PEDIDO P
   JOIN ORBEX_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
   LEFT JOIN LATERAL (SELECT H.VALOR FROM ORBEX_VEN.HISTORICO_TRANSACAO_CARTAO H
@@ -41,7 +48,44 @@ const char* const sqlPedidoCheckout = R"(SELECT P.NUMERO_PEDIDO, P.SEQUENCIAL_PE
                       WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT RT.SEQUENCIAL_TITULO_RECEBER
                                                               FROM ORBEX_FIN.RELACIONAMENTO_TITULO_RECEBER RT
                                                              WHERE RT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)) TR ON TRUE
+  LEFT JOIN LATERAL (
+        SELECT SUM(CASE WHEN X.EXPEDIDO = 1 THEN COALESCE(NULLIF(X.PESO_EXPEDIDO, 0), X.QUANTIDADE, 0)
+                        WHEN X.TIPO_UNIDADE_MEDIDA = 'U' THEN COALESCE(X.QUANTIDADE, 0) * X.MEDIO
+                        ELSE COALESCE(X.QUANTIDADE, 0) END) PESO,
+               STRING_AGG(RPAD(COALESCE(X.DESCRICAO_PRODUTO, ''), 20) || ' - '
+                          || TRANSLATE(TO_CHAR(COALESCE(CASE WHEN X.EXPEDIDO = 1 AND X.EMBALAGEM = 'L'
+                                                                 THEN COALESCE(NULLIF(X.PESO_EXPEDIDO, 0), X.QUANTIDADE)
+                                                             WHEN X.TIPO_UNIDADE_MEDIDA = 'U' THEN X.QUANTIDADE * X.MEDIO
+                                                             ELSE X.QUANTIDADE END, 0), '9,999.000'), ',.', '.,')
+                          || '(KG) - R$'
+                          || TRANSLATE(TO_CHAR(ROUND(COALESCE(X.VALOR_UNITARIO * CASE
+                                 WHEN X.EXPEDIDO = 1 AND X.TIPO_UNIDADE_MEDIDA = 'U' AND X.UNIDADE = 'KG'
+                                     THEN COALESCE(NULLIF(X.PESO_EXPEDIDO, 0), X.QUANTIDADE * X.MEDIO)
+                                 WHEN X.EXPEDIDO = 1 AND X.TIPO_UNIDADE_MEDIDA = 'U'
+                                     THEN COALESCE(NULLIF(X.QUANTIDADE_EXPEDIDA, 0), X.QUANTIDADE)
+                                 WHEN X.EXPEDIDO = 1 THEN COALESCE(NULLIF(X.PESO_EXPEDIDO, 0), X.QUANTIDADE)
+                                 WHEN X.TIPO_UNIDADE_MEDIDA = 'U' AND X.UNIDADE = 'KG' THEN X.QUANTIDADE * X.MEDIO
+                                 ELSE X.QUANTIDADE END, 0), 2), '999,999.00'), ',.', '.,')
+                          || '|', ',' ORDER BY X.SEQUENCIAL_ITEM_PEDIDO) DESCRICAO
+          FROM (SELECT IP.SEQUENCIAL_ITEM_PEDIDO, IP.EXPEDIDO, IP.EMBALAGEM, IP.TIPO_UNIDADE_MEDIDA, IP.QUANTIDADE,
+                       IP.PESO_EXPEDIDO, IP.QUANTIDADE_EXPEDIDA, IP.VALOR_UNITARIO, PR.DESCRICAO_PRODUTO,
+                       COALESCE(IP.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO, 0) MEDIO,
+                       COALESCE(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) UNIDADE
+                  FROM ORBEX_VEN.ITEM_PEDIDO IP
+                  JOIN ORBEX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+                 WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) X) I ON TRUE
  WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
+
+// The cents pattern of the checkout holds nine integer digits.
+constexpr qint64 centavosMaximos = 99999999999LL;
+
+// The order's key as the statements bind it: 0 when the text is no number.
+qlonglong numeroPedido(const QString& AIdPedido)
+{
+    bool numero = false;
+    const qlonglong pedido = AIdPedido.trimmed().toLongLong(&numero);
+    return numero ? pedido : 0;
+}
 
 qint64 centavosTexto(const QString& texto)
 {
@@ -49,6 +93,9 @@ qint64 centavosTexto(const QString& texto)
     const qint64 centavos = texto.trimmed().toLongLong(&ok);
     if (!ok)
         falhaCheckout(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    if (centavos > centavosMaximos || centavos < -centavosMaximos)
+        falhaCheckout(QStringLiteral("Valor %1 acima do limite de 999.999.999,99 do Checkout Cielo, Verifique.")
+                          .arg(texto));
     return centavos;
 }
 
@@ -114,56 +161,78 @@ net::Json objetoRetorno(const QString& retorno)
     return json;
 }
 
-// The card situation and the history row of one recorded event, in one transaction
-// of the operation's connection.
-struct EventoCartao {
-    QString situacao;  // empty: the order's situation stays
-    bool somenteSeDiferente = false;
-    QString operacao;
-    QDateTime data;
-    QDateTime dataEvento;
-    QVariant vigencia;
-    qint64 centavos = 0;
-    int status = 0;
-    QVariant bandeira;
-    QVariant codigoAutorizacao;
-};
+}  // namespace
 
-void gravaEventoCartao(db::Database& conexao, const QString& AIdPedido, const EventoCartao& e)
+void GravaEventoCartao(db::Database& conexao, const QString& AIdPedido, const EventoCartao& e)
 {
     db::Transaction transacao(conexao);
+    if (e.replicacao) {
+        db::Query modo(conexao);
+        modo.SQL = {QStringLiteral("CALL ORBEX.PKG_RPL__ENABLE_REPLICATION_MODE()")};
+        modo.ExecSQL();
+    }
     db::Query pedido(conexao);
-    pedido.SQL = {
-        QStringLiteral("UPDATE ORBEX_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO"),
-        QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-        e.somenteSeDiferente ? QStringLiteral("   AND CARTAO_SITUACAO <> :CARTAO_SITUACAO") : QStringLiteral(""),
-    };
+    pedido.SQL = {QStringLiteral("UPDATE ORBEX_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO")};
+    if (e.gravaLink)
+        pedido.SQL << QStringLiteral(", ID_LINK = :ID_LINK, URL_LINK = :URL_LINK");
+    if (!e.situacaoPedido.isNull())
+        pedido.SQL << QStringLiteral(", SITUACAO = :SITUACAO");
+    if (!e.orderNumber.toString().isEmpty())
+        pedido.SQL << QStringLiteral(", ORDER_NUMBER_LINK = :ORDER_NUMBER_LINK");
+    if (e.dataAlteracao)
+        pedido.SQL << QStringLiteral(", DATA_ALTERACAO = :DATA");
+    pedido.SQL << QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS NUMERIC)");
+    if (e.somenteSeDiferente)
+        pedido.SQL << QStringLiteral("   AND CARTAO_SITUACAO <> :CARTAO_SITUACAO");
     pedido.ParamByName(QStringLiteral("CARTAO_SITUACAO")).SetAsString(e.situacao);
+    if (e.gravaLink) {
+        pedido.ParamByName(QStringLiteral("ID_LINK")).SetValue(e.idLink);
+        pedido.ParamByName(QStringLiteral("URL_LINK")).SetValue(e.urlLink);
+    }
+    if (!e.situacaoPedido.isNull())
+        pedido.ParamByName(QStringLiteral("SITUACAO")).SetValue(e.situacaoPedido);
+    if (!e.orderNumber.toString().isEmpty())
+        pedido.ParamByName(QStringLiteral("ORDER_NUMBER_LINK")).SetValue(e.orderNumber);
+    if (e.dataAlteracao)
+        pedido.ParamByName(QStringLiteral("DATA")).SetAsDateTime(e.data);
     pedido.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsString(AIdPedido);
     pedido.ExecSQL();
     db::Query historico(conexao);
     historico.SQL = {
         QStringLiteral("INSERT INTO ORBEX_VEN.HISTORICO_TRANSACAO_CARTAO"),
         QStringLiteral("  (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, DATA, DATA_EVENTO, VIGENCIA_AUTORIZACAO,"),
-        QStringLiteral("   VALOR, STATUS, BANDEIRA, CODIGO_AUTORIZACAO)"),
+        QStringLiteral("   VALOR, STATUS, BANDEIRA, CODIGO_AUTORIZACAO, LINK_PREAUTORIZACAO)"),
         QStringLiteral("VALUES (NEXTVAL('ORBEX_VEN.SQ_HISTORICO_TRANSACAO_CARTAO'), CAST(:SEQUENCIAL_PEDIDO AS NUMERIC), :OPERACAO,"),
         QStringLiteral("        :DATA, :DATA_EVENTO, :VIGENCIA_AUTORIZACAO, CAST(:CENTAVOS AS NUMERIC) / 100, :STATUS, :BANDEIRA,"),
-        QStringLiteral("        :CODIGO_AUTORIZACAO)"),
+        QStringLiteral("        :CODIGO_AUTORIZACAO, :LINK_PREAUTORIZACAO)"),
     };
     historico.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsString(AIdPedido);
     historico.ParamByName(QStringLiteral("OPERACAO")).SetAsString(e.operacao);
     historico.ParamByName(QStringLiteral("DATA")).SetAsDateTime(e.data);
     historico.ParamByName(QStringLiteral("DATA_EVENTO")).SetAsDateTime(e.dataEvento);
     historico.ParamByName(QStringLiteral("VIGENCIA_AUTORIZACAO")).SetValue(e.vigencia);
-    historico.ParamByName(QStringLiteral("CENTAVOS")).SetAsInteger(e.centavos);
+    historico.ParamByName(QStringLiteral("CENTAVOS")).SetValue(e.centavos);
     historico.ParamByName(QStringLiteral("STATUS")).SetAsInteger(e.status);
     historico.ParamByName(QStringLiteral("BANDEIRA")).SetValue(e.bandeira);
     historico.ParamByName(QStringLiteral("CODIGO_AUTORIZACAO")).SetValue(e.codigoAutorizacao);
+    historico.ParamByName(QStringLiteral("LINK_PREAUTORIZACAO")).SetValue(e.urlLink);
     historico.ExecSQL();
+    if (e.notificacao) {
+        db::Query aviso(conexao);
+        aviso.SQL = {QStringLiteral(
+            "CALL ORBEX_VEN.PKG_PEDIDO__INSERIR_NOTIFICACAO_LINK_PGTO(CAST(:SEQUENCIAL_PEDIDO AS NUMERIC))")};
+        aviso.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsString(AIdPedido);
+        aviso.ExecSQL();
+    }
     transacao.Commit();
+    // The mode set inside the block went with it on a rollback; after the commit it
+    // is left here.
+    if (e.replicacao) {
+        db::Query modo(conexao);
+        modo.SQL = {QStringLiteral("CALL ORBEX.PKG_RPL__DISABLE_REPLICATION_MODE()")};
+        modo.ExecSQL();
+    }
 }
-
-}  // namespace
 
 TCieloCheckout::TCieloCheckout(db::Database& dataBase) : dataBase_(dataBase) {}
 
@@ -171,68 +240,160 @@ TCieloCheckout::~TCieloCheckout() = default;
 
 QString TCieloCheckout::CapturarTransacao(const QString& AIdPedido, QString& AJsonRetorno)
 {
-    return Executa(QStringLiteral("CapturarTransacao"), QStringLiteral("U"), AIdPedido, AJsonRetorno);
+    return Executa(Operacao::Capturar, AIdPedido, AJsonRetorno);
+}
+
+QString TCieloCheckout::CancelarTransacao(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    return Executa(Operacao::Cancelar, AIdPedido, AJsonRetorno);
 }
 
 QString TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno)
 {
-    return Executa(QStringLiteral("ConsultarPagamentoCheckoutOrderNumber"), QStringLiteral("G"), AIdPedido, AJsonRetorno);
+    return Executa(Operacao::ConsultarOrderNumber, AIdPedido, AJsonRetorno);
 }
 
-QString TCieloCheckout::Executa(const QString& operacao, const QString& letra, const QString& AIdPedido,
-                                QString& AJsonRetorno)
+QString TCieloCheckout::CriarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno)
 {
+    return Executa(Operacao::CriarLink, AIdPedido, AJsonRetorno);
+}
+
+QString TCieloCheckout::AtualizarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    return Executa(Operacao::AtualizarLink, AIdPedido, AJsonRetorno);
+}
+
+QString TCieloCheckout::ExcluirLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    return Executa(Operacao::ExcluirLink, AIdPedido, AJsonRetorno);
+}
+
+QString TCieloCheckout::ConsultarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    return Executa(Operacao::ConsultarLink, AIdPedido, AJsonRetorno);
+}
+
+QString TCieloCheckout::ConsultarPagamentoIDLink(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    return Executa(Operacao::ConsultarPagamentoLink, AIdPedido, AJsonRetorno);
+}
+
+namespace {
+
+// Each operation: its resource name (the operation's own), its letter (method and
+// log word), whether it works on the order's link, and its path continuation.
+struct DadosOperacao {
+    const char* recurso;
+    const char* letra;
+    bool usaLink;
+    const char* sufixo;
+};
+
+}  // namespace
+
+QString TCieloCheckout::Executa(Operacao operacao, const QString& AIdPedido, QString& AJsonRetorno)
+{
+    static const DadosOperacao dados[] = {
+        {"CapturarTransacao", "U", false, "/capture"},
+        {"CancelarTransacao", "U", false, "/void"},
+        {"ConsultarPagamentoCheckoutOrderNumber", "G", false, ""},
+        {"CriarLinkPagamento", "I", false, ""},
+        {"AtualizarLinkPagamento", "U", true, ""},
+        {"ExcluirLinkPagamento", "D", true, ""},
+        {"ConsultarLinkPagamento", "G", true, ""},
+        {"ConsultarPagamentoIDLink", "G", true, "/payments"},
+    };
+    const DadosOperacao& d = dados[static_cast<int>(operacao)];
+    const QString recurso = QString::fromLatin1(d.recurso);
+    const QString letra = QString::fromLatin1(d.letra);
+    const bool transacao = operacao == Operacao::Capturar || operacao == Operacao::Cancelar;
+
     // 1.
     TTalvenorCheckoutConn conexao(dataBase_);
     conexao.Relogio = Relogio;
     QString resultado = QStringLiteral("OK");
     try {
+        if (operacao == Operacao::CriarLink && !AIdPedido.isEmpty() && AIdPedido != u"0")
+            AtualizaPercentualPreAutorizacao(conexao, AIdPedido);
         // 2.
         db::Query TPedido(conexao.FDConnection());
         TPedido.Name = QStringLiteral("TPedido");
         TPedido.SQL = {QString::fromUtf8(sqlPedidoCheckout)};
-        bool numero = false;
-        const qlonglong pedido = AIdPedido.trimmed().toLongLong(&numero);
-        TPedido.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(numero ? pedido : 0);
+        TPedido.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(numeroPedido(AIdPedido));
         TPedido.Open();
         if (TPedido.IsEmpty())
             falhaCheckout(QStringLiteral("Pedido não foi encontrado, Verifique."));
         if (TPedido.FieldByName(QStringLiteral("TIPO_INTEGRACAO_API")).AsInteger() != 1)
             falhaCheckout(QStringLiteral("Espécie de Cobrança não configurada para Checkout Cielo, Verifique."));
 
-        // 3. The order number goes into the path encoded; the amount is digits.
-        const QString numeroCheckout = QString::fromStdString(
-            net::percentEncode(TPedido.FieldByName(QStringLiteral("ORDER_NUMBER_LINK")).AsString().toStdString()));
+        // 3. Whatever goes into the path is percent-encoded as one segment.
+        const auto segmento = [&](const char* coluna) {
+            return QString::fromStdString(
+                net::percentEncode(TPedido.FieldByName(QString::fromLatin1(coluna)).AsString().toStdString()));
+        };
         const qint64 enviado = centavosTexto(TPedido.FieldByName(QStringLiteral("VALOR_ENVIADO")).AsString());
         const qint64 totalNota = centavosTexto(TPedido.FieldByName(QStringLiteral("VALOR_TOTAL_NOTA")).AsString());
-        const bool captura = operacao == u"CapturarTransacao";
-        QString parametro = numeroCheckout;
-        if (captura) {
+        QString parametro;
+        if (d.usaLink) {
+            if (TPedido.FieldByName(QStringLiteral("ID_LINK")).AsString().trimmed().isEmpty())
+                falhaCheckout(QStringLiteral("ID Link Checkout Cielo não localizado, Verifique."));
+            parametro = segmento("ID_LINK") + QString::fromLatin1(d.sufixo);
+        } else if (operacao != Operacao::CriarLink) {
+            parametro = segmento("ORDER_NUMBER_LINK");
+        }
+        if (transacao) {
+            if (operacao == Operacao::Cancelar && TPedido.FieldByName(QStringLiteral("CARTAO_SITUACAO")).AsString() == u"C")
+                falhaCheckout(QStringLiteral("A Transação já está cancelado no sistema Cielo, Verifique."));
             if (enviado < totalNota)
                 falhaCheckout(QStringLiteral("O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão "
                                              "de Crédito, Verifique."));
-            parametro += QStringLiteral("/capture");
+            parametro += QString::fromLatin1(d.sufixo);
             if (enviado != totalNota)
                 parametro += QStringLiteral("?amount=") + QString::number(totalNota);
         }
+        // The link's body, read now from the order's row.
+        CorpoLink corpo;
+        corpo.numeroPedido = TPedido.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString();
+        corpo.descricao = TPedido.FieldByName(QStringLiteral("DESCRICAO_PRODUTOS")).AsString();
+        corpo.centavos = centavosTexto(TPedido.FieldByName(QStringLiteral("VALOR_TOTAL")).AsString());
+        corpo.gramas = centavosTexto(TPedido.FieldByName(QStringLiteral("PESO")).AsString());
         // 4.
         const QString idApi = TPedido.FieldByName(QStringLiteral("ID_INTEGRACAO_API")).AsString();
         TPedido.Close();
+        const bool vigente = operacao == Operacao::ConsultarPagamentoLink ? AutorizacaoVigente(conexao, AIdPedido) : true;
 
-        // 5.
-        if (conexao.RecursoHabilitado(idApi, operacao)) {
-            VerificaToken(conexao, AIdPedido, idApi);
-            const QString servico = conexao.RetornaNomeServico(idApi, operacao);
-            int status = 0;
-            resultado = conexao.RequestJson(idApi, letra, servico, operacao, AIdPedido, net::Json::object(), parametro,
-                                            status, AJsonRetorno, letra, TAutenticacao::OAUTH2, false, true);
+        // 5. An operation whose resource is not enabled sends and records nothing.
+        if (!conexao.RecursoHabilitado(idApi, recurso))
+            falhaCheckout(QStringLiteral("Recurso \"%1\" não habilitado na API do Checkout Cielo, Verifique.").arg(recurso));
+        VerificaToken(conexao, AIdPedido, idApi);
+        const QString servico = conexao.RetornaNomeServico(idApi, recurso);
+        net::Json body = net::Json::object();
+        if (operacao == Operacao::CriarLink || operacao == Operacao::AtualizarLink) {
+            corpo.exibeDescricao = operacao == Operacao::CriarLink;
+            body = CorpoLinkPagamento(corpo);
         }
+        int status = 0;
+        resultado = conexao.RequestJson(idApi, letra, servico, recurso, AIdPedido, body, parametro, status, AJsonRetorno,
+                                        letra, TAutenticacao::OAUTH2, operacao == Operacao::ConsultarPagamentoLink, vigente);
         // 6.
         if (resultado == u"OK") {
-            if (captura)
+            switch (operacao) {
+            case Operacao::Capturar:
                 GravaTransacao(conexao, AIdPedido, AJsonRetorno, totalNota, TipoTransacao::Captura);
-            else
+                break;
+            case Operacao::Cancelar:
+                GravaTransacao(conexao, AIdPedido, AJsonRetorno, totalNota, TipoTransacao::Cancelamento);
+                break;
+            case Operacao::ConsultarOrderNumber:
                 GravaPagamentoOrderNumber(conexao, AIdPedido, AJsonRetorno);
+                break;
+            case Operacao::ConsultarPagamentoLink:
+                GravaPagamentoIDLink(conexao, AIdPedido, AJsonRetorno);
+                break;
+            default:
+                GravaLinkPagamento(conexao, AIdPedido, AJsonRetorno, letra);
+                break;
+            }
         }
     } catch (const std::exception& e) {
         // 7.
@@ -240,6 +401,50 @@ QString TCieloCheckout::Executa(const QString& operacao, const QString& letra, c
     }
     conexao.FecharConexao();
     return resultado;
+}
+
+net::Json TCieloCheckout::CorpoLinkPagamento(const CorpoLink& c)
+{
+    net::Json corpo;
+    corpo["Type"] = "Asset";
+    corpo["name"] = ("Pedido (" + c.numeroPedido + ")").toStdString();
+    corpo["description"] = c.descricao.toStdString();
+    if (c.exibeDescricao)
+        corpo["showDescription"] = "true";
+    corpo["price"] = std::to_string(c.centavos);
+    corpo["weight"] = std::to_string(c.gramas);
+    net::Json frete;
+    frete["type"] = "Free";
+    corpo["shipping"] = frete;
+    QString descritor = QStringLiteral("Pedido") + c.numeroPedido;
+    corpo["SoftDescriptor"] = descritor.remove(u' ').toStdString();
+    return corpo;
+}
+
+void TCieloCheckout::AtualizaPercentualPreAutorizacao(TTalvenorCheckoutConn& conexao, const QString& AIdPedido)
+{
+    db::Query q(conexao.FDConnection());
+    q.SQL = {QStringLiteral("CALL ORBEX_VEN.PKG_PEDIDO__ATUALIZA_PERC_PRE_AUTORIZACAO(CAST(:P_SEQUENCIAL_PEDIDO AS NUMERIC))")};
+    q.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).SetAsInteger(numeroPedido(AIdPedido));
+    q.ExecSQL();
+}
+
+bool TCieloCheckout::AutorizacaoVigente(TTalvenorCheckoutConn& conexao, const QString& AIdPedido)
+{
+    // The database's clock decides, as the validity was recorded by it.
+    db::Query q(conexao.FDConnection());
+    q.SQL = {
+        QStringLiteral("SELECT 1 FROM ORBEX_VEN.PEDIDO P"),
+        QStringLiteral("  JOIN ORBEX_VEN.HISTORICO_TRANSACAO_CARTAO H ON H.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS NUMERIC) AND H.OPERACAO = 'A'"),
+        QStringLiteral(" GROUP BY P.DATA_ENTREGA"),
+        QStringLiteral("HAVING COALESCE(MAX(H.VIGENCIA_AUTORIZACAO), P.DATA_ENTREGA)"),
+        QStringLiteral("       >= COALESCE(CAST(:AGORA AS TIMESTAMP), LOCALTIMESTAMP)"),
+    };
+    q.ParamByName(QStringLiteral("AGORA")).SetValue(RelogioServidor ? QVariant(RelogioServidor()) : QVariant());
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(numeroPedido(AIdPedido));
+    q.Open();
+    return !q.IsEmpty();
 }
 
 void TCieloCheckout::VerificaToken(TTalvenorCheckoutConn& conexao, const QString& AIdPedido, const QString& idApi)
@@ -335,7 +540,7 @@ void TCieloCheckout::GravaTransacao(TTalvenorCheckoutConn& conexao, const QStrin
     e.data = e.dataEvento = Relogio();
     e.centavos = centavos;
     e.status = status;
-    gravaEventoCartao(conexao.FDConnection(), AIdPedido, e);
+    GravaEventoCartao(conexao.FDConnection(), AIdPedido, e);
 }
 
 void TCieloCheckout::GravaPagamentoOrderNumber(TTalvenorCheckoutConn& conexao, const QString& AIdPedido,
@@ -380,7 +585,7 @@ void TCieloCheckout::GravaPagamentoOrderNumber(TTalvenorCheckoutConn& conexao, c
     e.status = codigo;
     e.bandeira = bandeira;
     e.codigoAutorizacao = autorizacao;
-    gravaEventoCartao(conexao.FDConnection(), AIdPedido, e);
+    GravaEventoCartao(conexao.FDConnection(), AIdPedido, e);
 }
 
 int TCieloCheckout::RetornaStatusPagamento(const QString& status)
@@ -422,4 +627,73 @@ QString TCieloCheckout::getCamposJsonString(const QString& json, const QString& 
     } catch (const std::exception&) {
         return {};
     }
+}
+
+void TCieloCheckout::GravaLinkPagamento(TTalvenorCheckoutConn& conexao, const QString& AIdPedido, const QString& retorno,
+                                        const QString& letra)
+{
+    EventoCartao e;
+    e.gravaLink = true;
+    e.data = e.dataEvento = Relogio();
+    if (letra == u"D") {
+        e.situacao = QStringLiteral("C");
+        e.operacao = QStringLiteral("C");
+        e.status = 5;
+    } else {
+        // 1.
+        const net::Json json = objetoRetorno(retorno);
+        e.idLink = textoMembro(membroObrigatorio(json, "id"));
+        e.urlLink = textoMembro(membroObrigatorio(json, "shortUrl"));
+        e.centavos = centavosTexto(textoMembro(membroObrigatorio(json, "price")));
+        e.vigencia = json.contains("expirationDate") ? dataUtcCheckout(json.at("expirationDate"))
+                                                     : e.data.addSecs(360 * 3600);
+        // 2. and 3.
+        e.situacaoPedido = QStringLiteral("E");
+        e.situacao = QStringLiteral("P");
+        e.operacao = QStringLiteral("A");
+        e.status = 1;
+        e.notificacao = true;
+    }
+    GravaEventoCartao(conexao.FDConnection(), AIdPedido, e);
+}
+
+void TCieloCheckout::GravaPagamentoIDLink(TTalvenorCheckoutConn& conexao, const QString& AIdPedido, const QString& retorno)
+{
+    // 1.
+    const net::Json json = objetoRetorno(retorno);
+    const net::Json& pedidos = membroObrigatorio(json, "orders");
+    membroObrigatorio(json, "productId");
+    if (!pedidos.is_array())
+        falhaCheckout(QStringLiteral("Membro \"orders\" do retorno da API não é uma lista."));
+    if (pedidos.empty())
+        return;
+    // 2.
+    const net::Json& primeiro = pedidos.front();
+    const QString orderNumber = textoMembro(membroObrigatorio(primeiro, "orderNumber"));
+    const net::Json& pagamento = membroObrigatorio(primeiro, "payment");
+    EventoCartao e;
+    e.dataEvento = dataUtcCheckout(membroObrigatorio(pagamento, "createdDate"));
+    const QString textoStatus = textoMembro(membroObrigatorio(pagamento, "status"));
+    e.centavos = centavosTexto(textoMembro(membroObrigatorio(pagamento, "price")));
+    e.data = Relogio();
+    e.vigencia = e.data.addSecs(360 * 3600);
+    // 3.
+    e.status = RetornaStatusPagamento(textoStatus);
+    if (e.status == 2 || e.status == 7) {
+        e.situacaoPedido = e.situacao = QStringLiteral("A");
+        e.operacao = QStringLiteral("P");
+    } else if (e.status == 3) {
+        e.situacaoPedido = QStringLiteral("C");
+        e.situacao = QStringLiteral("R");
+        e.operacao = QStringLiteral("C");
+    } else if (e.status == 4 || e.status == 5 || e.status == 8) {
+        e.situacaoPedido = e.situacao = e.operacao = QStringLiteral("C");
+    } else {
+        return;
+    }
+    // 4.
+    e.orderNumber = orderNumber;
+    e.dataAlteracao = true;
+    e.replicacao = true;
+    GravaEventoCartao(conexao.FDConnection(), AIdPedido, e);
 }

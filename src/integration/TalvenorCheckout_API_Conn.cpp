@@ -51,7 +51,7 @@ db::Database& TTalvenorCheckoutConn::FDConnection()
         if (dataBase_.Params.isEmpty() && !dataBase_.Connected())
             throw db::EDatabaseError(QStringLiteral("Não foi possível conectar ao banco de dados."));
         conexao_.Params.clear();
-        AbreSegundaSessao(dataBase_, conexao_);
+        AbreSegundaSessao(dataBase_, conexao_, true);
     }
     return conexao_;
 }
@@ -101,6 +101,13 @@ QString TTalvenorCheckoutConn::RetornaNomeServico(const QString& AIdAPI, const Q
     return q.FieldByName(QStringLiteral("stored_procedure")).AsString();
 }
 
+qint64 TTalvenorCheckoutConn::ProximoValorSequencia(const QString& ASequencia)
+{
+    return ::ProximoValorSequencia(FDConnection(), ASequencia);
+}
+
+QString TTalvenorCheckoutConn::RetornaJsonErro(const QString& AMensagem) { return JsonErroIntegracao(AMensagem); }
+
 QString TTalvenorCheckoutConn::RetornaJsonExpirado() const
 {
     const std::string agora = agoraIsoUtc(Relogio());
@@ -149,7 +156,7 @@ QString TTalvenorCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
         TDadosAPI.Open();
         if (TDadosAPI.IsEmpty() || TDadosAPI.FieldByName(QStringLiteral("url")).IsNull()) {
             AStatusCode = 500;
-            AJsonRetorno = JsonErroIntegracao(QStringLiteral("URL API não informado."));
+            AJsonRetorno = RetornaJsonErro(QStringLiteral("URL API não informado."));
             throw std::runtime_error("URL API não informado.");
         }
 
@@ -173,15 +180,13 @@ QString TTalvenorCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
             request.basicAuth = net::BasicAuth{TDadosAPI.FieldByName(QStringLiteral("usuario")).AsString().toStdString(),
                                                TDadosAPI.FieldByName(QStringLiteral("senha")).AsString().toStdString()};
         else
-            request.headers.emplace_back("Authorization",
-                                         "Bearer " + TDadosAPI.FieldByName(QStringLiteral("token")).AsString().toStdString());
+            request.bearerToken = TDadosAPI.FieldByName(QStringLiteral("token")).AsString().toStdString();
         request.body = corpo;
         request.caFile = CaFile.toStdString();
         request.connectTimeout = ConnectTimeout;
         request.totalTimeout = TotalTimeout;
-        // The client follows redirects; the bearer token is an ordinary header, so a
-        // redirect stays on the API's own origin or fails.
-        request.maxRedirects = 0;
+        // The client follows redirects; neither credential leaves the API's origin.
+        request.maxRedirects = 5;
         TDadosAPI.Close();
 
         // 6.
@@ -208,7 +213,7 @@ QString TTalvenorCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
         const QString mensagem = dynamic_cast<const db::EDatabaseError*>(&e) != nullptr
                                      ? static_cast<const db::EDatabaseError&>(e).Message()
                                      : QString::fromUtf8(e.what());
-        const QString erro = JsonErroIntegracao(mensagem);
+        const QString erro = RetornaJsonErro(mensagem);
         AJsonRetorno = erro;
         GravaLogIntegracao(AIdAPI, ARecurso, erro, jsonEnvio, Aid_integracao, AStatusCode, metodoLog);
         return erro;

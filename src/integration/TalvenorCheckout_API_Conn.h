@@ -57,7 +57,12 @@ public:
                         const QString& AMetodoLog, TAutenticacao AAutenticacao, bool AVerificaVigencia,
                         bool ADataVigente);
 
+    // The next value of a database sequence on the module's session; throws
+    // "Sequence <name> não existe!".
+    qint64 ProximoValorSequencia(const QString& ASequencia);
+
 private:
+    static QString RetornaJsonErro(const QString& AMensagem);
     QString RetornaJsonExpirado() const;
     void GravaLogIntegracao(const QString& AIdAPI, const QString& ARecurso, const QString& ARetorno,
                             const QString& AJsonEnvio, const QString& AChave, int AStatusCode, int AOperacaoLog);

@@ -173,8 +173,14 @@ bool validarListaDeEmail(const TListaObjetos<TNotificacoes>& pListaNotificacoes)
     return true;
 }
 
-bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
+bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes, const FalhaNotificacao& falha) {
     if (pListaNotificacoes.empty()) return false;
+    const auto relata = [&falha](const QString& prefixo, const std::exception& e) {
+        if (falha)
+            falha(prefixo, e);
+        else
+            mostraErroNotificacao(prefixo, e);
+    };
     db::Database& banco = db::Data_Base();
     bool todas = true;
     for (const auto& [texto, n] : pListaNotificacoes) {
@@ -182,7 +188,7 @@ bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
         try {
             pronta = preparaNotificacao(*n);
         } catch (const std::exception& e) {
-            mostraErroNotificacao(QStringLiteral("Erro ao gerar Notificação. Erro: "), e);
+            relata(QStringLiteral("Erro ao gerar Notificação. Erro: "), e);
             todas = false;
             continue;
         }
@@ -219,7 +225,7 @@ bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
             insere.ExecSQL();
         } catch (const std::exception& e) {
             desfaz();
-            mostraErroNotificacao(QStringLiteral("Erro ao gerar Notificação. Erro: "), e);
+            relata(QStringLiteral("Erro ao gerar Notificação. Erro: "), e);
             todas = false;
             continue;
         }
@@ -237,7 +243,7 @@ bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes) {
             }
         } catch (const std::exception& e) {
             desfaz();
-            mostraErroNotificacao(QStringLiteral("Erro ao gerar Anexo Notificação. Erro: "), e);
+            relata(QStringLiteral("Erro ao gerar Anexo Notificação. Erro: "), e);
             todas = false;
             continue;
         }

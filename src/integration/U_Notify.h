@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -122,8 +124,11 @@ QString TipoEmailProcesso(double idProcesso);
 // e-mail whose files are missing. A failure (of the row, of reading a file or of an
 // attachment row) rolls that notice back, shows "Erro ao gerar Notificação. Erro: "
 // or "Erro ao gerar Anexo Notificação. Erro: " with the message, and the next one is
-// tried. True when every notice was written; false for an empty list.
-bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes);
+// tried. True when every notice was written; false for an empty list. A caller that
+// tells failures its own way (the console's log) passes `falha`, which then receives
+// the prefix and the failure instead of the message box.
+using FalhaNotificacao = std::function<void(const QString& prefixo, const std::exception& erro)>;
+bool notificar(const TListaObjetos<TNotificacoes>& pListaNotificacoes, const FalhaNotificacao& falha = {});
 
 class TF_Notify : public TF_Single_Form5 {
 public:

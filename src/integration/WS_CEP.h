@@ -1,10 +1,10 @@
 #pragma once
 
-// The postal-code service's client proxy: the interface ITZVCep (RPC style with SOAP
-// encoding, namespace "urn:U_TZV-ITZVCep", UTF-8, action
-// "urn:U_TZV-ITZVCep#%operationName%"), its records CepStruct and CepStructArray (in
-// "urn:ActionWebService"), and the getter that binds it to the service. All declared on
-// the SOAP layer of platform/net.
+// The postal-code service's client: the interface ITZVCep (RPC style with SOAP encoding,
+// namespace "urn:U_TZV-ITZVCep", UTF-8, action "urn:U_TZV-ITZVCep#%operationName%"), its
+// records CepStruct and CepStructArray (in "urn:ActionWebService"), declared in
+// src/integration/ws/ITZVCep.ws and generated on the SOAP layer of platform/net, and the
+// getter that binds it to the service.
 //
 // The service's host is a setting of the installation (ORBEX_CEP_URL, else [cep] url of
 // faturamento.conf); on it the endpoint's path is "/WS/ConsultaCepWS.dll/soap/ITZVCep"
@@ -16,17 +16,12 @@
 #include <vector>
 
 #include "platform/net/Soap.h"
+#include "ws/ITZVCep.h"
 
 namespace ws_cep {
 
-struct CepStruct {
-    QString cod_munic;
-    QString cep;
-    QString endereco;
-    QString uf;
-    QString nome_munic;
-    QString bairro;
-};
+// cod_munic, cep, endereco, uf, nome_munic, bairro: every member required.
+using CepStruct = ::ws::ActionWebService::CepStruct;
 using CepStructArray = std::vector<CepStruct>;
 
 class ITZVCep {

@@ -46,6 +46,7 @@ QStringList SqlPesquisaCupons() {
         QStringLiteral("  JOIN ORBEX_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD"),
         QStringLiteral("  JOIN ORBEX_MAT.NOTA_SAIDA NS ON NS.ID_CUPOM = C.ID_CUPOM"),
         QStringLiteral("  JOIN ORBEX_PDV.PDV P ON P.SEQUENCIAL_PDV = C.SEQUENCIAL_PDV"),
+        QStringLiteral("  JOIN ORBEX_PDV.PARAMETRO_EMPRESA PE ON PE.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
         QStringLiteral(" WHERE C.SITUACAO = 'A' AND M.CODIGO <> '55'"),
         QStringLiteral("   AND C.SEQUENCIAL_PDV = :sequencial_pdv"),
         QStringLiteral("   AND TRUNC(C.DATA_EMISSAO) >= TRUNC(:data)"),

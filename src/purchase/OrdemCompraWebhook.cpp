@@ -1,52 +1,11 @@
 #include "src/purchase/OrdemCompraWebhook.h"
 
-#include <QDateTime>
-
-#include <cmath>
 #include <exception>
-#include <limits>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 
 #include "src/frame/U_Conexao.h"
-
-namespace {
-
-net::Json numeroJson(double valor) {
-    // Whole values go out without a fraction ("20", not "20.0").
-    if (std::isfinite(valor) && std::floor(valor) == valor && std::fabs(valor) < 9.0e15)
-        return static_cast<long long>(valor);
-    return valor;
-}
-
-}  // namespace
-
-net::Json LinhaJson(const db::DataSet& linha) {
-    net::Json objeto = net::Json::object();
-    for (int i = 0; i < linha.FieldCount(); ++i) {
-        const db::Field& campo = linha.Fields(i);
-        const std::string chave = campo.FieldName().toLower().toStdString();
-        switch (campo.DataType()) {
-        case db::FieldType::Integer:
-        case db::FieldType::Float:
-        case db::FieldType::Boolean:
-            objeto[chave] = campo.IsNull() ? net::Json(0) : numeroJson(campo.AsFloat());
-            break;
-        case db::FieldType::Date:
-        case db::FieldType::DateTime:
-        case db::FieldType::Time:
-            objeto[chave] = campo.IsNull()
-                                ? net::Json(nullptr)
-                                : net::Json(campo.AsDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
-            break;
-        default:
-            objeto[chave] = campo.IsNull() ? std::string() : campo.AsString().toStdString();
-            break;
-        }
-    }
-    return objeto;
-}
 
 TOrdemCompraAnimais::TOrdemCompraAnimais()
     : TDadosOrdemCompraAnimais(db::Data_Base()),
@@ -132,7 +91,7 @@ net::Json TOrdemCompraAnimais::Documento(const QString& AId_OrdemCompraAnimais, 
 
 QString TOrdemCompraAnimais::Post_OrdemCompraAnimais(const QString& AId_OrdemCompraAnimais, const QString& AOperacao,
                                                      const QString& AJsonRetorno) {
-    try {
+    return ResultadoWebhook([&]() -> QString {
         TConexao conexao;
         if (!conexao.RecursoHabilitado(kWebhookApi, kWebhookRecursoOrdemCompra)) return QStringLiteral("OK");
         bool numero = false;
@@ -145,13 +104,5 @@ QString TOrdemCompraAnimais::Post_OrdemCompraAnimais(const QString& AId_OrdemCom
         int status = 0;
         return conexao.RequestJson(kWebhookApi, QStringLiteral("I"), servico, AId_OrdemCompraAnimais, documento, status,
                                    AOperacao, AJsonRetorno);
-    } catch (const db::EDatabaseError& e) {
-        return e.Message();
-    } catch (const db::ELogicError& e) {
-        return e.Message();
-    } catch (const EWebhookError& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
+    });
 }

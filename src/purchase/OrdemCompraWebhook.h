@@ -9,6 +9,7 @@
 
 #include "platform/data/Query.h"
 #include "platform/net/Json.h"
+#include "src/frame/U_Conexao.h"
 
 inline const QString kWebhookApi = QStringLiteral("TalvenorWebhooks");
 inline const QString kWebhookRecursoOrdemCompra = QStringLiteral("OrdemCompraAnimais");
@@ -33,8 +34,3 @@ public:
     QString Post_OrdemCompraAnimais(const QString& AId_OrdemCompraAnimais, const QString& AOperacao,
                                     const QString& AJsonRetorno);
 };
-
-// A row of a dataset as a JSON object: keys the column names in lower case; text as
-// a string (null ""), numbers as numbers (null 0), dates "yyyy-MM-dd hh:mm:ss" (null
-// JSON null).
-net::Json LinhaJson(const db::DataSet& linha);

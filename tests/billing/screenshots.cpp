@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -62,8 +63,13 @@
 #include "host/EdocManagerFake.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/documentos/U_ImprimeDocumento.h"
+#include "src/edoc/layout/U_LayoutNotaFiscal.h"
+#include "src/edoc/layout/U_eDocValidaNumeroNota.h"
+#include "src/edoc/expedicao/U_eDoc_Impressao_Comprovantes.h"
 #include "src/edoc/cancel/U_Inutilizacao_eDoc.h"
 #include "src/edoc/cte/U_Inutilizacao_CTe.h"
+#include "src/edoc/cte/U_ReimpressaoCartaFrete.h"
+#include "src/edoc/documentos/U_eDocImpressaoDocumentos.h"
 #include "src/edoc/cancel/U_eDocCancelamento.h"
 #include "src/edoc/nfse/U_eDocSetaChaveNFSe.h"
 #include "src/edoc/observacao/U_eDocObservacao.h"
@@ -380,6 +386,27 @@ int main(int argc, char** argv) {
                  ok;
             console(QStringLiteral("edoc-cte.png"), [](TF_eDoc& c) { c.gerenciarCTe(); });
             console(QStringLiteral("edoc-viagem.png"), [](TF_eDoc& c) { c.gerenciarViagem(); });
+            // The demo's manifests on the tab "MDFe", and its shipping list 995501 with the
+            // tabs of its trip and manifests (then the manifests' tab chosen).
+            ok = executa(host.get(), "insert into orbex.clausula_in (chave, numero) values (16, 995501), (16, 995502),"
+                                     " (14, 995501);") &&
+                 ok;
+            console(QStringLiteral("edoc-mdfe.png"), [](TF_eDoc& c) { c.gerenciarMDFe(); });
+            console(QStringLiteral("edoc-romaneio-mdfe.png"), [](TF_eDoc& c) { c.gerenciarRomaneio(); });
+            {
+                ok = executa(host.get(), "insert into orbex.clausula_in (chave, numero) values (14, 995501);") && ok;
+                seam.OnShowModal([&](QWidget& janela) {
+                    F_eDoc->PageControl1->SetActivePage(F_eDoc->TabSheetMDFe);
+                    F_eDoc->PageControl1Change(nullptr);
+                    ui::ProcessMessages();
+                    ok = salva(janela, pasta, QStringLiteral("edoc-romaneio-mdfe-aba.png")) && ok;
+                    return int(ui::mrOk);
+                });
+                F_eDoc = ui::Create<TF_eDoc>(nullptr);
+                F_eDoc->gerenciarRomaneio();
+                F_eDoc->Free();
+                F_eDoc = nullptr;
+            }
             // "Inutiliza" of the tab "CTe": the voiding dialog with the fleet as its emitter.
             {
                 seam.OnShowModal([&](QWidget&) {
@@ -397,6 +424,57 @@ int main(int argc, char** argv) {
                 F_eDoc->gerenciarCTe();
                 F_eDoc->Free();
                 F_eDoc = nullptr;
+            }
+            // The transport documents of the demo's subcontracted trip: "Documentos" of the
+            // tab "CTe" on the authorised 995751 (the documents dialog with its four kinds),
+            // the reprint question of a freight letter, and a page of the DACTE conference
+            // (the typed 995001), of the freight letter (5701) and of the fuelling orders.
+            ok = executa(host.get(), "delete from orbex.clausula_in where chave = 15;"
+                                     "insert into orbex.clausula_in (chave, numero) values (15, 995751);") &&
+                 ok;
+            {
+                seam.OnShowModal([&](QWidget&) {
+                    F_eDoc->marcarCTe(F_eDoc->Q_Cte, 1);
+                    seam.OnShowModal([&](QWidget& dialogo) {
+                        ui::ProcessMessages();
+                        ok = salva(dialogo, pasta, QStringLiteral("edoc-cte-documentos.png")) && ok;
+                        return int(ui::mrCancel);
+                    });
+                    F_eDoc->documentosCTe();
+                    const auto pagina = [&](report::ReportLayout& r, const QString& arquivo) {
+                        const report::PreparedReport paginas = report::prepareReport(r);
+                        ok = paginas.pageCount() > 0 && report::renderPageImage(paginas, 0).save(pasta.filePath(arquivo)) && ok;
+                    };
+                    LimpaClausulaIn(5);
+                    InsereClausulaIn(5, 995001);
+                    F_eDoc->Q_DacteConferencia.Close();
+                    F_eDoc->Q_DacteConferencia.ParamByName(QStringLiteral("manual")).SetAsInteger(0);
+                    F_eDoc->Q_DacteConferencia.Open();
+                    F_eDoc->DacteConferenciaBeforePrint();
+                    pagina(F_eDoc->DacteConferencia, QStringLiteral("edoc-dacte-conferencia.png"));
+                    LimpaClausulaIn(6);
+                    InsereClausulaIn(6, 995751);
+                    F_eDoc->Q_CartaFrete.Close();
+                    F_eDoc->Q_CartaFrete.Open();
+                    F_eDoc->ppCartaFrete.sections.front().dataSet = &F_eDoc->Q_CartaFrete;
+                    F_eDoc->ppDetailBand7BeforePrint();
+                    pagina(F_eDoc->ppCartaFrete, QStringLiteral("edoc-carta-frete.png"));
+                    LimpaClausulaIn(5);
+                    InsereClausulaIn(5, 995751);
+                    F_eDoc->Q_CTE_Viagem_Abastecimento.Close();
+                    F_eDoc->Q_CTE_Viagem_Abastecimento.Open();
+                    F_eDoc->ppRViagemAbastecimentoBeforePrint();
+                    pagina(F_eDoc->ppRViagemAbastecimento, QStringLiteral("edoc-abastecimento-viagem.png"));
+                    return int(ui::mrOk);
+                });
+                F_eDoc = ui::Create<TF_eDoc>(nullptr);
+                F_eDoc->gerenciarCTe();
+                F_eDoc->Free();
+                F_eDoc = nullptr;
+                auto* pergunta = ui::Create<TF_ReimpressaoCartaFrete>(nullptr, QStringLiteral("5702"));
+                pergunta->Show();
+                ok = salva(*pergunta, pasta, QStringLiteral("edoc-reimpressao-carta-frete.png")) && ok;
+                pergunta->Free();
             }
             // The same list after "Envia": its typed notes in one batch, one of them
             // rejected by the tax authority, the log in its colours.
@@ -502,6 +580,34 @@ int main(int argc, char** argv) {
             F_eDoc->Free();
             F_eDoc = nullptr;
             ok = executa(host.get(), "insert into orbex.clausula_in (chave, numero) values (14, 990001);") && ok;
+            // The delivery papers of the demo's shipping list 995801: the receipts dialog,
+            // the first page of the receipts (invoice 5801, its first page group) and of
+            // the stub list.
+            LimpaClausulaIn(14);
+            InsereClausulaIn(14, 995801.0);
+            seam.OnShowModal([&](QWidget&) {
+                F_eDoc->saidaComprovantes = [&](report::ReportLayout& r, bool) {
+                    ok = report::renderPageImage(report::prepareReport(r), 0, 110)
+                             .save(pasta.filePath(r.name == u"ppCanhotos" ? QStringLiteral("edoc-canhotos.png")
+                                                                          : QStringLiteral("edoc-comprovante.png"))) &&
+                         ok;
+                };
+                F_eDoc->b_SelecionarTodos->click();
+                seam.OnShowModal([&](QWidget& dialogo) {
+                    ui::ProcessMessages();
+                    ok = salva(dialogo, pasta, QStringLiteral("edoc-impressao-comprovantes.png")) && ok;
+                    static_cast<TF_eDoc_Impressao_Comprovantes&>(dialogo).B_Visualiza->click();
+                    return int(ui::mrNone);
+                });
+                F_eDoc->btnComprovante->click();
+                return int(ui::mrOk);
+            });
+            F_eDoc = ui::Create<TF_eDoc>(nullptr);
+            F_eDoc->gerenciarRomaneio();
+            F_eDoc->Free();
+            F_eDoc = nullptr;
+            LimpaClausulaIn(14);
+            InsereClausulaIn(14, 990001.0);
             // Shipping list 98401: the cancellation dialog of one note shipped with the
             // barcode reader (reason "Novo Faturamento", its destination order typed) and
             // of two such notes (the grid of receptions); left with Sair, nothing moves.
@@ -612,8 +718,9 @@ int main(int argc, char** argv) {
             LimpaClausulaIn(5);
             F_eDoc->Free();
             F_eDoc = nullptr;
-            ok = executa(host.get(), "delete from orbex_mat.nota_saida where sequencial_nota_saida > 991000;"
-                                     "delete from orbex_nfe.nota_fiscal where id_nota_fiscal > 991000;"
+            // Only the list's own eight notes: the demo's notes of higher ids stay.
+            ok = executa(host.get(), "delete from orbex_mat.nota_saida where sequencial_nota_saida between 991001 and 991008;"
+                                     "delete from orbex_nfe.nota_fiscal where id_nota_fiscal between 991001 and 991008;"
                                      "delete from orbex_ven.pedido where sequencial_pedido = 990001;"
                                      "delete from orbex_ven.romaneio where sequencial_romaneio = 990001;") &&
                  ok;
@@ -781,6 +888,11 @@ int main(int argc, char** argv) {
             QTemporaryDir recebidos;
             QProcess peers;
             const int porta = testsupport::FakeHttpServer::unusedPort();
+            // The peers are the insurer too, for the demo insurer's login.
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert(QStringLiteral("ORBEX_AVERBACAO_USUARIO"), QStringLiteral("frigorifico.demo"));
+            ambiente.insert(QStringLiteral("ORBEX_AVERBACAO_SENHA"), QStringLiteral("averba-demo-2026"));
+            peers.setProcessEnvironment(ambiente);
             peers.start(QStringLiteral(ORBEX_DEMO_PEERS),
                         {QStringLiteral("--porta"), QString::number(porta), QStringLiteral("--pasta"), recebidos.path()});
             ok = peers.waitForStarted(5000) && peers.waitForReadyRead(10000) && ok;
@@ -816,10 +928,81 @@ int main(int argc, char** argv) {
             });
             forms::ExecutaEDepois([&] { cep->Pesquisa(); }, [&] { cep->Free(); });
 
-            for (const char* v : {"ORBEX_CEP_URL", "ORBEX_CEP_PREFIXO", "ORBEX_CEP_SUFIXO", "ORBEX_CEP_CODIGO_SERVICO"})
+            // "Averbar Seguro" on the demo's authorised CT-e 1200: endorsed at the insurer,
+            // the green line in the log and "Aut" in the list.
+            qputenv("ORBEX_AVERBACAO_URL", QByteArrayLiteral("http://127.0.0.1:") + QByteArray::number(porta) + "/averbacao");
+            ok = executa(host.get(), "delete from orbex.clausula_in where chave = 15;"
+                                     "insert into orbex.clausula_in (chave, numero) values (15, 995002);") &&
+                 ok;
+            seam.OnShowModal([&](QWidget& janela) {
+                db::Query& lista = F_eDoc->Q_Cte;
+                lista.First();
+                lista.Edit();
+                lista.FieldByName(QStringLiteral("SEL")).SetAsInteger(1);
+                lista.Post();
+                F_eDoc->btnAverbarSeguroCTe->Click();
+                ui::ProcessMessages();
+                lista.First();
+                ok = lista.FieldByName(QStringLiteral("SITUACAO_AVERBACAO")).AsString() == u"Aut" && ok;
+                ok = salva(janela, pasta, QStringLiteral("edoc-averbacao-cte.png")) && ok;
+                return int(ui::mrOk);
+            });
+            F_eDoc = ui::Create<TF_eDoc>(nullptr);
+            F_eDoc->gerenciarCTe();
+            F_eDoc->Free();
+            F_eDoc = nullptr;
+
+            for (const char* v : {"ORBEX_CEP_URL", "ORBEX_CEP_PREFIXO", "ORBEX_CEP_SUFIXO", "ORBEX_CEP_CODIGO_SERVICO",
+                                  "ORBEX_AVERBACAO_URL"})
                 qunsetenv(v);
             peers.terminate();
             peers.waitForFinished(5000);
+        }
+
+        // Invoices printed on stored layouts: the layouts' list and a layout's detail, and
+        // the console of the demo's branch without NF-e (list 995901) with its print
+        // panel and the confirmation of the form's first number; nothing is printed.
+        {
+            auto* layouts = ui::Create<TF_LayoutNotaFiscal>(nullptr);
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& lista = dynamic_cast<TF_LayoutNotaFiscal&>(janela);
+                ui::ProcessMessages();
+                ok = salva(lista, pasta, QStringLiteral("layout-nota-fiscal.png")) && ok;
+                seam.OnShowModal([&](QWidget& editor) {
+                    ui::ProcessMessages();
+                    ok = salva(editor, pasta, QStringLiteral("layout-nota-fiscal-detalhe.png")) && ok;
+                    return int(ui::mrCancel);
+                });
+                lista.B_Altera->Click();
+                return int(ui::mrCancel);
+            });
+            forms::ExecutaEDepois([&] { layouts->ShowModal(); }, [&] { layouts->Free(); });
+            ok = executa(host.get(), "delete from orbex.clausula_in where chave = 14;"
+                                     "insert into orbex.clausula_in (chave, numero) values (14, 995901);") && ok;
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& c = dynamic_cast<TF_eDoc&>(janela);
+                ui::ProcessMessages();
+                ok = salva(c, pasta, QStringLiteral("edoc-impressao-layout.png")) && ok;
+                seam.OnShowModal([&](QWidget& confirmacao) {
+                    dynamic_cast<TF_eDocValidaNumeroNota&>(confirmacao).edtNumero->SetText(QStringLiteral("1501"));
+                    ui::ProcessMessages();
+                    ok = salva(confirmacao, pasta, QStringLiteral("edoc-valida-numero-nota.png")) && ok;
+                    return int(ui::mrCancel);
+                });
+                c.b_DesmarcarTodos->Click();
+                for (c.Q_Romaneio.First(); !c.Q_Romaneio.Eof(); c.Q_Romaneio.Next())
+                    if (c.Q_Romaneio.FieldByName(QStringLiteral("SITUACAO")).AsString() == u"D") {
+                        c.Q_Romaneio.Edit();
+                        c.Q_Romaneio.FieldByName(QStringLiteral("SEL")).SetAsInteger(1);
+                        c.Q_Romaneio.Post();
+                    }
+                c.btnImprimeNota->Click();
+                return int(ui::mrOk);
+            });
+            F_eDoc = ui::Create<TF_eDoc>(nullptr);
+            F_eDoc->gerenciarRomaneio();
+            F_eDoc->Free();
+            F_eDoc = nullptr;
         }
 
         // The error window, as any failure of a screen reaches the user, and the list

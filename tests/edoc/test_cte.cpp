@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "platform/data/Database.h"
+#include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
@@ -29,24 +30,15 @@
 #include "src/edoc/observacao/U_eDocObservacao.h"
 #include "src/edoc/nfe/FormaEmissao.h"
 #include "src/frame/U_ORBEX.h"
+#include "tests/edoc/GoldenTX2.h"
+#include "tests/support/FakeHttpServer.h"
 #include "tests/support/ManagerEdocTeste.h"
+#include "tests/support/SeguradoraTeste.h"
 #include "tests/support/TestDatabase.h"
 
 using testsupport::TestDatabase;
 
 namespace {
-
-void comparaGolden(const QStringList& TX2, const char* nome) {
-    QFile f(QStringLiteral(ORBEX_SOURCE_DIR "/tests/edoc/tx2/") + QString::fromLatin1(nome));
-    const QByteArray esperado = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    const QByteArray atual = (TX2.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    EXPECT_EQ(atual.toStdString(), esperado.toStdString()) << nome;
-    if (atual != esperado) {
-        QDir().mkpath(QStringLiteral("tx2-atual"));
-        QFile saida(QStringLiteral("tx2-atual/") + QString::fromLatin1(nome));
-        if (saida.open(QIODevice::WriteOnly)) saida.write(atual);
-    }
-}
 
 // The carrier (the plant itself, company 1's CNPJ), another carrier, the parties, a
 // category of electronic CT-e and one of paper ones and materials (the measure type of
@@ -170,9 +162,12 @@ TEST_F(CTe, NormalDe300ComDocumentosComponentesCargaVeiculosEMotoristas) {
         "INSERT INTO orbex_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, tipo_rodado, uf) VALUES"
         "  (1, 995101, 'ABC1D23', '03', 'MS'), (2, 995101, 'DEF4G56', NULL, 'MS'), (3, 995101, 'GHI7J89', '00', 'MS');"
         "INSERT INTO orbex_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf) VALUES"
-        "  (2, 995101, 'José da Silva', '123.456.789-09'), (1, 995101, 'Pedro Souza', '98765432100');"));
+        "  (2, 995101, 'José da Silva', '123.456.789-09'), (1, 995101, 'Pedro Souza', '98765432100');"
+        // From 3.00 on the insurance is not a record of the text.
+        "INSERT INTO orbex_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, numero_apolice, valor_carga)"
+        "  VALUES (1, 995101, 4, 'APL-1', 48000);"));
     const QStringList TX2 = texto(995101);
-    comparaGolden(TX2, "cte_normal_300.tx2");
+    comparaGoldenTX2(TX2, "cte_normal_300.tx2");
     // The text is kept on the CT-e.
     EXPECT_EQ(base.scalar(QStringLiteral("select arquivo_tx2 from orbex_fis.cte where id_cte = 995101")).toString(),
               TX2.join(QStringLiteral("\r\n")));
@@ -190,8 +185,13 @@ TEST_F(CTe, De200ForaDeProducaoComSeisVeiculosTerceiroEValePedagio) {
         "  proprietario_inscricao = 'isento', proprietario_uf = 'MS' WHERE id_cte_veiculo = 3;"
         "INSERT INTO orbex_fis.cte_vale_pedagio (id_cte_vale_pedagio, id_cte, cnpj_fornecedor, numero_comprovante, cnpj_pagador)"
         "  VALUES (1, 995102, '01.234.567/0001-89', 'VP-001', '11222333000181');"
-        "INSERT INTO orbex_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf) VALUES (1, 995102, 'José da Silva', '1234567809');"));
-    comparaGolden(texto(995102), "cte_200_homologacao.tx2");
+        "INSERT INTO orbex_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf) VALUES (1, 995102, 'José da Silva', '1234567809');"
+        // The carrier's own insurance, endorsed, and the sender's, without value.
+        "INSERT INTO orbex_fis.seguradora (id_seguradora, nome) VALUES (996001, 'Seguradora Rio Claro');"
+        "INSERT INTO orbex_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, numero_apolice,"
+        "  valor_carga, situacao_averbacao, numero_averbacao) VALUES"
+        "  (2, 995102, 0, NULL, NULL, 0, NULL, NULL), (1, 995102, 4, 996001, 'APL-7788', 48000, 'A', '06513320000012345');"));
+    comparaGoldenTX2(texto(995102), "cte_200_homologacao.tx2");
 }
 
 TEST_F(CTe, ComplementoDe400ESubstitutoDe300) {
@@ -206,7 +206,7 @@ TEST_F(CTe, ComplementoDe400ESubstitutoDe300) {
         "INSERT INTO orbex_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, uf) VALUES (9, 995103, 'ZZZ9Z99', 'MS');"
         "INSERT INTO orbex_fis.cte_servico_componente (id_cte_servico_componente, id_cte, codigo_material, valor) VALUES"
         "  (9, 995103, 996001, 250);"));
-    comparaGolden(texto(995103), "cte_complemento_400.tx2");
+    comparaGoldenTX2(texto(995103), "cte_complemento_400.tx2");
 
     base.exec(cte(995104, 104, "3.00", 3));
     base.exec(QStringLiteral(
@@ -218,7 +218,7 @@ TEST_F(CTe, ComplementoDe400ESubstitutoDe300) {
         "  (1, 995104, '50261299888777000155570010000000011000000011'),"
         "  (2, 995104, '50261299888777000155570010000000021000000021'),"
         "  (3, 995104, '50261233444555000122570010000000031000000031');"));
-    comparaGolden(texto(995104), "cte_substituto_300.tx2");
+    comparaGoldenTX2(texto(995104), "cte_substituto_300.tx2");
 }
 
 TEST_F(CTe, LoteComCabecalhoSalvoNaVersao400) {
@@ -300,7 +300,7 @@ TEST_F(CTe, ValidarCTePorCSTEVeiculos) {
          {"", "ERRO TAG CTe 110.O campo UF do Proprietário do Veículo ABC1D23 está incorreto."}},
     };
     for (const auto& c : casos) {
-        base.exec(QStringLiteral("DELETE FROM orbex_fis.cte_veiculo; DELETE FROM orbex_fis.v_cte; DELETE FROM orbex_fis.cte;"));
+        base.exec(QStringLiteral("DELETE FROM orbex_fis.cte_veiculo; DELETE FROM orbex_fis.cte_seguro; DELETE FROM orbex_fis.v_cte; DELETE FROM orbex_fis.cte;"));
         base.exec(cte(995110, 110, "3.00", 0));
         base.exec(QStringLiteral("INSERT INTO orbex_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, uf) VALUES (1, 995110, 'ABC1D23', 'MS')"));
         if (*c.ajuste) base.exec(QString::fromLatin1(c.ajuste));
@@ -851,4 +851,245 @@ TEST_F(CTe, ObservacoesDosCTeDaViagemEmDigitacao) {
     EXPECT_EQ(seam.Texts(), (QStringList{"Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas "
                                          "CTe´s selecionadas.\rCofirma a operação?",
                                          "Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"}));
+}
+
+// ---- Undo of CT-e billing ("Desfazer Manifestação" of the trip tab) --------------------------
+
+TEST_F(CTe, DesfazerManifestacaoPelaPermissaoEPelaSelecao) {
+    base.exec(cte(995901, 901, "3.00", 0, "D") + cte(995902, 902, "3.00", 0, "A") + cte(995903, 903, "3.00", 0, "A"));
+    base.exec(QStringLiteral(
+        "UPDATE orbex_fis.cte SET cte_importado_terceiro = 1 WHERE id_cte = 995903;"
+        "INSERT INTO orbex_fis.cte_viagem (id_cte_viagem, codigo_empresa, id_emitente) VALUES (995901, 1, 996001);"
+        "INSERT INTO orbex_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem) VALUES (995901, 995901), (995902, 995901),"
+        "  (995903, 995901);"
+        "UPDATE orbex_fis.cte SET id_cte_viagem_pedido = id_cte WHERE id_cte BETWEEN 995901 AND 995903;"));
+    struct Caso {
+        const char* nome;
+        const char* permissao;     // cte_permitir_faturar of the login
+        QList<int> marcados;       // CT-e ticked on the trip tab
+        bool romaneio;             // the trip shown is a shipping list's
+        QStringList mensagens;
+        const char* chamadas;      // the package's calls
+    };
+    const QString pergunta = QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?");
+    const QString concluido = QStringLiteral("Processamento Concluído!");
+    const Caso casos[] = {
+        {"no right", "0", {995901}, false,
+         {QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba \"Permissões\" "
+                         "sub-aba \"CTe\". Por Favor Verifique!")},
+         ""},
+        {"nothing ticked", "1", {}, false, {QStringLiteral("Selecione um CTe para prosseguir!")}, ""},
+        {"an authorised CT-e of this system", "1", {995901, 995902}, false,
+         {QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!")}, ""},
+        {"typed and imported, of a trip", "1", {995901, 995903}, false, {pergunta, concluido},
+         "DESFATURAR_CTE:995901:995901,DESFATURAR_CTE:995903:995901"},
+        {"of a shipping list's trip", "1", {995901}, true, {pergunta, concluido}, "DESFATURAR_CTE_ROMANEIO:995901:0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.exec(QStringLiteral("DELETE FROM orbex_fis.pkg_cte_chamada; UPDATE orbex_rh.funcionario SET cte_permitir_faturar = %1"
+                                 " WHERE username = 'OPERADOR'")
+                      .arg(QString::fromLatin1(c.permissao)));
+        seam.messages.clear();
+        InsereClausulaIn(14, 995901.0);
+        abre(
+            [&c](TF_eDoc& t) {
+                if (c.romaneio) t.v_sequencial_romaneio_viagem = 990001;
+                db::Query& q = t.Q_Viagem;
+                for (q.First(); !q.Eof(); q.Next()) {
+                    q.Edit();
+                    q.FieldByName(QStringLiteral("SEL")).SetAsInteger(c.marcados.contains(q.FieldByName(QStringLiteral("ID_CTE")).AsInteger()));
+                    q.Post();
+                }
+                t.btnDesfazerFaturamentoCTe->Click();
+            },
+            [](TF_eDoc& t) { t.gerenciarViagem(); });
+        EXPECT_EQ(seam.Texts(), c.mensagens);
+        EXPECT_EQ(base.scalar(QStringLiteral("SELECT COALESCE(string_agg(rotina || ':' || id_cte || ':' || id_cte_viagem, ','"
+                                             " ORDER BY id_cte), '') FROM orbex_fis.pkg_cte_chamada"))
+                      .toString(),
+                  QString::fromLatin1(c.chamadas));
+        EXPECT_TRUE(console->btnEnvia->isEnabled());
+    }
+}
+
+TEST_F(CTe, DesfazerManifestacaoReleOCTeTravado) {
+    // Checked in typing, authorised by another workstation before its turn: the CT-e,
+    // locked and read again, is refused with the check's warning and not undone.
+    base.exec(cte(995911, 911, "3.00", 0, "D"));
+    InsereClausulaIn(15, 995911.0);
+    bool recusado = false;
+    abre(
+        [this, &recusado](TF_eDoc& c) {
+            base.exec(QStringLiteral("UPDATE orbex_fis.cte SET situacao = 'A' WHERE id_cte = 995911"));
+            try {
+                c.desfazerFaturamentoCTe(995901, 995911);
+            } catch (const db::EAbort&) {
+                recusado = true;
+            }
+        },
+        [](TF_eDoc& c) { c.gerenciarCTe(); });
+    EXPECT_TRUE(recusado);
+    EXPECT_TRUE(seam.Texts().contains(QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!")));
+    EXPECT_EQ(base.scalar(QStringLiteral("SELECT COUNT(*) FROM orbex_fis.pkg_cte_chamada WHERE id_cte = 995911")).toInt(), 0);
+}
+
+// ---- Cargo-insurance endorsement from the console --------------------------------------------
+
+namespace {
+
+const seguradorafake::Protocolo kProtocoloConsole{QStringLiteral("19/12/2026"), QStringLiteral("14:05:09"),
+                                                  QStringLiteral("06513320000012345")};
+
+seguradorafake::Documento documentoCTe(const char* numero) {
+    seguradorafake::Documento d;
+    d.numero = QString::fromLatin1(numero);
+    return d;
+}
+
+}  // namespace
+
+class AverbacaoCTe : public EnvioCTe {
+protected:
+    // 61 authorised and 62 typed, each with the carrier's own insurance at insurer 71
+    // (on the web service, pending cancellations retried for 30 days); 63 cancelled
+    // today and 64 cancelled 31 days ago, each endorsed before and its cancellation still
+    // pending; all on the CT-e tab.
+    void SetUp() override {
+        EnvioCTe::SetUp();
+        tipados({61, 62, 63, 64});
+        base.exec(QStringLiteral(
+            "UPDATE orbex_fis.cte SET situacao = 'A', arquivo_cte = '<cteProc><nCT>61</nCT></cteProc>' WHERE id_cte = 995661;"
+            "UPDATE orbex_fis.cte SET situacao = 'C', xml_cancelamento = '<procEventoCTe>' || numero_documento || '</procEventoCTe>'"
+            "  WHERE id_cte IN (995663, 995664);"
+            "UPDATE orbex_fis.cte SET data_emissao = CURRENT_DATE WHERE id_cte = 995663;"
+            "UPDATE orbex_fis.cte SET data_emissao = CURRENT_DATE - 31 WHERE id_cte = 995664;"
+            "INSERT INTO orbex_fis.seguradora (id_seguradora, nome, utiliza_web_service, codigo_atm, usuario_web_service,"
+            "  senha_web_service, bo_enviar_averbacao_pendente, numero_dia_envio)"
+            "  VALUES (71, 'Seguradora Rio Claro', 1, '1234567', 'plantaws', 'S3nh@<7>', 1, 30);"
+            "INSERT INTO orbex_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, situacao_averbacao,"
+            "  numero_averbacao, xml_retorno_averbacao) VALUES"
+            "  (61, 995661, 4, 71, NULL, NULL, NULL), (62, 995662, 4, 71, NULL, NULL, NULL),"
+            "  (63, 995663, 4, 71, 'P', 'ANT-63', '<AVERBADO/>'), (64, 995664, 4, 71, 'P', 'ANT-64', '<AVERBADO/>');"));
+    }
+    QString seguro(int numero, const char* coluna) const {
+        return base.scalar(QStringLiteral("SELECT COALESCE(%1::text, '') FROM orbex_fis.cte_seguro WHERE id_cte_seguro = %2")
+                               .arg(QString::fromLatin1(coluna))
+                               .arg(numero))
+            .toString();
+    }
+    // Ticks the CT-e by number and clicks "Averbar Seguro" of the CT-e tab.
+    void averba(const QList<int>& numeros) {
+        abre(
+            [this, numeros](TF_eDoc& c) {
+                db::Query& q = c.Q_Cte;
+                for (q.First(); !q.Eof(); q.Next()) {
+                    q.Edit();
+                    q.FieldByName(QStringLiteral("SEL")).SetAsInteger(numeros.contains(q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger()));
+                    q.Post();
+                }
+                c.btnAverbarSeguroCTe->Click();
+                for (const auto& l : c.RichProgresso->Lines()) log.push_back({l.text, l.color});
+            },
+            [](TF_eDoc& c) { c.gerenciarCTe(); });
+    }
+    testsupport::SeguradoraTeste seguradora;
+};
+
+TEST_F(AverbacaoCTe, CadaRespostaComSuasLinhasEAsPendentesNoPrazo) {
+    struct Caso {
+        const char* nome;
+        QString resposta;  // of the endorsement of 61
+        const char* situacao;
+        const char* numero;
+        QString linha;
+        ui::TColor cor;
+    };
+    const seguradorafake::Protocolo teste{QStringLiteral("02/01/2027"), QStringLiteral("08:00:00"), QStringLiteral("PRT-9")};
+    const Caso casos[] = {
+        {"endorsed", seguradorafake::xmlAverbado(documentoCTe("61"), kProtocoloConsole), "A", "06513320000012345",
+         QStringLiteral("Averbação Seguro. CTe 61 Averbado com Sucesso! Protocolo Averbação: 06513320000012345"), ui::clGreen},
+        {"test", seguradorafake::xmlTeste(documentoCTe("61"), teste), "A", "PRT-9",
+         QStringLiteral("Averbação Seguro. CTe 61 Averbado com Sucesso! Protocolo Averbação: PRT-9"), ui::clGreen},
+        {"error 001 is endorsed",
+         seguradorafake::xmlErro(documentoCTe("61"), QStringLiteral("001"), QStringLiteral("Documento já averbado"), teste), "A",
+         "PRT-9", QStringLiteral("Averbação Seguro. CTe 61 Averbado com Sucesso! Protocolo Averbação: PRT-9"), ui::clGreen},
+        {"error", seguradorafake::xmlErro(documentoCTe("61"), QStringLiteral("150"), QStringLiteral("Valor acima do limite")),
+         "P", "", QStringLiteral("Averbação Seguro. CTe 61. Erro: 150 | Valor acima do limite"), ui::clRed},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.exec(QStringLiteral("UPDATE orbex_fis.cte_seguro SET situacao_averbacao = CASE WHEN id_cte_seguro > 62 THEN 'P' END,"
+                                 "  numero_averbacao = CASE WHEN id_cte_seguro > 62 THEN 'ANT-' || id_cte_seguro END"));
+        log.clear();
+        const size_t antes = seguradora.pedidos().size();
+        seguradora.responde(c.resposta);
+        seguradora.responde(seguradorafake::xmlAverbado(documentoCTe("63"), teste));
+        // The typed CT-e ticked too is not the insurer's business.
+        averba({61, 62});
+        const auto pedidos = seguradora.pedidos();
+        ASSERT_EQ(pedidos.size(), antes + 2);
+        EXPECT_EQ(seguradorafake::parametro(pedidos[antes].body, QStringLiteral("xmlCTe")), "<cteProc><nCT>61</nCT></cteProc>");
+        // The pending cancellation of today's CT-e sends its cancellation XML; the one
+        // beyond the insurer's 30 days is no longer retried.
+        EXPECT_EQ(seguradorafake::parametro(pedidos[antes + 1].body, QStringLiteral("xmlCTe")), "<procEventoCTe>63</procEventoCTe>");
+        EXPECT_EQ(seguro(61, "situacao_averbacao"), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(seguro(61, "numero_averbacao"), QString::fromLatin1(c.numero));
+        EXPECT_EQ(seguro(62, "situacao_averbacao"), QString());
+        EXPECT_EQ(seguro(63, "situacao_averbacao"), "C");
+        EXPECT_EQ(seguro(63, "numero_averbacao"), "PRT-9");
+        EXPECT_EQ(seguro(64, "situacao_averbacao"), "P");
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log[0].texto, "Iniciando processo de Averbação Seguro CTe...");
+        const QStringList t = textos();
+        const int i = t.indexOf(c.linha);
+        ASSERT_GT(i, 1);
+        EXPECT_EQ(log[i].cor, c.cor);
+        EXPECT_EQ(log[i - 1].texto, QString());
+        EXPECT_EQ(log[i - 1].cor, c.cor);
+        EXPECT_EQ(t.indexOf(QStringLiteral("Averbação Seguro. CTe 63 Cancelamento Averbação com Sucesso! Protocolo Averbação: PRT-9")),
+                  i + 2);
+        // The password is sent, never shown.
+        for (const auto& l : log) EXPECT_FALSE(l.texto.contains(QStringLiteral("S3nh@"))) << l.texto.toStdString();
+        // The CT-e the user ticked are ticked again, with the endorsement shown.
+        QStringList marcados;
+        for (console->Q_Cte.First(); !console->Q_Cte.Eof(); console->Q_Cte.Next())
+            if (console->Q_Cte.FieldByName(QStringLiteral("SEL")).AsInteger() == 1)
+                marcados << console->Q_Cte.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() + u':' +
+                                console->Q_Cte.FieldByName(QStringLiteral("SITUACAO_AVERBACAO")).AsString();
+        EXPECT_EQ(marcados, (QStringList{QStringLiteral("61:") + (c.situacao == QLatin1String("A") ? "Aut" : "Proc"),
+                                         QStringLiteral("62:")}));
+    }
+}
+
+TEST_F(AverbacaoCTe, AFaultIsLoggedInRedWithoutThePasswordAndNothingWritten) {
+    seguradora.respondeFalha(QStringLiteral("Usuário plantaws com senha S3nh@<7> bloqueado"));
+    averba({61});
+    EXPECT_EQ(seguro(61, "situacao_averbacao"), QString());
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().cor, ui::clRed);
+    EXPECT_TRUE(log.back().texto.contains(QStringLiteral("****")));
+    for (const auto& l : log) EXPECT_FALSE(l.texto.contains(QStringLiteral("S3nh@"))) << l.texto.toStdString();
+}
+
+TEST_F(AverbacaoCTe, NotWithoutControlOfTheManager) {
+    // Without the manager at show the button refuses and nothing is asked of the insurer.
+    base.exec(QStringLiteral("UPDATE orbex_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 1")
+                  .arg(testsupport::FakeHttpServer::unusedPort()));
+    averba({61});
+    EXPECT_TRUE(seam.Texts().contains(
+        QStringLiteral("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle.")));
+    EXPECT_TRUE(seguradora.pedidos().empty());
+    EXPECT_EQ(seguro(61, "situacao_averbacao"), QString());
+}
+
+TEST_F(AverbacaoCTe, ASendEndorsesWhatItAuthorised) {
+    // "Envia" endorses the CT-e it authorised (and retries the pending cancellation).
+    seguradora.responde(seguradorafake::xmlAverbado(documentoCTe("62"), kProtocoloConsole));
+    seguradora.responde(seguradorafake::xmlAverbado(documentoCTe("63"), kProtocoloConsole));
+    clica(&TF_eDoc::btnEnvia);
+    EXPECT_EQ(coluna(62, "situacao"), "A");
+    EXPECT_EQ(seguro(62, "situacao_averbacao"), "A");
+    EXPECT_EQ(seguro(63, "situacao_averbacao"), "C");
+    EXPECT_EQ(seguradora.pedidos().size(), 2u);
 }

@@ -75,7 +75,7 @@ public:
 
     QStringList textos() const {
         return base.scalar(QStringLiteral("select string_agg(observacoes_corpo, '|' order by id_nota_fiscal)"
-                                          " from orbex_mat.nota_saida where id_nota_fiscal > 994000"))
+                                          " from orbex_mat.nota_saida where sequencial_romaneio = 990001"))
             .toString()
             .split(u'|');
     }

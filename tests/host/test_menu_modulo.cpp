@@ -25,6 +25,7 @@
 #include "src/integration/U_CEP.h"
 #include "src/integration/U_Notify.h"
 #include "src/integration/U_SEFAZ.h"
+#include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
@@ -67,6 +68,11 @@ TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
         EXPECT_NE(janelaVisivel<TF_NotaEntrada>(), nullptr);
         EXPECT_TRUE(menu.Abre(QStringLiteral("Títulos a Pagar")));
         EXPECT_NE(janelaVisivel<TF_Titulo_Pagar>(), nullptr);
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Notas Fiscais de Saída Manuais")));
+        const QPointer<TF_Nota_Avulsa> avulsas = janelaVisivel<TF_Nota_Avulsa>();
+        ASSERT_NE(avulsas, nullptr);
+        EXPECT_TRUE(avulsas->Q_Nota_Saida.Active());
+        EXPECT_GE(avulsas->Q_Nota_Saida.RecordCount(), 3);
         EXPECT_TRUE(menu.Abre(QStringLiteral("Bancos")));
         EXPECT_EQ(modais, QStringList{QStringLiteral("TF_Banco")});
         // The write-off opens on the host's current company.

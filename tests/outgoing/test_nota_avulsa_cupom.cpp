@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         base.insert("orbex_fis.modelo_documento_efd", {{"id_modelo_documento_efd", 9965}, {"codigo", "65"}});
         base.insert("orbex_fis.modelo_documento_efd", {{"id_modelo_documento_efd", 9955}, {"codigo", "55"}});
+        base.insert("orbex_pdv.parametro_empresa", {{"codigo_empresa", 901}});
         base.insert("orbex_pdv.pdv", {{"sequencial_pdv", 9901}, {"codigo_empresa", 901}});
         base.insert("orbex_pdv.pdv", {{"sequencial_pdv", 9902}, {"codigo_empresa", 901}});
         sessao = base.openSession();

@@ -5,7 +5,9 @@
 -- DESFATURAR_CTE_ROMANEIO(shipping list, bill): the plant's package undoes the
 -- bill's receivables and trip links; the stand-in records each call in
 -- ORBEX_FIS.PKG_CTE_CHAMADA, and a cancellation leaves the bill in the situation it was
--- given ('C' cancelled, 'G' denied).
+-- given ('C' cancelled, 'G' denied). GERAR_NOTA_ENTRADA_CARTA_FRETE(bill): the plant's
+-- package writes the incoming invoice of the bill's freight letter; the stand-in
+-- records the call.
 
 CREATE OR REPLACE FUNCTION orbex_fis.pkg_cte__descricao_situacao(p_situacao varchar)
 RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
@@ -42,4 +44,10 @@ CREATE OR REPLACE PROCEDURE orbex_fis.pkg_cte__desfaturar_cte_romaneio(p_sequenc
 LANGUAGE sql AS $$
   INSERT INTO orbex_fis.pkg_cte_chamada (rotina, id_cte, id_cte_viagem, usuario)
   VALUES ('DESFATURAR_CTE_ROMANEIO', p_id_cte, p_sequencial_romaneio, orbex.pkg_orbex__get_usuario());
+$$;
+
+CREATE OR REPLACE PROCEDURE orbex_fis.pkg_cte__gerar_nota_entrada_carta_frete(p_id_cte numeric)
+LANGUAGE sql AS $$
+  INSERT INTO orbex_fis.pkg_cte_chamada (rotina, id_cte, usuario)
+  VALUES ('GERAR_NOTA_ENTRADA_CARTA_FRETE', p_id_cte, orbex.pkg_orbex__get_usuario());
 $$;

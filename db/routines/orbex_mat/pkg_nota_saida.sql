@@ -32,3 +32,25 @@ LANGUAGE sql STABLE AS $$
                        ON cp.sequencial_categoria_pedido = ns.sequencial_categoria_pedido
                     WHERE ns.sequencial_nota_saida = p_sequencial_nota_saida), 1)
 $$;
+
+-- Stand-in rule of SALDO_PRODUTO_NS_EXP_LOTE(shipment invoice, material, export
+-- reference): the quantity of the material that the shipment invoice still holds for
+-- export: the quantity of its items of that material (the item's own material, or its
+-- product's) less what the export references to that invoice and material have
+-- exported, the given reference itself left out (0 counts them all), so that an
+-- editor may bound the reference it edits. Above 0: there is still some to export.
+CREATE OR REPLACE FUNCTION orbex_mat.pkg_nota_saida__saldo_produto_ns_exp_lote(
+  p_sequencial_nota_saida numeric, p_codigo_material numeric, p_id_item_nota_exportacao numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT sum(i.quantidade)
+                     FROM orbex_mat.item_nota_servico i
+                     LEFT JOIN orbex_ven.produto p ON p.codigo_produto = i.codigo_produto
+                    WHERE i.sequencial_nota_saida = p_sequencial_nota_saida
+                      AND coalesce(i.codigo_material, p.codigo_material) = p_codigo_material), 0)
+       - coalesce((SELECT sum(e.quantidade_exportada)
+                     FROM orbex_mat.item_nota_exportacao e
+                    WHERE e.sequencial_nota_saida = p_sequencial_nota_saida
+                      AND e.codigo_material = p_codigo_material
+                      AND e.id_item_nota_exportacao <> coalesce(p_id_item_nota_exportacao, 0)), 0)
+$$;

@@ -20,3 +20,12 @@ VALUES (1, 1, 'ENVIO DE BOLETO', 'Boleto - <EMPRESA_RAZAO_SOCIAL> - NF <TITULO_N
         '<EMPRESA_RAZAO_SOCIAL> - CNPJ <EMPRESA_CNPJ>' || chr(13) || chr(10) ||
         '<EMPRESA_ENDERECO> - <EMPRESA_CIDADE>/<EMPRESA_UF> - CEP <EMPRESA_CEP>');
 SELECT setval('orbex.sq_auto_texto', 100);
+-- Notification process 7: the shipping data file of an invoice, mailed to the client's
+-- invoicing addresses; a company names the template in ORBEX_VEN.PARAMETROS
+-- (ID_AUTO_TEXTO_EXPED_FAT_EMAIL). "<NUMERO_PEDIDO>" receives the invoice's order.
+INSERT INTO orbex.processo_notificacao (id_processo_notificacao, descricao, remetente_default)
+VALUES (7, 'EXPEDIÇÃO / FATURAMENTO', NULL);
+INSERT INTO orbex.auto_texto (id_auto_texto, id_processo_notificacao, nome, assunto, mensagem)
+VALUES (7, 7, 'ARQUIVO EXPEDIÇÃO', 'Arquivo da Expedição - Pedido <NUMERO_PEDIDO>',
+        'Prezado cliente,' || chr(13) || chr(10) || chr(13) || chr(10) ||
+        'Segue em anexo o arquivo da expedição do pedido <NUMERO_PEDIDO>.');

@@ -15,21 +15,26 @@ SELECT 1058, t FROM generate_series(1, 11) t
 UNION ALL SELECT 5860, t FROM (VALUES (1), (2), (12)) v(t)
 ON CONFLICT DO NOTHING;
 
-INSERT INTO orbex_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao) VALUES
-  ('000', 'Tributada integralmente', 1),
-  ('020', 'Com redução de base de cálculo', 1),
-  ('040', 'Isenta', 2),
-  ('041', 'Não tributada', 2),
-  ('051', 'Diferimento', 4),
-  ('060', 'ICMS cobrado anteriormente por substituição tributária', 5),
-  ('090', 'Outras', 3)
+INSERT INTO orbex_fis.situacao_tributaria
+  (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, codigo_tipo_reducao, substituicao_tributaria, diferimento) VALUES
+  ('000', 'Tributada integralmente', 1, 0, 0, 0),
+  ('020', 'Com redução de base de cálculo', 1, 1, 0, 0),
+  ('040', 'Isenta', 2, 0, 0, 0),
+  ('041', 'Não tributada', 2, 0, 0, 0),
+  ('051', 'Diferimento', 4, 1, 0, 1),
+  ('060', 'ICMS cobrado anteriormente por substituição tributária', 5, 0, 1, 0),
+  ('090', 'Outras', 3, 1, 0, 0)
 ON CONFLICT DO NOTHING;
 
-INSERT INTO orbex_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao) VALUES
-  (0, 'Entrada com recuperação de crédito', 1),
-  (2, 'Entrada isenta', 2),
-  (3, 'Entrada não-tributada', 3),
-  (49, 'Outras entradas', 3)
+INSERT INTO orbex_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao, operacao) VALUES
+  (0, 'Entrada com recuperação de crédito', 1, 'E'),
+  (2, 'Entrada isenta', 2, 'E'),
+  (3, 'Entrada não-tributada', 3, 'E'),
+  (49, 'Outras entradas', 3, 'E'),
+  (50, 'Saída tributada', 1, 'S'),
+  (52, 'Saída isenta', 2, 'S'),
+  (53, 'Saída não-tributada', 3, 'S'),
+  (99, 'Outras saídas', 3, 'S')
 ON CONFLICT DO NOTHING;
 
 INSERT INTO orbex_fis.situacao_tributaria_pis_cofins

@@ -91,3 +91,10 @@ ALTER TABLE orbex.config_orbex
 
 -- The printing routine of a manual invoice's duplicates (the module exports none).
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS imprime_duplicata varchar(100);
+
+-- The printing routines of sanitary certificates and transit guides (none is registered).
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS imprime_guia_transito varchar(100),
+  ADD COLUMN IF NOT EXISTS imprime_certificado_inspecao varchar(100);
+
+-- UTILIZA_EXPORTACAO 1: the plant keeps the export references of its outgoing items.
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS utiliza_exportacao numeric(1) DEFAULT 0;

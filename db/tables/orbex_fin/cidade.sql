@@ -33,3 +33,8 @@ $$;
 
 CREATE TRIGGER cidade_chave BEFORE INSERT OR UPDATE ON orbex_fin.cidade
   FOR EACH ROW EXECUTE FUNCTION orbex_fin.cidade_chave();
+
+-- The city's coordinates.
+ALTER TABLE orbex_fin.cidade
+  ADD COLUMN IF NOT EXISTS latitude  numeric(12,8),
+  ADD COLUMN IF NOT EXISTS longitude numeric(12,8);

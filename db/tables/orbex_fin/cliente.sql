@@ -45,3 +45,22 @@ ALTER TABLE orbex_fin.cliente
 -- lists the invoices of the customer's whole company group.
 ALTER TABLE orbex_fin.cliente
   ADD COLUMN IF NOT EXISTS cgc_matriz varchar(20);
+
+-- 1: the client takes part in the traceability service (its orders' boxes are sent).
+ALTER TABLE orbex_fin.cliente ADD COLUMN IF NOT EXISTS ativo_safe_trace numeric(1) DEFAULT 0;
+
+-- The client's coordinates (a trip's delivery point when the order names no place).
+ALTER TABLE orbex_fin.cliente
+  ADD COLUMN IF NOT EXISTS latitude  numeric(12,8),
+  ADD COLUMN IF NOT EXISTS longitude numeric(12,8);
+
+-- The shipping data file of each invoice, mailed to the client's invoicing ("FA")
+-- addresses when ENVIAR_ARQUIVO_EXPEDICAO_EMAIL is 1, in the layout
+-- ID_LAYOUT_ARQUIVO_EXP_REC (ORBEX_VEN.LAYOUT_ARQUIVO_EXP_REC).
+ALTER TABLE orbex_fin.cliente
+  ADD COLUMN IF NOT EXISTS enviar_arquivo_expedicao_email numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_layout_arquivo_exp_rec      numeric(10);
+
+-- CONSUMIDOR_FINAL 1: the customer buys as final consumer (the ICMS group's final
+-- consumer rules and the DIFAL of a contributor apply).
+ALTER TABLE orbex_fin.cliente ADD COLUMN IF NOT EXISTS consumidor_final numeric(1) DEFAULT 0;

@@ -42,3 +42,6 @@ ALTER TABLE orbex_fin.especie_cobranca
 ALTER TABLE orbex_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS tipo_integracao_api numeric(2),
   ADD COLUMN IF NOT EXISTS id_integracao_api   numeric(10);
+
+-- The percentage a card species' pre-authorisation adds to the order's value.
+ALTER TABLE orbex_fin.especie_cobranca ADD COLUMN IF NOT EXISTS perc_pre_autorizacao numeric(5,2) DEFAULT 0;

@@ -71,3 +71,8 @@ CREATE TABLE IF NOT EXISTS orbex_fin.item_conversao_receber (
   sequencial_titulo_destino  numeric(12),
   valor                      numeric(15,2) DEFAULT 0
 );
+
+-- Where a title's instruction came from: 'A' given automatically with the title (the
+-- manual invoice's new total deletes these with its titles), 'M' typed by a user
+-- (which keeps the manual invoice's total from changing).
+ALTER TABLE orbex_fin.instrucao_titulo ADD COLUMN IF NOT EXISTS origem varchar(1) DEFAULT 'M';

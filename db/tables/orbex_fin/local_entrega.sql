@@ -9,3 +9,10 @@ CREATE TABLE orbex_fin.local_entrega (
   bairro                   varchar(60),
   cep                      varchar(10)
 );
+
+-- The place's own code, city and coordinates (a trip's delivery point).
+ALTER TABLE orbex_fin.local_entrega
+  ADD COLUMN IF NOT EXISTS codigo_local varchar(30),
+  ADD COLUMN IF NOT EXISTS cidade       varchar(60),
+  ADD COLUMN IF NOT EXISTS latitude     numeric(12,8),
+  ADD COLUMN IF NOT EXISTS longitude    numeric(12,8);

@@ -190,6 +190,15 @@ CREATE TABLE IF NOT EXISTS orbex_mat.material (
   codigo_material numeric(10) NOT NULL PRIMARY KEY,
   descricao       varchar(100)
 );
+-- The material's kind (TIPO_MATERIAL 'S': a service a manual invoice bills), its unit,
+-- its default warehouse, its fiscal classification and the fuel product (ANP) it is.
+ALTER TABLE orbex_mat.material
+  ADD COLUMN IF NOT EXISTS tipo_material           varchar(1),
+  ADD COLUMN IF NOT EXISTS codigo_unidade_medida   varchar(6),
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado     numeric(10),
+  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_produto_anp      numeric(10) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS descricao_produto_anp   varchar(95);
 CREATE TABLE orbex_fis.cte_servico_componente (
   id_cte_servico_componente numeric(12) NOT NULL PRIMARY KEY,
   id_cte                    numeric(12) NOT NULL,
@@ -259,17 +268,57 @@ CREATE TABLE orbex_fis.cte_motorista (
   cpf              varchar(14)
 );
 
--- The freight letter of a bill and each time it was printed.
+-- The freight letter of a bill: what the plant hands the subcontracted carrier (the
+-- freight, the advance and deductions, the balance; with a CIOT registration it is the
+-- transport contract), and each time it was printed (who and when).
 CREATE TABLE orbex_fis.cte_carta_frete (
   sequencial_carta_frete numeric(12) NOT NULL PRIMARY KEY,
   id_cte                 numeric(12) NOT NULL,
-  numero_carta_frete     numeric(12)
+  numero_carta_frete     numeric(12),
+  registro_ciot          varchar(12),
+  data_emissao           timestamp(0),
+  valor_frete            numeric(15,2),
+  valor_adiantamento     numeric(15,2),
+  valor_descontos        numeric(15,2),
+  valor_saldo            numeric(15,2)
 );
+CREATE INDEX cte_carta_frete_cte ON orbex_fis.cte_carta_frete (id_cte);
+CREATE SEQUENCE orbex_fis.sq_cte_carta_frete_emissao;
 CREATE TABLE orbex_fis.cte_carta_frete_emissao (
   id_cte_carta_frete_emissao numeric(12) NOT NULL PRIMARY KEY,
-  sequencial_carta_frete     numeric(12) NOT NULL,
-  data_emissao               timestamp(0)
+  id_cte_carta_frete         numeric(12) NOT NULL,   -- the letter's SEQUENCIAL_CARTA_FRETE
+  usuario                    varchar(30),
+  data                       timestamp(0)
 );
+CREATE INDEX cte_carta_frete_emissao_carta ON orbex_fis.cte_carta_frete_emissao (id_cte_carta_frete);
+-- The database users allowed to print a valid second copy of a freight letter.
+CREATE TABLE orbex_fis.parametros_usuario_2via (
+  usuario varchar(30) NOT NULL PRIMARY KEY
+);
+
+-- A trip hauled by a subcontracted carrier (SUBCONTRATACAO 1, the carrier's entity in
+-- SUBCONTRATADO_ID_ENTIDADE), and the fuelling orders the plant gives the trip's
+-- vehicles at its suppliers (an order once billed names its incoming invoice).
+ALTER TABLE orbex_fis.cte_viagem
+  ADD COLUMN subcontratacao            numeric(1) DEFAULT 0,
+  ADD COLUMN subcontratado_id_entidade numeric(10);
+-- The bill a substitute bill replaces (a replaced bill needs no declaration).
+ALTER TABLE orbex_fis.cte ADD COLUMN id_cte_substituido numeric(12);
+CREATE TABLE orbex_fis.cte_viagem_abastecimento (
+  id_cte_viagem_abastecimento numeric(12) NOT NULL PRIMARY KEY,
+  id_cte_viagem               numeric(12) NOT NULL REFERENCES orbex_fis.cte_viagem,
+  codigo_ordem                numeric(12),
+  id_entidade_fornecedor      numeric(10),   -- the filling station
+  cidade_fornecedor           varchar(60),
+  uf_fornecedor               varchar(2),
+  placa                       varchar(8),
+  completar_tanque            numeric(1) DEFAULT 0,
+  quantidade                  numeric(12,3),
+  combustivel                 varchar(60),
+  gerente                     varchar(60),
+  sequencial_nota_entrada     numeric(12)
+);
+CREATE INDEX cte_viagem_abastecimento_viagem ON orbex_fis.cte_viagem_abastecimento (id_cte_viagem);
 
 -- Number ranges of bills voided at the tax authority, by emitting carrier.
 CREATE SEQUENCE orbex_fis.sq_cte_inutilizacao;

@@ -49,3 +49,18 @@ ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS regime_tributario numeric
 
 -- 1: the ISS of a company's service invoices is deducted from their total.
 ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS incide_iss numeric(1) DEFAULT 0;
+
+-- The mailbox the billing e-mails to carriers leave from; the company's sales region.
+ALTER TABLE orbex_fis.empresa
+  ADD COLUMN IF NOT EXISTS mail_faturamento_saida varchar(200),
+  ADD COLUMN IF NOT EXISTS id_regiao_venda        numeric(10);
+
+-- The company's deductions of ICMS and of the poverty fund from the PIS and COFINS
+-- bases of its outgoing items; EXIGE_BENEFICIO_FISCAL_ICMS 1: its items state the ICMS
+-- relief.
+ALTER TABLE orbex_fis.empresa
+  ADD COLUMN IF NOT EXISTS deduz_icms_pis              numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS deduz_icms_cofins           numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis         numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins      numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS exige_beneficio_fiscal_icms numeric(1) DEFAULT 0;

@@ -5,3 +5,10 @@ CREATE TABLE IF NOT EXISTS orbex_fis.situacao_tributaria (
   descricao                  varchar(200) NOT NULL,
   codigo_tipo_tributacao     numeric(2)
 );
+
+-- CODIGO_TIPO_REDUCAO not 0: the situation allows a base reduction;
+-- SUBSTITUICAO_TRIBUTARIA 1: it carries ST; DIFERIMENTO 1: it allows deferral.
+ALTER TABLE orbex_fis.situacao_tributaria
+  ADD COLUMN IF NOT EXISTS codigo_tipo_reducao     numeric(2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS substituicao_tributaria numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS diferimento             numeric(1) DEFAULT 0;

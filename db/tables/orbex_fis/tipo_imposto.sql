@@ -6,3 +6,6 @@ CREATE TABLE IF NOT EXISTS orbex_fis.tipo_imposto (
   descricao           varchar(60)  NOT NULL,
   entrada             numeric(1)   DEFAULT 1
 );
+
+-- SAIDA 1: the type may be used on outgoing invoices.
+ALTER TABLE orbex_fis.tipo_imposto ADD COLUMN IF NOT EXISTS saida numeric(1) DEFAULT 1;

@@ -24,3 +24,12 @@ CREATE TABLE orbex_mat.camara (
   descricao varchar(100) NOT NULL
 );
 CREATE INDEX endereco_almoxarifado_almoxarifado ON orbex_mat.endereco_almoxarifado (codigo_almoxarifado);
+
+-- The stock of a material in a warehouse: a warehouse holds a material when it has
+-- its row.
+CREATE TABLE orbex_mat.estoque (
+  codigo_almoxarifado numeric(10)   NOT NULL,
+  codigo_material     numeric(10)   NOT NULL,
+  quantidade          numeric(15,3) DEFAULT 0,
+  PRIMARY KEY (codigo_almoxarifado, codigo_material)
+);

@@ -26,3 +26,7 @@ CREATE TABLE orbex_mat.categoria_nota_entrada (
 ALTER TABLE orbex_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS atualiza_estoque_entrada        varchar(1) DEFAULT 'S',
   ADD COLUMN IF NOT EXISTS tipo_movimentacao_cancelamento  numeric(10);
+
+-- The stored layout (ORBEX_FIS.LAYOUT_NOTA_FISCAL) the category's invoices print on
+-- when the company does not transmit NF-e.
+ALTER TABLE orbex_mat.categoria_nota_entrada ADD COLUMN IF NOT EXISTS id_layout_nota_fiscal numeric(10);

@@ -12,3 +12,9 @@ CREATE TABLE orbex_mat.natureza_operacao (
 -- The name under which the invoice screens show a nature; TIPO_NATUREZA 'EI' marks
 -- natures of imports and exports.
 ALTER TABLE orbex_mat.natureza_operacao ADD COLUMN IF NOT EXISTS nome varchar(100);
+
+-- CFOP_COMBUSTIVEL 1: a nature of fuel invoices (its items need the product's ANP
+-- code); REMESSA_FORMACAO_LOTE 1: a shipment for export lot formation.
+ALTER TABLE orbex_mat.natureza_operacao
+  ADD COLUMN IF NOT EXISTS cfop_combustivel      numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS remessa_formacao_lote numeric(1) DEFAULT 0;

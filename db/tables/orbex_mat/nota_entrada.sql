@@ -95,3 +95,7 @@ CREATE INDEX nota_entrada_fornecedor ON orbex_mat.nota_entrada (codigo_fornecedo
 CREATE UNIQUE INDEX nota_entrada_numero_proprio
   ON orbex_mat.nota_entrada (codigo_empresa, upper(especie), serie, nota_entrada)
   WHERE origem IN ('F', 'D') AND coalesce(acerto_pessoa_juridica, 0) = 0 AND nota_entrada IS NOT NULL;
+
+-- The freight letter (ORBEX_FIS.CTE_CARTA_FRETE) an incoming invoice of a
+-- subcontracted carrier was generated for.
+ALTER TABLE orbex_mat.nota_entrada ADD COLUMN IF NOT EXISTS sequencial_carta_frete numeric(12);

@@ -107,3 +107,10 @@ ALTER TABLE orbex_mat.nota_saida
 -- of issue dates.
 CREATE INDEX IF NOT EXISTS nota_saida_empresa_origem_emissao
   ON orbex_mat.nota_saida (codigo_empresa, origem, data_emissao);
+
+-- The number of the delivery receipt's stub once it came back signed.
+ALTER TABLE orbex_mat.nota_saida ADD COLUMN IF NOT EXISTS numero_canhoto varchar(20);
+
+-- An electronic document's outgoing invoice: the invoice a manual invoice references,
+-- the console's invoices of its documents.
+CREATE INDEX IF NOT EXISTS nota_saida_nota_fiscal ON orbex_mat.nota_saida (id_nota_fiscal);

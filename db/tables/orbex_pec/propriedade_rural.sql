@@ -27,3 +27,6 @@ CREATE TABLE orbex_pec.propriedade_rural (
 );
 CREATE INDEX propriedade_rural_entidade ON orbex_pec.propriedade_rural (id_entidade);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_propriedade_rural;
+
+-- The farm's federal rural property number (NIRF).
+ALTER TABLE orbex_pec.propriedade_rural ADD COLUMN IF NOT EXISTS nirf varchar(20);

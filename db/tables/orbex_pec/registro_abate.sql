@@ -36,3 +36,6 @@ CREATE TABLE orbex_pec.registro_abate_ocorrencia (
 );
 CREATE INDEX registro_abate_ocorrencia_registro ON orbex_pec.registro_abate_ocorrencia (id_registro_abate);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_registro_abate_ocorrencia;
+
+-- The animal's number of teeth at slaughter.
+ALTER TABLE orbex_pec.registro_abate ADD COLUMN IF NOT EXISTS numero_dentes numeric(2);

@@ -59,3 +59,7 @@ ALTER TABLE orbex_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS lancar_item_valor_total       numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS controle_patrimonial          numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS operacao_controle_patrimonial varchar(1);
+
+-- The stored layout (ORBEX_FIS.LAYOUT_NOTA_FISCAL) the category's invoices print on
+-- when the company does not transmit NF-e.
+ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS id_layout_nota_fiscal numeric(10);

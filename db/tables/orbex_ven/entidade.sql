@@ -35,3 +35,7 @@ ALTER TABLE orbex_ven.entidade
 
 -- 1: an entity that does not pay ICMS (its documents declare it so).
 ALTER TABLE orbex_ven.entidade ADD COLUMN IF NOT EXISTS nao_contribuinte_icms numeric(1) DEFAULT 0;
+
+-- SIMPLES_NACIONAL 1: the entity is taxed under the Simples Nacional (the ICMS group's
+-- Simples Nacional rules apply to it where the row has that exception).
+ALTER TABLE orbex_ven.entidade ADD COLUMN IF NOT EXISTS simples_nacional numeric(1) DEFAULT 0;

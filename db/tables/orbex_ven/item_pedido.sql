@@ -76,3 +76,26 @@ CREATE TABLE orbex_ven.consistencia_item_recepcao (
   numero_caixa                  varchar(40),
   sequencial_pedido             numeric(12)
 );
+
+-- The item's price and unit for the card checkout's link: TIPO_UNIDADE_MEDIDA 'U' sold
+-- by the unit (weighed by PESO_MEDIO_ESTOQUE, else the product's net weight) or 'P' by
+-- weight; EMBALAGEM 'L' packed loose. What the shipping read is QUANTIDADE_EXPEDIDA and
+-- PESO_EXPEDIDO (the shipped quantity and weight).
+ALTER TABLE orbex_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS valor_unitario      numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS tipo_unidade_medida varchar(1)    DEFAULT 'P',
+  ADD COLUMN IF NOT EXISTS peso_medio_estoque  numeric(15,3),
+  ADD COLUMN IF NOT EXISTS embalagem           varchar(1);
+
+-- How an item was shipped: MODO_EMBARQUE 'B' by its gross weight (QUANTIDADE_PESO_BRUTO),
+-- otherwise by its net weight QUANTIDADE_PESO and the boxes to bill QUANTIDADE_FATURAR.
+ALTER TABLE orbex_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS modo_embarque         varchar(1),
+  ADD COLUMN IF NOT EXISTS quantidade_peso_bruto numeric(15,3),
+  ADD COLUMN IF NOT EXISTS quantidade_peso       numeric(15,3),
+  ADD COLUMN IF NOT EXISTS quantidade_faturar    numeric(15,3);
+
+-- How many of the child go into one parent, and the warehouse the composition is made in.
+ALTER TABLE orbex_ven.composicao
+  ADD COLUMN IF NOT EXISTS quantidade          numeric(15,3) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric(10);

@@ -79,3 +79,50 @@ ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS utiliza_selo_fiscal            numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS versao_xml_nfe                 varchar(10) DEFAULT '3.10',
   ADD COLUMN IF NOT EXISTS exibir_pedido_nota_avulsa      numeric(1);
+
+-- Sanitary certificates and transit guides: the defaults of the printing dialog, whether
+-- the plant's inspection number is typed and whether the layouts print the document's
+-- city and company; the pending delivery receipts the documents of an invoice list
+-- (stubs without a number older than the days).
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS serie_certificado          numeric(3),
+  ADD COLUMN IF NOT EXISTS graus_certificado          numeric(5),
+  ADD COLUMN IF NOT EXISTS vias_certificado           numeric(2),
+  ADD COLUMN IF NOT EXISTS informar_numero_sif        numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS imprime_dados_certificado  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS imprime_canhoto_pendente   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS canhoto_pendente_dias      numeric(5) DEFAULT 0;
+
+-- The trip-monitoring service of a company (layout "R"): its address, login and
+-- password, the anomaly code of a cancellation, the trip's kind and temperature range.
+-- The traceability service: address, login and password, the address written into
+-- each order and told of a failed send, and the text of that notice.
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS web_service_url          varchar(300),
+  ADD COLUMN IF NOT EXISTS web_service_usuario      varchar(100),
+  ADD COLUMN IF NOT EXISTS web_service_senha        varchar(100),
+  ADD COLUMN IF NOT EXISTS codigo_cancelamento      varchar(20),
+  ADD COLUMN IF NOT EXISTS tipo_monitoramento       varchar(30),
+  ADD COLUMN IF NOT EXISTS temperatura_minima       numeric(5),
+  ADD COLUMN IF NOT EXISTS temperatura_maxima       numeric(5),
+  ADD COLUMN IF NOT EXISTS url_safe_trace           varchar(300),
+  ADD COLUMN IF NOT EXISTS usuario_safe_trace       varchar(100),
+  ADD COLUMN IF NOT EXISTS senha_safe_trace         varchar(100),
+  ADD COLUMN IF NOT EXISTS destinatario_safe_trace  varchar(200),
+  ADD COLUMN IF NOT EXISTS id_auto_texto_safe_trace numeric(10);
+
+-- The automatic text (ORBEX.AUTO_TEXTO of notification process 7) of the e-mail that
+-- carries an invoice's shipping data file.
+ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS id_auto_texto_exped_fat_email numeric(10);
+
+-- 1: the delivery receipts end with the slaughter traceability of their orders.
+ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS imp_rastreab_comprov_entrega numeric(1) DEFAULT 0;
+
+-- The transport documents of a company's CT-e: the service-contract model of its
+-- subcontracted trips (ORBEX.MODELO_DOCUMENTO), and, on the row of a carrier
+-- (SEQUENCIAL_TRANSPORTADORA), 1 when its freight letters print the issuer's header
+-- only as a CIOT transport contract.
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS id_modelo_documento_contrato  numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora     numeric(10),
+  ADD COLUMN IF NOT EXISTS retirar_cabecalho_carta_frete numeric(1) DEFAULT 0;

@@ -38,3 +38,14 @@ ALTER TABLE orbex_ven.pedido
 -- The order's situation: 'A' approved, 'F' invoiced, 'C' cancelled, 'R' refused; a
 -- manual invoice names only an order in none of 'F', 'C' and 'R'.
 ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';
+
+-- The card checkout's payment link of the order: its short URL (URL_LINK), the
+-- day the client expects the order (a trip's delivery estimate, and the bound of a
+-- link without a validity), the time of the last change
+-- made by a payment found through the link, and the pre-authorisation percentage the
+-- link's amount adds to the items' value (ORBEX_VEN.PKG_PEDIDO).
+ALTER TABLE orbex_ven.pedido
+  ADD COLUMN IF NOT EXISTS url_link             varchar(500),
+  ADD COLUMN IF NOT EXISTS data_entrega         timestamp(0),
+  ADD COLUMN IF NOT EXISTS data_alteracao       timestamp(0),
+  ADD COLUMN IF NOT EXISTS perc_pre_autorizacao numeric(5,2) DEFAULT 0;

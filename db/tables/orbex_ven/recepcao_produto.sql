@@ -19,3 +19,17 @@ CREATE TABLE orbex_ven.item_recepcao_produto (
   quantidade               numeric(15,3) DEFAULT 0,
   peso                     numeric(15,3) DEFAULT 0
 );
+
+-- The slaughter date and inspection number (SIF) of a received item's raw material, as
+-- the sending unit declared them.
+ALTER TABLE orbex_ven.item_recepcao_produto
+  ADD COLUMN IF NOT EXISTS data_abate timestamp(0),
+  ADD COLUMN IF NOT EXISTS sif        varchar(10);
+
+-- The incoming invoice a reception counts (its number, series and supplier), and the
+-- warehouse each counted product goes into.
+ALTER TABLE orbex_ven.recepcao_produto
+  ADD COLUMN IF NOT EXISTS nota_entrada      numeric(12),
+  ADD COLUMN IF NOT EXISTS serie             varchar(3),
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10);
+ALTER TABLE orbex_ven.item_recepcao_produto ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric(10);

@@ -24,3 +24,26 @@ ALTER TABLE orbex_ven.romaneio
 
 -- EXPEDIDO 1: the shipping list's truck left with its boxes.
 ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS expedido numeric(1) DEFAULT 0;
+
+-- The carrier of the load, the weighing of the loaded truck and the transshipment:
+-- a list with transshipment lists (POSSUI_ROMANEIO_TRANSBORDO 1) carries their orders,
+-- each of them marked TRANSBORDO_CARGA 1 under SEQUENCIAL_ROMANEIO_MESTRE.
+ALTER TABLE orbex_ven.romaneio
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora  numeric(10),
+  ADD COLUMN IF NOT EXISTS id_pesagem                 numeric(12),
+  ADD COLUMN IF NOT EXISTS transbordo_carga           numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS possui_romaneio_transbordo numeric(1) DEFAULT 0;
+
+-- The list as a trip at the trip-monitoring service: the XML copies of the last
+-- registration, its status ("P" pending or refused, "A" accepted, "C" cancelled; an
+-- empty status reads "P"), who registered it and when, the trip id the service gave
+-- (the key of its cancellation), and who cancelled it and when.
+ALTER TABLE orbex_ven.romaneio
+  ADD COLUMN IF NOT EXISTS xml_envio_monitoramento     text,
+  ADD COLUMN IF NOT EXISTS xml_retorno_monitoramento   text,
+  ADD COLUMN IF NOT EXISTS status_monitoramento        varchar(1),
+  ADD COLUMN IF NOT EXISTS data_envio_monitoramento    timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_envio_monitoramento varchar(30),
+  ADD COLUMN IF NOT EXISTS protocolo_envio_moni        numeric(12),
+  ADD COLUMN IF NOT EXISTS data_cancelamento_moni      timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento_moni   varchar(30);

@@ -18,3 +18,11 @@ ALTER TABLE orbex_ven.transportadora
 
 -- 1: the carrier issues freight bills (CT-e) of its own.
 ALTER TABLE orbex_ven.transportadora ADD COLUMN IF NOT EXISTS gerar_conhecimento_transporte numeric(1) DEFAULT 0;
+
+-- 1: the carrier is told by e-mail which invoices its truck takes (the text
+-- ID_AUTO_TEXTO of ORBEX.AUTO_TEXTO, to the addresses of its entity); 1: its trips
+-- are followed at the trip-monitoring service.
+ALTER TABLE orbex_ven.transportadora
+  ADD COLUMN IF NOT EXISTS enviar_email_transportadora   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_auto_texto                 numeric(10),
+  ADD COLUMN IF NOT EXISTS utiliza_sistema_monitoramento numeric(1) DEFAULT 0;

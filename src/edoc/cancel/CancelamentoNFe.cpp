@@ -96,26 +96,42 @@ void TF_eDoc::cancelarFacade() {
         cancelarFacadeCTe();
         return;
     }
+    if (familia == Familia::MDFe) {
+        cancelarFacadeMDFe();
+        return;
+    }
     if (familia != Familia::NFe) {
         faltaDesenvolver();
         return;
     }
+    TCancelamentoNotas cancelamento;
+    cancelamento.pergunta = QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?");
+    cancelamento.limparProgresso = true;
+    cancelamento.habilitar = [this](bool sim) { habilitaBotoes(sim, false); };
+    cancelamento.aposCancelar = [this] {
+        if (utilizaSistemaMonitoramento) cancelarIntegracaoViagem();
+    };
+    cancelamento.aposConfirmada = [this] { GroupCancelamento->SetVisible(true); };
+    cancelarNotasSelecionadas(cancelamento);
+}
+
+void TF_eDoc::cancelarNotasSelecionadas(const TCancelamentoNotas& cancelamento) {
     TF_eDocCancelamento* dialogo = nullptr;
     try {
         db::Query& notas = selecionarNFe();
         verificaSelecaoCancelamento(notas);
-        if (ui::MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), ui::MsgDlgType::Confirmation,
-                           ui::mbYesNo) == ui::mrYes) {
+        if (ui::MessageDlg(cancelamento.pergunta, ui::MsgDlgType::Confirmation, ui::mbYesNo) == ui::mrYes) {
             dialogo = ui::Create<TF_eDocCancelamento>(this);
             F_eDocCancelamento = dialogo;
-            RichProgresso->Clear();
+            dialogo->imprime = cancelamento.imprime;
+            if (cancelamento.limparProgresso) RichProgresso->Clear();
             vJustificativaCancelamento.clear();
             vCancelamentoConfirmado = false;
-            habilitaBotoes(false, false);
+            cancelamento.habilitar(false);
             gerenciaCancelamento(selecionarNFe());
-            if (utilizaSistemaMonitoramento) cancelarMonitoramentoViagem();
+            if (cancelamento.aposCancelar) cancelamento.aposCancelar();
         }
-        if (vCancelamentoConfirmado && TabSheetNFe->TabVisible()) GroupCancelamento->SetVisible(true);
+        if (vCancelamentoConfirmado && TabSheetNFe->TabVisible()) cancelamento.aposConfirmada();
     } catch (const db::EAbort&) {
         // A refused check said why.
     } catch (const std::exception& e) {
@@ -127,11 +143,8 @@ void TF_eDoc::cancelarFacade() {
         F_eDocCancelamento = nullptr;
         dialogo->Free();
     }
-    habilitaBotoes(true, false);
+    cancelamento.habilitar(true);
 }
-
-// Filled by the trip monitoring of the shipping lists.
-void TF_eDoc::cancelarMonitoramentoViagem() {}
 
 // ---- The selection ---------------------------------------------------------------------------
 

@@ -51,6 +51,11 @@ void TF_eDoc::criaAcoes() {
             RichProgresso->Clear();
             habilitaBotoes(false, false);
             gerenciaReenvioemails(selecionarNFe());
+            // The carriers' e-mail and the shipping data files of the shipping-list tab.
+            if (PageControl1->ActivePage() == TabSheetRomaneio) {
+                EnviarEmailTransportadora(Q_NFeSelecionada);
+                enviarArquivoExpedicao(Q_NFeSelecionada);
+            }
         }
         if (Q_Parametros.Active() && Q_Parametros.FieldByName(QStringLiteral("ENVIAR_EMAIL_BOLETO")).AsInteger() == 1 &&
             ui::MessageDlg(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"),
@@ -70,6 +75,8 @@ void TF_eDoc::criaAcoes() {
     nfse.exportarXml = nfe.exportarXml;
     // CT-e (the CT-e and trip tabs).
     AcoesFamilia& cte = acoesFamilia[static_cast<int>(Familia::CTe)];
+    cte.imprime = [this] { imprimirCTe(); };
+    cte.preview = [this] { previewCTe(); };
     cte.exportarXml = [this] { verificaSelecaoExportaXMLCTe(selecionarCTe()); };
     cte.reenviarEmail = [this] {
         db::Query& selecao = selecionarCTe();
@@ -121,11 +128,7 @@ void TF_eDoc::btnInutilizaClick(ui::TObject*) {
     inutilizarFacade();
 }
 
-void TF_eDoc::btnReenviaClick(ui::TObject*) {
-    reenviarEmailFacade();
-    // The carriers' e-mail and the shipping-data file of the shipping-list tab follow
-    // here with the shipping lists.
-}
+void TF_eDoc::btnReenviaClick(ui::TObject*) { reenviarEmailFacade(); }
 
 void TF_eDoc::imprimeFacade() {
     const AcoesFamilia& acoes = acoesFamilia[static_cast<int>(familiaAtual())];
@@ -197,7 +200,10 @@ void TF_eDoc::exportarXmlFacade() {
         }
         // 5.
         RichProgresso->Clear();
-        gerenciaExportacao(familiaAtual() == Familia::CTe ? selecionarCTe() : selecionarNFe(), pasta);
+        gerenciaExportacao(familiaAtual() == Familia::MDFe  ? selecionarMDFe()
+                           : familiaAtual() == Familia::CTe ? selecionarCTe()
+                                                            : selecionarNFe(),
+                           pasta);
         // 6.
         exibirLog(QString(), ui::clGreen);
         exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, ui::clGreen);
@@ -245,7 +251,10 @@ void TF_eDoc::btnContingenciaClick(ui::TObject*) {
 }
 
 void TF_eDoc::PageControl1Change(ui::TObject*) {
-    // The MDF-e row comes with the manifests.
+    if (PageControl1->ActivePage() == TabSheetMDFe) {
+        mostrarAbaMDFe();
+        return;
+    }
     if (PageControl1->ActivePage() == TabSheetViagem) {
         if (v_sequencial_romaneio_viagem != 0) habilitaEdoc_Nfe_Cte(v_sequencial_romaneio_viagem);
         if (!Q_Viagem.Active() || Q_Viagem.IsEmpty()) return;

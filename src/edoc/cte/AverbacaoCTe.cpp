@@ -15,13 +15,6 @@ namespace edoc {
 
 namespace {
 
-net::soap::OperationDescriptor operacaoAverbacao(const char* nome, std::initializer_list<const char*> parametros) {
-    net::soap::OperationDescriptor op;
-    op.name = QString::fromLatin1(nome);
-    for (const char* p : parametros) op.parameters.push_back({QString::fromLatin1(p)});
-    return op;
-}
-
 // The insurer's password must not reach a log line or a message, even when its
 // service echoes it in a fault.
 QString semSenha(QString texto, const QString& senha) {
@@ -176,39 +169,14 @@ void gravarAverbacao(const TXMLAverbacao& retorno, qint64 idCte, const QDateTime
 
 // ---- The insurer's service -------------------------------------------------------------------
 
-const net::soap::ServiceDescriptor& ATMWebSvrPortType::Servico() {
-    static const net::soap::ServiceDescriptor servico{QStringLiteral("urn:ATMWebSvr"),
-                                                      QStringLiteral("urn:ATMWebSvr#%operationName%"),
-                                                      net::soap::Charset::Latin1, true};
-    return servico;
-}
+const net::soap::ServiceDescriptor& ATMWebSvrPortType::Servico() { return ::ws::ATMWebSvrPortType::servico(); }
 
 const std::vector<net::soap::OperationDescriptor>& ATMWebSvrPortType::Operacoes() {
-    static const std::vector<net::soap::OperationDescriptor> operacoes = {
-        operacaoAverbacao("averbaCTe", {"usuario", "senha", "codatm", "xmlCTe"}),
-        operacaoAverbacao("averbaCTe20", {"usuario", "senha", "codatm", "xmlCTe"}),
-        operacaoAverbacao("averbaNFe", {"usuario", "senha", "codatm", "xmlNFe"}),
-        operacaoAverbacao("averbaNFe20", {"usuario", "senha", "codatm", "xmlNFe"}),
-        operacaoAverbacao(
-            "averbaATM",
-            {"usuario", "senha", "codatm", "Serie", "Numero", "UFOrigem", "UFDestino", "Urbano", "TipoMercadoria",
-             "ValorMercadoria", "Placa", "CodigoLiberacao", "CPFMotorista", "CNPJEmissor", "OCD", "IC", "RI", "TranspProprio",
-             "DataEmissao", "TipoDocto", "TipoTransporte", "TipoMovimento", "TaxaRCFDC", "PercursoComplementar",
-             "PercursoComplementarTransporte", "PercursoComplementarUFOrigem", "PercursoComplementarUFDestino", "RGMotorista",
-             "Ramo", "Filial", "Rastreado", "Escolta", "Observacoes", "ValorContainner", "ValorAcessorios", "MeiosProprios",
-             "DataEmbarque", "ValorFrete", "ValorDespesas", "ValorImpostos", "ValorLucrosEsperados", "ValorAvarias",
-             "CodigoDaMercadoria", "HoraEmbarque", "CEPOrigem", "CEPDestino", "CNPJDDR", "MercadoriaNova", "TipoDeViagem"}),
-        operacaoAverbacao("listaErros", {"usuario", "senha", "codatm"}),
-        operacaoAverbacao("AddBackMail", {"usuario", "senha", "codatm", "aplicacao", "assunto", "remetentes",
-                                          "destinatarios", "corpo", "chave", "chaveresp"}),
-    };
-    return operacoes;
+    return ::ws::ATMWebSvrPortType_tabelas::operacoes();
 }
 
 const net::soap::OperationDescriptor& ATMWebSvrPortType::Operacao(const QString& nome) {
-    for (const net::soap::OperationDescriptor& op : Operacoes())
-        if (op.name == nome) return op;
-    throw std::out_of_range("ATMWebSvrPortType has no operation " + nome.toStdString());
+    return ::ws::ATMWebSvrPortType::operacao(nome);
 }
 
 QString ATMWebSvrPortType::averbaCTe20(const QString& usuario, const QString& senha, const QString& codatm,

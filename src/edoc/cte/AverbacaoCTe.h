@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/net/Soap.h"
+#include "ws/ATMWebSvrPortType.h"
 
 namespace edoc {
 
@@ -56,7 +57,8 @@ struct TXMLAverbacao {
 
 // The insurer's endorsement service (service `ATMWebSvr`, port `ATMWebSvrPort`):
 // namespace "urn:ATMWebSvr", charset ISO-8859-1, action "urn:ATMWebSvr#" followed by
-// the operation's name. Every parameter and result is a text.
+// the operation's name. Every parameter and result is a text. Declared in
+// src/integration/ws/ATMWebSvrPortType.ws; this class binds it to the insurer's address.
 class ATMWebSvrPortType {
 public:
     static const net::soap::ServiceDescriptor& Servico();

@@ -24,24 +24,39 @@ namespace {
 }  // namespace
 
 void TF_eDoc::cancelarFacadeCTe() {
+    TCancelamentoDocumentos c;
+    c.selecionar = [this]() -> db::Query& { return selecionarCTe(); };
+    c.verificar = [this](db::DataSet& s) { verificaSelecaoCancelamentoCTe(s); };
+    c.pergunta = QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?");
+    c.gerenciar = [this](db::Query& s) {
+        gerenciaCancelamentoCTe(s);
+        // The endorsement of the cancelled CT-e is cancelled at the insurer.
+        averbarSeguroCTe(s);
+    };
+    c.remarcar = [this](db::DataSet& s) { atualizarSelecaoCTe(s); };
+    cancelarDocumentos(c);
+}
+
+void TF_eDoc::cancelarDocumentos(const TCancelamentoDocumentos& c) {
     TF_eDocCancelamento* dialogo = nullptr;
+    db::Query* selecao = nullptr;
     try {
-        db::Query& selecao = selecionarCTe();
-        verificaSelecaoCancelamentoCTe(selecao);
-        if (ui::MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), ui::MsgDlgType::Confirmation,
-                           ui::mbYesNo) == ui::mrYes) {
+        selecao = &c.selecionar();
+        c.verificar(*selecao);
+        if (ui::MessageDlg(c.pergunta, ui::MsgDlgType::Confirmation, ui::mbYesNo) == ui::mrYes) {
+            if (c.antes) c.antes();
             dialogo = ui::Create<TF_eDocCancelamento>(this);
             F_eDocCancelamento = dialogo;
             RichProgresso->Clear();
             vJustificativaCancelamento.clear();
             vCancelamentoConfirmado = false;
             habilitaBotoes(false, false);
-            gerenciaCancelamentoCTe(selecao);
+            c.gerenciar(*selecao);
         }
     } catch (const db::EAbort&) {
         // A refused check said why.
     } catch (const std::exception& e) {
-        atualizarSelecaoCTe(Q_CTeSelecionado);
+        if (selecao != nullptr) c.remarcar(*selecao);
         exibirLog({}, ui::clRed);
         exibirLog(QString::fromUtf8(e.what()), ui::clRed);
     }

@@ -10,13 +10,15 @@
 #include "platform/data/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
-#include "src/edoc/observacao/U_eDocObservacao.h"
+#include "src/edoc/console/Escrita.h"
+#include "src/edoc/console/Grade.h"
 #include "src/frame/U_ORBEX.h"
 
 namespace {
 
 // The columns both lists show of a CT-e, on C (the CT-e), CAT (its category), E (the
-// emitter entity) and D (the receiver entity).
+// emitter entity), D (the receiver entity) and SG (the endorsement of the carrier's
+// own insurance).
 QStringList colunasCTe() {
     return {
         QStringLiteral("       C.ID_CTE, C.CODIGO_EMPRESA, C.MODELO_DOCUMENTO_FISCAL, C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO,"),
@@ -36,7 +38,10 @@ QStringList colunasCTe() {
         QStringLiteral("       ORBEX.SO_NUMERO(E.CPF_CNPJ) CNPJ, E.NOME, D.NOME NOME_DEST, CAT.DESCRICAO CATEGORIA,"),
         QStringLiteral("       NVL(C.VALOR_PRESTACAO_SERVICO_TOTAL, 0) VALOR_PREST_SERVICO_TOTAL,"),
         QStringLiteral("       NVL(CAT.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL, '' LINHA_DIGITAVEL,"),
-        QStringLiteral("       NVL(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO"),
+        QStringLiteral("       NVL(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO,"),
+        QStringLiteral("       SG.NUMERO_AVERBACAO,"),
+        QStringLiteral("       CASE SG.SITUACAO_AVERBACAO WHEN 'A' THEN 'Aut' WHEN 'P' THEN 'Proc' WHEN 'C' THEN 'Canc' END"),
+        QStringLiteral("         SITUACAO_AVERBACAO"),
     };
 }
 
@@ -45,6 +50,10 @@ QStringList juncoesCTe() {
         QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE_EMITENTE"),
         QStringLiteral("  LEFT JOIN ORBEX_FIS.CATEGORIA_CTE CAT ON CAT.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE"),
         QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE D ON D.ID_ENTIDADE = C.ID_ENTIDADE_DESTINATARIO"),
+        // The carrier's own insurance: the first of its rows.
+        QStringLiteral("  LEFT JOIN LATERAL (SELECT S.NUMERO_AVERBACAO, S.SITUACAO_AVERBACAO FROM ORBEX_FIS.CTE_SEGURO S"),
+        QStringLiteral("                      WHERE S.ID_CTE = C.ID_CTE AND S.RESPONSAVEL_SEGURO = 4"),
+        QStringLiteral("                      ORDER BY S.ID_CTE_SEGURO LIMIT 1) SG ON TRUE"),
     };
 }
 
@@ -70,20 +79,7 @@ QStringList sqlViagem(const QString& filtro) {
     return sql;
 }
 
-struct Coluna {
-    const char* campo;
-    const char* titulo;
-    int largura;
-};
-
-void colunas(ui::TDBGrid* grade, std::initializer_list<Coluna> lista) {
-    grade->AddColumn(QStringLiteral("SEL"), QString(), 24)->SetCheckBox(QStringLiteral("1"), QStringLiteral("0"));
-    for (const auto& c : lista) {
-        ui::TColumn* coluna = grade->AddColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
-        coluna->SetReadOnly(true);
-        if (c.largura == 0) coluna->SetVisible(false);
-    }
-}
+using edoc::colunasGrade;
 
 
 }  // namespace
@@ -123,7 +119,7 @@ void TF_eDoc::criaCTe() {
         QStringLiteral("       NS.ID_NOTA_FISCAL, C.ID_ENTIDADE_EMITENTE, CF.SEQUENCIAL_CARTA_FRETE,"),
         QStringLiteral("       NVL(CAT.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,"),
         QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM ORBEX_FIS.CTE_CARTA_FRETE_EMISSAO CFE"),
-        QStringLiteral("                          WHERE CFE.SEQUENCIAL_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE) THEN 1 ELSE 0 END IMPRESSA,"),
+        QStringLiteral("                          WHERE CFE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE) THEN 1 ELSE 0 END IMPRESSA,"),
         QStringLiteral("       '' LINHA_DIGITAVEL, NVL(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO,"),
         QStringLiteral("       NVL(CAT.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA"),
         QStringLiteral("  FROM ORBEX_FIS.CTE C"),
@@ -142,10 +138,14 @@ void TF_eDoc::criaCTe() {
     };
 
     // ---- The two tabs ----
+    auto* barraCTe = new ui::TPanel(TabSheetCTe, QStringLiteral("PanelCTe"));
+    barraCTe->SetAlign(ui::alTop);
+    barraCTe->SetHeight(30);
+    barraCTe->SetCaption({});
     DBTVCTe = new ui::TDBGrid(TabSheetCTe, QStringLiteral("DBTVCTe"));
     DBTVCTe->SetAlign(ui::alClient);
     DBTVCTe->SetDataSource(&DS_Cte);
-    colunas(DBTVCTe, {
+    colunasGrade(DBTVCTe, {
                          {"MODELO_DOCUMENTO_FISCAL", "Mod", 34},
                          {"ESPECIE", "Esp", 40},
                          {"SERIE", "Série", 40},
@@ -153,6 +153,8 @@ void TF_eDoc::criaCTe() {
                          {"SITUACAO_NOTA", "Situação", 110},
                          {"MODO", "Modo", 80},
                          {"DESCRICAO_TIPO_CTE", "Tipo Cte", 120},
+                         {"NUMERO_AVERBACAO", "Averbação", 120},
+                         {"SITUACAO_AVERBACAO", "Sit", 40},
                          {"ID_ENTIDADE_DESTINATARIO", "Destinatário", 80},
                          {"NOME_DEST", "Razão Social", 220},
                          {"DATA_EMISSAO", "Emissão", 120},
@@ -174,7 +176,7 @@ void TF_eDoc::criaCTe() {
     DBTVViagem = new ui::TDBGrid(TabSheetViagem, QStringLiteral("DBTVViagem"));
     DBTVViagem->SetAlign(ui::alClient);
     DBTVViagem->SetDataSource(&DS_Viagem);
-    colunas(DBTVViagem, {
+    colunasGrade(DBTVViagem, {
                             {"MODELO_DOCUMENTO_FISCAL", "Mod", 34},
                             {"ESPECIE", "Esp", 40},
                             {"SERIE", "Série", 40},
@@ -183,6 +185,8 @@ void TF_eDoc::criaCTe() {
                             {"SITUACAO_NOTA", "Situação", 110},
                             {"MODO", "Modo", 80},
                             {"CATEGORIA", "Cat", 100},
+                            {"NUMERO_AVERBACAO", "Averbação", 120},
+                            {"SITUACAO_AVERBACAO", "Sit", 40},
                             {"ID_ENTIDADE_DESTINATARIO", "Destinatário", 80},
                             {"NOME_DEST", "Razão Social", 220},
                             {"DATA_EMISSAO", "Emissão", 120},
@@ -191,6 +195,7 @@ void TF_eDoc::criaCTe() {
                             {"ID_CTE", "ID", 0},
                             {"CHAVE_ACESSO", "Chave Acesso", 280},
                         });
+    criaAverbacaoCTe();
 }
 
 // ---- Entries ------------------------------------------------------------------------------
@@ -249,7 +254,9 @@ void TF_eDoc::gerenciarViagem() {
         return;
     }
     carregarConfiguracaoCTe(Q_Viagem);
-    // The MDF-e of the trip joins here with the MDF-e tab.
+    Q_Viagem.First();
+    v_sequencial_viagem_selecionada = Q_Viagem.FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsFloat();
+    verificaMDFeRomaneioViagem(0, v_sequencial_viagem_selecionada);
     ShowModal();
 }
 
@@ -270,25 +277,9 @@ db::Query& TF_eDoc::selecionarCTe() {
     return Q_CTeSelecionado;
 }
 
-namespace {
+void TF_eDoc::selecionarCTeAvulso() { edoc::inserirMarcados(Q_Cte, QStringLiteral("ID_CTE")); }
 
-// The ticked rows of a list, in the grid's order, under key 1; the cursor stays.
-void inserirMarcados(db::Query& q) {
-    if (!q.Active()) return;
-    q.DisableControls();
-    const db::Bookmark marca = q.GetBookmark();
-    for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName(QStringLiteral("SEL")).AsString() == u"1")
-            InsereClausulaIn(1, q.FieldByName(QStringLiteral("ID_CTE")).Value());
-    if (q.BookmarkValid(marca)) q.GotoBookmark(marca);
-    q.EnableControls();
-}
-
-}  // namespace
-
-void TF_eDoc::selecionarCTeAvulso() { inserirMarcados(Q_Cte); }
-
-void TF_eDoc::selecionarCTeViagem() { inserirMarcados(Q_Viagem); }
+void TF_eDoc::selecionarCTeViagem() { edoc::inserirMarcados(Q_Viagem, QStringLiteral("ID_CTE")); }
 
 void TF_eDoc::atualizarSelecaoCTe(db::DataSet& selecao) {
     try {
@@ -425,20 +416,7 @@ void TF_eDoc::btnObservacoesViagemClick(ui::TObject*) {
         verificaSelecaoObservacoesCTe(selecao);
         selecao.First();
         // 2.
-        Q_Observacoes.Close();
-        Q_Observacoes.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(0);
-        Q_Observacoes.ParamByName(QStringLiteral("ID_CTE")).SetAsFloat(selecao.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
-        Q_Observacoes.ParamByName(QStringLiteral("ID_MDFE")).SetAsFloat(0);
-        Q_Observacoes.Open();
-        auto* dialogo = ui::Create<TF_eDocObservacao>(this);
-        try {
-            dialogo->ShowModal();
-        } catch (...) {
-            dialogo->Free();
-            throw;
-        }
-        dialogo->Free();
-        Q_Observacoes.Close();
+        abrirObservacoes(0, selecao.FieldByName(QStringLiteral("ID_CTE")).AsFloat(), 0);
     } catch (const db::EAbort&) {
         // The check said why.
     }

@@ -11,6 +11,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "src/edoc/U_eDoc.h"
+#include "src/edoc/console/Escrita.h"
 #include "src/edoc/console/Replicacao.h"
 #include "src/edoc/manager/EndpointsManager.h"
 #include "src/frame/U_ORBEX.h"
@@ -19,15 +20,10 @@ namespace {
 
 [[noreturn]] void falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
 
-[[noreturn]] void falhaSituacao(const char* prefixo, const std::exception& e) {
-    falha(QString::fromUtf8(prefixo) + u'\r' + QString::fromUtf8(e.what()));
-}
+using edoc::executaEscrita;
 
-void executa(const QStringList& sql, const std::function<void(db::Query&)>& parametros) {
-    db::Query q(db::Data_Base());
-    q.SQL = sql;
-    parametros(q);
-    q.ExecSQL();
+[[noreturn]] void falhaSituacao(const char* prefixo, const std::exception& e) {
+    edoc::falhaEscrita(QString::fromUtf8(prefixo) + u'\r', e);
 }
 
 }  // namespace
@@ -45,8 +41,8 @@ void TF_eDoc::enviarCTe(db::Query& selecao) {
         edoc::TRetornoManager retorno;
         enviarLoteCTe(selecao, retorno);
         exibirLog({}, ui::clBlack);
-        // The list shows the new situations with the sent CT-e ticked again.
-        atualizarSelecaoCTe(selecao);
+        // 4. The endorsement ticks the sent CT-e again, the list with their new situations.
+        averbarSeguroCTe(selecao);
     } catch (const db::EAbort&) {
         atualizarSelecaoCTe(selecao);
     } catch (const std::exception& e) {
@@ -80,7 +76,7 @@ bool TF_eDoc::verificaSelecaoEnvioCTe(const QString& operacao) {
         valido = false;
     }
     // 3. The NF-e that a shipping list's CT-e haul must be authorised first.
-    if (envio && v_sequencial_romaneio_viagem != 0 && Q_Viagem.Active() && !Q_Viagem.IsEmpty()) {
+    if (envio && viagemRomaneioComCTe()) {
         db::Query q(db::Data_Base());
         q.SQL = {
             QStringLiteral("SELECT C.NUMERO_DOCUMENTO CTE, NF.NUMERO_DOCUMENTO NFE"),
@@ -200,7 +196,7 @@ void TF_eDoc::setarFormaEmissaoCTe(TCTe& cte) {
     const edoc::TFormaEmissao forma = retornaFormaEmissaoCTe();
     cte.descricaoFormaEmissao = forma.descricao;
     try {
-        executa(
+        executaEscrita(
             {
                 QStringLiteral("UPDATE ORBEX_FIS.CTE SET FORMA_EMISSAO = :FORMA,"),
                 QStringLiteral("       CONTINGENCIA_DATA = CASE WHEN :FORMA = 5 THEN LOCALTIMESTAMP(0) END,"),
@@ -238,7 +234,8 @@ void TF_eDoc::resolverCTeFacade(db::Query& selecao) {
                         selecao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), retorno);
             exibirLog({}, ui::clBlack);
         }
-        atualizarSelecaoCTe(selecao);
+        // 4.
+        averbarSeguroCTe(selecao);
     } catch (const db::EAbort&) {
         atualizarSelecaoCTe(selecao);
     } catch (const std::exception& e) {
@@ -346,7 +343,7 @@ void TF_eDoc::gravarXMLCTe(const edoc::TRetornoManager& retorno) {
     // The two-blank marker only says that the XML was asked for: it never replaces an
     // XML the CT-e already keeps.
     try {
-        executa(
+        executaEscrita(
             {
                 QStringLiteral("UPDATE ORBEX_FIS.CTE SET ARQUIVO_CTE = :ARQUIVO_CTE"),
                 QStringLiteral(" WHERE ID_CTE = :ID_CTE"),
@@ -376,18 +373,21 @@ void TF_eDoc::descartarCTe(const QString& chave) {
 }
 
 void TF_eDoc::exibirRetornoCTe(const edoc::TRetornoManager& retorno) {
+    exibirRetornoDocumento(retorno, QStringLiteral("CTe"), retornaFormaEmissaoCTe().descricao == u"FS-DA");
+}
+
+void TF_eDoc::exibirRetornoDocumento(const edoc::TRetornoManager& retorno, const QString& prefixo, bool contingencia) {
     const QString& s = retorno.situacao;
-    const bool fsda = retornaFormaEmissaoCTe().descricao == u"FS-DA";
-    if (s == u"C" || (s == u"P" && fsda)) {
-        exibirLog(QStringLiteral("CTe: ") + retorno.numero_documento + QStringLiteral(" : Resultado: ") + retorno.descricaoRetorno,
+    if (s == u"C" || (s == u"P" && contingencia)) {
+        exibirLog(prefixo + QStringLiteral(": ") + retorno.numero_documento + QStringLiteral(" : Resultado: ") + retorno.descricaoRetorno,
                   ui::clGreen);
         return;
     }
-    const QString linha = QStringLiteral("CTe: ") + retorno.numero_documento + QStringLiteral(" : Resultado: ") +
+    const QString linha = prefixo + QStringLiteral(": ") + retorno.numero_documento + QStringLiteral(" : Resultado: ") +
                           retorno.codigoRetorno.trimmed() + QStringLiteral("  ") + retorno.descricaoRetorno;
     if (s == u"P" || s == u"D" || s == u"G")
         exibirLog(linha, ui::clRed);
-    else if (s == u"A")
+    else if (s == u"A" || s == u"E")
         exibirLog(linha, ui::clGreen);
     else
         exibirLog(linha, ui::clBlack);
@@ -397,7 +397,7 @@ void TF_eDoc::exibirRetornoCTe(const edoc::TRetornoManager& retorno) {
 
 void TF_eDoc::setarSituacaoCTeProcessamento(double id_cte) {
     try {
-        executa({QStringLiteral("UPDATE ORBEX_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(:USUARIO) WHERE ID_CTE = :ID_CTE")},
+        executaEscrita({QStringLiteral("UPDATE ORBEX_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(:USUARIO) WHERE ID_CTE = :ID_CTE")},
                 [&](db::Query& q) {
                     q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco().trimmed());
                     q.ParamByName(QStringLiteral("ID_CTE")).SetAsFloat(id_cte);
@@ -410,7 +410,7 @@ void TF_eDoc::setarSituacaoCTeProcessamento(double id_cte) {
 void TF_eDoc::setarSituacaoCTeAutorizado(const edoc::TRetornoManager& retorno) {
     if (retorno.situacao != u"A") return;
     try {
-        executa(
+        executaEscrita(
             {
                 QStringLiteral("UPDATE ORBEX_FIS.CTE SET SITUACAO = 'A',"),
                 QStringLiteral("       DATA_AUTORIZACAO = TO_TIMESTAMP(:DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS'),"),
@@ -430,7 +430,7 @@ void TF_eDoc::setarSituacaoCTeAutorizado(const edoc::TRetornoManager& retorno) {
 void TF_eDoc::setarSituacaoCTeDenegado(double id_cte) {
     db::Database& base = db::Data_Base();
     edoc::escreverComReplicacao(base, [&] {
-        executa({QStringLiteral("UPDATE ORBEX_FIS.CTE SET SITUACAO = 'G' WHERE ID_CTE = :ID_CTE")},
+        executaEscrita({QStringLiteral("UPDATE ORBEX_FIS.CTE SET SITUACAO = 'G' WHERE ID_CTE = :ID_CTE")},
                 [&](db::Query& q) { q.ParamByName(QStringLiteral("ID_CTE")).SetAsFloat(id_cte); });
         db::StoredProc proc(base, QStringLiteral("orbex_fis.pkg_cte__cancelar_cte"));
         proc.AddParam(QStringLiteral("p_id_cte")).SetAsFloat(id_cte);
@@ -442,7 +442,7 @@ void TF_eDoc::setarSituacaoCTeDenegado(double id_cte) {
 
 void TF_eDoc::setarSituacaoCTeDigitacao(double id_cte) {
     try {
-        executa({QStringLiteral("UPDATE ORBEX_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :ID_CTE")},
+        executaEscrita({QStringLiteral("UPDATE ORBEX_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :ID_CTE")},
                 [&](db::Query& q) { q.ParamByName(QStringLiteral("ID_CTE")).SetAsFloat(id_cte); });
     } catch (const std::exception& e) {
         falhaSituacao("Problemas ao setar a CTe em digitação", e);
@@ -453,10 +453,7 @@ QString TF_eDoc::buscarXMLCancelamentoCTe(const QString& chave) {
     try {
         const QString retorno = IdHTTP1.Get(edoc::endpoint::xmlCancelamentoCTe(chave));
         edoc::validaException(retorno, delimitador_);
-        const QString resto = retorno.mid(9);
-        const QString fim = QStringLiteral("</procEventoCTe>");
-        const qsizetype pos = resto.indexOf(fim);
-        return pos < 0 ? resto : resto.left(pos + fim.size());
+        return edoc::xmlAteFechamento(retorno, QStringLiteral("</procEventoCTe>"));
     } catch (const std::exception&) {
         return {};
     }
@@ -472,7 +469,7 @@ void TF_eDoc::setarSituacaoCTeCancelado(double id_cte, const QString& chave, con
         const QString xml = buscarXMLCancelamentoCTe(chave);
         // 3.
         edoc::escreverComReplicacao(base, [&] {
-            executa(
+            executaEscrita(
                 {
                     QStringLiteral("UPDATE ORBEX_FIS.CTE SET SITUACAO = 'C', XML_CANCELAMENTO = :XML,"),
                     QStringLiteral("       DATA_CANCELAMENTO = TO_TIMESTAMP(:DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"),

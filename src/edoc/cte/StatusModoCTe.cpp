@@ -59,19 +59,22 @@ edoc::TFormaEmissao TF_eDoc::retornaFormaEmissaoCTe() {
 }
 
 void TF_eDoc::consultarStatusCTe() {
+    consultarStatusDocumento(edoc::endpoint::cte, [this](const QString& retorno) { validarStatusCTe(retorno); });
+}
+
+void TF_eDoc::consultarStatusDocumento(const QString& familia, const std::function<void(const QString&)>& validar) {
     if (!btnAtualizaStatus->isEnabled()) return;
     try {
         // 1.
         btnAtualizaStatus->SetEnabled(false);
         exibirLog(QStringLiteral("Consultando Status do Serviço..."), ui::clBlack);
         // 2.
-        const QString retorno = IdHTTP1.Get(edoc::endpoint::status(edoc::endpoint::cte));
+        const QString retorno = IdHTTP1.Get(edoc::endpoint::status(familia));
         // 3.
         if (verificarCertificadoVencido(retorno)) return;
-        btnAtualizaStatus->SetEnabled(false);
         // 4.
         edoc::validaException(retorno, delimitador_);
-        validarStatusCTe(retorno);
+        validar(retorno);
         RichProgresso->Clear();
         TimerAtualizaStatus.SetEnabled(true);
     } catch (const db::EAbort&) {

@@ -285,6 +285,24 @@ void abrir(db::Query& q, QStringList sql, double id_cte) {
     q.Open();
 }
 
+// The insurance of a normal or substitute CT-e of layout 2.00: who is responsible, the
+// insurer, the policy, the endorsement (of a normal CT-e only) and the insured value.
+void gerarTX2SeguroCTe(QStringList& TX2, db::Query& q, double id_cte, bool v2) {
+    abrir(q,
+          {QStringLiteral("SELECT S.RESPONSAVEL_SEGURO \"respSeg_299\", G.NOME \"xSeg_300\", S.NUMERO_APOLICE \"nApol_301\","),
+           QStringLiteral("       CASE WHEN T.TIPO_CTE = 0 THEN S.NUMERO_AVERBACAO END \"nAver_302\","),
+           QStringLiteral("       CASE WHEN NVL(S.VALOR_CARGA, 0) <> 0 THEN TO_CHAR(S.VALOR_CARGA, 'FM999999999990.00') END \"vCarga_675\","),
+           QStringLiteral("       0 CHAVE"),
+           QStringLiteral("  FROM ORBEX_FIS.CTE_SEGURO S"),
+           QStringLiteral("  LEFT JOIN ORBEX_FIS.SEGURADORA G ON G.ID_SEGURADORA = S.ID_SEGURADORA, ") + QString::fromLatin1(kTiposCTe),
+           QStringLiteral(" WHERE S.ID_CTE = :ID_CTE AND T.TIPO_CTE IN (0, 3) AND ") +
+               (v2 ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0")),
+           QStringLiteral(" ORDER BY S.ID_CTE_SEGURO")},
+          id_cte);
+    registros(TX2, q, QStringLiteral("incluirseg"), QStringLiteral("salvarseg"));
+    q.Close();
+}
+
 QStringList sqlVeiculos(bool v2) {
     QStringList s{QStringLiteral("SELECT * FROM (SELECT")};
     if (v2) {
@@ -417,6 +435,8 @@ void TF_eDoc::gerarTX2CTe(TCTe& cte) {
            QStringLiteral(" ORDER BY CG.ID_CTE_CARGA")},
           id);
     registros(TX2, q, QStringLiteral("incluirinfQ"), QStringLiteral("salvarinfQ"));
+    // Insurance.
+    gerarTX2SeguroCTe(TX2, q, id, v2);
     // Previous documents: the first emitter's group.
     const QString anteriores = QString::fromLatin1(kDocumentosAnteriores);
     const QString semServico = QStringLiteral(

@@ -9,6 +9,8 @@
 #include "platform/data/Query.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/WordProcessor.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 
 #include "src/edoc/documentos/ModeloDocumento.h"
 #include "src/frame/U_ORBEX_Arquivos.h"
@@ -34,6 +36,21 @@ QTemporaryDir pastaConversao() {
 
 QString verificarSoftware() {
     return report::libreOfficeProgram().isEmpty() ? QStringLiteral("NENHUM") : QStringLiteral("OPENOFFICE");
+}
+
+bool TemSoftware(const QString& software) {
+    if (software != u"NENHUM") return true;
+    ui::MessageBox(QStringLiteral("Não existe nenhum Software necessário para visualizar o documento!\rVerifique a "
+                                  "instalação do Microsoft Office ou OpenOffice"),
+                   QStringLiteral(".:: Advertência ::."), ui::MB_OK | ui::MB_ICONERROR);
+    return false;
+}
+
+void AvisaFalhaModelo(const std::exception& erro) {
+    ui::MessageBox(QStringLiteral("Não foi possível acessar o modelo do OpenOffice.\r\nVerifique se existe layout do "
+                                  "modelo cadastrado ou se o mesmo não está sendo visualizado!") +
+                       QStringLiteral("\r") + ui::ExceptionMessage(erro),
+                   QStringLiteral(".:: Advertência ::."), ui::MB_OK | ui::MB_ICONWARNING);
 }
 
 QString GravaModeloDocumento(const QString& nomeArquivo, const QByteArray& modelo) {
@@ -80,6 +97,39 @@ QStringList ConverteDocumentosPdf(const QStringList& documentos) {
     QTemporaryDir perfil = pastaConversao();
     return report::convertWithLibreOffice(documentos, QStringLiteral("pdf"), QFileInfo(documentos.first()).absolutePath(),
                                           perfil.filePath(QStringLiteral("perfil")));
+}
+
+bool ImprimeDocumentos(const QStringList& documentos, const QString& impressora, int copias) {
+    const QString advertencia = QStringLiteral(".:: Advertência ::.");
+    QStringList pdfs;
+    {
+        ui::WaitCursor ampulheta;
+        try {
+            pdfs = ConverteDocumentosPdf(documentos);
+        } catch (const report::EReportError& erro) {
+            ui::MessageBox(erro.message(), advertencia, ui::MB_OK | ui::MB_ICONWARNING);
+            return false;
+        }
+    }
+    bool espera = true;
+    for (const QString& pdf : pdfs) {
+        QString trabalho;
+        if (!ImprimeArquivo(pdf, impressora, copias, &trabalho)) continue;
+        if (!espera) continue;
+        ui::WaitCursor ampulheta;
+        if (!AguardaTrabalhoImpressao(trabalho, PrazoEsperaImpressaoMs())) {
+            // The queue may hold other users' jobs or be paused: the dialog stops
+            // waiting and says so rather than hang.
+            espera = false;
+            ui::MessageBox(QStringLiteral("A impressão do documento %1 não terminou em %2 segundos (trabalho %3 da fila "
+                                          "da impressora). Os documentos seguintes são enviados sem esperar.")
+                               .arg(QFileInfo(pdf).completeBaseName())
+                               .arg(PrazoEsperaImpressaoMs() / 1000)
+                               .arg(trabalho),
+                           advertencia, ui::MB_OK | ui::MB_ICONWARNING);
+        }
+    }
+    return true;
 }
 
 int PrazoEsperaImpressaoMs() { return prazoEspera(); }

@@ -11,12 +11,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+
 namespace documentos {
 
 class ConsultasModelo;
 
 // "OPENOFFICE" when LibreOffice is installed, else "NENHUM".
 QString verificarSoftware();
+
+// The dialogs' messages: no word processor (false after telling the user when
+// `software` is "NENHUM"), and a template that could not be merged, with its cause.
+bool TemSoftware(const QString& software);
+void AvisaFalhaModelo(const std::exception& erro);
 
 // Writes the template under the stored file's safe base name in the session's private
 // folder and returns its path; a ".doc" template is converted to ODT first (the merge
@@ -32,6 +39,12 @@ QStringList MesclaDocumentos(const QString& modelo, ConsultasModelo& consultas, 
 // The documents as PDF files beside them, in one LibreOffice run with a profile of its
 // own in the session's private folder.
 QStringList ConverteDocumentosPdf(const QStringList& documentos);
+
+// Prints the documents as PDF on the printer (empty: the default one), each job
+// waited for by its CUPS id within the time limit; when one does not leave the queue
+// in time the user is told and the rest are sent without waiting. A failed conversion
+// is told and nothing is printed (false).
+bool ImprimeDocumentos(const QStringList& documentos, const QString& impressora, int copias);
 
 // How long a print waits for its job to leave the printer's queue; tests shorten it.
 int PrazoEsperaImpressaoMs();

@@ -66,6 +66,20 @@ private:
     std::vector<ConsultaModelo> consultas_;
 };
 
+// Discards the model's run-time components when it goes out of scope (after each
+// output, also a failed one).
+class LiberaConsultasAoSair {
+public:
+    LiberaConsultasAoSair(ConsultasModelo& consultas, double idModelo) : consultas_(consultas), idModelo_(idModelo) {}
+    ~LiberaConsultasAoSair() { consultas_.liberarConsultasModelo(idModelo_); }
+    LiberaConsultasAoSair(const LiberaConsultasAoSair&) = delete;
+    LiberaConsultasAoSair& operator=(const LiberaConsultasAoSair&) = delete;
+
+private:
+    ConsultasModelo& consultas_;
+    double idModelo_;
+};
+
 // The NOME of the model's data queries (PESQUISA null or 0), main queries first.
 QStringList NomesConsultasDados(double idModelo);
 // The NOME of the model's main queries (PESQUISA and ID_QUERY_MASTER null or 0).

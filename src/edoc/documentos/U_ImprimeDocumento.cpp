@@ -463,22 +463,13 @@ bool TF_ImprimeDocumento::gerarDocumentoOpenOffice(ui::TObject*, double idModelo
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& erro) {
-        ui::MessageBox(QStringLiteral("Não foi possível acessar o modelo do OpenOffice.\r\nVerifique se existe layout do "
-                                      "modelo cadastrado ou se o mesmo não está sendo visualizado!") +
-                           QStringLiteral("\r") + ui::ExceptionMessage(erro),
-                       kAdvertencia, ui::MB_OK | ui::MB_ICONWARNING);
+        documentos::AvisaFalhaModelo(erro);
         return false;
     }
     return true;
 }
 
-bool TF_ImprimeDocumento::temSoftware() {
-    if (documentos::verificarSoftware() != u"NENHUM") return true;
-    ui::MessageBox(QStringLiteral("Não existe nenhum Software necessário para visualizar o documento!\rVerifique a "
-                                  "instalação do Microsoft Office ou OpenOffice"),
-                   kAdvertencia, ui::MB_OK | ui::MB_ICONERROR);
-    return false;
-}
+bool TF_ImprimeDocumento::temSoftware() { return documentos::TemSoftware(documentos::verificarSoftware()); }
 
 void TF_ImprimeDocumento::visualizarDocumento(ui::TObject* Sender, double idModelo) {
     if (!temSoftware()) return;
@@ -497,34 +488,9 @@ void TF_ImprimeDocumento::imprimirDocumento(ui::TObject* Sender, double idModelo
     // 3., 4.
     const QString impressora = PrintDialog1.Printer().printerName();
     const int copias = std::max(1, PrintDialog1.Printer().copyCount());
-    QStringList pdfs;
-    {
-        ui::WaitCursor ampulheta;
-        try {
-            pdfs = documentos::ConverteDocumentosPdf(DocOpenOffice);
-        } catch (const report::EReportError& erro) {
-            ui::MessageBox(erro.message(), kAdvertencia, ui::MB_OK | ui::MB_ICONWARNING);
-            finalizarAplicativos();
-            return;
-        }
-    }
-    bool espera = true;
-    for (const QString& pdf : pdfs) {
-        QString trabalho;
-        if (!ImprimeArquivo(pdf, impressora, copias, &trabalho)) continue;
-        if (!espera) continue;
-        ui::WaitCursor ampulheta;
-        if (!AguardaTrabalhoImpressao(trabalho, documentos::PrazoEsperaImpressaoMs())) {
-            // The queue may hold other users' jobs or be paused: the dialog stops
-            // waiting and says so rather than hang.
-            espera = false;
-            ui::MessageBox(QStringLiteral("A impressão do documento %1 não terminou em %2 segundos (trabalho %3 da fila "
-                                          "da impressora). Os documentos seguintes são enviados sem esperar.")
-                               .arg(QFileInfo(pdf).completeBaseName())
-                               .arg(documentos::PrazoEsperaImpressaoMs() / 1000)
-                               .arg(trabalho),
-                           kAdvertencia, ui::MB_OK | ui::MB_ICONWARNING);
-        }
+    if (!documentos::ImprimeDocumentos(DocOpenOffice, impressora, copias)) {
+        finalizarAplicativos();
+        return;
     }
     // 5.
     ui::MessageBox(QStringLiteral("Processo Concluído!"), kAviso, ui::MB_OK | ui::MB_ICONINFORMATION);
@@ -560,11 +526,7 @@ void TF_ImprimeDocumento::executaSaida(bool imprime, ui::TObject* Sender) {
         return;
     }
     // 3., 4.
-    struct Libera {
-        TF_ImprimeDocumento* f;
-        double id;
-        ~Libera() { f->liberarConsultasModelo(id); }
-    } libera{this, idModelo};
+    const documentos::LiberaConsultasAoSair libera(consultas_, idModelo);
     if (tipo == u"R")
         imprime ? imprimirRelatorio(idModelo) : visualizarRelatorio(idModelo);
     else

@@ -81,6 +81,9 @@ void lerRetornoManager(const QString& linha, TRetornoManager& retorno, double id
 
 // The access key of a batch consult's line: its second field.
 QString chaveDaLinha(const QString& linha, const QString& delimitador);
+// A line of the MDF-e batch consult (which asks no status code) in the field order of
+// the consult by key: an empty code after the key.
+QString linhaLoteMDFe(const QString& linha, const QString& delimitador);
 // The non-blank lines of a reply, in order.
 QStringList linhasDoRetorno(const QString& retorno);
 

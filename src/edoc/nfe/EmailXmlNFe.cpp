@@ -13,14 +13,14 @@
 #include "src/frame/U_ORBEX_Arquivos.h"
 
 // The numbers of the rows that are neither authorised nor cancelled, and the count.
-QString TF_eDoc::naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas) {
+QString TF_eDoc::naoAutorizadasNemCanceladas(db::DataSet& notas, int& linhas, const QString& campoSituacao,
+                                             const QString& campoNumero) {
     QStringList numeros;
     linhas = 0;
     for (notas.First(); !notas.Eof(); notas.Next()) {
         ++linhas;
-        const QString situacao = notas.FieldByName(QStringLiteral("SITUACAO")).AsString();
-        if (!situacao.startsWith(u'A') && !situacao.startsWith(u'C'))
-            numeros << notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+        const QString situacao = notas.FieldByName(campoSituacao).AsString();
+        if (!situacao.startsWith(u'A') && !situacao.startsWith(u'C')) numeros << notas.FieldByName(campoNumero).AsString();
     }
     return numeros.join(u',');
 }
@@ -87,24 +87,7 @@ void TF_eDoc::enviarEmailDocumento(const TEmailDocumento& email, const QString& 
             return;
         }
         // 3.
-        for (Q_email.First(); !Q_email.Eof(); Q_email.Next()) {
-            const std::vector<std::pair<QString, QString>> campos{
-                {QStringLiteral("EmailDestinatario"), Q_email.FieldByName(QStringLiteral("EMAIL")).AsString()},
-                {QStringLiteral("ChaveNota"), chave},
-                {QStringLiteral("EmailCCo"), QString()},
-                {QStringLiteral("EmailCC"), QString()},
-                {QStringLiteral("Assunto"), email.assunto},
-                {QStringLiteral("Texto"), email.texto},
-                {QStringLiteral("AnexaPDF"), QStringLiteral("1")},
-            };
-            exibirLog(QStringLiteral("Enviando email..."), ui::clBlack);
-            const QString retorno = IdHTTP1.PostTexto(edoc::endpoint::email(email.familia), campos);
-            exibirLog(QStringLiteral("Recuperando retorno..."), ui::clBlack);
-            edoc::validaException(retorno, delimitador());
-            QString texto = retorno;
-            texto.remove(QStringLiteral("OK,"));
-            exibirLog(texto + email.enviado, ui::clGreen);
-        }
+        enviarEmailDestinatarios(email, chave, Q_email);
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -114,11 +97,35 @@ void TF_eDoc::enviarEmailDocumento(const TEmailDocumento& email, const QString& 
     }
 }
 
+void TF_eDoc::enviarEmailDestinatarios(const TEmailDocumento& email, const QString& chave, db::DataSet& destinatarios) {
+    for (destinatarios.First(); !destinatarios.Eof(); destinatarios.Next()) {
+        const QString endereco = destinatarios.FieldByName(QStringLiteral("EMAIL")).AsString();
+        const std::vector<std::pair<QString, QString>> campos{
+            {QStringLiteral("EmailDestinatario"), endereco},
+            {QStringLiteral("ChaveNota"), chave},
+            {QStringLiteral("EmailCCo"), QString()},
+            {QStringLiteral("EmailCC"), QString()},
+            {QStringLiteral("Assunto"), email.assunto},
+            {QStringLiteral("Texto"), email.texto},
+            {QStringLiteral("AnexaPDF"), QStringLiteral("1")},
+        };
+        exibirLog(QStringLiteral("Enviando email..."), ui::clBlack);
+        const QString retorno = IdHTTP1.PostTexto(edoc::endpoint::email(email.familia), campos);
+        exibirLog(QStringLiteral("Recuperando retorno..."), ui::clBlack);
+        edoc::validaException(retorno, delimitador());
+        QString texto = retorno;
+        if (!email.comEndereco) texto.remove(QStringLiteral("OK,"));
+        exibirLog(texto + email.enviado + (email.comEndereco ? endereco : QString()), ui::clGreen);
+    }
+}
+
 void TF_eDoc::gerenciaExportacao(db::DataSet& notas, const QString& pasta) {
-    // The MDF-e export joins this loop with the manifests.
     const bool cte = familiaAtual() == Familia::CTe;
+    const bool mdfe = familiaAtual() == Familia::MDFe;
     for (notas.First(); !notas.Eof(); notas.Next())
-        if (cte)
+        if (mdfe)
+            exportarXmlMDFe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta);
+        else if (cte)
             exportarXMLCTe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta);
         else
             exportarXmlNFe(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta,

@@ -27,6 +27,12 @@ QString textoFalhaEnvio(const std::exception& e) { return QString::fromUtf8(e.wh
 
 void TF_eDoc::btnEnviaClick(ui::TObject*) {
     // The MDF-e and NFS-e tabs send their own documents; the CT-e and NF-e tabs here.
+    if (verificaAbaMDFe()) {
+        acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem "
+                                           "Controle."),
+                            [this] { enviarMDFe(selecionarMDFe()); });
+        return;
+    }
     if (contextoCTe()) {
         acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem "
                                            "Controle."),
@@ -50,6 +56,11 @@ void TF_eDoc::btnEnviaClick(ui::TObject*) {
 }
 
 void TF_eDoc::btnResolveClick(ui::TObject*) {
+    if (verificaAbaMDFe()) {
+        acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
+                            [this] { resolverMDFe(selecionarMDFe()); });
+        return;
+    }
     if (contextoCTe()) {
         acaoSobreDocumentos(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
                             [this] { resolverCTeFacade(selecionarCTe()); });
@@ -243,7 +254,9 @@ void TF_eDoc::processarRetornoNFe(double id_nota, const QString& chave, edoc::TR
     const bool contingencia = edoc::registradaEmContingencia(modo, linha.toUpper());
     try {
         // 2. (The MDF-e tab consults its own documents.)
-        if (viaConsulta && contexto == edoc::ContextoRetorno::CTe)
+        if (viaConsulta && contexto == edoc::ContextoRetorno::MDFe)
+            consultarMDFe(chave, id_nota, retorno);
+        else if (viaConsulta && contexto == edoc::ContextoRetorno::CTe)
             consultarCTe(chave, retorno, id_nota);
         else if (viaConsulta)
             consultarNFePorChave(chave, retorno, id_nota);
@@ -497,10 +510,3 @@ void TF_eDoc::verificarDataFaturamento(const QString& dataFaturamento, const QSt
     ui::MessageDlg(erro, ui::MsgDlgType::Error, ui::mbOK);
     throw db::EAbort();
 }
-
-// ---- Steps of other work at their places in the send and the resolve -------------------------
-
-void TF_eDoc::enviarMonitoramentoViagem() {}
-void TF_eDoc::enviarSafeTrace() {}
-void TF_eDoc::EnviarEmailTransportadora(db::Query&) {}
-void TF_eDoc::enviarArquivoExpedicao(db::Query&) {}

@@ -64,7 +64,9 @@ void TF_eDoc::atualizarStatusFacade() {
             prepararStatusNFSe();
             return;
         }
-        if (contextoCTe())
+        if (verificaAbaMDFe())
+            consultarStatusMDFe();
+        else if (contextoCTe())
             consultarStatusCTe();
         else
             consultarStatusServicoNFe();
@@ -173,7 +175,10 @@ void TF_eDoc::alterarModoNFe(const QString& descricao) {
 }
 
 void TF_eDoc::alterarModoFacade() {
-    // The MDF-e tab changes its own mode with the manifests.
+    if (verificaAbaMDFe()) {
+        alterarModoMDFe(retornaFormaEmissaoMDFe().descricao);
+        return;
+    }
     if (contextoCTe()) {
         alterarModoCTe(retornaFormaEmissaoCTe().descricao);
         return;

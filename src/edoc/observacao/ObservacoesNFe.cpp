@@ -51,21 +51,25 @@ void TF_eDoc::observacoes() {
         db::Query& notas = selecionarNFe();
         verificaSelecaoObservacoes(notas);
         notas.First();
-        Q_Observacoes.Close();
-        Q_Observacoes.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
-        Q_Observacoes.ParamByName(QStringLiteral("ID_CTE")).SetAsFloat(0);
-        Q_Observacoes.ParamByName(QStringLiteral("ID_MDFE")).SetAsFloat(0);
-        Q_Observacoes.Open();
-        auto* dialogo = ui::Create<TF_eDocObservacao>(this);
-        try {
-            dialogo->ShowModal();
-        } catch (...) {
-            dialogo->Free();
-            throw;
-        }
-        dialogo->Free();
-        Q_Observacoes.Close();
+        abrirObservacoes(notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(), 0, 0);
     } catch (const db::EAbort&) {
         // The check said why.
     }
+}
+
+void TF_eDoc::abrirObservacoes(double id_nota_fiscal, double id_cte, double id_mdfe) {
+    Q_Observacoes.Close();
+    Q_Observacoes.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(id_nota_fiscal);
+    Q_Observacoes.ParamByName(QStringLiteral("ID_CTE")).SetAsFloat(id_cte);
+    Q_Observacoes.ParamByName(QStringLiteral("ID_MDFE")).SetAsFloat(id_mdfe);
+    Q_Observacoes.Open();
+    auto* dialogo = ui::Create<TF_eDocObservacao>(this);
+    try {
+        dialogo->ShowModal();
+    } catch (...) {
+        dialogo->Free();
+        throw;
+    }
+    dialogo->Free();
+    Q_Observacoes.Close();
 }

@@ -30,12 +30,15 @@ void TF_eDocObservacao::FormShow(ui::TObject* Sender) {
     TF_DetailGrid5::FormShow(Sender);
     // Only a selection wholly in typing may change its text; one that holds authorised
     // or cancelled notes is read, not changed.
-    const bool cte = console_.Q_Observacoes.Active() &&
-                     console_.Q_Observacoes.FieldByName(QStringLiteral("TIPO")).AsString() == u"ct";
-    db::Query& notas = cte ? console_.selecionarCTe() : console_.selecionarNFe();
+    const QString tipo = console_.Q_Observacoes.Active()
+                             ? console_.Q_Observacoes.FieldByName(QStringLiteral("TIPO")).AsString()
+                             : QString();
+    const bool mdfe = tipo == u"mdf";
+    db::Query& notas = mdfe ? console_.selecionarMDFe() : tipo == u"ct" ? console_.selecionarCTe() : console_.selecionarNFe();
+    const QString situacao = mdfe ? QStringLiteral("SITUACAO_MDFE") : QStringLiteral("SITUACAO");
     bool digitacao = !notas.IsEmpty();
     for (notas.First(); !notas.Eof() && digitacao; notas.Next())
-        digitacao = notas.FieldByName(QStringLiteral("SITUACAO")).AsString() == u"D";
+        digitacao = notas.FieldByName(situacao).AsString() == u"D";
     DBMemo1->SetReadOnly(!digitacao);
     B_Grava->SetEnabled(digitacao);
     DBMemo1->moveCursor(QTextCursor::End);
@@ -50,8 +53,9 @@ void TF_eDocObservacao::B_GravaClick(ui::TObject*) {
 
 void TF_eDocObservacao::gravaObservacoes() {
     const QString tipo = console_.Q_Observacoes.FieldByName(QStringLiteral("TIPO")).AsString();
-    // An MDF-e row has no writer.
-    if (tipo == u"ne")
+    if (tipo == u"mdf")
+        gravarObservacaoMDFe(console_.selecionarMDFe());
+    else if (tipo == u"ne")
         gravarObservacaoEntrada(console_.selecionarNFe());
     else if (tipo == u"ct")
         gravarObservacaoCTe(console_.selecionarCTe());
@@ -70,6 +74,11 @@ void TF_eDocObservacao::gravarObservacaoSaida(db::DataSet& Q_Notas) {
 void TF_eDocObservacao::gravarObservacaoCTe(db::DataSet& Q_Notas) {
     grava(Q_Notas, QStringLiteral("ORBEX_FIS.CTE"), QStringLiteral("OBSERVACOES_GERAIS"), QStringLiteral("ID_CTE"),
           QStringLiteral("CTe"));
+}
+
+void TF_eDocObservacao::gravarObservacaoMDFe(db::DataSet& Q_Notas) {
+    grava(Q_Notas, QStringLiteral("ORBEX_FIS.MDFE"), QStringLiteral("INFORMACAO_COMPLEMENTAR"), QStringLiteral("ID_MDFE"),
+          QStringLiteral("MDFe"));
 }
 
 void TF_eDocObservacao::grava(db::DataSet& Q_Notas, const QString& tabela, const QString& coluna, const QString& chave,

@@ -25,6 +25,7 @@ public:
     void gravarObservacaoEntrada(db::DataSet& Q_Notas);
     void gravarObservacaoSaida(db::DataSet& Q_Notas);
     void gravarObservacaoCTe(db::DataSet& Q_Notas);
+    void gravarObservacaoMDFe(db::DataSet& Q_Notas);
 
 private:
     TF_eDoc& console_;

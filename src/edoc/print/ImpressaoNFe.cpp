@@ -47,25 +47,6 @@ QString nfseAte(const QString& cidade, db::DataSet& notas) {
            QStringLiteral("&ChaveNota=") + edoc::endpoint::valor(notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
 }
 
-// An empty selection is told and ends the print or preview.
-bool semSelecao(db::DataSet& notas) {
-    if (!notas.IsEmpty()) return false;
-    ui::MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), ui::MsgDlgType::Warning, ui::mbOK);
-    return true;
-}
-
-void mensagemFinal(bool impresso, const QStringList& naoImpressos) {
-    const QString recusa = QStringLiteral("Os Documentos ") + naoImpressos.join(QStringLiteral(", ")) +
-                           QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
-    if (!impresso)
-        ui::MessageDlg(recusa, ui::MsgDlgType::Warning, ui::mbOK);
-    else if (!naoImpressos.isEmpty())
-        ui::MessageDlg(recusa + QStringLiteral("\r") + QStringLiteral("OS outros Documentos Selecionados foram impressos!"),
-                       ui::MsgDlgType::Warning, ui::mbOK);
-    else
-        ui::MessageDlg(QStringLiteral("Documentos impressos na impressora padrão!"), ui::MsgDlgType::Information, ui::mbOK);
-}
-
 }  // namespace
 
 void TF_eDoc::configurarImpressaoUnidadeTributada() {
@@ -83,6 +64,25 @@ void TF_eDoc::configurarImpressaoUnidadeTributada() {
 }
 
 // The NF-e branch of "Imprime" (also the NFS-e requests while the NFS-e tab is there).
+// An empty selection is told and ends the print or preview.
+bool TF_eDoc::semSelecaoImpressao(db::DataSet& notas) {
+    if (!notas.IsEmpty()) return false;
+    ui::MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), ui::MsgDlgType::Warning, ui::mbOK);
+    return true;
+}
+
+void TF_eDoc::mensagemFinalImpressao(bool impresso, const QStringList& naoImpressos) {
+    const QString recusa = QStringLiteral("Os Documentos ") + naoImpressos.join(QStringLiteral(", ")) +
+                           QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+    if (!impresso)
+        ui::MessageDlg(recusa, ui::MsgDlgType::Warning, ui::mbOK);
+    else if (!naoImpressos.isEmpty())
+        ui::MessageDlg(recusa + QStringLiteral("\r") + QStringLiteral("OS outros Documentos Selecionados foram impressos!"),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+    else
+        ui::MessageDlg(QStringLiteral("Documentos impressos na impressora padrão!"), ui::MsgDlgType::Information, ui::mbOK);
+}
+
 void TF_eDoc::imprimirNFe() {
     // 1.
     LimpaClausulaIn(5);
@@ -91,7 +91,7 @@ void TF_eDoc::imprimirNFe() {
         // 2.
         selecao = &selecionarNFe();
         db::Query& notas = *selecao;
-        if (semSelecao(notas)) return;
+        if (semSelecaoImpressao(notas)) return;
         // 3.
         configurarImpressaoUnidadeTributada();
         const bool nfse = TabSheetNFSe->TabVisible();
@@ -152,7 +152,7 @@ void TF_eDoc::imprimirNFe() {
                 exibirLog(QStringLiteral("Problemas ao imprimir o arquivo ") + danfe, ui::clRed);
         }
         // 6.
-        mensagemFinal(impresso, naoImpressos);
+        mensagemFinalImpressao(impresso, naoImpressos);
         if (canceladaComTarja(notas)) {
             Q_DanfeConferencia.Close();
             Q_DanfeConferencia.Open();
@@ -189,7 +189,7 @@ void TF_eDoc::previewNotas(bool nfse) {
         // 2.
         selecao = &selecionarNFe();
         db::Query& notas = *selecao;
-        if (!semSelecao(notas)) {
+        if (!semSelecaoImpressao(notas)) {
             if (!nfse) configurarImpressaoUnidadeTributada();
             sDanfes.clear();
             if (!nfse) exibirLog(QStringLiteral("Buscando documentos eletrônicos..."), ui::clBlack);
@@ -259,17 +259,9 @@ void TF_eDoc::previewNotas(bool nfse) {
     }
     try {
         RelatorioBeforePrint();
-        TF_Preview* preview = ui::Create<TF_Preview>(this);
-        try {
-            preview->Execute(Relatorio);
-        } catch (...) {
-            preview->Free();
-            throw;
-        }
-        preview->Free();
     } catch (...) {
         habilitaBotoes(true, false);
         throw;
     }
-    habilitaBotoes(true, false);
+    exibirPreview(Relatorio, true);
 }

@@ -159,6 +159,18 @@ TEST(Http, BasicAuthHeaderReachesTheServer)
     }
 }
 
+// The credentials a request may carry: Basic and Bearer, with the header each sends.
+struct Credencial {
+    const char* nome;
+    void (*aplica)(net::HttpRequest&);
+    const char* header;
+};
+const Credencial kCredenciais[] = {
+    {"basic", [](net::HttpRequest& r) { r.basicAuth = net::BasicAuth{"usuario", "s3nh@Forte"}; },
+     "Basic dXN1YXJpbzpzM25oQEZvcnRl"},
+    {"bearer", [](net::HttpRequest& r) { r.bearerToken = "tok.en-123"; }, "Bearer tok.en-123"},
+};
+
 // libcurl (7.83 on) treats a change of host name, port or scheme as another
 // origin and drops the credentials; the same origin keeps them.
 TEST(Http, RedirectToAnotherOriginDoesNotCarryCredentials)
@@ -169,42 +181,68 @@ TEST(Http, RedirectToAnotherOriginDoesNotCarryCredentials)
         bool credentialsFollow;
     };
     const Case cases[] = {{"another address", "127.0.0.2", false}, {"another port", "127.0.0.1", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakeHttpServer target({c.targetHost});
-        FakeHttpServer origin;
-        origin.setDefaultReply({302, "", "text/plain", {{"Location", target.url("/destino")}}, 0ms});
-        target.setDefaultReply({200, "chegou", "text/plain", {}, 0ms});
+    for (const Credencial& cred : kCredenciais)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(cred.nome) + " " + c.name);
+            FakeHttpServer target({c.targetHost});
+            FakeHttpServer origin;
+            origin.setDefaultReply({302, "", "text/plain", {{"Location", target.url("/destino")}}, 0ms});
+            target.setDefaultReply({200, "chegou", "text/plain", {}, 0ms});
 
-        net::HttpRequest request;
-        request.url = origin.url("/inicio");
-        request.basicAuth = net::BasicAuth{"usuario", "s3nh@Forte"};
-        request.maxRedirects = 3;
-        const net::HttpResponse response = net::send(request);
+            net::HttpRequest request;
+            request.url = origin.url("/inicio");
+            cred.aplica(request);
+            request.maxRedirects = 3;
+            const net::HttpResponse response = net::send(request);
 
-        EXPECT_EQ(response.status, 200);
-        EXPECT_EQ(response.body, "chegou");
-        EXPECT_EQ(response.effectiveUrl, target.url("/destino"));
-        ASSERT_EQ(origin.requests().size(), 1u);
-        EXPECT_EQ(origin.requests()[0].header("Authorization"), "Basic dXN1YXJpbzpzM25oQEZvcnRl");
-        ASSERT_EQ(target.requests().size(), 1u);
-        EXPECT_FALSE(target.requests()[0].hasHeader("Authorization"));
-    }
+            EXPECT_EQ(response.status, 200);
+            EXPECT_EQ(response.body, "chegou");
+            EXPECT_EQ(response.effectiveUrl, target.url("/destino"));
+            ASSERT_EQ(origin.requests().size(), 1u);
+            EXPECT_EQ(origin.requests()[0].header("Authorization"), cred.header);
+            ASSERT_EQ(target.requests().size(), 1u);
+            EXPECT_FALSE(target.requests()[0].hasHeader("Authorization"));
+        }
 }
 
 TEST(Http, RedirectWithinTheSameOriginKeepsCredentials)
 {
+    {
+        FakeHttpServer server;
+        server.enqueueReply({302, "", "text/plain", {{"Location", "/destino"}}, 0ms});
+        net::HttpRequest request;
+        request.url = server.url("/inicio");
+        request.basicAuth = net::BasicAuth{"api", "a:b"};
+        request.maxRedirects = 3;
+        EXPECT_EQ(net::send(request).status, 200);
+        const auto received = server.requests();
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_EQ(received[1].path, "/destino");
+        EXPECT_EQ(received[1].header("Authorization"), "Basic YXBpOmE6Yg==");
+    }
+    {
+        const Credencial& cred = kCredenciais[1];
+        FakeHttpServer server;
+        server.enqueueReply({302, "", "text/plain", {{"Location", "/destino"}}, 0ms});
+        net::HttpRequest request;
+        request.url = server.url("/inicio");
+        cred.aplica(request);
+        request.maxRedirects = 3;
+        EXPECT_EQ(net::send(request).status, 200);
+        const auto received = server.requests();
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_EQ(received[0].header("Authorization"), cred.header);
+        EXPECT_EQ(received[1].header("Authorization"), cred.header);
+    }
+}
+
+TEST(Http, BearerTokenWithALineBreakIsRefused)
+{
     FakeHttpServer server;
-    server.enqueueReply({302, "", "text/plain", {{"Location", "/destino"}}, 0ms});
-    net::HttpRequest request;
-    request.url = server.url("/inicio");
-    request.basicAuth = net::BasicAuth{"api", "a:b"};
-    request.maxRedirects = 3;
-    EXPECT_EQ(net::send(request).status, 200);
-    const auto received = server.requests();
-    ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[1].path, "/destino");
-    EXPECT_EQ(received[1].header("Authorization"), "Basic YXBpOmE6Yg==");
+    net::HttpRequest request = postTo(server.url("/x"));
+    request.bearerToken = "abc\r\nX-Outro: 1";
+    EXPECT_THROW(net::send(request), std::invalid_argument);
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST(Http, RedirectIsNotFollowedUnlessAsked)

@@ -326,6 +326,33 @@ TEST_F(ReportEngine, TwoCopiesPrintOnTheUpperAndLowerHalfOfEachPage) {
     EXPECT_NEAR(secondTop - firstTop, 138.5 * mm, 0.01);
 }
 
+// Three copies (the freight letter's page): three strips of a third of the printable
+// height each, every band once in each.
+TEST_F(ReportEngine, ThreeCopiesPrintInThreeStripsOfThePage) {
+    fillWeighings(table, {{QStringLiteral("BOI"), QStringLiteral("José"), QDate(2024, 3, 5), 100}});
+    ReportLayout layout;
+    layout.copiesPerPage = 3;
+    report::Section& section = layout.addSection(&table);
+    section.detail.height = 40;
+    section.detail.addLabel(QString(), {150, 0, 40, 6}).named(QStringLiteral("Via"));
+    section.detail.addField(QStringLiteral("PECUARISTA"), {0, 10, 100, 6});
+    section.detail.beforePrint = [](Band::Event& event) {
+        event.item(QStringLiteral("Via")).text = QStringLiteral("%1ª Via").arg(event.context.copy);
+    };
+    const report::PreparedReport prepared = prepare(layout);
+    ASSERT_EQ(prepared.pageCount(), 1);
+    EXPECT_EQ(prepared.pageTexts(0), (QStringList{QStringLiteral("1ª Via"), QStringLiteral("José"), QStringLiteral("2ª Via"),
+                                                  QStringLiteral("José"), QStringLiteral("3ª Via"), QStringLiteral("José")}));
+    const double mm = 72.0 / 25.4;
+    QList<double> topos;
+    for (const report::PreparedItem& item : prepared.pages[0].items)
+        if (item.text.endsWith(QStringLiteral("Via"))) topos << item.rect.top();
+    ASSERT_EQ(topos.size(), 3);
+    // 277 mm between the margins: 92.33 mm per copy.
+    EXPECT_NEAR(topos[1] - topos[0], 277.0 / 3 * mm, 0.01);
+    EXPECT_NEAR(topos[2] - topos[1], 277.0 / 3 * mm, 0.01);
+}
+
 // A band printed several times per row: each printing under the previous one, each
 // told its number, the whole run on the page that the first printing opened; the
 // page breaks between printings when they no longer fit.

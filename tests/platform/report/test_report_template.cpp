@@ -142,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "items": [{"kind": "circle", "rect": [0, 0, 1, 1]}]}}]})",
                     "Modelo de relatório inválido: tipo de item \"circle\" desconhecido"},
         BadTemplate{"page_size", R"({"format": "orbex-relatorio", "version": 1, "page": {"size": "A99"}})",
-                    "Modelo de relatório inválido: tamanho de página \"A99\" desconhecido"}),
+                    "Modelo de relatório inválido: tamanho de página \"A99\" desconhecido"},
+        BadTemplate{"four_copies", R"({"format": "orbex-relatorio", "version": 1, "copiesPerPage": 4})",
+                    "Modelo de relatório inválido: 4 vias por página"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -1,0 +1,566 @@
+#include "src/freight/U_IntegracaoMonitoramento.h"
+
+#include <QDateTime>
+#include <QXmlStreamWriter>
+
+#include <chrono>
+#include <exception>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/StdCtrls.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Texto.h"
+#include "src/freight/WSIntegracaoRavex.h"
+
+namespace freight {
+
+namespace {
+
+using net::soap::TypeDescriptor;
+using net::soap::Value;
+
+// The company's parameter row, as the gate and the calls read it.
+struct Parametros {
+    bool ligado = false;
+    QString url;
+    QString usuario;
+    QString senha;
+    QString codigoCancelamento;
+};
+
+Parametros lerParametros(double codigoEmpresa) {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT UTILIZA_MONITORAMENTO_VIAGEM, LAYOUT_INTEGRACAO, WEB_SERVICE_URL, WEB_SERVICE_USUARIO,"),
+             QStringLiteral("       WEB_SERVICE_SENHA, CODIGO_CANCELAMENTO"),
+             QStringLiteral("  FROM ORBEX_VEN.PARAMETROS"),
+             QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")};
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
+    q.Open();
+    Parametros p;
+    if (q.IsEmpty()) return p;
+    p.ligado = q.FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1 &&
+               q.FieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).AsString() == u"R";
+    p.url = q.FieldByName(QStringLiteral("WEB_SERVICE_URL")).AsString().trimmed();
+    p.usuario = q.FieldByName(QStringLiteral("WEB_SERVICE_USUARIO")).AsString();
+    p.senha = q.FieldByName(QStringLiteral("WEB_SERVICE_SENHA")).AsString();
+    p.codigoCancelamento = q.FieldByName(QStringLiteral("CODIGO_CANCELAMENTO")).AsString();
+    return p;
+}
+
+// The parameter gate: false (with the message, empty when the company does not use
+// the service) when nothing is to be sent.
+bool portao(const Parametros& p, QString& mensagem) {
+    mensagem.clear();
+    if (!p.ligado) return false;
+    if (p.url.isEmpty())
+        mensagem = QStringLiteral("URL do webservice não está parametrizado!");
+    else if (p.usuario.isEmpty())
+        mensagem = QStringLiteral("O Usuário do webservice não está parametrizado!");
+    else if (p.senha.isEmpty())
+        mensagem = QStringLiteral("A Senha do webservice não está parametrizado!");
+    return mensagem.isEmpty();
+}
+
+net::soap::Endpoint endpoint(const QString& url) {
+    net::soap::Endpoint e;
+    e.url = url.toStdString();
+    e.caFile = qEnvironmentVariable("ORBEX_CA_FILE").toStdString();
+    e.connectTimeout = TempoConfigurado("ORBEX_MONITORAMENTO_TEMPO_CONEXAO", QStringLiteral("monitoramento/tempo_conexao"),
+                                        std::chrono::seconds(15));
+    e.totalTimeout = TempoConfigurado("ORBEX_MONITORAMENTO_TEMPO_TOTAL", QStringLiteral("monitoramento/tempo_total"),
+                                      std::chrono::seconds(60));
+    return e;
+}
+
+// A failure's text with the password masked, should a service echo it.
+QString textoFalha(const std::exception& e, const QString& senha) {
+    QString texto = QString::fromUtf8(e.what());
+    if (!senha.isEmpty()) texto.replace(senha, QStringLiteral("****"));
+    return QStringLiteral("Falha no envio do XML. Erro: ") + texto;
+}
+
+// The shipping lists whose orders the trip carries: the list itself when it has no
+// transshipment lists, and its transshipment lists.
+const char* const kListasViagem =
+    "(SELECT R0.SEQUENCIAL_ROMANEIO FROM ORBEX_VEN.ROMANEIO R0"
+    "  WHERE R0.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND R0.POSSUI_ROMANEIO_TRANSBORDO = 0"
+    " UNION SELECT R1.SEQUENCIAL_ROMANEIO FROM ORBEX_VEN.ROMANEIO R1"
+    "  WHERE R1.SEQUENCIAL_ROMANEIO_MESTRE = :SEQUENCIAL_ROMANEIO AND R1.TRANSBORDO_CARGA = 1)";
+
+// A decimal column as its exact text without trailing zeros ("0" for none).
+QString decimal(const QString& texto) {
+    QString t = texto.trimmed();
+    if (t.isEmpty()) return QStringLiteral("0");
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
+    }
+    return t;
+}
+
+// A date-time of the database as it travels: its local reading, unchanged, with the
+// UTC suffix; the zero date-time when there is none.
+QString dataHora(const QDateTime& d) {
+    const QDateTime valor = d.isValid() ? d : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    return valor.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + u'Z';
+}
+
+// A decimal text of the database (at most three decimals) in thousandths, exactly.
+qint64 milesimos(const QString& texto) {
+    const QString t = texto.trimmed();
+    const bool negativo = t.startsWith(u'-');
+    const QString semSinal = negativo ? t.mid(1) : t;
+    const qsizetype ponto = semSinal.indexOf(u'.');
+    const QString inteira = ponto < 0 ? semSinal : semSinal.left(ponto);
+    const QString fracao = (ponto < 0 ? QString() : semSinal.mid(ponto + 1)).leftJustified(3, u'0').left(3);
+    const qint64 valor = inteira.toLongLong() * 1000 + fracao.toLongLong();
+    return negativo ? -valor : valor;
+}
+
+// Thousandths as a text with one decimal, rounded half away from zero ("3000.1").
+QString umaCasa(qint64 valor) {
+    const bool negativo = valor < 0;
+    const qint64 decimos = ((negativo ? -valor : valor) + 50) / 100;
+    return (negativo && decimos > 0 ? QStringLiteral("-") : QString()) + QString::number(decimos / 10) + u'.' +
+           QString::number(decimos % 10);
+}
+
+void texto(Value& registro, const TypeDescriptor& tipo, const char* nome, const QString& valor) {
+    Value& v = Campo(registro, tipo, QString::fromLatin1(nome));
+    v = Value::of(valor);
+}
+
+void dadosNota(Value& nota, const TypeDescriptor& t, db::Query& q, const QString& estimativa) {
+    texto(nota, t, "Sequencia", QString::number(q.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger()));
+    texto(nota, t, "Numero", q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString());
+    bool inteira = false;
+    const int serie = q.FieldByName(QStringLiteral("SERIE")).AsString().trimmed().toInt(&inteira);
+    if (!inteira)
+        throw std::runtime_error(("A série \"" + q.FieldByName(QStringLiteral("SERIE")).AsString() + "\" da nota " +
+                                  q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() + " não é um número inteiro.")
+                                     .toStdString());
+    texto(nota, t, "Serie", QString::number(serie));
+    texto(nota, t, "TipoOperacao", QStringLiteral("E"));
+    texto(nota, t, "Referencia", q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
+    texto(nota, t, "EstimativaInicio", estimativa);
+    texto(nota, t, "EstimativaFim", estimativa);
+    texto(nota, t, "Peso", decimal(q.FieldByName(QStringLiteral("PESO_BRUTO")).AsString()));
+    texto(nota, t, "PesoLiquido", decimal(q.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsString()));
+    texto(nota, t, "Cubagem", QStringLiteral("0"));
+    texto(nota, t, "Valor", decimal(q.FieldByName(QStringLiteral("VALOR_TOTAL")).AsString()));
+    texto(nota, t, "Observacoes", q.FieldByName(QStringLiteral("OBSERVACOES")).AsString());
+    texto(nota, t, "CodigoVendedor", q.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).AsString());
+    texto(nota, t, "NomeVendedor", q.FieldByName(QStringLiteral("NOME_REPRESENTANTE")).AsString());
+    texto(nota, t, "FoneVendedor", q.FieldByName(QStringLiteral("FONE_REPRESENTANTE")).AsString());
+    texto(nota, t, "EmailVendedor", q.FieldByName(QStringLiteral("EMAIL_REPRESENTANTE")).AsString());
+    for (const char* branco : {"CodigoPromotor", "CodigoSupervisor", "CodigoGerente", "NomePromotor", "FonePromotor",
+                               "EmailPromotor", "NomeSupervisor", "FoneSupervisor", "EmailSupervisor", "NomeGerente",
+                               "FoneGerente", "EmailGerente"})
+        texto(nota, t, branco, QStringLiteral(" "));
+    texto(nota, t, "DivisaoEmpresarial", QStringLiteral("1"));
+}
+
+Value itensNota(const ServicoRavex& s, double sequencialNotaSaida, double sequencialPedido) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO_PRODUTO, UM.DESCRICAO UNIDADE,"),
+        QStringLiteral("       CAST(COALESCE(IP.QUANTIDADE, 0) AS VARCHAR) QUANTIDADE,"),
+        QStringLiteral("       CAST(COALESCE(IP.VALOR_UNITARIO, 0) AS VARCHAR) VALOR_UNITARIO,"),
+        QStringLiteral("       CAST(COALESCE(IP.PESO, 0) AS VARCHAR) PESO,"),
+        // The gross weight from the lots of the order's lines of the product: their tare
+        // plus their net weight; without lot weights, the weight the lines were shipped
+        // with. One decimal, summed and rounded in decimal.
+        QStringLiteral("       TO_CHAR(ROUND(CASE WHEN COALESCE(L.PESO_LOTES, 0) = 0 THEN COALESCE(L.PESO_EMBARCADO, 0)"),
+        QStringLiteral("                          ELSE L.TARA_LOTES + L.PESO_LOTES END, 1), 'FM999999999990.0') PESO_TOTAL_BRUTO,"),
+        QStringLiteral("       L.FABRICADO_EM, L.VALIDO_ATE"),
+        QStringLiteral("  FROM ORBEX_VEN.ITEM_SAIDA_PRODUTO IP"),
+        QStringLiteral("  JOIN ORBEX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.UNIDADE_MEDIDA UM"),
+        QStringLiteral("    ON UM.CODIGO_UNIDADE_MEDIDA = COALESCE(IP.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA)"),
+        // Summed over the lines joined with their lots: a line of several lots counts once
+        // per lot. Empty factors count 0; a 'CCO' product carries no packaging.
+        QStringLiteral("  LEFT JOIN (SELECT I.SEQUENCIAL_PRODUTO, SUM(COALESCE(IL.PESO, 0)) PESO_LOTES,"),
+        QStringLiteral("                    SUM(CASE WHEN I.MODO_EMBARQUE = 'B' THEN COALESCE(I.QUANTIDADE_PESO_BRUTO, 0)"),
+        QStringLiteral("                             ELSE COALESCE(I.QUANTIDADE_PESO, 0)"),
+        QStringLiteral("                                  + CASE WHEN P2.TIPO_CLASSIFICACAO = 'CCO' THEN 0"),
+        QStringLiteral("                                         ELSE (COALESCE(P2.EMBALAGEM_INDIVIDUAL, 0) * COALESCE(P2.QUANTIDADE_EMBALAGEM, 0)"),
+        QStringLiteral("                                               + COALESCE(E.PESO, 0) + COALESCE(P2.TARA_PRODUCAO, 0))"),
+        QStringLiteral("                                              * COALESCE(I.QUANTIDADE_FATURAR, 0) END END) PESO_EMBARCADO,"),
+        QStringLiteral("                    COALESCE(SUM(LE.TARA_TOTAL),"),
+        QStringLiteral("                             SUM(COALESCE(IL.QUANTIDADE, 0) * COALESCE(P2.EMBALAGEM_INDIVIDUAL, 0)"),
+        QStringLiteral("                                 + COALESCE(E.PESO, 0) + COALESCE(P2.PESO_EMBALAGEM_COLETIVA, 0))) TARA_LOTES,"),
+        QStringLiteral("                    MIN(IL.DATA_PRODUCAO) FABRICADO_EM, MIN(LE.DATA_VALIDADE) VALIDO_ATE"),
+        QStringLiteral("               FROM ORBEX_VEN.ITEM_PEDIDO I"),
+        QStringLiteral("               JOIN ORBEX_VEN.PRODUTO P2 ON P2.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("               LEFT JOIN ORBEX_VEN.EMBALAGEM E ON E.CODIGO_EMBALAGEM = P2.CODIGO_EMBALAGEM"),
+        QStringLiteral("               LEFT JOIN ORBEX_VEN.ITEM_PEDIDO_LOTE IL ON IL.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"),
+        QStringLiteral("               LEFT JOIN ORBEX_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = IL.ID_LOTE"),
+        QStringLiteral("              WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+        QStringLiteral("              GROUP BY I.SEQUENCIAL_PRODUTO) L ON L.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"),
+        QStringLiteral(" WHERE IP.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral(" ORDER BY IP.ID_ITEM_SAIDA_PRODUTO"),
+    };
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(sequencialNotaSaida);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(sequencialPedido);
+    q.Open();
+    Value itens;
+    const TypeDescriptor& t = s.item;
+    int sequencia = 0;
+    for (; !q.Eof(); q.Next()) {
+        Value item = net::soap::newValue(t);
+        texto(item, t, "Sequencia", QString::number(++sequencia));
+        texto(item, t, "Codigo", q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString());
+        texto(item, t, "Descricao", q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString());
+        texto(item, t, "Unidade", q.FieldByName(QStringLiteral("UNIDADE")).AsString());
+        texto(item, t, "Quantidade", decimal(q.FieldByName(QStringLiteral("QUANTIDADE")).AsString()));
+        texto(item, t, "ValorUnitario", decimal(q.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsString()));
+        const QString peso = decimal(q.FieldByName(QStringLiteral("PESO")).AsString());
+        texto(item, t, "PesoUnitario", peso);
+        texto(item, t, "PesoTotalLiquido", peso);
+        texto(item, t, "PesoTotalBruto", q.FieldByName(QStringLiteral("PESO_TOTAL_BRUTO")).AsString());
+        texto(item, t, "PesoLiquidoUnitario", QStringLiteral("0"));
+        texto(item, t, "CubagemUnitaria", QStringLiteral("0"));
+        texto(item, t, "Lote", QStringLiteral(" "));
+        texto(item, t, "FabricadoEm", dataHora(q.FieldByName(QStringLiteral("FABRICADO_EM")).AsDateTime()));
+        // Whole days left of the earliest validity, truncated toward zero.
+        const QDateTime validoAte = q.FieldByName(QStringLiteral("VALIDO_ATE")).AsDateTime();
+        texto(item, t, "ValidoAte", dataHora(validoAte));
+        texto(item, t, "DiasValidade",
+              QString::number(validoAte.isValid() ? QDateTime::currentDateTime().secsTo(validoAte) / 86400 : 0));
+        itens.items.push_back(std::move(item));
+    }
+    return itens;
+}
+
+void escreveObjeto(QXmlStreamWriter& x, const Value& v, const TypeDescriptor& tipo, const QString& nome);
+
+void escreveCampo(QXmlStreamWriter& x, const Value& v, const net::soap::MemberDescriptor& m) {
+    if (m.type != nullptr && m.type->kind == TypeDescriptor::Kind::Array) {
+        x.writeStartElement(m.name);
+        for (const Value& item : v.items) escreveObjeto(x, item, *m.type->itemType, m.type->itemType->name);
+        x.writeEndElement();
+        return;
+    }
+    QString t = v.specified && !v.nil ? v.text : QString();
+    if (!t.isEmpty() && m.xsdType == u"boolean") t = t == u"true" ? QStringLiteral("True") : QStringLiteral("False");
+    if (!t.isEmpty() && m.xsdType == u"dateTime") {
+        QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
+        t = d.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    x.writeTextElement(m.name, t);
+}
+
+void escreveObjeto(QXmlStreamWriter& x, const Value& v, const TypeDescriptor& tipo, const QString& nome) {
+    x.writeStartElement(nome);
+    for (std::size_t i = 0; i < tipo.members.size(); ++i)
+        escreveCampo(x, i < v.fields.size() ? v.fields[i] : Value::unspecified(), tipo.members[i]);
+    x.writeEndElement();
+}
+
+// One update of the list: the two copies and the outcome of a registration.
+void atualizaRomaneioEnvio(const QString& envio, const QString& retorno, int protocolo, double romaneio) {
+    db::Query q(db::Data_Base());
+    if (protocolo > 0)
+        q.SQL = {QStringLiteral("UPDATE ORBEX_VEN.ROMANEIO"),
+                 QStringLiteral("   SET XML_ENVIO_MONITORAMENTO = :ENVIO, XML_RETORNO_MONITORAMENTO = :RETORNO,"),
+                 QStringLiteral("       STATUS_MONITORAMENTO = 'A', DATA_ENVIO_MONITORAMENTO = :DATA,"),
+                 QStringLiteral("       USUARIO_ENVIO_MONITORAMENTO = :USUARIO, PROTOCOLO_ENVIO_MONI = :PROTOCOLO"),
+                 QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO")};
+    else
+        q.SQL = {QStringLiteral("UPDATE ORBEX_VEN.ROMANEIO"),
+                 QStringLiteral("   SET XML_ENVIO_MONITORAMENTO = :ENVIO, XML_RETORNO_MONITORAMENTO = :RETORNO,"),
+                 QStringLiteral("       STATUS_MONITORAMENTO = 'P', DATA_ENVIO_MONITORAMENTO = NULL,"),
+                 QStringLiteral("       USUARIO_ENVIO_MONITORAMENTO = NULL, PROTOCOLO_ENVIO_MONI = NULL"),
+                 QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO")};
+    q.ParamByName(QStringLiteral("ENVIO")).SetAsString(envio);
+    q.ParamByName(QStringLiteral("RETORNO")).SetAsString(retorno);
+    if (protocolo > 0) {
+        q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(DataHoraServidor());
+        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        q.ParamByName(QStringLiteral("PROTOCOLO")).SetAsInteger(protocolo);
+    }
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
+    q.ExecSQL();
+}
+
+void atualizaRomaneioCancelamento(int resultado, double romaneio) {
+    if (resultado <= 0) return;
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("UPDATE ORBEX_VEN.ROMANEIO"),
+             QStringLiteral("   SET STATUS_MONITORAMENTO = 'C', DATA_CANCELAMENTO_MONI = :DATA,"),
+             QStringLiteral("       USUARIO_CANCELAMENTO_MONI = :USUARIO"),
+             QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO")};
+    q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(DataHoraServidor());
+    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
+    q.ExecSQL();
+}
+
+// The reply's Retorno: its id and the message "id - text".
+int lerRetorno(const ServicoRavex& s, const Value& retorno, QString& mensagem) {
+    const QString id = Campo(retorno, s.retorno, QStringLiteral("Id")).text;
+    mensagem = id + QStringLiteral(" - ") + Campo(retorno, s.retorno, QStringLiteral("Mensagem")).text;
+    return id.toInt();
+}
+
+}  // namespace
+
+Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
+    const ServicoRavex& s = ServicoMonitoramento(namespaceUri);
+    const TypeDescriptor& tv = s.viagem;
+    Value viagem = net::soap::newValue(tv);
+    const QString romaneio = QString::number(sequencialRomaneio, 'f', 0);
+
+    // 1. The header.
+    db::Query cabecalho(db::Data_Base());
+    cabecalho.SQL = {
+        QStringLiteral("SELECT R.SEQUENCIAL_TRANSPORTADORA, E.CGC, CI.CODIGO_MUNICIPIO_IBGE, RV.ID_REGIAO_VENDA,"),
+        QStringLiteral("       RV.DESCRICAO REGIAO, PA.TEMPERATURA_MINIMA, PA.TEMPERATURA_MAXIMA, PA.TIPO_MONITORAMENTO,"),
+        QStringLiteral("       F.NOME MOTORISTA, EN.FONE, R.PLACA_VEICULO, CAST(COALESCE(PS.PESO_BRUTO, 0) AS VARCHAR) PESO"),
+        QStringLiteral("  FROM ORBEX_VEN.ROMANEIO R"),
+        QStringLiteral("  JOIN ORBEX_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP C ON C.CEP = E.CEP"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.REGIAO_VENDA RV ON RV.ID_REGIAO_VENDA = E.ID_REGIAO_VENDA"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA"),
+        QStringLiteral("  LEFT JOIN ORBEX_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE"),
+        QStringLiteral("  LEFT JOIN ORBEX_PEC.PESAGEM PS ON PS.ID_PESAGEM = R.ID_PESAGEM"),
+        QStringLiteral(" WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+    };
+    cabecalho.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(sequencialRomaneio);
+    cabecalho.Open();
+    if (cabecalho.IsEmpty()) return viagem;
+    texto(viagem, tv, "Identificador", romaneio);
+    for (const char* zero : {"IdCliente", "IdDavevadiva", "IdUnidade", "IdCooperativa", "Cubagem", "ViagemPrioritaria"})
+        texto(viagem, tv, zero, QStringLiteral("0"));
+    texto(viagem, tv, "IdTransportadora",
+          QString::number(cabecalho.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsInteger()));
+    texto(viagem, tv, "CNPJUnidade", cabecalho.FieldByName(QStringLiteral("CGC")).AsString());
+    texto(viagem, tv, "CodigoOrigem", cabecalho.FieldByName(QStringLiteral("CODIGO_MUNICIPIO_IBGE")).AsString());
+    for (const char* branco : {"Origem", "Produto", "Observacoes"}) texto(viagem, tv, branco, QStringLiteral(" "));
+    texto(viagem, tv, "CodigoDestino", cabecalho.FieldByName(QStringLiteral("ID_REGIAO_VENDA")).AsString());
+    texto(viagem, tv, "Destino", cabecalho.FieldByName(QStringLiteral("REGIAO")).AsString());
+    texto(viagem, tv, "TemperaturaMinima",
+          QString::number(cabecalho.FieldByName(QStringLiteral("TEMPERATURA_MINIMA")).AsInteger()));
+    texto(viagem, tv, "TemperaturaMaxima",
+          QString::number(cabecalho.FieldByName(QStringLiteral("TEMPERATURA_MAXIMA")).AsInteger()));
+    texto(viagem, tv, "Motorista", cabecalho.FieldByName(QStringLiteral("MOTORISTA")).AsString());
+    texto(viagem, tv, "FoneMotorista", cabecalho.FieldByName(QStringLiteral("FONE")).AsString());
+    texto(viagem, tv, "Placa", cabecalho.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString());
+    texto(viagem, tv, "Tipo", cabecalho.FieldByName(QStringLiteral("TIPO_MONITORAMENTO")).AsString());
+    texto(viagem, tv, "Peso", decimal(cabecalho.FieldByName(QStringLiteral("PESO")).AsString()));
+
+    // The latest delivery (or exit) date over the whole trip.
+    db::Query estimativa(db::Data_Base());
+    estimativa.SQL = {
+        QStringLiteral("SELECT MAX(COALESCE(P.DATA_ENTREGA, NS.DATA_SAIDA)) ESTIMATIVA"),
+        QStringLiteral("  FROM ORBEX_VEN.PEDIDO P"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND NS.SITUACAO = 'I'"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO IN ") + QString::fromLatin1(kListasViagem),
+    };
+    estimativa.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(sequencialRomaneio);
+    estimativa.Open();
+    const QDateTime dataEntrega = estimativa.FieldByName(QStringLiteral("ESTIMATIVA")).AsDateTime();
+
+    // 2. The deliveries: one per delivery place, or per client for orders without one.
+    db::Query entregas(db::Data_Base());
+    entregas.SQL = {
+        QStringLiteral("SELECT P.SEQUENCIAL_LOCAL_ENTREGA, MAX(P.CODIGO_CLIENTE) CODIGO_CLIENTE,"),
+        QStringLiteral("       MAX(P.ORDEM_CARREGAMENTO) ORDEM_CARREGAMENTO,"),
+        QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.CGC ELSE LE.CODIGO_LOCAL END) CODIGO,"),
+        QStringLiteral("       MAX(CL.RAZAO_SOCIAL) RAZAO_SOCIAL,"),
+        QStringLiteral("       CAST(MAX(COALESCE(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.LATITUDE ELSE LE.LATITUDE END,"),
+        QStringLiteral("                0)) AS VARCHAR) LATITUDE,"),
+        QStringLiteral("       CAST(MAX(COALESCE(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.LONGITUDE ELSE LE.LONGITUDE END,"),
+        QStringLiteral("                0)) AS VARCHAR) LONGITUDE,"),
+        QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.ENDERECO || ' ' || CL.NUMERO"),
+        QStringLiteral("                ELSE LE.ENDERECO || ' ' || LE.NUMERO END) ENDERECO,"),
+        QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.BAIRRO ELSE LE.BAIRRO END) BAIRRO,"),
+        QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.CIDADE ELSE LE.CIDADE END) CIDADE"),
+        QStringLiteral("  FROM ORBEX_VEN.PEDIDO P"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND NS.SITUACAO = 'I'"),
+        QStringLiteral("  JOIN ORBEX_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO IN ") + QString::fromLatin1(kListasViagem),
+        QStringLiteral(" GROUP BY P.SEQUENCIAL_LOCAL_ENTREGA, CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN P.CODIGO_CLIENTE END"),
+        QStringLiteral(" ORDER BY MAX(P.ORDEM_CARREGAMENTO), MAX(P.CODIGO_CLIENTE), P.SEQUENCIAL_LOCAL_ENTREGA NULLS FIRST"),
+    };
+    entregas.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(sequencialRomaneio);
+    entregas.Open();
+
+    // 3. The invoices of a delivery.
+    db::Query notas(db::Data_Base());
+    notas.SQL = {
+        QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_PEDIDO, P.ORDEM_CARREGAMENTO, NS.NOTA_SAIDA, NS.SERIE,"),
+        QStringLiteral("       CL.RAZAO_SOCIAL, CAST(COALESCE(NS.PESO_BRUTO, 0) AS VARCHAR) PESO_BRUTO,"),
+        QStringLiteral("       CAST(COALESCE(NS.PESO_LIQUIDO, 0) AS VARCHAR) PESO_LIQUIDO,"),
+        QStringLiteral("       CAST(COALESCE(NS.VALOR_TOTAL, 0) AS VARCHAR) VALOR_TOTAL,"),
+        QStringLiteral("       NS.OBSERVACOES_CORPO || ' ' || NS.OBSERVACOES_ADICIONAIS OBSERVACOES,"),
+        QStringLiteral("       REP.CODIGO_REPRESENTANTE, REP.NOME NOME_REPRESENTANTE, ER.FONE FONE_REPRESENTANTE,"),
+        QStringLiteral("       ER.E_MAIL EMAIL_REPRESENTANTE, COALESCE(P.DATA_ENTREGA, NS.DATA_SAIDA) DATA_ENTREGA"),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
+        QStringLiteral("  JOIN ORBEX_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("  JOIN ORBEX_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE ER ON ER.ID_ENTIDADE = REP.ID_ENTIDADE"),
+        QStringLiteral(" WHERE NS.SITUACAO = 'I'"),
+        QStringLiteral("   AND NS.SEQUENCIAL_ROMANEIO IN ") + QString::fromLatin1(kListasViagem),
+        QStringLiteral("   AND (P.SEQUENCIAL_LOCAL_ENTREGA = :LOCAL"),
+        QStringLiteral("        OR (P.CODIGO_CLIENTE = :CLIENTE AND P.SEQUENCIAL_LOCAL_ENTREGA IS NULL))"),
+        QStringLiteral(" ORDER BY P.ORDEM_CARREGAMENTO, NS.NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA"),
+    };
+
+    Value listaEntregas;
+    qint64 valorViagem = 0;
+    QDateTime inicio, fim;
+    for (; !entregas.Eof(); entregas.Next()) {
+        const TypeDescriptor& te = s.entrega;
+        Value entrega = net::soap::newValue(te);
+        texto(entrega, te, "Sequencia",
+              QString::number(entregas.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger()));
+        texto(entrega, te, "Codigo", entregas.FieldByName(QStringLiteral("CODIGO")).AsString());
+        texto(entrega, te, "Referencia", entregas.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
+        texto(entrega, te, "Latitude", decimal(entregas.FieldByName(QStringLiteral("LATITUDE")).AsString()));
+        texto(entrega, te, "Longitude", decimal(entregas.FieldByName(QStringLiteral("LONGITUDE")).AsString()));
+        texto(entrega, te, "EstimativaInicio", dataHora(dataEntrega));
+        texto(entrega, te, "EstimativaFim", dataHora(dataEntrega));
+        texto(entrega, te, "Cubagem", QStringLiteral("0"));
+        texto(entrega, te, "Endereco", entregas.FieldByName(QStringLiteral("ENDERECO")).AsString());
+        texto(entrega, te, "Bairro", entregas.FieldByName(QStringLiteral("BAIRRO")).AsString());
+        texto(entrega, te, "Cidade", entregas.FieldByName(QStringLiteral("CIDADE")).AsString());
+        if (!inicio.isValid() || dataEntrega < inicio) inicio = dataEntrega;
+        if (!fim.isValid() || dataEntrega > fim) fim = dataEntrega;
+
+        notas.Close();
+        notas.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(sequencialRomaneio);
+        notas.ParamByName(QStringLiteral("LOCAL")).SetValue(entregas.FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).Value());
+        notas.ParamByName(QStringLiteral("CLIENTE")).SetAsFloat(entregas.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
+        notas.Open();
+        QDateTime ultimaNota;
+        for (; !notas.Eof(); notas.Next()) {
+            const QDateTime d = notas.FieldByName(QStringLiteral("DATA_ENTREGA")).AsDateTime();
+            if (d.isValid() && (!ultimaNota.isValid() || d > ultimaNota)) ultimaNota = d;
+        }
+        Value listaNotas;
+        qint64 pesoEntrega = 0, valorEntrega = 0;
+        for (notas.First(); !notas.Eof(); notas.Next()) {
+            const TypeDescriptor& tn = s.notaFiscal;
+            Value nota = net::soap::newValue(tn);
+            dadosNota(nota, tn, notas, dataHora(ultimaNota));
+            Campo(nota, tn, QStringLiteral("Itens")) =
+                itensNota(s, notas.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(),
+                          notas.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
+            // Sums in thousandths: decimal, never binary floating point.
+            pesoEntrega += milesimos(notas.FieldByName(QStringLiteral("PESO_BRUTO")).AsString());
+            valorEntrega += milesimos(notas.FieldByName(QStringLiteral("VALOR_TOTAL")).AsString());
+            listaNotas.items.push_back(std::move(nota));
+        }
+        valorViagem += valorEntrega;
+        texto(entrega, te, "Peso", umaCasa(pesoEntrega));
+        texto(entrega, te, "Valor", umaCasa(valorEntrega));
+        Campo(entrega, te, QStringLiteral("NotasFiscais")) = std::move(listaNotas);
+        listaEntregas.items.push_back(std::move(entrega));
+    }
+    texto(viagem, tv, "Valor", umaCasa(valorViagem));
+    texto(viagem, tv, "EstimativaInicio", dataHora(inicio));
+    texto(viagem, tv, "EstimativaFim", dataHora(fim));
+    Campo(viagem, tv, QStringLiteral("Entregas")) = std::move(listaEntregas);
+    return viagem;
+}
+
+QString GeraXMLViagem(const Value& objeto, const TypeDescriptor& tipo, const QString& login, TServico operacao,
+                      bool requisicao, const QString& namespaceUri) {
+    const QString nomeOperacao =
+        operacao == TServico::ImportarViagem ? QStringLiteral("ImportarViagem") : QStringLiteral("CancelarViagem");
+    QString texto;
+    QXmlStreamWriter x(&texto);
+    x.writeStartDocument(QStringLiteral("1.0"));
+    x.writeStartElement(QStringLiteral("soap:Envelope"));
+    x.writeAttribute(QStringLiteral("xmlns:soap"), QStringLiteral("schemas.xmlsoap.org/soap/envelope/"));
+    x.writeAttribute(QStringLiteral("xmlns:xsd"), QStringLiteral("www.w3.org/2001/XMLSchema"));
+    x.writeAttribute(QStringLiteral("xmlns:xsi"), QStringLiteral("www.w3.org/2001/XMLSchema-instance"));
+    x.writeStartElement(QStringLiteral("Body"));
+    if (requisicao) {
+        x.writeStartElement(nomeOperacao);
+        x.writeDefaultNamespace(namespaceUri);
+        x.writeTextElement(QStringLiteral("Login"), login);
+        // The copy never holds the password.
+        x.writeTextElement(QStringLiteral("Senha"), QString());
+        escreveObjeto(x, objeto, tipo, tipo.name);
+    } else {
+        x.writeStartElement(nomeOperacao + QStringLiteral("Response"));
+        x.writeDefaultNamespace(namespaceUri);
+        escreveObjeto(x, objeto, tipo, nomeOperacao + QStringLiteral("Response"));
+    }
+    x.writeEndElement();
+    x.writeEndElement();
+    x.writeEndElement();
+    x.writeEndDocument();
+    // The document's text: the declaration followed by the elements, without indentation.
+    texto.replace(QStringLiteral("<?xml version=\"1.0\"?>\n"), QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+    texto.replace(QStringLiteral("<?xml version=\"1.0\"?>"), QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+    return texto;
+}
+
+void IntegrarMonitoramentoViagem(QString& xmlEnvio, QString& xmlRetorno, int& protocolo, double codigoEmpresa,
+                                 double sequencialRomaneio, bool gravar, QString& mensagem) {
+    const Parametros p = lerParametros(codigoEmpresa);
+    protocolo = -1;
+    if (!portao(p, mensagem)) return;
+    try {
+        const QString ns = NamespaceRavex(p.url);
+        const ServicoRavex& s = ServicoMonitoramento(ns);
+        const Value viagem = MontaViagem(ns, sequencialRomaneio);
+        xmlEnvio = GeraXMLViagem(viagem, s.viagem, p.usuario, TServico::ImportarViagem, true, p.url);
+        const net::soap::Reply resposta =
+            net::soap::call(endpoint(p.url), s.servico, s.importarViagem, {Value::of(p.usuario), Value::of(p.senha), viagem});
+        if (!resposta.result) throw std::runtime_error("O serviço de monitoramento não devolveu o retorno da viagem.");
+        xmlRetorno = GeraXMLViagem(*resposta.result, s.retorno, p.usuario, TServico::ImportarViagem, false, p.url);
+        protocolo = lerRetorno(s, *resposta.result, mensagem);
+        if (gravar) atualizaRomaneioEnvio(xmlEnvio, xmlRetorno, protocolo, sequencialRomaneio);
+    } catch (const std::exception& e) {
+        mensagem = textoFalha(e, p.senha);
+    }
+}
+
+void CancelarMonitoramentoViagem(int idViagem, const QString& identificador, const QString& cnpj, double codigoEmpresa,
+                                 QString& xmlRetorno, int& resultado, bool gravar, QString& mensagem) {
+    const Parametros p = lerParametros(codigoEmpresa);
+    resultado = -1;
+    if (!portao(p, mensagem)) return;
+    try {
+        const QString ns = NamespaceRavex(p.url);
+        const ServicoRavex& s = ServicoMonitoramento(ns);
+        const net::soap::Reply resposta = net::soap::call(
+            endpoint(p.url), s.servico, s.cancelarViagem,
+            {Value::of(p.usuario), Value::of(p.senha), Value::of(QString::number(idViagem)), Value::of(identificador),
+             Value::of(cnpj), Value::of(p.codigoCancelamento)});
+        if (!resposta.result) throw std::runtime_error("O serviço de monitoramento não devolveu o retorno do cancelamento.");
+        xmlRetorno = GeraXMLViagem(*resposta.result, s.retorno, p.usuario, TServico::CancelarViagem, false, p.url);
+        resultado = lerRetorno(s, *resposta.result, mensagem);
+        if (gravar) {
+            bool numero = false;
+            const double romaneio = identificador.trimmed().toDouble(&numero);
+            if (!numero)
+                throw std::runtime_error(("O identificador \"" + identificador + "\" não é um romaneio.").toStdString());
+            atualizaRomaneioCancelamento(resultado, romaneio);
+        }
+    } catch (const std::exception& e) {
+        mensagem = textoFalha(e, p.senha);
+    }
+}
+
+QString AdicionarLogRichEdit(ui::TRichEdit* edit, const QString& texto, ui::TColor cor) {
+    edit->SetSelColor(cor);
+    edit->SetSelStyle(cor == ui::clBlack ? ui::TFontStyles{0} : ui::TFontStyles{ui::fsBold});
+    edit->AddLine(texto);
+    if (edit->CanFocus()) edit->SetFocus();
+    edit->update();
+    ui::ProcessMessages();
+    return texto;
+}
+
+}  // namespace freight

@@ -1,0 +1,537 @@
+#include "src/freight/U_IntegracaoSafeTrace.h"
+
+#include <QXmlStreamWriter>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/net/Http.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Texto.h"
+#include "src/freight/U_IntegracaoMonitoramento.h"
+#include "src/integration/U_Notify.h"
+
+namespace freight {
+
+namespace {
+
+struct ParametrosSafeTrace {
+    QString url;
+    QString usuario;
+    QString senha;
+    QString destinatario;
+    QVariant idAutoTexto;
+};
+
+[[noreturn]] void falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
+
+void escreveEntrada(QXmlStreamWriter& x, const TEntradaSafeTrace& e) {
+    const auto campo = [&x](const char* nome, const QString& valor) { x.writeTextElement(QString::fromLatin1(nome), valor); };
+    x.writeStartElement(QStringLiteral("entrada"));
+    campo("codigoArquivo", QString::number(e.codigoArquivo));
+    campo("numeroPedido", e.numeroPedido);
+    campo("dataAbate", e.dataAbate);
+    campo("loteAbate", e.loteAbate);
+    campo("sequencialAbateLote", e.sequencialAbateLote);
+    campo("sexo", e.sexo);
+    campo("idBanda", e.idBanda);
+    campo("qtdeDentes", QString::number(e.qtdeDentes));
+    campo("acabamento", e.acabamento);
+    campo("pesoCarcacaQuente", e.pesoCarcacaQuente);
+    campo("dataDesossa", e.dataDesossa);
+    campo("loteDesossa", e.loteDesossa);
+    campo("nomeQuarto", e.nomeQuarto);
+    campo("sifFrigorifico", e.sifFrigorifico);
+    campo("razaosocialFrigorifico", e.razaosocialFrigorifico);
+    campo("cnpjFrigorifico", QString::number(e.cnpjFrigorifico));
+    campo("ufFrigorifico", e.ufFrigorifico);
+    campo("municipioFrigorifico", e.municipioFrigorifico);
+    campo("nomePropriedade", e.nomePropriedade);
+    campo("razaoSocialPropriedade", e.razaoSocialPropriedade);
+    campo("cnpjPropriedade", QString::number(e.cnpjPropriedade));
+    campo("ufPropriedade", e.ufPropriedade);
+    campo("nirfPropriedade", e.nirfPropriedade);
+    campo("municipioPropriedade", e.municipioPropriedade);
+    campo("latitudePropriedade", e.latitudePropriedade);
+    campo("longitudePropriedade", e.longitudePropriedade);
+    campo("CAR", e.CAR);
+    campo("codPropriedade", e.codPropriedade);
+    campo("nfPropriedade", e.nfPropriedade);
+    campo("GTA", e.GTA);
+    campo("sifDesossa", e.sifDesossa);
+    x.writeEndElement();
+}
+
+void escreveCaixa(QXmlStreamWriter& x, const TCaixaSafeTrace& c) {
+    x.writeStartElement(QStringLiteral("caixa"));
+    x.writeTextElement(QStringLiteral("codigoArquivo"), QString::number(c.codigoArquivo));
+    x.writeTextElement(QStringLiteral("numeroPedido"), c.numeroPedido);
+    x.writeTextElement(QStringLiteral("codigoProduto"), QString::number(c.codigoProduto));
+    x.writeTextElement(QStringLiteral("nomeProduto"), c.nomeProduto);
+    x.writeTextElement(QStringLiteral("pesoLiquidoProduto"), c.pesoLiquidoProduto);
+    x.writeTextElement(QStringLiteral("idCaixa"), c.idCaixa);
+    x.writeTextElement(QStringLiteral("dataDesossa"), c.dataDesossa);
+    x.writeStartElement(QStringLiteral("loteDesossa"));
+    x.writeTextElement(QStringLiteral("inter"), c.loteDesossaInter);
+    x.writeEndElement();
+    x.writeTextElement(QStringLiteral("sifFrigorifico"), c.sifFrigorifico);
+    x.writeTextElement(QStringLiteral("numeroNota"), c.numeroNota);
+    x.writeTextElement(QStringLiteral("palete"), c.palete);
+    x.writeTextElement(QStringLiteral("cnpjDestino"), QString::number(c.cnpjDestino));
+    x.writeEndElement();
+}
+
+void escrevePedido(QXmlStreamWriter& x, const TPedidoSafeTrace& p) {
+    x.writeStartElement(QStringLiteral("pedido"));
+    x.writeTextElement(QStringLiteral("tipoProteina"), p.tipoProteina);
+    x.writeTextElement(QStringLiteral("numeroPedido"), p.numeroPedido);
+    x.writeTextElement(QStringLiteral("emailRetorno"), p.emailRetorno);
+    x.writeTextElement(QStringLiteral("sifFrigorifico"), p.sifFrigorifico);
+    x.writeTextElement(QStringLiteral("siglaWebService"), p.siglaWebService);
+    x.writeStartElement(QStringLiteral("entradas"));
+    for (const TEntradaSafeTrace& e : p.entradas) escreveEntrada(x, e);
+    x.writeEndElement();
+    x.writeStartElement(QStringLiteral("caixas"));
+    for (const TCaixaSafeTrace& c : p.caixas) escreveCaixa(x, c);
+    x.writeEndElement();
+    x.writeEndElement();
+}
+
+template <class F>
+QString documento(F elemento) {
+    QString corpo;
+    QXmlStreamWriter x(&corpo);
+    elemento(x);
+    return QStringLiteral("<?xml version=\"1.0\"?>\n") + corpo + u'\n';
+}
+
+ParametrosSafeTrace lerParametros(double codigoEmpresa, bool& integra) {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT INTEGRA_SAFE_TRACE, URL_SAFE_TRACE, USUARIO_SAFE_TRACE, SENHA_SAFE_TRACE,"),
+             QStringLiteral("       DESTINATARIO_SAFE_TRACE, ID_AUTO_TEXTO_SAFE_TRACE"),
+             QStringLiteral("  FROM ORBEX_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")};
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
+    q.Open();
+    ParametrosSafeTrace p;
+    integra = !q.IsEmpty() && q.FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).AsInteger() == 1;
+    if (!integra) return p;
+    p.url = q.FieldByName(QStringLiteral("URL_SAFE_TRACE")).AsString().trimmed();
+    p.usuario = q.FieldByName(QStringLiteral("USUARIO_SAFE_TRACE")).AsString();
+    p.senha = q.FieldByName(QStringLiteral("SENHA_SAFE_TRACE")).AsString();
+    p.destinatario = q.FieldByName(QStringLiteral("DESTINATARIO_SAFE_TRACE")).AsString().trimmed();
+    p.idAutoTexto = q.FieldByName(QStringLiteral("ID_AUTO_TEXTO_SAFE_TRACE")).Value();
+    return p;
+}
+
+// A whole number of the document (a code or a CNPJ's digits); an empty text is 0.
+qint64 inteiro(const QString& texto, const char* campo) {
+    if (texto.trimmed().isEmpty()) return 0;
+    bool ok = false;
+    const qint64 v = texto.trimmed().toLongLong(&ok);
+    if (!ok) falha(QStringLiteral("O %1 \"%2\" não é um número inteiro.").arg(QString::fromUtf8(campo), texto));
+    return v;
+}
+
+// The boxes of an order: each lot of its item lines, once per invoice of the order. The
+// production tables of the boxes, in row order, go into `tabelas`.
+std::vector<TCaixaSafeTrace> caixasPedido(double sequencialPedido, bool modoAbate, QStringList& tabelas) {
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT SUBSTR(CAST(P.SEQUENCIAL_PEDIDO AS VARCHAR), 1, 10) NUMERO_PEDIDO,"),
+        QStringLiteral("       SUBSTR(COALESCE((SELECT MAX(PE.CODIGO_EAN) FROM ORBEX_VEN.PRODUTO_EAN PE"),
+        QStringLiteral("                         WHERE PE.CODIGO_PRODUTO = CAST(PR.CODIGO_PRODUTO AS VARCHAR)"),
+        QStringLiteral("                           AND PE.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND PE.PADRAO = '13'),"),
+        QStringLiteral("              PR.CODIGO_BARRA), 1, 13) CODIGO_PRODUTO,"),
+        QStringLiteral("       SUBSTR(PR.DESCRICAO_PRODUTO, 1, 25) NOME_PRODUTO,"),
+        QStringLiteral("       TRIM(TO_CHAR(COALESCE(IL.PESO, 0), 'FM9,990.000')) PESO,"),
+        QStringLiteral("       SUBSTR(IL.NUMERO_CAIXA, 1, 15) ID_CAIXA,"),
+        QStringLiteral("       TO_CHAR(IL.DATA_PRODUCAO, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' DATA_DESOSSA,"),
+        QStringLiteral("       CAST(LE.NUMERO_SIF AS VARCHAR) SIF, CAST(NS.NOTA_SAIDA AS VARCHAR) NOTA,"),
+        QStringLiteral("       CAST(LE.ID_PALLET_EXPEDICAO AS VARCHAR) PALETE, CAST(LE.ID_TABELA_PCP AS VARCHAR) ID_TABELA_PCP,"),
+        QStringLiteral("       TO_CHAR(LE.DATA_ABATE, 'YYYY-MM-DD') || ' UTC' ABATE_LOTE,"),
+        // Without slaughter records the raw material tells: a box of this unit by its own
+        // slaughter date or its production order's, a received box by its own or the
+        // received item's; the SIF is the production order's or the received item's.
+        QStringLiteral("       TO_CHAR(COALESCE(LE.DATA_ABATE, CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL THEN OP.DATA_ABATE"),
+        QStringLiteral("                                        ELSE IR.DATA_ABATE END), 'YYYY-MM-DD') || ' UTC' ABATE_MATERIA_PRIMA,"),
+        QStringLiteral("       CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL THEN OP.SIF ELSE IR.SIF END SIF_MATERIA_PRIMA,"),
+        QStringLiteral("       REGEXP_REPLACE(COALESCE(CL.CGC, ''), '[^0-9]', '', 'g') CNPJ_DESTINO"),
+        QStringLiteral("  FROM ORBEX_VEN.PEDIDO P"),
+        QStringLiteral("  JOIN ORBEX_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("  JOIN ORBEX_VEN.ITEM_PEDIDO_LOTE IL ON IL.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"),
+        QStringLiteral("  JOIN ORBEX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("  JOIN ORBEX_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE"),
+        QStringLiteral("  JOIN ORBEX_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("  LEFT JOIN ORBEX_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = IL.ID_LOTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.ITEM_RECEPCAO_PRODUTO IR ON IR.ID_ITEM_RECEPCAO_PRODUTO = LE.ID_ITEM_RECEPCAO_PRODUTO"),
+        QStringLiteral("  LEFT JOIN LATERAL (SELECT O.DATA_ABATE, O.SIF FROM ORBEX_PCP.ORDEM_PRODUCAO O"),
+        QStringLiteral("                      WHERE O.ID_TABELA_PCP = LE.ID_TABELA_PCP"),
+        QStringLiteral("                      ORDER BY O.ID_ORDEM_PRODUCAO LIMIT 1) OP ON TRUE"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+        QStringLiteral(" ORDER BY IL.ID_ITEM_PEDIDO_LOTE, NS.SEQUENCIAL_NOTA_SAIDA"),
+    };
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(sequencialPedido);
+    q.Open();
+    std::vector<TCaixaSafeTrace> caixas;
+    for (; !q.Eof(); q.Next()) {
+        TCaixaSafeTrace c;
+        c.numeroPedido = q.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString();
+        c.codigoProduto = inteiro(q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(), "código do produto");
+        c.nomeProduto = q.FieldByName(QStringLiteral("NOME_PRODUTO")).AsString();
+        c.pesoLiquidoProduto = q.FieldByName(QStringLiteral("PESO")).AsString();
+        c.idCaixa = q.FieldByName(QStringLiteral("ID_CAIXA")).AsString();
+        c.dataDesossa = q.FieldByName(QStringLiteral("DATA_DESOSSA")).AsString();
+        c.loteDesossaInter = q.FieldByName(modoAbate ? QStringLiteral("ABATE_LOTE") : QStringLiteral("ABATE_MATERIA_PRIMA")).AsString();
+        c.sifFrigorifico = q.FieldByName(modoAbate ? QStringLiteral("SIF") : QStringLiteral("SIF_MATERIA_PRIMA")).AsString();
+        c.numeroNota = q.FieldByName(QStringLiteral("NOTA")).AsString();
+        c.palete = q.FieldByName(QStringLiteral("PALETE")).AsString();
+        const QString tabela = q.FieldByName(QStringLiteral("ID_TABELA_PCP")).AsString();
+        if (!tabela.isEmpty()) tabelas << tabela;
+        c.cnpjDestino = inteiro(q.FieldByName(QStringLiteral("CNPJ_DESTINO")).AsString(), "CNPJ do cliente");
+        caixas.push_back(std::move(c));
+    }
+    return caixas;
+}
+
+// One part of the quarters' statement: the quarters deboned in a production order of the
+// order's production tables (`duasEtapas` false), or deboned first into an intermediate
+// product whose lot was deboned again there (true; the quarter's table, date and
+// weighing are the first stage's, the farm's owner is the purchase order's and the
+// farm's city must be known).
+QStringList parteQuarteios(bool duasEtapas) {
+    QStringList sql = {
+        QStringLiteral("SELECT CAST(T.ID_TABELA_PCP AS VARCHAR) NUMERO_PEDIDO,"),
+        QStringLiteral("       TO_CHAR(LA.DATA, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' DATA_ABATE,"),
+        QStringLiteral("       CAST(LA.SEQUENCIA AS VARCHAR) LOTE_ABATE, CAST(RA.SEQUENCIA_ABATE AS VARCHAR) SEQUENCIA_ABATE,"),
+        QStringLiteral("       RA.SEXO, CAST(Q.BANDA AS VARCHAR) BANDA, COALESCE(RA.NUMERO_DENTES, 0) DENTES, QC.DESCRICAO ACABAMENTO,"),
+        QStringLiteral("       TRIM(TO_CHAR(CASE WHEN Q.BANDA = 1 THEN CP.PESO1 ELSE CP.PESO2 END, 'FM9,990.000')) PESO_QUENTE,"),
+        QStringLiteral("       TO_CHAR(PD.DATA_MOVIMENTO, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' DATA_DESOSSA,"),
+        QStringLiteral("       CAST(PD.ID_PESAGEM_DESOSSA AS VARCHAR) LOTE_DESOSSA, F.DESCRICAO NOME_QUARTO,"),
+        QStringLiteral("       EA.SIF SIF_FRIGORIFICO, EA.RAZAO_SOCIAL RAZAO_FRIGORIFICO,"),
+        QStringLiteral("       REGEXP_REPLACE(COALESCE(EA.CGC, ''), '[^0-9]', '', 'g') CNPJ_FRIGORIFICO,"),
+        QStringLiteral("       EA.UF UF_FRIGORIFICO, EA.CIDADE MUNICIPIO_FRIGORIFICO, PR.DESCRICAO NOME_PROPRIEDADE,"),
+        QStringLiteral("       CASE WHEN COALESCE(PR.CNPJ_PROPRIEDADE, '') <> '' THEN PR.DESCRICAO ELSE EN.NOME END RAZAO_PROPRIEDADE,"),
+        QStringLiteral("       REGEXP_REPLACE(COALESCE(NULLIF(PR.CNPJ_PROPRIEDADE, ''), EN.CPF_CNPJ, ''), '[^0-9]', '', 'g')"
+                       " CNPJ_PROPRIEDADE,"),
+        QStringLiteral("       CI.UF UF_PROPRIEDADE, PR.NIRF, CI.DESCRICAO MUNICIPIO_PROPRIEDADE,"),
+        QStringLiteral("       CAST(CI.LATITUDE AS VARCHAR) LATITUDE, CAST(CI.LONGITUDE AS VARCHAR) LONGITUDE, PR.NUMERO_CAR,"),
+        QStringLiteral("       CAST(PR.ID_PROPRIEDADE_RURAL AS VARCHAR) COD_PROPRIEDADE,"),
+        QStringLiteral("       (SELECT CAST(MAX(NF.NUMERO_NOTA_FISCAL_PRODUTOR) AS VARCHAR) FROM ORBEX_PEC.NOTA_FISCAL_PRODUTOR NF"),
+        QStringLiteral("         WHERE NF.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) NF_PROPRIEDADE,"),
+        QStringLiteral("       (SELECT MAX(G.NUMERO_GTA) FROM ORBEX_PEC.GTA G WHERE G.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) GTA,"),
+        QStringLiteral("       CAST(LQ.NUMERO_SIF AS VARCHAR) SIF_DESOSSA,"),
+        QStringLiteral("       (SELECT MAX(GE.DESCRICAO) FROM ORBEX_PEC.RECEBIMENTO_GADO RG"),
+        QStringLiteral("          JOIN ORBEX_PEC.ITEM_RECEBIMENTO_GADO IRG ON IRG.ID_RECEBIMENTO_GADO = RG.ID_RECEBIMENTO_GADO"),
+        QStringLiteral("          JOIN ORBEX_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = IRG.ID_ESPECIE_GADO"),
+        QStringLiteral("          JOIN ORBEX_PEC.GRUPO_ESPECIE GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE"),
+        QStringLiteral("         WHERE RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) TIPO_PROTEINA,"),
+        QStringLiteral("       CAST(RA.ID_REGISTRO_ABATE AS VARCHAR) REGISTRO_ABATE"),
+        QStringLiteral("  FROM ORBEX_PCP.QUARTEIO Q"),
+        QStringLiteral("  JOIN ORBEX_PCP.LOTE_ENTRADA LQ ON LQ.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA"),
+        QStringLiteral("  JOIN ORBEX_PEC.PESAGEM_DESOSSA PD ON PD.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA"),
+        QStringLiteral("  JOIN ORBEX_PCP.ORDEM_PRODUCAO OP ON OP.ID_ORDEM_PRODUCAO = PD.ID_ORDEM_PRODUCAO"),
+        QStringLiteral("  JOIN ORBEX_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = OP.ID_TABELA_PCP"),
+        QStringLiteral("  JOIN ORBEX_PCP.FAMILIA F ON F.ID_FAMILIA = T.ID_FAMILIA"),
+    };
+    if (duasEtapas)
+        sql << QStringLiteral("  JOIN ORBEX_PCP.LOTE_ENTRADA LI ON LI.ID_TABELA_PCP = T.ID_TABELA_PCP")
+            << QStringLiteral("  JOIN ORBEX_PEC.PESAGEM_DESOSSA PD2 ON PD2.ID_LOTE_ENTRADA = LI.ID_LOTE_ENTRADA"
+                              " AND PD2.ID_REGISTRO_ABATE IS NULL")
+            << QStringLiteral("  JOIN ORBEX_PCP.ORDEM_PRODUCAO OP2 ON OP2.ID_ORDEM_PRODUCAO = PD2.ID_ORDEM_PRODUCAO");
+    sql << QStringLiteral("  JOIN ORBEX_PEC.REGISTRO_ABATE RA ON RA.ID_REGISTRO_ABATE = Q.ID_REGISTRO_ABATE")
+        << QStringLiteral("  JOIN ORBEX_PEC.CARCACA_PESAGEM CP ON CP.ID_CARCACA_PESAGEM = RA.ID_CARCACA_PESAGEM")
+        << QStringLiteral("  JOIN ORBEX_PEC.QUALIDADE_CARCACA QC ON QC.ID_QUALIDADE_CARCACA = CP.ID_QUALIDADE_CARCACA")
+        << QStringLiteral("  JOIN ORBEX_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE")
+        << QStringLiteral("  JOIN ORBEX_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO")
+        << QStringLiteral("  JOIN ORBEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL")
+        << (duasEtapas ? QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = OC.ID_ENTIDADE_PROPRIETARIO")
+                       : QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = PR.ID_ENTIDADE"))
+        << (duasEtapas ? QStringLiteral("  JOIN ORBEX_FIN.CEP CE ON CE.CEP = PR.CEP")
+                       : QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP CE ON CE.CEP = PR.CEP"))
+        << (duasEtapas ? QStringLiteral("  JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE")
+                       : QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE"))
+        << QStringLiteral("  JOIN ORBEX_FIS.EMPRESA EA ON EA.CODIGO_EMPRESA = OC.CODIGO_EMPRESA")
+        << (duasEtapas ? QStringLiteral(" WHERE CAST(OP2.ID_TABELA_PCP AS VARCHAR) = ANY (STRING_TO_ARRAY(:TABELAS, ','))")
+                       : QStringLiteral(" WHERE CAST(T.ID_TABELA_PCP AS VARCHAR) = ANY (STRING_TO_ARRAY(:TABELAS, ','))"));
+    return sql;
+}
+
+// The carcass quarters the order's boxes were deboned from, directly or in two stages,
+// each once. `tipoProteina` is the species group of the last one.
+//
+// Quarters of animals slaughtered at another unit are read from this database's own
+// slaughter tables, as every quarter is: those rows are the direct deboning's, so the
+// statement has no part of its own for them and needs no link to the other unit.
+std::vector<TEntradaSafeTrace> entradasPedido(const QStringList& tabelas, QString& tipoProteina) {
+    db::Query q(db::Data_Base());
+    q.SQL = QStringList{QStringLiteral("SELECT DISTINCT * FROM (")} + parteQuarteios(false) +
+            QStringList{QStringLiteral("UNION ALL")} + parteQuarteios(true) +
+            QStringList{QStringLiteral(") X ORDER BY NUMERO_PEDIDO, LOTE_DESOSSA, REGISTRO_ABATE, BANDA")};
+    q.ParamByName(QStringLiteral("TABELAS")).SetAsString(tabelas.join(u','));
+    q.Open();
+    std::vector<TEntradaSafeTrace> entradas;
+    for (; !q.Eof(); q.Next()) {
+        const auto texto = [&q](const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); };
+        TEntradaSafeTrace e;
+        e.numeroPedido = texto("NUMERO_PEDIDO");
+        e.dataAbate = texto("DATA_ABATE");
+        e.loteAbate = texto("LOTE_ABATE");
+        e.sequencialAbateLote = texto("SEQUENCIA_ABATE");
+        e.sexo = texto("SEXO");
+        e.idBanda = texto("BANDA");
+        e.qtdeDentes = q.FieldByName(QStringLiteral("DENTES")).AsInteger();
+        e.acabamento = texto("ACABAMENTO");
+        e.pesoCarcacaQuente = texto("PESO_QUENTE");
+        e.dataDesossa = texto("DATA_DESOSSA");
+        e.loteDesossa = texto("LOTE_DESOSSA");
+        e.nomeQuarto = texto("NOME_QUARTO");
+        e.sifFrigorifico = texto("SIF_FRIGORIFICO");
+        e.razaosocialFrigorifico = texto("RAZAO_FRIGORIFICO");
+        e.cnpjFrigorifico = inteiro(texto("CNPJ_FRIGORIFICO"), "CNPJ do frigorífico");
+        e.ufFrigorifico = texto("UF_FRIGORIFICO");
+        e.municipioFrigorifico = texto("MUNICIPIO_FRIGORIFICO");
+        e.nomePropriedade = texto("NOME_PROPRIEDADE");
+        e.razaoSocialPropriedade = texto("RAZAO_PROPRIEDADE");
+        e.cnpjPropriedade = inteiro(texto("CNPJ_PROPRIEDADE"), "CNPJ da propriedade");
+        e.ufPropriedade = texto("UF_PROPRIEDADE");
+        e.nirfPropriedade = texto("NIRF");
+        e.municipioPropriedade = texto("MUNICIPIO_PROPRIEDADE");
+        e.latitudePropriedade = texto("LATITUDE");
+        e.longitudePropriedade = texto("LONGITUDE");
+        e.CAR = texto("NUMERO_CAR");
+        e.codPropriedade = texto("COD_PROPRIEDADE");
+        e.nfPropriedade = texto("NF_PROPRIEDADE");
+        e.GTA = texto("GTA");
+        e.sifDesossa = texto("SIF_DESOSSA");
+        tipoProteina = texto("TIPO_PROTEINA");
+        entradas.push_back(std::move(e));
+    }
+    return entradas;
+}
+
+// The update of a stored document, or its first insert.
+void gravaDocumento(const char* tabela, const char* chave, const char* sequencia, const char* id, double valorChave,
+                    const QString& xml) {
+    const QString t = QString::fromLatin1(tabela), k = QString::fromLatin1(chave);
+    db::Query atualiza(db::Data_Base());
+    atualiza.SQL = {QStringLiteral("UPDATE ") + t + QStringLiteral(" SET XML_REMESSA = :XML, DATA_GERACAO = SYSDATE(),"),
+                    QStringLiteral("       USUARIO_GERACAO = :USUARIO WHERE ") + k + QStringLiteral(" = :CHAVE")};
+    atualiza.ParamByName(QStringLiteral("XML")).SetAsString(xml);
+    atualiza.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    atualiza.ParamByName(QStringLiteral("CHAVE")).SetAsFloat(valorChave);
+    atualiza.ExecSQL();
+    if (atualiza.RowsAffected() > 0) return;
+    db::Query insere(db::Data_Base());
+    insere.SQL = {QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") + QString::fromLatin1(id) + QStringLiteral(", ") + k +
+                      QStringLiteral(", XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL)"),
+                  QStringLiteral("VALUES (:ID, :CHAVE, :XML, SYSDATE(), :USUARIO, 'E', 0)")};
+    insere.ParamByName(QStringLiteral("ID")).SetAsFloat(ProximaSequencia(QString::fromLatin1(sequencia)));
+    insere.ParamByName(QStringLiteral("CHAVE")).SetAsFloat(valorChave);
+    insere.ParamByName(QStringLiteral("XML")).SetAsString(xml);
+    insere.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    insere.ExecSQL();
+}
+
+void gravaXMLSafeTrace(const TPedidoSafeTrace& pedido, double romaneio) {
+    QString xmlRomaneio, xmlPedido;
+    try {
+        xmlRomaneio = XMLSafeTrace(std::vector<TPedidoSafeTrace>{pedido});
+        xmlPedido = XMLSafeTrace(pedido);
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - ") +
+              QString::fromUtf8(e.what()));
+    }
+    try {
+        gravaDocumento("ORBEX_VEN.SAFETRACE", "SEQUENCIAL_ROMANEIO", "ORBEX_VEN.SQ_SAFETRACE", "ID_SAFETRACE", romaneio,
+                       xmlRomaneio);
+        gravaDocumento("ORBEX_VEN.SAFETRACE_PEDIDO", "SEQUENCIAL_PEDIDO", "ORBEX_VEN.SQ_SAFETRACE_PEDIDO",
+                       "ID_SAFETRACE_PEDIDO", pedido.numeroPedido.toDouble(), xmlPedido);
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("Erro na gravação do XML de Integração Safe Trace ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// The service's reply to one document.
+QString chamaServico(const ParametrosSafeTrace& p, const QString& xml) {
+    net::HttpRequest r;
+    r.method = "POST";
+    r.url = p.url.toStdString();
+    r.headers = {{"Content-Type", "application/xml; charset=utf-8"}};
+    r.body = xml.toStdString();
+    r.basicAuth = net::BasicAuth{p.usuario.trimmed().toStdString(), p.senha.trimmed().toStdString()};
+    r.caFile = qEnvironmentVariable("ORBEX_CA_FILE").toStdString();
+    r.connectTimeout =
+        TempoConfigurado("ORBEX_SAFETRACE_TEMPO_CONEXAO", QStringLiteral("safetrace/tempo_conexao"), std::chrono::seconds(15));
+    r.totalTimeout =
+        TempoConfigurado("ORBEX_SAFETRACE_TEMPO_TOTAL", QStringLiteral("safetrace/tempo_total"), std::chrono::seconds(60));
+    try {
+        const net::HttpResponse resposta = net::send(r);
+        if (resposta.status < 200 || resposta.status > 299)
+            falha(QStringLiteral("o serviço respondeu com o erro HTTP %1.").arg(resposta.status));
+        return QString::fromStdString(resposta.body);
+    } catch (const std::exception& e) {
+        QString texto = QString::fromUtf8(e.what());
+        if (!p.senha.isEmpty()) texto.replace(p.senha, QStringLiteral("****"));
+        falha(QStringLiteral("Falha na comunicação com o WebService Safe Trace ") + texto);
+    }
+}
+
+// The stored documents of the order whose own client takes part, each sent; the replies
+// joined by ", ".
+QString enviaXMLSafeTrace(const ParametrosSafeTrace& p, double pedido, double romaneio) {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT SP.XML_REMESSA"),
+             QStringLiteral("  FROM ORBEX_VEN.SAFETRACE_PEDIDO SP"),
+             QStringLiteral("  JOIN ORBEX_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = SP.SEQUENCIAL_PEDIDO"),
+             QStringLiteral("  JOIN ORBEX_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE"),
+             QStringLiteral(" WHERE SP.SEQUENCIAL_PEDIDO = :PEDIDO AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+             QStringLiteral("   AND CL.ATIVO_SAFE_TRACE = 1 AND SP.XML_REMESSA IS NOT NULL")};
+    q.ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(pedido);
+    q.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(romaneio);
+    q.Open();
+    QStringList respostas;
+    for (; !q.Eof(); q.Next()) {
+        QStringList linhas = q.FieldByName(QStringLiteral("XML_REMESSA")).AsString().split(u'\n');
+        if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+        QString xml;
+        for (const QString& linha : linhas) xml += QString(linha).remove(u'\r') + QStringLiteral("\r\n");
+        respostas << chamaServico(p, xml);
+    }
+    return respostas.join(QStringLiteral(", "));
+}
+
+void atualizaSituacao(double romaneio, bool enviado) {
+    db::Query q(db::Data_Base());
+    if (enviado)
+        q.SQL = {QStringLiteral("UPDATE ORBEX_VEN.SAFETRACE SET SITUACAO = 'E', DATA_ENVIO = SYSDATE(), USUARIO_ENVIO = :USUARIO"),
+                 QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO")};
+    else
+        q.SQL = {QStringLiteral("UPDATE ORBEX_VEN.SAFETRACE SET SITUACAO = 'P' WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO")};
+    if (enviado) q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    q.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(romaneio);
+    q.ExecSQL();
+}
+
+// The failure's notice in the outbox (through the notification composer's writer,
+// which shows its own error when the row cannot be written).
+void notificaFalha(const ParametrosSafeTrace& p, const QString& resposta, double empresa, double romaneio) {
+    db::Query texto(db::Data_Base());
+    texto.SQL = {QStringLiteral("SELECT AT.ID_PROCESSO_NOTIFICACAO, PN.REMETENTE_DEFAULT, AT.ASSUNTO, AT.MENSAGEM"),
+                 QStringLiteral("  FROM ORBEX.AUTO_TEXTO AT"),
+                 QStringLiteral("  JOIN ORBEX.PROCESSO_NOTIFICACAO PN ON PN.ID_PROCESSO_NOTIFICACAO = AT.ID_PROCESSO_NOTIFICACAO"),
+                 QStringLiteral(" WHERE AT.ID_AUTO_TEXTO = :ID")};
+    texto.ParamByName(QStringLiteral("ID")).SetValue(p.idAutoTexto);
+    texto.Open();
+    db::Query lista(db::Data_Base());
+    lista.SQL = {QStringLiteral("SELECT ID_SAFETRACE FROM ORBEX_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO")};
+    lista.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(romaneio);
+    lista.Open();
+
+    QString mensagem = texto.FieldByName(QStringLiteral("MENSAGEM")).AsString();
+    if (mensagem.isEmpty())
+        mensagem = QStringLiteral("Falha ao enviar o XML de Integração Safe Trace para o romanenio <SEQUENCIAL_ROMANEIO>.");
+    QString assunto = texto.FieldByName(QStringLiteral("ASSUNTO")).AsString();
+    if (assunto.isEmpty()) assunto = QStringLiteral("Falha envio/estrutura Integração Safe Trace");
+
+    auto n = std::make_unique<TNotificacoes>();
+    n->idProcesso = texto.FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).Value();
+    n->remetente = texto.FieldByName(QStringLiteral("REMETENTE_DEFAULT")).Value();
+    n->destinatario = p.destinatario;
+    n->assunto = assunto;
+    n->mensagem = mensagem + resposta;
+    n->tabela = QStringLiteral("ORBEX_VEN.SAFETRACE");
+    n->chave = QString::number(lista.IsEmpty() ? 0 : lista.FieldByName(QStringLiteral("ID_SAFETRACE")).AsInteger());
+    n->codigoEmpresa = empresa;
+    n->Entidade->adicionarTag(QStringLiteral("<SEQUENCIAL_ROMANEIO>"), QString::number(romaneio, 'f', 0));
+    notificar({{QString(), n.get()}});
+}
+
+}  // namespace
+
+QString XMLSafeTrace(const TPedidoSafeTrace& pedido) {
+    return documento([&](QXmlStreamWriter& x) { escrevePedido(x, pedido); });
+}
+
+QString XMLSafeTrace(const std::vector<TPedidoSafeTrace>& pedidos) {
+    return documento([&](QXmlStreamWriter& x) {
+        x.writeStartElement(QStringLiteral("pedidos"));
+        for (const TPedidoSafeTrace& p : pedidos) escrevePedido(x, p);
+        x.writeEndElement();
+    });
+}
+
+void IntegrarSafeTrace(QString& texto, bool gravar, double sequencialRomaneio, double codigoEmpresa) {
+    texto.clear();
+    // 1.
+    bool integra = false;
+    const ParametrosSafeTrace p = lerParametros(codigoEmpresa, integra);
+    if (!integra) return;
+    // 2.
+    if (p.url.isEmpty()) falha(QStringLiteral("URL do webservice não está parametrizado!"));
+    if (p.usuario.trimmed().isEmpty()) falha(QStringLiteral("O Usuário do webservice não está parametrizado!"));
+    if (p.senha.trimmed().isEmpty()) falha(QStringLiteral("A Senha do webservice não está parametrizado!"));
+    if (p.destinatario.isEmpty())
+        falha(QStringLiteral("O email do destinatário de Notificação em caso de falha de envio/estrutura não está "
+                             "parametrizado!"));
+
+    // 4. The list's orders of companies that integrate and clients that take part (by
+    // the head office's CNPJ).
+    db::Query pedidos(db::Data_Base());
+    pedidos.SQL = {
+        QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, E.SIF, PA.DESTINATARIO_SAFE_TRACE"),
+        QStringLiteral("  FROM ORBEX_VEN.PEDIDO P"),
+        QStringLiteral("  JOIN ORBEX_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
+        QStringLiteral("  JOIN ORBEX_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND PA.INTEGRA_SAFE_TRACE = 1"),
+        QStringLiteral("  JOIN ORBEX_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+        QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_FIN.CLIENTE C2 WHERE C2.ATIVO_SAFE_TRACE = 1"),
+        QStringLiteral("                  AND COALESCE(C2.CGC_MATRIZ, C2.CGC) = COALESCE(CL.CGC_MATRIZ, CL.CGC))"),
+        QStringLiteral(" ORDER BY P.SEQUENCIAL_PEDIDO"),
+    };
+    pedidos.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(sequencialRomaneio);
+    pedidos.Open();
+    db::Query abate(db::Data_Base());
+    abate.SQL = {QStringLiteral("SELECT COUNT(*) N FROM (SELECT 1 FROM ORBEX_PEC.REGISTRO_ABATE LIMIT 1) X")};
+    abate.Open();
+    const bool modoAbate = abate.FieldByName(QStringLiteral("N")).AsInteger() > 0;
+
+    // 5.
+    QString resposta;
+    try {
+        for (; !pedidos.Eof(); pedidos.Next()) {
+            const double pedido = pedidos.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
+            TPedidoSafeTrace documentoPedido;
+            try {
+                documentoPedido.numeroPedido = QString::number(pedido, 'f', 0);
+                documentoPedido.sifFrigorifico = pedidos.FieldByName(QStringLiteral("SIF")).AsString();
+                documentoPedido.emailRetorno = pedidos.FieldByName(QStringLiteral("DESTINATARIO_SAFE_TRACE")).AsString();
+                QStringList tabelas;
+                documentoPedido.caixas = caixasPedido(pedido, modoAbate, tabelas);
+                if (!documentoPedido.caixas.empty())
+                    documentoPedido.entradas = entradasPedido(tabelas, documentoPedido.tipoProteina);
+            } catch (const std::exception& e) {
+                falha(QStringLiteral("Erro na geração dos dados de Integração Safe Trace: ") + QString::fromUtf8(e.what()));
+            }
+            if (gravar) gravaXMLSafeTrace(documentoPedido, sequencialRomaneio);
+            resposta = enviaXMLSafeTrace(p, pedido, sequencialRomaneio);
+            if (resposta.toUpper().contains(QStringLiteral("FALHA")))
+                falha(resposta + QStringLiteral(" Pedido: ") + documentoPedido.numeroPedido);
+            atualizaSituacao(sequencialRomaneio, true);
+        }
+    } catch (const std::exception& e) {
+        // 6.
+        const QString motivo = QString::fromUtf8(e.what());
+        atualizaSituacao(sequencialRomaneio, false);
+        notificaFalha(p, resposta, codigoEmpresa, sequencialRomaneio);
+        falha(QStringLiteral("Falha no envio do XML. Erro: ") + motivo);
+    }
+}
+
+QString AdicionarLogSafeTrace(ui::TRichEdit* edit, const QString& texto, ui::TColor cor) {
+    return AdicionarLogRichEdit(edit, texto, cor);
+}
+
+}  // namespace freight

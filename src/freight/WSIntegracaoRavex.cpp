@@ -1,0 +1,104 @@
+#include "src/freight/WSIntegracaoRavex.h"
+
+#include <QUrl>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "src/frame/U_ORBEX_Texto.h"
+#include "ws/SiviraFullWebServiceSoap.h"
+
+namespace freight {
+
+namespace {
+
+using net::soap::TypeDescriptor;
+
+// The generated tables (SiviraFullWebServiceSoap.ws) on the namespace `ns`: the service,
+// each type and each operation copied with the namespace in place of the one the
+// description file stands for, the pointers between them to the copies.
+std::unique_ptr<ServicoRavex> declara(const QString& ns) {
+    using Servico = ::ws::SiviraFullWebServiceSoap;
+    const net::soap::ServiceDescriptor& gerado = Servico::servico();
+    const QString& nsGerado = gerado.targetNamespace;
+    auto s = std::make_unique<ServicoRavex>();
+    s->servico = gerado;
+    s->servico.targetNamespace = ns;
+    if (s->servico.actionTemplate.startsWith(nsGerado))
+        s->servico.actionTemplate = ns + s->servico.actionTemplate.mid(nsGerado.size());
+
+    const ::ws::Registro& registro = Servico::registro();
+    const auto lista = [&](const char* nome) -> const TypeDescriptor& {
+        return registro.tipo(nsGerado, QString::fromLatin1(nome));
+    };
+    std::map<const TypeDescriptor*, const TypeDescriptor*> copia;
+    const auto copiaTipo = [&](TypeDescriptor& destino, const TypeDescriptor& origem) {
+        destino = origem;
+        destino.namespaceUri = ns;
+        copia[&origem] = &destino;
+    };
+    copiaTipo(s->viagem, ::ws::SiviraFull::Viagem::descritor());
+    copiaTipo(s->entrega, ::ws::SiviraFull::Entrega::descritor());
+    copiaTipo(s->notaFiscal, ::ws::SiviraFull::NotaFiscal::descritor());
+    copiaTipo(s->item, ::ws::SiviraFull::Item::descritor());
+    copiaTipo(s->retorno, ::ws::SiviraFull::Retorno::descritor());
+    copiaTipo(s->entregas, lista("ArrayOfEntrega"));
+    copiaTipo(s->notasFiscais, lista("ArrayOfNotaFiscal"));
+    copiaTipo(s->itens, lista("ArrayOfItem"));
+    if (copia.size() != registro.tipos.size())
+        throw std::logic_error("SiviraFullWebServiceSoap declara tipos que o serviço de monitoramento não copia.");
+    // A type of the tables not copied above ends here with std::out_of_range.
+    const auto liga = [&](const TypeDescriptor*& tipo) {
+        if (tipo) tipo = copia.at(tipo);
+    };
+    for (TypeDescriptor* t : {&s->viagem, &s->entrega, &s->notaFiscal, &s->item, &s->retorno, &s->entregas,
+                              &s->notasFiscais, &s->itens}) {
+        for (net::soap::MemberDescriptor& m : t->members) liga(m.type);
+        liga(t->itemType);
+    }
+
+    const auto operacao = [&](net::soap::OperationDescriptor& destino, const QString& nome) {
+        destino = Servico::operacao(nome);
+        for (net::soap::ParameterDescriptor& p : destino.parameters) {
+            liga(p.type);
+            if (p.itemNamespace == nsGerado) p.itemNamespace = ns;
+        }
+        liga(destino.resultType);
+    };
+    operacao(s->importarViagem, QStringLiteral("ImportarViagem"));
+    operacao(s->cancelarViagem, QStringLiteral("CancelarViagem"));
+    return s;
+}
+
+int indice(const TypeDescriptor& tipo, const QString& nome) {
+    for (std::size_t i = 0; i < tipo.members.size(); ++i)
+        if (tipo.members[i].name == nome) return static_cast<int>(i);
+    throw std::out_of_range(("O tipo " + tipo.name + " não tem o campo " + nome).toStdString());
+}
+
+}  // namespace
+
+QString NamespaceRavex(const QString& endereco) {
+    QString host = TextoConfigurado("ORBEX_MONITORAMENTO_HOST", QStringLiteral("monitoramento/host")).trimmed();
+    if (host.isEmpty()) host = QUrl(endereco.trimmed()).host();
+    return QStringLiteral("http://") + host + QStringLiteral("/sivirafull/Service.asmx");
+}
+
+const ServicoRavex& ServicoMonitoramento(const QString& namespaceUri) {
+    // Built on the interface's thread only, as every call of the module's services.
+    static std::map<QString, std::unique_ptr<ServicoRavex>> servicos;
+    auto& s = servicos[namespaceUri];
+    if (!s) s = declara(namespaceUri);
+    return *s;
+}
+
+net::soap::Value& Campo(net::soap::Value& registro, const TypeDescriptor& tipo, const QString& nome) {
+    return registro.fields.at(static_cast<std::size_t>(indice(tipo, nome)));
+}
+
+const net::soap::Value& Campo(const net::soap::Value& registro, const TypeDescriptor& tipo, const QString& nome) {
+    return registro.fields.at(static_cast<std::size_t>(indice(tipo, nome)));
+}
+
+}  // namespace freight

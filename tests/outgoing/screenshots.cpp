@@ -1,0 +1,94 @@
+// Pictures of the manual outgoing invoices on the demo plant (db/demo/99_notas_avulsas.sql),
+// opened as the host's menu opens them: the list on its default period and boxes, the
+// list with every status ticked, and the editor on the body and the carrier tab of an
+// ordinary invoice, on the body of the price complement (reference-invoice panel) and
+// on the body of the invoice of a fiscal coupon (coupon panel). Nothing is saved: every
+// editor is left with "Cancel".
+//
+//   outgoing_screenshots <database> <folder>
+//
+// The connection comes from PGHOST and PGPORT (scripts/pg.sh env); the program logs in
+// as the plant's user "operador" with the application role and company 1, as the host
+// does, and hands the connection to the module.
+
+#include <cstdio>
+#include <functional>
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Style.h"
+#include "src/frame/U_Biblioteca.h"
+#include "src/outgoing/U_Nota_Avulsa.h"
+#include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
+
+#include "tests/support/FotografiasDemo.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s BANCO PASTA\n", argv[0]);
+        return 2;
+    }
+    QApplication aplicacao(argc, argv);
+    ui::ApplyStyle(aplicacao);
+    const QDir pasta(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(pasta.path());
+
+    const fotografias::Conexao host = fotografias::conectaComoHost(argv[1]);
+    if (!host) return 1;
+
+    ui::ScriptedSeam seam;
+    bool ok = true;
+    try {
+        faturamento::DBSync(reinterpret_cast<std::intptr_t>(host.get()));
+        auto* lista = ui::Create<TF_Nota_Avulsa>(nullptr);
+        lista->Show();
+        ok = fotografias::salva(*lista, pasta, QStringLiteral("nota-avulsa.png")) && ok;
+        for (ui::TCheckBox* c : {lista->CkbEmitidas, lista->CkbCanceladas, lista->CkbDenegadas}) c->SetChecked(true);
+        lista->B_LocalizaClick(nullptr);
+        ok = fotografias::salva(*lista, pasta, QStringLiteral("nota-avulsa-todas.png")) && ok;
+
+        // The editor on one invoice; the tab is turned for the picture without the tab
+        // change's save.
+        const auto editor = [&](int chave, const std::function<void(TF_Nota_Avulsa_Detalhe&)>& fotos) {
+            if (!lista->Q_Nota_Saida.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), chave)) {
+                std::fprintf(stderr, "nota %d fora da lista\n", chave);
+                ok = false;
+                return;
+            }
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& d = dynamic_cast<TF_Nota_Avulsa_Detalhe&>(janela);
+                fotos(d);
+                d.MainTable->Cancel();
+                d.MainTable->CancelUpdates();
+                return int(ui::mrCancel);
+            });
+            lista->B_Altera->Click();
+        };
+        editor(996001, [&](TF_Nota_Avulsa_Detalhe& d) {
+            ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe.png")) && ok;
+            const auto aoMudar = d.PageControl1->OnChange;
+            d.PageControl1->OnChange = nullptr;
+            d.PageControl1->SetActivePage(d.TabTransportador);
+            ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-transportador.png")) && ok;
+            d.PageControl1->SetActivePage(d.TabCorpo);
+            d.PageControl1->OnChange = aoMudar;
+        });
+        editor(996008, [&](TF_Nota_Avulsa_Detalhe& d) {
+            ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-referencia.png")) && ok;
+        });
+        editor(996009, [&](TF_Nota_Avulsa_Detalhe& d) {
+            ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-cupom.png")) && ok;
+        });
+        lista->Free();
+    } catch (...) {
+        ui::HandleException();
+        ok = false;
+    }
+    for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
+    faturamento::LibExit();
+    faturamento::FinalizaModulo();
+    return ok && seam.messages.empty() ? 0 : 1;
+}
