@@ -303,7 +303,6 @@ QStringList convertWithLibreOffice(const QStringList& files, const QString& form
         if (QFileInfo(out).absoluteFilePath() != QFileInfo(file).absoluteFilePath()) QFile::remove(out);
         produced << out;
     }
-    QProcess process;
     QStringList arguments{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profileDir).toString(),
                           QStringLiteral("--headless"),
                           QStringLiteral("--norestore"),
@@ -313,16 +312,24 @@ QStringList convertWithLibreOffice(const QStringList& files, const QString& form
                           QStringLiteral("--outdir"),
                           outputDir};
     for (const QString& file : files) arguments << QFileInfo(file).absoluteFilePath();
-    process.start(program, arguments);
-    const bool finished = process.waitForStarted(30000) && process.waitForFinished(timeoutMs);
-    if (!finished) {
-        process.kill();
-        process.waitForFinished(1000);
-        throw EReportError(QStringLiteral("O LibreOffice não terminou a conversão dos documentos a tempo."));
+    // LibreOffice now and then aborts while it sets up a new profile (most often on a busy
+    // machine): a run that fails is tried once more on a fresh profile before giving up.
+    for (int attempt = 1;; ++attempt) {
+        QProcess process;
+        process.start(program, arguments);
+        const bool finished = process.waitForStarted(30000) && process.waitForFinished(timeoutMs);
+        if (!finished) {
+            process.kill();
+            process.waitForFinished(1000);
+            throw EReportError(QStringLiteral("O LibreOffice não terminou a conversão dos documentos a tempo."));
+        }
+        if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) break;
+        if (attempt == 2)
+            throw EReportError(QStringLiteral("O LibreOffice não conseguiu converter os documentos: %1")
+                                   .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
+        QDir(profileDir).removeRecursively();
+        QDir().mkpath(profileDir);
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw EReportError(QStringLiteral("O LibreOffice não conseguiu converter os documentos: %1")
-                               .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
     for (const QString& out : produced)
         if (!QFileInfo(out).isFile())
             throw EReportError(

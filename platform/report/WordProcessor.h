@@ -50,8 +50,9 @@ QString libreOfficeProgram();
 // Converts the files with headless LibreOffice, in one run, into `format` ("pdf",
 // "odt") in `outputDir`, and returns the converted files' paths in the order given. The
 // run uses `profileDir` as its own user profile (created when missing), so it neither
-// touches nor waits for a LibreOffice the user has open. Throws EReportError when
-// LibreOffice is missing, fails, exceeds `timeoutMs` or leaves a file unconverted.
+// touches nor waits for a LibreOffice the user has open; a run that fails is tried once
+// more on a fresh profile. Throws EReportError when LibreOffice is missing, fails twice,
+// exceeds `timeoutMs` or leaves a file unconverted.
 QStringList convertWithLibreOffice(const QStringList& files, const QString& format, const QString& outputDir,
                                    const QString& profileDir, int timeoutMs = 180000);
 
