@@ -699,18 +699,18 @@ TEST_F(NotaAvulsaTelas, TheOperationsWithoutAControl) {
         const char* nome;
         int chave;
         const char* preparo;
-        void (TF_Nota_Avulsa::*operacao)(ui::TObject*);
+        std::function<void(TF_Nota_Avulsa&)> operacao;
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"e-doc sem NF-e", 99682, "select 1", &TF_Nota_Avulsa::b_eDocClick,
+        {"e-doc sem NF-e", 99682, "select 1", [](TF_Nota_Avulsa& l) { l.b_eDocClick(nullptr); },
          "Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"},
-        {"cancelamento em papel", 99682, "select 1", &TF_Nota_Avulsa::b_cancelaClick,
+        {"cancelamento em papel", 99682, "select 1", [](TF_Nota_Avulsa& l) { l.b_cancelaClick(nullptr); },
          "O cancelamento da nota avulsa ainda não está disponível nesta versão do módulo."},
         {"cancelamento pelo emissor",  99680,
          "update orbex_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1, tipo_emissor = 1 where codigo_empresa = 901",
-         &TF_Nota_Avulsa::b_cancelaClick, "Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orbex."},
-        {"duplicatas", 99682, "select 1", &TF_Nota_Avulsa::b_imprime_duplicataClick,
+         [](TF_Nota_Avulsa& l) { l.b_cancelaClick(nullptr); }, "Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orbex."},
+        {"duplicatas", 99682, "select 1", [](TF_Nota_Avulsa& l) { l.b_imprime_duplicataClick(nullptr); },
          "A impressão de duplicatas da nota avulsa ainda não está disponível nesta versão do módulo."},
     };
     for (const Caso& c : casos) {
@@ -720,7 +720,7 @@ TEST_F(NotaAvulsaTelas, TheOperationsWithoutAControl) {
         ASSERT_TRUE(lista->Q_Nota_Saida.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), c.chave));
         seam.messages.clear();
         try {
-            (lista->*c.operacao)(nullptr);
+            c.operacao(*lista);
         } catch (const db::EAbort&) {
         }
         EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(c.mensagem));
