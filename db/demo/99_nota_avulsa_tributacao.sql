@@ -3,7 +3,7 @@
 -- Manuais", invoice 6351 of today). Two items, one of each pricing: 250.5 kg of
 -- boneless beef (product 26501, unit KG) at 21.90 less 2 % (gross 5,485.95, discount
 -- 109.72, total 5,376.23) and 40 boxes of offal (product 26502, unit UN) at 12.50 less
--- 20.00 (total 480.00), each at 12 % ICMS, 1.65 % PIS and 7.6 % COFINS, nature 5101; a
+-- 20.00 (total 480.00; the beef at the state's guideline price of 21.50), each at 12 % ICMS, 1.65 % PIS and 7.6 % COFINS, nature 5101; a
 -- header discount of 10.00 spread over them (9.18 and 0.82). The header's totals are
 -- the items' (products 5,985.95, discounts 139.72, total 5,846.23, weight 250.5, 50
 -- volumes). The tax lines: the three the generation makes from the items (ICMS, PIS,
@@ -33,11 +33,11 @@ INSERT INTO orbex_mat.item_nota_servico (sequencial_item_nota_servico, sequencia
        desconto_valor, codigo_natureza_operacao, codigo_situacao_tributaria, modalidade_icms, icms, base_calculo_icms,
        aliquota_icms_nfe, valor_icms_nfe, situacao_tributaria_ipi, situacao_tributaria_pis, aliquota_percentual_pis,
        base_calculo_pis, valor_pis_nfe, situacao_tributaria_cofins, aliquota_percentual_cofins, base_calculo_cofins,
-       valor_cofins_nfe, valor_desconto_rateio, operacao_st_dief)
+       valor_cofins_nfe, valor_desconto_rateio, operacao_st_dief, valor_unitario_pauta)
 VALUES (996351, 996351, 'P', 26501, 26501, 'CARNE BOVINA DESOSSADA CONG', 'KG', 10, 250.5, 21.90, 5376.23, 2, 109.72,
-        5101, '000', 3, 12, 5376.23, 12, 645.15, '50', '1', 1.65, 5376.23, 88.71, '1', 7.6, 5376.23, 408.59, 9.18, NULL),
+        5101, '000', 3, 12, 5376.23, 12, 645.15, '50', '1', 1.65, 5376.23, 88.71, '1', 7.6, 5376.23, 408.59, 9.18, NULL, 21.5),
        (996352, 996351, 'P', 26502, 26502, 'MIUDOS BOVINOS', 'UN', 40, 0, 12.50, 480.00, 4, 20.00,
-        5101, '000', 3, 12, 480.00, 12, 57.60, '50', '1', 1.65, 480.00, 7.92, '1', 7.6, 480.00, 36.48, 0.82, NULL);
+        5101, '000', 3, 12, 480.00, 12, 57.60, '50', '1', 1.65, 480.00, 7.92, '1', 7.6, 480.00, 36.48, 0.82, NULL, 0);
 
 INSERT INTO orbex_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, codigo_tipo_imposto,
        codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, valor_imposto, imposto_debitado,

@@ -538,6 +538,8 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool ativa) {
     for (ui::TDBEdit* e : {DBEditIpi, DBEditIcmsSt, DBEditDesconto}) e->SetEnabled(false);
     B_Grava->SetEnabled(ativa && B_Grava->Enabled());
     Grava1->SetEnabled(ativa && Grava1->Enabled());
+    // The grids' commands and the category keep what their rows allow.
+    if (ativa) HabilitaComandosGrades();
 }
 
 void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora() {

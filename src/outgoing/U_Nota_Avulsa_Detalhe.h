@@ -294,6 +294,8 @@ private:
     void ReabreItens();
     void ReabreTributacao();
     void HabilitaComandosTributacao(bool alteraExclui);
+    // The category and the item and tax-line commands as the rows allow them.
+    void HabilitaComandosGrades();
     void CriaCabecalho();
     void CriaCorpo();
     void CriaReferencias();

@@ -260,17 +260,25 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterOpen(db::DataSet& DataSet) {
           "VALOR_ICMS_ST_RETIDO", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO", "ICMS_DIFERIDO"})
         formato(c, ",0.00");
 
-    const bool vazio = DataSet.IsEmpty();
-    DBEditCategoria->SetEnabled(vazio);
-    b_categoria->SetEnabled(vazio);
-    B_Modifica_Item->SetEnabled(!vazio);
-    B_Exclui_Item->SetEnabled(!vazio);
-    ModificaItem1->SetEnabled(!vazio);
-    ExcluiItem1->SetEnabled(!vazio);
-
+    // An unlocked screen takes the category and the commands from the rows.
     const QString situacao = Nota().FieldByName(QStringLiteral("SITUACAO")).AsString();
-    AtivaDesativaTela(!(situacao == QLatin1String("G") || situacao == QLatin1String("I") || situacao == QLatin1String("C") ||
-                        situacao == QLatin1String("R")));
+    const bool ativa = !(situacao == QLatin1String("G") || situacao == QLatin1String("I") || situacao == QLatin1String("C") ||
+                         situacao == QLatin1String("R"));
+    AtivaDesativaTela(ativa);
+}
+
+void TF_Nota_Avulsa_Detalhe::HabilitaComandosGrades() {
+    const bool itens = Q_Item_Servico.Active() && !Q_Item_Servico.IsEmpty();
+    DBEditCategoria->SetEnabled(!itens);
+    b_categoria->SetEnabled(!itens);
+    B_Modifica_Item->SetEnabled(itens);
+    B_Exclui_Item->SetEnabled(itens);
+    ModificaItem1->SetEnabled(itens);
+    ExcluiItem1->SetEnabled(itens);
+    if (Q_Tributacao.Active())
+        Q_TributacaoAfterScroll(Q_Tributacao);
+    else
+        HabilitaComandosTributacao(false);
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterInsert(db::DataSet& DataSet) {

@@ -328,7 +328,8 @@ void TF_Nota_Avulsa_Detalhe::Q_TributacaoAfterScroll(db::DataSet& DataSet) {
     // A line the generation made is the generation's under NF-e: only a new generation
     // changes it.
     const bool gerada = !DataSet.IsEmpty() && DataSet.FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("A");
-    HabilitaComandosTributacao(!DataSet.IsEmpty() && !(gerada && utiliza_nfe == 1));
+    // A locked screen (the add command disabled with it) keeps them closed.
+    HabilitaComandosTributacao(B_Adiciona_Tributacao->Enabled() && !DataSet.IsEmpty() && !(gerada && utiliza_nfe == 1));
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_TributacaoBeforePost(db::DataSet& DataSet) {
