@@ -531,6 +531,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(ui::TObject* Sender) {
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool ativa) {
+    telaAtiva_ = ativa ? 1 : 0;
     HabilitaControles(PanelCabecalho, ativa);
     HabilitaControles(PageControl1, ativa);
     // The tabs themselves stay reachable, so a locked invoice can still be read.

@@ -296,6 +296,9 @@ private:
     void HabilitaComandosTributacao(bool alteraExclui);
     // The category and the item and tax-line commands as the rows allow them.
     void HabilitaComandosGrades();
+    // What AtivaDesativaTela last did (-1 before its first call): the items' reopening
+    // after each item save walks the controls only when the lock changes.
+    int telaAtiva_ = -1;
     void CriaCabecalho();
     void CriaCorpo();
     void CriaReferencias();

@@ -264,7 +264,10 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterOpen(db::DataSet& DataSet) {
     const QString situacao = Nota().FieldByName(QStringLiteral("SITUACAO")).AsString();
     const bool ativa = !(situacao == QLatin1String("G") || situacao == QLatin1String("I") || situacao == QLatin1String("C") ||
                          situacao == QLatin1String("R"));
-    AtivaDesativaTela(ativa);
+    if (telaAtiva_ != (ativa ? 1 : 0))
+        AtivaDesativaTela(ativa);
+    else if (ativa)
+        HabilitaComandosGrades();
 }
 
 void TF_Nota_Avulsa_Detalhe::HabilitaComandosGrades() {
