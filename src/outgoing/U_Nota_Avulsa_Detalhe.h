@@ -10,6 +10,9 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+
+#include <QVariant>
 
 #include "platform/data/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -299,6 +302,8 @@ private:
     // What AtivaDesativaTela last did (-1 before its first call): the items' reopening
     // after each item save walks the controls only when the lock changes.
     int telaAtiva_ = -1;
+    // The company whose country CodigoPaisEmpresa read last, and that country's code.
+    mutable std::pair<QVariant, QString> paisEmpresa_;
     void CriaCabecalho();
     void CriaCorpo();
     void CriaReferencias();

@@ -183,6 +183,9 @@ void TF_Nota_Avulsa_Detalhe::LigaItens() {
 }
 
 void TF_Nota_Avulsa_Detalhe::ReabreItens() {
+    // The grid hears of the new rows once, not of the closing, the opening and the
+    // formats one by one.
+    const db::ControlesDesligados desligados(Q_Item_Servico);
     Q_Item_Servico.Close();
     Q_Item_Servico.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetValue(Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     Q_Item_Servico.Open();

@@ -48,12 +48,16 @@ void TF_Nota_Avulsa_Detalhe::LiberaEditores() {
 }
 
 QString TF_Nota_Avulsa_Detalhe::CodigoPaisEmpresa() const {
+    // Read once per company: every item save asks it.
+    const QVariant empresa = Nota().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    if (paisEmpresa_.first == empresa && !empresa.isNull()) return paisEmpresa_.second;
     db::Query q(db::Data_Base());
     q.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ P.CODIGO_PAIS FROM ORBEX_FIS.EMPRESA E"),
              QStringLiteral("  JOIN ORBEX_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA")};
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Nota().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
     q.Open();
-    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODIGO_PAIS")).AsString().trimmed();
+    paisEmpresa_ = {empresa, q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODIGO_PAIS")).AsString().trimmed()};
+    return paisEmpresa_.second;
 }
 
 void TF_Nota_Avulsa_Detalhe::ReabreUF() {
@@ -299,6 +303,8 @@ void TF_Nota_Avulsa_Detalhe::LigaTributacao() {
 }
 
 void TF_Nota_Avulsa_Detalhe::ReabreTributacao() {
+    // The grid and the tax-line editor's controls hear of the new lines once.
+    const db::ControlesDesligados desligados(Q_Tributacao);
     Q_Tributacao.Close();
     Q_Tributacao.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetValue(Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     Q_Tributacao.Open();
