@@ -365,6 +365,18 @@ TEST_F(NotaAvulsaItens, EachCheckBeforePostRefusesWithItsMessageBoxAndFocus) {
     };
     naNota([&](TF_Nota_Avulsa_Detalhe& d) {
         db::Query& i = d.Q_Item_Servico;
+        // A new item's defaults: numbered one above the items shown.
+        base.exec(QStringLiteral("insert into orbex_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida) values"
+                                 " (99651, 99650), (99653, 99650)"));
+        i.Close();
+        i.Open();
+        i.Insert();
+        EXPECT_EQ(i.FieldByName(QStringLiteral("CONTADOR")).AsInteger(), 3);
+        EXPECT_EQ(i.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger(), 99650);
+        EXPECT_EQ(i.FieldByName(QStringLiteral("TIPO")).AsString(), QStringLiteral("P"));
+        EXPECT_EQ(i.FieldByName(QStringLiteral("MODALIDADE_ICMS")).AsInteger(), 3);
+        EXPECT_GT(i.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO")).AsInteger(), 0);
+        i.Cancel();
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nome);
             editor->reinicia();
