@@ -437,7 +437,72 @@ TEST_F(NotaAvulsaItens, TheStDiefCodeOfANewItemIsStoredAndKeptWhileTheNatureStay
         proximoItem([](db::Query& i) { i.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).SetAsInteger(5102); });
         d.B_Modifica_Item->Click();
         EXPECT_TRUE(valor(codigo).isNull());
+
+        // The last item deleted: the category may change again, nothing to alter.
+        EXPECT_FALSE(d.DBEditCategoria->Enabled());
+        seam.AnswerMessage(ui::mrYes);
+        d.B_Exclui_Item->Click();
+        EXPECT_TRUE(d.DBEditCategoria->Enabled());
+        EXPECT_FALSE(d.B_Modifica_Item->Enabled());
+        EXPECT_FALSE(d.B_Exclui_Item->Enabled());
     });
+}
+
+// "Re&processar" and the accessory expenses' exit: the generation asks only without
+// NF-e and without lines; the expenses spread the discounts and enter the total.
+TEST_F(NotaAvulsaItens, ReprocessingAndTheExpensesExit) {
+    base.exec(QStringLiteral(
+        "insert into orbex_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_unidade_medida,"
+        "  quantidade, valor_unitario, valor_total, codigo_natureza_operacao, icms, base_calculo_icms, valor_icms_nfe)"
+        "  values (99651, 99650, 'P', 'UN', 4, 25, 100, 5101, 12, 100, 12)"));
+    const QString pergunta = QStringLiteral("Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?");
+    struct Caso {
+        const char* nome;
+        int nfe;
+        bool linhaManual;
+        int resposta;
+        bool pergunta;
+        const char* geradas;
+    };
+    const Caso casos[] = {
+        {"sem NF-e nem linhas, recusado", 0, false, ui::mrNo, true, ""},
+        {"sem NF-e nem linhas, aceito", 0, false, ui::mrYes, true, "1/5101/12/100.00/12.00"},
+        {"sem NF-e com uma linha", 0, true, ui::mrYes, false, "1/5101/12/100.00/12.00"},
+        {"com NF-e", 1, false, ui::mrYes, false, "1/5101/12/100.00/12.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        base.exec(QStringLiteral("delete from orbex_fis.tributacao_saida;"
+                                 "update orbex_ven.parametros set utiliza_nfe = %1 where codigo_empresa = 901")
+                      .arg(c.nfe));
+        if (c.linhaManual)
+            base.exec(QStringLiteral(
+                "insert into orbex_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, codigo_tipo_imposto,"
+                "  codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) values (99652, 99650, 10, 10, 1, 5101, 1, 1, 0.01)"));
+        naNota([&](TF_Nota_Avulsa_Detalhe& d) {
+            d.PageControl1->SetActivePage(d.TabTributacao);
+            d.PageControl1Change(d.PageControl1);
+            EXPECT_TRUE(d.B_Reprocessar->Visible());
+            const int antes = int(seam.Texts().count(pergunta));
+            seam.AnswerMessage(c.resposta);
+            d.B_Reprocessar->Click();
+            EXPECT_EQ(seam.Texts().count(pergunta) - antes, c.pergunta ? 1 : 0);
+            EXPECT_EQ(linhasGeradas(), QString::fromLatin1(c.geradas));
+            EXPECT_FALSE(db::Data_Base().InTransaction());
+        });
+    }
+
+    // 7.00 of expenses: the header discount of 5.00 goes to the item and the total is
+    // 100.00 - 5.00 + 7.00.
+    naNota([&](TF_Nota_Avulsa_Detalhe& d) {
+        F_Nota_Avulsa->Q_Nota_Saida.FieldByName(QStringLiteral("DESPESAS_ACESSORIAS")).SetAsFloat(7);
+        d.DBEditDespesasExit(d.DBEditDespesas);
+        EXPECT_NEAR(cabecalho("TOTAL_PRODUTOS"), 100, 1e-9);
+        EXPECT_NEAR(cabecalho("DESCONTO_VALOR"), 5, 1e-9);
+        EXPECT_NEAR(cabecalho("VALOR_TOTAL"), 102, 1e-9);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("select valor_desconto_rateio from orbex_mat.item_nota_servico where sequencial_item_nota_servico = 99651")).toDouble(), 5);
+    });
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select valor_total from orbex_mat.nota_saida where sequencial_nota_saida = 99650")).toDouble(), 102);
 }
 
 TEST_F(NotaAvulsaItens, AServiceInvoiceSkipsTheTaxChecksAndMakesServiceItems) {
