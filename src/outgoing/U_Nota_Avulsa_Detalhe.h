@@ -302,6 +302,8 @@ private:
     // What AtivaDesativaTela last did (-1 before its first call): the items' reopening
     // after each item save walks the controls only when the lock changes.
     int telaAtiva_ = -1;
+    // An item command's hook failed after reading the items again.
+    bool itensRelidosNaFalha_ = false;
     // The company whose country CodigoPaisEmpresa read last, and that country's code.
     mutable std::pair<QVariant, QString> paisEmpresa_;
     void CriaCabecalho();

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -230,14 +231,27 @@ void TF_Nota_Avulsa_Detalhe::ExecutaComandoItem(ComandoItem comando) {
                 break;
             }
         },
-        [this, &editor] { editor.OnCommit = [this](bool exclusao) { ComitItemVazio(exclusao); }; });
+        [this, &editor] {
+            editor.OnCommit = [this](bool exclusao) { ComitItemVazio(exclusao); };
+            if (std::exchange(itensRelidosNaFalha_, false) && !db::Data_Base().InTransaction()) {
+                ReabreItens();
+                ReabreTributacao();
+            }
+        });
 }
 
 void TF_Nota_Avulsa_Detalhe::AtualizaNotaAposItem(bool) {
-    RateiaDesconto();
-    ReabreItens();
-    Calcula_Valores();
-    GerarTributacaoNota(1);
+    try {
+        RateiaDesconto();
+        ReabreItens();
+        Calcula_Valores();
+        GerarTributacaoNota(1);
+    } catch (...) {
+        // The rows just read belong to a save that is being rolled back: the grid reads
+        // them again once the command is over.
+        itensRelidosNaFalha_ = true;
+        throw;
+    }
 }
 
 void TF_Nota_Avulsa_Detalhe::ComitItemVazio(bool) {}

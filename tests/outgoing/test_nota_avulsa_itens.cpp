@@ -558,6 +558,24 @@ TEST_F(NotaAvulsaItens, OneItemSaveIsOneTransactionInOrderAndAFailedHookLeavesNo
         EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.item_nota_servico where sequencial_nota_saida = 99650")).toInt(), 1);
         EXPECT_EQ(linhasGeradas(), antes);
         EXPECT_FALSE(db::Data_Base().InTransaction());
+
+        // The hook fails after reading the items again (its second generation): the
+        // grid shows the items as stored once the command is over, not the rolled-back ones.
+        base.exec(QStringLiteral(
+            "drop trigger recusa_rateio on orbex_mat.item_nota_servico;"
+            "create function public.recusa_segunda_geracao() returns trigger language plpgsql as $$"
+            " begin if current_setting('teste.geracao', true) = '1' then raise exception 'geração recusada'; end if;"
+            " perform set_config('teste.geracao', '1', true); return null; end $$;"
+            "create trigger recusa_segunda_geracao after insert on orbex_fis.tributacao_saida"
+            "  for each statement execute function public.recusa_segunda_geracao();"));
+        erro.clear();
+        proximoItem(digitaItemUnidade, &erro);
+        seam.AnswerMessage(ui::mrNo);
+        d.B_Adiciona_Item->Click();
+        EXPECT_TRUE(erro.contains(QStringLiteral("geração recusada"))) << erro.toStdString();
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.item_nota_servico where sequencial_nota_saida = 99650")).toInt(), 1);
+        EXPECT_EQ(d.Q_Item_Servico.RecordCount(), 1);
+        EXPECT_EQ(linhasGeradas(), antes);
     });
 }
 
