@@ -345,8 +345,9 @@ TotaisCalculados Calcula_Valores(const NotaTotais& nota, const std::vector<ItemT
     double p = 0, ipi = 0, inss = 0, irrf = 0, iss = 0, st = 0, peso = 0, quantidade = 0;
 
     for (const ItemTotais& it : itens) {
-        // The stored code as it is: a unit written "kg" is priced by quantity here.
-        const bool kg = it.codigoUnidadeMedida == QLatin1String("KG");
+        // The unit in upper case, as the item editor prices it: a "kg" item counts by
+        // its weight here too.
+        const bool kg = ehKg(it.codigoUnidadeMedida);
         if (nota.lancarItemValorTotal && nota.notaComplementar)
             p += it.valorTotal;
         else if (kg)
@@ -354,10 +355,12 @@ TotaisCalculados Calcula_Valores(const NotaTotais& nota, const std::vector<ItemT
         else
             p += Arredonda(2, it.quantidade * it.valorUnitario);
 
+        // A percentage discount is taken on the gross value the item's own discount was
+        // taken on: the weight of a "KG" item, the quantity of any other.
         if (it.descontoValor > 0)
             d += it.descontoValor;
         else if (it.descontoPercentual > 0)
-            d += it.descontoPercentual * Truncar(it.peso * it.valorUnitario) / 100.0;
+            d += it.descontoPercentual * (kg ? Truncar(it.peso * it.valorUnitario) : it.quantidade * it.valorUnitario) / 100.0;
 
         peso += it.peso;
         quantidade += it.quantidade;

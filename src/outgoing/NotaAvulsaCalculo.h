@@ -173,7 +173,7 @@ double BaseIcmsComplementar(double valorTotal, double reducaoBaseIcms);
 // Header ---------------------------------------------------------------------------
 
 struct ItemTotais {
-    QString codigoUnidadeMedida;  // compared as stored: "kg" is priced by quantity here
+    QString codigoUnidadeMedida;  // compared in upper case: "kg" is priced by weight
     double quantidade = 0;
     double peso = 0;
     double valorUnitario = 0;

@@ -64,9 +64,11 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
       Q_Parametros(db::Data_Base()),
       Q_ModalidadeFrete(db::Data_Base()),
       Q_UF(db::Data_Base()),
-      Q_Itens(db::Data_Base()),
+      Q_Item_Servico(db::Data_Base()),
+      Upd_Item_Servico(db::Data_Base()),
       Q_Titulos(db::Data_Base()),
       Q_Tributacao(db::Data_Base()),
+      UPD_Tributacao(db::Data_Base()),
       Q_Referenciados(db::Data_Base()),
       Q_Divergencias(db::Data_Base()) {
     F_Nota_Avulsa_Detalhe = this;
@@ -86,16 +88,11 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
         QStringLiteral(" ORDER BY M.MODALIDADE")};
     Q_UF.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ UF UF_CLIENTE_FORNECEDOR FROM ORBEX_MAT.NOTA_SAIDA"),
                 QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")};
-    Q_Itens.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ I.* FROM ORBEX_MAT.ITEM_NOTA_SERVICO I"),
-                   QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
-                   QStringLiteral(" /* Clausula ORDER BY */ ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO")};
     Q_Titulos.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR,"),
                      QStringLiteral("       T.DATA_BAIXA FROM ORBEX_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
                      QStringLiteral("  JOIN ORBEX_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
                      QStringLiteral(" WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
                      QStringLiteral(" /* Clausula ORDER BY */ ORDER BY T.DATA_VENCIMENTO")};
-    Q_Tributacao.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ T.* FROM ORBEX_FIS.TRIBUTACAO_SAIDA T"),
-                        QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")};
     Q_Referenciados.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ NR.ESPECIE, NR.SERIE, NR.NOTA_SAIDA, NR.DATA_EMISSAO"),
                            QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
                            QStringLiteral("  JOIN ORBEX_MAT.NOTA_SAIDA NR ON NR.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL_REFERENCIA"),
@@ -117,9 +114,12 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
     Fechar1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Fechar1"), QStringLiteral("Fecha&r"), ui::ShortCut('R', ui::ssCtrl),
                                   [this](ui::TObject*) { b_conferir_nota->Click(); });
     LigaEventos();
+    LigaItens();
+    LigaTributacao();
     // Whoever frees the editor first (the list, or the module's shut-down, which frees
     // every form), the list never reaches a freed one.
     OnDestroy = [this](ui::TObject*) {
+        LiberaEditores();
         if (F_Nota_Avulsa_Detalhe == this) F_Nota_Avulsa_Detalhe = nullptr;
     };
 }
@@ -345,9 +345,7 @@ void TF_Nota_Avulsa_Detalhe::CriaOutrasAbas() {
         return a;
     };
     TabItens = aba("TabItens", "Itens");
-    DBGridItens = nadGrade(TabItens->ClientWidget(), QStringLiteral("DBGridItens"), &DS_Itens,
-                           {{"SEQUENCIAL_ITEM_NOTA_SERVICO", "Item"}, {"DESCRICAO", "Descrição"}, {"QUANTIDADE", "Quantidade"},
-                            {"VALOR_UNITARIO", "Valor Unitário"}, {"VALOR_TOTAL", "Valor Total"}});
+    CriaItens();
     TabTitulos = aba("TabTitulos", "Títulos a Receber");
     DBGridTitulos = nadGrade(TabTitulos->ClientWidget(), QStringLiteral("DBGridTitulos"), &DS_Titulos,
                              {{"NUMERO_TITULO", "Título"}, {"DATA_VENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}, {"DATA_BAIXA", "Baixa"}});
@@ -356,8 +354,7 @@ void TF_Nota_Avulsa_Detalhe::CriaOutrasAbas() {
     DBGridReferenciados = nadGrade(TabReferenciados->ClientWidget(), QStringLiteral("DBGridReferenciados"), &DS_Referenciados,
                                    {{"ESPECIE", "Espécie"}, {"SERIE", "Série"}, {"NOTA_SAIDA", "Número"}, {"DATA_EMISSAO", "Emissão"}});
     TabTributacao = aba("TabTributacao", "Tributação");
-    DBGridTributacao = nadGrade(TabTributacao->ClientWidget(), QStringLiteral("DBGridTributacao"), &DS_Tributacao,
-                                {{"CODIGO_TIPO_IMPOSTO", "Imposto"}, {"BASE_CALCULO", "Base"}, {"ALIQUOTA", "Alíquota"}, {"VALOR", "Valor"}});
+    CriaTributacao();
     TabDivergencias = aba("TabDivergencias", "Divergências");
     DBGridDivergencias = nadGrade(TabDivergencias->ClientWidget(), QStringLiteral("DBGridDivergencias"), &DS_Divergencias,
                                   {{"DATA_DIVERGENCIA", "Data"}, {"DESCRICAO", "Descrição"}});
@@ -428,11 +425,14 @@ void TF_Nota_Avulsa_Detalhe::LigaEventos() {
 void TF_Nota_Avulsa_Detalhe::FormCreate(ui::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     FirstTabField = DBEditEspecie;
+    CriaEditores();
 }
 
 void TF_Nota_Avulsa_Detalhe::ReabreDetalhes() {
     const double chave = Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
-    for (db::Query* q : {&Q_Itens, &Q_Titulos, &Q_Tributacao, &Q_Referenciados, &Q_Divergencias, &Q_UF}) nadReabre(*q, chave);
+    for (db::Query* q : {&Q_Titulos, &Q_Referenciados, &Q_Divergencias, &Q_UF}) nadReabre(*q, chave);
+    ReabreItens();
+    ReabreTributacao();
 }
 
 // Number, species, series and access key stay as the numbering gave them when the
@@ -531,6 +531,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(ui::TObject* Sender) {
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool ativa) {
+    telaAtiva_ = ativa ? 1 : 0;
     HabilitaControles(PanelCabecalho, ativa);
     HabilitaControles(PageControl1, ativa);
     // The tabs themselves stay reachable, so a locked invoice can still be read.
@@ -538,6 +539,8 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool ativa) {
     for (ui::TDBEdit* e : {DBEditIpi, DBEditIcmsSt, DBEditDesconto}) e->SetEnabled(false);
     B_Grava->SetEnabled(ativa && B_Grava->Enabled());
     Grava1->SetEnabled(ativa && Grava1->Enabled());
+    // The grids' commands and the category keep what their rows allow.
+    if (ativa) HabilitaComandosGrades();
 }
 
 void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora() {
@@ -1121,6 +1124,7 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(ui::TObject*) {
     const double chave = nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
     if (PageControl1->ActivePage() == TabTitulos) nadReabre(Q_Titulos, chave);
     if (PageControl1->ActivePage() == TabDivergencias) nadReabre(Q_Divergencias, chave);
+    if (PageControl1->ActivePage() == TabTributacao) B_Reprocessar->SetVisible(CodigoPaisEmpresa() == QLatin1String("55"));
 }
 
 void TF_Nota_Avulsa_Detalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {

@@ -9,6 +9,11 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
+
+#include <QVariant>
+
 #include "platform/data/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -19,7 +24,11 @@
 
 namespace outgoing {
 struct NotaReferenciada;
+class EditorItemNota;
 }
+class TF_Nota_Avulsa_Detalhe_Tributacao;
+class TF_Nota_Avulsa_Detalhe_Desconto;
+class TF_Nota_Avulsa_Detalhe_Container;
 
 class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
 public:
@@ -29,11 +38,13 @@ public:
     db::Query Q_ModalidadeFrete;
     db::DataSource DS_ModalidadeFrete{&Q_ModalidadeFrete};
     db::Query Q_UF;
-    db::Query Q_Itens;
-    db::DataSource DS_Itens{&Q_Itens};
+    db::Query Q_Item_Servico;
+    db::UpdateSQL Upd_Item_Servico;
+    db::DataSource DS_Item_Servico{&Q_Item_Servico};
     db::Query Q_Titulos;
     db::DataSource DS_Titulos{&Q_Titulos};
     db::Query Q_Tributacao;
+    db::UpdateSQL UPD_Tributacao;
     db::DataSource DS_Tributacao{&Q_Tributacao};
     db::Query Q_Referenciados;
     db::DataSource DS_Referenciados{&Q_Referenciados};
@@ -141,6 +152,25 @@ public:
     ui::TDBGrid* DBGridReferenciados = nullptr;
     ui::TTabSheet* TabTributacao = nullptr;
     ui::TDBGrid* DBGridTributacao = nullptr;
+    // Items and tax lines: their commands.
+    ui::TPanel* PanelItens = nullptr;
+    ui::TSpeedButton* B_Adiciona_Item = nullptr;
+    ui::TSpeedButton* B_Modifica_Item = nullptr;
+    ui::TSpeedButton* B_Exclui_Item = nullptr;
+    ui::TPopupMenu* PopupMenuItens = nullptr;
+    ui::TMenuItem* AdicionaItem1 = nullptr;
+    ui::TMenuItem* ModificaItem1 = nullptr;
+    ui::TMenuItem* ExcluiItem1 = nullptr;
+    ui::TPanel* PanelTributacao = nullptr;
+    ui::TSpeedButton* B_Adiciona_Tributacao = nullptr;
+    ui::TSpeedButton* B_Modifica_Tributacao = nullptr;
+    ui::TSpeedButton* B_Exclui_Tributacao = nullptr;
+    ui::TSpeedButton* B_Reprocessar = nullptr;
+    ui::TPopupMenu* PopupMenuTributacao = nullptr;
+    ui::TMenuItem* AdicionaTributacao1 = nullptr;
+    ui::TMenuItem* ModificaTributacao1 = nullptr;
+    ui::TMenuItem* ExcluiTributacao1 = nullptr;
+    ui::TMenuItem* Reprocessar1 = nullptr;
     ui::TTabSheet* TabDivergencias = nullptr;
     ui::TDBGrid* DBGridDivergencias = nullptr;
 
@@ -212,7 +242,70 @@ public:
     void DBEditNumeroCupomKeyPress(ui::TObject* Sender, QChar& Key);
     void DBEditNumeroCupomExit(ui::TObject* Sender);
 
+    // ---- Items grid (U_Nota_Avulsa_Detalhe_Itens.cpp) ----
+    // The item editor, owned by this form; set where it is created.
+    outgoing::EditorItemNota* EditorItem = nullptr;
+    enum class ComandoItem { Adiciona, Modifica, Exclui };
+    void ExecutaComandoItem(ComandoItem comando);
+    void B_Adiciona_ItemClick(ui::TObject* Sender);
+    void B_Modifica_ItemClick(ui::TObject* Sender);
+    void B_Exclui_ItemClick(ui::TObject* Sender);
+    void DBGridItensDblClick(ui::TObject* Sender);
+    // The item editor's commit hook while an item command runs, and the one between.
+    void AtualizaNotaAposItem(bool exclusao);
+    void ComitItemVazio(bool exclusao);
+    void Q_Item_ServicoAfterOpen(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterInsert(db::DataSet& DataSet);
+    void Q_Item_ServicoBeforePost(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterPost(db::DataSet& DataSet);
+    void Q_Item_ServicoBeforeDelete(db::DataSet& DataSet);
+    void Q_Item_ServicoAfterDelete(db::DataSet& DataSet);
+    void itemCombustivel();
+    void FocaCFOPItem();
+
+    // ---- Totals and tax lines (U_Nota_Avulsa_Detalhe_Totais.cpp) ----
+    TF_Nota_Avulsa_Detalhe_Tributacao* F_Tributacao = nullptr;
+    TF_Nota_Avulsa_Detalhe_Desconto* F_Desconto = nullptr;
+    TF_Nota_Avulsa_Detalhe_Container* F_Container = nullptr;
+    void Calcula_Valores();
+    void GerarTributacaoNota(int reprocesso);
+    void RateiaDesconto();
+    void DBEditDespesasExit(ui::TObject* Sender);
+    void Q_TributacaoAfterOpen(db::DataSet& DataSet);
+    void Q_TributacaoAfterInsert(db::DataSet& DataSet);
+    void Q_TributacaoAfterScroll(db::DataSet& DataSet);
+    void Q_TributacaoBeforePost(db::DataSet& DataSet);
+    void B_Adiciona_TributacaoClick(ui::TObject* Sender);
+    void B_Modifica_TributacaoClick(ui::TObject* Sender);
+    void B_Exclui_TributacaoClick(ui::TObject* Sender);
+    void B_ReprocessarClick(ui::TObject* Sender);
+    // The country code of the invoice's company ("55" Brazil).
+    QString CodigoPaisEmpresa() const;
+    // Q_UF again for the list's current invoice (its stored state).
+    void ReabreUF();
+    // An outgoing nature of operation that the states of the company and of the
+    // invoice allow: its name; else the refusal was shown and nothing is returned.
+    std::optional<QString> ValidaNaturezaSaida(double codigo);
+
 private:
+    void CriaItens();
+    void CriaTributacao();
+    void CriaEditores();
+    void LiberaEditores();
+    void LigaItens();
+    void LigaTributacao();
+    void ReabreItens();
+    void ReabreTributacao();
+    void HabilitaComandosTributacao(bool alteraExclui);
+    // The category and the item and tax-line commands as the rows allow them.
+    void HabilitaComandosGrades();
+    // What AtivaDesativaTela last did (-1 before its first call): the items' reopening
+    // after each item save walks the controls only when the lock changes.
+    int telaAtiva_ = -1;
+    // An item command's hook failed after reading the items again.
+    bool itensRelidosNaFalha_ = false;
+    // The company whose country CodigoPaisEmpresa read last, and that country's code.
+    mutable std::pair<QVariant, QString> paisEmpresa_;
     void CriaCabecalho();
     void CriaCorpo();
     void CriaReferencias();

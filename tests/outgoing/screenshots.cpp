@@ -2,8 +2,9 @@
 // opened as the host's menu opens them: the list on its default period and boxes, the
 // list with every status ticked, and the editor on the body and the carrier tab of an
 // ordinary invoice, on the body of the price complement (reference-invoice panel) and
-// on the body of the invoice of a fiscal coupon (coupon panel). Nothing is saved: every
-// editor is left with "Cancel".
+// on the body of the invoice of a fiscal coupon (coupon panel); the items and tax-line
+// tabs of an invoice with both, and its manual tax line in the tax-line editor.
+// Nothing is saved: every editor is left with "Cancel".
 //
 //   outgoing_screenshots <database> <folder>
 //
@@ -23,6 +24,7 @@
 #include "src/frame/U_Biblioteca.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
+#include "src/outgoing/U_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -81,6 +83,29 @@ int main(int argc, char** argv) {
         });
         editor(996009, [&](TF_Nota_Avulsa_Detalhe& d) {
             ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-cupom.png")) && ok;
+        });
+        // The items and the tax lines of an invoice with both (db/demo/99_nota_avulsa_tributacao.sql),
+        // and its manual tax line in the tax-line editor.
+        editor(996351, [&](TF_Nota_Avulsa_Detalhe& d) {
+            const auto aoMudar = d.PageControl1->OnChange;
+            d.PageControl1->OnChange = nullptr;
+            d.PageControl1->SetActivePage(d.TabItens);
+            ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-itens.png")) && ok;
+            d.PageControl1->SetActivePage(d.TabTributacao);
+            d.B_Reprocessar->SetVisible(d.CodigoPaisEmpresa() == QLatin1String("55"));
+            ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-tributacao.png")) && ok;
+            if (!d.Q_Tributacao.Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_SAIDA"), 996354)) {
+                std::fprintf(stderr, "linha manual 996354 fora da tributação\n");
+                ok = false;
+            } else {
+                seam.OnShowModal([&](QWidget& janela) {
+                    ok = fotografias::salva(janela, pasta, QStringLiteral("nota-avulsa-tributacao-linha.png")) && ok;
+                    return int(ui::mrCancel);
+                });
+                d.F_Tributacao->AlteraRegistro(d.Q_Tributacao);
+            }
+            d.PageControl1->SetActivePage(d.TabCorpo);
+            d.PageControl1->OnChange = aoMudar;
         });
         lista->Free();
     } catch (...) {

@@ -157,3 +157,10 @@ CREATE TABLE orbex_mat.item_nota_servico_bem (
 );
 CREATE INDEX item_nota_servico_bem_item ON orbex_mat.item_nota_servico_bem (sequencial_item_nota_servico);
 CREATE SEQUENCE IF NOT EXISTS orbex_mat.sq_item_nota_servico_bem;
+
+-- The presumed credit's base and value and the withheld value of the item's ICMS
+-- group benefit, as the tax routines write them (the invoice editor only reads them).
+ALTER TABLE orbex_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS base_credito_presumido        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_credito_presumido       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_retencao                numeric(15,2);
