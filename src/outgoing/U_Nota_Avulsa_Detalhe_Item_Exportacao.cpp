@@ -170,7 +170,9 @@ void TNotaAvulsaDetalheItemExportacao::CriaLista(ui::TTabSheet* aba, ui::TPanel*
     grade->SetFooterVisible(true);
     for (const auto& [campo, titulo] : colunas) {
         const QString nome = QString::fromLatin1(campo);
-        const int largura = nome == QLatin1String("FORNECEDOR") || nome == QLatin1String("CLIENTE") ? 200 : 84;
+        const int largura = nome == QLatin1String("FORNECEDOR") || nome == QLatin1String("CLIENTE") ? 180
+                            : nome == QLatin1String("NUMERO_RE")                                       ? 120
+                                                                                                       : 80;
         ui::TColumn* c = grade->AddColumn(nome, QString::fromUtf8(titulo), largura);
         if (nome == QLatin1String("QUANTIDADE_EXPORTADA")) c->SetFooter(ui::TFooterKind::Sum, naeFormatoRodape);
     }
