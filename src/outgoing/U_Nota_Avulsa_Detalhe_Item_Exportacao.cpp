@@ -139,6 +139,9 @@ TNotaAvulsaDetalheItemExportacao::TNotaAvulsaDetalheItemExportacao(ui::TTabSheet
     EditorRemessa = ui::Create<TF_NotaAvulsaDetalheItemExportacaoRemessa>(owner, &DS_ItemExportacaoSaida);
     vivoEntrada_ = EditorEntrada;
     vivoRemessa_ = EditorRemessa;
+    EditorRemessa->OnCommit = [this](bool exclusao) {
+        if (!exclusao) ConfereRemessaNaGravacao();
+    };
 
     pgExportacao->OnChange = [this](ui::TObject* s) { pgExportacaoChange(s); };
     btnIncluiNotaReferenciada->OnClick = [this](ui::TObject* s) { btnIncluiNotaReferenciadaClick(s); };
@@ -347,6 +350,45 @@ void TNotaAvulsaDetalheItemExportacao::Q_ItemExportacaoBeforePost(db::DataSet& D
 void TNotaAvulsaDetalheItemExportacao::Q_ItemExportacaoSaidaBeforePost(db::DataSet& DataSet) {
     naeVerificaReferencia(DataSet, [](ui::TDBEdit*) {}, EditorRemessa->DBEditNumeroRE, EditorRemessa->DBEditQuantidadeExportada);
     if (DataSet.FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA")).AsFloat() > DataSet.FieldByName(QStringLiteral("QUANTIDADE_LOTE")).AsFloat()) {
+        ui::MessageDlg(QStringLiteral("Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!"),
+                       ui::MsgDlgType::Error, ui::mbOK);
+        db::Abort();
+    }
+}
+
+// The lot's balance and the one reference per shipment invoice were read when the
+// invoice was chosen; another workstation may have exported from it since. Under the
+// shipment invoice's lock (a second workstation waits here until this save ends) the
+// saved row is checked again with what is committed now.
+void TNotaAvulsaDetalheItemExportacao::ConfereRemessaNaGravacao() {
+    db::DataSet& r = Q_ItemExportacaoSaida;
+    db::Query trava(db::Data_Base());
+    trava.SQL = {QStringLiteral("SELECT /*PRG# 4489*/ NS.SEQUENCIAL_NOTA_SAIDA, NS.ID_NOTA_FISCAL FROM ORBEX_MAT.NOTA_SAIDA NS"),
+                 QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA FOR UPDATE")};
+    trava.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetValue(r.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    trava.Open();
+    if (trava.IsEmpty()) return;
+    db::Query confere(db::Data_Base());
+    confere.SQL = {QStringLiteral("SELECT /*PRG# 4489*/ ORBEX_MAT.PKG_NOTA_SAIDA__SALDO_PRODUTO_NS_EXP_LOTE(:SEQUENCIAL_NOTA_SAIDA, :CODIGO_MATERIAL,"),
+                   QStringLiteral("         :ID_ITEM_NOTA_EXPORTACAO) SALDO,"),
+                   QStringLiteral("       (SELECT COUNT(*) FROM ORBEX_MAT.ITEM_NOTA_EXPORTACAO X"),
+                   QStringLiteral("          JOIN ORBEX_MAT.NOTA_SAIDA XN ON XN.SEQUENCIAL_NOTA_SAIDA = X.SEQUENCIAL_NOTA_SAIDA"),
+                   QStringLiteral("         WHERE XN.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND X.ID_ITEM_NOTA_EXPORTACAO <> :ID_ITEM_NOTA_EXPORTACAO) OUTRAS"),
+                   QStringLiteral("  FROM DUAL")};
+    confere.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetValue(r.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    confere.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetValue(r.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value());
+    confere.ParamByName(QStringLiteral("ID_ITEM_NOTA_EXPORTACAO")).SetValue(r.FieldByName(QStringLiteral("ID_ITEM_NOTA_EXPORTACAO")).Value());
+    confere.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetValue(trava.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
+    confere.Open();
+    // The reference keeping the invoice it had is left as it stands (its own exit did
+    // not test it either); only what this save would newly take is refused.
+    const bool mesmaNota = r.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat() == EditorRemessa->vOldSequencialNotaSaida;
+    if (!mesmaNota && confere.FieldByName(QStringLiteral("OUTRAS")).AsInteger() > 0) {
+        ui::MessageDlg(QStringLiteral("Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!"),
+                       ui::MsgDlgType::Warning, ui::mbOK);
+        db::Abort();
+    }
+    if (r.FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA")).AsFloat() > confere.FieldByName(QStringLiteral("SALDO")).AsFloat()) {
         ui::MessageDlg(QStringLiteral("Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!"),
                        ui::MsgDlgType::Error, ui::mbOK);
         db::Abort();

@@ -87,6 +87,10 @@ public:
     void Q_ItemExportacaoBeforePost(db::DataSet& DataSet);
     void Q_ItemExportacaoSaidaBeforePost(db::DataSet& DataSet);
     void Q_ItemExportacaoAfterOpen(db::DataSet& DataSet);
+    // Inside the shipment editor's save, after its row was applied: the shipment
+    // invoice locked, the lot's checks made again against what other workstations
+    // saved meanwhile.
+    void ConfereRemessaNaGravacao();
 
 private:
     void CriaLista(ui::TTabSheet* aba, ui::TPanel*& painel, ui::TDBGrid*& grade, const QString& nomeGrade, db::DataSource* fonte,

@@ -220,7 +220,24 @@ void TNotaAvulsaDetalheItemPatrimonio::btnIncluiBemClick(ui::TObject*) {
     Q_Bens.FieldByName(QStringLiteral("ID_BEM")).SetValue(bem);
     Q_Bens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO"))
         .SetValue(item_.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO")).Value());
-    forms::ExecutaEDepois([this] { forms::GravaEmTransacao(Q_Bens, {}, [this] { Q_Bens.CancelUpdates(); }); },
+    // Under the item's lock the links are counted again, so that two workstations
+    // adding at once cannot take more assets than the item's quantity.
+    const auto confere = [this] {
+        db::Query q(db::Data_Base());
+        q.SQL = {QStringLiteral("SELECT /*PRG# 4489*/ CASE WHEN (SELECT COUNT(*) FROM ORBEX_MAT.ITEM_NOTA_SERVICO_BEM L"),
+                 QStringLiteral("                    WHERE L.SEQUENCIAL_ITEM_NOTA_SERVICO = I.SEQUENCIAL_ITEM_NOTA_SERVICO) > NVL(I.QUANTIDADE, 0)"),
+                 QStringLiteral("       THEN 1 ELSE 0 END EXCEDE"),
+                 QStringLiteral("  FROM ORBEX_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_ITEM_NOTA_SERVICO = :SEQUENCIAL_ITEM_NOTA_SERVICO FOR UPDATE")};
+        q.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO"))
+            .SetValue(item_.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO")).Value());
+        q.Open();
+        if (!q.IsEmpty() && q.FieldByName(QStringLiteral("EXCEDE")).AsInteger() == 1) {
+            ui::MessageDlg(QStringLiteral("A quantidade de bens não pode ser maior que a quantidade total de itens!"), ui::MsgDlgType::Warning,
+                           ui::mbOK);
+            db::Abort();
+        }
+    };
+    forms::ExecutaEDepois([this, &confere] { forms::GravaEmTransacao(Q_Bens, confere, [this] { Q_Bens.CancelUpdates(); }); },
                           [this] { ReabreBens(); });
 }
 

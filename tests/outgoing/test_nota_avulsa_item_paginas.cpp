@@ -477,6 +477,28 @@ TEST_F(NotaAvulsaItemPaginas, ShipmentReferenceBoundedByTheLot) {
                              "Quantidade exportada:30, Quantidade do item:10.  Por Favor verifique!"));
 }
 
+// What another workstation saved between the choice and the save is seen under the
+// shipment invoice's lock: the invoice it took is refused and nothing is written.
+TEST_F(NotaAvulsaItemPaginas, ShipmentSaveChecksAgainUnderTheLock) {
+    categoria(99701, "EXP", 0, 1);
+    abre(99701);
+    noEditor<TF_NotaAvulsaDetalheItemExportacaoRemessa>([&](TF_NotaAvulsaDetalheItemExportacaoRemessa& e) {
+        db::DataSet& r = *e.MainTable;
+        r.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsInteger(99621);
+        e.DBEditChaveNotaSaidaExit(e.DBEditChaveNotaSaida);
+        r.FieldByName(QStringLiteral("NUMERO_RE")).SetAsString(QStringLiteral("RE-921"));
+        r.FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA")).SetAsFloat(10);
+        base.exec(QStringLiteral("insert into orbex_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico,"
+                                 " codigo_material, sequencial_nota_saida, quantidade_exportada, numero_re)"
+                                 " values (99639, 99631, 99611, 99621, 25, 'RE-OUTRA')"));
+    });
+    exportacao->btnIncluiNotaRemessaClick(nullptr);
+    EXPECT_EQ(ultimaMensagem(),
+              QStringLiteral("Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.item_nota_exportacao where sequencial_item_nota_servico = 99601")).toInt(), 0);
+    EXPECT_EQ(exportacao->Q_ItemExportacaoSaida.RecordCount(), 0);
+}
+
 TEST_F(NotaAvulsaItemPaginas, LotFormationCfopList) {
     EXPECT_EQ(TF_NotaAvulsaDetalheItemExportacaoRemessa::CfopsRemessaFormacaoLote(), QStringLiteral("5501"));
     base.exec(QStringLiteral("update orbex_mat.natureza_operacao set remessa_formacao_lote = 1 where codigo_natureza_operacao = 6501"));
@@ -569,6 +591,24 @@ TEST_F(NotaAvulsaItemPaginas, AssetsAreLimitedByTheItemsQuantity) {
     const size_t antes = seam.messages.size();
     patrimonio->btnExcluiBemClick(nullptr);
     EXPECT_EQ(seam.messages.size(), antes);
+}
+
+// An asset linked by another workstation while the search was open counts in the
+// limit: the save is refused under the item's lock and the link not stored.
+TEST_F(NotaAvulsaItemPaginas, AssetLimitCountsWhatOthersLinkedMeanwhile) {
+    categoria(99711, nullptr, 0, 0, 1, "B");
+    abre(99711);
+    item.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(1);
+    seam.OnShowModal([this](QWidget&) {
+        base.exec(QStringLiteral("insert into orbex_mat.item_nota_servico_bem (id_item_nota_servico_bem, sequencial_item_nota_servico, id_bem)"
+                                 " values (99659, 99601, 99652)"));
+        return F_PesquisaGlobal->Query.Locate(QStringLiteral("ID"), 99651) ? int(ui::mrOk) : int(ui::mrCancel);
+    });
+    EXPECT_THROW(patrimonio->btnIncluiBemClick(nullptr), db::EAbort);
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("A quantidade de bens não pode ser maior que a quantidade total de itens!"));
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(id_bem::text, ',') from orbex_mat.item_nota_servico_bem")).toString(),
+              QStringLiteral("99652"));
+    EXPECT_EQ(patrimonio->QuantidadeBens(), 1);
 }
 
 TEST_F(NotaAvulsaItemPaginas, WriteOffTypeOfATransfer) {
