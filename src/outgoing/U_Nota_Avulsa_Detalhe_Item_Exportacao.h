@@ -14,7 +14,8 @@
 //     save (post, apply, commit; without the save button's checks);
 //   - calls ConfiguraAbaExportacao at every opening;
 //   - calls ValidaQuantidadeExportada first in its save button, its "new" button and
-//     its closing (it raises the silent abort after telling the user).
+//     its closing: while the references do not add up it tells the user and raises
+//     the silent abort, which stops the save, the new row or the closing there.
 
 #include <functional>
 
