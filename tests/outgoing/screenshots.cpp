@@ -6,6 +6,11 @@
 // tabs of an invoice with both, and its manual tax line in the tax-line editor.
 // Nothing is saved: every editor is left with "Cancel".
 //
+// The item editor's export page (invoice 996401 of db/demo/99_nota_avulsa_exportacao.sql)
+// and fixed-asset page (invoice 996403), each hosted on a tab of a plain form over the
+// item's query as the item editor hosts it, and the two export-reference editors on
+// that item's references. Nothing is saved.
+//
 //   outgoing_screenshots <database> <folder>
 //
 // The connection comes from PGHOST and PGPORT (scripts/pg.sh env); the program logs in
@@ -14,17 +19,24 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QDir>
 #include <QString>
 
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Style.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Tributacao.h"
+#include "src/outgoing/U_NotaAvulsaDetalheItemExportacaoRemessa.h"
+#include "src/outgoing/U_Nota_Avulsa_Detalhe_Item_Exportacao.h"
+#include "src/outgoing/U_Nota_Avulsa_Detalhe_Item_Patrimonio.h"
+#include "src/outgoing/U_Nota_Avulsa_Detalhe_item_exportacao.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -108,6 +120,73 @@ int main(int argc, char** argv) {
             d.PageControl1->OnChange = aoMudar;
         });
         lista->Free();
+
+        // The item editor's pages, hosted on the item of one invoice.
+        const auto paginasDoItem = [&](int nota, const std::function<void(ui::TForm&, ui::TPageControl&, ui::TTabSheet&, ui::TTabSheet&,
+                                                                          db::Query&, db::Query&)>& fotos) {
+            db::Query notaSaida(db::Data_Base());
+            notaSaida.SQL = {QStringLiteral("SELECT * FROM ORBEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")};
+            notaSaida.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsInteger(nota);
+            notaSaida.Open();
+            db::Query item(db::Data_Base());
+            item.SQL = {QStringLiteral("SELECT I.*, TB.DESCRICAO DESC_TIPO_BAIXA, OC.DESCRICAO DESC_OBJETO_CUSTO, L.DESCRICAO DESC_LOCAL"),
+                        QStringLiteral("  FROM ORBEX_MAT.ITEM_NOTA_SERVICO I"),
+                        QStringLiteral("  LEFT JOIN ORBEX_FIS.TIPO_BAIXA_BEM TB ON TB.ID_TIPO_BAIXA_BEM = I.ID_TIPO_BAIXA_BEM"),
+                        QStringLiteral("  LEFT JOIN ORBEX_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = I.CODIGO_OBJETO_CUSTO_BEM"),
+                        QStringLiteral("  LEFT JOIN ORBEX_FIS.LOCAL L ON L.ID_LOCAL = I.ID_LOCAL_BEM"),
+                        QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")};
+            item.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsInteger(nota);
+            item.CachedUpdates = true;
+            item.Open();
+            auto* hospede = ui::Create<ui::TForm>(nullptr, QStringLiteral("F_Nota_Avulsa_Detalhe_Item"));
+            hospede->SetCaption(QStringLiteral("Detalhes Serviços"));
+            hospede->SetClientSize(820, 380);
+            auto* paginas = new ui::TPageControl(hospede, QStringLiteral("PageControl1"));
+            paginas->SetAlign(ui::alClient);
+            auto* tsExportacao = new ui::TTabSheet(paginas, QStringLiteral("tsExportacao"));
+            tsExportacao->SetCaption(QStringLiteral("Exportação"));
+            auto* tsPatrimonio = new ui::TTabSheet(paginas, QStringLiteral("tsPatrimonio"));
+            tsPatrimonio->SetCaption(QStringLiteral("Patrimônio"));
+            hospede->Show();
+            fotos(*hospede, *paginas, *tsExportacao, *tsPatrimonio, item, notaSaida);
+            hospede->Free();
+        };
+        paginasDoItem(996401, [&](ui::TForm& hospede, ui::TPageControl& paginas, ui::TTabSheet& tsExportacao, ui::TTabSheet& tsPatrimonio,
+                                  db::Query& item, db::Query& notaSaida) {
+            auto exportacao = std::make_unique<TNotaAvulsaDetalheItemExportacao>(&tsExportacao, item, notaSaida, &hospede);
+            TNotaAvulsaDetalheItemPatrimonio patrimonio(&tsPatrimonio, item, notaSaida);
+            exportacao->ConfiguraAbaExportacao();
+            patrimonio.ConfiguraAbaPatrimonio();
+            paginas.SetActivePage(&tsExportacao);
+            ok = fotografias::salva(hospede, pasta, QStringLiteral("nota-avulsa-item-exportacao.png")) && ok;
+            exportacao->pgExportacao->SetActivePage(exportacao->tsNotaSaida);
+            exportacao->pgExportacaoChange(exportacao->pgExportacao);
+            ok = fotografias::salva(hospede, pasta, QStringLiteral("nota-avulsa-item-exportacao-remessa.png")) && ok;
+            const auto fotoDoEditor = [&](const QString& nome) {
+                seam.OnShowModal([&, nome](QWidget& janela) {
+                    ok = fotografias::salva(janela, pasta, nome) && ok;
+                    return int(ui::mrCancel);
+                });
+            };
+            fotoDoEditor(QStringLiteral("nota-avulsa-item-exportacao-entrada-detalhe.png"));
+            exportacao->EditorEntrada->ConsultaRegistro(exportacao->Q_ItemExportacao);
+            fotoDoEditor(QStringLiteral("nota-avulsa-item-exportacao-remessa-detalhe.png"));
+            exportacao->EditorRemessa->ConsultaRegistro(exportacao->Q_ItemExportacaoSaida);
+            exportacao.reset();
+        });
+        paginasDoItem(996403, [&](ui::TForm& hospede, ui::TPageControl& paginas, ui::TTabSheet& tsExportacao, ui::TTabSheet& tsPatrimonio,
+                                  db::Query& item, db::Query& notaSaida) {
+            auto exportacao = std::make_unique<TNotaAvulsaDetalheItemExportacao>(&tsExportacao, item, notaSaida, &hospede);
+            TNotaAvulsaDetalheItemPatrimonio patrimonio(&tsPatrimonio, item, notaSaida);
+            exportacao->ConfiguraAbaExportacao();
+            patrimonio.ConfiguraAbaPatrimonio();
+            patrimonio.ReabreBens();
+            paginas.SetActivePage(&tsPatrimonio);
+            ok = fotografias::salva(hospede, pasta, QStringLiteral("nota-avulsa-item-patrimonio.png")) && ok;
+            patrimonio.pgPatrimonio->SetActivePage(patrimonio.tsLocalizacao);
+            ok = fotografias::salva(hospede, pasta, QStringLiteral("nota-avulsa-item-patrimonio-localizacao.png")) && ok;
+            exportacao.reset();
+        });
     } catch (...) {
         ui::HandleException();
         ok = false;

@@ -96,5 +96,6 @@ ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS imprime_duplicata varcha
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS imprime_guia_transito varchar(100),
   ADD COLUMN IF NOT EXISTS imprime_certificado_inspecao varchar(100);
 
--- UTILIZA_EXPORTACAO 1: the plant keeps the export references of its outgoing items.
+-- UTILIZA_EXPORTACAO: 0 (the default) shows the export page of a manual invoice's items
+-- for the export categories; any other value hides it for every category.
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS utiliza_exportacao numeric(1) DEFAULT 0;

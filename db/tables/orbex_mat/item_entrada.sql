@@ -5,6 +5,12 @@ CREATE TABLE orbex_mat.item_entrada (
   quantidade              numeric(15,3) DEFAULT 0
 );
 
+-- The item's nature of operation and unit (an indirect export references the
+-- purchases of CFOP 1501/2501, goods bought to be exported).
+ALTER TABLE orbex_mat.item_entrada
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_unidade_medida    varchar(6);
+
 -- Returns of purchased cattle (origin "DE" of a note): the return note of an outgoing
 -- invoice, the incoming invoices it returns and their items.
 CREATE TABLE orbex_mat.nota_devolucao (

@@ -135,14 +135,16 @@ ALTER TABLE orbex_mat.item_nota_servico
   ADD COLUMN IF NOT EXISTS uf_consumo                    varchar(2);
 
 -- The export references of an item: the incoming invoice of an indirect export or
--- the shipment invoice of a lot formation, with the quantity exported from it.
+-- the shipment invoice of a lot formation, with the quantity exported from it (kept
+-- as typed, of any scale: their sum is rounded to three decimals where it is compared
+-- to the item's quantity).
 CREATE TABLE orbex_mat.item_nota_exportacao (
   id_item_nota_exportacao      numeric(12)   NOT NULL PRIMARY KEY,
   sequencial_item_nota_servico numeric(12)   NOT NULL,
   codigo_material              numeric(10),
   sequencial_nota_entrada      numeric(12),
   sequencial_nota_saida        numeric(12),
-  quantidade_exportada         numeric(15,3) DEFAULT 0,
+  quantidade_exportada         numeric       DEFAULT 0,
   numero_re                    varchar(20)
 );
 CREATE INDEX item_nota_exportacao_item ON orbex_mat.item_nota_exportacao (sequencial_item_nota_servico);

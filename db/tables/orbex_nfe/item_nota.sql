@@ -11,6 +11,10 @@ CREATE TABLE orbex_nfe.item_nota (
   valor_total    numeric(15,2) DEFAULT 0
 );
 CREATE INDEX item_nota_nota ON orbex_nfe.item_nota (id_nota_fiscal);
+
+-- The plant's material the item carries (what an export lot's balance is kept by).
+ALTER TABLE orbex_nfe.item_nota ADD COLUMN IF NOT EXISTS codigo_material numeric(10);
+
 CREATE TABLE orbex_nfe.nota_fiscal_cce (
   id_nota_fiscal_cce numeric(12) NOT NULL,
   nf_origem          numeric(12),

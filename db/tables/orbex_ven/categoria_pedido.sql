@@ -63,3 +63,7 @@ ALTER TABLE orbex_ven.categoria_pedido
 -- The stored layout (ORBEX_FIS.LAYOUT_NOTA_FISCAL) the category's invoices print on
 -- when the company does not transmit NF-e.
 ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS id_layout_nota_fiscal numeric(10);
+
+-- VENDA_EXPORTACAO_LOTE 1: an export category whose items are exported from a formed
+-- lot (their export references name the plant's shipment invoices to the lot).
+ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS venda_exportacao_lote numeric(1) DEFAULT 0;

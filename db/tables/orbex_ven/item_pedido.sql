@@ -99,3 +99,16 @@ ALTER TABLE orbex_ven.item_pedido
 ALTER TABLE orbex_ven.composicao
   ADD COLUMN IF NOT EXISTS quantidade          numeric(15,3) DEFAULT 1,
   ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric(10);
+
+-- The incoming invoices an exported order item's quantity comes from (indirect
+-- export through a sales order): what an incoming invoice has left to export counts
+-- them while the order is not cancelled.
+CREATE TABLE orbex_ven.item_pedido_exportacao (
+  id_item_pedido_exportacao numeric(12)   NOT NULL PRIMARY KEY,
+  sequencial_item_pedido    numeric(12)   NOT NULL,
+  sequencial_nota_entrada   numeric(12),
+  codigo_material           numeric(10),
+  quantidade_exportada      numeric(15,3) DEFAULT 0,
+  numero_re                 varchar(20)
+);
+CREATE INDEX item_pedido_exportacao_entrada ON orbex_ven.item_pedido_exportacao (sequencial_nota_entrada);
