@@ -14,6 +14,7 @@
 #include "src/outgoing/NotaAvulsaCupom.h"
 #include "src/outgoing/NumeracaoNotaAvulsa.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
+#include "src/outgoing/U_Nota_Avulsa_Detalhe_Item.h"
 
 TF_Nota_Avulsa_Detalhe* F_Nota_Avulsa_Detalhe = nullptr;
 
@@ -44,6 +45,47 @@ ui::TDBGrid* nadGrade(QWidget* pai, const QString& nome, db::DataSource* fonte,
     return grade;
 }
 
+// The stored columns of an item, as the item editor and the items grid write them.
+const char* const kColunasItem[] = {
+    "SEQUENCIAL_NOTA_SAIDA", "TIPO", "CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_MATERIAL", "DESCRICAO",
+    "CODIGO_UNIDADE_MEDIDA", "QUANTIDADE", "PESO", "VALOR_UNITARIO", "VALOR_TOTAL", "VALOR_UNITARIO_PAUTA",
+    "DESCONTO_PERCENTUAL", "DESCONTO_VALOR", "DESPESAS_ACESSORIAS", "CODIGO_NATUREZA_OPERACAO", "CODIGO_NCM",
+    "CODIGO_ALMOXARIFADO", "ICMS", "REDUCAO_BASE_ICMS", "CODIGO_SITUACAO_TRIBUTARIA", "MODALIDADE_ICMS", "ICMS_DIFERIDO",
+    "BASE_CALCULO_ICMS", "ALIQUOTA_ICMS_NFE", "VALOR_ICMS_NFE", "MODALIDADE_ICMS_ST", "ALIQUOTA_ICMS_ST",
+    "REDUCAO_BASE_ICMS_ST", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "FORMATO_ICMS_ST_RETIDO",
+    "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO",
+    "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO", "BASE_CALCULO_ICMS_UF_DESTINO", "ALIQUOTA_ICMS_INTER",
+    "ALIQ_ICMS_INTERNA_UF_DESTINO", "ALIQ_INT_REDUCAO_DEST_DIFAL", "PERCENTUAL_ICMS_INTER_PART", "PERCENTUAL_COMBATE_POBREZA",
+    "VALOR_ICMS_INTER_UF_DESTINO", "VALOR_ICMS_INTER_UF_REM", "VALOR_COMBATE_POBREZA", "FORMA_CALCULO_DIFAL",
+    "ALIQUOTA_CREDITO_PRESUMIDO", "ALIQUOTA_CREDITO_PRESUMIDO_MT", "ALIQUOTA_RETENCAO", "COD_AJUSTE_CREDITO_PRESUMIDO",
+    "ID_HISTORICO_CRED_PRESUMIDO", "COD_AJUSTE_PRESUMIDO_APURACAO", "IVA_INCISO", "IPI", "IPI_VALOR",
+    "SITUACAO_TRIBUTARIA_IPI", "BASE_CALCULO_IPI", "ALIQUOTA_IPI_NFE", "VALOR_IPI_NFE", "SITUACAO_TRIBUTARIA_PIS",
+    "ALIQUOTA_PERCENTUAL_PIS", "BASE_CALCULO_PIS", "VALOR_PIS_NFE", "SITUACAO_TRIBUTARIA_COFINS",
+    "ALIQUOTA_PERCENTUAL_COFINS", "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE", "ID_NATUREZA_RECEITA_PIS_COFINS",
+    "ID_OBSERVACAO_PIS_COFINS", "ISS", "BASE_CALCULO_ISS", "VALOR_ISS", "INSS", "IRRF", "NUMERO_DRAWNBACK", "ID_BEM",
+    "ID_TIPO_BAIXA_BEM", "OBSERVACAO_BAIXA_BEM", "CODIGO_OBJETO_CUSTO_BEM", "ID_LOCAL_BEM", "RESPONSAVEL_BEM",
+    "OBSERVACAO_LOCAL_BEM", "CODIGO_PRODUTO_ANP", "DESCRICAO_PRODUTO_ANP", "UF_CONSUMO"};
+
+// Insert and update write every stored column (the ST/DIEF code by the update only),
+// delete goes by the key.
+void nadUpdateItens(db::UpdateSQL& upd) {
+    QStringList colunas, valores, sets;
+    for (const char* c : kColunasItem) {
+        const QString n = QString::fromLatin1(c);
+        colunas << n;
+        valores << QLatin1Char(':') + n;
+        sets << n + QStringLiteral(" = :") + n;
+    }
+    sets << QStringLiteral("OPERACAO_ST_DIEF = :OPERACAO_ST_DIEF");
+    upd.InsertSQL = {QStringLiteral("INSERT /*PRG# 4488*/ INTO ORBEX_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, ") +
+                         colunas.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                     QStringLiteral("VALUES (:SEQUENCIAL_ITEM_NOTA_SERVICO, ") + valores.join(QStringLiteral(", ")) + QLatin1Char(')')};
+    upd.ModifySQL = {QStringLiteral("UPDATE /*PRG# 4488*/ ORBEX_MAT.ITEM_NOTA_SERVICO SET ") + sets.join(QStringLiteral(", ")),
+                     QStringLiteral(" WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :OLD_SEQUENCIAL_ITEM_NOTA_SERVICO")};
+    upd.DeleteSQL = {QStringLiteral("DELETE /*PRG# 4488*/ FROM ORBEX_MAT.ITEM_NOTA_SERVICO"),
+                     QStringLiteral(" WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :OLD_SEQUENCIAL_ITEM_NOTA_SERVICO")};
+}
+
 void nadReabre(db::Query& q, double chave) {
     q.Close();
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(chave);
@@ -64,7 +106,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
       Q_Parametros(db::Data_Base()),
       Q_ModalidadeFrete(db::Data_Base()),
       Q_UF(db::Data_Base()),
-      Q_Itens(db::Data_Base()),
+      Q_Item_Servico(db::Data_Base()),
+      Upd_Item_Servico(db::Data_Base()),
       Q_Titulos(db::Data_Base()),
       Q_Tributacao(db::Data_Base()),
       Q_Referenciados(db::Data_Base()),
@@ -86,9 +129,35 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
         QStringLiteral(" ORDER BY M.MODALIDADE")};
     Q_UF.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ UF UF_CLIENTE_FORNECEDOR FROM ORBEX_MAT.NOTA_SAIDA"),
                 QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")};
-    Q_Itens.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ I.* FROM ORBEX_MAT.ITEM_NOTA_SERVICO I"),
-                   QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
-                   QStringLiteral(" /* Clausula ORDER BY */ ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO")};
+    Q_Item_Servico.SQL = {
+        QStringLiteral("SELECT /*PRG# 4488*/ ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO) CONTADOR, I.*,"),
+        QStringLiteral("       U.DESCRICAO UNIDADE_MEDIDA, ST.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, UPPER(N.NOME) DESCRICAO_NATUREZA_OPERACAO,"),
+        QStringLiteral("       B.CODIGO_BEM, B.DESCRICAO DESC_BEM, TB.DESCRICAO DESC_TIPO_BAIXA, OC.DESCRICAO DESC_OBJETO_CUSTO,"),
+        QStringLiteral("       L.DESCRICAO DESC_LOCAL, SI.DESCRICAO DESCRICAO_SITUACAO_IPI, SP.DESCRICAO DESCRICAO_SITUACAO_PIS,"),
+        QStringLiteral("       SC.DESCRICAO DESCRICAO_SITUACAO_COFINS, P.ID_CLASSIFICACAO_FISCAL, A.DESCRICAO DESCRICAO_ALMOXARIFADO,"),
+        QStringLiteral("       CAST(NULL AS numeric) VALOR_RETENCAO, CAST(NULL AS numeric) BASE_CREDITO_PRESUMIDO,"),
+        QStringLiteral("       CAST(NULL AS numeric) VALOR_CREDITO_PRESUMIDO"),
+        QStringLiteral("  FROM ORBEX_MAT.ITEM_NOTA_SERVICO I"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = I.CODIGO_UNIDADE_MEDIDA"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.SITUACAO_TRIBUTARIA ST ON ST.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.NATUREZA_OPERACAO N ON N.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.BEM B ON B.ID_BEM = I.ID_BEM"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.TIPO_BAIXA_BEM TB ON TB.ID_TIPO_BAIXA_BEM = I.ID_TIPO_BAIXA_BEM"),
+        QStringLiteral("  LEFT JOIN ORBEX_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = I.CODIGO_OBJETO_CUSTO_BEM"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.LOCAL L ON L.ID_LOCAL = I.ID_LOCAL_BEM"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.SITUACAO_TRIBUTARIA_IPI SI"),
+        QStringLiteral("         ON SI.CODIGO_SITUACAO_IPI = CASE WHEN I.SITUACAO_TRIBUTARIA_IPI ~ '^[0-9]+$' THEN I.SITUACAO_TRIBUTARIA_IPI::numeric END"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SP"),
+        QStringLiteral("         ON SP.CODIGO_SITUACAO_PIS_COFINS = CASE WHEN I.SITUACAO_TRIBUTARIA_PIS ~ '^[0-9]+$' THEN I.SITUACAO_TRIBUTARIA_PIS::numeric END"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SC"),
+        QStringLiteral("         ON SC.CODIGO_SITUACAO_PIS_COFINS = CASE WHEN I.SITUACAO_TRIBUTARIA_COFINS ~ '^[0-9]+$' THEN I.SITUACAO_TRIBUTARIA_COFINS::numeric END"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO"),
+        QStringLiteral("  LEFT JOIN ORBEX_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral(" /* Clausula ORDER BY */ ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO")};
+    Q_Item_Servico.CachedUpdates = true;
+    Q_Item_Servico.UpdateObject = &Upd_Item_Servico;
+    nadUpdateItens(Upd_Item_Servico);
     Q_Titulos.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR,"),
                      QStringLiteral("       T.DATA_BAIXA FROM ORBEX_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
                      QStringLiteral("  JOIN ORBEX_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
@@ -345,7 +414,19 @@ void TF_Nota_Avulsa_Detalhe::CriaOutrasAbas() {
         return a;
     };
     TabItens = aba("TabItens", "Itens");
-    DBGridItens = nadGrade(TabItens->ClientWidget(), QStringLiteral("DBGridItens"), &DS_Itens,
+    PanelBotoesItens = new ui::TPanel(TabItens->ClientWidget(), QStringLiteral("PanelBotoesItens"));
+    PanelBotoesItens->SetAlign(ui::alTop);
+    PanelBotoesItens->SetHeight(34);
+    PanelBotoesItens->SetCaption({});
+    auto botao = [this](ui::TButton*& b, const char* nome, const char* caption, int left) {
+        b = new ui::TButton(PanelBotoesItens->ClientWidget(), QString::fromLatin1(nome));
+        b->SetBounds(left, 4, 90, 25);
+        b->SetCaption(QString::fromUtf8(caption));
+    };
+    botao(B_Adiciona, "B_Adiciona", "&Adiciona", 8);
+    botao(B_Modifica, "B_Modifica", "&Modifica", 104);
+    botao(B_Exclui, "B_Exclui", "&Exclui", 200);
+    DBGridItens = nadGrade(TabItens->ClientWidget(), QStringLiteral("DBGridItens"), &DS_Item_Servico,
                            {{"SEQUENCIAL_ITEM_NOTA_SERVICO", "Item"}, {"DESCRICAO", "Descrição"}, {"QUANTIDADE", "Quantidade"},
                             {"VALOR_UNITARIO", "Valor Unitário"}, {"VALOR_TOTAL", "Valor Total"}});
     TabTitulos = aba("TabTitulos", "Títulos a Receber");
@@ -423,16 +504,22 @@ void TF_Nota_Avulsa_Detalhe::LigaEventos() {
     DBEditCodigoPdv->OnKeyDown = f3(b_ecf, [this] { return b_ecf->Visible(); });
     DBEditNumeroCupom->OnKeyDown = f3(btnPesquisaCupom, sempre);
     PageControl1->OnChange = [this](ui::TObject* s) { PageControl1Change(s); };
+    B_Adiciona->OnClick = [this](ui::TObject* s) { B_AdicionaClick(s); };
+    B_Modifica->OnClick = [this](ui::TObject* s) { B_ModificaClick(s); };
+    B_Exclui->OnClick = [this](ui::TObject* s) { B_ExcluiClick(s); };
+    DBGridItens->OnDblClick = [this](ui::TObject* s) { DBGridItensDblClick(s); };
 }
 
 void TF_Nota_Avulsa_Detalhe::FormCreate(ui::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     FirstTabField = DBEditEspecie;
+    // The item editor lives as long as this editor (its state carries between items).
+    ui::Create<TF_Nota_Avulsa_Detalhe_Item>(this);
 }
 
 void TF_Nota_Avulsa_Detalhe::ReabreDetalhes() {
     const double chave = Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
-    for (db::Query* q : {&Q_Itens, &Q_Titulos, &Q_Tributacao, &Q_Referenciados, &Q_Divergencias, &Q_UF}) nadReabre(*q, chave);
+    for (db::Query* q : {&Q_Item_Servico, &Q_Titulos, &Q_Tributacao, &Q_Referenciados, &Q_Divergencias, &Q_UF}) nadReabre(*q, chave);
 }
 
 // Number, species, series and access key stay as the numbering gave them when the
@@ -1129,3 +1216,42 @@ void TF_Nota_Avulsa_Detalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& Ac
     F_Nota_Avulsa->Q_Nota_Saida.Close();
     F_Nota_Avulsa->Q_Nota_Saida.Open();
 }
+
+// Item commands ------------------------------------------------------------------------------
+
+void TF_Nota_Avulsa_Detalhe::ExecutaComandoItem(ComandoItem comando) {
+    if (!B_Adiciona->Enabled() && !B_Modifica->Enabled() && !B_Exclui->Enabled()) return;
+    if (comando != ComandoItem::Adiciona && (!Q_Item_Servico.Active() || Q_Item_Servico.IsEmpty())) return;
+    db::Query& nota = Nota();
+    if (EmEdicao()) {
+        Grava();
+        nota.Edit();
+    }
+    // A new invoice has its key only now: its items follow it.
+    const QVariant chave = nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
+    if (Q_Item_Servico.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value() != chave) nadReabre(Q_Item_Servico, chave.toDouble());
+    TF_Nota_Avulsa_Detalhe_Item* item = F_Nota_Avulsa_Detalhe_Item;
+    item->valorTotalProdutosNota = nota.FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsFloat();
+    item->OnCommit = [this](bool exclusao) {
+        if (AtualizaNotaAposItem) AtualizaNotaAposItem(exclusao);
+    };
+    try {
+        switch (comando) {
+        case ComandoItem::Adiciona: item->NovoRegistro(Q_Item_Servico); break;
+        case ComandoItem::Modifica: item->AlteraRegistro(Q_Item_Servico); break;
+        case ComandoItem::Exclui: item->ExcluiRegistro(Q_Item_Servico); break;
+        }
+    } catch (...) {
+        item->OnCommit = &TF_Nota_Avulsa_Detalhe::ComitItemVazio;
+        throw;
+    }
+    item->OnCommit = &TF_Nota_Avulsa_Detalhe::ComitItemVazio;
+}
+
+void TF_Nota_Avulsa_Detalhe::B_AdicionaClick(ui::TObject*) { ExecutaComandoItem(ComandoItem::Adiciona); }
+
+void TF_Nota_Avulsa_Detalhe::B_ModificaClick(ui::TObject*) { ExecutaComandoItem(ComandoItem::Modifica); }
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiClick(ui::TObject*) { ExecutaComandoItem(ComandoItem::Exclui); }
+
+void TF_Nota_Avulsa_Detalhe::DBGridItensDblClick(ui::TObject*) { ExecutaComandoItem(ComandoItem::Modifica); }

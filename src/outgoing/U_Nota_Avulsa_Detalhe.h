@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "platform/data/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -29,8 +31,11 @@ public:
     db::Query Q_ModalidadeFrete;
     db::DataSource DS_ModalidadeFrete{&Q_ModalidadeFrete};
     db::Query Q_UF;
-    db::Query Q_Itens;
-    db::DataSource DS_Itens{&Q_Itens};
+    // The invoice's items, cached: the item editor edits its current row and its save
+    // applies them.
+    db::Query Q_Item_Servico;
+    db::DataSource DS_Item_Servico{&Q_Item_Servico};
+    db::UpdateSQL Upd_Item_Servico;
     db::Query Q_Titulos;
     db::DataSource DS_Titulos{&Q_Titulos};
     db::Query Q_Tributacao;
@@ -134,6 +139,10 @@ public:
     ui::TDBEdit* DBEditDescricaoPorto = nullptr;
     // The other tabs.
     ui::TTabSheet* TabItens = nullptr;
+    ui::TPanel* PanelBotoesItens = nullptr;
+    ui::TButton* B_Adiciona = nullptr;
+    ui::TButton* B_Modifica = nullptr;
+    ui::TButton* B_Exclui = nullptr;
     ui::TDBGrid* DBGridItens = nullptr;
     ui::TTabSheet* TabTitulos = nullptr;
     ui::TDBGrid* DBGridTitulos = nullptr;
@@ -203,6 +212,17 @@ public:
     void b_atividadeClick(ui::TObject* Sender);
     void b_pesagemClick(ui::TObject* Sender);
 
+    // The item commands: the header saved and back in edit, then the item editor on
+    // Q_Item_Servico with the commit hook installed for the command's length.
+    void B_AdicionaClick(ui::TObject* Sender);
+    void B_ModificaClick(ui::TObject* Sender);
+    void B_ExcluiClick(ui::TObject* Sender);
+    void DBGridItensDblClick(ui::TObject* Sender);
+    // What the item editor's save or deletion runs before its commit (the invoice's
+    // refresh after an item); empty until the items grid installs it.
+    std::function<void(bool Exclusao)> AtualizaNotaAposItem;
+    static void ComitItemVazio(bool) {}
+
     // The reference invoice and the fiscal coupon.
     void B_Nota_ReferenciaClick(ui::TObject* Sender);
     void DBEditNumeroReferenciaExit(ui::TObject* Sender);
@@ -224,6 +244,8 @@ private:
     void ReabreDetalhes();
     void TravaNumeracao();
     void EscreveReferencia(const outgoing::NotaReferenciada& r);
+    enum class ComandoItem { Adiciona, Modifica, Exclui };
+    void ExecutaComandoItem(ComandoItem comando);
 };
 
 extern TF_Nota_Avulsa_Detalhe* F_Nota_Avulsa_Detalhe;

@@ -2,8 +2,9 @@
 // opened as the host's menu opens them: the list on its default period and boxes, the
 // list with every status ticked, and the editor on the body and the carrier tab of an
 // ordinary invoice, on the body of the price complement (reference-invoice panel) and
-// on the body of the invoice of a fiscal coupon (coupon panel). Nothing is saved: every
-// editor is left with "Cancel".
+// on the body of the invoice of a fiscal coupon (coupon panel), and the item editor in
+// its normal, IVA, complementary and ISS layouts (db/demo/99_nota_avulsa_itens.sql).
+// Nothing is saved: every editor is left with "Cancel".
 //
 //   outgoing_screenshots <database> <folder>
 //
@@ -23,6 +24,7 @@
 #include "src/frame/U_Biblioteca.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
+#include "src/outgoing/U_Nota_Avulsa_Detalhe_Item.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -81,6 +83,39 @@ int main(int argc, char** argv) {
         });
         editor(996009, [&](TF_Nota_Avulsa_Detalhe& d) {
             ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-cupom.png")) && ok;
+        });
+
+        // The item editor on the invoice editor's items (opened as its item buttons open
+        // it, without their save of the header): a product of the ordinary invoice on
+        // the normal tax page, the same editor in the IVA layout of a country-5860
+        // company, a new item of the price complement on the complementary page, the
+        // service of the service invoice on the ISS page. Nothing is saved.
+        const auto itemEditor = [&](int chave, bool novo, const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& fotos) {
+            editor(chave, [&](TF_Nota_Avulsa_Detalhe& d) {
+                seam.OnShowModal([&](QWidget& janela) {
+                    auto& e = dynamic_cast<TF_Nota_Avulsa_Detalhe_Item&>(janela);
+                    fotos(e);
+                    e.MainTable->Cancel();
+                    return int(ui::mrCancel);
+                });
+                if (novo)
+                    F_Nota_Avulsa_Detalhe_Item->NovoRegistro(d.Q_Item_Servico);
+                else
+                    F_Nota_Avulsa_Detalhe_Item->AlteraRegistro(d.Q_Item_Servico);
+            });
+        };
+        itemEditor(996001, false, [&](TF_Nota_Avulsa_Detalhe_Item& e) {
+            ok = fotografias::salva(e, pasta, QStringLiteral("nota-avulsa-item.png")) && ok;
+            e.ConfiguraLayoutIva(true);
+            e.PageControl1->SetActivePage(e.tsComplemento);
+            ok = fotografias::salva(e, pasta, QStringLiteral("nota-avulsa-item-iva.png")) && ok;
+            e.ConfiguraLayoutIva(false);
+        });
+        itemEditor(996008, true, [&](TF_Nota_Avulsa_Detalhe_Item& e) {
+            ok = fotografias::salva(e, pasta, QStringLiteral("nota-avulsa-item-complemento.png")) && ok;
+        });
+        itemEditor(996301, false, [&](TF_Nota_Avulsa_Detalhe_Item& e) {
+            ok = fotografias::salva(e, pasta, QStringLiteral("nota-avulsa-item-iss.png")) && ok;
         });
         lista->Free();
     } catch (...) {
