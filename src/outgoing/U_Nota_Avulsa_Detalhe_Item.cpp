@@ -210,16 +210,16 @@ void TF_Nota_Avulsa_Detalhe_Item::CriaImpostos() {
     DBEditReducaoST = ndiCampo(c, ds, "DBEditReducaoST", "REDUCAO_BASE_ICMS_ST", "Aliq. Redução", 224, 62, 90);
     DBEditValorST = ndiCampo(c, ds, "DBEditValorST", "VALOR_ICMS_ST", "Valor Imposto", 322, 62, 110);
     gbSemCredito = new ui::TGroupBox(st, QStringLiteral("gbSemCredito"));
-    gbSemCredito->SetBounds(8, 128, 836, 70);
+    gbSemCredito->SetBounds(8, 128, 836, 82);
     gbSemCredito->SetCaption(QStringLiteral("Sem Aproveitamento de Crédito"));
     QWidget* s = gbSemCredito->ClientWidget();
-    DBEditBaseSTRetido = ndiCampo(s, ds, "DBEditBaseSTRetido", "BASE_CALCULO_ICMS_ST_RETIDO", "Base Cálculo", 8, 8, 110);
-    DBEditAliquotaSTRetido = ndiCampo(s, ds, "DBEditAliquotaSTRetido", "ALIQUOTA_ICMS_ST_RETIDO", "Alíquota", 126, 8, 90);
-    DBEditReducaoSTRetido = ndiCampo(s, ds, "DBEditReducaoSTRetido", "ALIQUOTA_RED_ICMS_ST_RETIDO", "Alíquota Redução", 224, 8, 110);
-    DBEditValorSTRetido = ndiCampo(s, ds, "DBEditValorSTRetido", "VALOR_ICMS_ST_RETIDO", "Valor", 342, 8, 110);
-    forms::CriaRotulo(s, QStringLiteral("LabelFormatoST"), QStringLiteral("Formato"), 460, 8);
+    DBEditBaseSTRetido = ndiCampo(s, ds, "DBEditBaseSTRetido", "BASE_CALCULO_ICMS_ST_RETIDO", "Base Cálculo", 8, 18, 110);
+    DBEditAliquotaSTRetido = ndiCampo(s, ds, "DBEditAliquotaSTRetido", "ALIQUOTA_ICMS_ST_RETIDO", "Alíquota", 126, 18, 90);
+    DBEditReducaoSTRetido = ndiCampo(s, ds, "DBEditReducaoSTRetido", "ALIQUOTA_RED_ICMS_ST_RETIDO", "Alíquota Redução", 224, 18, 110);
+    DBEditValorSTRetido = ndiCampo(s, ds, "DBEditValorSTRetido", "VALOR_ICMS_ST_RETIDO", "Valor", 342, 18, 110);
+    forms::CriaRotulo(s, QStringLiteral("LabelFormatoST"), QStringLiteral("Formato"), 460, 18);
     DBLookupFormatoST = new ui::TDBLookupComboBox(s, QStringLiteral("DBLookupFormatoST"));
-    DBLookupFormatoST->SetBounds(460, 24, 300, 21);
+    DBLookupFormatoST->SetBounds(460, 34, 300, 21);
     DBLookupFormatoST->SetDataSource(ds);
     DBLookupFormatoST->SetDataField(QStringLiteral("FORMATO_ICMS_ST_RETIDO"));
     DBLookupFormatoST->SetListSource(&DS_ICMSST);
@@ -344,17 +344,17 @@ void TF_Nota_Avulsa_Detalhe_Item::CriaComplemento() {
 
     tsIVA = ndiPagina(pcComplemento, "tsIVA", "IVA");
     gbIVA = new ui::TGroupBox(tsIVA->ClientWidget(), QStringLiteral("gbIVA"));
-    gbIVA->SetBounds(8, 4, 836, 118);
+    gbIVA->SetBounds(8, 4, 836, 128);
     gbIVA->SetCaption(QStringLiteral("IVA"));
     QWidget* v = gbIVA->ClientWidget();
-    forms::CriaRotulo(v, QStringLiteral("LabelRubro"), QStringLiteral("Rubro"), 8, 8);
-    edtRubro = ndiEdit(v, ds, QStringLiteral("edtRubro"), QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), 8, 24, 50);
-    b_rubro = forms::CriaBotaoPesquisa(v, QStringLiteral("b_rubro"), 60, 23);
-    DBEditDescricaoRubro = ndiTexto(v, ds, QStringLiteral("DBEditDescricaoRubro"), QStringLiteral("DESCRICAO_SITUACAO_TRIBUTARIA"), 86, 24, 420);
-    DBEditInciso = ndiCampo(v, ds, "DBEditInciso", "IVA_INCISO", "Inciso", 516, 8, 90);
-    DBEditBaseIva = ndiCampo(v, ds, "DBEditBaseIva", "BASE_CALCULO_ICMS", "Base Cálculo", 8, 54, 110);
-    DBEditAliquotaIva = ndiCampo(v, ds, "DBEditAliquotaIva", "ICMS", "Alíquota", 126, 54, 90);
-    DBEditValorIva = ndiCampo(v, ds, "DBEditValorIva", "VALOR_ICMS_NFE", "Valor Imposto", 224, 54, 110);
+    forms::CriaRotulo(v, QStringLiteral("LabelRubro"), QStringLiteral("Rubro"), 8, 18);
+    edtRubro = ndiEdit(v, ds, QStringLiteral("edtRubro"), QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), 8, 34, 50);
+    b_rubro = forms::CriaBotaoPesquisa(v, QStringLiteral("b_rubro"), 60, 33);
+    DBEditDescricaoRubro = ndiTexto(v, ds, QStringLiteral("DBEditDescricaoRubro"), QStringLiteral("DESCRICAO_SITUACAO_TRIBUTARIA"), 86, 34, 420);
+    DBEditInciso = ndiCampo(v, ds, "DBEditInciso", "IVA_INCISO", "Inciso", 516, 18, 90);
+    DBEditBaseIva = ndiCampo(v, ds, "DBEditBaseIva", "BASE_CALCULO_ICMS", "Base Cálculo", 8, 64, 110);
+    DBEditAliquotaIva = ndiCampo(v, ds, "DBEditAliquotaIva", "ICMS", "Alíquota", 126, 64, 90);
+    DBEditValorIva = ndiCampo(v, ds, "DBEditValorIva", "VALOR_ICMS_NFE", "Valor Imposto", 224, 64, 110);
 
     tsCompDifal = ndiPagina(pcComplemento, "tsCompDifal", "DIFAL");
     QWidget* d = tsCompDifal->ClientWidget();
@@ -375,13 +375,13 @@ void TF_Nota_Avulsa_Detalhe_Item::CriaOutrasPaginas() {
     db::DataSource* ds = &DS_Item;
     tsISS = ndiPagina(PageControl1, "tsISS", "ISS");
     gbISS = new ui::TGroupBox(tsISS->ClientWidget(), QStringLiteral("gbISS"));
-    gbISS->SetBounds(8, 8, 420, 70);
+    gbISS->SetBounds(8, 8, 420, 80);
     gbISS->SetCaption(QStringLiteral("ISS"));
     QWidget* g = gbISS->ClientWidget();
-    DBEditBaseIss = ndiCampo(g, ds, "DBEditBaseIss", "BASE_CALCULO_ISS", "Base Cálculo", 8, 6, 110);
+    DBEditBaseIss = ndiCampo(g, ds, "DBEditBaseIss", "BASE_CALCULO_ISS", "Base Cálculo", 8, 18, 110);
     DBEditBaseIss->SetEnabled(false);
-    DBEditAliquotaIss = ndiCampo(g, ds, "DBEditAliquotaIss", "ISS", "Alíquota ISS", 126, 6, 90);
-    DBEditValorIss = ndiCampo(g, ds, "DBEditValorIss", "VALOR_ISS", "Valor ISS", 224, 6, 110);
+    DBEditAliquotaIss = ndiCampo(g, ds, "DBEditAliquotaIss", "ISS", "Alíquota ISS", 126, 18, 90);
+    DBEditValorIss = ndiCampo(g, ds, "DBEditValorIss", "VALOR_ISS", "Valor ISS", 224, 18, 110);
     DBEditValorIss->SetEnabled(false);
     // The export references and the fixed assets are page components of their own; the
     // editor only holds their sheets.

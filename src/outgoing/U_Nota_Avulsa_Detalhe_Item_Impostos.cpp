@@ -569,7 +569,7 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraLayoutIva(bool Ativa) {
     // under the flat buttons.
     tsIVA->SetTabVisible(Ativa);
     pcComplemento->SetTabStyle(Ativa ? ui::TTabStyle::FlatButtons : ui::TTabStyle::Tabs);
-    if (Ativa) pcComplemento->SetActivePage(tsIVA);
+    pcComplemento->SetActivePage(Ativa ? tsIVA : tsCompICMS);
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::edtRubroExit(ui::TObject*) {

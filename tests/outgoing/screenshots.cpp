@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
         itemEditor(996001, false, [&](TF_Nota_Avulsa_Detalhe_Item& e) {
             ok = fotografias::salva(e, pasta, QStringLiteral("nota-avulsa-item.png")) && ok;
             e.ConfiguraLayoutIva(true);
+            e.ConfiguraAbaDifal();
             e.PageControl1->SetActivePage(e.tsComplemento);
             ok = fotografias::salva(e, pasta, QStringLiteral("nota-avulsa-item-iva.png")) && ok;
             e.ConfiguraLayoutIva(false);
