@@ -53,19 +53,21 @@ protected:
             "insert into orbex_ven.parametros (codigo_empresa, especie, serie, utiliza_nfe, identificacao_ambiente_nfe, controla_numeracao_nota)"
             "  values (901, 'NFe', '1', 0, 2, 0);"
             "insert into orbex_mat.estado (uf, nome, codigo_regiao_uf) values ('MS', 'Mato Grosso do Sul', 'DE'),"
-            "  ('SP', 'São Paulo', 'SE'), ('GO', 'Goiás', 'CO')"
+            "  ('SP', 'São Paulo', 'SE'), ('GO', 'Goiás', 'CO'), ('EX', 'Exterior', 'EX')"
             "  on conflict (uf) do update set codigo_regiao_uf = excluded.codigo_regiao_uf;"
             "insert into orbex_ven.entidade (id_entidade, codigo_entidade, ativa, tipo_entidade, rg_inscricao, simples_nacional, nao_contribuinte_icms) values"
             "  (99611, 99611, 1, 'J', '283000111', 0, 0), (99612, 99612, 1, 'J', '110000222', 1, 0),"
             "  (99613, 99613, 1, 'J', '110000333', 0, 0), (99614, 99614, 1, 'J', null, 0, 1),"
-            "  (99615, 99615, 1, 'J', '100000555', 0, 0), (99616, 99616, 1, 'F', null, 0, 0);"
+            "  (99615, 99615, 1, 'J', '100000555', 0, 0), (99616, 99616, 1, 'F', null, 0, 0),"
+            "  (99617, 99617, 1, 'J', null, 0, 0);"
             "insert into orbex_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf, consumidor_final) values"
             "  (99611, 99611, 'Casa de Carnes Pioneira', '11111111000111', 'MS', 0),"
             "  (99612, 99612, 'Mercadinho Simples', '22222222000122', 'SP', 0),"
             "  (99613, 99613, 'Restaurante Consumidor', '33333333000133', 'SP', 1),"
             "  (99614, 99614, 'Associação Não Contribuinte', '44444444000144', 'SP', 0),"
             "  (99615, 99615, 'Frigorífico Goiano', '55555555000155', 'GO', 0),"
-            "  (99616, 99616, 'João Consumidor', '12345678901', 'SP', 0);"
+            "  (99616, 99616, 'João Consumidor', '12345678901', 'SP', 0),"
+            "  (99617, 99617, 'Importadora do Uruguai', null, 'EX', 0);"
             "insert into orbex_ven.categoria_pedido (sequencial_categoria_pedido, descricao, permite_nota_avulsa, operacao,"
             "  nota_complemento, nota_servico_eletronica, lancar_item_valor_total) values"
             "  (99611, 'Venda Avulsa', 1, 'V', 0, 0, 0), (99612, 'Complemento de Preço', 1, 'V', 1, 0, 0),"
@@ -76,7 +78,8 @@ protected:
             "insert into orbex_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, codigo_tipo_reducao,"
             "  substituicao_tributaria, diferimento) values"
             "  ('000', 'Tributada integralmente', 1, 0, 0, 0), ('020', 'Com redução de base', 1, 1, 0, 0),"
-            "  ('010', 'Tributada com ST', 1, 0, 1, 0), ('040', 'Isenta', 2, 0, 0, 0)"
+            "  ('010', 'Tributada com ST', 1, 0, 1, 0), ('040', 'Isenta', 2, 0, 0, 0),"
+            "  ('070', 'Com redução e ST', 1, 1, 1, 0)"
             "  on conflict (codigo_situacao_tributaria) do update set descricao = excluded.descricao,"
             "  codigo_tipo_tributacao = excluded.codigo_tipo_tributacao, codigo_tipo_reducao = excluded.codigo_tipo_reducao,"
             "  substituicao_tributaria = excluded.substituicao_tributaria, diferimento = excluded.diferimento;"
@@ -347,7 +350,7 @@ TEST_F(NotaAvulsaItemTela, IcmsGroupDefaultsByCustomer) {
         double aliquota;
         double reducao;
     } casos[] = {
-        {"contribuinte", 99611 + 0, "000", 12, 0},  // MS: the row of region DE
+        {"contribuinte", 99611, "000", 12, 0},  // MS: the row of region DE
         {"simples nacional com exceção", 99612, "040", 0, 0},
         {"consumidor final", 99613, "020", 18, 10},
         {"não contribuinte: os valores gerais", 99614, "000", 12, 0},
@@ -511,10 +514,75 @@ TEST_F(NotaAvulsaItemTela, ComplementaryInvoiceKeepsTypedValues) {
         digita(e, e.DBEdit3, "VALOR_UNITARIO", 0);
         EXPECT_EQ(num(q, "BASE_CALCULO_ICMS"), 500);
         EXPECT_EQ(num(q, "VALOR_ICMS_NFE"), 60);
+        // A situation with ST and reduction: the complementary ST reduction is required.
+        digita(e, e.DBEdit47, "CODIGO_SITUACAO_TRIBUTARIA", "070");
+        EXPECT_TRUE(e.DBEditReducaoSTComp->Enabled());
+        EXPECT_THROW(e.B_Grava->Click(), db::EAbort);
+        EXPECT_EQ(ultimaMensagem(), "Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada.");
+        EXPECT_EQ(q.State(), db::DataSetState::Insert);
+        digita(e, e.DBEditReducaoSTComp, "REDUCAO_BASE_ICMS_ST", 20);
         return true;
     });
     EXPECT_EQ(gravado("base_calculo_icms", 99666), 500);
     EXPECT_EQ(gravado("valor_icms_nfe", 99666), 60);
+    EXPECT_EQ(gravado("reducao_base_icms_st", 99666), 20);
+}
+
+// With the invoice's CFOP check on, the CFOP must be of the recipient's side of the
+// state line; a CFOP of 6 opens the DIFAL page, one of 5 closes it.
+TEST_F(NotaAvulsaItemTela, CfopChecksAgainstTheStates) {
+    const struct {
+        const char* nome;
+        int cliente;
+        int cfop;
+        const char* mensagem;  // null: accepted
+    } casos[] = {
+        {"dentro do estado com CFOP de fora", 99611, 6101, "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"},
+        {"fora do estado com CFOP de dentro", 99612, 5101, "Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!"},
+        {"exterior com CFOP de fora", 99617, 6101, "Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !"},
+        {"CFOP inexistente", 99611, 5999, "Natureza de Operação inexistente !"},
+        {"fora do estado com CFOP de fora", 99612, 6101, nullptr},
+        {"dentro do estado com CFOP de dentro", 99611, 5101, nullptr},
+    };
+    int chave = 99720;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        nota(++chave, c.cliente, 99611);
+        item(chave, &TF_Nota_Avulsa_Detalhe::B_Adiciona, [&](Editor& e, db::Query& q) {
+            F_Nota_Avulsa_Detalhe->valida_cfop = 1;
+            e.DBEditCFOPEnter(e.DBEditCFOP);
+            q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).SetAsInteger(c.cfop);
+            if (c.mensagem != nullptr) {
+                EXPECT_THROW(e.DBEditCFOPExit(e.DBEditCFOP), db::EAbort);
+                EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(c.mensagem));
+                return false;
+            }
+            e.DBEditCFOPExit(e.DBEditCFOP);
+            EXPECT_EQ(e.tsDifal->TabVisible(), c.cfop / 1000 == 6);
+            EXPECT_FALSE(txt(q, "DESCRICAO_NATUREZA_OPERACAO").isEmpty());
+            EXPECT_EQ(txt(q, "DESCRICAO_NATUREZA_OPERACAO"), txt(q, "DESCRICAO_NATUREZA_OPERACAO").toUpper());
+            return false;
+        });
+    }
+}
+
+// The warehouse must hold stock of the item's material in the invoice's company.
+TEST_F(NotaAvulsaItemTela, WarehouseWithoutStockOfTheMaterialIsRefused) {
+    nota(99668, 99611, 99611);
+    item(99668, &TF_Nota_Avulsa_Detalhe::B_Adiciona, [&](Editor& e, db::Query& q) {
+        q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).SetAsInteger(99612);
+        EXPECT_THROW(e.edtAlmoxarifadoExit(e.edtAlmoxarifado), db::EAbort);
+        EXPECT_EQ(ultimaMensagem(), "É Necessário Informar o Produtos!");
+        digita(e, e.DBEdit9, "CODIGO_PRODUTO", 99611);
+        digita(e, e.edtAlmoxarifado, "CODIGO_ALMOXARIFADO", 99612);
+        EXPECT_EQ(seam.messages.back().caption, " Atenção ");
+        EXPECT_EQ(ultimaMensagem(), "Almoxarifado não localizado ou inativo!\nVerifique se o código foi digitado corretamente.");
+        EXPECT_TRUE(q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).IsNull());
+        EXPECT_TRUE(q.FieldByName(QStringLiteral("DESCRICAO_ALMOXARIFADO")).IsNull());
+        digita(e, e.edtAlmoxarifado, "CODIGO_ALMOXARIFADO", 99611);
+        EXPECT_EQ(txt(q, "DESCRICAO_ALMOXARIFADO"), "Câmara de Expedição");
+        return false;
+    });
 }
 
 // "Calcular" of the DIFAL: the double base for a contributor buying as final consumer,
