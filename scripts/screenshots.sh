@@ -40,7 +40,8 @@
 # first page of its layouts A and B, and one boleto page of each layout (the general one for
 # a bank with a logo and for one without, banks 104, 021 and 399 without registration) are
 # written as PNG files, and the manual outgoing invoices' list (default boxes and every
-# status) with their editor (body, carrier, reference invoice, fiscal coupon).
+# status) with their editor (body, carrier, reference invoice, fiscal coupon) and its item
+# editor (normal, IVA, complementary and ISS layouts).
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

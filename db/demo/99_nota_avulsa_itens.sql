@@ -32,7 +32,7 @@ VALUES (996301, 'Prestação de Serviço Avulsa', 1, 1, 'V', 0, 0, 0, 1, 1);
 
 INSERT INTO orbex_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, descricao, codigo_ncm, codigo_situacao_ipi,
        aliquota_ipi, codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins)
-VALUES (996301, '0201.30.00', 'Carnes desossadas de bovino, frescas ou refrigeradas', '02013000', 53, 0, 1, 1.65, 7.6);
+VALUES (996301, '0201.20.20', 'Quartos traseiros de bovino, frescos ou refrigerados', '02012020', 53, 0, 1, 1.65, 7.6);
 INSERT INTO orbex_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa)
 VALUES (996301, 'Câmara de Expedição', 1), (996302, 'Almoxarifado de Serviços', 1);
 INSERT INTO orbex_mat.material (codigo_material, descricao, tipo_material, codigo_unidade_medida, codigo_almoxarifado,
@@ -77,10 +77,10 @@ INSERT INTO orbex_mat.item_nota_servico
    aliquota_percentual_cofins, base_calculo_cofins, valor_cofins_nfe, iss, base_calculo_iss, valor_iss, inss, irrf)
 VALUES
   (996301, 996001, 'P', 996301, 996301, 996301, 'CONTRAFILE RESFRIADO', 'KG', 2, 40, 25, 1000.00, 0, 0, 0,
-   5101, '02013000', 996301, '000', 12, 0, 3, 0, 1000.00, 12, 120.00, '053', 0, 0,
+   5101, '02012020', 996301, '000', 12, 0, 3, 0, 1000.00, 12, 120.00, '053', 0, 0,
    '01', 1.65, 1000.00, 16.50, '01', 7.6, 1000.00, 76.00, 0, NULL, NULL, 0, 0),
   (996302, 996001, 'P', 996302, 996302, 996302, 'CAIXA DE MIUDOS', 'UN', 10, 0, 25, 250.00, 0, 0, 0,
-   5101, '02013000', 996301, '000', 12, 0, 3, 0, 250.00, 12, 30.00, '053', 0, 0,
+   5101, '02012020', 996301, '000', 12, 0, 3, 0, 250.00, 12, 30.00, '053', 0, 0,
    '01', 1.65, 250.00, 4.13, '01', 7.6, 250.00, 19.00, 0, NULL, NULL, 0, 0),
   (996303, 996301, 'S', NULL, NULL, 996303, 'DESOSSA TERCEIRIZADA', 'SV', 1, 0, 800, 800.00, 0, 0, 0,
    NULL, NULL, NULL, NULL, 0, 0, 3, 0, NULL, NULL, NULL, NULL, 0, 0,

@@ -438,6 +438,10 @@ void TF_Nota_Avulsa_Detalhe_Item::LigaEventos() {
         if (DBEditBaseDifal->CanFocus()) DBEditBaseDifal->SetFocus();
     };
     DBEditReducaoIcmsComp->OnExit = [this](ui::TObject* s) { DBEditReducaoIcmsCompExit(s); };
+    // Leaving the complementary tax page recalculates an ordinary invoice's item.
+    PageControl1->OnChanging = [this](ui::TObject*, bool&) {
+        if (PageControl1->ActivePage() == tsComplemento && EmEdicao() && v_nota_complementar == 0) Recalcula();
+    };
     pcComplemento->OnChange = [this](ui::TObject* s) { pcComplementoChange(s); };
 
     for (ui::TDBEdit* e : {DBEditSituacaoIpi, DBEditSituacaoIpiComp}) e->OnExit = [this](ui::TObject* s) { DBEditSituacaoIpiExit(s); };
@@ -474,7 +478,6 @@ void TF_Nota_Avulsa_Detalhe_Item::LigaEventos() {
     DBEditAliquotaDesoneracaoComp->OnExit = [this](ui::TObject*) {
         if (EmEdicao()) CalculaDesoneracao();
     };
-    tsComplemento->OnShow = nullptr;
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::FormCreate(ui::TObject* Sender) {
@@ -775,6 +778,7 @@ void TF_Nota_Avulsa_Detalhe_Item::LigaCodigo() {
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
+    // The export-quantity check of the export page runs here first once the page is connected.
     TF_DetailGrid2::FormClose(Sender, Action);
 }
 
@@ -789,7 +793,10 @@ void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick(ui::TObject* Sender) {
     TF_DetailGrid2::B_GravaClick(Sender);
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::B_NovoClick(ui::TObject* Sender) { TF_DetailGrid2::B_NovoClick(Sender); }
+void TF_Nota_Avulsa_Detalhe_Item::B_NovoClick(ui::TObject* Sender) {
+    // The export-quantity check of the export page runs here first once the page is connected.
+    TF_DetailGrid2::B_NovoClick(Sender);
+}
 
 // Product or service ------------------------------------------------------------------------
 
