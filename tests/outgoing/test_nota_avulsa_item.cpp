@@ -343,27 +343,41 @@ TEST_F(NotaAvulsaItemTela, ServiceOnAServiceInvoiceWithItsIss) {
 // and reduction by Simples Nacional, exception and final consumer; the presumed
 // credit of the customer's state is the one taken; a region without a row is refused.
 TEST_F(NotaAvulsaItemTela, IcmsGroupDefaultsByCustomer) {
+    base.exec(QStringLiteral("update orbex_ven.item_grupo_icms set icms_diferido = 10, icms_diferido_simples_nacional = 30"
+                             " where sequencial_item_grupo_icms = 99612"));
     const struct {
         const char* nome;
+        const char* preparo;  // SQL before the item
         int cliente;
         const char* situacao;
         double aliquota;
         double reducao;
+        double diferido;
     } casos[] = {
-        {"contribuinte", 99611, "000", 12, 0},  // MS: the row of region DE
-        {"simples nacional com exceção", 99612, "040", 0, 0},
-        {"consumidor final", 99613, "020", 18, 10},
-        {"não contribuinte: os valores gerais", 99614, "000", 12, 0},
+        {"contribuinte", "select 1", 99611, "000", 12, 0, 0},  // MS: the row of region DE
+        {"simples nacional com exceção", "select 1", 99612, "040", 0, 0, 30},
+        {"consumidor final", "select 1", 99613, "020", 18, 10, 10},  // no deferral of its own: the general one
+        {"não contribuinte: os valores gerais", "select 1", 99614, "000", 12, 0, 10},
+        {"simples nacional sem exceção: os valores gerais",
+         "update orbex_ven.item_grupo_icms set possui_excec_simples_nacional = 0 where sequencial_item_grupo_icms = 99612", 99612, "000",
+         12, 0, 10},
+        {"consumidor final sem valores próprios: os gerais",
+         "update orbex_ven.item_grupo_icms set cst_consumidor_final = null, aliquota_consumidor_final = null,"
+         " icms_diferido_consumidor_final = 5 where sequencial_item_grupo_icms = 99612",
+         99613, "000", 12, 0, 5},  // its reduction of 10 taken, then cleared: "000" allows none
     };
     int chave = 99670;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        base.exec(QString::fromUtf8(c.preparo));
         nota(++chave, c.cliente, 99611);
         item(chave, &TF_Nota_Avulsa_Detalhe::B_Adiciona, [&](Editor& e, db::Query& q) {
             digita(e, e.DBEdit9, "CODIGO_PRODUTO", 99611);
             EXPECT_EQ(txt(q, "CODIGO_SITUACAO_TRIBUTARIA"), c.situacao);
             EXPECT_EQ(num(q, "ICMS"), c.aliquota);
             EXPECT_EQ(num(q, "REDUCAO_BASE_ICMS"), c.reducao);
+            EXPECT_EQ(num(q, "ICMS_DIFERIDO"), c.diferido);
+            EXPECT_EQ(e.vicmsDiferidoGrupoICMS, c.diferido);
             const bool foraDoEstado = c.cliente != 99611;
             EXPECT_EQ(num(q, "CODIGO_NATUREZA_OPERACAO"), foraDoEstado ? 6101 : 5101);
             EXPECT_EQ(e.tsDifal->TabVisible(), foraDoEstado);
