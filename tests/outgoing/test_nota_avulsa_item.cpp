@@ -471,6 +471,53 @@ TEST_F(NotaAvulsaItemTela, SubstitutionSituationsOpenAndClearTheirFields) {
     });
 }
 
+// Under METODO_A the rates are typed: a PIS/COFINS situation of kind 2 zeroes the rates
+// and values and keeps the bases, one of another kind zeroes the bases too; an IPI
+// situation that is not taxed clears the IPI.
+TEST_F(NotaAvulsaItemTela, MethodASituationsAndIpi) {
+    nota(99669, 99611, 99611);
+    item(99669, &TF_Nota_Avulsa_Detalhe::B_Adiciona, [&](Editor& e, db::Query& q) {
+        digita(e, e.DBEdit9, "CODIGO_PRODUTO", 99612);
+        digita(e, e.DBEdit2, "QUANTIDADE", 1);
+        digita(e, e.DBEdit3, "VALOR_UNITARIO", 100);
+        digita(e, e.DBEditSituacaoPis, "SITUACAO_TRIBUTARIA_PIS", "01");
+        EXPECT_EQ(txt(q, "SITUACAO_TRIBUTARIA_COFINS"), "01");
+        EXPECT_TRUE(e.DBEditAliquotaPis->Enabled());
+        digita(e, e.DBEditAliquotaPis, "ALIQUOTA_PERCENTUAL_PIS", 1.65);
+        digita(e, e.DBEditAliquotaCofins, "ALIQUOTA_PERCENTUAL_COFINS", 7.6);
+        EXPECT_DOUBLE_EQ(num(q, "VALOR_PIS_NFE"), 1.65);
+        EXPECT_DOUBLE_EQ(num(q, "VALOR_COFINS_NFE"), 7.6);
+        const struct {
+            const char* situacao;
+            double base;  // both bases after it
+        } casos[] = {{"06", 100}, {"49", 0}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.situacao);
+            digita(e, e.DBEditSituacaoPis, "SITUACAO_TRIBUTARIA_PIS", c.situacao);
+            EXPECT_FALSE(e.DBEditAliquotaPis->Enabled());
+            EXPECT_FALSE(e.DBEditAliquotaCofins->Enabled());
+            for (const char* campo : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"})
+                EXPECT_EQ(num(q, campo), 0) << campo;
+            EXPECT_EQ(num(q, "BASE_CALCULO_PIS"), c.base);
+            EXPECT_EQ(num(q, "BASE_CALCULO_COFINS"), c.base);
+        }
+        q.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).SetAsString(QStringLiteral("77"));
+        EXPECT_THROW(e.DBEditSituacaoPisExit(e.DBEditSituacaoPis), db::EAbort);
+        EXPECT_EQ(ultimaMensagem(), "Situação Tributária não cadastrada!");
+
+        digita(e, e.DBEditSituacaoIpi, "SITUACAO_TRIBUTARIA_IPI", "50");
+        EXPECT_EQ(txt(q, "DESCRICAO_SITUACAO_IPI"), "Saída tributada");
+        EXPECT_TRUE(e.DBEditAliquotaIpi->Enabled());
+        digita(e, e.DBEditAliquotaIpi, "IPI", 10);
+        EXPECT_DOUBLE_EQ(num(q, "IPI_VALOR"), 10);
+        digita(e, e.DBEditSituacaoIpi, "SITUACAO_TRIBUTARIA_IPI", "53");
+        EXPECT_FALSE(e.DBEditAliquotaIpi->Enabled());
+        EXPECT_EQ(num(q, "IPI"), 0);
+        EXPECT_EQ(num(q, "IPI_VALOR"), 0);
+        return false;
+    });
+}
+
 // A company of country 5860 in the national currency: the IVA sub-page alone under
 // flat buttons, the base net of the tax, no decimals.
 TEST_F(NotaAvulsaItemTela, IvaLayoutInTheNationalCurrency) {
