@@ -457,6 +457,15 @@ void TPageControl::SetActivePageIndex(int index) {
 
 TControl* TPageControl::Controls(int index) const { return Pages(index); }
 
+void TPageControl::SetTabStyle(TTabStyle style) {
+    tabStyle_ = style;
+    // Flat buttons: no frame around the page and the tab bar drawn without its base.
+    const bool flat = style == TTabStyle::FlatButtons;
+    setDocumentMode(flat);
+    tabBar()->setDrawBase(!flat);
+    LayoutChildren();
+}
+
 void TPageControl::LayoutChildren() {
     QStyleOptionTabWidgetFrame option;
     initStyleOption(&option);

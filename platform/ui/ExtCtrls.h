@@ -202,6 +202,9 @@ private:
 // ---------------------------------------------------------------------------------------
 class TTabSheet;
 
+// Tabs, or flat buttons in their place (a page shown alone under its button).
+enum class TTabStyle { Tabs, FlatButtons };
+
 class TPageControl : public TWidgetControl<QTabWidget> {
 public:
     TPageControl(QWidget* parent, const QString& name);
@@ -215,6 +218,8 @@ public:
     void SetActivePage(TTabSheet* page);
     int ActivePageIndex() const;
     void SetActivePageIndex(int index);
+    TTabStyle TabStyle() const { return tabStyle_; }
+    void SetTabStyle(TTabStyle style);
 
     int ControlCount() const override { return PageCount(); }
     TControl* Controls(int index) const override;
@@ -236,6 +241,7 @@ private:
     void updateTab(TTabSheet* page);
     std::vector<TTabSheet*> pages_;
     bool settingPage_ = false;
+    TTabStyle tabStyle_ = TTabStyle::Tabs;
 };
 
 class TTabSheet : public TWidgetControl<QWidget> {

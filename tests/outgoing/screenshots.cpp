@@ -3,8 +3,9 @@
 // list with every status ticked, and the editor on the body and the carrier tab of an
 // ordinary invoice, on the body of the price complement (reference-invoice panel) and
 // on the body of the invoice of a fiscal coupon (coupon panel); the items and tax-line
-// tabs of an invoice with both, and its manual tax line in the tax-line editor.
-// Nothing is saved: every editor is left with "Cancel".
+// tabs of an invoice with both, and its manual tax line in the tax-line editor; and the
+// item editor in its normal, IVA, complementary and ISS layouts
+// (db/demo/99_nota_avulsa_itens.sql). Nothing is saved: every editor is left with "Cancel".
 //
 // The item editor's export page (invoice 996401 of db/demo/99_nota_avulsa_exportacao.sql)
 // and fixed-asset page (invoice 996403), each hosted on a tab of a plain form over the
@@ -37,6 +38,7 @@
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Item_Exportacao.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Item_Patrimonio.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_item_exportacao.h"
+#include "src/outgoing/U_Nota_Avulsa_Detalhe_Item.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -118,6 +120,40 @@ int main(int argc, char** argv) {
             }
             d.PageControl1->SetActivePage(d.TabCorpo);
             d.PageControl1->OnChange = aoMudar;
+        });
+
+        // The item editor on the invoice editor's items (opened as its item buttons open
+        // it, without their save of the header): a product of the ordinary invoice on
+        // the normal tax page, the same editor in the IVA layout of a country-5860
+        // company, a new item of the price complement on the complementary page, the
+        // service of the service invoice on the ISS page. Nothing is saved.
+        const auto itemEditor = [&](int chave, bool novo, const std::function<void(TF_Nota_Avulsa_Detalhe_Item&)>& fotos) {
+            editor(chave, [&](TF_Nota_Avulsa_Detalhe& d) {
+                seam.OnShowModal([&](QWidget& janela) {
+                    auto& e = dynamic_cast<TF_Nota_Avulsa_Detalhe_Item&>(janela);
+                    fotos(e);
+                    e.MainTable->Cancel();
+                    return int(ui::mrCancel);
+                });
+                if (novo)
+                    F_Nota_Avulsa_Detalhe_Item->NovoRegistro(d.Q_Item_Servico);
+                else
+                    F_Nota_Avulsa_Detalhe_Item->AlteraRegistro(d.Q_Item_Servico);
+            });
+        };
+        itemEditor(996001, false, [&](TF_Nota_Avulsa_Detalhe_Item& e) {
+            ok = fotografias::salva(e, pasta, QStringLiteral("nota-avulsa-item.png")) && ok;
+            e.ConfiguraLayoutIva(true);
+            e.ConfiguraAbaDifal();
+            e.PageControl1->SetActivePage(e.tsComplemento);
+            ok = fotografias::salva(e, pasta, QStringLiteral("nota-avulsa-item-iva.png")) && ok;
+            e.ConfiguraLayoutIva(false);
+        });
+        itemEditor(996008, true, [&](TF_Nota_Avulsa_Detalhe_Item& e) {
+            ok = fotografias::salva(e, pasta, QStringLiteral("nota-avulsa-item-complemento.png")) && ok;
+        });
+        itemEditor(996301, false, [&](TF_Nota_Avulsa_Detalhe_Item& e) {
+            ok = fotografias::salva(e, pasta, QStringLiteral("nota-avulsa-item-iss.png")) && ok;
         });
         lista->Free();
 

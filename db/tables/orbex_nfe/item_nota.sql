@@ -163,3 +163,9 @@ CREATE TABLE orbex_nfe.item_nota_exportacao_indireta (
   quantidade                       numeric(15,4)
 );
 CREATE INDEX item_nota_exportacao_indireta_item ON orbex_nfe.item_nota_exportacao_indireta (id_item_nota);
+
+-- The IVA clause and the destination's reduced internal rate of the DIFAL, which a
+-- complementary manual invoice copies from the items of the invoice it complements.
+ALTER TABLE orbex_nfe.item_nota
+  ADD COLUMN IF NOT EXISTS iva_inciso                  varchar(10),
+  ADD COLUMN IF NOT EXISTS aliq_int_reducao_dest_difal numeric(9,4);
