@@ -502,7 +502,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CriaPaginas(db::Query& item, db::DataSet& nota
 
 // What the items grid reads of this editor ----------------------------------------------
 
-bool TF_Nota_Avulsa_Detalhe_Item::NaTela() const { return Showing(); }
+bool TF_Nota_Avulsa_Detalhe_Item::NaTela() const { return Visible(); }
 
 bool TF_Nota_Avulsa_Detalhe_Item::AbaImpostosVisivel() const { return tsImpostos->TabVisible(); }
 

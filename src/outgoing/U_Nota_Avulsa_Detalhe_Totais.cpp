@@ -17,6 +17,7 @@
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Container.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Desconto.h"
+#include "src/outgoing/U_Nota_Avulsa_Detalhe_Item.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Tributacao.h"
 
 namespace {

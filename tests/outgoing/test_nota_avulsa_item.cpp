@@ -183,6 +183,8 @@ protected:
         e.MainTable->FieldByName(QString::fromLatin1(campo)).SetValue(valor);
         e.SetActiveControl(nullptr);
     }
+    // The PIS/COFINS situation the user types on the taxes page (METODO_A asks it).
+    static void pisCofins(Editor& e) { digita(e, e.DBEditSituacaoPis, "SITUACAO_TRIBUTARIA_PIS", "01"); }
     static double num(db::Query& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsFloat(); }
     static QString txt(db::Query& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
     QVariant valor(const QString& sql) const { return base.scalar(sql); }
@@ -232,6 +234,7 @@ TEST_F(NotaAvulsaItemTela, ProductsByUnitPriceWithBothDiscountModesAndTheModeSur
         EXPECT_NEAR(num(q, "VALOR_TOTAL"), 180.09, 1e-9);
         EXPECT_NEAR(num(q, "BASE_CALCULO_ICMS"), 180.09, 1e-9);
         EXPECT_NEAR(num(q, "VALOR_ICMS_NFE"), 21.61, 1e-9);  // 21.6108 to the cent
+        pisCofins(e);
         return true;
     });
     EXPECT_EQ(gravado("valor_total", 99661), 180.09);
@@ -249,6 +252,7 @@ TEST_F(NotaAvulsaItemTela, ProductsByUnitPriceWithBothDiscountModesAndTheModeSur
         EXPECT_EQ(e.campoDesconto, "VALOR");
         EXPECT_DOUBLE_EQ(num(q, "DESCONTO_PERCENTUAL"), 10);
         EXPECT_EQ(num(q, "VALOR_TOTAL"), 135);
+        pisCofins(e);
         return true;
     });
     EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.item_nota_servico where sequencial_nota_saida = 99661")).toInt(), 2);
@@ -263,6 +267,7 @@ TEST_F(NotaAvulsaItemTela, ProductsByUnitPriceWithBothDiscountModesAndTheModeSur
         EXPECT_NEAR(num(q, "DESCONTO_VALOR"), 20.01, 1e-9);
         EXPECT_NEAR(num(q, "DESCONTO_PERCENTUAL"), 20.01 * 100 / 300.15, 1e-9);
         EXPECT_NEAR(num(q, "VALOR_TOTAL"), 280.14, 1e-9);
+        pisCofins(e);
         return true;
     });
     EXPECT_EQ(gravado("valor_total", 99661), 280.14);
@@ -279,6 +284,7 @@ TEST_F(NotaAvulsaItemTela, UnitPriceFromTheTypedTotal) {
         digita(e, e.DBEdit2, "QUANTIDADE", 4);
         digita(e, e.DBEdit16, "VALOR_TOTAL", 250);
         EXPECT_DOUBLE_EQ(num(q, "VALOR_UNITARIO"), 62.5);
+        pisCofins(e);
         return true;
     });
     EXPECT_EQ(gravado("valor_unitario", 99662), 62.5);
@@ -676,7 +682,8 @@ TEST_F(NotaAvulsaItemTela, DifalBothBasesAndTheRebasing) {
             seam.AnswerMessage(ui::mrYes);
             e.btnCalcularDifal->Click();
             EXPECT_DOUBLE_EQ(num(q, "VALOR_ICMS_INTER_UF_DESTINO"), c.destino);
-            return true;
+            pisCofins(e);
+        return true;
         });
         EXPECT_EQ(gravado("valor_icms_inter_uf_destino", chave), c.destino);
         EXPECT_EQ(gravado("valor_combate_pobreza", chave), c.fcp);
@@ -793,6 +800,7 @@ TEST_F(NotaAvulsaItemTela, DeletingAnItemThroughTheInvoiceEditor) {
         digita(e, e.DBEdit9, "CODIGO_PRODUTO", 99612);
         digita(e, e.DBEdit2, "QUANTIDADE", 1);
         digita(e, e.DBEdit3, "VALOR_UNITARIO", 10);
+        pisCofins(e);
         return true;
     });
     ASSERT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.item_nota_servico where sequencial_nota_saida = 99667")).toInt(), 1);
@@ -801,9 +809,14 @@ TEST_F(NotaAvulsaItemTela, DeletingAnItemThroughTheInvoiceEditor) {
     ASSERT_TRUE(lista->Q_Nota_Saida.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 99667));
     seam.OnShowModal([&](QWidget& janela) {
         auto& d = dynamic_cast<TF_Nota_Avulsa_Detalhe&>(janela);
+        seam.messages.clear();
         seam.AnswerMessage(ui::mrYes);
         d.B_Exclui_Item->Click();
-        EXPECT_EQ(ultimaMensagem(), "Deseja excluir registro?");
+        // The deletion asks first; the tax lines of a company without NF-e are then made
+        // again after their own question.
+        const QStringList textos = seam.Texts();
+        EXPECT_EQ(textos.value(0), "Deseja excluir registro?");
+        EXPECT_EQ(textos.value(textos.size() - 1), "Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?");
         d.MainTable->Cancel();
         return int(ui::mrCancel);
     });
