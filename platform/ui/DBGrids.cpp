@@ -349,12 +349,9 @@ void layOutLine(QTextLayout& layout, int width) {
     layout.endLayout();
 }
 
-void paintPlainTextCell(QPainter* painter, QStyleOptionViewItem& option, const QWidget* widget) {
+void paintPlainTextCell(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* widget) {
     QStyle* style = widget->style();
-    const QString text = option.text;
-    option.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &option, painter, widget);
-
+    const QString& text = option.text;
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     QTextOption textOption;
@@ -380,6 +377,7 @@ void paintPlainTextCell(QPainter* painter, QStyleOptionViewItem& option, const Q
         group = QPalette::Inactive;
     painter->save();
     painter->setClipRegion(painter->hasClipping() ? painter->clipRegion() & option.rect : QRegion(option.rect));
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
     painter->setPen(option.palette.color(
         group, (option.state & QStyle::State_Selected) != 0 ? QPalette::HighlightedText : QPalette::Text));
     (elided ? *elided : layout).draw(painter, position);

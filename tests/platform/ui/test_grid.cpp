@@ -210,7 +210,7 @@ TEST_F(Grid, PlainTextCellsShowWhatTheStylesItemPaintingShows) {
         const qint64 orders = form->MainTable.FieldByName(QStringLiteral("ORDENS_COMPRA")).AsInteger();
         style.FontColor = orders == 0 ? clBlack : orders == 1 ? clBlue : clRed;
         if (orders == 2 && column.Index() >= 2) style.FontStyle = fsBold;
-        if (orders == 1 && column.Index() == 1) style.Color = clYellow;
+        if (orders != 1 && column.Index() <= 1) style.Color = clYellow;
     };
     form->MainTable.SetRecNo(2);
     QTableView* view = grid->View();
