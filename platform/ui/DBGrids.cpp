@@ -311,7 +311,6 @@ private:
 
 }  // namespace
 
-
 // ---------------------------------------------------------------------------------------
 // A cell of one line of text, without check box, picture or focus frame, painted as the
 // style paints it with the text laid out once: the style's item painting measures the
