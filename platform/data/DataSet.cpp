@@ -882,7 +882,14 @@ QVariant DataSet::Lookup(const QString& keyFields, const QVariantList& keyValues
 
 QVariant DataSet::RowValue(int row, int fieldIndex) const {
     if (!Active() || row < 0 || row >= d->visibleCount() || fieldIndex < 0 || fieldIndex >= FieldCount()) return {};
-    return d->rowFieldValue(d->rowAt(row), fieldIndex);
+    const int r = d->rowAt(row);
+    // A stored column of a row that is not being edited is the row's value: read it
+    // without making the row the one the fields read (what a whole result read pays
+    // per value otherwise).
+    const int c = d->fields[static_cast<size_t>(fieldIndex)]->Index();
+    const bool editing = (d->state == DataSetState::Edit || d->state == DataSetState::Insert) && r == d->editRow;
+    if (!editing && c >= 0 && c < d->dataCount()) return d->curValue(d->rows[static_cast<size_t>(r)], c);
+    return d->rowFieldValue(r, fieldIndex);
 }
 
 int DataSet::BeginViewRow(int row) const {

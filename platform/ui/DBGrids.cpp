@@ -11,13 +11,17 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/data/Errors.h"
 #include "platform/data/Field.h"
@@ -147,33 +151,34 @@ public:
             return checked ? Qt::Checked : Qt::Unchecked;
         }
         case Qt::TextAlignmentRole: return static_cast<int>(toQt(column->Alignment()));
-        case Qt::BackgroundRole: {
-            const TCellStyle style = grid_.CellStyle(index.row(), index.column());
-            if (style.Color == clDefault)
+        case Qt::BackgroundRole:
+        case Qt::ForegroundRole:
+        case Qt::FontRole:
+        case Qt::DecorationRole:
+            if (role == Qt::DecorationRole && !grid_.OnDrawColumnCell)
                 return {};
-            return QBrush(ToQColor(style.Color));
-        }
-        case Qt::ForegroundRole: {
-            const TCellStyle style = grid_.CellStyle(index.row(), index.column());
-            if (style.FontColor == clDefault)
-                return {};
-            return QBrush(ToQColor(style.FontColor));
-        }
-        case Qt::FontRole: {
-            const TCellStyle style = grid_.CellStyle(index.row(), index.column());
-            if (style.FontStyle == 0)
-                return {};
-            return styledFont(grid_.font(), style.FontStyle);
-        }
-        case Qt::DecorationRole: {
-            if (!grid_.OnDrawColumnCell)
-                return {};
-            const TCellStyle style = grid_.CellStyle(index.row(), index.column());
-            if (style.Image.isNull())
-                return {};
-            return style.Image;
-        }
+            return styleData(grid_.CellStyle(index.row(), index.column()), role);
         default: return {};
+        }
+    }
+
+    // What a painted cell asks for at once: the cell's style (the drawing handler) is
+    // worked out once for its colours, font and picture instead of once for each.
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roles) const override {
+        std::optional<TCellStyle> style;
+        for (QModelRoleData& asked : roles) {
+            const int role = asked.role();
+            const bool styled = role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole ||
+                                (role == Qt::DecorationRole && grid_.OnDrawColumnCell);
+            db::DataSet* dataSet = rows();
+            if (!styled || dataSet == nullptr || !index.isValid() || index.row() >= dataSet->RecordCount() ||
+                index.column() >= grid_.ColumnCount()) {
+                asked.setData(data(index, role));
+                continue;
+            }
+            if (!style)
+                style = grid_.CellStyle(index.row(), index.column());
+            asked.setData(styleData(*style, role));
         }
     }
 
@@ -251,6 +256,17 @@ public:
     }
 
 private:
+    QVariant styleData(const TCellStyle& style, int role) const {
+        switch (role) {
+        case Qt::BackgroundRole: return style.Color == clDefault ? QVariant() : QVariant(QBrush(ToQColor(style.Color)));
+        case Qt::ForegroundRole:
+            return style.FontColor == clDefault ? QVariant() : QVariant(QBrush(ToQColor(style.FontColor)));
+        case Qt::FontRole: return style.FontStyle == 0 ? QVariant() : QVariant(styledFont(grid_.font(), style.FontStyle));
+        case Qt::DecorationRole: return style.Image.isNull() ? QVariant() : QVariant(style.Image);
+        default: return {};
+        }
+    }
+
     TDBGrid& grid_;
     int columns_ = 0;
 };
@@ -296,12 +312,99 @@ private:
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
+// A cell of one line of text, without check box, picture or focus frame, painted as the
+// style paints it with the text laid out once: the style's item painting measures the
+// text for each of the item's three parts and lays it out twice more to draw it, and that
+// shaping was most of a grid's painting. The cell's background and selection are still
+// the style's own; the text takes the style's margins, colours, alignment and elision
+// (the same pixels, see the grid tests). Anything else is left to the style.
+namespace {
+
+bool plainTextCell(const QStyleOptionViewItem& option, const QWidget* widget) {
+    if (widget == nullptr || widget->style() != QApplication::style() || !qApp->styleSheet().isEmpty())
+        return false;
+    constexpr auto other = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                           QStyleOptionViewItem::WrapText;
+    if ((option.features & other) != 0 || (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) != 0)
+        return false;
+    if (!option.showDecorationSelected || option.text.isEmpty() ||
+        (option.decorationPosition != QStyleOptionViewItem::Left &&
+         option.decorationPosition != QStyleOptionViewItem::Right))
+        return false;
+    for (const QChar c : option.text) {
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c.unicode() == 0x9c)
+            return false;
+    }
+    return true;
+}
+
+// The glyphs shaped for the layout are kept for drawing it (else drawing shapes them again).
+void layOutLine(QTextLayout& layout, int width) {
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+}
+
+void paintPlainTextCell(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* widget) {
+    QStyle* style = widget->style();
+    const QString& text = option.text;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+    QTextLayout layout(text, option.font);
+    layout.setTextOption(textOption);
+    layOutLine(layout, textRect.width());
+    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
+                                             layout.boundingRect().size().toSize(), textRect);
+    const QPointF position(textRect.x(), placed.top());
+    // Too wide: the style's elision, and the shortened text laid out on the same line.
+    std::optional<QTextLayout> elided;
+    if (layout.lineAt(0).naturalTextWidth() > textRect.width()) {
+        elided.emplace(QFontMetrics(option.font).elidedText(text, option.textElideMode, textRect.width()), option.font);
+        elided->setTextOption(textOption);
+        layOutLine(*elided, textRect.width());
+    }
+
+    QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) != 0 ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && (option.state & QStyle::State_Active) == 0)
+        group = QPalette::Inactive;
+    painter->save();
+    painter->setClipRegion(painter->hasClipping() ? painter->clipRegion() & option.rect : QRegion(option.rect));
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+    painter->setPen(option.palette.color(
+        group, (option.state & QStyle::State_Selected) != 0 ? QPalette::HighlightedText : QPalette::Text));
+    (elided ? *elided : layout).draw(painter, position);
+    painter->restore();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
 // Edits a cell as text (or from the column's pick list); tells the grid which editor is
 // open, so a post or the Enter rule can commit it.
 class TDBGrid::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(TDBGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
     QPointer<QWidget> editor;
+
+    // The grid's cells of plain text are painted with their text laid out once.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if (plainTextCell(cell, option.widget)) {
+            paintPlainTextCell(painter, cell, option.widget);
+            return;
+        }
+        const QWidget* widget = option.widget;
+        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const TColumn* column = grid_.Columns(index.column());

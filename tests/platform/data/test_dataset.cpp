@@ -178,6 +178,29 @@ TEST_F(Gado, EventsFireInTheOrderScreensRelyOn) {
     EXPECT_EQ(log, (QStringList{"BeforeScroll", "AfterScroll", "BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}));
 }
 
+// A row read by position is the row as it stands: the values typed into the row being
+// edited or inserted, the posted ones of the others, nothing outside the rows.
+TEST_F(Gado, RowValueReadsEachRowAsItStands) {
+    fill();
+    const int qtd = t.FieldByName(QStringLiteral("QTD")).Index();
+    t.Next();
+    t.Edit();
+    t.FieldByName(QStringLiteral("QTD")).SetAsInteger(10);
+    EXPECT_EQ(t.RowValue(1, qtd).toInt(), 10);
+    EXPECT_EQ(t.RowValue(0, qtd).toInt(), 2);
+    EXPECT_EQ(t.RowValue(2, qtd).toInt(), 4);
+    t.Post();
+    EXPECT_EQ(t.RowValue(1, qtd).toInt(), 10);
+    t.Append();
+    t.FieldByName(QStringLiteral("QTD")).SetAsInteger(7);
+    EXPECT_EQ(t.RowValue(t.RecNo() - 1, qtd).toInt(), 7);
+    EXPECT_EQ(t.RowValue(1, qtd).toInt(), 10);
+    t.Cancel();
+    EXPECT_FALSE(t.RowValue(3, qtd).isValid());
+    EXPECT_FALSE(t.RowValue(0, t.FieldCount()).isValid());
+    EXPECT_EQ(t.RowValue(2, t.FieldByName(QStringLiteral("NOME")).Index()).toString(), QStringLiteral("Novilha"));
+}
+
 TEST_F(Gado, CalculatedFieldsFollowTheRowBeingRead) {
     db::Field& total = t.AddCalcField(QStringLiteral("TOTAL"), FieldType::Float);
     t.OnCalcFields = [](db::DataSet& ds) {

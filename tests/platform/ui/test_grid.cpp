@@ -5,6 +5,7 @@
 #include "platform/ui/DBGrids.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
@@ -194,6 +195,49 @@ TEST_F(Grid, ACellPictureIsTheCellsDecoration) {
     EXPECT_EQ(model->data(model->index(1, 2), Qt::DecorationRole).value<QImage>(), marca);
     EXPECT_FALSE(model->data(model->index(0, 2), Qt::DecorationRole).isValid());
     EXPECT_FALSE(model->data(model->index(1, 1), Qt::DecorationRole).isValid());
+}
+
+// The grid paints its cells of plain text itself (laid out once); what the window shows
+// is what the style's own item painting shows: the same pixels, for text that fits and
+// text cut with an ellipsis, left and right aligned, in the handler's colours and bold,
+// on the column's colour, selected or not, in an active window and in an inactive one.
+TEST_F(Grid, PlainTextCellsShowWhatTheStylesItemPaintingShows) {
+    grid->SetOptions(grid->Options() | dgRowSelect);
+    grid->Columns(0)->SetWidth(22);   // "1001" cut
+    grid->Columns(2)->SetWidth(70);   // the farmers' names cut
+    grid->Columns(1)->SetAlignment(taCenter);
+    grid->OnDrawColumnCell = [this](TObject*, TColumn& column, TGridDrawState, TCellStyle& style) {
+        const qint64 orders = form->MainTable.FieldByName(QStringLiteral("ORDENS_COMPRA")).AsInteger();
+        style.FontColor = orders == 0 ? clBlack : orders == 1 ? clBlue : clRed;
+        if (orders == 2 && column.Index() >= 2) style.FontStyle = fsBold;
+        if (orders != 1 && column.Index() <= 1) style.Color = clYellow;
+    };
+    form->MainTable.SetRecNo(2);
+    QTableView* view = grid->View();
+    QAbstractItemDelegate* own = view->itemDelegate();
+    QStyledItemDelegate styles;
+    for (const bool active : {true, false}) {
+        QApplication::setActiveWindow(active ? form : nullptr);
+        view->setItemDelegate(own);
+        const QImage mine = view->viewport()->grab().toImage();
+        view->setItemDelegate(&styles);
+        const QImage theirs = view->viewport()->grab().toImage();
+        view->setItemDelegate(own);
+        ASSERT_FALSE(mine.isNull());
+        EXPECT_TRUE(mine == theirs) << (active ? "active" : "inactive");
+        // Something was painted: the selected row's highlight and the handler's red.
+        bool highlight = false;
+        bool red = false;
+        const QColor selected = view->palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+        for (int y = 0; y < mine.height(); ++y)
+            for (int x = 0; x < mine.width(); ++x) {
+                const QColor c = mine.pixelColor(x, y);
+                highlight = highlight || c == selected;
+                red = red || (c.red() > 150 && c.green() < 90 && c.blue() < 90);
+            }
+        EXPECT_TRUE(highlight);
+        EXPECT_TRUE(red);
+    }
 }
 
 TEST(GridRows, TenThousandRowsAreReadOnlyWhereTheyShow) {
