@@ -24,6 +24,12 @@ VALUES (996401, 'Venda para Exportação', 1, 1, 'V', 0, 0, 0, 1, 'EXP', 1, 1, 0
 INSERT INTO orbex_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza, remessa_formacao_lote)
 VALUES (5501, 'REMESSA P/ FORMACAO DE LOTE', 'Remessa para formação de lote de exportação', 'S', 'DE', 1)
 ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET remessa_formacao_lote = 1;
+INSERT INTO orbex_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza)
+VALUES (5101, 'VENDA DE PRODUCAO', 'Venda de produção do estabelecimento', 'S', 'DE'),
+       (5552, 'TRANSFERENCIA DE BEM DO ATIVO', 'Transferência de bem do ativo imobilizado', 'S', 'DE')
+ON CONFLICT (codigo_natureza_operacao) DO NOTHING;
+-- The export invoice leaves through the port of Paranaguá.
+INSERT INTO orbex_ven.porto (sequencial_porto, descricao, uf) VALUES (996401, 'Porto de Paranaguá', 'PR');
 
 INSERT INTO orbex_ven.produto (sequencial_produto, codigo_produto, descricao_produto, descricao_faturamento, codigo_unidade_medida,
        codigo_material)
@@ -56,13 +62,13 @@ VALUES (996401, 996401, 500, 996401, 1501, 'UN'),
 
 INSERT INTO orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie, origem, situacao,
        data_emissao, data_saida, codigo_cliente, sequencial_categoria_pedido, codigo_indice, total_produtos, valor_total,
-       tipo_frete, finalidade_emissao, nota_manual, id_nota_fiscal, observacoes_corpo)
+       tipo_frete, finalidade_emissao, nota_manual, id_nota_fiscal, observacoes_corpo, sequencial_porto, uf)
 VALUES (996402, 1, 6402, 'NFe', '1', 'M', 'I', current_date - 10, current_date - 10, 27401, 996101, 1, 9000.00, 9000.00,
-        'C', 1, 0, 996402, 'Remessa para formação de lote de exportação'),
+        'C', 1, 0, 996402, 'Remessa para formação de lote de exportação', NULL, 'MS'),
        (996401, 1, 6401, 'NFe', '1', 'M', NULL, current_date - 1, current_date - 1, 27401, 996401, 1, 16000.00, 16000.00,
-        'C', 1, 0, NULL, 'Exportação de couros salgados'),
+        'C', 1, 0, NULL, 'Exportação de couros salgados', 996401, 'MS'),
        (996403, 1, 6404, 'NFe', '1', 'M', NULL, current_date - 1, current_date - 1, 27401, 996402, 1, 84000.00, 84000.00,
-        'C', 1, 0, NULL, 'Transferência de empilhadeiras para a expedição');
+        'C', 1, 0, NULL, 'Transferência de empilhadeiras para a expedição', NULL, 'MS');
 
 INSERT INTO orbex_fis.tipo_baixa_bem (id_tipo_baixa_bem, descricao, classificacao)
 VALUES (996401, 'Transferência entre unidades', 'T'), (996402, 'Venda de bem do ativo', 'B');
@@ -78,13 +84,14 @@ VALUES (996401, 'EMP-001', 'Empilhadeira elétrica 2,5 t', NULL),
 INSERT INTO orbex_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto,
        sequencial_produto, codigo_material, descricao, codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total,
        codigo_natureza_operacao, numero_drawnback, id_tipo_baixa_bem, observacao_baixa_bem, codigo_objeto_custo_bem,
-       id_local_bem, responsavel_bem, observacao_local_bem)
+       id_local_bem, responsavel_bem, observacao_local_bem, codigo_situacao_tributaria, modalidade_icms,
+       situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins)
 VALUES (996402, 996402, 'P', 996401, 996401, 996401, 'COURO BOVINO SALGADO', 'UN', 300, 0, 30.00, 9000.00, 5501,
-        NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-       (996401, 996401, 'P', 996401, 996401, 996401, 'COURO BOVINO SALGADO', 'UN', 400, 0, 40.00, 16000.00, NULL,
-        '20269900001', NULL, NULL, NULL, NULL, NULL, NULL),
-       (996403, 996403, 'P', 996402, 996402, 996402, 'EMPILHADEIRA ELETRICA', 'UN', 2, 0, 42000.00, 84000.00, NULL,
-        NULL, 996401, 'Transferidas da manutenção', 996401, 996401, 'Carlos Souza', 'Uso na doca 3');
+        NULL, NULL, NULL, NULL, NULL, NULL, NULL, '041', 3, '53', '06', '06'),
+       (996401, 996401, 'P', 996401, 996401, 996401, 'COURO BOVINO SALGADO', 'UN', 400, 0, 40.00, 16000.00, 5101,
+        '20269900001', NULL, NULL, NULL, NULL, NULL, NULL, '041', 3, '53', '06', '06'),
+       (996403, 996403, 'P', 996402, 996402, 996402, 'EMPILHADEIRA ELETRICA', 'UN', 2, 0, 42000.00, 84000.00, 5552,
+        NULL, 996401, 'Transferidas da manutenção', 996401, 996401, 'Carlos Souza', 'Uso na doca 3', '041', 3, '53', '06', '06');
 
 INSERT INTO orbex_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, codigo_material,
        sequencial_nota_entrada, sequencial_nota_saida, quantidade_exportada, numero_re)

@@ -61,3 +61,9 @@ VALUES
 
 INSERT INTO orbex_mat.nota_saida_divergencia (id_nota_saida_divergencia, sequencial_nota_saida, descricao, data_divergencia)
 VALUES (996002, 996002, 'Valor total difere da soma dos itens em R$ 15,00', current_date - 2);
+
+-- The recipient's state, as the editor takes it from the customer: the items' CFOP rules
+-- compare it with the company's.
+UPDATE orbex_mat.nota_saida n SET uf = c.uf
+  FROM orbex_fin.cliente c
+ WHERE c.codigo_cliente = n.codigo_cliente AND n.sequencial_nota_saida BETWEEN 996001 AND 996010 AND n.uf IS NULL;

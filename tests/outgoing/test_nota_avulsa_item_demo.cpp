@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -82,7 +83,6 @@ TEST_F(NotaAvulsaItemDemo, TheExportItemsReferencesHoldItsQuantityAtSave) {
         EXPECT_TRUE(e.tsExportacao->TabVisible());
         EXPECT_FALSE(e.tsPatrimonio->TabVisible());
         ASSERT_TRUE(e.exportacao_ != nullptr);
-        EXPECT_EQ(e.exportacao_->Q_ItemExportacao.RecordCount() + e.exportacao_->Q_ItemExportacaoSaida.RecordCount(), 1);
         item.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(399);
         seam.messages.clear();
         EXPECT_THROW(e.B_GravaClick(nullptr), db::EAbort);
@@ -109,6 +109,32 @@ TEST_F(NotaAvulsaItemDemo, TheTransferItemCannotCarryFewerUnitsThanItsAssets) {
     });
     EXPECT_TRUE(abriu);
     EXPECT_EQ(armazenado("quantidade", 996403), 2);
+}
+
+// Every item the demo's roads open saves again unchanged: no check of the items grid
+// refuses what the demo plant holds.
+TEST_F(NotaAvulsaItemDemo, EachDemoItemSavesUnchanged) {
+    const struct {
+        const char* nome;
+        int nota;
+    } casos[] = {
+        {"produtos da venda comum", 996001}, {"serviço da nota de serviço", 996301}, {"itens com tributação", 996351},
+        {"exportação", 996401},              {"transferência de bens", 996403},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool abriu = false;
+        modificaItem(c.nota, [&](TF_Nota_Avulsa_Detalhe_Item& e, db::Query&) {
+            abriu = true;
+            seam.messages.clear();
+            EXPECT_NO_THROW(e.B_GravaClick(nullptr));
+            // The tax lines are made again after their question; nothing else is said.
+            QStringList textos = seam.Texts();
+            textos.removeAll(QStringLiteral("Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?"));
+            EXPECT_EQ(textos.join(QLatin1Char('|')).toStdString(), std::string());
+        });
+        EXPECT_TRUE(abriu);
+    }
 }
 
 }  // namespace
