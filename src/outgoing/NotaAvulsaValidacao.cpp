@@ -40,4 +40,14 @@ QString FinalidadeEmissao(bool referenciaVisivel, const QString& finalidade, boo
     return transferenciaIcms ? QStringLiteral("3") : QStringLiteral("1");
 }
 
+QString RecusaNaturezaPorEstado(const QString& ufEmpresa, const QString& ufDestino, const QString& tipoNatureza) {
+    if (ufEmpresa == ufDestino && tipoNatureza != QLatin1String("DE"))
+        return QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!");
+    if (ufDestino == QLatin1String("EX") && tipoNatureza != QLatin1String("EI"))
+        return QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !");
+    if (ufEmpresa != ufDestino && tipoNatureza != QLatin1String("FE") && ufDestino != QLatin1String("EX"))
+        return QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!");
+    return {};
+}
+
 }  // namespace outgoing

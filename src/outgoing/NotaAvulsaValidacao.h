@@ -30,4 +30,9 @@ RecusaCampo RecusaSerieProdutorRural(bool categoriaProdutorRural, const QString&
 // category, else "1".
 QString FinalidadeEmissao(bool referenciaVisivel, const QString& finalidade, bool transferenciaIcms);
 
+// The CFOP against the states: a recipient of the company's state takes a nature "DE"
+// (within the state), one abroad ("EX") a nature "EI", any other state a nature "FE".
+// Returns the refusal's message, empty when the nature fits.
+QString RecusaNaturezaPorEstado(const QString& ufEmpresa, const QString& ufDestino, const QString& tipoNatureza);
+
 }  // namespace outgoing

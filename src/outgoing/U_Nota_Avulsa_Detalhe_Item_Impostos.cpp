@@ -11,15 +11,13 @@
 
 #include "src/forms/C_PesquisaGlobal.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/outgoing/NotaAvulsaValidacao.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
 
 namespace {
 
 const QString kNaturezaInexistente = QStringLiteral("Natureza de Operação inexistente !");
-const QString kNaoDentroEstado = QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!");
-const QString kNaoExportacao = QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !");
-const QString kNaoForaEstado = QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!");
 const QString kRubroInvalido = QStringLiteral("Rubro inválido ou não cadastrado!");
 const QString kSituacaoNaoCadastrada = QStringLiteral("Situação Tributária não cadastrada!");
 const QString kRecalculaDifal = QStringLiteral("Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.");
@@ -283,9 +281,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEditCFOPExit(ui::TObject*) {
             const QString empresaUf = u.toString();
             const QString destino = uf.IsEmpty() ? QString() : uf.FieldByName(QStringLiteral("UF_CLIENTE_FORNECEDOR")).AsString();
             const QString tipo = n.FieldByName(QStringLiteral("TIPO_NATUREZA")).AsString();
-            if (empresaUf == destino && tipo != QLatin1String("DE")) recusa(kNaoDentroEstado);
-            if (destino == QLatin1String("EX") && tipo != QLatin1String("EI")) recusa(kNaoExportacao);
-            if (empresaUf != destino && tipo != QLatin1String("FE") && destino != QLatin1String("EX")) recusa(kNaoForaEstado);
+            if (const QString r = outgoing::RecusaNaturezaPorEstado(empresaUf, destino, tipo); !r.isEmpty()) recusa(r);
         }
         // 3
         Campo("DESCRICAO_NATUREZA_OPERACAO").SetAsString(n.FieldByName(QStringLiteral("NOME")).AsString().toUpper());

@@ -14,6 +14,7 @@
 #include "src/frame/U_ORBEX.h"
 #include "src/outgoing/NotaAvulsaCalculo.h"
 #include "src/outgoing/NotaAvulsaEditorItem.h"
+#include "src/outgoing/NotaAvulsaValidacao.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Container.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Desconto.h"
@@ -93,12 +94,7 @@ std::optional<QString> TF_Nota_Avulsa_Detalhe::ValidaNaturezaSaida(double codigo
     const QString tipo = q.FieldByName(QStringLiteral("TIPO_NATUREZA")).AsString();
     const QString ufEmpresa = q.FieldByName(QStringLiteral("UF_EMPRESA")).AsString();
     const QString ufNota = Q_UF.IsEmpty() ? QString() : Q_UF.FieldByName(QStringLiteral("UF_CLIENTE_FORNECEDOR")).AsString();
-    if (ufEmpresa == ufNota && tipo != QLatin1String("DE"))
-        return erro(QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"));
-    if (ufNota == QLatin1String("EX") && tipo != QLatin1String("EI"))
-        return erro(QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !"));
-    if (ufEmpresa != ufNota && tipo != QLatin1String("FE") && ufNota != QLatin1String("EX"))
-        return erro(QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!"));
+    if (const QString recusa = outgoing::RecusaNaturezaPorEstado(ufEmpresa, ufNota, tipo); !recusa.isEmpty()) return erro(recusa);
     return q.FieldByName(QStringLiteral("NOME")).AsString();
 }
 

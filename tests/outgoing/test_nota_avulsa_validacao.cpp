@@ -63,3 +63,22 @@ TEST(NotaAvulsaValidacao, PurposeOfTheNFe) {
 }
 
 }  // namespace
+
+TEST(NotaAvulsaValidacao, NatureAgainstTheStates) {
+    const QString dentro = QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!");
+    const QString exterior = QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !");
+    const QString fora = QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!");
+    const struct {
+        const char* destino;
+        const char* tipo;
+        QString recusa;
+    } casos[] = {
+        {"MS", "DE", {}}, {"MS", "FE", dentro}, {"MS", "EI", dentro}, {"SP", "FE", {}}, {"SP", "DE", fora},
+        {"EX", "EI", {}}, {"EX", "DE", exterior}, {"", "DE", fora},  // no recipient's state: not within the company's
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.destino) + " " + c.tipo);
+        EXPECT_EQ(outgoing::RecusaNaturezaPorEstado(QStringLiteral("MS"), QString::fromLatin1(c.destino), QString::fromLatin1(c.tipo)),
+                  c.recusa);
+    }
+}
