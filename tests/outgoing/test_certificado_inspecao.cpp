@@ -192,6 +192,26 @@ TEST_F(CertificadoInspecao, PadroesDaEmpresaESifSoQuandoInformado) {
     }
 }
 
+TEST_F(CertificadoInspecao, ConsignatarioEDestinoUnicosMesmoSemCidade) {
+    struct Caso {
+        const char* cidade;
+        const char* destino;
+    } casos[] = {{"'Campo Grande'", "Campo Grande - MS"}, {"null", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cidade);
+        base.exec(QStringLiteral("update orbex_fin.cliente set cidade = %1 where codigo_cliente = 99651").arg(QString::fromLatin1(c.cidade)));
+        db::Query& r = dialogo->Q_Relatorio;
+        r.Close();
+        r.ParamByName(QStringLiteral("NOTA_SAIDA")).SetValue(99651);
+        r.Open();
+        ASSERT_EQ(r.RecordCount(), 2);
+        EXPECT_EQ(r.FieldByName(QStringLiteral("DESTINO")).AsString(), QString::fromLatin1(c.destino));
+        EXPECT_EQ(r.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString(), QStringLiteral("Casa de Carnes Pioneira"));
+        EXPECT_EQ(r.FieldByName(QStringLiteral("NOTAS")).AsString(), QStringLiteral("8801"));
+        EXPECT_EQ(r.FieldByName(QStringLiteral("ENDERECO_DESTINO")).AsString(), QStringLiteral("Rua das Flores 10"));
+    }
+}
+
 TEST_F(CertificadoInspecao, ProdutoComestivelDaNotaCorrenteOuNadaParaImprimir) {
     base.exec(QStringLiteral("update orbex_ven.produto set comestivel = 1"));
     EXPECT_EQ(dialogo->VerificaProdutoComestivelNaoComestivel(), 1);
