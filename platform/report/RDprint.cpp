@@ -5,6 +5,7 @@
 namespace report {
 
 std::function<bool(TRDprint&)> TRDprint::SetupDialog;
+std::function<bool(TRDprint&, const TextDocument&)> TRDprint::PreviewDialog;
 
 namespace {
 
@@ -79,8 +80,11 @@ void TRDprint::gerarTXT(const QString& arquivo) {
 void TRDprint::Fechar() {
     if (!document_) return;
     const std::unique_ptr<TextDocument> doc = std::move(document_);
-    const bool print = !abandoned_ && (confirmed_ || !writtenToFile_) && !doc->isEmpty();
-    if (!print) return;
+    if (OpcoesPreview.Preview) {
+        if (abandoned_ || doc->isEmpty() || !PreviewDialog || !PreviewDialog(*this, *doc)) return;
+    } else if (abandoned_ || (!confirmed_ && writtenToFile_) || doc->isEmpty()) {
+        return;
+    }
     TextOutputOptions options;
     options.encoding = CodificacaoImpressora;
     options.lineEnd = LineEnd::CrLf;

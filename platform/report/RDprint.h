@@ -17,6 +17,11 @@
 //                raw) unless Setup abandoned it or it was only written to a text
 //                file without a confirmed Setup
 //   Abandonar    closes the document without printing it
+//
+// With OpcoesPreview.Preview set, Fechar shows the pages in the preview window
+// (installed by the user interface) instead of sending them; the window's print and
+// setup buttons are switched by the caller, and its print button sends the pages as
+// Fechar would.
 
 #include <QString>
 
@@ -54,6 +59,13 @@ public:
     TextOutputOptions FormatoArquivo{TextEncoding::Windows1252, LineEnd::CrLf, false};
     QString ProgramaImpressao = QStringLiteral("lp");  // for tests and unusual installations
 
+    struct TOpcoesPreview {
+        bool Preview = false;
+        bool BotaoImprimir = true;
+        bool BotaoSetup = true;
+    };
+    TOpcoesPreview OpcoesPreview;
+
     void Abrir();
     void Imp(int linha, int coluna, const QString& texto);
     void ImpF(int linha, int coluna, const QString& texto, TFontesRDprint fontes);
@@ -75,6 +87,10 @@ public:
     // The print dialog of the user interface: may set Impressora and Copias;
     // returns false when the user cancels.
     static std::function<bool(TRDprint&)> SetupDialog;
+    // The preview window of the user interface over the closed document; returns true
+    // when the user asked for it to be printed. Without a window installed a preview
+    // is closed without printing.
+    static std::function<bool(TRDprint&, const TextDocument&)> PreviewDialog;
 
 private:
     TextDocument& open();

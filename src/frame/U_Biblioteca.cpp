@@ -13,6 +13,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
+#include "platform/report/TextPreviewWindow.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -108,6 +109,8 @@ void InicializaModulo()
     F_PesquisaGlobal5 = ui::Create<TF_PesquisaGlobal5>(nullptr);
     F_PesquisaGlobal5Report = ui::Create<TF_PesquisaGlobal5Report>(nullptr);
     F_Erro = ui::Create<TF_Erro>(nullptr);
+    // The text pages of the slip screens preview in the module's own window.
+    report::installTextPreviewWindow();
     // The short date format "dd/mm/yyyy" is the module's own: every date it shows or
     // types goes through the data layer's Brazilian formatting, whatever the host's
     // locale, so the host's process-wide settings are left alone.

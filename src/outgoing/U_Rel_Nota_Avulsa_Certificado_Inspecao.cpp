@@ -7,49 +7,54 @@
 
 #include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX_Impressao.h"
+#include "src/frame/U_ORBEX_Texto.h"
+#include "platform/data/Format.h"
 #include "src/receivables/NotaSaidaServicos.h"
 
 TF_Rel_Nota_Avulsa_Certificado_Inspecao* F_Rel_Nota_Avulsa_Certificado_Inspecao = nullptr;
 
 namespace {
 
-struct Pagina {
+struct PaginaRotina {
     const char* rotina;
     int linhas;
     int colunas;
-    bool oitoLinhas;
-    report::TTamanhoFonte fonte;
+    int lpp;
+    int cpp;
 };
 
 // The page of each routine; a name not listed keeps the document type's default.
-const Pagina kPaginasGuia[] = {
-    {"ex_impressao_guia_transito_varnel_para", 51, 136, false, report::S17cpp},
-    {"ex_impressao_guia_transito_quendra", 57, 155, true, report::S20cpp},
-    {"ex_ImpressaoGuiaTransitoQuendraSinop", 57, 155, true, report::S20cpp},
-    {"ex_impressao_guia_transito_quendra_iguatemi", 57, 155, true, report::S20cpp},
-    {"ex_impressao_guia_transito_sinop", 44, 136, false, report::S20cpp},
-    {"ex_impressao_guia_transito_ferrunda", 64, 160, true, report::S17cpp},
-    {"ex_impressao_guia_transito_lavrosco", 51, 136, false, report::S17cpp},
-    {"ex_ImpressaoGuiaTransitoGaldeza", 48, 133, false, report::S17cpp},
-    {"ex_impressao_guia_transito_gandrela", 64, 133, true, report::S17cpp},
-    {"ex_impressao_guia_transito_zelvora_cassilandia", 48, 136, false, report::S17cpp},
-    {"ex_impressao_guia_transito_moltrena_alimentos", 44, 136, false, report::S17cpp},
+const PaginaRotina kPaginasGuia[] = {
+    {"ex_impressao_guia_transito_varnel_para", 51, 136, 6, 17},
+    {"ex_impressao_guia_transito_quendra", 57, 155, 8, 20},
+    {"ex_ImpressaoGuiaTransitoQuendraSinop", 57, 155, 8, 20},
+    {"ex_impressao_guia_transito_quendra_iguatemi", 57, 155, 8, 20},
+    {"ex_impressao_guia_transito_sinop", 44, 136, 6, 20},
+    {"ex_impressao_guia_transito_ferrunda", 64, 160, 8, 17},
+    {"ex_impressao_guia_transito_lavrosco", 51, 136, 6, 17},
+    {"ex_ImpressaoGuiaTransitoGaldeza", 48, 133, 6, 17},
+    {"ex_impressao_guia_transito_gandrela", 64, 133, 8, 17},
+    {"ex_impressao_guia_transito_zelvora_cassilandia", 48, 136, 6, 17},
+    {"ex_impressao_guia_transito_moltrena_alimentos", 44, 136, 6, 17},
 };
-const Pagina kPaginasCertificado[] = {
-    {"ex_impressao_certificado_sanitario_quintavra", 51, 142, false, report::S17cpp},
-    {"ex_impressao_certificado_sanitario_varnel_para", 51, 142, false, report::S17cpp},
-    {"ex_impressao_certificado_sanitario_quendra", 57, 155, true, report::S20cpp},
-    {"ex_impressao_certificado_sanitario_matupa", 57, 155, true, report::S20cpp},
-    {"ex_impressao_certificado_sanitario_quendra_iguatemi", 57, 155, true, report::S20cpp},
-    {"ex_ImpressaoCertificadoSanitarioQuendraSinop", 57, 155, true, report::S20cpp},
-    {"ex_impressao_certificado_sanitario_quendra_jiparana", 57, 155, true, report::S20cpp},
-    {"ex_impressao_certificado_sanitario_ferrunda", 64, 160, true, report::S17cpp},
-    {"ex_ImpressaoCertificadoSanitarioGaldeza", 48, 133, false, report::S17cpp},
-    {"ex_impressao_certificado_sanitario_gandrela", 64, 133, true, report::S17cpp},
-    {"ex_impressao_certificado_sanitario_kordalt", 44, 136, false, report::S17cpp},
-    {"ex_impressao_certificado_sanitario_moltrena_alimentos", 48, 136, false, report::S17cpp},
+const PaginaRotina kPaginasCertificado[] = {
+    {"ex_impressao_certificado_sanitario_quintavra", 51, 142, 6, 17},
+    {"ex_impressao_certificado_sanitario_varnel_para", 51, 142, 6, 17},
+    {"ex_impressao_certificado_sanitario_quendra", 57, 155, 8, 20},
+    {"ex_impressao_certificado_sanitario_matupa", 57, 155, 8, 20},
+    {"ex_impressao_certificado_sanitario_quendra_iguatemi", 57, 155, 8, 20},
+    {"ex_ImpressaoCertificadoSanitarioQuendraSinop", 57, 155, 8, 20},
+    {"ex_impressao_certificado_sanitario_quendra_jiparana", 57, 155, 8, 20},
+    {"ex_impressao_certificado_sanitario_ferrunda", 64, 160, 8, 17},
+    {"ex_ImpressaoCertificadoSanitarioGaldeza", 48, 133, 6, 17},
+    {"ex_impressao_certificado_sanitario_gandrela", 64, 133, 8, 17},
+    {"ex_impressao_certificado_sanitario_kordalt", 44, 136, 6, 17},
+    {"ex_impressao_certificado_sanitario_moltrena_alimentos", 48, 136, 6, 17},
 };
+const QLatin1String kGuiaKordalt("ex_impressao_guia_transito_kordalt");
+const QLatin1String kGuiaMoltrena("ex_impressao_guia_transito_moltrena_alimentos");
 
 QStringList relatorio(bool zelvora) {
     const QString descricao = QStringLiteral("NVL(P.DESCRICAO_CERTIFICADO, I.DESCRICAO)");
@@ -57,12 +62,16 @@ QStringList relatorio(bool zelvora) {
         QStringLiteral("SELECT /*PRG# 6005*/ X.*, COUNT(*) OVER () QUANTIDADE_TOTAL, SUM(X.PESO) OVER () PESO_TOTAL,"),
         QStringLiteral("       MIN(X.NOTA_INI) OVER () || CASE WHEN MIN(X.NOTA_INI) OVER () <> MAX(X.NOTA_FIM) OVER ()"),
         QStringLiteral("                THEN ' a ' || MAX(X.NOTA_FIM) OVER () ELSE '' END NOTAS,"),
-        QStringLiteral("       CASE WHEN X.CONSIGNATARIO_INI = X.CONSIGNATARIO_FIM THEN X.CONSIGNATARIO_INI ELSE 'DIVERSOS' END"),
+        QStringLiteral("       CASE WHEN X.CONSIGNATARIO_INI IS NOT DISTINCT FROM X.CONSIGNATARIO_FIM THEN X.CONSIGNATARIO_INI ELSE 'DIVERSOS' END"),
         QStringLiteral("         CONSIGNATARIO,"),
-        QStringLiteral("       CASE WHEN X.DESTINO_INI = X.DESTINO_FIM THEN X.DESTINO_INI ELSE 'DIVERSOS' END DESTINO"),
+        QStringLiteral("       CASE WHEN X.DESTINO_INI IS NOT DISTINCT FROM X.DESTINO_FIM THEN X.DESTINO_INI ELSE 'DIVERSOS' END DESTINO,"),
+        QStringLiteral("       CASE WHEN X.ENDERECO_DESTINO_INI IS NOT DISTINCT FROM X.ENDERECO_DESTINO_FIM THEN X.ENDERECO_DESTINO_INI ELSE 'DIVERSOS' END"),
+        QStringLiteral("         ENDERECO_DESTINO"),
         QStringLiteral("  FROM (SELECT %1 DESCRICAO, I.CODIGO_UNIDADE_MEDIDA VOLUME1,").arg(descricao),
         QStringLiteral("               E.CIDADE || ' - ' || E.UF PONTO_EMBARQUE, E.CIDADE, E.ENDERECO ENDERECO_ORIGEM,"),
         QStringLiteral("               E.RAZAO_SOCIAL REMETENTE, E.RAZAO_SOCIAL DAVEVADIVA, NVL(NS.MARCA, ' ') MARCA,"),
+        QStringLiteral("               E.RAZAO_SOCIAL ESTABELECIMENTO_ORIGEM,"),
+        QStringLiteral("               MIN(C.ENDERECO) ENDERECO_DESTINO_INI, MAX(C.ENDERECO) ENDERECO_DESTINO_FIM,"),
         QStringLiteral("               MIN(EN.NOME) CONSIGNATARIO_INI, MAX(EN.NOME) CONSIGNATARIO_FIM,"),
         QStringLiteral("               MIN(C.CIDADE || ' - ' || C.UF) DESTINO_INI, MAX(C.CIDADE || ' - ' || C.UF) DESTINO_FIM,"),
         QStringLiteral("               MIN(NS.NOTA_SAIDA) NOTA_INI, MAX(NS.NOTA_SAIDA) NOTA_FIM,"),
@@ -141,6 +150,8 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
         });
 }
 
+// The manual-invoice list registers its current invoice (nota_saida::RegistraNotaAvulsa);
+// without the list, the console's selected note.
 QVariant TF_Rel_Nota_Avulsa_Certificado_Inspecao::notaSaida() const {
     if (nota_saida::NotaAvulsaExiste()) return nota_saida::NotaAvulsaAtual().nota;
     if (notaSelecionada == nullptr) return {};
@@ -186,7 +197,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(ui::TObject* Send
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_ImprimeClick(ui::TObject*) { imprime(false); }
 
-void TF_Rel_Nota_Avulsa_Certificado_Inspecao::imprime(bool) {
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::imprime(bool visualiza) {
     // 1.
     if (rgTipoDocumento->ItemIndex() < 0) {
         ui::MessageDlg(QStringLiteral("Informe o tipo de Documento para imprimir!"), ui::MsgDlgType::Information, ui::mbOK);
@@ -196,7 +207,8 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::imprime(bool) {
     const QString rotinaGuia = BuscaConfiguracao(QStringLiteral("imprime_guia_transito")).toString().trimmed();
     const QString rotinaCertificado = BuscaConfiguracao(QStringLiteral("imprime_certificado_inspecao")).toString().trimmed();
     // 2. and 3.
-    db::Query& dados = rotinaGuia == u"ex_impressao_guia_transito_sinop" ? Q_RelatorioZelvora : Q_Relatorio;
+    relatorio_ = rotinaGuia == u"ex_impressao_guia_transito_sinop" ? &Q_RelatorioZelvora : &Q_Relatorio;
+    db::Query& dados = *relatorio_;
     dados.Close();
     dados.ParamByName(QStringLiteral("NOTA_SAIDA")).SetValue(notaSaida());
     dados.Open();
@@ -205,39 +217,279 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::imprime(bool) {
         db::Abort();
     }
     // 4.
+    RDprint1.OpcoesPreview.Preview = visualiza;
     configuraPagina(guia, guia ? rotinaGuia : rotinaCertificado);
     RDprint1.TituloRelatorio = Caption();
     RDprint1.Abrir();
-    if (guia)
-        ImprimeGuiaTransito();
-    else
-        ImprimeCertificadoInspecao();
+    ChecouDiversos = false;
+    ImprimeDiversos = false;
+    const bool impresso = guia ? ImprimeGuiaTransito() : ImprimeCertificadoInspecao();
     // Nothing was written when the routine could not be found: no blank job is sent.
-    if (RDprint1.Aberto()) RDprint1.Abandonar();
+    if (!impresso || RDprint1.Documento() == nullptr || RDprint1.Documento()->isEmpty()) {
+        RDprint1.Abandonar();
+        return;
+    }
+    RDprint1.Fechar();
+}
+
+TF_Rel_Nota_Avulsa_Certificado_Inspecao::Pagina TF_Rel_Nota_Avulsa_Certificado_Inspecao::PaginaDaRotina(bool guia, const QString& rotina,
+                                                                                                      bool comestivel) {
+    Pagina pagina{44, guia ? 136 : 142, 6, 17};
+    if (guia && rotina == kGuiaKordalt) return comestivel ? Pagina{63, 140, 8, 17} : pagina;
+    for (const PaginaRotina& p : guia ? std::span<const PaginaRotina>(kPaginasGuia) : std::span<const PaginaRotina>(kPaginasCertificado))
+        if (rotina == QLatin1String(p.rotina)) return {p.linhas, p.colunas, p.lpp, p.cpp};
+    return pagina;
 }
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::configuraPagina(bool guia, const QString& rotina) {
-    RDprint1.TamanhoQteLinhas = 44;
-    RDprint1.TamanhoQteColunas = guia ? 136 : 142;
-    RDprint1.TamanhoQteLPP = report::Seis;
-    RDprint1.FonteTamanhoPadrao = report::S17cpp;
-    for (const Pagina& p : guia ? std::span<const Pagina>(kPaginasGuia) : std::span<const Pagina>(kPaginasCertificado)) {
-        if (rotina != QString::fromLatin1(p.rotina)) continue;
-        RDprint1.TamanhoQteLinhas = p.linhas;
-        RDprint1.TamanhoQteColunas = p.colunas;
-        RDprint1.TamanhoQteLPP = p.oitoLinhas ? report::Oito : report::Seis;
-        RDprint1.FonteTamanhoPadrao = p.fonte;
-    }
+    if (guia && (rotina == kGuiaKordalt || rotina == kGuiaMoltrena)) layout_comestivel = VerificaProdutoComestivelNaoComestivel();
+    const Pagina p = PaginaDaRotina(guia, rotina, layout_comestivel == 1);
+    RDprint1.TamanhoQteLinhas = p.linhas;
+    RDprint1.TamanhoQteColunas = p.colunas;
+    RDprint1.TamanhoQteLPP = p.linhasPorPolegada == 8 ? report::Oito : report::Seis;
+    RDprint1.FonteTamanhoPadrao = p.caracteresPorPolegada == 20 ? report::S20cpp : report::S17cpp;
 }
 
-void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeGuiaTransito() {
-    ExecutaImpressaoPorNome<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao*)>(
+db::Query& TF_Rel_Nota_Avulsa_Certificado_Inspecao::Relatorio() { return relatorio_ != nullptr ? *relatorio_ : Q_Relatorio; }
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos() {
+    Consignatario_Fim = Relatorio().FieldByName(QStringLiteral("CONSIGNATARIO")).AsString();
+    Destino_Fim = Relatorio().FieldByName(QStringLiteral("DESTINO")).AsString();
+    if (ChecouDiversos) return;
+    ChecouDiversos = true;
+    ImprimeDiversos = Consignatario_Ini != Consignatario_Fim && Destino_Ini != Destino_Fim;
+}
+
+int TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaProdutoComestivelNaoComestivel() {
+    // The number of the current invoice: every outgoing invoice of that number counts.
+    QVariant numero;
+    {
+        db::Query n(db::Data_Base());
+        n.SQL = {QStringLiteral("SELECT NOTA_SAIDA FROM ORBEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA")};
+        n.ParamByName(QStringLiteral("NOTA")).SetValue(notaSaida());
+        n.Open();
+        if (!n.IsEmpty()) numero = n.FieldByName(QStringLiteral("NOTA_SAIDA")).Value();
+    }
+    db::Query q(db::Data_Base());
+    q.SQL = {
+        QStringLiteral("SELECT /*PRG# 8939*/ DISTINCT COALESCE(P.COMESTIVEL, 0) COMESTIVEL"),
+        QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
+        QStringLiteral("  JOIN ORBEX_MAT.ITEM_NOTA_SERVICO I ON I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO"),
+        QStringLiteral(" WHERE NS.NOTA_SAIDA = :NOTA_SAIDA"),
+    };
+    q.ParamByName(QStringLiteral("NOTA_SAIDA")).SetValue(numero);
+    q.Open();
+    if (q.IsEmpty()) {
+        ui::MessageDlg(QStringLiteral("Não há produtos para imprimir!"), ui::MsgDlgType::Error, ui::mbOK);
+        db::Abort();
+    }
+    return q.FieldByName(QStringLiteral("COMESTIVEL")).AsInteger();
+}
+
+QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString& Line) {
+    // The length of the line without its leading and trailing blanks and control characters.
+    int inicio = 0;
+    int fim = Line.size();
+    while (inicio < fim && Line.at(inicio).unicode() <= 32) ++inicio;
+    while (fim > inicio && Line.at(fim - 1).unicode() <= 32) --fim;
+    const int n = fim - inicio;
+    QString resultado = Line;
+    for (int i = 0; i < n && i < resultado.size(); ++i)
+        if (resultado.at(i) == u'\r' || resultado.at(i) == u'\n') resultado[i] = u' ';
+    return resultado;
+}
+
+// ---- closing blocks ----
+
+namespace {
+
+// Where a placement puts each text: a line, and the columns counted from Col.
+struct Posicoes {
+    int linhaTotais, colNotas, colSerie, colPeso, colQuantidade, colGraus;
+    int linhaPonto, linhaDavevadiva, colPonto, colRemetente;
+    int linhaSelecionado, colCidade, colEmpresa;
+    int linhaCliente, linhaConsignatario, linhaInspecao, linhaOrigem, linhaTransporte, linhaDestino;
+    int colTexto, colTextoDireita;
+    int linhaLacre, colHora, colNumeroLacre, colVias;
+    int linhaData, colDia, colMes, colAno;  // in the normal size
+};
+
+// Other billing methods.
+constexpr Posicoes kPosicoes{28, 2, 26, 36, 54, 68,        //
+                             29, 30, 2, 50,               //
+                             31, 2, 50,                   //
+                             32, 33, 34, 35, 36, 37, 2, 50,  //
+                             39, 2, 20, 50,               //
+                             41, 26, 30, 46};
+// Billing method C: no shipping point, a narrower block.
+constexpr Posicoes kPosicoesMetodoC{26, 6, 30, 40, 58, 72,  //
+                                    0, 0, 0, 0,            //
+                                    28, 6, 54,             //
+                                    29, 30, 31, 32, 33, 34, 6, 54,  //
+                                    36, 6, 24, 54,         //
+                                    38, 26, 30, 46};
+
+}  // namespace
+
+struct TF_Rel_Nota_Avulsa_Certificado_Inspecao::Bloco {
+    bool metodoC = false;
+    bool totais = true;         // weight and quantity on the totals line
+    Origem origem = Origem::Nenhuma;
+    bool inspecaoNaOrigem = false;  // the origin line gives way to the inspection text when the data are printed
+    bool cidadeNaData = false;
+    bool anoCurto = false;
+    bool dataEmissao = false;
+    bool cabecalhoPlanta = false;
+};
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::imp(int linha, int coluna, const QString& texto) {
+    RDprint1.ImpF(linha, Col + coluna, texto, report::comp17);
+}
+
+int TF_Rel_Nota_Avulsa_Certificado_Inspecao::imprimeDadosCertificado() {
+    Q_Verifica_Imprime_Dados.Close();
+    Q_Verifica_Imprime_Dados.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa());
+    Q_Verifica_Imprime_Dados.Open();
+    return Q_Verifica_Imprime_Dados.IsEmpty() ? 0
+                                              : Q_Verifica_Imprime_Dados.FieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).AsInteger();
+}
+
+QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::textoSelecionado(const char* campo) const {
+    if (notaSelecionada == nullptr || !notaSelecionada->Active() || notaSelecionada->IsEmpty()) return {};
+    return notaSelecionada->FieldByName(QString::fromLatin1(campo)).AsString();
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::imprimeBloco(const Bloco& b) {
+    const Posicoes& p = b.metodoC ? kPosicoesMetodoC : kPosicoes;
+    db::Query& r = Relatorio();
+    const bool dados = imprimeDadosCertificado() == 1;
+    const QString inspecao = TextoConfigurado("ORBEX_CERTIFICADO_INSPECAO", QStringLiteral("certificado/inspecao"));
+    const QString sif = EdtSif->Text();
+    const QString estabelecimento = r.FieldByName(QStringLiteral("ESTABELECIMENTO_ORIGEM")).AsString() + QStringLiteral("- S.I.F ") + sif;
+    // 1.
+    imp(p.linhaTotais, p.colNotas, r.FieldByName(QStringLiteral("NOTAS")).AsString());
+    imp(p.linhaTotais, p.colSerie, edSerie->Text());
+    if (b.totais) {
+        imp(p.linhaTotais, p.colPeso, AlinhaDireita(db::FormatFloat(QStringLiteral(",0.000"), Total_Peso), 15));
+        imp(p.linhaTotais, p.colQuantidade, AlinhaDireita(db::FormatFloat(QStringLiteral(",0.00"), Total_Quantidade), 10));
+    }
+    imp(p.linhaTotais, p.colGraus, edGrau1->Text() + QLatin1Char(' ') + edGrau2->Text());
+    // 2.
+    if (!b.metodoC) {
+        imp(p.linhaPonto, p.colPonto, r.FieldByName(QStringLiteral("PONTO_EMBARQUE")).AsString());
+        imp(p.linhaPonto, p.colRemetente, r.FieldByName(QStringLiteral("REMETENTE")).AsString());
+        imp(p.linhaDavevadiva, p.colPonto, r.FieldByName(QStringLiteral("DAVEVADIVA")).AsString());
+    }
+    if (b.cabecalhoPlanta) {
+        const QString planta = TextoConfigurado("ORBEX_CERTIFICADO_PLANTA", QStringLiteral("certificado/planta"));
+        const QString sifPlanta = TextoConfigurado("ORBEX_CERTIFICADO_SIF", QStringLiteral("certificado/sif"));
+        imp(p.linhaTotais - 2, p.colTexto, planta + QStringLiteral(" - S.I.F ") + sifPlanta);
+    }
+    // 3.
+    if (dados) {
+        imp(p.linhaSelecionado, p.colCidade, textoSelecionado("CIDADE"));
+        imp(p.linhaSelecionado, p.colEmpresa, textoSelecionado("NOME_EMPRESA"));
+    }
+    // 4. and 5.
+    imp(p.linhaCliente, p.colTexto, QStringLiteral("ZELVORA"));
+    imp(p.linhaConsignatario, p.colTexto, ImprimeDiversos ? QStringLiteral("DIVERSOS") : Consignatario_Ini);
+    // 6. and the origin.
+    if (b.inspecaoNaOrigem) {
+        if (dados) {
+            imp(p.linhaOrigem, p.colTexto, inspecao);
+            imp(p.linhaOrigem, p.colTextoDireita, textoSelecionado("NOME_EMPRESA"));
+        } else
+            imp(p.linhaOrigem, p.colTexto, estabelecimento);
+    } else {
+        if (dados) {
+            imp(p.linhaInspecao, p.colTexto, inspecao);
+            if (!b.cabecalhoPlanta) imp(p.linhaInspecao, p.colTextoDireita, textoSelecionado("NOME_EMPRESA"));
+        }
+        if (b.origem == Origem::Estabelecimento)
+            imp(p.linhaOrigem, p.colTexto, estabelecimento);
+        else if (b.origem == Origem::Digitado)
+            imp(p.linhaOrigem, p.colTexto, edtEstabelecimentoOrigem->Text().isEmpty() ? estabelecimento : edtEstabelecimentoOrigem->Text());
+    }
+    // 7. and 8.
+    imp(p.linhaTransporte, p.colTexto, (dados ? QStringLiteral("Rodoviário - ") : QString()) + edMeioTransporte->Text());
+    imp(p.linhaDestino, p.colTexto,
+        ImprimeDiversos ? QStringLiteral("DIVERSOS") : r.FieldByName(QStringLiteral("DESTINO")).AsString());
+    // 9.
+    imp(p.linhaLacre, p.colHora, AdrockDateTimeEdit3->Text());
+    imp(p.linhaLacre, p.colNumeroLacre, edNumeroLacre->Text());
+    imp(p.linhaLacre, p.colVias, QStringLiteral("%1").arg(edVias->Text().trimmed().toInt(), 2, 10, QLatin1Char('0')));
+    // 10. in the normal size.
+    QDate data = DataImpressao.isValid() ? DataImpressao : DataHoraServidor().date();
+    if (b.dataEmissao) data = r.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date();
+    TDataHoraDecomposta partes;
+    DecompoeDataHora(partes, QDateTime(data, QTime(0, 0)));
+    if (b.cidadeNaData)
+        RDprint1.Imp(p.linhaData, Col, AlinhaDireita(r.FieldByName(QStringLiteral("CIDADE")).AsString(), 24) + QLatin1Char(','));
+    RDprint1.Imp(p.linhaData, Col + p.colDia, QStringLiteral("%1").arg(partes.Dia, 2, 10, QLatin1Char('0')));
+    RDprint1.Imp(p.linhaData, Col + p.colMes, NomeMes(partes.Mes));
+    RDprint1.Imp(p.linhaData, Col + p.colAno,
+                 b.anoCurto ? QStringLiteral("%1").arg(partes.Ano % 100, 2, 10, QLatin1Char('0')) : QString::number(partes.Ano));
+}
+
+namespace {
+bool metodoC() { return BuscaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C"); }
+}  // namespace
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitario() {
+    Bloco b;
+    b.metodoC = metodoC();
+    imprimeBloco(b);
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoZelvora() {
+    Bloco b;
+    b.metodoC = metodoC();
+    if (!b.metodoC) {
+        b.origem = Origem::Estabelecimento;
+        b.cidadeNaData = true;
+    }
+    imprimeBloco(b);
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoZelvoraCassilandia() {
+    Bloco b;
+    b.metodoC = metodoC();
+    if (!b.metodoC) {
+        b.origem = Origem::Estabelecimento;
+        b.cidadeNaData = true;
+        b.anoCurto = true;
+    }
+    imprimeBloco(b);
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitarioFerrunda() {
+    Bloco b;
+    b.totais = false;
+    b.inspecaoNaOrigem = true;
+    b.cidadeNaData = true;
+    imprimeBloco(b);
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoFerrunda() { ImprimeTotaisCertificadoSanitarioFerrunda(); }
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoLavrosco() {
+    Bloco b;
+    b.origem = Origem::Digitado;
+    b.cabecalhoPlanta = true;
+    b.cidadeNaData = true;
+    b.dataEmissao = true;
+    imprimeBloco(b);
+}
+
+bool TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeGuiaTransito() {
+    return ExecutaImpressaoPorNome<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao*)>(
         BuscaConfiguracao(QStringLiteral("imprime_guia_transito")).toString(),
         QStringLiteral("Não foi possível executar a impressão da(s) guia(s) de transito!"), this);
 }
 
-void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeCertificadoInspecao() {
-    ExecutaImpressaoPorNome<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao*)>(
+bool TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeCertificadoInspecao() {
+    return ExecutaImpressaoPorNome<void(TF_Rel_Nota_Avulsa_Certificado_Inspecao*)>(
         BuscaConfiguracao(QStringLiteral("imprime_certificado_inspecao")).toString(),
         QStringLiteral("Não foi possível executar a impressão do(s) certificado(s) sanitário!"), this);
 }

@@ -6,6 +6,8 @@
 // tabs of an invoice with both, and its manual tax line in the tax-line editor; and the
 // item editor in its normal, IVA, complementary and ISS layouts
 // (db/demo/99_nota_avulsa_itens.sql). Nothing is saved: every editor is left with "Cancel".
+// The sanitary certificate dialog on an issued invoice, and the text preview of its
+// closing block.
 //
 // The item editor's export page (invoice 996401 of db/demo/99_nota_avulsa_exportacao.sql)
 // and fixed-asset page (invoice 996403), each hosted on a tab of a plain form over the
@@ -31,7 +33,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Style.h"
 #include "src/frame/U_Biblioteca.h"
+#include "platform/report/TextPreviewWindow.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
+#include "src/outgoing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "src/outgoing/U_NotaAvulsaDetalheItemExportacaoRemessa.h"
@@ -65,6 +69,40 @@ int main(int argc, char** argv) {
         for (ui::TCheckBox* c : {lista->CkbEmitidas, lista->CkbCanceladas, lista->CkbDenegadas}) c->SetChecked(true);
         lista->B_LocalizaClick(nullptr);
         ok = fotografias::salva(*lista, pasta, QStringLiteral("nota-avulsa-todas.png")) && ok;
+
+        // The certificate dialog on issued invoice 996551 (db/demo/99_notas_avulsas_certificado.sql),
+        // and a page of its closing block in the text preview.
+        if (!lista->Q_Nota_Saida.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 996551)) {
+            std::fprintf(stderr, "nota 996551 fora da lista\n");
+            ok = false;
+        } else {
+            auto* certificado = ui::Create<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(nullptr);
+            certificado->Show();
+            certificado->rgTipoDocumento->SetItemIndex(1);
+            certificado->edMeioTransporte->SetText(QStringLiteral("CAMINHAO BAU"));
+            ok = fotografias::salva(*certificado, pasta, QStringLiteral("certificado-inspecao.png")) && ok;
+            db::Query& dados = certificado->Relatorio();
+            dados.ParamByName(QStringLiteral("NOTA_SAIDA")).SetValue(996551);
+            dados.Open();
+            report::TRDprint& pagina = certificado->RDprint1;
+            pagina.Abrir();
+            certificado->Col = 2;
+            int linha = 12;
+            for (dados.First(); !dados.Eof(); dados.Next()) {
+                pagina.Imp(linha++, certificado->Col, dados.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+                certificado->Total_Peso += dados.FieldByName(QStringLiteral("PESO")).AsFloat();
+                certificado->Total_Quantidade += dados.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+            }
+            dados.First();
+            certificado->Consignatario_Ini = dados.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString();
+            certificado->ImprimeTotaisCertificadoSanitario();
+            {
+                report::TextPreviewWindow visualizacao(pagina, *pagina.Documento());
+                ok = fotografias::salva(visualizacao, pasta, QStringLiteral("texto-visualizacao.png")) && ok;
+            }
+            pagina.Abandonar();
+            certificado->Free();
+        }
 
         // The editor on one invoice; the tab is turned for the picture without the tab
         // change's save.

@@ -57,3 +57,7 @@ ALTER TABLE orbex_ven.produto
 ALTER TABLE orbex_ven.produto
   ADD COLUMN IF NOT EXISTS codigo_almoxarifado          numeric(10),
   ADD COLUMN IF NOT EXISTS apuracao_quantidade_expedida numeric(1);
+
+-- COMESTIVEL 1: an edible product (the transit guides of some plants print edible
+-- shipments on their own page).
+ALTER TABLE orbex_ven.produto ADD COLUMN IF NOT EXISTS comestivel numeric(1) DEFAULT 0;
