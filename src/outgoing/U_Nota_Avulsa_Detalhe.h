@@ -7,6 +7,7 @@
 // body are here; the items, titles, referenced documents and containers, tax lines
 // and divergences tabs list what the invoice has.
 
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -264,9 +265,10 @@ public:
     void FocaCFOPItem();
 
     // ---- Totals and tax lines (U_Nota_Avulsa_Detalhe_Totais.cpp) ----
-    TF_Nota_Avulsa_Detalhe_Tributacao* F_Tributacao = nullptr;
-    TF_Nota_Avulsa_Detalhe_Desconto* F_Desconto = nullptr;
-    TF_Nota_Avulsa_Detalhe_Container* F_Container = nullptr;
+    // Guarded: the module's shut-down may free them before this editor.
+    QPointer<TF_Nota_Avulsa_Detalhe_Tributacao> F_Tributacao;
+    QPointer<TF_Nota_Avulsa_Detalhe_Desconto> F_Desconto;
+    QPointer<TF_Nota_Avulsa_Detalhe_Container> F_Container;
     void Calcula_Valores();
     void GerarTributacaoNota(int reprocesso);
     void RateiaDesconto();
