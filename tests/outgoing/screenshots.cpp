@@ -5,7 +5,8 @@
 // on the body of the invoice of a fiscal coupon (coupon panel); the items and tax-line
 // tabs of an invoice with both, and its manual tax line in the tax-line editor; and the
 // item editor in its normal, IVA, complementary and ISS layouts
-// (db/demo/99_nota_avulsa_itens.sql). Nothing is saved: every editor is left with "Cancel".
+// (db/demo/99_nota_avulsa_itens.sql); the cancellation dialog with a typed reason. Nothing
+// is saved: every editor is left with "Cancel" and the dialog is not confirmed.
 //
 // The item editor's export page (invoice 996401 of db/demo/99_nota_avulsa_exportacao.sql)
 // and fixed-asset page (invoice 996403), each hosted on a tab of a plain form over the
@@ -32,6 +33,7 @@
 #include "platform/ui/Style.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
+#include "src/outgoing/U_Nota_Avulsa_Cancela.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "src/outgoing/U_NotaAvulsaDetalheItemExportacaoRemessa.h"
@@ -65,6 +67,15 @@ int main(int argc, char** argv) {
         for (ui::TCheckBox* c : {lista->CkbEmitidas, lista->CkbCanceladas, lista->CkbDenegadas}) c->SetChecked(true);
         lista->B_LocalizaClick(nullptr);
         ok = fotografias::salva(*lista, pasta, QStringLiteral("nota-avulsa-todas.png")) && ok;
+
+        // The cancellation dialog with a typed reason; nothing is confirmed.
+        {
+            auto* cancela = ui::Create<TF_Nota_Avulsa_Cancela>(lista);
+            cancela->Edit_Motivo->SetText(QStringLiteral("Erro de digitação na quantidade"));
+            cancela->Show();
+            ok = fotografias::salva(*cancela, pasta, QStringLiteral("nota-avulsa-cancela.png")) && ok;
+            cancela->Free();
+        }
 
         // The editor on one invoice; the tab is turned for the picture without the tab
         // change's save.
