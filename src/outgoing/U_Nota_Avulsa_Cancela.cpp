@@ -114,7 +114,7 @@ void TF_Nota_Avulsa_Cancela::CancelaNota(double sequencialNotaSaida, double codi
         }
     }
 
-    // 2. The package's part.
+    // 2. The package's cancellation.
     chamaBloco(QStringLiteral("CALL /*PRG# 4487*/ ORBEX_MAT.PKG_NOTA_SAIDA__CANCELA_NOTA_SAIDA_AVULSA(:SEQUENCIAL_NOTA_SAIDA)"),
                {{"SEQUENCIAL_NOTA_SAIDA", sequencialNotaSaida}});
 

@@ -4,7 +4,7 @@
 // manual-invoice list F_Nota_Avulsa with the typed reason. An invoice of a stock
 // transfer whose destination company lives in another database (its DBLINK) is not
 // cancelled while that database holds an incoming invoice of the same number from the
-// invoice's customer. The cancellation is one unit of work: the package's part, the
+// invoice's customer. The cancellation is one unit of work: the package's cancellation, the
 // invoice's status and reason, its assets put back where they stood and its titles
 // written off are stored together or not at all.
 
