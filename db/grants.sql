@@ -15,3 +15,6 @@ END $$;
 -- The hand-over rows hold passwords: they are reached only through the view
 -- ORBEX.ORBEX_SESSION, which shows each connection its own.
 REVOKE ALL ON orbex.orbex_session_processo FROM orbex_user, PUBLIC;
+
+-- Database links are configured by the administrator, never by the module's sessions.
+REVOKE ALL ON PROCEDURE orbex.configura_link_banco(text, text, text, text, text[]) FROM orbex_user, PUBLIC;

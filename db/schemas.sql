@@ -1,5 +1,7 @@
 -- The plant's schemas, in lower case, and the Oracle compatibility functions.
 CREATE EXTENSION IF NOT EXISTS orafce;
+-- Database links to the plant's other databases (orbex.configura_link_banco).
+CREATE EXTENSION IF NOT EXISTS postgres_fdw;
 
 CREATE SCHEMA IF NOT EXISTS orbex;
 CREATE SCHEMA IF NOT EXISTS orbex_ger;

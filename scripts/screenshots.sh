@@ -43,8 +43,8 @@
 # status) with their editor (body, carrier, reference invoice, fiscal coupon, items, tax
 # lines), the tax-line editor, the item editor (normal, IVA, complementary and ISS
 # layouts) and its export page (both reference lists, both reference editors) and
-# fixed-asset page (assets, location), the sanitary certificate dialog and a text preview
-# page of its closing block.
+# fixed-asset page (assets, location), the cancellation dialog, the sanitary certificate
+# dialog and a text preview page of its closing block.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

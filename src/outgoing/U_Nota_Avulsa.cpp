@@ -14,6 +14,7 @@
 #include "src/outgoing/NotaAvulsaRegistro.h"
 #include "src/outgoing/NotaAvulsaValidacao.h"
 #include "src/outgoing/NumeracaoNotaAvulsa.h"
+#include "src/outgoing/U_Nota_Avulsa_Cancela.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
 #include "src/receivables/NotaSaidaServicos.h"
 
@@ -749,7 +750,15 @@ void TF_Nota_Avulsa::b_cancelaClick(ui::TObject*) {
                        ui::mbOK);
         return;
     }
-    ui::MessageDlg(kAindaNaoDisponivel.arg(QStringLiteral("O cancelamento da nota avulsa")), ui::MsgDlgType::Information, ui::mbOK);
+    F_Nota_Avulsa_Cancela = ui::Create<TF_Nota_Avulsa_Cancela>(this);
+    struct Libera {
+        ~Libera() {
+            F_Nota_Avulsa_Cancela->Free();
+            F_Nota_Avulsa_Cancela = nullptr;
+        }
+    } libera;
+    F_Nota_Avulsa_Cancela->ShowModal();
+    AtualizaLista();
 }
 
 void TF_Nota_Avulsa::b_imprime_boletoClick(ui::TObject*) {

@@ -5,7 +5,8 @@
 // on the body of the invoice of a fiscal coupon (coupon panel); the items and tax-line
 // tabs of an invoice with both, and its manual tax line in the tax-line editor; and the
 // item editor in its normal, IVA, complementary and ISS layouts
-// (db/demo/99_nota_avulsa_itens.sql). Nothing is saved: every editor is left with "Cancel".
+// (db/demo/99_nota_avulsa_itens.sql); the cancellation dialog with a typed reason. Nothing
+// is saved: every editor is left with "Cancel" and the dialog is not confirmed.
 // The sanitary certificate dialog on an issued invoice, and the text preview of its
 // closing block.
 //
@@ -35,6 +36,7 @@
 #include "src/frame/U_Biblioteca.h"
 #include "platform/report/TextPreviewWindow.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
+#include "src/outgoing/U_Nota_Avulsa_Cancela.h"
 #include "src/outgoing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Tributacao.h"
@@ -102,6 +104,15 @@ int main(int argc, char** argv) {
             }
             pagina.Abandonar();
             certificado->Free();
+        }
+
+        // The cancellation dialog with a typed reason; nothing is confirmed.
+        {
+            auto* cancela = ui::Create<TF_Nota_Avulsa_Cancela>(lista);
+            cancela->Edit_Motivo->SetText(QStringLiteral("Erro de digitação na quantidade"));
+            cancela->Show();
+            ok = fotografias::salva(*cancela, pasta, QStringLiteral("nota-avulsa-cancela.png")) && ok;
+            cancela->Free();
         }
 
         // The editor on one invoice; the tab is turned for the picture without the tab

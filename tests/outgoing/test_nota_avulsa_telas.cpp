@@ -701,17 +701,19 @@ TEST_F(NotaAvulsaTelas, TheOperationsWithoutAControl) {
         const char* preparo;
         std::function<void(TF_Nota_Avulsa&)> operacao;
         const char* mensagem;
+        const char* tela;  // the form shown modally, when one is
     };
     const Caso casos[] = {
         {"e-doc sem NF-e", 99682, "select 1", [](TF_Nota_Avulsa& l) { l.b_eDocClick(nullptr); },
-         "Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"},
-        {"cancelamento em papel", 99682, "select 1", [](TF_Nota_Avulsa& l) { l.b_cancelaClick(nullptr); },
-         "O cancelamento da nota avulsa ainda não está disponível nesta versão do módulo."},
+         "Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!", nullptr},
+        {"cancelamento em papel: o diálogo do cancelamento", 99682, "select 1", [](TF_Nota_Avulsa& l) { l.b_cancelaClick(nullptr); },
+         "", "F_Nota_Avulsa_Cancela"},
         {"cancelamento pelo emissor",  99680,
          "update orbex_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1, tipo_emissor = 1 where codigo_empresa = 901",
-         [](TF_Nota_Avulsa& l) { l.b_cancelaClick(nullptr); }, "Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orbex."},
+         [](TF_Nota_Avulsa& l) { l.b_cancelaClick(nullptr); }, "Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orbex.",
+         nullptr},
         {"duplicatas", 99682, "select 1", [](TF_Nota_Avulsa& l) { l.b_imprime_duplicataClick(nullptr); },
-         "A impressão de duplicatas da nota avulsa ainda não está disponível nesta versão do módulo."},
+         "A impressão de duplicatas da nota avulsa ainda não está disponível nesta versão do módulo.", nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -719,11 +721,13 @@ TEST_F(NotaAvulsaTelas, TheOperationsWithoutAControl) {
         reabreLista();
         ASSERT_TRUE(lista->Q_Nota_Saida.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), c.chave));
         seam.messages.clear();
+        seam.shownForms.clear();
         try {
             c.operacao(*lista);
         } catch (const db::EAbort&) {
         }
         EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(seam.shownForms, c.tela ? std::vector<QString>{QString::fromLatin1(c.tela)} : std::vector<QString>{});
     }
 
     // The boleto print opens the print form on the current invoice; afterwards the

@@ -706,7 +706,8 @@ TEST_F(InstrucaoLote, ConfirmaDuasLinhasNumaTransacaoNaOrdemDaLista) {
     ASSERT_EQ(chaves.size(), 2);
     db::Query gravadas(*sessao);
     gravadas.SQL = {QStringLiteral("select sequencial_titulo_receber, complemento, observacao, usuario from orbex_fin.instrucao_titulo"
-                                   " where sequencial_instrucao_receber > 75100 order by sequencial_instrucao_receber")};
+                                   " where sequencial_instrucao_receber between 75101 and (select last_value from orbex_fin.sq_instrucao_titulo)"
+                                   " order by sequencial_instrucao_receber")};
     gravadas.Open();
     QList<qint64> titulos;
     for (gravadas.First(); !gravadas.Eof(); gravadas.Next()) {
@@ -734,7 +735,7 @@ TEST_F(InstrucaoLote, FalhaNaSegundaLinhaNaoGravaNenhumaEMantemAsLinhas) {
         testsupport::RetiraFalhas(banco);
         t.B_Confirmar->Click();
     });
-    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.instrucao_titulo where sequencial_instrucao_receber > 75100")), 2);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.instrucao_titulo where sequencial_instrucao_receber between 75101 and (select last_value from orbex_fin.sq_instrucao_titulo)")), 2);
 }
 
 TEST_F(InstrucaoLote, ComplementoNumericoNegativoFicaNoDialogo) {

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -149,6 +150,35 @@ QByteArray TestDatabase::libpqConnInfo(const QString& user) const {
         conninfo += chave + QStringLiteral("='") + valor + QStringLiteral("' ");
     }
     return conninfo.toUtf8();
+}
+
+void TestDatabase::linkTo(const TestDatabase& far, const QString& link, const QStringList& schemas) const {
+    QString senha;
+    QFile arquivo(qEnvironmentVariable("PGPASSFILE"));
+    if (arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'))) {
+            const QStringList campos = linha.split(QLatin1Char(':'));
+            if (campos.size() >= 5 && campos[3] == QLatin1String("operador")) senha = campos.mid(4).join(QLatin1Char(':'));
+        }
+    }
+    if (senha.isEmpty()) throw std::runtime_error("linkTo: sem a senha de operador em PGPASSFILE");
+    const auto literal = [this](const QString& texto) {
+        const QByteArray bytes = texto.toUtf8();
+        char* escapado = PQescapeLiteral(super_, bytes.constData(), size_t(bytes.size()));
+        const QString r = QString::fromUtf8(escapado);
+        PQfreemem(escapado);
+        return r;
+    };
+    QStringList esquemas;
+    for (const QString& e : schemas) esquemas << literal(e);
+    const QString chamada = QStringLiteral("CALL orbex.configura_link_banco(%1, %2, %3, %4, ARRAY[%5]::text[])")
+                                .arg(literal(link), literal(qEnvironmentVariable("PGHOST")),
+                                     literal(qEnvironmentVariable("PGPORT", QStringLiteral("5432"))), literal(far.name()));
+    // The server first, then its credentials, then the schemas.
+    exec(chamada.arg(QString()));
+    exec(QStringLiteral("CREATE USER MAPPING FOR PUBLIC SERVER %1 OPTIONS (user 'operador', password %2)")
+             .arg(testDbQuoteName(link.toLower()), literal(senha)));
+    exec(chamada.arg(esquemas.join(QLatin1Char(','))));
 }
 
 void TestDatabase::exec(const QString& sql) const {

@@ -59,6 +59,12 @@ public:
     // One fixture row, values bound: insert("orbex.t", {{"CODIGO", 1}, {"NOME", "x"}}).
     void insert(const QString& table, std::initializer_list<std::pair<const char*, QVariant>> columns) const;
 
+    // Configures on this database the link `link` to the database `far` of the same
+    // server (orbex.configura_link_banco over the far `schemas`), the far session
+    // logging in as the plant's user "operador" with its password of the cluster's
+    // password file.
+    void linkTo(const TestDatabase& far, const QString& link, const QStringList& schemas) const;
+
     // A session on this database as `user`, registered under `name`, opened; its
     // after-connect hook enables the role orbex_user.
     std::unique_ptr<db::Database> openSession(const QString& name = QStringLiteral("Data_Base"),

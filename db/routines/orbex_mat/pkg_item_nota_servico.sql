@@ -35,3 +35,21 @@ BEGIN
                            WHERE sequencial_nota_saida = p_sequencial_nota) x) s) r
    WHERE i.sequencial_item_nota_servico = r.chave;
 END $$;
+
+-- Stand-in rule of ATUALIZA_BEM(invoice, asset, write-off type, write-off note, cost
+-- object, place, responsible person, write-off date, transfer note, status, note of
+-- the place): the asset takes the cost object, place, responsible person, status and
+-- note of the place given, and the write-off date given (null: held again). The
+-- invoice, write-off type and notes are accepted as the callers pass them. It does
+-- not commit.
+CREATE OR REPLACE PROCEDURE orbex_mat.pkg_item_nota_servico__atualiza_bem(
+  p_sequencial_nota_saida numeric, p_id_bem numeric, p_id_tipo_baixa_bem numeric, p_observacao_baixa text,
+  p_codigo_objeto_custo numeric, p_id_local numeric, p_responsavel text, p_data_baixa timestamp,
+  p_observacao text, p_situacao text, p_observacao_local text)
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE orbex_fis.bem
+     SET codigo_objeto_custo = p_codigo_objeto_custo, id_local = p_id_local, responsavel = p_responsavel,
+         situacao = p_situacao, observacao_local = p_observacao_local, data_baixa = p_data_baixa
+   WHERE id_bem = p_id_bem;
+END $$;

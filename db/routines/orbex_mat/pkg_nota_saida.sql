@@ -54,3 +54,14 @@ LANGUAGE sql STABLE AS $$
                       AND e.codigo_material = p_codigo_material
                       AND e.id_item_nota_exportacao <> coalesce(p_id_item_nota_exportacao, 0)), 0)
 $$;
+
+-- Stand-in rule of CANCELA_NOTA_SAIDA_AVULSA(invoice): the invoice's electronic
+-- document (ID_NOTA_FISCAL), when it has one, becomes cancelled ('C'). The invoice's
+-- own status and reason are the caller's. It does not commit.
+CREATE OR REPLACE PROCEDURE orbex_mat.pkg_nota_saida__cancela_nota_saida_avulsa(p_sequencial_nota_saida numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE orbex_nfe.nota_fiscal nf SET situacao = 'C'
+    FROM orbex_mat.nota_saida ns
+   WHERE ns.sequencial_nota_saida = p_sequencial_nota_saida AND nf.id_nota_fiscal = ns.id_nota_fiscal;
+END $$;

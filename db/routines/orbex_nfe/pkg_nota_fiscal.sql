@@ -96,3 +96,31 @@ LANGUAGE sql AS $$
   INSERT INTO orbex_nfe.gerar_nfe_chamada (rotina, codigo, origem, parametro)
   VALUES ('GERAR_ITEM_NFE', p_item, p_origem, p_parametro);
 $$;
+
+-- Stand-in rule of GERA_CANCELAMENTO_TITULO(title, company, updated value, write-off
+-- value): the receivable title is written off by its invoice's cancellation: it gets
+-- the company's cancellation write-off type (ORBEX_VEN.PARAMETROS
+-- CODIGO_BAIXA_CANCELAMENTO_NOTA), today as its write-off date, and the company's
+-- cancellation instruction (CODIGO_INSTRUCAO_CANCELAMENTO) when it has one. A title
+-- already written off is refused. It does not commit.
+CREATE OR REPLACE PROCEDURE orbex_nfe.pkg_nota_fiscal__gera_cancelamento_titulo(
+  p_sequencial_titulo_receber numeric, p_codigo_empresa numeric, p_valor_atualizado numeric, p_valor_baixa numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_baixa     varchar;
+  v_instrucao numeric;
+BEGIN
+  SELECT codigo_baixa_cancelamento_nota, codigo_instrucao_cancelamento INTO v_baixa, v_instrucao
+    FROM orbex_ven.parametros WHERE codigo_empresa = p_codigo_empresa;
+  UPDATE orbex_fin.titulo_receber SET data_baixa = LOCALTIMESTAMP(0), codigo_tipo_baixa = v_baixa
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber AND data_baixa IS NULL;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'O título % não está em aberto.', p_sequencial_titulo_receber;
+  END IF;
+  IF v_instrucao IS NOT NULL THEN
+    INSERT INTO orbex_fin.instrucao_titulo (sequencial_instrucao_receber, codigo_instrucao_cobranca, sequencial_titulo_receber,
+                                            observacao)
+    VALUES (nextval('orbex_fin.sq_instrucao_titulo'), v_instrucao, p_sequencial_titulo_receber,
+            'Cancelamento da nota fiscal');
+  END IF;
+END $$;

@@ -20,3 +20,13 @@ CREATE TABLE orbex_fis.local (
   descricao           varchar(100) NOT NULL,
   codigo_objeto_custo numeric(10)
 );
+
+-- Where an asset stands: its cost object, place, responsible person, status and the
+-- note of its place (an invoice that sells or transfers it moves them; its
+-- cancellation puts them back).
+ALTER TABLE orbex_fis.bem
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo  numeric(10),
+  ADD COLUMN IF NOT EXISTS id_local             numeric(10),
+  ADD COLUMN IF NOT EXISTS responsavel          varchar(100),
+  ADD COLUMN IF NOT EXISTS situacao             varchar(2),
+  ADD COLUMN IF NOT EXISTS observacao_local     varchar(400);

@@ -64,3 +64,7 @@ ALTER TABLE orbex_fis.empresa
   ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis         numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins      numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS exige_beneficio_fiscal_icms numeric(1) DEFAULT 0;
+
+-- The database link (orbex.configura_link_banco) to the company's own database, where
+-- its incoming invoices are entered; null when the company lives in this database.
+ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS dblink varchar(30);

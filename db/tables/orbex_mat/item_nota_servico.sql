@@ -166,3 +166,12 @@ ALTER TABLE orbex_mat.item_nota_servico
   ADD COLUMN IF NOT EXISTS base_credito_presumido        numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_credito_presumido       numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_retencao                numeric(15,2);
+
+-- Where the item's asset stood before the invoice (cost object, place, responsible
+-- person, status, note of the place): the invoice's cancellation puts it back there.
+ALTER TABLE orbex_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS objeto_custo_bem_anterior     numeric(10),
+  ADD COLUMN IF NOT EXISTS id_local_bem_anterior         numeric(10),
+  ADD COLUMN IF NOT EXISTS responsavel_bem_anterior      varchar(100),
+  ADD COLUMN IF NOT EXISTS situacao_anterior             varchar(2),
+  ADD COLUMN IF NOT EXISTS observacao_local_bem_anterior varchar(400);

@@ -126,3 +126,6 @@ ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS id_modelo_documento_contrato  numeric(10),
   ADD COLUMN IF NOT EXISTS sequencial_transportadora     numeric(10),
   ADD COLUMN IF NOT EXISTS retirar_cabecalho_carta_frete numeric(1) DEFAULT 0;
+
+-- The write-off type that an outgoing invoice's cancellation gives its receivable titles.
+ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS codigo_baixa_cancelamento_nota varchar(5);

@@ -1,0 +1,58 @@
+#pragma once
+
+// Database links: the plant's other databases, reached from statements of this one.
+//
+// A link is configured by the administrator (orbex.configura_link_banco): a
+// postgres_fdw server named after the link, and for every far schema a local schema
+// "<link>__<schema>" holding its foreign tables. A statement names a far table only
+// through a resolved link (Table, Rewrite), never by pasting a name read from data:
+// a link named by data (a company's DBLINK, say) is used only when it is an
+// identifier and names a configured link of the session's database; anything else is
+// refused with ELinkRefused before any statement is built from it.
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace db {
+
+class Database;
+
+// A link name refused; what() and Message() hold the user's Portuguese text.
+class ELinkRefused : public std::runtime_error {
+public:
+    explicit ELinkRefused(const QString& message);
+    const QString& Message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// A name a link may have: a letter, then letters, digits or single underscores, at
+// most 30 characters (the names the plant's links were given).
+bool IsLinkIdentifier(const QString& name);
+
+class DatabaseLink {
+public:
+    // The configured link `name` (any case) of the session's database; ELinkRefused
+    // when the name is no identifier or names no configured link.
+    static DatabaseLink Resolve(Database& database, const QString& name);
+
+    // The link's server name (lower case).
+    const QString& Name() const { return name_; }
+    // The far schemas the link reaches (lower case).
+    const QStringList& Schemas() const { return schemas_; }
+
+    // The quoted local name of a far table that the program writes as
+    // "SCHEMA.TABLE"; ELinkRefused when the link does not reach the schema.
+    QString Table(const QString& farTable) const;
+    // The statement text with every "SCHEMA.TABLE@<marker>" replaced by Table("SCHEMA.TABLE").
+    QString Rewrite(const QString& sql, const QString& marker) const;
+
+private:
+    QString name_;
+    QStringList schemas_;
+};
+
+}  // namespace db
