@@ -166,3 +166,7 @@ ALTER TABLE orbex_mat.item_nota_servico
   ADD COLUMN IF NOT EXISTS base_credito_presumido        numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_credito_presumido       numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_retencao                numeric(15,2);
+
+-- The item's share of the invoice's freight, as the freight apportionment writes it.
+ALTER TABLE orbex_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS valor_frete_rateio            numeric(15,2) DEFAULT 0;
