@@ -71,6 +71,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
       UPD_Tributacao(db::Data_Base()),
       Q_Referenciados(db::Data_Base()),
       Q_Divergencias(db::Data_Base()),
+      Q_Container(db::Data_Base()),
+      UPD_Container(db::Data_Base()),
       Q_Gera_Titulo(db::Data_Base(), QStringLiteral("ORBEX_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA")) {
     F_Nota_Avulsa_Detalhe = this;
     SetCaption(QStringLiteral("Detalhes da Nota Fiscal de Saída Manual"));
@@ -126,6 +128,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
     LigaItens();
     LigaTributacao();
     LigaTitulos();
+    LigaContainers();
     b_conferir_nota->OnClick = [this](ui::TObject* s) { b_conferir_notaClick(s); };
     B_Cancela->OnClick = [this](ui::TObject* s) { B_CancelaClick(s); };
     // Whoever frees the editor first (the list, or the module's shut-down, which frees
@@ -364,6 +367,9 @@ void TF_Nota_Avulsa_Detalhe::CriaOutrasAbas() {
     TabReferenciados->SetTabVisible(false);
     DBGridReferenciados = nadGrade(TabReferenciados->ClientWidget(), QStringLiteral("DBGridReferenciados"), &DS_Referenciados,
                                    {{"ESPECIE", "Espécie"}, {"SERIE", "Série"}, {"NOTA_SAIDA", "Número"}, {"DATA_EMISSAO", "Emissão"}});
+    TabContainer = aba("TabContainer", "Container");
+    TabContainer->SetTabVisible(false);
+    CriaContainers();
     TabTributacao = aba("TabTributacao", "Tributação");
     CriaTributacao();
     TabDivergencias = aba("TabDivergencias", "Divergências");
@@ -540,6 +546,8 @@ void TF_Nota_Avulsa_Detalhe::FormShow(ui::TObject* Sender) {
     DBEditDesconto->SetEnabled(false);
     // 16
     informaOsTerceiro = categoria.informarOsTerceiro;
+    TabContainer->SetTabVisible(informaOsTerceiro == 1);
+    ReabreContainers();
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool ativa) {
@@ -556,6 +564,7 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool ativa) {
     if (ativa) {
         HabilitaComandosGrades();
         HabilitaComandosTitulos(Q_Titulos.Active() && !Q_Titulos.IsEmpty());
+        if (Q_Container.Active()) Q_ContainerAfterOpen(Q_Container);
     }
 }
 
@@ -632,6 +641,7 @@ void TF_Nota_Avulsa_Detalhe::DBEditCategoriaExit(ui::TObject*) {
     PanelServico->SetVisible(categoria.notaServicoEletronica == 1);
     PanelPorto->SetVisible(categoria.subOperacao == QLatin1String("EXP"));
     informaOsTerceiro = categoria.informarOsTerceiro;
+    TabContainer->SetTabVisible(informaOsTerceiro == 1);
 }
 
 void TF_Nota_Avulsa_Detalhe::DBEditClienteExit(ui::TObject*) {

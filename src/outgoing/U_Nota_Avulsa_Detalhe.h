@@ -52,6 +52,9 @@ public:
     db::DataSource DS_Referenciados{&Q_Referenciados};
     db::Query Q_Divergencias;
     db::DataSource DS_Divergencias{&Q_Divergencias};
+    db::Query Q_Container;
+    db::UpdateSQL UPD_Container;
+    db::DataSource DS_Container{&Q_Container};
     // The database's generation of the invoice's receivable titles.
     db::StoredProc Q_Gera_Titulo;
 
@@ -177,6 +180,13 @@ public:
     ui::TMenuItem* Reprocessar1 = nullptr;
     ui::TTabSheet* TabDivergencias = nullptr;
     ui::TDBGrid* DBGridDivergencias = nullptr;
+    // Containers and service orders of an export invoice, with their commands.
+    ui::TTabSheet* TabContainer = nullptr;
+    ui::TPanel* PanelContainer = nullptr;
+    ui::TSpeedButton* B_Adiciona_Container = nullptr;
+    ui::TSpeedButton* B_Modifica_Container = nullptr;
+    ui::TSpeedButton* B_Exclui_Container = nullptr;
+    ui::TDBGrid* DBGridContainer = nullptr;
     // Titles: their commands.
     ui::TPanel* PanelTitulos = nullptr;
     ui::TSpeedButton* B_Adiciona_Titulo = nullptr;
@@ -318,6 +328,15 @@ public:
     // The editor's closing question about an invoice with a condition and no title.
     void PerguntaGeraTituloAoFechar();
 
+    // ---- Containers (U_Nota_Avulsa_Detalhe_Containers.cpp) ----
+    void B_Adiciona_ContainerClick(ui::TObject* Sender);
+    void B_Modifica_ContainerClick(ui::TObject* Sender);
+    void B_Exclui_ContainerClick(ui::TObject* Sender);
+    void Q_ContainerAfterOpen(db::DataSet& DataSet);
+    void Q_ContainerAfterInsert(db::DataSet& DataSet);
+    void Q_ContainerBeforePost(db::DataSet& DataSet);
+    void ReabreContainers();
+
     // ---- Closing, reopening and cancelling (U_Nota_Avulsa_Detalhe_Fechamento.cpp) ----
     void b_conferir_notaClick(ui::TObject* Sender);
     void B_CancelaClick(ui::TObject* Sender);
@@ -328,6 +347,10 @@ public:
     void LegendasFechamento(bool aberta);
 
 private:
+    void CriaContainers();
+    void LigaContainers();
+    // A header in insert or edit is saved and put back in edit.
+    void GravaCabecalhoEmEdicao();
     void CriaTitulos();
     void LigaTitulos();
     void HabilitaComandosTitulos(bool temTitulos);

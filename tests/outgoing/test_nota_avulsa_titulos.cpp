@@ -24,6 +24,7 @@
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
+#include "src/outgoing/U_Nota_Avulsa_Detalhe_Container.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/support/TestDatabase.h"
 
@@ -312,6 +313,68 @@ TEST_F(NotaAvulsaTitulos, OutsideNFeClosedAuthorisedReopenedAndCancelled) {
                                    " || coalesce(sequencia_pedido_destino::text, 'null') || '|' || (data_cancelamento is not null)"
                                    " from orbex_nfe.cancelar_nfe_chamada")).toString(),
               QStringLiteral("996621|0|Erro na Digitação da Nota Fiscal|null|null|null|true"));
+}
+
+TEST_F(NotaAvulsaTitulos, ContainersWithTheirThreeRequiredFields) {
+    base.exec(QStringLiteral("update orbex_ven.categoria_pedido set informar_os_terceiro = 1 where sequencial_categoria_pedido = 996622;"
+                             "update orbex_ven.categoria_pedido set obrigatorio_titulo_receber = 0 where sequencial_categoria_pedido = 996622;"
+                             "update orbex_mat.nota_saida set sequencial_categoria_pedido = 996622 where sequencial_nota_saida = 996621"));
+    const struct {
+        const char* os;
+        const char* numero;
+        const char* tipo;
+        const char* recusa;  // empty: saved
+    } casos[] = {
+        {"  ", "MSCU1234565", "40RF", "O Número OS deve ser informado!"},
+        {"OS-1", "   ", "40RF", "O Número Container deve ser informado!"},
+        {"OS-1", "MSCU1234565", "", "O Tipo Container deve ser informado!"},
+        {"", "", "", "O Número OS deve ser informado!"},
+        {"OS-1", "MSCU1234565", "40RF", ""},
+    };
+    for (const auto& c : casos) {
+        seam.messages.clear();
+        noEditor([&](TF_Nota_Avulsa_Detalhe& d) {
+            EXPECT_TRUE(d.TabContainer->TabVisible());
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& e = dynamic_cast<TF_Nota_Avulsa_Detalhe_Container&>(janela);
+                db::Query& q = *e.MainTable;
+                q.FieldByName(QStringLiteral("NUMERO_OS")).SetAsString(QString::fromUtf8(c.os));
+                q.FieldByName(QStringLiteral("NUMERO_CONTAINER")).SetAsString(QString::fromUtf8(c.numero));
+                q.FieldByName(QStringLiteral("TIPO_CONTAINER")).SetAsString(QString::fromUtf8(c.tipo));
+                try {
+                    e.B_Grava->Click();
+                } catch (const db::EAbort&) {
+                    q.Cancel();
+                    q.CancelUpdates();
+                }
+                return int(ui::mrOk);
+            });
+            d.B_Adiciona_Container->Click();
+        });
+        const int gravados = conta(QStringLiteral("select count(*) from orbex_mat.nota_saida_ordem_servico where sequencial_nota_saida = 996621"));
+        if (QString::fromUtf8(c.recusa).isEmpty()) {
+            EXPECT_EQ(gravados, 1);
+        } else {
+            EXPECT_EQ(gravados, 0) << c.recusa;
+            EXPECT_TRUE(seam.Texts().contains(QString::fromUtf8(c.recusa))) << c.recusa;
+        }
+    }
+    // Altered and deleted through the same editor.
+    noEditor([&](TF_Nota_Avulsa_Detalhe& d) {
+        ASSERT_TRUE(d.B_Modifica_Container->Enabled());
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& e = dynamic_cast<TF_Nota_Avulsa_Detalhe_Container&>(janela);
+            e.MainTable->FieldByName(QStringLiteral("NUMERO_CONTAINER")).SetAsString(QStringLiteral("TGHU7654321"));
+            e.B_Grava->Click();
+            return int(ui::mrOk);
+        });
+        d.B_Modifica_Container->Click();
+        EXPECT_EQ(valor(QStringLiteral("select numero_container from orbex_mat.nota_saida_ordem_servico")).toString(), QStringLiteral("TGHU7654321"));
+        seam.AnswerMessage(ui::mrYes);
+        d.B_Exclui_Container->Click();
+        EXPECT_FALSE(d.B_Exclui_Container->Enabled());
+    });
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_saida_ordem_servico")), 0);
 }
 
 }  // namespace
