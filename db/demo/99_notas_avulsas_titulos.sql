@@ -1,7 +1,8 @@
 -- Demo plant: receivable titles and closing of manual invoices (host menu "Notas Fiscais
 -- de Saída Manuais", "Altera"). Payment condition 996601 pays in 30, 60 and 90 days.
 -- Invoice 996601 (number 6601, 900.00, condition 996601, charge kind 26501) has its three
--- titles, made by the database's title generation; invoice 996602 (6602) has the same
+-- titles (996601 to 996603) as the database's title generation makes them, written here
+-- with keys of their own so that the sequences stay where the other demo rows expect; invoice 996602 (6602) has the same
 -- condition and no title yet, so opening its titles tab generates them; invoice 996603
 -- (6603) is closed, in emission; invoice 996604 (6604) was closed with a divergence,
 -- which its "Divergências" tab lists.
@@ -28,5 +29,13 @@ VALUES (996601, 996601, 'Miúdos congelados', 100, 9.00, 900.00),
        (996603, 996603, 'Couro salgado', 12, 40.00, 480.00),
        (996604, 996604, 'Sebo industrial', 10, 50.00, 500.00);
 
-CALL orbex_mat.pkg_nota_saida__gerar_titulo_nota_saida_avulsa(996601);
+INSERT INTO orbex_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
+       numero_titulo, data_emissao, data_vencimento, data_vencimento_original, valor, origem, manual, sequencial_nota_saida,
+       codigo_indice, id_especie_cobranca, sequencial_especie_titulo)
+SELECT 996600 + p.n, 1, 1, 27401, '6601-' || p.n, current_date - 1, current_date - 1 + p.dias, current_date - 1 + p.dias,
+       300.00, 'F', 0, 996601, 1, 26501, (SELECT sequencial_especie_titulo FROM orbex_fin.especie_titulo WHERE codigo_especie = 'DUP')
+  FROM (VALUES (1, 30), (2, 60), (3, 90)) p (n, dias);
+INSERT INTO orbex_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber,
+       sequencial_pedido, sequencial_nota_saida)
+VALUES (996601, 996601, NULL, 996601), (996602, 996602, NULL, 996601), (996603, 996603, NULL, 996601);
 CALL orbex_mat.pkg_nota_saida__validar_nota_avulsa(996604);
