@@ -8,6 +8,7 @@
 // and divergences tabs list what the invoice has.
 
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -357,6 +358,11 @@ private:
     // Runs a title command on a receivable-title list created for it and released after.
     void ComandoListaTitulos(const QVariant& chave, bool novo);
     TF_Titulo_Receber_Novo* ListaTitulos_ = nullptr;
+    // The module's shut-down frees every form in any order: the editors this form
+    // made are freed by it only while they are still alive.
+    QPointer<QObject> tributacaoViva_;
+    QPointer<QObject> descontoVivo_;
+    QPointer<QObject> containerVivo_;
     void CriaItens();
     void CriaTributacao();
     void CriaEditores();

@@ -37,6 +37,9 @@ void TF_Nota_Avulsa_Detalhe::CriaEditores() {
     F_Tributacao = ui::Create<TF_Nota_Avulsa_Detalhe_Tributacao>(this);
     F_Desconto = ui::Create<TF_Nota_Avulsa_Detalhe_Desconto>(this);
     F_Container = ui::Create<TF_Nota_Avulsa_Detalhe_Container>(this);
+    tributacaoViva_ = F_Tributacao;
+    descontoVivo_ = F_Desconto;
+    containerVivo_ = F_Container;
     // The item editor lives as long as this editor: its state carries from one item to
     // the next.
     TF_Nota_Avulsa_Detalhe_Item* item = ui::Create<TF_Nota_Avulsa_Detalhe_Item>(this);
@@ -45,9 +48,9 @@ void TF_Nota_Avulsa_Detalhe::CriaEditores() {
 }
 
 void TF_Nota_Avulsa_Detalhe::LiberaEditores() {
-    if (F_Tributacao != nullptr) F_Tributacao->Free();
-    if (F_Desconto != nullptr) F_Desconto->Free();
-    if (F_Container != nullptr) F_Container->Free();
+    if (F_Tributacao != nullptr && tributacaoViva_) F_Tributacao->Free();
+    if (F_Desconto != nullptr && descontoVivo_) F_Desconto->Free();
+    if (F_Container != nullptr && containerVivo_) F_Container->Free();
     if (F_Nota_Avulsa_Detalhe_Item != nullptr && F_Nota_Avulsa_Detalhe_Item->Owner() == this) {
         if (EditorItem == F_Nota_Avulsa_Detalhe_Item) EditorItem = nullptr;
         F_Nota_Avulsa_Detalhe_Item->Free();
