@@ -40,8 +40,8 @@
 # first page of its layouts A and B, and one boleto page of each layout (the general one for
 # a bank with a logo and for one without, banks 104, 021 and 399 without registration) are
 # written as PNG files, and the manual outgoing invoices' list (default boxes and every
-# status) with their editor (body, carrier, reference invoice, fiscal coupon, items, tax
-# lines), the tax-line editor, the item editor (normal, IVA, complementary and ISS
+# status) with their editor (body, carrier, reference invoice, fiscal coupon, items, titles,
+# divergences, tax lines), the tax-line editor, the item editor (normal, IVA, complementary and ISS
 # layouts) and its export page (both reference lists, both reference editors) and
 # fixed-asset page (assets, location), the cancellation dialog, the sanitary certificate
 # dialog and a text preview page of its closing block.

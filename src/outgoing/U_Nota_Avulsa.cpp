@@ -564,10 +564,12 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(db::DataSet& DataSet) {
     ConfirmaNumero(DataSet);
     // The issued step of an invoice printed by hand: 'I' goes with the row itself, in
     // this save's transaction, so a save that fails leaves no 'I' behind. A row that
-    // stops being printed by hand before its first successful save gives it back.
+    // stops being printed by hand before its first successful save gives it back; the
+    // closing of an invoice whose NF-e another system transmits issues it too.
     if (campo("NOTA_MANUAL").AsInteger() == 1) {
         campo("SITUACAO").SetAsString(QStringLiteral("I"));
-    } else if (campo("SITUACAO").AsString() == QLatin1String("I") && campo("SITUACAO").OldValue().toString() != QLatin1String("I")) {
+    } else if (campo("SITUACAO").AsString() == QLatin1String("I") && campo("SITUACAO").OldValue().toString() != QLatin1String("I") &&
+               outgoing::LeCategoriaNota(db::Data_Base(), campo("SEQUENCIAL_CATEGORIA_PEDIDO").Value()).nfeTransmitidaForaSistema != 1) {
         campo("SITUACAO").SetValue(campo("SITUACAO").OldValue());
     }
 }

@@ -70,7 +70,10 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
       Q_Tributacao(db::Data_Base()),
       UPD_Tributacao(db::Data_Base()),
       Q_Referenciados(db::Data_Base()),
-      Q_Divergencias(db::Data_Base()) {
+      Q_Divergencias(db::Data_Base()),
+      Q_Container(db::Data_Base()),
+      UPD_Container(db::Data_Base()),
+      Q_Gera_Titulo(db::Data_Base(), QStringLiteral("ORBEX_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA")) {
     F_Nota_Avulsa_Detalhe = this;
     SetCaption(QStringLiteral("Detalhes da Nota Fiscal de Saída Manual"));
     SetClientSize(1000, 660);
@@ -88,16 +91,24 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
         QStringLiteral(" ORDER BY M.MODALIDADE")};
     Q_UF.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ UF UF_CLIENTE_FORNECEDOR FROM ORBEX_MAT.NOTA_SAIDA"),
                 QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")};
-    Q_Titulos.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR,"),
-                     QStringLiteral("       T.DATA_BAIXA FROM ORBEX_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
-                     QStringLiteral("  JOIN ORBEX_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
-                     QStringLiteral(" WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
-                     QStringLiteral(" /* Clausula ORDER BY */ ORDER BY T.DATA_VENCIMENTO")};
+    Q_Titulos.SQL = {
+        QStringLiteral("SELECT /*PRG# 4488*/ T.SEQUENCIAL_TITULO_RECEBER, ET.CODIGO_ESPECIE, ET.DESCRICAO DESCRICAO_ESPECIE,"),
+        QStringLiteral("       T.NUMERO_TITULO, T.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, T.CODIGO_EMPENHO,"),
+        QStringLiteral("       EM.DESCRICAO DESCRICAO_EMPENHO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.DATA_VENCIMENTO_ORIGINAL,"),
+        QStringLiteral("       T.VALOR, T.VALOR_RECEBIDO, T.DESPESAS, T.ABATIMENTO, T.DESCONTO, T.MULTA, T.MORA_DIARIA,"),
+        QStringLiteral("       T.DATA_BAIXA, T.CODIGO_TIPO_BAIXA, NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0) VALOR_LIQUIDO"),
+        QStringLiteral("  FROM ORBEX_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
+        QStringLiteral("  JOIN ORBEX_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"),
+        QStringLiteral("  LEFT JOIN ORBEX_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = T.CODIGO_EMPENHO"),
+        QStringLiteral(" WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral(" /* Clausula ORDER BY */ ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER")};
     Q_Referenciados.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ NR.ESPECIE, NR.SERIE, NR.NOTA_SAIDA, NR.DATA_EMISSAO"),
                            QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
                            QStringLiteral("  JOIN ORBEX_MAT.NOTA_SAIDA NR ON NR.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL_REFERENCIA"),
                            QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")};
-    Q_Divergencias.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ D.DATA_DIVERGENCIA, D.DESCRICAO FROM ORBEX_MAT.NOTA_SAIDA_DIVERGENCIA D"),
+    Q_Divergencias.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ D.DATA_DIVERGENCIA, D.DESCRICAO, D.VALOR_A, D.VALOR_B FROM ORBEX_MAT.NOTA_SAIDA_DIVERGENCIA D"),
                           QStringLiteral(" WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA ORDER BY D.DATA_DIVERGENCIA")};
 
     CriaCabecalho();
@@ -107,15 +118,19 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
     CriaReferencias();
     CriaTransportador();
     CriaOutrasAbas();
-    b_conferir_nota = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("b_conferir_nota"), QStringLiteral("Fecha&r"),
-                                            QStringLiteral("Fecha ou reabre a nota"), forms::Glifo::OK, 5);
+    b_conferir_nota = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("b_conferir_nota"), QStringLiteral("Fec&har"),
+                                            QStringLiteral("Efetua o Fechamento da Nota Fiscal"), forms::Glifo::OK, 5);
     B_Cancela = forms::CriaBotaoBarra(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
-                                      QStringLiteral("Cancela a nota"), forms::Glifo::Cancela, 5);
+                                      QStringLiteral("Efetua o Cancelamento da Nota Fiscal"), forms::Glifo::Cancela, 5);
     Fechar1 = forms::CriaItemMenu(PopupMenu1, QStringLiteral("Fechar1"), QStringLiteral("Fecha&r"), ui::ShortCut('R', ui::ssCtrl),
                                   [this](ui::TObject*) { b_conferir_nota->Click(); });
     LigaEventos();
     LigaItens();
     LigaTributacao();
+    LigaTitulos();
+    LigaContainers();
+    b_conferir_nota->OnClick = [this](ui::TObject* s) { b_conferir_notaClick(s); };
+    B_Cancela->OnClick = [this](ui::TObject* s) { B_CancelaClick(s); };
     // Whoever frees the editor first (the list, or the module's shut-down, which frees
     // every form), the list never reaches a freed one.
     OnDestroy = [this](ui::TObject*) {
@@ -347,17 +362,19 @@ void TF_Nota_Avulsa_Detalhe::CriaOutrasAbas() {
     TabItens = aba("TabItens", "Itens");
     CriaItens();
     TabTitulos = aba("TabTitulos", "Títulos a Receber");
-    DBGridTitulos = nadGrade(TabTitulos->ClientWidget(), QStringLiteral("DBGridTitulos"), &DS_Titulos,
-                             {{"NUMERO_TITULO", "Título"}, {"DATA_VENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}, {"DATA_BAIXA", "Baixa"}});
+    CriaTitulos();
     TabReferenciados = aba("TabReferenciados", "Documentos Referenciados");
     TabReferenciados->SetTabVisible(false);
     DBGridReferenciados = nadGrade(TabReferenciados->ClientWidget(), QStringLiteral("DBGridReferenciados"), &DS_Referenciados,
                                    {{"ESPECIE", "Espécie"}, {"SERIE", "Série"}, {"NOTA_SAIDA", "Número"}, {"DATA_EMISSAO", "Emissão"}});
+    TabContainer = aba("TabContainer", "Container");
+    TabContainer->SetTabVisible(false);
+    CriaContainers();
     TabTributacao = aba("TabTributacao", "Tributação");
     CriaTributacao();
     TabDivergencias = aba("TabDivergencias", "Divergências");
     DBGridDivergencias = nadGrade(TabDivergencias->ClientWidget(), QStringLiteral("DBGridDivergencias"), &DS_Divergencias,
-                                  {{"DATA_DIVERGENCIA", "Data"}, {"DESCRICAO", "Descrição"}});
+                                  {{"DESCRICAO", "Descrição"}, {"VALOR_A", "Valor A"}, {"VALOR_B", "Valor B"}});
 }
 
 void TF_Nota_Avulsa_Detalhe::LigaEventos() {
@@ -510,6 +527,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(ui::TObject* Sender) {
     if (metodo == QLatin1String("METODO_E") && nota.State() == db::DataSetState::Insert)
         campo("OBSERVACOES_ADICIONAIS").SetAsString(QStringLiteral("ICMS DIFERIDO NOS TERMOS DO ARTIGO 364 DO RICMS / 00 - DECRETO 45.490/00."));
     // 13
+    BloqueiaClientePorTitulos();
     AplicaConfiguracaoCategoria();
     if (PanelCupom->Visible() && nota.State() == db::DataSetState::Edit) {
         const bool livre = !outgoing::CupomTravadoPelaNFe(db::Data_Base(), campo("ID_NOTA_FISCAL").Value());
@@ -528,10 +546,13 @@ void TF_Nota_Avulsa_Detalhe::FormShow(ui::TObject* Sender) {
     DBEditDesconto->SetEnabled(false);
     // 16
     informaOsTerceiro = categoria.informarOsTerceiro;
+    TabContainer->SetTabVisible(informaOsTerceiro == 1);
+    ReabreContainers();
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool ativa) {
     telaAtiva_ = ativa ? 1 : 0;
+    LegendasFechamento(ativa);
     HabilitaControles(PanelCabecalho, ativa);
     HabilitaControles(PageControl1, ativa);
     // The tabs themselves stay reachable, so a locked invoice can still be read.
@@ -540,7 +561,11 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool ativa) {
     B_Grava->SetEnabled(ativa && B_Grava->Enabled());
     Grava1->SetEnabled(ativa && Grava1->Enabled());
     // The grids' commands and the category keep what their rows allow.
-    if (ativa) HabilitaComandosGrades();
+    if (ativa) {
+        HabilitaComandosGrades();
+        HabilitaComandosTitulos(Q_Titulos.Active() && !Q_Titulos.IsEmpty());
+        if (Q_Container.Active()) Q_ContainerAfterOpen(Q_Container);
+    }
 }
 
 void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora() {
@@ -616,6 +641,7 @@ void TF_Nota_Avulsa_Detalhe::DBEditCategoriaExit(ui::TObject*) {
     PanelServico->SetVisible(categoria.notaServicoEletronica == 1);
     PanelPorto->SetVisible(categoria.subOperacao == QLatin1String("EXP"));
     informaOsTerceiro = categoria.informarOsTerceiro;
+    TabContainer->SetTabVisible(informaOsTerceiro == 1);
 }
 
 void TF_Nota_Avulsa_Detalhe::DBEditClienteExit(ui::TObject*) {
@@ -1122,7 +1148,7 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(ui::TObject*) {
         nota_inicial = nota.FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
     }
     const double chave = nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
-    if (PageControl1->ActivePage() == TabTitulos) nadReabre(Q_Titulos, chave);
+    if (PageControl1->ActivePage() == TabTitulos) AbreAbaTitulos();
     if (PageControl1->ActivePage() == TabDivergencias) nadReabre(Q_Divergencias, chave);
     if (PageControl1->ActivePage() == TabTributacao) B_Reprocessar->SetVisible(CodigoPaisEmpresa() == QLatin1String("55"));
 }
@@ -1130,6 +1156,7 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(ui::TObject*) {
 void TF_Nota_Avulsa_Detalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
     TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == ui::caNone) return;
+    PerguntaGeraTituloAoFechar();
     F_Nota_Avulsa->Q_Nota_Saida.Close();
     F_Nota_Avulsa->Q_Nota_Saida.Open();
 }

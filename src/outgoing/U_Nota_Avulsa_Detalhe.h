@@ -7,6 +7,7 @@
 // body are here; the items, titles, referenced documents and containers, tax lines
 // and divergences tabs list what the invoice has.
 
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 
@@ -30,6 +31,7 @@ class EditorItemNota;
 class TF_Nota_Avulsa_Detalhe_Tributacao;
 class TF_Nota_Avulsa_Detalhe_Desconto;
 class TF_Nota_Avulsa_Detalhe_Container;
+class TF_Titulo_Receber_Novo;
 
 class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
 public:
@@ -51,6 +53,11 @@ public:
     db::DataSource DS_Referenciados{&Q_Referenciados};
     db::Query Q_Divergencias;
     db::DataSource DS_Divergencias{&Q_Divergencias};
+    db::Query Q_Container;
+    db::UpdateSQL UPD_Container;
+    db::DataSource DS_Container{&Q_Container};
+    // The database's generation of the invoice's receivable titles.
+    db::StoredProc Q_Gera_Titulo;
 
     // Header.
     ui::TPanel* PanelCabecalho = nullptr;
@@ -174,6 +181,22 @@ public:
     ui::TMenuItem* Reprocessar1 = nullptr;
     ui::TTabSheet* TabDivergencias = nullptr;
     ui::TDBGrid* DBGridDivergencias = nullptr;
+    // Containers and service orders of an export invoice, with their commands.
+    ui::TTabSheet* TabContainer = nullptr;
+    ui::TPanel* PanelContainer = nullptr;
+    ui::TSpeedButton* B_Adiciona_Container = nullptr;
+    ui::TSpeedButton* B_Modifica_Container = nullptr;
+    ui::TSpeedButton* B_Exclui_Container = nullptr;
+    ui::TDBGrid* DBGridContainer = nullptr;
+    // Titles: their commands.
+    ui::TPanel* PanelTitulos = nullptr;
+    ui::TSpeedButton* B_Adiciona_Titulo = nullptr;
+    ui::TSpeedButton* B_Modifica_Titulo = nullptr;
+    ui::TSpeedButton* B_Exclui_Titulo = nullptr;
+    ui::TPopupMenu* PopupMenuTitulos = nullptr;
+    ui::TMenuItem* AdicionaTitulo1 = nullptr;
+    ui::TMenuItem* ModificaTitulo1 = nullptr;
+    ui::TMenuItem* ExcluiTitulo1 = nullptr;
 
     // State read at opening and at the category's exit (the list's record rules read
     // several of them).
@@ -289,7 +312,53 @@ public:
     // invoice allow: its name; else the refusal was shown and nothing is returned.
     std::optional<QString> ValidaNaturezaSaida(double codigo);
 
+    // ---- Titles (U_Nota_Avulsa_Detalhe_Titulos.cpp) ----
+    void B_Adiciona_TituloClick(ui::TObject* Sender);
+    void B_Modifica_TituloClick(ui::TObject* Sender);
+    void B_Exclui_TituloClick(ui::TObject* Sender);
+    void DBGridTitulosDblClick(ui::TObject* Sender);
+    void Q_TitulosAfterOpen(db::DataSet& DataSet);
+    // The after-insert installed on the title list's dataset while a title command runs.
+    void PreencheTituloNovo(db::DataSet& DataSet);
+    // Reopens the titles and warns when their sum, formatted, differs from the total's.
+    void Total_Titulo();
+    void BloqueiaClientePorTitulos();
+    // Q_Gera_Titulo for the list's current invoice, committed.
+    void GeraTitulos();
+    // The titles tab opened: titles generated when the invoice has none and may have.
+    void AbreAbaTitulos();
+    // The editor's closing question about an invoice with a condition and no title.
+    void PerguntaGeraTituloAoFechar();
+
+    // ---- Containers (U_Nota_Avulsa_Detalhe_Containers.cpp) ----
+    void B_Adiciona_ContainerClick(ui::TObject* Sender);
+    void B_Modifica_ContainerClick(ui::TObject* Sender);
+    void B_Exclui_ContainerClick(ui::TObject* Sender);
+    void Q_ContainerAfterOpen(db::DataSet& DataSet);
+    void Q_ContainerAfterInsert(db::DataSet& DataSet);
+    void Q_ContainerBeforePost(db::DataSet& DataSet);
+    void ReabreContainers();
+
+    // ---- Closing, reopening and cancelling (U_Nota_Avulsa_Detalhe_Fechamento.cpp) ----
+    void b_conferir_notaClick(ui::TObject* Sender);
+    void B_CancelaClick(ui::TObject* Sender);
+    void Verifica_Divergencias();
+    void AutorizaNFeExterna();
+    void cancelarNfeSistema(qint64 idNotaFiscal, const QDateTime& data_cancelamento);
+    // The captions of the close/reopen command for an open (true) or closed invoice.
+    void LegendasFechamento(bool aberta);
+
 private:
+    void CriaContainers();
+    void LigaContainers();
+    // A header in insert or edit is saved and put back in edit.
+    void GravaCabecalhoEmEdicao();
+    void CriaTitulos();
+    void LigaTitulos();
+    void HabilitaComandosTitulos(bool temTitulos);
+    // Runs a title command on a receivable-title list created for it and released after.
+    void ComandoListaTitulos(const QVariant& chave, bool novo);
+    TF_Titulo_Receber_Novo* ListaTitulos_ = nullptr;
     void CriaItens();
     void CriaTributacao();
     void CriaEditores();

@@ -147,6 +147,24 @@ int main(int argc, char** argv) {
         editor(996009, [&](TF_Nota_Avulsa_Detalhe& d) {
             ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-cupom.png")) && ok;
         });
+        // The titles of an invoice with three installments and the divergences of one
+        // closed with a divergence (db/demo/99_notas_avulsas_titulos.sql).
+        editor(996601, [&](TF_Nota_Avulsa_Detalhe& d) {
+            const auto aoMudar = d.PageControl1->OnChange;
+            d.PageControl1->OnChange = nullptr;
+            d.PageControl1->SetActivePage(d.TabTitulos);
+            ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-titulos.png")) && ok;
+            d.PageControl1->SetActivePage(d.TabCorpo);
+            d.PageControl1->OnChange = aoMudar;
+        });
+        editor(996604, [&](TF_Nota_Avulsa_Detalhe& d) {
+            const auto aoMudar = d.PageControl1->OnChange;
+            d.PageControl1->OnChange = nullptr;
+            d.PageControl1->SetActivePage(d.TabDivergencias);
+            ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-divergencias.png")) && ok;
+            d.PageControl1->SetActivePage(d.TabCorpo);
+            d.PageControl1->OnChange = aoMudar;
+        });
         // The items and the tax lines of an invoice with both (db/demo/99_nota_avulsa_tributacao.sql),
         // and its manual tax line in the tax-line editor.
         editor(996351, [&](TF_Nota_Avulsa_Detalhe& d) {

@@ -52,4 +52,35 @@ BEGIN
      SET codigo_objeto_custo = p_codigo_objeto_custo, id_local = p_id_local, responsavel = p_responsavel,
          situacao = p_situacao, observacao_local = p_observacao_local, data_baixa = p_data_baixa
    WHERE id_bem = p_id_bem;
+
+-- Stand-in rule of RATEIO_VALOR_FRETE(invoice): the invoice's FRETE is spread over its
+-- items in proportion to their totals into each item's VALOR_FRETE_RATEIO, in whole
+-- cents, as the discount's apportionment does (cents rounded down, the rest one each
+-- to the largest fractions, the lower key first on a tie). It does not commit.
+CREATE OR REPLACE PROCEDURE orbex_mat.pkg_item_nota_servico__rateio_valor_frete(
+  p_sequencial_nota numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_centavos numeric;
+  v_soma     numeric;
+BEGIN
+  SELECT round(coalesce(frete, 0) * 100) INTO v_centavos
+    FROM orbex_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota;
+  SELECT coalesce(sum(greatest(coalesce(valor_total, 0), 0)), 0) INTO v_soma
+    FROM orbex_mat.item_nota_servico WHERE sequencial_nota_saida = p_sequencial_nota;
+  IF coalesce(v_centavos, 0) <= 0 OR v_soma = 0 THEN
+    UPDATE orbex_mat.item_nota_servico SET valor_frete_rateio = 0
+     WHERE sequencial_nota_saida = p_sequencial_nota;
+    RETURN;
+  END IF;
+  UPDATE orbex_mat.item_nota_servico i SET valor_frete_rateio = r.centavos / 100
+    FROM (SELECT s.chave,
+                 s.inteiro + CASE WHEN row_number() OVER (ORDER BY s.exato - s.inteiro DESC, s.chave)
+                                       <= v_centavos - sum(s.inteiro) OVER () THEN 1 ELSE 0 END centavos
+            FROM (SELECT x.sequencial_item_nota_servico chave, x.exato, floor(x.exato) inteiro
+                    FROM (SELECT sequencial_item_nota_servico,
+                                 v_centavos * greatest(coalesce(valor_total, 0), 0) / v_soma exato
+                            FROM orbex_mat.item_nota_servico
+                           WHERE sequencial_nota_saida = p_sequencial_nota) x) s) r
+   WHERE i.sequencial_item_nota_servico = r.chave;
 END $$;

@@ -175,3 +175,7 @@ ALTER TABLE orbex_mat.item_nota_servico
   ADD COLUMN IF NOT EXISTS responsavel_bem_anterior      varchar(100),
   ADD COLUMN IF NOT EXISTS situacao_anterior             varchar(2),
   ADD COLUMN IF NOT EXISTS observacao_local_bem_anterior varchar(400);
+
+-- The item's share of the invoice's freight, as the freight apportionment writes it.
+ALTER TABLE orbex_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS valor_frete_rateio            numeric(15,2) DEFAULT 0;

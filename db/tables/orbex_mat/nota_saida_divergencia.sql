@@ -8,3 +8,8 @@ CREATE TABLE orbex_mat.nota_saida_divergencia (
 );
 CREATE INDEX nota_saida_divergencia_nota ON orbex_mat.nota_saida_divergencia (sequencial_nota_saida);
 CREATE SEQUENCE IF NOT EXISTS orbex_mat.sq_nota_saida_divergencia;
+
+-- The two values a divergence compares (what the invoice says, what it should be).
+ALTER TABLE orbex_mat.nota_saida_divergencia
+  ADD COLUMN IF NOT EXISTS valor_a numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_b numeric(15,2);
