@@ -52,6 +52,7 @@ BEGIN
      SET codigo_objeto_custo = p_codigo_objeto_custo, id_local = p_id_local, responsavel = p_responsavel,
          situacao = p_situacao, observacao_local = p_observacao_local, data_baixa = p_data_baixa
    WHERE id_bem = p_id_bem;
+END $$;
 
 -- Stand-in rule of RATEIO_VALOR_FRETE(invoice): the invoice's FRETE is spread over its
 -- items in proportion to their totals into each item's VALOR_FRETE_RATEIO, in whole

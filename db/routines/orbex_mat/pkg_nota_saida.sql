@@ -64,6 +64,7 @@ BEGIN
   UPDATE orbex_nfe.nota_fiscal nf SET situacao = 'C'
     FROM orbex_mat.nota_saida ns
    WHERE ns.sequencial_nota_saida = p_sequencial_nota_saida AND nf.id_nota_fiscal = ns.id_nota_fiscal;
+END $$;
 
 -- Stand-in rule of GERAR_TITULO_NOTA_SAIDA_AVULSA(invoice): one receivable title per
 -- installment of the invoice's payment condition, in the order of their days, each
