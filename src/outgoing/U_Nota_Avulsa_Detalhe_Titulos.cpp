@@ -45,10 +45,10 @@ void TF_Nota_Avulsa_Detalhe::CriaTitulos() {
         const char* titulo;
         int largura;
     } colunas[] = {{"CODIGO_ESPECIE", "Esp.", 40},           {"NUMERO_TITULO", "Título", 100},
-                   {"RAZAO_SOCIAL_CLIENTE", "Cliente", 180}, {"DESCRICAO_EMPENHO", "Empenho", 120},
+                   {"DESCRICAO_TITULO", "Cliente", 180},     {"DESCRICAO_EMPENHO", "Empenho", 120},
                    {"DATA_EMISSAO", "Emissão", 80},          {"DATA_VENCIMENTO", "Vencimento", 80},
                    {"DATA_VENCIMENTO_ORIGINAL", "Venc. Original", 90}, {"VALOR", "Valor", 90},
-                   {"DATA_BAIXA", "Data Baixa", 80},         {"VALOR_RECEBIDO", "Valor Baixa", 90},
+                   {"DATA_LIQUIDACAO", "Data Liquidação", 95}, {"DATA_BAIXA", "Data Baixa", 80},         {"VALOR_RECEBIDO", "Valor Baixa", 90},
                    {"CODIGO_TIPO_BAIXA", "Tipo Baixa", 70}};
     for (const auto& c : colunas) DBGridTitulos->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
 

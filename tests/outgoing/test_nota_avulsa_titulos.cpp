@@ -132,6 +132,59 @@ TEST_F(NotaAvulsaTitulos, TheTabGeneratesOneTitlePerInstallmentOnceAndLocksTheCu
     EXPECT_EQ(valor(sql).toString(), QStringLiteral("33.34@30@F@27401 33.33@60@F@27401 33.33@90@F@27401"));
 }
 
+TEST_F(NotaAvulsaTitulos, TheGridShowsEachTitlesPayerRepresentativeAndLastReceipt) {
+    // Four titles of the invoice: open and untouched; partly received five days ago;
+    // received in two parts (three days ago and yesterday), so settled; settled ten
+    // days ago before receipts were kept. Their payers: the customer, an issuing client
+    // only, the customer; the representative 996631 has an entity whose name is longer
+    // than 40 characters, 996632 has none.
+    base.exec(QStringLiteral(
+        "insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome, ativa)"
+        "  values (996631, 996631, 'Representações Comerciais do Centro-Oeste Limitada', 1);"
+        "insert into orbex_fin.cliente (codigo_cliente, razao_social) values (996631, 'Emitente Sem Cliente');"
+        "insert into orbex_fin.representante (codigo_representante, nome, id_entidade)"
+        "  values (996631, 'Nome do cadastro', 996631), (996632, 'Vendedor Interno', null);"
+        "insert into orbex_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
+        "  codigo_cliente_emitente, codigo_representante, data_emissao, data_vencimento, valor, data_baixa)"
+        "  values (996631, 1, '6621-1', 27401, null, null, current_date, current_date + 10, 40.00, null),"
+        "         (996632, 1, '6621-2', null, 996631, 996631, current_date, current_date + 20, 30.00, null),"
+        "         (996633, 1, '6621-3', 27401, null, 996632, current_date, current_date + 30, 20.00, null),"
+        "         (996634, 1, '6621-4', 27401, null, null, current_date, current_date + 40, 10.00, current_date - 10);"
+        "insert into orbex_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber,"
+        "  sequencial_nota_saida) values (996631, 996631, 996621), (996632, 996632, 996621), (996633, 996633, 996621),"
+        "  (996634, 996634, 996621);"
+        "insert into orbex_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,"
+        "  valor_bruto, valor_liquido, data) values (996631, 996632, '10', 12.50, 12.50, localtimestamp(0) - interval '5 days'),"
+        "  (996632, 996633, '10', 5.00, 5.00, localtimestamp(0) - interval '3 days'),"
+        "  (996633, 996633, '10', 15.00, 15.00, localtimestamp(0) - interval '1 day')"));
+    QStringList linhas;
+    QStringList colunas;
+    noEditor([&](TF_Nota_Avulsa_Detalhe& d) {
+        d.PageControl1->SetActivePage(d.TabTitulos);
+        d.PageControl1Change(d.PageControl1);
+        for (int i = 0; i < d.DBGridTitulos->ColumnCount(); ++i) colunas << d.DBGridTitulos->Columns(i)->TitleCaption();
+        // Days from today, "-" when empty.
+        const auto dia = [](const db::Field& f) {
+            return f.IsNull() ? QStringLiteral("-") : QString::number(QDate::currentDate().daysTo(f.AsDate()));
+        };
+        for (db::Query& q = d.Q_Titulos; !q.Eof(); q.Next()) {
+            const auto campo = [&q](const char* nome) -> const db::Field& { return q.FieldByName(QString::fromLatin1(nome)); };
+            linhas << campo("NUMERO_TITULO").AsString() + QLatin1Char('|') + campo("DESCRICAO_TITULO").AsString() + QLatin1Char('|') +
+                          campo("RAZAO_SOCIAL_REPRESENTANTE").AsString() + QLatin1Char('|') + dia(campo("DATA_LIQUIDACAO")) +
+                          QLatin1Char('|') + dia(campo("DATA_BAIXA")) + QLatin1Char('|') + QString::number(campo("VALOR_LIQUIDO").AsFloat());
+        }
+    });
+    EXPECT_EQ(colunas, (QStringList{QStringLiteral("Esp."), QStringLiteral("Título"), QStringLiteral("Cliente"), QStringLiteral("Empenho"),
+                                    QStringLiteral("Emissão"), QStringLiteral("Vencimento"), QStringLiteral("Venc. Original"),
+                                    QStringLiteral("Valor"), QStringLiteral("Data Liquidação"), QStringLiteral("Data Baixa"),
+                                    QStringLiteral("Valor Baixa"), QStringLiteral("Tipo Baixa")}));
+    const QString cliente = valor(QStringLiteral("select razao_social from orbex_fin.cliente where codigo_cliente = 27401")).toString().left(40);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("6621-1|%1||-|-|40").arg(cliente),
+                                   QStringLiteral("6621-2|Emitente Sem Cliente|Representações Comerciais do Centro-Oest|-5|-|17.5"),
+                                   QStringLiteral("6621-3|%1|Vendedor Interno|-1|-1|0").arg(cliente),
+                                   QStringLiteral("6621-4|%1||-10|-10|10").arg(cliente)}));
+}
+
 TEST_F(NotaAvulsaTitulos, TheSumWarnsOnlyWhenTheFormattedTextsDiffer) {
     base.exec(QStringLiteral("call orbex_mat.pkg_nota_saida__gerar_titulo_nota_saida_avulsa(996621)"));
     const struct {

@@ -380,3 +380,20 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
                                ELSE orbex_fin.pkg_titulo_receber__valor_recebido_bruto(r.sequencial_titulo_receber) END
                      FROM orbex_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_titulo), 0)
 $$;
+
+-- DATA_LIQUIDACAO(title): the day the title last received money: the date of its latest
+-- receipt, partial or final (trunc); a title settled without receipts, its DATA_BAIXA;
+-- empty while it received nothing. PL/pgSQL: lists call it for every row.
+CREATE OR REPLACE FUNCTION orbex_fin.data_liquidacao(p_titulo numeric)
+RETURNS timestamp LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_data timestamp;
+BEGIN
+  SELECT max(trunc(r.data)) INTO v_data FROM orbex_fin.recebimentos_titulo_receber r
+   WHERE r.sequencial_titulo_receber = p_titulo;
+  IF v_data IS NULL THEN
+    SELECT trunc(t.data_baixa) INTO v_data FROM orbex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo;
+  END IF;
+  RETURN v_data;
+END
+$$;
