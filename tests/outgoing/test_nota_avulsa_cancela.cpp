@@ -25,6 +25,7 @@
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_Nota_Avulsa_Cancela.h"
 #include "tests/support/InjecaoFalha.h"
+#include "tests/support/SegundaEstacao.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -220,6 +221,29 @@ TEST_F(NotaAvulsaCancela, AFaultAtAnyStepLeavesEverythingAsItWas) {
         EXPECT_FALSE(sessao->InTransaction());
         testsupport::RetiraFalhas(base);
     }
+}
+
+TEST_F(NotaAvulsaCancela, ASecondWorkstationsCancellationIsNeverDoubled) {
+    // The other workstation cancels invoice 99660 as the dialog does, under the invoice's
+    // lock, and commits once this cancellation waits on that lock; this one then finds
+    // the invoice cancelled and refuses, so the titles are written off once.
+    testsupport::SegundaEstacao outra(
+        base, {QStringLiteral("select situacao from orbex_mat.nota_saida where sequencial_nota_saida = 99660 for update"),
+               QStringLiteral("call orbex_mat.pkg_nota_saida__cancela_nota_saida_avulsa(99660)"),
+               QStringLiteral("update orbex_mat.nota_saida set observacoes_livros_fiscais = 'Cancelada na outra estação', situacao = 'C'"
+                              " where sequencial_nota_saida = 99660"),
+               QStringLiteral("call orbex_mat.pkg_item_nota_servico__atualiza_bem(99660, 99671, null, '', 5, 6, 'Ana', null, '', 'A', 'Galpão')"),
+               QStringLiteral("call orbex_nfe.pkg_nota_fiscal__gera_cancelamento_titulo(99681, 901, 40, 40)"),
+               QStringLiteral("call orbex_nfe.pkg_nota_fiscal__gera_cancelamento_titulo(99682, 901, 60, 60)")});
+    try {
+        cancela(QStringLiteral("Erro de digitação"));
+    } catch (const db::EAbort&) {
+    }
+    EXPECT_EQ(outra.Termina(), "");
+    EXPECT_EQ(estado(),
+              QStringLiteral("C|Cancelada na outra estação|C|5|6|Ana|A|Galpão||99681:CAN:true,99682:CAN:true,99683:-:false|5"));
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("A Nota de Saída já está cancelada ou não existe mais."));
+    EXPECT_FALSE(sessao->InTransaction());
 }
 
 TEST_F(NotaAvulsaCancela, ALinkNamedByDataIsUsedOnlyWhenConfigured) {
