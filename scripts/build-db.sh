@@ -2,6 +2,9 @@
 # Builds a database of the stand-in plant from db/: schemas and extensions, then
 # every table, routine and view file in name order, the reference rows and, with
 # --demo, the demo plant. Usage: build-db.sh NAME [--demo]
+# With --demo it also builds the demo's far database NAME_filial (the same stand-in
+# with the rows of db/demo_filial: the Rio Verde branch's own database) and configures
+# in NAME the database link FILIAL to it, which company 2's DBLINK names.
 # The server must be running (scripts/pg.sh start).
 set -euo pipefail
 
@@ -69,6 +72,10 @@ files+=("$ROOT/db/grants.sql")
 if [ "$DEMO" = "--demo" ]; then
   while IFS= read -r f; do files+=("$f"); done < <(find "$ROOT/db/demo" -name '*.sql' 2>/dev/null | LC_ALL=C sort)
 fi
+# The far side of the demo (built by the --demo build below).
+if [ "$DEMO" = "--filial" ]; then
+  while IFS= read -r f; do files+=("$f"); done < <(find "$ROOT/db/demo_filial" -name '*.sql' 2>/dev/null | LC_ALL=C sort)
+fi
 
 {
   echo "SET check_function_bodies = off;"
@@ -79,3 +86,28 @@ fi
   done
 } | "${PSQL[@]}" -1 -d "$NAME" -o /dev/null >/dev/null
 echo "banco $NAME construído a partir de db/ (${#files[@]} arquivos)"
+
+# The demo's far database and the link FILIAL to it, as the administrator configures a
+# link (db/routines/orbex/configura_link_banco.sql): the server, its login (the
+# operator's, from the cluster's password file, through a psql variable), the far
+# schema orbex_mat. Clones of NAME keep the link.
+if [ "$DEMO" = "--demo" ]; then
+  "$ROOT/scripts/build-db.sh" "${NAME}_filial" --filial
+  senha=
+  while IFS=: read -r _ _ _ login s; do
+    if [ "$login" = operador ]; then senha=$s; fi
+  done < "$PGPASSFILE"
+  [ -n "$senha" ] || { echo "sem a senha de operador em $PGPASSFILE para o link FILIAL" >&2; exit 1; }
+  senha=${senha//\'/\'\'}
+  {
+    printf '\\set senha '"'"'%s'"'"'\n' "$senha"
+    cat <<'SQL'
+SET client_min_messages = warning;
+CALL orbex.configura_link_banco('FILIAL', :'host', :'porta', :'banco', '{}');
+CREATE USER MAPPING FOR PUBLIC SERVER filial OPTIONS (user 'operador', password :'senha');
+CALL orbex.configura_link_banco('FILIAL', :'host', :'porta', :'banco', '{orbex_mat}');
+SQL
+  } | "${PSQL[@]}" -d "$NAME" -v host="$PGHOST" -v porta="${PGPORT:-5432}" -v banco="${NAME}_filial"
+  unset senha
+  echo "link FILIAL de $NAME para ${NAME}_filial configurado"
+fi

@@ -14,7 +14,9 @@ BUILD=${ORBEX_BUILD_DIR:-$ROOT/build}
 "$ROOT/scripts/pg.sh" start
 eval "$("$ROOT/scripts/pg.sh" env)"
 
-if [ "${ORBEX_REBUILD_DEMO:-0}" = 1 ] || ! psql -X -d postgres -Atc "select 1 from pg_database where datname = 'orbex_demo'" | grep -q 1; then
+# The demo plant with its far database orbex_demo_filial (the branch's own database,
+# reached through the link FILIAL): built together, again when either is missing.
+if [ "${ORBEX_REBUILD_DEMO:-0}" = 1 ] || [ "$(psql -X -d postgres -Atc "select count(*) from pg_database where datname in ('orbex_demo', 'orbex_demo_filial')")" != 2 ]; then
   "$ROOT/scripts/build-db.sh" orbex_demo --demo
 fi
 
