@@ -35,6 +35,23 @@ using testsupport::TestDatabase;
 const char* const kJaExisteEntrada =
     "Não é possível cancelar a Nota de Saída porque já existe uma Nota de Entrada de mesmo número ligada à ela! ";
 
+// The list's cancellation on invoice `chave`: the dialog gets `motivo` and OK, the
+// question gets `resposta`.
+void cancelaNaLista(TF_Nota_Avulsa& lista, ui::ScriptedSeam& seam, int chave, const QString& motivo, int resposta = ui::mrYes) {
+    lista.Q_Nota_Saida.Close();
+    lista.FormShow(&lista);
+    ASSERT_TRUE(lista.Q_Nota_Saida.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), chave));
+    seam.messages.clear();
+    seam.AnswerMessage(resposta);
+    seam.OnShowModal([motivo](QWidget& janela) {
+        auto& d = dynamic_cast<TF_Nota_Avulsa_Cancela&>(janela);
+        d.Edit_Motivo->SetText(motivo);
+        d.B_OK->Click();
+        return int(ui::mrOk);
+    });
+    lista.b_cancelaClick(nullptr);
+}
+
 class NotaAvulsaCancela : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,22 +127,7 @@ protected:
                 " where ns.sequencial_nota_saida = 99660 and nf.id_nota_fiscal = 99665 and b.id_bem = 99671"))
             .toString();
     }
-    // The list's cancellation on invoice 99660: the dialog gets `motivo` and OK, the
-    // question gets `resposta`.
-    void cancela(const QString& motivo, int resposta = ui::mrYes) {
-        lista->Q_Nota_Saida.Close();
-        lista->FormShow(lista);
-        ASSERT_TRUE(lista->Q_Nota_Saida.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 99660));
-        seam.messages.clear();
-        seam.AnswerMessage(resposta);
-        seam.OnShowModal([motivo](QWidget& janela) {
-            auto& d = dynamic_cast<TF_Nota_Avulsa_Cancela&>(janela);
-            d.Edit_Motivo->SetText(motivo);
-            d.B_OK->Click();
-            return int(ui::mrOk);
-        });
-        lista->b_cancelaClick(nullptr);
-    }
+    void cancela(const QString& motivo, int resposta = ui::mrYes) { cancelaNaLista(*lista, seam, 99660, motivo, resposta); }
     QString ultimaMensagem() const { return seam.messages.empty() ? QString() : seam.messages.back().text; }
 
     TestDatabase base;
@@ -279,6 +281,43 @@ TEST_F(NotaAvulsaCancela, ALinkNamedByDataIsUsedOnlyWhenConfigured) {
     EXPECT_EQ(link.Rewrite(QStringLiteral("SELECT 1 FROM ORBEX_MAT.NOTA_ENTRADA@MASTER NE, ORBEX_MAT.X@OUTRO"), QStringLiteral("MASTER")),
               QStringLiteral("SELECT 1 FROM \"destino__orbex_mat\".\"nota_entrada\" NE, ORBEX_MAT.X@OUTRO"));
     EXPECT_THROW(link.Table(QStringLiteral("ORBEX_FIN.TITULO_RECEBER")), db::ELinkRefused);
+}
+
+// The demo's road: the transfers 6701 and 6702 to the Rio Verde branch, whose own
+// database (the demo's far database) the link FILIAL of company 2 reaches.
+TEST(NotaAvulsaCancelaDemo, TheBranchsDatabaseDecidesOverTheDemosLink) {
+    TestDatabase base{TestDatabase::Template::Demo};
+    const std::unique_ptr<db::Database> sessao = base.openSession();
+    ui::ScriptedSeam seam;
+    TF_Nota_Avulsa* lista = ui::Create<TF_Nota_Avulsa>(nullptr);
+    lista->Show();
+    lista->CkbCanceladas->SetChecked(true);
+    const auto situacao = [&base](int chave) {
+        return base
+            .scalar(QStringLiteral("select coalesce(situacao, '-') || '|' || coalesce(observacoes_livros_fiscais, '')"
+                                   " from orbex_mat.nota_saida where sequencial_nota_saida = %1")
+                        .arg(chave))
+            .toString();
+    };
+    const struct {
+        int chave;
+        const char* mensagem;
+        const char* depois;
+    } casos[] = {
+        {996701, kJaExisteEntrada, "-|"},
+        {996702, "Confirma o cancelamento da Nota de Saida!", "C|Filial recusou a carga"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        try {
+            cancelaNaLista(*lista, seam, c.chave, QStringLiteral("Filial recusou a carga"));
+        } catch (const db::EAbort&) {
+        }
+        EXPECT_EQ(seam.messages.empty() ? QString() : seam.messages.back().text, QString::fromUtf8(c.mensagem))
+            << seam.Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(situacao(c.chave), QString::fromUtf8(c.depois));
+    }
+    lista->Free();
 }
 
 }  // namespace
