@@ -157,6 +157,16 @@ int main(int argc, char** argv) {
             d.PageControl1->SetActivePage(d.TabCorpo);
             d.PageControl1->OnChange = aoMudar;
         });
+        // Titles with their last receipts ("Data Liquidação") and one written off
+        // (db/demo/99_nota_avulsa_transferencia.sql).
+        editor(996703, [&](TF_Nota_Avulsa_Detalhe& d) {
+            const auto aoMudar = d.PageControl1->OnChange;
+            d.PageControl1->OnChange = nullptr;
+            d.PageControl1->SetActivePage(d.TabTitulos);
+            ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-titulos-recebidos.png")) && ok;
+            d.PageControl1->SetActivePage(d.TabCorpo);
+            d.PageControl1->OnChange = aoMudar;
+        });
         editor(996604, [&](TF_Nota_Avulsa_Detalhe& d) {
             const auto aoMudar = d.PageControl1->OnChange;
             d.PageControl1->OnChange = nullptr;
