@@ -11,8 +11,9 @@
 --    entered yet: the cancellation reads the branch's database, finds nothing and
 --    cancels it.
 -- Invoice 996703 (number 6703) shows on its titles tab the last receipt of each title
--- ("Data Liquidação"): title 6703-1 partly received two days ago, 6703-2 received
--- yesterday in full, 6703-3 still open, charged by the representative 26501.
+-- ("Data Liquidação"): title 6703-1 partly received twelve days ago, 6703-2 received
+-- in full eight days ago, 6703-3 still open, charged by the representative 26501. The
+-- receipts are older than the five days that the write-off screen's demo shows.
 UPDATE orbex_fis.empresa SET dblink = 'FILIAL' WHERE codigo_empresa = 2;
 
 INSERT INTO orbex_ven.entidade (id_entidade, codigo_entidade, nome, ativa, tipo_entidade, cpf_cnpj, nome_fantasia)
@@ -37,7 +38,7 @@ VALUES
    'C', 1, 0, 'Transferência de quartos bovinos para a filial'),
   (996702, 1, 6702, 'NFe', '1', 'M', NULL, current_date - 1, current_date - 1, 996701, 'GO', 996701, 1, 4860.00, 4860.00,
    'C', 1, 0, 'Transferência de miúdos para a filial'),
-  (996703, 1, 6703, 'NFe', '1', 'M', NULL, current_date - 20, current_date - 20, 27401, NULL, 996101, 1, 1500.00, 1500.00,
+  (996703, 1, 6703, 'NFe', '1', 'M', NULL, current_date - 25, current_date - 25, 27401, NULL, 996101, 1, 1500.00, 1500.00,
    'C', 1, 0, 'Venda a prazo com recebimentos');
 UPDATE orbex_mat.nota_saida n SET uf = c.uf
   FROM orbex_fin.cliente c
@@ -55,7 +56,7 @@ VALUES (996701, 996701, 10, 996701, current_date - 3, 'OPERADOR'),
 INSERT INTO orbex_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
        numero_titulo, data_emissao, data_vencimento, data_vencimento_original, valor, origem, manual, sequencial_nota_saida,
        codigo_indice, codigo_representante, sequencial_especie_titulo)
-SELECT 996700 + p.n, 1, 1, 27401, '6703-' || p.n, current_date - 20, current_date - 20 + p.dias, current_date - 20 + p.dias,
+SELECT 996700 + p.n, 1, 1, 27401, '6703-' || p.n, current_date - 25, current_date - 25 + p.dias, current_date - 25 + p.dias,
        500.00, 'F', 0, 996703, 1, 26501,
        (SELECT sequencial_especie_titulo FROM orbex_fin.especie_titulo WHERE codigo_especie = 'DUP')
   FROM (VALUES (1, 10), (2, 20), (3, 30)) p (n, dias);
@@ -65,5 +66,5 @@ VALUES (996701, 996701, 996703), (996702, 996702, 996703), (996703, 996703, 9967
 -- The receipts; the database settles 6703-2 from its own.
 INSERT INTO orbex_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,
        valor_bruto, valor_liquido, data, usuario)
-VALUES (996701, 996701, '10', 200.00, 200.00, current_date - 2, 'OPERADOR'),
-       (996702, 996702, '10', 500.00, 500.00, current_date - 1, 'OPERADOR');
+VALUES (996701, 996701, '10', 200.00, 200.00, current_date - 12, 'OPERADOR'),
+       (996702, 996702, '10', 500.00, 500.00, current_date - 8, 'OPERADOR');
