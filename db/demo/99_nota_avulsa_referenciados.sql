@@ -15,12 +15,9 @@ INSERT INTO orbex_fin.cliente (codigo_cliente, id_entidade, cgc, inscricao_estad
 VALUES (996651, 996651, '12.345.678/0001-95', '281234567', 'Casa de Carnes Pantanal Ltda', 'J', 'Avenida Afonso Pena', '1500',
         'Centro', 'Campo Grande', '79002-000', 'MS', 1058);
 
-CREATE TEMP TABLE categoria_referenciados AS
-  SELECT * FROM orbex_ven.categoria_pedido WHERE sequencial_categoria_pedido = 996101;
-UPDATE categoria_referenciados
-   SET sequencial_categoria_pedido = 996651, descricao = 'Venda com Documentos Referenciados', informar_ref_nfe = 1;
-INSERT INTO orbex_ven.categoria_pedido SELECT * FROM categoria_referenciados;
-DROP TABLE categoria_referenciados;
+INSERT INTO orbex_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, permite_nota_avulsa, operacao,
+       nota_complemento, cupom_fiscal_referenciado, nfe_produtor_rural, id_modelo_documento_efd, informar_ref_nfe)
+VALUES (996651, 'Venda com Documentos Referenciados', 1, 1, 'V', 0, 0, 0, 1, 1);
 
 INSERT INTO orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, especie, situacao, forma_emissao,
        emitente, modelo_documento, tipo_documento, id_entidade_dest, categoria, sequencial_nota, chave_acesso, data_emissao,

@@ -54,6 +54,7 @@ TF_Nota_Avulsa_Detalhe_Documentos_Referenciados::TF_Nota_Avulsa_Detalhe_Document
     Q_Documentos.UpdateObject = &UPD_Documentos;
     Q_Documentos.AfterOpen = [this](db::DataSet& d) {
         d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("##,###,##0.00");
+        d.FieldByName(QStringLiteral("DATA_EMISSAO")).DisplayFormat = QStringLiteral("dd/mm/yyyy");
         // A tick is posted at once, so the confirmation reads every tick from the cache.
         d.FieldByName(QStringLiteral("SELECIONAR")).OnChange = [this](db::Field&) {
             if (Q_Documentos.State() == db::DataSetState::Edit) Q_Documentos.Post();
@@ -126,7 +127,7 @@ TF_Nota_Avulsa_Detalhe_Documentos_Referenciados::TF_Nota_Avulsa_Detalhe_Document
     grdDocumentos->SetAlign(ui::alClient);
     grdDocumentos->SetDataSource(&DS_Documentos);
     grdDocumentos->SetOptions(grdDocumentos->Options() & ~ui::dgConfirmDelete);
-    grdDocumentos->AddColumn(QStringLiteral("SELECIONAR"), QString(), 24)->SetCheckBox(QStringLiteral("1"), QStringLiteral("0"));
+    grdDocumentos->AddColumn(QStringLiteral("SELECIONAR"), QStringLiteral(" "), 24)->SetCheckBox(QStringLiteral("1"), QStringLiteral("0"));
     const struct {
         const char* campo;
         const char* titulo;

@@ -86,6 +86,7 @@ void TF_Nota_Avulsa_Detalhe::LigaDocumentosReferenciados() {
 
 void TF_Nota_Avulsa_Detalhe::Q_NotaSaidaDocumentosAfterOpen(db::DataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    DataSet.FieldByName(QStringLiteral("DATA_EMISSAO")).DisplayFormat = QStringLiteral("dd/mm/yyyy");
 }
 
 void TF_Nota_Avulsa_Detalhe::ReabreDocumentosReferenciados() {
