@@ -53,8 +53,6 @@ TF_Nota_Avulsa_Detalhe_Documentos_Referenciados::TF_Nota_Avulsa_Detalhe_Document
     Q_Documentos.CachedUpdates = true;
     Q_Documentos.UpdateObject = &UPD_Documentos;
     Q_Documentos.AfterOpen = [this](db::DataSet& d) {
-        d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("##,###,##0.00");
-        d.FieldByName(QStringLiteral("DATA_EMISSAO")).DisplayFormat = QStringLiteral("dd/mm/yyyy");
         // A tick is posted at once, so the confirmation reads every tick from the cache.
         d.FieldByName(QStringLiteral("SELECIONAR")).OnChange = [this](db::Field&) {
             if (Q_Documentos.State() == db::DataSetState::Edit) Q_Documentos.Post();
@@ -137,6 +135,8 @@ TF_Nota_Avulsa_Detalhe_Documentos_Referenciados::TF_Nota_Avulsa_Detalhe_Document
                    {"DATA_EMISSAO", "Emissão", 80},    {"CHAVE_ACESSO", "Chave de Acesso", 320}};
     for (const auto& c : colunas)
         grdDocumentos->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura)->SetReadOnly(true);
+    // The grid's own format: the list's fields keep theirs, so an opening tells the grid once.
+    grdDocumentos->ColumnByField(QStringLiteral("DATA_EMISSAO"))->SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
 
     RBNotaEntrada->OnClick = [this](ui::TObject* s) { RBNotaEntradaClick(s); };
     RBNotaSaida->OnClick = [this](ui::TObject* s) { RBNotaSaidaClick(s); };
