@@ -311,6 +311,35 @@ TEST_F(NotaAvulsaReferenciados, ANonNumericCodeIsToldInPortuguese) {
     EXPECT_EQ(d.lblEntidade->Caption(), QString());
 }
 
+TEST_F(NotaAvulsaReferenciados, TheSearchesFillTheCodesAndTheirNames) {
+    base.exec(QStringLiteral("insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome, ativa, tipo_entidade)"
+                             "  values (996672, 996672, 'Sem Papel de Cliente', 1, 'J')"));
+    Dialogo& d = abreDialogo();
+    // Only customers and suppliers are offered; the chosen entity's code and name come back.
+    seam.OnShowModal([](QWidget& w) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(w);
+        EXPECT_TRUE(pesquisa.Query.Locate(QStringLiteral("Código"), 996671));
+        EXPECT_FALSE(pesquisa.Query.Locate(QStringLiteral("Código"), 996672));
+        EXPECT_TRUE(pesquisa.Query.Locate(QStringLiteral("Código"), 996671));
+        return int(ui::mrOk);
+    });
+    d.EdtEntidade->Clear();
+    d.BEntidade->Click();
+    EXPECT_EQ(d.EdtEntidade->Text(), QStringLiteral("996671"));
+    EXPECT_EQ(d.lblEntidade->Caption(), QStringLiteral("Açougue Bom Corte"));
+    // "Entrada" searches the incoming invoices' categories.
+    d.RBNotaEntrada->SetChecked(true);
+    seam.OnShowModal([](QWidget& w) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(w);
+        EXPECT_TRUE(pesquisa.Query.Locate(QStringLiteral("Código"), 1));
+        return int(ui::mrOk);
+    });
+    d.BCategoria->Click();
+    EXPECT_EQ(d.EdtCategora->Text(), QStringLiteral("1"));
+    EXPECT_EQ(d.lblCategoria->Caption(),
+              base.scalar(QStringLiteral("select descricao from orbex_mat.categoria_nota_entrada where sequencial_categoria_entrada = 1")).toString());
+}
+
 TEST_F(NotaAvulsaReferenciados, TheTabListsTheUnionWithTheKeySlicedByItsPositions) {
     base.exec(QStringLiteral(
         "insert into orbex_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, chave_acesso)"
