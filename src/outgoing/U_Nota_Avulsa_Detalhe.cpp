@@ -69,7 +69,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
       Q_Titulos(db::Data_Base()),
       Q_Tributacao(db::Data_Base()),
       UPD_Tributacao(db::Data_Base()),
-      Q_Referenciados(db::Data_Base()),
+      Q_NotaSaidaDocumentos(db::Data_Base()),
+      UPDNotaSaidaDocumentos(db::Data_Base()),
       Q_Divergencias(db::Data_Base()),
       Q_Container(db::Data_Base()),
       UPD_Container(db::Data_Base()),
@@ -110,10 +111,6 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
         QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA"),
         QStringLiteral(" WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral(" /* Clausula ORDER BY */ ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER")};
-    Q_Referenciados.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ NR.ESPECIE, NR.SERIE, NR.NOTA_SAIDA, NR.DATA_EMISSAO"),
-                           QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
-                           QStringLiteral("  JOIN ORBEX_MAT.NOTA_SAIDA NR ON NR.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL_REFERENCIA"),
-                           QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")};
     Q_Divergencias.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ D.DATA_DIVERGENCIA, D.DESCRICAO, D.VALOR_A, D.VALOR_B FROM ORBEX_MAT.NOTA_SAIDA_DIVERGENCIA D"),
                           QStringLiteral(" WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA ORDER BY D.DATA_DIVERGENCIA")};
 
@@ -135,6 +132,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
     LigaTributacao();
     LigaTitulos();
     LigaContainers();
+    LigaDocumentosReferenciados();
     b_conferir_nota->OnClick = [this](ui::TObject* s) { b_conferir_notaClick(s); };
     B_Cancela->OnClick = [this](ui::TObject* s) { B_CancelaClick(s); };
     // Whoever frees the editor first (the list, or the module's shut-down, which frees
@@ -371,8 +369,7 @@ void TF_Nota_Avulsa_Detalhe::CriaOutrasAbas() {
     CriaTitulos();
     TabReferenciados = aba("TabReferenciados", "Documentos Referenciados");
     TabReferenciados->SetTabVisible(false);
-    DBGridReferenciados = nadGrade(TabReferenciados->ClientWidget(), QStringLiteral("DBGridReferenciados"), &DS_Referenciados,
-                                   {{"ESPECIE", "Espécie"}, {"SERIE", "Série"}, {"NOTA_SAIDA", "Número"}, {"DATA_EMISSAO", "Emissão"}});
+    CriaDocumentosReferenciados();
     TabContainer = aba("TabContainer", "Container");
     TabContainer->SetTabVisible(false);
     CriaContainers();
@@ -453,7 +450,7 @@ void TF_Nota_Avulsa_Detalhe::FormCreate(ui::TObject* Sender) {
 
 void TF_Nota_Avulsa_Detalhe::ReabreDetalhes() {
     const double chave = Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
-    for (db::Query* q : {&Q_Titulos, &Q_Referenciados, &Q_Divergencias, &Q_UF}) nadReabre(*q, chave);
+    for (db::Query* q : {&Q_Titulos, &Q_NotaSaidaDocumentos, &Q_Divergencias, &Q_UF}) nadReabre(*q, chave);
     ReabreItens();
     ReabreTributacao();
 }

@@ -49,8 +49,9 @@ public:
     db::Query Q_Tributacao;
     db::UpdateSQL UPD_Tributacao;
     db::DataSource DS_Tributacao{&Q_Tributacao};
-    db::Query Q_Referenciados;
-    db::DataSource DS_Referenciados{&Q_Referenciados};
+    db::Query Q_NotaSaidaDocumentos;
+    db::UpdateSQL UPDNotaSaidaDocumentos;
+    db::DataSource DS_NotaSaidaDocumentos{&Q_NotaSaidaDocumentos};
     db::Query Q_Divergencias;
     db::DataSource DS_Divergencias{&Q_Divergencias};
     db::Query Q_Container;
@@ -158,6 +159,9 @@ public:
     ui::TDBGrid* DBGridTitulos = nullptr;
     ui::TTabSheet* TabReferenciados = nullptr;
     ui::TDBGrid* DBGridReferenciados = nullptr;
+    ui::TPanel* PanelReferenciados = nullptr;
+    ui::TSpeedButton* B_Adiciona_Documento = nullptr;
+    ui::TSpeedButton* B_Exclui_Documento = nullptr;
     ui::TTabSheet* TabTributacao = nullptr;
     ui::TDBGrid* DBGridTributacao = nullptr;
     // Items and tax lines: their commands.
@@ -339,6 +343,12 @@ public:
     void Q_ContainerBeforePost(db::DataSet& DataSet);
     void ReabreContainers();
 
+    // ---- Referenced documents (U_Nota_Avulsa_Detalhe_Referenciados.cpp) ----
+    void B_Adiciona_DocumentoClick(ui::TObject* Sender);
+    void B_Exclui_DocumentoClick(ui::TObject* Sender);
+    void Q_NotaSaidaDocumentosAfterOpen(db::DataSet& DataSet);
+    void ReabreDocumentosReferenciados();
+
     // ---- Closing, reopening and cancelling (U_Nota_Avulsa_Detalhe_Fechamento.cpp) ----
     void b_conferir_notaClick(ui::TObject* Sender);
     void B_CancelaClick(ui::TObject* Sender);
@@ -351,6 +361,8 @@ public:
 private:
     void CriaContainers();
     void LigaContainers();
+    void CriaDocumentosReferenciados();
+    void LigaDocumentosReferenciados();
     // A header in insert or edit is saved and put back in edit.
     void GravaCabecalhoEmEdicao();
     void CriaTitulos();

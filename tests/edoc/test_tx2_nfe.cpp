@@ -763,4 +763,22 @@ TEST_F(TX2NFe, TextoQueNaoSeGravaNaoDerrubaATransacao) {
     EXPECT_TRUE(base.scalar(QStringLiteral("SELECT arquivo_tx2 FROM orbex_nfe.nota_fiscal WHERE id_nota_fiscal = 990001")).isNull());
 }
 
+// The documents an outgoing note references: one of the system's NF-e by its own key, a
+// third party's by the key typed for it, in the order they were added.
+TEST_F(TX2NFe, DocumentosReferenciadosDaNotaDeSaida) {
+    base.exec(QString::fromUtf8(kSaida));
+    base.exec(QStringLiteral(
+        "INSERT INTO orbex_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, especie, situacao,"
+        "  modelo_documento, chave_acesso, tipo_documento) VALUES"
+        "  (990011, 1, 1401, '1', 'NFE', 'A', '55', '50260211222333000181550010000014011000014013', 1);"
+        "INSERT INTO orbex_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida,"
+        "  id_nota_fiscal_referenciada, chave_acesso) VALUES"
+        "  (990001, 990001, 990011, NULL), (990002, 990001, NULL, '35260212345678000195550010000123451000123458')"));
+    QStringList referencias;
+    for (const QString& linha : gera(990001).NFe)
+        if (linha.startsWith(QStringLiteral("refNFe_BA02="))) referencias << linha;
+    EXPECT_EQ(referencias, (QStringList{QStringLiteral("refNFe_BA02=50260211222333000181550010000014011000014013"),
+                                        QStringLiteral("refNFe_BA02=35260212345678000195550010000123451000123458")}));
+}
+
 }  // namespace

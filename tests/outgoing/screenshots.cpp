@@ -8,7 +8,8 @@
 // (db/demo/99_nota_avulsa_itens.sql); the cancellation dialog with a typed reason. Nothing
 // is saved: every editor is left with "Cancel" and the dialog is not confirmed.
 // The sanitary certificate dialog on an issued invoice, and the text preview of its
-// closing block.
+// closing block. The referenced documents' tab of an invoice and the dialog that adds
+// them, in list and key mode.
 //
 // The item editor's export page (invoice 996401 of db/demo/99_nota_avulsa_exportacao.sql)
 // and fixed-asset page (invoice 996403), each hosted on a tab of a plain form over the
@@ -39,6 +40,7 @@
 #include "src/outgoing/U_Nota_Avulsa_Cancela.h"
 #include "src/outgoing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
+#include "src/outgoing/U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "src/outgoing/U_NotaAvulsaDetalheItemExportacaoRemessa.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Item_Exportacao.h"
@@ -175,6 +177,28 @@ int main(int argc, char** argv) {
             d.PageControl1->SetActivePage(d.TabCorpo);
             d.PageControl1->OnChange = aoMudar;
         });
+        // The referenced documents of invoice 996651 (db/demo/99_nota_avulsa_referenciados.sql)
+        // on the editor's tab, and the dialog that adds them on the customer's NF-e and in
+        // its key mode; nothing is confirmed.
+        editor(996651, [&](TF_Nota_Avulsa_Detalhe& d) {
+            const auto aoMudar = d.PageControl1->OnChange;
+            d.PageControl1->OnChange = nullptr;
+            d.PageControl1->SetActivePage(d.TabReferenciados);
+            ok = fotografias::salva(d, pasta, QStringLiteral("nota-avulsa-detalhe-referenciados.png")) && ok;
+            d.PageControl1->SetActivePage(d.TabCorpo);
+            d.PageControl1->OnChange = aoMudar;
+        });
+        {
+            auto* referenciados = ui::Create<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados>(nullptr);
+            referenciados->vSeqeuncialNotaSaida = 996651;
+            referenciados->Show();
+            referenciados->blocaliza->Click();
+            ok = fotografias::salva(*referenciados, pasta, QStringLiteral("nota-avulsa-documentos-referenciados.png")) && ok;
+            referenciados->rdbTerceiro->SetChecked(true);
+            referenciados->edtChaveAcesso->SetText(QStringLiteral("35261212345678000195550010000123451000123458"));
+            ok = fotografias::salva(*referenciados, pasta, QStringLiteral("nota-avulsa-documentos-referenciados-chave.png")) && ok;
+            referenciados->Free();
+        }
         // The items and the tax lines of an invoice with both (db/demo/99_nota_avulsa_tributacao.sql),
         // and its manual tax line in the tax-line editor.
         editor(996351, [&](TF_Nota_Avulsa_Detalhe& d) {

@@ -175,3 +175,7 @@ ALTER TABLE orbex_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS supplier_pay_data_can
 
 -- The origins of an incoming-invoice note carry three letters ("FEA", "FEM").
 ALTER TABLE orbex_nfe.nota_fiscal ALTER COLUMN origem TYPE varchar(3);
+
+-- The documents of a recipient by direction and issue date, as the referenced-documents
+-- search of a manual invoice lists them.
+CREATE INDEX IF NOT EXISTS nota_fiscal_destinatario ON orbex_nfe.nota_fiscal (id_entidade_dest, tipo_documento, data_emissao);

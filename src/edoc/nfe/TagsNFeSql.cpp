@@ -287,9 +287,12 @@ const char* const sqlRefEntradaDocumentos = R"(SELECT /*TX2# RefEntradaDocumento
                     WHERE R.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL AND R.CHAVE_ACESSO = NR.CHAVE_ACESSO)
  ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS)";
 
-const char* const sqlRefSaidaDocumentos = R"(SELECT /*TX2# RefSaidaDocumentos*/ D.CHAVE_ACESSO "refNFe_BA02", 0 "chave"
+// A reference to one of the system's documents carries that document's key; a third
+// party's, the key typed for it.
+const char* const sqlRefSaidaDocumentos = R"(SELECT /*TX2# RefSaidaDocumentos*/ NVL(D.CHAVE_ACESSO, NR.CHAVE_ACESSO) "refNFe_BA02", 0 "chave"
   FROM ORBEX_MAT.NOTA_SAIDA NS
   JOIN ORBEX_MAT.NOTA_SAIDA_DOCUMENTOS D ON D.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+  LEFT JOIN ORBEX_NFE.NOTA_FISCAL NR ON NR.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL_REFERENCIADA
  WHERE NS.ID_NOTA_FISCAL = :id_nota
  ORDER BY D.ID_NOTA_SAIDA_DOCUMENTOS)";
 
