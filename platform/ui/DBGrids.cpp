@@ -579,6 +579,17 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------
+// The row indicator: a column of fixed width whose one text is the current row's mark.
+// The table view asks its size at every layout (a reset, a move to another row); the
+// plain header would measure the texts of up to 200 rows for it each time.
+class TDBGrid::RowsHeader : public QHeaderView {
+public:
+    explicit RowsHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) { setHighlightSections(true); }
+
+    QSize sizeHint() const override { return {width(), defaultSectionSize()}; }
+};
+
+// ---------------------------------------------------------------------------------------
 // Titles, with bands over them when the grid has bands: a band's caption spans its
 // columns in the upper half, the columns' titles take the lower half.
 class TDBGrid::Header : public QHeaderView {
@@ -905,6 +916,7 @@ void TDBGrid::ensureView() const {
     self->delegate_ = new Delegate(*self);
 
     view_->setHorizontalHeader(header_);
+    view_->setVerticalHeader(new RowsHeader(view_));
     view_->setModel(model_);
     QItemSelectionModel* plainSelection = view_->selectionModel();
     view_->setSelectionModel(new ColumnGate(*self, model_, view_));
@@ -1389,11 +1401,23 @@ void TDBGrid::applyColumnLayout() {
         return;
     applyingLayout_ = true;
     // A column is at least as wide as its title, so that no title is cut.
-    const QFontMetrics titles(header_->font());
+    const QFont font = header_->font();
+    if (font != titleWidthsFont_) {
+        titleWidths_.clear();
+        titleWidthsFont_ = font;
+    }
+    titleWidths_.resize(static_cast<size_t>(ColumnCount()));
+    std::optional<QFontMetrics> titles;
     for (int i = 0; i < ColumnCount(); ++i) {
         const TColumn* column = Columns(i);
-        const int title = titles.horizontalAdvance(column->TitleCaption()) + 10;
-        header_->resizeSection(i, std::max(column->Width(), title));
+        TitleWidth& title = titleWidths_[static_cast<size_t>(i)];
+        if (title.width < 0 || title.caption != column->TitleCaption()) {
+            if (!titles)
+                titles.emplace(font);
+            title.caption = column->TitleCaption();
+            title.width = titles->horizontalAdvance(title.caption) + 10;
+        }
+        header_->resizeSection(i, std::max(column->Width(), title.width));
         view_->setColumnHidden(i, !column->Visible());
     }
     if (TColumn* sorted = SortColumn()) {

@@ -284,6 +284,7 @@ private:
     class Model;
     class GridView;
     class Header;
+    class RowsHeader;
     class Footer;
     class Link;
     class Delegate;
@@ -318,6 +319,14 @@ private:
     bool footerVisible_ = false;
     bool syncing_ = false;
     bool applyingLayout_ = false;
+    // The titles' widths as last measured, with the font they were measured in: a
+    // reopened list lays its columns out again without shaping every title anew.
+    struct TitleWidth {
+        QString caption;
+        int width = -1;
+    };
+    std::vector<TitleWidth> titleWidths_;
+    QFont titleWidthsFont_;
     // A hidden grid lays its columns and rows out once, when it is first needed (shown,
     // or asked about its view), not at every column a form adds while it builds.
     bool layoutPending_ = true;
