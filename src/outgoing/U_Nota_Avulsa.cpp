@@ -16,6 +16,7 @@
 #include "src/outgoing/NumeracaoNotaAvulsa.h"
 #include "src/outgoing/U_Nota_Avulsa_Cancela.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
+#include "src/outgoing/U_nota_faturada.h"
 #include "src/receivables/NotaSaidaServicos.h"
 
 TF_Nota_Avulsa* F_Nota_Avulsa = nullptr;
@@ -284,6 +285,7 @@ void TF_Nota_Avulsa::FormCreate(ui::TObject* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
     MainTable = &Q_Nota_Saida;
     F_Nota_Avulsa_Detalhe = ui::Create<TF_Nota_Avulsa_Detalhe>(this);
+    NotaFaturada = ui::Create<TF_Nota_Faturada>(this);
     RegistraNotaCorrente();
     Q_Empresa.Open();
     if (!EmpresaAtual().isNull()) Q_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual());
@@ -309,7 +311,10 @@ void TF_Nota_Avulsa::FormDestroy(ui::TObject* Sender) {
         F_Nota_Avulsa_Detalhe->Free();
         F_Nota_Avulsa_Detalhe = nullptr;
     }
-    // The list is gone; the shipping-list invoices and the billing form it made stay known.
+    if (NotaFaturada != nullptr) {
+        NotaFaturada->Free();
+        NotaFaturada = nullptr;
+    }
     if (F_Nota_Avulsa == this) {
         nota_saida::RegistraNotaAvulsa(nullptr);
         F_Nota_Avulsa = nullptr;

@@ -12,6 +12,7 @@
 #include "src/frame/U_ORBEX.h"
 #include "src/outgoing/NotaFaturadaRegistro.h"
 #include "src/outgoing/RomaneioCorrente.h"
+#include "src/outgoing/U_Faturamento_Nota_Saida.h"
 #include "src/receivables/NotaSaidaServicos.h"
 
 TF_Nota_Faturada* F_Nota_Faturada = nullptr;
@@ -364,6 +365,9 @@ void TF_Nota_Faturada::FormCreate(ui::TObject* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
     MainTable = &Q_Nota_Fiscal;
     sql_impressao = Q_Imprime_Nota.SQLText();
+    Faturamento_ = ui::Create<TF_Faturamento_Nota_Saida>(this);
+    F_Faturamento_Nota_Saida = Faturamento_;
+    nota_saida::RegistraFaturamentoNotaSaida();
     F_Nota_Faturada_Volumes = ui::Create<TF_Nota_Faturada_Volumes>(this);
     F_Nota_Faturada_Volumes->SetFonte(&DS_Nota_Fiscal);
     RegistraNotaCorrente();
@@ -383,8 +387,13 @@ void TF_Nota_Faturada::FormDestroy(ui::TObject* Sender) {
         F_Nota_Faturada_Volumes->Free();
         F_Nota_Faturada_Volumes = nullptr;
     }
+    if (Faturamento_ != nullptr) {
+        if (F_Faturamento_Nota_Saida == Faturamento_) F_Faturamento_Nota_Saida = nullptr;
+        Faturamento_->Free();
+        Faturamento_ = nullptr;
+    }
     if (F_Nota_Faturada == this) {
-        nota_saida::RegistraNotaFaturada([] { return QVariant(); });
+        nota_saida::RegistraNotaFaturada(nullptr);
         F_Nota_Faturada = nullptr;
     }
 }
@@ -655,7 +664,13 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(db::DataSet& DataSet) {
 
 void TF_Nota_Faturada::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGridDrawState State, ui::TCellStyle& Style) {
     if (!Q_Nota_Fiscal.Active() || Q_Nota_Fiscal.IsEmpty()) return;
-    if (((State & ui::gdSelected) != 0 && DBGrid1->Focused()) || DBGrid1->CurrentRowSelected()) {
+    bool naSelecao = false;
+    if (DBGrid1->SelectedRowsCount() > 0) {
+        const db::Bookmark linha = Q_Nota_Fiscal.GetBookmark();
+        for (const db::Bookmark marca : DBGrid1->SelectedRows())
+            if (marca.id == linha.id) naSelecao = true;
+    }
+    if (((State & ui::gdSelected) != 0 && DBGrid1->Focused()) || naSelecao) {
         Style.FontColor = ui::clWhite;
         return;
     }
@@ -731,7 +746,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(db::DataSet& DataSet) {
     // 3
     if (!campo("SEQUENCIAL_PEDIDO").IsNull() && outgoing::PedidoMarchant(db::Data_Base(), campo("SEQUENCIAL_PEDIDO").AsFloat()) &&
         (campo("SEQUENCIAL_CONDICAO_PAGAMENTO").IsNull() || campo("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat() == 0)) {
-        const QString codigo = CodigoCondicaoDigitada ? CodigoCondicaoDigitada() : QString();
+        const QString codigo = Faturamento_ != nullptr ? Faturamento_->EditCondicao->Text() : QString();
         if (!codigo.trimmed().isEmpty() && codigo.trimmed() != QLatin1String("0"))
             campo("SEQUENCIAL_CONDICAO_PAGAMENTO")
                 .SetValue(BuscaCampo(QStringLiteral("ORBEX_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
@@ -779,6 +794,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterPost(db::DataSet& DataSet) {
 }
 
 void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete(db::DataSet& DataSet) {
+    numero_nota = DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
     if (!EmpresaFrigorifico()) return;
     outgoing::ExcluiItensETitulosNotaFaturada(db::Data_Base(), RomaneioDoContexto(),
                                               DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
@@ -787,6 +803,69 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete(db::DataSet& DataSet) {
 void TF_Nota_Faturada::Q_Nota_FiscalAfterDelete(db::DataSet&) {
     if (!EmpresaFrigorifico() || !RomaneioCorrente.MarchantOuDistribuido()) return;
     outgoing::LiberaLotesDistribuidos(db::Data_Base(), numero_nota);
+}
+
+void TF_Nota_Faturada::b_adicionaClick(ui::TObject*) {
+    Log_Orbex = QStringLiteral("(Inclusão) - Usuário: ") + UsuarioBanco() + QStringLiteral(" - Data: ") + dataDoServidor();
+    GravaLogAuditoria(Log_Orbex, QStringLiteral("insert"), kForm);
+    novo_registro = 1;
+    struct Fim {
+        TF_Nota_Faturada* lista;
+        ~Fim() { lista->novo_registro = 0; }
+    } fim{this};
+    try {
+        Faturamento_->NovoRegistro(Q_Nota_Fiscal);
+    } catch (...) {
+        ReabreAposFalha();
+        throw;
+    }
+    Ativa_Query(RomaneioDoContexto());
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_modificaClick(ui::TObject*) {
+    if (!Q_Nota_Fiscal.Active() || Q_Nota_Fiscal.IsEmpty()) return;
+    Log_Orbex = QStringLiteral("(Alteração) - Nota Saída: ") + texto(Q_Nota_Fiscal, "NOTA_SAIDA") + QStringLiteral(" - Valor Total: ") +
+                texto(Q_Nota_Fiscal, "VALOR_TOTAL") + QStringLiteral(" - Usuário: ") + UsuarioBanco() + QStringLiteral(" - Data: ") +
+                dataDoServidor();
+    GravaLogAuditoria(Log_Orbex, QStringLiteral("update"), kForm);
+    try {
+        Faturamento_->AlteraRegistro(Q_Nota_Fiscal);
+    } catch (...) {
+        ReabreAposFalha();
+        throw;
+    }
+    Ativa_Query(RomaneioDoContexto());
+    if (EmpresaFrigorifico() && RomaneioCorrente.TravaAdicao) b_adiciona->SetEnabled(false);
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_excluiClick(ui::TObject*) {
+    if (!Q_Nota_Fiscal.Active() || Q_Nota_Fiscal.IsEmpty()) return;
+    Log_Orbex = QStringLiteral("(Exclusão) - Nota Saída: ") + texto(Q_Nota_Fiscal, "NOTA_SAIDA") + QStringLiteral(" - Usuário: ") +
+                UsuarioBanco() + QStringLiteral(" - Data: ") + dataDoServidor();
+    GravaLogAuditoria(Log_Orbex, QStringLiteral("delete"), kForm);
+    numero_nota = Q_Nota_Fiscal.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
+    try {
+        Faturamento_->ExcluiRegistro(Q_Nota_Fiscal);
+    } catch (...) {
+        ReabreAposFalha();
+        throw;
+    }
+    // The list shows what the database holds after the delete.
+    Ativa_Query(RomaneioDoContexto());
+    if (EmpresaFrigorifico() && RomaneioCorrente.TravaAdicao) b_adiciona->SetEnabled(false);
+    CalculaPeso();
+}
+
+// A save or delete that failed was rolled back: the list drops what its cache still
+// holds of it and shows the database again.
+void TF_Nota_Faturada::ReabreAposFalha() {
+    if (!Q_Nota_Fiscal.Active()) return;
+    if (Q_Nota_Fiscal.State() != db::DataSetState::Browse) Q_Nota_Fiscal.Cancel();
+    Q_Nota_Fiscal.CancelUpdates();
+    Ativa_Query(RomaneioDoContexto());
+    CalculaPeso();
 }
 
 void TF_Nota_Faturada::b_seleciona_todosClick(ui::TObject*) {
@@ -825,7 +904,6 @@ void TF_Nota_Faturada::b_libera_notasClick(ui::TObject*) {
     std::vector<double> notas;
     {
         const db::Bookmark atual = Q_Nota_Fiscal.GetBookmark();
-        db::ControlesDesligados suspenso(Q_Nota_Fiscal);
         LimpaClausulaIn(0);
         for (const db::Bookmark marca : DBGrid1->SelectedRows()) {
             Q_Nota_Fiscal.GotoBookmark(marca);

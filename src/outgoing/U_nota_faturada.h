@@ -17,8 +17,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
-
 #include "platform/data/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -30,6 +28,7 @@
 #include "src/forms/C_EntryGrid2.h"
 #include "src/forms/C_Filter.h"
 
+class TF_Faturamento_Nota_Saida;
 class TF_Nota_Faturada_Volumes;
 
 class TF_Nota_Faturada : public TF_EntryGrid2 {
@@ -180,20 +179,20 @@ public:
     // The button that a menu entry clicks when it is enabled.
     static void ClicaSeHabilitado(ui::TSpeedButton* botao);
 
-    // The payment-condition code typed in the invoice editor (its titles tab), read by
-    // the checks before post of a meat-dealer order's invoice.
-    std::function<QString()> CodigoCondicaoDigitada;
-
     TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes = nullptr;
+    // The invoice editor this list created (also F_Faturamento_Nota_Saida).
+    TF_Faturamento_Nota_Saida* Faturamento() const { return Faturamento_; }
 
 private:
     void CriaTela();
     void RegistraNotaCorrente();
     void AbreContagens();
     void AtualizaCaptionFrete();
+    void ReabreAposFalha();
     QVariant PrimeiraNota(const char* campo);
     double RomaneioDoContexto() const;
     int utiliza_selo_fiscal_ = 0;
+    TF_Faturamento_Nota_Saida* Faturamento_ = nullptr;
     // The number the insert computed: any other one was typed.
     double numeroCalculado_ = -1;
     mutable QVariant ramoEmpresa_;
