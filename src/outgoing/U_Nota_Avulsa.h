@@ -11,6 +11,7 @@
 // invoice's key, open it and click B_Altera.
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 
 #include "platform/data/Query.h"
@@ -73,7 +74,7 @@ public:
     QString sql_q_nota_saida;
     // The hidden shipping-list invoices (F_Nota_Faturada) whose duplicate printing the
     // list borrows; created and released with the list.
-    TF_Nota_Faturada* NotaFaturada = nullptr;
+    QPointer<TF_Nota_Faturada> NotaFaturada;
 
     void FormCreate(ui::TObject* Sender) override;
     void FormShow(ui::TObject* Sender) override;

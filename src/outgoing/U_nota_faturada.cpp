@@ -398,6 +398,8 @@ void TF_Nota_Faturada::FormDestroy(ui::TObject* Sender) {
     }
 }
 
+TF_Faturamento_Nota_Saida* TF_Nota_Faturada::Faturamento() const { return Faturamento_.data(); }
+
 double TF_Nota_Faturada::RomaneioDoContexto() const { return RomaneioCorrente.romaneio.SEQUENCIAL_ROMANEIO; }
 
 QString TF_Nota_Faturada::RamoAtividade() const {

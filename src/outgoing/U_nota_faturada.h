@@ -13,6 +13,7 @@
 // delivery order are defined with those operations (U_nota_faturada_Impressao.cpp,
 // U_nota_faturada_Cancela.cpp, U_nota_faturada_Receituario.cpp), which connect them.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -179,9 +180,10 @@ public:
     // The button that a menu entry clicks when it is enabled.
     static void ClicaSeHabilitado(ui::TSpeedButton* botao);
 
-    TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes = nullptr;
+    // Owned, held by guarded pointers: the module's shut-down may free them first.
+    QPointer<TF_Nota_Faturada_Volumes> F_Nota_Faturada_Volumes;
     // The invoice editor this list created (also F_Faturamento_Nota_Saida).
-    TF_Faturamento_Nota_Saida* Faturamento() const { return Faturamento_; }
+    TF_Faturamento_Nota_Saida* Faturamento() const;
 
 private:
     void CriaTela();
@@ -192,7 +194,7 @@ private:
     QVariant PrimeiraNota(const char* campo);
     double RomaneioDoContexto() const;
     int utiliza_selo_fiscal_ = 0;
-    TF_Faturamento_Nota_Saida* Faturamento_ = nullptr;
+    QPointer<TF_Faturamento_Nota_Saida> Faturamento_;
     // The number the insert computed: any other one was typed.
     double numeroCalculado_ = -1;
     mutable QVariant ramoEmpresa_;
