@@ -91,6 +91,12 @@ QString texto(const db::DataSet& d, const char* nome) { return d.FieldByName(QSt
 
 QString dataDoServidor() { return DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")); }
 
+// A column of width 0 is not shown at all.
+void largura(ui::TColumn* coluna, int l) {
+    coluna->SetWidth(l);
+    coluna->SetVisible(l > 0);
+}
+
 }  // namespace
 
 TF_Nota_Faturada::TF_Nota_Faturada(QWidget* owner)
@@ -322,6 +328,7 @@ void TF_Nota_Faturada::CriaTela() {
     for (const auto& c : colunas) {
         ui::TColumn* coluna = DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
         coluna->SetReadOnly(!c.editavel);
+        coluna->SetVisible(c.largura > 0);
     }
     Grid = DBGrid1;
 
@@ -453,7 +460,7 @@ void TF_Nota_Faturada::FormShow(ui::TObject* Sender) {
     Q_Parametros.Open();
     utiliza_selo_fiscal_ = Q_Parametros.IsEmpty() ? 0 : Q_Parametros.FieldByName(QStringLiteral("UTILIZA_SELO_FISCAL")).AsInteger();
     ui::TColumn* selo = DBGrid1->ColumnByField(QStringLiteral("SELO_FISCAL_NUMERO"));
-    selo->SetWidth(utiliza_selo_fiscal_ == 1 ? 70 : 0);
+    largura(selo, utiliza_selo_fiscal_ == 1 ? 70 : 0);
     if (utiliza_selo_fiscal_ == 1) Q_Nota_Fiscal.FieldByName(QStringLiteral("SELO_FISCAL_NUMERO")).EditMask = QStringLiteral("0000000 0");
     // 4
     b_desfazer->SetVisible(forma_faturamento == QLatin1String("P"));
@@ -491,15 +498,15 @@ void TF_Nota_Faturada::FormShow(ui::TObject* Sender) {
     ui::TColumn* fantasia = DBGrid1->ColumnByField(QStringLiteral("NOME_FANTAZIA"));
     if (!frigorifico) {
         // 10
-        razao->SetWidth(225);
-        fantasia->SetWidth(0);
+        largura(razao, 225);
+        largura(fantasia, 0);
         b_libera_notas->SetVisible(false);
         sql_impressao_duplicata = Q_Impressao_Duplicata.SQLText();
     } else {
         // 11
         if (RomaneioCorrente.TravaAdicao) b_adiciona->SetEnabled(false);
-        razao->SetWidth(0);
-        fantasia->SetWidth(utiliza_selo_fiscal_ == 1 ? 192 : 225);
+        largura(razao, 0);
+        largura(fantasia, utiliza_selo_fiscal_ == 1 ? 192 : 225);
         b_libera_notas->SetVisible(!(controla_formulario != 1 || (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1)));
         if (!RomaneioCorrente.MarchantOuDistribuido()) {
             sql_impressao_duplicata = Q_Impressao_Duplicata_MetodoC.SQLText();
@@ -673,6 +680,7 @@ void TF_Nota_Faturada::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGr
             if (marca.id == linha.id) naSelecao = true;
     }
     if (((State & ui::gdSelected) != 0 && DBGrid1->Focused()) || naSelecao) {
+        Style.Color = ui::clHighlight;
         Style.FontColor = ui::clWhite;
         return;
     }
@@ -727,7 +735,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert(db::DataSet& DataSet) {
         campo("ESPECIE_VOLUMES").SetAsString(QStringLiteral("CARNE BOVINA"));
     }
     // 4
-    DBGrid1->ColumnByField(QStringLiteral("SELO_FISCAL_NUMERO"))->SetWidth(utiliza_selo_fiscal_ == 1 ? 70 : 0);
+    largura(DBGrid1->ColumnByField(QStringLiteral("SELO_FISCAL_NUMERO")), utiliza_selo_fiscal_ == 1 ? 70 : 0);
     if (utiliza_selo_fiscal_ == 1) campo("SELO_FISCAL_NUMERO").EditMask = QStringLiteral("0000000 0");
 }
 
