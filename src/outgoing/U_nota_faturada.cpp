@@ -757,10 +757,12 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(db::DataSet& DataSet) {
     if (!campo("SEQUENCIAL_PEDIDO").IsNull() && outgoing::PedidoMarchant(db::Data_Base(), campo("SEQUENCIAL_PEDIDO").AsFloat()) &&
         (campo("SEQUENCIAL_CONDICAO_PAGAMENTO").IsNull() || campo("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat() == 0)) {
         const QString codigo = Faturamento_ != nullptr ? Faturamento_->EditCondicao->Text() : QString();
-        if (!codigo.trimmed().isEmpty() && codigo.trimmed() != QLatin1String("0"))
+        bool numero = false;
+        const double condicao = codigo.trimmed().toDouble(&numero);
+        if (numero && condicao != 0)
             campo("SEQUENCIAL_CONDICAO_PAGAMENTO")
                 .SetValue(BuscaCampo(QStringLiteral("ORBEX_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
-                                     QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), {}, codigo.trimmed()));
+                                     QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), {}, condicao));
     }
     // 4
     if (!campo("SEQUENCIAL_PEDIDO").IsNull() &&

@@ -342,6 +342,42 @@ TEST_F(NotaFaturada, TheChecksBeforePostRefuseWithTheirMessages) {
               1);
 }
 
+TEST_F(NotaFaturada, AMeatDealersInvoiceTakesTheConditionTypedInTheEditor) {
+    base.exec(QStringLiteral("insert into orbex_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento,"
+                             " descricao) values (97155, 28, '28 dias')"));
+    abre(97103);
+    ASSERT_TRUE(vai(97131));
+    const QString condicao = QStringLiteral("select coalesce(sequencial_condicao_pagamento, 0) from orbex_mat.nota_saida"
+                                            " where sequencial_nota_saida = 97131");
+    db::Query& q = lista->Q_Nota_Fiscal;
+    // "0" is no condition; a typed code is looked up.
+    for (const auto& [digitado, esperado] : {std::pair{"0", 0}, {"28", 97155}}) {
+        SCOPED_TRACE(digitado);
+        lista->Faturamento()->EditCondicao->SetText(QString::fromLatin1(digitado));
+        q.Edit();
+        q.FieldByName(QStringLiteral("MARCA")).SetAsString(QStringLiteral("MODELO"));
+        q.Post();
+        EXPECT_EQ(conta(condicao), esperado);
+    }
+}
+
+TEST_F(NotaFaturada, AnInvoicePostedWithoutANumberIsRemovedAgain) {
+    abre(97102);  // AGRI: the insert draws no number
+    seam.OnShowModal([&](QWidget& janela) {
+        db::Query& q = lista->Q_Nota_Fiscal;
+        EXPECT_TRUE(q.FieldByName(QStringLiteral("NOTA_SAIDA")).IsNull());
+        q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(97111);
+        q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).SetAsInteger(97102);
+        gravaEditor(janela);
+        return int(ui::mrOk);
+    });
+    lista->b_adiciona->Click();
+    // Posted (its after-post audit line is written), then gone again.
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex.log_orbex where observacao like '(Gravação) -  Nota Saída:  - %'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_saida where sequencial_romaneio = 97102")), 2);
+    EXPECT_EQ(lista->Q_Nota_Fiscal.RecordCount(), 2);
+}
+
 TEST_F(NotaFaturada, APostMadeInTheGridIsStoredAndAFailedOneLeavesNothing) {
     abre(97101);
     ASSERT_TRUE(vai(97101));
