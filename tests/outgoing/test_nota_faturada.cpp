@@ -309,6 +309,26 @@ TEST_F(NotaFaturada, AnInvoiceIsAddedOnlyThroughTheAddButtonWithItsDefaultsAndAu
                   .toStdString());
 }
 
+TEST_F(NotaFaturada, ANumberAnotherWorkstationStoredMeanwhileGivesWayToTheNext) {
+    abre(97101);
+    QVariant chave;
+    seam.OnShowModal([&](QWidget& janela) {
+        db::Query& q = lista->Q_Nota_Fiscal;
+        chave = q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger(), 532);
+        // The other workstation stores 532 while this editor is open.
+        nota(97150, 97101, 532, "G", 97102, 10);
+        q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(97102);
+        q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).SetAsInteger(97102);
+        gravaEditor(janela);
+        return int(ui::mrOk);
+    });
+    lista->b_adiciona->Click();
+    ASSERT_FALSE(chave.isNull());
+    EXPECT_EQ(conta(QStringLiteral("select nota_saida from orbex_mat.nota_saida where sequencial_nota_saida = %1").arg(chave.toLongLong())),
+              533);
+}
+
 TEST_F(NotaFaturada, TheChecksBeforePostRefuseWithTheirMessages) {
     base.exec(QStringLiteral("update orbex_ven.parametros set utiliza_selo_fiscal = 1 where codigo_empresa = 971;"
                              "update orbex_mat.nota_saida set selo_fiscal = '1234567 8' where sequencial_nota_saida = 97102"));
