@@ -2,6 +2,9 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Format.h"
@@ -87,6 +90,13 @@ QString valorGravado(const QString& coluna) {
     return QLatin1Char(':') + coluna;
 }
 
+// The lists alive, in the order they were created: the latest one is F_Nota_Faturada
+// (the manual-invoice list's hidden one and a shown one may live together).
+std::vector<TF_Nota_Faturada*>& listasVivas() {
+    static std::vector<TF_Nota_Faturada*> listas;
+    return listas;
+}
+
 QString texto(const db::DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
 
 QString dataDoServidor() { return DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")); }
@@ -121,6 +131,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* owner)
       Q_DuplicataSemTitulo(db::Data_Base()),
       Q_Duplicata_Marchant(db::Data_Base()) {
     F_Nota_Faturada = this;
+    listasVivas().push_back(this);
     SetCaption(QStringLiteral("Notas Faturadas"));
 
     Q_Nota_Fiscal.Name = QStringLiteral("Q_Nota_Fiscal");
@@ -208,6 +219,16 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* owner)
         throw db::EDatabaseError(e.Message(), e.SqlState(), e.Statement());
     };
     CriaTela();
+}
+
+TF_Nota_Faturada::~TF_Nota_Faturada() {
+    // A list freed without its destruction step is forgotten all the same.
+    std::vector<TF_Nota_Faturada*>& vivas = listasVivas();
+    vivas.erase(std::remove(vivas.begin(), vivas.end(), this), vivas.end());
+    if (F_Nota_Faturada == this) {
+        F_Nota_Faturada = vivas.empty() ? nullptr : vivas.back();
+        if (F_Nota_Faturada == nullptr) nota_saida::RegistraNotaFaturada(nullptr);
+    }
 }
 
 void TF_Nota_Faturada::CriaTela() {
@@ -399,9 +420,15 @@ void TF_Nota_Faturada::FormDestroy(ui::TObject* Sender) {
         Faturamento_->Free();
         Faturamento_ = nullptr;
     }
+    std::vector<TF_Nota_Faturada*>& vivas = listasVivas();
+    vivas.erase(std::remove(vivas.begin(), vivas.end(), this), vivas.end());
     if (F_Nota_Faturada == this) {
-        nota_saida::RegistraNotaFaturada(nullptr);
-        F_Nota_Faturada = nullptr;
+        // The list created before this one, when there is one, counts again.
+        F_Nota_Faturada = vivas.empty() ? nullptr : vivas.back();
+        if (F_Nota_Faturada != nullptr)
+            F_Nota_Faturada->RegistraNotaCorrente();
+        else
+            nota_saida::RegistraNotaFaturada(nullptr);
     }
 }
 

@@ -35,6 +35,7 @@ class TF_Nota_Faturada_Volumes;
 class TF_Nota_Faturada : public TF_EntryGrid2 {
 public:
     explicit TF_Nota_Faturada(QWidget* owner = nullptr);
+    ~TF_Nota_Faturada() override;
 
     // The invoice record: cached, live, parameter `romaneio`.
     db::Query Q_Nota_Fiscal;

@@ -581,6 +581,19 @@ TEST_F(NotaFaturada, TheManualInvoiceListCreatesTheHiddenListAndTheTitlesFollowT
     const nota_saida::NotaCorrente atual = nota_saida::NotaFaturadaAtual();
     EXPECT_EQ(atual.nota.toInt(), 97102);
     EXPECT_EQ(atual.pedido.toInt(), 97102);
+
+    // A shown list closed while the manual-invoice list lives: its hidden one counts again.
+    avulsa = ui::Create<TF_Nota_Avulsa>(nullptr);
+    abre(97101);
+    EXPECT_EQ(nota_saida::NotaFaturadaAtual().nota.toInt(), 97101);
+    lista->Free();
+    lista = nullptr;
+    EXPECT_EQ(F_Nota_Faturada, avulsa->NotaFaturada);
+    EXPECT_TRUE(nota_saida::NotaFaturadaExiste());
+    EXPECT_TRUE(nota_saida::NotaFaturadaAtual().nota.isNull());
+    avulsa->Free();
+    EXPECT_EQ(F_Nota_Faturada, nullptr);
+    EXPECT_FALSE(nota_saida::NotaFaturadaExiste());
 }
 
 }  // namespace
