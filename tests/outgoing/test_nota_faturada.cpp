@@ -27,6 +27,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "src/frame/U_ORBEX_Impressao.h"
 #include "src/outgoing/RomaneioCorrente.h"
 #include "src/outgoing/U_Faturamento_Nota_Saida.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
@@ -594,6 +595,42 @@ TEST_F(NotaFaturada, TheManualInvoiceListCreatesTheHiddenListAndTheTitlesFollowT
     avulsa->Free();
     EXPECT_EQ(F_Nota_Faturada, nullptr);
     EXPECT_FALSE(nota_saida::NotaFaturadaExiste());
+}
+
+TEST_F(NotaFaturada, TheManualInvoicesDuplicatesGoThroughTheHiddenList) {
+    base.exec(QStringLiteral("insert into orbex_fin.indice (codigo_indice, descricao) values (97101, 'Real');"
+                             "update orbex_mat.nota_saida set codigo_indice = 97101 where sequencial_nota_saida = 97109;"
+                             "update orbex.config_orbex set imprime_duplicata = ' duplicata_teste '"));
+    auto* avulsa = ui::Create<TF_Nota_Avulsa>(nullptr);
+    avulsa->Show();
+    ASSERT_TRUE(avulsa->Q_Nota_Saida.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 97109));
+    avulsa->NotaFaturada->VerificouCondEspeciais = true;
+    // The routine receives the hidden list with the invoice alone in its key lists.
+    QStringList recebido;
+    RegistraRotinaImpressao(QStringLiteral("duplicata_teste"), std::function<void(TF_Nota_Faturada*)>([&](TF_Nota_Faturada* f) {
+                                recebido << f->clausula_in << QString::number(f->VerificouCondEspeciais)
+                                         << QString::number(f == avulsa->NotaFaturada);
+                                db::Query chave(db::Data_Base());
+                                chave.SQL = {QStringLiteral("select string_agg(numero::text, ',') n from orbex.clausula_in where chave = 0")};
+                                chave.Open();
+                                recebido << chave.FieldByName(QStringLiteral("N")).AsString();
+                            }));
+    avulsa->b_imprime_duplicataClick(nullptr);
+    EXPECT_EQ(recebido, (QStringList{QStringLiteral("97109"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("97109")}));
+    EXPECT_TRUE(seam.messages.empty());
+    // Without the routine the print ends in its message.
+    RemoveRotinaImpressao(QStringLiteral("duplicata_teste"));
+    avulsa->b_imprime_duplicataClick(nullptr);
+    ASSERT_FALSE(seam.messages.empty());
+    EXPECT_EQ(seam.messages.back().text, QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"));
+    // Without a current invoice there is nothing to print.
+    avulsa->Q_Nota_Saida.Close();
+    avulsa->Q_Nota_Saida.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(-1);
+    avulsa->Q_Nota_Saida.BeforeOpen = nullptr;
+    avulsa->Q_Nota_Saida.Open();
+    EXPECT_THROW(avulsa->b_imprime_duplicataClick(nullptr), db::EAbort);
+    EXPECT_EQ(seam.messages.back().text, QStringLiteral("Não há duplicatas a serem impressas !"));
+    avulsa->Free();
 }
 
 }  // namespace
