@@ -149,6 +149,16 @@ TEST_F(NotaFaturada, TheListShowsTheShippingListsOwnInvoicesWithTheirTotalsAndCa
     EXPECT_EQ(lista->Q_Nota_Fiscal.FieldByName(QStringLiteral("MAIOR_NOTA")).AsInteger(), 503);
     EXPECT_EQ(lista->Q_Nota_Fiscal.FieldByName(QStringLiteral("CNPJ")).AsString(), QStringLiteral("97100000000100"));
 
+    // The context as the billing screen filled it: the list's company, not a meat-dealer
+    // or distributed list, freight to be paid unless its terms are 'E'.
+    EXPECT_EQ(RomaneioCorrente.empresa.CODIGO_EMPRESA.toInt(), 971);
+    EXPECT_FALSE(RomaneioCorrente.MarchantOuDistribuido());
+    EXPECT_EQ(RomaneioCorrente.DescricaoFrete(), QStringLiteral("A Pagar"));
+    base.exec(QStringLiteral("update orbex_ven.romaneio set frete = 'E', distribuir = 'C' where sequencial_romaneio = 97101"));
+    ASSERT_TRUE(RomaneioCorrente.Carrega(*sessao, 97101));
+    EXPECT_EQ(RomaneioCorrente.DescricaoFrete(), QStringLiteral("Pago"));
+    EXPECT_TRUE(RomaneioCorrente.MarchantOuDistribuido());
+
     // A login without an employee row sees no invoice.
     base.exec(QStringLiteral("delete from orbex_rh.funcionario"));
     abre(97101);
