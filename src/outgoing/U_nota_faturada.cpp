@@ -814,8 +814,10 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterPost(db::DataSet& DataSet) {
                 texto(DataSet, "VALOR_TOTAL") + QStringLiteral(" - Usuário: ") + UsuarioBanco() + QStringLiteral(" - Data: ") +
                 dataDoServidor();
     GravaLogAuditoria(Log_Orbex, QStringLiteral("update"), kForm);
-    // A posted row without a number goes again at once.
-    if (DataSet.FieldByName(QStringLiteral("NOTA_SAIDA")).IsNull()) DataSet.Delete();
+    // A new row posted without a number goes again at once; a stored invoice is never
+    // deleted (with its titles) for a number left empty.
+    if (DataSet.FieldByName(QStringLiteral("NOTA_SAIDA")).IsNull() && DataSet.RowUpdateStatus() == db::UpdateStatus::Inserted)
+        DataSet.Delete();
     // The editor's save applies the posted row in its own transaction; a row posted in
     // the grid itself has no save after it and is stored here.
     db::Database& base = Q_Nota_Fiscal.GetDatabase();

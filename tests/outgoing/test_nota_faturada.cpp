@@ -407,6 +407,13 @@ TEST_F(NotaFaturada, AnInvoicePostedWithoutANumberIsRemovedAgain) {
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex.log_orbex where observacao like '(Gravação) -  Nota Saída:  - %'")), 1);
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_mat.nota_saida where sequencial_romaneio = 97102")), 2);
     EXPECT_EQ(lista->Q_Nota_Fiscal.RecordCount(), 2);
+    // A stored invoice whose number is left empty is not deleted (the update never writes
+    // the number): it stays with the number it has.
+    ASSERT_TRUE(vai(97111));
+    lista->Q_Nota_Fiscal.Edit();
+    lista->Q_Nota_Fiscal.FieldByName(QStringLiteral("NOTA_SAIDA")).Clear();
+    lista->Q_Nota_Fiscal.Post();
+    EXPECT_EQ(conta(QStringLiteral("select nota_saida from orbex_mat.nota_saida where sequencial_nota_saida = 97111")), 20);
 }
 
 TEST_F(NotaFaturada, APostMadeInTheGridIsStoredAndAFailedOneLeavesNothing) {
