@@ -28,7 +28,9 @@
 #include "src/integration/U_CEP.h"
 #include "src/integration/U_Notify.h"
 #include "src/integration/U_SEFAZ.h"
+#include "src/outgoing/RomaneioCorrente.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
+#include "src/outgoing/U_nota_faturada.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/TituloReceberConsulta.h"
@@ -227,6 +229,26 @@ void consultaCadastro() {
     forms::ExecutaEDepois([&] { sefaz->ConsultaNovoCNPJ(EmpresaAtual().toDouble(), cnpj.trimmed()); }, [&] { sefaz->Free(); });
 }
 
+// The ERP's shipping-list billing screen, as far as the module needs it: the shipping
+// list chosen fills the billing context and its invoices are shown; choosing another
+// list closes the invoices of the previous one first.
+void faturamentoRomaneio(qlonglong romaneio) {
+    static QPointer<TF_Nota_Faturada> aberta;
+    if (aberta != nullptr) {
+        aberta->Close();
+        aberta->Free();
+    }
+    if (!RomaneioCorrente.Carrega(db::Data_Base(), double(romaneio))) {
+        RomaneioCorrente.Limpa();
+        ui::MessageDlg(QStringLiteral("Romaneio %1 não encontrado.").arg(romaneio), ui::MsgDlgType::Information, ui::mbOK);
+        return;
+    }
+    aberta = ui::Create<TF_Nota_Faturada>(nullptr);
+    aberta->Show();
+    aberta->raise();
+    aberta->activateWindow();
+}
+
 // The module's screens in the ERP's menu; a new one is one line.
 const std::vector<Entrada>& entradas() {
     static const std::vector<Entrada> lista{
@@ -295,6 +317,7 @@ const std::vector<Entrada>& entradas() {
             abreConsole([](TF_eDoc& c) { c.gerenciarMDFe(); });
         }),
         tela<TF_Nota_Avulsa>("Notas Fiscais de Saída Manuais"),
+        porChave("Faturamento de Romaneio", "Sequencial do romaneio (997001 a 997003, 26501):", faturamentoRomaneio),
     };
     return lista;
 }

@@ -8,6 +8,7 @@
 #include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
+#include "src/frame/U_ORBEX_Impressao.h"
 #include "src/outgoing/NotaAvulsaCabecalho.h"
 #include "src/outgoing/NotaAvulsaCategoria.h"
 #include "src/outgoing/NotaAvulsaEDoc.h"
@@ -16,6 +17,7 @@
 #include "src/outgoing/NumeracaoNotaAvulsa.h"
 #include "src/outgoing/U_Nota_Avulsa_Cancela.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe.h"
+#include "src/outgoing/U_nota_faturada.h"
 #include "src/receivables/NotaSaidaServicos.h"
 
 TF_Nota_Avulsa* F_Nota_Avulsa = nullptr;
@@ -284,6 +286,7 @@ void TF_Nota_Avulsa::FormCreate(ui::TObject* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
     MainTable = &Q_Nota_Saida;
     F_Nota_Avulsa_Detalhe = ui::Create<TF_Nota_Avulsa_Detalhe>(this);
+    NotaFaturada = ui::Create<TF_Nota_Faturada>(this);
     RegistraNotaCorrente();
     Q_Empresa.Open();
     if (!EmpresaAtual().isNull()) Q_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual());
@@ -309,7 +312,10 @@ void TF_Nota_Avulsa::FormDestroy(ui::TObject* Sender) {
         F_Nota_Avulsa_Detalhe->Free();
         F_Nota_Avulsa_Detalhe = nullptr;
     }
-    // The list is gone; the shipping-list invoices and the billing form it made stay known.
+    if (NotaFaturada != nullptr) {
+        NotaFaturada->Free();
+        NotaFaturada = nullptr;
+    }
     if (F_Nota_Avulsa == this) {
         nota_saida::RegistraNotaAvulsa(nullptr);
         F_Nota_Avulsa = nullptr;
@@ -735,12 +741,6 @@ void TF_Nota_Avulsa::b_eDocClick(ui::TObject*) {
 
 void TF_Nota_Avulsa::eDoc1Click(ui::TObject*) { b_eDoc->Click(); }
 
-namespace {
-
-const QString kAindaNaoDisponivel = QStringLiteral("%1 ainda não está disponível nesta versão do módulo.");
-
-}  // namespace
-
 void TF_Nota_Avulsa::b_cancelaClick(ui::TObject*) {
     if (Q_Nota_Saida.IsEmpty()) return;
     db::Query papel(db::Data_Base());
@@ -772,9 +772,28 @@ void TF_Nota_Avulsa::b_imprime_boletoClick(ui::TObject*) {
     RegistraNotaCorrente();
 }
 
+// The duplicates of the current invoice through the hidden shipping-list invoices: their
+// key lists hold the invoice alone, their duplicate data is the method-C one, and the
+// routine configured as "imprime_duplicata" receives that form.
 void TF_Nota_Avulsa::b_imprime_duplicataClick(ui::TObject*) {
-    ui::MessageDlg(kAindaNaoDisponivel.arg(QStringLiteral("A impressão de duplicatas da nota avulsa")), ui::MsgDlgType::Information,
-                   ui::mbOK);
+    TF_Nota_Faturada* faturada = NotaFaturada;
+    if (faturada == nullptr) return;
+    faturada->clausula_in.clear();
+    LimpaClausulaIn(0);
+    faturada->sql_impressao_duplicata = faturada->Q_Impressao_Duplicata_MetodoC.SQLText();
+    if (Q_Nota_Saida.Active() && !Q_Nota_Saida.IsEmpty()) {
+        const QVariant chave = Q_Nota_Saida.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
+        faturada->clausula_in = QString::number(qint64(chave.toDouble()));
+        InsereClausulaIn(0, chave.toDouble());
+    }
+    if (faturada->clausula_in.isEmpty()) {
+        ui::MessageDlg(QStringLiteral("Não há duplicatas a serem impressas !"), ui::MsgDlgType::Information, ui::mbOK);
+        db::Abort();
+    }
+    faturada->VerificouCondEspeciais = false;
+    ExecutaImpressaoPorNome<void(TF_Nota_Faturada*)>(BuscaConfiguracao(QStringLiteral("imprime_duplicata")).toString().trimmed(),
+                                                     QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"),
+                                                     faturada);
 }
 
 void TF_Nota_Avulsa::SpeedButton1Click(ui::TObject*) {

@@ -11,6 +11,7 @@
 // invoice's key, open it and click B_Altera.
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 
 #include "platform/data/Query.h"
@@ -24,6 +25,7 @@
 #include "src/forms/C_EntryGrid2.h"
 
 class TF_Nota_Avulsa_Detalhe;
+class TF_Nota_Faturada;
 
 namespace outgoing {
 struct NumeracaoCategoria;
@@ -70,6 +72,9 @@ public:
     int tipo_emissor = 0;
     int Incide_ISS = 0;
     QString sql_q_nota_saida;
+    // The hidden shipping-list invoices (F_Nota_Faturada) whose duplicate printing the
+    // list borrows; created and released with the list.
+    QPointer<TF_Nota_Faturada> NotaFaturada;
 
     void FormCreate(ui::TObject* Sender) override;
     void FormShow(ui::TObject* Sender) override;

@@ -38,23 +38,15 @@ NotaCorrente le(const std::function<QVariant()>& atual) {
 
 }  // namespace
 
-void RegistraNotaAvulsa(std::function<QVariant()> notaAtual) {
-    if (notaAtual) {
-        telas().faturadaCriada = true;
-        telas().faturamento = true;
-    }
-    telas().avulsa = std::move(notaAtual);
-}
+void RegistraNotaAvulsa(std::function<QVariant()> notaAtual) { telas().avulsa = std::move(notaAtual); }
 bool NotaAvulsaExiste() { return static_cast<bool>(telas().avulsa); }
 NotaCorrente NotaAvulsaAtual() { return le(telas().avulsa); }
 
 void RegistraNotaFaturada(std::function<QVariant()> notaAtual) {
-    if (notaAtual) {
-        telas().faturadaCriada = true;
-        telas().faturamento = true;
-    }
+    telas().faturadaCriada = static_cast<bool>(notaAtual);
     telas().faturada = std::move(notaAtual);
 }
+void RegistraFaturamentoNotaSaida() { telas().faturamento = true; }
 bool NotaFaturadaExiste() { return telas().faturadaCriada; }
 NotaCorrente NotaFaturadaAtual() { return le(telas().faturada); }
 bool FaturamentoNotaSaidaExiste() { return telas().faturamento; }

@@ -25,7 +25,9 @@
 #include "src/integration/U_CEP.h"
 #include "src/integration/U_Notify.h"
 #include "src/integration/U_SEFAZ.h"
+#include "src/outgoing/RomaneioCorrente.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
+#include "src/outgoing/U_nota_faturada.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
@@ -158,6 +160,50 @@ TEST(MenuModulo, OpensEachScreenAsItsCallerOnTheHostsSession) {
     }
     EXPECT_EQ(ordens, nullptr);
     EXPECT_EQ(janelaVisivel<TF_NotaEntrada>(), nullptr);
+}
+
+TEST(MenuModulo, TheShippingListBillingScreenShowsTheDemoListsInvoices) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        struct Caso {
+            const char* romaneio;
+            const char* notas;  // the numbers listed
+            bool receituario, libera;
+        };
+        // The packing company's plain and meat-dealer lists, the AGRI company's list.
+        const Caso casos[] = {{"997001", "301,302,303", false, true},
+                              {"997002", "311,312", false, true},
+                              {"997003", "41,42,43", true, false}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.romaneio);
+            seam.AnswerInput(QString::fromLatin1(c.romaneio));
+            ASSERT_TRUE(menu.Abre(QStringLiteral("Faturamento de Romaneio")));
+            TF_Nota_Faturada* lista = janelaVisivel<TF_Nota_Faturada>();
+            ASSERT_NE(lista, nullptr);
+            EXPECT_EQ(lista->Caption(), QStringLiteral("Notas Faturadas  -  Romaneio: ") + QString::fromLatin1(c.romaneio));
+            QStringList notas;
+            for (lista->Q_Nota_Fiscal.First(); !lista->Q_Nota_Fiscal.Eof(); lista->Q_Nota_Fiscal.Next())
+                notas << lista->Q_Nota_Fiscal.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString();
+            EXPECT_EQ(notas.join(u','), QString::fromLatin1(c.notas));
+            lista->Q_Nota_Fiscal.First();
+            EXPECT_EQ(lista->b_receituario->Visible(), c.receituario);
+            EXPECT_EQ(lista->b_libera_notas->Visible(), c.libera);
+        }
+        EXPECT_EQ(RomaneioCorrente.romaneio.MARCHANT, 0);
+        seam.AnswerInput(QStringLiteral("997002"));
+        ASSERT_TRUE(menu.Abre(QStringLiteral("Faturamento de Romaneio")));
+        EXPECT_EQ(RomaneioCorrente.romaneio.MARCHANT, 1);
+        EXPECT_TRUE(RomaneioCorrente.MarchantOuDistribuido());
+        // A key of no shipping list shows no invoices.
+        seam.AnswerInput(QStringLiteral("997199"));
+        ASSERT_TRUE(menu.Abre(QStringLiteral("Faturamento de Romaneio")));
+        EXPECT_EQ(janelaVisivel<TF_Nota_Faturada>(), nullptr);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Romaneio 997199 não encontrado.")});
+        EXPECT_FALSE(RomaneioCorrente.Definido());
+    }
 }
 
 TEST(MenuModulo, PlaysThePointOfSaleCallerOnTheDemoCoupon) {

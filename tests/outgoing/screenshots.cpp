@@ -47,6 +47,8 @@
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Item_Patrimonio.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_item_exportacao.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Item.h"
+#include "src/outgoing/RomaneioCorrente.h"
+#include "src/outgoing/U_nota_faturada.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -324,6 +326,40 @@ int main(int argc, char** argv) {
             ok = fotografias::salva(hospede, pasta, QStringLiteral("nota-avulsa-item-patrimonio-localizacao.png")) && ok;
             exportacao.reset();
         });
+
+        // The invoices of the shipping lists of db/demo/99_romaneio_faturamento.sql as the
+        // host's billing screen shows them: the packing company's list 997001 and the AGRI
+        // company's list 997003; on the first one the volumes dialog and the observation
+        // dialog of its generated invoice. Nothing is saved.
+        {
+            const auto notasFaturadas = [&](double romaneio, const QString& nome) -> TF_Nota_Faturada* {
+                if (!RomaneioCorrente.Carrega(db::Data_Base(), romaneio)) {
+                    std::fprintf(stderr, "romaneio %.0f ausente\n", romaneio);
+                    ok = false;
+                    return nullptr;
+                }
+                auto* notas = ui::Create<TF_Nota_Faturada>(nullptr);
+                notas->Show();
+                ok = fotografias::salva(*notas, pasta, nome) && ok;
+                return notas;
+            };
+            if (TF_Nota_Faturada* agro = notasFaturadas(997003, QStringLiteral("notas-faturadas-agri.png"))) agro->Free();
+            if (TF_Nota_Faturada* notas = notasFaturadas(997001, QStringLiteral("notas-faturadas.png"))) {
+                seam.OnShowModal([&](QWidget& janela) {
+                    ok = fotografias::salva(janela, pasta, QStringLiteral("notas-faturadas-volumes.png")) && ok;
+                    return int(ui::mrCancel);
+                });
+                notas->F_Nota_Faturada_Volumes->ConsultaRegistro(notas->Q_Nota_Fiscal);
+                notas->Q_Nota_Fiscal.First();
+                seam.OnShowModal([&](QWidget& janela) {
+                    ok = fotografias::salva(janela, pasta, QStringLiteral("notas-faturadas-observacao.png")) && ok;
+                    return int(ui::mrCancel);
+                });
+                notas->b_altera_obs->Click();
+                notas->Free();
+            }
+            RomaneioCorrente.Limpa();
+        }
     } catch (...) {
         ui::HandleException();
         ok = false;

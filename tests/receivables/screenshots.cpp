@@ -271,6 +271,9 @@ int main(int argc, char** argv) {
         // A new title of the manual invoice 26501, as its screen opens it.
         {
             nota_saida::RegistraNotaAvulsa([] { return QVariant(26501); });
+            // The manual-invoice list's hidden shipping-list invoices and their billing form.
+            nota_saida::RegistraNotaFaturada([] { return QVariant(); });
+            nota_saida::RegistraFaturamentoNotaSaida();
             TF_Titulo_Receber_Novo* lista = abreLista(-1);
             lista->avulsa = true;
             db::Query& q = lista->Q_Titulo_Receber;

@@ -45,6 +45,9 @@ protected:
     // with `avulsa`, no title, and the invoice's own after-insert handler.
     void notaAvulsa() {
         nota_saida::RegistraNotaAvulsa([] { return QVariant(26501); });
+        // The manual-invoice list's hidden shipping-list invoices and their billing form.
+        nota_saida::RegistraNotaFaturada([] { return QVariant(); });
+        nota_saida::RegistraFaturamentoNotaSaida();
         lista = ui::Create<TF_Titulo_Receber_Novo>(nullptr);
         lista->avulsa = true;
         db::Query& q = lista->Q_Titulo_Receber;
