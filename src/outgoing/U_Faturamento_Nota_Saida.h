@@ -216,6 +216,7 @@ public:
     void ReabreTitulos();
 
 private:
+    void CriaDatasets();
     void CriaCabecalho();
     void CriaItens();
     void CriaTransporte();
@@ -229,7 +230,22 @@ private:
     void AplicaPendentes();
     void PreencheTituloNovo(db::DataSet& DataSet);
     void ComandoTitulo(bool novo);
+    // The save's hook, inside its transaction: the number confirmed, the discounts applied.
+    void AoGravar(bool exclusao);
+    // The audit line of an item command.
+    void AuditaItem(const QString& operacao, const QString& acao);
+    // What the editor reads of the shipping list being billed and of its list.
+    bool RomaneioMarchantOuDistribuido() const;
+    int LotesDistribuidos() const;
+    void AtualizaLista();
+    void HabilitaTitulos(bool habilita);
+    // Sums of the discount grid's rows in cents (pending rows too): all, or all but 'ES'.
+    qint64 DescontosCentavos(bool semEspecial);
     TF_Titulo_Receber_Novo* ListaTitulos_ = nullptr;
+    QString ramo_;
+    QString calculo_;
+    // The invoice was inserted in this showing and its number not yet confirmed.
+    bool insercao_ = false;
 };
 
 extern TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida;
