@@ -49,3 +49,6 @@ ALTER TABLE orbex_ven.pedido
   ADD COLUMN IF NOT EXISTS data_entrega         timestamp(0),
   ADD COLUMN IF NOT EXISTS data_alteracao       timestamp(0),
   ADD COLUMN IF NOT EXISTS perc_pre_autorizacao numeric(5,2) DEFAULT 0;
+
+-- The order's market: 'I' internal (also when empty), 'E' export.
+ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS tipo_mercado varchar(1);
