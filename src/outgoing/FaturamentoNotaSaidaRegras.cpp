@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "platform/data/Format.h"
-#include "platform/data/Query.h"
 
-#include "src/frame/NumeracaoNota.h"
 #include "src/frame/Rotinas.h"
 
 namespace outgoing {
@@ -56,26 +54,6 @@ std::optional<QString> RecusaPesagens(bool porUnidade, double pesagens, double q
 
 QString NumeroTituloMetodoC(double notaSaida, double contador) {
     return db::FloatToStr(notaSaida) + QLatin1Char('-') + db::FloatToStr(contador);
-}
-
-double ConfirmaNumeroFaturamento(db::Database& base, double empresa, const QString& serie, const QString& especie,
-                                 double numero, double sequencialNotaSaida) {
-    FaixaNumeracaoNota faixa;
-    faixa.empresa = empresa;
-    faixa.serie = serie;
-    faixa.especie = especie;
-    TravaNumeracaoNota(base, faixa);
-    db::Query q(base);
-    q.SQL = {QStringLiteral("SELECT /*PRG# 4492*/ (SELECT COUNT(*) FROM ORBEX_MAT.NOTA_SAIDA"),
-             QStringLiteral("         WHERE SERIE = :serie AND NOTA_SAIDA = :numero AND SEQUENCIAL_NOTA_SAIDA <> :sequencial) EM_USO,"),
-             QStringLiteral("       (SELECT NVL(MAX(NOTA_SAIDA), 0) + 1 FROM ORBEX_MAT.NOTA_SAIDA"),
-             QStringLiteral("         WHERE SERIE = :serie AND SEQUENCIAL_NOTA_SAIDA <> :sequencial) PROXIMO FROM DUAL")};
-    q.ParamByName(QStringLiteral("serie")).SetAsString(serie);
-    q.ParamByName(QStringLiteral("numero")).SetAsFloat(numero);
-    q.ParamByName(QStringLiteral("sequencial")).SetAsFloat(sequencialNotaSaida);
-    q.Open();
-    if (q.FieldByName(QStringLiteral("EM_USO")).AsInteger() == 0) return numero;
-    return q.FieldByName(QStringLiteral("PROXIMO")).AsFloat();
 }
 
 }  // namespace outgoing

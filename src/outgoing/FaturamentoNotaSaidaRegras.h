@@ -1,16 +1,12 @@
 #pragma once
 
 // The rules of a shipping-list invoice's editors that need no window: an item's line
-// total, the kinds of a discount, the weighing check's verdict, the method-C title
-// number, and the packing companies' invoice number confirmed under its range's lock.
+// total, the kinds of a discount, the weighing check's verdict and the method-C title
+// number.
 
 #include <QString>
 
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace outgoing {
 
@@ -34,12 +30,5 @@ std::optional<QString> RecusaPesagens(bool porUnidade, double pesagens, double q
 
 // A packing company's title added by hand: the invoice number, "-" and the counter.
 QString NumeroTituloMetodoC(double notaSaida, double contador);
-
-// The number of a packing company's new invoice, inside the save's transaction after
-// its row is written: the range's lock (company, series, species) is taken and held
-// until the transaction ends; a number that another invoice of the series holds is
-// replaced by the highest of the series plus one (1 for the first).
-double ConfirmaNumeroFaturamento(db::Database& base, double empresa, const QString& serie, const QString& especie,
-                                 double numero, double sequencialNotaSaida);
 
 }  // namespace outgoing

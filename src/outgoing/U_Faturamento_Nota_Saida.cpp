@@ -15,7 +15,9 @@
 #include "src/frame/U_ORBEX_Controles.h"
 #include "src/outgoing/FaturamentoNotaSaidaRegras.h"
 #include "src/outgoing/NotaAvulsaCabecalho.h"
+#include "src/outgoing/RomaneioCorrente.h"
 #include "src/outgoing/U_Faturamento_Nota_Saida_Item.h"
+#include "src/outgoing/U_nota_faturada.h"
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -436,8 +438,8 @@ void TF_Faturamento_Nota_Saida::CriaDatasets() {
     Q_Desconto_Nota.Name = QStringLiteral("Q_Desconto_Nota");
     Q_Desconto_Nota.SQL = {
         QStringLiteral("SELECT /*PRG# 4492*/ D.SEQUENCIAL_NOTA_SAIDA_DESCONTO ID_NOTA_SAIDA_DESCONTO, D.SEQUENCIAL_NOTA_SAIDA, D.TIPO,"),
-        QStringLiteral("       D.VALOR, DECODE(D.TIPO, 'PR', 'Promocional', 'ES', 'Especial', 'CO', 'Concedido', 'TR', 'Troca',"),
-        QStringLiteral("                       'SF', 'Suframa', 'IC', 'ICMS Dispensado') DESCRICAO_TIPO"),
+        QStringLiteral("       D.VALOR, CASE D.TIPO WHEN 'PR' THEN 'Promocional' WHEN 'ES' THEN 'Especial' WHEN 'CO' THEN 'Concedido'"),
+        QStringLiteral("                    WHEN 'TR' THEN 'Troca' WHEN 'SF' THEN 'Suframa' WHEN 'IC' THEN 'ICMS Dispensado' END DESCRICAO_TIPO"),
         QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA_DESCONTO D WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral(" ORDER BY D.SEQUENCIAL_NOTA_SAIDA_DESCONTO")};
     Q_Desconto_Nota.CachedUpdates = true;
@@ -455,8 +457,8 @@ void TF_Faturamento_Nota_Saida::CriaDatasets() {
 
     Q_Tributacao_Saida.SQL = {
         QStringLiteral("SELECT /*PRG# 4492*/ T.ID_TRIBUTACAO_SAIDA, T.CODIGO_TIPO_IMPOSTO, TI.DESCRICAO DESCRICAO_TIPO_IMPOSTO,"),
-        QStringLiteral("       T.CODIGO_TIPO_TRIBUTACAO, DECODE(T.CODIGO_TIPO_TRIBUTACAO, 1, 'Tributado', 2, 'Isentas', 3, 'Outras',"),
-        QStringLiteral("                                        4, 'Diferença', 5, 'Substituição') DESCRICAO_TRIBUTACAO,"),
+        QStringLiteral("       T.CODIGO_TIPO_TRIBUTACAO, CASE T.CODIGO_TIPO_TRIBUTACAO WHEN 1 THEN 'Tributado' WHEN 2 THEN 'Isentas'"),
+        QStringLiteral("            WHEN 3 THEN 'Outras' WHEN 4 THEN 'Diferença' WHEN 5 THEN 'Substituição' END DESCRICAO_TRIBUTACAO,"),
         QStringLiteral("       T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA, T.IMPOSTO_DEBITADO"),
         QStringLiteral("  FROM ORBEX_FIS.TRIBUTACAO_SAIDA T"),
         QStringLiteral("  LEFT JOIN ORBEX_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO"),
@@ -600,19 +602,16 @@ QString TF_Faturamento_Nota_Saida::CalculoFaturamento() const { return calculo_;
 
 void TF_Faturamento_Nota_Saida::NovoRegistro(db::Query& MTable) {
     DS_Nota.SetDataSet(&MTable);
-    insercao_ = true;
-    forms::ExecutaEDepois([&] { TF_DetailGrid2::NovoRegistro(MTable); }, [this] { insercao_ = false; });
+    TF_DetailGrid2::NovoRegistro(MTable);
 }
 
 void TF_Faturamento_Nota_Saida::AlteraRegistro(db::Query& MTable) {
     DS_Nota.SetDataSet(&MTable);
-    insercao_ = false;
     TF_DetailGrid2::AlteraRegistro(MTable);
 }
 
 void TF_Faturamento_Nota_Saida::ExcluiRegistro(db::Query& MTable) {
     DS_Nota.SetDataSet(&MTable);
-    insercao_ = false;
     TF_DetailGrid2::ExcluiRegistro(MTable);
 }
 
@@ -620,30 +619,14 @@ void TF_Faturamento_Nota_Saida::Grava() {
     // A discount typed in the grid belongs to this save.
     if (Q_Desconto_Nota.Active() && forms::EmEdicao(Q_Desconto_Nota)) Q_Desconto_Nota.Post();
     TF_DetailGrid2::Grava();
-    insercao_ = false;
     // Applied and committed with the invoice: the cache only forgets them now.
     if (Q_Desconto_Nota.Active()) Q_Desconto_Nota.CommitUpdates();
 }
 
+// The discounts posted in the grid are stored by the invoice's save, in its transaction
+// (the packing companies' number is confirmed there too, by the list's before-post).
 void TF_Faturamento_Nota_Saida::AoGravar(bool exclusao) {
-    if (exclusao) return;
-    db::Query& nota = Nota();
-    // The packing companies' number (the highest of the series plus one, read when the
-    // row was inserted) is confirmed under the range's lock, so that two workstations
-    // adding at once never store one number twice.
-    if (insercao_ && EmpresaFrigorifico()) {
-        const double numero = nota.FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
-        const double confirmado = outgoing::ConfirmaNumeroFaturamento(
-            db::Data_Base(), nota.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(),
-            nota.FieldByName(QStringLiteral("SERIE")).AsString(), nota.FieldByName(QStringLiteral("ESPECIE")).AsString(), numero,
-            nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-        if (confirmado != numero) {
-            nota.Edit();
-            nota.FieldByName(QStringLiteral("NOTA_SAIDA")).SetAsFloat(confirmado);
-            nota.Post();
-        }
-    }
-    if (Q_Desconto_Nota.Active()) Q_Desconto_Nota.ApplyUpdates();
+    if (!exclusao && Q_Desconto_Nota.Active()) Q_Desconto_Nota.ApplyUpdates();
 }
 
 // ---- Opening and closing ----------------------------------------------------------
@@ -653,14 +636,18 @@ void TF_Faturamento_Nota_Saida::FormCreate(ui::TObject* Sender) {
     FirstTabField = DBEditNota;
     OnCommit = [this](bool exclusao) { AoGravar(exclusao); };
     EditorItem = ui::Create<TF_Faturamento_Nota_Saida_Item>(this);
+    // The list's before-post takes a meat-dealer order's payment condition from here.
+    if (F_Nota_Faturada != nullptr) F_Nota_Faturada->CodigoCondicaoDigitada = [this] { return EditCondicao->Text(); };
+}
+
+std::vector<ui::TControl*> TF_Faturamento_Nota_Saida::ControlesAlteracao() const {
+    return {DBEditFrete, DBEditAliquotaFrete, PanelItens, B_Adiciona_Item, B_Modifica_Item, B_Exclui_Item, DBEditNota, DBDateEmissao,
+            DBDateSaida, DBEditPedido, b_pedido, DBEditCliente, b_cliente, DBEditCategoria, b_categoria, PanelDescontos,
+            B_Adiciona_Desconto, B_Modifica_Desconto, B_Exclui_Desconto};
 }
 
 void TF_Faturamento_Nota_Saida::DesabilitaAlteracoes() {
-    for (ui::TControl* c : std::initializer_list<ui::TControl*>{
-             DBEditFrete, DBEditAliquotaFrete, PanelItens, B_Adiciona_Item, B_Modifica_Item, B_Exclui_Item, DBEditNota, DBDateEmissao,
-             DBDateSaida, DBEditPedido, b_pedido, DBEditCliente, b_cliente, DBEditCategoria, b_categoria, PanelDescontos,
-             B_Adiciona_Desconto, B_Modifica_Desconto, B_Exclui_Desconto})
-        c->SetEnabled(false);
+    for (ui::TControl* c : ControlesAlteracao()) c->SetEnabled(false);
 }
 
 void TF_Faturamento_Nota_Saida::FormShow(ui::TObject* Sender) {
@@ -705,9 +692,11 @@ void TF_Faturamento_Nota_Saida::FormShow(ui::TObject* Sender) {
     // 7: only a meat-dealer or distributed shipping list whose lots are not distributed
     // yet is edited here; the others keep what their billing gave them.
     if (RomaneioMarchantOuDistribuido()) {
-        if (LotesDistribuidos() == 0)
+        if (LotesDistribuidos() == 0) {
             HabilitaControles(this, true);
-        else
+            // The edits step 1 switched off are switched on again with the rest.
+            for (ui::TControl* c : ControlesAlteracao()) c->SetEnabled(true);
+        } else
             B_Sair->SetEnabled(true);
     }
     // 8
@@ -1393,8 +1382,23 @@ void TF_Faturamento_Nota_Saida::B_Modifica_TituloClick(ui::TObject*) {
 
 // ---- What the editor reads of the shipping list and its list ----------------------
 
-bool TF_Faturamento_Nota_Saida::RomaneioMarchantOuDistribuido() const { return false; }
+bool TF_Faturamento_Nota_Saida::RomaneioMarchantOuDistribuido() const { return RomaneioCorrente.MarchantOuDistribuido(); }
 
-int TF_Faturamento_Nota_Saida::LotesDistribuidos() const { return 0; }
+int TF_Faturamento_Nota_Saida::LotesDistribuidos() const {
+    if (F_Nota_Faturada == nullptr) return 0;
+    db::Query& distribuido = F_Nota_Faturada->Q_Distribuido;
+    distribuido.Close();
+    distribuido.ParamByName(QStringLiteral("romaneio")).SetAsFloat(RomaneioCorrente.romaneio.SEQUENCIAL_ROMANEIO);
+    distribuido.Open();
+    return distribuido.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger();
+}
 
-void TF_Faturamento_Nota_Saida::AtualizaLista() {}
+void TF_Faturamento_Nota_Saida::AtualizaLista() {
+    if (F_Nota_Faturada == nullptr) return;
+    F_Nota_Faturada->novo_registro = 0;
+    db::Query& total = F_Nota_Faturada->Q_Total;
+    total.Close();
+    total.ParamByName(QStringLiteral("romaneio")).SetAsFloat(Nota().FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());
+    total.Open();
+    F_Nota_Faturada->L_Total->SetCaption(db::FormatFloat(QStringLiteral("###,###,##0.00"), total.FieldByName(QStringLiteral("TOTAL")).AsFloat()));
+}

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 #include "platform/data/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -217,6 +219,8 @@ public:
 
 private:
     void CriaDatasets();
+    // What DesabilitaAlteracoes switches off.
+    std::vector<ui::TControl*> ControlesAlteracao() const;
     void CriaCabecalho();
     void CriaItens();
     void CriaTransporte();
@@ -230,7 +234,7 @@ private:
     void AplicaPendentes();
     void PreencheTituloNovo(db::DataSet& DataSet);
     void ComandoTitulo(bool novo);
-    // The save's hook, inside its transaction: the number confirmed, the discounts applied.
+    // The save's hook, inside its transaction: the discounts applied.
     void AoGravar(bool exclusao);
     // The audit line of an item command.
     void AuditaItem(const QString& operacao, const QString& acao);
@@ -244,8 +248,6 @@ private:
     TF_Titulo_Receber_Novo* ListaTitulos_ = nullptr;
     QString ramo_;
     QString calculo_;
-    // The invoice was inserted in this showing and its number not yet confirmed.
-    bool insercao_ = false;
 };
 
 extern TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida;
