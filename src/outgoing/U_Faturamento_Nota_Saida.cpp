@@ -25,6 +25,9 @@ TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 
 namespace {
 
+// The header with its stamp row.
+const int kAlturaCabecalho = 134;
+
 ui::TDBEdit* fnsEdit(QWidget* pai, db::DataSource* fonte, const QString& nome, const QString& campo, int left, int top, int width) {
     ui::TDBEdit* e = forms::CriaDBEdit(pai, nome, campo, left, top, width);
     e->SetDataSource(fonte);
@@ -93,7 +96,7 @@ void TF_Faturamento_Nota_Saida::CriaCabecalho() {
     db::DataSource* ds = &DS_Nota;
     PanelCabecalho = new ui::TPanel(this, QStringLiteral("PanelCabecalho"));
     PanelCabecalho->SetAlign(ui::alTop);
-    PanelCabecalho->SetHeight(92);
+    PanelCabecalho->SetHeight(kAlturaCabecalho);
     PanelCabecalho->SetCaption({});
     QWidget* p = PanelCabecalho->ClientWidget();
     forms::CriaRotulo(p, QStringLiteral("LabelNota"), QStringLiteral("Número"), 8, 4);
@@ -111,12 +114,6 @@ void TF_Faturamento_Nota_Saida::CriaCabecalho() {
     forms::CriaRotulo(p, QStringLiteral("LabelSaida"), QStringLiteral("Saída"), 434, 4);
     DBDateSaida = forms::CriaDBDateEdit(p, QStringLiteral("DBDateSaida"), QStringLiteral("DATA_SAIDA"), 434, 20);
     DBDateSaida->SetDataSource(ds);
-    LabelSelo = forms::CriaRotulo(p, QStringLiteral("LabelSelo"), QStringLiteral("Selo Fiscal"), 552, 4);
-    DBEditSeloNumero = fnsEdit(p, ds, QStringLiteral("DBEditSeloNumero"), QStringLiteral("SELO_FISCAL_NUMERO"), 552, 20, 90);
-    DBEditSeloDigito = fnsEdit(p, ds, QStringLiteral("DBEditSeloDigito"), QStringLiteral("SELO_FISCAL_DIGITO"), 644, 20, 30);
-    LabelSeloSerie = forms::CriaRotulo(p, QStringLiteral("LabelSeloSerie"), QStringLiteral("Série"), 682, 4);
-    DBEditSeloSerie = fnsEdit(p, ds, QStringLiteral("DBEditSeloSerie"), QStringLiteral("SELO_FISCAL_SERIE"), 682, 20, 50);
-
     forms::CriaRotulo(p, QStringLiteral("LabelCliente"), QStringLiteral("Cliente"), 8, 46);
     DBEditCliente = fnsEdit(p, ds, QStringLiteral("DBEditCliente"), QStringLiteral("CODIGO_CLIENTE"), 8, 62, 70);
     b_cliente = forms::CriaBotaoPesquisa(p, QStringLiteral("b_cliente"), 80, 61);
@@ -126,6 +123,11 @@ void TF_Faturamento_Nota_Saida::CriaCabecalho() {
     b_categoria = forms::CriaBotaoPesquisa(p, QStringLiteral("b_categoria"), 458, 61);
     DBEditDescricaoCategoria =
         fnsTexto(p, ds, QStringLiteral("DBEditDescricaoCategoria"), QStringLiteral("DESCRICAO_CATEGORIA"), 484, 62, 300);
+    LabelSelo = forms::CriaRotulo(p, QStringLiteral("LabelSelo"), QStringLiteral("Selo Fiscal"), 8, 88);
+    DBEditSeloNumero = fnsEdit(p, ds, QStringLiteral("DBEditSeloNumero"), QStringLiteral("SELO_FISCAL_NUMERO"), 8, 104, 90);
+    DBEditSeloDigito = fnsEdit(p, ds, QStringLiteral("DBEditSeloDigito"), QStringLiteral("SELO_FISCAL_DIGITO"), 100, 104, 30);
+    LabelSeloSerie = forms::CriaRotulo(p, QStringLiteral("LabelSeloSerie"), QStringLiteral("Série"), 138, 88);
+    DBEditSeloSerie = fnsEdit(p, ds, QStringLiteral("DBEditSeloSerie"), QStringLiteral("SELO_FISCAL_SERIE"), 138, 104, 50);
 }
 
 void TF_Faturamento_Nota_Saida::CriaItens() {
@@ -147,7 +149,7 @@ void TF_Faturamento_Nota_Saida::CriaItens() {
     rodape->SetCaption({});
     QWidget* r = rodape->ClientWidget();
     GroupBoxVolumes = new ui::TGroupBox(r, QStringLiteral("GroupBoxVolumes"));
-    GroupBoxVolumes->SetBounds(4, 2, 600, 62);
+    GroupBoxVolumes->SetBounds(4, 2, 624, 62);
     GroupBoxVolumes->SetCaption(QStringLiteral("&Características dos Volumes"));
     QWidget* v = GroupBoxVolumes->ClientWidget();
     const struct {
@@ -169,9 +171,9 @@ void TF_Faturamento_Nota_Saida::CriaItens() {
         *c.edit = fnsEdit(v, ds, QString::fromLatin1(c.nome), QString::fromLatin1(c.campo), left, 32, c.width);
         left += c.width + 8;
     }
-    forms::CriaRotulo(r, QStringLiteral("LabelTotalProdutosItens"), QStringLiteral("Total Produtos"), 616, 18);
+    forms::CriaRotulo(r, QStringLiteral("LabelTotalProdutosItens"), QStringLiteral("Total Produtos"), 640, 18);
     DBEditTotalProdutosItens =
-        fnsTexto(r, ds, QStringLiteral("DBEditTotalProdutosItens"), QStringLiteral("TOTAL_PRODUTOS"), 616, 34, 120);
+        fnsTexto(r, ds, QStringLiteral("DBEditTotalProdutosItens"), QStringLiteral("TOTAL_PRODUTOS"), 640, 34, 120);
     GroupBoxObservacaoCorpo = new ui::TGroupBox(r, QStringLiteral("GroupBoxObservacaoCorpo"));
     GroupBoxObservacaoCorpo->SetBounds(4, 68, 788, 88);
     GroupBoxObservacaoCorpo->SetCaption(QStringLiteral("&Observação Corpo"));
@@ -188,11 +190,11 @@ void TF_Faturamento_Nota_Saida::CriaItens() {
         const char* campo;
         const char* titulo;
         int largura;
-    } colunas[] = {{"CODIGO_PRODUTO", "Produto", 70},       {"DESCRICAO_PRODUTO", "Descrição", 190},
-                   {"QUANTIDADE", "Qtde", 70},              {"PESO", "Peso", 70},
-                   {"DESCRICAO_TIPO_UNIDADE", "Unidade", 60}, {"VALOR_UNITARIO", "Valor Unitário", 90},
+    } colunas[] = {{"CODIGO_PRODUTO", "Produto", 60},       {"DESCRICAO_PRODUTO", "Descrição", 150},
+                   {"QUANTIDADE", "Qtde", 66},              {"PESO", "Peso", 66},
+                   {"DESCRICAO_TIPO_UNIDADE", "Unidade", 56}, {"VALOR_UNITARIO", "Valor Unitário", 86},
                    {"VALOR_UNITARIO_PAUTA", "Valor Unit. Pauta", 100}, {"DESCONTO", "Desc. (%)", 60},
-                   {"VALOR_TOTAL", "Valor Total", 90}};
+                   {"VALOR_TOTAL", "Valor Total", 80}};
     for (const auto& c : colunas) DBGridItens->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
 
     PopupMenuItens = new ui::TPopupMenu(this, QStringLiteral("PopupMenuItens"));
@@ -563,6 +565,7 @@ void TF_Faturamento_Nota_Saida::LigaEventos() {
     Q_Item_Saida.AfterOpen = [](db::DataSet& d) {
         d.FieldByName(QStringLiteral("VALOR_UNITARIO")).DisplayFormat = QStringLiteral(",0.000");
         d.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat = QStringLiteral(",0.000");
+        d.FieldByName(QStringLiteral("PESO")).DisplayFormat = QStringLiteral(",0.000");
         d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral(",0.00");
         d.FieldByName(QStringLiteral("DESCONTO")).DisplayFormat = QStringLiteral("0.00");
         d.FieldByName(QStringLiteral("VALOR_UNITARIO_PAUTA")).DisplayFormat = QStringLiteral("0.000");
@@ -705,7 +708,8 @@ void TF_Faturamento_Nota_Saida::FormShow(ui::TObject* Sender) {
                           .toInt() == 1;
     for (ui::TControl* c : std::initializer_list<ui::TControl*>{LabelSelo, DBEditSeloNumero, DBEditSeloDigito, LabelSeloSerie, DBEditSeloSerie})
         c->SetVisible(selo);
-    PanelCabecalho->SetHeight(selo ? 92 : 92 + 22);
+    // Without stamps the header is 22 pixels shorter: the stamp row goes.
+    PanelCabecalho->SetHeight(selo ? kAlturaCabecalho : kAlturaCabecalho - 22);
 }
 
 void TF_Faturamento_Nota_Saida::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
