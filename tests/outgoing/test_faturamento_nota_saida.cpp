@@ -36,6 +36,7 @@
 #include "src/outgoing/U_Faturamento_Nota_Saida.h"
 #include "src/outgoing/U_Faturamento_Nota_Saida_Item.h"
 #include "src/outgoing/U_nota_faturada.h"
+#include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -403,6 +404,52 @@ TEST_F(FaturamentoNotaSaida, ControlsOfOrdinaryAndDistributedLists) {
             EXPECT_EQ(d.DBGridTitulos->Columns(5)->TitleCaption(), QStringLiteral("Conta Contábil"));
         },
         false);
+}
+
+}  // namespace
+
+namespace {
+
+// A title added by hand opens the receivable-title editor on a new title of the
+// invoice: a packing company's carries the invoice's total and the number "15-1" (the
+// invoice, "-" and the titles so far plus one); its new commands and type choice are
+// switched off. Without a representative the editor does not open.
+TEST_F(FaturamentoNotaSaida, TitleAddedByHandThroughTheTitleEditor) {
+    base.exec(QStringLiteral(
+        "insert into orbex_fin.especie_titulo (sequencial_especie_titulo, descricao, codigo_especie) values (99701, 'Duplicata', 'DPL');"
+        "insert into orbex_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, sequencial_especie_titulo) values (99701, 'Carteira', 'CA', 99701);"
+        "insert into orbex_fin.representante (codigo_representante, nome) values (99701, 'Vendedor Sul')"));
+    abreLista(99720);
+    naNota([&](TF_Faturamento_Nota_Saida& d) {
+        d.Atualiza_Totais();
+        d.EditEspecieCobranca->SetText(QStringLiteral("99701"));
+        EXPECT_THROW(d.B_Adiciona_TituloClick(d.B_Adiciona_Titulo), db::EAbort);
+        EXPECT_EQ(seam.Texts().last(), QStringLiteral("Agente de Vendas deve ser informado!"));
+        d.EditRepresentante->SetText(QStringLiteral("99701"));
+        bool abriu = false;
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& t = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(janela);
+            abriu = true;
+            db::DataSet& titulo = *t.MainTable;
+            auto campo = [&titulo](const char* nome) { return titulo.FieldByName(QString::fromLatin1(nome)).AsString(); };
+            EXPECT_EQ(campo("NUMERO_TITULO"), QStringLiteral("15-1"));
+            EXPECT_DOUBLE_EQ(titulo.FieldByName(QStringLiteral("VALOR")).AsFloat(), 133.45 - 5 + 1.5 + 2 + 7);
+            EXPECT_EQ(campo("ORIGEM"), QStringLiteral("F"));
+            EXPECT_EQ(campo("CODIGO_CLIENTE"), QStringLiteral("99701"));
+            EXPECT_EQ(campo("CODIGO_EMPRESA"), QStringLiteral("902"));
+            EXPECT_EQ(campo("ID_ESPECIE_COBRANCA"), QStringLiteral("99701"));
+            EXPECT_EQ(campo("SEQUENCIAL_ESPECIE_TITULO"), QStringLiteral("99701"));
+            EXPECT_EQ(campo("CODIGO_REPRESENTANTE"), QStringLiteral("99701"));
+            EXPECT_FALSE(t.B_Novo->Visible());
+            EXPECT_FALSE(t.AdrockDBRadioGroup1->Enabled());
+            titulo.Cancel();
+            return int(ui::mrCancel);
+        });
+        d.B_Adiciona_Titulo->Click();
+        EXPECT_TRUE(abriu);
+        EXPECT_TRUE(d.Q_Titulos.Active());
+    });
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_fin.titulo_receber")).toInt(), 0);
 }
 
 }  // namespace
