@@ -453,3 +453,55 @@ TEST_F(FaturamentoNotaSaida, TitleAddedByHandThroughTheTitleEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The header's exits: a packing company's order must be on the shipping list; an order
+// found gives its category and locks the category field, none frees it; a blocked
+// customer is refused, another gets its name. Closing resets the list's add mark and
+// shows its total again.
+TEST_F(FaturamentoNotaSaida, HeaderExitsOrderAndCustomer) {
+    base.exec(QStringLiteral(
+        "insert into orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_categoria_pedido, codigo_cliente,"
+        "  sequencial_romaneio) values (99741, 99741, 902, 99701, 99701, 99720), (99742, 99742, 902, 99701, 99701, 99730);"
+        "insert into orbex_fin.cliente (codigo_cliente, razao_social, uf) values (99702, 'Mercado Fechado', 'MS');"
+        "insert into orbex_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) values"
+        "  (99701, 99702, current_date - 2, 'L'), (99702, 99702, current_date - 1, 'B');"
+        "update orbex_mat.nota_saida set valor_total = 120.5 where sequencial_nota_saida = 99721"));
+    abreLista(99720, QStringLiteral("C"));
+    lista->novo_registro = 1;
+    naNota(
+        [&](TF_Faturamento_Nota_Saida& d) {
+            db::Query& nota = *d.MainTable;
+            auto f = [&nota](const char* c) -> db::Field& { return nota.FieldByName(QString::fromLatin1(c)); };
+            f("NUMERO_PEDIDO").SetAsInteger(99742);
+            EXPECT_THROW(d.DBEditPedidoExit(d.DBEditPedido), db::EAbort);
+            EXPECT_EQ(seam.Texts().last(), QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !!!"));
+
+            f("NUMERO_PEDIDO").SetAsInteger(99741);
+            d.DBEditPedidoExit(d.DBEditPedido);
+            EXPECT_EQ(f("SEQUENCIAL_PEDIDO").AsInteger(), 99741);
+            EXPECT_EQ(f("DESCRICAO_CATEGORIA").AsString(), QStringLiteral("Venda"));
+            EXPECT_FALSE(d.DBEditCategoria->Enabled());
+
+            f("NUMERO_PEDIDO").SetValue(QVariant());
+            d.DBEditPedidoExit(d.DBEditPedido);
+            EXPECT_EQ(f("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(), 0);
+            EXPECT_TRUE(f("DESCRICAO_CATEGORIA").IsNull());
+            EXPECT_TRUE(d.DBEditCategoria->Enabled());
+
+            f("CODIGO_CLIENTE").SetAsInteger(99702);
+            EXPECT_THROW(d.DBEditClienteExit(d.DBEditCliente), db::EAbort);
+            EXPECT_EQ(seam.messages.back().text, QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"));
+            EXPECT_EQ(seam.messages.back().type, ui::MsgDlgType::Error);
+            f("CODIGO_CLIENTE").SetAsInteger(99701);
+            d.DBEditClienteExit(d.DBEditCliente);
+            EXPECT_EQ(f("RAZAO_SOCIAL").AsString(), QStringLiteral("Açougue Central"));
+            nota.Cancel();
+        },
+        false);
+    EXPECT_EQ(lista->novo_registro, 0);
+    EXPECT_EQ(lista->L_Total->Caption(), QStringLiteral("120,50"));
+}
+
+}  // namespace
