@@ -1122,7 +1122,9 @@ void TF_Faturamento_Nota_Saida::B_Exclui_DescontoClick(ui::TObject*) {
         Grava();
         Nota().Edit();
     } catch (...) {
+        // The row comes back, and the totals with it.
         Q_Desconto_Nota.CancelUpdates();
+        Atualiza_Totais();
         throw;
     }
     ReabreDescontos();

@@ -119,7 +119,7 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(QWidget* owner)
         if (Key == ui::VK_F3 && b_produto->Enabled()) b_produto->Click();
     };
     b_produto->OnClick = [this](ui::TObject* s) { b_produtoClick(s); };
-    for (ui::TDBEdit* e : {DBEditQuantidade, DBEditValorUnitario, DBEditDesconto, DBEditPeso})
+    for (ui::TDBEdit* e : {DBEditQuantidade, DBEditValorUnitario, DBEditDesconto})
         e->OnExit = [this](ui::TObject*) { Valor_Total(); };
     DBRadioTipoUnidade->OnClick = [this](ui::TObject*) { Valor_Total(); };
     B_Adiciona_Lote->OnClick = [this](ui::TObject* s) { B_Adiciona_LoteClick(s); };
@@ -298,19 +298,23 @@ void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteAfterInsert(db::DataSet& DataSet
 }
 
 // A posted or deleted lot is stored at once by the item's save, in its transaction (the
-// row is never marked stored before that), and the invoice's net weight follows.
-void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteAfterPost(db::DataSet&) {
+// row is never marked stored before that), and the invoice's net weight follows. A
+// posted lot that the save could not store stays in the grid for the next save; a
+// deletion that failed is undone.
+void TF_Faturamento_Nota_Saida_Item::GravaLotes(bool exclusao) {
     try {
         Grava();
     } catch (...) {
-        if (Q_Item_Lote.UpdatesPending()) Q_Item_Lote.CancelUpdates();
+        if (exclusao && Q_Item_Lote.UpdatesPending()) Q_Item_Lote.CancelUpdates();
         throw;
     }
     if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
     AtualizaPesoLiquido();
 }
 
-void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteAfterDelete(db::DataSet& DataSet) { Q_Item_LoteAfterPost(DataSet); }
+void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteAfterPost(db::DataSet&) { GravaLotes(false); }
+
+void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteAfterDelete(db::DataSet&) { GravaLotes(true); }
 
 void TF_Faturamento_Nota_Saida_Item::AtualizaPesoLiquido() {
     db::Query& nota = *fnsiEditor().MainTable;

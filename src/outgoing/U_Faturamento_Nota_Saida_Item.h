@@ -74,6 +74,7 @@ public:
 
 private:
     void PostaLoteEmEdicao();
+    void GravaLotes(bool exclusao);
 };
 
 extern TF_Faturamento_Nota_Saida_Item* F_Faturamento_Nota_Saida_Item;

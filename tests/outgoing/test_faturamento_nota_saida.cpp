@@ -505,3 +505,49 @@ TEST_F(FaturamentoNotaSaida, HeaderExitsOrderAndCustomer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lot the item's save cannot store stays in the grid and nothing of it is stored; the
+// next save stores it once. Deleting the item removes its lots with it.
+TEST_F(FaturamentoNotaSaida, LotKeptWhenTheItemSaveFailsAndGoneWithItsItem) {
+    abreLista(99720, QStringLiteral("C"));
+    base.exec(QStringLiteral(
+        "create function pg_temp.recusa_lote() returns trigger language plpgsql as $$ begin"
+        "  if new.peso = 66.6 then raise exception 'pesagem recusada'; end if; return new; end $$;"
+        "create trigger recusa_lote before insert or update on orbex_ven.item_saida_produto_lote"
+        "  for each row execute function pg_temp.recusa_lote()"));
+    naNota([&](TF_Faturamento_Nota_Saida& d) {
+        EXPECT_TRUE(d.Q_Item_Saida.Locate(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), 99722));
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& e = dynamic_cast<TF_Faturamento_Nota_Saida_Item&>(janela);
+            e.B_Adiciona_Lote->Click();
+            e.Q_Item_Lote.FieldByName(QStringLiteral("PESO")).SetAsFloat(66.6);
+            EXPECT_THROW(e.Q_Item_Lote.Post(), db::EDatabaseError);
+            EXPECT_TRUE(e.Q_Item_Lote.UpdatesPending());
+            EXPECT_EQ(e.Q_Item_Lote.RecordCount(), 3);
+            EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_ven.item_saida_produto_lote where id_item_saida_produto = 99722")).toInt(), 2);
+            EXPECT_NEAR(campoNota("PESO_LIQUIDO"), 0, 1e-9);
+            e.Q_Item_Lote.Edit();
+            e.Q_Item_Lote.FieldByName(QStringLiteral("PESO")).SetAsFloat(6.6);
+            e.Q_Item_Lote.Post();
+            EXPECT_FALSE(e.Q_Item_Lote.UpdatesPending());
+            EXPECT_NEAR(campoNota("PESO_LIQUIDO"), 18.945, 1e-9);
+            e.MainTable->FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(18.945);
+            seam.AnswerMessage(ui::mrYes);  // "Dados alterados. Deseja gravar o registro?"
+            return int(ui::mrOk);
+        });
+        d.B_Modifica_Item->Click();
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_ven.item_saida_produto_lote where id_item_saida_produto = 99722")).toInt(), 3);
+
+        EXPECT_TRUE(d.Q_Item_Saida.Locate(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), 99722));
+        seam.AnswerMessage(ui::mrYes);  // "Deseja excluir registro?"
+        d.B_Exclui_Item->Click();
+    });
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_ven.item_saida_produto_lote where id_item_saida_produto = 99722")).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_ven.item_saida_produto where id_item_saida_produto = 99722")).toInt(), 0);
+    // What is left: 4 x 2,50 - 5,00 + 1,50 + 2,00 + 7,00 freight.
+    EXPECT_NEAR(valor(QStringLiteral("select valor_total from orbex_mat.nota_saida where sequencial_nota_saida = 99721")).toDouble(), 15.5, 1e-9);
+}
+
+}  // namespace
