@@ -1027,7 +1027,7 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(db::DataSet& DataSet) {
         pauta.SQL = {QStringLiteral("SELECT /*PRG# 4492*/ I.PRECO FROM ORBEX_VEN.ITEM_PRECO I"),
                      QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = :PRODUTO AND I.PRECO > 0"),
                      QStringLiteral("   AND I.SEQUENCIAL_TABELA_PRECO = (SELECT TABELA_PAUTA FROM ORBEX.CONFIG_ORBEX FETCH FIRST 1 ROWS ONLY)"),
-                     QStringLiteral(" ORDER BY I.PRECO FETCH FIRST 1 ROWS ONLY")};
+                     QStringLiteral(" ORDER BY I.SEQUENCIAL_ITEM_PRECO FETCH FIRST 1 ROWS ONLY")};
         pauta.ParamByName(QStringLiteral("PRODUTO")).SetValue(produto);
         pauta.Open();
         campo("VALOR_UNITARIO_PAUTA").SetAsFloat(pauta.IsEmpty() ? 0 : pauta.FieldByName(QStringLiteral("PRECO")).AsFloat());

@@ -154,7 +154,9 @@ void TF_Faturamento_Nota_Saida_Item::FormShow(ui::TObject* Sender) {
     // 1
     const bool frig = RamoAtividadeEmpresa(fnsiEditor().MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat()) ==
                       QLatin1String("FRIG");
-    if (frig) SetHeight(218);
+    // A packing company's item editor is the item panel alone.
+    if (alturaNormal_ == 0) alturaNormal_ = Height();
+    SetHeight(frig ? 218 : alturaNormal_);
     DBEditPeso->SetEnabled(frig);
     // 2
     const bool novo = MainTable->State() == db::DataSetState::Insert;
