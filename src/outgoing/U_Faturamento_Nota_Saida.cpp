@@ -640,7 +640,7 @@ void TF_Faturamento_Nota_Saida::FormCreate(ui::TObject* Sender) {
     OnCommit = [this](bool exclusao) { AoGravar(exclusao); };
     EditorItem = ui::Create<TF_Faturamento_Nota_Saida_Item>(this);
     // The list's before-post takes a meat-dealer order's payment condition from here.
-    if (F_Nota_Faturada != nullptr) F_Nota_Faturada->CodigoCondicaoDigitada = [this] { return EditCondicao->Text(); };
+    if (TF_Nota_Faturada* lista = Lista()) lista->CodigoCondicaoDigitada = [this] { return EditCondicao->Text(); };
 }
 
 std::vector<ui::TControl*> TF_Faturamento_Nota_Saida::ControlesAlteracao() const {
@@ -1390,9 +1390,17 @@ void TF_Faturamento_Nota_Saida::B_Modifica_TituloClick(ui::TObject*) {
 
 bool TF_Faturamento_Nota_Saida::RomaneioMarchantOuDistribuido() const { return RomaneioCorrente.MarchantOuDistribuido(); }
 
+// The list that created the editor owns it (the manual-invoice list keeps a hidden list
+// of its own, so the global instance need not be this editor's).
+TF_Nota_Faturada* TF_Faturamento_Nota_Saida::Lista() const {
+    if (auto* lista = dynamic_cast<TF_Nota_Faturada*>(Owner())) return lista;
+    return F_Nota_Faturada;
+}
+
 int TF_Faturamento_Nota_Saida::LotesDistribuidos() const {
-    if (F_Nota_Faturada == nullptr) return 0;
-    db::Query& distribuido = F_Nota_Faturada->Q_Distribuido;
+    TF_Nota_Faturada* lista = Lista();
+    if (lista == nullptr) return 0;
+    db::Query& distribuido = lista->Q_Distribuido;
     distribuido.Close();
     distribuido.ParamByName(QStringLiteral("romaneio")).SetAsFloat(RomaneioCorrente.romaneio.SEQUENCIAL_ROMANEIO);
     distribuido.Open();
@@ -1400,11 +1408,12 @@ int TF_Faturamento_Nota_Saida::LotesDistribuidos() const {
 }
 
 void TF_Faturamento_Nota_Saida::AtualizaLista() {
-    if (F_Nota_Faturada == nullptr) return;
-    F_Nota_Faturada->novo_registro = 0;
-    db::Query& total = F_Nota_Faturada->Q_Total;
+    TF_Nota_Faturada* lista = Lista();
+    if (lista == nullptr) return;
+    lista->novo_registro = 0;
+    db::Query& total = lista->Q_Total;
     total.Close();
     total.ParamByName(QStringLiteral("romaneio")).SetAsFloat(Nota().FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());
     total.Open();
-    F_Nota_Faturada->L_Total->SetCaption(db::FormatFloat(QStringLiteral("###,###,##0.00"), total.FieldByName(QStringLiteral("TOTAL")).AsFloat()));
+    lista->L_Total->SetCaption(db::FormatFloat(QStringLiteral("###,###,##0.00"), total.FieldByName(QStringLiteral("TOTAL")).AsFloat()));
 }

@@ -24,6 +24,7 @@
 
 class TF_Faturamento_Nota_Saida_Item;
 class TF_Titulo_Receber_Novo;
+class TF_Nota_Faturada;
 
 class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
 public:
@@ -239,6 +240,7 @@ private:
     // The audit line of an item command.
     void AuditaItem(const QString& operacao, const QString& acao);
     // What the editor reads of the shipping list being billed and of its list.
+    TF_Nota_Faturada* Lista() const;
     bool RomaneioMarchantOuDistribuido() const;
     int LotesDistribuidos() const;
     void AtualizaLista();
