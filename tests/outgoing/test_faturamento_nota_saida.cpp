@@ -14,11 +14,14 @@
 //   substitution 2,00 in their tax lines.
 //
 // Scenarios: the totals by method (table); the discount grid's rows stored by the
-// invoice's save, a failing save that keeps them pending and stores them once later;
-// the lots stored by the item's save with the net weight as their sum after each change,
-// and the weighing check at closing; the item's defaults and the ICMS group refusal; the
-// tax generation; the title generation's refusals and its titles; the "METODO_B" weight
-// recalculation; the controls of an ordinary and of a distributed shipping list.
+// invoice's save, a failing save that keeps them pending and stores them once later,
+// every discount deleted; the lots stored by the item's save with the net weight as their
+// sum after each change, a lot the save cannot store kept in the grid, the lots gone with
+// their item, the weighing check at closing and its absence under "METODO_C"; the item's
+// defaults and the ICMS group refusal; the tax generation; the title generation's
+// refusals and its titles, a title added by hand through the receivable-title editor;
+// the "METODO_B" weight recalculation; the header's order and customer exits; the
+// controls of an ordinary and of a distributed shipping list.
 
 #include <functional>
 #include <memory>
@@ -548,6 +551,44 @@ TEST_F(FaturamentoNotaSaida, LotKeptWhenTheItemSaveFailsAndGoneWithItsItem) {
     EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_ven.item_saida_produto where id_item_saida_produto = 99722")).toInt(), 0);
     // What is left: 4 x 2,50 - 5,00 + 1,50 + 2,00 + 7,00 freight.
     EXPECT_NEAR(valor(QStringLiteral("select valor_total from orbex_mat.nota_saida where sequencial_nota_saida = 99721")).toDouble(), 15.5, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// Every discount deleted: the discount total is 0 and the invoice's total has none.
+TEST_F(FaturamentoNotaSaida, AllDiscountsDeletedGiveATotalOfZero) {
+    abreLista(99720, QStringLiteral("C"));
+    naNota([&](TF_Faturamento_Nota_Saida& d) {
+        while (!d.Q_Desconto_Nota.IsEmpty()) {
+            seam.AnswerMessage(ui::mrYes);
+            d.B_Exclui_Desconto->Click();
+        }
+        EXPECT_DOUBLE_EQ(d.Q_Total_Desconto.FieldByName(QStringLiteral("TOTAL")).AsFloat(), 0);
+    });
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from orbex_mat.nota_saida_desconto where sequencial_nota_saida = 99721")).toInt(), 0);
+    EXPECT_NEAR(valor(QStringLiteral("select valor_total from orbex_mat.nota_saida where sequencial_nota_saida = 99721")).toDouble(),
+                133.45 + 1.5 + 2 + 7, 1e-9);
+}
+
+// Under "METODO_C" the item editor closes without checking the weighings.
+TEST_F(FaturamentoNotaSaida, MethodCClosesTheItemWithoutTheWeighingCheck) {
+    base.exec(QStringLiteral("update orbex.config_orbex set calculo_faturamento = 'METODO_C'"));
+    abreLista(99720, QStringLiteral("C"));
+    naNota([&](TF_Faturamento_Nota_Saida& d) {
+        EXPECT_TRUE(d.Q_Item_Saida.Locate(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), 99722));
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& e = dynamic_cast<TF_Faturamento_Nota_Saida_Item&>(janela);
+            e.MainTable->FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(1);
+            e.B_Grava->Click();
+            EXPECT_FALSE(e.isVisible());
+            return int(ui::mrOk);
+        });
+        d.B_Modifica_Item->Click();
+    });
+    EXPECT_FALSE(seam.Texts().join(QLatin1Char('|')).contains(QStringLiteral("O total de pesagens")));
+    EXPECT_NEAR(valor(QStringLiteral("select quantidade from orbex_ven.item_saida_produto where id_item_saida_produto = 99722")).toDouble(), 1, 1e-9);
 }
 
 }  // namespace
