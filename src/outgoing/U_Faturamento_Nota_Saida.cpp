@@ -814,7 +814,7 @@ void TF_Faturamento_Nota_Saida::DBEditPedidoExit(ui::TObject*) {
     if (EmpresaFrigorifico()) {
         Q_ValidaPedido.Close();
         Q_ValidaPedido.ParamByName(QStringLiteral("NUMERO_PEDIDO")).SetValue(numero.Value());
-        Q_ValidaPedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetValue(nota.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
+        Q_ValidaPedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(RomaneioCorrente.romaneio.SEQUENCIAL_ROMANEIO);
         Q_ValidaPedido.Open();
         if (Q_ValidaPedido.IsEmpty()) {
             ui::ShowMessage(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !!!"));
@@ -829,7 +829,7 @@ void TF_Faturamento_Nota_Saida::DBEditPedidoExit(ui::TObject*) {
                   QStringLiteral("  LEFT JOIN ORBEX_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"),
                   QStringLiteral(" WHERE P.NUMERO_PEDIDO = :NUMERO_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA")};
     pedido.ParamByName(QStringLiteral("NUMERO_PEDIDO")).SetValue(numero.Value());
-    pedido.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(nota.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    pedido.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(RomaneioCorrente.romaneio.CODIGO_EMPRESA);
     pedido.Open();
     if (pedido.IsEmpty()) {
         nota.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(0);
@@ -877,10 +877,9 @@ void TF_Faturamento_Nota_Saida::DBEditTransportadoraExit(ui::TObject*) {
 void TF_Faturamento_Nota_Saida::b_pedidoClick(ui::TObject*) {
     db::Query& nota = Nota();
     if (DBEditPedido->CanFocus()) DBEditPedido->SetFocus();
-    db::Query romaneio(db::Data_Base());
     // The orders of the shipping list being billed; its key is a number of ours, so the
     // search's text may carry it.
-    const qint64 sequencial = qint64(nota.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());
+    const qint64 sequencial = qint64(RomaneioCorrente.romaneio.SEQUENCIAL_ROMANEIO);
     const QVariant numero = F_PesquisaGlobal2->Open(
         QStringLiteral("SELECT P.NUMERO_PEDIDO \"Número\", P.DATA_EMISSAO \"Data Emissão\", P.CODIGO_CLIENTE \"Cliente\","
                        " C.RAZAO_SOCIAL \"Razão Social\" FROM ORBEX_VEN.PEDIDO P"
