@@ -20,8 +20,9 @@
 // their item, the weighing check at closing and its absence under "METODO_C"; the item's
 // defaults and the ICMS group refusal; the tax generation; the title generation's
 // refusals and its titles, a title added by hand through the receivable-title editor;
-// the "METODO_B" weight recalculation; the header's order and customer exits; the
-// controls of an ordinary and of a distributed shipping list.
+// the "METODO_B" weight recalculation; the header's order and customer exits, the
+// customer search by block and representative; the controls of an ordinary and of a
+// distributed shipping list.
 
 #include <functional>
 #include <memory>
@@ -589,6 +590,55 @@ TEST_F(FaturamentoNotaSaida, MethodCClosesTheItemWithoutTheWeighingCheck) {
     });
     EXPECT_FALSE(seam.Texts().join(QLatin1Char('|')).contains(QStringLiteral("O total de pesagens")));
     EXPECT_NEAR(valor(QStringLiteral("select quantidade from orbex_ven.item_saida_produto where id_item_saida_produto = 99722")).toDouble(), 1, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// The customer search lists customers that are not blocked and, unless "METODO_C", for an
+// invoice of an order only those of the order's representative; the chosen one is set
+// with its name.
+TEST_F(FaturamentoNotaSaida, CustomerSearchByBlockAndRepresentative) {
+    base.exec(QStringLiteral(
+        "insert into orbex_fin.representante (codigo_representante, nome) values (99701, 'Vendedor Sul');"
+        "insert into orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_categoria_pedido, codigo_cliente,"
+        "  codigo_representante, sequencial_romaneio) values (99741, 99741, 902, 99701, 99701, 99701, 99720);"
+        "update orbex_mat.nota_saida set sequencial_pedido = 99741 where sequencial_nota_saida = 99721;"
+        "insert into orbex_fin.cliente (codigo_cliente, razao_social, uf) values (99702, 'Mercado Fechado', 'MS'), (99703, 'Outra Praça', 'MS');"
+        "insert into orbex_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) values"
+        "  (99701, 99702, current_date, 'B');"
+        "insert into orbex_fin.cliente_representante (codigo_cliente, codigo_representante) values (99701, 99701), (99702, 99701)"));
+    const struct {
+        const char* metodo;
+        const char* codigos;
+    } casos[] = {{"METODO_A", "99701"}, {"METODO_C", "99701,99703"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        base.exec(QStringLiteral("update orbex.config_orbex set calculo_faturamento = '%1'").arg(QString::fromLatin1(c.metodo)));
+        abreLista(99720, QStringLiteral("C"));
+        naNota(
+            [&](TF_Faturamento_Nota_Saida& d) {
+                QStringList codigos;
+                seam.OnShowModal([&](QWidget& janela) {
+                    auto& pesquisa = dynamic_cast<TF_PesquisaGlobal2&>(janela);
+                    pesquisa.B_Pesquisa->Click();
+                    for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+                        codigos << pesquisa.Query.FieldByName(QStringLiteral("Código")).AsString();
+                    pesquisa.Query.Locate(QStringLiteral("Código"), 99701);
+                    pesquisa.B_OK->Click();
+                    return int(ui::mrOk);
+                });
+                d.b_cliente->Click();
+                codigos.sort();
+                EXPECT_EQ(codigos.join(QLatin1Char(',')), QString::fromLatin1(c.codigos));
+                EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(), QStringLiteral("Açougue Central"));
+                d.MainTable->Cancel();
+            },
+            false);
+        lista->Free();
+        lista = nullptr;
+    }
 }
 
 }  // namespace
