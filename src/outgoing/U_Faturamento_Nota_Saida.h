@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 #include "platform/data/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -22,6 +24,7 @@
 
 class TF_Faturamento_Nota_Saida_Item;
 class TF_Titulo_Receber_Novo;
+class TF_Nota_Faturada;
 
 class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
 public:
@@ -216,6 +219,9 @@ public:
     void ReabreTitulos();
 
 private:
+    void CriaDatasets();
+    // What DesabilitaAlteracoes switches off.
+    std::vector<ui::TControl*> ControlesAlteracao() const;
     void CriaCabecalho();
     void CriaItens();
     void CriaTransporte();
@@ -229,7 +235,21 @@ private:
     void AplicaPendentes();
     void PreencheTituloNovo(db::DataSet& DataSet);
     void ComandoTitulo(bool novo);
+    // The save's hook, inside its transaction: the discounts applied.
+    void AoGravar(bool exclusao);
+    // The audit line of an item command.
+    void AuditaItem(const QString& operacao, const QString& acao);
+    // What the editor reads of the shipping list being billed and of its list.
+    TF_Nota_Faturada* Lista() const;
+    bool RomaneioMarchantOuDistribuido() const;
+    int LotesDistribuidos() const;
+    void AtualizaLista();
+    void HabilitaTitulos(bool habilita);
+    // Sums of the discount grid's rows in cents (pending rows too): all, or all but 'ES'.
+    qint64 DescontosCentavos(bool semEspecial);
     TF_Titulo_Receber_Novo* ListaTitulos_ = nullptr;
+    QString ramo_;
+    QString calculo_;
 };
 
 extern TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida;

@@ -74,6 +74,8 @@ public:
 
 private:
     void PostaLoteEmEdicao();
+    void GravaLotes(bool exclusao);
+    int alturaNormal_ = 0;
 };
 
 extern TF_Faturamento_Nota_Saida_Item* F_Faturamento_Nota_Saida_Item;

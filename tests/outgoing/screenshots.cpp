@@ -48,6 +48,11 @@
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_item_exportacao.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Item.h"
 #include "src/outgoing/RomaneioCorrente.h"
+            RomaneioCorrente.Limpa();
+        }
+
+#include "src/outgoing/U_Faturamento_Nota_Saida.h"
+#include "src/outgoing/U_Faturamento_Nota_Saida_Item.h"
 #include "src/outgoing/U_nota_faturada.h"
 
 #include "tests/support/FotografiasDemo.h"
@@ -358,6 +363,53 @@ int main(int argc, char** argv) {
                 notas->b_altera_obs->Click();
                 notas->Free();
             }
+            RomaneioCorrente.Limpa();
+        }
+
+        // The editor of a shipping-list invoice on each tab, and its item editor on an
+        // item with lots (db/demo/99_faturamento_nota_saida.sql, the distributed shipping
+        // list 997230). Nothing is saved.
+        {
+            RomaneioCorrente.Carrega(db::Data_Base(), 997230);
+            auto* faturadas = ui::Create<TF_Nota_Faturada>(nullptr);
+            if (F_Faturamento_Nota_Saida == nullptr) ui::Create<TF_Faturamento_Nota_Saida>(faturadas);
+            faturadas->Show();
+            if (!faturadas->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 997231)) {
+                std::fprintf(stderr, "nota 997231 fora da lista\n");
+                ok = false;
+            } else {
+                seam.OnShowModal([&](QWidget& janela) {
+                    auto& d = dynamic_cast<TF_Faturamento_Nota_Saida&>(janela);
+                    const struct {
+                        ui::TTabSheet* aba;
+                        const char* arquivo;
+                    } abas[] = {{d.TabItens, "faturamento-nota-saida.png"},
+                                {d.TabTransporte, "faturamento-nota-saida-transporte.png"},
+                                {d.TabValores, "faturamento-nota-saida-valores.png"},
+                                {d.TabTitulos, "faturamento-nota-saida-titulos.png"}};
+                    for (const auto& a : abas) {
+                        d.PageControl1->SetActivePage(a.aba);
+                        ok = fotografias::salva(d, pasta, QString::fromLatin1(a.arquivo)) && ok;
+                    }
+                    d.PageControl1->SetActivePage(d.TabItens);
+                    if (d.Q_Item_Saida.Locate(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), 997233)) {
+                        seam.OnShowModal([&](QWidget& item) {
+                            auto& e = dynamic_cast<TF_Faturamento_Nota_Saida_Item&>(item);
+                            ok = fotografias::salva(e, pasta, QStringLiteral("faturamento-nota-saida-item.png")) && ok;
+                            e.MainTable->Cancel();
+                            return int(ui::mrCancel);
+                        });
+                        F_Faturamento_Nota_Saida->EditorItem->AlteraRegistro(d.Q_Item_Saida);
+                    } else {
+                        ok = false;
+                    }
+                    d.MainTable->Cancel();
+                    d.MainTable->CancelUpdates();
+                    return int(ui::mrCancel);
+                });
+                F_Faturamento_Nota_Saida->AlteraRegistro(faturadas->Q_Nota_Fiscal);
+            }
+            faturadas->Free();
             RomaneioCorrente.Limpa();
         }
     } catch (...) {

@@ -64,3 +64,7 @@ ALTER TABLE orbex_fin.cliente
 -- CONSUMIDOR_FINAL 1: the customer buys as final consumer (the ICMS group's final
 -- consumer rules and the DIFAL of a contributor apply).
 ALTER TABLE orbex_fin.cliente ADD COLUMN IF NOT EXISTS consumidor_final numeric(1) DEFAULT 0;
+
+-- The client's credit situation: the payment conditions it may buy with
+-- (ORBEX_FIN.CONDICAO_SITUACAO).
+ALTER TABLE orbex_fin.cliente ADD COLUMN IF NOT EXISTS sequencial_situacao_cliente numeric(10);

@@ -67,3 +67,7 @@ ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS id_layout_nota_f
 -- VENDA_EXPORTACAO_LOTE 1: an export category whose items are exported from a formed
 -- lot (their export references name the plant's shipment invoices to the lot).
 ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS venda_exportacao_lote numeric(1) DEFAULT 0;
+
+-- FRETE_VALOR_FIXO 1: the invoice's freight value enters a packing company's invoice
+-- total.
+ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS frete_valor_fixo numeric(1) DEFAULT 0;

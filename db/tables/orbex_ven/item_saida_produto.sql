@@ -49,3 +49,14 @@ CREATE INDEX item_saida_produto_lote_item ON orbex_ven.item_saida_produto_lote (
 
 -- MODO_EMBARQUE 'L': the item was shipped reading its boxes with the barcode reader.
 ALTER TABLE orbex_ven.item_saida_produto ADD COLUMN IF NOT EXISTS modo_embarque varchar(1);
+
+-- The lot a weighing of the item came from, with its box number and production date,
+-- as the shipping-list invoice's item editor lists them.
+ALTER TABLE orbex_ven.item_saida_produto_lote
+  ADD COLUMN IF NOT EXISTS id_lote        numeric(12),
+  ADD COLUMN IF NOT EXISTS numero_caixa   varchar(40),
+  ADD COLUMN IF NOT EXISTS data_producao  timestamp(0);
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_item_saida_produto;
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_item_saida_produto_lote;
+-- The stock account the item was shipped from.
+ALTER TABLE orbex_ven.item_saida_produto ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(12);
