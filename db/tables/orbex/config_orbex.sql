@@ -99,3 +99,7 @@ ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS imprime_guia_transito va
 -- UTILIZA_EXPORTACAO: 0 (the default) shows the export page of a manual invoice's items
 -- for the export categories; any other value hides it for every category.
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS utiliza_exportacao numeric(1) DEFAULT 0;
+
+-- The printing routine of the shipping lists' invoices (looked up among the module's
+-- registered printing routines; none is registered).
+ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS imprime_nota_saida varchar(100);

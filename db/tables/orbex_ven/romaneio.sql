@@ -47,3 +47,7 @@ ALTER TABLE orbex_ven.romaneio
   ADD COLUMN IF NOT EXISTS protocolo_envio_moni        numeric(12),
   ADD COLUMN IF NOT EXISTS data_cancelamento_moni      timestamp(0),
   ADD COLUMN IF NOT EXISTS usuario_cancelamento_moni   varchar(30);
+
+-- The state of the vehicle's plate, printed with the plate on the shipping list's
+-- simplified documents.
+ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS uf_placa varchar(2);
