@@ -9,7 +9,6 @@
 #include "platform/data/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "src/frame/NumeracaoNota.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX_Impressao.h"
@@ -438,43 +437,6 @@ void Q_Atualiza_Titulo(db::Database& base, double nota, double sequencialNotaSai
             {{QStringLiteral("nota"), nota}, {QStringLiteral("pedido"), sequencialPedido},
              {QStringLiteral("sequencial_nota_saida"), sequencialNotaSaida}});
     transacao.Commit();
-}
-
-double ProximoNumeroNotaFaturada(db::Database& base, const QString& serie) {
-    db::Query q(base);
-    q.SQL = {QStringLiteral("SELECT /*PRG# 4492*/ NVL(MAX(NOTA_SAIDA), 0) + 1 NUMERO FROM ORBEX_MAT.NOTA_SAIDA WHERE SERIE = :serie")};
-    q.ParamByName(QStringLiteral("serie")).SetAsString(serie);
-    q.Open();
-    return q.FieldByName(QStringLiteral("NUMERO")).AsFloat();
-}
-
-double ConfirmaNumeroNotaFaturada(db::Database& base, double empresa, const QString& serie, const QString& especie,
-                                  double numero, double sequencialNotaSaida) {
-    // The numbering runs over the whole series, every company's invoices of it: the
-    // series' own lock first, then the company's range lock that its other numberings
-    // take, always in this order.
-    db::Query trava(base);
-    trava.SQL = {QStringLiteral("SELECT pg_advisory_xact_lock(4492, hashtext('SERIE:' || coalesce(:serie, '')))")};
-    trava.ParamByName(QStringLiteral("serie")).SetAsString(serie);
-    trava.Open();
-    trava.Close();
-    FaixaNumeracaoNota faixa;
-    faixa.empresa = empresa;
-    faixa.serie = serie;
-    faixa.especie = especie;
-    TravaNumeracaoNota(base, faixa);
-
-    db::Query usado(base);
-    usado.SQL = {
-        QStringLiteral("SELECT /*PRG# 4492*/ COUNT(*) QTDE FROM ORBEX_MAT.NOTA_SAIDA"),
-        QStringLiteral(" WHERE SERIE = :serie AND NOTA_SAIDA = :numero AND SEQUENCIAL_NOTA_SAIDA <> :sequencial_nota_saida"),
-    };
-    usado.ParamByName(QStringLiteral("serie")).SetAsString(serie);
-    usado.ParamByName(QStringLiteral("numero")).SetAsFloat(numero);
-    usado.ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(sequencialNotaSaida);
-    usado.Open();
-    if (numero > 0 && usado.FieldByName(QStringLiteral("QTDE")).AsInteger() == 0) return numero;
-    return ProximoNumeroNotaFaturada(base, serie);
 }
 
 }  // namespace outgoing

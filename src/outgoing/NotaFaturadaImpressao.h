@@ -162,14 +162,4 @@ void Q_Atualiza_NotaC(db::Database& base, double nota, double sequencialNotaSaid
                       const QString& serie, const QString& especie);
 void Q_Atualiza_Titulo(db::Database& base, double nota, double sequencialNotaSaida, double sequencialPedido);
 
-// The packing companies' invoice numbering: the highest NOTA_SAIDA of the series plus
-// one (1 for a series without invoices).
-double ProximoNumeroNotaFaturada(db::Database& base, const QString& serie);
-// The same number confirmed inside the save's transaction, under the series' lock
-// (and the company's range lock of the other numberings), held until the transaction
-// ends: a number another invoice of the series took meanwhile is replaced by the next
-// free one.
-double ConfirmaNumeroNotaFaturada(db::Database& base, double empresa, const QString& serie, const QString& especie,
-                                  double numero, double sequencialNotaSaida);
-
 }  // namespace outgoing

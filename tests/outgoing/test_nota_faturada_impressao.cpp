@@ -14,10 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <memory>
-#include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -542,41 +539,6 @@ TEST_F(NotaFaturadaImpressao, FinalizacaoNumeraNotaTitulosESequencia) {
                                      " from orbex_fin.titulo_receber")).toString(),
               QStringLiteral("8803-1,8803"));
     EXPECT_EQ(escalar(QStringLiteral("select sequencia_nota from orbex_mat.nota_saida_sequencia")).toDouble(), 8802);
-}
-
-TEST_F(NotaFaturadaImpressao, DuasEstacoesNumerandoASerieAoMesmoTempo) {
-    EXPECT_EQ(ProximoNumeroNotaFaturada(*sessao, QStringLiteral("1")), 504);
-    EXPECT_EQ(ProximoNumeroNotaFaturada(*sessao, QStringLiteral("9")), 1);
-    auto outra = base.openSession(QStringLiteral("Outra"));
-    auto grava = [](db::Database& s, int chave, double numero) {
-        db::Query q(s);
-        q.SQL = {QStringLiteral("insert into orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie,"
-                                " especie, origem, situacao) values (:chave, 902, :numero, '1', 'NF', 'R', 'G')")};
-        q.ParamByName(QStringLiteral("chave")).SetAsInteger(chave);
-        q.ParamByName(QStringLiteral("numero")).SetAsFloat(numero);
-        q.ExecSQL();
-    };
-    sessao->StartTransaction();
-    const double primeiro = ConfirmaNumeroNotaFaturada(*sessao, 902, QStringLiteral("1"), QStringLiteral("NF"), 504, 99790);
-    std::atomic<double> segundo{0};
-    std::string erro;
-    std::thread outraEstacao([&] {
-        try {
-            outra->StartTransaction();
-            segundo = ConfirmaNumeroNotaFaturada(*outra, 903, QStringLiteral("1"), QStringLiteral("NF"), 504, 99791);
-            grava(*outra, 99791, segundo);
-            outra->Commit();
-        } catch (const std::exception& ex) {
-            erro = ex.what();
-        }
-    });
-    EXPECT_TRUE(base.waitForLockWait());
-    grava(*sessao, 99790, primeiro);
-    sessao->Commit();
-    outraEstacao.join();
-    EXPECT_EQ(erro, std::string());
-    EXPECT_EQ(primeiro, 504);
-    EXPECT_EQ(segundo, 505);
 }
 
 }  // namespace
