@@ -70,7 +70,8 @@ NotaSelecionada nota(double chave, const char* situacao, int semValidade = 0, do
                      const char* pais = "55") {
     NotaSelecionada n;
     n.sequencialNotaSaida = chave;
-    n.sequencialPedido = chave + 1000;
+    // The fixture's invoices stand on its orders; the others on an order of their own.
+    n.sequencialPedido = chave == 99711 ? 99701 : chave > 99711 ? 99702 : chave + 1000;
     n.descricaoSituacao = QString::fromUtf8(situacao);
     n.geraDocSemValidadeFiscal = semValidade;
     n.codigoPais = QString::fromLatin1(pais);
@@ -298,6 +299,7 @@ TEST_F(NotaFaturadaImpressao, PedidoDivergenteMostraOPainelNosDoisModos) {
         ctx.travarFatValorDivergente = c.travar;
         EXPECT_EQ(imprime({nota(99711, "Gerada", 1, 2)}, ctx), c.imprime);
         EXPECT_EQ(rotinas, c.imprime ? 1 : 0);
+        ASSERT_FALSE(seam.shownForms.empty());
         EXPECT_EQ(seam.shownForms.back(), QStringLiteral("F_Faturamento_Mensagem"));
     }
     // The same order with titles that match shows nothing.
