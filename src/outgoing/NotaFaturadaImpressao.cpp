@@ -295,11 +295,10 @@ bool ImprimeDuplicatasFaturadas(const std::vector<double>& selecao, bool frigori
     return rotina();
 }
 
-bool ImprimeDuplicataNotaAvulsa(double sequencialNotaSaida, QString& clausula_in, QString& sql_impressao_duplicata,
-                                bool& VerificouCondEspeciais, const std::function<bool()>& rotina) {
+bool ImprimeDuplicataNotaAvulsa(double sequencialNotaSaida, QString& clausula_in, bool& VerificouCondEspeciais,
+                                const std::function<bool()>& rotina) {
     clausula_in.clear();
     LimpaClausulaIn(0);
-    sql_impressao_duplicata = SqlImpressaoDuplicataMetodoC().join(QLatin1Char('\n'));
     if (sequencialNotaSaida > 0) {
         clausula_in = chaveTexto(sequencialNotaSaida);
         InsereClausulaIn(0, sequencialNotaSaida);
@@ -310,6 +309,36 @@ bool ImprimeDuplicataNotaAvulsa(double sequencialNotaSaida, QString& clausula_in
     }
     VerificouCondEspeciais = false;
     return rotina();
+}
+
+namespace {
+
+struct ListaOculta {
+    int registro = 0;
+    std::function<bool(double)> imprime;
+};
+ListaOculta& listaOculta() {
+    static ListaOculta lista;
+    return lista;
+}
+
+}  // namespace
+
+int RegistraDuplicataListaOculta(std::function<bool(double)> imprime) {
+    ListaOculta& l = listaOculta();
+    l.imprime = std::move(imprime);
+    return ++l.registro;
+}
+
+void RemoveDuplicataListaOculta(int registro) {
+    ListaOculta& l = listaOculta();
+    if (l.registro == registro) l.imprime = {};
+}
+
+bool ImprimeDuplicataPelaListaOculta(double sequencialNotaSaida) {
+    if (const auto& imprime = listaOculta().imprime) return imprime(sequencialNotaSaida);
+    ui::MessageDlg(kFalhaDuplicata, ui::MsgDlgType::Error, ui::mbOK);
+    return false;
 }
 
 // The duplicate statements share their columns; they differ in the titles they take,

@@ -140,10 +140,20 @@ bool ImprimeNotasFaturadas(db::Database& base, const std::vector<NotaSelecionada
 bool ImprimeDuplicatasFaturadas(const std::vector<double>& selecao, bool frigorifico, QString& clausula_in,
                                 bool& VerificouCondEspeciais, const std::function<bool()>& rotina);
 
-// The duplicate print of the manual-invoice list through the hidden list: one manual
-// invoice under key 0 and in `clausula_in`, with the method-C statement.
-bool ImprimeDuplicataNotaAvulsa(double sequencialNotaSaida, QString& clausula_in, QString& sql_impressao_duplicata,
-                                bool& VerificouCondEspeciais, const std::function<bool()>& rotina);
+// The duplicate print of the manual-invoice list through the hidden list: the manual
+// invoice under key 0 and in `clausula_in` ("Não há duplicatas a serem impressas !"
+// without one), then `rotina`.
+bool ImprimeDuplicataNotaAvulsa(double sequencialNotaSaida, QString& clausula_in, bool& VerificouCondEspeciais,
+                                const std::function<bool()>& rotina);
+
+// The hidden list of the shipping lists' invoices, as the manual-invoice list borrows
+// it for its duplicates: a list registers its own duplicate print of one manual invoice
+// while it exists (the last one created answers; its destruction takes it back).
+int RegistraDuplicataListaOculta(std::function<bool(double sequencialNotaSaida)> imprime);
+void RemoveDuplicataListaOculta(int registro);
+// The manual invoice's duplicate print through that list; without one no routine can
+// be handed a list, and the print fails with its message.
+bool ImprimeDuplicataPelaListaOculta(double sequencialNotaSaida);
 
 // The four duplicate statements: one row per receivable title (per installment for
 // the one without titles); the routine appends the selection of the invoices to the

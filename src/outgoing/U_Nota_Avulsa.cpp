@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "src/outgoing/NotaFaturadaImpressao.h"
 #include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
@@ -735,12 +736,6 @@ void TF_Nota_Avulsa::b_eDocClick(ui::TObject*) {
 
 void TF_Nota_Avulsa::eDoc1Click(ui::TObject*) { b_eDoc->Click(); }
 
-namespace {
-
-const QString kAindaNaoDisponivel = QStringLiteral("%1 ainda não está disponível nesta versão do módulo.");
-
-}  // namespace
-
 void TF_Nota_Avulsa::b_cancelaClick(ui::TObject*) {
     if (Q_Nota_Saida.IsEmpty()) return;
     db::Query papel(db::Data_Base());
@@ -773,8 +768,11 @@ void TF_Nota_Avulsa::b_imprime_boletoClick(ui::TObject*) {
 }
 
 void TF_Nota_Avulsa::b_imprime_duplicataClick(ui::TObject*) {
-    ui::MessageDlg(kAindaNaoDisponivel.arg(QStringLiteral("A impressão de duplicatas da nota avulsa")), ui::MsgDlgType::Information,
-                   ui::mbOK);
+    // The duplicates print through the hidden list of the shipping lists' invoices (its
+    // key list, its method-C statement and its special-conditions flag).
+    outgoing::ImprimeDuplicataPelaListaOculta(Q_Nota_Saida.Active() && !Q_Nota_Saida.IsEmpty()
+                                                  ? Q_Nota_Saida.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat()
+                                                  : 0);
 }
 
 void TF_Nota_Avulsa::SpeedButton1Click(ui::TObject*) {

@@ -46,6 +46,14 @@ void TF_Nota_Faturada::ConsultasImpressao() {
     Q_DuplicataSemTitulo.SQL = outgoing::SqlDuplicataSemTitulo();
     Q_Duplicata_Marchant.Name = QStringLiteral("Q_Duplicata_Marchant");
     Q_Duplicata_Marchant.SQL = outgoing::SqlDuplicataMarchant();
+
+    // The manual-invoice list borrows this list's duplicate print while it exists.
+    const int registro = outgoing::RegistraDuplicataListaOculta([this](double sequencialNotaSaida) {
+        sql_impressao_duplicata = Q_Impressao_Duplicata_MetodoC.SQLText();
+        return outgoing::ImprimeDuplicataNotaAvulsa(sequencialNotaSaida, clausula_in, VerificouCondEspeciais,
+                                                    [this] { return outgoing::ExecutaRotinaDuplicatas(*this); });
+    });
+    QObject::connect(this, &QObject::destroyed, [registro] { outgoing::RemoveDuplicataListaOculta(registro); });
 }
 
 void TF_Nota_Faturada::b_imprime_notaClick(ui::TObject*) {

@@ -713,7 +713,7 @@ TEST_F(NotaAvulsaTelas, TheOperationsWithoutAControl) {
          [](TF_Nota_Avulsa& l) { l.b_cancelaClick(nullptr); }, "Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orbex.",
          nullptr},
         {"duplicatas", 99682, "select 1", [](TF_Nota_Avulsa& l) { l.b_imprime_duplicataClick(nullptr); },
-         "A impressão de duplicatas da nota avulsa ainda não está disponível nesta versão do módulo.", nullptr},
+         "Não foi possível executar a impressão da(s) duplicata(s)!", nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
