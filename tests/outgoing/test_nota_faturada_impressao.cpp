@@ -22,13 +22,23 @@
 #include "platform/data/Format.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Impressao.h"
+#include "src/outgoing/RomaneioCorrente.h"
+#include "src/outgoing/U_nota_faturada.h"
 #include "src/outgoing/NotaFaturadaDocumento.h"
 #include "src/outgoing/NotaFaturadaImpressao.h"
 #include "src/outgoing/U_Faturamento_Mensagem.h"
 #include "src/outgoing/U_Numero_Nota.h"
 #include "tests/platform/report/ReportTestSupport.h"
 #include "tests/support/TestDatabase.h"
+
+// The list's add, modify and delete come with its editor; until then this program links
+// the list with these, which the list's own definitions replace.
+__attribute__((weak)) void TF_Nota_Faturada::b_adicionaClick(ui::TObject*) {}
+__attribute__((weak)) void TF_Nota_Faturada::b_modificaClick(ui::TObject*) {}
+__attribute__((weak)) void TF_Nota_Faturada::b_excluiClick(ui::TObject*) {}
 
 namespace {
 
@@ -541,6 +551,125 @@ TEST_F(NotaFaturadaImpressao, FinalizacaoNumeraNotaTitulosESequencia) {
                                      " from orbex_fin.titulo_receber")).toString(),
               QStringLiteral("8803-1,8803"));
     EXPECT_EQ(escalar(QStringLiteral("select sequencia_nota from orbex_mat.nota_saida_sequencia")).toDouble(), 8802);
+}
+
+// The list's buttons on the fixture's shipping list: what a registered routine
+// receives, the messages without one, the boletos' form and the hidden list of the
+// manual invoices.
+class NotaFaturadaLista : public NotaFaturadaImpressao {
+protected:
+    void SetUp() override {
+        NotaFaturadaImpressao::SetUp();
+        base.exec(QStringLiteral(
+            "insert into orbex_rh.funcionario (codigo_funcionario, nome, username, codigo_empresa, cancelar_pedido,"
+            "  alterar_nota_saida) values (99701, 'Operador', 'OPERADOR', 902, 1, 1);"
+            "insert into orbex_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe, travar_fat_valor_divergente)"
+            "  values (902, 0, 2, 0);"
+            "update orbex_fin.titulo_receber set valor = 0 where sequencial_titulo_receber = 99732;"));
+        RomaneioCorrente.Carrega(*sessao, 99701);
+        lista = ui::Create<TF_Nota_Faturada>(nullptr);
+        lista->Show();
+    }
+    void TearDown() override {
+        for (const char* r : {"ex_teste_nota", "ex_teste_duplicata"}) RemoveRotinaImpressao(QString::fromLatin1(r));
+        lista->Free();
+        RomaneioCorrente.Limpa();
+        NotaFaturadaImpressao::TearDown();
+    }
+    void seleciona(std::initializer_list<double> notas) {
+        for (const double n : notas) {
+            ASSERT_TRUE(lista->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), n));
+            lista->DBGrid1->SetCurrentRowSelected(true);
+        }
+    }
+    void clica(ui::TSpeedButton* botao) {
+        try {
+            botao->Click();
+        } catch (const db::EAbort&) {
+        }
+    }
+    TF_Nota_Faturada* lista = nullptr;
+};
+
+TEST_F(NotaFaturadaLista, RotinasDeNotasEDuplicatasRecebemALista) {
+    // Without a routine, or with a name the module does not register.
+    for (const char* nome : {"", "ex_nao_registrada"}) {
+        SCOPED_TRACE(nome);
+        base.exec(QStringLiteral("update orbex.config_orbex set imprime_nota_saida = '%1', imprime_duplicata = '%1'")
+                      .arg(QString::fromLatin1(nome)));
+        seleciona({99711, 99712});
+        seam.messages.clear();
+        clica(lista->b_imprime_nota);
+        seleciona({99711, 99712});
+        clica(lista->b_imprime_duplicata);
+        ASSERT_EQ(seam.messages.size(), 2u);
+        EXPECT_EQ(seam.messages[0].text, QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!"));
+        EXPECT_EQ(seam.messages[1].text, QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"));
+        EXPECT_EQ(seam.messages[0].type, ui::MsgDlgType::Error);
+    }
+
+    // Registered routines get the list with the selection under its keys.
+    base.exec(QStringLiteral("update orbex.config_orbex set imprime_nota_saida = ' ex_teste_nota ',"
+                             " imprime_duplicata = 'ex_teste_duplicata'"));
+    TF_Nota_Faturada* recebida = nullptr;
+    std::vector<double> chave0, chave1;
+    RegistraRotinaImpressao(QStringLiteral("ex_teste_nota"), std::function<TRotinaImpressaoNotaFaturada>([&](TF_Nota_Faturada& l) {
+        recebida = &l;
+        chave0 = chaves(0);
+    }));
+    RegistraRotinaImpressao(QStringLiteral("ex_teste_duplicata"),
+                            std::function<TRotinaImpressaoNotaFaturada>([&](TF_Nota_Faturada& l) {
+                                recebida = &l;
+                                chave1 = chaves(1);
+                            }));
+    seam.messages.clear();
+    seleciona({99711, 99712, 99713});
+    clica(lista->b_imprime_nota);
+    EXPECT_EQ(recebida, lista);
+    EXPECT_EQ(chave0, (std::vector<double>{99711, 99712}));
+    recebida = nullptr;
+    lista->VerificouCondEspeciais = true;
+    seleciona({99711, 99712, 99713});
+    clica(lista->b_imprime_duplicata);
+    EXPECT_EQ(recebida, lista);
+    EXPECT_EQ(chave1, (std::vector<double>{99711, 99712, 99713}));
+    EXPECT_FALSE(lista->VerificouCondEspeciais);
+    EXPECT_TRUE(seam.messages.empty());
+    // The packing company's list keeps the method-C statement, the header's in sql_impressao.
+    EXPECT_EQ(lista->sql_impressao_duplicata, lista->Q_Impressao_Duplicata_MetodoC.SQLText());
+    EXPECT_TRUE(lista->sql_impressao.contains(QStringLiteral("FROM ORBEX_MAT.NOTA_SAIDA NS")));
+
+    // The manual invoices' duplicates through the hidden list.
+    recebida = nullptr;
+    lista->clausula_in.clear();
+    EXPECT_TRUE(ImprimeDuplicataPelaListaOculta(99712));
+    EXPECT_EQ(recebida, lista);
+    EXPECT_EQ(lista->clausula_in, QStringLiteral("99712"));
+    EXPECT_EQ(chaves(0), std::vector<double>{99712});
+    seam.messages.clear();
+    EXPECT_FALSE(ImprimeDuplicataPelaListaOculta(0));
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Não há duplicatas a serem impressas !")});
+}
+
+TEST_F(NotaFaturadaLista, BoletosAbremOFormularioDoRomaneio) {
+    lista->clausula_in = QStringLiteral("99711");
+    TF_Nota_Faturada_Detalhe_Impressao* formulario = nullptr;
+    QStringList notas;
+    seam.OnShowModal([&](QWidget& w) {
+        formulario = dynamic_cast<TF_Nota_Faturada_Detalhe_Impressao*>(&w);
+        if (formulario) {
+            EXPECT_EQ(formulario->Empresa, 902);
+            EXPECT_EQ(formulario->Q_Nota.ParamByName(QStringLiteral("romaneio")).AsFloat(), 99701);
+            EXPECT_EQ(formulario->Q_Indice.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(), 99701);
+            EXPECT_EQ(formulario->Q_Indice.ParamByName(QStringLiteral("nota")).AsString(), QStringLiteral("F"));
+            EXPECT_EQ(formulario->Q_Indice.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(), 0);
+        }
+        return int(ui::mrCancel);
+    });
+    clica(lista->b_imprime_boleto);
+    EXPECT_NE(formulario, nullptr);
+    EXPECT_TRUE(lista->clausula_in.isEmpty());
+    EXPECT_EQ(seam.shownForms, std::vector<QString>{QStringLiteral("F_Nota_Faturada_Detalhe_Impressao")});
 }
 
 }  // namespace
