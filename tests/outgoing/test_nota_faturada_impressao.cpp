@@ -672,4 +672,34 @@ TEST_F(NotaFaturadaLista, BoletosAbremOFormularioDoRomaneio) {
     EXPECT_EQ(seam.shownForms, std::vector<QString>{QStringLiteral("F_Nota_Faturada_Detalhe_Impressao")});
 }
 
+// The demo's shipping list 997301 of company 9973 (NF-e in production, a category
+// without fiscal validity): the print previews the simplified document and leaves both
+// invoices printed; no invoice goes to the NF-e text.
+TEST(NotaFaturadaDemo, RomaneioSemValorFiscalVisualizaODocumentoEImprimeAsNotas) {
+    TestDatabase base(TestDatabase::Template::Demo);
+    base.exec(QStringLiteral("update orbex.config_orbex set controla_formulario = 0"));
+    auto sessao = base.openSession();
+    {
+        db::Query empresa(*sessao);
+        empresa.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_empresa(9973)")};
+        empresa.ExecSQL();
+    }
+    ui::ScriptedSeam seam;
+    ASSERT_TRUE(RomaneioCorrente.Carrega(*sessao, 997301));
+    auto* lista = ui::Create<TF_Nota_Faturada>(nullptr);
+    lista->Show();
+    lista->b_seleciona_todos->Click();
+    EXPECT_EQ(lista->DBGrid1->SelectedRowsCount(), 2);
+    lista->b_imprime_nota->Click();
+    EXPECT_EQ(seam.shownForms, std::vector<QString>{QStringLiteral("F_Preview")});
+    EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(base.scalar(QStringLiteral("select string_agg(situacao, ',' order by sequencial_nota_saida) from orbex_mat.nota_saida"
+                                         " where sequencial_romaneio = 997301"))
+                  .toString(),
+              QStringLiteral("I,I"));
+    EXPECT_EQ(lista->Q_Nota_Fiscal.FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).AsString(), QStringLiteral("Impressa"));
+    lista->Free();
+    RomaneioCorrente.Limpa();
+}
+
 }  // namespace
