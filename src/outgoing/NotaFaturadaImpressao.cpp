@@ -2,6 +2,8 @@
 
 #include <QtMath>
 
+#include <optional>
+
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Format.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Forms.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/forms/BaseForms.h"
+#include "src/frame/NumeracaoNota.h"
 #include "src/frame/U_ORBEX_Impressao.h"
 #include "src/outgoing/NotaFaturadaDocumento.h"
 #include "src/outgoing/U_Faturamento_Mensagem.h"
@@ -418,6 +421,26 @@ const QString kRenumeraTitulos = QStringLiteral(
     "                                          AND (R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"
     "                                               OR R.SEQUENCIAL_NOTA_SAIDA IS NULL))");
 
+// The printed number stays unique in its range (company, series, species; shared with
+// the plant's incoming invoices): the range's lock is held until the finalization
+// commits, and a number that another invoice has refuses the finalization.
+void confirmaNumeroImpresso(db::Database& base, double nota, double sequencialNotaSaida, const QString& serie,
+                            const std::optional<QString>& especie) {
+    db::Query atual(base);
+    atual.SQL = {QStringLiteral("SELECT /*PRG# 4492*/ CODIGO_EMPRESA, ESPECIE FROM ORBEX_MAT.NOTA_SAIDA"),
+                 QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida")};
+    atual.ParamByName(QStringLiteral("sequencial_nota_saida")).SetAsFloat(sequencialNotaSaida);
+    atual.Open();
+    if (atual.Eof()) return;
+    FaixaNumeracaoNota faixa;
+    faixa.empresa = atual.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    faixa.serie = serie;
+    faixa.especie = especie ? *especie : atual.FieldByName(QStringLiteral("ESPECIE")).AsString();
+    TravaNumeracaoNota(base, faixa);
+    if (NumeroNotaEmUso(base, faixa, nota, 0, sequencialNotaSaida))
+        throw db::EDatabaseError(QStringLiteral("Já existe uma Nota com o número %1 na série %2!").arg(numeroInteiro(nota), serie));
+}
+
 void atualizaPedidoESequencia(db::Database& base, double nota, double sequencialPedido, double empresa) {
     executa(base, {QStringLiteral("UPDATE /*PRG# 4492*/ ORBEX_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE()"),
                    QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :pedido")},
@@ -432,6 +455,7 @@ void atualizaPedidoESequencia(db::Database& base, double nota, double sequencial
 
 void Q_Atualiza_Nota(db::Database& base, double nota, double sequencialNotaSaida, double sequencialPedido, double empresa) {
     db::Transaction transacao(base);
+    confirmaNumeroImpresso(base, nota, sequencialNotaSaida, QStringLiteral("1"), std::nullopt);
     executa(base, {QStringLiteral("UPDATE /*PRG# 4492*/ ORBEX_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota"),
                    QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida")},
             {{QStringLiteral("nota"), nota}, {QStringLiteral("sequencial_nota_saida"), sequencialNotaSaida}});
@@ -445,6 +469,7 @@ void Q_Atualiza_Nota(db::Database& base, double nota, double sequencialNotaSaida
 void Q_Atualiza_NotaC(db::Database& base, double nota, double sequencialNotaSaida, double sequencialPedido, double empresa,
                       const QString& serie, const QString& especie) {
     db::Transaction transacao(base);
+    confirmaNumeroImpresso(base, nota, sequencialNotaSaida, serie, especie);
     executa(base, {QStringLiteral("UPDATE /*PRG# 4492*/ ORBEX_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie,"),
                    QStringLiteral("       NOTA_SAIDA = :nota WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida")},
             {{QStringLiteral("serie"), serie}, {QStringLiteral("especie"), especie}, {QStringLiteral("nota"), nota},

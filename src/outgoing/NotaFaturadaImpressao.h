@@ -166,7 +166,10 @@ QStringList SqlDuplicataMarchant();            // Q_Duplicata_Marchant: meat-dea
 // The print finalization of one invoice, each one transaction of its own that
 // commits (as the routines expect them): the number `nota` on the invoice ('I',
 // series '1' or the given series and species), on the order's print date, on the
-// renumbered titles and on the company's NOTA_SAIDA_SEQUENCIA.
+// renumbered titles and on the company's NOTA_SAIDA_SEQUENCIA. The number is confirmed
+// under its range's lock (company, series, species) until the commit; one that another
+// invoice of the range has is refused ("Já existe uma Nota com o número ... na série
+// ...!") and nothing is written.
 void Q_Atualiza_Nota(db::Database& base, double nota, double sequencialNotaSaida, double sequencialPedido, double empresa);
 void Q_Atualiza_NotaC(db::Database& base, double nota, double sequencialNotaSaida, double sequencialPedido, double empresa,
                       const QString& serie, const QString& especie);

@@ -36,7 +36,7 @@ void TF_Nota_Faturada::ConsultasImpressao() {
         QStringLiteral("  LEFT JOIN ORBEX_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NS.SEQUENCIAL_TRANSPORTADORA"),
         QStringLiteral("  LEFT JOIN ORBEX_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"),
         QStringLiteral("  LEFT JOIN ORBEX_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"),
-        QStringLiteral(" WHERE NVL(NS.SITUACAO, 'G') NOT IN ('C', 'R')"),
+        QStringLiteral(" WHERE 1 = 1"),
     };
     Q_Impressao_Duplicata.Name = QStringLiteral("Q_Impressao_Duplicata");
     Q_Impressao_Duplicata.SQL = outgoing::SqlImpressaoDuplicata();

@@ -8,7 +8,9 @@
 // "ABC-1D23" of "GO"); orders 99701 and 99702 on it; invoices 99711 (number 501, no
 // fiscal validity, two items, one sold by the litre), 99712 (502, order 99702) and
 // 99713 (503, cancelled), all of company 902; the order 99701's title "PV99701-1" of
-// 1.234,56 and an advance "AD99701" of 100,00.
+// 1.234,56 and an advance "AD99701" of 100,00. The list's tests add the login's employee
+// row and company 902's sales parameters; the demo's test walks list 997301 of company
+// 9973 (db/demo/99_notas_faturadas_documento.sql).
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/Database.h"
+#include "platform/data/Errors.h"
 #include "platform/data/Format.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -550,6 +553,18 @@ TEST_F(NotaFaturadaImpressao, FinalizacaoNumeraNotaTitulosESequencia) {
     EXPECT_EQ(escalar(QStringLiteral("select string_agg(numero_titulo, ',' order by sequencial_titulo_receber)"
                                      " from orbex_fin.titulo_receber")).toString(),
               QStringLiteral("8803-1,8803"));
+    EXPECT_EQ(escalar(QStringLiteral("select sequencia_nota from orbex_mat.nota_saida_sequencia")).toDouble(), 8802);
+
+    // A number of the range that another invoice has (502, series "1", species "NF").
+    try {
+        Q_Atualiza_NotaC(*sessao, 502, 99711, 99701, 902, QStringLiteral("1"), QStringLiteral("NF"));
+        ADD_FAILURE() << "o número 502 foi aceito";
+    } catch (const db::EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Já existe uma Nota com o número 502 na série 1!"));
+    }
+    EXPECT_EQ(escalar(QStringLiteral("select serie || '/' || especie || '/' || nota_saida from orbex_mat.nota_saida"
+                                     " where sequencial_nota_saida = 99711")).toString(),
+              QStringLiteral("2/NFE/8802"));
     EXPECT_EQ(escalar(QStringLiteral("select sequencia_nota from orbex_mat.nota_saida_sequencia")).toDouble(), 8802);
 }
 
