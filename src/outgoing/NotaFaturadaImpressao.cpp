@@ -316,30 +316,31 @@ bool ImprimeDuplicataNotaAvulsa(double sequencialNotaSaida, QString& clausula_in
 
 namespace {
 
+// The lists that exist, in their order of creation.
 struct ListaOculta {
     int registro = 0;
     std::function<bool(double)> imprime;
 };
-ListaOculta& listaOculta() {
-    static ListaOculta lista;
-    return lista;
+std::vector<ListaOculta>& listasOcultas() {
+    static std::vector<ListaOculta> listas;
+    return listas;
 }
 
 }  // namespace
 
 int RegistraDuplicataListaOculta(std::function<bool(double)> imprime) {
-    ListaOculta& l = listaOculta();
-    l.imprime = std::move(imprime);
-    return ++l.registro;
+    static int ultimo = 0;
+    listasOcultas().push_back({++ultimo, std::move(imprime)});
+    return ultimo;
 }
 
 void RemoveDuplicataListaOculta(int registro) {
-    ListaOculta& l = listaOculta();
-    if (l.registro == registro) l.imprime = {};
+    std::vector<ListaOculta>& listas = listasOcultas();
+    std::erase_if(listas, [registro](const ListaOculta& l) { return l.registro == registro; });
 }
 
 bool ImprimeDuplicataPelaListaOculta(double sequencialNotaSaida) {
-    if (const auto& imprime = listaOculta().imprime) return imprime(sequencialNotaSaida);
+    if (!listasOcultas().empty()) return listasOcultas().back().imprime(sequencialNotaSaida);
     ui::MessageDlg(kFalhaDuplicata, ui::MsgDlgType::Error, ui::mbOK);
     return false;
 }

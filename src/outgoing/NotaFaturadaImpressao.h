@@ -148,7 +148,7 @@ bool ImprimeDuplicataNotaAvulsa(double sequencialNotaSaida, QString& clausula_in
 
 // The hidden list of the shipping lists' invoices, as the manual-invoice list borrows
 // it for its duplicates: a list registers its own duplicate print of one manual invoice
-// while it exists (the last one created answers; its destruction takes it back).
+// while it exists (the last one created that still exists answers).
 int RegistraDuplicataListaOculta(std::function<bool(double sequencialNotaSaida)> imprime);
 void RemoveDuplicataListaOculta(int registro);
 // The manual invoice's duplicate print through that list; without one no routine can

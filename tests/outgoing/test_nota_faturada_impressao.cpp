@@ -664,6 +664,13 @@ TEST_F(NotaFaturadaLista, RotinasDeNotasEDuplicatasRecebemALista) {
     seam.messages.clear();
     EXPECT_FALSE(ImprimeDuplicataPelaListaOculta(0));
     EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Não há duplicatas a serem impressas !")});
+    // A second list answers while it exists; gone, the first one answers again.
+    auto* outra = ui::Create<TF_Nota_Faturada>(nullptr);
+    EXPECT_TRUE(ImprimeDuplicataPelaListaOculta(99711));
+    EXPECT_EQ(recebida, outra);
+    outra->Free();
+    EXPECT_TRUE(ImprimeDuplicataPelaListaOculta(99711));
+    EXPECT_EQ(recebida, lista);
 }
 
 TEST_F(NotaFaturadaLista, BoletosAbremOFormularioDoRomaneio) {
