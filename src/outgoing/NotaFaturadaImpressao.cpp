@@ -202,15 +202,19 @@ bool ImprimeNotasFaturadas(db::Database& base, const std::vector<NotaSelecionada
         const QStringList textos = TextosDivergencia(nota->sequencialPedido, c, travado);
         auto* mensagem = ui::Create<TF_Faturamento_Mensagem>(nullptr);
         F_Faturamento_Mensagem = mensagem;
+        struct LiberaMensagem {
+            TF_Faturamento_Mensagem* m;
+            ~LiberaMensagem() {
+                m->Free();
+                F_Faturamento_Mensagem = nullptr;
+            }
+        } liberaMensagem{mensagem};
         mensagem->Label1->SetCaption(textos.value(0));
         mensagem->Label2->SetCaption(textos.value(1));
         mensagem->MostraOpcaoContinuar(!travado);
         mensagem->confirma = 0;
         mensagem->ShowModal();
-        const int confirma = mensagem->confirma;
-        mensagem->Free();
-        F_Faturamento_Mensagem = nullptr;
-        if (confirma != 1) return false;
+        if (mensagem->confirma != 1) return false;
     }
 
     // 3.
