@@ -44,7 +44,9 @@
 # divergences, tax lines), the tax-line editor, the item editor (normal, IVA, complementary and ISS
 # layouts) and its export page (both reference lists, both reference editors) and
 # fixed-asset page (assets, location), the cancellation dialog, the sanitary certificate
-# dialog and a text preview page of its closing block.
+# dialog and a text preview page of its closing block, and the shipping lists' invoice
+# print (the form-number dialog, the divergence panel in both modes, a page of the
+# simplified document).
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

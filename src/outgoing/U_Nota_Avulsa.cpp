@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "src/outgoing/NotaFaturadaImpressao.h"
 #include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Controles.h"
@@ -778,22 +779,14 @@ void TF_Nota_Avulsa::b_imprime_boletoClick(ui::TObject*) {
 void TF_Nota_Avulsa::b_imprime_duplicataClick(ui::TObject*) {
     TF_Nota_Faturada* faturada = NotaFaturada;
     if (faturada == nullptr) return;
-    faturada->clausula_in.clear();
-    LimpaClausulaIn(0);
     faturada->sql_impressao_duplicata = faturada->Q_Impressao_Duplicata_MetodoC.SQLText();
-    if (Q_Nota_Saida.Active() && !Q_Nota_Saida.IsEmpty()) {
-        const QVariant chave = Q_Nota_Saida.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
-        faturada->clausula_in = QString::number(qint64(chave.toDouble()));
-        InsereClausulaIn(0, chave.toDouble());
-    }
-    if (faturada->clausula_in.isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Não há duplicatas a serem impressas !"), ui::MsgDlgType::Information, ui::mbOK);
-        db::Abort();
-    }
-    faturada->VerificouCondEspeciais = false;
-    ExecutaImpressaoPorNome<void(TF_Nota_Faturada*)>(BuscaConfiguracao(QStringLiteral("imprime_duplicata")).toString().trimmed(),
-                                                     QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"),
-                                                     faturada);
+    const double chave = Q_Nota_Saida.Active() && !Q_Nota_Saida.IsEmpty()
+                             ? Q_Nota_Saida.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat()
+                             : 0;
+    const bool impressa = outgoing::ImprimeDuplicataNotaAvulsa(chave, faturada->clausula_in, faturada->VerificouCondEspeciais,
+                                                               [faturada] { return outgoing::ExecutaRotinaDuplicatas(*faturada); });
+    // Nothing to print ends the command, as the message said.
+    if (!impressa && faturada->clausula_in.isEmpty()) db::Abort();
 }
 
 void TF_Nota_Avulsa::SpeedButton1Click(ui::TObject*) {

@@ -218,6 +218,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* owner)
     Q_Nota_Fiscal.OnUpdateError = [](db::DataSet&, const db::EDatabaseError& e, db::UpdateKind, db::UpdateAction&) {
         throw db::EDatabaseError(e.Message(), e.SqlState(), e.Statement());
     };
+    ConsultasImpressao();
     CriaTela();
 }
 
@@ -379,6 +380,9 @@ void TF_Nota_Faturada::CriaTela() {
     b_libera_notas->OnClick = [this](ui::TObject* s) { b_libera_notasClick(s); };
     // The printing, cancellation, undo, prescription, delivery-order and freight buttons
     // are connected by the files of those operations.
+    b_imprime_nota->OnClick = [this](ui::TObject* s) { b_imprime_notaClick(s); };
+    b_imprime_boleto->OnClick = [this](ui::TObject* s) { b_imprime_boletoClick(s); };
+    b_imprime_duplicata->OnClick = [this](ui::TObject* s) { b_imprime_duplicataClick(s); };
     DBGrid1->OnDblClick = [this](ui::TObject* s) { DBGrid1DblClick(s); };
     DBGrid1->OnDrawColumnCell = [this](ui::TObject* s, ui::TColumn& c, ui::TGridDrawState st, ui::TCellStyle& cs) {
         DBGrid1DrawColumnCell(s, c, st, cs);

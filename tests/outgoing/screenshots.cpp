@@ -18,6 +18,10 @@
 //
 //   outgoing_screenshots <database> <folder>
 //
+// The shipping lists' invoice print: the form-number dialog on a proposed number, the
+// divergence panel in both of its modes, and the first page of the simplified document
+// of invoice 997311 (db/demo/99_notas_faturadas_documento.sql), not marked printed.
+//
 // The connection comes from PGHOST and PGPORT (scripts/pg.sh env); the program logs in
 // as the plant's user "operador" with the application role and company 1, as the host
 // does, and hands the connection to the module.
@@ -54,6 +58,14 @@
 #include "src/outgoing/U_Faturamento_Nota_Saida.h"
 #include "src/outgoing/U_Faturamento_Nota_Saida_Item.h"
 #include "src/outgoing/U_nota_faturada.h"
+
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportRender.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/outgoing/NotaFaturadaDocumento.h"
+#include "src/outgoing/NotaFaturadaImpressao.h"
+#include "src/outgoing/U_Faturamento_Mensagem.h"
+#include "src/outgoing/U_Numero_Nota.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -411,6 +423,37 @@ int main(int argc, char** argv) {
             }
             faturadas->Free();
             RomaneioCorrente.Limpa();
+        }
+
+        // The shipping lists' invoice print.
+        {
+            auto* numero = ui::Create<TF_Numero_Nota>(nullptr);
+            numero->v_numero_aux = 1501;
+            numero->Show();
+            ok = fotografias::salva(*numero, pasta, QStringLiteral("nota-faturada-numero-nota.png")) && ok;
+            numero->Free();
+            const outgoing::ConferenciaPedido conferencia{1317.75, 1417.75};
+            for (const bool travado : {false, true}) {
+                auto* mensagem = ui::Create<TF_Faturamento_Mensagem>(nullptr);
+                const QStringList textos = outgoing::TextosDivergencia(997301, conferencia, travado);
+                mensagem->Label1->SetCaption(textos.value(0));
+                mensagem->Label2->SetCaption(textos.value(1));
+                mensagem->MostraOpcaoContinuar(!travado);
+                mensagem->Show();
+                ok = fotografias::salva(*mensagem, pasta,
+                                        travado ? QStringLiteral("nota-faturada-divergencia-travada.png")
+                                                : QStringLiteral("nota-faturada-divergencia.png")) &&
+                     ok;
+                mensagem->Free();
+            }
+            LimpaClausulaIn(0);
+            InsereClausulaIn(0, 997311.0);
+            TR_Nota_Faturada_Documento documento(db::Data_Base());
+            documento.ppReport_DocBeforePrint();
+            ok = report::renderPageImage(report::prepareReport(documento.ppReport_Doc), 0, 110)
+                     .save(pasta.filePath(QStringLiteral("nota-faturada-documento-sem-valor.png"))) &&
+                 ok;
+            LimpaClausulaIn(0);
         }
     } catch (...) {
         ui::HandleException();

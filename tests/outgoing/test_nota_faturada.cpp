@@ -28,6 +28,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "src/frame/U_ORBEX_Impressao.h"
+#include "src/outgoing/NotaFaturadaImpressao.h"
 #include "src/outgoing/RomaneioCorrente.h"
 #include "src/outgoing/U_Faturamento_Nota_Saida.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
@@ -624,7 +625,8 @@ TEST_F(NotaFaturada, TheManualInvoicesDuplicatesGoThroughTheHiddenList) {
     avulsa->NotaFaturada->VerificouCondEspeciais = true;
     // The routine receives the hidden list with the invoice alone in its key lists.
     QStringList recebido;
-    RegistraRotinaImpressao(QStringLiteral("duplicata_teste"), std::function<void(TF_Nota_Faturada*)>([&](TF_Nota_Faturada* f) {
+    RegistraRotinaImpressao(QStringLiteral("duplicata_teste"), std::function<TRotinaImpressaoNotaFaturada>([&](TF_Nota_Faturada& lista) {
+                                const TF_Nota_Faturada* f = &lista;
                                 recebido << f->clausula_in << QString::number(f->VerificouCondEspeciais)
                                          << QString::number(f == avulsa->NotaFaturada);
                                 db::Query chave(db::Data_Base());

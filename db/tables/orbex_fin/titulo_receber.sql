@@ -139,3 +139,7 @@ CREATE TABLE IF NOT EXISTS orbex_fin.bordero (
   valor_liquido             numeric(15,2) DEFAULT 0
 );
 CREATE SEQUENCE IF NOT EXISTS orbex_fin.sq_bordero;
+
+-- 1: an advance of the order, billed before the invoice; printing the invoice does not
+-- renumber it after the invoice.
+ALTER TABLE orbex_fin.titulo_receber ADD COLUMN IF NOT EXISTS titulo_adiantamento numeric(1) DEFAULT 0;

@@ -68,3 +68,6 @@ ALTER TABLE orbex_fis.empresa
 -- The database link (orbex.configura_link_banco) to the company's own database, where
 -- its incoming invoices are entered; null when the company lives in this database.
 ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS dblink varchar(30);
+
+-- The company's site, printed under its address on the simplified document.
+ALTER TABLE orbex_fis.empresa ADD COLUMN IF NOT EXISTS home_page varchar(100);

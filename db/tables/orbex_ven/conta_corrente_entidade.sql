@@ -19,3 +19,8 @@ CREATE TABLE orbex_ven.conta_corrente_entidade (
 CREATE INDEX conta_corrente_entidade_acerto ON orbex_ven.conta_corrente_entidade (id_acerto);
 CREATE INDEX conta_corrente_entidade_documento ON orbex_ven.conta_corrente_entidade (tipo, documento);
 CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_conta_corrente_entidade;
+
+-- The shipping-list invoice an entry was billed in: printing the invoice writes its
+-- number into DOCUMENTO.
+ALTER TABLE orbex_ven.conta_corrente_entidade ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric(12);
+CREATE INDEX IF NOT EXISTS conta_corrente_entidade_nota ON orbex_ven.conta_corrente_entidade (sequencial_nota_saida);

@@ -52,3 +52,6 @@ ALTER TABLE orbex_ven.pedido
 
 -- The order's market: 'I' internal (also when empty), 'E' export.
 ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS tipo_mercado varchar(1);
+
+-- When the order's invoice was last printed (the print's finalization).
+ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS data_impressao_nota timestamp(0);

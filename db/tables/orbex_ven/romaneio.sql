@@ -90,3 +90,7 @@ CREATE TABLE orbex_ven.item_distribuicao_pedido (
 );
 CREATE INDEX item_distribuicao_pedido_dist ON orbex_ven.item_distribuicao_pedido (id_distribuicao_pedido);
 CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_item_distribuicao_pedido;
+
+-- The state of the vehicle's plate, printed with the plate on the shipping list's
+-- simplified documents.
+ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS uf_placa varchar(2);
