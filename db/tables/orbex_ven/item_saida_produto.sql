@@ -49,3 +49,6 @@ CREATE INDEX item_saida_produto_lote_item ON orbex_ven.item_saida_produto_lote (
 
 -- MODO_EMBARQUE 'L': the item was shipped reading its boxes with the barcode reader.
 ALTER TABLE orbex_ven.item_saida_produto ADD COLUMN IF NOT EXISTS modo_embarque varchar(1);
+
+-- Keys of new product lines.
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_item_saida_produto;
