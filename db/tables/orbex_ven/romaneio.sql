@@ -47,3 +47,7 @@ ALTER TABLE orbex_ven.romaneio
   ADD COLUMN IF NOT EXISTS protocolo_envio_moni        numeric(12),
   ADD COLUMN IF NOT EXISTS data_cancelamento_moni      timestamp(0),
   ADD COLUMN IF NOT EXISTS usuario_cancelamento_moni   varchar(30);
+
+-- The driver's name when the driver is not one of the plant's employees
+-- (CODIGO_MOTORISTA empty): the delivery order prints it.
+ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS nome_motorista varchar(100);
