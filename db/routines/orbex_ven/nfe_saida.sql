@@ -19,3 +19,13 @@ CREATE OR REPLACE FUNCTION orbex_ven.codigo_natureza(p_nota numeric) RETURNS num
 LANGUAGE sql STABLE AS $$
   SELECT trunc(min(codigo_natureza_operacao)) FROM orbex_fis.tributacao_saida WHERE sequencial_nota_saida = p_nota
 $$;
+
+-- ORBEX_VEN.DESCRICAO_NATUREZA(invoice): the name of the invoice's main nature of
+-- operation (the one CODIGO_NATUREZA gives), as the invoice screens show it (its
+-- description when it has no such name); NULL without tax lines.
+CREATE OR REPLACE FUNCTION orbex_ven.descricao_natureza(p_nota numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT trim(coalesce(n.nome, n.descricao))::varchar FROM orbex_mat.natureza_operacao n
+   WHERE n.codigo_natureza_operacao = orbex_ven.codigo_natureza(p_nota)
+   ORDER BY n.codigo_natureza_operacao LIMIT 1
+$$;

@@ -99,3 +99,16 @@ ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS imprime_guia_transito va
 -- UTILIZA_EXPORTACAO: 0 (the default) shows the export page of a manual invoice's items
 -- for the export categories; any other value hides it for every category.
 ALTER TABLE orbex.config_orbex ADD COLUMN IF NOT EXISTS utiliza_exportacao numeric(1) DEFAULT 0;
+
+-- The billing of shipping lists: CONTROLA_FORMULARIO above 0 controls the numbers of
+-- the pre-printed forms (a printed invoice is printed again only after its release),
+-- FORMA_FATURAMENTO 'P' lets the billing of a list be undone, FATURAMENTO_MANUAL 1
+-- lets the users add, alter and delete the list's invoices by hand, EXPORTACAO_FRETE 1
+-- offers the freight bills for every list, IMPRIME_NOTA_SAIDA names the invoices'
+-- printing routine.
+ALTER TABLE orbex.config_orbex
+  ADD COLUMN IF NOT EXISTS controla_formulario numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS forma_faturamento   varchar(1),
+  ADD COLUMN IF NOT EXISTS faturamento_manual  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS exportacao_frete    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS imprime_nota_saida  varchar(100);

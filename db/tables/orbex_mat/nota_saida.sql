@@ -114,3 +114,12 @@ ALTER TABLE orbex_mat.nota_saida ADD COLUMN IF NOT EXISTS numero_canhoto varchar
 -- An electronic document's outgoing invoice: the invoice a manual invoice references,
 -- the console's invoices of its documents.
 CREATE INDEX IF NOT EXISTS nota_saida_nota_fiscal ON orbex_mat.nota_saida (id_nota_fiscal);
+
+-- The fiscal stamp of a shipping list's invoice as typed: its number, check digit and
+-- series (SELO_FISCAL keeps the whole stamp that another printed invoice may not carry).
+ALTER TABLE orbex_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS selo_fiscal_numero varchar(10),
+  ADD COLUMN IF NOT EXISTS selo_fiscal_digito varchar(2),
+  ADD COLUMN IF NOT EXISTS selo_fiscal_serie  varchar(5);
+-- A shipping list's invoices, read by the list of the shipping list being billed.
+CREATE INDEX IF NOT EXISTS nota_saida_romaneio ON orbex_mat.nota_saida (sequencial_romaneio);

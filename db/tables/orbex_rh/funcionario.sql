@@ -46,3 +46,9 @@ ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS modo_emissao_documento
 
 -- Receivable write-offs: 1 may cancel a settled write-off (the screen's second tab).
 ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS cancelar_liquidacao numeric(1);
+
+-- The invoices of a shipping list: 1 may cancel them (CANCELAR_PEDIDO) and may add,
+-- alter and delete them (ALTERAR_NOTA_SAIDA); 0, null or no employee row may not.
+ALTER TABLE orbex_rh.funcionario
+  ADD COLUMN IF NOT EXISTS cancelar_pedido    numeric(1),
+  ADD COLUMN IF NOT EXISTS alterar_nota_saida numeric(1);

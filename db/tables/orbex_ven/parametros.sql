@@ -129,3 +129,18 @@ ALTER TABLE orbex_ven.parametros
 
 -- The write-off type that an outgoing invoice's cancellation gives its receivable titles.
 ALTER TABLE orbex_ven.parametros ADD COLUMN IF NOT EXISTS codigo_baixa_cancelamento_nota varchar(5);
+-- The billing of shipping lists: whether the freight and the IPI print on the invoice
+-- and which kind of invoice prints, the base percentage, the freight discount per item,
+-- the freight's natures of operation within and outside the state, the freight
+-- supplier, and TRAVAR_FAT_VALOR_DIVERGENTE 1: an invoice whose order value differs
+-- from its titles is not printed.
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS imprime_frete_nota          numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS percentual_base             numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS imprime_tipo_nota           varchar(1),
+  ADD COLUMN IF NOT EXISTS imprime_ipi_nota            numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto_frete_item         numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS cfop_frete_de               numeric(10),
+  ADD COLUMN IF NOT EXISTS cfop_frete_fe               numeric(10),
+  ADD COLUMN IF NOT EXISTS fornecedor_frete            numeric(10),
+  ADD COLUMN IF NOT EXISTS travar_fat_valor_divergente numeric(1) DEFAULT 0;

@@ -50,6 +50,9 @@ ALTER TABLE orbex_ven.pedido
   ADD COLUMN IF NOT EXISTS data_alteracao       timestamp(0),
   ADD COLUMN IF NOT EXISTS perc_pre_autorizacao numeric(5,2) DEFAULT 0;
 
+-- The order's market: 'I' internal (also when empty), 'E' export.
+ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS tipo_mercado varchar(1);
+
 -- REIMPRIMIR_NOTA 1: the order's invoice was cancelled to be generated again for a new
 -- print; 0 cancelled for good.
 ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS reimprimir_nota numeric(1) DEFAULT 0;

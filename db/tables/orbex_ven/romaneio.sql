@@ -48,6 +48,49 @@ ALTER TABLE orbex_ven.romaneio
   ADD COLUMN IF NOT EXISTS data_cancelamento_moni      timestamp(0),
   ADD COLUMN IF NOT EXISTS usuario_cancelamento_moni   varchar(30);
 
+-- The billing of a shipping list: DISTRIBUIR 'C' marks a list whose orders are
+-- distributed to several customers (its lots are bound to the invoices' items);
+-- FRETE the freight terms ('E' paid, any other value to be paid by the customer).
+ALTER TABLE orbex_ven.romaneio ALTER COLUMN distribuir DROP DEFAULT;
+ALTER TABLE orbex_ven.romaneio ALTER COLUMN distribuir TYPE varchar(1) USING distribuir::varchar;
+ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS frete varchar(1);
+
+-- The items of a shipping list as billed: one row per invoice line the list carries
+-- (the boxes' product, quantity and weight), gone with the invoice.
+CREATE TABLE orbex_ven.item_romaneio (
+  id_item_romaneio       numeric(12)   NOT NULL PRIMARY KEY,
+  sequencial_romaneio    numeric(12)   NOT NULL,
+  sequencial_nota_saida  numeric(12),
+  sequencial_pedido      numeric(12),
+  sequencial_item_pedido numeric(12),
+  sequencial_produto     numeric(10),
+  quantidade             numeric(15,3) DEFAULT 0,
+  peso                   numeric(15,3) DEFAULT 0
+);
+CREATE INDEX item_romaneio_romaneio_nota ON orbex_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida);
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_item_romaneio;
+
+-- The distribution of a shipping list's orders: a grouping order (SEQUENCIAL_PEDIDO)
+-- whose boxes are distributed to the orders its items list.
+CREATE TABLE orbex_ven.distribuicao_pedido (
+  id_distribuicao_pedido numeric(12) NOT NULL PRIMARY KEY,
+  sequencial_pedido      numeric(12) NOT NULL,
+  sequencial_romaneio    numeric(12),
+  data_distribuicao      timestamp(0),
+  usuario_distribuicao   varchar(30)
+);
+CREATE INDEX distribuicao_pedido_pedido ON orbex_ven.distribuicao_pedido (sequencial_pedido);
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_distribuicao_pedido;
+CREATE TABLE orbex_ven.item_distribuicao_pedido (
+  id_item_distribuicao_pedido numeric(12)   NOT NULL PRIMARY KEY,
+  id_distribuicao_pedido      numeric(12)   NOT NULL,
+  sequencial_pedido           numeric(12)   NOT NULL,
+  quantidade                  numeric(15,3) DEFAULT 0,
+  peso                        numeric(15,3) DEFAULT 0
+);
+CREATE INDEX item_distribuicao_pedido_dist ON orbex_ven.item_distribuicao_pedido (id_distribuicao_pedido);
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_item_distribuicao_pedido;
+
 -- The driver's name when the driver is not one of the plant's employees
 -- (CODIGO_MOTORISTA empty): the delivery order prints it.
 ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS nome_motorista varchar(100);
