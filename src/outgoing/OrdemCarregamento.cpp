@@ -26,10 +26,15 @@ QStringList SqlOrdemCarregamento() {
         QStringLiteral("       CASE WHEN P.METODO_CONVERSAO = 'E' THEN I.QUANTIDADE / NULLIF(NVL(P.QUANTIDADE_CAIXA, 1), 0)"),
         QStringLiteral("            ELSE I.QUANTIDADE * NVL(P.QUANTIDADE_CAIXA, 1) END QUANTIDADE_CONVERTIDA,"),
         QStringLiteral("       EMB.DESCRICAO EMBALAGEM,"),
+        // The order item of the invoice's product, else of its material (an order in single
+        // units billed in boxes).
         QStringLiteral("       (SELECT SUBSTR(ORBEX_VEN.PKG_ITEM_PEDIDO_LOTE__VOLUMES(IP.SEQUENCIAL_ITEM_PEDIDO), 1, 50)"),
         QStringLiteral("          FROM ORBEX_VEN.ITEM_PEDIDO IP"),
-        QStringLiteral("         WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND IP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
-        QStringLiteral("         ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO LIMIT 1) VOLUMES"),
+        QStringLiteral("          JOIN ORBEX_VEN.PRODUTO PP ON PP.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("         WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("           AND (IP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO OR PP.CODIGO_MATERIAL = P.CODIGO_MATERIAL)"),
+        QStringLiteral("         ORDER BY CASE WHEN IP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO THEN 0 ELSE 1 END,"),
+        QStringLiteral("                  IP.SEQUENCIAL_ITEM_PEDIDO LIMIT 1) VOLUMES"),
         QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
         QStringLiteral("  JOIN ORBEX_VEN.ROMANEIO RO ON RO.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO"),
         QStringLiteral("  JOIN ORBEX_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),

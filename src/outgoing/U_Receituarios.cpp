@@ -9,11 +9,14 @@
 
 TF_Receituarios* F_Receituarios = nullptr;
 
-TF_Receituarios::TF_Receituarios(QWidget* owner) : TF_Single_Form(owner, QStringLiteral("F_Receituarios")), Q_ReceituarioB(db::Data_Base()) {
+TF_Receituarios::TF_Receituarios(QWidget* owner) : TF_Single_Form(owner, QStringLiteral("F_Receituarios")), Q_ReceituarioB(db::Data_Base()),
+      Q_Receituario(db::Data_Base()) {
     // Datasets.
     Q_ReceituarioB.Name = QStringLiteral("Q_ReceituarioB");
     Q_ReceituarioB.SQL = outgoing::SqlReceituario(true);
     DS_ReceituarioB.SetDataSet(&Q_ReceituarioB);
+    Q_Receituario.Name = QStringLiteral("Q_Receituario");
+    Q_Receituario.SQL = outgoing::SqlReceituario(false);
 
     // Components.
     SetCaption(QStringLiteral("Receituarios"));
@@ -47,10 +50,8 @@ TF_Receituarios::TF_Receituarios(QWidget* owner) : TF_Single_Form(owner, QString
 
 void TF_Receituarios::B_SelecionaTodosClick(ui::TObject*) {
     if (!Q_ReceituarioB.Active() || Q_ReceituarioB.IsEmpty()) return;
-    Q_ReceituarioB.DisableControls();
-    for (Q_ReceituarioB.First(); !Q_ReceituarioB.Eof(); Q_ReceituarioB.Next()) DBGrid1->SetCurrentRowSelected(true);
+    DBGrid1->SelectAll();
     Q_ReceituarioB.First();
-    Q_ReceituarioB.EnableControls();
 }
 
 void TF_Receituarios::B_ImprimirClick(ui::TObject*) {

@@ -8,6 +8,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
+#include "platform/report/RDprint.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -24,7 +25,11 @@ public:
     db::Query Q_ReceituarioB;
     db::DataSource DS_ReceituarioB;
 
-    // The list's print of the prescriptions under key 0 (its Imprime_Receituario).
+    // The printer of the pre-printed form and the print statement of the prescriptions
+    // under key 0 (outgoing::Imprime_Receituario); the list shows this dialog and owns it.
+    report::TRDprint RDReceituario;
+    db::Query Q_Receituario;
+    // The print of the prescriptions under key 0, as the list sets it.
     std::function<void()> Imprime_Receituario;
 
     void B_SelecionaTodosClick(ui::TObject* Sender);

@@ -350,6 +350,10 @@ void TF_Nota_Faturada::CriaTela() {
     b_libera_notas->OnClick = [this](ui::TObject* s) { b_libera_notasClick(s); };
     // The printing, cancellation, undo, prescription, delivery-order and freight buttons
     // are connected by the files of those operations.
+    b_cancela->OnClick = [this](ui::TObject* s) { b_cancelaClick(s); };
+    b_desfazer->OnClick = [this](ui::TObject* s) { b_desfazerClick(s); };
+    b_receituario->OnClick = [this](ui::TObject* s) { b_receituarioClick(s); };
+    b_ordem_entrega->OnClick = [this](ui::TObject* s) { b_ordem_entregaClick(s); };
     DBGrid1->OnDblClick = [this](ui::TObject* s) { DBGrid1DblClick(s); };
     DBGrid1->OnDrawColumnCell = [this](ui::TObject* s, ui::TColumn& c, ui::TGridDrawState st, ui::TCellStyle& cs) {
         DBGrid1DrawColumnCell(s, c, st, cs);
