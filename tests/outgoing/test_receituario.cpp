@@ -30,7 +30,11 @@
 #include "platform/ui/Forms.h"
 #include "src/forms/C_PesquisaGlobal.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/forms/U_Preview.h"
 #include "src/outgoing/OrdemCarregamento.h"
+#include "src/outgoing/RomaneioCorrente.h"
+#include "src/outgoing/U_Nota_Fiscal_Cancela.h"
+#include "src/outgoing/U_nota_faturada.h"
 #include "src/outgoing/Receituario.h"
 #include "src/outgoing/U_Receituarios.h"
 #include "tests/platform/report/ReportTestSupport.h"
@@ -354,6 +358,178 @@ TEST(DataPorExtenso, CityDayMonthAndYear) {
     EXPECT_EQ(outgoing::DataPorExtenso(QStringLiteral("Campo Grande"), QDate(2026, 12, 28)),
               QStringLiteral("Campo Grande, Vinte e Oito de Dezembro de 2026"));
     EXPECT_EQ(outgoing::DataPorExtenso(QStringLiteral("Dourados"), QDate(2027, 3, 1)), QStringLiteral("Dourados, Um de Março de 2027"));
+}
+
+// ---- Through the list of the shipping list ----------------------------------------------------
+
+}  // namespace
+
+// The list's add, modify and delete open the invoice editor, which these roads never
+// reach; weak here, so that this test links whether or not the editor's unit is in the
+// build (the editor's own definitions take their place when it is).
+__attribute__((weak)) void TF_Nota_Faturada::b_adicionaClick(ui::TObject*) {}
+__attribute__((weak)) void TF_Nota_Faturada::b_modificaClick(ui::TObject*) {}
+__attribute__((weak)) void TF_Nota_Faturada::b_excluiClick(ui::TObject*) {}
+
+namespace {
+
+class ListaAgricola : public Receituario {
+protected:
+    void SetUp() override {
+        Receituario::SetUp();
+        base.exec(QStringLiteral(
+            "insert into orbex_rh.funcionario (codigo_funcionario, nome, username, cancelar_pedido, alterar_nota_saida)"
+            "  values (99899, 'Operador', 'OPERADOR', 1, 1);"
+            "insert into orbex_ven.parametros (codigo_empresa, serie, utiliza_nfe, identificacao_ambiente_nfe) values (993, '1', 0, 2);"
+            "update orbex.config_orbex set forma_faturamento = 'P', ativa_log_auditoria = 0, calculo_faturamento = null;"));
+        ASSERT_TRUE(RomaneioCorrente.Carrega(*sessao, 99801));
+        SetAuditoriaHabilitada(true);
+        if (F_PesquisaGlobal == nullptr) F_PesquisaGlobal = ui::Create<TF_PesquisaGlobal>(nullptr);
+        lista = ui::Create<TF_Nota_Faturada>(nullptr);
+        lista->Show();
+    }
+    void TearDown() override {
+        if (lista != nullptr) lista->Free();
+        F_PesquisaGlobal->Free();
+        F_PesquisaGlobal = nullptr;
+        RomaneioCorrente.Limpa();
+        Receituario::TearDown();
+    }
+    // Runs a handler of the list as the user's click does, keeping what it let through.
+    QString clica(void (TF_Nota_Faturada::*handler)(ui::TObject*)) {
+        try {
+            (lista->*handler)(nullptr);
+        } catch (const db::EAbort&) {
+            return QStringLiteral("abortado");
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+    void seleciona(std::initializer_list<int> notas, int atual) {
+        lista->DBGrid1->ClearSelection();
+        for (int n : notas) {
+            ASSERT_TRUE(lista->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), n));
+            lista->DBGrid1->SetCurrentRowSelected(true);
+        }
+        ASSERT_TRUE(lista->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual));
+    }
+
+    TF_Nota_Faturada* lista = nullptr;
+};
+
+TEST_F(ListaAgricola, ThePrescriptionButtonEmitsForTheChosenInvoicesAndPrintsFromTheDialog) {
+    ASSERT_TRUE(lista->b_receituario->Visible());
+    ASSERT_TRUE(lista->b_ordem_entrega->Visible());
+    // Nothing chosen.
+    EXPECT_EQ(clica(&TF_Nota_Faturada::b_receituarioClick), QStringLiteral("abortado"));
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !")});
+
+    seam.messages.clear();
+    seleciona({99821, 99822, 99823}, 99821);
+    int pesquisas = 0;
+    int agronomos = 0;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(janela);
+        ++pesquisas;
+        pesquisa.Word_Search->SetText(QStringLiteral("'; delete from orbex_agr.agronomo; --"));
+        pesquisa.B_Pesquisa->Click();
+        EXPECT_TRUE(pesquisa.Query.IsEmpty());
+        pesquisa.Word_Search->SetText(QStringLiteral("%"));
+        pesquisa.B_Pesquisa->Click();
+        agronomos = pesquisa.Query.RecordCount();
+        return int(ui::mrOk);
+    });
+    QList<QStringList> paginas;
+    report::TRDprint::PreviewDialog = [&paginas](report::TRDprint&, const report::TextDocument& doc) {
+        for (int p = 1; p <= doc.pageCount(); ++p) paginas << doc.pageLines(p);
+        return false;
+    };
+    int receitas = 0;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& dialogo = dynamic_cast<TF_Receituarios&>(janela);
+        receitas = dialogo.Q_ReceituarioB.RecordCount();
+        dialogo.RDReceituario.OpcoesPreview.Preview = true;
+        dialogo.B_SelecionaTodos->Click();
+        dialogo.B_Imprimir->Click();
+        return int(ui::mrNone);
+    });
+    EXPECT_EQ(clica(&TF_Nota_Faturada::b_receituarioClick), QString());
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("As receitas para os produtos 99803 não foram geradas porque não possuem culturas "
+                                                       "no cadastro de pedidos !")});
+    // Only the agronomist with an open ART is offered, once for the run.
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(agronomos, 1);
+    EXPECT_EQ(receitas, 2);
+    EXPECT_EQ(emitidos(), QStringLiteral("99831:1:99872,99833:2:99872"));
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_EQ(paginas[0].value(9).trimmed(), QStringLiteral("Nota Fiscal Nr. 4321"));
+    // The list is back on the invoice that was current.
+    EXPECT_EQ(lista->Q_Nota_Fiscal.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger(), 99821);
+}
+
+TEST_F(ListaAgricola, TheDeliveryOrderPreviewsTheShippingListsValidInvoices) {
+    bool previsto = false;
+    seam.OnShowModal([&previsto](QWidget& janela) {
+        previsto = dynamic_cast<TF_Preview*>(&janela) != nullptr;
+        return int(ui::mrNone);
+    });
+    EXPECT_EQ(clica(&TF_Nota_Faturada::b_ordem_entregaClick), QString());
+    EXPECT_TRUE(previsto);
+    EXPECT_EQ(seam.Texts(), QStringList{});
+    EXPECT_EQ(chave(0), QStringLiteral("99821,99822"));
+
+    base.exec(QStringLiteral("update orbex_mat.nota_saida set situacao = 'C'"));
+    EXPECT_EQ(clica(&TF_Nota_Faturada::b_ordem_entregaClick), QStringLiteral("abortado"));
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Não há ordens de entrega a serem impressas !")});
+}
+
+TEST_F(ListaAgricola, CancelAndUndoThroughTheList) {
+    ASSERT_TRUE(lista->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 99821));
+    EXPECT_TRUE(lista->b_cancela->Enabled());
+    // The emitter in production cancels elsewhere.
+    lista->utiliza_nfe = lista->tipo_ambiente = lista->tipo_emissor = 1;
+    EXPECT_EQ(clica(&TF_Nota_Faturada::b_cancelaClick), QString());
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Orbex.")});
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex.log_orbex where form = 'F_Nota_Faturada'")), QStringLiteral("0"));
+
+    lista->utiliza_nfe = 0;
+    seam.messages.clear();
+    seam.AnswerMessage(ui::mrYes);
+    seam.OnShowModal([](QWidget& janela) {
+        auto& d = dynamic_cast<TF_Nota_Fiscal_Cancela&>(janela);
+        EXPECT_EQ(d.sequencial_nota_saida, 99821);
+        EXPECT_TRUE(d.CheckBox1->Enabled());
+        d.Edit_Motivo->SetText(QStringLiteral("Cliente desistiu"));
+        d.B_OK->Click();
+        return int(ui::mrOk);
+    });
+    EXPECT_EQ(clica(&TF_Nota_Faturada::b_cancelaClick), QString());
+    EXPECT_EQ(seam.Texts(), (QStringList{QStringLiteral("Confirma o cancelamento da Nota de Saida!"), QStringLiteral("Cancelamento Concluído!")}));
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(observacao, '|') from orbex.log_orbex where form = 'F_Nota_Faturada'")),
+              QStringLiteral("(Cancelamento) - Nota Saída: 4321 - Usuário: OPERADOR - Data: ") +
+                  DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(lista->Q_Nota_Fiscal.FieldByName(QStringLiteral("SITUACAO")).AsString(), QStringLiteral("C"));
+    EXPECT_EQ(texto(QStringLiteral("select situacao || observacoes_livros_fiscais from orbex_mat.nota_saida where sequencial_nota_saida = 99821")),
+              QStringLiteral("CCliente desistiu"));
+
+    // The undo: the highest invoice, not printed.
+    base.exec(QStringLiteral("update orbex_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 99823"));
+    lista->Ativa_Query(99801);
+    ASSERT_TRUE(lista->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 99823));
+    EXPECT_TRUE(lista->b_desfazer->Visible());
+    EXPECT_TRUE(lista->b_desfazer->Enabled());
+    seam.messages.clear();
+    seam.AnswerMessage(ui::mrNo);
+    EXPECT_EQ(clica(&TF_Nota_Faturada::b_desfazerClick), QStringLiteral("abortado"));
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from orbex_ven.pkg_nota_saida_chamada")), QStringLiteral("0"));
+    seam.AnswerMessage(ui::mrYes);
+    EXPECT_EQ(clica(&TF_Nota_Faturada::b_desfazerClick), QString());
+    EXPECT_EQ(seam.Texts(), (QStringList{QStringLiteral("Deseja desfazer faturamento?"), QStringLiteral("Deseja desfazer faturamento?"),
+                                         QStringLiteral("Processamento Concluído!")}));
+    EXPECT_EQ(texto(QStringLiteral("select sequencial_romaneio || ':' || sequencial_pedido from orbex_ven.pkg_nota_saida_chamada")),
+              QStringLiteral("99801:99811"));
+    EXPECT_TRUE(lista->Q_Nota_Fiscal.Eof() || lista->Q_Nota_Fiscal.RecNo() == lista->Q_Nota_Fiscal.RecordCount());
 }
 
 }  // namespace
