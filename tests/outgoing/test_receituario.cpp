@@ -532,4 +532,38 @@ TEST_F(ListaAgricola, CancelAndUndoThroughTheList) {
     EXPECT_TRUE(lista->Q_Nota_Fiscal.Eof() || lista->Q_Nota_Fiscal.RecNo() == lista->Q_Nota_Fiscal.RecordCount());
 }
 
+// The demo's road: shipping list 997351 of the "AGRI" company (db/demo/99_romaneio_receituarios.sql).
+TEST(ReceituarioDemo, TheAgriculturalShippingListEmitsAndPrintsItsPrescriptions) {
+    TestDatabase demo{TestDatabase::Template::Demo};
+    std::unique_ptr<db::Database> sessao = demo.openSession();
+    ui::ScriptedSeam seam;
+    ASSERT_TRUE(RomaneioCorrente.Carrega(*sessao, 997351));
+    if (F_PesquisaGlobal == nullptr) F_PesquisaGlobal = ui::Create<TF_PesquisaGlobal>(nullptr);
+    TF_Nota_Faturada* lista = ui::Create<TF_Nota_Faturada>(nullptr);
+    lista->Show();
+    EXPECT_EQ(lista->Q_Nota_Fiscal.RecordCount(), 3);
+    EXPECT_TRUE(lista->b_receituario->Visible());
+    lista->b_seleciona_todosClick(nullptr);
+    seam.OnShowModal([](QWidget& janela) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(janela);
+        pesquisa.Word_Search->SetText(QStringLiteral("%"));
+        pesquisa.B_Pesquisa->Click();
+        EXPECT_EQ(pesquisa.Query.RecordCount(), 1);
+        return int(ui::mrOk);
+    });
+    int receitas = 0;
+    seam.OnShowModal([&receitas](QWidget& janela) {
+        receitas = dynamic_cast<TF_Receituarios&>(janela).Q_ReceituarioB.RecordCount();
+        return int(ui::mrNone);
+    });
+    lista->b_receituarioClick(nullptr);
+    EXPECT_EQ(receitas, 3);
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("As receitas para os produtos 997353 não foram geradas porque não possuem "
+                                                       "culturas no cadastro de pedidos !")});
+    lista->Free();
+    F_PesquisaGlobal->Free();
+    F_PesquisaGlobal = nullptr;
+    RomaneioCorrente.Limpa();
+}
+
 }  // namespace
