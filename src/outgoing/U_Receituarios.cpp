@@ -37,9 +37,9 @@ TF_Receituarios::TF_Receituarios(QWidget* owner) : TF_Single_Form(owner, QString
         const char* titulo;
         int largura;
     } colunas[] = {
-        {"numero_receita", "Receita", 60},       {"NOTA", "Nota", 60},          {"PRODUTO", "Produto", 170},
-        {"razao_social_cliente", "Cliente", 140}, {"nome_propriedade", "Propriedade", 120},
-        {"descricao_cultura", "Cultura", 80},     {"diagnostico", "Diagnóstico", 90},
+        {"numero_receita", "Receita", 55},        {"NOTA", "Nota", 50},          {"PRODUTO", "Produto", 175},
+        {"razao_social_cliente", "Cliente", 140}, {"nome_propriedade", "Propriedade", 125},
+        {"descricao_cultura", "Cultura", 70},     {"diagnostico", "Diagnóstico", 105},
     };
     for (const auto& c : colunas) DBGrid1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
 

@@ -15,6 +15,10 @@
 // item's query as the item editor hosts it, and the two export-reference editors on
 // that item's references. Nothing is saved.
 //
+// The cancellation dialog of a shipping-list invoice (no. 51 of the AGRI company's list
+// 997351, db/demo/99_romaneio_receituarios.sql) with a typed reason, and the prescription
+// dialog over that list's prescriptions, emitted in a transaction that is rolled back.
+//
 //   outgoing_screenshots <database> <folder>
 //
 // The connection comes from PGHOST and PGPORT (scripts/pg.sh env); the program logs in
@@ -45,6 +49,9 @@
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Item_Patrimonio.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_item_exportacao.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Item.h"
+#include "src/outgoing/U_Nota_Fiscal_Cancela.h"
+#include "src/outgoing/U_Receituarios.h"
+#include "src/frame/U_ORBEX.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -290,6 +297,37 @@ int main(int argc, char** argv) {
             ok = fotografias::salva(hospede, pasta, QStringLiteral("nota-avulsa-item-patrimonio-localizacao.png")) && ok;
             exportacao.reset();
         });
+
+        // The shipping-list invoice's cancellation, not confirmed.
+        auto* cancela = ui::Create<TF_Nota_Fiscal_Cancela>(nullptr);
+        cancela->sequencial_nota_saida = 997351;
+        cancela->sequencial_pedido = 997351;
+        cancela->codigo_empresa = 9971;
+        cancela->nota_saida = QStringLiteral("51");
+        cancela->situacao = QStringLiteral("I");
+        cancela->Show();
+        cancela->Edit_Motivo->SetText(QStringLiteral("Produto trocado na expedição"));
+        ok = fotografias::salva(*cancela, pasta, QStringLiteral("nota-faturada-cancela.png")) && ok;
+        cancela->Free();
+
+        // The prescriptions of invoices 51 and 52, gone again with the transaction.
+        db::Data_Base().StartTransaction();
+        {
+            db::Query emite(db::Data_Base());
+            emite.SQL = {QStringLiteral("CALL ORBEX_AGR.PKG_EMISSAO_RECEITUARIO__IMPRIME_RECEITUARIO(997351, :nota)")};
+            LimpaClausulaIn(1);
+            for (const int nota : {997351, 997352}) {
+                emite.ParamByName(QStringLiteral("nota")).SetAsInteger(nota);
+                emite.ExecSQL();
+                InsereClausulaIn(1, double(nota));
+            }
+            auto* receituarios = ui::Create<TF_Receituarios>(nullptr);
+            receituarios->Q_ReceituarioB.Open();
+            receituarios->Show();
+            ok = fotografias::salva(*receituarios, pasta, QStringLiteral("nota-faturada-receituarios.png")) && ok;
+            receituarios->Free();
+        }
+        db::Data_Base().Rollback();
     } catch (...) {
         ui::HandleException();
         ok = false;
