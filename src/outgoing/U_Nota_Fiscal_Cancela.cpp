@@ -106,9 +106,9 @@ void TF_Nota_Fiscal_Cancela::CancelaNota() {
                 {{"SEQUENCIAL_PEDIDO", sequencial_pedido}, {"SEQUENCIAL_NOTA_SAIDA", sequencial_nota_saida}, {"REIMPRIMIR_NOTA", reimprimir ? 1 : 0}});
     else
         executa({QStringLiteral("UPDATE /*PRG# 4497*/ ORBEX_MAT.NOTA_SAIDA"),
-                 QStringLiteral("   SET SITUACAO = 'C', DATA_CANCELAMENTO = :DATA, USUARIO_CANCELAMENTO = :USUARIO"),
+                 QStringLiteral("   SET SITUACAO = 'C', DATA_CANCELAMENTO = :DATA, USUARIO_CANCELAMENTO = ORBEX.PKG_ORBEX__GET_USUARIO()"),
                  QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")},
-                {{"DATA", DataHoraServidor()}, {"USUARIO", UsuarioBanco()}, {"SEQUENCIAL_NOTA_SAIDA", sequencial_nota_saida}});
+                {{"DATA", DataHoraServidor()}, {"SEQUENCIAL_NOTA_SAIDA", sequencial_nota_saida}});
     // What is reported as cancelled is cancelled.
     db::Query confere(base);
     confere.SQL = {QStringLiteral("SELECT /*PRG# 4497*/ SITUACAO FROM ORBEX_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")};

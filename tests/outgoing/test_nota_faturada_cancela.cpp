@@ -192,6 +192,22 @@ TEST_F(NotaFaturadaCancela, EachCompanyCancelsItsWayAndTheOrderFollowsWhatIsLeft
     }
 }
 
+TEST_F(NotaFaturadaCancela, BothWaysRecordTheUserTheHostSet) {
+    // The host names its own user for the session (PKG_ORBEX.SET_USUARIO): the package
+    // and the module's own cancellation record the same one.
+    db::Query usuario(*sessao);
+    usuario.SQL = {QStringLiteral("CALL orbex.pkg_orbex__set_usuario('msantos')")};
+    usuario.ExecSQL();
+    for (const char* ramo : {"FRIG", "OUTR"}) {
+        SCOPED_TRACE(ramo);
+        base.exec(QStringLiteral("update orbex_mat.nota_saida set situacao = 'I', usuario_cancelamento = null"));
+        EXPECT_EQ(cancela(QString::fromLatin1(ramo), false, false), QString());
+        EXPECT_EQ(base.scalar(QStringLiteral("select situacao || ':' || usuario_cancelamento from orbex_mat.nota_saida"
+                                             " where sequencial_nota_saida = 99721")).toString(),
+                  QStringLiteral("C:MSANTOS"));
+    }
+}
+
 TEST_F(NotaFaturadaCancela, TheReimpressionBoxIsOfferedOnlyOutsideMethodsBAndH) {
     struct Caso {
         const char* metodo;
