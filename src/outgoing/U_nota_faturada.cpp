@@ -383,6 +383,10 @@ void TF_Nota_Faturada::CriaTela() {
     b_imprime_nota->OnClick = [this](ui::TObject* s) { b_imprime_notaClick(s); };
     b_imprime_boleto->OnClick = [this](ui::TObject* s) { b_imprime_boletoClick(s); };
     b_imprime_duplicata->OnClick = [this](ui::TObject* s) { b_imprime_duplicataClick(s); };
+    b_cancela->OnClick = [this](ui::TObject* s) { b_cancelaClick(s); };
+    b_desfazer->OnClick = [this](ui::TObject* s) { b_desfazerClick(s); };
+    b_receituario->OnClick = [this](ui::TObject* s) { b_receituarioClick(s); };
+    b_ordem_entrega->OnClick = [this](ui::TObject* s) { b_ordem_entregaClick(s); };
     DBGrid1->OnDblClick = [this](ui::TObject* s) { DBGrid1DblClick(s); };
     DBGrid1->OnDrawColumnCell = [this](ui::TObject* s, ui::TColumn& c, ui::TGridDrawState st, ui::TCellStyle& cs) {
         DBGrid1DrawColumnCell(s, c, st, cs);

@@ -16,6 +16,10 @@
 // item's query as the item editor hosts it, and the two export-reference editors on
 // that item's references. Nothing is saved.
 //
+// The cancellation dialog of a shipping-list invoice (no. 51 of the AGRI company's list
+// 997351, db/demo/99_romaneio_receituarios.sql) with a typed reason, and the prescription
+// dialog over that list's prescriptions, emitted in a transaction that is rolled back.
+//
 //   outgoing_screenshots <database> <folder>
 //
 // The shipping lists' invoice print: the form-number dialog on a proposed number, the
@@ -52,9 +56,6 @@
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_item_exportacao.h"
 #include "src/outgoing/U_Nota_Avulsa_Detalhe_Item.h"
 #include "src/outgoing/RomaneioCorrente.h"
-            RomaneioCorrente.Limpa();
-        }
-
 #include "src/outgoing/U_Faturamento_Nota_Saida.h"
 #include "src/outgoing/U_Faturamento_Nota_Saida_Item.h"
 #include "src/outgoing/U_nota_faturada.h"
@@ -66,6 +67,8 @@
 #include "src/outgoing/NotaFaturadaImpressao.h"
 #include "src/outgoing/U_Faturamento_Mensagem.h"
 #include "src/outgoing/U_Numero_Nota.h"
+#include "src/outgoing/U_Nota_Fiscal_Cancela.h"
+#include "src/outgoing/U_Receituarios.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -455,6 +458,37 @@ int main(int argc, char** argv) {
                  ok;
             LimpaClausulaIn(0);
         }
+
+        // The shipping-list invoice's cancellation, not confirmed.
+        auto* cancela = ui::Create<TF_Nota_Fiscal_Cancela>(nullptr);
+        cancela->sequencial_nota_saida = 997351;
+        cancela->sequencial_pedido = 997351;
+        cancela->codigo_empresa = 9971;
+        cancela->nota_saida = QStringLiteral("51");
+        cancela->situacao = QStringLiteral("I");
+        cancela->Show();
+        cancela->Edit_Motivo->SetText(QStringLiteral("Produto trocado na expedição"));
+        ok = fotografias::salva(*cancela, pasta, QStringLiteral("nota-faturada-cancela.png")) && ok;
+        cancela->Free();
+
+        // The prescriptions of invoices 51 and 52, gone again with the transaction.
+        db::Data_Base().StartTransaction();
+        {
+            db::Query emite(db::Data_Base());
+            emite.SQL = {QStringLiteral("CALL ORBEX_AGR.PKG_EMISSAO_RECEITUARIO__IMPRIME_RECEITUARIO(997351, :nota)")};
+            LimpaClausulaIn(1);
+            for (const int nota : {997351, 997352}) {
+                emite.ParamByName(QStringLiteral("nota")).SetAsInteger(nota);
+                emite.ExecSQL();
+                InsereClausulaIn(1, double(nota));
+            }
+            auto* receituarios = ui::Create<TF_Receituarios>(nullptr);
+            receituarios->Q_ReceituarioB.Open();
+            receituarios->Show();
+            ok = fotografias::salva(*receituarios, pasta, QStringLiteral("nota-faturada-receituarios.png")) && ok;
+            receituarios->Free();
+        }
+        db::Data_Base().Rollback();
     } catch (...) {
         ui::HandleException();
         ok = false;

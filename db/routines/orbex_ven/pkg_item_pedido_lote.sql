@@ -24,3 +24,18 @@ BEGIN
   END IF;
 END
 $$;
+
+-- VOLUMES(order item): the volumes an order item ships in, as the delivery order
+-- prints them: the number of its boxes and, when the product has one, its packaging
+-- ("12 CAIXA"); null for an item without boxes.
+CREATE OR REPLACE FUNCTION orbex_ven.pkg_item_pedido_lote__volumes(p_sequencial_item_pedido numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN count(l.id_item_pedido_lote) = 0 THEN NULL
+              ELSE trim(count(l.id_item_pedido_lote)::varchar || ' ' || coalesce(upper(max(e.descricao)), '')) END::varchar
+    FROM orbex_ven.item_pedido i
+    JOIN orbex_ven.produto p ON p.sequencial_produto = i.sequencial_produto
+    LEFT JOIN orbex_ven.embalagem e ON e.codigo_embalagem = p.codigo_embalagem
+    LEFT JOIN orbex_ven.item_pedido_lote l ON l.sequencial_item_pedido = i.sequencial_item_pedido
+   WHERE i.sequencial_item_pedido = p_sequencial_item_pedido
+$$;

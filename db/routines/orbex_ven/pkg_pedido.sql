@@ -40,3 +40,58 @@ BEGIN
    WHERE p.sequencial_pedido = p_sequencial_pedido;
 END
 $$;
+
+-- CANCELAR_NOTA_SAIDA(order, invoice, reprint): the plant's package cancels an invoice
+-- of a shipping list. The stand-in refuses an invoice that is not the order's or is
+-- already cancelled; it marks the invoice 'C' with the day and the user of the
+-- cancellation (PKG_ORBEX.GET_USUARIO) and hands its electronic document, when it has
+-- one, to PKG_NOTA_FISCAL.CANCELAR_NFE with the invoice's reason as its justification. With reprint 1 it
+-- generates the invoice again for a new print: a copy with its items under new keys,
+-- situation 'G', and the order's boxes bound to the old items bound to the copies.
+-- It does not commit.
+CREATE OR REPLACE PROCEDURE orbex_ven.pkg_pedido__cancelar_nota_saida(p_sequencial_pedido numeric, p_sequencial_nota_saida numeric,
+                                                                     p_reimprimir_nota numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_nota  orbex_mat.nota_saida%ROWTYPE;
+  v_nova  numeric;
+  v_item  record;
+  v_copia numeric;
+BEGIN
+  SELECT * INTO v_nota FROM orbex_mat.nota_saida
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida AND sequencial_pedido = p_sequencial_pedido
+     FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'A nota % não pertence ao pedido %', p_sequencial_nota_saida, p_sequencial_pedido;
+  END IF;
+  IF v_nota.situacao = 'C' THEN
+    RAISE EXCEPTION 'A nota % já está cancelada', v_nota.nota_saida;
+  END IF;
+  UPDATE orbex_mat.nota_saida
+     SET situacao = 'C', data_cancelamento = localtimestamp(0), usuario_cancelamento = orbex.pkg_orbex__get_usuario()
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  IF v_nota.id_nota_fiscal IS NOT NULL THEN
+    CALL orbex_nfe.pkg_nota_fiscal__cancelar_nfe(v_nota.id_nota_fiscal, p_reimprimir_nota, v_nota.observacoes_livros_fiscais,
+                                                 localtimestamp(0), NULL, NULL, NULL);
+  END IF;
+  IF coalesce(p_reimprimir_nota, 0) <> 1 THEN
+    RETURN;
+  END IF;
+  v_nova := nextval('orbex_mat.sq_nota_saida');
+  INSERT INTO orbex_mat.nota_saida
+  SELECT (jsonb_populate_record(NULL::orbex_mat.nota_saida,
+            to_jsonb(n) || jsonb_build_object('sequencial_nota_saida', v_nova, 'situacao', 'G', 'id_nota_fiscal', NULL,
+                                              'chave_acesso_nfe', NULL, 'data_cancelamento', NULL,
+                                              'usuario_cancelamento', NULL, 'observacoes_livros_fiscais', NULL))).*
+    FROM orbex_mat.nota_saida n WHERE n.sequencial_nota_saida = p_sequencial_nota_saida;
+  FOR v_item IN SELECT * FROM orbex_ven.item_saida_produto WHERE sequencial_nota_saida = p_sequencial_nota_saida
+                 ORDER BY id_item_saida_produto LOOP
+    v_copia := nextval('orbex_ven.sq_item_saida_produto');
+    INSERT INTO orbex_ven.item_saida_produto
+    SELECT (jsonb_populate_record(NULL::orbex_ven.item_saida_produto,
+              to_jsonb(v_item) || jsonb_build_object('id_item_saida_produto', v_copia, 'sequencial_nota_saida', v_nova))).*;
+    UPDATE orbex_ven.item_pedido_lote SET id_item_saida_produto = v_copia
+     WHERE id_item_saida_produto = v_item.id_item_saida_produto;
+  END LOOP;
+END
+$$;

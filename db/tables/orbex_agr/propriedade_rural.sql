@@ -15,3 +15,10 @@ ALTER TABLE orbex_agr.propriedade_rural
   ADD COLUMN IF NOT EXISTS cnpj   varchar(14),
   ADD COLUMN IF NOT EXISTS numero varchar(10),
   ADD COLUMN IF NOT EXISTS bairro varchar(60);
+
+-- The property's city and state, as its prescriptions and delivery orders print them;
+-- COMPLEMENTO is the itinerary to reach it.
+ALTER TABLE orbex_agr.propriedade_rural
+  ADD COLUMN IF NOT EXISTS cidade      varchar(60),
+  ADD COLUMN IF NOT EXISTS uf          varchar(2),
+  ADD COLUMN IF NOT EXISTS complemento varchar(200);

@@ -112,3 +112,7 @@ CREATE TABLE orbex_ven.item_pedido_exportacao (
   numero_re                 varchar(20)
 );
 CREATE INDEX item_pedido_exportacao_entrada ON orbex_ven.item_pedido_exportacao (sequencial_nota_entrada);
+
+-- The culture (ORBEX_AGR.CULTURA) an agricultural product is sold for: its agronomic
+-- prescription is emitted for that culture.
+ALTER TABLE orbex_ven.item_pedido ADD COLUMN IF NOT EXISTS id_cultura numeric(10);

@@ -55,3 +55,6 @@ ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS tipo_mercado varchar(1);
 
 -- When the order's invoice was last printed (the print's finalization).
 ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS data_impressao_nota timestamp(0);
+-- REIMPRIMIR_NOTA 1: the order's invoice was cancelled to be generated again for a new
+-- print; 0 cancelled for good.
+ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS reimprimir_nota numeric(1) DEFAULT 0;

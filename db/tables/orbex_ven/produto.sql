@@ -61,3 +61,8 @@ ALTER TABLE orbex_ven.produto
 -- COMESTIVEL 1: an edible product (the transit guides of some plants print edible
 -- shipments on their own page).
 ALTER TABLE orbex_ven.produto ADD COLUMN IF NOT EXISTS comestivel numeric(1) DEFAULT 0;
+
+-- METODO_CONVERSAO 'E': QUANTIDADE_CAIXA single units make one unit of the product
+-- (a quantity of single units is divided by it); any other value: one unit of the
+-- product holds QUANTIDADE_CAIXA single units (multiplied).
+ALTER TABLE orbex_ven.produto ADD COLUMN IF NOT EXISTS metodo_conversao varchar(1);

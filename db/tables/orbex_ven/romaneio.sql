@@ -94,3 +94,6 @@ CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_item_distribuicao_pedido;
 -- The state of the vehicle's plate, printed with the plate on the shipping list's
 -- simplified documents.
 ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS uf_placa varchar(2);
+-- The driver's name when the driver is not one of the plant's employees
+-- (CODIGO_MOTORISTA empty): the delivery order prints it.
+ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS nome_motorista varchar(100);
