@@ -317,7 +317,7 @@ const std::vector<Entrada>& entradas() {
             abreConsole([](TF_eDoc& c) { c.gerenciarMDFe(); });
         }),
         tela<TF_Nota_Avulsa>("Notas Fiscais de Saída Manuais"),
-        porChave("Faturamento de Romaneio", "Sequencial do romaneio (997001 a 997003, 26501):", faturamentoRomaneio),
+        porChave("Faturamento de Romaneio", "Sequencial do romaneio (997001 a 997003, 997220, 997230, 997301, 997351, 26501):", faturamentoRomaneio),
     };
     return lista;
 }

@@ -1,5 +1,5 @@
 -- Demo plant: the editor of shipping-list invoices and its item editor (company 2,
--- series 2). On the shipping list 26501 the invoice 997201 (number 1231) of order 26501
+-- series 2). On the shipping list 997220 the invoice 997201 (number 1231) of order 997221
 -- bills 24,200 kg of boneless beef at 21,00 weighed in two lots (12,400 and 11,800) and
 -- six boxes of offal at 15,00, less a promotional discount of 10,00: 508,20 + 90,00 -
 -- 10,00 = 588,20. The ordinary shipping list keeps its items fixed; its tax lines and
@@ -11,12 +11,18 @@
 -- The collection kind 997240, the representative 26501 and the condition 26501
 -- (30/60 days) give the titles.
 
+INSERT INTO orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, numero_lacre, codigo_motorista, placa_veiculo)
+VALUES (997220, 2, current_date, 'LAC-997220', 26501, 'KLM-2B34');
+INSERT INTO orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, sequencial_categoria_pedido,
+                              codigo_cliente, sequencial_condicao_pagamento, codigo_representante, sequencial_romaneio,
+                              ordem_carregamento)
+VALUES (997221, 997221, 2, current_date, 26501, 26502, 26501, 26501, 997220, 1);
 INSERT INTO orbex_mat.nota_saida
   (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida, codigo_cliente, sequencial_pedido,
    sequencial_romaneio, sequencial_categoria_pedido, sequencial_transportadora, tipo_frete, total_produtos, valor_total, frete,
    aliquota_frete, quantidade_volumes, especie_volumes, marca, peso_liquido, peso_bruto, observacoes_corpo, origem, situacao,
    sequencial_condicao_pagamento)
-VALUES (997201, 2, 1231, '2', 'NFE', current_date, current_date, 26502, 26501, 26501, 26501, 2, 'C', 598.20, 588.20, 0,
+VALUES (997201, 2, 1231, '2', 'NFE', current_date, current_date, 26502, 997221, 997220, 26501, 2, 'C', 598.20, 588.20, 0,
         0, 30.2, 'CAIXAS', 'MODELO', 24.2, 25.4, 'Entregar pela manhã', 'R', 'G', 26501);
 
 INSERT INTO orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, numero_lacre, codigo_motorista, placa_veiculo,

@@ -639,8 +639,6 @@ void TF_Faturamento_Nota_Saida::FormCreate(ui::TObject* Sender) {
     FirstTabField = DBEditNota;
     OnCommit = [this](bool exclusao) { AoGravar(exclusao); };
     EditorItem = ui::Create<TF_Faturamento_Nota_Saida_Item>(this);
-    // The list's before-post takes a meat-dealer order's payment condition from here.
-    if (TF_Nota_Faturada* lista = Lista()) lista->CodigoCondicaoDigitada = [this] { return EditCondicao->Text(); };
 }
 
 std::vector<ui::TControl*> TF_Faturamento_Nota_Saida::ControlesAlteracao() const {
