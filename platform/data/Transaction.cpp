@@ -46,4 +46,12 @@ void Transaction::Rollback() {
     if (stillOpen()) database_.Rollback();
 }
 
+void RunInTransaction(Database& database, const std::function<bool()>& work) {
+    Transaction transaction(database);
+    if (work())
+        transaction.Commit();
+    else
+        transaction.Rollback();
+}
+
 }  // namespace db

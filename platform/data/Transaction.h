@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace db {
 
 class Database;
@@ -45,5 +47,10 @@ private:
     bool done_ = false;
     quint64 number_ = 0;
 };
+
+// Runs `work` as one unit of work under a guard: committed when it returns true, rolled
+// back when it returns false or throws (the exception passes on). Inside a transaction
+// someone else opened it joins it, and the owner decides.
+void RunInTransaction(Database& database, const std::function<bool()>& work);
 
 }  // namespace db

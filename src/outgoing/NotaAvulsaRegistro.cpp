@@ -1,31 +1,10 @@
 #include "src/outgoing/NotaAvulsaRegistro.h"
 
-#include <functional>
-
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/data/Transaction.h"
 
 namespace outgoing {
-
-namespace {
-
-// Runs `corpo` in a transaction of its own: committed when it returns true, rolled
-// back when it returns false or throws (the exception passes on).
-void emTransacao(db::Database& base, const std::function<bool()>& corpo) {
-    base.StartTransaction();
-    try {
-        if (corpo())
-            base.Commit();
-        else
-            base.Rollback();
-    } catch (...) {
-        if (base.InTransaction())
-            base.Rollback();
-        throw;
-    }
-}
-
-}  // namespace
 
 LiberacaoReimpressao LiberaNotaParaReimpressao(db::Database& base, double sequencialNotaSaida) {
     LiberacaoReimpressao r;
@@ -33,7 +12,7 @@ LiberacaoReimpressao LiberaNotaParaReimpressao(db::Database& base, double sequen
         r.recusa = mensagem;
         return false;
     };
-    emTransacao(base, [&] {
+    db::RunInTransaction(base, [&] {
         db::Query direito(base);
         direito.SQL = {QStringLiteral("SELECT /*PRG# 4486*/ NVL(orbex.pkg_orbex__get_no_update(),0) NO_UPDATE FROM DUAL")};
         direito.Open();
@@ -130,7 +109,7 @@ bool GeraTributacaoAoFecharLista(db::Database& base, double sequencialNotaSaida)
     if (q.IsEmpty() || q.FieldByName(QStringLiteral("CODIGO_PAIS")).AsString() != QLatin1String("55")
         || q.FieldByName(QStringLiteral("LINHAS")).AsInteger() > 0)
         return false;
-    emTransacao(base, [&] {
+    db::RunInTransaction(base, [&] {
         db::StoredProc gera(base, QStringLiteral("orbex_fis.pkg_tributacao_saida__gera_tributacao_nota_avulsa"));
         gera.AddParam(QStringLiteral("p_sequencial_nota_saida")).SetAsFloat(sequencialNotaSaida);
         gera.ExecProc();

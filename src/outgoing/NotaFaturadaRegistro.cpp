@@ -1,9 +1,8 @@
 #include "src/outgoing/NotaFaturadaRegistro.h"
 
-#include <functional>
-
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/data/Transaction.h"
 
 #include "src/frame/NumeracaoNota.h"
 #include "src/outgoing/NotaAvulsaRegistro.h"
@@ -11,21 +10,6 @@
 namespace outgoing {
 
 namespace {
-
-// Runs `corpo` in a transaction of its own: committed when it returns true, rolled
-// back when it returns false or throws (the exception passes on).
-void emTransacao(db::Database& base, const std::function<bool()>& corpo) {
-    base.StartTransaction();
-    try {
-        if (corpo())
-            base.Commit();
-        else
-            base.Rollback();
-    } catch (...) {
-        if (base.InTransaction()) base.Rollback();
-        throw;
-    }
-}
 
 double maximoDaSerie(db::Database& base, const QString& serie) {
     db::Query q(base);
@@ -119,7 +103,7 @@ void LiberaLotesDistribuidos(db::Database& base, double sequencialNotaSaida) {
 
 int AtualizaObservacaoNotas(db::Database& base, const std::vector<double>& notas, const QString& texto, bool acrescenta) {
     int alteradas = 0;
-    emTransacao(base, [&] {
+    db::RunInTransaction(base, [&] {
         for (const double nota : notas) {
             db::Query q(base);
             q.SQL = {QStringLiteral("UPDATE /*PRG# 6320*/ ORBEX_MAT.NOTA_SAIDA"),
@@ -138,7 +122,7 @@ int AtualizaObservacaoNotas(db::Database& base, const std::vector<double>& notas
 
 LiberacaoNotasFaturadas LiberaNotasFaturadas(db::Database& base, const std::vector<double>& notas) {
     LiberacaoNotasFaturadas r;
-    emTransacao(base, [&] {
+    db::RunInTransaction(base, [&] {
         db::Query direito(base);
         direito.SQL = {QStringLiteral("SELECT /*PRG# 4492*/ NVL(orbex.pkg_orbex__get_no_update(),0) NO_UPDATE FROM DUAL")};
         direito.Open();

@@ -66,7 +66,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
       Q_UF(db::Data_Base()),
       Q_Item_Servico(db::Data_Base()),
       Upd_Item_Servico(db::Data_Base()),
-      Q_Titulos(db::Data_Base()),
+      Q_Titulo_Receber(db::Data_Base()),
       Q_Tributacao(db::Data_Base()),
       UPD_Tributacao(db::Data_Base()),
       Q_NotaSaidaDocumentos(db::Data_Base()),
@@ -92,7 +92,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(QWidget* owner)
         QStringLiteral(" ORDER BY M.MODALIDADE")};
     Q_UF.SQL = {QStringLiteral("SELECT /*PRG# 4488*/ UF UF_CLIENTE_FORNECEDOR FROM ORBEX_MAT.NOTA_SAIDA"),
                 QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA")};
-    Q_Titulos.SQL = {
+    Q_Titulo_Receber.SQL = {
         QStringLiteral("SELECT /*PRG# 4488*/ T.SEQUENCIAL_TITULO_RECEBER, ET.CODIGO_ESPECIE, ET.DESCRICAO DESCRICAO_ESPECIE,"),
         QStringLiteral("       T.NUMERO_TITULO, T.CODIGO_CLIENTE, T.CODIGO_EMPENHO,"),
         QStringLiteral("       EM.DESCRICAO DESCRICAO_EMPENHO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.DATA_VENCIMENTO_ORIGINAL,"),
@@ -450,7 +450,7 @@ void TF_Nota_Avulsa_Detalhe::FormCreate(ui::TObject* Sender) {
 
 void TF_Nota_Avulsa_Detalhe::ReabreDetalhes() {
     const double chave = Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
-    for (db::Query* q : {&Q_Titulos, &Q_NotaSaidaDocumentos, &Q_Divergencias, &Q_UF}) nadReabre(*q, chave);
+    for (db::Query* q : {&Q_Titulo_Receber, &Q_NotaSaidaDocumentos, &Q_Divergencias, &Q_UF}) nadReabre(*q, chave);
     ReabreItens();
     ReabreTributacao();
 }
@@ -566,7 +566,7 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool ativa) {
     // The grids' commands and the category keep what their rows allow.
     if (ativa) {
         HabilitaComandosGrades();
-        HabilitaComandosTitulos(Q_Titulos.Active() && !Q_Titulos.IsEmpty());
+        HabilitaComandosTitulos(Q_Titulo_Receber.Active() && !Q_Titulo_Receber.IsEmpty());
         if (Q_Container.Active()) Q_ContainerAfterOpen(Q_Container);
     }
 }

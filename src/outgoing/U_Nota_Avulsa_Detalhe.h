@@ -44,8 +44,8 @@ public:
     db::Query Q_Item_Servico;
     db::UpdateSQL Upd_Item_Servico;
     db::DataSource DS_Item_Servico{&Q_Item_Servico};
-    db::Query Q_Titulos;
-    db::DataSource DS_Titulos{&Q_Titulos};
+    db::Query Q_Titulo_Receber;
+    db::DataSource DS_Titulos{&Q_Titulo_Receber};
     db::Query Q_Tributacao;
     db::UpdateSQL UPD_Tributacao;
     db::DataSource DS_Tributacao{&Q_Tributacao};
@@ -321,7 +321,7 @@ public:
     void B_Modifica_TituloClick(ui::TObject* Sender);
     void B_Exclui_TituloClick(ui::TObject* Sender);
     void DBGridTitulosDblClick(ui::TObject* Sender);
-    void Q_TitulosAfterOpen(db::DataSet& DataSet);
+    void Q_Titulo_ReceberAfterOpen(db::DataSet& DataSet);
     // The after-insert installed on the title list's dataset while a title command runs.
     void PreencheTituloNovo(db::DataSet& DataSet);
     // Reopens the titles and warns when their sum, formatted, differs from the total's.

@@ -19,7 +19,7 @@
 #include "src/receivables/U_Titulo_Receber_Novo.h"
 
 void TF_Nota_Avulsa_Detalhe::CriaTitulos() {
-    Q_Titulos.Name = QStringLiteral("Q_Titulos");
+    Q_Titulo_Receber.Name = QStringLiteral("Q_Titulo_Receber");
     Q_Gera_Titulo.AddParam(QStringLiteral("p_sequencial_nota_saida"));
     QWidget* aba = TabTitulos->ClientWidget();
     PanelTitulos = new ui::TPanel(aba, QStringLiteral("PanelTitulos"));
@@ -64,7 +64,7 @@ void TF_Nota_Avulsa_Detalhe::CriaTitulos() {
 }
 
 void TF_Nota_Avulsa_Detalhe::LigaTitulos() {
-    Q_Titulos.AfterOpen = [this](db::DataSet& d) { Q_TitulosAfterOpen(d); };
+    Q_Titulo_Receber.AfterOpen = [this](db::DataSet& d) { Q_Titulo_ReceberAfterOpen(d); };
     B_Adiciona_Titulo->OnClick = [this](ui::TObject* s) { B_Adiciona_TituloClick(s); };
     B_Modifica_Titulo->OnClick = [this](ui::TObject* s) { B_Modifica_TituloClick(s); };
     B_Exclui_Titulo->OnClick = [this](ui::TObject* s) { B_Exclui_TituloClick(s); };
@@ -78,7 +78,7 @@ void TF_Nota_Avulsa_Detalhe::HabilitaComandosTitulos(bool temTitulos) {
     ExcluiTitulo1->SetEnabled(temTitulos);
 }
 
-void TF_Nota_Avulsa_Detalhe::Q_TitulosAfterOpen(db::DataSet& DataSet) {
+void TF_Nota_Avulsa_Detalhe::Q_Titulo_ReceberAfterOpen(db::DataSet& DataSet) {
     for (const char* c : {"VALOR", "VALOR_RECEBIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
         DataSet.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral("##,###,##0.00");
     const bool temTitulos = !DataSet.IsEmpty();
@@ -94,16 +94,16 @@ void TF_Nota_Avulsa_Detalhe::Q_TitulosAfterOpen(db::DataSet& DataSet) {
 }
 
 void TF_Nota_Avulsa_Detalhe::BloqueiaClientePorTitulos() {
-    Q_Titulos.Close();
-    Q_Titulos.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetValue(Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
-    Q_Titulos.Open();
+    Q_Titulo_Receber.Close();
+    Q_Titulo_Receber.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetValue(Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    Q_Titulo_Receber.Open();
 }
 
 void TF_Nota_Avulsa_Detalhe::Total_Titulo() {
     if (vObrigatorioTituloReceber == 2) return;
     BloqueiaClientePorTitulos();
     // Summed in cents: the sum of the stored two-decimal values is exact.
-    const qint64 centavos = SomaCentavos(Q_Titulos, QStringLiteral("VALOR"));
+    const qint64 centavos = SomaCentavos(Q_Titulo_Receber, QStringLiteral("VALOR"));
     const QString padrao = QStringLiteral("##,###,###,##0.00");
     const QString soma = db::FormatFloat(padrao, double(centavos) / 100.0);
     const QString total = db::FormatFloat(padrao, Nota().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat());
@@ -123,7 +123,7 @@ void TF_Nota_Avulsa_Detalhe::GeraTitulos() {
 
 void TF_Nota_Avulsa_Detalhe::AbreAbaTitulos() {
     BloqueiaClientePorTitulos();
-    if (vObrigatorioTituloReceber != 2 && Q_Titulos.IsEmpty()) {
+    if (vObrigatorioTituloReceber != 2 && Q_Titulo_Receber.IsEmpty()) {
         GeraTitulos();
         BloqueiaClientePorTitulos();
     }
@@ -201,8 +201,8 @@ void TF_Nota_Avulsa_Detalhe::B_Adiciona_TituloClick(ui::TObject*) {
 
 void TF_Nota_Avulsa_Detalhe::B_Modifica_TituloClick(ui::TObject*) {
     if (!B_Modifica_Titulo->Enabled()) return;
-    if (Q_Titulos.Active() && !Q_Titulos.IsEmpty())
-        forms::ExecutaEDepois([&] { ComandoListaTitulos(Q_Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(), false); },
+    if (Q_Titulo_Receber.Active() && !Q_Titulo_Receber.IsEmpty())
+        forms::ExecutaEDepois([&] { ComandoListaTitulos(Q_Titulo_Receber.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(), false); },
                               [this] { Total_Titulo(); });
     else
         Total_Titulo();
@@ -213,9 +213,9 @@ void TF_Nota_Avulsa_Detalhe::DBGridTitulosDblClick(ui::TObject* Sender) {
 }
 
 void TF_Nota_Avulsa_Detalhe::B_Exclui_TituloClick(ui::TObject*) {
-    if (!B_Exclui_Titulo->Enabled() || !Q_Titulos.Active() || Q_Titulos.IsEmpty()) return;
+    if (!B_Exclui_Titulo->Enabled() || !Q_Titulo_Receber.Active() || Q_Titulo_Receber.IsEmpty()) return;
     if (ui::MessageDlg(QStringLiteral("Deseja excluir registro?"), ui::MsgDlgType::Confirmation, ui::mbYes | ui::mbNo) != ui::mrYes) return;
-    const QVariant titulo = Q_Titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
+    const QVariant titulo = Q_Titulo_Receber.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
     {
         db::Transaction transacao(db::Data_Base());
         db::Query exclui(db::Data_Base());

@@ -113,13 +113,13 @@ TEST_F(NotaAvulsaTitulos, TheTabGeneratesOneTitlePerInstallmentOnceAndLocksTheCu
         EXPECT_TRUE(d.DBEditCliente->Enabled());
         d.PageControl1->SetActivePage(d.TabTitulos);
         d.PageControl1Change(d.PageControl1);
-        EXPECT_EQ(d.Q_Titulos.RecordCount(), 3);
+        EXPECT_EQ(d.Q_Titulo_Receber.RecordCount(), 3);
         EXPECT_FALSE(d.DBEditCliente->Enabled());
         EXPECT_TRUE(d.B_Modifica_Titulo->Enabled());
         EXPECT_TRUE(d.B_Exclui_Titulo->Enabled());
         // Opened again: nothing more is generated.
         d.PageControl1Change(d.PageControl1);
-        EXPECT_EQ(d.Q_Titulos.RecordCount(), 3);
+        EXPECT_EQ(d.Q_Titulo_Receber.RecordCount(), 3);
         d.Total_Titulo();
     });
     ASSERT_EQ(titulos(), 3);
@@ -167,7 +167,7 @@ TEST_F(NotaAvulsaTitulos, TheGridShowsEachTitlesPayerRepresentativeAndLastReceip
         const auto dia = [](const db::Field& f) {
             return f.IsNull() ? QStringLiteral("-") : QString::number(QDate::currentDate().daysTo(f.AsDate()));
         };
-        for (db::Query& q = d.Q_Titulos; !q.Eof(); q.Next()) {
+        for (db::Query& q = d.Q_Titulo_Receber; !q.Eof(); q.Next()) {
             const auto campo = [&q](const char* nome) -> const db::Field& { return q.FieldByName(QString::fromLatin1(nome)); };
             linhas << campo("NUMERO_TITULO").AsString() + QLatin1Char('|') + campo("DESCRICAO_TITULO").AsString() + QLatin1Char('|') +
                           campo("RAZAO_SOCIAL_REPRESENTANTE").AsString() + QLatin1Char('|') + dia(campo("DATA_LIQUIDACAO")) +
@@ -247,7 +247,7 @@ TEST_F(NotaAvulsaTitulos, AddedAlteredAndDeletedThroughTheTitleScreens) {
             return int(ui::mrOk);
         });
         d.B_Adiciona_Titulo->Click();
-        EXPECT_EQ(d.Q_Titulos.RecordCount(), 1);
+        EXPECT_EQ(d.Q_Titulo_Receber.RecordCount(), 1);
         ASSERT_TRUE(d.B_Modifica_Titulo->Enabled());
         seam.OnShowModal([&](QWidget& janela) {
             auto& t = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(janela);
