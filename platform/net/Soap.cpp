@@ -567,6 +567,11 @@ bool isLexical(const QString& xsdType, const QString& text) {
         const qlonglong n = s.toLongLong(&ok);
         return ok && (xsdType == QLatin1String("long") || (n >= INT32_MIN && n <= INT32_MAX));
     }
+    if (xsdType == QLatin1String("short")) {
+        bool ok = false;
+        const int n = s.toInt(&ok);
+        return soapIsInteger(s) && ok && n >= INT16_MIN && n <= INT16_MAX;
+    }
     if (xsdType == QLatin1String("unsignedByte")) {
         bool ok = false;
         const int n = s.toInt(&ok);
@@ -577,6 +582,14 @@ bool isLexical(const QString& xsdType, const QString& text) {
     if (xsdType == QLatin1String("base64Binary"))
         return static_cast<bool>(QByteArray::fromBase64Encoding(s.toLatin1(), QByteArray::AbortOnBase64DecodingErrors));
     return true;
+}
+
+QString localDateTimeText(const QDateTime& value) {
+    const QDate d = value.date();
+    const QTime t = value.time();
+    const auto digits = [](int n, int width) { return QString::number(n).rightJustified(width, u'0'); };
+    return digits(d.year(), 4) + u'-' + digits(d.month(), 2) + u'-' + digits(d.day(), 2) + u'T' + digits(t.hour(), 2) +
+           u':' + digits(t.minute(), 2) + u':' + digits(t.second(), 2) + u'.' + digits(t.msec(), 3) + u'Z';
 }
 
 // ---- Requests ------------------------------------------------------------------------------

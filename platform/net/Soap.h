@@ -27,6 +27,7 @@
 //     what happened; the arguments (passwords among them) never reach that text.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <chrono>
@@ -132,8 +133,14 @@ Value emptyMember(const MemberDescriptor& member);
 
 // Whether `text` is a lexical form of the XML Schema simple type: decimal (exact,
 // no exponent), dateTime (ISO 8601, fraction of a second and offset optional), int,
-// long, unsignedByte, boolean, base64Binary; every other type takes any text.
+// long, short, unsignedByte, boolean, base64Binary; every other type takes any text.
 bool isLexical(const QString& xsdType, const QString& text);
+
+// A dateTime's text for the services that take the database's local time labelled as
+// UTC: the reading the value holds, unconverted, with milliseconds and "Z"
+// ("2026-12-19T08:00:00.000Z" for 08:00 local). Written digit by digit, whatever the
+// process's locale.
+QString localDateTimeText(const QDateTime& value);
 
 // One parameter of an operation: its element name, its type (an XML Schema simple type,
 // or a declared record or array) and whether it goes out, comes back or both.

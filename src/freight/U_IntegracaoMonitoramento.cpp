@@ -103,8 +103,7 @@ QString decimal(const QString& texto) {
 // A date-time of the database as it travels: its local reading, unchanged, with the
 // UTC suffix; the zero date-time when there is none.
 QString dataHora(const QDateTime& d) {
-    const QDateTime valor = d.isValid() ? d : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
-    return valor.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + u'Z';
+    return net::soap::localDateTimeText(d.isValid() ? d : QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
 }
 
 // A decimal text of the database (at most three decimals) in thousandths, exactly.
@@ -515,11 +514,9 @@ void IntegrarMonitoramentoViagem(QString& xmlEnvio, QString& xmlRetorno, int& pr
         const ServicoRavex& s = ServicoMonitoramento(ns);
         const Value viagem = MontaViagem(ns, sequencialRomaneio);
         xmlEnvio = GeraXMLViagem(viagem, s.viagem, p.usuario, TServico::ImportarViagem, true, p.url);
-        const net::soap::Reply resposta =
-            net::soap::call(endpoint(p.url), s.servico, s.importarViagem, {Value::of(p.usuario), Value::of(p.senha), viagem});
-        if (!resposta.result) throw std::runtime_error("O serviço de monitoramento não devolveu o retorno da viagem.");
-        xmlRetorno = GeraXMLViagem(*resposta.result, s.retorno, p.usuario, TServico::ImportarViagem, false, p.url);
-        protocolo = lerRetorno(s, *resposta.result, mensagem);
+        const Value resposta = ServicoMonitoramento(false, p.url, endpoint(p.url)).ImportarViagem(p.usuario, p.senha, viagem);
+        xmlRetorno = GeraXMLViagem(resposta, s.retorno, p.usuario, TServico::ImportarViagem, false, p.url);
+        protocolo = lerRetorno(s, resposta, mensagem);
         if (gravar) atualizaRomaneioEnvio(xmlEnvio, xmlRetorno, protocolo, sequencialRomaneio);
     } catch (const std::exception& e) {
         mensagem = textoFalha(e, p.senha);
@@ -534,13 +531,10 @@ void CancelarMonitoramentoViagem(int idViagem, const QString& identificador, con
     try {
         const QString ns = NamespaceRavex(p.url);
         const ServicoRavex& s = ServicoMonitoramento(ns);
-        const net::soap::Reply resposta = net::soap::call(
-            endpoint(p.url), s.servico, s.cancelarViagem,
-            {Value::of(p.usuario), Value::of(p.senha), Value::of(QString::number(idViagem)), Value::of(identificador),
-             Value::of(cnpj), Value::of(p.codigoCancelamento)});
-        if (!resposta.result) throw std::runtime_error("O serviço de monitoramento não devolveu o retorno do cancelamento.");
-        xmlRetorno = GeraXMLViagem(*resposta.result, s.retorno, p.usuario, TServico::CancelarViagem, false, p.url);
-        resultado = lerRetorno(s, *resposta.result, mensagem);
+        const Value resposta = ServicoMonitoramento(false, p.url, endpoint(p.url))
+                                   .CancelarViagem(p.usuario, p.senha, idViagem, identificador, cnpj, p.codigoCancelamento);
+        xmlRetorno = GeraXMLViagem(resposta, s.retorno, p.usuario, TServico::CancelarViagem, false, p.url);
+        resultado = lerRetorno(s, resposta, mensagem);
         if (gravar) {
             bool numero = false;
             const double romaneio = identificador.trimmed().toDouble(&numero);

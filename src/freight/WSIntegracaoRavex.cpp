@@ -93,6 +93,60 @@ const ServicoRavex& ServicoMonitoramento(const QString& namespaceUri) {
     return *s;
 }
 
+namespace {
+
+net::soap::Value retorno(const net::soap::Reply& resposta, const QString& operacao) {
+    if (!resposta.result)
+        throw net::soap::SoapError(net::soap::SoapError::Kind::Unreadable,
+                                   QStringLiteral("O serviço de monitoramento não devolveu o retorno de %1.").arg(operacao));
+    return *resposta.result;
+}
+
+}  // namespace
+
+net::soap::Value SiviraFullWebServiceSoapLigado::ImportarViagem(const QString& login, const QString& senha,
+                                                                const net::soap::Value& viagem) const {
+    const ServicoRavex& s = *tabelas;
+    return retorno(net::soap::call(endpoint, s.servico, s.importarViagem,
+                                   {net::soap::Value::of(login), net::soap::Value::of(senha), viagem}),
+                   s.importarViagem.name);
+}
+
+net::soap::Value SiviraFullWebServiceSoapLigado::CancelarViagem(const QString& login, const QString& senha, int idViagem,
+                                                                const QString& identificador, const QString& cnpj,
+                                                                const QString& anomalia) const {
+    const ServicoRavex& s = *tabelas;
+    using net::soap::Value;
+    return retorno(net::soap::call(endpoint, s.servico, s.cancelarViagem,
+                                   {Value::of(login), Value::of(senha), Value::of(QString::number(idViagem)),
+                                    Value::of(identificador), Value::of(cnpj), Value::of(anomalia)}),
+                   s.cancelarViagem.name);
+}
+
+SiviraFullWebServiceSoapLigado ServicoMonitoramento(bool usarDescricao, const QString& endereco,
+                                                    const net::soap::Endpoint& transporte) {
+    QString url = endereco.trimmed();
+    const QString ns = NamespaceRavex(url);
+    if (url.isEmpty()) {
+        // The service's own address: its namespace, once a host is configured.
+        if (QUrl(ns).host().isEmpty())
+            throw net::soap::SoapError(net::soap::SoapError::Kind::Transport,
+                                       QStringLiteral("O endereço do serviço de monitoramento não está configurado."));
+        url = ns;
+    }
+    SiviraFullWebServiceSoapLigado ligado;
+    ligado.tabelas = &ServicoMonitoramento(ns);
+    ligado.endpoint = transporte;
+    ligado.endpoint.url = url.toStdString();
+    if (usarDescricao) {
+        net::soap::Endpoint descricao = transporte;
+        descricao.url = url.toStdString() + "?WSDL";
+        ligado.endpoint.url = net::soap::addressFromDescription(descricao, QStringLiteral("SiviraFullWebService"),
+                                                                QStringLiteral("SiviraFullWebServiceSoap12"));
+    }
+    return ligado;
+}
+
 net::soap::Value& Campo(net::soap::Value& registro, const TypeDescriptor& tipo, const QString& nome) {
     return registro.fields.at(static_cast<std::size_t>(indice(tipo, nome)));
 }

@@ -44,6 +44,27 @@ QString NamespaceRavex(const QString& endereco);
 // pointers between them stay valid for the whole run).
 const ServicoRavex& ServicoMonitoramento(const QString& namespaceUri);
 
+// The service's interface bound to one address: the tables on that address's namespace
+// and the endpoint its calls go to. Each operation takes its request elements in order
+// and gives back the reply's `Retorno`; a transport failure, an HTTP error, a SOAP fault
+// or a reply without its `Retorno` throws net::soap::SoapError with the failure's text.
+struct SiviraFullWebServiceSoapLigado {
+    const ServicoRavex* tabelas = nullptr;
+    net::soap::Endpoint endpoint;
+
+    net::soap::Value ImportarViagem(const QString& login, const QString& senha, const net::soap::Value& viagem) const;
+    net::soap::Value CancelarViagem(const QString& login, const QString& senha, int idViagem, const QString& identificador,
+                                    const QString& cnpj, const QString& anomalia) const;
+};
+
+// Binds the service at `endereco` (empty: the service's own address, its namespace on
+// the configured host), with the certificates and time-outs of `transporte`. With
+// `usarDescricao` the address is the one the service's description ("?WSDL" after the
+// address) gives for port "SiviraFullWebServiceSoap12" of service "SiviraFullWebService".
+// The namespace follows the given address (NamespaceRavex), never the description's.
+SiviraFullWebServiceSoapLigado ServicoMonitoramento(bool usarDescricao, const QString& endereco,
+                                                    const net::soap::Endpoint& transporte = {});
+
 // A field of a record value by its declared name; std::out_of_range when the type has
 // no such member.
 net::soap::Value& Campo(net::soap::Value& registro, const net::soap::TypeDescriptor& tipo, const QString& nome);

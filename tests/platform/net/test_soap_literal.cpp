@@ -301,6 +301,9 @@ TEST(SoapLiteral, SimpleValuesAreCheckedByTheirType) {
                                            {"int", "-2147483648", true},
                                            {"int", "2147483648", false},
                                            {"long", "9223372036854775807", true},
+                                           {"short", "-32768", true},
+                                           {"short", "32768", false},
+                                           {"short", "1.0", false},
                                            {"unsignedByte", "255", true},
                                            {"unsignedByte", "256", false},
                                            {"unsignedByte", "-1", false},
@@ -381,4 +384,24 @@ TEST(SoapLiteral, OperationRequestsMatchTheirGoldenFiles) {
                  std::invalid_argument);
     EXPECT_THROW(net::soap::writeRequest(servico(), averbar, {Value::of(QStringLiteral("5")), Value::nilValue()}),
                  std::invalid_argument);
+}
+
+// The date-time text of the services that take local time labelled "Z": the reading the
+// value holds with milliseconds, in any time zone, never shifted to UTC.
+TEST(SoapLiteral, LocalDateTimeTextKeepsTheReading) {
+    const QByteArray tz = qgetenv("TZ");
+    for (const char* zone : {"America/Campo_Grande", "Asia/Tokyo", "UTC"}) {
+        SCOPED_TRACE(zone);
+        qputenv("TZ", zone);
+        EXPECT_EQ(net::soap::localDateTimeText(QDateTime(QDate(2026, 12, 19), QTime(8, 5, 9, 7))),
+                  QStringLiteral("2026-12-19T08:05:09.007Z"));
+    }
+    if (tz.isEmpty()) qunsetenv("TZ");
+    else qputenv("TZ", tz);
+    EXPECT_EQ(net::soap::localDateTimeText(QDateTime(QDate(2026, 12, 19), QTime(23, 59, 59, 999), Qt::UTC)),
+              QStringLiteral("2026-12-19T23:59:59.999Z"));
+    EXPECT_EQ(net::soap::localDateTimeText(QDateTime(QDate(1899, 12, 30), QTime(0, 0))),
+              QStringLiteral("1899-12-30T00:00:00.000Z"));
+    EXPECT_TRUE(net::soap::isLexical(QStringLiteral("dateTime"),
+                                     net::soap::localDateTimeText(QDateTime(QDate(2027, 1, 10), QTime(0, 0)))));
 }
