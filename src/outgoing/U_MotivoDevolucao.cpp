@@ -26,8 +26,8 @@ TF_MotivoDevolucao::TF_MotivoDevolucao(QWidget* owner)
     Q_MotivoDevolucao.Name = QStringLiteral("Q_MotivoDevolucao");
     Q_MotivoDevolucao.SQL = {
         QStringLiteral("SELECT /*PRG# 5134*/ M.CODIGO_MOTIVO_DEVOLUCAO_VENDA, M.DESCRICAO, M.QUEBRA_PESO,"),
-        QStringLiteral("       DECODE(M.QUEBRA_PESO, 0, 'Não', 'Sim') DESCRICAO_QUEBRA_PESO, M.CONFIRMAR_MOTIVO,"),
-        QStringLiteral("       DECODE(M.CONFIRMAR_MOTIVO, 0, 'Não', 'Sim') DESCRICAO_CONFIRMAR, M.ID_SETOR_OCORRENCIA_DEVOLUCAO,"),
+        QStringLiteral("       CASE WHEN M.QUEBRA_PESO = 0 THEN 'Não' ELSE 'Sim' END DESCRICAO_QUEBRA_PESO, M.CONFIRMAR_MOTIVO,"),
+        QStringLiteral("       CASE WHEN M.CONFIRMAR_MOTIVO = 0 THEN 'Não' ELSE 'Sim' END DESCRICAO_CONFIRMAR, M.ID_SETOR_OCORRENCIA_DEVOLUCAO,"),
         QStringLiteral("       M.ATIVO, M.GERA_ENTRADA_ESTOQUE, M.EFETUA_ABATIMENTO_TITULO, M.CODIGO_BAIXA_DEVOLUCAO,"),
         QStringLiteral("       M.DEDUZIR_COTA_VENDA, M.GERA_DEBITO_COMISSAO_AGENTE, M.INSTRUCAO_COBRANCA_COM_ENVIO,"),
         QStringLiteral("       M.INSTRUCAO_COBRANCA_SEM_ENVIO"),
