@@ -31,8 +31,10 @@ INSERT INTO orbex_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
 VALUES (997401, 1, 19741, '1', 997401, 26501, current_date - 11, 18640.00);
 INSERT INTO orbex_fin.titulo_receber
   (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo, codigo_cliente, codigo_representante,
-   data_emissao, data_vencimento_original, data_vencimento, valor, origem)
-VALUES (997401, 1, 1, '19741-1', 26501, 26501, current_date - 11, current_date + 19, current_date + 19, 18640.00, 'F');
+   codigo_empenho, sequencial_especie_titulo, id_especie_cobranca, codigo_indice, data_emissao, data_vencimento_original,
+   data_vencimento, valor, origem)
+VALUES (997401, 1, 1, '19741-1', 26501, 26501, 4251, 1, 74002, 1, current_date - 11, current_date + 19, current_date + 19,
+        18640.00, 'F');
 INSERT INTO orbex_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber,
                                                      sequencial_pedido, sequencial_nota_saida)
 VALUES (997401, 997401, 997401, 997401);
