@@ -126,16 +126,19 @@ void TF_MotivoDevolucao::rdgAtivosClick(ui::TObject*) {
     if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
 }
 
-void TF_MotivoDevolucao::B_NovoClick(ui::TObject*) { F_MotivoDevolucaoDetalhe->NovoRegistro(*MainTable); }
+// Without its editor (its creation failed) the list only shows the reasons.
+void TF_MotivoDevolucao::B_NovoClick(ui::TObject*) {
+    if (F_MotivoDevolucaoDetalhe != nullptr) F_MotivoDevolucaoDetalhe->NovoRegistro(*MainTable);
+}
 
 void TF_MotivoDevolucao::B_AlteraClick(ui::TObject* Sender) {
     TF_EntryGrid2::B_AlteraClick(Sender);
-    F_MotivoDevolucaoDetalhe->AlteraRegistro(*MainTable);
+    if (F_MotivoDevolucaoDetalhe != nullptr) F_MotivoDevolucaoDetalhe->AlteraRegistro(*MainTable);
 }
 
 void TF_MotivoDevolucao::B_ExcluiClick(ui::TObject* Sender) {
     TF_EntryGrid2::B_ExcluiClick(Sender);
-    F_MotivoDevolucaoDetalhe->ExcluiRegistro(*MainTable);
+    if (F_MotivoDevolucaoDetalhe != nullptr) F_MotivoDevolucaoDetalhe->ExcluiRegistro(*MainTable);
 }
 
 void TF_MotivoDevolucao::DBGrid1DblClick(ui::TObject*) {
