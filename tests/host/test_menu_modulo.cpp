@@ -227,7 +227,6 @@ TEST(MenuModulo, OpensTheReturnReasonsAndTheReturnDetailsOfATypedTitle) {
                 vistos << editor.objectName();
                 return int(ui::mrCancel);
             });
-            seam.AnswerMessage(ui::mrNo);
             d.b_detalhe->Click();
             return int(ui::mrCancel);
         });
@@ -235,6 +234,7 @@ TEST(MenuModulo, OpensTheReturnReasonsAndTheReturnDetailsOfATypedTitle) {
         EXPECT_TRUE(menu.Abre(QStringLiteral("Detalhes da Devolução")));
         EXPECT_EQ(vistos, (QStringList{QStringLiteral("19741-1"), QStringLiteral("2"), QStringLiteral("F_Titulo_Receber_Novo_Detalhe")}));
         EXPECT_EQ(F_AprovacaoTituloPagar, nullptr);
+        EXPECT_TRUE(seam.Texts().isEmpty());
     }
 }
 

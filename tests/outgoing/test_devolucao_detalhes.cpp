@@ -181,12 +181,11 @@ TEST_F(DevolucaoDetalhes, FromTheHistoryScreenTheTitleOpensReadOnly) {
         somenteSair = editor.B_Sair->Enabled() && !editor.Novo1->Visible() && !editor.Grava1->Visible();
         return int(ui::mrCancel);
     });
-    // The title editor's own close question on a title it shows read-only: nothing is saved.
-    seam.AnswerMessage(ui::mrNo);
     detalhes->b_detalhe->Click();
     EXPECT_EQ(mostrado.toInt(), 997401);
     EXPECT_TRUE(somenteSair);
     EXPECT_EQ(aprovacao.mostrou, 0);
+    EXPECT_TRUE(seam.Texts().isEmpty());
 }
 
 TEST_F(DevolucaoDetalhes, ATitleLinkedToTwoOrdersIsRefused) {
