@@ -29,6 +29,8 @@
 #include "src/integration/U_Notify.h"
 #include "src/integration/U_SEFAZ.h"
 #include "src/outgoing/RomaneioCorrente.h"
+#include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/outgoing/U_MotivoDevolucao.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_nota_faturada.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -250,6 +252,31 @@ void faturamentoRomaneio(qlonglong romaneio) {
 }
 
 // The module's screens in the ERP's menu; a new one is one line.
+// The financial approval list of the surrounding system stands in for the return
+// details as one title of company 1 typed at the menu: the details read it and the
+// title opens read-only as that list opens it.
+class AprovacaoTituloPagarMenu : public TelaAprovacaoTituloPagar {
+public:
+    explicit AprovacaoTituloPagarMenu(qlonglong titulo) : titulo_(titulo) {}
+    QVariant TituloSelecionado() const override { return titulo_; }
+    QVariant EmpresaSelecionada() const override { return 1; }
+    void MostraTituloSelecionado() override { AbrirTituloReceberConsulta(nullptr, EmpresaSelecionada(), titulo_); }
+
+private:
+    qlonglong titulo_;
+};
+
+void detalhesDevolucao(qlonglong titulo) {
+    AprovacaoTituloPagarMenu aprovacao(titulo);
+    F_AprovacaoTituloPagar = &aprovacao;
+    auto* detalhes = ui::Create<TF_AprovacaoTituloPagarDetalhe>(nullptr);
+    forms::ExecutaEDepois([detalhes] { detalhes->ShowModal(); },
+                          [detalhes] {
+                              detalhes->Free();
+                              F_AprovacaoTituloPagar = nullptr;
+                          });
+}
+
 const std::vector<Entrada>& entradas() {
     static const std::vector<Entrada> lista{
         tela<TF_OrdemCompra>("Ordens de Compra de Gado"),
@@ -318,6 +345,8 @@ const std::vector<Entrada>& entradas() {
         }),
         tela<TF_Nota_Avulsa>("Notas Fiscais de Saída Manuais"),
         porChave("Faturamento de Romaneio", "Sequencial do romaneio (997001 a 997003, 997220, 997230, 997301, 997351, 26501):", faturamentoRomaneio),
+        tela<TF_MotivoDevolucao>("Motivos de Devolução"),
+        porChave("Detalhes da Devolução", "Chave do título a receber (997401):", detalhesDevolucao),
     };
     return lista;
 }

@@ -26,6 +26,8 @@
 #include "src/integration/U_Notify.h"
 #include "src/integration/U_SEFAZ.h"
 #include "src/outgoing/RomaneioCorrente.h"
+#include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/outgoing/U_MotivoDevolucao.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_nota_faturada.h"
 #include "src/payables/U_Titulo_Pagar.h"
@@ -203,6 +205,36 @@ TEST(MenuModulo, TheShippingListBillingScreenShowsTheDemoListsInvoices) {
         EXPECT_EQ(janelaVisivel<TF_Nota_Faturada>(), nullptr);
         EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Romaneio 997199 não encontrado.")});
         EXPECT_FALSE(RomaneioCorrente.Definido());
+    }
+}
+
+TEST(MenuModulo, OpensTheReturnReasonsAndTheReturnDetailsOfATypedTitle) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        ASSERT_TRUE(menu.Abre(QStringLiteral("Motivos de Devolução")));
+        TF_MotivoDevolucao* motivos = janelaVisivel<TF_MotivoDevolucao>();
+        ASSERT_NE(motivos, nullptr);
+        EXPECT_EQ(motivos->Q_MotivoDevolucao.RecordCount(), 3);
+        // The details read the typed title as the approval list's; its title opens read-only.
+        QStringList vistos;
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& d = dynamic_cast<TF_AprovacaoTituloPagarDetalhe&>(janela);
+            vistos << d.DBTitulo->Caption() << QString::number(d.Q_Comissao.RecordCount());
+            seam.OnShowModal([&](QWidget& editor) {
+                vistos << editor.objectName();
+                return int(ui::mrCancel);
+            });
+            d.b_detalhe->Click();
+            return int(ui::mrCancel);
+        });
+        seam.AnswerInput(QStringLiteral("997401"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Detalhes da Devolução")));
+        EXPECT_EQ(vistos, (QStringList{QStringLiteral("19741-1"), QStringLiteral("2"), QStringLiteral("F_Titulo_Receber_Novo_Detalhe")}));
+        EXPECT_EQ(F_AprovacaoTituloPagar, nullptr);
+        EXPECT_TRUE(seam.Texts().isEmpty());
     }
 }
 

@@ -22,6 +22,10 @@
 //
 //   outgoing_screenshots <database> <folder>
 //
+// The return reasons' list on its active view and the editor on the weight-break reason
+// 997402, and the return details of title 997401 on its three pages
+// (db/demo/99_devolucao_detalhes.sql); the editor is left with "Cancel".
+//
 // The shipping lists' invoice print: the form-number dialog on a proposed number, the
 // divergence panel in both of its modes, and the first page of the simplified document
 // of invoice 997311 (db/demo/99_notas_faturadas_documento.sql), not marked printed.
@@ -69,6 +73,9 @@
 #include "src/outgoing/U_Numero_Nota.h"
 #include "src/outgoing/U_Nota_Fiscal_Cancela.h"
 #include "src/outgoing/U_Receituarios.h"
+#include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/outgoing/U_MotivoDevolucao.h"
+#include "src/outgoing/U_MotivoDevolucaoDetalhe.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -489,6 +496,49 @@ int main(int argc, char** argv) {
             receituarios->Free();
         }
         db::Data_Base().Rollback();
+
+        // The return reasons and the editor on the weight-break reason, left unsaved.
+        {
+            auto* motivos = ui::Create<TF_MotivoDevolucao>(nullptr);
+            motivos->Show();
+            ok = fotografias::salva(*motivos, pasta, QStringLiteral("motivo-devolucao.png")) && ok;
+            if (!motivos->Q_MotivoDevolucao.Locate(QStringLiteral("CODIGO_MOTIVO_DEVOLUCAO_VENDA"), 997402)) {
+                std::fprintf(stderr, "motivo 997402 fora da lista\n");
+                ok = false;
+            } else {
+                TF_MotivoDevolucaoDetalhe* editorMotivo = F_MotivoDevolucaoDetalhe;
+                editorMotivo->MainTable = &motivos->Q_MotivoDevolucao;
+                motivos->Q_MotivoDevolucao.Edit();
+                editorMotivo->Show();
+                ok = fotografias::salva(*editorMotivo, pasta, QStringLiteral("motivo-devolucao-detalhe.png")) && ok;
+                motivos->Q_MotivoDevolucao.Cancel();
+                editorMotivo->Hide();
+            }
+            motivos->Free();
+        }
+        // The return details of title 997401 as the financial approval list shows them.
+        {
+            struct AprovacaoDemo : TelaAprovacaoTituloPagar {
+                QVariant TituloSelecionado() const override { return 997401; }
+                QVariant EmpresaSelecionada() const override { return 1; }
+                void MostraTituloSelecionado() override {}
+            } aprovacao;
+            F_AprovacaoTituloPagar = &aprovacao;
+            auto* detalhes = ui::Create<TF_AprovacaoTituloPagarDetalhe>(nullptr);
+            detalhes->Show();
+            const struct {
+                ui::TTabSheet* pagina;
+                const char* arquivo;
+            } paginas[] = {{detalhes->tsInstrucoes, "devolucao-detalhes-instrucoes.png"},
+                           {detalhes->tsItensDevolvidos, "devolucao-detalhes-itens.png"},
+                           {detalhes->tsContaCorrente, "devolucao-detalhes-conta-corrente.png"}};
+            for (const auto& p : paginas) {
+                detalhes->PageControl1->SetActivePage(p.pagina);
+                ok = fotografias::salva(*detalhes, pasta, QString::fromLatin1(p.arquivo)) && ok;
+            }
+            detalhes->Free();
+            F_AprovacaoTituloPagar = nullptr;
+        }
     } catch (...) {
         ui::HandleException();
         ok = false;

@@ -24,3 +24,9 @@ CREATE TABLE orbex_fin.conta_corrente_agente (
 );
 CREATE INDEX conta_corrente_agente_titulo ON orbex_fin.conta_corrente_agente (sequencial_titulo_receber);
 CREATE SEQUENCE IF NOT EXISTS orbex_fin.sq_conta_corrente_agente;
+
+-- How an entry was released: TIPO_LIBERACAO 'D' a debit that takes commission back
+-- (a return's reversal), anything else a credit; USUARIO_CRIACAO the login that wrote it.
+ALTER TABLE orbex_fin.conta_corrente_agente
+  ADD COLUMN IF NOT EXISTS tipo_liberacao  varchar(1),
+  ADD COLUMN IF NOT EXISTS usuario_criacao varchar(63) DEFAULT upper(session_user::text);

@@ -116,3 +116,12 @@ CREATE INDEX item_pedido_exportacao_entrada ON orbex_ven.item_pedido_exportacao 
 -- The culture (ORBEX_AGR.CULTURA) an agricultural product is sold for: its agronomic
 -- prescription is emitted for that culture.
 ALTER TABLE orbex_ven.item_pedido ADD COLUMN IF NOT EXISTS id_cultura numeric(10);
+
+-- What a goods return did to an item: the quantity returned, the discount it gave the
+-- order, its reason (ORBEX_VEN.MOTIVO_DEVOLUCAO_VENDA) and kind (TIPO_DEVOLUCAO 'D'
+-- return, 'B' bonus, 'Q' weight break, 'R' re-billing).
+ALTER TABLE orbex_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS quantidade_devolvida    numeric(15,3) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto                numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS codigo_motivo_devolucao numeric(10),
+  ADD COLUMN IF NOT EXISTS tipo_devolucao          varchar(1);
