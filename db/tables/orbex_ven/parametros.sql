@@ -163,4 +163,12 @@ ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS serie_cte                    varchar(3),
   ADD COLUMN IF NOT EXISTS gerar_receber_frete_terceiro numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS categoria_frete_saida        numeric(10),
-  ADD COLUMN IF NOT EXISTS calcula_frete_automatico     numeric(1) DEFAULT 0;
+  ADD COLUMN IF NOT EXISTS calcula_frete_automatico     numeric(1) DEFAULT 0,
+  -- the title data a freight bill proposes: the receivable's cost object and collection
+  -- kind, the receivable account by the sender's region (inside or outside the state's
+  -- region) and the payable account
+  ADD COLUMN IF NOT EXISTS objeto_custo_receber_frete   numeric(10),
+  ADD COLUMN IF NOT EXISTS especie_cobranca_frete       numeric(10),
+  ADD COLUMN IF NOT EXISTS empenho_receber_de_frete     numeric(10),
+  ADD COLUMN IF NOT EXISTS empenho_receber_fe_frete     numeric(10),
+  ADD COLUMN IF NOT EXISTS empenho_frete                numeric(10);
