@@ -21,6 +21,7 @@
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/freight/FreteCTRCNotas.h"
 #include "src/freight/U_Frete_CTRC_Nota.h"
+#include "tests/support/SegundaEstacao.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -235,6 +236,24 @@ TEST_F(FreteCTRCNota, OneBillCarriesInvoicesOfOneModel) {
         campo(q, "DATA_EMISSAO", QDate(2026, 12, 1));
     });
     EXPECT_EQ(seam.Texts(), QStringList());
+    EXPECT_EQ(linhas(), QStringLiteral("1A|0|-|88|-"));
+}
+
+TEST_F(FreteCTRCNota, ASecondWorkstationsInvoiceOfAnotherModelIsSeenAtTheSave) {
+    // The other workstation stores a model 1A invoice on the bill and holds its
+    // transaction until this save waits on the bill; the save then meets that invoice.
+    testsupport::SegundaEstacao outra(
+        base, {QStringLiteral("select id_frete_ctrc from orbex_pec.frete_ctrc where id_frete_ctrc = 997451 for update"),
+               QStringLiteral("insert into orbex_pec.frete_ctrc_nota (id_frete_ctrc_nota, id_frete_ctrc, modelo_nf, nota_fiscal_propria,"
+                              " numero_documento, data_emissao) values (997499, 997451, '1A', 0, 88, current_date)")});
+    inclui([&](TF_Frete_CTRC_Nota&, db::Query& q) {
+        campo(q, "NOTA_FISCAL_PROPRIA", 0);
+        campo(q, "CHAVE_ACESSO_NFE", QLatin1String(kChaveTerceiro));
+    });
+    EXPECT_EQ(outra.Termina(), std::string());
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral(
+                                "Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) cadastras com a espécie NF Modelo 1A!\r"
+                                "Somente é possível inserir notas com a mesma espécie.")});
     EXPECT_EQ(linhas(), QStringLiteral("1A|0|-|88|-"));
 }
 
