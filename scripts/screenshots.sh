@@ -59,7 +59,7 @@ eval "$("$ROOT/scripts/pg.sh" env)"
 "$ROOT/scripts/build-db.sh" "$DB" --demo >/dev/null
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
-cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots receivables_screenshots boleto_paginas outgoing_screenshots
+cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots receivables_screenshots boleto_paginas outgoing_screenshots freight_ctrc_screenshots
 rm -rf "$OUT"
 # A plant workstation's screen (1280 × 1024), the layout check's too.
 export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.json"
@@ -71,3 +71,4 @@ export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.jso
 "$BUILD/tests/receivables/receivables_screenshots" "$DB" "$OUT"
 "$BUILD/tests/boleto/boleto_paginas" "$OUT"
 "$BUILD/tests/outgoing/outgoing_screenshots" "$DB" "$OUT"
+"$BUILD/tests/freight/freight_ctrc_screenshots" "$DB" "$OUT"

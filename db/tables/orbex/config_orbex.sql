@@ -112,3 +112,9 @@ ALTER TABLE orbex.config_orbex
   ADD COLUMN IF NOT EXISTS faturamento_manual  numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS exportacao_frete    numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS imprime_nota_saida  varchar(100);
+
+-- Freight bills: the printing routine named for them, and whether a bill's freight
+-- generates titles.
+ALTER TABLE orbex.config_orbex
+  ADD COLUMN IF NOT EXISTS imprime_ctrc            varchar(100),
+  ADD COLUMN IF NOT EXISTS gerar_titulo_frete_ctrc numeric(1) DEFAULT 0;

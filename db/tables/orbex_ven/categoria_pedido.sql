@@ -71,3 +71,7 @@ ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS venda_exportacao
 -- FRETE_VALOR_FIXO 1: the invoice's freight value enters a packing company's invoice
 -- total.
 ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS frete_valor_fixo numeric(1) DEFAULT 0;
+
+-- REGISTRO_70 1: the category's outgoing freight enters record 70 of the Sintegra file,
+-- which needs the transported invoice's series, date, total and model.
+ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS registro_70 numeric(1) DEFAULT 0;

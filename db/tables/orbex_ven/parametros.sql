@@ -144,3 +144,31 @@ ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS cfop_frete_fe               numeric(10),
   ADD COLUMN IF NOT EXISTS fornecedor_frete            numeric(10),
   ADD COLUMN IF NOT EXISTS travar_fat_valor_divergente numeric(1) DEFAULT 0;
+
+-- The company's road freight bills: the supplier of the freight's payable title and
+-- incoming invoice, the bill's standard remark, whether the ICMS is added to the total
+-- (paid by the service taker), the species and series of the freight's invoice,
+-- numbering per company, electronic bills (CT-e) with their environment (1 production,
+-- 2 homologation) and series, receivable titles for outside payers, the order category
+-- of outgoing freight, and the automatic freight of a shipping list.
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS fornecedor_titulo_frete      numeric(10),
+  ADD COLUMN IF NOT EXISTS observacao_ctrc              varchar(100),
+  ADD COLUMN IF NOT EXISTS icms_pago_tomador            numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS especie_nota_frete           varchar(5),
+  ADD COLUMN IF NOT EXISTS serie_nota_frete             varchar(3),
+  ADD COLUMN IF NOT EXISTS controla_ctrc_empresa        numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS utiliza_cte                  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS identificacao_ambiente_cte   numeric(1),
+  ADD COLUMN IF NOT EXISTS serie_cte                    varchar(3),
+  ADD COLUMN IF NOT EXISTS gerar_receber_frete_terceiro numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS categoria_frete_saida        numeric(10),
+  ADD COLUMN IF NOT EXISTS calcula_frete_automatico     numeric(1) DEFAULT 0,
+  -- the title data a freight bill proposes: the receivable's cost object and collection
+  -- kind, the receivable account by the sender's region (inside or outside the state's
+  -- region) and the payable account
+  ADD COLUMN IF NOT EXISTS objeto_custo_receber_frete   numeric(10),
+  ADD COLUMN IF NOT EXISTS especie_cobranca_frete       numeric(10),
+  ADD COLUMN IF NOT EXISTS empenho_receber_de_frete     numeric(10),
+  ADD COLUMN IF NOT EXISTS empenho_receber_fe_frete     numeric(10),
+  ADD COLUMN IF NOT EXISTS empenho_frete                numeric(10);
