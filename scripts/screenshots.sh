@@ -44,9 +44,14 @@
 # divergences, tax lines), the tax-line editor, the item editor (normal, IVA, complementary and ISS
 # layouts) and its export page (both reference lists, both reference editors) and
 # fixed-asset page (assets, location), the cancellation dialog, the sanitary certificate
-# dialog and a text preview page of its closing block, and the shipping lists' invoice
-# print (the form-number dialog, the divergence panel in both modes, a page of the
-# simplified document).
+# dialog and a text preview page of its closing block, its referenced-documents tab and
+# dialog (list and key modes) and its titles with their receipts; the invoices of a
+# shipping list (a packing company's and an "AGRI" company's list, the volumes and
+# observation dialogs), their editor on each tab and its item editor, their print (the
+# form-number dialog, the divergence panel in both modes, a page of the simplified
+# document), cancellation and prescriptions dialogs; the return reasons (list and
+# editor) and return details (three pages); and a freight bill's transported invoices
+# (the group and the editor of each kind).
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
