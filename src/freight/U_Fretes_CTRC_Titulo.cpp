@@ -121,10 +121,10 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(QWidget* owner)
 
     Panel2 = new ui::TPanel(this, QStringLiteral("Panel2"));
     Panel2->SetAlign(ui::alTop);
-    Panel2->SetHeight(186);
+    Panel2->SetHeight(178);
     Panel2->SetCaption({});
     GroupBox2 = new ui::TGroupBox(Panel2->ClientWidget(), QStringLiteral("GroupBox2"));
-    GroupBox2->SetBounds(4, 2, 548, 180);
+    GroupBox2->SetBounds(4, 2, 548, 172);
     GroupBox2->SetCaption(QStringLiteral("Título a Receber"));
     QWidget* r = GroupBox2;
     rotulo(r, "Label7", "Objeto de Custo", 8, 16);
@@ -138,12 +138,12 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(QWidget* owner)
     Label11 = forms::CriaRotulo(r, QStringLiteral("Label11"), QStringLiteral("Conta Contábil"), 8, 58);
     Edit4 = campo(r, "Edit4", 8, 74, 80);
     B_Edit4 = forms::CriaBotaoPesquisa(r, QStringLiteral("B_Edit4"), 90, 74);
-    Label10 = descricao(r, "Label10", 116, 77, 150);
-    rotulo(r, "Label9", "Vencimento", 272, 58);
-    Vencimento_Receber = campoData(r, "Vencimento_Receber", 272, 74);
+    Label10 = descricao(r, "Label10", 116, 77, 300);
+    rotulo(r, "Label9", "Vencimento", 426, 58);
+    Vencimento_Receber = campoData(r, "Vencimento_Receber", 426, 74);
     rotulo(r, "Label14", "Observação", 8, 100);
     Memo2 = memo(r, "Memo2", 8, 116);
-    Memo2->SetBounds(8, 116, 528, 56);
+    Memo2->SetBounds(8, 116, 528, 48);
 
     Edit1->OnExit = [this](ui::TObject* s) { Edit1Exit(s); };
     Edit2->OnExit = [this](ui::TObject* s) { Edit2Exit(s); };

@@ -2,7 +2,9 @@
 // (db/demo/99_fretes_ctrc.sql): the group of the bill's page over bill 997451 (two of
 // the plant's own NF-e), and the transported-invoice editor on its first invoice (own
 // NF-e), on the model 1A invoice of bill 997452 and on the other issuer's NF-e of bill
-// 997453. Nothing is saved: each editor is left with "Cancel".
+// 997453. Nothing is saved: each editor is left with "Cancel". Last, the title data of
+// bill 997551 (db/demo/99_fretes_ctrc_titulo.sql), its payable account and cost object
+// locked by the nature of cargo, closed without OK.
 //
 //   freight_ctrc_screenshots <database> <folder>
 //
@@ -24,6 +26,8 @@
 #include "src/frame/U_Biblioteca.h"
 #include "src/freight/FreteCTRCNotas.h"
 #include "src/freight/U_Frete_CTRC_Nota.h"
+#include "src/freight/U_Fretes_CTRC_Titulo.h"
+#include "src/frame/U_ORBEX.h"
 
 #include "tests/support/FotografiasDemo.h"
 
@@ -74,6 +78,16 @@ int main(int argc, char** argv) {
             });
             notas.B_AlteraNota->Click();
         }
+
+        TF_Fretes_CTRC_Titulo* titulo = ui::Create<TF_Fretes_CTRC_Titulo>(nullptr);
+        titulo->Empresa = 1;
+        titulo->IdFreteCtrc = 997551;
+        titulo->VencimentoPagar = DataHoraServidor().addDays(30);
+        titulo->VencimentoReceber = DataHoraServidor().addDays(30);
+        titulo->FormShow(titulo);
+        titulo->show();
+        ok = fotografias::salva(*titulo, pasta, QStringLiteral("frete-ctrc-titulo.png")) && ok;
+        titulo->Free();
     } catch (const std::exception& erro) {
         std::fprintf(stderr, "%s\n", erro.what());
         ok = false;
