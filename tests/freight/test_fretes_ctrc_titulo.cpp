@@ -289,4 +289,29 @@ TEST_F(FretesCTRCTitulo, APastDueDateIsReportedAndStillAccepted) {
     EXPECT_EQ(d.Titulo.vencimento_receber.date(), ontem);
 }
 
+TEST_F(FretesCTRCTitulo, ALookUpOfAnUnknownOrNonNumericCodeClearsFieldAndDescription) {
+    const struct {
+        ui::TEdit* TF_Fretes_CTRC_Titulo::* campo;
+        ui::TLabel* TF_Fretes_CTRC_Titulo::* rotulo;
+        void (TF_Fretes_CTRC_Titulo::*saida)(ui::TObject*);
+        const char* texto;
+        const char* descricao;  // empty: field and label cleared
+    } casos[] = {
+        {&TF_Fretes_CTRC_Titulo::Edit1, &TF_Fretes_CTRC_Titulo::Label2, &TF_Fretes_CTRC_Titulo::Edit1Exit, "997553", "OBJETO TRES"},
+        {&TF_Fretes_CTRC_Titulo::Edit1, &TF_Fretes_CTRC_Titulo::Label2, &TF_Fretes_CTRC_Titulo::Edit1Exit, "997599", ""},
+        {&TF_Fretes_CTRC_Titulo::Edit2, &TF_Fretes_CTRC_Titulo::Label4, &TF_Fretes_CTRC_Titulo::Edit2Exit, "99'1", ""},
+        {&TF_Fretes_CTRC_Titulo::Edit3, &TF_Fretes_CTRC_Titulo::Label6, &TF_Fretes_CTRC_Titulo::Edit3Exit, "997598", ""},
+        {&TF_Fretes_CTRC_Titulo::Edit3, &TF_Fretes_CTRC_Titulo::Label6, &TF_Fretes_CTRC_Titulo::Edit3Exit, "1 OR 1=1", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        auto& d = mostra();
+        (d.*c.campo)->SetText(QString::fromUtf8(c.texto));
+        (d.*c.saida)(d.*c.campo);
+        const bool achou = *c.descricao != '\0';
+        EXPECT_EQ((d.*c.campo)->Text(), achou ? QString::fromUtf8(c.texto) : QString());
+        EXPECT_EQ((d.*c.rotulo)->Caption(), QString::fromUtf8(c.descricao));
+    }
+}
+
 }  // namespace
