@@ -22,6 +22,8 @@
 #include "src/edoc/pdv/U_FitaPDV.h"
 #include "src/edoc/pdv/U_Global_Library.h"
 #include "src/forms/BaseForms.h"
+#include "src/freight/FreteCTRCNotas.h"
+#include "src/freight/U_Fretes_CTRC_Titulo.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NotaEntrada.h"
@@ -277,6 +279,43 @@ void detalhesDevolucao(qlonglong titulo) {
                           });
 }
 
+// The transported invoices of a freight bill as the bill's editor will hold them: their
+// group on a window of its own, on the bill typed.
+void notasTransportadas(qlonglong frete) {
+    auto* janela = ui::Create<ui::TForm>(nullptr);
+    janela->setObjectName(QStringLiteral("F_NotasTransportadas"));
+    janela->SetCaption(QStringLiteral("Dados Notas Fiscais Transportadas"));
+    janela->SetClientSize(880, 260);
+    // The group frees its record editor, which the window owns: it goes first.
+    auto* notas = new freight::FreteCTRCNotas(janela, janela);
+    notas->IdFrete = [frete] { return QVariant(frete); };
+    notas->Reabre();
+    forms::ExecutaEDepois([janela] { janela->ShowModal(); },
+                          [janela, notas] {
+                              delete notas;
+                              janela->Free();
+                          });
+}
+
+// The title data of a freight bill as its list will ask for it: the bill's company, due
+// dates 30 days ahead, neither an affiliated bill nor an outside payer.
+void tituloFrete(qlonglong frete) {
+    db::Query consulta(db::Data_Base());
+    consulta.SQL = {QStringLiteral("SELECT CODIGO_EMPRESA FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :frete")};
+    consulta.ParamByName(QStringLiteral("frete")).SetAsFloat(double(frete));
+    consulta.Open();
+    if (consulta.IsEmpty()) {
+        ui::MessageDlg(QStringLiteral("Frete %1 não encontrado.").arg(frete), ui::MsgDlgType::Information, ui::mbOK);
+        return;
+    }
+    auto* titulo = ui::Create<TF_Fretes_CTRC_Titulo>(nullptr);
+    titulo->Empresa = consulta.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    titulo->IdFreteCtrc = frete;
+    titulo->VencimentoPagar = DataHoraServidor().addDays(30);
+    titulo->VencimentoReceber = titulo->VencimentoPagar;
+    forms::ExecutaEDepois([titulo] { titulo->ShowModal(); }, [titulo] { titulo->Free(); });
+}
+
 const std::vector<Entrada>& entradas() {
     static const std::vector<Entrada> lista{
         tela<TF_OrdemCompra>("Ordens de Compra de Gado"),
@@ -347,6 +386,8 @@ const std::vector<Entrada>& entradas() {
         porChave("Faturamento de Romaneio", "Sequencial do romaneio (997001 a 997003, 997220, 997230, 997301, 997351, 26501):", faturamentoRomaneio),
         tela<TF_MotivoDevolucao>("Motivos de Devolução"),
         porChave("Detalhes da Devolução", "Chave do título a receber (997401):", detalhesDevolucao),
+        porChave("Notas Transportadas de um Frete", "Chave do frete (997451 a 997453):", notasTransportadas),
+        porChave("Título de um Frete", "Chave do frete (997551):", tituloFrete),
     };
     return lista;
 }

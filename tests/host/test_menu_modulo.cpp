@@ -15,12 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "src/boleto/U_Banco.h"
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "src/edoc/U_eDoc.h"
 #include "src/edoc/documentos/U_ImprimeDocumento.h"
 #include "src/edoc/pdv/U_FitaPDV.h"
+#include "src/freight/U_Fretes_CTRC_Titulo.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/integration/U_CEP.h"
 #include "src/integration/U_Notify.h"
@@ -235,6 +237,37 @@ TEST(MenuModulo, OpensTheReturnReasonsAndTheReturnDetailsOfATypedTitle) {
         EXPECT_EQ(vistos, (QStringList{QStringLiteral("19741-1"), QStringLiteral("2"), QStringLiteral("F_Titulo_Receber_Novo_Detalhe")}));
         EXPECT_EQ(F_AprovacaoTituloPagar, nullptr);
         EXPECT_TRUE(seam.Texts().isEmpty());
+    }
+}
+
+TEST(MenuModulo, OpensTheTransportedInvoicesAndTheTitleDataOfATypedFreightBill) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        QStringList vistos;
+        seam.OnShowModal([&](QWidget& janela) {
+            auto* grade = dynamic_cast<ui::TDBGrid*>(janela.findChild<QWidget*>(QStringLiteral("DBGridNotas")));
+            vistos << janela.windowTitle()
+                   << QString::number(grade != nullptr ? grade->DataSource()->GetDataSet()->RecordCount() : -1);
+            return int(ui::mrCancel);
+        });
+        seam.AnswerInput(QStringLiteral("997451"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Notas Transportadas de um Frete")));
+        EXPECT_EQ(vistos, (QStringList{QStringLiteral("Dados Notas Fiscais Transportadas"), QStringLiteral("2")}));
+        // The title data on the bill's company.
+        vistos.clear();
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& titulo = dynamic_cast<TF_Fretes_CTRC_Titulo&>(janela);
+            vistos << titulo.Empresa.toString() << titulo.IdFreteCtrc.toString();
+            return int(ui::mrCancel);
+        });
+        seam.AnswerInput(QStringLiteral("997551"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Título de um Frete")));
+        EXPECT_EQ(vistos, (QStringList{QStringLiteral("1"), QStringLiteral("997551")}));
+        EXPECT_EQ(F_Fretes_CTRC_Titulo, nullptr);
+        EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'\n').toStdString();
     }
 }
 
