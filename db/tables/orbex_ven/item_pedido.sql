@@ -125,3 +125,10 @@ ALTER TABLE orbex_ven.item_pedido
   ADD COLUMN IF NOT EXISTS desconto                numeric(15,2) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS codigo_motivo_devolucao numeric(10),
   ADD COLUMN IF NOT EXISTS tipo_devolucao          varchar(1);
+
+-- The received item a reception-consistency row counts and the company it came from
+-- (the sending unit's), which tells the traceability of received quarters which unit's
+-- database holds their slaughter.
+ALTER TABLE orbex_ven.consistencia_item_recepcao
+  ADD COLUMN IF NOT EXISTS id_item_recepcao_produto numeric(12),
+  ADD COLUMN IF NOT EXISTS codigo_empresa_origem    numeric(5);
