@@ -78,7 +78,7 @@ public:
     // host's): enables the application role, sets the session's language settings and
     // makes "DEFAULT COMPANY" of the parameter list (1 when missing or not a number) the
     // current company. A failure propagates out of the connect.
-    void Database1AfterConnect(db::Database& database);
+    static void Database1AfterConnect(db::Database& database);
     // Loads the grids' translation file beside the host program when it exists.
     void DataModuleCreate();
 

@@ -1,18 +1,27 @@
 #include "src/freight/U_IntegracaoSafeTrace.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamWriter>
 
-#include <chrono>
+#include <dlfcn.h>
+
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/data/Database.h"
+#include "platform/data/DatabaseLink.h"
 #include "platform/data/Query.h"
-#include "platform/net/Http.h"
+#include "platform/data/Transaction.h"
+#include "platform/report/TextPrinter.h"
+#include "platform/ui/Dialogs.h"
+#include "src/frame/U_Datamodule_Library.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Texto.h"
 #include "src/freight/U_IntegracaoMonitoramento.h"
-#include "src/integration/U_Notify.h"
 
 namespace freight {
 
@@ -28,9 +37,16 @@ struct ParametrosSafeTrace {
 
 [[noreturn]] void falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
 
+// Every element of the document, empty ones too, is written as an opening and a
+// closing tag: the writer's short form is never used.
+void abre(QXmlStreamWriter& x, const QString& nome) {
+    x.writeStartElement(nome);
+    x.writeCharacters(QString());
+}
+
 void escreveEntrada(QXmlStreamWriter& x, const TEntradaSafeTrace& e) {
     const auto campo = [&x](const char* nome, const QString& valor) { x.writeTextElement(QString::fromLatin1(nome), valor); };
-    x.writeStartElement(QStringLiteral("entrada"));
+    abre(x, QStringLiteral("entrada"));
     campo("codigoArquivo", QString::number(e.codigoArquivo));
     campo("numeroPedido", e.numeroPedido);
     campo("dataAbate", e.dataAbate);
@@ -66,7 +82,7 @@ void escreveEntrada(QXmlStreamWriter& x, const TEntradaSafeTrace& e) {
 }
 
 void escreveCaixa(QXmlStreamWriter& x, const TCaixaSafeTrace& c) {
-    x.writeStartElement(QStringLiteral("caixa"));
+    abre(x, QStringLiteral("caixa"));
     x.writeTextElement(QStringLiteral("codigoArquivo"), QString::number(c.codigoArquivo));
     x.writeTextElement(QStringLiteral("numeroPedido"), c.numeroPedido);
     x.writeTextElement(QStringLiteral("codigoProduto"), QString::number(c.codigoProduto));
@@ -74,8 +90,8 @@ void escreveCaixa(QXmlStreamWriter& x, const TCaixaSafeTrace& c) {
     x.writeTextElement(QStringLiteral("pesoLiquidoProduto"), c.pesoLiquidoProduto);
     x.writeTextElement(QStringLiteral("idCaixa"), c.idCaixa);
     x.writeTextElement(QStringLiteral("dataDesossa"), c.dataDesossa);
-    x.writeStartElement(QStringLiteral("loteDesossa"));
-    x.writeTextElement(QStringLiteral("inter"), c.loteDesossaInter);
+    abre(x, QStringLiteral("loteDesossa"));
+    x.writeTextElement(QStringLiteral("inter"), c.loteDesossa.inter);
     x.writeEndElement();
     x.writeTextElement(QStringLiteral("sifFrigorifico"), c.sifFrigorifico);
     x.writeTextElement(QStringLiteral("numeroNota"), c.numeroNota);
@@ -85,16 +101,16 @@ void escreveCaixa(QXmlStreamWriter& x, const TCaixaSafeTrace& c) {
 }
 
 void escrevePedido(QXmlStreamWriter& x, const TPedidoSafeTrace& p) {
-    x.writeStartElement(QStringLiteral("pedido"));
+    abre(x, QStringLiteral("pedido"));
     x.writeTextElement(QStringLiteral("tipoProteina"), p.tipoProteina);
     x.writeTextElement(QStringLiteral("numeroPedido"), p.numeroPedido);
     x.writeTextElement(QStringLiteral("emailRetorno"), p.emailRetorno);
     x.writeTextElement(QStringLiteral("sifFrigorifico"), p.sifFrigorifico);
     x.writeTextElement(QStringLiteral("siglaWebService"), p.siglaWebService);
-    x.writeStartElement(QStringLiteral("entradas"));
+    abre(x, QStringLiteral("entradas"));
     for (const TEntradaSafeTrace& e : p.entradas) escreveEntrada(x, e);
     x.writeEndElement();
-    x.writeStartElement(QStringLiteral("caixas"));
+    abre(x, QStringLiteral("caixas"));
     for (const TCaixaSafeTrace& c : p.caixas) escreveCaixa(x, c);
     x.writeEndElement();
     x.writeEndElement();
@@ -119,8 +135,8 @@ ParametrosSafeTrace lerParametros(double codigoEmpresa, bool& integra) {
     integra = !q.IsEmpty() && q.FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).AsInteger() == 1;
     if (!integra) return p;
     p.url = q.FieldByName(QStringLiteral("URL_SAFE_TRACE")).AsString().trimmed();
-    p.usuario = q.FieldByName(QStringLiteral("USUARIO_SAFE_TRACE")).AsString();
-    p.senha = q.FieldByName(QStringLiteral("SENHA_SAFE_TRACE")).AsString();
+    p.usuario = q.FieldByName(QStringLiteral("USUARIO_SAFE_TRACE")).AsString().trimmed();
+    p.senha = q.FieldByName(QStringLiteral("SENHA_SAFE_TRACE")).AsString().trimmed();
     p.destinatario = q.FieldByName(QStringLiteral("DESTINATARIO_SAFE_TRACE")).AsString().trimmed();
     p.idAutoTexto = q.FieldByName(QStringLiteral("ID_AUTO_TEXTO_SAFE_TRACE")).Value();
     return p;
@@ -146,7 +162,7 @@ std::vector<TCaixaSafeTrace> caixasPedido(double sequencialPedido, bool modoAbat
         QStringLiteral("                           AND PE.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND PE.PADRAO = '13'),"),
         QStringLiteral("              PR.CODIGO_BARRA), 1, 13) CODIGO_PRODUTO,"),
         QStringLiteral("       SUBSTR(PR.DESCRICAO_PRODUTO, 1, 25) NOME_PRODUTO,"),
-        QStringLiteral("       TRIM(TO_CHAR(COALESCE(IL.PESO, 0), 'FM9,990.000')) PESO,"),
+        QStringLiteral("       TRIM(TO_CHAR(COALESCE(IL.PESO, 0), 'FM999,999,990.000')) PESO,"),
         QStringLiteral("       SUBSTR(IL.NUMERO_CAIXA, 1, 15) ID_CAIXA,"),
         QStringLiteral("       TO_CHAR(IL.DATA_PRODUCAO, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' DATA_DESOSSA,"),
         QStringLiteral("       CAST(LE.NUMERO_SIF AS VARCHAR) SIF, CAST(NS.NOTA_SAIDA AS VARCHAR) NOTA,"),
@@ -184,7 +200,7 @@ std::vector<TCaixaSafeTrace> caixasPedido(double sequencialPedido, bool modoAbat
         c.pesoLiquidoProduto = q.FieldByName(QStringLiteral("PESO")).AsString();
         c.idCaixa = q.FieldByName(QStringLiteral("ID_CAIXA")).AsString();
         c.dataDesossa = q.FieldByName(QStringLiteral("DATA_DESOSSA")).AsString();
-        c.loteDesossaInter = q.FieldByName(modoAbate ? QStringLiteral("ABATE_LOTE") : QStringLiteral("ABATE_MATERIA_PRIMA")).AsString();
+        c.loteDesossa.inter = q.FieldByName(modoAbate ? QStringLiteral("ABATE_LOTE") : QStringLiteral("ABATE_MATERIA_PRIMA")).AsString();
         c.sifFrigorifico = q.FieldByName(modoAbate ? QStringLiteral("SIF") : QStringLiteral("SIF_MATERIA_PRIMA")).AsString();
         c.numeroNota = q.FieldByName(QStringLiteral("NOTA")).AsString();
         c.palete = q.FieldByName(QStringLiteral("PALETE")).AsString();
@@ -196,18 +212,31 @@ std::vector<TCaixaSafeTrace> caixasPedido(double sequencialPedido, bool modoAbat
     return caixas;
 }
 
-// One part of the quarters' statement: the quarters deboned in a production order of the
-// order's production tables (`duasEtapas` false), or deboned first into an intermediate
-// product whose lot was deboned again there (true; the quarter's table, date and
-// weighing are the first stage's, the farm's owner is the purchase order's and the
-// farm's city must be known).
-QStringList parteQuarteios(bool duasEtapas) {
+// The parts of the quarters' statement.
+enum class ParteQuarteio {
+    // Quarters deboned in a production order of the order's production tables, from
+    // animals slaughtered here.
+    Propria,
+    // The same quarters from animals slaughtered at another unit: the slaughter side
+    // (carcass, grade, slaughter record and lot, purchase order, farm, entity, postal
+    // code, city, company and the tables of the sub-queries) is read over the unit's
+    // database link, written "TABLE@UNIDADE" and resolved by the link layer.
+    OutraUnidade,
+    // Quarters deboned first into an intermediate product whose lot was deboned again
+    // there (the quarter's table, date and weighing are the first stage's, the farm's
+    // owner is the purchase order's and the farm's postal code and city must exist).
+    DuasEtapas,
+};
+
+QStringList parteQuarteios(ParteQuarteio parte) {
+    const bool duasEtapas = parte == ParteQuarteio::DuasEtapas;
+    const QString l = parte == ParteQuarteio::OutraUnidade ? QStringLiteral("@UNIDADE") : QString();
     QStringList sql = {
         QStringLiteral("SELECT CAST(T.ID_TABELA_PCP AS VARCHAR) NUMERO_PEDIDO,"),
         QStringLiteral("       TO_CHAR(LA.DATA, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' DATA_ABATE,"),
         QStringLiteral("       CAST(LA.SEQUENCIA AS VARCHAR) LOTE_ABATE, CAST(RA.SEQUENCIA_ABATE AS VARCHAR) SEQUENCIA_ABATE,"),
         QStringLiteral("       RA.SEXO, CAST(Q.BANDA AS VARCHAR) BANDA, COALESCE(RA.NUMERO_DENTES, 0) DENTES, QC.DESCRICAO ACABAMENTO,"),
-        QStringLiteral("       TRIM(TO_CHAR(CASE WHEN Q.BANDA = 1 THEN CP.PESO1 ELSE CP.PESO2 END, 'FM9,990.000')) PESO_QUENTE,"),
+        QStringLiteral("       TRIM(TO_CHAR(CASE WHEN Q.BANDA = 1 THEN CP.PESO1 ELSE CP.PESO2 END, 'FM999,999,990.000')) PESO_QUENTE,"),
         QStringLiteral("       TO_CHAR(PD.DATA_MOVIMENTO, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' DATA_DESOSSA,"),
         QStringLiteral("       CAST(PD.ID_PESAGEM_DESOSSA AS VARCHAR) LOTE_DESOSSA, F.DESCRICAO NOME_QUARTO,"),
         QStringLiteral("       EA.SIF SIF_FRIGORIFICO, EA.RAZAO_SOCIAL RAZAO_FRIGORIFICO,"),
@@ -219,14 +248,14 @@ QStringList parteQuarteios(bool duasEtapas) {
         QStringLiteral("       CI.UF UF_PROPRIEDADE, PR.NIRF, CI.DESCRICAO MUNICIPIO_PROPRIEDADE,"),
         QStringLiteral("       CAST(CI.LATITUDE AS VARCHAR) LATITUDE, CAST(CI.LONGITUDE AS VARCHAR) LONGITUDE, PR.NUMERO_CAR,"),
         QStringLiteral("       CAST(PR.ID_PROPRIEDADE_RURAL AS VARCHAR) COD_PROPRIEDADE,"),
-        QStringLiteral("       (SELECT CAST(MAX(NF.NUMERO_NOTA_FISCAL_PRODUTOR) AS VARCHAR) FROM ORBEX_PEC.NOTA_FISCAL_PRODUTOR NF"),
+        QStringLiteral("       (SELECT CAST(MAX(NF.NUMERO_NOTA_FISCAL_PRODUTOR) AS VARCHAR) FROM ORBEX_PEC.NOTA_FISCAL_PRODUTOR")+l+QStringLiteral(" NF"),
         QStringLiteral("         WHERE NF.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) NF_PROPRIEDADE,"),
-        QStringLiteral("       (SELECT MAX(G.NUMERO_GTA) FROM ORBEX_PEC.GTA G WHERE G.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) GTA,"),
+        QStringLiteral("       (SELECT MAX(G.NUMERO_GTA) FROM ORBEX_PEC.GTA")+l+QStringLiteral(" G WHERE G.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) GTA,"),
         QStringLiteral("       CAST(LQ.NUMERO_SIF AS VARCHAR) SIF_DESOSSA,"),
-        QStringLiteral("       (SELECT MAX(GE.DESCRICAO) FROM ORBEX_PEC.RECEBIMENTO_GADO RG"),
-        QStringLiteral("          JOIN ORBEX_PEC.ITEM_RECEBIMENTO_GADO IRG ON IRG.ID_RECEBIMENTO_GADO = RG.ID_RECEBIMENTO_GADO"),
-        QStringLiteral("          JOIN ORBEX_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = IRG.ID_ESPECIE_GADO"),
-        QStringLiteral("          JOIN ORBEX_PEC.GRUPO_ESPECIE GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE"),
+        QStringLiteral("       (SELECT MAX(GE.DESCRICAO) FROM ORBEX_PEC.RECEBIMENTO_GADO")+l+QStringLiteral(" RG"),
+        QStringLiteral("          JOIN ORBEX_PEC.ITEM_RECEBIMENTO_GADO")+l+QStringLiteral(" IRG ON IRG.ID_RECEBIMENTO_GADO = RG.ID_RECEBIMENTO_GADO"),
+        QStringLiteral("          JOIN ORBEX_PEC.ESPECIE_GADO")+l+QStringLiteral(" EG ON EG.ID_ESPECIE_GADO = IRG.ID_ESPECIE_GADO"),
+        QStringLiteral("          JOIN ORBEX_PEC.GRUPO_ESPECIE")+l+QStringLiteral(" GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE"),
         QStringLiteral("         WHERE RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) TIPO_PROTEINA,"),
         QStringLiteral("       CAST(RA.ID_REGISTRO_ABATE AS VARCHAR) REGISTRO_ABATE"),
         QStringLiteral("  FROM ORBEX_PCP.QUARTEIO Q"),
@@ -241,35 +270,68 @@ QStringList parteQuarteios(bool duasEtapas) {
             << QStringLiteral("  JOIN ORBEX_PEC.PESAGEM_DESOSSA PD2 ON PD2.ID_LOTE_ENTRADA = LI.ID_LOTE_ENTRADA"
                               " AND PD2.ID_REGISTRO_ABATE IS NULL")
             << QStringLiteral("  JOIN ORBEX_PCP.ORDEM_PRODUCAO OP2 ON OP2.ID_ORDEM_PRODUCAO = PD2.ID_ORDEM_PRODUCAO");
-    sql << QStringLiteral("  JOIN ORBEX_PEC.REGISTRO_ABATE RA ON RA.ID_REGISTRO_ABATE = Q.ID_REGISTRO_ABATE")
-        << QStringLiteral("  JOIN ORBEX_PEC.CARCACA_PESAGEM CP ON CP.ID_CARCACA_PESAGEM = RA.ID_CARCACA_PESAGEM")
-        << QStringLiteral("  JOIN ORBEX_PEC.QUALIDADE_CARCACA QC ON QC.ID_QUALIDADE_CARCACA = CP.ID_QUALIDADE_CARCACA")
-        << QStringLiteral("  JOIN ORBEX_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE")
-        << QStringLiteral("  JOIN ORBEX_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO")
-        << QStringLiteral("  JOIN ORBEX_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL")
-        << (duasEtapas ? QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = OC.ID_ENTIDADE_PROPRIETARIO")
-                       : QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = PR.ID_ENTIDADE"))
-        << (duasEtapas ? QStringLiteral("  JOIN ORBEX_FIN.CEP CE ON CE.CEP = PR.CEP")
-                       : QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP CE ON CE.CEP = PR.CEP"))
-        << (duasEtapas ? QStringLiteral("  JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE")
-                       : QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE"))
-        << QStringLiteral("  JOIN ORBEX_FIS.EMPRESA EA ON EA.CODIGO_EMPRESA = OC.CODIGO_EMPRESA")
+    sql << QStringLiteral("  JOIN ORBEX_PEC.REGISTRO_ABATE")+l+QStringLiteral(" RA ON RA.ID_REGISTRO_ABATE = Q.ID_REGISTRO_ABATE")
+        << QStringLiteral("  JOIN ORBEX_PEC.CARCACA_PESAGEM")+l+QStringLiteral(" CP ON CP.ID_CARCACA_PESAGEM = RA.ID_CARCACA_PESAGEM")
+        << QStringLiteral("  JOIN ORBEX_PEC.QUALIDADE_CARCACA")+l+QStringLiteral(" QC ON QC.ID_QUALIDADE_CARCACA = CP.ID_QUALIDADE_CARCACA")
+        << QStringLiteral("  JOIN ORBEX_PEC.LOTE_ABATE")+l+QStringLiteral(" LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE")
+        << QStringLiteral("  JOIN ORBEX_PEC.ORDEM_COMPRA_GADO")+l+QStringLiteral(" OC ON OC.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO")
+        << QStringLiteral("  JOIN ORBEX_PEC.PROPRIEDADE_RURAL")+l+QStringLiteral(" PR ON PR.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL")
+        << (duasEtapas ? QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE")+l+QStringLiteral(" EN ON EN.ID_ENTIDADE = OC.ID_ENTIDADE_PROPRIETARIO")
+                       : QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE")+l+QStringLiteral(" EN ON EN.ID_ENTIDADE = PR.ID_ENTIDADE"))
+        << (duasEtapas ? QStringLiteral("  JOIN ORBEX_FIN.CEP")+l+QStringLiteral(" CE ON CE.CEP = PR.CEP")
+                       : QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP")+l+QStringLiteral(" CE ON CE.CEP = PR.CEP"))
+        << (duasEtapas ? QStringLiteral("  JOIN ORBEX_FIN.CIDADE")+l+QStringLiteral(" CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE")
+                       : QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE")+l+QStringLiteral(" CI ON CI.CODIGO_CIDADE = CE.CODIGO_CIDADE"))
+        << QStringLiteral("  JOIN ORBEX_FIS.EMPRESA")+l+QStringLiteral(" EA ON EA.CODIGO_EMPRESA = OC.CODIGO_EMPRESA")
         << (duasEtapas ? QStringLiteral(" WHERE CAST(OP2.ID_TABELA_PCP AS VARCHAR) = ANY (STRING_TO_ARRAY(:TABELAS, ','))")
                        : QStringLiteral(" WHERE CAST(T.ID_TABELA_PCP AS VARCHAR) = ANY (STRING_TO_ARRAY(:TABELAS, ','))"));
     return sql;
 }
 
-// The carcass quarters the order's boxes were deboned from, directly or in two stages,
-// each once. `tipoProteina` is the species group of the last one.
-//
-// Quarters of animals slaughtered at another unit are read from this database's own
-// slaughter tables, as every quarter is: those rows are the direct deboning's, so the
-// statement has no part of its own for them and needs no link to the other unit.
-std::vector<TEntradaSafeTrace> entradasPedido(const QStringList& tabelas, QString& tipoProteina) {
+// The database link of an order's quarters slaughtered at another unit: the first unit
+// (ORBEX.UNIDADE with a DBLINK) of the company of origin of the reception consistency
+// of the received lots deboned, directly or in two stages, into the production tables.
+// Null when there is none.
+std::optional<db::DatabaseLink> linkUnidade(const QStringList& tabelas) {
     db::Query q(db::Data_Base());
-    q.SQL = QStringList{QStringLiteral("SELECT DISTINCT * FROM (")} + parteQuarteios(false) +
-            QStringList{QStringLiteral("UNION ALL")} + parteQuarteios(true) +
-            QStringList{QStringLiteral(") X ORDER BY NUMERO_PEDIDO, LOTE_DESOSSA, REGISTRO_ABATE, BANDA")};
+    q.SQL = {
+        QStringLiteral("SELECT MIN(U.DBLINK) DBLINK FROM ORBEX.UNIDADE U"),
+        QStringLiteral(" WHERE COALESCE(TRIM(U.DBLINK), '') <> ''"),
+        QStringLiteral("   AND U.CODIGO_EMPRESA IN (SELECT CIR.CODIGO_EMPRESA_ORIGEM"),
+        QStringLiteral("         FROM ORBEX_VEN.CONSISTENCIA_ITEM_RECEPCAO CIR"),
+        QStringLiteral("         JOIN ORBEX_PCP.LOTE_ENTRADA LR ON LR.ID_ITEM_RECEPCAO_PRODUTO = CIR.ID_ITEM_RECEPCAO_PRODUTO"),
+        QStringLiteral("         JOIN ORBEX_PEC.PESAGEM_DESOSSA PD ON PD.ID_LOTE_ENTRADA = LR.ID_LOTE_ENTRADA"),
+        QStringLiteral("         JOIN ORBEX_PCP.ORDEM_PRODUCAO OP ON OP.ID_ORDEM_PRODUCAO = PD.ID_ORDEM_PRODUCAO"),
+        QStringLiteral("        WHERE CAST(OP.ID_TABELA_PCP AS VARCHAR) = ANY (STRING_TO_ARRAY(:TABELAS, ','))"),
+        QStringLiteral("           OR EXISTS (SELECT 1 FROM ORBEX_PCP.LOTE_ENTRADA LI"),
+        QStringLiteral("                        JOIN ORBEX_PEC.PESAGEM_DESOSSA PD2 ON PD2.ID_LOTE_ENTRADA = LI.ID_LOTE_ENTRADA"),
+        QStringLiteral("                             AND PD2.ID_REGISTRO_ABATE IS NULL"),
+        QStringLiteral("                        JOIN ORBEX_PCP.ORDEM_PRODUCAO OP2 ON OP2.ID_ORDEM_PRODUCAO = PD2.ID_ORDEM_PRODUCAO"),
+        QStringLiteral("                       WHERE LI.ID_TABELA_PCP = OP.ID_TABELA_PCP"),
+        QStringLiteral("                         AND CAST(OP2.ID_TABELA_PCP AS VARCHAR) = ANY (STRING_TO_ARRAY(:TABELAS, ','))))"),
+    };
+    q.ParamByName(QStringLiteral("TABELAS")).SetAsString(tabelas.join(u','));
+    q.Open();
+    const QString nome = q.FieldByName(QStringLiteral("DBLINK")).AsString().trimmed();
+    if (nome.isEmpty()) return std::nullopt;
+    // A name read from data: used only when it is a configured link of this database.
+    return db::DatabaseLink::Resolve(db::Data_Base(), nome);
+}
+
+// The carcass quarters the order's boxes were deboned from, directly (slaughtered here
+// or, over its link, at another unit) or in two stages, each once. `tipoProteina` is the
+// species group of the last one.
+std::vector<TEntradaSafeTrace> entradasPedido(const QStringList& tabelas, QString& tipoProteina) {
+    const std::optional<db::DatabaseLink> link = linkUnidade(tabelas);
+    QStringList sql = QStringList{QStringLiteral("SELECT DISTINCT * FROM (")} + parteQuarteios(ParteQuarteio::Propria);
+    if (link) {
+        const QString parte = parteQuarteios(ParteQuarteio::OutraUnidade).join(u'\n');
+        sql << QStringLiteral("UNION ALL") << link->Rewrite(parte, QStringLiteral("UNIDADE"));
+    }
+    sql << QStringLiteral("UNION ALL") << parteQuarteios(ParteQuarteio::DuasEtapas)
+        << QStringLiteral(") X ORDER BY NUMERO_PEDIDO, LOTE_DESOSSA, REGISTRO_ABATE, BANDA");
+    db::Query q(db::Data_Base());
+    q.SQL = sql;
     q.ParamByName(QStringLiteral("TABELAS")).SetAsString(tabelas.join(u','));
     q.Open();
     std::vector<TEntradaSafeTrace> entradas;
@@ -338,7 +400,7 @@ void gravaDocumento(const char* tabela, const char* chave, const char* sequencia
 void gravaXMLSafeTrace(const TPedidoSafeTrace& pedido, double romaneio) {
     QString xmlRomaneio, xmlPedido;
     try {
-        xmlRomaneio = XMLSafeTrace(std::vector<TPedidoSafeTrace>{pedido});
+        xmlRomaneio = XMLSafeTrace(TRomaneioSafeTrace{{pedido}});
         xmlPedido = XMLSafeTrace(pedido);
     } catch (const std::exception& e) {
         falha(QStringLiteral("Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - ") +
@@ -354,52 +416,58 @@ void gravaXMLSafeTrace(const TPedidoSafeTrace& pedido, double romaneio) {
     }
 }
 
-// The service's reply to one document.
-QString chamaServico(const ParametrosSafeTrace& p, const QString& xml) {
-    net::HttpRequest r;
-    r.method = "POST";
-    r.url = p.url.toStdString();
-    r.headers = {{"Content-Type", "application/xml; charset=utf-8"}};
-    r.body = xml.toStdString();
-    r.basicAuth = net::BasicAuth{p.usuario.trimmed().toStdString(), p.senha.trimmed().toStdString()};
-    r.caFile = qEnvironmentVariable("ORBEX_CA_FILE").toStdString();
-    r.connectTimeout =
-        TempoConfigurado("ORBEX_SAFETRACE_TEMPO_CONEXAO", QStringLiteral("safetrace/tempo_conexao"), std::chrono::seconds(15));
-    r.totalTimeout =
-        TempoConfigurado("ORBEX_SAFETRACE_TEMPO_TOTAL", QStringLiteral("safetrace/tempo_total"), std::chrono::seconds(60));
-    try {
-        const net::HttpResponse resposta = net::send(r);
-        if (resposta.status < 200 || resposta.status > 299)
-            falha(QStringLiteral("o serviço respondeu com o erro HTTP %1.").arg(resposta.status));
-        return QString::fromStdString(resposta.body);
-    } catch (const std::exception& e) {
-        QString texto = QString::fromUtf8(e.what());
-        if (!p.senha.isEmpty()) texto.replace(p.senha, QStringLiteral("****"));
-        falha(QStringLiteral("Falha na comunicação com o WebService Safe Trace ") + texto);
-    }
+// The library's texts: zero-terminated Windows-1252; a document's lines each end with
+// CR LF.
+QByteArray textoAnsi(const QString& texto) { return report::encodeText(texto, report::TextEncoding::Windows1252); }
+
+QString linhasCRLF(const QString& documento) {
+    QStringList linhas = documento.split(u'\n');
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    QString xml;
+    for (const QString& linha : linhas) xml += QString(linha).remove(u'\r') + QStringLiteral("\r\n");
+    return xml;
 }
 
-// The stored documents of the order whose own client takes part, each sent; the replies
-// joined by ", ".
-QString enviaXMLSafeTrace(const ParametrosSafeTrace& p, double pedido, double romaneio) {
-    db::Query q(db::Data_Base());
+// The second connection of a send ("SafeTrace"): the shared connection's parameters,
+// prepared on connect as the shared one is (application role, language settings,
+// current company). Closed with the object.
+class ConexaoSafeTrace {
+public:
+    ConexaoSafeTrace() : conexao(QStringLiteral("SafeTrace")) {
+        conexao.Params = db::Data_Base().Params;
+        conexao.Params << QStringLiteral("BLOB SIZE=32768") << QStringLiteral("BLOBS TO CACHE=32768");
+        conexao.AfterConnect = &TDataModule_Library::Database1AfterConnect;
+        conexao.Open();
+    }
+    ~ConexaoSafeTrace() { conexao.Close(); }
+    ConexaoSafeTrace(const ConexaoSafeTrace&) = delete;
+    ConexaoSafeTrace& operator=(const ConexaoSafeTrace&) = delete;
+    db::Database conexao;
+};
+
+// The stored documents of the order on this shipping list whose client takes part (by
+// the same head-office rule as the selection), each sent; the replies joined by ", ".
+// An order without a stored document is a failure: nothing was sent for it.
+QString enviaXMLSafeTrace(TEnvioSafeTrace& envio, const ParametrosSafeTrace& p, double pedido, double romaneio) {
+    ConexaoSafeTrace segunda;
+    db::Query q(segunda.conexao);
     q.SQL = {QStringLiteral("SELECT SP.XML_REMESSA"),
              QStringLiteral("  FROM ORBEX_VEN.SAFETRACE_PEDIDO SP"),
              QStringLiteral("  JOIN ORBEX_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = SP.SEQUENCIAL_PEDIDO"),
              QStringLiteral("  JOIN ORBEX_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE"),
              QStringLiteral(" WHERE SP.SEQUENCIAL_PEDIDO = :PEDIDO AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO"),
-             QStringLiteral("   AND CL.ATIVO_SAFE_TRACE = 1 AND SP.XML_REMESSA IS NOT NULL")};
+             QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_FIN.CLIENTE C2 WHERE C2.ATIVO_SAFE_TRACE = 1"),
+             QStringLiteral("                  AND COALESCE(C2.CGC_MATRIZ, C2.CGC) = COALESCE(CL.CGC_MATRIZ, CL.CGC))"),
+             QStringLiteral("   AND COALESCE(SP.XML_REMESSA, '') <> ''"),
+             QStringLiteral(" ORDER BY SP.ID_SAFETRACE_PEDIDO")};
     q.ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(pedido);
     q.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(romaneio);
     q.Open();
+    if (q.IsEmpty())
+        falha(QStringLiteral("O XML de Integração Safe Trace do pedido %1 não foi gravado.").arg(QString::number(pedido, 'f', 0)));
     QStringList respostas;
-    for (; !q.Eof(); q.Next()) {
-        QStringList linhas = q.FieldByName(QStringLiteral("XML_REMESSA")).AsString().split(u'\n');
-        if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-        QString xml;
-        for (const QString& linha : linhas) xml += QString(linha).remove(u'\r') + QStringLiteral("\r\n");
-        respostas << chamaServico(p, xml);
-    }
+    for (; !q.Eof(); q.Next())
+        respostas << envio.envioXML(p.url, linhasCRLF(q.FieldByName(QStringLiteral("XML_REMESSA")).AsString()), p.usuario, p.senha);
     return respostas.join(QStringLiteral(", "));
 }
 
@@ -415,38 +483,55 @@ void atualizaSituacao(double romaneio, bool enviado) {
     q.ExecSQL();
 }
 
-// The failure's notice in the outbox (through the notification composer's writer,
-// which shows its own error when the row cannot be written).
+// The failure's notice: one outbox row (ORBEX.NOTIFICACAO) for the separate mailer,
+// its subject, text and sender from the company's auto-text, committed at once. A row
+// that cannot be written is shown in its own error dialog and stops nothing.
 void notificaFalha(const ParametrosSafeTrace& p, const QString& resposta, double empresa, double romaneio) {
-    db::Query texto(db::Data_Base());
-    texto.SQL = {QStringLiteral("SELECT AT.ID_PROCESSO_NOTIFICACAO, PN.REMETENTE_DEFAULT, AT.ASSUNTO, AT.MENSAGEM"),
-                 QStringLiteral("  FROM ORBEX.AUTO_TEXTO AT"),
-                 QStringLiteral("  JOIN ORBEX.PROCESSO_NOTIFICACAO PN ON PN.ID_PROCESSO_NOTIFICACAO = AT.ID_PROCESSO_NOTIFICACAO"),
-                 QStringLiteral(" WHERE AT.ID_AUTO_TEXTO = :ID")};
-    texto.ParamByName(QStringLiteral("ID")).SetValue(p.idAutoTexto);
-    texto.Open();
-    db::Query lista(db::Data_Base());
-    lista.SQL = {QStringLiteral("SELECT ID_SAFETRACE FROM ORBEX_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO")};
-    lista.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(romaneio);
-    lista.Open();
+    try {
+        db::Query texto(db::Data_Base());
+        texto.SQL = {QStringLiteral("SELECT AT.ID_PROCESSO_NOTIFICACAO, PN.REMETENTE_DEFAULT, AT.ASSUNTO, AT.MENSAGEM"),
+                     QStringLiteral("  FROM ORBEX.AUTO_TEXTO AT"),
+                     QStringLiteral("  JOIN ORBEX.PROCESSO_NOTIFICACAO PN ON PN.ID_PROCESSO_NOTIFICACAO = AT.ID_PROCESSO_NOTIFICACAO"),
+                     QStringLiteral(" WHERE AT.ID_AUTO_TEXTO = :ID")};
+        texto.ParamByName(QStringLiteral("ID")).SetValue(p.idAutoTexto);
+        texto.Open();
+        db::Query lista(db::Data_Base());
+        lista.SQL = {QStringLiteral("SELECT ID_SAFETRACE FROM ORBEX_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO")};
+        lista.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(romaneio);
+        lista.Open();
 
-    QString mensagem = texto.FieldByName(QStringLiteral("MENSAGEM")).AsString();
-    if (mensagem.isEmpty())
-        mensagem = QStringLiteral("Falha ao enviar o XML de Integração Safe Trace para o romanenio <SEQUENCIAL_ROMANEIO>.");
-    QString assunto = texto.FieldByName(QStringLiteral("ASSUNTO")).AsString();
-    if (assunto.isEmpty()) assunto = QStringLiteral("Falha envio/estrutura Integração Safe Trace");
+        QString mensagem = texto.FieldByName(QStringLiteral("MENSAGEM")).AsString();
+        if (mensagem.isEmpty())
+            mensagem = QStringLiteral("Falha ao enviar o XML de Integração Safe Trace para o romanenio <SEQUENCIAL_ROMANEIO>.");
+        mensagem += resposta;
+        mensagem.replace(QStringLiteral("<SEQUENCIAL_ROMANEIO>"), QString::number(romaneio, 'f', 0), Qt::CaseInsensitive);
+        QString assunto = texto.FieldByName(QStringLiteral("ASSUNTO")).AsString();
+        if (assunto.isEmpty()) assunto = QStringLiteral("Falha envio/estrutura Integração Safe Trace");
 
-    auto n = std::make_unique<TNotificacoes>();
-    n->idProcesso = texto.FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).Value();
-    n->remetente = texto.FieldByName(QStringLiteral("REMETENTE_DEFAULT")).Value();
-    n->destinatario = p.destinatario;
-    n->assunto = assunto;
-    n->mensagem = mensagem + resposta;
-    n->tabela = QStringLiteral("ORBEX_VEN.SAFETRACE");
-    n->chave = QString::number(lista.IsEmpty() ? 0 : lista.FieldByName(QStringLiteral("ID_SAFETRACE")).AsInteger());
-    n->codigoEmpresa = empresa;
-    n->Entidade->adicionarTag(QStringLiteral("<SEQUENCIAL_ROMANEIO>"), QString::number(romaneio, 'f', 0));
-    notificar({{QString(), n.get()}});
+        db::Transaction transacao(db::Data_Base());
+        db::Query insere(db::Data_Base());
+        insere.SQL = {
+            QStringLiteral("INSERT INTO ORBEX.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO,"),
+            QStringLiteral("       TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)"),
+            QStringLiteral("VALUES (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, TRUNC(SYSDATE()), :USUARIO, 'E', :REMETENTE,"),
+            QStringLiteral("        :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, 'ORBEX_VEN.SAFETRACE', :CHAVE, :CODIGO_EMPRESA)"),
+        };
+        insere.ParamByName(QStringLiteral("ID_NOTIFICACAO")).SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX.SQ_NOTIFICACAO")));
+        insere.ParamByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).SetValue(texto.FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).Value());
+        insere.ParamByName(QStringLiteral("REMETENTE")).SetValue(texto.FieldByName(QStringLiteral("REMETENTE_DEFAULT")).Value());
+        insere.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco().trimmed());
+        insere.ParamByName(QStringLiteral("DESTINATARIO")).SetAsString(p.destinatario);
+        insere.ParamByName(QStringLiteral("ASSUNTO")).SetAsString(assunto);
+        insere.ParamByName(QStringLiteral("MENSAGEM")).SetAsString(mensagem);
+        insere.ParamByName(QStringLiteral("CHAVE")).SetAsString(
+            lista.IsEmpty() ? QStringLiteral("0") : lista.FieldByName(QStringLiteral("ID_SAFETRACE")).AsString());
+        insere.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(empresa);
+        insere.ExecSQL();
+        transacao.Commit();
+    } catch (const std::exception& e) {
+        ui::MessageDlg(QStringLiteral("Erro ao gerar Notificação. Erro: ") + QString::fromUtf8(e.what()), ui::MsgDlgType::Error,
+                       ui::mbOK);
+    }
 }
 
 }  // namespace
@@ -455,24 +540,57 @@ QString XMLSafeTrace(const TPedidoSafeTrace& pedido) {
     return documento([&](QXmlStreamWriter& x) { escrevePedido(x, pedido); });
 }
 
-QString XMLSafeTrace(const std::vector<TPedidoSafeTrace>& pedidos) {
+QString XMLSafeTrace(const TRomaneioSafeTrace& romaneio) {
     return documento([&](QXmlStreamWriter& x) {
-        x.writeStartElement(QStringLiteral("pedidos"));
-        for (const TPedidoSafeTrace& p : pedidos) escrevePedido(x, p);
+        abre(x, QStringLiteral("pedidos"));
+        for (const TPedidoSafeTrace& p : romaneio.pedidos) escrevePedido(x, p);
         x.writeEndElement();
     });
 }
 
-void IntegrarSafeTrace(QString& texto, bool gravar, double sequencialRomaneio, double codigoEmpresa) {
+QString CaminhoDLLSafeTrace() {
+    const QString configurado = TextoConfigurado("ORBEX_SAFETRACE_BIBLIOTECA", QStringLiteral("safetrace/biblioteca"));
+    if (!configurado.isEmpty()) return QDir::isAbsolutePath(configurado) ? QDir::cleanPath(configurado) : QString();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libDLLSafeTrace.so"));
+}
+
+QString TDLLSafeTrace::envioXML(const QString& url, const QString& xml, const QString& usuario, const QString& senha) {
+    // 1. Only an absolute path is handed to the loader, so it never searches the
+    // working directory or its own path for the library.
+    const QString caminho = CaminhoDLLSafeTrace();
+    if (caminho.isEmpty() || !QDir::isAbsolutePath(caminho) || !QFileInfo(caminho).isFile())
+        falha(QStringLiteral("DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique."));
+    // 2.
+    void* biblioteca = dlopen(QFile::encodeName(caminho).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!biblioteca) falha(QString::fromLocal8Bit(dlerror()));
+    struct Descarrega {
+        void* b;
+        ~Descarrega() { dlclose(b); }
+    } descarrega{biblioteca};
+    // 3. The reply is copied at once and never freed: it belongs to the library.
+    using EnvioXML = const char* (*)(const char*, const char*, const char*, const char*);
+    dlerror();
+    const auto chamada = reinterpret_cast<EnvioXML>(dlsym(biblioteca, "envioXML"));
+    if (!chamada)
+        falha(QStringLiteral("Falha na comunicação com o WebService Safe Trace ") +
+              QStringLiteral("A função envioXML não existe em %1.").arg(caminho));
+    const QByteArray u = textoAnsi(url), x = textoAnsi(xml), l = textoAnsi(usuario), s = textoAnsi(senha);
+    const char* resposta = chamada(u.constData(), x.constData(), l.constData(), s.constData());
+    return resposta ? report::decodeText(QByteArray(resposta), report::TextEncoding::Windows1252) : QString();
+}
+
+void IntegrarSafeTrace(QString& texto, bool gravar, double sequencialRomaneio, double codigoEmpresa, TEnvioSafeTrace* envio) {
     texto.clear();
+    TDLLSafeTrace biblioteca;
+    TEnvioSafeTrace& envioXML = envio ? *envio : biblioteca;
     // 1.
     bool integra = false;
     const ParametrosSafeTrace p = lerParametros(codigoEmpresa, integra);
     if (!integra) return;
     // 2.
     if (p.url.isEmpty()) falha(QStringLiteral("URL do webservice não está parametrizado!"));
-    if (p.usuario.trimmed().isEmpty()) falha(QStringLiteral("O Usuário do webservice não está parametrizado!"));
-    if (p.senha.trimmed().isEmpty()) falha(QStringLiteral("A Senha do webservice não está parametrizado!"));
+    if (p.usuario.isEmpty()) falha(QStringLiteral("O Usuário do webservice não está parametrizado!"));
+    if (p.senha.isEmpty()) falha(QStringLiteral("A Senha do webservice não está parametrizado!"));
     if (p.destinatario.isEmpty())
         falha(QStringLiteral("O email do destinatário de Notificação em caso de falha de envio/estrutura não está "
                              "parametrizado!"));
@@ -516,7 +634,7 @@ void IntegrarSafeTrace(QString& texto, bool gravar, double sequencialRomaneio, d
                 falha(QStringLiteral("Erro na geração dos dados de Integração Safe Trace: ") + QString::fromUtf8(e.what()));
             }
             if (gravar) gravaXMLSafeTrace(documentoPedido, sequencialRomaneio);
-            resposta = enviaXMLSafeTrace(p, pedido, sequencialRomaneio);
+            resposta = enviaXMLSafeTrace(envioXML, p, pedido, sequencialRomaneio);
             if (resposta.toUpper().contains(QStringLiteral("FALHA")))
                 falha(resposta + QStringLiteral(" Pedido: ") + documentoPedido.numeroPedido);
             atualizaSituacao(sequencialRomaneio, true);

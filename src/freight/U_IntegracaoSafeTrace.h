@@ -6,18 +6,24 @@
 // (ORBEX_VEN.SAFETRACE, ORBEX_VEN.SAFETRACE_PEDIDO) and sent; a failed send leaves the
 // list pending ("P") and queues an e-mail notice in the outbox.
 //
-// The send is an HTTPS POST of the order's document to the company's URL_SAFE_TRACE,
-// with its user and password as Basic authentication (to that origin only, verified,
-// the time-outs ORBEX_SAFETRACE_TEMPO_CONEXAO and ORBEX_SAFETRACE_TEMPO_TOTAL or
-// [safetrace] tempo_conexao and tempo_total); a reply whose text holds "FALHA" (any
-// case) is the service's refusal. The password never reaches a message or a log.
+// The send goes through the traceability library of the installation: a shared library
+// exporting `envioXML` with C linkage (address, document, user, password in, the
+// service's reply out; texts in Windows-1252, the document with CRLF line ends). It is
+// loaded for each order's send and unloaded after it, from the configured absolute path
+// (ORBEX_SAFETRACE_BIBLIOTECA, else [safetrace] biblioteca of the installation's
+// configuration file) or else libDLLSafeTrace.so in the host program's folder; never
+// from the working directory or the loader's search path. A reply whose text holds
+// "FALHA" (any case) is the service's refusal. The password never reaches a message or
+// a log.
 //
 // The documents carry the boxes (`caixas`) and the carcass quarters they were deboned
-// from (`entradas`), directly or through an intermediate product deboned again.
+// from (`entradas`), directly, in two stages, or slaughtered at another unit and read
+// over that unit's database link (ORBEX.UNIDADE DBLINK).
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 #include "platform/ui/Controls.h"
@@ -63,6 +69,11 @@ struct TEntradaSafeTrace {
     QString sifDesossa;
 };
 
+// The deboning lot of a box: `inter` is its slaughter date (or its raw material's).
+struct TLoteDesossaSafeTrace {
+    QString inter;
+};
+
 // One box of an order's document.
 struct TCaixaSafeTrace {
     int codigoArquivo = 2;
@@ -72,7 +83,7 @@ struct TCaixaSafeTrace {
     QString pesoLiquidoProduto;
     QString idCaixa;
     QString dataDesossa;
-    QString loteDesossaInter;
+    TLoteDesossaSafeTrace loteDesossa;
     QString sifFrigorifico;
     QString numeroNota;
     QString palete;
@@ -90,18 +101,49 @@ struct TPedidoSafeTrace {
     std::vector<TCaixaSafeTrace> caixas;
 };
 
+// The document of a shipping list: its orders.
+struct TRomaneioSafeTrace {
+    std::vector<TPedidoSafeTrace> pedidos;
+};
+
 // The document text of one order: the declaration on its own line, the `pedido`
-// element, a line break.
+// element, a line break. No indentation; an empty element is always written as an
+// opening and a closing tag.
 QString XMLSafeTrace(const TPedidoSafeTrace& pedido);
 // The document text of a shipping list: its `pedidos` element.
-QString XMLSafeTrace(const std::vector<TPedidoSafeTrace>& pedidos);
+QString XMLSafeTrace(const TRomaneioSafeTrace& romaneio);
+
+// The traceability library's call: the reply to one document. Throws
+// std::runtime_error with the user's message when it cannot be made.
+class TEnvioSafeTrace {
+public:
+    virtual ~TEnvioSafeTrace() = default;
+    virtual QString envioXML(const QString& url, const QString& xml, const QString& usuario, const QString& senha) = 0;
+};
+
+// The installation's library (ChamaDLLSafeTrace): loaded from CaminhoDLLSafeTrace() for
+// each call and unloaded after it. "DLLSafeTrace não localizada na raiz da aplicação!
+// Por favor verifique." when the file is not there, the loader's text when it cannot
+// be loaded, "Falha na comunicação com o WebService Safe Trace " and the failure when
+// the export is missing.
+class TDLLSafeTrace : public TEnvioSafeTrace {
+public:
+    QString envioXML(const QString& url, const QString& xml, const QString& usuario, const QString& senha) override;
+};
+
+// The library's absolute path: the configured one when it is absolute, else
+// libDLLSafeTrace.so in the host program's folder. A configured relative path is
+// not searched for: the call then fails as a missing library.
+QString CaminhoDLLSafeTrace();
 
 // Builds, stores (with `gravar`) and sends the documents of the shipping list's
 // participating orders. Returns normally when the company does not take part or every
 // order was sent; raises std::runtime_error with the parameter message, or with
 // "Falha no envio do XML. Erro: " and the failure after marking the list pending and
-// queueing the notice. `texto` is left empty.
-void IntegrarSafeTrace(QString& texto, bool gravar, double sequencialRomaneio, double codigoEmpresa);
+// queueing the notice. `texto` is left empty. `envio` makes the calls (the
+// installation's library when null).
+void IntegrarSafeTrace(QString& texto, bool gravar, double sequencialRomaneio, double codigoEmpresa,
+                       TEnvioSafeTrace* envio = nullptr);
 
 // The same as AdicionarLogRichEdit, for the traceability log.
 QString AdicionarLogSafeTrace(ui::TRichEdit* edit, const QString& texto, ui::TColor cor);
