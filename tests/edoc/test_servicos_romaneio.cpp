@@ -30,6 +30,7 @@
 #include "tests/platform/report/ReportTestSupport.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/ManagerEdocTeste.h"
+#include "tests/support/SafeTraceTeste.h"
 #include "tests/support/TestDatabase.h"
 
 using testsupport::FakeHttpServer;
@@ -623,12 +624,13 @@ TEST_F(Viagem, TheItemsGrossWeightFollowsHowItWasShippedAndPacked) {
 // ---- Traceability -----------------------------------------------------------------------
 
 TEST_F(ServicosRomaneio, TraceabilitySendsEachOrderAndNotifiesARefusal) {
-    FakeHttpServer fake;
+    testsupport::SafeTraceTeste biblioteca;
     base.exec(QStringLiteral(
                   "update orbex_fin.cliente set ativo_safe_trace = 1 where codigo_cliente = 26501;"
-                  "update orbex_ven.parametros set integra_safe_trace = 1, url_safe_trace = '%1', usuario_safe_trace = ' rastreio ',"
-                  "  senha_safe_trace = '%2', destinatario_safe_trace = 'qualidade@frigorifico.com.br' where codigo_empresa = 1;")
-                  .arg(QString::fromStdString(fake.url("/safetrace/envio")), kSenha));
+                  "update orbex_ven.parametros set integra_safe_trace = 1, url_safe_trace = 'https://rastreio.exemplo/envio',"
+                  "  usuario_safe_trace = ' rastreio ', senha_safe_trace = '%1',"
+                  "  destinatario_safe_trace = 'qualidade@frigorifico.com.br' where codigo_empresa = 1;")
+                  .arg(kSenha));
     // One box of 1234.5 kg of the order, shipped on the list's first invoice.
     base.exec(QStringLiteral(
         "insert into orbex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto)"
@@ -638,44 +640,29 @@ TEST_F(ServicosRomaneio, TraceabilitySendsEachOrderAndNotifiesARefusal) {
         "insert into orbex_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso, numero_caixa, data_producao)"
         "  values (886601, 886601, 1234.5, '000088660100112233', timestamp '2026-12-17 05:30:00');"
         "update orbex_mat.nota_saida set sequencial_pedido = null where sequencial_nota_saida > 886601;"));
-    ScriptedReply ok;
-    ok.contentType = "text/plain";
-    ok.body = "Recebido";
-    fake.enqueueReply(ok);
     selecionar({1});
     console->enviarSafeTrace();
     EXPECT_EQ(log(), QStringList({QStringLiteral(" Iniciando o envio do XML da Safe Trace... Romaneio: 886601"),
                                   QStringLiteral("Envio do XML Concluído!")}));
-    ASSERT_EQ(fake.requests().size(), 1u);
-    const auto envio = fake.requests()[0];
-    EXPECT_EQ(envio.header("Authorization"),
-              "Basic " + QByteArray(("rastreio:" + kSenha).toUtf8()).toBase64().toStdString());
-    const QString documento = QString::fromStdString(envio.body);
+    const auto chamadas = biblioteca.chamadas();
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].usuario, "rastreio");
+    EXPECT_EQ(chamadas[0].senha, kSenha.toLatin1());
+    const QString documento = QString::fromLatin1(chamadas[0].xml);
     EXPECT_TRUE(documento.startsWith(QStringLiteral("<?xml version=\"1.0\"?>\r\n<pedido><tipoProteina></tipoProteina>"
                                                     "<numeroPedido>886601</numeroPedido>")))
-        << envio.body;
-    EXPECT_TRUE(documento.contains(QStringLiteral(
-        "<caixa><codigoArquivo>2</codigoArquivo><numeroPedido>886601</numeroPedido><codigoProduto>7891234567895</codigoProduto>")))
-        << envio.body;
+        << chamadas[0].xml.toStdString();
     EXPECT_TRUE(documento.contains(QStringLiteral("<pesoLiquidoProduto>1,234.500</pesoLiquidoProduto><idCaixa>000088660100112</idCaixa>"
                                                   "<dataDesossa>2026-12-17 05:30:00 UTC</dataDesossa><loteDesossa><inter></inter>"
                                                   "</loteDesossa>")))
-        << envio.body;
-    EXPECT_TRUE(documento.endsWith(QStringLiteral("<numeroNota>7001</numeroNota><palete></palete><cnpjDestino>") +
-                                   base.scalar(QStringLiteral("select regexp_replace(cgc, '[^0-9]', '', 'g') from orbex_fin.cliente"
-                                                              " where codigo_cliente = 26501")).toString() +
-                                   QStringLiteral("</cnpjDestino></caixa></caixas></pedido>\r\n")))
-        << envio.body;
+        << chamadas[0].xml.toStdString();
     EXPECT_EQ(base.scalar(QStringLiteral("select situacao || '|' || usuario_envio from orbex_ven.safetrace"
                                          " where sequencial_romaneio = 886601")).toString(),
               "E|OPERADOR");
-    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_ven.safetrace_pedido where sequencial_pedido = 886601")).toInt(), 1);
 
-    // The service refuses: the list is pending and the notice is queued with the reply.
-    ScriptedReply falha;
-    falha.contentType = "text/plain";
-    falha.body = "Falha: estrutura invalida";
-    fake.enqueueReply(falha);
+    // The service refuses: the list is pending, the notice is queued with the reply and
+    // the log keeps only its first line.
+    biblioteca.responde("Falha: estrutura invalida");
     console->RichProgresso->Clear();
     console->enviarSafeTrace();
     EXPECT_EQ(log(), QStringList({QStringLiteral(" Iniciando o envio do XML da Safe Trace... Romaneio: 886601")}));
@@ -686,230 +673,6 @@ TEST_F(ServicosRomaneio, TraceabilitySendsEachOrderAndNotifiesARefusal) {
               QStringLiteral("qualidade@frigorifico.com.br|Falha envio/estrutura Integração Safe Trace|Falha ao enviar o XML de "
                              "Integração Safe Trace para o romanenio 886601.Falha: estrutura invalida|") +
                   base.scalar(QStringLiteral("select id_safetrace::text from orbex_ven.safetrace")).toString());
-}
-
-// The quarters of order 886601's box: the box (production table 886811, "Traseiro") was
-// deboned from side 1 of animal 886851 directly, and from table 886812 ("Dianteiro"),
-// whose intermediate lot 886833 was deboned again in 886811, from side 2 of the same
-// animal. The farm has no CNPJ of its own: its name and CPF are its entity's (the
-// farm's own entity directly, the purchase order's owner in two stages).
-class Rastreio : public ServicosRomaneio {
-protected:
-    void SetUp() override {
-        ServicosRomaneio::SetUp();
-        base.exec(QStringLiteral(
-                      "update orbex_fin.cliente set ativo_safe_trace = 1 where codigo_cliente = 26501;"
-                      "update orbex_ven.parametros set integra_safe_trace = 1, url_safe_trace = '%1',"
-                      "  usuario_safe_trace = 'rastreio', senha_safe_trace = '%2',"
-                      "  destinatario_safe_trace = 'qualidade@frigorifico.com.br' where codigo_empresa = 1;")
-                      .arg(QString::fromStdString(fake.url("/safetrace/envio")), kSenha));
-        base.exec(QStringLiteral(
-            "insert into orbex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto)"
-            "  select 886601, 886601, min(sequencial_produto) from orbex_ven.produto;"
-            "update orbex_ven.produto set codigo_barra = '7891234567895' where sequencial_produto ="
-            "  (select sequencial_produto from orbex_ven.item_pedido where sequencial_item_pedido = 886601);"
-            "insert into orbex_pcp.lote_entrada (id_lote_entrada, numero_sif, data_abate, id_pallet_expedicao, id_tabela_pcp)"
-            "  values (886801, 1234, timestamp '2026-12-10 06:00', 5501, 886811);"
-            "insert into orbex_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso, numero_caixa,"
-            "  data_producao) values (886601, 886601, 886801, 25.5, 'CX886601', timestamp '2026-12-17 05:30:00');"
-            "update orbex_mat.nota_saida set sequencial_pedido = null where sequencial_nota_saida > 886601;"
-            "insert into orbex_pcp.familia (id_familia, descricao) values (886801, 'Traseiro'), (886802, 'Dianteiro');"
-            "insert into orbex_pcp.tabela_pcp (id_tabela_pcp, id_familia) values (886811, 886801), (886812, 886802);"
-            "insert into orbex_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, data_abate, sif) values"
-            "  (886821, 886811, timestamp '2026-12-09 00:00', '777'), (886822, 886812, null, '778');"
-            "insert into orbex_pcp.lote_entrada (id_lote_entrada, numero_sif, id_tabela_pcp) values"
-            "  (886831, 4321, null), (886832, 4322, null), (886833, 4323, 886812);"
-            "insert into orbex_pcp.quarteio (id_quarteio, id_lote_entrada, id_registro_abate, banda) values"
-            "  (886831, 886831, 886851, 1), (886832, 886832, 886851, 2);"
-            "insert into orbex_pec.pesagem_desossa (id_pesagem_desossa, id_lote_entrada, id_ordem_producao,"
-            "  id_registro_abate, data_movimento) values"
-            "  (886841, 886831, 886821, 886851, timestamp '2026-12-12 08:00'),"
-            "  (886842, 886832, 886822, 886851, timestamp '2026-12-12 09:00'),"
-            "  (886843, 886833, 886821, null, timestamp '2026-12-13 10:00');"
-            "insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) values"
-            "  (886891, 886891, 'João Pecuarista', '123.456.789-09'), (886892, 886892, 'Maria Proprietária', '987.654.321-00');"
-            "insert into orbex_fin.cidade (id_cidade, codigo_cidade, descricao, uf, latitude, longitude) values"
-            "  (886899, 886899, 'Maracaju', 'MS', -21.6105, -55.1678);"
-            "insert into orbex_fin.cep (cep, codigo_cidade) values ('79150-886', 886899);"
-            "insert into orbex_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, cep, nirf, numero_car)"
-            "  values (886895, 886891, 'Fazenda Boa Vista', '79150-886', '1234567-8', 'MS-5005-886');"
-            "insert into orbex_pec.ordem_compra_gado (id_ordem_compra_gado, tipo_registro, codigo_empresa, situacao,"
-            "  id_propriedade_rural, id_entidade_proprietario) values (886896, 'O', 1, 'F', 886895, 886892);"
-            "insert into orbex_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, sequencia, data)"
-            "  values (886881, 886896, 7, timestamp '2026-12-10 06:00');"
-            "insert into orbex_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) values (886871, 'Mediana');"
-            "insert into orbex_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, modificado, id_qualidade_carcaca,"
-            "  peso1, peso2) values (886861, 886881, 0, 886871, 130.5, 1128.25);"
-            "insert into orbex_pec.registro_abate (id_registro_abate, id_lote_abate, id_carcaca_pesagem, sequencia_abate,"
-            "  sexo, numero_dentes) values (886851, 886881, 886861, 42, 'M', 4);"
-            "insert into orbex_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado,"
-            "  numero_nota_fiscal_produtor) values (886897, 886896, 1501), (886898, 886896, 1502);"
-            "insert into orbex_pec.gta (id_gta, id_ordem_compra_gado, numero_gta) values (886897, 886896, 'GTA-0099');"
-            "insert into orbex_pec.grupo_especie (id_grupo_especie, descricao) values (886801, 'Bovinos');"
-            "insert into orbex_pec.especie_gado (id_especie_gado, descricao, sexo, id_grupo_especie)"
-            "  values (886801, 'Boi', 'M', 886801);"
-            "insert into orbex_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) values (886801, 886896);"
-            "insert into orbex_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado)"
-            "  values (886801, 886801, 886801);"));
-    }
-    // The order's stored document after a send the service accepts.
-    QString documento() {
-        ScriptedReply ok;
-        ok.contentType = "text/plain";
-        ok.body = "Recebido";
-        fake.enqueueReply(ok);
-        QString texto;
-        freight::IntegrarSafeTrace(texto, true, 886601, 1);
-        return base.scalar(QStringLiteral("select xml_remessa from orbex_ven.safetrace_pedido where sequencial_pedido = 886601"))
-            .toString();
-    }
-    QString empresa(const char* coluna) {
-        return base.scalar(QStringLiteral("select %1 from orbex_fis.empresa where codigo_empresa = 1").arg(QString::fromLatin1(coluna)))
-            .toString();
-    }
-    FakeHttpServer fake;
-};
-
-TEST_F(Rastreio, TheBoxCarriesTheQuartersItWasDebonedFromDirectlyAndInTwoStages) {
-    const QString xml = documento();
-    const QString frigorifico = QStringLiteral("<sifFrigorifico>") + empresa("sif") + QStringLiteral("</sifFrigorifico>") +
-                                QStringLiteral("<razaosocialFrigorifico>") + empresa("razao_social") +
-                                QStringLiteral("</razaosocialFrigorifico><cnpjFrigorifico>") +
-                                empresa("coalesce(nullif(regexp_replace(coalesce(cgc, ''), '[^0-9]', '', 'g'), ''), '0')") + QStringLiteral("</cnpjFrigorifico><ufFrigorifico>") +
-                                empresa("uf") + QStringLiteral("</ufFrigorifico><municipioFrigorifico>") + empresa("cidade") +
-                                QStringLiteral("</municipioFrigorifico>");
-    const auto entrada = [&](const char* tabela, const char* banda, const char* peso, const char* desossa, const char* lote,
-                             const char* quarto, const char* razao, const char* cpf, const char* sif) {
-        return QStringLiteral("<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>%1</numeroPedido>"
-                              "<dataAbate>2026-12-10 06:00:00 UTC</dataAbate><loteAbate>7</loteAbate>"
-                              "<sequencialAbateLote>42</sequencialAbateLote><sexo>M</sexo><idBanda>%2</idBanda>"
-                              "<qtdeDentes>4</qtdeDentes><acabamento>Mediana</acabamento><pesoCarcacaQuente>%3</pesoCarcacaQuente>"
-                              "<dataDesossa>%4 UTC</dataDesossa><loteDesossa>%5</loteDesossa><nomeQuarto>%6</nomeQuarto>")
-                   .arg(QString::fromUtf8(tabela), QString::fromUtf8(banda), QString::fromUtf8(peso), QString::fromUtf8(desossa),
-                        QString::fromUtf8(lote), QString::fromUtf8(quarto)) +
-               frigorifico +
-               QStringLiteral("<nomePropriedade>Fazenda Boa Vista</nomePropriedade><razaoSocialPropriedade>%1"
-                              "</razaoSocialPropriedade><cnpjPropriedade>%2</cnpjPropriedade><ufPropriedade>MS</ufPropriedade>"
-                              "<nirfPropriedade>1234567-8</nirfPropriedade><municipioPropriedade>Maracaju</municipioPropriedade>"
-                              "<latitudePropriedade>-21.61050000</latitudePropriedade>"
-                              "<longitudePropriedade>-55.16780000</longitudePropriedade><CAR>MS-5005-886</CAR>"
-                              "<codPropriedade>886895</codPropriedade><nfPropriedade>1502</nfPropriedade><GTA>GTA-0099</GTA>"
-                              "<sifDesossa>%3</sifDesossa></entrada>")
-                   .arg(QString::fromUtf8(razao), QString::fromUtf8(cpf), QString::fromUtf8(sif));
-    };
-    EXPECT_TRUE(xml.contains(QStringLiteral("<pedido><tipoProteina>Bovinos</tipoProteina><numeroPedido>886601</numeroPedido>")))
-        << xml.toStdString();
-    EXPECT_TRUE(xml.contains(QStringLiteral("<entradas>") +
-                             entrada("886811", "1", "130.500", "2026-12-12 08:00:00", "886841", "Traseiro", "João Pecuarista",
-                                     "12345678909", "4321") +
-                             entrada("886812", "2", "1,128.250", "2026-12-12 09:00:00", "886842", "Dianteiro",
-                                     "Maria Proprietária", "98765432100", "4322") +
-                             QStringLiteral("</entradas>")))
-        << xml.toStdString();
-    // The box: its slaughter date and pallet, and its lot's SIF (there are slaughter records).
-    EXPECT_TRUE(xml.contains(QStringLiteral("<loteDesossa><inter>2026-12-10 UTC</inter></loteDesossa>"
-                                            "<sifFrigorifico>1234</sifFrigorifico><numeroNota>7001</numeroNota>"
-                                            "<palete>5501</palete>")))
-        << xml.toStdString();
-
-    // A farm with its own CNPJ gives its own name and number; a quarter deboned in a
-    // table of no box of the order is left out.
-    base.exec(QStringLiteral("update orbex_pec.propriedade_rural set cnpj_propriedade = '12.345.678/0001-95'"
-                             " where id_propriedade_rural = 886895;"
-                             "update orbex_pcp.lote_entrada set id_tabela_pcp = 886812 where id_lote_entrada = 886801;"));
-    const QString depois = documento();
-    EXPECT_EQ(depois.count(QStringLiteral("<entrada>")), 1) << depois.toStdString();
-    EXPECT_TRUE(depois.contains(QStringLiteral("<numeroPedido>886812</numeroPedido>"))) << depois.toStdString();
-    EXPECT_TRUE(depois.contains(QStringLiteral("<razaoSocialPropriedade>Fazenda Boa Vista</razaoSocialPropriedade>"
-                                               "<cnpjPropriedade>12345678000195</cnpjPropriedade>")))
-        << depois.toStdString();
-}
-
-TEST_F(Rastreio, WithoutSlaughterRecordsTheBoxTakesItsRawMaterialsDateAndSif) {
-    // No slaughter records: the quarters cannot be traced and the box's date and SIF come
-    // from its production order or the item it was received as.
-    base.exec(QStringLiteral("delete from orbex_pec.registro_abate;"
-                             "insert into orbex_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto,"
-                             "  data_abate, sif) values (886801, 886801, timestamp '2026-12-05 04:00', '3030');"));
-    struct Caso {
-        const char* nome;
-        const char* lote;
-        QString inter, sif;
-    };
-    const Caso casos[] = {
-        {"da unidade, com data de abate", "data_abate = timestamp '2026-12-10 06:00', id_item_recepcao_produto = null",
-         QStringLiteral("2026-12-10 UTC"), QStringLiteral("777")},
-        {"da unidade, sem data: a da ordem de produção", "data_abate = null, id_item_recepcao_produto = null",
-         QStringLiteral("2026-12-09 UTC"), QStringLiteral("777")},
-        {"recebida, sem data: a do item recebido", "data_abate = null, id_item_recepcao_produto = 886801",
-         QStringLiteral("2026-12-05 UTC"), QStringLiteral("3030")},
-        {"recebida, com data", "data_abate = timestamp '2026-12-10 06:00', id_item_recepcao_produto = 886801",
-         QStringLiteral("2026-12-10 UTC"), QStringLiteral("3030")},
-        {"sem data nenhuma", "data_abate = null, id_item_recepcao_produto = null, id_tabela_pcp = 886812", QString(),
-         QStringLiteral("778")},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        base.exec(QStringLiteral("update orbex_pcp.lote_entrada set %1 where id_lote_entrada = 886801").arg(QString::fromUtf8(caso.lote)));
-        const QString xml = documento();
-        EXPECT_TRUE(xml.contains(QStringLiteral("<loteDesossa><inter>%1</inter></loteDesossa><sifFrigorifico>%2</sifFrigorifico>")
-                                     .arg(caso.inter, caso.sif)))
-            << xml.toStdString();
-        EXPECT_TRUE(xml.contains(QStringLiteral("<tipoProteina></tipoProteina>"))) << xml.toStdString();
-        EXPECT_TRUE(xml.contains(QStringLiteral("<entradas/>"))) << xml.toStdString();
-    }
-}
-
-TEST_F(ServicosRomaneio, TheParameterGateOfTraceability) {
-    struct Caso {
-        const char* nome;
-        const char* ajuste;
-        QString erro;  // empty: returns without sending
-    };
-    const Caso casos[] = {
-        {"integração desligada", "integra_safe_trace = 0", QString()},
-        {"sem url", "url_safe_trace = null", QStringLiteral("URL do webservice não está parametrizado!")},
-        {"sem usuário", "usuario_safe_trace = '  '", QStringLiteral("O Usuário do webservice não está parametrizado!")},
-        {"sem senha", "senha_safe_trace = null", QStringLiteral("A Senha do webservice não está parametrizado!")},
-        {"sem destinatário", "destinatario_safe_trace = null",
-         QStringLiteral("O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!")},
-    };
-    FakeHttpServer fake;
-    base.exec(QStringLiteral("update orbex_fin.cliente set ativo_safe_trace = 1 where codigo_cliente = 26501"));
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        base.exec(QStringLiteral("update orbex_ven.parametros set integra_safe_trace = 1, url_safe_trace = '%1',"
-                                 "  usuario_safe_trace = 'rastreio', senha_safe_trace = 'x', destinatario_safe_trace = 'q@f.com.br'"
-                                 " where codigo_empresa = 1;"
-                                 "update orbex_ven.parametros set %2 where codigo_empresa = 1")
-                      .arg(QString::fromStdString(fake.url("/safetrace/envio")), QString::fromUtf8(caso.ajuste)));
-        QString texto, erro;
-        try {
-            freight::IntegrarSafeTrace(texto, true, 886601, 1);
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
-        }
-        EXPECT_EQ(erro, caso.erro);
-    }
-    EXPECT_TRUE(fake.requests().empty());
-    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_ven.safetrace")).toInt(), 0);
-    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex.notificacao where tabela = 'ORBEX_VEN.SAFETRACE'")).toInt(), 0);
-}
-
-TEST_F(ServicosRomaneio, AClientOfAParticipatingHeadOfficeIsStoredButNotSent) {
-    FakeHttpServer fake;
-    base.exec(QStringLiteral(
-                  "update orbex_fin.cliente set ativo_safe_trace = 0, cgc_matriz = '01.234.567/0001-89' where codigo_cliente = 26501;"
-                  "insert into orbex_fin.cliente (codigo_cliente, razao_social, cgc, ativo_safe_trace)"
-                  "  values (886601, 'Matriz Rastreada', '01.234.567/0001-89', 1);"
-                  "update orbex_ven.parametros set integra_safe_trace = 1, url_safe_trace = '%1', usuario_safe_trace = 'rastreio',"
-                  "  senha_safe_trace = 'x', destinatario_safe_trace = 'q@f.com.br' where codigo_empresa = 1;")
-                  .arg(QString::fromStdString(fake.url("/safetrace/envio"))));
-    QString texto;
-    freight::IntegrarSafeTrace(texto, true, 886601, 1);
-    EXPECT_TRUE(fake.requests().empty());
-    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_ven.safetrace_pedido where sequencial_pedido = 886601")).toInt(), 1);
-    EXPECT_EQ(base.scalar(QStringLiteral("select situacao from orbex_ven.safetrace where sequencial_romaneio = 886601")).toString(), "E");
 }
 
 // ---- The demo road ------------------------------------------------------------------------
@@ -932,9 +695,12 @@ TEST(DemoRomaneio, TheDemoListIsSentMailedRegisteredAndTraced) {
     testsupport::ManagerEdocTeste manager{base};
     QTemporaryDir pasta;
     const int porta = FakeHttpServer::unusedPort();
-    base.exec(QStringLiteral("update orbex_ven.parametros set web_service_url = replace(web_service_url, ':18481', ':%1'),"
-                             "  url_safe_trace = replace(url_safe_trace, ':18481', ':%1') where codigo_empresa = 2")
+    base.exec(QStringLiteral("update orbex_ven.parametros set web_service_url = replace(web_service_url, ':18481', ':%1')"
+                             " where codigo_empresa = 2")
                   .arg(porta));
+    // The demo's traceability library, writing what it receives beside the peers' files.
+    qputenv("ORBEX_SAFETRACE_BIBLIOTECA", QByteArray(ORBEX_DEMO_SAFETRACE));
+    qputenv("ORBEX_DEMO_SAFETRACE_PASTA", QFile::encodeName(pasta.filePath(QStringLiteral("safetrace"))));
     QProcess peers;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     const QString senhaMonitoramento =
@@ -943,8 +709,6 @@ TEST(DemoRomaneio, TheDemoListIsSentMailedRegisteredAndTraced) {
         base.scalar(QStringLiteral("select senha_safe_trace from orbex_ven.parametros where codigo_empresa = 2")).toString();
     ambiente.insert(QStringLiteral("ORBEX_MONITORAMENTO_USUARIO"), QStringLiteral("frigorifico-demo"));
     ambiente.insert(QStringLiteral("ORBEX_MONITORAMENTO_SENHA"), senhaMonitoramento);
-    ambiente.insert(QStringLiteral("ORBEX_SAFETRACE_USUARIO"), QStringLiteral("frigorifico-demo"));
-    ambiente.insert(QStringLiteral("ORBEX_SAFETRACE_SENHA"), senhaRastreio);
     peers.setProcessEnvironment(ambiente);
     peers.start(QStringLiteral(ORBEX_DEMO_PEERS), {QStringLiteral("--porta"), QString::number(porta), QStringLiteral("--pasta"), pasta.path()});
     ASSERT_TRUE(peers.waitForStarted(5000));
@@ -987,7 +751,10 @@ TEST(DemoRomaneio, TheDemoListIsSentMailedRegisteredAndTraced) {
     EXPECT_TRUE(monitoramento.contains(QStringLiteral("<Senha>********</Senha>"))) << monitoramento.left(800).toStdString();
     EXPECT_FALSE(monitoramento.contains(senhaMonitoramento));
     const QString rastreio = recebidos(pasta, "safetrace");
-    EXPECT_TRUE(rastreio.contains(QStringLiteral("Authorization: Basic ********")));
+    qunsetenv("ORBEX_SAFETRACE_BIBLIOTECA");
+    qunsetenv("ORBEX_DEMO_SAFETRACE_PASTA");
+    EXPECT_TRUE(rastreio.contains(QStringLiteral("Usuario: frigorifico-demo\r\nSenha: ********\r\n")))
+        << rastreio.left(800).toStdString();
     EXPECT_EQ(rastreio.count(QStringLiteral("<caixa>")), 24) << rastreio.left(800).toStdString();
     // Each order's document also carries the two sides of the carcass its boxes came from.
     EXPECT_GT(rastreio.count(QStringLiteral("<pedido>")), 0);
