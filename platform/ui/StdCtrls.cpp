@@ -320,6 +320,15 @@ void TRichEdit::AddLine(const QString& text) {
     ensureCursorVisible();
 }
 
+void TRichEdit::AddLogLine(const QString& text, TColor color) {
+    SetSelColor(color);
+    SetSelStyle(color == clBlack ? TFontStyles{0} : TFontStyles{fsBold});
+    AddLine(text);
+    if (CanFocus()) SetFocus();
+    viewport()->update();
+    ProcessMessages();
+}
+
 void TRichEdit::Clear() {
     lines_.clear();
     clear();

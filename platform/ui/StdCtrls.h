@@ -170,6 +170,10 @@ public:
     void SetSelStyle(TFontStyles style) { selStyle_ = style; }
     // Lines.Add: one line (an empty text adds an empty line).
     void AddLine(const QString& text);
+    // One line of a progress log, the way every log of the plant writes it: the colour
+    // given, bold unless black, the edit focused when it can take the focus, and the
+    // pending events processed so the line shows while the work goes on.
+    void AddLogLine(const QString& text, TColor color);
     void Clear();
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }

@@ -830,20 +830,15 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
 }
 
 void TF_eDoc::exibirLog(const QString& texto, ui::TColor cor) {
-    // 1.
-    RichProgresso->SetSelColor(cor);
-    RichProgresso->SetSelStyle(cor == ui::clBlack ? ui::TFontStyles{0} : ui::TFontStyles{ui::fsBold});
-    // 2.
-    RichProgresso->AddLine(texto);
-    if (RichProgresso->CanFocus()) RichProgresso->SetFocus();
+    // 1., 2. and 4.: the log's line writer, shared with the trip-monitoring and
+    // traceability logs.
+    RichProgresso->AddLogLine(texto, cor);
     // 3.
     if (!texto.isEmpty() && BuscaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
         ui::MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro "
                                       "retornado.\r") +
                            texto,
                        ui::MsgDlgType::Warning, ui::mbOK);
-    // 4.
-    ui::ProcessMessages();
 }
 
 void TF_eDoc::reselecionarNotas(db::DataSet& notas) {

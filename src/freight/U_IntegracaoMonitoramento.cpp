@@ -548,12 +548,7 @@ void CancelarMonitoramentoViagem(int idViagem, const QString& identificador, con
 }
 
 QString AdicionarLogRichEdit(ui::TRichEdit* edit, const QString& texto, ui::TColor cor) {
-    edit->SetSelColor(cor);
-    edit->SetSelStyle(cor == ui::clBlack ? ui::TFontStyles{0} : ui::TFontStyles{ui::fsBold});
-    edit->AddLine(texto);
-    if (edit->CanFocus()) edit->SetFocus();
-    edit->update();
-    ui::ProcessMessages();
+    edit->AddLogLine(texto, cor);
     return texto;
 }
 
