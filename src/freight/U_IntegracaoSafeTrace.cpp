@@ -18,10 +18,10 @@
 #include "platform/data/Transaction.h"
 #include "platform/report/TextPrinter.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
 #include "src/frame/U_Datamodule_Library.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Texto.h"
-#include "src/freight/U_IntegracaoMonitoramento.h"
 
 namespace freight {
 
@@ -649,7 +649,8 @@ void IntegrarSafeTrace(QString& texto, bool gravar, double sequencialRomaneio, d
 }
 
 QString AdicionarLogSafeTrace(ui::TRichEdit* edit, const QString& texto, ui::TColor cor) {
-    return AdicionarLogRichEdit(edit, texto, cor);
+    edit->AddLogLine(texto, cor);
+    return texto;
 }
 
 }  // namespace freight

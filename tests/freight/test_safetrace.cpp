@@ -28,6 +28,7 @@
 #include "platform/data/Database.h"
 #include "platform/report/TextPrinter.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
 #include "src/freight/U_IntegracaoSafeTrace.h"
 #include "tests/support/SafeTraceTeste.h"
 #include "tests/support/TestDatabase.h"
@@ -101,6 +102,20 @@ TEST(DocumentoSafeTrace, TheTextsOfAnOrderAndOfAShippingList) {
         SCOPED_TRACE(caso.golden);
         EXPECT_EQ(caso.texto.toUtf8(), golden(QString::fromLatin1(caso.golden)));
     }
+}
+
+TEST(LogSafeTrace, LinesInTheirColourBoldUnlessBlack) {
+    ui::TRichEdit log(nullptr, QStringLiteral("RichProgresso"));
+    EXPECT_EQ(freight::AdicionarLogSafeTrace(&log, QStringLiteral(" Iniciando o envio do XML da Safe Trace... Romaneio: 1"),
+                                             ui::clBlack),
+              QStringLiteral(" Iniciando o envio do XML da Safe Trace... Romaneio: 1"));
+    freight::AdicionarLogSafeTrace(&log, QStringLiteral("Envio do XML Concluído!"), ui::clGreen);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].color, ui::clBlack);
+    EXPECT_EQ(log.Lines()[0].style, ui::TFontStyles{0});
+    EXPECT_EQ(log.Lines()[1].text, QStringLiteral("Envio do XML Concluído!"));
+    EXPECT_EQ(log.Lines()[1].color, ui::clGreen);
+    EXPECT_EQ(log.Lines()[1].style, ui::TFontStyles{ui::fsBold});
 }
 
 // ---- Building, storing and sending ----------------------------------------------------------
