@@ -29,10 +29,10 @@
 //
 // It is also the trip-monitoring service (SOAP, POST /sivirafull/Service.asmx): a trip
 // sent with the login of ORBEX_MONITORAMENTO_USUARIO and ORBEX_MONITORAMENTO_SENHA is
-// registered under an id of the run and can be cancelled; and the traceability service
-// (POST /safetrace/envio), which receives the documents sent with the Basic login of
-// ORBEX_SAFETRACE_USUARIO and ORBEX_SAFETRACE_SENHA. Their requests are written into
-// PASTA/monitoramento and PASTA/safetrace with the passwords masked.
+// registered under an id of the run and can be cancelled. Its requests are written into
+// PASTA/monitoramento with the password masked. (The traceability documents do not come
+// here: the demo's traceability library, host/DLLSafeTrace.cpp, writes them into
+// PASTA/safetrace.)
 //
 // It is also the postal-code service (SOAP, POST /cep/WS/ConsultaCepWS.dll/soap/ITZVCep):
 // ConsultaCep and ConsultaEndereco answer from a few canned addresses of the demo's
@@ -865,31 +865,6 @@ int main(int argc, char** argv)
         x.writeEndDocument();
         res.status = 200;
         res.set_content(envelope.toStdString(), "text/xml; charset=utf-8");
-    });
-
-    // The traceability service (POST /safetrace/envio): an order's document sent with the
-    // Basic login of ORBEX_SAFETRACE_USUARIO and ORBEX_SAFETRACE_SENHA is received; another
-    // login is refused with a reply holding "FALHA". Each document is written into
-    // PASTA/safetrace with the authorization masked.
-    const QString pastaSafeTrace = QDir(pasta).filePath(QStringLiteral("safetrace"));
-    QDir().mkpath(pastaSafeTrace);
-    const std::string basicSafeTrace =
-        "Basic " + (qEnvironmentVariable("ORBEX_SAFETRACE_USUARIO") + u':' + qEnvironmentVariable("ORBEX_SAFETRACE_SENHA"))
-                       .toUtf8()
-                       .toBase64()
-                       .toStdString();
-    const bool safeTraceComLogin = !qEnvironmentVariable("ORBEX_SAFETRACE_USUARIO").isEmpty();
-    server.Post("/safetrace/envio", [&, pastaSafeTrace, basicSafeTrace, safeTraceComLogin](const httplib::Request& req,
-                                                                                          httplib::Response& res) {
-        std::lock_guard lock(estado.mutex);
-        gravaPedido(estado, pastaSafeTrace, "/safetrace", req, {"Content-Type"}, "Authorization", QString::fromStdString(req.body));
-        static const QRegularExpression pedido(QStringLiteral("<numeroPedido>([^<]*)</numeroPedido>"));
-        res.status = 200;
-        if (!safeTraceComLogin || req.get_header_value("Authorization") != basicSafeTrace)
-            res.set_content("FALHA: usuário ou senha inválidos", "text/plain; charset=utf-8");
-        else
-            res.set_content(("Recebido pedido " + pedido.match(QString::fromStdString(req.body)).captured(1)).toStdString(),
-                            "text/plain; charset=utf-8");
     });
 
     // The mail sink writes from its own thread; the files need no lock of the state.

@@ -81,21 +81,21 @@ if IFS=$'\t' read -r SMGEO_URL SMGEO_USUARIO SMGEO_SENHA SMGEO_DOMINIO < <("${PS
   # The card checkout answers on the same port with the login of its own row.
   IFS=$'\t' read -r CIELO_USUARIO CIELO_SENHA < <("${PSQL_DEMO[@]}" -F $'\t' -c \
      "select usuario, senha from orbex_mat.integracao_api where nome = 'CieloCheckout' and url like 'http://127.0.0.1:%' order by id_integracao_api limit 1" 2>/dev/null) || true
-  # The trip-monitoring and traceability services answer on the same port with the
-  # logins of the company's sales parameters that point here.
+  # The trip-monitoring service answers on the same port with the login of the
+  # company's sales parameters that point here.
   IFS=$'\t' read -r MONITORAMENTO_USUARIO MONITORAMENTO_SENHA < <("${PSQL_DEMO[@]}" -F $'\t' -c \
      "select web_service_usuario, web_service_senha from orbex_ven.parametros where web_service_url like 'http://127.0.0.1:%' order by codigo_empresa limit 1" 2>/dev/null) || true
-  IFS=$'\t' read -r SAFETRACE_USUARIO SAFETRACE_SENHA < <("${PSQL_DEMO[@]}" -F $'\t' -c \
-     "select trim(usuario_safe_trace), trim(senha_safe_trace) from orbex_ven.parametros where url_safe_trace like 'http://127.0.0.1:%' order by codigo_empresa limit 1" 2>/dev/null) || true
+  # The traceability documents go through the demo's traceability library beside the
+  # host program (build/host/libDLLSafeTrace.so), which writes each call there.
+  export ORBEX_DEMO_SAFETRACE_PASTA="$PEERS_DIR/safetrace"
   ORBEX_MONITORAMENTO_USUARIO=${MONITORAMENTO_USUARIO:-} ORBEX_MONITORAMENTO_SENHA=${MONITORAMENTO_SENHA:-} \
-  ORBEX_SAFETRACE_USUARIO=${SAFETRACE_USUARIO:-} ORBEX_SAFETRACE_SENHA=${SAFETRACE_SENHA:-} \
   ORBEX_SMGEO_USUARIO=$SMGEO_USUARIO ORBEX_SMGEO_SENHA=$SMGEO_SENHA ORBEX_SMGEO_DOMINIO=$SMGEO_DOMINIO \
   ORBEX_WEBHOOK_USUARIO=${WEBHOOK_USUARIO:-} ORBEX_WEBHOOK_SENHA=${WEBHOOK_SENHA:-} \
   ORBEX_AVERBACAO_USUARIO=${SEGURADORA_USUARIO:-} ORBEX_AVERBACAO_SENHA=${SEGURADORA_SENHA:-} \
   ORBEX_CIELO_USUARIO=${CIELO_USUARIO:-} ORBEX_CIELO_SENHA=${CIELO_SENHA:-} \
     "$BUILD/host/orbex_demo_peers" --porta "$SMGEO_PORTA" --pasta "$PEERS_DIR" ${EMAIL_PORTA:+--porta-email "$EMAIL_PORTA"} &
   PEERS_PID=$!
-  unset SMGEO_SENHA WEBHOOK_SENHA SEGURADORA_SENHA CIELO_SENHA MONITORAMENTO_SENHA SAFETRACE_SENHA
+  unset SMGEO_SENHA WEBHOOK_SENHA SEGURADORA_SENHA CIELO_SENHA MONITORAMENTO_SENHA
 else
   echo "o banco orbex_demo não tem a interface SMGEO de demonstração (ORBEX_REBUILD_DEMO=1 o reconstrói)"
 fi
