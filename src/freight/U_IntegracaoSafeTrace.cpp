@@ -151,6 +151,27 @@ qint64 inteiro(const QString& texto, const char* campo) {
     return v;
 }
 
+// The orders statement: the shipping list's orders (all, or the one given) of companies
+// that send documents and of clients that take part, by the head office's CNPJ (CGC_MATRIZ,
+// else the client's own CGC), with the company's SIF and the notice's recipient.
+void abrePedidos(db::Query& q, double romaneio, double pedido) {
+    q.SQL = {
+        QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, E.SIF, PA.DESTINATARIO_SAFE_TRACE"),
+        QStringLiteral("  FROM ORBEX_VEN.PEDIDO P"),
+        QStringLiteral("  JOIN ORBEX_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
+        QStringLiteral("  JOIN ORBEX_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND PA.INTEGRA_SAFE_TRACE = 1"),
+        QStringLiteral("  JOIN ORBEX_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+        QStringLiteral("   AND (:PEDIDO = 0 OR P.SEQUENCIAL_PEDIDO = :PEDIDO)"),
+        QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_FIN.CLIENTE C2 WHERE C2.ATIVO_SAFE_TRACE = 1"),
+        QStringLiteral("                  AND COALESCE(C2.CGC_MATRIZ, C2.CGC) = COALESCE(CL.CGC_MATRIZ, CL.CGC))"),
+        QStringLiteral(" ORDER BY P.SEQUENCIAL_PEDIDO"),
+    };
+    q.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(romaneio);
+    q.ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(pedido);
+    q.Open();
+}
+
 // The boxes of an order: each lot of its item lines, once per invoice of the order. The
 // production tables of the boxes, in row order, go into `tabelas`.
 std::vector<TCaixaSafeTrace> caixasPedido(double sequencialPedido, bool modoAbate, QStringList& tabelas) {
@@ -397,25 +418,6 @@ void gravaDocumento(const char* tabela, const char* chave, const char* sequencia
     insere.ExecSQL();
 }
 
-void gravaXMLSafeTrace(const TPedidoSafeTrace& pedido, double romaneio) {
-    QString xmlRomaneio, xmlPedido;
-    try {
-        xmlRomaneio = XMLSafeTrace(TRomaneioSafeTrace{{pedido}});
-        xmlPedido = XMLSafeTrace(pedido);
-    } catch (const std::exception& e) {
-        falha(QStringLiteral("Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - ") +
-              QString::fromUtf8(e.what()));
-    }
-    try {
-        gravaDocumento("ORBEX_VEN.SAFETRACE", "SEQUENCIAL_ROMANEIO", "ORBEX_VEN.SQ_SAFETRACE", "ID_SAFETRACE", romaneio,
-                       xmlRomaneio);
-        gravaDocumento("ORBEX_VEN.SAFETRACE_PEDIDO", "SEQUENCIAL_PEDIDO", "ORBEX_VEN.SQ_SAFETRACE_PEDIDO",
-                       "ID_SAFETRACE_PEDIDO", pedido.numeroPedido.toDouble(), xmlPedido);
-    } catch (const std::exception& e) {
-        falha(QStringLiteral("Erro na gravação do XML de Integração Safe Trace ") + QString::fromUtf8(e.what()));
-    }
-}
-
 // The library's texts: zero-terminated Windows-1252; a document's lines each end with
 // CR LF.
 QByteArray textoAnsi(const QString& texto) { return report::encodeText(texto, report::TextEncoding::Windows1252); }
@@ -579,6 +581,49 @@ QString TDLLSafeTrace::envioXML(const QString& url, const QString& xml, const QS
     return resposta ? report::decodeText(QByteArray(resposta), report::TextEncoding::Windows1252) : QString();
 }
 
+void MontaDadosSafeTrace(TRomaneioSafeTrace& documento, double pedido, double romaneio) {
+    // 1. Slaughter mode: with slaughter records the boxes take their lot's own data.
+    db::Query abate(db::Data_Base());
+    abate.SQL = {QStringLiteral("SELECT COUNT(*) N FROM (SELECT 1 FROM ORBEX_PEC.REGISTRO_ABATE LIMIT 1) X")};
+    abate.Open();
+    const bool modoAbate = abate.FieldByName(QStringLiteral("N")).AsInteger() > 0;
+    // 2. to 6.
+    db::Query pedidos(db::Data_Base());
+    abrePedidos(pedidos, romaneio, pedido);
+    for (; !pedidos.Eof(); pedidos.Next()) {
+        const double chave = pedidos.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
+        TPedidoSafeTrace p;
+        p.numeroPedido = QString::number(chave, 'f', 0);
+        p.sifFrigorifico = pedidos.FieldByName(QStringLiteral("SIF")).AsString();
+        p.emailRetorno = pedidos.FieldByName(QStringLiteral("DESTINATARIO_SAFE_TRACE")).AsString();
+        QStringList tabelas;
+        p.caixas = caixasPedido(chave, modoAbate, tabelas);
+        if (!p.caixas.empty()) p.entradas = entradasPedido(tabelas, p.tipoProteina);
+        documento.pedidos.push_back(std::move(p));
+    }
+}
+
+void GravaXMLSafeTrace(const TRomaneioSafeTrace& documento, double romaneio) {
+    QString xmlRomaneio;
+    std::vector<QString> xmlPedidos;
+    try {
+        xmlRomaneio = XMLSafeTrace(documento);
+        for (const TPedidoSafeTrace& p : documento.pedidos) xmlPedidos.push_back(XMLSafeTrace(p));
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - ") +
+              QString::fromUtf8(e.what()));
+    }
+    try {
+        gravaDocumento("ORBEX_VEN.SAFETRACE", "SEQUENCIAL_ROMANEIO", "ORBEX_VEN.SQ_SAFETRACE", "ID_SAFETRACE", romaneio,
+                       xmlRomaneio);
+        for (std::size_t i = 0; i < documento.pedidos.size(); ++i)
+            gravaDocumento("ORBEX_VEN.SAFETRACE_PEDIDO", "SEQUENCIAL_PEDIDO", "ORBEX_VEN.SQ_SAFETRACE_PEDIDO",
+                           "ID_SAFETRACE_PEDIDO", documento.pedidos[i].numeroPedido.toDouble(), xmlPedidos[i]);
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("Erro na gravação do XML de Integração Safe Trace ") + QString::fromUtf8(e.what()));
+    }
+}
+
 void IntegrarSafeTrace(QString& texto, bool gravar, double sequencialRomaneio, double codigoEmpresa, TEnvioSafeTrace* envio) {
     texto.clear();
     TDLLSafeTrace biblioteca;
@@ -595,48 +640,26 @@ void IntegrarSafeTrace(QString& texto, bool gravar, double sequencialRomaneio, d
         falha(QStringLiteral("O email do destinatário de Notificação em caso de falha de envio/estrutura não está "
                              "parametrizado!"));
 
-    // 4. The list's orders of companies that integrate and clients that take part (by
-    // the head office's CNPJ).
+    // 4.
     db::Query pedidos(db::Data_Base());
-    pedidos.SQL = {
-        QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, E.SIF, PA.DESTINATARIO_SAFE_TRACE"),
-        QStringLiteral("  FROM ORBEX_VEN.PEDIDO P"),
-        QStringLiteral("  JOIN ORBEX_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
-        QStringLiteral("  JOIN ORBEX_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND PA.INTEGRA_SAFE_TRACE = 1"),
-        QStringLiteral("  JOIN ORBEX_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE"),
-        QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO"),
-        QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_FIN.CLIENTE C2 WHERE C2.ATIVO_SAFE_TRACE = 1"),
-        QStringLiteral("                  AND COALESCE(C2.CGC_MATRIZ, C2.CGC) = COALESCE(CL.CGC_MATRIZ, CL.CGC))"),
-        QStringLiteral(" ORDER BY P.SEQUENCIAL_PEDIDO"),
-    };
-    pedidos.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(sequencialRomaneio);
-    pedidos.Open();
-    db::Query abate(db::Data_Base());
-    abate.SQL = {QStringLiteral("SELECT COUNT(*) N FROM (SELECT 1 FROM ORBEX_PEC.REGISTRO_ABATE LIMIT 1) X")};
-    abate.Open();
-    const bool modoAbate = abate.FieldByName(QStringLiteral("N")).AsInteger() > 0;
+    abrePedidos(pedidos, sequencialRomaneio, 0);
 
     // 5.
     QString resposta;
     try {
         for (; !pedidos.Eof(); pedidos.Next()) {
             const double pedido = pedidos.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
-            TPedidoSafeTrace documentoPedido;
+            const QString chave = QString::number(pedido, 'f', 0);
+            // A document of this order alone.
+            TRomaneioSafeTrace documento;
             try {
-                documentoPedido.numeroPedido = QString::number(pedido, 'f', 0);
-                documentoPedido.sifFrigorifico = pedidos.FieldByName(QStringLiteral("SIF")).AsString();
-                documentoPedido.emailRetorno = pedidos.FieldByName(QStringLiteral("DESTINATARIO_SAFE_TRACE")).AsString();
-                QStringList tabelas;
-                documentoPedido.caixas = caixasPedido(pedido, modoAbate, tabelas);
-                if (!documentoPedido.caixas.empty())
-                    documentoPedido.entradas = entradasPedido(tabelas, documentoPedido.tipoProteina);
+                MontaDadosSafeTrace(documento, pedido, sequencialRomaneio);
             } catch (const std::exception& e) {
                 falha(QStringLiteral("Erro na geração dos dados de Integração Safe Trace: ") + QString::fromUtf8(e.what()));
             }
-            if (gravar) gravaXMLSafeTrace(documentoPedido, sequencialRomaneio);
+            if (gravar) GravaXMLSafeTrace(documento, sequencialRomaneio);
             resposta = enviaXMLSafeTrace(envioXML, p, pedido, sequencialRomaneio);
-            if (resposta.toUpper().contains(QStringLiteral("FALHA")))
-                falha(resposta + QStringLiteral(" Pedido: ") + documentoPedido.numeroPedido);
+            if (resposta.toUpper().contains(QStringLiteral("FALHA"))) falha(resposta + QStringLiteral(" Pedido: ") + chave);
             atualizaSituacao(sequencialRomaneio, true);
         }
     } catch (const std::exception& e) {

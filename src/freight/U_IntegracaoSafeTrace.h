@@ -136,6 +136,18 @@ public:
 // not searched for: the call then fails as a missing library.
 QString CaminhoDLLSafeTrace();
 
+// Adds to `documento` the orders of the shipping list (the one given, or all for 0) that
+// take part, each with its boxes and, when it has boxes, the quarters they were deboned
+// from. Throws std::runtime_error (the database's failure, a product code or CNPJ that
+// is no whole number, a unit's link that is not configured).
+void MontaDadosSafeTrace(TRomaneioSafeTrace& documento, double pedido, double romaneio);
+
+// Stores the shipping list's document and each order's (ORBEX_VEN.SAFETRACE and
+// SAFETRACE_PEDIDO, updated or inserted "E"), each statement committed as it runs.
+// Throws std::runtime_error with "Erro na gravação do XML de Integração Safe Trace " and
+// the failure.
+void GravaXMLSafeTrace(const TRomaneioSafeTrace& documento, double romaneio);
+
 // Builds, stores (with `gravar`) and sends the documents of the shipping list's
 // participating orders. Returns normally when the company does not take part or every
 // order was sent; raises std::runtime_error with the parameter message, or with
