@@ -4,10 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamWriter>
+#include <QSet>
 
 #include <dlfcn.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,91 +38,145 @@ struct ParametrosSafeTrace {
 
 [[noreturn]] void falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
 
-// Every element of the document, empty ones too, is written as an opening and a
-// closing tag: the writer's short form is never used.
-void abre(QXmlStreamWriter& x, const QString& nome) {
-    x.writeStartElement(nome);
-    x.writeCharacters(QString());
+// The document's elements, written straight into the text: no attributes, no namespaces,
+// no indentation; every element, empty ones too, as an opening and a closing tag; text
+// escaped as an XML writer escapes it ("&", "<", ">" and the double quote).
+class EscritorSafeTrace {
+public:
+    explicit EscritorSafeTrace(QString& saida) : s_(saida) {}
+    void abre(QLatin1StringView nome) {
+        s_ += u'<';
+        s_ += nome;
+        s_ += u'>';
+    }
+    void fecha(QLatin1StringView nome) {
+        s_ += QLatin1StringView("</");
+        s_ += nome;
+        s_ += u'>';
+    }
+    void campo(QLatin1StringView nome, const QString& valor) {
+        abre(nome);
+        qsizetype limpo = 0;
+        while (limpo < valor.size() && !especial(valor[limpo])) ++limpo;
+        s_ += QStringView(valor).left(limpo);
+        for (const QChar c : QStringView(valor).mid(limpo)) {
+            switch (c.unicode()) {
+            case u'&': s_ += QLatin1StringView("&amp;"); break;
+            case u'<': s_ += QLatin1StringView("&lt;"); break;
+            case u'>': s_ += QLatin1StringView("&gt;"); break;
+            case u'"': s_ += QLatin1StringView("&quot;"); break;
+            default: s_ += c;
+            }
+        }
+        fecha(nome);
+    }
+    void campo(QLatin1StringView nome, qint64 valor) {
+        abre(nome);
+        s_ += QString::number(valor);
+        fecha(nome);
+    }
+
+private:
+    static bool especial(QChar c) { return c == u'&' || c == u'<' || c == u'>' || c == u'"'; }
+    QString& s_;
+};
+
+using L = QLatin1StringView;
+
+void escreveEntrada(EscritorSafeTrace& x, const TEntradaSafeTrace& e) {
+    x.abre(L("entrada"));
+    x.campo(L("codigoArquivo"), e.codigoArquivo);
+    x.campo(L("numeroPedido"), e.numeroPedido);
+    x.campo(L("dataAbate"), e.dataAbate);
+    x.campo(L("loteAbate"), e.loteAbate);
+    x.campo(L("sequencialAbateLote"), e.sequencialAbateLote);
+    x.campo(L("sexo"), e.sexo);
+    x.campo(L("idBanda"), e.idBanda);
+    x.campo(L("qtdeDentes"), e.qtdeDentes);
+    x.campo(L("acabamento"), e.acabamento);
+    x.campo(L("pesoCarcacaQuente"), e.pesoCarcacaQuente);
+    x.campo(L("dataDesossa"), e.dataDesossa);
+    x.campo(L("loteDesossa"), e.loteDesossa);
+    x.campo(L("nomeQuarto"), e.nomeQuarto);
+    x.campo(L("sifFrigorifico"), e.sifFrigorifico);
+    x.campo(L("razaosocialFrigorifico"), e.razaosocialFrigorifico);
+    x.campo(L("cnpjFrigorifico"), e.cnpjFrigorifico);
+    x.campo(L("ufFrigorifico"), e.ufFrigorifico);
+    x.campo(L("municipioFrigorifico"), e.municipioFrigorifico);
+    x.campo(L("nomePropriedade"), e.nomePropriedade);
+    x.campo(L("razaoSocialPropriedade"), e.razaoSocialPropriedade);
+    x.campo(L("cnpjPropriedade"), e.cnpjPropriedade);
+    x.campo(L("ufPropriedade"), e.ufPropriedade);
+    x.campo(L("nirfPropriedade"), e.nirfPropriedade);
+    x.campo(L("municipioPropriedade"), e.municipioPropriedade);
+    x.campo(L("latitudePropriedade"), e.latitudePropriedade);
+    x.campo(L("longitudePropriedade"), e.longitudePropriedade);
+    x.campo(L("CAR"), e.CAR);
+    x.campo(L("codPropriedade"), e.codPropriedade);
+    x.campo(L("nfPropriedade"), e.nfPropriedade);
+    x.campo(L("GTA"), e.GTA);
+    x.campo(L("sifDesossa"), e.sifDesossa);
+    x.fecha(L("entrada"));
 }
 
-void escreveEntrada(QXmlStreamWriter& x, const TEntradaSafeTrace& e) {
-    const auto campo = [&x](const char* nome, const QString& valor) { x.writeTextElement(QString::fromLatin1(nome), valor); };
-    abre(x, QStringLiteral("entrada"));
-    campo("codigoArquivo", QString::number(e.codigoArquivo));
-    campo("numeroPedido", e.numeroPedido);
-    campo("dataAbate", e.dataAbate);
-    campo("loteAbate", e.loteAbate);
-    campo("sequencialAbateLote", e.sequencialAbateLote);
-    campo("sexo", e.sexo);
-    campo("idBanda", e.idBanda);
-    campo("qtdeDentes", QString::number(e.qtdeDentes));
-    campo("acabamento", e.acabamento);
-    campo("pesoCarcacaQuente", e.pesoCarcacaQuente);
-    campo("dataDesossa", e.dataDesossa);
-    campo("loteDesossa", e.loteDesossa);
-    campo("nomeQuarto", e.nomeQuarto);
-    campo("sifFrigorifico", e.sifFrigorifico);
-    campo("razaosocialFrigorifico", e.razaosocialFrigorifico);
-    campo("cnpjFrigorifico", QString::number(e.cnpjFrigorifico));
-    campo("ufFrigorifico", e.ufFrigorifico);
-    campo("municipioFrigorifico", e.municipioFrigorifico);
-    campo("nomePropriedade", e.nomePropriedade);
-    campo("razaoSocialPropriedade", e.razaoSocialPropriedade);
-    campo("cnpjPropriedade", QString::number(e.cnpjPropriedade));
-    campo("ufPropriedade", e.ufPropriedade);
-    campo("nirfPropriedade", e.nirfPropriedade);
-    campo("municipioPropriedade", e.municipioPropriedade);
-    campo("latitudePropriedade", e.latitudePropriedade);
-    campo("longitudePropriedade", e.longitudePropriedade);
-    campo("CAR", e.CAR);
-    campo("codPropriedade", e.codPropriedade);
-    campo("nfPropriedade", e.nfPropriedade);
-    campo("GTA", e.GTA);
-    campo("sifDesossa", e.sifDesossa);
-    x.writeEndElement();
+void escreveCaixa(EscritorSafeTrace& x, const TCaixaSafeTrace& c) {
+    x.abre(L("caixa"));
+    x.campo(L("codigoArquivo"), c.codigoArquivo);
+    x.campo(L("numeroPedido"), c.numeroPedido);
+    x.campo(L("codigoProduto"), c.codigoProduto);
+    x.campo(L("nomeProduto"), c.nomeProduto);
+    x.campo(L("pesoLiquidoProduto"), c.pesoLiquidoProduto);
+    x.campo(L("idCaixa"), c.idCaixa);
+    x.campo(L("dataDesossa"), c.dataDesossa);
+    x.abre(L("loteDesossa"));
+    x.campo(L("inter"), c.loteDesossa.inter);
+    x.fecha(L("loteDesossa"));
+    x.campo(L("sifFrigorifico"), c.sifFrigorifico);
+    x.campo(L("numeroNota"), c.numeroNota);
+    x.campo(L("palete"), c.palete);
+    x.campo(L("cnpjDestino"), c.cnpjDestino);
+    x.fecha(L("caixa"));
 }
 
-void escreveCaixa(QXmlStreamWriter& x, const TCaixaSafeTrace& c) {
-    abre(x, QStringLiteral("caixa"));
-    x.writeTextElement(QStringLiteral("codigoArquivo"), QString::number(c.codigoArquivo));
-    x.writeTextElement(QStringLiteral("numeroPedido"), c.numeroPedido);
-    x.writeTextElement(QStringLiteral("codigoProduto"), QString::number(c.codigoProduto));
-    x.writeTextElement(QStringLiteral("nomeProduto"), c.nomeProduto);
-    x.writeTextElement(QStringLiteral("pesoLiquidoProduto"), c.pesoLiquidoProduto);
-    x.writeTextElement(QStringLiteral("idCaixa"), c.idCaixa);
-    x.writeTextElement(QStringLiteral("dataDesossa"), c.dataDesossa);
-    abre(x, QStringLiteral("loteDesossa"));
-    x.writeTextElement(QStringLiteral("inter"), c.loteDesossa.inter);
-    x.writeEndElement();
-    x.writeTextElement(QStringLiteral("sifFrigorifico"), c.sifFrigorifico);
-    x.writeTextElement(QStringLiteral("numeroNota"), c.numeroNota);
-    x.writeTextElement(QStringLiteral("palete"), c.palete);
-    x.writeTextElement(QStringLiteral("cnpjDestino"), QString::number(c.cnpjDestino));
-    x.writeEndElement();
-}
+const QLatin1StringView kDeclaracao("<?xml version=\"1.0\"?>\n");
 
-void escrevePedido(QXmlStreamWriter& x, const TPedidoSafeTrace& p) {
-    abre(x, QStringLiteral("pedido"));
-    x.writeTextElement(QStringLiteral("tipoProteina"), p.tipoProteina);
-    x.writeTextElement(QStringLiteral("numeroPedido"), p.numeroPedido);
-    x.writeTextElement(QStringLiteral("emailRetorno"), p.emailRetorno);
-    x.writeTextElement(QStringLiteral("sifFrigorifico"), p.sifFrigorifico);
-    x.writeTextElement(QStringLiteral("siglaWebService"), p.siglaWebService);
-    abre(x, QStringLiteral("entradas"));
+// An order's document: the declaration, its `pedido` element and a line break. The
+// list's document takes the element from it (documentoRomaneio), so each is written once.
+QString documentoPedido(const TPedidoSafeTrace& p) {
+    QString texto;
+    texto.reserve(2048 + qsizetype(p.caixas.size()) * 640 + qsizetype(p.entradas.size()) * 1600);
+    texto += kDeclaracao;
+    EscritorSafeTrace x(texto);
+    x.abre(L("pedido"));
+    x.campo(L("tipoProteina"), p.tipoProteina);
+    x.campo(L("numeroPedido"), p.numeroPedido);
+    x.campo(L("emailRetorno"), p.emailRetorno);
+    x.campo(L("sifFrigorifico"), p.sifFrigorifico);
+    x.campo(L("siglaWebService"), p.siglaWebService);
+    x.abre(L("entradas"));
     for (const TEntradaSafeTrace& e : p.entradas) escreveEntrada(x, e);
-    x.writeEndElement();
-    abre(x, QStringLiteral("caixas"));
+    x.fecha(L("entradas"));
+    x.abre(L("caixas"));
     for (const TCaixaSafeTrace& c : p.caixas) escreveCaixa(x, c);
-    x.writeEndElement();
-    x.writeEndElement();
+    x.fecha(L("caixas"));
+    x.fecha(L("pedido"));
+    texto += u'\n';
+    return texto;
 }
 
-template <class F>
-QString documento(F elemento) {
-    QString corpo;
-    QXmlStreamWriter x(&corpo);
-    elemento(x);
-    return QStringLiteral("<?xml version=\"1.0\"?>\n") + corpo + u'\n';
+// The document of a shipping list from its orders' documents: the `pedidos` element
+// holding each order's `pedido` element.
+QString documentoRomaneio(const std::vector<QString>& pedidos) {
+    const qsizetype fora = kDeclaracao.size() + 1;  // the declaration and the line break of an order's text
+    qsizetype tamanho = 64;
+    for (const QString& p : pedidos) tamanho += p.size() - fora;
+    QString texto;
+    texto.reserve(tamanho);
+    texto += kDeclaracao;
+    texto += QLatin1StringView("<pedidos>");
+    for (const QString& p : pedidos) texto += QStringView(p).mid(kDeclaracao.size(), p.size() - fora);
+    texto += QLatin1StringView("</pedidos>\n");
+    return texto;
 }
 
 ParametrosSafeTrace lerParametros(double codigoEmpresa, bool& integra) {
@@ -212,22 +267,36 @@ std::vector<TCaixaSafeTrace> caixasPedido(double sequencialPedido, bool modoAbat
     };
     q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(sequencialPedido);
     q.Open();
+    // The fields follow the current row: looked up once.
+    const auto campo = [&q](const char* nome) -> const db::Field& { return q.FieldByName(QString::fromLatin1(nome)); };
+    const db::Field &numeroPedido = campo("NUMERO_PEDIDO"), &codigoProduto = campo("CODIGO_PRODUTO"),
+                    &nomeProduto = campo("NOME_PRODUTO"), &peso = campo("PESO"), &idCaixa = campo("ID_CAIXA"),
+                    &dataDesossa = campo("DATA_DESOSSA"),
+                    &inter = campo(modoAbate ? "ABATE_LOTE" : "ABATE_MATERIA_PRIMA"),
+                    &sif = campo(modoAbate ? "SIF" : "SIF_MATERIA_PRIMA"), &nota = campo("NOTA"), &palete = campo("PALETE"),
+                    &tabela = campo("ID_TABELA_PCP"), &cnpjDestino = campo("CNPJ_DESTINO");
+    QSet<QString> vistas;
     std::vector<TCaixaSafeTrace> caixas;
+    caixas.reserve(std::size_t(q.RecordCount()));
     for (; !q.Eof(); q.Next()) {
         TCaixaSafeTrace c;
-        c.numeroPedido = q.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString();
-        c.codigoProduto = inteiro(q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(), "código do produto");
-        c.nomeProduto = q.FieldByName(QStringLiteral("NOME_PRODUTO")).AsString();
-        c.pesoLiquidoProduto = q.FieldByName(QStringLiteral("PESO")).AsString();
-        c.idCaixa = q.FieldByName(QStringLiteral("ID_CAIXA")).AsString();
-        c.dataDesossa = q.FieldByName(QStringLiteral("DATA_DESOSSA")).AsString();
-        c.loteDesossa.inter = q.FieldByName(modoAbate ? QStringLiteral("ABATE_LOTE") : QStringLiteral("ABATE_MATERIA_PRIMA")).AsString();
-        c.sifFrigorifico = q.FieldByName(modoAbate ? QStringLiteral("SIF") : QStringLiteral("SIF_MATERIA_PRIMA")).AsString();
-        c.numeroNota = q.FieldByName(QStringLiteral("NOTA")).AsString();
-        c.palete = q.FieldByName(QStringLiteral("PALETE")).AsString();
-        const QString tabela = q.FieldByName(QStringLiteral("ID_TABELA_PCP")).AsString();
-        if (!tabela.isEmpty()) tabelas << tabela;
-        c.cnpjDestino = inteiro(q.FieldByName(QStringLiteral("CNPJ_DESTINO")).AsString(), "CNPJ do cliente");
+        c.numeroPedido = numeroPedido.AsString();
+        c.codigoProduto = inteiro(codigoProduto.AsString(), "código do produto");
+        c.nomeProduto = nomeProduto.AsString();
+        c.pesoLiquidoProduto = peso.AsString();
+        c.idCaixa = idCaixa.AsString();
+        c.dataDesossa = dataDesossa.AsString();
+        c.loteDesossa.inter = inter.AsString();
+        c.sifFrigorifico = sif.AsString();
+        c.numeroNota = nota.AsString();
+        c.palete = palete.AsString();
+        // Each production table once, in the order of its first box.
+        const QString t = tabela.AsString();
+        if (!t.isEmpty() && !vistas.contains(t)) {
+            vistas.insert(t);
+            tabelas << t;
+        }
+        c.cnpjDestino = inteiro(cnpjDestino.AsString(), "CNPJ do cliente");
         caixas.push_back(std::move(c));
     }
     return caixas;
@@ -356,8 +425,15 @@ std::vector<TEntradaSafeTrace> entradasPedido(const QStringList& tabelas, QStrin
     q.ParamByName(QStringLiteral("TABELAS")).SetAsString(tabelas.join(u','));
     q.Open();
     std::vector<TEntradaSafeTrace> entradas;
+    // The fields follow the current row: each looked up by its name once.
+    std::map<const char*, const db::Field*> campos;
+    const auto campo = [&](const char* nome) -> const db::Field& {
+        const db::Field*& f = campos[nome];
+        if (!f) f = &q.FieldByName(QString::fromLatin1(nome));
+        return *f;
+    };
     for (; !q.Eof(); q.Next()) {
-        const auto texto = [&q](const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); };
+        const auto texto = [&](const char* nome) { return campo(nome).AsString(); };
         TEntradaSafeTrace e;
         e.numeroPedido = texto("NUMERO_PEDIDO");
         e.dataAbate = texto("DATA_ABATE");
@@ -365,7 +441,7 @@ std::vector<TEntradaSafeTrace> entradasPedido(const QStringList& tabelas, QStrin
         e.sequencialAbateLote = texto("SEQUENCIA_ABATE");
         e.sexo = texto("SEXO");
         e.idBanda = texto("BANDA");
-        e.qtdeDentes = q.FieldByName(QStringLiteral("DENTES")).AsInteger();
+        e.qtdeDentes = campo("DENTES").AsInteger();
         e.acabamento = texto("ACABAMENTO");
         e.pesoCarcacaQuente = texto("PESO_QUENTE");
         e.dataDesossa = texto("DATA_DESOSSA");
@@ -538,16 +614,12 @@ void notificaFalha(const ParametrosSafeTrace& p, const QString& resposta, double
 
 }  // namespace
 
-QString XMLSafeTrace(const TPedidoSafeTrace& pedido) {
-    return documento([&](QXmlStreamWriter& x) { escrevePedido(x, pedido); });
-}
+QString XMLSafeTrace(const TPedidoSafeTrace& pedido) { return documentoPedido(pedido); }
 
 QString XMLSafeTrace(const TRomaneioSafeTrace& romaneio) {
-    return documento([&](QXmlStreamWriter& x) {
-        abre(x, QStringLiteral("pedidos"));
-        for (const TPedidoSafeTrace& p : romaneio.pedidos) escrevePedido(x, p);
-        x.writeEndElement();
-    });
+    std::vector<QString> pedidos;
+    for (const TPedidoSafeTrace& p : romaneio.pedidos) pedidos.push_back(documentoPedido(p));
+    return documentoRomaneio(pedidos);
 }
 
 QString CaminhoDLLSafeTrace() {
@@ -604,11 +676,12 @@ void MontaDadosSafeTrace(TRomaneioSafeTrace& documento, double pedido, double ro
 }
 
 void GravaXMLSafeTrace(const TRomaneioSafeTrace& documento, double romaneio) {
+    // Each order's element is written once, for its own document and the list's.
     QString xmlRomaneio;
     std::vector<QString> xmlPedidos;
     try {
-        xmlRomaneio = XMLSafeTrace(documento);
-        for (const TPedidoSafeTrace& p : documento.pedidos) xmlPedidos.push_back(XMLSafeTrace(p));
+        for (const TPedidoSafeTrace& p : documento.pedidos) xmlPedidos.push_back(documentoPedido(p));
+        xmlRomaneio = documentoRomaneio(xmlPedidos);
     } catch (const std::exception& e) {
         falha(QStringLiteral("Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - ") +
               QString::fromUtf8(e.what()));
