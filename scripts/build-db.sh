@@ -90,7 +90,8 @@ echo "banco $NAME construído a partir de db/ (${#files[@]} arquivos)"
 # The demo's far database and the link FILIAL to it, as the administrator configures a
 # link (db/routines/orbex/configura_link_banco.sql): the server, its login (the
 # operator's, from the cluster's password file, through a psql variable), the far
-# schema orbex_mat. Clones of NAME keep the link.
+# schemas orbex_mat and, for the traceability of quarters slaughtered there, orbex_pec,
+# orbex_ven, orbex_fin and orbex_fis. Clones of NAME keep the link.
 if [ "$DEMO" = "--demo" ]; then
   "$ROOT/scripts/build-db.sh" "${NAME}_filial" --filial
   senha=
@@ -105,7 +106,7 @@ if [ "$DEMO" = "--demo" ]; then
 SET client_min_messages = warning;
 CALL orbex.configura_link_banco('FILIAL', :'host', :'porta', :'banco', '{}');
 CREATE USER MAPPING FOR PUBLIC SERVER filial OPTIONS (user 'operador', password :'senha');
-CALL orbex.configura_link_banco('FILIAL', :'host', :'porta', :'banco', '{orbex_mat}');
+CALL orbex.configura_link_banco('FILIAL', :'host', :'porta', :'banco', '{orbex_mat,orbex_pec,orbex_ven,orbex_fin,orbex_fis}');
 SQL
   } | "${PSQL[@]}" -d "$NAME" -v host="$PGHOST" -v porta="${PGPORT:-5432}" -v banco="${NAME}_filial"
   unset senha

@@ -756,9 +756,13 @@ TEST(DemoRomaneio, TheDemoListIsSentMailedRegisteredAndTraced) {
     EXPECT_TRUE(rastreio.contains(QStringLiteral("Usuario: frigorifico-demo\r\nSenha: ********\r\n")))
         << rastreio.left(800).toStdString();
     EXPECT_EQ(rastreio.count(QStringLiteral("<caixa>")), 24) << rastreio.left(800).toStdString();
-    // Each order's document also carries the two sides of the carcass its boxes came from.
+    // Each order's document also carries the two sides of the carcass its boxes came from
+    // and the quarter slaughtered at the Rio Verde unit, read over the link FILIAL.
     EXPECT_GT(rastreio.count(QStringLiteral("<pedido>")), 0);
-    EXPECT_EQ(rastreio.count(QStringLiteral("<entrada>")), 2 * rastreio.count(QStringLiteral("<pedido>")))
+    EXPECT_EQ(rastreio.count(QStringLiteral("<entrada>")), 3 * rastreio.count(QStringLiteral("<pedido>")))
+        << rastreio.left(800).toStdString();
+    EXPECT_EQ(rastreio.count(QStringLiteral("<nomePropriedade>Fazenda Rio Claro</nomePropriedade>")),
+              rastreio.count(QStringLiteral("<pedido>")))
         << rastreio.left(800).toStdString();
     EXPECT_TRUE(rastreio.contains(QStringLiteral("<palete>995650</palete>"))) << rastreio.left(800).toStdString();
     EXPECT_FALSE(rastreio.contains(senhaRastreio));
