@@ -228,7 +228,13 @@ void abrePedidos(db::Query& q, double romaneio, double pedido) {
 }
 
 // The boxes of an order: each lot of its item lines, once per invoice of the order. The
-// production tables of the boxes, in row order, go into `tabelas`.
+// production tables of the boxes go into `tabelas`, each once, in the order of its first
+// box.
+//
+// Weights read "25.500" and "1,234.500": three decimals, "." and a "," after the
+// thousands, written by the database with literal marks (the session's numeric locale
+// plays no part). The mask is wider than four whole digits, so a weight of 10,000 kg
+// or more keeps all its digits ("12,345.500") where a four-digit mask would give "#".
 std::vector<TCaixaSafeTrace> caixasPedido(double sequencialPedido, bool modoAbate, QStringList& tabelas) {
     db::Query q(db::Data_Base());
     q.SQL = {
