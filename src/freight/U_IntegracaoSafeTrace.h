@@ -157,7 +157,9 @@ void GravaXMLSafeTrace(const TRomaneioSafeTrace& documento, double romaneio);
 void IntegrarSafeTrace(QString& texto, bool gravar, double sequencialRomaneio, double codigoEmpresa,
                        TEnvioSafeTrace* envio = nullptr);
 
-// The same as AdicionarLogRichEdit, for the traceability log.
+// One line of the traceability log, written as every progress log of the plant writes
+// it (ui::TRichEdit::AddLogLine: the colour, bold unless black, pending events
+// processed); returns the text.
 QString AdicionarLogSafeTrace(ui::TRichEdit* edit, const QString& texto, ui::TColor cor);
 
 }  // namespace freight
