@@ -271,7 +271,7 @@ TEST_F(RastreioAbate, TheStoredDocumentsOfOwnSlaughterAndOfTwoStageDeboning) {
 
 TEST_F(Rastreio, QuartersSlaughteredAtAnotherUnitAreReadOverItsLink) {
     // The slaughter rows live only in the other unit's database; the quarter's lot was
-    // received from it (company 2, whose unit has the link UNIDADE2).
+    // received from it (company 8868, whose unit has the link UNIDADE2).
     TestDatabase outra{TestDatabase::Template::Demo};
     outra.exec(QString::fromUtf8(kAbate));
     base.linkTo(outra, QStringLiteral("UNIDADE2"),
@@ -281,9 +281,9 @@ TEST_F(Rastreio, QuartersSlaughteredAtAnotherUnitAreReadOverItsLink) {
         "insert into orbex_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto) values (886801, 886801);"
         "update orbex_pcp.lote_entrada set id_item_recepcao_produto = 886801 where id_lote_entrada = 886831;"
         "insert into orbex_ven.consistencia_item_recepcao (id_consistencia_item_recepcao, id_item_recepcao_produto,"
-        "  codigo_empresa_origem) values (886801, 886801, 2);"
+        "  codigo_empresa_origem) values (886801, 886801, 8868);"
         "insert into orbex.unidade (id_unidade, codigo_empresa, descricao, dblink) values"
-        "  (886801, 2, 'Unidade sem link', null), (886802, 2, 'Unidade de abate', 'UNIDADE2');"
+        "  (886801, 8868, 'Unidade sem link', null), (886802, 8868, 'Unidade de abate', 'UNIDADE2');"
         // A slaughter record of this unit, so the boxes take the lot's own slaughter data.
         "insert into orbex_pec.registro_abate (id_registro_abate, sequencia_abate) values (886859, 1);"));
     ASSERT_EQ(integra(), QString());
