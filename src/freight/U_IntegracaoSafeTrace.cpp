@@ -199,9 +199,10 @@ ParametrosSafeTrace lerParametros(double codigoEmpresa, bool& integra) {
 
 // A whole number of the document (a code or a CNPJ's digits); an empty text is 0.
 qint64 inteiro(const QString& texto, const char* campo) {
-    if (texto.trimmed().isEmpty()) return 0;
+    const QStringView limpo = QStringView(texto).trimmed();
+    if (limpo.isEmpty()) return 0;
     bool ok = false;
-    const qint64 v = texto.trimmed().toLongLong(&ok);
+    const qint64 v = limpo.toLongLong(&ok);
     if (!ok) falha(QStringLiteral("O %1 \"%2\" não é um número inteiro.").arg(QString::fromUtf8(campo), texto));
     return v;
 }

@@ -506,6 +506,19 @@ TEST_F(Rastreio, WhoseOrdersAreStoredAndSent) {
     }
 }
 
+TEST_F(Rastreio, ABuildFailureIsAFailedSendOfTheList) {
+    ASSERT_EQ(integra(), QString());
+    base.exec(QStringLiteral("update orbex_ven.produto set codigo_barra = '78912ABC' where sequencial_produto ="
+                             "  (select sequencial_produto from orbex_ven.item_pedido where sequencial_item_pedido = 886601)"));
+    EXPECT_EQ(integra(), QStringLiteral("Falha no envio do XML. Erro: Erro na geração dos dados de Integração Safe Trace: "
+                                        "O código do produto \"78912ABC\" não é um número inteiro."));
+    EXPECT_EQ(biblioteca.chamadas().size(), 1u);
+    // The list was sent before: now it is pending, with one notice and no reply in it.
+    EXPECT_EQ(texto(QStringLiteral("select situacao from orbex_ven.safetrace where sequencial_romaneio = 886601")), "P");
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(mensagem, ',') from orbex.notificacao where tabela = 'ORBEX_VEN.SAFETRACE'")),
+              QStringLiteral("Falha ao enviar o XML de Integração Safe Trace para o romanenio 886601."));
+}
+
 TEST_F(Rastreio, AnOrderWithoutAStoredDocumentIsAFailureNotASend) {
     EXPECT_EQ(integra(false), QStringLiteral("Falha no envio do XML. Erro: O XML de Integração Safe Trace do pedido 886601 não foi "
                                              "gravado."));
