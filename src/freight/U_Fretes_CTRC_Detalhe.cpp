@@ -148,7 +148,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
         QStringLiteral("  FROM ORBEX_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA")};
     Q_Parametro_Categoria.SQL = {
         QStringLiteral("SELECT C.SERIE FROM ORBEX_VEN.CATEGORIA_PEDIDO C"),
-        QStringLiteral("  JOIN ORBEX_VEN.PARAMETROS P ON P.CATEGORIA_FRETE_SAIDA = C.ID_CATEGORIA_PEDIDO"),
+        QStringLiteral("  JOIN ORBEX_VEN.PARAMETROS P ON P.CATEGORIA_FRETE_SAIDA = C.SEQUENCIAL_CATEGORIA_PEDIDO"),
         QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA")};
     Q_PrecoFrete.SQL = {
         QStringLiteral("SELECT P.VALOR_FRETE, COALESCE(P.VALOR_PEDAGIO, 0) VALOR_PEDAGIO, P.COMPLEMENTO_CIDADE, P.TIPO_FRETE"),
@@ -164,7 +164,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
     Q_ProdutosTransportados.SQL = {
         QStringLiteral("SELECT DISTINCT PR.TIPO_CONSERVACAO FROM ORBEX_MAT.NOTA_SAIDA NS"),
         QStringLiteral("  JOIN ORBEX_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
-        QStringLiteral("  JOIN ORBEX_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = I.CODIGO_PRODUTO"),
+        QStringLiteral("  JOIN ORBEX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
         QStringLiteral(" WHERE PR.TIPO_CONSERVACAO IN ('RESFRIADO', 'CONGELADO')"),
         QStringLiteral("   AND (NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral("        OR (CAST(:SEQUENCIAL_NOTA_SAIDA AS NUMERIC) IS NULL AND NS.NOTA_SAIDA = :NOTA_SAIDA AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA))"),
@@ -548,11 +548,17 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
 
     FirstTabField = DBEdit1;
     OnDestroy = [this](ui::TObject*) {
+        // The transported invoices' editor is released while this form still stands.
+        delete Notas;
+        Notas = nullptr;
         if (F_Fretes_CTRC_Detalhe == this) F_Fretes_CTRC_Detalhe = nullptr;
     };
 }
 
-TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe() { delete Notas; }
+TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe() {
+    delete Notas;
+    if (F_Fretes_CTRC_Detalhe == this) F_Fretes_CTRC_Detalhe = nullptr;
+}
 
 namespace fretes_ctrc_detalhe {
 
