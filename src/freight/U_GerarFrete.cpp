@@ -428,6 +428,15 @@ void TF_GerarFrete::SpeedButton2Click(ui::TObject*) {
 }
 
 void TF_GerarFrete::SpeedButton1Click(ui::TObject*) {
+    if (!GeraFrete()) return;
+    // The bills generated, in the list of the current company and today.
+    auto* lista = ui::Create<TF_Fretes_CTRC>(nullptr);
+    lista->ShowModal();
+    lista->Free();
+    Close();
+}
+
+bool TF_GerarFrete::GeraFrete() {
     using namespace gerar_frete;
     // The carrier is checked before anything is written: the scratch list and the bills
     // are written together or not at all.
@@ -435,12 +444,12 @@ void TF_GerarFrete::SpeedButton1Click(ui::TObject*) {
     if (codigo.isEmpty()) {
         ui::MessageDlg(QStringLiteral("Informe a Transportadora!"), ui::MsgDlgType::Warning, ui::mbOK);
         if (forms::PodeReceberFoco(*this, Edit1)) Edit1->SetFocus();
-        return;
+        return false;
     }
     if (!codigoNumerico(codigo)) {
         ui::MessageDlg(QStringLiteral("O código da Transportadora deve ser numérico!"), ui::MsgDlgType::Warning, ui::mbOK);
         if (forms::PodeReceberFoco(*this, Edit1)) Edit1->SetFocus();
-        return;
+        return false;
     }
     db::Database& base = db::Data_Base();
     const bool propria = !base.InTransaction();
@@ -470,11 +479,7 @@ void TF_GerarFrete::SpeedButton1Click(ui::TObject*) {
         if (propria && base.InTransaction()) base.Rollback();
         throw;
     }
-    // The bills generated, in the list of the current company and today.
-    auto* lista = ui::Create<TF_Fretes_CTRC>(nullptr);
-    lista->ShowModal();
-    lista->Free();
-    Close();
+    return true;
 }
 
 // ---- Options dialog ----------------------------------------------------------------------

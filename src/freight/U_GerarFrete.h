@@ -95,7 +95,11 @@ public:
     int aceita_obs_subcontrato = 0;
 
     void FormShow(ui::TObject* Sender) override;
+    // Generates the bills, then shows them and closes.
     void SpeedButton1Click(ui::TObject* Sender);
+    // The scratch list of the chosen invoices and the package call, in one transaction;
+    // false when the carrier was refused (message shown, nothing written).
+    bool GeraFrete();
     void SpeedButton2Click(ui::TObject* Sender);
     void B_InsereObservacaoClick(ui::TObject* Sender);
     void NumEdit1Exit(ui::TObject* Sender);
