@@ -33,7 +33,7 @@ ui::TNumEdit* campoNumero(QWidget* pai, const char* nome, int left, int top, int
     auto* e = new ui::TNumEdit(pai, QString::fromLatin1(nome));
     e->SetBounds(left, top, width, 21);
     e->SetDecimalPlaces(decimais);
-    if (decimais > 0) e->SetDisplayFormat(decimais == 3 ? QStringLiteral("#,##0.000") : QStringLiteral("#,##0.00"));
+    e->SetDisplayFormat(decimais == 0 ? QStringLiteral("0") : decimais == 3 ? QStringLiteral("#,##0.000") : QStringLiteral("#,##0.00"));
     return e;
 }
 
