@@ -55,17 +55,17 @@ VALUES (997801, 'TRANSPORTADORA MODELO LTDA', '11.222.333/0007-77', 'MS', 1);
 INSERT INTO orbex_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, numero_lacre, placa_veiculo, uf_placa,
                                 marca_veiculo, frete, sequencial_transportadora)
 VALUES (997801, 1, current_date, 'LAC-997801', 'HRT 4B51', 'MS', 'VOLVO', 'E', 997801);
-INSERT INTO orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, codigo_cliente, sequencial_romaneio,
-                              sequencial_transportadora, valor_frete)
-VALUES (997811, 997811, 1, current_date, 997002, 997801, 997801, 96.00),
-       (997812, 997812, 1, current_date, 997002, 997801, 997801, 64.00);
+INSERT INTO orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, sequencial_categoria_pedido,
+                              codigo_cliente, sequencial_romaneio, sequencial_transportadora, valor_frete)
+VALUES (997811, 997811, 1, current_date, 26501, 997002, 997801, 997801, 96.00),
+       (997812, 997812, 1, current_date, 26501, 997002, 997801, 997801, 64.00);
 INSERT INTO orbex_mat.nota_saida
   (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida, codigo_cliente, sequencial_pedido,
-   sequencial_romaneio, sequencial_transportadora, tipo_frete, total_produtos, valor_total, frete, aliquota_frete,
+   sequencial_romaneio, sequencial_categoria_pedido, sequencial_transportadora, tipo_frete, total_produtos, valor_total, frete, aliquota_frete,
    quantidade_volumes, especie_volumes, marca, peso_liquido, peso_bruto, origem, situacao)
-VALUES (997811, 1, 7811, '1', 'NF', current_date, current_date, 997002, 997811, 997801, 997801, 'C', 24000, 24000, 0, 0, 60,
+VALUES (997811, 1, 7811, '1', 'NF', current_date, current_date, 997002, 997811, 997801, 26501, 997801, 'C', 24000, 24000, 0, 0, 60,
         'CAIXAS', 'MODELO', 1200, 1260, 'R', 'G'),
-       (997812, 1, 7812, '1', 'NF', current_date, current_date, 997002, 997812, 997801, 997801, 'C', 16000, 16000, 0, 0, 40,
+       (997812, 1, 7812, '1', 'NF', current_date, current_date, 997002, 997812, 997801, 26501, 997801, 'C', 16000, 16000, 0, 0, 40,
         'CAIXAS', 'MODELO', 800, 840, 'R', 'G');
 INSERT INTO orbex_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade,
                                           valor_unitario, tipo_unidade_medida, peso, codigo_natureza_operacao)
