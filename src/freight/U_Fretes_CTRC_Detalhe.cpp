@@ -608,6 +608,12 @@ void fcdPoe(db::Query* q, const QString& nome, const QVariant& valor) {
 }  // namespace fretes_ctrc_detalhe
 using namespace fretes_ctrc_detalhe;
 
+bool TF_Fretes_CTRC_Detalhe::editavel() const {
+    // The look-ups and computations write only into a bill being inserted or edited that
+    // is not released for issue; a bill only viewed or released is shown as stored.
+    return MainTable != nullptr && forms::EmEdicao(*MainTable) && valorCampo(QStringLiteral("LIBERADO")).toInt() != 1;
+}
+
 void TF_Fretes_CTRC_Detalhe::FormCreate(ui::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     OnCommit = [this](bool excluindo) {
@@ -846,8 +852,7 @@ void TF_Fretes_CTRC_Detalhe::DestinatarioExit(ui::TObject*) {
     const QVariantList l = fcdVazioOuZero(id) ? QVariantList() : fcdLinha(Q_Entidade.SQL, {{QStringLiteral("ID_ENTIDADE"), id}});
     LabelNomeDestinatario->SetCaption(fcdTexto(l, 0));
     const bool inserindo = MainTable->State() == db::DataSetState::Insert;
-    if (!l.isEmpty() && (inserindo || id != destinatarioLido_)) {
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!l.isEmpty() && (inserindo || id != destinatarioLido_) && editavel()) {
         Campo(QStringLiteral("ENDERECO_DESTINATARIO")).SetAsString(fcdTexto(l, 1));
         Campo(QStringLiteral("CIDADE_DESTINATARIO")).SetAsString(fcdTexto(l, 2));
         Campo(QStringLiteral("UF_DESTINATARIO")).SetAsString(fcdTexto(l, 3));
@@ -867,8 +872,7 @@ void TF_Fretes_CTRC_Detalhe::ConsignatarioExit(ui::TObject*) {
     const QVariant id = valorCampo(QStringLiteral("ID_ENTIDADE_CONSIGNATARIO"));
     const QVariantList l = fcdVazioOuZero(id) ? QVariantList() : fcdLinha(Q_Entidade.SQL, {{QStringLiteral("ID_ENTIDADE"), id}});
     const bool inserindo = MainTable->State() == db::DataSetState::Insert;
-    if (!forms::EmEdicao(*MainTable) && !l.isEmpty()) MainTable->Edit();
-    if (l.isEmpty()) return;
+    if (l.isEmpty() || !editavel()) return;
     fcdPoe(MainTable, QStringLiteral("NOME_CONSIGNATARIO"), fcdTexto(l, 0));
     if (inserindo || id != consignatarioLido_) {
         Campo(QStringLiteral("ENDERECO_CONSIGNATARIO")).SetAsString(fcdTexto(l, 1));
@@ -898,8 +902,7 @@ void TF_Fretes_CTRC_Detalhe::PropriedadeDestinatarioExit(ui::TObject*) {
     const QVariantList l = fcdLinha(Q_Propriedade.SQL, {{QStringLiteral("ID_PROPRIEDADE"), id}});
     if (l.isEmpty()) return;
     const bool inserindo = MainTable->State() == db::DataSetState::Insert;
-    if (inserindo || id != propriedadeDestinatarioLida_) {
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if ((inserindo || id != propriedadeDestinatarioLida_) && editavel()) {
         Campo(QStringLiteral("ENDERECO_DESTINATARIO")).SetAsString(fcdTexto(l, 0));
         Campo(QStringLiteral("CIDADE_DESTINATARIO")).SetAsString(fcdTexto(l, 1));
         Campo(QStringLiteral("UF_DESTINATARIO")).SetAsString(fcdTexto(l, 2));
@@ -913,8 +916,7 @@ void TF_Fretes_CTRC_Detalhe::RuralRemetenteClick(ui::TObject*) {
     const bool rural = DBCheckRuralRemetente->Checked();
     DBEdit3->SetVisible(rural);
     B_PropriedadeRemetente->SetVisible(rural);
-    if (!rural && !fcdVazio(valorCampo(QStringLiteral("ID_PROPRIEDADE_REMETENTE")))) {
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!rural && !fcdVazio(valorCampo(QStringLiteral("ID_PROPRIEDADE_REMETENTE"))) && editavel()) {
         Campo(QStringLiteral("ID_PROPRIEDADE_REMETENTE")).Clear();
         RemetenteExit(DBNumEdit6);
     }
@@ -924,8 +926,7 @@ void TF_Fretes_CTRC_Detalhe::RuralDestinatarioClick(ui::TObject*) {
     const bool rural = DBCheckRuralDestinatario->Checked();
     DBEdit4->SetVisible(rural);
     B_PropriedadeDestinatario->SetVisible(rural);
-    if (!rural && !fcdVazio(valorCampo(QStringLiteral("ID_PROPRIEDADE_DESTINATARIO")))) {
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!rural && !fcdVazio(valorCampo(QStringLiteral("ID_PROPRIEDADE_DESTINATARIO"))) && editavel()) {
         Campo(QStringLiteral("ID_PROPRIEDADE_DESTINATARIO")).Clear();
     }
 }
@@ -999,13 +1000,14 @@ void TF_Fretes_CTRC_Detalhe::VeiculoExit(ui::TObject*) {
         return;
     }
     LabelDescricaoVeiculo->SetCaption(fcdTexto(l, 0));
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
-    fcdPoe(MainTable, QStringLiteral("DESCRICAO_VEICULO"), fcdTexto(l, 0));
-    Campo(QStringLiteral("MARCA_VEICULO")).SetAsString(fcdTexto(l, 1));
-    Campo(QStringLiteral("PLACA")).SetAsString(fcdTexto(l, 2));
-    fcdPoe(MainTable, QStringLiteral("UF_PLACA_V"), fcdTexto(l, 3));
-    if (MainTable->FindField(QStringLiteral("UF_PLACA_V")) == nullptr) Campo(QStringLiteral("UF_PLACA")).SetAsString(fcdTexto(l, 3));
-    Campo(QStringLiteral("PLACA_CARRETA")).SetAsString(fcdTexto(l, 4));
+    if (editavel()) {
+        fcdPoe(MainTable, QStringLiteral("DESCRICAO_VEICULO"), fcdTexto(l, 0));
+        Campo(QStringLiteral("MARCA_VEICULO")).SetAsString(fcdTexto(l, 1));
+        Campo(QStringLiteral("PLACA")).SetAsString(fcdTexto(l, 2));
+        fcdPoe(MainTable, QStringLiteral("UF_PLACA_V"), fcdTexto(l, 3));
+        if (MainTable->FindField(QStringLiteral("UF_PLACA_V")) == nullptr) Campo(QStringLiteral("UF_PLACA")).SetAsString(fcdTexto(l, 3));
+        Campo(QStringLiteral("PLACA_CARRETA")).SetAsString(fcdTexto(l, 4));
+    }
     HabilitaVeiculo(false);
     DBEdit8->SetEnabled(true);
     B_CidadePlaca->SetEnabled(true);
@@ -1050,8 +1052,7 @@ bool TF_Fretes_CTRC_Detalhe::Frete_Natureza_Operacao() {
     }
     const QVariantList l = fcdLinha(Q_NaturezaOperacaoFrete.SQL, {{QStringLiteral("UF_REMETENTE"), ufRemetente.toUpper()},
                                                                        {QStringLiteral("UF_DESTINATARIO"), ufDestinatario.toUpper()}});
-    if (!l.isEmpty()) {
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!l.isEmpty() && editavel()) {
         Campo(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).SetValue(l.at(0));
     }
     return true;
@@ -1068,18 +1069,18 @@ bool TF_Fretes_CTRC_Detalhe::PrecoFreteExit(ui::TObject*) {
         const QVariantList l = fcdLinha(Q_PrecoFrete.SQL, {{QStringLiteral("ID_PRECO_FRETE"), preco}, {QStringLiteral("CODIGO_EMPRESA"), Empresa}});
         if (l.isEmpty()) {
             fcdErro(QStringLiteral("Código preço frete inválido"));
-            if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
-            Campo(QStringLiteral("ID_PRECO_FRETE")).Clear();
+            if (editavel()) Campo(QStringLiteral("ID_PRECO_FRETE")).Clear();
             LabelPrecoFrete->SetCaption({});
             fcdFoca(*this, DBNumEdit7);
             return false;
         }
         Valor_Frete = l.at(0).toDouble();
         LabelPrecoFrete->SetCaption(fcdTexto(l, 2));
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
-        if (!fcdVazio(l.at(3))) Campo(QStringLiteral("TIPO_PRECO")).SetValue(l.at(3));
-        if (InicForm != 1 && preco.toDouble() != v_old_id_preco_frete.toDouble())
-            Campo(QStringLiteral("VALOR_PEDAGIO")).SetAsFloat(l.at(1).toDouble());
+        if (editavel()) {
+            if (!fcdVazio(l.at(3))) Campo(QStringLiteral("TIPO_PRECO")).SetValue(l.at(3));
+            if (InicForm != 1 && preco.toDouble() != v_old_id_preco_frete.toDouble())
+                Campo(QStringLiteral("VALOR_PEDAGIO")).SetAsFloat(l.at(1).toDouble());
+        }
     }
     LabelValorTonelada->SetCaption(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Valor_Frete, 'f', 2));
     v_old_id_preco_frete = preco;
@@ -1093,7 +1094,7 @@ bool TF_Fretes_CTRC_Detalhe::PrecoFreteExit(ui::TObject*) {
 void TF_Fretes_CTRC_Detalhe::ValorFreteEnter(ui::TObject*) {
     const std::optional<double> valor = freight::ValorFrete(valorCampo(QStringLiteral("PESO_FRETE")).toDouble(), Valor_Frete);
     if (!valor) return;
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!editavel()) return;
     Campo(QStringLiteral("VALOR_SUBTOTAL")).SetAsFloat(*valor);
 }
 
@@ -1108,10 +1109,7 @@ void TF_Fretes_CTRC_Detalhe::Calcula_Total() {
     f.valorIcms = valorCampo(QStringLiteral("VALOR_ICMS")).toDouble();
     f.icmsPagoTomador = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("ICMS_PAGO_TOMADOR")).AsFloat() != 0;
     const freight::TotaisFrete t = freight::Calcula_Total(f);
-    if (!forms::EmEdicao(*MainTable)) {
-        if (valorCampo(QStringLiteral("LIBERADO")).toInt() == 1) return;
-        MainTable->Edit();
-    }
+    if (!editavel()) return;
     Campo(QStringLiteral("BASE_CALCULO")).SetAsFloat(t.baseCalculo);
     Campo(QStringLiteral("VALOR_TOTAL")).SetAsFloat(t.valorTotal);
 }
@@ -1120,13 +1118,13 @@ void TF_Fretes_CTRC_Detalhe::AliquotaExit(ui::TObject*) {
     const std::optional<double> icms =
         freight::ValorIcmsFrete(valorCampo(QStringLiteral("BASE_CALCULO")).toDouble(), valorCampo(QStringLiteral("ALIQUOTA")).toDouble());
     if (!icms) return;
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!editavel()) return;
     Campo(QStringLiteral("VALOR_ICMS")).SetAsFloat(*icms);
 }
 
 void TF_Fretes_CTRC_Detalhe::DataEmissaoExit(ui::TObject*) {
     if (!fcdVazio(valorCampo(QStringLiteral("DATA_RETORNO"))) || fcdVazio(valorCampo(QStringLiteral("DATA_EMISSAO")))) return;
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!editavel()) return;
     Campo(QStringLiteral("DATA_RETORNO")).SetValue(valorCampo(QStringLiteral("DATA_EMISSAO")));
 }
 
@@ -1138,7 +1136,7 @@ void TF_Fretes_CTRC_Detalhe::B_InsereObservacaoClick(ui::TObject*) {
         return;
     }
     const QString padrao = Q_Parametros.IsEmpty() ? QString() : Q_Parametros.FieldByName(QStringLiteral("OBSERVACAO_CTRC")).AsString();
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!editavel()) return;
     Campo(QStringLiteral("OBSERVACAO")).SetAsString(atual.isEmpty() ? padrao : atual + QLatin1Char('\n') + padrao);
 }
 
@@ -1155,7 +1153,7 @@ void TF_Fretes_CTRC_Detalhe::B_CondicoesEspeciaisClick(ui::TObject*) {
         else if (tipo == QLatin1String("RESFRIADO")) linha = QStringLiteral("MANTER RESFRIADO DE 0C A 5C ");
     }
     const QString atual = valorCampo(QStringLiteral("OBSERVACAO")).toString();
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!editavel()) return;
     Campo(QStringLiteral("OBSERVACAO")).SetAsString(atual.isEmpty() ? linha : atual + QLatin1Char('\n') + linha);
 }
 

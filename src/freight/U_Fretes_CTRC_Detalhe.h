@@ -305,6 +305,7 @@ private:
                         ui::TLabel* cnpj, ui::TLabel* inscricao);
     void aposGravar();
     NumeracaoFreteCTRC numeracao() const;
+    bool editavel() const;
     // Confirms the bill's number inside the save's transaction.
     void confirmaNumero();
 

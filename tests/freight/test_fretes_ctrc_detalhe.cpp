@@ -409,15 +409,20 @@ TEST_F(FretesCTRCDetalhe, TheRemarkButtonsAddTheStandardRemarkAndTheTransportCon
 
 TEST_F(FretesCTRCDetalhe, AReleasedBillOpensReadOnly) {
     sql(QStringLiteral("insert into orbex_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, data_emissao, id_entidade_remetente,"
-                       "  id_entidade_destinatario, id_natureza_carga, id_cidade_coleta, id_cidade_entrega, codigo_natureza_operacao, liberado)"
-                       " values (997831, 1, 831, current_date, 997801, 997802, 997801, 997801, 997802, 5353, 1)"));
+                       "  id_entidade_destinatario, id_natureza_carga, id_cidade_coleta, id_cidade_entrega, codigo_natureza_operacao, liberado,"
+                       "  id_preco_frete, peso_frete, valor_subtotal, base_calculo, valor_total)"
+                       " values (997831, 1, 831, current_date, 997801, 997802, 997801, 997801, 997802, 5353, 1, 997801, 1000, 50, 50, 50)"));
     lista->FiltrarTipo();
     ASSERT_TRUE(lista->Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), 997831));
-    edita(false, [&](TF_Fretes_CTRC_Detalhe& e, db::Query&) {
+    edita(false, [&](TF_Fretes_CTRC_Detalhe& e, db::Query& q) {
         EXPECT_FALSE(e.TabSheet1->Enabled());
         EXPECT_FALSE(e.TabSheet3->Enabled());
         EXPECT_FALSE(e.GroupMercadoria->Enabled());
         EXPECT_FALSE(e.Notas->B_IncluiNota->Enabled());
+        // Its price is shown, but the stored freight is not recomputed.
+        EXPECT_EQ(e.Valor_Frete, 80.0);
+        EXPECT_EQ(valor(q, "VALOR_SUBTOTAL").toDouble(), 50.0);
+        EXPECT_EQ(valor(q, "VALOR_TOTAL").toDouble(), 50.0);
         db::Abort();
     });
 }
