@@ -190,6 +190,26 @@ TEST_F(GerarFrete, APriceOfAnotherCompanyIsRefused) {
     EXPECT_EQ(dialogo->NumEdit6->Value(), 0.0);
 }
 
+TEST_F(GerarFrete, TheOptionsDialogsGenerateChoiceOpensTheGenerationOnTheSameInvoices) {
+    auto* opcoes = ui::Create<TF_Nota_Faturada_CTRC>(nullptr);
+    opcoes->Romaneio = dialogo->Romaneio;
+    EXPECT_EQ(opcoes->cxRadioGroup1->ItemIndex(), 0);  // "Editar CTRC" at start
+    opcoes->cxRadioGroup1->SetItemIndex(1);
+    size_t notas = 0;
+    QString legenda;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& gerar = dynamic_cast<TF_GerarFrete&>(janela);
+        notas = gerar.Romaneio.Notas.size();
+        legenda = gerar.Caption();
+        return int(ui::mrCancel);
+    });
+    opcoes->SpeedButton2Click(opcoes->SpeedButton2);
+    EXPECT_EQ(notas, 2u);
+    EXPECT_EQ(legenda, QStringLiteral("Gerar Frete"));
+    EXPECT_EQ(fretes(), 0);
+    opcoes->Free();
+}
+
 TEST(Truncar, KeepsTheIntegerPartAndRoundsTheFractionHalvesToEven) {
     EXPECT_EQ(Truncar(1234.125, 2), 1234.12);
     EXPECT_EQ(Truncar(1234.375, 2), 1234.38);
