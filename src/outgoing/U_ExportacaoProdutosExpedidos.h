@@ -17,7 +17,11 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 #include "platform/data/DataSet.h"
+#include "platform/data/DatabaseLink.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/EditCtrls.h"
@@ -120,11 +124,27 @@ private:
     // Some box moved in the last press of a move button.
     bool moveuCaixas = false;
 
-    bool possuiComposto(double pedido);
-    bool possuiSimilar(double pedido);
-    // The order with its client's name (the condition on its situation by the side).
-    bool buscaPedido(double pedido, const QString& condicao, QString& cliente);
-    void abreLista(db::Query& lista, double pedido, double produto);
+    // The link MASTER of this database, looked up once; null when the plant has no
+    // master database (an order is then looked for here only).
+    std::optional<db::DatabaseLink> master_;
+    bool masterProcurado = false;
+    const db::DatabaseLink* master();
+    // A statement over the master database: every "SCHEMA.TABLE@MASTER" named through the link.
+    QStringList remoto(const QStringList& sql);
+
+    bool possuiComposto(double pedido, bool remota = false);
+    bool possuiSimilar(double pedido, bool remota = false);
+    // The order with its client's name (the condition on its situation by the side),
+    // here or over the link.
+    bool buscaPedido(double pedido, const QString& condicao, QString& cliente, bool remota);
+    void abreLista(db::Query& lista, double pedido, double produto, bool remota);
+    // One box onto the target item, by the pair of links; refused when the box no
+    // longer hangs on `itemOrigem` (another workstation moved it).
+    void moveCaixa(const QString& linkOrigem, const QString& linkDestino, double caixa, double itemOrigem,
+                   double itemDestino, const QString& numeroCaixa);
+    // The items under `chave` of ORBEX.CLAUSULA_IN recomputed from their boxes in the
+    // database of `link` (marked shipped first when `marcaExpedido`).
+    void atualizaItens(int chave, const QString& link, bool marcaExpedido);
     void TransfereCaixas(db::Query& origem, db::Query& destino, ui::TDBGrid& grade, double pedidoOrigem,
                          double pedidoDestino, double itemDestino, const QString& linkOrigem,
                          const QString& linkDestino, bool todos);
