@@ -113,7 +113,8 @@ public:
 private:
     bool vDesfazerTransferenciaPedido = false;
     bool vSimilarComposicao = true;
-    // 0 for ">" and "<", 1 for ">>", 2 for "<<": which boxes get control rows.
+    // 0 for ">" and "<", 1 for ">>", 2 for "<<": the last press. Control rows go to
+    // exactly the boxes a press moved, whichever button it was.
     double nTodos = 0;
     QString link_PedidoOrigem;
     QString link_PedidoDestino;
