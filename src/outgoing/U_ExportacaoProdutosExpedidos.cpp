@@ -208,11 +208,15 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
     Edt_ItemDestino->SetValue(0);
     FormShow(this);
     if (vSimilarComposicao) {
-        const int caixas = contagem(
-            {QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.ITEM_PEDIDO_LOTE L"),
-             QStringLiteral("  JOIN ORBEX_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"),
-             QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO")},
-            QStringLiteral("SEQUENCIAL_PEDIDO"), ADestino);
+        // Counted where the destination order is (the show looked it up): boxes left
+        // on a master order are left all the same.
+        const QString m = link_PedidoDestino == kRemoto ? QStringLiteral("@MASTER") : QString();
+        const QStringList sql = {
+            QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.ITEM_PEDIDO_LOTE%1 L").arg(m),
+            QStringLiteral("  JOIN ORBEX_VEN.ITEM_PEDIDO%1 I ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO").arg(m),
+            QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO")};
+        const int caixas =
+            contagem(m.isEmpty() ? sql : remoto(sql), QStringLiteral("SEQUENCIAL_PEDIDO"), ADestino);
         if (caixas > 0) {
             ui::MessageDlg(QStringLiteral("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição "
                                           "pra serem transferidos para o Pedido de Destino! Por favor, clique novamente "

@@ -433,8 +433,13 @@ TEST_F(Transferencia, CancelamentoMoveTudoParaOMasterEODesfazerTraz) {
     EXPECT_TRUE(seam.messages.empty()) << seam.Texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(Transferencia, CancelamentoComCompostoDeixaOUsuarioEODesfazerSoConfere) {
-    planta(kOrigem, kOrigem);
+class CancelamentoComposto : public Transferencia, public ::testing::WithParamInterface<Par> {};
+
+TEST_P(CancelamentoComposto, DeixaOUsuarioEODesfazerSoConfereOnde) {
+    // The new order here or in the master database; the undo counts the boxes left
+    // where the new order is.
+    const QString destino = GetParam().destino;
+    planta(kOrigem, destino);
     base.exec(QStringLiteral("update orbex_ven.produto set romaneio_composicao = 1 where sequencial_produto = 99002"));
     seam.OnShowModal([&](QWidget&) {
         // Item by item: the product 99001 only.
@@ -449,17 +454,23 @@ TEST_F(Transferencia, CancelamentoComCompostoDeixaOUsuarioEODesfazerSoConfere) {
     tela->SetarPedidoOrigemDestino(990001, 990002);
     // CX0003 of the composed product's item stays: not finished.
     EXPECT_FALSE(tela->vFinalizadaTransferencia);
-    EXPECT_EQ(caixas(base, 990002), QStringLiteral("1:9900021:CX0001,2:9900021:CX0002"));
+    EXPECT_EQ(caixas(lado(destino), 990002), destino == kOrigem ? QStringLiteral("1:9900021:CX0001,2:9900021:CX0002")
+                                                                : QStringLiteral("7001:9900021:CX0001,7002:9900021:CX0002"));
     tela->Free();
     tela = ui::Create<TF_ExportacaoProdutosExpedidos>(nullptr);
     EXPECT_FALSE(tela->DesfazerTransferenciaPedidoOrigemDestino(990001, 990002));
     EXPECT_TRUE(seam.messages.back().text.startsWith(
         QStringLiteral("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição")));
-    base.exec(QStringLiteral("update orbex_ven.item_pedido_lote set sequencial_item_pedido = 9900011 where id_item_pedido_lote < 3"));
+    // Once nothing hangs on the new order any more, the undo passes.
+    lado(destino).exec(QStringLiteral("delete from orbex_ven.item_pedido_lote where sequencial_item_pedido = 9900021"));
     tela->Free();
     tela = ui::Create<TF_ExportacaoProdutosExpedidos>(nullptr);
     EXPECT_TRUE(tela->DesfazerTransferenciaPedidoOrigemDestino(990001, 990002));
 }
+
+INSTANTIATE_TEST_SUITE_P(Destinos, CancelamentoComposto,
+                         ::testing::Values(Par{"Local", kOrigem, kOrigem}, Par{"NoMaster", kOrigem, kRemoto}),
+                         [](const ::testing::TestParamInfo<Par>& i) { return std::string(i.param.nome); });
 
 TEST_F(Transferencia, DevolucaoIntegralPerguntaEMoveTudo) {
     planta(kRemoto, kOrigem);
