@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "platform/data/Database.h"
 #include "platform/data/DatabaseLink.h"
@@ -147,6 +148,8 @@ struct Par {
     QString origem;
     QString destino;
 };
+
+void PrintTo(const Par& p, std::ostream* os) { *os << p.nome; }
 
 class QuatroPares : public Transferencia, public ::testing::WithParamInterface<Par> {};
 
@@ -281,6 +284,8 @@ struct CasoFalha {
     const char* evento;
 };
 
+void PrintTo(const CasoFalha& c, std::ostream* os) { *os << c.nome; }
+
 class FalhaRemota : public Transferencia, public ::testing::WithParamInterface<CasoFalha> {};
 
 TEST_P(FalhaRemota, DeixaOsDoisBancosComoEstavam) {
@@ -323,6 +328,8 @@ struct CasoBusca {
     double produtoOrigem;
     QString mensagem;  // empty: accepted, both lists open
 };
+
+void PrintTo(const CasoBusca& c, std::ostream* os) { *os << c.nome; }
 
 class Buscas : public Transferencia, public ::testing::WithParamInterface<CasoBusca> {};
 
