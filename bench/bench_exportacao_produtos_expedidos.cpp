@@ -2,9 +2,9 @@
 // order of this database (LOCAL to LOCAL) and to an order of the master database over
 // the link MASTER (LOCAL to REMOTO), each beside the statements that one such move
 // sent, with the same values, run bare through libpq on another connection in the same
-// run (that connection's own postgres_fdw session reaching the same far database). The
-// screen must stay at or below 1.3 times the prepared bare statements, by the medians
-// of interleaved repetitions.
+// run (that connection's own postgres_fdw session reaching the same far database),
+// plainly and prepared. The screen must stay at or below 1.3 times the prepared bare
+// statements, by the medians of interleaved repetitions.
 //
 // Before every iteration of either side the boxes are put back on the origin's item
 // with their keys, and the control rows cleared, outside the timing. The plant is two
@@ -149,13 +149,14 @@ void BM_Tela(benchmark::State& state, Caso* caso) {
 
 bench::PreparadosNus benchPreparados;
 
-void BM_Libpq(benchmark::State& state, Caso* caso) {
+// Plainly (nu) or prepared (preparado).
+void BM_Libpq(benchmark::State& state, Caso* caso, bench::PreparadosNus* preparados) {
     QByteArray erro;
     for (auto _ : state) {
         state.PauseTiming();
         benchRepoe();
         state.ResumeTiming();
-        if (!bench::RepeteComandosNus(benchNua.get(), caso->comandos, erro, &benchPreparados)) {
+        if (!bench::RepeteComandosNus(benchNua.get(), caso->comandos, erro, preparados)) {
             state.SkipWithError(erro.constData());
             return;
         }
@@ -165,11 +166,15 @@ void BM_Libpq(benchmark::State& state, Caso* caso) {
 
 BENCHMARK_CAPTURE(BM_Tela, LocalLocal, &benchCasos[0])
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Libpq, LocalLocal, &benchCasos[0])
+BENCHMARK_CAPTURE(BM_Libpq, LocalLocal_nu, &benchCasos[0], nullptr)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Libpq, LocalLocal_preparado, &benchCasos[0], &benchPreparados)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Tela, LocalRemoto, &benchCasos[1])
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Libpq, LocalRemoto, &benchCasos[1])
+BENCHMARK_CAPTURE(BM_Libpq, LocalRemoto_nu, &benchCasos[1], nullptr)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Libpq, LocalRemoto_preparado, &benchCasos[1], &benchPreparados)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Iterations(1);
 
 }  // namespace
@@ -197,11 +202,12 @@ int main(int argc, char** argv) {
     bool dentro = true;
     for (Caso& caso : benchCasos) {
         const auto tela = reporter.times.find(std::string("BM_Tela/") + caso.nome);
-        const auto nua = reporter.times.find(std::string("BM_Libpq/") + caso.nome);
-        if (tela == reporter.times.end() || nua == reporter.times.end()) continue;
+        const auto nua = reporter.times.find(std::string("BM_Libpq/") + caso.nome + "_nu");
+        const auto preparada = reporter.times.find(std::string("BM_Libpq/") + caso.nome + "_preparado");
+        if (tela == reporter.times.end() || nua == reporter.times.end() || preparada == reporter.times.end()) continue;
         const std::string estrada = std::string("\">>\" of ") + std::to_string(benchCaixas) + " boxes " + caso.nome + ", " +
                                     std::to_string(caso.comandos.size()) + " statements";
-        dentro = bench::ImprimeBases(estrada.c_str(), tela->second, nua->second, nua->second, 1.3) && dentro;
+        dentro = bench::ImprimeBases(estrada.c_str(), tela->second, nua->second, preparada->second, 1.3) && dentro;
         caso.tela->Free();
     }
     benchSessao.reset();
