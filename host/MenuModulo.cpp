@@ -32,6 +32,7 @@
 #include "src/integration/U_SEFAZ.h"
 #include "src/outgoing/RomaneioCorrente.h"
 #include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 #include "src/outgoing/U_MotivoDevolucao.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_nota_faturada.h"
@@ -388,6 +389,9 @@ const std::vector<Entrada>& entradas() {
         porChave("Detalhes da Devolução", "Chave do título a receber (997401):", detalhesDevolucao),
         porChave("Notas Transportadas de um Frete", "Chave do frete (997451 a 997453):", notasTransportadas),
         porChave("Título de um Frete", "Chave do frete (997551):", tituloFrete),
+        // The shipped-box transfer by hand: both orders typed (997601/997602 here,
+        // 997611/997612 in the master database).
+        modal<TF_ExportacaoProdutosExpedidos>("Exportação de Produtos Expedidos"),
     };
     return lista;
 }
