@@ -244,11 +244,17 @@ void escreveCampo(QXmlStreamWriter& x, const Value& v, const net::soap::MemberDe
     }
     QString t = v.specified && !v.nil ? v.text : QString();
     if (!t.isEmpty() && m.xsdType == u"boolean") t = t == u"true" ? QStringLiteral("True") : QStringLiteral("False");
-    if (!t.isEmpty() && m.xsdType == u"dateTime") {
-        QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-        t = d.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    x.writeTextElement(m.name, t);
+    // The copy keeps the date-time as the database read it: the "Z" of the wire labels
+    // the local reading, so there is no zone to convert from ("2026-12-19T08:00:00.000Z"
+    // is kept as "2026-12-19 08:00:00").
+    if (!t.isEmpty() && m.xsdType == u"dateTime") t = t.left(10) + u' ' + t.mid(11, 8);
+    // A decimal's shortest text: "25001.0" on the wire is 25001 in the copy.
+    if (!t.isEmpty() && m.xsdType == u"decimal") t = decimal(t);
+    // Every empty element of the copy is written in the one form <Name/>.
+    if (t.isEmpty())
+        x.writeEmptyElement(m.name);
+    else
+        x.writeTextElement(m.name, t);
 }
 
 void escreveObjeto(QXmlStreamWriter& x, const Value& v, const TypeDescriptor& tipo, const QString& nome) {
@@ -375,8 +381,9 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
         QStringLiteral("                0)) AS VARCHAR) LATITUDE,"),
         QStringLiteral("       CAST(MAX(COALESCE(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.LONGITUDE ELSE LE.LONGITUDE END,"),
         QStringLiteral("                0)) AS VARCHAR) LONGITUDE,"),
-        QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.ENDERECO || ' ' || CL.NUMERO"),
-        QStringLiteral("                ELSE LE.ENDERECO || ' ' || LE.NUMERO END) ENDERECO,"),
+        QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL"),
+        QStringLiteral("                THEN COALESCE(CL.ENDERECO, '') || ' ' || COALESCE(CL.NUMERO, '')"),
+        QStringLiteral("                ELSE COALESCE(LE.ENDERECO, '') || ' ' || COALESCE(LE.NUMERO, '') END) ENDERECO,"),
         QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.BAIRRO ELSE LE.BAIRRO END) BAIRRO,"),
         QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.CIDADE ELSE LE.CIDADE END) CIDADE"),
         QStringLiteral("  FROM ORBEX_VEN.PEDIDO P"),
@@ -397,7 +404,8 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
         QStringLiteral("       CL.RAZAO_SOCIAL, CAST(COALESCE(NS.PESO_BRUTO, 0) AS VARCHAR) PESO_BRUTO,"),
         QStringLiteral("       CAST(COALESCE(NS.PESO_LIQUIDO, 0) AS VARCHAR) PESO_LIQUIDO,"),
         QStringLiteral("       CAST(COALESCE(NS.VALOR_TOTAL, 0) AS VARCHAR) VALOR_TOTAL,"),
-        QStringLiteral("       NS.OBSERVACOES_CORPO || ' ' || NS.OBSERVACOES_ADICIONAIS OBSERVACOES,"),
+        // An empty remark joins as an empty text, never emptying the other one.
+        QStringLiteral("       COALESCE(NS.OBSERVACOES_CORPO, '') || ' ' || COALESCE(NS.OBSERVACOES_ADICIONAIS, '') OBSERVACOES,"),
         QStringLiteral("       REP.CODIGO_REPRESENTANTE, REP.NOME NOME_REPRESENTANTE, ER.FONE FONE_REPRESENTANTE,"),
         QStringLiteral("       ER.E_MAIL EMAIL_REPRESENTANTE, COALESCE(P.DATA_ENTREGA, NS.DATA_SAIDA) DATA_ENTREGA"),
         QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
@@ -474,9 +482,10 @@ QString GeraXMLViagem(const Value& objeto, const TypeDescriptor& tipo, const QSt
                       bool requisicao, const QString& namespaceUri) {
     const QString nomeOperacao =
         operacao == TServico::ImportarViagem ? QStringLiteral("ImportarViagem") : QStringLiteral("CancelarViagem");
-    QString texto;
+    // The document's text: the declaration followed by the elements, without
+    // indentation and without a line break at the end.
+    QString texto = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     QXmlStreamWriter x(&texto);
-    x.writeStartDocument(QStringLiteral("1.0"));
     x.writeStartElement(QStringLiteral("soap:Envelope"));
     x.writeAttribute(QStringLiteral("xmlns:soap"), QStringLiteral("schemas.xmlsoap.org/soap/envelope/"));
     x.writeAttribute(QStringLiteral("xmlns:xsd"), QStringLiteral("www.w3.org/2001/XMLSchema"));
@@ -487,7 +496,7 @@ QString GeraXMLViagem(const Value& objeto, const TypeDescriptor& tipo, const QSt
         x.writeDefaultNamespace(namespaceUri);
         x.writeTextElement(QStringLiteral("Login"), login);
         // The copy never holds the password.
-        x.writeTextElement(QStringLiteral("Senha"), QString());
+        x.writeEmptyElement(QStringLiteral("Senha"));
         escreveObjeto(x, objeto, tipo, tipo.name);
     } else {
         x.writeStartElement(nomeOperacao + QStringLiteral("Response"));
@@ -497,10 +506,6 @@ QString GeraXMLViagem(const Value& objeto, const TypeDescriptor& tipo, const QSt
     x.writeEndElement();
     x.writeEndElement();
     x.writeEndElement();
-    x.writeEndDocument();
-    // The document's text: the declaration followed by the elements, without indentation.
-    texto.replace(QStringLiteral("<?xml version=\"1.0\"?>\n"), QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
-    texto.replace(QStringLiteral("<?xml version=\"1.0\"?>"), QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
     return texto;
 }
 
