@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <exception>
+#include <utility>
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -103,7 +104,10 @@ QString decimal(const QString& texto) {
 // A date-time of the database as it travels: its local reading, unchanged, with the
 // UTC suffix; the zero date-time when there is none.
 QString dataHora(const QDateTime& d) {
-    return net::soap::localDateTimeText(d.isValid() ? d : QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    // The zero date-time is written once: a local date-time of 1899 costs a time-zone
+    // look-up each time it is made, and most item lines have no lots.
+    static const QString zero = net::soap::localDateTimeText(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    return d.isValid() ? net::soap::localDateTimeText(d) : zero;
 }
 
 // A decimal text of the database (at most three decimals) in thousandths, exactly.
@@ -517,9 +521,10 @@ void IntegrarMonitoramentoViagem(QString& xmlEnvio, QString& xmlRetorno, int& pr
     try {
         const QString ns = NamespaceRavex(p.url);
         const ServicoRavex& s = ServicoMonitoramento(ns);
-        const Value viagem = MontaViagem(ns, sequencialRomaneio);
+        Value viagem = MontaViagem(ns, sequencialRomaneio);
         xmlEnvio = GeraXMLViagem(viagem, s.viagem, p.usuario, TServico::ImportarViagem, true, p.url);
-        const Value resposta = ServicoMonitoramento(false, p.url, endpoint(p.url)).ImportarViagem(p.usuario, p.senha, viagem);
+        const Value resposta =
+            ServicoMonitoramento(false, p.url, endpoint(p.url)).ImportarViagem(p.usuario, p.senha, std::move(viagem));
         xmlRetorno = GeraXMLViagem(resposta, s.retorno, p.usuario, TServico::ImportarViagem, false, p.url);
         protocolo = lerRetorno(s, resposta, mensagem);
         if (gravar) atualizaRomaneioEnvio(xmlEnvio, xmlRetorno, protocolo, sequencialRomaneio);

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "src/frame/U_ORBEX_Texto.h"
 #include "ws/SiviraFullWebServiceSoap.h"
@@ -105,11 +107,14 @@ net::soap::Value retorno(const net::soap::Reply& resposta, const QString& operac
 }  // namespace
 
 net::soap::Value SiviraFullWebServiceSoapLigado::ImportarViagem(const QString& login, const QString& senha,
-                                                                const net::soap::Value& viagem) const {
+                                                                net::soap::Value viagem) const {
     const ServicoRavex& s = *tabelas;
-    return retorno(net::soap::call(endpoint, s.servico, s.importarViagem,
-                                   {net::soap::Value::of(login), net::soap::Value::of(senha), viagem}),
-                   s.importarViagem.name);
+    std::vector<net::soap::Value> argumentos;
+    argumentos.reserve(3);
+    argumentos.push_back(net::soap::Value::of(login));
+    argumentos.push_back(net::soap::Value::of(senha));
+    argumentos.push_back(std::move(viagem));
+    return retorno(net::soap::call(endpoint, s.servico, s.importarViagem, argumentos), s.importarViagem.name);
 }
 
 net::soap::Value SiviraFullWebServiceSoapLigado::CancelarViagem(const QString& login, const QString& senha, int idViagem,

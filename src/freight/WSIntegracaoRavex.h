@@ -52,7 +52,9 @@ struct SiviraFullWebServiceSoapLigado {
     const ServicoRavex* tabelas = nullptr;
     net::soap::Endpoint endpoint;
 
-    net::soap::Value ImportarViagem(const QString& login, const QString& senha, const net::soap::Value& viagem) const;
+    // The trip is taken by value: a caller done with it moves it in, so a trip of
+    // thousands of items is not copied on its way into the envelope.
+    net::soap::Value ImportarViagem(const QString& login, const QString& senha, net::soap::Value viagem) const;
     net::soap::Value CancelarViagem(const QString& login, const QString& senha, int idViagem, const QString& identificador,
                                     const QString& cnpj, const QString& anomalia) const;
 };
