@@ -263,8 +263,11 @@ void escreveCampo(QXmlStreamWriter& x, const Value& v, const net::soap::MemberDe
 
 void escreveObjeto(QXmlStreamWriter& x, const Value& v, const TypeDescriptor& tipo, const QString& nome) {
     x.writeStartElement(nome);
+    // Each field is read in place: a conditional of a field and a temporary would copy
+    // the field, and with it every delivery, invoice and item below it.
+    static const Value nenhum = Value::unspecified();
     for (std::size_t i = 0; i < tipo.members.size(); ++i)
-        escreveCampo(x, i < v.fields.size() ? v.fields[i] : Value::unspecified(), tipo.members[i]);
+        escreveCampo(x, i < v.fields.size() ? v.fields[i] : nenhum, tipo.members[i]);
     x.writeEndElement();
 }
 
