@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <exception>
 #include <utility>
@@ -135,6 +137,15 @@ void texto(Value& registro, const TypeDescriptor& tipo, const char* nome, const 
     v = Value::of(valor);
 }
 
+// The positions of a record's members, looked up by name once per trip: the thousands of
+// item lines then fill their fields by position.
+template <std::size_t N>
+std::array<std::size_t, N> posicoes(const TypeDescriptor& tipo, const char* const (&nomes)[N]) {
+    std::array<std::size_t, N> p{};
+    for (std::size_t i = 0; i < N; ++i) p[i] = PosicaoCampo(tipo, QString::fromLatin1(nomes[i]));
+    return p;
+}
+
 void dadosNota(Value& nota, const TypeDescriptor& t, db::Query& q, const QString& estimativa) {
     texto(nota, t, "Sequencia", QString::number(q.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger()));
     texto(nota, t, "Numero", q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString());
@@ -165,8 +176,9 @@ void dadosNota(Value& nota, const TypeDescriptor& t, db::Query& q, const QString
     texto(nota, t, "DivisaoEmpresarial", QStringLiteral("1"));
 }
 
-Value itensNota(const ServicoRavex& s, double sequencialNotaSaida, double sequencialPedido) {
-    db::Query q(db::Data_Base());
+// The statement of an invoice's item lines, set once per trip on the query that runs it
+// for every invoice.
+void sqlItens(db::Query& q) {
     q.SQL = {
         QStringLiteral("SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO_PRODUTO, UM.DESCRICAO UNIDADE,"),
         QStringLiteral("       CAST(COALESCE(IP.QUANTIDADE, 0) AS VARCHAR) QUANTIDADE,"),
@@ -205,34 +217,70 @@ Value itensNota(const ServicoRavex& s, double sequencialNotaSaida, double sequen
         QStringLiteral(" WHERE IP.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral(" ORDER BY IP.ID_ITEM_SAIDA_PRODUTO"),
     };
+}
+
+// The item record's members, in the order the lines fill them.
+enum CampoItem {
+    iSequencia, iCodigo, iDescricao, iUnidade, iQuantidade, iValorUnitario, iPesoUnitario, iPesoTotalLiquido,
+    iPesoTotalBruto, iPesoLiquidoUnitario, iCubagemUnitaria, iLote, iFabricadoEm, iValidoAte, iDiasValidade
+};
+constexpr const char* kCamposItem[] = {"Sequencia", "Codigo", "Descricao", "Unidade", "Quantidade", "ValorUnitario",
+                                       "PesoUnitario", "PesoTotalLiquido", "PesoTotalBruto", "PesoLiquidoUnitario",
+                                       "CubagemUnitaria", "Lote", "FabricadoEm", "ValidoAte", "DiasValidade"};
+
+// What the item lines of one trip share: the new item value, the members' positions
+// and the query of the lines (its statement set once).
+struct LinhasItens {
+    explicit LinhasItens(const TypeDescriptor& t) : tipo(t), novo(net::soap::newValue(t)), pos(posicoes(t, kCamposItem)) {
+        sqlItens(q);
+    }
+    const TypeDescriptor& tipo;
+    const Value novo;
+    const std::array<std::size_t, std::size(kCamposItem)> pos;
+    db::Query q{db::Data_Base()};
+};
+
+Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPedido) {
+    db::Query& q = l.q;
+    q.Close();
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(sequencialNotaSaida);
     q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(sequencialPedido);
     q.Open();
+    const db::Field& codigo = q.FieldByName(QStringLiteral("CODIGO_PRODUTO"));
+    const db::Field& descricao = q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO"));
+    const db::Field& unidade = q.FieldByName(QStringLiteral("UNIDADE"));
+    const db::Field& quantidade = q.FieldByName(QStringLiteral("QUANTIDADE"));
+    const db::Field& valorUnitario = q.FieldByName(QStringLiteral("VALOR_UNITARIO"));
+    const db::Field& pesoLinha = q.FieldByName(QStringLiteral("PESO"));
+    const db::Field& pesoTotalBruto = q.FieldByName(QStringLiteral("PESO_TOTAL_BRUTO"));
+    const db::Field& fabricadoEm = q.FieldByName(QStringLiteral("FABRICADO_EM"));
+    const db::Field& validoAteLinha = q.FieldByName(QStringLiteral("VALIDO_ATE"));
+    const auto& p = l.pos;
     Value itens;
-    const TypeDescriptor& t = s.item;
+    itens.items.reserve(static_cast<std::size_t>(std::max(0, q.RecordCount())));
     int sequencia = 0;
     for (; !q.Eof(); q.Next()) {
-        Value item = net::soap::newValue(t);
-        texto(item, t, "Sequencia", QString::number(++sequencia));
-        texto(item, t, "Codigo", q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString());
-        texto(item, t, "Descricao", q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString());
-        texto(item, t, "Unidade", q.FieldByName(QStringLiteral("UNIDADE")).AsString());
-        texto(item, t, "Quantidade", decimal(q.FieldByName(QStringLiteral("QUANTIDADE")).AsString()));
-        texto(item, t, "ValorUnitario", decimal(q.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsString()));
-        const QString peso = decimal(q.FieldByName(QStringLiteral("PESO")).AsString());
-        texto(item, t, "PesoUnitario", peso);
-        texto(item, t, "PesoTotalLiquido", peso);
-        texto(item, t, "PesoTotalBruto", q.FieldByName(QStringLiteral("PESO_TOTAL_BRUTO")).AsString());
-        texto(item, t, "PesoLiquidoUnitario", QStringLiteral("0"));
-        texto(item, t, "CubagemUnitaria", QStringLiteral("0"));
-        texto(item, t, "Lote", QStringLiteral(" "));
-        texto(item, t, "FabricadoEm", dataHora(q.FieldByName(QStringLiteral("FABRICADO_EM")).AsDateTime()));
+        Value& item = itens.items.emplace_back(l.novo);
+        auto& f = item.fields;
+        f[p[iSequencia]] = Value::of(QString::number(++sequencia));
+        f[p[iCodigo]] = Value::of(codigo.AsString());
+        f[p[iDescricao]] = Value::of(descricao.AsString());
+        f[p[iUnidade]] = Value::of(unidade.AsString());
+        f[p[iQuantidade]] = Value::of(decimal(quantidade.AsString()));
+        f[p[iValorUnitario]] = Value::of(decimal(valorUnitario.AsString()));
+        const QString peso = decimal(pesoLinha.AsString());
+        f[p[iPesoUnitario]] = Value::of(peso);
+        f[p[iPesoTotalLiquido]] = Value::of(peso);
+        f[p[iPesoTotalBruto]] = Value::of(pesoTotalBruto.AsString());
+        f[p[iPesoLiquidoUnitario]] = Value::of(QStringLiteral("0"));
+        f[p[iCubagemUnitaria]] = Value::of(QStringLiteral("0"));
+        f[p[iLote]] = Value::of(QStringLiteral(" "));
+        f[p[iFabricadoEm]] = Value::of(dataHora(fabricadoEm.AsDateTime()));
         // Whole days left of the earliest validity, truncated toward zero.
-        const QDateTime validoAte = q.FieldByName(QStringLiteral("VALIDO_ATE")).AsDateTime();
-        texto(item, t, "ValidoAte", dataHora(validoAte));
-        texto(item, t, "DiasValidade",
-              QString::number(validoAte.isValid() ? QDateTime::currentDateTime().secsTo(validoAte) / 86400 : 0));
-        itens.items.push_back(std::move(item));
+        const QDateTime validoAte = validoAteLinha.AsDateTime();
+        f[p[iValidoAte]] = Value::of(dataHora(validoAte));
+        f[p[iDiasValidade]] =
+            Value::of(QString::number(validoAte.isValid() ? QDateTime::currentDateTime().secsTo(validoAte) / 86400 : 0));
     }
     return itens;
 }
@@ -427,6 +475,7 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
         QStringLiteral(" ORDER BY P.ORDEM_CARREGAMENTO, NS.NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA"),
     };
 
+    LinhasItens linhas(s.item);
     Value listaEntregas;
     qint64 valorViagem = 0;
     QDateTime inicio, fim;
@@ -465,7 +514,7 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
             Value nota = net::soap::newValue(tn);
             dadosNota(nota, tn, notas, dataHora(ultimaNota));
             Campo(nota, tn, QStringLiteral("Itens")) =
-                itensNota(s, notas.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(),
+                itensNota(linhas, notas.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(),
                           notas.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
             // Sums in thousandths: decimal, never binary floating point.
             pesoEntrega += milesimos(notas.FieldByName(QStringLiteral("PESO_BRUTO")).AsString());

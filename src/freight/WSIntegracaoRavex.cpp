@@ -73,12 +73,6 @@ std::unique_ptr<ServicoRavex> declara(const QString& ns) {
     return s;
 }
 
-int indice(const TypeDescriptor& tipo, const QString& nome) {
-    for (std::size_t i = 0; i < tipo.members.size(); ++i)
-        if (tipo.members[i].name == nome) return static_cast<int>(i);
-    throw std::out_of_range(("O tipo " + tipo.name + " não tem o campo " + nome).toStdString());
-}
-
 }  // namespace
 
 QString NamespaceRavex(const QString& endereco) {
@@ -152,12 +146,18 @@ SiviraFullWebServiceSoapLigado ServicoMonitoramento(bool usarDescricao, const QS
     return ligado;
 }
 
+std::size_t PosicaoCampo(const TypeDescriptor& tipo, const QString& nome) {
+    for (std::size_t i = 0; i < tipo.members.size(); ++i)
+        if (tipo.members[i].name == nome) return i;
+    throw std::out_of_range(("O tipo " + tipo.name + " não tem o campo " + nome).toStdString());
+}
+
 net::soap::Value& Campo(net::soap::Value& registro, const TypeDescriptor& tipo, const QString& nome) {
-    return registro.fields.at(static_cast<std::size_t>(indice(tipo, nome)));
+    return registro.fields.at(PosicaoCampo(tipo, nome));
 }
 
 const net::soap::Value& Campo(const net::soap::Value& registro, const TypeDescriptor& tipo, const QString& nome) {
-    return registro.fields.at(static_cast<std::size_t>(indice(tipo, nome)));
+    return registro.fields.at(PosicaoCampo(tipo, nome));
 }
 
 }  // namespace freight

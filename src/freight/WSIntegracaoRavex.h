@@ -17,6 +17,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 #include "platform/net/Soap.h"
 
 namespace freight {
@@ -66,6 +68,10 @@ struct SiviraFullWebServiceSoapLigado {
 // The namespace follows the given address (NamespaceRavex), never the description's.
 SiviraFullWebServiceSoapLigado ServicoMonitoramento(bool usarDescricao, const QString& endereco,
                                                     const net::soap::Endpoint& transporte = {});
+
+// The position of a record's member by its declared name; std::out_of_range when the
+// type has no such member.
+std::size_t PosicaoCampo(const net::soap::TypeDescriptor& tipo, const QString& nome);
 
 // A field of a record value by its declared name; std::out_of_range when the type has
 // no such member.
