@@ -285,38 +285,102 @@ Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPed
     return itens;
 }
 
-void escreveObjeto(QXmlStreamWriter& x, const Value& v, const TypeDescriptor& tipo, const QString& nome);
+// The copy's record elements are written straight into the document's text, as the
+// XML writer would write them: a text whose every character is plain goes as it is,
+// and any other text through the writer itself, so its escaping stays the writer's.
+void anexaTexto(QString& out, QStringView t) {
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0xFFFE || u == u'<' || u == u'>' || u == u'&' || u == u'"') {
+            QString escapado;
+            QXmlStreamWriter w(&escapado);
+            w.writeCharacters(t.toString());
+            out += escapado;
+            return;
+        }
+    }
+    out += t;
+}
 
-void escreveCampo(QXmlStreamWriter& x, const Value& v, const net::soap::MemberDescriptor& m) {
+// A decimal's shortest text ("25001.0" is 25001; "0" for none), as decimal() gives it.
+QStringView decimalCurto(QStringView t) {
+    t = t.trimmed();
+    if (t.isEmpty()) return u"0";
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
+    }
+    return t;
+}
+
+void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, const QString& nome);
+
+void escreveCampo(QString& out, const Value& v, const net::soap::MemberDescriptor& m) {
     if (m.type != nullptr && m.type->kind == TypeDescriptor::Kind::Array) {
-        x.writeStartElement(m.name);
-        for (const Value& item : v.items) escreveObjeto(x, item, *m.type->itemType, m.type->itemType->name);
-        x.writeEndElement();
+        if (v.items.empty()) {
+            out += u'<';
+            out += m.name;
+            out += u"/>";
+            return;
+        }
+        out += u'<';
+        out += m.name;
+        out += u'>';
+        for (const Value& item : v.items) escreveObjeto(out, item, *m.type->itemType, m.type->itemType->name);
+        out += u"</";
+        out += m.name;
+        out += u'>';
         return;
     }
-    QString t = v.specified && !v.nil ? v.text : QString();
-    if (!t.isEmpty() && m.xsdType == u"boolean") t = t == u"true" ? QStringLiteral("True") : QStringLiteral("False");
+    QStringView t = v.specified && !v.nil ? QStringView(v.text) : QStringView();
+    QString data;
+    if (!t.isEmpty() && m.xsdType == u"boolean") t = t == u"true" ? QStringView(u"True") : QStringView(u"False");
     // The copy keeps the date-time as the database read it: the "Z" of the wire labels
     // the local reading, so there is no zone to convert from ("2026-12-19T08:00:00.000Z"
     // is kept as "2026-12-19 08:00:00").
-    if (!t.isEmpty() && m.xsdType == u"dateTime") t = t.left(10) + u' ' + t.mid(11, 8);
+    if (!t.isEmpty() && m.xsdType == u"dateTime") {
+        data.reserve(19);
+        data += t.left(10);
+        data += u' ';
+        data += t.mid(11, 8);
+        t = data;
+    }
     // A decimal's shortest text: "25001.0" on the wire is 25001 in the copy.
-    if (!t.isEmpty() && m.xsdType == u"decimal") t = decimal(t);
+    if (!t.isEmpty() && m.xsdType == u"decimal") t = decimalCurto(t);
     // Every empty element of the copy is written in the one form <Name/>.
-    if (t.isEmpty())
-        x.writeEmptyElement(m.name);
-    else
-        x.writeTextElement(m.name, t);
+    if (t.isEmpty()) {
+        out += u'<';
+        out += m.name;
+        out += u"/>";
+        return;
+    }
+    out += u'<';
+    out += m.name;
+    out += u'>';
+    anexaTexto(out, t);
+    out += u"</";
+    out += m.name;
+    out += u'>';
 }
 
-void escreveObjeto(QXmlStreamWriter& x, const Value& v, const TypeDescriptor& tipo, const QString& nome) {
-    x.writeStartElement(nome);
+void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, const QString& nome) {
+    if (tipo.members.empty()) {
+        out += u'<';
+        out += nome;
+        out += u"/>";
+        return;
+    }
+    out += u'<';
+    out += nome;
+    out += u'>';
     // Each field is read in place: a conditional of a field and a temporary would copy
     // the field, and with it every delivery, invoice and item below it.
     static const Value nenhum = Value::unspecified();
     for (std::size_t i = 0; i < tipo.members.size(); ++i)
-        escreveCampo(x, i < v.fields.size() ? v.fields[i] : nenhum, tipo.members[i]);
-    x.writeEndElement();
+        escreveCampo(out, i < v.fields.size() ? v.fields[i] : nenhum, tipo.members[i]);
+    out += u"</";
+    out += nome;
+    out += u'>';
 }
 
 // One update of the list: the two copies and the outcome of a registration.
@@ -553,11 +617,14 @@ QString GeraXMLViagem(const Value& objeto, const TypeDescriptor& tipo, const QSt
         x.writeTextElement(QStringLiteral("Login"), login);
         // The copy never holds the password.
         x.writeEmptyElement(QStringLiteral("Senha"));
-        escreveObjeto(x, objeto, tipo, tipo.name);
+        // The writer closes what it has open before the record is written beside it.
+        x.writeCharacters(QString());
+        escreveObjeto(texto, objeto, tipo, tipo.name);
     } else {
         x.writeStartElement(nomeOperacao + QStringLiteral("Response"));
         x.writeDefaultNamespace(namespaceUri);
-        escreveObjeto(x, objeto, tipo, nomeOperacao + QStringLiteral("Response"));
+        x.writeCharacters(QString());
+        escreveObjeto(texto, objeto, tipo, nomeOperacao + QStringLiteral("Response"));
     }
     x.writeEndElement();
     x.writeEndElement();
