@@ -286,22 +286,7 @@ Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPed
 }
 
 // The copy's record elements are written straight into the document's text, as the
-// XML writer would write them: a text whose every character is plain goes as it is,
-// and any other text through the writer itself, so its escaping stays the writer's.
-void anexaTexto(QString& out, QStringView t) {
-    for (const QChar c : t) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u >= 0xFFFE || u == u'<' || u == u'>' || u == u'&' || u == u'"') {
-            QString escapado;
-            QXmlStreamWriter w(&escapado);
-            w.writeCharacters(t.toString());
-            out += escapado;
-            return;
-        }
-    }
-    out += t;
-}
-
+// XML writer would write them (net::soap::appendXmlText escapes their texts).
 // A decimal's shortest text ("25001.0" is 25001; "0" for none), as decimal() gives it.
 QStringView decimalCurto(QStringView t) {
     t = t.trimmed();
@@ -357,7 +342,7 @@ void escreveCampo(QString& out, const Value& v, const net::soap::MemberDescripto
     out += u'<';
     out += m.name;
     out += u'>';
-    anexaTexto(out, t);
+    net::soap::appendXmlText(out, t);
     out += u"</";
     out += m.name;
     out += u'>';
