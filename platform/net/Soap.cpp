@@ -645,6 +645,9 @@ Value emptyMember(const MemberDescriptor& member) {
 }
 
 bool isLexical(const QString& xsdType, const QString& text) {
+    // Most values are texts, which take anything: the text is trimmed only for a type
+    // that looks at it.
+    if (xsdType == QLatin1String("string")) return true;
     const QStringView s = QStringView(text).trimmed();
     if (xsdType == QLatin1String("decimal")) return soapIsDecimal(s);
     if (xsdType == QLatin1String("dateTime")) return soapIsDateTime(s);
@@ -720,7 +723,9 @@ QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescrip
                                     std::to_string(sent.size()) + " arguments, " + std::to_string(arguments.size()) +
                                     " given");
     const bool rpc = service.binding == Binding::RpcEncoded;
-    QString xml;
+    // The declaration goes first into the text, so the envelope is encoded once, whole.
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"") + QString::fromLatin1(soapCharsetName(service.charset)) +
+                  QStringLiteral("\"?>\n");
     QXmlStreamWriter writer(&xml);
     SoapValueWriter values{writer, rpc, {}};
     writer.writeNamespace(kSoapEnvelopeNs, QStringLiteral("soap"));
@@ -803,8 +808,7 @@ QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescrip
     writer.writeEndElement();
     if (writer.hasError() || direct.escapeError)
         throw std::invalid_argument("soap: the request of " + operation.name.toStdString() + " could not be written");
-    return "<?xml version=\"1.0\" encoding=\"" + soapCharsetName(service.charset) + "\"?>\n" +
-           soapEncode(xml, service.charset);
+    return soapEncode(xml, service.charset);
 }
 
 HttpRequest buildHttpRequest(const Endpoint& endpoint, const ServiceDescriptor& service,
