@@ -648,7 +648,9 @@ bool isLexical(const QString& xsdType, const QString& text) {
     // Most values are texts, which take anything: the text is trimmed only for a type
     // that looks at it.
     if (xsdType == QLatin1String("string")) return true;
-    const QStringView s = QStringView(text).trimmed();
+    // Trimmed only when it has spaces at either end, as few values have.
+    const bool spaced = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    const QStringView s = spaced ? QStringView(text).trimmed() : QStringView(text);
     if (xsdType == QLatin1String("decimal")) return soapIsDecimal(s);
     if (xsdType == QLatin1String("dateTime")) return soapIsDateTime(s);
     if (xsdType == QLatin1String("int") || xsdType == QLatin1String("long")) {

@@ -289,7 +289,7 @@ Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPed
 // XML writer would write them (net::soap::appendXmlText escapes their texts).
 // A decimal's shortest text ("25001.0" is 25001; "0" for none), as decimal() gives it.
 QStringView decimalCurto(QStringView t) {
-    t = t.trimmed();
+    if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) t = t.trimmed();
     if (t.isEmpty()) return u"0";
     if (t.contains(u'.')) {
         while (t.endsWith(u'0')) t.chop(1);
@@ -298,6 +298,9 @@ QStringView decimalCurto(QStringView t) {
     return t;
 }
 
+constexpr QStringView kFechaVazio = u"/>";
+constexpr QStringView kAbreFim = u"</";
+
 void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, const QString& nome);
 
 void escreveCampo(QString& out, const Value& v, const net::soap::MemberDescriptor& m) {
@@ -305,14 +308,14 @@ void escreveCampo(QString& out, const Value& v, const net::soap::MemberDescripto
         if (v.items.empty()) {
             out += u'<';
             out += m.name;
-            out += u"/>";
+            out += kFechaVazio;
             return;
         }
         out += u'<';
         out += m.name;
         out += u'>';
         for (const Value& item : v.items) escreveObjeto(out, item, *m.type->itemType, m.type->itemType->name);
-        out += u"</";
+        out += kAbreFim;
         out += m.name;
         out += u'>';
         return;
@@ -336,14 +339,14 @@ void escreveCampo(QString& out, const Value& v, const net::soap::MemberDescripto
     if (t.isEmpty()) {
         out += u'<';
         out += m.name;
-        out += u"/>";
+        out += kFechaVazio;
         return;
     }
     out += u'<';
     out += m.name;
     out += u'>';
     net::soap::appendXmlText(out, t);
-    out += u"</";
+    out += kAbreFim;
     out += m.name;
     out += u'>';
 }
@@ -352,7 +355,7 @@ void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, con
     if (tipo.members.empty()) {
         out += u'<';
         out += nome;
-        out += u"/>";
+        out += kFechaVazio;
         return;
     }
     out += u'<';
@@ -363,7 +366,7 @@ void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, con
     static const Value nenhum = Value::unspecified();
     for (std::size_t i = 0; i < tipo.members.size(); ++i)
         escreveCampo(out, i < v.fields.size() ? v.fields[i] : nenhum, tipo.members[i]);
-    out += u"</";
+    out += kAbreFim;
     out += nome;
     out += u'>';
 }
