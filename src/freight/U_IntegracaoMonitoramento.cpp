@@ -11,6 +11,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/StdCtrls.h"
 #include "src/frame/U_ORBEX.h"
@@ -371,6 +372,25 @@ void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, con
     out += u'>';
 }
 
+// Takes the shipping list's row for the operation, in the caller's transaction, while the
+// list still stands in one of `situacoes`: the row stays locked until the outcome is
+// written and committed, so a second workstation sending the same list meanwhile waits
+// and then finds it moved on, instead of registering or cancelling the trip twice.
+// False, with `recusa` as the message, when the list no longer stands so.
+bool reservaRomaneio(double romaneio, const QString& situacoes, const QString& recusa, QString& mensagem) {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT 1 FROM ORBEX_VEN.ROMANEIO"),
+             QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+             QStringLiteral("   AND POSITION(COALESCE(STATUS_MONITORAMENTO, 'P') IN :SITUACOES) > 0"),
+             QStringLiteral("   FOR UPDATE")};
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
+    q.ParamByName(QStringLiteral("SITUACOES")).SetAsString(situacoes);
+    q.Open();
+    if (!q.IsEmpty()) return true;
+    mensagem = QStringLiteral("Atenção! O romaneio ") + QString::number(static_cast<qint64>(romaneio)) + recusa;
+    return false;
+}
+
 // One update of the list: the two copies and the outcome of a registration.
 void atualizaRomaneioEnvio(const QString& envio, const QString& retorno, int protocolo, double romaneio) {
     db::Query q(db::Data_Base());
@@ -626,6 +646,11 @@ void IntegrarMonitoramentoViagem(QString& xmlEnvio, QString& xmlRetorno, int& pr
     protocolo = -1;
     if (!portao(p, mensagem)) return;
     try {
+        db::Transaction transacao(db::Data_Base());
+        if (gravar && !reservaRomaneio(sequencialRomaneio, QStringLiteral("P"),
+                                       QStringLiteral(" não está mais pendente: outra estação já registrou a viagem."),
+                                       mensagem))
+            return;
         const QString ns = NamespaceRavex(p.url);
         const ServicoRavex& s = ServicoMonitoramento(ns);
         Value viagem = MontaViagem(ns, sequencialRomaneio);
@@ -635,6 +660,7 @@ void IntegrarMonitoramentoViagem(QString& xmlEnvio, QString& xmlRetorno, int& pr
         xmlRetorno = GeraXMLViagem(resposta, s.retorno, p.usuario, TServico::ImportarViagem, false, p.url);
         protocolo = lerRetorno(s, resposta, mensagem);
         if (gravar) atualizaRomaneioEnvio(xmlEnvio, xmlRetorno, protocolo, sequencialRomaneio);
+        transacao.Commit();
     } catch (const std::exception& e) {
         mensagem = textoFalha(e, p.senha);
     }
@@ -646,19 +672,25 @@ void CancelarMonitoramentoViagem(int idViagem, const QString& identificador, con
     resultado = -1;
     if (!portao(p, mensagem)) return;
     try {
+        db::Transaction transacao(db::Data_Base());
+        double romaneio = 0;
+        if (gravar) {
+            bool numero = false;
+            romaneio = identificador.trimmed().toDouble(&numero);
+            if (!numero)
+                throw std::runtime_error(("O identificador \"" + identificador + "\" não é um romaneio.").toStdString());
+            if (!reservaRomaneio(romaneio, QStringLiteral("AM"),
+                                 QStringLiteral(" não tem mais viagem registrada: outra estação já a cancelou."), mensagem))
+                return;
+        }
         const QString ns = NamespaceRavex(p.url);
         const ServicoRavex& s = ServicoMonitoramento(ns);
         const Value resposta = ServicoMonitoramento(false, p.url, endpoint(p.url))
                                    .CancelarViagem(p.usuario, p.senha, idViagem, identificador, cnpj, p.codigoCancelamento);
         xmlRetorno = GeraXMLViagem(resposta, s.retorno, p.usuario, TServico::CancelarViagem, false, p.url);
         resultado = lerRetorno(s, resposta, mensagem);
-        if (gravar) {
-            bool numero = false;
-            const double romaneio = identificador.trimmed().toDouble(&numero);
-            if (!numero)
-                throw std::runtime_error(("O identificador \"" + identificador + "\" não é um romaneio.").toStdString());
-            atualizaRomaneioCancelamento(resultado, romaneio);
-        }
+        if (gravar) atualizaRomaneioCancelamento(resultado, romaneio);
+        transacao.Commit();
     } catch (const std::exception& e) {
         mensagem = textoFalha(e, p.senha);
     }

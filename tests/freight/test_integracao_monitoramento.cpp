@@ -31,6 +31,7 @@
 #include "src/freight/U_IntegracaoMonitoramento.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/QtPrint.h"
+#include "tests/support/SegundaEstacao.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/XmlCanonico.h"
 
@@ -293,6 +294,54 @@ TEST_F(Monitoramento, TheCancellationsRepliesAndARefusalThatKeepsTheTrip) {
         ASSERT_EQ(fake.requests().size(), 1u);
         EXPECT_EQ(fake.requests()[0].header("SOAPAction"), "\"http://127.0.0.1/sivirafull/Service.asmx/CancelarViagem\"");
         EXPECT_EQ(fake.requests()[0].header("Content-Type"), "text/xml; charset=UTF-8");
+    }
+}
+
+TEST_F(Monitoramento, ASecondWorkstationsRegistrationOrCancellationIsNeverDoubled) {
+    // The other workstation holds the list's row while it registers (or cancels) the
+    // trip and commits once this one waits on the row; this one then finds the list moved
+    // on and sends nothing.
+    struct Caso {
+        const char* nome;
+        const char* antes;   // the list's status and trip before both
+        const char* outra;   // what the other workstation commits
+        bool cancelamento;
+        QString mensagem;
+        QString linha;       // status|protocol afterwards
+    };
+    const Caso casos[] = {
+        {"registro", "'P', null", "status_monitoramento = 'A', protocolo_envio_moni = 4711", false,
+         QStringLiteral("Atenção! O romaneio 886901 não está mais pendente: outra estação já registrou a viagem."),
+         QStringLiteral("A|4711")},
+        {"cancelamento", "'A', 4711", "status_monitoramento = 'C'", true,
+         QStringLiteral("Atenção! O romaneio 886901 não tem mais viagem registrada: outra estação já a cancelou."),
+         QStringLiteral("C|4711")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        base.exec(QStringLiteral("update orbex_ven.romaneio set (status_monitoramento, protocolo_envio_moni) = (%1)"
+                                 " where sequencial_romaneio = 886901")
+                      .arg(QString::fromLatin1(caso.antes)));
+        FakeHttpServer fake;
+        parametros(fake);
+        fake.enqueueReply(resposta(caso.cancelamento ? "CancelarViagem" : "ImportarViagem", "9999", "Outra vez"));
+        testsupport::SegundaEstacao outra(
+            base, {QStringLiteral("select 1 from orbex_ven.romaneio where sequencial_romaneio = 886901 for update"),
+                   QStringLiteral("update orbex_ven.romaneio set %1 where sequencial_romaneio = 886901")
+                       .arg(QString::fromLatin1(caso.outra))});
+        QString envio, retorno, mensagem;
+        int resultado = 99;
+        if (caso.cancelamento)
+            freight::CancelarMonitoramentoViagem(4711, QStringLiteral("886901"), QString(), 1, retorno, resultado, true,
+                                                 mensagem);
+        else
+            freight::IntegrarMonitoramentoViagem(envio, retorno, resultado, 1, 886901, true, mensagem);
+        EXPECT_EQ(outra.Termina(), "");
+        EXPECT_EQ(resultado, -1);
+        EXPECT_EQ(mensagem, caso.mensagem);
+        EXPECT_TRUE(fake.requests().empty());
+        EXPECT_EQ(romaneio("status_monitoramento") + u'|' + romaneio("protocolo_envio_moni"), caso.linha);
+        EXPECT_FALSE(sessao->InTransaction());
     }
 }
 
