@@ -14,7 +14,7 @@
 # scheduling dialogs, the
 # re-authentication dialog, the billing detail of two orders and its observation
 # editor, the console of electronic documents (on an order's invoices, one NF-e, a shipping list, the NFS-e tab with
-# its key-fix dialog, the CT-e tab (also after an endorsement at the demo insurer) and a trip, the CT-e documents dialog,
+# its key-fix dialog, the CT-e tab (also after an endorsement at the demo insurer) and a trip, a shipping list sent and registered as a trip at the demo's monitoring service with its coloured log, the CT-e documents dialog,
 # the freight letter's reprint question and a page of the DACTE conference, of a freight letter and of the fuelling orders, its
 # print preferences, its cancellation, voiding and observations dialogs, the first page of its conference DANFE,
 # its receipts dialog with the first page of the delivery receipts and of the stub list,

@@ -298,6 +298,93 @@ struct SoapValueWriter {
     }
 };
 
+// Writes a document/literal argument straight into the envelope's text, as the XML
+// writer would write it, when every element of its declared types lies in the default
+// namespace of the operation's element (no prefix to choose) and no member is of
+// anyType: records, arrays and simple values only, the way SoapValueWriter writes them.
+struct SoapLiteralTextWriter {
+    QString& out;
+    const QString& defaultNs;
+    bool escapeError = false;
+
+    // Whether values of `type` (nullptr: a simple type `xsdType`) written in `ns` can
+    // be written here.
+    bool writable(const QString& ns, const QString& xsdType, const TypeDescriptor* type, int depth = 0) const {
+        if (depth > 32 || ns != defaultNs) return false;
+        if (!type) return xsdType != QLatin1String("anyType");
+        if (type->kind == TypeDescriptor::Kind::Enumeration) return true;
+        if (type->kind == TypeDescriptor::Kind::Array)
+            return writable(ns, type->itemXsdType, type->itemType, depth + 1);
+        for (const MemberDescriptor& m : type->members) {
+            if (m.unqualified) return false;
+            if (m.unbounded && m.type && m.type->kind == TypeDescriptor::Kind::Array) {
+                if (!writable(type->namespaceUri, m.type->itemXsdType, m.type->itemType, depth + 1)) return false;
+            } else if (!writable(type->namespaceUri, m.xsdType, m.type, depth + 1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void open(const QString& name) {
+        out += u'<';
+        out += name;
+    }
+    void close(const QString& name) {
+        out += u"</";
+        out += name;
+        out += u'>';
+    }
+    void characters(const QString& name, const QString& text) {
+        out += u'>';
+        if (!appendXmlText(out, text)) escapeError = true;
+        close(name);
+    }
+
+    void write(const QString& name, const QString& xsdType, const TypeDescriptor* type, const Value& v, int depth = 0) {
+        if (depth > 32) throw std::invalid_argument("soap: a value nested too deep");
+        open(name);
+        if (v.nil) {
+            out += u" xsi:nil=\"true\"/>";
+        } else if (!type) {
+            if (!isLexical(xsdType, v.text))
+                throw std::invalid_argument("soap: " + name.toStdString() + " is no " + xsdType.toStdString() + ": " +
+                                            v.text.toStdString());
+            characters(name, v.text);
+        } else if (type->kind == TypeDescriptor::Kind::Enumeration) {
+            if (std::find(type->values.begin(), type->values.end(), v.text) == type->values.end())
+                throw std::invalid_argument("soap: " + v.text.toStdString() + " is no value of " + type->name.toStdString());
+            characters(name, v.text);
+        } else {
+            bool content = false;
+            const auto child = [&](const QString& n, const QString& x, const TypeDescriptor* t, const Value& f) {
+                if (!content) out += u'>';
+                content = true;
+                write(n, x, t, f, depth + 1);
+            };
+            if (type->kind == TypeDescriptor::Kind::Record) {
+                static const Value kNenhum = Value::nilValue();
+                for (std::size_t i = 0; i < type->members.size(); ++i) {
+                    const MemberDescriptor& m = type->members[i];
+                    const Value& f = i < v.fields.size() ? v.fields[i] : kNenhum;
+                    if (m.optional && !f.specified) continue;
+                    if (m.unbounded && m.type && m.type->kind == TypeDescriptor::Kind::Array && !f.nil) {
+                        for (const Value& item : f.items) child(m.name, m.type->itemXsdType, m.type->itemType, item);
+                    } else {
+                        child(m.name, m.xsdType, m.type, f);
+                    }
+                }
+            } else {
+                for (const Value& item : v.items) child(type->itemName, type->itemXsdType, type->itemType, item);
+            }
+            if (content)
+                close(name);
+            else
+                out += u"/>";
+        }
+    }
+};
+
 // Reads values by their declared types; an element with href="#id" stands for the
 // element of that id anywhere in the body (SOAP encoding's multi-references).
 struct SoapValueReader {
@@ -558,7 +645,12 @@ Value emptyMember(const MemberDescriptor& member) {
 }
 
 bool isLexical(const QString& xsdType, const QString& text) {
-    const QStringView s = QStringView(text).trimmed();
+    // Most values are texts, which take anything: the text is trimmed only for a type
+    // that looks at it.
+    if (xsdType == QLatin1String("string")) return true;
+    // Trimmed only when it has spaces at either end, as few values have.
+    const bool spaced = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    const QStringView s = spaced ? QStringView(text).trimmed() : QStringView(text);
     if (xsdType == QLatin1String("decimal")) return soapIsDecimal(s);
     if (xsdType == QLatin1String("dateTime")) return soapIsDateTime(s);
     if (xsdType == QLatin1String("int") || xsdType == QLatin1String("long")) {
@@ -592,6 +684,21 @@ QString localDateTimeText(const QDateTime& value) {
            u':' + digits(t.minute(), 2) + u':' + digits(t.second(), 2) + u'.' + digits(t.msec(), 3) + u'Z';
 }
 
+bool appendXmlText(QString& out, QStringView text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0xFFFE || u == u'<' || u == u'>' || u == u'&' || u == u'"') {
+            QString escaped;
+            QXmlStreamWriter writer(&escaped);
+            writer.writeCharacters(text.toString());
+            out += escaped;
+            return !writer.hasError();
+        }
+    }
+    out += text;
+    return true;
+}
+
 // ---- Requests ------------------------------------------------------------------------------
 
 QString soapAction(const ServiceDescriptor& service, const OperationDescriptor& operation) {
@@ -618,7 +725,9 @@ QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescrip
                                     std::to_string(sent.size()) + " arguments, " + std::to_string(arguments.size()) +
                                     " given");
     const bool rpc = service.binding == Binding::RpcEncoded;
-    QString xml;
+    // The declaration goes first into the text, so the envelope is encoded once, whole.
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"") + QString::fromLatin1(soapCharsetName(service.charset)) +
+                  QStringLiteral("\"?>\n");
     QXmlStreamWriter writer(&xml);
     SoapValueWriter values{writer, rpc, {}};
     writer.writeNamespace(kSoapEnvelopeNs, QStringLiteral("soap"));
@@ -681,17 +790,27 @@ QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescrip
         if (needs.xsd) writer.writeNamespace(kSoapXsdNs, QStringLiteral("xsd"));
     }
     const QString parameterNs = !rpc && service.qualifiedParameters ? service.targetNamespace : QString();
+    // The operation's namespace is the default one here: what lies all in it is written
+    // straight into the text, anything else through the XML writer.
+    const bool defaultNamespace = !rpc && service.qualifiedParameters && !needs.unqualified;
+    SoapLiteralTextWriter direct{xml, service.targetNamespace};
     for (std::size_t i = 0; i < sent.size(); ++i) {
         const QString* itemNs = sent[i]->itemNamespace.isEmpty() ? nullptr : &sent[i]->itemNamespace;
+        const bool itemsInDefault = !itemNs || *itemNs == service.targetNamespace;
+        if (defaultNamespace && itemsInDefault && direct.writable(parameterNs, sent[i]->xsdType, sent[i]->type)) {
+            // The writer closes the operation's start tag before the argument is written beside it.
+            writer.writeCharacters(QString());
+            direct.write(sent[i]->name, sent[i]->xsdType, sent[i]->type, arguments[i]);
+            continue;
+        }
         values.write(parameterNs, sent[i]->name, sent[i]->xsdType, sent[i]->type, arguments[i], 0, itemNs);
     }
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndElement();
-    if (writer.hasError())
+    if (writer.hasError() || direct.escapeError)
         throw std::invalid_argument("soap: the request of " + operation.name.toStdString() + " could not be written");
-    return "<?xml version=\"1.0\" encoding=\"" + soapCharsetName(service.charset) + "\"?>\n" +
-           soapEncode(xml, service.charset);
+    return soapEncode(xml, service.charset);
 }
 
 HttpRequest buildHttpRequest(const Endpoint& endpoint, const ServiceDescriptor& service,

@@ -142,6 +142,11 @@ bool isLexical(const QString& xsdType, const QString& text);
 // process's locale.
 QString localDateTimeText(const QDateTime& value);
 
+// Appends `text` as the character data of an element, escaped as Qt's XML writer
+// escapes it (a text of plain characters goes as it is, any other through the writer
+// itself); false when the writer reports the text cannot be written.
+bool appendXmlText(QString& out, QStringView text);
+
 // One parameter of an operation: its element name, its type (an XML Schema simple type,
 // or a declared record or array) and whether it goes out, comes back or both.
 struct ParameterDescriptor {

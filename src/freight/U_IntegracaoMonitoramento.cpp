@@ -3,11 +3,15 @@
 #include <QDateTime>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <exception>
+#include <utility>
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/StdCtrls.h"
 #include "src/frame/U_ORBEX.h"
@@ -103,7 +107,10 @@ QString decimal(const QString& texto) {
 // A date-time of the database as it travels: its local reading, unchanged, with the
 // UTC suffix; the zero date-time when there is none.
 QString dataHora(const QDateTime& d) {
-    return net::soap::localDateTimeText(d.isValid() ? d : QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    // The zero date-time is written once: a local date-time of 1899 costs a time-zone
+    // look-up each time it is made, and most item lines have no lots.
+    static const QString zero = net::soap::localDateTimeText(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    return d.isValid() ? net::soap::localDateTimeText(d) : zero;
 }
 
 // A decimal text of the database (at most three decimals) in thousandths, exactly.
@@ -129,6 +136,15 @@ QString umaCasa(qint64 valor) {
 void texto(Value& registro, const TypeDescriptor& tipo, const char* nome, const QString& valor) {
     Value& v = Campo(registro, tipo, QString::fromLatin1(nome));
     v = Value::of(valor);
+}
+
+// The positions of a record's members, looked up by name once per trip: the thousands of
+// item lines then fill their fields by position.
+template <std::size_t N>
+std::array<std::size_t, N> posicoes(const TypeDescriptor& tipo, const char* const (&nomes)[N]) {
+    std::array<std::size_t, N> p{};
+    for (std::size_t i = 0; i < N; ++i) p[i] = PosicaoCampo(tipo, QString::fromLatin1(nomes[i]));
+    return p;
 }
 
 void dadosNota(Value& nota, const TypeDescriptor& t, db::Query& q, const QString& estimativa) {
@@ -161,8 +177,9 @@ void dadosNota(Value& nota, const TypeDescriptor& t, db::Query& q, const QString
     texto(nota, t, "DivisaoEmpresarial", QStringLiteral("1"));
 }
 
-Value itensNota(const ServicoRavex& s, double sequencialNotaSaida, double sequencialPedido) {
-    db::Query q(db::Data_Base());
+// The statement of an invoice's item lines, set once per trip on the query that runs it
+// for every invoice.
+void sqlItens(db::Query& q) {
     q.SQL = {
         QStringLiteral("SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO_PRODUTO, UM.DESCRICAO UNIDADE,"),
         QStringLiteral("       CAST(COALESCE(IP.QUANTIDADE, 0) AS VARCHAR) QUANTIDADE,"),
@@ -201,61 +218,177 @@ Value itensNota(const ServicoRavex& s, double sequencialNotaSaida, double sequen
         QStringLiteral(" WHERE IP.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral(" ORDER BY IP.ID_ITEM_SAIDA_PRODUTO"),
     };
+}
+
+// The item record's members, in the order the lines fill them.
+enum CampoItem {
+    iSequencia, iCodigo, iDescricao, iUnidade, iQuantidade, iValorUnitario, iPesoUnitario, iPesoTotalLiquido,
+    iPesoTotalBruto, iPesoLiquidoUnitario, iCubagemUnitaria, iLote, iFabricadoEm, iValidoAte, iDiasValidade
+};
+constexpr const char* kCamposItem[] = {"Sequencia", "Codigo", "Descricao", "Unidade", "Quantidade", "ValorUnitario",
+                                       "PesoUnitario", "PesoTotalLiquido", "PesoTotalBruto", "PesoLiquidoUnitario",
+                                       "CubagemUnitaria", "Lote", "FabricadoEm", "ValidoAte", "DiasValidade"};
+
+// What the item lines of one trip share: the new item value, the members' positions
+// and the query of the lines (its statement set once).
+struct LinhasItens {
+    explicit LinhasItens(const TypeDescriptor& t) : tipo(t), novo(net::soap::newValue(t)), pos(posicoes(t, kCamposItem)) {
+        sqlItens(q);
+    }
+    const TypeDescriptor& tipo;
+    const Value novo;
+    const std::array<std::size_t, std::size(kCamposItem)> pos;
+    db::Query q{db::Data_Base()};
+};
+
+Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPedido) {
+    db::Query& q = l.q;
+    q.Close();
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(sequencialNotaSaida);
     q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(sequencialPedido);
     q.Open();
+    const db::Field& codigo = q.FieldByName(QStringLiteral("CODIGO_PRODUTO"));
+    const db::Field& descricao = q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO"));
+    const db::Field& unidade = q.FieldByName(QStringLiteral("UNIDADE"));
+    const db::Field& quantidade = q.FieldByName(QStringLiteral("QUANTIDADE"));
+    const db::Field& valorUnitario = q.FieldByName(QStringLiteral("VALOR_UNITARIO"));
+    const db::Field& pesoLinha = q.FieldByName(QStringLiteral("PESO"));
+    const db::Field& pesoTotalBruto = q.FieldByName(QStringLiteral("PESO_TOTAL_BRUTO"));
+    const db::Field& fabricadoEm = q.FieldByName(QStringLiteral("FABRICADO_EM"));
+    const db::Field& validoAteLinha = q.FieldByName(QStringLiteral("VALIDO_ATE"));
+    const auto& p = l.pos;
     Value itens;
-    const TypeDescriptor& t = s.item;
+    itens.items.reserve(static_cast<std::size_t>(std::max(0, q.RecordCount())));
     int sequencia = 0;
     for (; !q.Eof(); q.Next()) {
-        Value item = net::soap::newValue(t);
-        texto(item, t, "Sequencia", QString::number(++sequencia));
-        texto(item, t, "Codigo", q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString());
-        texto(item, t, "Descricao", q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString());
-        texto(item, t, "Unidade", q.FieldByName(QStringLiteral("UNIDADE")).AsString());
-        texto(item, t, "Quantidade", decimal(q.FieldByName(QStringLiteral("QUANTIDADE")).AsString()));
-        texto(item, t, "ValorUnitario", decimal(q.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsString()));
-        const QString peso = decimal(q.FieldByName(QStringLiteral("PESO")).AsString());
-        texto(item, t, "PesoUnitario", peso);
-        texto(item, t, "PesoTotalLiquido", peso);
-        texto(item, t, "PesoTotalBruto", q.FieldByName(QStringLiteral("PESO_TOTAL_BRUTO")).AsString());
-        texto(item, t, "PesoLiquidoUnitario", QStringLiteral("0"));
-        texto(item, t, "CubagemUnitaria", QStringLiteral("0"));
-        texto(item, t, "Lote", QStringLiteral(" "));
-        texto(item, t, "FabricadoEm", dataHora(q.FieldByName(QStringLiteral("FABRICADO_EM")).AsDateTime()));
+        Value& item = itens.items.emplace_back(l.novo);
+        auto& f = item.fields;
+        f[p[iSequencia]] = Value::of(QString::number(++sequencia));
+        f[p[iCodigo]] = Value::of(codigo.AsString());
+        f[p[iDescricao]] = Value::of(descricao.AsString());
+        f[p[iUnidade]] = Value::of(unidade.AsString());
+        f[p[iQuantidade]] = Value::of(decimal(quantidade.AsString()));
+        f[p[iValorUnitario]] = Value::of(decimal(valorUnitario.AsString()));
+        const QString peso = decimal(pesoLinha.AsString());
+        f[p[iPesoUnitario]] = Value::of(peso);
+        f[p[iPesoTotalLiquido]] = Value::of(peso);
+        f[p[iPesoTotalBruto]] = Value::of(pesoTotalBruto.AsString());
+        f[p[iPesoLiquidoUnitario]] = Value::of(QStringLiteral("0"));
+        f[p[iCubagemUnitaria]] = Value::of(QStringLiteral("0"));
+        f[p[iLote]] = Value::of(QStringLiteral(" "));
+        f[p[iFabricadoEm]] = Value::of(dataHora(fabricadoEm.AsDateTime()));
         // Whole days left of the earliest validity, truncated toward zero.
-        const QDateTime validoAte = q.FieldByName(QStringLiteral("VALIDO_ATE")).AsDateTime();
-        texto(item, t, "ValidoAte", dataHora(validoAte));
-        texto(item, t, "DiasValidade",
-              QString::number(validoAte.isValid() ? QDateTime::currentDateTime().secsTo(validoAte) / 86400 : 0));
-        itens.items.push_back(std::move(item));
+        const QDateTime validoAte = validoAteLinha.AsDateTime();
+        f[p[iValidoAte]] = Value::of(dataHora(validoAte));
+        f[p[iDiasValidade]] =
+            Value::of(QString::number(validoAte.isValid() ? QDateTime::currentDateTime().secsTo(validoAte) / 86400 : 0));
     }
     return itens;
 }
 
-void escreveObjeto(QXmlStreamWriter& x, const Value& v, const TypeDescriptor& tipo, const QString& nome);
-
-void escreveCampo(QXmlStreamWriter& x, const Value& v, const net::soap::MemberDescriptor& m) {
-    if (m.type != nullptr && m.type->kind == TypeDescriptor::Kind::Array) {
-        x.writeStartElement(m.name);
-        for (const Value& item : v.items) escreveObjeto(x, item, *m.type->itemType, m.type->itemType->name);
-        x.writeEndElement();
-        return;
+// The copy's record elements are written straight into the document's text, as the
+// XML writer would write them (net::soap::appendXmlText escapes their texts).
+// A decimal's shortest text ("25001.0" is 25001; "0" for none), as decimal() gives it.
+QStringView decimalCurto(QStringView t) {
+    if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) t = t.trimmed();
+    if (t.isEmpty()) return u"0";
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
     }
-    QString t = v.specified && !v.nil ? v.text : QString();
-    if (!t.isEmpty() && m.xsdType == u"boolean") t = t == u"true" ? QStringLiteral("True") : QStringLiteral("False");
-    if (!t.isEmpty() && m.xsdType == u"dateTime") {
-        QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-        t = d.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    x.writeTextElement(m.name, t);
+    return t;
 }
 
-void escreveObjeto(QXmlStreamWriter& x, const Value& v, const TypeDescriptor& tipo, const QString& nome) {
-    x.writeStartElement(nome);
+constexpr QStringView kFechaVazio = u"/>";
+constexpr QStringView kAbreFim = u"</";
+
+void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, const QString& nome);
+
+void escreveCampo(QString& out, const Value& v, const net::soap::MemberDescriptor& m) {
+    if (m.type != nullptr && m.type->kind == TypeDescriptor::Kind::Array) {
+        if (v.items.empty()) {
+            out += u'<';
+            out += m.name;
+            out += kFechaVazio;
+            return;
+        }
+        out += u'<';
+        out += m.name;
+        out += u'>';
+        for (const Value& item : v.items) escreveObjeto(out, item, *m.type->itemType, m.type->itemType->name);
+        out += kAbreFim;
+        out += m.name;
+        out += u'>';
+        return;
+    }
+    QStringView t = v.specified && !v.nil ? QStringView(v.text) : QStringView();
+    QString data;
+    if (!t.isEmpty() && m.xsdType == u"boolean") t = t == u"true" ? QStringView(u"True") : QStringView(u"False");
+    // The copy keeps the date-time as the database read it: the "Z" of the wire labels
+    // the local reading, so there is no zone to convert from ("2026-12-19T08:00:00.000Z"
+    // is kept as "2026-12-19 08:00:00").
+    if (!t.isEmpty() && m.xsdType == u"dateTime") {
+        data.reserve(19);
+        data += t.left(10);
+        data += u' ';
+        data += t.mid(11, 8);
+        t = data;
+    }
+    // A decimal's shortest text: "25001.0" on the wire is 25001 in the copy.
+    if (!t.isEmpty() && m.xsdType == u"decimal") t = decimalCurto(t);
+    // Every empty element of the copy is written in the one form <Name/>.
+    if (t.isEmpty()) {
+        out += u'<';
+        out += m.name;
+        out += kFechaVazio;
+        return;
+    }
+    out += u'<';
+    out += m.name;
+    out += u'>';
+    net::soap::appendXmlText(out, t);
+    out += kAbreFim;
+    out += m.name;
+    out += u'>';
+}
+
+void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, const QString& nome) {
+    if (tipo.members.empty()) {
+        out += u'<';
+        out += nome;
+        out += kFechaVazio;
+        return;
+    }
+    out += u'<';
+    out += nome;
+    out += u'>';
+    // Each field is read in place: a conditional of a field and a temporary would copy
+    // the field, and with it every delivery, invoice and item below it.
+    static const Value nenhum = Value::unspecified();
     for (std::size_t i = 0; i < tipo.members.size(); ++i)
-        escreveCampo(x, i < v.fields.size() ? v.fields[i] : Value::unspecified(), tipo.members[i]);
-    x.writeEndElement();
+        escreveCampo(out, i < v.fields.size() ? v.fields[i] : nenhum, tipo.members[i]);
+    out += kAbreFim;
+    out += nome;
+    out += u'>';
+}
+
+// Takes the shipping list's row for the operation, in the caller's transaction, while the
+// list still stands in one of `situacoes`: the row stays locked until the outcome is
+// written and committed, so a second workstation sending the same list meanwhile waits
+// and then finds it moved on, instead of registering or cancelling the trip twice.
+// False, with `recusa` as the message, when the list no longer stands so.
+bool reservaRomaneio(double romaneio, const QString& situacoes, const QString& recusa, QString& mensagem) {
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT 1 FROM ORBEX_VEN.ROMANEIO"),
+             QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+             QStringLiteral("   AND POSITION(COALESCE(STATUS_MONITORAMENTO, 'P') IN :SITUACOES) > 0"),
+             QStringLiteral("   FOR UPDATE")};
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
+    q.ParamByName(QStringLiteral("SITUACOES")).SetAsString(situacoes);
+    q.Open();
+    if (!q.IsEmpty()) return true;
+    mensagem = QStringLiteral("Atenção! O romaneio ") + QString::number(static_cast<qint64>(romaneio)) + recusa;
+    return false;
 }
 
 // One update of the list: the two copies and the outcome of a registration.
@@ -375,8 +508,9 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
         QStringLiteral("                0)) AS VARCHAR) LATITUDE,"),
         QStringLiteral("       CAST(MAX(COALESCE(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.LONGITUDE ELSE LE.LONGITUDE END,"),
         QStringLiteral("                0)) AS VARCHAR) LONGITUDE,"),
-        QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.ENDERECO || ' ' || CL.NUMERO"),
-        QStringLiteral("                ELSE LE.ENDERECO || ' ' || LE.NUMERO END) ENDERECO,"),
+        QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL"),
+        QStringLiteral("                THEN COALESCE(CL.ENDERECO, '') || ' ' || COALESCE(CL.NUMERO, '')"),
+        QStringLiteral("                ELSE COALESCE(LE.ENDERECO, '') || ' ' || COALESCE(LE.NUMERO, '') END) ENDERECO,"),
         QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.BAIRRO ELSE LE.BAIRRO END) BAIRRO,"),
         QStringLiteral("       MAX(CASE WHEN P.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CL.CIDADE ELSE LE.CIDADE END) CIDADE"),
         QStringLiteral("  FROM ORBEX_VEN.PEDIDO P"),
@@ -397,7 +531,8 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
         QStringLiteral("       CL.RAZAO_SOCIAL, CAST(COALESCE(NS.PESO_BRUTO, 0) AS VARCHAR) PESO_BRUTO,"),
         QStringLiteral("       CAST(COALESCE(NS.PESO_LIQUIDO, 0) AS VARCHAR) PESO_LIQUIDO,"),
         QStringLiteral("       CAST(COALESCE(NS.VALOR_TOTAL, 0) AS VARCHAR) VALOR_TOTAL,"),
-        QStringLiteral("       NS.OBSERVACOES_CORPO || ' ' || NS.OBSERVACOES_ADICIONAIS OBSERVACOES,"),
+        // An empty remark joins as an empty text, never emptying the other one.
+        QStringLiteral("       COALESCE(NS.OBSERVACOES_CORPO, '') || ' ' || COALESCE(NS.OBSERVACOES_ADICIONAIS, '') OBSERVACOES,"),
         QStringLiteral("       REP.CODIGO_REPRESENTANTE, REP.NOME NOME_REPRESENTANTE, ER.FONE FONE_REPRESENTANTE,"),
         QStringLiteral("       ER.E_MAIL EMAIL_REPRESENTANTE, COALESCE(P.DATA_ENTREGA, NS.DATA_SAIDA) DATA_ENTREGA"),
         QStringLiteral("  FROM ORBEX_MAT.NOTA_SAIDA NS"),
@@ -412,6 +547,7 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
         QStringLiteral(" ORDER BY P.ORDEM_CARREGAMENTO, NS.NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA"),
     };
 
+    LinhasItens linhas(s.item);
     Value listaEntregas;
     qint64 valorViagem = 0;
     QDateTime inicio, fim;
@@ -450,7 +586,7 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
             Value nota = net::soap::newValue(tn);
             dadosNota(nota, tn, notas, dataHora(ultimaNota));
             Campo(nota, tn, QStringLiteral("Itens")) =
-                itensNota(s, notas.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(),
+                itensNota(linhas, notas.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(),
                           notas.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
             // Sums in thousandths: decimal, never binary floating point.
             pesoEntrega += milesimos(notas.FieldByName(QStringLiteral("PESO_BRUTO")).AsString());
@@ -474,9 +610,10 @@ QString GeraXMLViagem(const Value& objeto, const TypeDescriptor& tipo, const QSt
                       bool requisicao, const QString& namespaceUri) {
     const QString nomeOperacao =
         operacao == TServico::ImportarViagem ? QStringLiteral("ImportarViagem") : QStringLiteral("CancelarViagem");
-    QString texto;
+    // The document's text: the declaration followed by the elements, without
+    // indentation and without a line break at the end.
+    QString texto = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     QXmlStreamWriter x(&texto);
-    x.writeStartDocument(QStringLiteral("1.0"));
     x.writeStartElement(QStringLiteral("soap:Envelope"));
     x.writeAttribute(QStringLiteral("xmlns:soap"), QStringLiteral("schemas.xmlsoap.org/soap/envelope/"));
     x.writeAttribute(QStringLiteral("xmlns:xsd"), QStringLiteral("www.w3.org/2001/XMLSchema"));
@@ -487,20 +624,19 @@ QString GeraXMLViagem(const Value& objeto, const TypeDescriptor& tipo, const QSt
         x.writeDefaultNamespace(namespaceUri);
         x.writeTextElement(QStringLiteral("Login"), login);
         // The copy never holds the password.
-        x.writeTextElement(QStringLiteral("Senha"), QString());
-        escreveObjeto(x, objeto, tipo, tipo.name);
+        x.writeEmptyElement(QStringLiteral("Senha"));
+        // The writer closes what it has open before the record is written beside it.
+        x.writeCharacters(QString());
+        escreveObjeto(texto, objeto, tipo, tipo.name);
     } else {
         x.writeStartElement(nomeOperacao + QStringLiteral("Response"));
         x.writeDefaultNamespace(namespaceUri);
-        escreveObjeto(x, objeto, tipo, nomeOperacao + QStringLiteral("Response"));
+        x.writeCharacters(QString());
+        escreveObjeto(texto, objeto, tipo, nomeOperacao + QStringLiteral("Response"));
     }
     x.writeEndElement();
     x.writeEndElement();
     x.writeEndElement();
-    x.writeEndDocument();
-    // The document's text: the declaration followed by the elements, without indentation.
-    texto.replace(QStringLiteral("<?xml version=\"1.0\"?>\n"), QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
-    texto.replace(QStringLiteral("<?xml version=\"1.0\"?>"), QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
     return texto;
 }
 
@@ -510,14 +646,21 @@ void IntegrarMonitoramentoViagem(QString& xmlEnvio, QString& xmlRetorno, int& pr
     protocolo = -1;
     if (!portao(p, mensagem)) return;
     try {
+        db::Transaction transacao(db::Data_Base());
+        if (gravar && !reservaRomaneio(sequencialRomaneio, QStringLiteral("P"),
+                                       QStringLiteral(" não está mais pendente: outra estação já registrou a viagem."),
+                                       mensagem))
+            return;
         const QString ns = NamespaceRavex(p.url);
         const ServicoRavex& s = ServicoMonitoramento(ns);
-        const Value viagem = MontaViagem(ns, sequencialRomaneio);
+        Value viagem = MontaViagem(ns, sequencialRomaneio);
         xmlEnvio = GeraXMLViagem(viagem, s.viagem, p.usuario, TServico::ImportarViagem, true, p.url);
-        const Value resposta = ServicoMonitoramento(false, p.url, endpoint(p.url)).ImportarViagem(p.usuario, p.senha, viagem);
+        const Value resposta =
+            ServicoMonitoramento(false, p.url, endpoint(p.url)).ImportarViagem(p.usuario, p.senha, std::move(viagem));
         xmlRetorno = GeraXMLViagem(resposta, s.retorno, p.usuario, TServico::ImportarViagem, false, p.url);
         protocolo = lerRetorno(s, resposta, mensagem);
         if (gravar) atualizaRomaneioEnvio(xmlEnvio, xmlRetorno, protocolo, sequencialRomaneio);
+        transacao.Commit();
     } catch (const std::exception& e) {
         mensagem = textoFalha(e, p.senha);
     }
@@ -529,19 +672,25 @@ void CancelarMonitoramentoViagem(int idViagem, const QString& identificador, con
     resultado = -1;
     if (!portao(p, mensagem)) return;
     try {
+        db::Transaction transacao(db::Data_Base());
+        double romaneio = 0;
+        if (gravar) {
+            bool numero = false;
+            romaneio = identificador.trimmed().toDouble(&numero);
+            if (!numero)
+                throw std::runtime_error(("O identificador \"" + identificador + "\" não é um romaneio.").toStdString());
+            if (!reservaRomaneio(romaneio, QStringLiteral("AM"),
+                                 QStringLiteral(" não tem mais viagem registrada: outra estação já a cancelou."), mensagem))
+                return;
+        }
         const QString ns = NamespaceRavex(p.url);
         const ServicoRavex& s = ServicoMonitoramento(ns);
         const Value resposta = ServicoMonitoramento(false, p.url, endpoint(p.url))
                                    .CancelarViagem(p.usuario, p.senha, idViagem, identificador, cnpj, p.codigoCancelamento);
         xmlRetorno = GeraXMLViagem(resposta, s.retorno, p.usuario, TServico::CancelarViagem, false, p.url);
         resultado = lerRetorno(s, resposta, mensagem);
-        if (gravar) {
-            bool numero = false;
-            const double romaneio = identificador.trimmed().toDouble(&numero);
-            if (!numero)
-                throw std::runtime_error(("O identificador \"" + identificador + "\" não é um romaneio.").toStdString());
-            atualizaRomaneioCancelamento(resultado, romaneio);
-        }
+        if (gravar) atualizaRomaneioCancelamento(resultado, romaneio);
+        transacao.Commit();
     } catch (const std::exception& e) {
         mensagem = textoFalha(e, p.senha);
     }

@@ -31,15 +31,18 @@ enum class TServico { ImportarViagem = 0, CancelarViagem = 1 };
 // Registers the shipping list as a trip. `protocolo` is the service's trip id (greater
 // than 0: accepted), -1 when nothing was sent; `mensagem` the reply's id, " - " and its
 // text, a parameter message, or "Falha no envio do XML. Erro: " and the failure. With
-// `gravar` the outcome is written on the list. Only a failure while reading the
-// company's parameters escapes as an exception.
+// `gravar` the outcome is written on the list, whose row is held from before the send
+// until then: a list that another workstation registered meanwhile is refused with its
+// message and nothing is sent. Only a failure while reading the company's parameters
+// escapes as an exception.
 void IntegrarMonitoramentoViagem(QString& xmlEnvio, QString& xmlRetorno, int& protocolo, double codigoEmpresa,
                                  double sequencialRomaneio, bool gravar, QString& mensagem);
 
 // Cancels the trip `idViagem` at the service; `identificador` is the shipping list's key
 // as text. `resultado` is the reply's id (-1 when nothing was sent). With `gravar` an
 // accepted cancellation (id greater than 0) is written on the list; a refused one leaves
-// the list as it was, still registered.
+// the list as it was, still registered. The list's row is held as for the registration:
+// a trip another workstation cancelled meanwhile is not cancelled again.
 void CancelarMonitoramentoViagem(int idViagem, const QString& identificador, const QString& cnpj, double codigoEmpresa,
                                  QString& xmlRetorno, int& resultado, bool gravar, QString& mensagem);
 

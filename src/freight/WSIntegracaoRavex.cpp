@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "src/frame/U_ORBEX_Texto.h"
 #include "ws/SiviraFullWebServiceSoap.h"
@@ -71,12 +73,6 @@ std::unique_ptr<ServicoRavex> declara(const QString& ns) {
     return s;
 }
 
-int indice(const TypeDescriptor& tipo, const QString& nome) {
-    for (std::size_t i = 0; i < tipo.members.size(); ++i)
-        if (tipo.members[i].name == nome) return static_cast<int>(i);
-    throw std::out_of_range(("O tipo " + tipo.name + " não tem o campo " + nome).toStdString());
-}
-
 }  // namespace
 
 QString NamespaceRavex(const QString& endereco) {
@@ -105,11 +101,14 @@ net::soap::Value retorno(const net::soap::Reply& resposta, const QString& operac
 }  // namespace
 
 net::soap::Value SiviraFullWebServiceSoapLigado::ImportarViagem(const QString& login, const QString& senha,
-                                                                const net::soap::Value& viagem) const {
+                                                                net::soap::Value viagem) const {
     const ServicoRavex& s = *tabelas;
-    return retorno(net::soap::call(endpoint, s.servico, s.importarViagem,
-                                   {net::soap::Value::of(login), net::soap::Value::of(senha), viagem}),
-                   s.importarViagem.name);
+    std::vector<net::soap::Value> argumentos;
+    argumentos.reserve(3);
+    argumentos.push_back(net::soap::Value::of(login));
+    argumentos.push_back(net::soap::Value::of(senha));
+    argumentos.push_back(std::move(viagem));
+    return retorno(net::soap::call(endpoint, s.servico, s.importarViagem, argumentos), s.importarViagem.name);
 }
 
 net::soap::Value SiviraFullWebServiceSoapLigado::CancelarViagem(const QString& login, const QString& senha, int idViagem,
@@ -147,12 +146,18 @@ SiviraFullWebServiceSoapLigado ServicoMonitoramento(bool usarDescricao, const QS
     return ligado;
 }
 
+std::size_t PosicaoCampo(const TypeDescriptor& tipo, const QString& nome) {
+    for (std::size_t i = 0; i < tipo.members.size(); ++i)
+        if (tipo.members[i].name == nome) return i;
+    throw std::out_of_range(("O tipo " + tipo.name + " não tem o campo " + nome).toStdString());
+}
+
 net::soap::Value& Campo(net::soap::Value& registro, const TypeDescriptor& tipo, const QString& nome) {
-    return registro.fields.at(static_cast<std::size_t>(indice(tipo, nome)));
+    return registro.fields.at(PosicaoCampo(tipo, nome));
 }
 
 const net::soap::Value& Campo(const net::soap::Value& registro, const TypeDescriptor& tipo, const QString& nome) {
-    return registro.fields.at(static_cast<std::size_t>(indice(tipo, nome)));
+    return registro.fields.at(PosicaoCampo(tipo, nome));
 }
 
 }  // namespace freight

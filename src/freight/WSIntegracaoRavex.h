@@ -17,6 +17,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 #include "platform/net/Soap.h"
 
 namespace freight {
@@ -52,7 +54,9 @@ struct SiviraFullWebServiceSoapLigado {
     const ServicoRavex* tabelas = nullptr;
     net::soap::Endpoint endpoint;
 
-    net::soap::Value ImportarViagem(const QString& login, const QString& senha, const net::soap::Value& viagem) const;
+    // The trip is taken by value: a caller done with it moves it in, so a trip of
+    // thousands of items is not copied on its way into the envelope.
+    net::soap::Value ImportarViagem(const QString& login, const QString& senha, net::soap::Value viagem) const;
     net::soap::Value CancelarViagem(const QString& login, const QString& senha, int idViagem, const QString& identificador,
                                     const QString& cnpj, const QString& anomalia) const;
 };
@@ -64,6 +68,10 @@ struct SiviraFullWebServiceSoapLigado {
 // The namespace follows the given address (NamespaceRavex), never the description's.
 SiviraFullWebServiceSoapLigado ServicoMonitoramento(bool usarDescricao, const QString& endereco,
                                                     const net::soap::Endpoint& transporte = {});
+
+// The position of a record's member by its declared name; std::out_of_range when the
+// type has no such member.
+std::size_t PosicaoCampo(const net::soap::TypeDescriptor& tipo, const QString& nome);
 
 // A field of a record value by its declared name; std::out_of_range when the type has
 // no such member.

@@ -501,6 +501,55 @@ int main(int argc, char** argv) {
                 F_eDoc->Free();
                 F_eDoc = nullptr;
             }
+            // The demo's shipping list 997901 after "Envia": its three notes authorised and
+            // the list registered as a trip of three deliveries at the demo's stand-in
+            // monitoring service (orbex_demo_peers, with the demo login of company 2),
+            // the log's start lines in black and the service's answer in bold green.
+            {
+                QTemporaryDir recebidosViagem;
+                QProcess peersViagem;
+                const int portaViagem = testsupport::FakeHttpServer::unusedPort();
+                ok = executa(host.get(), QStringLiteral("update orbex_ven.parametros set web_service_url ="
+                                                        " replace(web_service_url, ':18481', ':%1') where codigo_empresa = 2;"
+                                                        "delete from orbex.clausula_in where chave = 14;"
+                                                        "insert into orbex.clausula_in (chave, numero) values (14, 997901);")
+                                             .arg(portaViagem)
+                                             .toUtf8()
+                                             .constData()) &&
+                     ok;
+                PGresult* senha = PQexec(host.get(), "select web_service_senha from orbex_ven.parametros where codigo_empresa = 2");
+                QProcessEnvironment ambienteViagem = QProcessEnvironment::systemEnvironment();
+                ambienteViagem.insert(QStringLiteral("ORBEX_MONITORAMENTO_USUARIO"), QStringLiteral("frigorifico-demo"));
+                if (PQresultStatus(senha) == PGRES_TUPLES_OK && PQntuples(senha) == 1)
+                    ambienteViagem.insert(QStringLiteral("ORBEX_MONITORAMENTO_SENHA"), QString::fromUtf8(PQgetvalue(senha, 0, 0)));
+                PQclear(senha);
+                peersViagem.setProcessEnvironment(ambienteViagem);
+                peersViagem.start(QStringLiteral(ORBEX_DEMO_PEERS), {QStringLiteral("--porta"), QString::number(portaViagem),
+                                                                      QStringLiteral("--pasta"), recebidosViagem.path()});
+                ok = peersViagem.waitForStarted(5000) && peersViagem.waitForReadyRead(10000) && ok;
+                seam.OnShowModal([&](QWidget& janela) {
+                    F_eDoc->btnEnvia->click();
+                    ui::ProcessMessages();
+                    bool registrada = false;
+                    for (const auto& l : F_eDoc->RichProgresso->Lines())
+                        registrada = registrada || (l.text.endsWith(QStringLiteral(" - Viagem 997901 importada")) && l.color == ui::clGreen);
+                    ok = registrada && ok;
+                    ok = salva(janela, pasta, QStringLiteral("edoc-romaneio-viagem-monitoramento.png")) && ok;
+                    return int(ui::mrOk);
+                });
+                F_eDoc = ui::Create<TF_eDoc>(nullptr);
+                F_eDoc->gerenciarRomaneio();
+                F_eDoc->Free();
+                F_eDoc = nullptr;
+                peersViagem.terminate();
+                peersViagem.waitForFinished(5000);
+                ok = executa(host.get(), QStringLiteral("update orbex_ven.parametros set web_service_url ="
+                                                        " replace(web_service_url, ':%1', ':18481') where codigo_empresa = 2")
+                                             .arg(portaViagem)
+                                             .toUtf8()
+                                             .constData()) &&
+                     ok;
+            }
             // The mode box of a company that bars FS-DA, its list dropped: the item greyed.
             ok = executa(host.get(), "update orbex_ven.parametros set permite_contigencia_fsda = 0 where codigo_empresa = 1;"
                                      "insert into orbex.clausula_in (chave, numero) values (14, 990001);") &&

@@ -5,7 +5,6 @@
 // address, by the service's description and by the configured host.
 
 #include <QFile>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -17,11 +16,13 @@
 #include "platform/net/Soap.h"
 #include "src/freight/WSIntegracaoRavex.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/XmlCanonico.h"
 
 using net::soap::MemberDescriptor;
 using net::soap::SoapError;
 using net::soap::TypeDescriptor;
 using net::soap::Value;
+using testsupport::canonico;
 using testsupport::FakeHttpServer;
 using testsupport::ScriptedReply;
 
@@ -29,48 +30,6 @@ namespace {
 
 const QString kNs = QStringLiteral("http://127.0.0.1/sivirafull/Service.asmx");
 const QString kSenha = QStringLiteral("S3nh@&<x>");
-
-// An XML text as one line per element ("{namespace}name" and its attributes sorted,
-// namespace declarations aside) and one per leaf's text, quoted; indentation between
-// elements is no content, a leaf's text is kept as it stands.
-std::string canonico(const QByteArray& xml) {
-    QXmlStreamReader r(xml);
-    std::string out;
-    struct Aberto {
-        bool filhos = false;
-        QString texto;
-    };
-    std::vector<Aberto> pilha;
-    while (!r.atEnd()) {
-        switch (r.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            if (!pilha.empty()) pilha.back().filhos = true;
-            QStringList atributos;
-            for (const QXmlStreamAttribute& a : r.attributes())
-                atributos << u'{' + a.namespaceUri().toString() + u'}' + a.name().toString() + u'=' + a.value().toString();
-            atributos.sort();
-            out += std::string(pilha.size() * 2, ' ') + '{' + r.namespaceUri().toString().toStdString() + '}' +
-                   r.name().toString().toStdString();
-            for (const QString& a : atributos) out += ' ' + a.toStdString();
-            out += '\n';
-            pilha.push_back({});
-            break;
-        }
-        case QXmlStreamReader::Characters:
-            if (!pilha.empty()) pilha.back().texto += r.text();
-            break;
-        case QXmlStreamReader::EndElement:
-            if (!pilha.back().filhos && !pilha.back().texto.isEmpty())
-                out += std::string(pilha.size() * 2, ' ') + '"' + pilha.back().texto.toStdString() + "\"\n";
-            pilha.pop_back();
-            break;
-        default:
-            break;
-        }
-    }
-    if (r.hasError()) return "XML ilegível: " + r.errorString().toStdString();
-    return out;
-}
 
 QByteArray golden(const char* nome) {
     QFile f(QStringLiteral(ORBEX_SOURCE_DIR "/tests/freight/golden/") + QString::fromLatin1(nome));
