@@ -20,7 +20,16 @@ namespace report {
 class TRDprint;
 }
 
+class TF_Fretes_CTRC;
+
 namespace freight {
+
+// The printing routine that the configuration column `imprime_ctrc` may name: called
+// with the freight-bill list, whose selected bills it prints.
+using TRotinaImpressaoCTRC = void(TF_Fretes_CTRC&);
+// The list's message when that routine cannot be found.
+inline constexpr const char* kFalhaImpressaoCTRC =
+    "Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!";
 
 // A rural property that stands as sender or recipient of a bill: its description, the
 // city and state of its postal code, its address, the producer registration and the

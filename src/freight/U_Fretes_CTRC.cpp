@@ -344,6 +344,10 @@ void TF_Fretes_CTRC::CriaTela() {
     B_Libera->OnClick = [this](ui::TObject* s) { B_LiberaClick(s); };
     b_liberar_emissao->OnClick = [this](ui::TObject* s) { b_liberar_emissaoClick(s); };
     // The printing, viewing and manifest buttons are connected with the printouts.
+    B_Print->OnClick = [this](ui::TObject* s) { B_VisualizaClick(s); };
+    B_Visualiza->OnClick = [this](ui::TObject* s) { B_VisualizaClick(s); };
+    SpeedButton1->OnClick = [this](ui::TObject* s) { SpeedButton1Click(s); };
+    SpeedButton2->OnClick = [this](ui::TObject* s) { SpeedButton2Click(s); };
 
     for (ui::TCheckBox* c : {cbPendentes, cbImpressos, cbCancelados})
         c->OnClick = [this](ui::TObject*) {
