@@ -144,6 +144,7 @@ void TF_ManifestoCarga::FormShow(ui::TObject* Sender) {
     Q_Empresa.Close();
     Q_Empresa.Open();
     DBLookupComboBox1->SetKeyValue(EmpresaAtual());
+    ParametrosLista();
     TF_EntryGrid2::FormShow(Sender);
     Atualizar();
     frete = 0;
@@ -161,12 +162,16 @@ double TF_ManifestoCarga::EmpresaSelecionada() const {
 
 void TF_ManifestoCarga::Atualizar() {
     Q_ManifestoCarga.Close();
+    ParametrosLista();
+    Q_ManifestoCarga.Open();
+    HabilitaBotoes();
+}
+
+void TF_ManifestoCarga::ParametrosLista() {
     Q_ManifestoCarga.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(EmpresaSelecionada());
     Q_ManifestoCarga.ParamByName(QStringLiteral("GERADAS")).SetAsString(situacaoMarcada(cbGeradas, "G"));
     Q_ManifestoCarga.ParamByName(QStringLiteral("IMPRESSOS")).SetAsString(situacaoMarcada(cbImpressos, "I"));
     Q_ManifestoCarga.ParamByName(QStringLiteral("CANCELADOS")).SetAsString(situacaoMarcada(cbCancelados, "C"));
-    Q_ManifestoCarga.Open();
-    HabilitaBotoes();
 }
 
 void TF_ManifestoCarga::HabilitaBotoes() {

@@ -64,6 +64,8 @@ public:
     void HabilitaBotoes();
 
 private:
+    // The list's parameters from the company and the boxes.
+    void ParametrosLista();
     void mudaSituacao(const QString& pergunta, const QStringList& sql);
 };
 
