@@ -1,0 +1,215 @@
+// The freight-bill list's print and view on a fresh clone of the stand-in plant: a
+// configured printing routine is found before any bill is issued, the view shows the
+// text pages and issues nothing, the print issues the selected bills and sends one page
+// per bill; and the cargo-manifest buttons refuse to work without a bill.
+//
+// Fixture: bills 997871 (number 8871) and 997872 (8872) of company 1, pending, issued
+// today from sender 997871 to recipient 997872, nature of cargo 997871; company 1's
+// freight supplier 997871. No title prompt: the configuration generates no freight
+// titles and no bill is affiliated or has an outside payer.
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/ui/Dialogs.h"
+#include "src/freight/FreteCTRCImpressao.h"
+#include "src/freight/U_Fretes_CTRC.h"
+#include "src/frame/U_ORBEX.h"
+#include "src/frame/U_ORBEX_Impressao.h"
+#include "tests/support/QtPrint.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using testsupport::TestDatabase;
+
+class FretesCTRCImpressao : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        base.exec(QStringLiteral(
+            "insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj, endereco, numero) values"
+            "  (997871, 997871, 'REMETENTE IMPRESSAO', '01.234.567/0001-00', 'RUA UM', '10'),"
+            "  (997872, 997872, 'DESTINATARIO IMPRESSAO', '76.543.210/0001-99', 'RUA DOIS', '20');"
+            "insert into orbex_fin.cidade (id_cidade, codigo_cidade, descricao, uf) values (997871, 997871, 'Araçatuba', 'SP'),"
+            "  (997872, 997872, 'Birigui', 'SP'), (997873, 997873, 'Presidente Prudente', 'SP');"
+            "insert into orbex_pec.natureza_carga (id_natureza_carga, descricao_natureza) values (997871, 'CARNE IMPRESSAO');"
+            "insert into orbex_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) values (997871, 997871, 'FORNECEDOR FRETE');"
+            "insert into orbex_ven.parametros (codigo_empresa) values (1) on conflict do nothing;"
+            "update orbex_ven.parametros set fornecedor_titulo_frete = 997871, fornecedor_frete = 997871, utiliza_cte = 0,"
+            "  gerar_receber_frete_terceiro = 0 where codigo_empresa = 1;"
+            "update orbex.config_orbex set gerar_titulo_frete_ctrc = 0, imprime_ctrc = null;"
+            "update orbex_fis.empresa set cidade = 'CAMPO GRANDE' where codigo_empresa = 1;"
+            "insert into orbex_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, data_emissao, situacao, quempaga,"
+            "  id_entidade_remetente, id_entidade_destinatario, id_natureza_carga, id_cidade_coleta, id_cidade_entrega,"
+            "  placa, valor_subtotal, valor_total, observacao) values"
+            "  (997871, 1, 8871, current_date, 'P', 0, 997871, 997872, 997871, 997871, 997872, 'ABC1D23', 100, 100, 'PRIMEIRO'),"
+            "  (997872, 1, 8872, current_date, 'P', 0, 997871, 997872, 997871, 997871, 997873, 'ABC1D23', 250.5, 250.5, 'SEGUNDO')"));
+        fakeLp = pasta.filePath(QStringLiteral("lp"));
+        QFile script(fakeLp);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\ncat > '%1/impresso'\n").arg(pasta.path()).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        lista = ui::Create<TF_Fretes_CTRC>(nullptr);
+        // The list's own statement joins every register a bill names; these tests read
+        // the bills through a small statement with the same parameters and the columns
+        // the printed bill takes, so they stand on the printing alone.
+        lista->Q_Fretes.SQL = {
+            QStringLiteral("SELECT F.ID_FRETE_CTRC, F.CODIGO_EMPRESA, F.NUMERO_CTRC, F.DATA_EMISSAO, F.SITUACAO, F.LIBERADO,"),
+            QStringLiteral("       F.SITUACAO_CTE, F.QUEMPAGA, F.CODIGO_FRETE, F.PLACA, F.MARCA_VEICULO, F.OBSERVACAO,"),
+            QStringLiteral("       F.PROPRIEDADE_RURAL_REMETENTE, F.PROPRIEDADE_RURAL_DESTINATARIO, F.ID_PROPRIEDADE_REMETENTE,"),
+            QStringLiteral("       F.ID_PROPRIEDADE_DESTINATARIO, F.ENDERECO_DESTINATARIO, F.CIDADE_DESTINATARIO, F.UF_DESTINATARIO,"),
+            QStringLiteral("       F.ENDERECO_CONSIGNATARIO, F.CIDADE_CONSIGNATARIO, F.UF_CONSIGNATARIO, F.QTDE_VOLUMES, F.ESPECIE,"),
+            QStringLiteral("       F.PESO_FATURA, F.M3_LITROS, F.TOTAL_FATURA, F.PESO_FRETE, F.VALOR_SUBTOTAL, F.VALOR_SEC_CAT,"),
+            QStringLiteral("       F.VALOR_DESPESAS, F.VALOR_PEDAGIO, F.VALOR_OUTROS, F.VALOR_TOTAL, F.BASE_CALCULO, F.ALIQUOTA,"),
+            QStringLiteral("       F.VALOR_ICMS, F.TOTAL_NF_TRANSPORTADA, F.NUMERO_RNTRC, F.SEGURADORA, F.NUMERO_APOLICE, F.AVERBACAO, F.RESPONSAVEL_SEGURO,"),
+            QStringLiteral("       COALESCE(F.NOTA_SAIDA_TRANSPORTADA, 0) NOTA_SAIDA_TRANSPORTADA, F.SEQUENCIAL_ROMANEIO, 'Pago' PAGO_PAGAR,"),
+            QStringLiteral("       REM.NOME NOME_REMETENTE, TRIM(CONCAT_WS(' ', REM.ENDERECO, REM.NUMERO)) ENDERECO_REMETENTE,"),
+            QStringLiteral("       CAST(NULL AS VARCHAR) CIDADE_REMETENTE, REM.UF UF_REMETENTE, REM.CPF_CNPJ CPF_CNPJ_REMETENTE,"),
+            QStringLiteral("       REM.RG_INSCRICAO INSCRICAO_REMETENTE, DES.NOME NOME_DESTINATARIO,"),
+            QStringLiteral("       TRIM(CONCAT_WS(' ', DES.ENDERECO, DES.NUMERO)) ENDERECO_ENTIDADE_DESTINATARIO,"),
+            QStringLiteral("       CAST(NULL AS VARCHAR) CIDADE_ENTIDADE_DESTINATARIO, DES.UF UF_ENTIDADE_DESTINATARIO,"),
+            QStringLiteral("       DES.CPF_CNPJ CPF_CNPJ_DESTINATARIO, DES.RG_INSCRICAO INSCRICAO_DESTINATARIO,"),
+            QStringLiteral("       CON.NOME NOME_CONSIGNATARIO, CON.CPF_CNPJ CPF_CNPJ_CONSIGNATARIO, CON.RG_INSCRICAO INSCRICAO_CONSIGNATARIO,"),
+            QStringLiteral("       NC.DESCRICAO_NATUREZA, COL.DESCRICAO DESCRICAO_CIDADE_COLETA, ENT.DESCRICAO DESCRICAO_CIDADE_ENTREGA,"),
+            QStringLiteral("       PLA.DESCRICAO DESCRICAO_CIDADE_PLACA, PLA.UF UF_PLACA"),
+            QStringLiteral("  FROM ORBEX_PEC.FRETE_CTRC F"),
+            QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE REM ON REM.ID_ENTIDADE = F.ID_ENTIDADE_REMETENTE"),
+            QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE DES ON DES.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO"),
+            QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE CON ON CON.ID_ENTIDADE = F.ID_ENTIDADE_CONSIGNATARIO"),
+            QStringLiteral("  JOIN ORBEX_PEC.NATUREZA_CARGA NC ON NC.ID_NATUREZA_CARGA = F.ID_NATUREZA_CARGA"),
+            QStringLiteral("  JOIN ORBEX_FIN.CIDADE COL ON COL.ID_CIDADE = F.ID_CIDADE_COLETA"),
+            QStringLiteral("  JOIN ORBEX_FIN.CIDADE ENT ON ENT.ID_CIDADE = F.ID_CIDADE_ENTREGA"),
+            QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE PLA ON PLA.ID_CIDADE = F.ID_CIDADE_PLACA"),
+            QStringLiteral(" WHERE F.CODIGO_EMPRESA = :empresa"),
+            QStringLiteral("   AND F.DATA_EMISSAO BETWEEN CAST(:data_inicial AS TIMESTAMP) AND CAST(:data_final AS TIMESTAMP)"),
+            QStringLiteral("   AND F.SITUACAO IN (:pendente, :impresso, :cancelado)"),
+            QStringLiteral(" ORDER BY F.NUMERO_CTRC"),
+        };
+        lista->DBLookupComboBox1->SetKeyValue(1);
+        lista->AdrockDateTimeEdit1->SetDate(DataHoraServidor().date());
+        lista->AdrockDateTimeEdit2->SetDate(DataHoraServidor().date());
+        lista->cbPendentes->SetChecked(true);
+        lista->cbImpressos->SetChecked(true);
+        lista->AbreParametros();
+        lista->FiltrarTipo();
+        lista->RDprint1.ProgramaImpressao = fakeLp;
+    }
+    void TearDown() override {
+        report::TRDprint::PreviewDialog = nullptr;
+        RemoveRotinaImpressao(QStringLiteral("imprime_ctrc_teste"));
+        if (HasFailure()) ADD_FAILURE() << "mensagens: " << seam.Texts().join(QLatin1Char('|')).toStdString();
+        lista->Free();
+    }
+
+    QString texto(const QString& sql) const { return base.scalar(sql).toString(); }
+    QString situacoes() const {
+        return texto(QStringLiteral("select string_agg(situacao, '' order by id_frete_ctrc) from orbex_pec.frete_ctrc"
+                                    " where id_frete_ctrc in (997871, 997872)"));
+    }
+    QString geradas() const {
+        return texto(QStringLiteral("select count(1) from orbex_pec.log_chamada_pacote where rotina = 'PKG_FRETE_CTRC.GERA_NOTA'"
+                                    " and argumentos like '99787%'"));
+    }
+    void selecionaAmbos() {
+        for (int id : {997871, 997872}) {
+            ASSERT_TRUE(lista->Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), id));
+            lista->DBGrid1->SetCurrentRowSelected(true);
+        }
+    }
+    QString impresso() const {
+        QFile f(pasta.filePath(QStringLiteral("impresso")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+
+    TestDatabase base;
+    std::unique_ptr<db::Database> sessao = base.openSession();
+    ui::ScriptedSeam seam;
+    QTemporaryDir pasta;
+    QString fakeLp;
+    TF_Fretes_CTRC* lista = nullptr;
+};
+
+TEST_F(FretesCTRCImpressao, AConfiguredRoutineThatDoesNotExistStopsBeforeAnyBillIsIssued) {
+    base.exec(QStringLiteral("update orbex.config_orbex set imprime_ctrc = ' rotina_que_nao_existe '"));
+    selecionaAmbos();
+    for (ui::TSpeedButton* botao : {lista->B_Print, lista->B_Visualiza}) {
+        SCOPED_TRACE(botao->Name().toStdString());
+        botao->Click();
+        EXPECT_EQ(situacoes(), QStringLiteral("PP"));
+        EXPECT_EQ(geradas(), QStringLiteral("0"));
+        EXPECT_TRUE(impresso().isEmpty());
+    }
+    EXPECT_EQ(seam.Texts(), QStringList(2, QString::fromUtf8(freight::kFalhaImpressaoCTRC)));
+}
+
+TEST_F(FretesCTRCImpressao, ARegisteredRoutinePrintsAfterTheBillsAreIssued) {
+    base.exec(QStringLiteral("update orbex.config_orbex set imprime_ctrc = 'imprime_ctrc_teste'"));
+    QString vistoPelaRotina;
+    RegistraRotinaImpressao(QStringLiteral("imprime_ctrc_teste"), std::function<freight::TRotinaImpressaoCTRC>([&](TF_Fretes_CTRC& f) {
+                                vistoPelaRotina = QStringLiteral("%1:%2").arg(f.Imprimir).arg(f.FretesSelecionados().size());
+                            }));
+    selecionaAmbos();
+    lista->B_Print->Click();
+    EXPECT_EQ(vistoPelaRotina, QStringLiteral("1:2"));
+    EXPECT_EQ(situacoes(), QStringLiteral("II"));
+    EXPECT_EQ(geradas(), QStringLiteral("2"));
+    EXPECT_TRUE(impresso().isEmpty()) << "the routine prints, not the text printer";
+}
+
+TEST_F(FretesCTRCImpressao, ViewShowsOnePagePerBillAndIssuesNothing) {
+    QList<QStringList> paginas;
+    report::TRDprint::PreviewDialog = [&paginas](report::TRDprint& rd, const report::TextDocument& doc) {
+        EXPECT_FALSE(rd.OpcoesPreview.BotaoImprimir);
+        EXPECT_TRUE(rd.OpcoesPreview.BotaoSetup);
+        for (int p = 1; p <= doc.pageCount(); ++p) paginas << doc.pageLines(p);
+        return false;
+    };
+    selecionaAmbos();
+    lista->B_Visualiza->Click();
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_EQ(paginas[0].value(2).trimmed(), QStringLiteral("008871"));
+    EXPECT_EQ(paginas[1].value(2).trimmed(), QStringLiteral("008872"));
+    EXPECT_TRUE(paginas[0].value(6).contains(QStringLiteral("CAMPO GRANDE")));
+    EXPECT_TRUE(paginas[0].value(9).contains(QStringLiteral("RUA UM 10"))) << "the sender's street and number";
+    EXPECT_TRUE(paginas[1].value(34).contains(QStringLiteral("250,50")));
+    EXPECT_TRUE(paginas[1].value(37).contains(QStringLiteral("Presidente Prudente")));
+    EXPECT_EQ(paginas[1].value(39).trimmed(), QStringLiteral("SEGUNDO"));
+    EXPECT_EQ(situacoes(), QStringLiteral("PP"));
+    EXPECT_EQ(geradas(), QStringLiteral("0"));
+    EXPECT_TRUE(impresso().isEmpty());
+    EXPECT_FALSE(lista->RDprint1.Aberto());
+}
+
+TEST_F(FretesCTRCImpressao, PrintIssuesTheSelectedBillsAndSendsTheirPages) {
+    selecionaAmbos();
+    lista->B_Print->Click();
+    EXPECT_EQ(situacoes(), QStringLiteral("II"));
+    EXPECT_EQ(geradas(), QStringLiteral("2"));
+    const QString job = impresso();
+    EXPECT_TRUE(job.contains(QStringLiteral("008871")));
+    EXPECT_TRUE(job.contains(QStringLiteral("008872")));
+    EXPECT_EQ(job.count(QLatin1Char('\f')), 2) << "one page per bill";
+    EXPECT_FALSE(lista->RDprint1.Aberto());
+}
+
+TEST_F(FretesCTRCImpressao, WithoutASelectedBillNothingRuns) {
+    lista->DBGrid1->SetCurrentRowSelected(false);
+    EXPECT_THROW(lista->B_Print->Click(), db::EAbort);
+    lista->SpeedButton1->Click();
+    lista->SpeedButton2->Click();
+    EXPECT_EQ(seam.Texts(), QStringList({QStringLiteral("ATENÇÃO: É necessário selecionar o(s) frete(s) !"),
+                                         QStringLiteral("É necessário selecionar o(s) fretes !"),
+                                         QStringLiteral("É necessário selecionar o frete !")}));
+    EXPECT_EQ(situacoes(), QStringLiteral("PP"));
+}
+
+}  // namespace
