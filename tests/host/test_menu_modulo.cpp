@@ -6,6 +6,7 @@
 // sent and cancelled against the stand-in manager, the tape of each shown.
 
 #include "host/MenuModulo.h"
+#include "src/freight/U_ManifestoCarga.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -357,6 +358,33 @@ TEST(MenuModulo, PlaysThePointOfSaleCallerOnTheDemoCoupon) {
         EXPECT_EQ(cores.last(), ui::clGreen);
         EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'\n').toStdString();
         EXPECT_EQ(F_eDoc, nullptr);
+    }
+}
+
+// The cargo manifests of the demo plant: the list opens on the host's company with its
+// generated manifests, and the printed and cancelled ones when their boxes are ticked.
+TEST(MenuModulo, TheCargoManifestListShowsTheDemoManifests) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        ASSERT_TRUE(menu.Abre(QStringLiteral("Manifestos de Carga")));
+        TF_ManifestoCarga* lista = janelaVisivel<TF_ManifestoCarga>();
+        ASSERT_NE(lista, nullptr);
+        const auto numeros = [lista] {
+            QStringList n;
+            for (lista->Q_ManifestoCarga.First(); !lista->Q_ManifestoCarga.Eof(); lista->Q_ManifestoCarga.Next())
+                n << lista->Q_ManifestoCarga.FieldByName(QStringLiteral("NUMERO_MANIFESTO")).AsString();
+            lista->Q_ManifestoCarga.First();
+            return n.join(u',');
+        };
+        EXPECT_EQ(numeros(), QStringLiteral("2"));
+        EXPECT_EQ(lista->Q_ManifestoCarga.FieldByName(QStringLiteral("NUMERO_CTRC")).AsString(), QStringLiteral("7852"));
+        lista->cbImpressos->SetChecked(true);
+        lista->cbCancelados->SetChecked(true);
+        EXPECT_EQ(numeros(), QStringLiteral("1,2,3"));
+        EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('\n')).toStdString();
     }
 }
 
