@@ -51,7 +51,8 @@
 # form-number dialog, the divergence panel in both modes, a page of the simplified
 # document), cancellation and prescriptions dialogs; the return reasons (list and
 # editor) and return details (three pages); and a freight bill's transported invoices
-# (the group and the editor of each kind) and its title-data dialog.
+# (the group and the editor of each kind) and its title-data dialog; the cargo manifests
+# (list with every state, editor) and a freight bill's text preview page.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -65,6 +66,7 @@ eval "$("$ROOT/scripts/pg.sh" env)"
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
 cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots receivables_screenshots boleto_paginas outgoing_screenshots freight_ctrc_screenshots
+cmake --build "$BUILD" --target freight_manifesto_screenshots
 rm -rf "$OUT"
 # A plant workstation's screen (1280 × 1024), the layout check's too.
 export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.json"
@@ -77,3 +79,4 @@ export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.jso
 "$BUILD/tests/boleto/boleto_paginas" "$OUT"
 "$BUILD/tests/outgoing/outgoing_screenshots" "$DB" "$OUT"
 "$BUILD/tests/freight/freight_ctrc_screenshots" "$DB" "$OUT"
+"$BUILD/tests/freight/freight_manifesto_screenshots" "$DB" "$OUT"
