@@ -286,6 +286,22 @@ TEST_F(ManifestoCarga, TheListShowsTheTickedStatesAndCancelAndReleaseMoveTheMani
                                          QStringLiteral("Deseja Voltar o MANIFESTO para a Situação Gerada ??")}));
 }
 
+TEST_F(ManifestoCarga, AManifestThatStillListsInvoicesIsNotDeleted) {
+    manifesto(997861, 1, "G", 997851);
+    manifesto(997862, 2, "G", 997851);
+    freight::AdicionaNotasManifesto(db::Data_Base(), 997861, QStringLiteral("8801"));
+    auto& l = abreLista();
+    ASSERT_TRUE(l.Q_ManifestoCarga.Locate(QStringLiteral("ID_MANIFESTO_CARGA"), 997861));
+    seam.AnswerMessage(ui::mrYes);
+    EXPECT_THROW(l.B_Exclui->Click(), db::EDatabaseError);
+    ASSERT_TRUE(l.Q_ManifestoCarga.Locate(QStringLiteral("ID_MANIFESTO_CARGA"), 997862));
+    seam.AnswerMessage(ui::mrYes);
+    l.B_Exclui->Click();
+    EXPECT_EQ(manifestos(), QStringLiteral("997861:1:G:1"));
+    EXPECT_EQ(itens(997861), QStringLiteral("997851:1000.10"));
+    EXPECT_FALSE(db::Data_Base().InTransaction());
+}
+
 TEST_F(ManifestoCarga, PrintingMarksTheManifestPrintedOnlyWhenItsJobReachedThePrinter) {
     manifesto(997861, 1, "G", 997851);
     manifesto(997862, 2, "G", 997851);
