@@ -1,7 +1,8 @@
 // The freight-bill list's print and view on a fresh clone of the stand-in plant: a
 // configured printing routine is found before any bill is issued, the view shows the
 // text pages and issues nothing, the print issues the selected bills and sends one page
-// per bill; and the cargo-manifest buttons refuse to work without a bill.
+// per bill; the manifest button starts a manifest of the current bill, and the
+// cargo-manifest buttons refuse to work without a bill.
 //
 // Fixture: bills 997871 (number 8871) and 997872 (8872) of company 1, pending, issued
 // today from sender 997871 to recipient 997872, nature of cargo 997871; company 1's
@@ -20,6 +21,7 @@
 #include "platform/ui/Dialogs.h"
 #include "src/freight/FreteCTRCImpressao.h"
 #include "src/freight/U_Fretes_CTRC.h"
+#include "src/freight/U_ManifestoCargaDetalhe.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/frame/U_ORBEX_Impressao.h"
 #include "tests/support/QtPrint.h"
@@ -199,6 +201,25 @@ TEST_F(FretesCTRCImpressao, PrintIssuesTheSelectedBillsAndSendsTheirPages) {
     EXPECT_TRUE(job.contains(QStringLiteral("008872")));
     EXPECT_EQ(job.count(QLatin1Char('\f')), 2) << "one page per bill";
     EXPECT_FALSE(lista->RDprint1.Aberto());
+}
+
+TEST_F(FretesCTRCImpressao, TheManifestButtonStartsANewManifestOfTheCurrentBill) {
+    selecionaAmbos();
+    ASSERT_TRUE(lista->Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), 997872));
+    QString numeroNaTela;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& e = dynamic_cast<TF_ManifestoCargaDetalhe&>(janela);
+        numeroNaTela = e.MainTable->FieldByName(QStringLiteral("NUMERO_CTRC")).AsString();
+        // F8 links the prefilled bill and saves; the bill lists no invoice.
+        e.B_AdicionaNotas->Click();
+        return int(ui::mrOk);
+    });
+    lista->SpeedButton1->Click();
+    EXPECT_EQ(numeroNaTela, QStringLiteral("8872"));
+    EXPECT_EQ(texto(QStringLiteral("select id_frete_ctrc || ':' || situacao || ':' || codigo_empresa from orbex_pec.manifesto_carga"
+                                   " where id_frete_ctrc = 997872")),
+              QStringLiteral("997872:G:1"));
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Nenhuma Nota Fiscal Encontrada para o Frete Informado!")});
 }
 
 TEST_F(FretesCTRCImpressao, WithoutASelectedBillNothingRuns) {
