@@ -326,12 +326,16 @@ ResultadoManifesto ImprimeManifestosFrete(report::TRDprint& rd, db::Database& ba
     }
     resultado.enviado = rd.Enviado();
     if (!resultado.enviado) return resultado;
+    // A cancelled manifest stays cancelled: printing its bill's pages again does not
+    // undo the cancellation (Liberar does, with its question).
     db::Query Q_Imprime(base);
     if (idManifesto) {
-        Q_Imprime.SQL = {QStringLiteral("UPDATE ORBEX_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' WHERE ID_MANIFESTO_CARGA = :ID")};
+        Q_Imprime.SQL = {QStringLiteral("UPDATE ORBEX_PEC.MANIFESTO_CARGA SET SITUACAO = 'I'"),
+                         QStringLiteral(" WHERE ID_MANIFESTO_CARGA = :ID AND SITUACAO <> 'C'")};
         Q_Imprime.ParamByName(QStringLiteral("ID")).SetAsFloat(*idManifesto);
     } else {
-        Q_Imprime.SQL = {QStringLiteral("UPDATE ORBEX_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :ID")};
+        Q_Imprime.SQL = {QStringLiteral("UPDATE ORBEX_PEC.MANIFESTO_CARGA SET SITUACAO = 'I'"),
+                         QStringLiteral(" WHERE ID_FRETE_CTRC = :ID AND SITUACAO <> 'C'")};
         Q_Imprime.ParamByName(QStringLiteral("ID")).SetAsFloat(idFrete);
     }
     Q_Imprime.ExecSQL();

@@ -89,7 +89,7 @@ struct ResultadoManifesto {
 // The whole manifest print of a bill: opens the printer (set up by the caller), prints
 // the bill's manifest rows and closes the printer, also after a failure. Only when the
 // print job completed are manifests marked printed ('I'): the manifest `idManifesto`
-// when given, else every manifest of the bill.
+// when given, else every manifest of the bill; a cancelled manifest stays cancelled.
 ResultadoManifesto ImprimeManifestosFrete(report::TRDprint& RDprint, db::Database& base, double idFrete,
                                           std::optional<double> idManifesto, const QString& cidadeEmpresa,
                                           const QDate& hoje, bool negrito);

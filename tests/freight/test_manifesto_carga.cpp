@@ -338,7 +338,7 @@ TEST_F(ManifestoCarga, PrintingMarksTheManifestPrintedOnlyWhenItsJobReachedThePr
     EXPECT_TRUE(impresso().isEmpty());
 }
 
-TEST_F(ManifestoCarga, TheBillsManifestPrintMarksEveryManifestOfTheBillWhenThePreviewSentIt) {
+TEST_F(ManifestoCarga, TheBillsManifestPrintMarksTheBillsManifestsWhenThePreviewSentIt) {
     manifesto(997861, 1, "G", 997851);
     manifesto(997862, 2, "C", 997851);
     manifesto(997863, 3, "G", 997852);
@@ -361,13 +361,14 @@ TEST_F(ManifestoCarga, TheBillsManifestPrintMarksEveryManifestOfTheBillWhenThePr
     EXPECT_FALSE(r.enviado);
     EXPECT_EQ(texto(QStringLiteral("select string_agg(situacao, '' order by id_manifesto_carga) from orbex_pec.manifesto_carga")),
               QStringLiteral("GCG"));
-    // Sent from the preview: every manifest of the bill, none of the other bill.
+    // Sent from the preview: every manifest of the bill but the cancelled one, none of
+    // the other bill.
     enviar = true;
     r = freight::ImprimeManifestosFrete(rd, db::Data_Base(), 997851, std::nullopt, QStringLiteral("CAMPO GRANDE"), QDate(2026, 3, 5), true);
     EXPECT_TRUE(r.enviado);
-    EXPECT_EQ(r.marcados, 2);
+    EXPECT_EQ(r.marcados, 1);
     EXPECT_EQ(texto(QStringLiteral("select string_agg(situacao, '' order by id_manifesto_carga) from orbex_pec.manifesto_carga")),
-              QStringLiteral("IIG"));
+              QStringLiteral("ICG"));
     EXPECT_TRUE(impresso().contains(QStringLiteral("MARCO"))) << "the month in capitals, without accents for the printer";
     // A bill without manifests prints and marks nothing.
     paginasVistas = 0;
