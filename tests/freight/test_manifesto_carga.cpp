@@ -19,6 +19,7 @@
 #include "platform/data/Errors.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/Dialogs.h"
+#include "src/forms/C_PesquisaGlobal2.h"
 #include "src/freight/FreteCTRCImpressao.h"
 #include "src/freight/U_ManifestoCarga.h"
 #include "src/freight/U_ManifestoCargaDetalhe.h"
@@ -187,6 +188,38 @@ TEST_F(ManifestoCarga, F8SavesTheManifestAndAddsEveryInvoiceOfTheBillsList) {
     EXPECT_EQ(seam.Texts(), QStringList({QStringLiteral("Nenhuma Nota Fiscal Encontrada para o Frete Informado!"),
                                          QStringLiteral("Deseja excluir registro?")}));
     EXPECT_EQ(texto(QStringLiteral("select count(1) from orbex_pec.item_manifesto_carga")), QStringLiteral("6"));
+}
+
+TEST_F(ManifestoCarga, F3ListsTheBillsNewestFirstAndTheChosenNumberLinksItsBill) {
+    F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(nullptr);
+    base.exec(QStringLiteral("update orbex_pec.frete_ctrc set data_emissao = current_date - 1, quempaga = 0 where id_frete_ctrc = 997853"));
+    auto& l = abreLista();
+    QStringList numeros;
+    QString situacao;
+    seam.OnShowModal([&](QWidget& w) {
+        auto& e = dynamic_cast<TF_ManifestoCargaDetalhe&>(w);
+        seam.OnShowModal([&](QWidget&) {
+            db::Query& q = F_PesquisaGlobal2->Query;
+            for (q.First(); !q.Eof(); q.Next())
+                if (q.FieldByName(QStringLiteral("Chave")).AsInteger() >= 997851)
+                    numeros << q.FieldByName(QStringLiteral("Número")).AsString();
+            EXPECT_TRUE(q.Locate(QStringLiteral("Número"), 8853));
+            situacao = q.FieldByName(QStringLiteral("Situção")).AsString();
+            return int(ui::mrOk);
+        });
+        int tecla = Qt::Key_F3;
+        e.DBEditFrete->OnKeyDown(e.DBEditFrete, tecla, {});
+        EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("NUMERO_CTRC")).AsString(), QStringLiteral("8853"));
+        EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("ID_FRETE_CTRC")).AsString(), QStringLiteral("997853"));
+        EXPECT_EQ(e.notas, QStringLiteral("8804"));
+        return int(ui::mrCancel);
+    });
+    seam.AnswerMessage(ui::mrNo);
+    l.B_Novo->Click();
+    EXPECT_EQ(numeros.join(u','), QStringLiteral("8852,8851,8853"));
+    EXPECT_EQ(situacao, QStringLiteral("Pago"));
+    F_PesquisaGlobal2->Free();
+    F_PesquisaGlobal2 = nullptr;
 }
 
 TEST_F(ManifestoCarga, InvoicesAreAddedOnlyToAGeneratedManifestAndAListWithANonNumberAddsNone) {
