@@ -181,9 +181,18 @@ private:
     void EstadoBotoes();
     [[noreturn]] void Recusa(const QString& mensagem, ui::MsgDlgType tipo, int pagina, const QString& campo);
     void ChamaPacote(const QString& rotina, const QVariant& idFrete);
-    // The bill's stored situation, its row locked for the transaction; empty when the
-    // bill no longer exists.
-    QString SituacaoGravada(const QVariant& idFrete, QString* situacaoCte = nullptr, int* liberado = nullptr);
+    // The bill as stored, its row locked for the transaction (`existe` false when it no
+    // longer exists).
+    struct FreteGravado {
+        bool existe = false;
+        QString situacao;
+        QString situacao_cte;
+        int liberado = 0;
+        bool documentos = false;  // its payable title, incoming invoice or receivable title exist
+    };
+    FreteGravado LeFreteGravado(const QVariant& idFrete);
+    // One bill's call of the package with the title data for the sides that apply.
+    void GeraNota(const QVariant& id, bool pagar, bool receber, bool gera, const QDateTime& agora);
     void ParametrosDoFiltro();
     void LiberaEmissao();
     void LiberaAlteracao();
