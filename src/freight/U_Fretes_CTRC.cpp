@@ -11,6 +11,7 @@
 #include "platform/ui/Application.h"
 
 #include "src/forms/BaseForms.h"
+#include "src/freight/U_Fretes_CTRC_Detalhe.h"
 #include "src/freight/U_Fretes_CTRC_Titulo.h"
 #include "src/frame/U_ORBEX.h"
 
@@ -1123,6 +1124,47 @@ bool TF_Fretes_CTRC::SolicitaTitulos() {
 // The editor.
 
 void TF_Fretes_CTRC::AbreEditor(bool novo) {
-    // The bill editor is connected here once it is part of the module.
-    (void)novo;
+    auto* editor = ui::Create<TF_Fretes_CTRC_Detalhe>(this);
+    F_Fretes_CTRC_Detalhe = editor;
+    const QVariant atual = !novo && Q_Fretes.Active() && !Q_Fretes.IsEmpty() ? Q_Fretes.FieldByName(QStringLiteral("ID_FRETE_CTRC")).Value()
+                                                                              : QVariant();
+    forms::ExecutaEDepois(
+        [&] {
+            editor->Empresa = Faturamento != 0 ? Empresa : EmpresaSelecionada();
+            FaturamentoFreteCTRC& f = editor->Faturamento;
+            f.Ativo = Faturamento != 0;
+            f.Empresa = Empresa;
+            f.Emissao = Emissao.isValid() ? QVariant(Emissao) : QVariant();
+            f.Qtd_Volumes = Qtd_Volumes;
+            f.Especie = Especie.isEmpty() ? QVariant() : QVariant(Especie);
+            f.Peso_Fatura = Peso_Fatura;
+            f.Total_Fatura = Total_Fatura;
+            f.Placa = Placa.isEmpty() ? QVariant() : QVariant(Placa);
+            f.Peso_Frete = Peso_Frete;
+            f.Ent_Remetente = Ent_Remetente;
+            f.Quem_Paga = Quem_Paga;
+            f.Tipo_Preco = Tipo_Preco;
+            editor->ReabreLista = [this] { FiltrarTipo(); };
+            // A failed check shows the editor's page that holds the field.
+            MostraCampo = [editor](int pagina, const QString& campo) {
+                if (editor->PaginaDoCampo(campo) >= 0)
+                    editor->MostraCampo(campo);
+                else if (pagina >= 0 && pagina < 3)
+                    editor->PageControl1->SetActivePageIndex(pagina);
+            };
+            if (novo)
+                editor->NovoRegistro(Q_Fretes);
+            else
+                editor->AlteraRegistro(Q_Fretes);
+        },
+        [&] {
+            MostraCampo = nullptr;
+            if (F_Fretes_CTRC_Detalhe == editor) F_Fretes_CTRC_Detalhe = nullptr;
+            editor->Free();
+            // The list shows what was saved, with its joined columns.
+            if (Q_Fretes.State() == db::DataSetState::Browse) {
+                if (!novo && !atual.isNull()) Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), atual);
+                Reabre();
+            }
+        });
 }
