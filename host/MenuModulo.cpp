@@ -24,6 +24,7 @@
 #include "src/forms/BaseForms.h"
 #include "src/freight/FreteCTRCNotas.h"
 #include "src/freight/U_Fretes_CTRC_Titulo.h"
+#include "src/freight/U_Fretes_CTRC.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NotaEntrada.h"
@@ -388,6 +389,7 @@ const std::vector<Entrada>& entradas() {
         porChave("Detalhes da Devolução", "Chave do título a receber (997401):", detalhesDevolucao),
         porChave("Notas Transportadas de um Frete", "Chave do frete (997451 a 997453):", notasTransportadas),
         porChave("Título de um Frete", "Chave do frete (997551):", tituloFrete),
+        tela<TF_Fretes_CTRC>("Conhecimentos de Transporte (CTRC)"),
     };
     return lista;
 }
