@@ -51,7 +51,8 @@
 # form-number dialog, the divergence panel in both modes, a page of the simplified
 # document), cancellation and prescriptions dialogs; the return reasons (list and
 # editor) and return details (three pages); and a freight bill's transported invoices
-# (the group and the editor of each kind) and its title-data dialog.
+# (the group and the editor of each kind) and its title-data dialog;
+# the freight-bill list.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

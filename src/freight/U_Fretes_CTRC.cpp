@@ -487,13 +487,15 @@ void TF_Fretes_CTRC::EstadoBotoes() {
 
 void TF_Fretes_CTRC::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGridDrawState State, ui::TCellStyle& Style) {
     if (!Q_Fretes.Active() || Q_Fretes.IsEmpty()) return;
-    bool naSelecao = (State & ui::gdSelected) != 0;
+    bool naSelecao = (State & ui::gdSelected) != 0 && DBGrid1->Focused();
     if (!naSelecao && DBGrid1->SelectedRowsCount() > 0) {
         const db::Bookmark linha = Q_Fretes.GetBookmark();
         for (const db::Bookmark marca : DBGrid1->SelectedRows())
             if (marca.id == linha.id) naSelecao = true;
     }
+    // A selected bill in white on the selection's colour; the others by situation.
     if (naSelecao) {
+        Style.Color = ui::clHighlight;
         Style.FontColor = ui::clWhite;
         return;
     }
