@@ -407,8 +407,11 @@ void TF_Fretes_CTRC::ParametrosDoFiltro() {
 }
 
 void TF_Fretes_CTRC::FormShow(ui::TObject* Sender) {
+    // A caller's company survives the companies' reopening.
+    const QVariant empresaDoChamador = DBLookupComboBox1->KeyValue();
     Q_Empresa.Close();
     Q_Empresa.Open();
+    if (editar_frete == 1 && !empresaDoChamador.isNull()) DBLookupComboBox1->SetKeyValue(empresaDoChamador);
     if (editar_frete != 1) {
         DBLookupComboBox1->SetKeyValue(EmpresaAtual());
         const QDate hoje = DataHoraServidor().date();

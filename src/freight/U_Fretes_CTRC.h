@@ -125,6 +125,9 @@ public:
     // Appends a caller's condition after the statement's closing parenthesis (on the
     // outer select), e.g. "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO ".
     void AcrescentaCondicao(const QString& condicao);
+    // Sets the list's parameters from the company selector, the period and the boxes
+    // (a caller that set `editar_frete` calls it before showing, or sets them itself).
+    void ParametrosDoFiltro();
     // Reopens Q_Parametros for the selected company and the button states it rules.
     void AbreParametros();
     // The selected company (the company selector's key).
@@ -193,7 +196,6 @@ private:
     FreteGravado LeFreteGravado(const QVariant& idFrete);
     // One bill's call of the package with the title data for the sides that apply.
     void GeraNota(const QVariant& id, bool pagar, bool receber, bool gera, const QDateTime& agora);
-    void ParametrosDoFiltro();
     void LiberaEmissao();
     void LiberaAlteracao();
     void AbreEditor(bool novo);

@@ -156,6 +156,28 @@ TEST_F(FretesCTRC, TheFilterListsTheCompanysBillsOfThePeriodInTheSituationsTicke
     EXPECT_EQ(l.Q_Fretes.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText(), QStringLiteral("320,50"));
 }
 
+TEST_F(FretesCTRC, ACallerSetsCompanyPeriodBoxesAndItsOwnConditionBeforeShowing) {
+    // As the shipping list's freight dialog opens it: the bills of one shipping list.
+    sql(QStringLiteral("update orbex_pec.frete_ctrc set sequencial_romaneio = 997751 where id_frete_ctrc in (997753, 997756)"));
+    lista = ui::Create<TF_Fretes_CTRC>(nullptr);
+    lista->editar_frete = 1;
+    lista->Q_Empresa.Open();
+    lista->DBLookupComboBox1->SetKeyValue(1);
+    lista->AdrockDateTimeEdit1->SetDate(DataHoraServidor().date().addDays(-30));
+    lista->AdrockDateTimeEdit2->SetDate(DataHoraServidor().date());
+    lista->cbImpressos->SetChecked(true);
+    lista->AcrescentaCondicao(QStringLiteral("WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "));
+    lista->ParametrosDoFiltro();
+    lista->Q_Fretes.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsInteger(997751);
+    lista->FormShow(lista);
+    EXPECT_EQ(listados(), QStringLiteral("7753,7756"));
+    EXPECT_EQ(lista->DBLookupComboBox1->KeyValue().toInt(), 1);
+    EXPECT_EQ(lista->AdrockDateTimeEdit1->Date(), DataHoraServidor().date().addDays(-30));
+    // Unticking a box filters the same shipping list again.
+    lista->cbImpressos->SetChecked(false);
+    EXPECT_EQ(listados(), QStringLiteral("7756"));
+}
+
 TEST_F(FretesCTRC, GridColoursFollowTheSituationAndTheSelection) {
     auto& l = abre();
     filtra(true, true, true);
