@@ -97,7 +97,7 @@ void benchPrepara() {
     const int linhas = benchAbre(*benchLista);
     db::Data_Base().OnStatementSent = nullptr;
     for (const db::Database::SentStatement& s : benchEnviadas)
-        if (s.sql.contains("PRG# 4493*/ X.* FROM (")) benchLista_.push_back(s);
+        if (s.sql.startsWith("SELECT X.* FROM (")) benchLista_.push_back(s);
     if (linhas < benchFretes || benchLista_.size() != 1) {
         std::fprintf(stderr, "bench_fretes_ctrc: the year lists %d bills in %zu statements\n", linhas, benchLista_.size());
         std::exit(1);

@@ -83,7 +83,7 @@ QString valorGravado(const QString& campo) {
 // recipient, nature of cargo and the collection and delivery cities are required
 // joins; a caller may add its own condition after the closing parenthesis.
 QStringList fretesSql() {
-    QStringList sql{QStringLiteral("SELECT /*PRG# 4493*/ X.* FROM ("),
+    QStringList sql{QStringLiteral("SELECT X.* FROM ("),
                     QStringLiteral("SELECT F.ID_FRETE_CTRC, F.SITUACAO, F.DATA_INCLUSAO, F.USUARIO_INCLUSAO,"),
                     QStringLiteral("       F.DATA_CANCELAMENTO, F.USUARIO_CANCELAMENTO, F.ALTERADO, F.USUARIO_ALTERACAO,"),
                     QStringLiteral("       F.SEQUENCIAL_NOTA_ENTRADA, F.SEQUENCIAL_NOTA_SAIDA_FRETE,")};
@@ -187,9 +187,9 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* owner)
     Q_Fretes.CachedUpdates = true;
     Q_Fretes.UpdateObject = &upd_Fretes;
     {
-        QStringList insercao{QStringLiteral("INSERT INTO /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC ("), QStringLiteral("  ID_FRETE_CTRC,")};
+        QStringList insercao{QStringLiteral("INSERT INTO ORBEX_PEC.FRETE_CTRC ("), QStringLiteral("  ID_FRETE_CTRC,")};
         QStringList valores{QStringLiteral("VALUES ("), QStringLiteral("  :ID_FRETE_CTRC,")};
-        QStringList alteracao{QStringLiteral("UPDATE /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC SET")};
+        QStringList alteracao{QStringLiteral("UPDATE ORBEX_PEC.FRETE_CTRC SET")};
         const QStringList& colunas = colunasGravadas();
         for (int i = 0; i < colunas.size(); ++i) {
             const QString fim = i + 1 < colunas.size() ? QStringLiteral(",") : QString();
@@ -205,15 +205,15 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* owner)
         upd_Fretes.InsertSQL = insercao + valores;
         upd_Fretes.ModifySQL = alteracao;
         upd_Fretes.DeleteSQL = {
-            QStringLiteral("DELETE /*PRG# 4493*/ FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC")};
+            QStringLiteral("DELETE FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC")};
     }
 
     Q_Empresa.SQL = {
-        QStringLiteral("SELECT /*PRG# 4493*/ CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, 'FM09') || ') ' || RAZAO_SOCIAL DESCRICAO"),
+        QStringLiteral("SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, 'FM09') || ') ' || RAZAO_SOCIAL DESCRICAO"),
         QStringLiteral("  FROM ORBEX_FIS.EMPRESA WHERE ORBEX.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"),
         QStringLiteral(" ORDER BY RAZAO_SOCIAL")};
     Q_Parametros.SQL = {
-        QStringLiteral("SELECT /*PRG# 4493*/ P.FORNECEDOR_TITULO_FRETE, FO.ID_ENTIDADE, P.SERIE, P.OBSERVACAO_CTRC,"),
+        QStringLiteral("SELECT P.FORNECEDOR_TITULO_FRETE, FO.ID_ENTIDADE, P.SERIE, P.OBSERVACAO_CTRC,"),
         QStringLiteral("       P.ICMS_PAGO_TOMADOR, P.ESPECIE_NOTA_FRETE, P.SERIE_NOTA_FRETE, P.CONTROLA_CTRC_EMPRESA,"),
         QStringLiteral("       P.UTILIZA_CTE, P.IDENTIFICACAO_AMBIENTE_CTE, P.SERIE_CTE, P.GERAR_RECEBER_FRETE_TERCEIRO,"),
         QStringLiteral("       P.CATEGORIA_FRETE_SAIDA"),
@@ -225,7 +225,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* owner)
     const QString pagador = QStringLiteral(
         "TRANSLATE(CASE WHEN NVL(F.QUEMPAGA, 0) = 0 THEN REM.CPF_CNPJ ELSE DES.CPF_CNPJ END, './-', '')");
     Q_Verifica_Coligada.SQL = {
-        QStringLiteral("SELECT /*PRG# 4493*/ F.ID_FRETE_CTRC FROM ORBEX_PEC.FRETE_CTRC F"),
+        QStringLiteral("SELECT F.ID_FRETE_CTRC FROM ORBEX_PEC.FRETE_CTRC F"),
         QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE REM ON REM.ID_ENTIDADE = F.ID_ENTIDADE_REMETENTE"),
         QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE DES ON DES.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO"),
         QStringLiteral("  JOIN ORBEX_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = F.CODIGO_EMPRESA"),
@@ -237,14 +237,14 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* owner)
         QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_FIS.EMPRESA E"),
         QStringLiteral("                WHERE TRANSLATE(E.CGC, './-', '') = TRANSLATE(FE.CPF_CNPJ, './-', ''))")};
     Q_Terceiros.SQL = {
-        QStringLiteral("SELECT /*PRG# 4493*/ F.ID_FRETE_CTRC FROM ORBEX_PEC.FRETE_CTRC F"),
+        QStringLiteral("SELECT F.ID_FRETE_CTRC FROM ORBEX_PEC.FRETE_CTRC F"),
         QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE REM ON REM.ID_ENTIDADE = F.ID_ENTIDADE_REMETENTE"),
         QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE DES ON DES.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO"),
         QStringLiteral("  JOIN ORBEX_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = F.CODIGO_EMPRESA"),
         QStringLiteral(" WHERE F.ID_FRETE_CTRC = :id_frete_ctrc AND NVL(P.GERAR_RECEBER_FRETE_TERCEIRO, 0) = 1"),
         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_FIS.EMPRESA E WHERE TRANSLATE(E.CGC, './-', '') = ") + pagador +
             QStringLiteral(")")};
-    Q_LiberaCTRC.SQL = {QStringLiteral("UPDATE /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'P', ALTERADO = 1"),
+    Q_LiberaCTRC.SQL = {QStringLiteral("UPDATE ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'P', ALTERADO = 1"),
                         QStringLiteral(" WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
 
     Q_Fretes.AfterOpen = [this](db::DataSet& d) { Q_FretesAfterOpen(d); };
@@ -579,7 +579,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
     // for the bill's company (the list's selector when the bill has none yet).
     const QVariant empresa = Faturamento != 0 || EmpresaSelecionada().isNull() ? campo("CODIGO_EMPRESA").Value() : EmpresaSelecionada();
     db::Query par(db::Data_Base());
-    par.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ NVL(UTILIZA_CTE, 0) UTILIZA_CTE, CATEGORIA_FRETE_SAIDA FROM ORBEX_VEN.PARAMETROS"),
+    par.SQL = {QStringLiteral("SELECT NVL(UTILIZA_CTE, 0) UTILIZA_CTE, CATEGORIA_FRETE_SAIDA FROM ORBEX_VEN.PARAMETROS"),
                QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa")};
     par.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
     par.Open();
@@ -604,7 +604,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
                 Recusa(QString::fromUtf8(e.mensagem), info, e.pagina, QString::fromLatin1(e.coluna));
         const QString situacaoIcms = campo("SITUACAO_TRIBUTACAO_ICMS").AsString().trimmed();
         db::Query st(db::Data_Base());
-        st.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ NVL(CODIGO_TIPO_REDUCAO, 0) CODIGO_TIPO_REDUCAO FROM ORBEX_FIS.SITUACAO_TRIBUTARIA"),
+        st.SQL = {QStringLiteral("SELECT NVL(CODIGO_TIPO_REDUCAO, 0) CODIGO_TIPO_REDUCAO FROM ORBEX_FIS.SITUACAO_TRIBUTARIA"),
                   QStringLiteral(" WHERE CODIGO_SITUACAO_TRIBUTARIA = :codigo")};
         st.ParamByName(QStringLiteral("codigo")).SetAsString(situacaoIcms);
         st.Open();
@@ -653,7 +653,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
     // 9
     {
         db::Query natureza(db::Data_Base());
-        natureza.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ 1 FROM ORBEX_MAT.NATUREZA_OPERACAO"),
+        natureza.SQL = {QStringLiteral("SELECT 1 FROM ORBEX_MAT.NATUREZA_OPERACAO"),
                         QStringLiteral(" WHERE CODIGO_NATUREZA_OPERACAO = :cfop AND OPERACAO = 'S'")};
         // The CFOP is stored as a whole number.
         natureza.ParamByName(QStringLiteral("cfop")).SetAsFloat(std::trunc(campo("CODIGO_NATUREZA_OPERACAO").AsFloat()));
@@ -664,7 +664,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
     // 10
     if (!vazio(campo("ID_VIAGEM_TRANSPORTADORA"))) {
         db::Query viagem(db::Data_Base());
-        viagem.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ 1 FROM ORBEX_VEN.VIAGEM_TRANSPORTADORA"),
+        viagem.SQL = {QStringLiteral("SELECT 1 FROM ORBEX_VEN.VIAGEM_TRANSPORTADORA"),
                       QStringLiteral(" WHERE ID_VIAGEM_TRANSPORTADORA = :viagem AND CODIGO_MOTORISTA = :motorista"),
                       QStringLiteral("   AND PLACA_VEICULO = :placa")};
         viagem.ParamByName(QStringLiteral("viagem")).SetAsFloat(campo("ID_VIAGEM_TRANSPORTADORA").AsFloat());
@@ -679,7 +679,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
     // 11
     if (cte && !vazio(campo("CODIGO_VEICULO"))) {
         db::Query bem(db::Data_Base());
-        bem.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ RNTRC FROM ORBEX_FRO.EQUIPAMENTO WHERE ID_EQUIPAMENTO = :veiculo")};
+        bem.SQL = {QStringLiteral("SELECT RNTRC FROM ORBEX_FRO.EQUIPAMENTO WHERE ID_EQUIPAMENTO = :veiculo")};
         bem.ParamByName(QStringLiteral("veiculo")).SetAsFloat(campo("CODIGO_VEICULO").AsFloat());
         bem.Open();
         if (!bem.IsEmpty() && vazio(bem.FieldByName(QStringLiteral("RNTRC")))) {
@@ -691,7 +691,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
     // 12
     if (!categoria.isNull()) {
         db::Query cat(db::Data_Base());
-        cat.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ NVL(REGISTRO_70, 0) REGISTRO_70 FROM ORBEX_VEN.CATEGORIA_PEDIDO"),
+        cat.SQL = {QStringLiteral("SELECT NVL(REGISTRO_70, 0) REGISTRO_70 FROM ORBEX_VEN.CATEGORIA_PEDIDO"),
                    QStringLiteral(" WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :categoria")};
         cat.ParamByName(QStringLiteral("categoria")).SetValue(categoria);
         cat.Open();
@@ -720,7 +720,7 @@ void TF_Fretes_CTRC::B_AlteraClick(ui::TObject* Sender) {
 
 TF_Fretes_CTRC::FreteGravado TF_Fretes_CTRC::LeFreteGravado(const QVariant& idFrete) {
     db::Query q(db::Data_Base());
-    q.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ SITUACAO, SITUACAO_CTE, NVL(LIBERADO, 0) LIBERADO,"),
+    q.SQL = {QStringLiteral("SELECT SITUACAO, SITUACAO_CTE, NVL(LIBERADO, 0) LIBERADO,"),
              QStringLiteral("       CASE WHEN SEQUENCIAL_TITULO_PAGAR IS NULL AND SEQUENCIAL_NOTA_ENTRADA IS NULL"),
              QStringLiteral("             AND SEQUENCIAL_TITULO_RECEBER IS NULL THEN 0 ELSE 1 END DOCUMENTOS"),
              QStringLiteral("  FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :id_frete_ctrc FOR UPDATE")};
@@ -738,7 +738,7 @@ TF_Fretes_CTRC::FreteGravado TF_Fretes_CTRC::LeFreteGravado(const QVariant& idFr
 
 void TF_Fretes_CTRC::ChamaPacote(const QString& rotina, const QVariant& idFrete) {
     db::Query q(db::Data_Base());
-    q.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ ORBEX_PEC.PKG_FRETE_CTRC__%1(:id_frete_ctrc)").arg(rotina)};
+    q.SQL = {QStringLiteral("SELECT ORBEX_PEC.PKG_FRETE_CTRC__%1(:id_frete_ctrc)").arg(rotina)};
     q.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(idFrete);
     q.Open();
 }
@@ -771,7 +771,7 @@ void TF_Fretes_CTRC::B_ExcluiClick(ui::TObject* Sender) {
                 db::Abort();
             }
             db::Query apaga(db::Data_Base());
-            apaga.SQL = {QStringLiteral("DELETE /*PRG# 4493*/ FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
+            apaga.SQL = {QStringLiteral("DELETE FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
             apaga.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
             apaga.ExecSQL();
         }
@@ -878,7 +878,7 @@ bool TF_Fretes_CTRC::SolicitaTitulos() {
         algumaNaoColigada = algumaNaoColigada || !coligada;
         algumTerceiro = algumTerceiro || Terceiros(id);
         if (coligada) {
-            const QVariant inclui = valorDoFrete(QStringLiteral("SELECT /*PRG# 4493*/ N.INCLUI_TITULO_PAGAR FROM ORBEX_PEC.FRETE_CTRC F"
+            const QVariant inclui = valorDoFrete(QStringLiteral("SELECT N.INCLUI_TITULO_PAGAR FROM ORBEX_PEC.FRETE_CTRC F"
                                                                 " JOIN ORBEX_PEC.NATUREZA_CARGA N ON N.ID_NATUREZA_CARGA = F.ID_NATUREZA_CARGA"
                                                                 " WHERE F.ID_FRETE_CTRC = :id_frete_ctrc"),
                                                  id);
@@ -947,7 +947,7 @@ bool TF_Fretes_CTRC::SolicitaTitulos() {
         // supplier of each bill's company and the codes of the sides the bills use.
         for (const QVariant& id : fretes) {
             const QVariant empresa = valorDoFrete(
-                QStringLiteral("SELECT /*PRG# 4493*/ CODIGO_EMPRESA FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :id_frete_ctrc"), id);
+                QStringLiteral("SELECT CODIGO_EMPRESA FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :id_frete_ctrc"), id);
             Q_Parametros.Close();
             Q_Parametros.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa.isNull() ? EmpresaSelecionada() : empresa);
             Q_Parametros.Open();
@@ -999,7 +999,7 @@ bool TF_Fretes_CTRC::SolicitaTitulos() {
             if (!f.documentos) GeraNota(d.id, d.pagar, d.receber, gera, agora);
             if (modo == 0) {
                 db::Query emite(db::Data_Base());
-                emite.SQL = {QStringLiteral("UPDATE /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
+                emite.SQL = {QStringLiteral("UPDATE ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
                 emite.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(d.id);
                 emite.ExecSQL();
             }
@@ -1010,7 +1010,7 @@ bool TF_Fretes_CTRC::SolicitaTitulos() {
     void TF_Fretes_CTRC::GeraNota(const QVariant& id, bool pagar, bool receber, bool gera, const QDateTime& agora) {
         auto numero = [](const QString& v) { return v.trimmed().isEmpty() ? QVariant() : QVariant(v.trimmed().toLongLong()); };
         db::Query q(db::Data_Base());
-        q.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ ORBEX_PEC.PKG_FRETE_CTRC__GERA_NOTA(:id_frete_ctrc, :objeto_custo_pagar,"),
+        q.SQL = {QStringLiteral("SELECT ORBEX_PEC.PKG_FRETE_CTRC__GERA_NOTA(:id_frete_ctrc, :objeto_custo_pagar,"),
                  QStringLiteral("       :observacao, :vencimento_pagar, :objeto_custo_receber, :especie_cobranca_receber,"),
                  QStringLiteral("       :vencimento_receber, :observacao_receber, :empenho_receber, :empenho_pagar)")};
         auto p = [&q](const char* nome) -> db::Param& { return q.ParamByName(QString::fromLatin1(nome)); };
@@ -1065,7 +1065,7 @@ bool TF_Fretes_CTRC::SolicitaTitulos() {
         // 1: every bill released must carry its transported invoices.
         for (const QVariant& id : fretes) {
             const QVariant notas = valorDoFrete(
-                QStringLiteral("SELECT /*PRG# 4493*/ COUNT(1) FROM ORBEX_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC = :id_frete_ctrc"), id);
+                QStringLiteral("SELECT COUNT(1) FROM ORBEX_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC = :id_frete_ctrc"), id);
             if (notas.toInt() == 0) {
                 Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), id);
                 ui::MessageDlg(QStringLiteral("Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!"),
@@ -1082,7 +1082,7 @@ bool TF_Fretes_CTRC::SolicitaTitulos() {
         for (const QVariant& id : fretes) {
             db::Transaction transacao(db::Data_Base());
             db::Query q(db::Data_Base());
-            q.SQL = {QStringLiteral("UPDATE /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC SET LIBERADO = 1, SITUACAO_CTE = 'D'"),
+            q.SQL = {QStringLiteral("UPDATE ORBEX_PEC.FRETE_CTRC SET LIBERADO = 1, SITUACAO_CTE = 'D'"),
                      QStringLiteral(" WHERE ID_FRETE_CTRC = :id_frete_ctrc AND NVL(LIBERADO, 0) <> 1 AND NVL(SITUACAO, 'P') <> 'C'")};
             q.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
             q.ExecSQL();
@@ -1115,7 +1115,7 @@ bool TF_Fretes_CTRC::SolicitaTitulos() {
                 }
                 ChamaPacote(QStringLiteral("DESFAZER_NOTA"), id);
                 db::Query q(db::Data_Base());
-                q.SQL = {QStringLiteral("UPDATE /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'P', ALTERADO = 1, LIBERADO = 0"),
+                q.SQL = {QStringLiteral("UPDATE ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'P', ALTERADO = 1, LIBERADO = 0"),
                          QStringLiteral(" WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
                 q.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
                 q.ExecSQL();
