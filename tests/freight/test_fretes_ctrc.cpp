@@ -347,6 +347,14 @@ TEST_F(FretesCTRC, TheTripAndSintegraConfirmationsStopThePostOnNo) {
 TEST_F(FretesCTRC, DeleteRemovesOnlyPendingBillsAndRefusesTheWholeSelectionOtherwise) {
     auto& l = abre();
     filtra(true, true, false);
+    // The delete right is read again when the action runs: taken away after the list
+    // was shown, nothing is asked or deleted.
+    sql(QStringLiteral("insert into orbex.usuario_permissao (usuario, no_delete) values ('OPERADOR', 1)"));
+    seleciona({7751});
+    l.B_ExcluiClick(l.B_Exclui);
+    EXPECT_TRUE(seam.Texts().isEmpty());
+    EXPECT_FALSE(l.B_Exclui->Enabled());
+    sql(QStringLiteral("delete from orbex.usuario_permissao"));
     seleciona({7751, 7753});
     l.Q_Fretes.Locate(QStringLiteral("NUMERO_CTRC"), 7751);
     seam.AnswerMessage(ui::mrYes);
@@ -362,6 +370,7 @@ TEST_F(FretesCTRC, DeleteRemovesOnlyPendingBillsAndRefusesTheWholeSelectionOther
     // The transported invoices go with their bill.
     EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_pec.frete_ctrc_nota where id_frete_ctrc in (997751, 997752)")).toInt(), 0);
     // The delete button follows the current bill.
+    EXPECT_FALSE(l.B_Exclui->Enabled());
     EXPECT_FALSE(l.B_Exclui->Enabled());
 }
 
@@ -558,6 +567,19 @@ TEST_F(FretesCTRC, ReleaseForCteIssueChecksEachBillsInvoicesAndReleasesEachBill)
     EXPECT_EQ(chamadas("PKG_FRETE_CTRC.GERA_NOTA").count(QLatin1Char(';')), 1);
     ASSERT_TRUE(l.Q_Fretes.Locate(QStringLiteral("NUMERO_CTRC"), 7751));
     EXPECT_EQ(l.b_liberar_emissao->Caption(), QStringLiteral("Libera&r p/ Alteração"));
+}
+
+TEST_F(FretesCTRC, ABillThatNeedsNoTitlesIsReleasedWithoutAPromptOrDocuments) {
+    // 7752 is neither affiliated nor, without gerar_receber_frete_terceiro, paid outside.
+    sql(QStringLiteral("update orbex_ven.parametros set utiliza_cte = 1, identificacao_ambiente_cte = 2,"
+                       "  gerar_receber_frete_terceiro = 0 where codigo_empresa = 1"));
+    auto& l = abre();
+    seleciona({7752});
+    l.b_liberar_emissaoClick(l.b_liberar_emissao);
+    EXPECT_TRUE(seam.shownForms.empty());
+    EXPECT_TRUE(seam.Texts().isEmpty());
+    EXPECT_EQ(chamadas("PKG_FRETE_CTRC.GERA_NOTA"), QString());
+    EXPECT_EQ(situacoes(), QStringLiteral("7751P0,7752P1,7753I0,7754C0,7755P0,7756P0"));
 }
 
 TEST_F(FretesCTRC, ReleaseForAlterationStopsAtAnAuthorisedBillKeepingTheOnesBefore) {
