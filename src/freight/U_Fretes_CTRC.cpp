@@ -418,13 +418,11 @@ void TF_Fretes_CTRC::FormShow(ui::TObject* Sender) {
         AdrockDateTimeEdit1->SetDate(hoje);
         AdrockDateTimeEdit2->SetDate(hoje);
     }
-    // The base opens the list: its parameters are those of the selector and the boxes
-    // unless the caller set its own.
+    // The base opens the list once, filtered by the selector, the period and the boxes
+    // unless the caller set its own parameters.
     if (editar_frete != 1) ParametrosDoFiltro();
     TF_EntryGrid2::FormShow(Sender);
     AbreParametros();
-    if (editar_frete != 1) FiltrarTipo();
-    EstadoBotoes();
 }
 
 void TF_Fretes_CTRC::AbreParametros() {
