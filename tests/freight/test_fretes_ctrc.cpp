@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/freight/U_Fretes_CTRC.h"
+#include "src/freight/U_Fretes_CTRC_Detalhe.h"
 #include "src/freight/U_Fretes_CTRC_Titulo.h"
 #include "src/frame/U_ORBEX.h"
 #include "tests/support/TestDatabase.h"
@@ -303,6 +304,38 @@ TEST_F(FretesCTRC, EachCheckBeforePostShowsItsMessageAndTheEditorsPageAndField) 
         EXPECT_EQ(q.State(), db::DataSetState::Edit);
         q.Cancel();
     }
+}
+
+TEST_F(FretesCTRC, AlterOpensTheEditorOnTheListsRowAndAFailedCheckShowsItsPage) {
+    auto& l = abre();
+    // Altering 7751 without its delivery city: the save stops on the editor's page of
+    // collection and delivery, and nothing is stored.
+    ASSERT_TRUE(l.Q_Fretes.Locate(QStringLiteral("NUMERO_CTRC"), 7751));
+    int pagina = -1;
+    bool recusado = false;
+    seam.OnShowModal([&](QWidget& w) {
+        auto& e = dynamic_cast<TF_Fretes_CTRC_Detalhe&>(w);
+        EXPECT_EQ(e.MainTable, &l.Q_Fretes);
+        EXPECT_EQ(l.Q_Fretes.State(), db::DataSetState::Edit);
+        e.PageControl1->SetActivePageIndex(0);
+        l.Q_Fretes.FieldByName(QStringLiteral("ID_CIDADE_ENTREGA")).Clear();
+        try {
+            e.B_Grava->Click();
+        } catch (const db::EAbort&) {
+            recusado = true;
+        }
+        pagina = e.PageControl1->ActivePageIndex();
+        return int(ui::mrCancel);
+    });
+    seam.AnswerMessage(ui::mrOk);
+    seam.AnswerMessage(ui::mrNo);  // "Dados alterados. Deseja gravar o registro?"
+    l.B_AlteraClick(l.B_Altera);
+    EXPECT_TRUE(recusado);
+    EXPECT_EQ(pagina, 1);
+    EXPECT_TRUE(seam.Texts().contains(QStringLiteral("O campo Local de Entrega não foi informado!")));
+    EXPECT_EQ(F_Fretes_CTRC_Detalhe, nullptr);
+    EXPECT_EQ(base.scalar(QStringLiteral("select id_cidade_entrega from orbex_pec.frete_ctrc where id_frete_ctrc = 997751")).toInt(), 997752);
+    EXPECT_EQ(listados(), QStringLiteral("7751,7752"));
 }
 
 TEST_F(FretesCTRC, TheTripAndSintegraConfirmationsStopThePostOnNo) {
