@@ -24,6 +24,7 @@
 #include "src/forms/BaseForms.h"
 #include "src/freight/FreteCTRCNotas.h"
 #include "src/freight/U_Fretes_CTRC_Titulo.h"
+#include "src/freight/U_Fretes_CTRC.h"
 #include "src/freight/U_ManifestoCarga.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
@@ -391,6 +392,7 @@ const std::vector<Entrada>& entradas() {
         porChave("Título de um Frete", "Chave do frete (997551):", tituloFrete),
         // Cargo manifests of the freight bills (demo manifests 997851 to 997853).
         tela<TF_ManifestoCarga>("Manifestos de Carga"),
+        tela<TF_Fretes_CTRC>("Conhecimentos de Transporte (CTRC)"),
     };
     return lista;
 }

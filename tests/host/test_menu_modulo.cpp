@@ -24,6 +24,7 @@
 #include "src/edoc/documentos/U_ImprimeDocumento.h"
 #include "src/edoc/pdv/U_FitaPDV.h"
 #include "src/freight/U_Fretes_CTRC_Titulo.h"
+#include "src/freight/U_Fretes_CTRC.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/integration/U_CEP.h"
 #include "src/integration/U_Notify.h"
@@ -269,6 +270,25 @@ TEST(MenuModulo, OpensTheTransportedInvoicesAndTheTitleDataOfATypedFreightBill) 
         EXPECT_EQ(vistos, (QStringList{QStringLiteral("1"), QStringLiteral("997551")}));
         EXPECT_EQ(F_Fretes_CTRC_Titulo, nullptr);
         EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'\n').toStdString();
+    }
+}
+
+TEST(MenuModulo, OpensTheFreightBillListOnTheCompanysPendingBillsOfToday) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Conhecimentos de Transporte (CTRC)")));
+        ASSERT_NE(F_Fretes_CTRC, nullptr);
+        QStringList numeros;
+        db::Query& q = F_Fretes_CTRC->Q_Fretes;
+        for (q.First(); !q.Eof(); q.Next()) numeros << q.FieldByName(QStringLiteral("NUMERO_CTRC")).AsString();
+        // Company 1's pending bills of today with all their parties.
+        EXPECT_TRUE(numeros.contains(QStringLiteral("7751")) && numeros.contains(QStringLiteral("7752"))) << numeros.join(u',').toStdString();
+        EXPECT_FALSE(numeros.contains(QStringLiteral("7753")));
+        EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'\n').toStdString();
+        F_Fretes_CTRC->Close();
     }
 }
 

@@ -17,34 +17,71 @@ BEGIN
   END IF;
 END $$;
 
--- DESFAZER_NOTA(bill): undoes the documents generated for the bill: the bill forgets
--- the incoming and outgoing freight invoices recorded on it.
+-- DESFAZER_NOTA(bill): undoes the documents generated for the bill: its payable title
+-- or incoming invoice and its receivable title are removed and the bill forgets them
+-- (and the outgoing freight invoice recorded on it). A title already paid or received
+-- is kept and the undo refused, so no settled money disappears.
 CREATE OR REPLACE FUNCTION orbex_pec.pkg_frete_ctrc__desfazer_nota(p_id_frete_ctrc numeric) RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+  f record;
 BEGIN
   INSERT INTO orbex_pec.log_chamada_pacote (rotina, argumentos)
   VALUES ('PKG_FRETE_CTRC.DESFAZER_NOTA', p_id_frete_ctrc::text);
-  UPDATE orbex_pec.frete_ctrc
-     SET sequencial_nota_entrada = NULL, sequencial_nota_saida_frete = NULL
-   WHERE id_frete_ctrc = p_id_frete_ctrc;
+  SELECT * INTO f FROM orbex_pec.frete_ctrc WHERE id_frete_ctrc = p_id_frete_ctrc FOR UPDATE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Frete % não encontrado.', p_id_frete_ctrc;
   END IF;
+  IF EXISTS (SELECT 1 FROM orbex_fin.titulo_pagar t
+              WHERE t.sequencial_titulo_pagar = f.sequencial_titulo_pagar
+                 OR (f.sequencial_nota_entrada IS NOT NULL AND t.sequencial_nota_entrada = f.sequencial_nota_entrada)
+             HAVING bool_or(t.data_baixa IS NOT NULL OR coalesce(t.valor_pago, 0) <> 0)) THEN
+    RAISE EXCEPTION 'O título a pagar do CTRC % já foi baixado; os documentos do frete não podem ser desfeitos.', f.numero_ctrc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM orbex_fin.titulo_receber t
+              WHERE t.sequencial_titulo_receber = f.sequencial_titulo_receber
+                AND (t.data_baixa IS NOT NULL OR coalesce(t.valor_recebido, 0) <> 0)) THEN
+    RAISE EXCEPTION 'O título a receber do CTRC % já foi baixado; os documentos do frete não podem ser desfeitos.', f.numero_ctrc;
+  END IF;
+  DELETE FROM orbex_fin.titulo_pagar WHERE sequencial_titulo_pagar = f.sequencial_titulo_pagar;
+  IF f.sequencial_nota_entrada IS NOT NULL THEN
+    DELETE FROM orbex_fin.titulo_pagar WHERE sequencial_nota_entrada = f.sequencial_nota_entrada;
+    DELETE FROM orbex_mat.nota_entrada WHERE sequencial_nota_entrada = f.sequencial_nota_entrada;
+  END IF;
+  DELETE FROM orbex_fin.titulo_receber WHERE sequencial_titulo_receber = f.sequencial_titulo_receber;
+  UPDATE orbex_pec.frete_ctrc
+     SET sequencial_nota_entrada = NULL, sequencial_nota_saida_frete = NULL,
+         sequencial_titulo_pagar = NULL, sequencial_titulo_receber = NULL
+   WHERE id_frete_ctrc = p_id_frete_ctrc;
 END $$;
 
 -- GERA_NOTA(bill, payable cost object, payable remark, payable due date, receivable
 -- cost object, collection kind, receivable due date, receivable remark, receivable
--- account, payable account): the documents of the bill from its title data. The
--- stand-in records the ten arguments, in this order separated by "|", and checks that
--- the bill exists; the payable title or incoming invoice and the receivable title
--- themselves are the plant's package's work.
+-- account, payable account): the documents of the bill from its title data, for the
+-- bill's total. The ten arguments are recorded in this order separated by "|".
+-- The payable side (a payable account given): a payable title to the company's freight
+-- supplier (FORNECEDOR_TITULO_FRETE), or, while gerar_titulo_frete_ctrc is not 1 (the
+-- side then only applies to an affiliated bill), an incoming invoice of that supplier
+-- with the bill's number under the freight species and series, and its payable title.
+-- The receivable side (a collection kind given): a receivable title to the customer
+-- of the paying party (the sender when QUEMPAGA is 0, else the recipient). A side
+-- passed as 0 is not generated. A bill that already has documents is refused: its
+-- documents are undone first.
 CREATE OR REPLACE FUNCTION orbex_pec.pkg_frete_ctrc__gera_nota(
     p_id_frete_ctrc numeric, p_objeto_custo_pagar numeric, p_observacao varchar, p_vencimento_pagar timestamp,
     p_objeto_custo_receber numeric, p_especie_cobranca_receber numeric, p_vencimento_receber timestamp,
     p_observacao_receber varchar, p_empenho_receber numeric, p_empenho_pagar numeric) RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+  f record;
+  par record;
+  v_cliente numeric;
+  v_nota numeric;
+  v_titulo numeric;
+  v_receber numeric;
+  v_gera_titulo numeric;
 BEGIN
-  PERFORM 1 FROM orbex_pec.frete_ctrc WHERE id_frete_ctrc = p_id_frete_ctrc FOR UPDATE;
+  SELECT * INTO f FROM orbex_pec.frete_ctrc WHERE id_frete_ctrc = p_id_frete_ctrc FOR UPDATE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Frete % não encontrado.', p_id_frete_ctrc;
   END IF;
@@ -55,6 +92,58 @@ BEGIN
                     coalesce(p_especie_cobranca_receber::text, ''), to_char(p_vencimento_receber, 'DD/MM/YYYY'),
                     coalesce(p_observacao_receber, ''), coalesce(p_empenho_receber::text, ''),
                     coalesce(p_empenho_pagar::text, '')));
+  IF f.sequencial_titulo_pagar IS NOT NULL OR f.sequencial_nota_entrada IS NOT NULL OR f.sequencial_titulo_receber IS NOT NULL THEN
+    RAISE EXCEPTION 'Os documentos do CTRC % já foram gerados.', f.numero_ctrc;
+  END IF;
+
+  IF coalesce(p_empenho_pagar, 0) <> 0 THEN
+    SELECT p.fornecedor_titulo_frete, p.especie_nota_frete, p.serie_nota_frete INTO par
+      FROM orbex_ven.parametros p WHERE p.codigo_empresa = f.codigo_empresa;
+    IF par.fornecedor_titulo_frete IS NULL THEN
+      RAISE EXCEPTION 'Fornecedor Nota/Título não Configurado para a empresa %.', f.codigo_empresa;
+    END IF;
+    SELECT coalesce(c.gerar_titulo_frete_ctrc, 0) INTO v_gera_titulo FROM orbex.config_orbex c LIMIT 1;
+    IF coalesce(v_gera_titulo, 0) <> 1 THEN
+      v_nota := nextval('orbex_mat.sq_nota_entrada');
+      INSERT INTO orbex_mat.nota_entrada (
+          sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie, especie, data_emissao,
+          data_entrada, total_produtos, valor_total, situacao, origem, codigo_objeto_custo, codigo_empenho, observacoes)
+      VALUES (v_nota, f.codigo_empresa, par.fornecedor_titulo_frete, f.numero_ctrc, par.serie_nota_frete,
+              coalesce(par.especie_nota_frete, 'CTRC'), f.data_emissao, trunc(LOCALTIMESTAMP(0)), coalesce(f.valor_total, 0),
+              coalesce(f.valor_total, 0), 'F', 'E', nullif(p_objeto_custo_pagar, 0), p_empenho_pagar, p_observacao);
+    END IF;
+    v_titulo := nextval('orbex_fin.sq_titulo_pagar');
+    INSERT INTO orbex_fin.titulo_pagar (
+        sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_nota_entrada,
+        numero_titulo, origem, data_emissao, data_vencimento, data_vencimento_original, valor, valor_total, valor_aberto,
+        codigo_empenho, codigo_objeto_custo, documento, observacao, usuario_criacao)
+    VALUES (v_titulo, f.codigo_empresa, f.codigo_empresa, par.fornecedor_titulo_frete, v_nota, f.numero_ctrc::text,
+            CASE WHEN v_nota IS NULL THEN 'D' ELSE 'M' END, f.data_emissao, trunc(p_vencimento_pagar),
+            trunc(p_vencimento_pagar), coalesce(f.valor_total, 0), coalesce(f.valor_total, 0), coalesce(f.valor_total, 0),
+            p_empenho_pagar, nullif(p_objeto_custo_pagar, 0), 'CTRC ' || f.numero_ctrc || coalesce('/' || f.serie, ''),
+            p_observacao, upper(session_user));
+  END IF;
+
+  IF coalesce(p_especie_cobranca_receber, 0) <> 0 THEN
+    SELECT min(c.codigo_cliente) INTO v_cliente FROM orbex_fin.cliente c
+     WHERE c.id_entidade = CASE WHEN coalesce(f.quempaga, 0) = 0 THEN f.id_entidade_remetente ELSE f.id_entidade_destinatario END;
+    IF v_cliente IS NULL THEN
+      RAISE EXCEPTION 'O pagador do CTRC % não está cadastrado como cliente.', f.numero_ctrc;
+    END IF;
+    v_receber := nextval('orbex_fin.sq_titulo_receber');
+    INSERT INTO orbex_fin.titulo_receber (
+        sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente, id_especie_cobranca, numero_titulo,
+        data_emissao, data_vencimento, data_vencimento_original, valor, codigo_empenho, codigo_objeto_custo, origem, manual,
+        observacao, usuario_criacao, data_criacao)
+    VALUES (v_receber, f.codigo_empresa, f.codigo_empresa, v_cliente, p_especie_cobranca_receber, f.numero_ctrc::text,
+            f.data_emissao, trunc(p_vencimento_receber), trunc(p_vencimento_receber), coalesce(f.valor_total, 0),
+            nullif(p_empenho_receber, 0), nullif(p_objeto_custo_receber, 0), 'D', 1, p_observacao_receber,
+            upper(session_user), LOCALTIMESTAMP(0));
+  END IF;
+
+  UPDATE orbex_pec.frete_ctrc
+     SET sequencial_nota_entrada = v_nota, sequencial_titulo_pagar = v_titulo, sequencial_titulo_receber = v_receber
+   WHERE id_frete_ctrc = p_id_frete_ctrc;
 END $$;
 
 -- GERAR_FRETE(shipping list, sender, price, nature of cargo, who pays, remark, carrier,
