@@ -80,3 +80,7 @@ export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.jso
 "$BUILD/tests/outgoing/outgoing_screenshots" "$DB" "$OUT"
 "$BUILD/tests/freight/freight_ctrc_screenshots" "$DB" "$OUT"
 "$BUILD/tests/freight/freight_manifesto_screenshots" "$DB" "$OUT"
+# The freight-bill editor's three pages over bill 997801, and the options and generation
+# dialogs of shipping list 997801.
+cmake --build "$BUILD" --target freight_ctrc_detalhe_screenshots
+"$BUILD/tests/freight/freight_ctrc_detalhe_screenshots" "$DB" "$OUT"

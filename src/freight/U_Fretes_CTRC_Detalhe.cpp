@@ -57,7 +57,8 @@ ui::TDBNumEdit* fcdNumero(QWidget* pai, const char* nome, const char* campo, int
     e->SetBounds(left, top, width, 21);
     e->SetDataField(QString::fromLatin1(campo));
     e->SetDecimalPlaces(decimais);
-    if (decimais > 0) e->SetDisplayFormat(decimais == 3 ? QStringLiteral("#,##0.000") : QStringLiteral("#,##0.00"));
+    // Codes show as typed, amounts with their thousands.
+    e->SetDisplayFormat(decimais == 0 ? QStringLiteral("0") : decimais == 3 ? QStringLiteral("#,##0.000") : QStringLiteral("#,##0.00"));
     return e;
 }
 
@@ -93,14 +94,23 @@ void fcdFoca(ui::TForm& form, ui::TControl* c) {
 }  // namespace fretes_ctrc_detalhe
 using namespace fretes_ctrc_detalhe;
 
-double ProximoNumeroCTRC(const NumeracaoFreteCTRC& n) {
-    db::Query q(db::Data_Base());
+QStringList SqlNumeroCTRC() {
     // Electronic bills in production take the CT-e number of the database; every other
     // set-up (homologation, CT-e off, no environment) the highest number plus one.
-    q.SQL = {QStringLiteral("SELECT CASE WHEN COALESCE(CAST(:UTILIZA_CTE AS NUMERIC), 0) = 1 AND COALESCE(CAST(:AMBIENTE AS NUMERIC), 0) = 1"),
-             QStringLiteral("            THEN ORBEX_MAT.GERAR_NUMERO_CTE(:EMPRESA)"),
-             QStringLiteral("            ELSE (SELECT COALESCE(MAX(F.NUMERO_CTRC), 0) + 1 FROM ORBEX_PEC.FRETE_CTRC F WHERE") + kEscopoNumeracao +
-                 QStringLiteral(") END NUMERO")};
+    return {QStringLiteral("SELECT CASE WHEN COALESCE(CAST(:UTILIZA_CTE AS NUMERIC), 0) = 1 AND COALESCE(CAST(:AMBIENTE AS NUMERIC), 0) = 1"),
+            QStringLiteral("            THEN ORBEX_MAT.GERAR_NUMERO_CTE(:EMPRESA)"),
+            QStringLiteral("            ELSE (SELECT COALESCE(MAX(F.NUMERO_CTRC), 0) + 1 FROM ORBEX_PEC.FRETE_CTRC F WHERE") + kEscopoNumeracao +
+                QStringLiteral(") END NUMERO")};
+}
+
+double ProximoNumeroCTRC(const NumeracaoFreteCTRC& n) {
+    db::Query q(db::Data_Base());
+    q.SQL = SqlNumeroCTRC();
+    return ProximoNumeroCTRC(q, n);
+}
+
+double ProximoNumeroCTRC(db::Query& q, const NumeracaoFreteCTRC& n) {
+    q.Close();
     fcdLiga(q, n);
     q.Open();
     const double numero = q.IsEmpty() || q.Fields(0).IsNull() ? 1 : q.Fields(0).AsFloat();
@@ -140,7 +150,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
       Q_Veiculo(db::Data_Base()) {
     F_Fretes_CTRC_Detalhe = this;
     SetCaption(QStringLiteral("Detalhes Fretes"));
-    SetClientSize(800, 600);
+    SetClientSize(800, 640);
 
     Q_Parametros.SQL = {
         QStringLiteral("SELECT P.SERIE_CTE, P.UTILIZA_CTE, P.IDENTIFICACAO_AMBIENTE_CTE, P.CONTROLA_CTRC_EMPRESA, P.OBSERVACAO_CTRC,"),
@@ -148,7 +158,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
         QStringLiteral("  FROM ORBEX_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA")};
     Q_Parametro_Categoria.SQL = {
         QStringLiteral("SELECT C.SERIE FROM ORBEX_VEN.CATEGORIA_PEDIDO C"),
-        QStringLiteral("  JOIN ORBEX_VEN.PARAMETROS P ON P.CATEGORIA_FRETE_SAIDA = C.ID_CATEGORIA_PEDIDO"),
+        QStringLiteral("  JOIN ORBEX_VEN.PARAMETROS P ON P.CATEGORIA_FRETE_SAIDA = C.SEQUENCIAL_CATEGORIA_PEDIDO"),
         QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA")};
     Q_PrecoFrete.SQL = {
         QStringLiteral("SELECT P.VALOR_FRETE, COALESCE(P.VALOR_PEDAGIO, 0) VALOR_PEDAGIO, P.COMPLEMENTO_CIDADE, P.TIPO_FRETE"),
@@ -164,7 +174,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
     Q_ProdutosTransportados.SQL = {
         QStringLiteral("SELECT DISTINCT PR.TIPO_CONSERVACAO FROM ORBEX_MAT.NOTA_SAIDA NS"),
         QStringLiteral("  JOIN ORBEX_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
-        QStringLiteral("  JOIN ORBEX_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = I.CODIGO_PRODUTO"),
+        QStringLiteral("  JOIN ORBEX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
         QStringLiteral(" WHERE PR.TIPO_CONSERVACAO IN ('RESFRIADO', 'CONGELADO')"),
         QStringLiteral("   AND (NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral("        OR (CAST(:SEQUENCIAL_NOTA_SAIDA AS NUMERIC) IS NULL AND NS.NOTA_SAIDA = :NOTA_SAIDA AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA))"),
@@ -189,7 +199,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
         QStringLiteral("       E.PLACA, E.UF UF_PLACA, E.PLACA_CARRETA"),
         QStringLiteral("  FROM ORBEX_FRO.EQUIPAMENTO E LEFT JOIN ORBEX_FRO.MARCA M ON M.ID_MARCA = E.ID_MARCA"),
         QStringLiteral(" WHERE E.ID_EQUIPAMENTO = :ID_EQUIPAMENTO")};
-    Q_NumeroCTRC.SQL = {QStringLiteral("SELECT 1")};
+    Q_NumeroCTRC.SQL = SqlNumeroCTRC();
 
     // The two fixed lists.
     M_ResponsavelSeguro.AddFieldDef(QStringLiteral("CODIGO"), db::FieldType::Integer);
@@ -234,12 +244,12 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
                          {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3")}, 8, 46, 220, 40);
     DBRadioTipoPreco = fcdRadio(p, "DBRadioTipoPreco", "Tipo de Frete ", "TIPO_PRECO",
                              {QStringLiteral("Carne"), QStringLiteral("Farinha"), QStringLiteral("Sebo")},
-                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 234, 46, 220, 40);
+                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 234, 46, 210, 40);
     DBRadioTipoViagem = fcdRadio(p, "DBRadioTipoViagem", "Tipo Viagem", "TIPO_VIAGEM", {QStringLiteral("Ida"), QStringLiteral("Volta")},
-                              {QStringLiteral("I"), QStringLiteral("V")}, 460, 46, 130, 40);
+                              {QStringLiteral("I"), QStringLiteral("V")}, 450, 46, 120, 40);
     DBRadioTipoServico = fcdRadio(p, "DBRadioTipoServico", "Tipo Serviço", "TIPO_SERVICO",
-                               {QStringLiteral("Normal"), QStringLiteral("Subcontratação")}, {QStringLiteral("0"), QStringLiteral("1")}, 596,
-                               46, 196, 40);
+                               {QStringLiteral("Normal"), QStringLiteral("Subcontratação")}, {QStringLiteral("0"), QStringLiteral("1")}, 576,
+                               46, 216, 40);
 
     // Sender.
     GroupRemetente = fcdCaixa(p, "GroupRemetente", " Remetente ", 8, 90, 388, 112);
@@ -252,8 +262,8 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
     LabelUFRemetente = fcdValor(r, "LabelUFRemetente", 256, 62, 30);
     fcdRotulo(r, QStringLiteral("LabelCnpjR"), "CNPJ", 8, 82);
     LabelCnpjRemetente = fcdValor(r, "LabelCnpjRemetente", 44, 82, 130);
-    fcdRotulo(r, QStringLiteral("LabelInscR"), "Inscrição Estadual", 180, 82);
-    LabelInscricaoRemetente = fcdValor(r, "LabelInscricaoRemetente", 290, 82, 90);
+    fcdRotulo(r, QStringLiteral("LabelInscR"), "Inscrição Estadual", 176, 82);
+    LabelInscricaoRemetente = fcdValor(r, "LabelInscricaoRemetente", 284, 82, 98);
     DBCheckRuralRemetente = new ui::TDBCheckBox(r, QStringLiteral("DBCheckRuralRemetente"));
     DBCheckRuralRemetente->SetBounds(294, 62, 84, 17);
     DBCheckRuralRemetente->SetCaption(QStringLiteral("Pr. Rural"));
@@ -275,8 +285,8 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
     DBEdit17 = forms::CriaDBEdit(d, QStringLiteral("DBEdit17"), QStringLiteral("UF_DESTINATARIO"), 212, 62, 34);
     fcdRotulo(d, QStringLiteral("LabelCnpjD"), "CNPJ", 8, 88);
     LabelCnpjDestinatario = fcdValor(d, "LabelCnpjDestinatario", 44, 88, 130);
-    fcdRotulo(d, QStringLiteral("LabelInscD"), "Inscrição Estadual", 180, 88);
-    LabelInscricaoDestinatario = fcdValor(d, "LabelInscricaoDestinatario", 290, 88, 90);
+    fcdRotulo(d, QStringLiteral("LabelInscD"), "Inscrição Estadual", 176, 88);
+    LabelInscricaoDestinatario = fcdValor(d, "LabelInscricaoDestinatario", 284, 88, 98);
     DBCheckRuralDestinatario = new ui::TDBCheckBox(d, QStringLiteral("DBCheckRuralDestinatario"));
     DBCheckRuralDestinatario->SetBounds(294, 64, 84, 17);
     DBCheckRuralDestinatario->SetCaption(QStringLiteral("Pr. Rural"));
@@ -331,35 +341,35 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
     fcdRotulo(c, QStringLiteral("LabelPrecoFreteT"), "Preço Frete", 104, 16);
     DBNumEdit7 = fcdNumero(c, "DBNumEdit7", "ID_PRECO_FRETE", 104, 32, 60, 0);
     B_PrecoFrete = forms::CriaBotaoPesquisa(c, QStringLiteral("B_PrecoFrete"), 166, 32);
-    LabelPrecoFrete = fcdValor(c, "LabelPrecoFrete", 194, 35, 150);
-    fcdRotulo(c, QStringLiteral("LabelValorToneladaT"), "Valor / Tonelada", 350, 16);
-    LabelValorTonelada = fcdValor(c, "LabelValorTonelada", 350, 35, 90);
-    fcdRotulo(c, QStringLiteral("LabelValorFrete"), "Valor do Frete", 446, 16);
-    DBNumEditValorFrete = fcdNumero(c, "DBNumEditValorFrete", "VALOR_SUBTOTAL", 446, 32, 90, 2);
-    fcdRotulo(c, QStringLiteral("LabelSecCat"), "Sec/Cat", 542, 16);
-    DBNumEditSecCat = fcdNumero(c, "DBNumEditSecCat", "VALOR_SEC_CAT", 542, 32, 74, 2);
-    fcdRotulo(c, QStringLiteral("LabelDespesas"), "Despesas", 622, 16);
-    DBNumEditDespesas = fcdNumero(c, "DBNumEditDespesas", "VALOR_DESPESAS", 622, 32, 74, 2);
-    fcdRotulo(c, QStringLiteral("LabelPedagio"), "Pedágio", 702, 16);
-    DBNumEditPedagio = fcdNumero(c, "DBNumEditPedagio", "VALOR_PEDAGIO", 702, 32, 74, 2);
-    fcdRotulo(c, QStringLiteral("LabelOutros"), "Outros", 8, 58);
-    DBNumEditOutros = fcdNumero(c, "DBNumEditOutros", "VALOR_OUTROS", 8, 74, 80, 2);
-    fcdRotulo(c, QStringLiteral("LabelBase"), "Base de Cálculo", 94, 58);
-    DBNumEditBase = fcdNumero(c, "DBNumEditBase", "BASE_CALCULO", 94, 74, 90, 2);
-    fcdRotulo(c, QStringLiteral("LabelAliquota"), "Alíquota", 190, 58);
-    DBNumEditAliquota = fcdNumero(c, "DBNumEditAliquota", "ALIQUOTA", 190, 74, 60, 2);
-    fcdRotulo(c, QStringLiteral("LabelIcms"), "Valor do ICMS", 256, 58);
-    DBNumEditIcms = fcdNumero(c, "DBNumEditIcms", "VALOR_ICMS", 256, 74, 90, 2);
-    fcdRotulo(c, QStringLiteral("LabelSitTrib"), "Sit. Trib. ICMS", 352, 58);
-    DBEdit23 = forms::CriaDBEdit(c, QStringLiteral("DBEdit23"), QStringLiteral("SITUACAO_TRIBUTACAO_ICMS"), 352, 74, 60);
-    B_SituacaoTributaria = forms::CriaBotaoPesquisa(c, QStringLiteral("B_SituacaoTributaria"), 414, 74);
-    fcdRotulo(c, QStringLiteral("LabelReducao"), "Aliquota Red", 442, 58);
-    DBNumEdit3 = fcdNumero(c, "DBNumEdit3", "ALIQUOTA_REDUCAO", 442, 74, 70, 2);
-    fcdRotulo(c, QStringLiteral("LabelTotal"), "Total Prestação", 518, 58);
-    DBNumEditTotal = fcdNumero(c, "DBNumEditTotal", "VALOR_TOTAL", 518, 74, 100, 2);
-    fcdRotulo(c, QStringLiteral("LabelCFOP"), "CFOP", 624, 58);
-    DBEdit10 = forms::CriaDBEdit(c, QStringLiteral("DBEdit10"), QStringLiteral("CODIGO_NATUREZA_OPERACAO"), 624, 74, 70);
-    B_CFOP = forms::CriaBotaoPesquisa(c, QStringLiteral("B_CFOP"), 696, 74);
+    LabelPrecoFrete = fcdValor(c, "LabelPrecoFrete", 194, 35, 250);
+    fcdRotulo(c, QStringLiteral("LabelValorToneladaT"), "Valor / Tonelada", 450, 16);
+    LabelValorTonelada = fcdValor(c, "LabelValorTonelada", 450, 35, 80);
+    fcdRotulo(c, QStringLiteral("LabelValorFrete"), "Valor do Frete", 536, 16);
+    DBNumEditValorFrete = fcdNumero(c, "DBNumEditValorFrete", "VALOR_SUBTOTAL", 536, 32, 80, 2);
+    fcdRotulo(c, QStringLiteral("LabelSecCat"), "Sec/Cat", 622, 16);
+    DBNumEditSecCat = fcdNumero(c, "DBNumEditSecCat", "VALOR_SEC_CAT", 622, 32, 74, 2);
+    fcdRotulo(c, QStringLiteral("LabelDespesas"), "Despesas", 702, 16);
+    DBNumEditDespesas = fcdNumero(c, "DBNumEditDespesas", "VALOR_DESPESAS", 702, 32, 74, 2);
+    fcdRotulo(c, QStringLiteral("LabelPedagio"), "Pedágio", 8, 58);
+    DBNumEditPedagio = fcdNumero(c, "DBNumEditPedagio", "VALOR_PEDAGIO", 8, 74, 70, 2);
+    fcdRotulo(c, QStringLiteral("LabelOutros"), "Outros", 84, 58);
+    DBNumEditOutros = fcdNumero(c, "DBNumEditOutros", "VALOR_OUTROS", 84, 74, 70, 2);
+    fcdRotulo(c, QStringLiteral("LabelBase"), "Base de Cálculo", 160, 58);
+    DBNumEditBase = fcdNumero(c, "DBNumEditBase", "BASE_CALCULO", 160, 74, 84, 2);
+    fcdRotulo(c, QStringLiteral("LabelAliquota"), "Alíquota", 250, 58);
+    DBNumEditAliquota = fcdNumero(c, "DBNumEditAliquota", "ALIQUOTA", 250, 74, 56, 2);
+    fcdRotulo(c, QStringLiteral("LabelIcms"), "Valor do ICMS", 312, 58);
+    DBNumEditIcms = fcdNumero(c, "DBNumEditIcms", "VALOR_ICMS", 312, 74, 84, 2);
+    fcdRotulo(c, QStringLiteral("LabelSitTrib"), "Sit. Trib. ICMS", 402, 58);
+    DBEdit23 = forms::CriaDBEdit(c, QStringLiteral("DBEdit23"), QStringLiteral("SITUACAO_TRIBUTACAO_ICMS"), 402, 74, 54);
+    B_SituacaoTributaria = forms::CriaBotaoPesquisa(c, QStringLiteral("B_SituacaoTributaria"), 458, 74);
+    fcdRotulo(c, QStringLiteral("LabelReducao"), "Aliquota Red", 486, 58);
+    DBNumEdit3 = fcdNumero(c, "DBNumEdit3", "ALIQUOTA_REDUCAO", 486, 74, 60, 2);
+    fcdRotulo(c, QStringLiteral("LabelTotal"), "Total Prestação", 552, 58);
+    DBNumEditTotal = fcdNumero(c, "DBNumEditTotal", "VALOR_TOTAL", 552, 74, 90, 2);
+    fcdRotulo(c, QStringLiteral("LabelCFOP"), "CFOP", 648, 58);
+    DBEdit10 = forms::CriaDBEdit(c, QStringLiteral("DBEdit10"), QStringLiteral("CODIGO_NATUREZA_OPERACAO"), 648, 74, 66);
+    B_CFOP = forms::CriaBotaoPesquisa(c, QStringLiteral("B_CFOP"), 716, 74);
 
     // Consignee.
     GroupConsignatario = fcdCaixa(p, "GroupConsignatario", "Consignatário", 8, 476, 784, 92);
@@ -548,11 +558,17 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
 
     FirstTabField = DBEdit1;
     OnDestroy = [this](ui::TObject*) {
+        // The transported invoices' editor is released while this form still stands.
+        delete Notas;
+        Notas = nullptr;
         if (F_Fretes_CTRC_Detalhe == this) F_Fretes_CTRC_Detalhe = nullptr;
     };
 }
 
-TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe() { delete Notas; }
+TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe() {
+    delete Notas;
+    if (F_Fretes_CTRC_Detalhe == this) F_Fretes_CTRC_Detalhe = nullptr;
+}
 
 namespace fretes_ctrc_detalhe {
 
@@ -591,6 +607,12 @@ void fcdPoe(db::Query* q, const QString& nome, const QVariant& valor) {
 }
 }  // namespace fretes_ctrc_detalhe
 using namespace fretes_ctrc_detalhe;
+
+bool TF_Fretes_CTRC_Detalhe::editavel() const {
+    // The look-ups and computations write only into a bill being inserted or edited that
+    // is not released for issue; a bill only viewed or released is shown as stored.
+    return MainTable != nullptr && forms::EmEdicao(*MainTable) && valorCampo(QStringLiteral("LIBERADO")).toInt() != 1;
+}
 
 void TF_Fretes_CTRC_Detalhe::FormCreate(ui::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
@@ -718,7 +740,7 @@ void TF_Fretes_CTRC_Detalhe::FormShow(ui::TObject* Sender) {
 void TF_Fretes_CTRC_Detalhe::IniciaNovoFrete() {
     if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
     Campo(QStringLiteral("ID_FRETE_CTRC")).SetAsFloat(ProximaSequencia(QStringLiteral("ORBEX_PEC.SQ_FRETE_CTRC")));
-    Campo(QStringLiteral("NUMERO_CTRC")).SetAsFloat(ProximoNumeroCTRC(numeracao()));
+    Campo(QStringLiteral("NUMERO_CTRC")).SetAsFloat(ProximoNumeroCTRC(Q_NumeroCTRC, numeracao()));
     const bool cteProducao = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("UTILIZA_CTE")).AsInteger() == 1 &&
                              Q_Parametros.FieldByName(QStringLiteral("IDENTIFICACAO_AMBIENTE_CTE")).AsInteger() == 1;
     QString serie;
@@ -830,8 +852,7 @@ void TF_Fretes_CTRC_Detalhe::DestinatarioExit(ui::TObject*) {
     const QVariantList l = fcdVazioOuZero(id) ? QVariantList() : fcdLinha(Q_Entidade.SQL, {{QStringLiteral("ID_ENTIDADE"), id}});
     LabelNomeDestinatario->SetCaption(fcdTexto(l, 0));
     const bool inserindo = MainTable->State() == db::DataSetState::Insert;
-    if (!l.isEmpty() && (inserindo || id != destinatarioLido_)) {
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!l.isEmpty() && (inserindo || id != destinatarioLido_) && editavel()) {
         Campo(QStringLiteral("ENDERECO_DESTINATARIO")).SetAsString(fcdTexto(l, 1));
         Campo(QStringLiteral("CIDADE_DESTINATARIO")).SetAsString(fcdTexto(l, 2));
         Campo(QStringLiteral("UF_DESTINATARIO")).SetAsString(fcdTexto(l, 3));
@@ -851,8 +872,7 @@ void TF_Fretes_CTRC_Detalhe::ConsignatarioExit(ui::TObject*) {
     const QVariant id = valorCampo(QStringLiteral("ID_ENTIDADE_CONSIGNATARIO"));
     const QVariantList l = fcdVazioOuZero(id) ? QVariantList() : fcdLinha(Q_Entidade.SQL, {{QStringLiteral("ID_ENTIDADE"), id}});
     const bool inserindo = MainTable->State() == db::DataSetState::Insert;
-    if (!forms::EmEdicao(*MainTable) && !l.isEmpty()) MainTable->Edit();
-    if (l.isEmpty()) return;
+    if (l.isEmpty() || !editavel()) return;
     fcdPoe(MainTable, QStringLiteral("NOME_CONSIGNATARIO"), fcdTexto(l, 0));
     if (inserindo || id != consignatarioLido_) {
         Campo(QStringLiteral("ENDERECO_CONSIGNATARIO")).SetAsString(fcdTexto(l, 1));
@@ -882,8 +902,7 @@ void TF_Fretes_CTRC_Detalhe::PropriedadeDestinatarioExit(ui::TObject*) {
     const QVariantList l = fcdLinha(Q_Propriedade.SQL, {{QStringLiteral("ID_PROPRIEDADE"), id}});
     if (l.isEmpty()) return;
     const bool inserindo = MainTable->State() == db::DataSetState::Insert;
-    if (inserindo || id != propriedadeDestinatarioLida_) {
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if ((inserindo || id != propriedadeDestinatarioLida_) && editavel()) {
         Campo(QStringLiteral("ENDERECO_DESTINATARIO")).SetAsString(fcdTexto(l, 0));
         Campo(QStringLiteral("CIDADE_DESTINATARIO")).SetAsString(fcdTexto(l, 1));
         Campo(QStringLiteral("UF_DESTINATARIO")).SetAsString(fcdTexto(l, 2));
@@ -897,8 +916,7 @@ void TF_Fretes_CTRC_Detalhe::RuralRemetenteClick(ui::TObject*) {
     const bool rural = DBCheckRuralRemetente->Checked();
     DBEdit3->SetVisible(rural);
     B_PropriedadeRemetente->SetVisible(rural);
-    if (!rural && !fcdVazio(valorCampo(QStringLiteral("ID_PROPRIEDADE_REMETENTE")))) {
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!rural && !fcdVazio(valorCampo(QStringLiteral("ID_PROPRIEDADE_REMETENTE"))) && editavel()) {
         Campo(QStringLiteral("ID_PROPRIEDADE_REMETENTE")).Clear();
         RemetenteExit(DBNumEdit6);
     }
@@ -908,8 +926,7 @@ void TF_Fretes_CTRC_Detalhe::RuralDestinatarioClick(ui::TObject*) {
     const bool rural = DBCheckRuralDestinatario->Checked();
     DBEdit4->SetVisible(rural);
     B_PropriedadeDestinatario->SetVisible(rural);
-    if (!rural && !fcdVazio(valorCampo(QStringLiteral("ID_PROPRIEDADE_DESTINATARIO")))) {
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!rural && !fcdVazio(valorCampo(QStringLiteral("ID_PROPRIEDADE_DESTINATARIO"))) && editavel()) {
         Campo(QStringLiteral("ID_PROPRIEDADE_DESTINATARIO")).Clear();
     }
 }
@@ -983,13 +1000,14 @@ void TF_Fretes_CTRC_Detalhe::VeiculoExit(ui::TObject*) {
         return;
     }
     LabelDescricaoVeiculo->SetCaption(fcdTexto(l, 0));
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
-    fcdPoe(MainTable, QStringLiteral("DESCRICAO_VEICULO"), fcdTexto(l, 0));
-    Campo(QStringLiteral("MARCA_VEICULO")).SetAsString(fcdTexto(l, 1));
-    Campo(QStringLiteral("PLACA")).SetAsString(fcdTexto(l, 2));
-    fcdPoe(MainTable, QStringLiteral("UF_PLACA_V"), fcdTexto(l, 3));
-    if (MainTable->FindField(QStringLiteral("UF_PLACA_V")) == nullptr) Campo(QStringLiteral("UF_PLACA")).SetAsString(fcdTexto(l, 3));
-    Campo(QStringLiteral("PLACA_CARRETA")).SetAsString(fcdTexto(l, 4));
+    if (editavel()) {
+        fcdPoe(MainTable, QStringLiteral("DESCRICAO_VEICULO"), fcdTexto(l, 0));
+        Campo(QStringLiteral("MARCA_VEICULO")).SetAsString(fcdTexto(l, 1));
+        Campo(QStringLiteral("PLACA")).SetAsString(fcdTexto(l, 2));
+        fcdPoe(MainTable, QStringLiteral("UF_PLACA_V"), fcdTexto(l, 3));
+        if (MainTable->FindField(QStringLiteral("UF_PLACA_V")) == nullptr) Campo(QStringLiteral("UF_PLACA")).SetAsString(fcdTexto(l, 3));
+        Campo(QStringLiteral("PLACA_CARRETA")).SetAsString(fcdTexto(l, 4));
+    }
     HabilitaVeiculo(false);
     DBEdit8->SetEnabled(true);
     B_CidadePlaca->SetEnabled(true);
@@ -1034,8 +1052,7 @@ bool TF_Fretes_CTRC_Detalhe::Frete_Natureza_Operacao() {
     }
     const QVariantList l = fcdLinha(Q_NaturezaOperacaoFrete.SQL, {{QStringLiteral("UF_REMETENTE"), ufRemetente.toUpper()},
                                                                        {QStringLiteral("UF_DESTINATARIO"), ufDestinatario.toUpper()}});
-    if (!l.isEmpty()) {
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!l.isEmpty() && editavel()) {
         Campo(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).SetValue(l.at(0));
     }
     return true;
@@ -1052,18 +1069,18 @@ bool TF_Fretes_CTRC_Detalhe::PrecoFreteExit(ui::TObject*) {
         const QVariantList l = fcdLinha(Q_PrecoFrete.SQL, {{QStringLiteral("ID_PRECO_FRETE"), preco}, {QStringLiteral("CODIGO_EMPRESA"), Empresa}});
         if (l.isEmpty()) {
             fcdErro(QStringLiteral("Código preço frete inválido"));
-            if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
-            Campo(QStringLiteral("ID_PRECO_FRETE")).Clear();
+            if (editavel()) Campo(QStringLiteral("ID_PRECO_FRETE")).Clear();
             LabelPrecoFrete->SetCaption({});
             fcdFoca(*this, DBNumEdit7);
             return false;
         }
         Valor_Frete = l.at(0).toDouble();
         LabelPrecoFrete->SetCaption(fcdTexto(l, 2));
-        if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
-        if (!fcdVazio(l.at(3))) Campo(QStringLiteral("TIPO_PRECO")).SetValue(l.at(3));
-        if (InicForm != 1 && preco.toDouble() != v_old_id_preco_frete.toDouble())
-            Campo(QStringLiteral("VALOR_PEDAGIO")).SetAsFloat(l.at(1).toDouble());
+        if (editavel()) {
+            if (!fcdVazio(l.at(3))) Campo(QStringLiteral("TIPO_PRECO")).SetValue(l.at(3));
+            if (InicForm != 1 && preco.toDouble() != v_old_id_preco_frete.toDouble())
+                Campo(QStringLiteral("VALOR_PEDAGIO")).SetAsFloat(l.at(1).toDouble());
+        }
     }
     LabelValorTonelada->SetCaption(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Valor_Frete, 'f', 2));
     v_old_id_preco_frete = preco;
@@ -1077,7 +1094,7 @@ bool TF_Fretes_CTRC_Detalhe::PrecoFreteExit(ui::TObject*) {
 void TF_Fretes_CTRC_Detalhe::ValorFreteEnter(ui::TObject*) {
     const std::optional<double> valor = freight::ValorFrete(valorCampo(QStringLiteral("PESO_FRETE")).toDouble(), Valor_Frete);
     if (!valor) return;
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!editavel()) return;
     Campo(QStringLiteral("VALOR_SUBTOTAL")).SetAsFloat(*valor);
 }
 
@@ -1092,10 +1109,7 @@ void TF_Fretes_CTRC_Detalhe::Calcula_Total() {
     f.valorIcms = valorCampo(QStringLiteral("VALOR_ICMS")).toDouble();
     f.icmsPagoTomador = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("ICMS_PAGO_TOMADOR")).AsFloat() != 0;
     const freight::TotaisFrete t = freight::Calcula_Total(f);
-    if (!forms::EmEdicao(*MainTable)) {
-        if (valorCampo(QStringLiteral("LIBERADO")).toInt() == 1) return;
-        MainTable->Edit();
-    }
+    if (!editavel()) return;
     Campo(QStringLiteral("BASE_CALCULO")).SetAsFloat(t.baseCalculo);
     Campo(QStringLiteral("VALOR_TOTAL")).SetAsFloat(t.valorTotal);
 }
@@ -1104,13 +1118,13 @@ void TF_Fretes_CTRC_Detalhe::AliquotaExit(ui::TObject*) {
     const std::optional<double> icms =
         freight::ValorIcmsFrete(valorCampo(QStringLiteral("BASE_CALCULO")).toDouble(), valorCampo(QStringLiteral("ALIQUOTA")).toDouble());
     if (!icms) return;
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!editavel()) return;
     Campo(QStringLiteral("VALOR_ICMS")).SetAsFloat(*icms);
 }
 
 void TF_Fretes_CTRC_Detalhe::DataEmissaoExit(ui::TObject*) {
     if (!fcdVazio(valorCampo(QStringLiteral("DATA_RETORNO"))) || fcdVazio(valorCampo(QStringLiteral("DATA_EMISSAO")))) return;
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!editavel()) return;
     Campo(QStringLiteral("DATA_RETORNO")).SetValue(valorCampo(QStringLiteral("DATA_EMISSAO")));
 }
 
@@ -1122,7 +1136,7 @@ void TF_Fretes_CTRC_Detalhe::B_InsereObservacaoClick(ui::TObject*) {
         return;
     }
     const QString padrao = Q_Parametros.IsEmpty() ? QString() : Q_Parametros.FieldByName(QStringLiteral("OBSERVACAO_CTRC")).AsString();
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!editavel()) return;
     Campo(QStringLiteral("OBSERVACAO")).SetAsString(atual.isEmpty() ? padrao : atual + QLatin1Char('\n') + padrao);
 }
 
@@ -1139,7 +1153,7 @@ void TF_Fretes_CTRC_Detalhe::B_CondicoesEspeciaisClick(ui::TObject*) {
         else if (tipo == QLatin1String("RESFRIADO")) linha = QStringLiteral("MANTER RESFRIADO DE 0C A 5C ");
     }
     const QString atual = valorCampo(QStringLiteral("OBSERVACAO")).toString();
-    if (!forms::EmEdicao(*MainTable)) MainTable->Edit();
+    if (!editavel()) return;
     Campo(QStringLiteral("OBSERVACAO")).SetAsString(atual.isEmpty() ? linha : atual + QLatin1Char('\n') + linha);
 }
 

@@ -53,6 +53,9 @@ struct NumeracaoFreteCTRC {
 // company that shares the numbering. A company without CT-e or environment numbers as in
 // homologation.
 double ProximoNumeroCTRC(const NumeracaoFreteCTRC& numeracao);
+// The same on a query of the numbering statement (SqlNumeroCTRC).
+double ProximoNumeroCTRC(db::Query& Q_NumeroCTRC, const NumeracaoFreteCTRC& numeracao);
+QStringList SqlNumeroCTRC();
 // Locks the numbering of the bill's company (or of the shared numbering) for the rest
 // of the open transaction and tells whether another bill already holds the number.
 bool NumeroCTRCEmUso(const NumeracaoFreteCTRC& numeracao, const QVariant& numero, const QVariant& idFrete);
@@ -302,6 +305,7 @@ private:
                         ui::TLabel* cnpj, ui::TLabel* inscricao);
     void aposGravar();
     NumeracaoFreteCTRC numeracao() const;
+    bool editavel() const;
     // Confirms the bill's number inside the save's transaction.
     void confirmaNumero();
 

@@ -387,6 +387,7 @@ void TF_Nota_Faturada::CriaTela() {
     b_desfazer->OnClick = [this](ui::TObject* s) { b_desfazerClick(s); };
     b_receituario->OnClick = [this](ui::TObject* s) { b_receituarioClick(s); };
     b_ordem_entrega->OnClick = [this](ui::TObject* s) { b_ordem_entregaClick(s); };
+    b_ctrc->OnClick = [this](ui::TObject* s) { b_ctrcClick(s); };
     DBGrid1->OnDblClick = [this](ui::TObject* s) { DBGrid1DblClick(s); };
     DBGrid1->OnDrawColumnCell = [this](ui::TObject* s, ui::TColumn& c, ui::TGridDrawState st, ui::TCellStyle& cs) {
         DBGrid1DrawColumnCell(s, c, st, cs);

@@ -58,3 +58,9 @@ ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS data_impressao_nota timest
 -- REIMPRIMIR_NOTA 1: the order's invoice was cancelled to be generated again for a new
 -- print; 0 cancelled for good.
 ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS reimprimir_nota numeric(1) DEFAULT 0;
+
+-- The order's carrier and its freight value, which the automatic freight of a shipping
+-- list proposes.
+ALTER TABLE orbex_ven.pedido
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric(10),
+  ADD COLUMN IF NOT EXISTS valor_frete               numeric(15,2);

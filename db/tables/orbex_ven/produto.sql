@@ -66,3 +66,7 @@ ALTER TABLE orbex_ven.produto ADD COLUMN IF NOT EXISTS comestivel numeric(1) DEF
 -- (a quantity of single units is divided by it); any other value: one unit of the
 -- product holds QUANTIDADE_CAIXA single units (multiplied).
 ALTER TABLE orbex_ven.produto ADD COLUMN IF NOT EXISTS metodo_conversao varchar(1);
+
+-- How the product is kept in transport ('RESFRIADO', 'CONGELADO'): a freight bill's
+-- special conditions of transport follow it.
+ALTER TABLE orbex_ven.produto ADD COLUMN IF NOT EXISTS tipo_conservacao varchar(20);

@@ -97,3 +97,7 @@ ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS uf_placa varchar(2);
 -- The driver's name when the driver is not one of the plant's employees
 -- (CODIGO_MOTORISTA empty): the delivery order prints it.
 ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS nome_motorista varchar(100);
+
+-- The brand of the shipping list's vehicle, named in a freight bill's subcontracting
+-- sentence.
+ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS marca_veiculo varchar(30);

@@ -26,3 +26,6 @@ ALTER TABLE orbex_ven.transportadora
   ADD COLUMN IF NOT EXISTS enviar_email_transportadora   numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS id_auto_texto                 numeric(10),
   ADD COLUMN IF NOT EXISTS utiliza_sistema_monitoramento numeric(1) DEFAULT 0;
+
+-- 1: a carrier that takes the subcontracting sentence in a freight bill's remark.
+ALTER TABLE orbex_ven.transportadora ADD COLUMN IF NOT EXISTS aceita_obs_subcontrato numeric(1) DEFAULT 0;
