@@ -1,7 +1,5 @@
 #include "src/freight/FreteCTRCImpressao.h"
 
-#include <QHash>
-
 #include "platform/data/Database.h"
 #include "platform/data/Format.h"
 #include "platform/data/Query.h"
@@ -14,29 +12,7 @@ namespace freight {
 
 namespace {
 
-// The freight-bill list's dataset names some joined columns by where they come from;
-// the printed form knows them by its own short names. Either name is read.
-const db::Field& campo(const db::DataSet& d, const char* nome) {
-    static const QHash<QString, QString> origem = {
-        {QStringLiteral("END_REMETENTE"), QStringLiteral("ENDERECO_REMETENTE")},
-        {QStringLiteral("CID_REMETENTE"), QStringLiteral("CIDADE_REMETENTE")},
-        {QStringLiteral("RG_INSC_REMETENTE"), QStringLiteral("INSCRICAO_REMETENTE")},
-        {QStringLiteral("END_DESTIN"), QStringLiteral("ENDERECO_ENTIDADE_DESTINATARIO")},
-        {QStringLiteral("CID_DESTIN"), QStringLiteral("CIDADE_ENTIDADE_DESTINATARIO")},
-        {QStringLiteral("UF_DESTIN"), QStringLiteral("UF_ENTIDADE_DESTINATARIO")},
-        {QStringLiteral("RG_INSC_DESTINATARIO"), QStringLiteral("INSCRICAO_DESTINATARIO")},
-        {QStringLiteral("RG_INSC_CONSIGNATARIO"), QStringLiteral("INSCRICAO_CONSIGNATARIO")},
-        {QStringLiteral("CIDADE_COLETA"), QStringLiteral("DESCRICAO_CIDADE_COLETA")},
-        {QStringLiteral("CIDADE_ENTREGA"), QStringLiteral("DESCRICAO_CIDADE_ENTREGA")},
-        {QStringLiteral("CIDADE_PLACA"), QStringLiteral("DESCRICAO_CIDADE_PLACA")},
-    };
-    const QString n = QString::fromLatin1(nome);
-    if (const db::Field* f = d.FindField(n)) return *f;
-    const auto outro = origem.constFind(n);
-    if (outro != origem.constEnd())
-        if (const db::Field* f = d.FindField(*outro)) return *f;
-    return d.FieldByName(n);
-}
+const db::Field& campo(const db::DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)); }
 
 QString texto(const db::DataSet& d, const char* nome) { return campo(d, nome).AsString(); }
 
