@@ -5,7 +5,8 @@
 // cargo-manifest buttons refuse to work without a bill.
 //
 // Fixture: bills 997871 (number 8871) and 997872 (8872) of company 1, pending, issued
-// today from sender 997871 to recipient 997872, nature of cargo 997871; company 1's
+// today from sender 997871 (of Araçatuba) to recipient 997872 (of Presidente Prudente),
+// nature of cargo 997871, listed by the list's own statement; company 1's
 // freight supplier 997871. No title prompt: the configuration generates no freight
 // titles and no bill is affiliated or has an outside payer.
 
@@ -41,6 +42,8 @@ protected:
             "  (997872, 997872, 'DESTINATARIO IMPRESSAO', '76.543.210/0001-99', 'RUA DOIS', '20');"
             "insert into orbex_fin.cidade (id_cidade, codigo_cidade, descricao, uf) values (997871, 997871, 'Araçatuba', 'SP'),"
             "  (997872, 997872, 'Birigui', 'SP'), (997873, 997873, 'Presidente Prudente', 'SP');"
+            "update orbex_ven.entidade set id_cidade = 997871, uf = 'SP' where id_entidade = 997871;"
+            "update orbex_ven.entidade set id_cidade = 997873, uf = 'SP' where id_entidade = 997872;"
             "insert into orbex_pec.natureza_carga (id_natureza_carga, descricao_natureza) values (997871, 'CARNE IMPRESSAO');"
             "insert into orbex_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) values (997871, 997871, 'FORNECEDOR FRETE');"
             "insert into orbex_ven.parametros (codigo_empresa) values (1) on conflict do nothing;"
@@ -61,41 +64,6 @@ protected:
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         lista = ui::Create<TF_Fretes_CTRC>(nullptr);
-        // The list's own statement joins every register a bill names; these tests read
-        // the bills through a small statement with the same parameters and the columns
-        // the printed bill takes, so they stand on the printing alone.
-        lista->Q_Fretes.SQL = {
-            QStringLiteral("SELECT F.ID_FRETE_CTRC, F.CODIGO_EMPRESA, F.NUMERO_CTRC, F.DATA_EMISSAO, F.SITUACAO, F.LIBERADO,"),
-            QStringLiteral("       F.SITUACAO_CTE, F.QUEMPAGA, F.CODIGO_FRETE, F.PLACA, F.MARCA_VEICULO, F.OBSERVACAO,"),
-            QStringLiteral("       F.PROPRIEDADE_RURAL_REMETENTE, F.PROPRIEDADE_RURAL_DESTINATARIO, F.ID_PROPRIEDADE_REMETENTE,"),
-            QStringLiteral("       F.ID_PROPRIEDADE_DESTINATARIO, F.ENDERECO_DESTINATARIO, F.CIDADE_DESTINATARIO, F.UF_DESTINATARIO,"),
-            QStringLiteral("       F.ENDERECO_CONSIGNATARIO, F.CIDADE_CONSIGNATARIO, F.UF_CONSIGNATARIO, F.QTDE_VOLUMES, F.ESPECIE,"),
-            QStringLiteral("       F.PESO_FATURA, F.M3_LITROS, F.TOTAL_FATURA, F.PESO_FRETE, F.VALOR_SUBTOTAL, F.VALOR_SEC_CAT,"),
-            QStringLiteral("       F.VALOR_DESPESAS, F.VALOR_PEDAGIO, F.VALOR_OUTROS, F.VALOR_TOTAL, F.BASE_CALCULO, F.ALIQUOTA,"),
-            QStringLiteral("       F.VALOR_ICMS, F.TOTAL_NF_TRANSPORTADA, F.NUMERO_RNTRC, F.SEGURADORA, F.NUMERO_APOLICE, F.AVERBACAO, F.RESPONSAVEL_SEGURO,"),
-            QStringLiteral("       COALESCE(F.NOTA_SAIDA_TRANSPORTADA, 0) NOTA_SAIDA_TRANSPORTADA, F.SEQUENCIAL_ROMANEIO, 'Pago' PAGO_PAGAR,"),
-            QStringLiteral("       REM.NOME NOME_REMETENTE, TRIM(CONCAT_WS(' ', REM.ENDERECO, REM.NUMERO)) ENDERECO_REMETENTE,"),
-            QStringLiteral("       CAST(NULL AS VARCHAR) CIDADE_REMETENTE, REM.UF UF_REMETENTE, REM.CPF_CNPJ CPF_CNPJ_REMETENTE,"),
-            QStringLiteral("       REM.RG_INSCRICAO INSCRICAO_REMETENTE, DES.NOME NOME_DESTINATARIO,"),
-            QStringLiteral("       TRIM(CONCAT_WS(' ', DES.ENDERECO, DES.NUMERO)) ENDERECO_ENTIDADE_DESTINATARIO,"),
-            QStringLiteral("       CAST(NULL AS VARCHAR) CIDADE_ENTIDADE_DESTINATARIO, DES.UF UF_ENTIDADE_DESTINATARIO,"),
-            QStringLiteral("       DES.CPF_CNPJ CPF_CNPJ_DESTINATARIO, DES.RG_INSCRICAO INSCRICAO_DESTINATARIO,"),
-            QStringLiteral("       CON.NOME NOME_CONSIGNATARIO, CON.CPF_CNPJ CPF_CNPJ_CONSIGNATARIO, CON.RG_INSCRICAO INSCRICAO_CONSIGNATARIO,"),
-            QStringLiteral("       NC.DESCRICAO_NATUREZA, COL.DESCRICAO DESCRICAO_CIDADE_COLETA, ENT.DESCRICAO DESCRICAO_CIDADE_ENTREGA,"),
-            QStringLiteral("       PLA.DESCRICAO DESCRICAO_CIDADE_PLACA, PLA.UF UF_PLACA"),
-            QStringLiteral("  FROM ORBEX_PEC.FRETE_CTRC F"),
-            QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE REM ON REM.ID_ENTIDADE = F.ID_ENTIDADE_REMETENTE"),
-            QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE DES ON DES.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO"),
-            QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE CON ON CON.ID_ENTIDADE = F.ID_ENTIDADE_CONSIGNATARIO"),
-            QStringLiteral("  JOIN ORBEX_PEC.NATUREZA_CARGA NC ON NC.ID_NATUREZA_CARGA = F.ID_NATUREZA_CARGA"),
-            QStringLiteral("  JOIN ORBEX_FIN.CIDADE COL ON COL.ID_CIDADE = F.ID_CIDADE_COLETA"),
-            QStringLiteral("  JOIN ORBEX_FIN.CIDADE ENT ON ENT.ID_CIDADE = F.ID_CIDADE_ENTREGA"),
-            QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE PLA ON PLA.ID_CIDADE = F.ID_CIDADE_PLACA"),
-            QStringLiteral(" WHERE F.CODIGO_EMPRESA = :empresa"),
-            QStringLiteral("   AND F.DATA_EMISSAO BETWEEN CAST(:data_inicial AS TIMESTAMP) AND CAST(:data_final AS TIMESTAMP)"),
-            QStringLiteral("   AND F.SITUACAO IN (:pendente, :impresso, :cancelado)"),
-            QStringLiteral(" ORDER BY F.NUMERO_CTRC"),
-        };
         lista->DBLookupComboBox1->SetKeyValue(1);
         lista->AdrockDateTimeEdit1->SetDate(DataHoraServidor().date());
         lista->AdrockDateTimeEdit2->SetDate(DataHoraServidor().date());
@@ -182,6 +150,11 @@ TEST_F(FretesCTRCImpressao, ViewShowsOnePagePerBillAndIssuesNothing) {
     EXPECT_EQ(paginas[1].value(2).trimmed(), QStringLiteral("008872"));
     EXPECT_TRUE(paginas[0].value(6).contains(QStringLiteral("CAMPO GRANDE")));
     EXPECT_TRUE(paginas[0].value(9).contains(QStringLiteral("RUA UM 10"))) << "the sender's street and number";
+    EXPECT_TRUE(paginas[0].value(10).startsWith(QStringLiteral("            Araçatuba"))) << "the sender's city";
+    EXPECT_TRUE(paginas[0].value(14).contains(QStringLiteral("RUA DOIS 20"))) << "the recipient entity's address";
+    EXPECT_TRUE(paginas[0].value(15).contains(QStringLiteral("Presidente Prudente"))) << "the recipient entity's city";
+    EXPECT_TRUE(paginas[0].value(37).contains(QStringLiteral("Araçatuba"))) << "the collection city";
+    EXPECT_TRUE(paginas[0].value(37).contains(QStringLiteral("Birigui"))) << "the delivery city";
     EXPECT_TRUE(paginas[1].value(34).contains(QStringLiteral("250,50")));
     EXPECT_TRUE(paginas[1].value(37).contains(QStringLiteral("Presidente Prudente")));
     EXPECT_EQ(paginas[1].value(39).trimmed(), QStringLiteral("SEGUNDO"));
