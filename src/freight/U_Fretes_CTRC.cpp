@@ -1167,10 +1167,6 @@ void TF_Fretes_CTRC::AbreEditor(bool novo) {
         [&] {
             MostraCampo = nullptr;
             if (F_Fretes_CTRC_Detalhe == editor) F_Fretes_CTRC_Detalhe = nullptr;
-            // The transported-invoice group goes before the editor that owns its record
-            // editor: the editor's release frees the forms it owns first.
-            delete editor->Notas;
-            editor->Notas = nullptr;
             editor->Free();
             // The list shows what was saved, with its joined columns.
             if (Q_Fretes.State() == db::DataSetState::Browse) {
