@@ -151,7 +151,9 @@ END $$;
 -- pending bill for each outgoing invoice of the shipping list whose key stands under
 -- key 1 of ORBEX.CLAUSULA_IN and that has no bill yet. Each bill takes the invoice's
 -- company, number and total, the sender, price, nature, payer, remark, carrier and
--- kind given, and the share of the weight considered that its invoice's item weight
+-- kind given, the invoice's client as recipient (its address as printed), the sender's
+-- city as collection and the recipient's as delivery city (the entity's own city, else
+-- that of its postal code), and the share of the weight considered that its invoice's item weight
 -- has in the weight of the invoices (all of it when that weight is 0); its freight
 -- value is that weight in tons times the value per ton, to the cent. Bills are
 -- numbered per company after the highest number in use, under a transaction lock so
@@ -176,8 +178,16 @@ BEGIN
   FOR r IN
     SELECT ns.sequencial_nota_saida, ns.codigo_empresa, ns.nota_saida, ns.valor_total,
            (SELECT coalesce(sum(i.peso), 0) FROM orbex_ven.item_saida_produto i
-             WHERE i.sequencial_nota_saida = ns.sequencial_nota_saida) peso_itens
+             WHERE i.sequencial_nota_saida = ns.sequencial_nota_saida) peso_itens,
+           des.id_entidade id_destinatario, trim(concat_ws(' ', des.endereco, des.numero)) endereco_destinatario,
+           cd.descricao cidade_destinatario, des.uf uf_destinatario, cd.id_cidade id_cidade_entrega,
+           (SELECT coalesce(rem.id_cidade, (SELECT cr.codigo_cidade FROM orbex_fin.cep cr WHERE cr.cep = rem.cep))
+              FROM orbex_ven.entidade rem WHERE rem.id_entidade = p_id_entidade_remetente) id_cidade_coleta
       FROM orbex_mat.nota_saida ns
+      LEFT JOIN orbex_fin.cliente cl ON cl.codigo_cliente = ns.codigo_cliente
+      LEFT JOIN orbex_ven.entidade des ON des.id_entidade = cl.id_entidade
+      LEFT JOIN orbex_fin.cidade cd
+        ON cd.id_cidade = coalesce(des.id_cidade, (SELECT c.codigo_cidade FROM orbex_fin.cep c WHERE c.cep = des.cep))
      WHERE ns.sequencial_romaneio = p_sequencial_romaneio
        AND ns.sequencial_nota_saida IN (SELECT c.numero FROM orbex.clausula_in c WHERE c.chave = 1)
        AND NOT EXISTS (SELECT 1 FROM orbex_pec.frete_ctrc f WHERE f.sequencial_nota_saida = ns.sequencial_nota_saida)
@@ -189,13 +199,16 @@ BEGIN
       FROM orbex_pec.frete_ctrc WHERE codigo_empresa = r.codigo_empresa;
     INSERT INTO orbex_pec.frete_ctrc (
         id_frete_ctrc, codigo_empresa, numero_ctrc, serie, data_emissao, data_retorno, sequencial_nota_saida,
-        nota_saida_transportada, sequencial_romaneio, id_entidade_remetente, id_preco_frete, id_natureza_carga,
+        nota_saida_transportada, sequencial_romaneio, id_entidade_remetente, id_entidade_destinatario,
+        endereco_destinatario, cidade_destinatario, uf_destinatario, id_cidade_coleta, id_cidade_entrega,
+        id_preco_frete, id_natureza_carga,
         quempaga, observacao, transportadora, peso_frete, peso_fatura, total_fatura, tipo_preco, valor_subtotal,
         base_calculo, valor_total, nota_propria, tipo_conhecimento, tipo_servico, tipo_frete, tipo_viagem)
     VALUES (
         nextval('orbex_pec.sq_frete_ctrc'), r.codigo_empresa, v_numero, 'U', trunc(LOCALTIMESTAMP(0)),
         trunc(LOCALTIMESTAMP(0)), r.sequencial_nota_saida, r.nota_saida, p_sequencial_romaneio,
-        p_id_entidade_remetente, nullif(p_id_preco_frete, 0), p_id_natureza_carga, p_quem_paga,
+        p_id_entidade_remetente, r.id_destinatario, r.endereco_destinatario, r.cidade_destinatario,
+        r.uf_destinatario, r.id_cidade_coleta, r.id_cidade_entrega, nullif(p_id_preco_frete, 0), p_id_natureza_carga, p_quem_paga,
         upper(p_observacao), p_sequencial_transportadora, v_peso, r.peso_itens, r.valor_total, p_tipo_frete,
         round(v_peso / 1000 * coalesce(p_valor_frete, 0), 2), round(v_peso / 1000 * coalesce(p_valor_frete, 0), 2),
         round(v_peso / 1000 * coalesce(p_valor_frete, 0), 2), 1, 'N', 0, 'P', 'I');
