@@ -51,8 +51,8 @@
 # form-number dialog, the divergence panel in both modes, a page of the simplified
 # document), cancellation and prescriptions dialogs; the return reasons (list and
 # editor) and return details (three pages); and a freight bill's transported invoices
-# (the group and the editor of each kind) and its title-data dialog; the freight-bill list;
-# the cargo manifests (list with every state, editor) and a freight bill's text preview page.
+# (the group and the editor of each kind) and its title-data dialog; the freight-bill list,
+# the editor's three pages and the two generation dialogs; the cargo manifests (list with every state, editor) and a freight bill's text preview page.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
