@@ -25,38 +25,12 @@
 #include "platform/ui/Style.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/freight/FreteCTRCImpressao.h"
+#include "src/freight/U_Fretes_CTRC.h"
 #include "src/freight/U_ManifestoCarga.h"
 #include "src/freight/U_ManifestoCargaDetalhe.h"
 #include "src/frame/U_ORBEX.h"
 
 #include "tests/support/FotografiasDemo.h"
-
-namespace {
-
-// The bill's columns as the freight-bill list gives them to its printout.
-QStringList sqlFrete() {
-    return {
-        QStringLiteral("SELECT F.*, REM.NOME NOME_REMETENTE, TRIM(CONCAT_WS(' ', REM.ENDERECO, REM.NUMERO)) END_REMETENTE,"),
-        QStringLiteral("       CAST(NULL AS VARCHAR) CID_REMETENTE, REM.UF UF_REMETENTE, REM.CPF_CNPJ CPF_CNPJ_REMETENTE,"),
-        QStringLiteral("       REM.RG_INSCRICAO RG_INSC_REMETENTE, DES.NOME NOME_DESTINATARIO,"),
-        QStringLiteral("       TRIM(CONCAT_WS(' ', DES.ENDERECO, DES.NUMERO)) END_DESTIN, CAST(NULL AS VARCHAR) CID_DESTIN,"),
-        QStringLiteral("       DES.UF UF_DESTIN, DES.CPF_CNPJ CPF_CNPJ_DESTINATARIO, DES.RG_INSCRICAO RG_INSC_DESTINATARIO,"),
-        QStringLiteral("       CON.NOME NOME_CONSIGNATARIO, CON.CPF_CNPJ CPF_CNPJ_CONSIGNATARIO, CON.RG_INSCRICAO RG_INSC_CONSIGNATARIO,"),
-        QStringLiteral("       NC.DESCRICAO_NATUREZA, COL.DESCRICAO CIDADE_COLETA, ENT.DESCRICAO CIDADE_ENTREGA,"),
-        QStringLiteral("       PLA.DESCRICAO CIDADE_PLACA"),
-        QStringLiteral("  FROM ORBEX_PEC.FRETE_CTRC F"),
-        QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE REM ON REM.ID_ENTIDADE = F.ID_ENTIDADE_REMETENTE"),
-        QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE DES ON DES.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO"),
-        QStringLiteral("  LEFT JOIN ORBEX_VEN.ENTIDADE CON ON CON.ID_ENTIDADE = F.ID_ENTIDADE_CONSIGNATARIO"),
-        QStringLiteral("  JOIN ORBEX_PEC.NATUREZA_CARGA NC ON NC.ID_NATUREZA_CARGA = F.ID_NATUREZA_CARGA"),
-        QStringLiteral("  JOIN ORBEX_FIN.CIDADE COL ON COL.ID_CIDADE = F.ID_CIDADE_COLETA"),
-        QStringLiteral("  JOIN ORBEX_FIN.CIDADE ENT ON ENT.ID_CIDADE = F.ID_CIDADE_ENTREGA"),
-        QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE PLA ON PLA.ID_CIDADE = F.ID_CIDADE_PLACA"),
-        QStringLiteral(" WHERE F.ID_FRETE_CTRC = 997851"),
-    };
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -96,11 +70,17 @@ int main(int argc, char** argv) {
         }
         lista->Free();
 
-        db::Query frete(db::Data_Base());
-        frete.SQL = sqlFrete();
-        frete.Open();
-        if (frete.IsEmpty()) {
-            std::fprintf(stderr, "frete 997851 não encontrado\n");
+        // Bill 997851 (issued today) as the freight-bill list reads it.
+        auto* fretes = ui::Create<TF_Fretes_CTRC>(nullptr);
+        fretes->DBLookupComboBox1->SetKeyValue(1);
+        fretes->AdrockDateTimeEdit1->SetDate(DataHoraServidor().date());
+        fretes->AdrockDateTimeEdit2->SetDate(DataHoraServidor().date());
+        fretes->cbImpressos->SetChecked(true);
+        fretes->AbreParametros();
+        fretes->FiltrarTipo();
+        db::Query& frete = fretes->Q_Fretes;
+        if (!frete.Locate(QStringLiteral("ID_FRETE_CTRC"), 997851)) {
+            std::fprintf(stderr, "frete 997851 fora da lista\n");
             ok = false;
         } else {
             report::TRDprint rd;
@@ -113,6 +93,7 @@ int main(int argc, char** argv) {
             }
             rd.Abandonar();
         }
+        fretes->Free();
     } catch (const std::exception& erro) {
         std::fprintf(stderr, "%s\n", erro.what());
         ok = false;
