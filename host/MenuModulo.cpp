@@ -24,6 +24,8 @@
 #include "src/forms/BaseForms.h"
 #include "src/freight/FreteCTRCNotas.h"
 #include "src/freight/U_Fretes_CTRC_Titulo.h"
+#include "src/freight/U_Fretes_CTRC.h"
+#include "src/freight/U_ManifestoCarga.h"
 #include "src/frame/U_Biblioteca.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/incoming/U_NotaEntrada.h"
@@ -392,6 +394,9 @@ const std::vector<Entrada>& entradas() {
         // The shipped-box transfer by hand: both orders typed (997601/997602 here,
         // 997611/997612 in the master database).
         modal<TF_ExportacaoProdutosExpedidos>("Exportação de Produtos Expedidos"),
+        // Cargo manifests of the freight bills (demo manifests 997851 to 997853).
+        tela<TF_ManifestoCarga>("Manifestos de Carga"),
+        tela<TF_Fretes_CTRC>("Conhecimentos de Transporte (CTRC)"),
     };
     return lista;
 }

@@ -52,7 +52,9 @@
 # document), cancellation and prescriptions dialogs; the return reasons (list and
 # editor) and return details (three pages), the shipped-box transfer by hand between this
 # database and the master database; and a freight bill's transported invoices
-# (the group and the editor of each kind) and its title-data dialog.
+# (the group and the editor of each kind) and its title-data dialog; the freight-bill list,
+# the editor's three pages and the two generation dialogs; the cargo manifests (list with
+# every state, editor) and a freight bill's text preview page.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -66,6 +68,7 @@ eval "$("$ROOT/scripts/pg.sh" env)"
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
 cmake --build "$BUILD" --target billing_screenshots purchase_screenshots incoming_screenshots boleto_screenshots payables_screenshots receivables_screenshots boleto_paginas outgoing_screenshots freight_ctrc_screenshots
+cmake --build "$BUILD" --target freight_manifesto_screenshots
 rm -rf "$OUT"
 # A plant workstation's screen (1280 × 1024), the layout check's too.
 export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.json"
@@ -78,6 +81,7 @@ export QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/support/tela-planta.jso
 "$BUILD/tests/boleto/boleto_paginas" "$OUT"
 "$BUILD/tests/outgoing/outgoing_screenshots" "$DB" "$OUT"
 "$BUILD/tests/freight/freight_ctrc_screenshots" "$DB" "$OUT"
+"$BUILD/tests/freight/freight_manifesto_screenshots" "$DB" "$OUT"
 # The freight-bill editor's three pages over bill 997801, and the options and generation
 # dialogs of shipping list 997801.
 cmake --build "$BUILD" --target freight_ctrc_detalhe_screenshots

@@ -47,6 +47,7 @@ void TRDprint::Abrir() {
     abandoned_ = false;
     confirmed_ = false;
     writtenToFile_ = false;
+    sent_ = false;
 }
 
 TextDocument& TRDprint::open() {
@@ -78,6 +79,7 @@ void TRDprint::gerarTXT(const QString& arquivo) {
 }
 
 void TRDprint::Fechar() {
+    sent_ = false;
     if (!document_) return;
     const std::unique_ptr<TextDocument> doc = std::move(document_);
     if (OpcoesPreview.Preview) {
@@ -95,6 +97,7 @@ void TRDprint::Fechar() {
     job.copies = Copias;
     job.program = ProgramaImpressao;
     sendRaw(doc->toBytes(options), job);
+    sent_ = true;
 }
 
 void TRDprint::Abandonar() { document_.reset(); }

@@ -81,6 +81,10 @@ public:
     void Abandonar();
 
     bool Aberto() const { return document_ != nullptr; }
+    // True once the last Fechar handed the pages to the printer queue (directly or from
+    // the preview's print button); false after Abrir, an abandoned or empty document,
+    // a preview closed without printing, or a queue that refused the job.
+    bool Enviado() const { return sent_; }
     // The open document (nullptr when closed): what the slip has written so far.
     const TextDocument* Documento() const { return document_.get(); }
 
@@ -99,6 +103,7 @@ private:
     bool abandoned_ = false;
     bool confirmed_ = false;
     bool writtenToFile_ = false;
+    bool sent_ = false;
 };
 
 }  // namespace report

@@ -85,7 +85,7 @@ class TDBGrid::Link : public db::DataLink {
 public:
     explicit Link(TDBGrid& grid) : grid_(grid) {}
     void ActiveChanged() override { grid_.dataReset(); }
-    void DataSetChanged() override { grid_.dataReset(); }
+    void DataSetChanged() override { grid_.dataReset(true); }
     void DataSetScrolled() override { grid_.syncCurrentRow(); }
     void RecordChanged(db::Field* /*field*/) override {
         if (db::DataSet* rows = grid_.DataSet(); rows != nullptr && rows->Active())
@@ -1430,13 +1430,16 @@ void TDBGrid::applyColumnLayout() {
     applyingLayout_ = false;
 }
 
-void TDBGrid::dataReset() {
+void TDBGrid::dataReset(bool keepSelection) {
     if (EditorMode())
         view_->revertOpenEditor();
     rebuildDefaultColumns();
-    if (deferLayout())
+    const bool jaPendente = layoutPending_;
+    if (deferLayout()) {
+        pendingKeepsSelection_ = keepSelection && (!jaPendente || pendingKeepsSelection_);
         return;
-    model_->reset();
+    }
+    resetModel(keepSelection);
     applyColumnLayout();
     syncCurrentRow();
     UpdateFooter();
@@ -1453,13 +1456,31 @@ bool TDBGrid::deferLayout() {
     return true;
 }
 
+// A dataset walked while its controls were switched off (a loop over the marked rows)
+// reports itself changed when they come back: the marks survive that, as a list's
+// marked rows survive a walk over them. A dataset reopened, or holding other rows,
+// starts unmarked.
+void TDBGrid::resetModel(bool keepSelection) {
+    std::vector<int> marcadas;
+    if (keepSelection && view_ != nullptr && view_->selectionModel() != nullptr)
+        for (const QModelIndex& index : view_->selectionModel()->selectedRows())
+            marcadas.push_back(index.row());
+    model_->reset();
+    const int linhas = model_->rowCount();
+    if (!marcadas.empty() && linhas == rowsAtReset_)
+        for (int row : marcadas)
+            view_->selectionModel()->select(model_->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    rowsAtReset_ = linhas;
+}
+
 void TDBGrid::ensureLayout() const {
     ensureView();
     if (!layoutPending_)
         return;
     auto* self = const_cast<TDBGrid*>(this);
     self->layoutPending_ = false;
-    self->model_->reset();
+    self->resetModel(pendingKeepsSelection_);
+    self->pendingKeepsSelection_ = false;
     self->applyColumnLayout();
     self->syncCurrentRow();
 }

@@ -304,7 +304,9 @@ private:
     void currentChanged(int row, int column);
     void titleClicked(int section);
     void mouseReleased();
-    void dataReset();
+    // keepSelection: the rows marked stay marked when the dataset still holds as many
+    // rows (its rows were walked or changed in place, not reopened).
+    void dataReset(bool keepSelection = false);
     void rowChanged(int row);
     bool editable(const TColumn* column) const;
     bool canEditDataSet() const;
@@ -330,6 +332,12 @@ private:
     // A hidden grid lays its columns and rows out once, when it is first needed (shown,
     // or asked about its view), not at every column a form adds while it builds.
     bool layoutPending_ = true;
+    // The pending reset may keep the marked rows (every reset asked for since was so).
+    bool pendingKeepsSelection_ = false;
+    int rowsAtReset_ = -1;  // the rows the model showed after its last reset
+    // Resets the model; with keepSelection the marked rows are marked again when the
+    // dataset holds as many rows as at the last reset.
+    void resetModel(bool keepSelection);
     TFontStyles titleFontStyle_ = 0;
     int defaultRowHeight_ = 0;
     TColor viewColor_ = clDefault;

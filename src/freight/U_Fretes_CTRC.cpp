@@ -2,12 +2,16 @@
 
 #include <QDate>
 
+#include <cmath>
+#include <set>
+
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/Application.h"
 
 #include "src/forms/BaseForms.h"
+#include "src/freight/U_Fretes_CTRC_Detalhe.h"
 #include "src/freight/U_Fretes_CTRC_Titulo.h"
 #include "src/frame/U_ORBEX.h"
 
@@ -79,7 +83,7 @@ QString valorGravado(const QString& campo) {
 // recipient, nature of cargo and the collection and delivery cities are required
 // joins; a caller may add its own condition after the closing parenthesis.
 QStringList fretesSql() {
-    QStringList sql{QStringLiteral("SELECT /*PRG# 4493*/ X.* FROM ("),
+    QStringList sql{QStringLiteral("SELECT X.* FROM ("),
                     QStringLiteral("SELECT F.ID_FRETE_CTRC, F.SITUACAO, F.DATA_INCLUSAO, F.USUARIO_INCLUSAO,"),
                     QStringLiteral("       F.DATA_CANCELAMENTO, F.USUARIO_CANCELAMENTO, F.ALTERADO, F.USUARIO_ALTERACAO,"),
                     QStringLiteral("       F.SEQUENCIAL_NOTA_ENTRADA, F.SEQUENCIAL_NOTA_SAIDA_FRETE,")};
@@ -100,17 +104,17 @@ QStringList fretesSql() {
         QStringLiteral("       CASE F.QUEMPAGA WHEN 0 THEN 'Pago' WHEN 1 THEN 'A Pagar' WHEN 3 THEN 'Pago por' END PAGO_PAGAR,"),
         QStringLiteral("       CASE F.UNIDADE_MEDIDA WHEN 0 THEN 'M3' WHEN 1 THEN 'KG' WHEN 2 THEN 'TON' WHEN 3 THEN 'UNIDADE'"),
         QStringLiteral("                             WHEN 4 THEN 'LITROS' END DESCRICAO_UNIDADE,"),
-        QStringLiteral("       REM.NOME NOME_REMETENTE, TRIM(CONCAT_WS(' ', REM.ENDERECO, REM.NUMERO)) ENDERECO_REMETENTE,"),
-        QStringLiteral("       REM.UF UF_REMETENTE, REM.CPF_CNPJ CPF_CNPJ_REMETENTE, REM.RG_INSCRICAO INSCRICAO_REMETENTE,"),
-        QStringLiteral("       (SELECT CR.DESCRICAO FROM ORBEX_FIN.CIDADE CR WHERE CR.ID_CIDADE = REM.ID_CIDADE) CIDADE_REMETENTE,"),
-        QStringLiteral("       DES.NOME NOME_DESTINATARIO, TRIM(CONCAT_WS(' ', DES.ENDERECO, DES.NUMERO)) ENDERECO_ENTIDADE_DESTINATARIO,"),
-        QStringLiteral("       DES.UF UF_ENTIDADE_DESTINATARIO, DES.CPF_CNPJ CPF_CNPJ_DESTINATARIO, DES.RG_INSCRICAO INSCRICAO_DESTINATARIO,"),
-        QStringLiteral("       (SELECT CD.DESCRICAO FROM ORBEX_FIN.CIDADE CD WHERE CD.ID_CIDADE = DES.ID_CIDADE) CIDADE_ENTIDADE_DESTINATARIO,"),
-        QStringLiteral("       CON.NOME NOME_CONSIGNATARIO, CON.CPF_CNPJ CPF_CNPJ_CONSIGNATARIO, CON.RG_INSCRICAO INSCRICAO_CONSIGNATARIO,"),
+        QStringLiteral("       REM.NOME NOME_REMETENTE, TRIM(CONCAT_WS(' ', REM.ENDERECO, REM.NUMERO)) END_REMETENTE,"),
+        QStringLiteral("       REM.UF UF_REMETENTE, REM.CPF_CNPJ CPF_CNPJ_REMETENTE, REM.RG_INSCRICAO RG_INSC_REMETENTE,"),
+        QStringLiteral("       (SELECT CR.DESCRICAO FROM ORBEX_FIN.CIDADE CR WHERE CR.ID_CIDADE = REM.ID_CIDADE) CID_REMETENTE,"),
+        QStringLiteral("       DES.NOME NOME_DESTINATARIO, TRIM(CONCAT_WS(' ', DES.ENDERECO, DES.NUMERO)) END_DESTIN,"),
+        QStringLiteral("       DES.UF UF_DESTIN, DES.CPF_CNPJ CPF_CNPJ_DESTINATARIO, DES.RG_INSCRICAO RG_INSC_DESTINATARIO,"),
+        QStringLiteral("       (SELECT CD.DESCRICAO FROM ORBEX_FIN.CIDADE CD WHERE CD.ID_CIDADE = DES.ID_CIDADE) CID_DESTIN,"),
+        QStringLiteral("       CON.NOME NOME_CONSIGNATARIO, CON.CPF_CNPJ CPF_CNPJ_CONSIGNATARIO, CON.RG_INSCRICAO RG_INSC_CONSIGNATARIO,"),
         QStringLiteral("       NC.DESCRICAO_NATUREZA,"),
-        QStringLiteral("       COL.DESCRICAO DESCRICAO_CIDADE_COLETA, COL.UF UF_COLETA,"),
-        QStringLiteral("       ENT.DESCRICAO DESCRICAO_CIDADE_ENTREGA, ENT.UF UF_ENTREGA,"),
-        QStringLiteral("       PLA.DESCRICAO DESCRICAO_CIDADE_PLACA, PLA.UF UF_PLACA,"),
+        QStringLiteral("       COL.DESCRICAO CIDADE_COLETA, COL.UF UF_COLETA,"),
+        QStringLiteral("       ENT.DESCRICAO CIDADE_ENTREGA, ENT.UF UF_ENTREGA,"),
+        QStringLiteral("       PLA.DESCRICAO CIDADE_PLACA, PLA.UF UF_PLACA,"),
         QStringLiteral("       NS.CODIGO_EMPRESA EMPRESA_NOTA, NS.NOTA_SAIDA, COALESCE(NS.SEQUENCIAL_ROMANEIO, F.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO,"),
         QStringLiteral("       TR.RAZAO_SOCIAL NOME_TRANSPORTADORA, TR.ENDERECO ENDERECO_TRANSPORTADORA, TR.CIDADE CIDADE_TRANSPORTADORA,"),
         QStringLiteral("       TR.CGC CNPJ_TRANSPORTADORA, TRE.FONE FONE_TRANSPORTADORA,"),
@@ -153,6 +157,15 @@ bool codigoDigitos(const QString& t) {
     return true;
 }
 
+// The first column of a statement on one bill (parameter `id_frete_ctrc`), null without a row.
+QVariant valorDoFrete(const QString& sql, const QVariant& id) {
+    db::Query q(db::Data_Base());
+    q.SQL = {sql};
+    q.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
 QString dataDoServidor() { return DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")); }
 
 }  // namespace
@@ -174,9 +187,9 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* owner)
     Q_Fretes.CachedUpdates = true;
     Q_Fretes.UpdateObject = &upd_Fretes;
     {
-        QStringList insercao{QStringLiteral("INSERT INTO /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC ("), QStringLiteral("  ID_FRETE_CTRC,")};
+        QStringList insercao{QStringLiteral("INSERT INTO ORBEX_PEC.FRETE_CTRC ("), QStringLiteral("  ID_FRETE_CTRC,")};
         QStringList valores{QStringLiteral("VALUES ("), QStringLiteral("  :ID_FRETE_CTRC,")};
-        QStringList alteracao{QStringLiteral("UPDATE /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC SET")};
+        QStringList alteracao{QStringLiteral("UPDATE ORBEX_PEC.FRETE_CTRC SET")};
         const QStringList& colunas = colunasGravadas();
         for (int i = 0; i < colunas.size(); ++i) {
             const QString fim = i + 1 < colunas.size() ? QStringLiteral(",") : QString();
@@ -192,15 +205,15 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* owner)
         upd_Fretes.InsertSQL = insercao + valores;
         upd_Fretes.ModifySQL = alteracao;
         upd_Fretes.DeleteSQL = {
-            QStringLiteral("DELETE /*PRG# 4493*/ FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC")};
+            QStringLiteral("DELETE FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC")};
     }
 
     Q_Empresa.SQL = {
-        QStringLiteral("SELECT /*PRG# 4493*/ CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, 'FM09') || ') ' || NOME_EMPRESA DESCRICAO"),
+        QStringLiteral("SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, 'FM09') || ') ' || RAZAO_SOCIAL DESCRICAO"),
         QStringLiteral("  FROM ORBEX_FIS.EMPRESA WHERE ORBEX.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"),
-        QStringLiteral(" ORDER BY NOME_EMPRESA")};
+        QStringLiteral(" ORDER BY RAZAO_SOCIAL")};
     Q_Parametros.SQL = {
-        QStringLiteral("SELECT /*PRG# 4493*/ P.FORNECEDOR_TITULO_FRETE, FO.ID_ENTIDADE, P.SERIE, P.OBSERVACAO_CTRC,"),
+        QStringLiteral("SELECT P.FORNECEDOR_TITULO_FRETE, FO.ID_ENTIDADE, P.SERIE, P.OBSERVACAO_CTRC,"),
         QStringLiteral("       P.ICMS_PAGO_TOMADOR, P.ESPECIE_NOTA_FRETE, P.SERIE_NOTA_FRETE, P.CONTROLA_CTRC_EMPRESA,"),
         QStringLiteral("       P.UTILIZA_CTE, P.IDENTIFICACAO_AMBIENTE_CTE, P.SERIE_CTE, P.GERAR_RECEBER_FRETE_TERCEIRO,"),
         QStringLiteral("       P.CATEGORIA_FRETE_SAIDA"),
@@ -212,7 +225,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* owner)
     const QString pagador = QStringLiteral(
         "TRANSLATE(CASE WHEN NVL(F.QUEMPAGA, 0) = 0 THEN REM.CPF_CNPJ ELSE DES.CPF_CNPJ END, './-', '')");
     Q_Verifica_Coligada.SQL = {
-        QStringLiteral("SELECT /*PRG# 4493*/ F.ID_FRETE_CTRC FROM ORBEX_PEC.FRETE_CTRC F"),
+        QStringLiteral("SELECT F.ID_FRETE_CTRC FROM ORBEX_PEC.FRETE_CTRC F"),
         QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE REM ON REM.ID_ENTIDADE = F.ID_ENTIDADE_REMETENTE"),
         QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE DES ON DES.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO"),
         QStringLiteral("  JOIN ORBEX_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = F.CODIGO_EMPRESA"),
@@ -224,14 +237,14 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* owner)
         QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_FIS.EMPRESA E"),
         QStringLiteral("                WHERE TRANSLATE(E.CGC, './-', '') = TRANSLATE(FE.CPF_CNPJ, './-', ''))")};
     Q_Terceiros.SQL = {
-        QStringLiteral("SELECT /*PRG# 4493*/ F.ID_FRETE_CTRC FROM ORBEX_PEC.FRETE_CTRC F"),
+        QStringLiteral("SELECT F.ID_FRETE_CTRC FROM ORBEX_PEC.FRETE_CTRC F"),
         QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE REM ON REM.ID_ENTIDADE = F.ID_ENTIDADE_REMETENTE"),
         QStringLiteral("  JOIN ORBEX_VEN.ENTIDADE DES ON DES.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO"),
         QStringLiteral("  JOIN ORBEX_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = F.CODIGO_EMPRESA"),
         QStringLiteral(" WHERE F.ID_FRETE_CTRC = :id_frete_ctrc AND NVL(P.GERAR_RECEBER_FRETE_TERCEIRO, 0) = 1"),
         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ORBEX_FIS.EMPRESA E WHERE TRANSLATE(E.CGC, './-', '') = ") + pagador +
             QStringLiteral(")")};
-    Q_LiberaCTRC.SQL = {QStringLiteral("UPDATE /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'P', ALTERADO = 1"),
+    Q_LiberaCTRC.SQL = {QStringLiteral("UPDATE ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'P', ALTERADO = 1"),
                         QStringLiteral(" WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
 
     Q_Fretes.AfterOpen = [this](db::DataSet& d) { Q_FretesAfterOpen(d); };
@@ -344,6 +357,10 @@ void TF_Fretes_CTRC::CriaTela() {
     B_Libera->OnClick = [this](ui::TObject* s) { B_LiberaClick(s); };
     b_liberar_emissao->OnClick = [this](ui::TObject* s) { b_liberar_emissaoClick(s); };
     // The printing, viewing and manifest buttons are connected with the printouts.
+    B_Print->OnClick = [this](ui::TObject* s) { B_VisualizaClick(s); };
+    B_Visualiza->OnClick = [this](ui::TObject* s) { B_VisualizaClick(s); };
+    SpeedButton1->OnClick = [this](ui::TObject* s) { SpeedButton1Click(s); };
+    SpeedButton2->OnClick = [this](ui::TObject* s) { SpeedButton2Click(s); };
 
     for (ui::TCheckBox* c : {cbPendentes, cbImpressos, cbCancelados})
         c->OnClick = [this](ui::TObject*) {
@@ -394,21 +411,22 @@ void TF_Fretes_CTRC::ParametrosDoFiltro() {
 }
 
 void TF_Fretes_CTRC::FormShow(ui::TObject* Sender) {
+    // A caller's company survives the companies' reopening.
+    const QVariant empresaDoChamador = DBLookupComboBox1->KeyValue();
     Q_Empresa.Close();
     Q_Empresa.Open();
+    if (editar_frete == 1 && !empresaDoChamador.isNull()) DBLookupComboBox1->SetKeyValue(empresaDoChamador);
     if (editar_frete != 1) {
         DBLookupComboBox1->SetKeyValue(EmpresaAtual());
         const QDate hoje = DataHoraServidor().date();
         AdrockDateTimeEdit1->SetDate(hoje);
         AdrockDateTimeEdit2->SetDate(hoje);
     }
-    // The base opens the list: its parameters are those of the selector and the boxes
-    // unless the caller set its own.
+    // The base opens the list once, filtered by the selector, the period and the boxes
+    // unless the caller set its own parameters.
     if (editar_frete != 1) ParametrosDoFiltro();
     TF_EntryGrid2::FormShow(Sender);
     AbreParametros();
-    if (editar_frete != 1) FiltrarTipo();
-    EstadoBotoes();
 }
 
 void TF_Fretes_CTRC::AbreParametros() {
@@ -474,13 +492,15 @@ void TF_Fretes_CTRC::EstadoBotoes() {
 
 void TF_Fretes_CTRC::DBGrid1DrawColumnCell(ui::TObject*, ui::TColumn&, ui::TGridDrawState State, ui::TCellStyle& Style) {
     if (!Q_Fretes.Active() || Q_Fretes.IsEmpty()) return;
-    bool naSelecao = (State & ui::gdSelected) != 0;
+    bool naSelecao = (State & ui::gdSelected) != 0 && DBGrid1->Focused();
     if (!naSelecao && DBGrid1->SelectedRowsCount() > 0) {
         const db::Bookmark linha = Q_Fretes.GetBookmark();
         for (const db::Bookmark marca : DBGrid1->SelectedRows())
             if (marca.id == linha.id) naSelecao = true;
     }
+    // A selected bill in white on the selection's colour; the others by situation.
     if (naSelecao) {
+        Style.Color = ui::clHighlight;
         Style.FontColor = ui::clWhite;
         return;
     }
@@ -499,17 +519,20 @@ void TF_Fretes_CTRC::DBGrid1DblClick(ui::TObject*) {
 
 std::vector<QVariant> TF_Fretes_CTRC::FretesSelecionados() const {
     std::vector<QVariant> chaves;
-    if (!Q_Fretes.Active() || Q_Fretes.IsEmpty() || DBGrid1->SelectedRowsCount() == 0) return chaves;
-    auto& q = const_cast<db::Query&>(Q_Fretes);
-    const db::Bookmark atual = q.GetBookmark();
-    db::ControlesDesligados desligados(q);
-    // The grid gives the selection in the order of the list.
-    for (const db::Bookmark& m : DBGrid1->SelectedRows()) {
-        if (!q.BookmarkValid(m)) continue;
-        q.GotoBookmark(m);
-        chaves.push_back(q.FieldByName(QStringLiteral("ID_FRETE_CTRC")).Value());
+    if (!Q_Fretes.Active() || Q_Fretes.IsEmpty()) return chaves;
+    const std::vector<db::Bookmark> marcas = DBGrid1->SelectedRows();
+    if (marcas.empty()) return chaves;
+    std::set<qint64> selecionadas;
+    for (const db::Bookmark& m : marcas) selecionadas.insert(m.id);
+    // The rows are read where they stand, without moving the list (which would lose
+    // the grid's selection), in the order of the list.
+    const int linhas = Q_Fretes.RecordCount();
+    for (int linha = 0; linha < linhas; ++linha) {
+        const int vista = Q_Fretes.BeginViewRow(linha);
+        if (selecionadas.count(Q_Fretes.GetBookmark().id) != 0)
+            chaves.push_back(Q_Fretes.FieldByName(QStringLiteral("ID_FRETE_CTRC")).Value());
+        Q_Fretes.EndViewRow(vista);
     }
-    if (q.BookmarkValid(atual)) q.GotoBookmark(atual);
     return chaves;
 }
 
@@ -558,7 +581,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
     // for the bill's company (the list's selector when the bill has none yet).
     const QVariant empresa = Faturamento != 0 || EmpresaSelecionada().isNull() ? campo("CODIGO_EMPRESA").Value() : EmpresaSelecionada();
     db::Query par(db::Data_Base());
-    par.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ NVL(UTILIZA_CTE, 0) UTILIZA_CTE, CATEGORIA_FRETE_SAIDA FROM ORBEX_VEN.PARAMETROS"),
+    par.SQL = {QStringLiteral("SELECT NVL(UTILIZA_CTE, 0) UTILIZA_CTE, CATEGORIA_FRETE_SAIDA FROM ORBEX_VEN.PARAMETROS"),
                QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa")};
     par.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
     par.Open();
@@ -583,7 +606,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
                 Recusa(QString::fromUtf8(e.mensagem), info, e.pagina, QString::fromLatin1(e.coluna));
         const QString situacaoIcms = campo("SITUACAO_TRIBUTACAO_ICMS").AsString().trimmed();
         db::Query st(db::Data_Base());
-        st.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ NVL(CODIGO_TIPO_REDUCAO, 0) CODIGO_TIPO_REDUCAO FROM ORBEX_FIS.SITUACAO_TRIBUTARIA"),
+        st.SQL = {QStringLiteral("SELECT NVL(CODIGO_TIPO_REDUCAO, 0) CODIGO_TIPO_REDUCAO FROM ORBEX_FIS.SITUACAO_TRIBUTARIA"),
                   QStringLiteral(" WHERE CODIGO_SITUACAO_TRIBUTARIA = :codigo")};
         st.ParamByName(QStringLiteral("codigo")).SetAsString(situacaoIcms);
         st.Open();
@@ -632,9 +655,10 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
     // 9
     {
         db::Query natureza(db::Data_Base());
-        natureza.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ 1 FROM ORBEX_MAT.NATUREZA_OPERACAO"),
+        natureza.SQL = {QStringLiteral("SELECT 1 FROM ORBEX_MAT.NATUREZA_OPERACAO"),
                         QStringLiteral(" WHERE CODIGO_NATUREZA_OPERACAO = :cfop AND OPERACAO = 'S'")};
-        natureza.ParamByName(QStringLiteral("cfop")).SetAsFloat(campo("CODIGO_NATUREZA_OPERACAO").AsFloat());
+        // The CFOP is stored as a whole number.
+        natureza.ParamByName(QStringLiteral("cfop")).SetAsFloat(std::trunc(campo("CODIGO_NATUREZA_OPERACAO").AsFloat()));
         natureza.Open();
         if (natureza.IsEmpty())
             Recusa(QStringLiteral("Natureza de Operação inexistente !"), erro, 0, QStringLiteral("CODIGO_NATUREZA_OPERACAO"));
@@ -642,7 +666,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
     // 10
     if (!vazio(campo("ID_VIAGEM_TRANSPORTADORA"))) {
         db::Query viagem(db::Data_Base());
-        viagem.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ 1 FROM ORBEX_VEN.VIAGEM_TRANSPORTADORA"),
+        viagem.SQL = {QStringLiteral("SELECT 1 FROM ORBEX_VEN.VIAGEM_TRANSPORTADORA"),
                       QStringLiteral(" WHERE ID_VIAGEM_TRANSPORTADORA = :viagem AND CODIGO_MOTORISTA = :motorista"),
                       QStringLiteral("   AND PLACA_VEICULO = :placa")};
         viagem.ParamByName(QStringLiteral("viagem")).SetAsFloat(campo("ID_VIAGEM_TRANSPORTADORA").AsFloat());
@@ -657,7 +681,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
     // 11
     if (cte && !vazio(campo("CODIGO_VEICULO"))) {
         db::Query bem(db::Data_Base());
-        bem.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ RNTRC FROM ORBEX_FRO.EQUIPAMENTO WHERE ID_EQUIPAMENTO = :veiculo")};
+        bem.SQL = {QStringLiteral("SELECT RNTRC FROM ORBEX_FRO.EQUIPAMENTO WHERE ID_EQUIPAMENTO = :veiculo")};
         bem.ParamByName(QStringLiteral("veiculo")).SetAsFloat(campo("CODIGO_VEICULO").AsFloat());
         bem.Open();
         if (!bem.IsEmpty() && vazio(bem.FieldByName(QStringLiteral("RNTRC")))) {
@@ -669,7 +693,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost(db::DataSet& DataSet) {
     // 12
     if (!categoria.isNull()) {
         db::Query cat(db::Data_Base());
-        cat.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ NVL(REGISTRO_70, 0) REGISTRO_70 FROM ORBEX_VEN.CATEGORIA_PEDIDO"),
+        cat.SQL = {QStringLiteral("SELECT NVL(REGISTRO_70, 0) REGISTRO_70 FROM ORBEX_VEN.CATEGORIA_PEDIDO"),
                    QStringLiteral(" WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :categoria")};
         cat.ParamByName(QStringLiteral("categoria")).SetValue(categoria);
         cat.Open();
@@ -696,21 +720,27 @@ void TF_Fretes_CTRC::B_AlteraClick(ui::TObject* Sender) {
     AbreEditor(false);
 }
 
-QString TF_Fretes_CTRC::SituacaoGravada(const QVariant& idFrete, QString* situacaoCte, int* liberado) {
+TF_Fretes_CTRC::FreteGravado TF_Fretes_CTRC::LeFreteGravado(const QVariant& idFrete) {
     db::Query q(db::Data_Base());
-    q.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ SITUACAO, SITUACAO_CTE, NVL(LIBERADO, 0) LIBERADO FROM ORBEX_PEC.FRETE_CTRC"),
-             QStringLiteral(" WHERE ID_FRETE_CTRC = :id_frete_ctrc FOR UPDATE")};
+    q.SQL = {QStringLiteral("SELECT SITUACAO, SITUACAO_CTE, NVL(LIBERADO, 0) LIBERADO,"),
+             QStringLiteral("       CASE WHEN SEQUENCIAL_TITULO_PAGAR IS NULL AND SEQUENCIAL_NOTA_ENTRADA IS NULL"),
+             QStringLiteral("             AND SEQUENCIAL_TITULO_RECEBER IS NULL THEN 0 ELSE 1 END DOCUMENTOS"),
+             QStringLiteral("  FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :id_frete_ctrc FOR UPDATE")};
     q.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(idFrete);
     q.Open();
-    if (q.IsEmpty()) return {};
-    if (situacaoCte != nullptr) *situacaoCte = q.FieldByName(QStringLiteral("SITUACAO_CTE")).AsString();
-    if (liberado != nullptr) *liberado = int(q.FieldByName(QStringLiteral("LIBERADO")).AsInteger());
-    return q.FieldByName(QStringLiteral("SITUACAO")).AsString();
+    FreteGravado f;
+    if (q.IsEmpty()) return f;
+    f.existe = true;
+    f.situacao = q.FieldByName(QStringLiteral("SITUACAO")).AsString();
+    f.situacao_cte = q.FieldByName(QStringLiteral("SITUACAO_CTE")).AsString();
+    f.liberado = int(q.FieldByName(QStringLiteral("LIBERADO")).AsInteger());
+    f.documentos = q.FieldByName(QStringLiteral("DOCUMENTOS")).AsInteger() == 1;
+    return f;
 }
 
 void TF_Fretes_CTRC::ChamaPacote(const QString& rotina, const QVariant& idFrete) {
     db::Query q(db::Data_Base());
-    q.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ ORBEX_PEC.PKG_FRETE_CTRC__%1(:id_frete_ctrc)").arg(rotina)};
+    q.SQL = {QStringLiteral("SELECT ORBEX_PEC.PKG_FRETE_CTRC__%1(:id_frete_ctrc)").arg(rotina)};
     q.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(idFrete);
     q.Open();
 }
@@ -733,9 +763,9 @@ void TF_Fretes_CTRC::B_ExcluiClick(ui::TObject* Sender) {
     {
         db::Transaction transacao(db::Data_Base());
         for (const QVariant& id : fretes) {
-            const QString situacao = SituacaoGravada(id);
-            if (situacao.isEmpty()) continue;
-            if (situacao != QLatin1String("P")) {
+            const FreteGravado f = LeFreteGravado(id);
+            if (!f.existe) continue;
+            if (f.situacao != QLatin1String("P")) {
                 Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), id);
                 ui::MessageDlg(QStringLiteral("O CTRC %1 não está pendente e não pode ser excluído! Nenhum frete foi excluído.")
                                    .arg(Q_Fretes.FieldByName(QStringLiteral("NUMERO_CTRC")).AsString()),
@@ -743,7 +773,7 @@ void TF_Fretes_CTRC::B_ExcluiClick(ui::TObject* Sender) {
                 db::Abort();
             }
             db::Query apaga(db::Data_Base());
-            apaga.SQL = {QStringLiteral("DELETE /*PRG# 4493*/ FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
+            apaga.SQL = {QStringLiteral("DELETE FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
             apaga.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
             apaga.ExecSQL();
         }
@@ -764,17 +794,19 @@ void TF_Fretes_CTRC::B_CancelaClick(ui::TObject*) {
         ui::MessageDlg(kSemSelecao, ui::MsgDlgType::Information, ui::mbOK);
         return;
     }
-    forms::ExecutaEDepois([&] {
-    // Each bill commits by itself; one already cancelled (by a second workstation) is
-    // not cancelled again.
-    for (const QVariant& id : fretes) {
-        db::Transaction transacao(db::Data_Base());
-        const QString situacao = SituacaoGravada(id);
-        if (situacao.isEmpty() || situacao == QLatin1String("C")) continue;
-        ChamaPacote(QStringLiteral("CANCELA_FRETE"), id);
-        transacao.Commit();
-    }
-    }, [this] { FiltrarTipo(); });
+    forms::ExecutaEDepois(
+        [&] {
+            // Each bill commits by itself; one already cancelled (by a second workstation) is
+            // not cancelled again.
+            for (const QVariant& id : fretes) {
+                db::Transaction transacao(db::Data_Base());
+                const FreteGravado f = LeFreteGravado(id);
+                if (!f.existe || f.situacao == QLatin1String("C")) continue;
+                ChamaPacote(QStringLiteral("CANCELA_FRETE"), id);
+                transacao.Commit();
+            }
+        },
+        [this] { FiltrarTipo(); });
 }
 
 void TF_Fretes_CTRC::B_LiberaClick(ui::TObject*) {
@@ -786,19 +818,21 @@ void TF_Fretes_CTRC::B_LiberaClick(ui::TObject*) {
     if (ui::MessageDlg(QStringLiteral("Deseja Voltar o Frete para a Situação Pendente ???"), ui::MsgDlgType::Confirmation,
                        ui::mbYesNo) != ui::mrYes)
         return;
-    forms::ExecutaEDepois([&] {
-    // Each bill by its own row: a pending one has nothing to undo. The undo and the
-    // return to pending go together.
-    for (const QVariant& id : fretes) {
-        db::Transaction transacao(db::Data_Base());
-        const QString situacao = SituacaoGravada(id);
-        if (situacao.isEmpty() || situacao == QLatin1String("P")) continue;
-        ChamaPacote(QStringLiteral("DESFAZER_NOTA"), id);
-        Q_LiberaCTRC.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
-        Q_LiberaCTRC.ExecSQL();
-        transacao.Commit();
-    }
-    }, [this] { FiltrarTipo(); });
+    forms::ExecutaEDepois(
+        [&] {
+            // Each bill by its own row: a pending one has nothing to undo. The undo and the
+            // return to pending go together.
+            for (const QVariant& id : fretes) {
+                db::Transaction transacao(db::Data_Base());
+                const FreteGravado f = LeFreteGravado(id);
+                if (!f.existe || f.situacao == QLatin1String("P")) continue;
+                ChamaPacote(QStringLiteral("DESFAZER_NOTA"), id);
+                Q_LiberaCTRC.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
+                Q_LiberaCTRC.ExecSQL();
+                transacao.Commit();
+            }
+        },
+        [this] { FiltrarTipo(); });
 }
 
 // ---------------------------------------------------------------------------------
@@ -846,9 +880,10 @@ bool TF_Fretes_CTRC::SolicitaTitulos() {
         algumaNaoColigada = algumaNaoColigada || !coligada;
         algumTerceiro = algumTerceiro || Terceiros(id);
         if (coligada) {
-            const QVariant inclui = BuscaCampo(
-                QStringLiteral("ORBEX_PEC.NATUREZA_CARGA N JOIN ORBEX_PEC.FRETE_CTRC F ON F.ID_NATUREZA_CARGA = N.ID_NATUREZA_CARGA"),
-                QStringLiteral("N.INCLUI_TITULO_PAGAR"), QStringLiteral("F.ID_FRETE_CTRC"), {}, id);
+            const QVariant inclui = valorDoFrete(QStringLiteral("SELECT N.INCLUI_TITULO_PAGAR FROM ORBEX_PEC.FRETE_CTRC F"
+                                                                " JOIN ORBEX_PEC.NATUREZA_CARGA N ON N.ID_NATUREZA_CARGA = F.ID_NATUREZA_CARGA"
+                                                                " WHERE F.ID_FRETE_CTRC = :id_frete_ctrc"),
+                                                 id);
             incluiPagar = incluiPagar || inclui.toInt() == 1;
         }
     }
@@ -859,118 +894,130 @@ bool TF_Fretes_CTRC::SolicitaTitulos() {
     int resultado = ui::mrCancel;
     forms::ExecutaEDepois(
         [&] {
-            dialogo->Empresa = EmpresaSelecionada();
-            dialogo->IdFreteCtrc =
-                Q_Fretes.Active() && !Q_Fretes.IsEmpty() ? Q_Fretes.FieldByName(QStringLiteral("ID_FRETE_CTRC")).Value() : QVariant();
-            dialogo->Coligada = algumaColigada;
-            dialogo->Terceiros = algumTerceiro;
-            dialogo->VencimentoPagar = vencimento_pagar;
-            dialogo->VencimentoReceber = vencimento_receber;
-            resultado = dialogo->ShowModal();
-            if (resultado == ui::mrOk) {
-                const TituloFrete& t = dialogo->Titulo;
-                objeto_custo = t.objeto_custo;
-                observacao = t.observacao;
-                if (t.vencimento_pagar.isValid()) vencimento_pagar = t.vencimento_pagar;
-                empenho_pagar = t.empenho_pagar;
-                objeto_custo_receber = t.objeto_custo_receber;
-                especie_cobranca_receber = t.especie_cobranca_receber;
-                if (t.vencimento_receber.isValid()) vencimento_receber = t.vencimento_receber;
-                observacao_receber = t.observacao_receber;
-                empenho_receber = t.empenho_receber;
-            }
-        },
-        [dialogo] { dialogo->Free(); });
-    if (resultado != ui::mrOk) {
-        ui::MessageDlg(QStringLiteral("Processo Cancelado!\rO frete não será impresso."), ui::MsgDlgType::Information, ui::mbOK);
-        return false;
-    }
-    // 3
-    if (objeto_custo.trimmed().isEmpty() && algumaColigada && incluiPagar) {
-        ui::MessageDlg(QStringLiteral("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será impresso."),
-                       ui::MsgDlgType::Error, ui::mbOK);
-        return false;
-    }
-    // 4
-    if ((algumaNaoColigada || gera) && especie_cobranca_receber.trimmed().isEmpty()) {
-        ui::MessageDlg(QStringLiteral("Dados para o Titulo a Receber não informados!\rO frete não será impresso."),
-                       ui::MsgDlgType::Error, ui::mbOK);
-        return false;
-    }
-    return true;
-}
-
-void TF_Fretes_CTRC::GeraNotaTitulos(int modo) {
-    const std::vector<QVariant> fretes = FretesSelecionados();
-    const bool gera = geraTituloFrete();
-    const QDateTime agora = DataHoraServidor();
-    struct Documentos {
-        QVariant id;
-        bool pagar = false;
-        bool receber = false;
-    };
-    std::vector<Documentos> docs;
-    // Everything is checked before the first bill gets its documents: the freight
-    // supplier of each bill's company and the codes of the sides the bills use.
-    for (const QVariant& id : fretes) {
-        const QVariant empresa = BuscaCampo(QStringLiteral("ORBEX_PEC.FRETE_CTRC"), QStringLiteral("CODIGO_EMPRESA"),
-                                            QStringLiteral("ID_FRETE_CTRC"), {}, id);
-        Q_Parametros.Close();
-        Q_Parametros.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa.isNull() ? EmpresaSelecionada() : empresa);
-        Q_Parametros.Open();
-        const bool semFornecedor = Q_Parametros.IsEmpty() || Q_Parametros.FieldByName(QStringLiteral("FORNECEDOR_TITULO_FRETE")).IsNull() ||
-                                   Q_Parametros.FieldByName(QStringLiteral("ID_ENTIDADE")).IsNull();
-        if (semFornecedor) {
-            AbreParametros();
-            ui::MessageDlg(QStringLiteral("Fornecedor Nota/Título não Configurado!\rConfigure em Parâmetros Venda -> Aba Frete -> Entrada - CTRC"),
-                           ui::MsgDlgType::Warning, ui::mbOK, QStringLiteral("Atenção"));
-            db::Abort();
+                dialogo->Empresa = EmpresaSelecionada();
+                dialogo->IdFreteCtrc =
+                    Q_Fretes.Active() && !Q_Fretes.IsEmpty() ? Q_Fretes.FieldByName(QStringLiteral("ID_FRETE_CTRC")).Value() : QVariant();
+                dialogo->Coligada = algumaColigada;
+                dialogo->Terceiros = algumTerceiro;
+                dialogo->VencimentoPagar = vencimento_pagar;
+                dialogo->VencimentoReceber = vencimento_receber;
+                resultado = dialogo->ShowModal();
+                if (resultado == ui::mrOk) {
+                    const TituloFrete& t = dialogo->Titulo;
+                    objeto_custo = t.objeto_custo;
+                    observacao = t.observacao;
+                    if (t.vencimento_pagar.isValid()) vencimento_pagar = t.vencimento_pagar;
+                    empenho_pagar = t.empenho_pagar;
+                    objeto_custo_receber = t.objeto_custo_receber;
+                    especie_cobranca_receber = t.especie_cobranca_receber;
+                    if (t.vencimento_receber.isValid()) vencimento_receber = t.vencimento_receber;
+                    observacao_receber = t.observacao_receber;
+                    empenho_receber = t.empenho_receber;
+                }
+            },
+            [dialogo] { dialogo->Free(); });
+        if (resultado != ui::mrOk) {
+            ui::MessageDlg(QStringLiteral("Processo Cancelado!\rO frete não será impresso."), ui::MsgDlgType::Information, ui::mbOK);
+            return false;
         }
-        const bool coligada = Coligada(id);
-        const bool terceiros = Terceiros(id);
-        Documentos d;
-        d.id = id;
-        d.pagar = (gera || coligada) && !terceiros;
-        d.receber = (coligada && gera) || terceiros;
-        docs.push_back(d);
-    }
-    AbreParametros();
-    auto confere = [](const QString& valor, const QString& nome, bool obrigatorio) {
-        const QString v = valor.trimmed();
-        if ((v.isEmpty() && obrigatorio) || (!v.isEmpty() && !codigoDigitos(v))) {
-            ui::MessageDlg(QStringLiteral("%1 informado nos dados do título não é válido. Nenhum documento foi gerado.").arg(nome),
+        // 3
+        if (objeto_custo.trimmed().isEmpty() && algumaColigada && incluiPagar) {
+            ui::MessageDlg(QStringLiteral("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será impresso."),
                            ui::MsgDlgType::Error, ui::mbOK);
-            db::Abort();
+            return false;
         }
-    };
-    for (const Documentos& d : docs) {
-        if (d.pagar) {
-            confere(empenho_pagar, QStringLiteral("A Conta do Título a Pagar"), true);
-            confere(objeto_custo, QStringLiteral("O Objeto de Custo do Título a Pagar"), false);
+        // 4
+        if ((algumaNaoColigada || gera) && especie_cobranca_receber.trimmed().isEmpty()) {
+            ui::MessageDlg(QStringLiteral("Dados para o Titulo a Receber não informados!\rO frete não será impresso."),
+                           ui::MsgDlgType::Error, ui::mbOK);
+            return false;
         }
-        if (d.receber) {
-            confere(objeto_custo_receber, QStringLiteral("O Objeto de Custo do Título a Receber"), false);
-            confere(especie_cobranca_receber, QStringLiteral("A Espécie de Cobrança do Título a Receber"), true);
-            confere(empenho_receber, QStringLiteral("A Conta do Título a Receber"), false);
+        return true;
+    }
+
+    void TF_Fretes_CTRC::GeraNotaTitulos(int modo) {
+        const std::vector<QVariant> fretes = FretesSelecionados();
+        const bool gera = geraTituloFrete();
+        const QDateTime agora = DataHoraServidor();
+        struct Documentos {
+            QVariant id;
+            bool pagar = false;
+            bool receber = false;
+        };
+        std::vector<Documentos> docs;
+        // Everything is checked before the first bill gets its documents: the freight
+        // supplier of each bill's company and the codes of the sides the bills use.
+        for (const QVariant& id : fretes) {
+            const QVariant empresa = valorDoFrete(
+                QStringLiteral("SELECT CODIGO_EMPRESA FROM ORBEX_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :id_frete_ctrc"), id);
+            Q_Parametros.Close();
+            Q_Parametros.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa.isNull() ? EmpresaSelecionada() : empresa);
+            Q_Parametros.Open();
+            const bool semFornecedor = Q_Parametros.IsEmpty() || Q_Parametros.FieldByName(QStringLiteral("FORNECEDOR_TITULO_FRETE")).IsNull() ||
+                                       Q_Parametros.FieldByName(QStringLiteral("ID_ENTIDADE")).IsNull();
+            if (semFornecedor) {
+                AbreParametros();
+                ui::MessageDlg(QStringLiteral("Fornecedor Nota/Título não Configurado!\rConfigure em Parâmetros Venda -> Aba Frete -> Entrada - CTRC"),
+                               ui::MsgDlgType::Warning, ui::mbOK, QStringLiteral("Atenção"));
+                db::Abort();
+            }
+            const bool coligada = Coligada(id);
+            const bool terceiros = Terceiros(id);
+            Documentos d;
+            d.id = id;
+            d.pagar = (gera || coligada) && !terceiros;
+            d.receber = (coligada && gera) || terceiros;
+            docs.push_back(d);
+        }
+        AbreParametros();
+        auto confere = [](const QString& valor, const QString& nome, bool obrigatorio) {
+            const QString v = valor.trimmed();
+            if ((v.isEmpty() && obrigatorio) || (!v.isEmpty() && !codigoDigitos(v))) {
+                ui::MessageDlg(QStringLiteral("%1 informado nos dados do título não é válido. Nenhum documento foi gerado.").arg(nome),
+                               ui::MsgDlgType::Error, ui::mbOK);
+                db::Abort();
+            }
+        };
+        for (const Documentos& d : docs) {
+            if (d.pagar) {
+                confere(empenho_pagar, QStringLiteral("A Conta do Título a Pagar"), true);
+                confere(objeto_custo, QStringLiteral("O Objeto de Custo do Título a Pagar"), false);
+            }
+            if (d.receber) {
+                confere(objeto_custo_receber, QStringLiteral("O Objeto de Custo do Título a Receber"), false);
+                confere(especie_cobranca_receber, QStringLiteral("A Espécie de Cobrança do Título a Receber"), true);
+                confere(empenho_receber, QStringLiteral("A Conta do Título a Receber"), false);
+            }
+        }
+        for (const Documentos& d : docs) {
+            db::Transaction transacao(db::Data_Base());
+            const FreteGravado f = LeFreteGravado(d.id);
+            // A bill cancelled meanwhile gets nothing; mode 0 issues pending bills only and
+            // mode 1 concerns unreleased ones only. A bill whose documents exist (generated
+            // at its release for CT-e issue) keeps them: it is only issued.
+            if (!f.existe || f.situacao == QLatin1String("C") || (modo == 0 && f.situacao != QLatin1String("P")) ||
+                (modo == 1 && f.liberado == 1))
+                continue;
+            if (!f.documentos) GeraNota(d.id, d.pagar, d.receber, gera, agora);
+            if (modo == 0) {
+                db::Query emite(db::Data_Base());
+                emite.SQL = {QStringLiteral("UPDATE ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
+                emite.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(d.id);
+                emite.ExecSQL();
+            }
+            transacao.Commit();
         }
     }
-    auto numero = [](const QString& v) { return v.trimmed().isEmpty() ? QVariant() : QVariant(v.trimmed().toLongLong()); };
-    for (const Documentos& d : docs) {
-        db::Transaction transacao(db::Data_Base());
-        int liberado = 0;
-        const QString situacao = SituacaoGravada(d.id, nullptr, &liberado);
-        // A bill cancelled meanwhile gets no documents; mode 0 issues pending bills only
-        // and mode 1 releases unreleased ones only, so no bill gets its documents twice.
-        if (situacao.isEmpty() || situacao == QLatin1String("C") || (modo == 0 && situacao != QLatin1String("P")) ||
-            (modo == 1 && liberado == 1))
-            continue;
+
+    void TF_Fretes_CTRC::GeraNota(const QVariant& id, bool pagar, bool receber, bool gera, const QDateTime& agora) {
+        auto numero = [](const QString& v) { return v.trimmed().isEmpty() ? QVariant() : QVariant(v.trimmed().toLongLong()); };
         db::Query q(db::Data_Base());
-        q.SQL = {QStringLiteral("SELECT /*PRG# 4493*/ ORBEX_PEC.PKG_FRETE_CTRC__GERA_NOTA(:id_frete_ctrc, :objeto_custo_pagar,"),
+        q.SQL = {QStringLiteral("SELECT ORBEX_PEC.PKG_FRETE_CTRC__GERA_NOTA(:id_frete_ctrc, :objeto_custo_pagar,"),
                  QStringLiteral("       :observacao, :vencimento_pagar, :objeto_custo_receber, :especie_cobranca_receber,"),
                  QStringLiteral("       :vencimento_receber, :observacao_receber, :empenho_receber, :empenho_pagar)")};
         auto p = [&q](const char* nome) -> db::Param& { return q.ParamByName(QString::fromLatin1(nome)); };
-        p("id_frete_ctrc").SetValue(d.id);
-        if (d.pagar) {
+        p("id_frete_ctrc").SetValue(id);
+        if (pagar) {
             p("objeto_custo_pagar").SetValue(numero(objeto_custo));
             p("empenho_pagar").SetValue(numero(empenho_pagar));
             p("vencimento_pagar").SetAsDateTime(gera && vencimento_pagar.isValid() ? vencimento_pagar : agora);
@@ -981,7 +1028,7 @@ void TF_Fretes_CTRC::GeraNotaTitulos(int modo) {
             p("vencimento_pagar").SetAsDateTime(agora);
             p("observacao").SetAsString({});
         }
-        if (d.receber) {
+        if (receber) {
             p("objeto_custo_receber").SetValue(numero(objeto_custo_receber));
             p("vencimento_receber").SetAsDateTime(vencimento_receber.isValid() ? vencimento_receber : agora);
             p("especie_cobranca_receber").SetValue(numero(especie_cobranca_receber));
@@ -995,101 +1042,136 @@ void TF_Fretes_CTRC::GeraNotaTitulos(int modo) {
             p("empenho_receber").SetAsInteger(0);
         }
         q.Open();
-        if (modo == 0) {
-            db::Query emite(db::Data_Base());
-            emite.SQL = {QStringLiteral("UPDATE /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
-            emite.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(d.id);
-            emite.ExecSQL();
+    }
+
+    // ---------------------------------------------------------------------------------
+    // Release for CT-e issue and for alteration.
+
+    void TF_Fretes_CTRC::b_liberar_emissaoClick(ui::TObject*) {
+        if (b_liberar_emissao->Caption() == kLiberaAlteracao)
+            LiberaAlteracao();
+        else
+            LiberaEmissao();
+    }
+
+    void TF_Fretes_CTRC::LiberaEmissao() {
+        std::vector<QVariant> fretes = FretesSelecionados();
+        if (fretes.empty() && Q_Fretes.Active() && !Q_Fretes.IsEmpty()) {
+            DBGrid1->SetCurrentRowSelected(true);
+            fretes = FretesSelecionados();
         }
-        transacao.Commit();
-    }
-}
-
-// ---------------------------------------------------------------------------------
-// Release for CT-e issue and for alteration.
-
-void TF_Fretes_CTRC::b_liberar_emissaoClick(ui::TObject*) {
-    if (b_liberar_emissao->Caption() == kLiberaAlteracao)
-        LiberaAlteracao();
-    else
-        LiberaEmissao();
-}
-
-void TF_Fretes_CTRC::LiberaEmissao() {
-    std::vector<QVariant> fretes = FretesSelecionados();
-    if (fretes.empty() && Q_Fretes.Active() && !Q_Fretes.IsEmpty()) {
-        DBGrid1->SetCurrentRowSelected(true);
-        fretes = FretesSelecionados();
-    }
-    if (fretes.empty()) {
-        ui::MessageDlg(kSemSelecao, ui::MsgDlgType::Information, ui::mbOK);
-        return;
-    }
-    // 1: every bill released must carry its transported invoices.
-    for (const QVariant& id : fretes) {
-        const QVariant notas = BuscaCampo(QStringLiteral("ORBEX_PEC.FRETE_CTRC_NOTA"), QStringLiteral("COUNT(1)"),
-                                          QStringLiteral("ID_FRETE_CTRC"), {}, id);
-        if (notas.toInt() == 0) {
-            Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), id);
-            ui::MessageDlg(QStringLiteral("Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!"),
-                           ui::MsgDlgType::Error, ui::mbOK);
-            db::Abort();
+        if (fretes.empty()) {
+            ui::MessageDlg(kSemSelecao, ui::MsgDlgType::Information, ui::mbOK);
+            return;
         }
-    }
-    // 2
-    if (PrecisaTitulos()) {
-        if (!SolicitaTitulos()) db::Abort();
-        GeraNotaTitulos(1);
-    }
-    // Each bill by its own row: one released meanwhile is not released again.
-    for (const QVariant& id : fretes) {
-        db::Transaction transacao(db::Data_Base());
-        db::Query q(db::Data_Base());
-        q.SQL = {QStringLiteral("UPDATE /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC SET LIBERADO = 1, SITUACAO_CTE = 'D'"),
-                 QStringLiteral(" WHERE ID_FRETE_CTRC = :id_frete_ctrc AND NVL(LIBERADO, 0) <> 1 AND NVL(SITUACAO, 'P') <> 'C'")};
-        q.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
-        q.ExecSQL();
-        transacao.Commit();
-    }
-    // 3
-    Reabre();
-}
-
-void TF_Fretes_CTRC::LiberaAlteracao() {
-    const std::vector<QVariant> fretes = FretesSelecionados();
-    if (fretes.empty()) {
-        ui::MessageDlg(kSemSelecao, ui::MsgDlgType::Information, ui::mbOK);
-        return;
-    }
-    if (ui::MessageDlg(QStringLiteral("Deseja Liberar o Frete para alteração ???"), ui::MsgDlgType::Confirmation, ui::mbYesNo) !=
-        ui::mrYes)
-        return;
-    forms::ExecutaEDepois([&] {
-    for (const QVariant& id : fretes) {
-        db::Transaction transacao(db::Data_Base());
-        QString situacaoCte;
-        if (SituacaoGravada(id, &situacaoCte).isEmpty()) continue;
-        if (situacaoCte == QLatin1String("A")) {
-            Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), id);
-            ui::MessageDlg(QStringLiteral("Não é possível Alterar o CTRC, pois o CTRC já está autorizado!"), ui::MsgDlgType::Error,
-                           ui::mbOK);
-            db::Abort();
+        // 1: every bill released must carry its transported invoices.
+        for (const QVariant& id : fretes) {
+            const QVariant notas = valorDoFrete(
+                QStringLiteral("SELECT COUNT(1) FROM ORBEX_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC = :id_frete_ctrc"), id);
+            if (notas.toInt() == 0) {
+                Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), id);
+                ui::MessageDlg(QStringLiteral("Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!"),
+                               ui::MsgDlgType::Error, ui::mbOK);
+                db::Abort();
+            }
         }
-        ChamaPacote(QStringLiteral("DESFAZER_NOTA"), id);
-        db::Query q(db::Data_Base());
-        q.SQL = {QStringLiteral("UPDATE /*PRG# 4493*/ ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'P', ALTERADO = 1, LIBERADO = 0"),
-                 QStringLiteral(" WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
-        q.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
-        q.ExecSQL();
-        transacao.Commit();
+        // 2
+        if (PrecisaTitulos()) {
+            if (!SolicitaTitulos()) db::Abort();
+            GeraNotaTitulos(1);
+        }
+        // Each bill by its own row: one released meanwhile is not released again.
+        for (const QVariant& id : fretes) {
+            db::Transaction transacao(db::Data_Base());
+            db::Query q(db::Data_Base());
+            q.SQL = {QStringLiteral("UPDATE ORBEX_PEC.FRETE_CTRC SET LIBERADO = 1, SITUACAO_CTE = 'D'"),
+                     QStringLiteral(" WHERE ID_FRETE_CTRC = :id_frete_ctrc AND NVL(LIBERADO, 0) <> 1 AND NVL(SITUACAO, 'P') <> 'C'")};
+            q.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
+            q.ExecSQL();
+            transacao.Commit();
+        }
+        // 3
+        Reabre();
     }
-    }, [this] { FiltrarTipo(); });
+
+    void TF_Fretes_CTRC::LiberaAlteracao() {
+        const std::vector<QVariant> fretes = FretesSelecionados();
+        if (fretes.empty()) {
+            ui::MessageDlg(kSemSelecao, ui::MsgDlgType::Information, ui::mbOK);
+            return;
+        }
+        if (ui::MessageDlg(QStringLiteral("Deseja Liberar o Frete para alteração ???"), ui::MsgDlgType::Confirmation, ui::mbYesNo) !=
+            ui::mrYes)
+            return;
+        forms::ExecutaEDepois(
+            [&] {
+            for (const QVariant& id : fretes) {
+                db::Transaction transacao(db::Data_Base());
+                const FreteGravado f = LeFreteGravado(id);
+                if (!f.existe) continue;
+                if (f.situacao_cte == QLatin1String("A")) {
+                    Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), id);
+                    ui::MessageDlg(QStringLiteral("Não é possível Alterar o CTRC, pois o CTRC já está autorizado!"), ui::MsgDlgType::Error,
+                                   ui::mbOK);
+                    db::Abort();
+                }
+                ChamaPacote(QStringLiteral("DESFAZER_NOTA"), id);
+                db::Query q(db::Data_Base());
+                q.SQL = {QStringLiteral("UPDATE ORBEX_PEC.FRETE_CTRC SET SITUACAO = 'P', ALTERADO = 1, LIBERADO = 0"),
+                         QStringLiteral(" WHERE ID_FRETE_CTRC = :id_frete_ctrc")};
+                q.ParamByName(QStringLiteral("id_frete_ctrc")).SetValue(id);
+                q.ExecSQL();
+                transacao.Commit();
+            }
+        },
+        [this] { FiltrarTipo(); });
 }
 
 // ---------------------------------------------------------------------------------
 // The editor.
 
 void TF_Fretes_CTRC::AbreEditor(bool novo) {
-    // The bill editor is connected here once it is part of the module.
-    (void)novo;
+    auto* editor = ui::Create<TF_Fretes_CTRC_Detalhe>(this);
+    F_Fretes_CTRC_Detalhe = editor;
+    const QVariant atual = !novo && Q_Fretes.Active() && !Q_Fretes.IsEmpty() ? Q_Fretes.FieldByName(QStringLiteral("ID_FRETE_CTRC")).Value()
+                                                                              : QVariant();
+    forms::ExecutaEDepois(
+        [&] {
+            editor->Empresa = Faturamento != 0 ? Empresa : EmpresaSelecionada();
+            FaturamentoFreteCTRC& f = editor->Faturamento;
+            f.Ativo = Faturamento != 0;
+            f.Empresa = Empresa;
+            f.Emissao = Emissao.isValid() ? QVariant(Emissao) : QVariant();
+            f.Qtd_Volumes = Qtd_Volumes;
+            f.Especie = Especie.isEmpty() ? QVariant() : QVariant(Especie);
+            f.Peso_Fatura = Peso_Fatura;
+            f.Total_Fatura = Total_Fatura;
+            f.Placa = Placa.isEmpty() ? QVariant() : QVariant(Placa);
+            f.Peso_Frete = Peso_Frete;
+            f.Ent_Remetente = Ent_Remetente;
+            f.Quem_Paga = Quem_Paga;
+            f.Tipo_Preco = Tipo_Preco;
+            editor->ReabreLista = [this] { FiltrarTipo(); };
+            // A failed check shows the editor's page that holds the field.
+            MostraCampo = [editor](int pagina, const QString& campo) {
+                if (editor->PaginaDoCampo(campo) >= 0)
+                    editor->MostraCampo(campo);
+                else if (pagina >= 0 && pagina < 3)
+                    editor->PageControl1->SetActivePageIndex(pagina);
+            };
+            if (novo)
+                editor->NovoRegistro(Q_Fretes);
+            else
+                editor->AlteraRegistro(Q_Fretes);
+        },
+        [&] {
+            MostraCampo = nullptr;
+            if (F_Fretes_CTRC_Detalhe == editor) F_Fretes_CTRC_Detalhe = nullptr;
+            editor->Free();
+            // The list shows what was saved, with its joined columns.
+            if (Q_Fretes.State() == db::DataSetState::Browse) {
+                if (!novo && !atual.isNull()) Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), atual);
+                Reabre();
+            }
+        });
 }

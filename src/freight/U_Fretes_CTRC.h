@@ -125,6 +125,9 @@ public:
     // Appends a caller's condition after the statement's closing parenthesis (on the
     // outer select), e.g. "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO ".
     void AcrescentaCondicao(const QString& condicao);
+    // Sets the list's parameters from the company selector, the period and the boxes
+    // (a caller that set `editar_frete` calls it before showing, or sets them itself).
+    void ParametrosDoFiltro();
     // Reopens Q_Parametros for the selected company and the button states it rules.
     void AbreParametros();
     // The selected company (the company selector's key).
@@ -181,10 +184,18 @@ private:
     void EstadoBotoes();
     [[noreturn]] void Recusa(const QString& mensagem, ui::MsgDlgType tipo, int pagina, const QString& campo);
     void ChamaPacote(const QString& rotina, const QVariant& idFrete);
-    // The bill's stored situation, its row locked for the transaction; empty when the
-    // bill no longer exists.
-    QString SituacaoGravada(const QVariant& idFrete, QString* situacaoCte = nullptr, int* liberado = nullptr);
-    void ParametrosDoFiltro();
+    // The bill as stored, its row locked for the transaction (`existe` false when it no
+    // longer exists).
+    struct FreteGravado {
+        bool existe = false;
+        QString situacao;
+        QString situacao_cte;
+        int liberado = 0;
+        bool documentos = false;  // its payable title, incoming invoice or receivable title exist
+    };
+    FreteGravado LeFreteGravado(const QVariant& idFrete);
+    // One bill's call of the package with the title data for the sides that apply.
+    void GeraNota(const QVariant& id, bool pagar, bool receber, bool gera, const QDateTime& agora);
     void LiberaEmissao();
     void LiberaAlteracao();
     void AbreEditor(bool novo);

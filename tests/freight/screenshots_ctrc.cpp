@@ -4,7 +4,9 @@
 // NF-e), on the model 1A invoice of bill 997452 and on the other issuer's NF-e of bill
 // 997453. Nothing is saved: each editor is left with "Cancel". Last, the title data of
 // bill 997551 (db/demo/99_fretes_ctrc_titulo.sql), its payable account and cost object
-// locked by the nature of cargo, closed without OK.
+// locked by the nature of cargo, closed without OK. Then the freight-bill list of
+// company 1 (db/demo/99_fretes_ctrc_lista.sql) with the bills of today in every
+// situation, the issued one current.
 //
 //   freight_ctrc_screenshots <database> <folder>
 //
@@ -27,6 +29,7 @@
 #include "src/freight/FreteCTRCNotas.h"
 #include "src/freight/U_Frete_CTRC_Nota.h"
 #include "src/freight/U_Fretes_CTRC_Titulo.h"
+#include "src/freight/U_Fretes_CTRC.h"
 #include "src/frame/U_ORBEX.h"
 
 #include "tests/support/FotografiasDemo.h"
@@ -88,6 +91,16 @@ int main(int argc, char** argv) {
         titulo->show();
         ok = fotografias::salva(*titulo, pasta, QStringLiteral("frete-ctrc-titulo.png")) && ok;
         titulo->Free();
+
+        // The freight-bill list: every situation ticked.
+        TF_Fretes_CTRC* lista = ui::Create<TF_Fretes_CTRC>(nullptr);
+        lista->Show();
+        lista->cbImpressos->SetChecked(true);
+        lista->cbCancelados->SetChecked(true);
+        lista->FiltrarTipo();
+        lista->Q_Fretes.Locate(QStringLiteral("NUMERO_CTRC"), 7753);
+        ok = fotografias::salva(*lista, pasta, QStringLiteral("fretes-ctrc.png")) && ok;
+        lista->Free();
     } catch (const std::exception& erro) {
         std::fprintf(stderr, "%s\n", erro.what());
         ok = false;

@@ -81,13 +81,73 @@ TEST_F(FreteCTRCBanco, GenerationBillsTheChosenInvoicesOnceWithTheirShareOfTheWe
               QStringLiteral("997461|101|0|1|1|frete da carga|55|4200|80|4000|1;997461|101|0|1|1|frete da carga|55|4200|80|4000|1"));
 }
 
-TEST_F(FreteCTRCBanco, TitleGenerationRecordsItsTenArgumentsInOrder) {
-    executa(QStringLiteral("select orbex_pec.pkg_frete_ctrc__gera_nota(997460, 12, 'frete pago', timestamp '2027-01-15 00:00:00', 0,"
-                           " 3, timestamp '2027-01-20 00:00:00', null, 0, 441)"));
-    EXPECT_EQ(log("PKG_FRETE_CTRC.GERA_NOTA"), QStringLiteral("997460|12|frete pago|15/01/2027|0|3|20/01/2027||0|441"));
+TEST_F(FreteCTRCBanco, TitleGenerationRecordsItsArgumentsCreatesTheDocumentsAndTheUndoRemovesThem) {
+    // Bill 997460 of 250.00, paid by the sender, customer 997460; freight supplier 997460.
+    base.exec(QStringLiteral(
+        "insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome) values (997460, 997460, 'PAGADOR');"
+        "insert into orbex_fin.cliente (codigo_cliente, id_entidade) values (997460, 997460);"
+        "insert into orbex_mat.fornecedor (codigo_fornecedor, razao_social) values (997460, 'TRANSPORTADORA');"
+        "insert into orbex_ven.parametros (codigo_empresa) values (1) on conflict do nothing;"
+        "update orbex_ven.parametros set fornecedor_titulo_frete = 997460, especie_nota_frete = 'CTRC', serie_nota_frete = 'U'"
+        "  where codigo_empresa = 1;"
+        "update orbex_pec.frete_ctrc set valor_total = 250.00, quempaga = 0, id_entidade_remetente = 997460,"
+        "  data_emissao = date '2027-01-05' where id_frete_ctrc = 997460"));
+    const QString documentos = QStringLiteral(
+        "select coalesce((select n.nota_entrada || '/' || n.valor_total from orbex_mat.nota_entrada n"
+        "   where n.sequencial_nota_entrada = f.sequencial_nota_entrada), '-') || '|' ||"
+        " coalesce((select t.origem || '/' || t.valor || '/' || to_char(t.data_vencimento, 'DD/MM/YYYY') || '/' || t.codigo_empenho"
+        "   from orbex_fin.titulo_pagar t where t.sequencial_titulo_pagar = f.sequencial_titulo_pagar), '-') || '|' ||"
+        " coalesce((select r.codigo_cliente || '/' || r.valor || '/' || r.id_especie_cobranca || '/' || to_char(r.data_vencimento, 'DD/MM/YYYY')"
+        "   from orbex_fin.titulo_receber r where r.sequencial_titulo_receber = f.sequencial_titulo_receber), '-')"
+        " from orbex_pec.frete_ctrc f where f.id_frete_ctrc = 997460");
+    const struct {
+        int configurado;  // gerar_titulo_frete_ctrc
+        const char* chamada;
+        const char* argumentos;
+        const char* documentos;
+    } casos[] = {
+        // The affiliated bill's payable side without configured titles: an incoming invoice and its title.
+        {0, "997460, 12, 'frete pago', timestamp '2027-01-15 00:00:00', 0, 0, timestamp '2027-01-20 00:00:00', null, 0, 441",
+         "997460|12|frete pago|15/01/2027|0|0|20/01/2027||0|441", "40/250.00|M/250.00/15/01/2027/441|-"},
+        // Configured titles: a payable title; and the receivable title.
+        {1, "997460, null, null, timestamp '2027-01-15 00:00:00', null, 3, timestamp '2027-01-20 00:00:00', 'receber', 55, 441",
+         "997460|||15/01/2027||3|20/01/2027|receber|55|441", "-|D/250.00/15/01/2027/441|997460/250.00/3/20/01/2027"},
+        // Only the receivable side.
+        {0, "997460, 0, null, timestamp '2027-01-15 00:00:00', 0, 3, timestamp '2027-01-20 00:00:00', null, 0, 0",
+         "997460|0||15/01/2027|0|3|20/01/2027||0|0", "-|-|997460/250.00/3/20/01/2027"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.argumentos);
+        base.exec(QStringLiteral("delete from orbex_pec.log_chamada_pacote; update orbex.config_orbex set gerar_titulo_frete_ctrc = %1")
+                      .arg(c.configurado));
+        executa(QStringLiteral("select orbex_pec.pkg_frete_ctrc__gera_nota(%1)").arg(QLatin1String(c.chamada)));
+        EXPECT_EQ(log("PKG_FRETE_CTRC.GERA_NOTA"), QLatin1String(c.argumentos));
+        EXPECT_EQ(base.scalar(documentos).toString(), QLatin1String(c.documentos));
+        // A second generation is refused while the documents exist.
+        EXPECT_THROW(executa(QStringLiteral("select orbex_pec.pkg_frete_ctrc__gera_nota(%1)").arg(QLatin1String(c.chamada))),
+                     db::EDatabaseError);
+        executa(QStringLiteral("select orbex_pec.pkg_frete_ctrc__desfazer_nota(997460)"));
+        EXPECT_EQ(base.scalar(documentos).toString(), QStringLiteral("-|-|-"));
+        EXPECT_EQ(base.scalar(QStringLiteral("select (select count(*) from orbex_mat.nota_entrada where codigo_fornecedor = 997460) +"
+                                             " (select count(*) from orbex_fin.titulo_pagar where codigo_fornecedor = 997460) +"
+                                             " (select count(*) from orbex_fin.titulo_receber where codigo_cliente = 997460)"))
+                      .toInt(),
+                  0);
+    }
     EXPECT_THROW(executa(QStringLiteral("select orbex_pec.pkg_frete_ctrc__gera_nota(123, 0, null, localtimestamp, 0, 0, localtimestamp,"
                                         " null, 0, 0)")),
                  db::EDatabaseError);
+}
+
+TEST_F(FreteCTRCBanco, TheUndoKeepsATitleAlreadyPaid) {
+    base.exec(QStringLiteral(
+        "insert into orbex_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, valor, valor_pago, data_baixa)"
+        "  values (997460, 1, 100, 100, current_date);"
+        "update orbex_pec.frete_ctrc set sequencial_titulo_pagar = 997460 where id_frete_ctrc = 997460"));
+    EXPECT_THROW(executa(QStringLiteral("select orbex_pec.pkg_frete_ctrc__desfazer_nota(997460)")), db::EDatabaseError);
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_fin.titulo_pagar where sequencial_titulo_pagar = 997460")).toInt(), 1);
+    EXPECT_EQ(base.scalar(QStringLiteral("select sequencial_titulo_pagar from orbex_pec.frete_ctrc where id_frete_ctrc = 997460")).toInt(),
+              997460);
 }
 
 TEST_F(FreteCTRCBanco, CteNumberAndVehicleDescription) {

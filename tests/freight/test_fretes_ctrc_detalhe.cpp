@@ -28,9 +28,6 @@ using testsupport::TestDatabase;
 class FretesCTRCDetalhe : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The list's statement reads the entity's city, a column the list's own change
-        // brings with it; the fixture gives it where that change is not merged yet.
-        base.exec(QStringLiteral("alter table orbex_ven.entidade add column if not exists id_cidade numeric(10)"));
         base.exec(QStringLiteral(
             "insert into orbex_mat.estado (uf, nome) values ('MS', 'Mato Grosso do Sul'), ('SP', 'São Paulo') on conflict do nothing;"
             "insert into orbex_fin.cidade (id_cidade, descricao, uf) values (997801, 'CAMPO GRANDE', 'MS'), (997802, 'SAO PAULO', 'SP');"

@@ -23,6 +23,8 @@
 #include "src/edoc/documentos/U_ImprimeDocumento.h"
 #include "src/edoc/pdv/U_FitaPDV.h"
 #include "src/freight/U_Fretes_CTRC_Titulo.h"
+#include "src/freight/U_Fretes_CTRC.h"
+#include "src/freight/U_ManifestoCarga.h"
 #include "src/incoming/U_NotaEntrada.h"
 #include "src/integration/U_CEP.h"
 #include "src/integration/U_Notify.h"
@@ -386,6 +388,50 @@ TEST(MenuModulo, PlaysThePointOfSaleCallerOnTheDemoCoupon) {
         EXPECT_EQ(cores.last(), ui::clGreen);
         EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'\n').toStdString();
         EXPECT_EQ(F_eDoc, nullptr);
+    }
+}
+
+TEST(MenuModulo, OpensTheFreightBillListOnTheCompanysPendingBillsOfToday) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Conhecimentos de Transporte (CTRC)")));
+        ASSERT_NE(F_Fretes_CTRC, nullptr);
+        QStringList numeros;
+        db::Query& q = F_Fretes_CTRC->Q_Fretes;
+        for (q.First(); !q.Eof(); q.Next()) numeros << q.FieldByName(QStringLiteral("NUMERO_CTRC")).AsString();
+        // Company 1's pending bills of today with all their parties.
+        EXPECT_TRUE(numeros.contains(QStringLiteral("7751")) && numeros.contains(QStringLiteral("7752"))) << numeros.join(u',').toStdString();
+        EXPECT_FALSE(numeros.contains(QStringLiteral("7753")));
+        EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'\n').toStdString();
+        F_Fretes_CTRC->Close();
+    }
+}
+
+TEST(MenuModulo, TheCargoManifestListShowsTheDemoManifests) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        ASSERT_TRUE(menu.Abre(QStringLiteral("Manifestos de Carga")));
+        TF_ManifestoCarga* lista = janelaVisivel<TF_ManifestoCarga>();
+        ASSERT_NE(lista, nullptr);
+        const auto numeros = [lista] {
+            QStringList n;
+            for (lista->Q_ManifestoCarga.First(); !lista->Q_ManifestoCarga.Eof(); lista->Q_ManifestoCarga.Next())
+                n << lista->Q_ManifestoCarga.FieldByName(QStringLiteral("NUMERO_MANIFESTO")).AsString();
+            lista->Q_ManifestoCarga.First();
+            return n.join(u',');
+        };
+        EXPECT_EQ(numeros(), QStringLiteral("2"));
+        EXPECT_EQ(lista->Q_ManifestoCarga.FieldByName(QStringLiteral("NUMERO_CTRC")).AsString(), QStringLiteral("7852"));
+        lista->cbImpressos->SetChecked(true);
+        lista->cbCancelados->SetChecked(true);
+        EXPECT_EQ(numeros(), QStringLiteral("1,2,3"));
+        EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(QLatin1Char('\n')).toStdString();
     }
 }
 

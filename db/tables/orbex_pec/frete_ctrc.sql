@@ -101,3 +101,9 @@ ALTER TABLE orbex_pec.frete_ctrc
   ADD COLUMN IF NOT EXISTS notas_manifesto                varchar(4000);
 CREATE INDEX IF NOT EXISTS frete_ctrc_empresa_emissao ON orbex_pec.frete_ctrc (codigo_empresa, data_emissao);
 CREATE INDEX IF NOT EXISTS frete_ctrc_numero ON orbex_pec.frete_ctrc (codigo_empresa, numero_ctrc);
+
+-- The titles a bill's documents generation created (the incoming invoice is
+-- SEQUENCIAL_NOTA_ENTRADA): undoing the documents removes exactly these.
+ALTER TABLE orbex_pec.frete_ctrc
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar   numeric(12),
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_receber numeric(12);

@@ -17,3 +17,10 @@ CREATE TABLE orbex_pec.manifesto_carga (
 CREATE UNIQUE INDEX manifesto_carga_numero ON orbex_pec.manifesto_carga (numero_manifesto);
 CREATE INDEX manifesto_carga_frete ON orbex_pec.manifesto_carga (id_frete_ctrc);
 CREATE SEQUENCE IF NOT EXISTS orbex_pec.sq_manifesto_carga;
+
+-- A manifest's items belong to it: a manifest that still lists invoices is not deleted
+-- (its items go first), so no item is left without its manifest. (Declared here, after
+-- both tables exist.)
+ALTER TABLE orbex_pec.item_manifesto_carga
+  ADD CONSTRAINT item_manifesto_carga_manifesto_fk FOREIGN KEY (id_manifesto_carga)
+  REFERENCES orbex_pec.manifesto_carga (id_manifesto_carga);

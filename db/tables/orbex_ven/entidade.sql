@@ -39,3 +39,7 @@ ALTER TABLE orbex_ven.entidade ADD COLUMN IF NOT EXISTS nao_contribuinte_icms nu
 -- SIMPLES_NACIONAL 1: the entity is taxed under the Simples Nacional (the ICMS group's
 -- Simples Nacional rules apply to it where the row has that exception).
 ALTER TABLE orbex_ven.entidade ADD COLUMN IF NOT EXISTS simples_nacional numeric(1) DEFAULT 0;
+
+-- The entity's city (ORBEX_FIN.CIDADE), as the freight bills list and print their
+-- sender and recipient.
+ALTER TABLE orbex_ven.entidade ADD COLUMN IF NOT EXISTS id_cidade numeric(10);

@@ -314,6 +314,27 @@ TEST_F(Grid, SeveralRowsSelectedGiveTheirBookmarks) {
     EXPECT_EQ(form->MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger(), 1003);
 }
 
+// A loop over the marked rows with the controls switched off leaves the marks; a
+// dataset reopened starts unmarked.
+TEST_F(Grid, MarkedRowsSurviveAWalkWithTheControlsOffButNotAReopening) {
+    grid->SetOptions(grid->Options() | dgMultiSelect | dgRowSelect);
+    for (int recno : {1, 3}) {
+        form->MainTable.First();
+        form->MainTable.MoveBy(recno - 1);
+        grid->SetCurrentRowSelected(true);
+    }
+    ASSERT_EQ(grid->SelectedRowsCount(), 2);
+    {
+        db::ControlesDesligados desligados(form->MainTable);
+        for (const db::Bookmark& m : grid->SelectedRows()) form->MainTable.GotoBookmark(m);
+        form->MainTable.First();
+    }
+    EXPECT_EQ(grid->SelectedRowsCount(), 2);
+    form->MainTable.Close();
+    form->MainTable.Open();
+    EXPECT_EQ(grid->SelectedRowsCount(), 0);
+}
+
 class EditableGrid : public Grid {
 protected:
     void SetUp() override {
