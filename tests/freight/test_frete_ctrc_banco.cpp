@@ -6,6 +6,8 @@
 // 1000 kg), 997462 (7462, 3000 kg) and 997463 (7463, not chosen); bill 997460 (no. 40)
 // of company 1 and bill 997459 (no. 90) of company 2 already numbered.
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -64,21 +66,46 @@ TEST_F(FreteCTRCBanco, CancellingMarksTheBillAndRefusesAnUnknownOne) {
 }
 
 TEST_F(FreteCTRCBanco, GenerationBillsTheChosenInvoicesOnceWithTheirShareOfTheWeight) {
+    // Company 1's last bill is 40, company 2's 90: a company that numbers on its own
+    // (or issues electronic bills in production) goes on from its own, one that shares
+    // the numbering from the highest of all the sharing companies, as the editor does.
+    struct Caso {
+        const char* nome;
+        const char* parametros;
+        const char* numeros;
+    };
+    const Caso casos[] = {
+        {"numeração própria", "controla_ctrc_empresa = case codigo_empresa when 1 then 1 else 0 end, utiliza_cte = 0", "41,42"},
+        {"CT-e em produção", "controla_ctrc_empresa = 0, utiliza_cte = case codigo_empresa when 1 then 1 else 0 end,"
+                             " identificacao_ambiente_cte = 1",
+         "41,42"},
+        {"numeração compartilhada", "controla_ctrc_empresa = 0, utiliza_cte = 0", "91,92"},
+    };
     executa(QStringLiteral("delete from orbex.clausula_in where chave = 1"));
     executa(QStringLiteral("insert into orbex.clausula_in (chave, numero) values (1, 997461), (1, 997462)"));
-    // 4200 kg considered over 4000 kg of invoices: 1050 and 3150 kg at 80.00 a ton.
-    const QString gera = QStringLiteral(
-        "select orbex_pec.pkg_frete_ctrc__gerar_frete(997461, 101, 0, 1, 1, 'frete da carga', 55, 4200, 80, 4000, 1)");
-    executa(gera);
-    executa(gera);
-    EXPECT_EQ(base.scalar(QStringLiteral(
-                              "select string_agg(sequencial_nota_saida || ':' || numero_ctrc || ':' || peso_frete || ':' || valor_subtotal"
-                              " || ':' || valor_total || ':' || situacao || ':' || observacao || ':' || quempaga || ':' || transportadora,"
-                              " ',' order by numero_ctrc) from orbex_pec.frete_ctrc where sequencial_romaneio = 997461"))
-                  .toString(),
-              QStringLiteral("997461:41:1050.000:84.00:84.00:P:FRETE DA CARGA:1:55,997462:42:3150.000:252.00:252.00:P:FRETE DA CARGA:1:55"));
-    EXPECT_EQ(log("PKG_FRETE_CTRC.GERAR_FRETE"),
-              QStringLiteral("997461|101|0|1|1|frete da carga|55|4200|80|4000|1;997461|101|0|1|1|frete da carga|55|4200|80|4000|1"));
+    base.exec(QStringLiteral("insert into orbex_ven.parametros (codigo_empresa) values (1), (2)"));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        base.exec(QStringLiteral("delete from orbex_pec.frete_ctrc where sequencial_romaneio = 997461;"
+                                 "delete from orbex_pec.log_chamada_pacote;"
+                                 "update orbex_ven.parametros set %1 where codigo_empresa in (1, 2)")
+                      .arg(QLatin1String(caso.parametros)));
+        // 4200 kg considered over 4000 kg of invoices: 1050 and 3150 kg at 80.00 a ton.
+        const QString gera = QStringLiteral(
+            "select orbex_pec.pkg_frete_ctrc__gerar_frete(997461, 101, 0, 1, 1, 'frete da carga', 55, 4200, 80, 4000, 1)");
+        executa(gera);
+        executa(gera);
+        const QStringList numeros = QString::fromLatin1(caso.numeros).split(u',');
+        EXPECT_EQ(base.scalar(QStringLiteral(
+                                  "select string_agg(sequencial_nota_saida || ':' || numero_ctrc || ':' || peso_frete || ':' || valor_subtotal"
+                                  " || ':' || valor_total || ':' || situacao || ':' || observacao || ':' || quempaga || ':' || transportadora,"
+                                  " ',' order by numero_ctrc) from orbex_pec.frete_ctrc where sequencial_romaneio = 997461"))
+                      .toString(),
+                  QStringLiteral("997461:%1:1050.000:84.00:84.00:P:FRETE DA CARGA:1:55,997462:%2:3150.000:252.00:252.00:P:FRETE DA CARGA:1:55")
+                      .arg(numeros[0], numeros[1]));
+        EXPECT_EQ(log("PKG_FRETE_CTRC.GERAR_FRETE"),
+                  QStringLiteral("997461|101|0|1|1|frete da carga|55|4200|80|4000|1;997461|101|0|1|1|frete da carga|55|4200|80|4000|1"));
+    }
 }
 
 TEST_F(FreteCTRCBanco, TitleGenerationRecordsItsArgumentsCreatesTheDocumentsAndTheUndoRemovesThem) {

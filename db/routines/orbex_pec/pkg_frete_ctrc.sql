@@ -156,8 +156,11 @@ END $$;
 -- that of its postal code), and the share of the weight considered that its invoice's item weight
 -- has in the weight of the invoices (all of it when that weight is 0); its freight
 -- value is that weight in tons times the value per ton, to the cent. Bills are
--- numbered per company after the highest number in use, under a transaction lock so
--- that two generations never share a number. The arguments are recorded in order,
+-- numbered after the highest number in use in the invoice's company's numbering, as
+-- the bill editor numbers: the company's own bills when it numbers on its own
+-- (CONTROLA_CTRC_EMPRESA 1, or electronic bills in production), else the bills of every
+-- company that shares the numbering; under the editor's transaction lock, so that two
+-- generations or a generation and an editor never share a number. The arguments are recorded in order,
 -- separated by "|".
 CREATE OR REPLACE FUNCTION orbex_pec.pkg_frete_ctrc__gerar_frete(
     p_sequencial_romaneio numeric, p_id_entidade_remetente numeric, p_id_preco_frete numeric,
@@ -195,8 +198,16 @@ BEGIN
   LOOP
     v_peso := CASE WHEN coalesce(p_peso_nota, 0) = 0 THEN coalesce(p_considerar_peso, 0)
                    ELSE round(coalesce(p_considerar_peso, 0) * r.peso_itens / p_peso_nota, 3) END;
-    SELECT coalesce(max(numero_ctrc), 0) + 1 INTO v_numero
-      FROM orbex_pec.frete_ctrc WHERE codigo_empresa = r.codigo_empresa;
+    SELECT coalesce(max(f.numero_ctrc), 0) + 1 INTO v_numero
+      FROM orbex_pec.frete_ctrc f
+     WHERE CASE WHEN EXISTS (SELECT 1 FROM orbex_ven.parametros p
+                               WHERE p.codigo_empresa = r.codigo_empresa
+                                 AND (coalesce(p.controla_ctrc_empresa, 0) = 1
+                                      OR (coalesce(p.utiliza_cte, 0) = 1 AND coalesce(p.identificacao_ambiente_cte, 0) = 1)))
+                THEN f.codigo_empresa = r.codigo_empresa
+                ELSE f.codigo_empresa IN (SELECT p.codigo_empresa FROM orbex_ven.parametros p
+                                            WHERE coalesce(p.controla_ctrc_empresa, 0) = 0)
+           END;
     INSERT INTO orbex_pec.frete_ctrc (
         id_frete_ctrc, codigo_empresa, numero_ctrc, serie, data_emissao, data_retorno, sequencial_nota_saida,
         nota_saida_transportada, sequencial_romaneio, id_entidade_remetente, id_entidade_destinatario,
