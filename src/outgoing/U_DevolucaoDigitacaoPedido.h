@@ -206,8 +206,22 @@ public:
     outgoing::RegrasPedidoDevolucao& Regras() const { return regras_; }
     const DevolucaoEmAndamento& Devolucao() const { return devolucao_; }
 
+    // Set by a caller that switches the controls off to show an order for reading: the
+    // enabling rules of the opening then leave them off.
+    bool somenteLeitura = false;
+
 private:
+    void PreparaConsultas();
+    void LigaEventos();
     void AbreItens();
+    void AbrePeso();
+    void AbreCliente();
+    db::Field& Campo(const char* nome) const;
+    bool PedidoAlterado() const;
+    void PedidoEmEdicao();
+    void ExcluiPedido(double chavePedido, bool comItens);
+    void CriaRomaneio();
+    QVariant Pesquisa(const QString& sql, int resultado);
     void AbreCredito();
     void AtualizaEstadoRegras();
 
