@@ -121,8 +121,8 @@ RegrasPedidoDevolucao::RegrasPedidoDevolucao(db::Query& Q_Pedido, db::UpdateSQL&
         QStringLiteral("VALUES"),
         QStringLiteral("  (:SEQUENCIAL_PEDIDO, :NUMERO_PEDIDO, :CODIGO_EMPRESA, :DATA_EMISSAO, :SEQUENCIAL_CATEGORIA_PEDIDO,"),
         QStringLiteral("   :CODIGO_CLIENTE, :SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_CONDICAO_PAGAMENTO, :CODIGO_REPRESENTANTE,"),
-        QStringLiteral("   :DATA_CHEGADA, NVL(:DESCONTO_PROMOCIONAL, 0), NVL(:DESCONTO_CONCEDIDO, 0), NVL(:DESCONTO_DUPLICATA, 0),"),
-        QStringLiteral("   NVL(:DESCONTO_ESPECIAL, 0), NVL(:PEDIDO_CLIENTE, 'S/N'), :OBSERVACAO, :OBSERVACAO_NOTA,"),
+        QStringLiteral("   :DATA_CHEGADA, COALESCE(CAST(:DESCONTO_PROMOCIONAL AS NUMERIC), 0), COALESCE(CAST(:DESCONTO_CONCEDIDO AS NUMERIC), 0), COALESCE(CAST(:DESCONTO_DUPLICATA AS NUMERIC), 0),"),
+        QStringLiteral("   COALESCE(CAST(:DESCONTO_ESPECIAL AS NUMERIC), 0), COALESCE(CAST(:PEDIDO_CLIENTE AS VARCHAR), 'S/N'), :OBSERVACAO, :OBSERVACAO_NOTA,"),
         QStringLiteral("   :USUARIO_DIGITACAO, :FORMA_PEDIDO, :ID_ESPECIE_COBRANCA, :SITUACAO, :MERCADO, :ORDEM_CARREGAMENTO,"),
         QStringLiteral("   :SEQUENCIAL_REGIAO_VENDA, :DATA_CANCELAMENTO, :DATA_ENTREGA, :ID_SECAO_COMERCIAL, :ID_EQUIPE_VENDA)"),
     };
@@ -131,11 +131,11 @@ RegrasPedidoDevolucao::RegrasPedidoDevolucao(db::Query& Q_Pedido, db::UpdateSQL&
         QStringLiteral("  DATA_EMISSAO = :DATA_EMISSAO, SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO,"),
         QStringLiteral("  CODIGO_CLIENTE = :CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO,"),
         QStringLiteral("  SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE,"),
-        QStringLiteral("  COMISSAO = NVL(:COMISSAO, 0), DATA_CHEGADA = :DATA_CHEGADA, SEQUENCIAL_COTA = :SEQUENCIAL_COTA,"),
-        QStringLiteral("  SEQUENCIAL_REDESPACHO = :SEQUENCIAL_REDESPACHO, DESCONTO_PROMOCIONAL = NVL(:DESCONTO_PROMOCIONAL, 0),"),
-        QStringLiteral("  DESCONTO_CONCEDIDO = NVL(:DESCONTO_CONCEDIDO, 0), DESCONTO_DUPLICATA = NVL(:DESCONTO_DUPLICATA, 0),"),
-        QStringLiteral("  DESCONTO_ESPECIAL = NVL(:DESCONTO_ESPECIAL, 0), PEDIDO_CLIENTE = NVL(:PEDIDO_CLIENTE, 'S/N'),"),
-        QStringLiteral("  PREFERENCIA_FATURAMENTO = :PREFERENCIA_FATURAMENTO, MERCADO = NVL(:MERCADO, 'I'),"),
+        QStringLiteral("  COMISSAO = COALESCE(CAST(:COMISSAO AS NUMERIC), 0), DATA_CHEGADA = :DATA_CHEGADA, SEQUENCIAL_COTA = :SEQUENCIAL_COTA,"),
+        QStringLiteral("  SEQUENCIAL_REDESPACHO = :SEQUENCIAL_REDESPACHO, DESCONTO_PROMOCIONAL = COALESCE(CAST(:DESCONTO_PROMOCIONAL AS NUMERIC), 0),"),
+        QStringLiteral("  DESCONTO_CONCEDIDO = COALESCE(CAST(:DESCONTO_CONCEDIDO AS NUMERIC), 0), DESCONTO_DUPLICATA = COALESCE(CAST(:DESCONTO_DUPLICATA AS NUMERIC), 0),"),
+        QStringLiteral("  DESCONTO_ESPECIAL = COALESCE(CAST(:DESCONTO_ESPECIAL AS NUMERIC), 0), PEDIDO_CLIENTE = COALESCE(CAST(:PEDIDO_CLIENTE AS VARCHAR), 'S/N'),"),
+        QStringLiteral("  PREFERENCIA_FATURAMENTO = :PREFERENCIA_FATURAMENTO, MERCADO = COALESCE(CAST(:MERCADO AS VARCHAR), 'I'),"),
         QStringLiteral("  OBSERVACAO = :OBSERVACAO, OBSERVACAO_NOTA = :OBSERVACAO_NOTA, VALOR_FRETE = :VALOR_FRETE,"),
         QStringLiteral("  CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO, CODIGO_NATUREZA_REMESSA = :CODIGO_NATUREZA_REMESSA,"),
         QStringLiteral("  USUARIO_DIGITACAO = :USUARIO_DIGITACAO, FORMA_PEDIDO = :FORMA_PEDIDO,"),
@@ -205,6 +205,13 @@ void RegrasPedidoDevolucao::NovoRegistro() {
 
 void RegrasPedidoDevolucao::GravaOcorrenciaPendente() {
     if (!ocorrenciaPendente_) return;
+    // Due until a transaction that wrote it commits: after a rollback the order's next
+    // save writes it again, and a save repeated in one transaction writes it once.
+    db::Query existe(db::Data_Base());
+    existe.SQL = {QStringLiteral("SELECT /*PRG# 5123*/ 1 FROM ORBEX_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = :pedido")};
+    existe.ParamByName(QStringLiteral("pedido")).SetAsFloat(pedido);
+    existe.Open();
+    if (!existe.IsEmpty()) return;
     db::Query q(db::Data_Base());
     q.SQL = {
         QStringLiteral("INSERT INTO ORBEX_VEN.OCORRENCIA_PEDIDO /*PRG# 5123*/"),
@@ -216,12 +223,10 @@ void RegrasPedidoDevolucao::GravaOcorrenciaPendente() {
     q.ParamByName(QStringLiteral("empresa")).SetAsFloat(EmpresaDevolucao());
     q.ParamByName(QStringLiteral("usuario")).SetAsString(UsuarioBanco());
     q.ExecSQL();
-    ocorrenciaPendente_ = false;
 }
 
 void RegrasPedidoDevolucao::GravaPedido() {
     db::Database& base = q_.GetDatabase();
-    const bool pendenteAntes = ocorrenciaPendente_;
     try {
         db::Transaction transacao(base);
         if (q_.State() == db::DataSetState::Edit || q_.State() == db::DataSetState::Insert) q_.Post();
@@ -230,8 +235,6 @@ void RegrasPedidoDevolucao::GravaPedido() {
         transacao.Commit();
         if (transacao.Owner()) q_.CommitUpdates();
     } catch (...) {
-        // Rolled back: the occurrence is due again with the order's next save.
-        ocorrenciaPendente_ = pendenteAntes;
         if (q_.State() == db::DataSetState::Browse && q_.UpdatesPending()) q_.Edit();
         throw;
     }

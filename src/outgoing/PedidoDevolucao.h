@@ -64,7 +64,7 @@ public:
     std::function<void()> focaEquipeVenda;
 
     // In the save's open transaction, once the order's row is applied: writes the
-    // occurrence of the order inserted last, when one is due, exactly once.
+    // occurrence of the order inserted last when one is due and the database has none.
     void GravaOcorrenciaPendente();
     bool OcorrenciaPendente() const { return ocorrenciaPendente_; }
 

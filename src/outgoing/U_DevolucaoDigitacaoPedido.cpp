@@ -1203,12 +1203,25 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick(ui::TObject*) {
     db::DataSet* devolvidos = devolucao_.Q_WorkItemPedido;
     db::Query& pedido = regras_.Q_Pedido();
     AtualizaEstadoRegras();
+    const double chavePedido = Campo("SEQUENCIAL_PEDIDO").AsFloat();
+    // The products not on the order yet; the item limit is checked before anything
+    // is written.
+    std::vector<db::Bookmark> novos;
+    if (devolvidos != nullptr && devolvidos->Active()) {
+        for (devolvidos->First(); !devolvidos->Eof(); devolvidos->Next()) {
+            const QVariant item = BuscaCampo(QStringLiteral("ORBEX_VEN.ITEM_PEDIDO"), QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"),
+                                             QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral(" SEQUENCIAL_PEDIDO = ") + numero(chavePedido),
+                                             devolvidos->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsVariant());
+            if (item.isNull()) novos.push_back(devolvidos->GetBookmark());
+        }
+    }
+    if (LimiteItensPedido > 0 && itensGravados(chavePedido) + static_cast<int>(novos.size()) > LimiteItensPedido)
+        recusa(kLimiteItens, ui::MsgDlgType::Warning);
     {
         // The order row, its link to the return and the returned products are stored
         // together: a failure leaves none of them.
         db::Transaction transacao(db::Data_Base());
         if (forms::EmEdicao(pedido)) regras_.GravaPedido();
-        const double chavePedido = Campo("SEQUENCIAL_PEDIDO").AsFloat();
         if (!existe({QStringLiteral("SELECT /*PRG# 5122*/ 1 FROM ORBEX_VEN.DEVOLUCAO_PEDIDO_REFATURADO"),
                      QStringLiteral(" WHERE ID_DEVOLUCAO_PEDIDO = :p0 AND SEQUENCIAL_PEDIDO = :p1")},
                     {devolucao_.idDevolucaoPedido, chavePedido}))
@@ -1216,22 +1229,6 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick(ui::TObject*) {
                      QStringLiteral("  (ID_DEVOLUCAO_PEDIDO_REFATURADO, ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PEDIDO)"),
                      QStringLiteral("VALUES (NEXTVAL('ORBEX_VEN.SQ_DEVOLUCAO_PEDIDO_REFATURADO'), :p0, :p1)")},
                     {devolucao_.idDevolucaoPedido, chavePedido});
-
-        // The products not on the order yet.
-        std::vector<db::Bookmark> novos;
-        if (devolvidos != nullptr && devolvidos->Active()) {
-            for (devolvidos->First(); !devolvidos->Eof(); devolvidos->Next()) {
-                const QVariant item = BuscaCampo(QStringLiteral("ORBEX_VEN.ITEM_PEDIDO"), QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"),
-                                                 QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral(" SEQUENCIAL_PEDIDO = ") + numero(chavePedido),
-                                                 devolvidos->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsVariant());
-                if (item.isNull()) novos.push_back(devolvidos->GetBookmark());
-            }
-        }
-        if (LimiteItensPedido > 0 && itensGravados(chavePedido) + static_cast<int>(novos.size()) > LimiteItensPedido) {
-            transacao.Rollback();
-            pedido.Edit();
-            recusa(kLimiteItens, ui::MsgDlgType::Warning);
-        }
         for (const db::Bookmark& b : novos) {
             devolvidos->GotoBookmark(b);
             const auto valor = [devolvidos](const char* nome) { return devolvidos->FieldByName(QString::fromLatin1(nome)).AsVariant(); };

@@ -1,0 +1,373 @@
+// The re-billing order of a goods return (headless, demo plant): the order record's
+// defaults, checks and save with its occurrence; the order entry's returned products,
+// compositions, item limit and price checks; its close.
+//
+// Fixture (db/demo/99_pedido_refaturamento.sql): agent 997701 (entity 997701) with
+// clients 997702 (region 997701) and 997703 (blocked by its latest history row); the
+// returned order 997701 and re-billing return 997701; price table 7701 (key 997701)
+// over base table 7702; products 997701 (sold by the unit), 997702, 997703 (kit of
+// 997704 and 997705), 997705 (released price 27) and 997706 (not in the base table).
+// The order sequence stands at 997730 and the company's entry filter is neither team
+// nor region, with the agent's categories.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "src/outgoing/PedidoDevolucao.h"
+#include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using testsupport::TestDatabase;
+
+class PedidoRefaturamento : public ::testing::Test {
+public:
+    void SetUp() override {
+        devolvidos.AddFieldDef(QStringLiteral("SEQUENCIAL_PRODUTO"), db::FieldType::Float);
+        devolvidos.AddFieldDef(QStringLiteral("TIPO_UNIDADE_MEDIDA"), db::FieldType::String, 1);
+        devolvidos.AddFieldDef(QStringLiteral("QUANTIDADE"), db::FieldType::Float);
+        devolvidos.AddFieldDef(QStringLiteral("QUANTIDADE_CAIXAS"), db::FieldType::Float);
+        devolvidos.AddFieldDef(QStringLiteral("valor_unitario"), db::FieldType::Float);
+        devolvidos.AddFieldDef(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"), db::FieldType::String, 6);
+        devolvidos.AddFieldDef(QStringLiteral("QUANTIDADE_FATURAMENTO"), db::FieldType::Float);
+        devolvidos.AddFieldDef(QStringLiteral("VALOR_UNITARIO_FATURAMENTO"), db::FieldType::Float);
+        devolvidos.AddFieldDef(QStringLiteral("VALOR_UNITARIO_TABELA"), db::FieldType::Float);
+        devolvidos.CreateDataSet();
+        // product, unit, quantity, boxes, unit value, billing unit, billing quantity and value, table value
+        const struct {
+            int produto;
+            const char* unidade;
+            double quantidade, caixas, valor;
+            const char* unidadeFaturamento;
+            double tabela;
+        } linhas[] = {
+            {997701, "U", 120, 12, 23.00, "CX", 22.00},
+            {997702, "P", 48.5, 4, 31.00, nullptr, 30.00},
+            {997703, "P", 10, 2, 19.00, "KG", 18.00},
+            {997706, "P", 20, 2, 35.00, "KG", 34.00},
+        };
+        for (const auto& l : linhas) {
+            devolvidos.Append();
+            const auto f = [this](const char* nome) -> db::Field& { return devolvidos.FieldByName(QString::fromLatin1(nome)); };
+            f("SEQUENCIAL_PRODUTO").SetAsFloat(l.produto);
+            f("TIPO_UNIDADE_MEDIDA").SetAsString(QString::fromLatin1(l.unidade));
+            f("QUANTIDADE").SetAsFloat(l.quantidade);
+            f("QUANTIDADE_CAIXAS").SetAsFloat(l.caixas);
+            f("valor_unitario").SetAsFloat(l.valor);
+            if (l.unidadeFaturamento != nullptr) f("UNIDADE_MEDIDA_FATURAMENTO").SetAsString(QString::fromLatin1(l.unidadeFaturamento));
+            f("QUANTIDADE_FATURAMENTO").SetAsFloat(l.quantidade);
+            f("VALOR_UNITARIO_FATURAMENTO").SetAsFloat(l.valor);
+            f("VALOR_UNITARIO_TABELA").SetAsFloat(l.tabela);
+            devolvidos.Post();
+        }
+    }
+    void TearDown() override {
+        if (HasFailure()) ADD_FAILURE() << "mensagens: " << seam.Texts().join(QLatin1Char('|')).toStdString();
+    }
+
+    db::Field& campo(const char* nome) { return Q_Pedido.FieldByName(QString::fromLatin1(nome)); }
+    // A new order on the returned order's dataset, typed as the user would.
+    void novoPedido() {
+        regras.AbrePedido(997701);
+        Q_Pedido.Insert();
+        campo("CODIGO_REPRESENTANTE").SetAsFloat(997701);
+        campo("CODIGO_ENTIDADE_REPRESENTANTE").SetAsFloat(997701);
+        campo("CODIGO_CLIENTE").SetAsFloat(997702);
+        campo("CODIGO_ENTIDADE_CLIENTE").SetAsFloat(997702);
+        campo("SEQUENCIAL_CATEGORIA_PEDIDO").SetAsFloat(997701);
+        campo("NUMERO_TABELA").SetAsFloat(7701);
+        campo("CODIGO_CONDICAO_PAGAMENTO").SetAsFloat(997701);
+        campo("ID_ESPECIE_COBRANCA").SetAsFloat(997701);
+    }
+    QVariant scalar(const QString& sql) const { return base.scalar(sql); }
+    int conta(const QString& sql) const { return base.scalar(sql).toInt(); }
+
+    DevolucaoEmAndamento devolucao(int tipo = 1) {
+        DevolucaoEmAndamento d;
+        d.codigoEmpresa = 1;
+        d.tipoDevolucao = tipo;
+        d.idDevolucaoPedido = 997701;
+        d.placaVeiculo = QStringLiteral("QAB1C23");
+        d.numeroLacre = QStringLiteral("L-7701");
+        d.Q_WorkItemPedido = &devolvidos;
+        return d;
+    }
+    // The order entry shown for a new order; `passos` works in it.
+    void naDigitacao(const std::function<void(TF_DevolucaoDigitacaoPedido&)>& passos, int tipo = 1) {
+        regras.AbrePedido(997701);
+        auto* f = ui::Create<TF_DevolucaoDigitacaoPedido>(regras, devolucao(tipo), nullptr);
+        seam.OnShowModal([&](QWidget& janela) {
+            passos(dynamic_cast<TF_DevolucaoDigitacaoPedido&>(janela));
+            return int(ui::mrNone);
+        });
+        f->NovoRegistro(Q_Pedido);
+        f->Free();
+    }
+    // Types the header of the new order in the entry.
+    void preencheCabecalho() {
+        for (const auto& [nome, valor] : {std::pair{"CODIGO_REPRESENTANTE", 997701.0}, {"CODIGO_ENTIDADE_REPRESENTANTE", 997701.0},
+                                          {"CODIGO_CLIENTE", 997702.0}, {"CODIGO_ENTIDADE_CLIENTE", 997702.0},
+                                          {"SEQUENCIAL_CATEGORIA_PEDIDO", 997701.0}, {"NUMERO_TABELA", 7701.0},
+                                          {"CODIGO_CONDICAO_PAGAMENTO", 997701.0}, {"ID_ESPECIE_COBRANCA", 997701.0}})
+            campo(nome).SetAsFloat(valor);
+    }
+    double item(db::Query& itens, int produto, const char* coluna) {
+        EXPECT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto)) << produto;
+        return itens.FieldByName(QString::fromLatin1(coluna)).AsFloat();
+    }
+
+    TestDatabase base{TestDatabase::Template::Demo};
+    std::unique_ptr<db::Database> sessao = base.openSession();
+    ui::ScriptedSeam seam;
+    db::Query Q_Pedido{db::Data_Base()};
+    db::UpdateSQL UPD_Pedido{db::Data_Base()};
+    outgoing::RegrasPedidoDevolucao regras{Q_Pedido, UPD_Pedido, [] { return 1.0; }};
+    db::MemTable devolvidos;
+};
+
+// ---- The order record -------------------------------------------------------------------------
+
+TEST_F(PedidoRefaturamento, ANewOrderIsSavedWithItsDefaultsCompletionsAndOccurrence) {
+    novoPedido();
+    EXPECT_EQ(regras.pedido, 997731);
+    EXPECT_EQ(campo("NUMERO_PEDIDO").AsString(), QStringLiteral("997731"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.ocorrencia_pedido where sequencial_pedido = 997731")), 0)
+        << "nothing is written before the save";
+    regras.GravaPedido();
+    EXPECT_EQ(scalar(QStringLiteral("select numero_pedido || '|' || codigo_empresa || '|' || usuario_digitacao || '|' || mercado"
+                                    " || '|' || situacao || '|' || forma_pedido || '|' || sequencial_tabela_preco || '|' ||"
+                                    " sequencial_condicao_pagamento || '|' || sequencial_regiao_venda || '|' || pedido_cliente"
+                                    " || '|' || desconto_promocional::int || '|' || ordem_carregamento || '|' ||"
+                                    " (data_emissao = current_date) || '|' || (id_equipe_venda is null)"
+                                    " from orbex_ven.pedido where sequencial_pedido = 997731"))
+                  .toString(),
+              QStringLiteral("997731|1|OPERADOR|I|A|2|997701|997701|997701|S/N|0|0|true|true"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) || '|' || max(usuario_ult_alt_pedido) || '|' || max(codigo_empresa)"
+                                    " from orbex_ven.ocorrencia_pedido where sequencial_pedido = 997731"))
+                  .toString(),
+              QStringLiteral("1|OPERADOR|1"));
+    // Listed for the manual export (the session's own scratch rows).
+    db::Query clausula(db::Data_Base());
+    clausula.SQL = {QStringLiteral("select count(*) n from orbex.clausula_in where chave = 0 and numero = 997731")};
+    clausula.Open();
+    EXPECT_EQ(clausula.FieldByName(QStringLiteral("n")).AsInteger(), 1);
+    // Saved again, the order keeps its one occurrence.
+    Q_Pedido.Edit();
+    campo("OBSERVACAO").SetAsString(QStringLiteral("Entregar pela manhã"));
+    regras.GravaPedido();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.ocorrencia_pedido where sequencial_pedido = 997731")), 1);
+    EXPECT_TRUE(seam.Texts().isEmpty());
+}
+
+TEST_F(PedidoRefaturamento, AnOrderThatFailsItsChecksLeavesNoOrderAndNoOccurrence) {
+    novoPedido();
+    campo("CODIGO_CLIENTE").SetAsFloat(997703);
+    campo("CODIGO_ENTIDADE_CLIENTE").SetAsFloat(997703);
+    EXPECT_THROW(regras.GravaPedido(), db::EAbort);
+    EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!")});
+    EXPECT_EQ(Q_Pedido.State(), db::DataSetState::Insert);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido = 997731")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.ocorrencia_pedido where sequencial_pedido = 997731")), 0);
+    // Cancelled, it never gets one.
+    Q_Pedido.Cancel();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.ocorrencia_pedido")), 0);
+}
+
+TEST_F(PedidoRefaturamento, EachRecordCheckStopsTheSaveWithItsMessage) {
+    const struct {
+        const char* caso;
+        QString preparo;  // SQL run first
+        std::function<void(PedidoRefaturamento&)> muda;
+        QString mensagem;
+    } casos[] = {
+        {"another agent's client", {}, [](PedidoRefaturamento& t) {
+             t.campo("CODIGO_REPRESENTANTE").SetAsFloat(997704);
+             t.campo("CODIGO_ENTIDADE_REPRESENTANTE").SetAsFloat(997704);
+         }, QStringLiteral("Esse Cliente não é desse Representante!")},
+        {"no region anywhere", QStringLiteral("update orbex_fin.cliente set sequencial_regiao_venda = null where codigo_cliente = 997702"),
+         [](PedidoRefaturamento&) {},
+         QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\n Cadastre uma região para o cliente ou informe uma região \n"
+                        " na tela de seleção de pedidos.")},
+        {"the client's category under the agent's filter", {}, [](PedidoRefaturamento& t) {
+             t.campo("SEQUENCIAL_CATEGORIA_PEDIDO").SetAsFloat(997702);
+         }, QStringLiteral("Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!")},
+        {"the agent's category under the client's filter",
+         QStringLiteral("update orbex_ven.parametros set filtro_categoria_pedido = 1 where codigo_empresa = 1"), [](PedidoRefaturamento&) {},
+         QStringLiteral("Esta não é uma Categoria válida para o Cliente, ou não permitida para a Empresa do Pedido!!")},
+        {"a category of another company",
+         QStringLiteral("update orbex_ven.categoria_pedido set permissao_empresa = 1 where sequencial_categoria_pedido = 997701"),
+         [](PedidoRefaturamento&) {},
+         QStringLiteral("Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!")},
+        {"a price table not the agent's",
+         QStringLiteral("delete from orbex_ven.tabela_preco_representante where sequencial_tabela_preco = 997701"),
+         [](PedidoRefaturamento& t) { t.regras.tabelaPrecoHabilitada = true; },
+         QStringLiteral("Essa Tabela de Preço não pertence a este Representante!")},
+        {"a condition not allowed for the client's situation", {}, [](PedidoRefaturamento& t) {
+             t.campo("CODIGO_CONDICAO_PAGAMENTO").SetAsFloat(997702);
+         }, QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!")},
+        {"a species not the agent's", {}, [](PedidoRefaturamento& t) { t.campo("ID_ESPECIE_COBRANCA").SetAsFloat(997702); },
+         QStringLiteral("Essa Espécie de Pagamento não é desse Representante!")},
+        {"a species not the client's", {}, [](PedidoRefaturamento& t) { t.regras.especie_pagamento_cliente = 1; },
+         QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!")},
+        {"an agent outside the order's region",
+         QStringLiteral("insert into orbex_fin.regiao_venda values (997702, 'Região Norte')"), [](PedidoRefaturamento& t) {
+             t.regras.vFiltro_digitacao_pedido = QStringLiteral("R");
+             t.campo("SEQUENCIAL_REGIAO_VENDA").SetAsFloat(997702);
+         }, QStringLiteral("Este não é um agente válido! ")},
+        {"a section not the client's",
+         QStringLiteral("insert into orbex_ven.secao_comercial values (997701, 'Varejo'), (997702, 'Atacado');"
+                        " insert into orbex_ven.secao_comercial_cliente values (997701, 997702, 997701)"),
+         [](PedidoRefaturamento& t) { t.campo("ID_SECAO_COMERCIAL").SetAsFloat(997702); },
+         QStringLiteral("Seção inválida para o cliente informado !")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        seam.messages.clear();
+        if (!c.preparo.isEmpty()) base.exec(c.preparo);
+        novoPedido();
+        c.muda(*this);
+        EXPECT_THROW(regras.GravaPedido(), db::EAbort);
+        EXPECT_EQ(seam.Texts(), QStringList{c.mensagem});
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido = %1").arg(regras.pedido)), 0);
+        Q_Pedido.Cancel();
+        if (!c.preparo.isEmpty()) {
+            // Each case starts from the demo plant again.
+            base.exec(QStringLiteral("update orbex_fin.cliente set sequencial_regiao_venda = 997701 where codigo_cliente = 997702;"
+                                     " update orbex_ven.parametros set filtro_categoria_pedido = 0 where codigo_empresa = 1;"
+                                     " update orbex_ven.categoria_pedido set permissao_empresa = 0 where sequencial_categoria_pedido = 997701;"
+                                     " insert into orbex_ven.tabela_preco_representante values (997701, 997701) on conflict do nothing;"
+                                     " delete from orbex_ven.secao_comercial_cliente; delete from orbex_ven.secao_comercial;"
+                                     " delete from orbex_fin.regiao_venda where id_regiao_venda = 997702"));
+        }
+        regras.vFiltro_digitacao_pedido.clear();
+        regras.especie_pagamento_cliente = 0;
+        regras.tabelaPrecoHabilitada = false;
+    }
+}
+
+TEST_F(PedidoRefaturamento, TheCategoryFilterOfBothAcceptsTheClientsCategory) {
+    for (int filtro : {2, 3}) {
+        SCOPED_TRACE(filtro);
+        base.exec(QStringLiteral("update orbex_ven.parametros set filtro_categoria_pedido = %1 where codigo_empresa = 1").arg(filtro));
+        novoPedido();
+        campo("SEQUENCIAL_CATEGORIA_PEDIDO").SetAsFloat(997702);
+        regras.GravaPedido();
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido = %1 and"
+                                       " sequencial_categoria_pedido = 997702")
+                            .arg(regras.pedido)),
+                  1);
+        // Another order of the client that day would ask first.
+        base.exec(QStringLiteral("delete from orbex_ven.pedido where sequencial_pedido = %1").arg(regras.pedido));
+    }
+    EXPECT_TRUE(seam.Texts().isEmpty());
+}
+
+TEST_F(PedidoRefaturamento, ASectionOfTheClientStaysAndAClientWithoutSectionsLosesIt) {
+    novoPedido();
+    campo("ID_SECAO_COMERCIAL").SetAsFloat(997799);
+    regras.GravaPedido();
+    EXPECT_TRUE(scalar(QStringLiteral("select id_secao_comercial from orbex_ven.pedido where sequencial_pedido = 997731")).isNull());
+    base.exec(QStringLiteral("insert into orbex_ven.secao_comercial values (997701, 'Varejo');"
+                             " insert into orbex_ven.secao_comercial_cliente values (997701, 997702, 997701)"));
+    base.exec(QStringLiteral("delete from orbex_ven.pedido where sequencial_pedido = 997731"));
+    novoPedido();
+    campo("ID_SECAO_COMERCIAL").SetAsFloat(997701);
+    regras.GravaPedido();
+    EXPECT_EQ(scalar(QStringLiteral("select id_secao_comercial from orbex_ven.pedido where sequencial_pedido = 997732")).toInt(), 997701);
+}
+
+TEST_F(PedidoRefaturamento, OnlyANewOrderAsksAboutAnotherOrderOfTheClientThatDay) {
+    base.exec(QStringLiteral("update orbex_ven.pedido set data_emissao = localtimestamp(0) where sequencial_pedido = 997702"));
+    const QString pergunta = QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?");
+    novoPedido();
+    seam.AnswerMessage(ui::mrNo);
+    EXPECT_THROW(regras.GravaPedido(), db::EAbort);
+    EXPECT_EQ(seam.Texts(), QStringList{pergunta});
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido = 997731")), 0);
+    seam.AnswerMessage(ui::mrYes);
+    regras.GravaPedido();
+    EXPECT_EQ(seam.Texts(), (QStringList{pergunta, pergunta}));
+    // The stored order saved again asks nothing.
+    Q_Pedido.Edit();
+    campo("OBSERVACAO").SetAsString(QStringLiteral("x"));
+    regras.GravaPedido();
+    EXPECT_EQ(seam.Texts().size(), 2);
+}
+
+TEST_F(PedidoRefaturamento, BySalesTeamTheUsersOnlyTeamIsTakenAndOtherwiseTheSaveStops) {
+    base.exec(QStringLiteral("insert into orbex_ven.equipe_venda values (997701, 71, 'Equipe Sul'), (997702, 72, 'Equipe Norte')"));
+    const QString usuario = QStringLiteral("O usuário \"OPERADOR\"");
+    const struct {
+        const char* caso;
+        QString equipesDoUsuario;  // rows of equipe_venda_usuario
+        QVariant codigoDigitado;
+        QString mensagem;  // empty: saved with team 997701
+        bool foca;
+    } casos[] = {
+        {"no team", {}, {}, usuario + QStringLiteral(" não possui permissão de cadastro de pedidos\nem nenhuma Equipe de Venda. "
+                                                    "Complemente o cadastro de Equipe de Vendas por usuários."), false},
+        {"one team", QStringLiteral("(997701, 'OPERADOR')"), {}, {}, false},
+        {"two teams", QStringLiteral("(997701, 'OPERADOR'), (997702, 'OPERADOR')"), {},
+         usuario + QStringLiteral(" possui permissão de cadastro de pedidos \nem várias Equipes de Vendas. "
+                                  "Informe a Equipe de Vendas para continuar."), true},
+        {"two teams, one typed", QStringLiteral("(997701, 'OPERADOR'), (997702, 'OPERADOR')"), 71, {}, false},
+        {"a team not the user's", QStringLiteral("(997702, 'OPERADOR')"), 71,
+         usuario + QStringLiteral(" não possui permissão de cadastro de pedidos\nna Equipe de Venda informada ou a equipe de venda "
+                                  "não existe.\n\nInforme uma Equipe de Venda válida!"), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        base.exec(QStringLiteral("delete from orbex_ven.equipe_venda_usuario"));
+        if (!c.equipesDoUsuario.isEmpty())
+            base.exec(QStringLiteral("insert into orbex_ven.equipe_venda_usuario values ") + c.equipesDoUsuario);
+        seam.messages.clear();
+        bool focou = false;
+        regras.vFiltro_digitacao_pedido = QStringLiteral("E");
+        regras.focaEquipeVenda = [&focou] { focou = true; };
+        novoPedido();
+        campo("CODIGO_EQUIPE_VENDA").SetValue(c.codigoDigitado);
+        if (c.mensagem.isEmpty()) {
+            regras.GravaPedido();
+            EXPECT_EQ(scalar(QStringLiteral("select id_equipe_venda from orbex_ven.pedido where sequencial_pedido = %1").arg(regras.pedido))
+                          .toInt(),
+                      997701);
+            EXPECT_EQ(campo("DESCRICAO_EQUIPE_VENDA").AsString(), QStringLiteral("Equipe Sul"));
+            EXPECT_TRUE(seam.Texts().isEmpty());
+            base.exec(QStringLiteral("delete from orbex_ven.pedido where sequencial_pedido = %1").arg(regras.pedido));
+        } else {
+            EXPECT_THROW(regras.GravaPedido(), db::EAbort);
+            EXPECT_EQ(seam.Texts(), QStringList{c.mensagem});
+            Q_Pedido.Cancel();
+        }
+        EXPECT_EQ(focou, c.foca);
+    }
+}
+
+TEST_F(PedidoRefaturamento, TheOrderSequenceIsTakenOnlyAsAQualifiedName) {
+    base.exec(QStringLiteral("create sequence orbex_ven.sq_pedido_refaturado_demo start 997745;"
+                             " grant usage, select, update on orbex_ven.sq_pedido_refaturado_demo to orbex_user"));
+    base.exec(QStringLiteral("update orbex_ven.parametros set sq_pedido = 'Orbex_Ven.Sq_Pedido_Refaturado_Demo' where codigo_empresa = 1"));
+    regras.AbrePedido(997701);
+    Q_Pedido.Insert();
+    EXPECT_EQ(regras.pedido, 997745);
+    Q_Pedido.Cancel();
+    const QString injetado = QStringLiteral("orbex_ven.sq_pedido'); delete from orbex_ven.pedido; --");
+    base.exec(QStringLiteral("update orbex_ven.parametros set sq_pedido = $$%1$$ where codigo_empresa = 1").arg(injetado));
+    try {
+        Q_Pedido.Insert();
+        ADD_FAILURE() << "a name that is not an identifier was used";
+    } catch (const db::EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Sequence ") + injetado + QStringLiteral(" não existe!"));
+    }
+    EXPECT_GT(conta(QStringLiteral("select count(*) from orbex_ven.pedido")), 0);
+}
+
+}  // namespace
