@@ -72,7 +72,8 @@ public:
     // change and writes the pending occurrence in one transaction (inside the
     // caller's when one is open), then clears the cache. On failure everything is
     // rolled back, the row stays in edit with the user's values and the error
-    // propagates (a failed check propagates as the silent abort).
+    // propagates (a failed check propagates as the silent abort). Inside a caller's
+    // transaction the cache is kept until the caller commits and clears it.
     void GravaPedido();
 
 private:

@@ -1253,6 +1253,8 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick(ui::TObject*) {
         }
         transacao.Commit();
     }
+    // Stored: the order's cache holds nothing more to save.
+    pedido.CommitUpdates();
     if (!forms::EmEdicao(pedido)) pedido.Edit();
     AbreItens();
     AbrePeso();

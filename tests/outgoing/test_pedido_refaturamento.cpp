@@ -370,4 +370,280 @@ TEST_F(PedidoRefaturamento, TheOrderSequenceIsTakenOnlyAsAQualifiedName) {
     EXPECT_GT(conta(QStringLiteral("select count(*) from orbex_ven.pedido")), 0);
 }
 
+// ---- The order entry ---------------------------------------------------------------------------
+
+TEST_F(PedidoRefaturamento, AddingItemsCopiesTheReturnedProductsOnceAndLinksTheOrderToTheReturn) {
+    naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
+        EXPECT_TRUE(e.Panel_Regiao->Visible());
+        EXPECT_FALSE(e.Panel_EquipeVenda->Visible());
+        EXPECT_TRUE(e.b_adiciona->Enabled());
+        EXPECT_FALSE(e.b_Composicao->Enabled());
+        preencheCabecalho();
+        e.b_adicionaClick(e.b_adiciona);
+        db::Query& itens = e.Q_Item_Pedido;
+        EXPECT_EQ(itens.RecordCount(), 4);
+        // By the unit: its boxes; by weight: its quantity; no billing unit: no value.
+        EXPECT_EQ(item(itens, 997701, "QUANTIDADE"), 12);
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("UN"));
+        EXPECT_EQ(item(itens, 997701, "VALOR_UNITARIO"), 23);
+        EXPECT_EQ(item(itens, 997702, "QUANTIDADE"), 48.5);
+        EXPECT_EQ(item(itens, 997702, "VALOR_UNITARIO"), 0);
+        // A re-billing keeps the table value the return gave.
+        EXPECT_EQ(item(itens, 997703, "VALOR_UNITARIO_TABELA"), 18);
+        // 12 boxes x 10 kg x 23,00 + 10 kg x 19,00 + 20 kg x 35,00
+        EXPECT_DOUBLE_EQ(itens.FieldByName(QStringLiteral("VALOR_TOTAL_GERAL")).AsFloat(), 2760 + 190 + 700);
+        EXPECT_DOUBLE_EQ(e.Q_Peso.FieldByName(QStringLiteral("PESO")).AsFloat(), 120 + 48.5 + 10 + 20);
+        EXPECT_FALSE(e.b_adiciona->Enabled());
+        EXPECT_TRUE(e.b_Composicao->Enabled());
+        EXPECT_EQ(scalar(QStringLiteral("select string_agg(modo_embarque || expedido || permite_carregar_producao_dia, ',' order by"
+                                        " sequencial_produto) from orbex_ven.item_pedido where sequencial_pedido = 997731"))
+                      .toString(),
+                  QStringLiteral("B11,B10,B10,B10"));
+        // A deleted item comes back alone with the next addition.
+        ASSERT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 997703));
+        e.SpeedButton4Click(e.SpeedButton4);
+        EXPECT_TRUE(e.b_adiciona->Enabled());
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = 997731")), 3);
+        e.b_adicionaClick(e.b_adiciona);
+        EXPECT_EQ(scalar(QStringLiteral("select string_agg(sequencial_produto::text, ',' order by sequencial_produto)"
+                                        " from orbex_ven.item_pedido where sequencial_pedido = 997731"))
+                      .toString(),
+                  QStringLiteral("997701,997702,997703,997706"));
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_refaturado"
+                                       " where id_devolucao_pedido = 997701 and sequencial_pedido = 997731")),
+                  1);
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.ocorrencia_pedido where sequencial_pedido = 997731")), 1);
+        EXPECT_TRUE(seam.Texts().isEmpty());
+    });
+}
+
+TEST_F(PedidoRefaturamento, OtherReturnKindsLeaveTheTableValueOutOfTheAddition) {
+    naDigitacao(
+        [&](TF_DevolucaoDigitacaoPedido& e) {
+            preencheCabecalho();
+            e.b_adicionaClick(e.b_adiciona);
+            EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = 997731")), 4);
+            EXPECT_TRUE(scalar(QStringLiteral("select max(valor_unitario_tabela) from orbex_ven.item_pedido"
+                                              " where sequencial_pedido = 997731"))
+                            .isNull());
+        },
+        0);
+}
+
+TEST_F(PedidoRefaturamento, TheItemLimitRefusesAnAdditionBeyondItButNeverAnEditOfAStoredItem) {
+    base.exec(QStringLiteral("update orbex.config_orbex set limite_itens_pedido = 3"));
+    naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
+        preencheCabecalho();
+        EXPECT_EQ(e.LimiteItensPedido, 3);
+        EXPECT_THROW(e.b_adicionaClick(e.b_adiciona), db::EAbort);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Quantidade de itens maior que a quantidade permitida.")});
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = 997731")), 0);
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido = 997731")), 0);
+        EXPECT_TRUE(e.b_adiciona->Enabled());
+        // Four products fit a limit of four; every later edit passes, at the limit too.
+        e.LimiteItensPedido = 4;
+        e.b_adicionaClick(e.b_adiciona);
+        EXPECT_EQ(e.Q_Item_Pedido.RecordCount(), 4);
+        e.LimiteItensPedido = 3;
+        seam.messages.clear();
+        ASSERT_TRUE(e.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 997701));
+        e.Q_Item_Pedido.Edit();
+        e.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(10);
+        e.Q_Item_Pedido.Post();
+        EXPECT_TRUE(seam.Texts().isEmpty());
+        // A composition that would grow the order beyond the limit is refused too.
+        ASSERT_TRUE(e.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 997703));
+        e.LimiteItensPedido = 4;
+        EXPECT_THROW(e.b_ComposicaoClick(e.b_Composicao), db::EAbort);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Quantidade de itens maior que a quantidade permitida.")});
+        EXPECT_EQ(scalar(QStringLiteral("select quantidade from orbex_ven.item_pedido where sequencial_pedido = 997731 and"
+                                        " sequencial_produto = 997701"))
+                      .toDouble(),
+                  10);
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = 997731")), 4);
+    });
+}
+
+TEST_F(PedidoRefaturamento, ACompositionReplacesTheItemByItsComponents) {
+    naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
+        preencheCabecalho();
+        e.b_adicionaClick(e.b_adiciona);
+        ASSERT_TRUE(e.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 997701));
+        EXPECT_THROW(e.b_ComposicaoClick(e.b_Composicao), db::EAbort);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Este produto não possui composição!")});
+        EXPECT_EQ(e.Q_Item_Pedido.RecordCount(), 4);
+        ASSERT_TRUE(e.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 997703));
+        e.b_ComposicaoClick(e.b_Composicao);
+        EXPECT_EQ(e.Q_Item_Pedido.RecordCount(), 5);
+        // Quantity and value 0, the unit of the returned list's current row (its last
+        // after the addition).
+        EXPECT_EQ(scalar(QStringLiteral("select string_agg(sequencial_produto || ':' || quantidade::int || ':' ||"
+                                        " valor_unitario::int || ':' || tipo_unidade_medida || ':' || permite_carregar_producao_dia,"
+                                        " ',' order by sequencial_produto) from orbex_ven.item_pedido where sequencial_pedido = 997731"
+                                        " and sequencial_produto in (997703, 997704, 997705)"))
+                      .toString(),
+                  QStringLiteral("997704:0:0:P:0,997705:0:0:P:1"));
+    });
+}
+
+TEST_F(PedidoRefaturamento, EachItemIsPricedAgainstThePriceListWhenItIsPosted) {
+    const struct {
+        const char* caso;
+        QString preparo;
+        int produto;
+        double valor;
+        QString mensagem;  // empty: stored
+    } casos[] = {
+        {"over the base table, at its price", {}, 997701, 21.00, {}},
+        {"below the base price, nothing released", {}, 997702, 27.99, QStringLiteral("Valor unitário não pode ser menor que 28,00 !")},
+        {"below the base price, above the released price", {}, 997705, 27.50, {}},
+        {"below the released price", {}, 997705, 26.50, QStringLiteral("Valor unitário não pode ser menor que 27,00 !")},
+        {"below the base price, under a promotion",
+         QStringLiteral("update orbex_ven.item_preco set preco_promocao = 26.40 where sequencial_item_preco = 997702"), 997702, 26.40, {}},
+        {"below a promotion", QStringLiteral("update orbex_ven.item_preco set preco_promocao = 26.40 where sequencial_item_preco = 997702"),
+         997702, 26.39, QStringLiteral("Valor unitário não pode ser menor que 26,40 !")},
+        {"missing from the base table", {}, 997706, 40,
+         QStringLiteral("O Produto 997706 não está informado na Tabela Base 7702 .Verifique!")},
+        {"without a base table, 7,125 counts as 7,12",
+         QStringLiteral("update orbex_ven.tabela_preco set sequencial_tabela_base = null where sequencial_tabela_preco = 997701;"
+                        " update orbex_ven.item_preco set preco_minimo = 7.12 where sequencial_item_preco = 997701"),
+         997701, 7.125, {}},
+        {"without a base table, 7,125 is below 7,13",
+         QStringLiteral("update orbex_ven.tabela_preco set sequencial_tabela_base = null where sequencial_tabela_preco = 997701;"
+                        " update orbex_ven.item_preco set preco_minimo = 7.13 where sequencial_item_preco = 997701"),
+         997701, 7.125, QStringLiteral("Valor unitário não pode ser menor que 7,13 !")},
+        {"not in the order's table", QStringLiteral("delete from orbex_ven.item_preco where sequencial_item_preco = 997702"), 997702, 40,
+         QStringLiteral("Este produto não pertence à esta tabela! ")},
+    };
+    const QString restaura = QStringLiteral(
+        "update orbex_ven.tabela_preco set sequencial_tabela_base = 997702 where sequencial_tabela_preco = 997701;"
+        " update orbex_ven.item_preco set preco_minimo = 21.50 where sequencial_item_preco = 997701;"
+        " update orbex_ven.item_preco set preco_promocao = 0 where sequencial_item_preco = 997702;"
+        " insert into orbex_ven.item_preco (sequencial_item_preco, sequencial_tabela_preco, sequencial_produto, preco, preco_minimo)"
+        " values (997702, 997701, 997702, 31.00, 28.90) on conflict do nothing");
+    base.exec(QStringLiteral("insert into orbex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+                             " quantidade, valor_unitario, tipo_unidade_medida, valor_unitario_tabela) values"
+                             " (997741, 997702, 997701, 1, 30, 'P', 5), (997742, 997702, 997705, 1, 30, 'P', 5),"
+                             " (997743, 997702, 997706, 1, 40, 'P', 5)"));
+    regras.AbrePedido(997702);
+    auto* e = ui::Create<TF_DevolucaoDigitacaoPedido>(regras, devolucao(0), nullptr);
+    Q_Pedido.Edit();
+    e->Q_Item_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(997702);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        base.exec(restaura);
+        if (!c.preparo.isEmpty()) base.exec(c.preparo);
+        seam.messages.clear();
+        db::Query& itens = e->Q_Item_Pedido;
+        itens.Close();
+        itens.Open();
+        ASSERT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), c.produto));
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(c.valor);
+        const double chave = itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat();
+        if (c.mensagem.isEmpty()) {
+            itens.Post();
+            EXPECT_TRUE(seam.Texts().isEmpty());
+            EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select valor_unitario from orbex_ven.item_pedido where sequencial_item_pedido = %1")
+                                        .arg(chave))
+                                 .toDouble(),
+                             c.valor);
+            // The table value becomes the price list's minimum.
+            EXPECT_EQ(scalar(QStringLiteral("select (valor_unitario_tabela = valor_unitario_minimo) from orbex_ven.item_pedido"
+                                            " where sequencial_item_pedido = %1")
+                                 .arg(chave))
+                          .toBool(),
+                      true);
+        } else {
+            EXPECT_THROW(itens.Post(), db::EAbort);
+            EXPECT_EQ(seam.Texts(), QStringList{c.mensagem});
+            EXPECT_EQ(itens.State(), db::DataSetState::Edit);
+            itens.Cancel();
+        }
+    }
+    Q_Pedido.Cancel();
+    e->Free();
+}
+
+TEST_F(PedidoRefaturamento, ClosingANewOrderWithoutItemsRemovesItAndItsLink) {
+    naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
+        preencheCabecalho();
+        devolvidos.EmptyDataSet();
+        e.b_adicionaClick(e.b_adiciona);
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_refaturado where sequencial_pedido = 997731")), 1);
+        e.Close();
+    });
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido = 997731")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_refaturado where sequencial_pedido = 997731")), 0);
+}
+
+TEST_F(PedidoRefaturamento, AZeroPricedItemAsksBeforeTheCloseRemovesTheOrder) {
+    const QString pergunta = QStringLiteral(
+        "Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?");
+    naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
+        preencheCabecalho();
+        e.b_adicionaClick(e.b_adiciona);
+        // The company's name filled on leaving its field is a change the base offers to
+        // save; not saving it, the close goes on to the items.
+        seam.AnswerMessage(ui::mrNo);
+        seam.AnswerMessage(ui::mrNo);
+        e.Close();
+        EXPECT_EQ(seam.Texts(), (QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?"), pergunta}));
+        EXPECT_TRUE(e.Visible());
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = 997731")), 4);
+        seam.AnswerMessage(ui::mrYes);
+        e.Close();
+    });
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = 997731")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido = 997731")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_refaturado where sequencial_pedido = 997731")), 0);
+}
+
+TEST_F(PedidoRefaturamento, TheCloseRemovesItemsAndOrderTogetherOrNothing) {
+    naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
+        preencheCabecalho();
+        e.b_adicionaClick(e.b_adiciona);
+        // The order's row cannot go: its items must stay.
+        base.exec(QStringLiteral("create function public.recusa_pedido() returns trigger language plpgsql as"
+                                 " $$ begin raise exception 'pedido preso'; end $$;"
+                                 " create trigger recusa before delete on orbex_ven.pedido for each row execute function public.recusa_pedido()"));
+        seam.AnswerMessage(ui::mrNo);
+        seam.AnswerMessage(ui::mrYes);
+        EXPECT_ANY_THROW(e.Close());
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = 997731")), 4);
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_refaturado where sequencial_pedido = 997731")),
+                  1);
+        base.exec(QStringLiteral("drop trigger recusa on orbex_ven.pedido"));
+        // Priced, the order stays when the entry closes.
+        for (e.Q_Item_Pedido.First(); !e.Q_Item_Pedido.Eof(); e.Q_Item_Pedido.Next())
+            base.exec(QStringLiteral("update orbex_ven.item_pedido set valor_unitario = 40 where sequencial_item_pedido = %1")
+                          .arg(e.Q_Item_Pedido.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat()));
+        e.Q_Item_Pedido.Close();
+        e.Q_Item_Pedido.Open();
+    });
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido = 997731")), 1);
+}
+
+TEST_F(PedidoRefaturamento, SavingGivesTheOrderAShippingListWithTheReturnsTruck) {
+    naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
+        preencheCabecalho();
+        e.b_adicionaClick(e.b_adiciona);
+        e.Q_Item_Pedido.Cancel();
+        // Every item priced in the database and read again.
+        base.exec(QStringLiteral("update orbex_ven.item_pedido set valor_unitario = 40 where sequencial_pedido = 997731"));
+        e.Q_Item_Pedido.Close();
+        e.Q_Item_Pedido.Open();
+        e.Memo_ObsRomaneio->SetText(QStringLiteral("Recarregar na doca 3"));
+        e.B_GravaClick(e.B_Grava);
+        EXPECT_TRUE(e.efetivado);
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select r.codigo_empresa || '|' || r.placa_veiculo || '|' || r.numero_lacre || '|' || r.observacoes"
+                                    " || '|' || r.liberado || '|' || r.usuario_visto || '|' || r.sequencial_regiao_venda || '|' ||"
+                                    " p.ordem_carregamento || '|' || (r.data_saida = p.data_emissao)"
+                                    " from orbex_ven.pedido p join orbex_ven.romaneio r on r.sequencial_romaneio = p.sequencial_romaneio"
+                                    " where p.sequencial_pedido = 997731"))
+                  .toString(),
+              QStringLiteral("1|QAB1C23|L-7701|Recarregar na doca 3|1|OPERADOR|997701|0|true"));
+}
+
 }  // namespace
