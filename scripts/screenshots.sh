@@ -50,7 +50,8 @@
 # observation dialogs), their editor on each tab and its item editor, their print (the
 # form-number dialog, the divergence panel in both modes, a page of the simplified
 # document), cancellation and prescriptions dialogs; the return reasons (list and
-# editor) and return details (three pages); and a freight bill's transported invoices
+# editor) and return details (three pages); the re-billing order entry of a return
+# (products, discounts and observations pages); and a freight bill's transported invoices
 # (the group and the editor of each kind) and its title-data dialog.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail

@@ -83,12 +83,15 @@ INSERT INTO orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
                               codigo_cliente, sequencial_condicao_pagamento, codigo_representante, sequencial_tabela_preco,
                               id_especie_cobranca, sequencial_regiao_venda, situacao, mercado, usuario_digitacao, forma_pedido)
 VALUES (997701, 19771, 1, current_date - 5, 997701, 997702, 997701, 997701, 997701, 997701, 997701, 'A', 'I', 'ORBEX', '2');
+-- The cupim was billed without a billing unit: re-billed, it enters without a value.
 INSERT INTO orbex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso, expedido,
-                                   valor_unitario, tipo_unidade_medida, quantidade_devolvida, tipo_devolucao) VALUES
-  (997701, 997701, 997701, 12, 120, 1, 23.00, 'U', 12, 'R'),
-  (997702, 997701, 997702, 48.5, 48.5, 1, 31.00, 'P', 48.5, 'R'),
-  (997703, 997701, 997703, 10, 50, 1, 19.00, 'P', 10, 'R'),
-  (997704, 997701, 997706, 20, 20, 1, 35.00, 'P', 20, 'R');
+                                   valor_unitario, tipo_unidade_medida, quantidade_devolvida, tipo_devolucao,
+                                   unidade_medida_faturamento, quantidade_faturamento, valor_unitario_faturamento,
+                                   valor_unitario_tabela) VALUES
+  (997701, 997701, 997701, 12, 120, 1, 23.00, 'U', 12, 'R', 'CX', 12, 230.00, 21.50),
+  (997702, 997701, 997702, 48.5, 48.5, 1, 31.00, 'P', 48.5, 'R', NULL, NULL, NULL, 28.90),
+  (997703, 997701, 997703, 10, 50, 1, 19.00, 'P', 10, 'R', 'KG', 10, 19.00, 17.00),
+  (997704, 997701, 997706, 20, 20, 1, 35.00, 'P', 20, 'R', 'KG', 20, 35.00, 32.00);
 -- An order of the client still waiting to be invoiced (the credit box's pending orders).
 INSERT INTO orbex_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, sequencial_categoria_pedido,
                               codigo_cliente, sequencial_condicao_pagamento, codigo_representante, sequencial_tabela_preco,

@@ -165,6 +165,8 @@ public:
     void Visualiza_Descontos();
     // UTILIZA_TABELA_PRECO of CONFIG_ORBEX is 1.
     bool ValidaTabelaPreco();
+    // Reopens the client's situation box for the order's client, company and key.
+    void AbreCredito();
 
     void FormShow(ui::TObject* Sender) override;
     void FormClose(ui::TObject* Sender, ui::TCloseAction& Action) override;
@@ -222,7 +224,6 @@ private:
     void ExcluiPedido(double chavePedido, bool comItens);
     void CriaRomaneio();
     QVariant Pesquisa(const QString& sql, int resultado);
-    void AbreCredito();
     void AtualizaEstadoRegras();
 
     outgoing::RegrasPedidoDevolucao& regras_;

@@ -29,6 +29,7 @@
 #include "src/integration/U_SEFAZ.h"
 #include "src/outgoing/RomaneioCorrente.h"
 #include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
 #include "src/outgoing/U_MotivoDevolucao.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_nota_faturada.h"
@@ -361,3 +362,29 @@ TEST(MenuModulo, PlaysThePointOfSaleCallerOnTheDemoCoupon) {
 }
 
 }  // namespace
+
+// The re-billing order entry of a typed return, on a new order of the return's company
+// with the returned products ready to be added; closed unsaved, it leaves no order.
+TEST(MenuModulo, OpensTheRebillingOrderEntryOfATypedReturn) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        QStringList vistos;
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& digitacao = dynamic_cast<TF_DevolucaoDigitacaoPedido&>(janela);
+            vistos << janela.windowTitle() << digitacao.MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString()
+                   << QString::number(digitacao.Devolucao().Q_WorkItemPedido->RecordCount())
+                   << QString::number(digitacao.Devolucao().tipoDevolucao);
+            return int(ui::mrCancel);
+        });
+        seam.AnswerInput(QStringLiteral("997701"));
+        seam.AnswerMessage(ui::mrNo);  // the new order is not saved
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Digitação Pedido (refaturamento)")));
+        EXPECT_EQ(vistos, (QStringList{QStringLiteral("Digitação Pedido"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("1")}));
+        EXPECT_EQ(F_DevolucaoDigitacaoPedido, nullptr);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    }
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido between 997731 and 997749")).toInt(), 0);
+}
