@@ -33,6 +33,7 @@
 #include "src/outgoing/RomaneioCorrente.h"
 #include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
 #include "src/outgoing/PedidoDevolucao.h"
+#include "src/outgoing/PedidoDevolucaoConsulta.h"
 #include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
 #include "src/outgoing/U_MotivoDevolucao.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
@@ -441,6 +442,8 @@ MenuModulo::MenuModulo(std::intptr_t conexao) {
     // Wide enough for the window manager to show the whole title.
     setMinimumWidth(240);
     faturamento::Fronteira("DBSync", [conexao] { faturamento::DBSync(conexao); });
+    // The return details' "&Pedido" shows the order in the re-billing order entry.
+    outgoing::InstalaConsultaPedidoDevolucao();
     auto* coluna = new QVBoxLayout(this);
     for (const Entrada& entrada : entradas()) {
         auto* botao = new QPushButton(QString::fromUtf8(entrada.titulo), this);

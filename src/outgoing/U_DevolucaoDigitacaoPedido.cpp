@@ -1454,7 +1454,9 @@ void TF_DevolucaoDigitacaoPedido::FormClose(ui::TObject* Sender, ui::TCloseActio
         ExcluiPedido(regras_.pedido, false);
         excluido = true;
     }
-    if (!excluido && Q_Item_Pedido.Active()) {
+    // An order shown for reading is never removed by its close: nothing of it could be
+    // corrected there.
+    if (!excluido && !somenteLeitura && Q_Item_Pedido.Active()) {
         try {
             if (forms::EmEdicao(Q_Item_Pedido)) {
                 if (Q_Item_Pedido.Modified()) Q_Item_Pedido.Post();

@@ -21,6 +21,8 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "src/outgoing/PedidoDevolucao.h"
+#include "src/outgoing/PedidoDevolucaoConsulta.h"
+#include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
 #include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
 #include "tests/support/TestDatabase.h"
 
@@ -644,6 +646,54 @@ TEST_F(PedidoRefaturamento, SavingGivesTheOrderAShippingListWithTheReturnsTruck)
                                     " where p.sequencial_pedido = 997731"))
                   .toString(),
               QStringLiteral("1|QAB1C23|L-7701|Recarregar na doca 3|1|OPERADOR|997701|0|true"));
+}
+
+TEST_F(PedidoRefaturamento, TheReturnDetailsShowTheOrderForReadingAndItsCloseRemovesNothing) {
+    base.exec(QStringLiteral("update orbex_ven.item_pedido set valor_unitario = 0 where sequencial_item_pedido = 997702"));
+    outgoing::InstalaConsultaPedidoDevolucao();
+    QStringList vistos;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& e = dynamic_cast<TF_DevolucaoDigitacaoPedido&>(janela);
+        vistos << e.MainTable->FieldByName(QStringLiteral("NOME_FANTASIA_CLIENTE")).AsString()
+               << QString::number(e.Q_Item_Pedido.RecordCount());
+        EXPECT_TRUE(e.DBEdit_Cliente->ReadOnly());
+        EXPECT_FALSE(e.B_Grava->Enabled());
+        EXPECT_FALSE(e.b_adiciona->Enabled());
+        EXPECT_FALSE(e.B_Cliente->Enabled());
+        EXPECT_FALSE(e.B_CondicaoPagamento->Enabled());
+        EXPECT_TRUE(e.B_Sair->Enabled());
+        e.Close();
+        return int(ui::mrCancel);
+    });
+    TF_AprovacaoTituloPagarDetalhe::AbrePedidoConsulta(nullptr, 997701);
+    TF_AprovacaoTituloPagarDetalhe::AbrePedidoConsulta = nullptr;
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Mercado Bom Preço"), QStringLiteral("4")}));
+    EXPECT_TRUE(seam.Texts().isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = 997701")), 4);
+}
+
+TEST_F(PedidoRefaturamento, FromTheHistoryScreenReturnShowsTheDetailsOfTheEntrysOrder) {
+    regras.AbrePedido(997701);
+    auto* e = ui::Create<TF_DevolucaoDigitacaoPedido>(regras, devolucao(), nullptr);
+    outgoing::LigaDetalhesDevolucao(*e);
+    QVariant pedidoMostrado;
+    int historico = -1;
+    seam.OnShowModal([&](QWidget& janela) {
+        auto& d = dynamic_cast<TF_AprovacaoTituloPagarDetalhe&>(janela);
+        pedidoMostrado = d.pedido_digitacao;
+        historico = d.titulo_historico;
+        return int(ui::mrCancel);
+    });
+    e->MainTable = &Q_Pedido;
+    Q_Pedido.Edit();
+    e->Show();
+    EXPECT_TRUE(e->b_devolucao->Visible());
+    e->b_devolucaoClick(e->b_devolucao);
+    EXPECT_EQ(pedidoMostrado.toInt(), 997701);
+    EXPECT_EQ(historico, 1);
+    Q_Pedido.Cancel();
+    e->MainTable = nullptr;
+    e->Free();
 }
 
 }  // namespace
