@@ -20,6 +20,8 @@ INSERT INTO orbex_fin.representante (codigo_representante, nome, id_entidade, ve
 INSERT INTO orbex_fin.situacao_cliente (sequencial_situacao_cliente, descricao) VALUES (997701, 'Cliente em dia');
 INSERT INTO orbex_fin.regiao_venda (id_regiao_venda, descricao) VALUES (997701, 'Região Vale Sul');
 INSERT INTO orbex_fin.regiao_representante (id_regiao_venda, codigo_representante) VALUES (997701, 997701);
+-- The demo's login types the region's orders.
+INSERT INTO orbex_fin.regiao_usuario (id_regiao_venda, usuario) VALUES (997701, 'OPERADOR');
 INSERT INTO orbex_fin.cliente (codigo_cliente, id_entidade, cgc, razao_social, tipo_pessoa, cidade, uf,
                                sequencial_situacao_cliente, sequencial_regiao_venda, permitir_desconto_especial,
                                limite_pedido, limite_credito) VALUES
@@ -103,9 +105,9 @@ INSERT INTO orbex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 INSERT INTO orbex_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, tipo_devolucao, usuario)
 VALUES (997701, 997701, 'R', 'ORBEX');
 
--- The company's order entry: categories of the agent, entry neither by team nor by
--- region, prices checked against the price list.
-UPDATE orbex_ven.parametros SET filtro_categoria_pedido = 0, filtro_digitacao_pedido = NULL, tabela_preco_descentralizada = 0,
+-- The company's order entry: categories of the agent, entry by sales region, prices
+-- checked against the price list.
+UPDATE orbex_ven.parametros SET filtro_categoria_pedido = 0, filtro_digitacao_pedido = 'R', tabela_preco_descentralizada = 0,
                                 habilita_criterio_faturamento = 1
  WHERE codigo_empresa = 1;
 UPDATE orbex.config_orbex SET utiliza_tabela_preco = 1, controla_numeracao_pedido = 1;

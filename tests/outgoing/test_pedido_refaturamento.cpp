@@ -7,8 +7,8 @@
 // returned order 997701 and re-billing return 997701; price table 7701 (key 997701)
 // over base table 7702; products 997701 (sold by the unit), 997702, 997703 (kit of
 // 997704 and 997705), 997705 (released price 27) and 997706 (not in the base table).
-// The order sequence stands at 997730 and the company's entry filter is neither team
-// nor region, with the agent's categories.
+// The order sequence stands at 997730; the company's entry is by region (the record's
+// own tests set the entry's filter themselves), with the agent's categories.
 
 #include <gtest/gtest.h>
 
@@ -374,10 +374,89 @@ TEST_F(PedidoRefaturamento, TheOrderSequenceIsTakenOnlyAsAQualifiedName) {
 
 // ---- The order entry ---------------------------------------------------------------------------
 
+TEST_F(PedidoRefaturamento, LeavingTheHeaderFieldsLooksUpAndChecksThem) {
+    naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
+        // By region: the agent's own code and name from the typed entity.
+        campo("CODIGO_ENTIDADE_REPRESENTANTE").SetAsFloat(997701);
+        e.SaiRepresentante();
+        EXPECT_EQ(campo("CODIGO_REPRESENTANTE").AsInteger(), 997701);
+        EXPECT_EQ(campo("NOME_FANTASIA_REPRESENTANTE").AsString(), QStringLiteral("Representações Vale Sul"));
+        EXPECT_EQ(campo("FORMA_PEDIDO").AsString(), QStringLiteral("2"));
+        // The agent grants the promotional discount; the special one needs the client too.
+        EXPECT_TRUE(e.TabSheet_Descontos->TabVisible());
+        EXPECT_TRUE(e.DBEdit_DescontoPromocional->Visible());
+        EXPECT_FALSE(e.DBEdit_DescontoFinanceiro->Visible());
+        EXPECT_FALSE(e.DBEdit_DescontoEspecial->Visible());
+
+        // A blocked client is refused and nothing of it is taken.
+        campo("CODIGO_ENTIDADE_CLIENTE").SetAsFloat(997703);
+        EXPECT_THROW(e.SaiCliente(), db::EAbort);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!")});
+        EXPECT_TRUE(campo("CODIGO_CLIENTE").IsNull());
+
+        seam.messages.clear();
+        campo("CODIGO_ENTIDADE_CLIENTE").SetAsFloat(997702);
+        e.SaiCliente();
+        EXPECT_EQ(campo("CODIGO_CLIENTE").AsInteger(), 997702);
+        EXPECT_EQ(campo("NOME_FANTASIA_CLIENTE").AsString(), QStringLiteral("Mercado Bom Preço"));
+        // The one condition of the client's situation; the client allows the special discount.
+        EXPECT_EQ(campo("CODIGO_CONDICAO_PAGAMENTO").AsInteger(), 997701);
+        EXPECT_EQ(campo("DESCRICAO_CONDICAO_PAGAMENTO").AsString(), QStringLiteral("28 dias (refaturamento)"));
+        EXPECT_TRUE(e.DBEdit_DescontoEspecial->Visible());
+        EXPECT_EQ(e.especie_pagamento_cliente, 0);
+        // Credit: 50.000,00 - 4.200,00 open - 6.353,50 of the client's two orders not invoiced.
+        EXPECT_EQ(e.Q_Credito_Cliente.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("Cliente em dia"));
+        EXPECT_EQ(e.Q_Credito_Cliente.FieldByName(QStringLiteral("LIMITE_DEBITO")).AsFloat(), 4200);
+        EXPECT_DOUBLE_EQ(e.Q_Credito_Cliente.FieldByName(QStringLiteral("SALDO")).AsFloat(), 50000 - 4200 - 6353.5);
+        EXPECT_EQ(e.DBText_Saldo->Caption(), QStringLiteral("39.446,50"));
+        EXPECT_TRUE(seam.Texts().isEmpty());
+
+        const struct {
+            const char* caso;
+            const char* campo;
+            QVariant valor;
+            std::function<void()> sai;
+            QString mensagem;  // empty: accepted
+            const char* descricao;
+            QString esperado;
+        } campos[] = {
+            {"the client's category", "SEQUENCIAL_CATEGORIA_PEDIDO", 997702, [&] { e.SaiCategoria(); },
+             QStringLiteral("Essa Categoria não pertence a este Cliente ou Representante!"), nullptr, {}},
+            {"the agent's category", "SEQUENCIAL_CATEGORIA_PEDIDO", 997701, [&] { e.SaiCategoria(); }, {}, "DESCRICAO_CATEGORIA",
+             QStringLiteral("Venda refaturada")},
+            {"the base table, not the agent's", "NUMERO_TABELA", 7702, [&] { e.SaiTabelaPreco(); },
+             QStringLiteral("Essa Tabela de Preço não pertence a este Representante!"), nullptr, {}},
+            {"the agent's table", "NUMERO_TABELA", 7701, [&] { e.SaiTabelaPreco(); }, {}, "DESCRICAO_TABELA_PRECO",
+             QStringLiteral("Tabela Vale Sul")},
+            {"a cash condition", "CODIGO_CONDICAO_PAGAMENTO", 997702, [&] { e.SaiCondicaoPagamento(); },
+             QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), nullptr, {}},
+            {"the client's own species", "ID_ESPECIE_COBRANCA", 997702, [&] { e.SaiEspeciePagamento(); },
+             QStringLiteral("Essa Espécie de Pagamento não é desse Representante!"), nullptr, {}},
+            {"the agent's species", "ID_ESPECIE_COBRANCA", 997701, [&] { e.SaiEspeciePagamento(); }, {}, "DESCRICAO_ESPECIE_COBRANCA",
+             QStringLiteral("Boleto refaturamento")},
+        };
+        for (const auto& c : campos) {
+            SCOPED_TRACE(c.caso);
+            seam.messages.clear();
+            campo(c.campo).SetValue(c.valor);
+            if (c.mensagem.isEmpty()) {
+                c.sai();
+                EXPECT_TRUE(seam.Texts().isEmpty());
+                EXPECT_EQ(campo(c.descricao).AsString(), c.esperado);
+            } else {
+                EXPECT_THROW(c.sai(), db::EAbort);
+                EXPECT_EQ(seam.Texts(), QStringList{c.mensagem});
+            }
+        }
+        seam.AnswerMessage(ui::mrNo);  // the close's question: not saved
+    });
+}
+
 TEST_F(PedidoRefaturamento, AddingItemsCopiesTheReturnedProductsOnceAndLinksTheOrderToTheReturn) {
     naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
         EXPECT_TRUE(e.Panel_Regiao->Visible());
         EXPECT_FALSE(e.Panel_EquipeVenda->Visible());
+        EXPECT_EQ(regras.vFiltro_digitacao_pedido, QStringLiteral("R"));
         EXPECT_TRUE(e.b_adiciona->Enabled());
         EXPECT_FALSE(e.b_Composicao->Enabled());
         preencheCabecalho();
