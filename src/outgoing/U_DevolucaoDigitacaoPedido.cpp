@@ -1458,10 +1458,9 @@ void TF_DevolucaoDigitacaoPedido::FormClose(ui::TObject* Sender, ui::TCloseActio
     // corrected there.
     if (!excluido && !somenteLeitura && Q_Item_Pedido.Active()) {
         try {
-            if (forms::EmEdicao(Q_Item_Pedido)) {
-                if (Q_Item_Pedido.Modified()) Q_Item_Pedido.Post();
-                else Q_Item_Pedido.Cancel();
-            }
+            if (forms::EmEdicao(Q_Item_Pedido) && Q_Item_Pedido.Modified()) Q_Item_Pedido.Post();
+            // The stored item is back in edit after its post: the walk reads, it posts nothing.
+            if (forms::EmEdicao(Q_Item_Pedido)) Q_Item_Pedido.Cancel();
         } catch (const db::EAbort&) {
             Action = ui::caNone;
             return;

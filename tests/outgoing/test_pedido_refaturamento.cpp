@@ -672,8 +672,13 @@ TEST_F(PedidoRefaturamento, AZeroPricedItemAsksBeforeTheCloseRemovesTheOrder) {
         EXPECT_EQ(seam.Texts(), (QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?"), pergunta}));
         EXPECT_TRUE(e.Visible());
         EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = 997731")), 4);
+        // A changed item is posted (and checked) before the walk.
+        ASSERT_TRUE(e.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 997701));
+        e.Q_Item_Pedido.Edit();
+        e.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(11);
         seam.AnswerMessage(ui::mrYes);
         e.Close();
+        EXPECT_EQ(seam.Texts(), (QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?"), pergunta, pergunta}));
     });
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = 997731")), 0);
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido = 997731")), 0);
