@@ -493,6 +493,21 @@ void TF_DevolucaoDigitacaoPedido::LigaEventos() {
     DBGrid1->OnColEnter = [this](ui::TObject*) {
         if (Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty() && !forms::EmEdicao(Q_Item_Pedido)) Q_Item_Pedido.Edit();
     };
+    // Leaving the quantity or the unit value shows the line's total at once, as the
+    // stored item will give it (by the unit: quantity x net weight x unit value).
+    DBGrid1->OnColExit = [this](ui::TObject*) {
+        const int coluna = DBGrid1->SelectedIndex();
+        if (coluna < 0 || !Q_Item_Pedido.Active() || Q_Item_Pedido.IsEmpty()) return;
+        const QString nome = DBGrid1->Columns(coluna)->FieldName();
+        if (nome != QLatin1String("QUANTIDADE") && nome != QLatin1String("VALOR_UNITARIO")) return;
+        if (!forms::EmEdicao(Q_Item_Pedido)) Q_Item_Pedido.Edit();
+        const auto f = [this](const char* n) -> db::Field& { return Q_Item_Pedido.FieldByName(QString::fromLatin1(n)); };
+        const QString unidade = f("TIPO_UNIDADE_MEDIDA").AsString();
+        const bool porUnidade = unidade == QLatin1String("U") || unidade == QLatin1String("UN");
+        const double linha = porUnidade ? f("QUANTIDADE").AsFloat() * f("PESO_LIQUIDO").AsFloat() * f("VALOR_UNITARIO").AsFloat()
+                                        : f("QUANTIDADE").AsFloat() * f("VALOR_UNITARIO").AsFloat();
+        f("VALOR_TOTAL").SetAsFloat(outgoing::R2(linha));
+    };
     DBGrid1->OnKeyPress = [this](ui::TObject*, QChar& Key) {
         const int coluna = DBGrid1->SelectedIndex();
         if (coluna < 0 || DBGrid1->Columns(coluna)->FieldName() != QLatin1String("TIPO_UNIDADE_MEDIDA")) return;

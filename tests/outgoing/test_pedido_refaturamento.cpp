@@ -474,6 +474,20 @@ TEST_F(PedidoRefaturamento, AddingItemsCopiesTheReturnedProductsOnceAndLinksTheO
         // 12 boxes x 10 kg x 23,00 + 10 kg x 19,00 + 20 kg x 35,00
         EXPECT_DOUBLE_EQ(itens.FieldByName(QStringLiteral("VALOR_TOTAL_GERAL")).AsFloat(), 2760 + 190 + 700);
         EXPECT_DOUBLE_EQ(e.Q_Peso.FieldByName(QStringLiteral("PESO")).AsFloat(), 120 + 48.5 + 10 + 20);
+        // Leaving the quantity shows the line's new total before the item is saved.
+        const struct {
+            int produto;
+            double quantidade, total;
+        } totais[] = {{997701, 11.5, 2645.00}, {997703, 2.333, 44.33}};
+        for (const auto& t : totais) {
+            ASSERT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), t.produto));
+            itens.Edit();
+            itens.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(t.quantidade);
+            e.DBGrid1->SetSelectedIndex(3);
+            e.DBGrid1->OnColExit(e.DBGrid1);
+            EXPECT_DOUBLE_EQ(itens.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), t.total) << t.produto;
+            itens.Cancel();
+        }
         EXPECT_FALSE(e.b_adiciona->Enabled());
         EXPECT_TRUE(e.b_Composicao->Enabled());
         EXPECT_EQ(scalar(QStringLiteral("select string_agg(modo_embarque || expedido || permite_carregar_producao_dia, ',' order by"
