@@ -881,7 +881,8 @@ void TF_DevolucaoDigitacaoPedido::B_CondicaoPagamentoClick(ui::TObject*) {
 
 void TF_DevolucaoDigitacaoPedido::B_EspeciePagamentoClick(ui::TObject*) {
     const QString tipo = QStringLiteral(
-        "DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista', E.TIPO) \"Tipo\"");
+        "CASE E.TIPO WHEN 'CO' THEN 'Cobrança' WHEN 'CA' THEN 'Carteira' WHEN 'CH' THEN 'Cheque-Pré'"
+        " WHEN 'AV' THEN 'À Vista' ELSE E.TIPO END \"Tipo\"");
     const QString sql =
         especie_pagamento_cliente == 1
             ? QStringLiteral("SELECT E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\", ") + tipo +

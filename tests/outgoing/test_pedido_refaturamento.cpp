@@ -20,6 +20,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "src/forms/C_PesquisaGlobal2.h"
 #include "src/outgoing/PedidoDevolucao.h"
 #include "src/outgoing/PedidoDevolucaoConsulta.h"
 #include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
@@ -450,6 +451,49 @@ TEST_F(PedidoRefaturamento, LeavingTheHeaderFieldsLooksUpAndChecksThem) {
         }
         seam.AnswerMessage(ui::mrNo);  // the close's question: not saved
     });
+}
+
+TEST_F(PedidoRefaturamento, EachFieldsSearchListsWhatTheOrderAllows) {
+    F_PesquisaGlobal2 = ui::Create<TF_PesquisaGlobal2>(nullptr);
+    naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
+        preencheCabecalho();
+        campo("SEQUENCIAL_REGIAO_VENDA").SetAsFloat(997701);
+        campo("SEQUENCIAL_SITUACAO_CLIENTE").SetAsFloat(997701);
+        const struct {
+            const char* caso;
+            ui::TSpeedButton* botao;
+            const char* coluna;
+            QString esperados;
+        } casos[] = {
+            {"the user's regions", e.SpeedButton2, "Código", QStringLiteral("997701")},
+            {"the region's agents", e.b_representante, "Código", QStringLiteral("997701")},
+            {"the agent's clients of the region", e.B_Cliente, "Código", QStringLiteral("997702,997703")},
+            {"the agent's categories", e.B_Categoria, "Código", QStringLiteral("997701")},
+            {"the agent's price tables", e.B_TabelaPreco, "Número", QStringLiteral("7701")},
+            {"the conditions of the client's situation", e.B_CondicaoPagamento, "Código", QStringLiteral("997701")},
+            {"the agent's species", e.B_EspeciePagamento, "Código", QStringLiteral("997701")},
+            {"the client's sections", e.b_secao, "Código", QString()},
+            {"the user's sales teams", e.b_EquipeVenda, "Código", QString()},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            QStringList codigos;
+            seam.OnShowModal([&](QWidget& janela) {
+                auto& pesquisa = dynamic_cast<TF_PesquisaGlobal2&>(janela);
+                pesquisa.B_Pesquisa->Click();
+                for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+                    codigos << pesquisa.Query.FieldByName(QString::fromUtf8(c.coluna)).AsString();
+                return int(ui::mrCancel);
+            });
+            c.botao->Click();
+            codigos.sort();
+            EXPECT_EQ(codigos.join(QLatin1Char(',')), c.esperados);
+        }
+        EXPECT_TRUE(seam.Texts().isEmpty());
+        seam.AnswerMessage(ui::mrNo);
+    });
+    F_PesquisaGlobal2->Free();
+    F_PesquisaGlobal2 = nullptr;
 }
 
 TEST_F(PedidoRefaturamento, AddingItemsCopiesTheReturnedProductsOnceAndLinksTheOrderToTheReturn) {
