@@ -556,6 +556,37 @@ TEST_F(PedidoRefaturamento, AddingItemsCopiesTheReturnedProductsOnceAndLinksTheO
     });
 }
 
+TEST_F(PedidoRefaturamento, NewStoresTheOrderAndStartsAnotherWithTheEntryOpenedAgain) {
+    naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
+        preencheCabecalho();
+        e.b_adicionaClick(e.b_adiciona);
+        e.Q_Item_Pedido.Cancel();
+        // The delivery date's box switches its edit.
+        e.CheckBox_DataEntrega->SetChecked(true);
+        EXPECT_TRUE(e.DBDateEdit_DataEntrega->Enabled());
+        campo("DATA_ENTREGA").SetValue(QDateTime(QDate::currentDate().addDays(3), QTime(0, 0)));
+        e.CheckBox_DataEntrega->SetChecked(false);
+        EXPECT_FALSE(e.DBDateEdit_DataEntrega->Enabled());
+        EXPECT_TRUE(campo("DATA_ENTREGA").IsNull());
+        // Entry by sales team: its panel instead of the region's.
+        base.exec(QStringLiteral("update orbex_ven.parametros set filtro_digitacao_pedido = 'E' where codigo_empresa = 1"));
+        // Stored by the addition, the order is saved again without the same-day question.
+        e.B_NovoClick(e.B_Novo);
+        EXPECT_EQ(Q_Pedido.State(), db::DataSetState::Insert);
+        EXPECT_EQ(regras.pedido, 997732);
+        EXPECT_TRUE(e.b_adiciona->Enabled());
+        EXPECT_FALSE(e.b_Composicao->Enabled());
+        EXPECT_TRUE(e.Panel_EquipeVenda->Visible());
+        EXPECT_FALSE(e.Panel_Regiao->Visible());
+        EXPECT_EQ(e.Q_Item_Pedido.RecordCount(), 0);
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido = 997731"
+                                       " and data_entrega is null and observacao is null")),
+                  1);
+        EXPECT_EQ(seam.Texts(), QStringList{});
+        seam.AnswerMessage(ui::mrNo);
+    });
+}
+
 TEST_F(PedidoRefaturamento, OtherReturnKindsLeaveTheTableValueOutOfTheAddition) {
     naDigitacao(
         [&](TF_DevolucaoDigitacaoPedido& e) {
