@@ -587,6 +587,35 @@ TEST_F(PedidoRefaturamento, NewStoresTheOrderAndStartsAnotherWithTheEntryOpenedA
     });
 }
 
+TEST_F(PedidoRefaturamento, AUserWhoIsAnAgentTypesHisOwnOrdersUnlessHisKindMayTypeOthers) {
+    // The demo's login is employee 4 of entity 264.
+    base.exec(QStringLiteral("update orbex_ven.parametros set filtro_digitacao_pedido = 'E' where codigo_empresa = 1;"
+                             " insert into orbex_ven.entidade (id_entidade, codigo_entidade, nome, nome_fantasia)"
+                             " select 264, 997749, 'Operador Vendas', 'Operador' where not exists"
+                             " (select 1 from orbex_ven.entidade where id_entidade = 264);"
+                             " insert into orbex_fin.representante (codigo_representante, nome, id_entidade, tipo_agente)"
+                             " values (997749, 'Operador Vendas', 264, 'V')"));
+    const QVariant entidade = scalar(QStringLiteral("select codigo_entidade from orbex_ven.entidade where id_entidade = 264"));
+    const struct {
+        const char* tipo;
+        bool editavel;
+    } casos[] = {{"V", false}, {"S", true}, {"G", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        base.exec(QStringLiteral("update orbex_fin.representante set tipo_agente = '%1' where codigo_representante = 997749")
+                      .arg(QString::fromLatin1(c.tipo)));
+        naDigitacao([&](TF_DevolucaoDigitacaoPedido& e) {
+            EXPECT_TRUE(e.vRepresentanteDigitando);
+            EXPECT_EQ(e.vTipoRepresentante, QString::fromLatin1(c.tipo));
+            EXPECT_EQ(campo("CODIGO_REPRESENTANTE").AsInteger(), 997749);
+            EXPECT_EQ(campo("CODIGO_ENTIDADE_REPRESENTANTE").AsVariant().toInt(), entidade.toInt());
+            EXPECT_EQ(e.DBEdit_Representante->ReadOnly(), !c.editavel);
+            EXPECT_EQ(e.b_representante->Enabled(), c.editavel);
+            seam.AnswerMessage(ui::mrNo);
+        });
+    }
+}
+
 TEST_F(PedidoRefaturamento, OtherReturnKindsLeaveTheTableValueOutOfTheAddition) {
     naDigitacao(
         [&](TF_DevolucaoDigitacaoPedido& e) {
