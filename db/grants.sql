@@ -17,4 +17,4 @@ END $$;
 REVOKE ALL ON orbex.orbex_session_processo FROM orbex_user, PUBLIC;
 
 -- Database links are configured by the administrator, never by the module's sessions.
-REVOKE ALL ON PROCEDURE orbex.configura_link_banco(text, text, text, text, text[]) FROM orbex_user, PUBLIC;
+REVOKE ALL ON PROCEDURE orbex.configura_link_banco(text, text, text, text, text[], boolean) FROM orbex_user, PUBLIC;

@@ -35,6 +35,7 @@
 #include "src/outgoing/PedidoDevolucao.h"
 #include "src/outgoing/PedidoDevolucaoConsulta.h"
 #include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
+#include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 #include "src/outgoing/U_MotivoDevolucao.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_nota_faturada.h"
@@ -430,6 +431,9 @@ const std::vector<Entrada>& entradas() {
         porChave("Digitação Pedido (refaturamento)", "Chave da devolução (997701):", pedidoRefaturamento),
         porChave("Notas Transportadas de um Frete", "Chave do frete (997451 a 997453):", notasTransportadas),
         porChave("Título de um Frete", "Chave do frete (997551):", tituloFrete),
+        // The shipped-box transfer by hand: both orders typed (997601/997602 here,
+        // 997611/997612 in the master database).
+        modal<TF_ExportacaoProdutosExpedidos>("Exportação de Produtos Expedidos"),
     };
     return lista;
 }

@@ -108,6 +108,18 @@ CREATE USER MAPPING FOR PUBLIC SERVER filial OPTIONS (user 'operador', password 
 CALL orbex.configura_link_banco('FILIAL', :'host', :'porta', :'banco', '{orbex_mat}');
 SQL
   } | "${PSQL[@]}" -d "$NAME" -v host="$PGHOST" -v porta="${PGPORT:-5432}" -v banco="${NAME}_filial"
-  unset senha
   echo "link FILIAL de $NAME para ${NAME}_filial configurado"
+  # The master database of the shipped-box transfer: the link MASTER, to the same far
+  # database, over the schemas whose orders, boxes and routine calls the transfer reaches.
+  {
+    printf '\\set senha '"'"'%s'"'"'\n' "$senha"
+    cat <<'SQL'
+SET client_min_messages = warning;
+CALL orbex.configura_link_banco('MASTER', :'host', :'porta', :'banco', '{}');
+CREATE USER MAPPING FOR PUBLIC SERVER master OPTIONS (user 'operador', password :'senha');
+CALL orbex.configura_link_banco('MASTER', :'host', :'porta', :'banco', '{orbex,orbex_ven,orbex_fin}', true);
+SQL
+  } | "${PSQL[@]}" -d "$NAME" -v host="$PGHOST" -v porta="${PGPORT:-5432}" -v banco="${NAME}_filial"
+  unset senha
+  echo "link MASTER de $NAME para ${NAME}_filial configurado"
 fi

@@ -51,7 +51,8 @@
 # form-number dialog, the divergence panel in both modes, a page of the simplified
 # document), cancellation and prescriptions dialogs; the return reasons (list and
 # editor) and return details (three pages); the re-billing order entry of a return
-# (products, discounts and observations pages); and a freight bill's transported invoices
+# (products, discounts and observations pages); the shipped-box transfer by hand between
+# this database and the master database; and a freight bill's transported invoices
 # (the group and the editor of each kind) and its title-data dialog.
 # Usage: screenshots.sh [FOLDER] (default build/screenshots)
 set -euo pipefail

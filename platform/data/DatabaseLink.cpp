@@ -27,6 +27,14 @@ ELinkRefused::ELinkRefused(const QString& message) : std::runtime_error(message.
 bool IsLinkIdentifier(const QString& name) { return name.size() <= 30 && identifier().match(name).hasMatch(); }
 
 DatabaseLink DatabaseLink::Resolve(Database& database, const QString& name) {
+    std::optional<DatabaseLink> link = Find(database, name);
+    if (!link)
+        throw ELinkRefused(
+            QStringLiteral("O link de banco de dados \"%1\" não está configurado neste banco de dados.").arg(name.trimmed()));
+    return *std::move(link);
+}
+
+std::optional<DatabaseLink> DatabaseLink::Find(Database& database, const QString& name) {
     const QString nome = name.trimmed();
     if (!IsLinkIdentifier(nome))
         throw ELinkRefused(QStringLiteral("O link de banco de dados \"%1\" não é um nome válido de link.").arg(nome));
@@ -38,8 +46,7 @@ DatabaseLink DatabaseLink::Resolve(Database& database, const QString& name) {
                     QStringLiteral(" WHERE w.fdwname = 'postgres_fdw' AND s.srvname = :NOME")};
     servidor.ParamByName(QStringLiteral("NOME")).SetAsString(link.name_);
     servidor.Open();
-    if (servidor.IsEmpty())
-        throw ELinkRefused(QStringLiteral("O link de banco de dados \"%1\" não está configurado neste banco de dados.").arg(nome));
+    if (servidor.IsEmpty()) return std::nullopt;
     Query esquemas(database);
     esquemas.SQL = {QStringLiteral("SELECT substr(nspname, length(:NOME) + 3) ESQUEMA FROM pg_namespace"),
                     QStringLiteral(" WHERE left(nspname, length(:NOME) + 2) = :NOME || '__' ORDER BY 1")};
@@ -72,6 +79,29 @@ QString DatabaseLink::Rewrite(const QString& sql, const QString& marker) const {
         desde = m.capturedEnd();
     }
     return saida + sql.mid(desde);
+}
+
+void DatabaseLink::Call(Database& database, const QString& routine, const QVariant& argument) const {
+    static const QRegularExpression rotina(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*){1,2}$"));
+    if (!rotina.match(routine.trimmed()).hasMatch())
+        throw ELinkRefused(QStringLiteral("A rotina \"%1\" não é um nome válido de rotina remota.").arg(routine));
+    Query chamada(database);
+    chamada.SQL = {QStringLiteral("INSERT INTO ") + Table(QStringLiteral("orbex.chamada_link")) +
+                   QStringLiteral(" (rotina, parametro) VALUES (:ROTINA, :PARAMETRO)")};
+    chamada.ParamByName(QStringLiteral("ROTINA")).SetAsString(routine.trimmed().toUpper());
+    if (argument.isNull())
+        chamada.ParamByName(QStringLiteral("PARAMETRO")).Clear();
+    else
+        chamada.ParamByName(QStringLiteral("PARAMETRO")).SetAsFloat(argument.toDouble());
+    chamada.ExecSQL();
+}
+
+QString DatabaseLink::NextValueSql(const QString& farSequence) const {
+    const QStringList partes = farSequence.trimmed().toLower().split(QLatin1Char('.'));
+    if (partes.size() != 2 || !isSqlName(partes[1]))
+        throw ELinkRefused(QStringLiteral("A sequência \"%1\" não é um nome válido de sequência remota.").arg(farSequence));
+    return QStringLiteral("(SELECT proximo FROM ") + Table(partes[0] + QStringLiteral(".v_") + partes[1]) +
+           QLatin1Char(')');
 }
 
 }  // namespace db

@@ -1,9 +1,11 @@
 #include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "src/forms/C_PesquisaGlobal2.h"
 #include "src/frame/U_ORBEX.h"
@@ -14,23 +16,32 @@ namespace {
 
 const QString kLocal = QStringLiteral("LOCAL");
 
-// The boxes of an order whose item's product has the code (0: every product).
-const QStringList kPedidoNormal = {
-    QStringLiteral("SELECT /*PRG# 6174*/ 'LOCAL' TIPO, L.ID_ITEM_PEDIDO_LOTE, L.SEQUENCIAL_ITEM_PEDIDO, L.NUMERO_CAIXA,"),
-    QStringLiteral("       L.SEQUENCIAL_PRODUTO, L.SEQUENCIAL_PRODUTO PRODUTO_EXPEDIDO,"),
-    QStringLiteral("       SUBSTR(LPAD(CAST(P.CODIGO_PRODUTO AS VARCHAR(10)), 8, '0') || ' - ' || P.DESCRICAO_PRODUTO, 1, 250) PRODUTO,"),
-    QStringLiteral("       L.PESO, L.DATA_PRODUCAO, L.QUANTIDADE, I.SEQUENCIAL_PRODUTO PRODUTO_PEDIDO,"),
-    QStringLiteral("       (SELECT MAX(NVL(T.NUMERO_SIF, E.NUMERO_SIF)) FROM ORBEX_PCP.LOTE_ENTRADA E"),
-    QStringLiteral("          LEFT JOIN ORBEX_PCP.ITEM_TABELA_PCP T ON T.ID_ITEM_TABELA_PCP = E.ID_ITEM_TABELA_PCP"),
-    QStringLiteral("         WHERE E.NUMERO_CAIXA = L.NUMERO_CAIXA) CODIGO_SIF"),
-    QStringLiteral("  FROM ORBEX_VEN.ITEM_PEDIDO_LOTE L"),
-    QStringLiteral("  JOIN ORBEX_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"),
-    QStringLiteral("  JOIN ORBEX_VEN.PRODUTO PI ON PI.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
-    QStringLiteral("  LEFT JOIN ORBEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"),
-    QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-    QStringLiteral("   AND (:CODIGO_PRODUTO = 0 OR PI.CODIGO_PRODUTO = :CODIGO_PRODUTO)"),
-    QStringLiteral(" ORDER BY L.NUMERO_CAIXA, L.ID_ITEM_PEDIDO_LOTE"),
-};
+const QString kRemoto = QStringLiteral("REMOTO");
+const QString kMarcador = QStringLiteral("MASTER");
+
+// The boxes of an order whose item's product has the code (0: every product), the
+// order in this database or (over the link) in the master database; the inspection
+// number is always read here.
+QStringList listaCaixas(bool remota) {
+    const QString m = remota ? QStringLiteral("@MASTER") : QString();
+    return {
+        QStringLiteral("SELECT /*PRG# 6174*/ '%1' TIPO, L.ID_ITEM_PEDIDO_LOTE, L.SEQUENCIAL_ITEM_PEDIDO, L.NUMERO_CAIXA,")
+            .arg(remota ? kRemoto : kLocal),
+        QStringLiteral("       L.SEQUENCIAL_PRODUTO, L.SEQUENCIAL_PRODUTO PRODUTO_EXPEDIDO,"),
+        QStringLiteral("       SUBSTR(LPAD(CAST(P.CODIGO_PRODUTO AS VARCHAR(10)), 8, '0') || ' - ' || P.DESCRICAO_PRODUTO, 1, 250) PRODUTO,"),
+        QStringLiteral("       L.PESO, L.DATA_PRODUCAO, L.QUANTIDADE, I.SEQUENCIAL_PRODUTO PRODUTO_PEDIDO,"),
+        QStringLiteral("       (SELECT MAX(COALESCE(T.NUMERO_SIF, E.NUMERO_SIF)) FROM ORBEX_PCP.LOTE_ENTRADA E"),
+        QStringLiteral("          LEFT JOIN ORBEX_PCP.ITEM_TABELA_PCP T ON T.ID_ITEM_TABELA_PCP = E.ID_ITEM_TABELA_PCP"),
+        QStringLiteral("         WHERE E.NUMERO_CAIXA = L.NUMERO_CAIXA) CODIGO_SIF"),
+        QStringLiteral("  FROM ORBEX_VEN.ITEM_PEDIDO_LOTE%1 L").arg(m),
+        QStringLiteral("  JOIN ORBEX_VEN.ITEM_PEDIDO%1 I ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO").arg(m),
+        QStringLiteral("  JOIN ORBEX_VEN.PRODUTO%1 PI ON PI.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO").arg(m),
+        QStringLiteral("  LEFT JOIN ORBEX_VEN.PRODUTO%1 P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO").arg(m),
+        QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+        QStringLiteral("   AND (:CODIGO_PRODUTO = 0 OR PI.CODIGO_PRODUTO = :CODIGO_PRODUTO)"),
+        QStringLiteral(" ORDER BY L.NUMERO_CAIXA, L.ID_ITEM_PEDIDO_LOTE"),
+    };
+}
 
 int contagem(const QStringList& sql, const QString& parametro, double valor) {
     db::Query q(db::Data_Base());
@@ -197,11 +208,15 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
     Edt_ItemDestino->SetValue(0);
     FormShow(this);
     if (vSimilarComposicao) {
-        const int caixas = contagem(
-            {QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.ITEM_PEDIDO_LOTE L"),
-             QStringLiteral("  JOIN ORBEX_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"),
-             QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO")},
-            QStringLiteral("SEQUENCIAL_PEDIDO"), ADestino);
+        // Counted where the destination order is (the show looked it up): boxes left
+        // on a master order are left all the same.
+        const QString m = link_PedidoDestino == kRemoto ? QStringLiteral("@MASTER") : QString();
+        const QStringList sql = {
+            QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.ITEM_PEDIDO_LOTE%1 L").arg(m),
+            QStringLiteral("  JOIN ORBEX_VEN.ITEM_PEDIDO%1 I ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO").arg(m),
+            QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO")};
+        const int caixas =
+            contagem(m.isEmpty() ? sql : remoto(sql), QStringLiteral("SEQUENCIAL_PEDIDO"), ADestino);
         if (caixas > 0) {
             ui::MessageDlg(QStringLiteral("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição "
                                           "pra serem transferidos para o Pedido de Destino! Por favor, clique novamente "
@@ -218,6 +233,34 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
     btnRetornaTodos->SetEnabled(true);
     btnRetornaTodosClick(btnRetornaTodos);
     return true;
+}
+
+// ---- The calls of the goods return -------------------------------------------------------------
+
+void TF_ExportacaoProdutosExpedidos::TransferirDevolucao(double APedidoDevolvido, double APedidoNovo) {
+    executandoDevolucao = true;
+    nedtPedOrigem->SetValue(APedidoDevolvido);
+    nedtPedDestino->SetValue(APedidoNovo);
+    ShowModal();
+}
+
+bool TF_ExportacaoProdutosExpedidos::TransferirTodasDevolucao(double APedidoDevolvido, double APedidoNovo) {
+    executandoDevolucao = true;
+    moveuCaixas = false;
+    nedtPedOrigem->SetValue(APedidoDevolvido);
+    nedtPedDestino->SetValue(APedidoNovo);
+    Edt_ItemOrigem->SetValue(0);
+    Edt_ItemDestino->SetValue(0);
+    const bool correu = ui::Guard([this] {
+        nedtPedOrigemExit(nedtPedOrigem);
+        nedtPedDestinoExit(nedtPedDestino);
+        Edt_ItemOrigemExit(Edt_ItemOrigem);
+        Edt_ItemDestinoExit(Edt_ItemDestino);
+        Show();
+        Hide();
+        btnTransfereTodosClick(btnTransfereTodos);
+    });
+    return correu && moveuCaixas;
 }
 
 // ---- Show and close ----------------------------------------------------------------------------
@@ -275,7 +318,7 @@ void TF_ExportacaoProdutosExpedidos::FormClose(ui::TObject*, ui::TCloseAction&) 
         }
         return;
     }
-    abreLista(Q_Origem, origem, 0);
+    abreLista(Q_Origem, origem, 0, link_PedidoOrigem == kRemoto);
     vFinalizadaTransferencia = Q_Origem.IsEmpty();
 }
 
@@ -295,30 +338,60 @@ void TF_ExportacaoProdutosExpedidos::FormKeyDown(ui::TObject*, int& Key, ui::TSh
 
 // ---- Lookups -----------------------------------------------------------------------------------
 
-bool TF_ExportacaoProdutosExpedidos::possuiComposto(double pedido) {
-    return contagem({QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.ITEM_PEDIDO I"),
-                     QStringLiteral("  JOIN ORBEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
-                     QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                     QStringLiteral("   AND (NVL(P.ROMANEIO_COMPOSICAO, 0) = 1 OR ORBEX_MAT.COMPOSICAO_VIRTUAL(P.CODIGO_MATERIAL) = 1)")},
+const db::DatabaseLink* TF_ExportacaoProdutosExpedidos::master() {
+    if (!masterProcurado) {
+        master_ = db::DatabaseLink::Find(db::Data_Base(), kMarcador);
+        masterProcurado = true;
+    }
+    return master_ ? &*master_ : nullptr;
+}
+
+QStringList TF_ExportacaoProdutosExpedidos::remoto(const QStringList& sql) {
+    const db::DatabaseLink* link = master();
+    if (link == nullptr)
+        throw db::ELinkRefused(QStringLiteral("O link de banco de dados \"MASTER\" não está configurado neste banco de dados."));
+    QStringList saida;
+    for (const QString& linha : sql) saida << link->Rewrite(linha, kMarcador);
+    return saida;
+}
+
+bool TF_ExportacaoProdutosExpedidos::possuiComposto(double pedido, bool remota) {
+    if (!remota)
+        return contagem({QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.ITEM_PEDIDO I"),
+                         QStringLiteral("  JOIN ORBEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+                         QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                         QStringLiteral("   AND (NVL(P.ROMANEIO_COMPOSICAO, 0) = 1 OR ORBEX_MAT.COMPOSICAO_VIRTUAL(P.CODIGO_MATERIAL) = 1)")},
+                        QStringLiteral("SEQUENCIAL_PEDIDO"), pedido) > 0;
+    // The far database's own COMPOSICAO_VIRTUAL, read through its view.
+    return contagem(remoto({QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.ITEM_PEDIDO@MASTER I"),
+                            QStringLiteral("  JOIN ORBEX_VEN.PRODUTO@MASTER P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+                            QStringLiteral("  JOIN ORBEX_VEN.V_PRODUTO_COMPOSICAO_VIRTUAL@MASTER V ON V.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"),
+                            QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                            QStringLiteral("   AND (COALESCE(P.ROMANEIO_COMPOSICAO, 0) = 1 OR V.COMPOSICAO_VIRTUAL = 1)")}),
                     QStringLiteral("SEQUENCIAL_PEDIDO"), pedido) > 0;
 }
 
-bool TF_ExportacaoProdutosExpedidos::possuiSimilar(double pedido) {
-    return contagem({QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.ITEM_PEDIDO I"),
-                     QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                     QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_VEN.GRUPO_PRODUTO G"),
-                     QStringLiteral("                WHERE G.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
-                     QStringLiteral("                   OR G.PRODUTO_SUBSTITUIDO = I.SEQUENCIAL_PRODUTO)")},
-                    QStringLiteral("SEQUENCIAL_PEDIDO"), pedido) > 0;
+bool TF_ExportacaoProdutosExpedidos::possuiSimilar(double pedido, bool remota) {
+    const QString m = remota ? QStringLiteral("@MASTER") : QString();
+    const QStringList sql = {QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.ITEM_PEDIDO%1 I").arg(m),
+                             QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                             QStringLiteral("   AND EXISTS (SELECT 1 FROM ORBEX_VEN.GRUPO_PRODUTO%1 G").arg(m),
+                             QStringLiteral("                WHERE G.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+                             QStringLiteral("                   OR G.PRODUTO_SUBSTITUIDO = I.SEQUENCIAL_PRODUTO)")};
+    return contagem(remota ? remoto(sql) : sql, QStringLiteral("SEQUENCIAL_PEDIDO"), pedido) > 0;
 }
 
-bool TF_ExportacaoProdutosExpedidos::buscaPedido(double pedido, const QString& condicao, QString& cliente) {
-    db::Query q(db::Data_Base());
-    q.SQL = {
-        QStringLiteral("SELECT /*PRG# 6174*/ C.RAZAO_SOCIAL FROM ORBEX_VEN.PEDIDO P"),
-        QStringLiteral("  LEFT JOIN ORBEX_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"),
+bool TF_ExportacaoProdutosExpedidos::buscaPedido(double pedido, const QString& condicao, QString& cliente,
+                                                 bool remota) {
+    if (remota && master() == nullptr) return false;
+    const QString m = remota ? QStringLiteral("@MASTER") : QString();
+    const QStringList sql = {
+        QStringLiteral("SELECT /*PRG# 6174*/ C.RAZAO_SOCIAL FROM ORBEX_VEN.PEDIDO%1 P").arg(m),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.CLIENTE%1 C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE").arg(m),
         QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO") + condicao,
     };
+    db::Query q(db::Data_Base());
+    q.SQL = remota ? remoto(sql) : sql;
     q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido);
     q.Open();
     if (q.IsEmpty()) return false;
@@ -335,12 +408,15 @@ void TF_ExportacaoProdutosExpedidos::nedtPedOrigemExit(ui::TObject*) {
         link_PedidoOrigem.clear();
         QString cliente;
         const QString condicao = executandoCancelamentoNFe ? QString() : QStringLiteral(" AND P.SITUACAO <> 'F'");
-        if (!buscaPedido(pedido, condicao, cliente)) {
+        if (buscaPedido(pedido, condicao, cliente, false)) {
+            link_PedidoOrigem = kLocal;
+        } else if (buscaPedido(pedido, condicao, cliente, true)) {
+            link_PedidoOrigem = kRemoto;
+        } else {
             lb_ClienteOrigem->SetCaption({});
             recusa(QStringLiteral("Pedido Inexistente ou já Faturado!"), nedtPedOrigem);
         }
         lb_ClienteOrigem->SetCaption(cliente);
-        link_PedidoOrigem = kLocal;
     }
     pedidoOrigemAntigo = pedido;
 }
@@ -353,21 +429,25 @@ void TF_ExportacaoProdutosExpedidos::nedtPedDestinoExit(ui::TObject*) {
         Q_Destino.Close();
         link_PedidoDestino.clear();
         QString cliente;
-        if (!buscaPedido(pedido, QStringLiteral(" AND P.SITUACAO NOT IN ('F', 'C')"), cliente)) {
+        const QString condicao = QStringLiteral(" AND P.SITUACAO NOT IN ('F', 'C')");
+        if (buscaPedido(pedido, condicao, cliente, false)) {
+            link_PedidoDestino = kLocal;
+        } else if (buscaPedido(pedido, condicao, cliente, true)) {
+            link_PedidoDestino = kRemoto;
+        } else {
             lb_ClienteDestino->SetCaption({});
             recusa(QStringLiteral("Pedido Inexistente, Cancelado ou já Faturado!"), nedtPedDestino);
         }
         lb_ClienteDestino->SetCaption(cliente);
-        link_PedidoDestino = kLocal;
     }
     pedidoDestinoAntigo = pedido;
     if (nedtPedDestino->Value() == nedtPedOrigem->Value())
         recusa(QStringLiteral("Pedido de Origem e Destino iguais, verifique!"), nedtPedDestino);
 }
 
-void TF_ExportacaoProdutosExpedidos::abreLista(db::Query& lista, double pedido, double produto) {
+void TF_ExportacaoProdutosExpedidos::abreLista(db::Query& lista, double pedido, double produto, bool remota) {
     lista.Close();
-    lista.SQL = kPedidoNormal;
+    lista.SQL = remota ? remoto(listaCaixas(true)) : listaCaixas(false);
     lista.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido);
     lista.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsFloat(produto);
     lista.Open();
@@ -377,30 +457,45 @@ void TF_ExportacaoProdutosExpedidos::Edt_ItemOrigemExit(ui::TObject*) {
     const double pedido = nedtPedOrigem->Value();
     if (pedido == 0) return;
     const double produto = Edt_ItemOrigem->Value();
-    db::Query itens(db::Data_Base());
-    itens.SQL = {
-        QStringLiteral("SELECT /*PRG# 6174*/ I.SEQUENCIAL_ITEM_PEDIDO, P.DESCRICAO_PRODUTO FROM ORBEX_VEN.ITEM_PEDIDO I"),
-        QStringLiteral("  JOIN ORBEX_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
-        QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND (:CODIGO_PRODUTO = 0 OR P.CODIGO_PRODUTO = :CODIGO_PRODUTO)"),
-        QStringLiteral(" ORDER BY I.SEQUENCIAL_ITEM_PEDIDO"),
+    // The order's items of the product (0: every item), here first, then over the link.
+    const auto itensDe = [&](bool remota) {
+        const QString m = remota ? QStringLiteral("@MASTER") : QString();
+        const QStringList sql = {
+            QStringLiteral("SELECT /*PRG# 6174*/ I.SEQUENCIAL_ITEM_PEDIDO, P.DESCRICAO_PRODUTO FROM ORBEX_VEN.ITEM_PEDIDO%1 I").arg(m),
+            QStringLiteral("  JOIN ORBEX_VEN.PRODUTO%1 P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO").arg(m),
+            QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND (:CODIGO_PRODUTO = 0 OR P.CODIGO_PRODUTO = :CODIGO_PRODUTO)"),
+            QStringLiteral(" ORDER BY I.SEQUENCIAL_ITEM_PEDIDO"),
+        };
+        auto q = std::make_unique<db::Query>(db::Data_Base());
+        q->SQL = remota ? remoto(sql) : sql;
+        q->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido);
+        q->ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsFloat(produto);
+        q->Open();
+        return q;
     };
-    itens.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido);
-    itens.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsFloat(produto);
-    itens.Open();
-    if (itens.IsEmpty()) {
+    // The items are read where the order was found: an invoiced local order of the
+    // same number must not lend its items to a master order. An order not looked up
+    // yet is looked for here, then over the link.
+    bool remota = link_PedidoOrigem == kRemoto;
+    std::unique_ptr<db::Query> itens = itensDe(remota);
+    if (itens->IsEmpty() && link_PedidoOrigem.isEmpty() && master() != nullptr) {
+        remota = true;
+        itens = itensDe(true);
+    }
+    if (itens->IsEmpty()) {
         lb_ItemOrigem->SetCaption({});
         recusa(QStringLiteral("Item Pedido inexistente!"), Edt_ItemOrigem);
     }
     if (produto != 0) {
-        lb_ItemOrigem->SetCaption(itens.Fields(1).AsString());
-        nSeqItemPedidoOrigem = itens.Fields(0).AsFloat();
+        lb_ItemOrigem->SetCaption(itens->Fields(1).AsString());
+        nSeqItemPedidoOrigem = itens->Fields(0).AsFloat();
     } else {
-        if (possuiComposto(pedido)) {
+        if (possuiComposto(pedido, remota)) {
             lb_ItemOrigem->SetCaption({});
             recusa(QStringLiteral("O Pedido Origem possui itens com produto composto! É necessário transferir item a item!"),
                    Edt_ItemOrigem);
         }
-        if (possuiSimilar(pedido)) {
+        if (possuiSimilar(pedido, remota)) {
             lb_ItemOrigem->SetCaption({});
             recusa(QStringLiteral("O Pedido Origem possui itens com produto similar! É necessário transferir item a item!"),
                    Edt_ItemOrigem);
@@ -408,7 +503,7 @@ void TF_ExportacaoProdutosExpedidos::Edt_ItemOrigemExit(ui::TObject*) {
         lb_ItemOrigem->SetCaption(QStringLiteral("<Todos>"));
         nSeqItemPedidoOrigem = 0;
     }
-    abreLista(Q_Origem, pedido, produto);
+    abreLista(Q_Origem, pedido, produto, remota);
     if (Visible() && nedtPedDestino->CanFocus()) nedtPedDestino->SetFocus();
 }
 
@@ -416,9 +511,9 @@ void TF_ExportacaoProdutosExpedidos::Edt_ItemDestinoExit(ui::TObject*) {
     const double pedido = nedtPedDestino->Value();
     if (pedido == 0) return;
     const double produto = Edt_ItemDestino->Value();
-    // A local order without items takes any product code (its item is then 0).
-    db::Query itens(db::Data_Base());
-    itens.SQL = {
+    // Here, a local order without items takes any product code (its item is then 0);
+    // over the link only the order's items count.
+    const QStringList local = {
         QStringLiteral("SELECT /*PRG# 6174*/ NVL(I.SEQUENCIAL_ITEM_PEDIDO, 0) SEQUENCIAL_ITEM_PEDIDO,"),
         QStringLiteral("       NVL(P.DESCRICAO_PRODUTO, (SELECT X.DESCRICAO_PRODUTO FROM ORBEX_VEN.PRODUTO X"),
         QStringLiteral("                                  WHERE X.CODIGO_PRODUTO = :CODIGO_PRODUTO)) DESCRICAO_PRODUTO"),
@@ -429,21 +524,40 @@ void TF_ExportacaoProdutosExpedidos::Edt_ItemDestinoExit(ui::TObject*) {
         QStringLiteral("   AND (:CODIGO_PRODUTO = 0 OR P.CODIGO_PRODUTO = :CODIGO_PRODUTO OR I.SEQUENCIAL_ITEM_PEDIDO IS NULL)"),
         QStringLiteral(" ORDER BY 1"),
     };
-    itens.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido);
-    itens.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsFloat(produto);
-    itens.Open();
-    if (itens.IsEmpty()) {
+    const QStringList distante = {
+        QStringLiteral("SELECT /*PRG# 6174*/ I.SEQUENCIAL_ITEM_PEDIDO, P.DESCRICAO_PRODUTO"),
+        QStringLiteral("  FROM ORBEX_VEN.ITEM_PEDIDO@MASTER I"),
+        QStringLiteral("  JOIN ORBEX_VEN.PRODUTO@MASTER P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+        QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND (:CODIGO_PRODUTO = 0 OR P.CODIGO_PRODUTO = :CODIGO_PRODUTO)"),
+        QStringLiteral(" ORDER BY 1"),
+    };
+    const auto itensDe = [&](bool remota) {
+        auto q = std::make_unique<db::Query>(db::Data_Base());
+        q->SQL = remota ? remoto(distante) : local;
+        q->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido);
+        q->ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsFloat(produto);
+        q->Open();
+        return q;
+    };
+    // Where the order was found, as on the origin side.
+    bool remota = link_PedidoDestino == kRemoto;
+    std::unique_ptr<db::Query> itens = itensDe(remota);
+    if (itens->IsEmpty() && link_PedidoDestino.isEmpty() && master() != nullptr) {
+        remota = true;
+        itens = itensDe(true);
+    }
+    if (itens->IsEmpty()) {
         Lb_ItemDestino->SetCaption({});
         recusa(QStringLiteral("Item Pedido inexistente!"), Edt_ItemDestino);
     }
     if (produto != 0) {
-        Lb_ItemDestino->SetCaption(itens.Fields(1).AsString());
-        nSeqItemPedidoDestino = itens.Fields(0).AsFloat();
+        Lb_ItemDestino->SetCaption(itens->Fields(1).AsString());
+        nSeqItemPedidoDestino = itens->Fields(0).AsFloat();
     } else {
         Lb_ItemDestino->SetCaption(QStringLiteral("<Todos>"));
         nSeqItemPedidoDestino = 0;
     }
-    abreLista(Q_Destino, pedido, produto);
+    abreLista(Q_Destino, pedido, produto, remota);
 }
 
 void TF_ExportacaoProdutosExpedidos::HabilitaBotoesTransferencia() {
@@ -548,10 +662,151 @@ void TF_ExportacaoProdutosExpedidos::btnRetornaTodosClick(ui::TObject*) {
                     nSeqItemPedidoOrigem, link_PedidoDestino, link_PedidoOrigem, true);
 }
 
+namespace {
+
+// A box written into the other database from its source row (alias L): the target's
+// key, the target item, the source's data, the links of the source cleared, released,
+// written by this user.
+QString copiaCaixa(const QString& alvo, const QString& fonte, const QString& chave) {
+    return QStringLiteral(
+               "INSERT /*PRG# 6174*/ INTO %1 (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE, PESO, NUMERO_CAIXA,"
+               " DATA_PRODUCAO, SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_MOVIMENTACAO, PESO_EMBALAGEM, DISTRIBUIDO,"
+               " ID_LOTE_VALIDADE, ID_ITEM_PRATELEIRA, CODIGO_ALMOXARIFADO, SEQUENCIAL_CONTA_CORRENTE, DATA_DEVOLUCAO,"
+               " ID_ITEM_RECEPCAO_PRODUTO, ID_ITEM_SAIDA_PRODUTO, CONTA_CORRENTE_CANCELADA, LIBERADO, USUARIO_CRIACAO)"
+               " SELECT %3, :SEQ_ITEM_PEDIDO_DESTINO, L.ID_LOTE, L.PESO, L.NUMERO_CAIXA, L.DATA_PRODUCAO,"
+               " L.SEQUENCIAL_PRODUTO, L.QUANTIDADE, L.DATA_MOVIMENTACAO, L.PESO_EMBALAGEM, L.DISTRIBUIDO,"
+               " L.ID_LOTE_VALIDADE, L.ID_ITEM_PRATELEIRA, L.CODIGO_ALMOXARIFADO, NULL, NULL, NULL, NULL, NULL, 1, USER"
+               " FROM %2 L WHERE L.ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE AND L.SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_ORIGEM")
+        .arg(alvo, fonte, chave);
+}
+
+// The target order's items that take a box of the product: the product itself, a
+// product made of it, or a product made of a product made of it.
+QStringList localizadorItem(bool remota) {
+    const QString m = remota ? QStringLiteral("@MASTER") : QString();
+    return {
+        QStringLiteral("SELECT /*PRG# 6174*/ DISTINCT I.SEQUENCIAL_ITEM_PEDIDO FROM ORBEX_VEN.ITEM_PEDIDO%1 I").arg(m),
+        QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+        QStringLiteral("   AND (:SEQUENCIAL_ITEM_PEDIDO = 0 OR I.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)"),
+        QStringLiteral("   AND (I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"),
+        QStringLiteral("        OR EXISTS (SELECT 1 FROM ORBEX_VEN.COMPOSICAO%1 C WHERE C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO").arg(m),
+        QStringLiteral("                      AND C.SEQUENCIAL_PRODUTO_FILHO = :SEQUENCIAL_PRODUTO)"),
+        QStringLiteral("        OR EXISTS (SELECT 1 FROM ORBEX_VEN.COMPOSICAO%1 C").arg(m),
+        QStringLiteral("                     JOIN ORBEX_VEN.COMPOSICAO%1 C2 ON C2.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_FILHO").arg(m),
+        QStringLiteral("                    WHERE C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("                      AND C2.SEQUENCIAL_PRODUTO_FILHO = :SEQUENCIAL_PRODUTO))"),
+        QStringLiteral(" ORDER BY 1"),
+    };
+}
+
+const QString kRotinaConsistencia = QStringLiteral("ORBEX_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO");
+const QString kRotinaItem = QStringLiteral("ORBEX_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO");
+const QString kLigaReplicacao = QStringLiteral("ORBEX.PKG_RPL.ENABLE_REPLICATION_MODE");
+const QString kDesligaReplicacao = QStringLiteral("ORBEX.PKG_RPL.DISABLE_REPLICATION_MODE");
+
+void chamaLocal(const QString& rotina, const QString& argumento = {}, double valor = 0) {
+    db::StoredProc proc(db::Data_Base(), rotina);
+    if (!argumento.isEmpty()) proc.AddParam(argumento).SetAsFloat(valor);
+    proc.ExecProc();
+}
+
+}  // namespace
+
+void TF_ExportacaoProdutosExpedidos::moveCaixa(const QString& linkOrigem, const QString& linkDestino, double caixa,
+                                               double itemOrigem, double itemDestino, const QString& numeroCaixa) {
+    db::Database& base = db::Data_Base();
+    const auto executa = [&](const QStringList& sql) {
+        db::Query q(base);
+        q.SQL = sql;
+        q.ParamByName(QStringLiteral("ID_ITEM_PEDIDO_LOTE")).SetAsFloat(caixa);
+        q.ParamByName(QStringLiteral("SEQ_ITEM_PEDIDO_ORIGEM")).SetAsFloat(itemOrigem);
+        if (sql.join(QString()).contains(QStringLiteral(":SEQ_ITEM_PEDIDO_DESTINO")))
+            q.ParamByName(QStringLiteral("SEQ_ITEM_PEDIDO_DESTINO")).SetAsFloat(itemDestino);
+        q.ExecSQL();
+        // The box was read before the move began: one that another workstation moved
+        // meanwhile (now on another item, or gone) refuses the whole move.
+        if (q.RowsAffected() != 1)
+            throw std::runtime_error(
+                QStringLiteral("A caixa %1 não está mais no pedido de origem (outra estação já a transferiu). "
+                               "Nenhuma caixa foi transferida.")
+                    .arg(numeroCaixa)
+                    .toStdString());
+    };
+    const QString atualiza = QStringLiteral(
+        "UPDATE /*PRG# 6174*/ ORBEX_VEN.ITEM_PEDIDO_LOTE%1 SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
+        " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE AND SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_ORIGEM");
+    const QString apaga = QStringLiteral(
+        "DELETE /*PRG# 6174*/ FROM ORBEX_VEN.ITEM_PEDIDO_LOTE%1"
+        " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE AND SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_ORIGEM");
+    // A failure anywhere rolls the transaction back, which also takes back the
+    // replication mode set in it on either side (a setting made in a transaction that
+    // rolls back does not survive it).
+    if (linkOrigem == kLocal && linkDestino == kLocal) {
+        executa({atualiza.arg(QString())});
+        chamaLocal(QStringLiteral("orbex_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao"),
+                   QStringLiteral("p_id_item_pedido_lote"), caixa);
+        return;
+    }
+    const db::DatabaseLink* link = master();
+    if (link == nullptr)
+        throw db::ELinkRefused(QStringLiteral("O link de banco de dados \"MASTER\" não está configurado neste banco de dados."));
+    if (linkOrigem != kLocal && linkDestino != kLocal) {
+        // The box stays in the master database and keeps its key.
+        link->Call(base, kLigaReplicacao);
+        executa(remoto({atualiza.arg(QStringLiteral("@MASTER"))}));
+        link->Call(base, kRotinaConsistencia, caixa);
+        link->Call(base, kDesligaReplicacao);
+        return;
+    }
+    // Between the databases: the box is written on the target side with the target's
+    // own key and deleted on the source side.
+    const QString local = QStringLiteral("ORBEX_VEN.ITEM_PEDIDO_LOTE");
+    const QString distante = link->Table(local);
+    chamaLocal(QStringLiteral("orbex.pkg_rpl.enable_replication_mode"));
+    link->Call(base, kLigaReplicacao);
+    if (linkOrigem == kLocal) {
+        executa({copiaCaixa(distante, local, link->NextValueSql(QStringLiteral("ORBEX_VEN.SQ_ITEM_PEDIDO_LOTE")))});
+        executa({apaga.arg(QString())});
+    } else {
+        executa({copiaCaixa(local, distante, QStringLiteral("NEXTVAL('orbex_ven.sq_item_pedido_lote')"))});
+        executa(remoto({apaga.arg(QStringLiteral("@MASTER"))}));
+    }
+    link->Call(base, kDesligaReplicacao);
+    chamaLocal(QStringLiteral("orbex.pkg_rpl.disable_replication_mode"));
+}
+
+void TF_ExportacaoProdutosExpedidos::atualizaItens(int chave, const QString& link, bool marcaExpedido) {
+    db::Database& base = db::Data_Base();
+    // The scratch keys are this session's, always read here.
+    db::Query itens(base);
+    itens.SQL = {QStringLiteral("SELECT /*PRG# 6174*/ DISTINCT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = :CHAVE ORDER BY 1")};
+    itens.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+    itens.Open();
+    const bool remota = link != kLocal;
+    const QStringList expedido = {QStringLiteral("UPDATE /*PRG# 6174*/ ORBEX_VEN.ITEM_PEDIDO%1 SET EXPEDIDO = 1"
+                                                 " WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM")
+                                      .arg(remota ? QStringLiteral("@MASTER") : QString())};
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const double item = itens.Fields(0).AsFloat();
+        if (marcaExpedido) {
+            db::Query q(base);
+            q.SQL = remota ? remoto(expedido) : expedido;
+            q.ParamByName(QStringLiteral("ITEM")).SetAsFloat(item);
+            q.ExecSQL();
+        }
+        if (remota)
+            master()->Call(base, kRotinaItem, item);
+        else
+            chamaLocal(QStringLiteral("orbex_ven.pkg_item_pedido_lote.atualiza_item_pedido"),
+                       QStringLiteral("p_sequencial_item_pedido"), item);
+    }
+}
+
 void TF_ExportacaoProdutosExpedidos::TransfereCaixas(db::Query& origem, db::Query& destino, ui::TDBGrid& grade,
                                                      double pedidoOrigem, double pedidoDestino, double itemDestino,
                                                      const QString& linkOrigem, const QString& linkDestino,
                                                      bool todos) {
+    moveuCaixas = false;
     // 1.
     LimpaClausulaIn(1);
     LimpaClausulaIn(2);
@@ -569,50 +824,43 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(db::Query& origem, db::Quer
     if (pedidoOrigem == 0) recusa(QStringLiteral("É necessário selecionar o pedido onde se encontram as etiquetas !"));
     if (pedidoDestino == 0)
         recusa(QStringLiteral("É necessário selecionar o pedido para onde serão movidas as etiquetas !"));
-    if (!executandoDevolucao && !executandoCancelamentoNFe &&
-        contagem({QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.PEDIDO"),
-                  QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SITUACAO = 'F'")},
-                 QStringLiteral("SEQUENCIAL_PEDIDO"), pedidoOrigem) > 0)
-        recusa(QStringLiteral("Não é permitido exportar caixas de Pedidos já Faturados!"));
-    // The master database is not reached from here yet: both orders are this database's.
-    if (linkOrigem != kLocal || linkDestino != kLocal)
-        recusa(QStringLiteral("É necessário selecionar o pedido onde se encontram as etiquetas !"));
+    // The source order's situation is read where the order is: an invoiced local order
+    // of the same number says nothing of a master order.
+    if (!executandoDevolucao && !executandoCancelamentoNFe) {
+        const QStringList faturado = {
+            QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.PEDIDO%1")
+                .arg(linkOrigem == kRemoto ? QStringLiteral("@MASTER") : QString()),
+            QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SITUACAO = 'F'")};
+        if (contagem(linkOrigem == kRemoto ? remoto(faturado) : faturado, QStringLiteral("SEQUENCIAL_PEDIDO"),
+                     pedidoOrigem) > 0)
+            recusa(QStringLiteral("Não é permitido exportar caixas de Pedidos já Faturados!"));
+    }
 
-    // 4.
+    // 4. One transaction for the whole press; its far steps run in the link's remote
+    // session and commit or roll back with it.
     db::Database& base = db::Data_Base();
     origem.DisableControls();
-    const bool propria = !base.InTransaction();
-    if (propria) base.StartTransaction();
+    if (!base.InTransaction()) base.StartTransaction();
+    QString relatorio;
     try {
-        // 6. The target order's items that take a box of this product (itself, or a
-        // product made of it, or of a product made of it).
         db::Query itemDestinoQ(base);
-        itemDestinoQ.SQL = {
-            QStringLiteral("SELECT /*PRG# 6174*/ DISTINCT I.SEQUENCIAL_ITEM_PEDIDO FROM ORBEX_VEN.ITEM_PEDIDO I"),
-            QStringLiteral(" WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-            QStringLiteral("   AND (:SEQUENCIAL_ITEM_PEDIDO = 0 OR I.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)"),
-            QStringLiteral("   AND (I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"),
-            QStringLiteral("        OR EXISTS (SELECT 1 FROM ORBEX_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
-            QStringLiteral("                      AND C.SEQUENCIAL_PRODUTO_FILHO = :SEQUENCIAL_PRODUTO)"),
-            QStringLiteral("        OR EXISTS (SELECT 1 FROM ORBEX_VEN.COMPOSICAO C"),
-            QStringLiteral("                     JOIN ORBEX_VEN.COMPOSICAO C2 ON C2.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_FILHO"),
-            QStringLiteral("                    WHERE C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
-            QStringLiteral("                      AND C2.SEQUENCIAL_PRODUTO_FILHO = :SEQUENCIAL_PRODUTO))"),
-            QStringLiteral(" ORDER BY 1"),
-        };
+        itemDestinoQ.SQL = linkDestino == kLocal ? localizadorItem(false) : remoto(localizadorItem(true));
         const bool consistencia =
             contagem({QStringLiteral("SELECT /*PRG# 6174*/ COUNT(*) FROM ORBEX_VEN.PEDIDO P"),
                       QStringLiteral("  JOIN ORBEX_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"),
                       QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NVL(C.GERA_CONSISTENCIA_ENTRADA, 0) = 1")},
                      QStringLiteral("SEQUENCIAL_PEDIDO"), pedidoOrigem) > 0;
-        QString relatorio;
+        db::Query apagaConsistencia(base);
+        apagaConsistencia.SQL = {QStringLiteral("DELETE /*PRG# 6174*/ FROM ORBEX_VEN.CONSISTENCIA_ITEM_RECEPCAO"
+                                                " WHERE NUMERO_CAIXA = :NUMERO_CAIXA AND SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO")};
         QString ultimoNaoMovido;
-        bool moveu = false;
-        // 7.
+        QStringList movidas;
+        // 7. The selected boxes in the order of the selection.
         const std::vector<db::Bookmark> selecionadas = grade.SelectedRows();
         for (const db::Bookmark& marca : selecionadas) {
             origem.GotoBookmark(marca);
             const double caixa = origem.FieldByName(QStringLiteral("ID_ITEM_PEDIDO_LOTE")).AsFloat();
+            const QString numeroCaixa = origem.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString();
             itemDestinoQ.Close();
             itemDestinoQ.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedidoDestino);
             itemDestinoQ.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).SetAsFloat(itemDestino);
@@ -620,6 +868,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(db::Query& origem, db::Quer
                 .SetAsFloat(origem.FieldByName(QStringLiteral("PRODUTO_EXPEDIDO")).AsFloat());
             itemDestinoQ.Open();
             if (itemDestinoQ.IsEmpty()) {
+                // The box stays; its product goes into the report once per run of boxes.
                 const QString produto = origem.FieldByName(QStringLiteral("PRODUTO")).AsString();
                 if (produto != ultimoNaoMovido) {
                     relatorio += relatorio.isEmpty()
@@ -629,71 +878,36 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(db::Query& origem, db::Quer
                     ultimoNaoMovido = produto;
                 }
             } else {
-                // 5. Both orders are this database's.
+                const double itemOrigem = origem.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat();
                 const double item = itemDestinoQ.Fields(0).AsFloat();
-                db::Query move(base);
-                move.SQL = {QStringLiteral("UPDATE ORBEX_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
-                                           " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE")};
-                move.ParamByName(QStringLiteral("SEQ_ITEM_PEDIDO_DESTINO")).SetAsFloat(item);
-                move.ParamByName(QStringLiteral("ID_ITEM_PEDIDO_LOTE")).SetAsFloat(caixa);
-                move.ExecSQL();
-                db::StoredProc consist(base, QStringLiteral("orbex_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao"));
-                consist.AddParam(QStringLiteral("p_id_item_pedido_lote")).SetAsFloat(caixa);
-                consist.ExecProc();
-                InsereClausulaIn(1, origem.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat());
+                moveCaixa(linkOrigem, linkDestino, caixa, itemOrigem, item, numeroCaixa);
+                InsereClausulaIn(1, itemOrigem);
                 InsereClausulaIn(2, item);
-                moveu = true;
+                movidas << numeroCaixa;
             }
             if (consistencia) {
-                db::Query apaga(base);
-                apaga.SQL = {QStringLiteral("DELETE FROM ORBEX_VEN.CONSISTENCIA_ITEM_RECEPCAO"
-                                            " WHERE NUMERO_CAIXA = :NUMERO_CAIXA AND SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO")};
-                apaga.ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsString(origem.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString());
-                apaga.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedidoOrigem);
-                apaga.ExecSQL();
+                apagaConsistencia.ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsString(numeroCaixa);
+                apagaConsistencia.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedidoOrigem);
+                apagaConsistencia.ExecSQL();
             }
         }
-        // 8. The items recomputed once per move.
-        if (moveu) {
-            db::Query itens(base);
-            itens.SQL = {QStringLiteral("SELECT /*PRG# 6174*/ DISTINCT NUMERO FROM ORBEX.CLAUSULA_IN WHERE CHAVE = :CHAVE ORDER BY 1")};
-            const auto atualiza = [&](int chave, bool marcaExpedido) {
-                itens.Close();
-                itens.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
-                itens.Open();
-                for (itens.First(); !itens.Eof(); itens.Next()) {
-                    const double item = itens.Fields(0).AsFloat();
-                    if (marcaExpedido) {
-                        db::Query expedido(base);
-                        expedido.SQL = {QStringLiteral("UPDATE ORBEX_VEN.ITEM_PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM")};
-                        expedido.ParamByName(QStringLiteral("ITEM")).SetAsFloat(item);
-                        expedido.ExecSQL();
-                    }
-                    db::StoredProc proc(base, QStringLiteral("orbex_ven.pkg_item_pedido_lote.atualiza_item_pedido"));
-                    proc.AddParam(QStringLiteral("p_sequencial_item_pedido")).SetAsFloat(item);
-                    proc.ExecProc();
-                }
-            };
-            if (linkOrigem == kLocal && !executandoDevolucao && !executandoCancelamentoNFe) atualiza(1, false);
-            atualiza(2, true);
+        // 8. The items recomputed once per press, each in its own database: the items
+        // the boxes left (outside a goods return and a cancellation, which keep the
+        // source order as it was shipped), then the items they reached.
+        if (!movidas.isEmpty()) {
+            if (!executandoDevolucao && !executandoCancelamentoNFe) atualizaItens(1, linkOrigem, false);
+            atualizaItens(2, linkDestino, true);
         }
-        // 9. and 10.
-        if (!relatorio.isEmpty()) {
-            ui::MessageDlg(relatorio, ui::MsgDlgType::Information, ui::mbOK);
-        } else if (nTodos == 0) {
-            DesfazControleEtiqueta(origem.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString(), pedidoOrigem,
-                                   pedidoDestino);
-        } else {
-            db::Query& lista = nTodos == 1 ? Q_Origem : Q_Destino;
-            const db::ControlesDesligados congelada(lista);
-            for (lista.First(); !lista.Eof(); lista.Next())
-                DesfazControleEtiqueta(lista.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString(), pedidoOrigem,
-                                       pedidoDestino);
-        }
+        // 10. Every box that moved gets its control row, or undoes the row of the move it
+        // reverses, also when others stayed behind.
+        for (const QString& numeroCaixa : movidas) DesfazControleEtiqueta(numeroCaixa, pedidoOrigem, pedidoDestino);
+        moveuCaixas = !movidas.isEmpty();
     } catch (const std::exception& e) {
-        const QString mensagem = QString::fromUtf8(e.what());
+        const QString mensagem = ui::ExceptionMessage(e);
         origem.EnableControls();
         if (base.InTransaction()) base.Rollback();
+        moveuCaixas = false;
+        grade.ClearSelection();
         if (origem.Active()) origem.Refresh();
         if (destino.Active()) destino.Refresh();
         throw std::runtime_error(mensagem.toStdString());
@@ -708,6 +922,8 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(db::Query& origem, db::Quer
         destino.Close();
         destino.Open();
     }
+    // 9. The boxes left behind, told once everything is committed.
+    if (!relatorio.isEmpty()) ui::MessageDlg(relatorio, ui::MsgDlgType::Information, ui::mbOK);
 }
 
 void TF_ExportacaoProdutosExpedidos::DesfazControleEtiqueta(const QString& caixa, double pedidoOrigem,

@@ -9,12 +9,19 @@
 //
 // The cancellation of an invoiced order's NF-e drives it through SetarPedidoOrigemDestino
 // (the boxes of the cancelled order go to the new order) and
-// DesfazerTransferenciaPedidoOrigemDestino (they come back). Both orders live in this
-// database: an order found only in the master database is not reached yet.
+// DesfazerTransferenciaPedidoOrigemDestino (they come back); the goods-return wizard
+// through TransferirDevolucao and TransferirTodasDevolucao. An order is looked up in
+// this database first, then in the master database over the link MASTER: the four
+// pairs of LOCAL and REMOTO orders move in one transaction of this database, whose
+// far steps run in the link's remote session and commit with it.
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 #include "platform/data/DataSet.h"
+#include "platform/data/DatabaseLink.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/EditCtrls.h"
@@ -43,6 +50,16 @@ public:
     // composed or similar products nothing is moved: false (after its message) while a
     // box still hangs on an item of ADestino. True at once when either order is 0.
     bool DesfazerTransferenciaPedidoOrigemDestino(double AOrigem, double ADestino);
+
+    // The goods-return wizard, "Parcial" or any kind but an integral one: the returned
+    // order as origin, the new order as destination, the form shown modally (both
+    // orders looked up and locked) for a transfer item by item.
+    void TransferirDevolucao(double APedidoDevolvido, double APedidoNovo);
+    // The goods-return wizard, integral return: both orders and both item lists with
+    // every box, then ">>" with its question. True when the boxes moved; false when the
+    // user said no, a check refused the move (after its message) or the move failed
+    // (after the error window). Either way the lists show what each order holds.
+    bool TransferirTodasDevolucao(double APedidoDevolvido, double APedidoNovo);
 
     // ---- Components ----
     ui::TPanel* pnlOrigem;
@@ -96,7 +113,8 @@ public:
 private:
     bool vDesfazerTransferenciaPedido = false;
     bool vSimilarComposicao = true;
-    // 0 for ">" and "<", 1 for ">>", 2 for "<<": which boxes get control rows.
+    // 0 for ">" and "<", 1 for ">>", 2 for "<<": the last press. Control rows go to
+    // exactly the boxes a press moved, whichever button it was.
     double nTodos = 0;
     QString link_PedidoOrigem;
     QString link_PedidoDestino;
@@ -104,12 +122,30 @@ private:
     double nSeqItemPedidoDestino = 0;
     double pedidoOrigemAntigo = 0;
     double pedidoDestinoAntigo = 0;
+    // Some box moved in the last press of a move button.
+    bool moveuCaixas = false;
 
-    bool possuiComposto(double pedido);
-    bool possuiSimilar(double pedido);
-    // The order with its client's name (the condition on its situation by the side).
-    bool buscaPedido(double pedido, const QString& condicao, QString& cliente);
-    void abreLista(db::Query& lista, double pedido, double produto);
+    // The link MASTER of this database, looked up once; null when the plant has no
+    // master database (an order is then looked for here only).
+    std::optional<db::DatabaseLink> master_;
+    bool masterProcurado = false;
+    const db::DatabaseLink* master();
+    // A statement over the master database: every "SCHEMA.TABLE@MASTER" named through the link.
+    QStringList remoto(const QStringList& sql);
+
+    bool possuiComposto(double pedido, bool remota = false);
+    bool possuiSimilar(double pedido, bool remota = false);
+    // The order with its client's name (the condition on its situation by the side),
+    // here or over the link.
+    bool buscaPedido(double pedido, const QString& condicao, QString& cliente, bool remota);
+    void abreLista(db::Query& lista, double pedido, double produto, bool remota);
+    // One box onto the target item, by the pair of links; refused when the box no
+    // longer hangs on `itemOrigem` (another workstation moved it).
+    void moveCaixa(const QString& linkOrigem, const QString& linkDestino, double caixa, double itemOrigem,
+                   double itemDestino, const QString& numeroCaixa);
+    // The items under `chave` of ORBEX.CLAUSULA_IN recomputed from their boxes in the
+    // database of `link` (marked shipped first when `marcaExpedido`).
+    void atualizaItens(int chave, const QString& link, bool marcaExpedido);
     void TransfereCaixas(db::Query& origem, db::Query& destino, ui::TDBGrid& grade, double pedidoOrigem,
                          double pedidoDestino, double itemDestino, const QString& linkOrigem,
                          const QString& linkDestino, bool todos);

@@ -30,6 +30,7 @@
 #include "src/outgoing/RomaneioCorrente.h"
 #include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
 #include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
+#include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 #include "src/outgoing/U_MotivoDevolucao.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_nota_faturada.h"
@@ -268,6 +269,34 @@ TEST(MenuModulo, OpensTheTransportedInvoicesAndTheTitleDataOfATypedFreightBill) 
         EXPECT_TRUE(menu.Abre(QStringLiteral("Título de um Frete")));
         EXPECT_EQ(vistos, (QStringList{QStringLiteral("1"), QStringLiteral("997551")}));
         EXPECT_EQ(F_Fretes_CTRC_Titulo, nullptr);
+        EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'\n').toStdString();
+    }
+}
+
+TEST(MenuModulo, OpensTheShippedBoxTransferByHandOverBothDatabases) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        QStringList vistos;
+        // Only looked at: the demo clones share one far database.
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& t = dynamic_cast<TF_ExportacaoProdutosExpedidos&>(janela);
+            vistos << QString::number(t.nedtPedOrigem->Value()) << QString::number(t.nedtPedOrigem->Enabled());
+            t.nedtPedOrigem->SetValue(997611);
+            t.nedtPedOrigemExit(nullptr);
+            t.nedtPedDestino->SetValue(997602);
+            t.nedtPedDestinoExit(nullptr);
+            t.Edt_ItemOrigemExit(nullptr);
+            t.Edt_ItemDestinoExit(nullptr);
+            vistos << t.lb_ClienteDestino->Caption() << QString::number(t.Q_Origem.RecordCount())
+                   << t.Q_Origem.FieldByName(QStringLiteral("TIPO")).AsString() << QString::number(t.btnTransfereTodos->Enabled());
+            return int(ui::mrCancel);
+        });
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Exportação de Produtos Expedidos")));
+        EXPECT_EQ(vistos, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("SUPERMERCADO BOA MESA LTDA"),
+                                       QStringLiteral("2"), QStringLiteral("REMOTO"), QStringLiteral("1")}));
         EXPECT_TRUE(seam.Texts().isEmpty()) << seam.Texts().join(u'\n').toStdString();
     }
 }

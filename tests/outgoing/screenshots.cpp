@@ -80,6 +80,7 @@
 #include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
 #include "src/outgoing/PedidoDevolucao.h"
 #include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
+#include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 #include "src/outgoing/U_MotivoDevolucao.h"
 #include "src/outgoing/U_MotivoDevolucaoDetalhe.h"
 
@@ -603,6 +604,25 @@ int main(int argc, char** argv) {
             digitacao->Free();
         }
         db::Data_Base().Rollback();
+        // The shipped-box transfer by hand: the returned order 997601 of this database
+        // as origin, the order 997611 of the master database (two boxes) as destination, both
+        // lists loaded and the first two boxes selected.
+        {
+            auto* transferencia = ui::Create<TF_ExportacaoProdutosExpedidos>(nullptr);
+            transferencia->Show();
+            transferencia->nedtPedOrigem->SetValue(997601);
+            transferencia->nedtPedOrigemExit(nullptr);
+            transferencia->Edt_ItemOrigemExit(nullptr);
+            transferencia->nedtPedDestino->SetValue(997611);
+            transferencia->nedtPedDestinoExit(nullptr);
+            transferencia->Edt_ItemDestinoExit(nullptr);
+            for (int i = 0; i < 2; ++i) {
+                transferencia->GridOrigem->SetCurrentRowSelected(true);
+                transferencia->Q_Origem.Next();
+            }
+            ok = fotografias::salva(*transferencia, pasta, QStringLiteral("exportacao-produtos-expedidos-manual.png")) && ok;
+            transferencia->Free();
+        }
     } catch (...) {
         ui::HandleException();
         ok = false;

@@ -152,7 +152,7 @@ QByteArray TestDatabase::libpqConnInfo(const QString& user) const {
     return conninfo.toUtf8();
 }
 
-void TestDatabase::linkTo(const TestDatabase& far, const QString& link, const QStringList& schemas) const {
+void TestDatabase::linkTo(const TestDatabase& far, const QString& link, const QStringList& schemas, bool writable) const {
     QString senha;
     QFile arquivo(qEnvironmentVariable("PGPASSFILE"));
     if (arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -171,9 +171,10 @@ void TestDatabase::linkTo(const TestDatabase& far, const QString& link, const QS
     };
     QStringList esquemas;
     for (const QString& e : schemas) esquemas << literal(e);
-    const QString chamada = QStringLiteral("CALL orbex.configura_link_banco(%1, %2, %3, %4, ARRAY[%5]::text[])")
+    const QString chamada = QStringLiteral("CALL orbex.configura_link_banco(%1, %2, %3, %4, ARRAY[%5]::text[], %6)")
                                 .arg(literal(link), literal(qEnvironmentVariable("PGHOST")),
-                                     literal(qEnvironmentVariable("PGPORT", QStringLiteral("5432"))), literal(far.name()));
+                                     literal(qEnvironmentVariable("PGPORT", QStringLiteral("5432"))), literal(far.name()))
+                                .arg(QStringLiteral("%1"), writable ? QStringLiteral("true") : QStringLiteral("false"));
     // The server first, then its credentials, then the schemas.
     exec(chamada.arg(QString()));
     exec(QStringLiteral("CREATE USER MAPPING FOR PUBLIC SERVER %1 OPTIONS (user 'operador', password %2)")

@@ -62,8 +62,9 @@ public:
     // Configures on this database the link `link` to the database `far` of the same
     // server (orbex.configura_link_banco over the far `schemas`), the far session
     // logging in as the plant's user "operador" with its password of the cluster's
-    // password file.
-    void linkTo(const TestDatabase& far, const QString& link, const QStringList& schemas) const;
+    // password file. With `writable` the application role may also write the far
+    // tables (a link configured for writing).
+    void linkTo(const TestDatabase& far, const QString& link, const QStringList& schemas, bool writable = false) const;
 
     // A session on this database as `user`, registered under `name`, opened; its
     // after-connect hook enables the role orbex_user.

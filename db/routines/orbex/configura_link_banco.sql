@@ -8,10 +8,13 @@
 --   CALL orbex.configura_link_banco('matriz', host, port, database, '{}');
 --   CREATE USER MAPPING FOR PUBLIC SERVER matriz OPTIONS (user '...', password '...');
 --   CALL orbex.configura_link_banco('matriz', host, port, database, '{orbex_mat}');
+-- The application role only reads the far tables, unless the link is configured for
+-- writing (p_escrita true: the master database, whose boxes and items the shipped-box
+-- transfer moves inside the local transaction).
 -- The module reaches a link only through the link layer (platform/data/DatabaseLink),
 -- which accepts a name read from data only when it names a link configured here.
 CREATE OR REPLACE PROCEDURE orbex.configura_link_banco(
-  p_link text, p_host text, p_porta text, p_banco text, p_esquemas text[])
+  p_link text, p_host text, p_porta text, p_banco text, p_esquemas text[], p_escrita boolean DEFAULT false)
 LANGUAGE plpgsql AS $$
 DECLARE
   v_link    text := lower(p_link);
@@ -40,6 +43,10 @@ BEGIN
     EXECUTE format('CREATE SCHEMA %I', v_local);
     EXECUTE format('IMPORT FOREIGN SCHEMA %I FROM SERVER %I INTO %I', v_esquema, v_link, v_local);
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO orbex_user', v_local);
-    EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA %I TO orbex_user', v_local);
+    IF p_escrita THEN
+      EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO orbex_user', v_local);
+    ELSE
+      EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA %I TO orbex_user', v_local);
+    END IF;
   END LOOP;
 END $$;
