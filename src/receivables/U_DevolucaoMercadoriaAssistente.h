@@ -33,6 +33,7 @@ class TDevolucaoMercadoriaTela;
 class TF_DevolucaoMercadoriaAssistente : public ui::TForm {
 public:
     explicit TF_DevolucaoMercadoriaAssistente(QWidget* owner = nullptr);
+    ~TF_DevolucaoMercadoriaAssistente() override;
 
     static constexpr int kPaginas = 12;
 
@@ -136,6 +137,7 @@ public:
 
 private:
     void CriaPaginas();
+    void Conecta();
     ui::TButton* CriaBotao(int pagina, const QString& nome, const QString& caption, int left);
     // The order whose titles the instruction step lists.
     double PedidoDasInstrucoes();
