@@ -4,6 +4,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "src/forms/C_PesquisaGlobal2.h"
 #include "src/frame/U_ORBEX.h"
@@ -218,6 +219,34 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
     btnRetornaTodos->SetEnabled(true);
     btnRetornaTodosClick(btnRetornaTodos);
     return true;
+}
+
+// ---- The calls of the goods return -------------------------------------------------------------
+
+void TF_ExportacaoProdutosExpedidos::TransferirDevolucao(double APedidoDevolvido, double APedidoNovo) {
+    executandoDevolucao = true;
+    nedtPedOrigem->SetValue(APedidoDevolvido);
+    nedtPedDestino->SetValue(APedidoNovo);
+    ShowModal();
+}
+
+bool TF_ExportacaoProdutosExpedidos::TransferirTodasDevolucao(double APedidoDevolvido, double APedidoNovo) {
+    executandoDevolucao = true;
+    moveuCaixas = false;
+    nedtPedOrigem->SetValue(APedidoDevolvido);
+    nedtPedDestino->SetValue(APedidoNovo);
+    Edt_ItemOrigem->SetValue(0);
+    Edt_ItemDestino->SetValue(0);
+    const bool correu = ui::Guard([this] {
+        nedtPedOrigemExit(nedtPedOrigem);
+        nedtPedDestinoExit(nedtPedDestino);
+        Edt_ItemOrigemExit(Edt_ItemOrigem);
+        Edt_ItemDestinoExit(Edt_ItemDestino);
+        Show();
+        Hide();
+        btnTransfereTodosClick(btnTransfereTodos);
+    });
+    return correu && moveuCaixas;
 }
 
 // ---- Show and close ----------------------------------------------------------------------------
@@ -552,6 +581,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(db::Query& origem, db::Quer
                                                      double pedidoOrigem, double pedidoDestino, double itemDestino,
                                                      const QString& linkOrigem, const QString& linkDestino,
                                                      bool todos) {
+    moveuCaixas = false;
     // 1.
     LimpaClausulaIn(1);
     LimpaClausulaIn(2);
@@ -690,6 +720,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(db::Query& origem, db::Quer
                 DesfazControleEtiqueta(lista.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString(), pedidoOrigem,
                                        pedidoDestino);
         }
+        moveuCaixas = moveu;
     } catch (const std::exception& e) {
         const QString mensagem = QString::fromUtf8(e.what());
         origem.EnableControls();

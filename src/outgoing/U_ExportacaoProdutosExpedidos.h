@@ -9,8 +9,11 @@
 //
 // The cancellation of an invoiced order's NF-e drives it through SetarPedidoOrigemDestino
 // (the boxes of the cancelled order go to the new order) and
-// DesfazerTransferenciaPedidoOrigemDestino (they come back). Both orders live in this
-// database: an order found only in the master database is not reached yet.
+// DesfazerTransferenciaPedidoOrigemDestino (they come back); the goods-return wizard
+// through TransferirDevolucao and TransferirTodasDevolucao. An order is looked up in
+// this database first, then in the master database over the link MASTER: the four
+// pairs of LOCAL and REMOTO orders move in one transaction of this database, whose
+// far steps run in the link's remote session and commit with it.
 
 #include <QString>
 
@@ -43,6 +46,16 @@ public:
     // composed or similar products nothing is moved: false (after its message) while a
     // box still hangs on an item of ADestino. True at once when either order is 0.
     bool DesfazerTransferenciaPedidoOrigemDestino(double AOrigem, double ADestino);
+
+    // The goods-return wizard, "Parcial" or any kind but an integral one: the returned
+    // order as origin, the new order as destination, the form shown modally (both
+    // orders looked up and locked) for a transfer item by item.
+    void TransferirDevolucao(double APedidoDevolvido, double APedidoNovo);
+    // The goods-return wizard, integral return: both orders and both item lists with
+    // every box, then ">>" with its question. True when the boxes moved; false when the
+    // user said no, a check refused the move (after its message) or the move failed
+    // (after the error window). Either way the lists show what each order holds.
+    bool TransferirTodasDevolucao(double APedidoDevolvido, double APedidoNovo);
 
     // ---- Components ----
     ui::TPanel* pnlOrigem;
@@ -104,6 +117,8 @@ private:
     double nSeqItemPedidoDestino = 0;
     double pedidoOrigemAntigo = 0;
     double pedidoDestinoAntigo = 0;
+    // Some box moved in the last press of a move button.
+    bool moveuCaixas = false;
 
     bool possuiComposto(double pedido);
     bool possuiSimilar(double pedido);
