@@ -66,3 +66,9 @@ ALTER TABLE orbex_ven.produto ADD COLUMN IF NOT EXISTS comestivel numeric(1) DEF
 -- (a quantity of single units is divided by it); any other value: one unit of the
 -- product holds QUANTIDADE_CAIXA single units (multiplied).
 ALTER TABLE orbex_ven.produto ADD COLUMN IF NOT EXISTS metodo_conversao varchar(1);
+
+-- The product's line (price lists by line) and whether an order may load the day's
+-- production of it.
+ALTER TABLE orbex_ven.produto
+  ADD COLUMN IF NOT EXISTS sequencial_linha              numeric(10),
+  ADD COLUMN IF NOT EXISTS permite_carregar_producao_dia numeric(1) DEFAULT 0;
