@@ -16,6 +16,8 @@
 #include "src/forms/C_PesquisaGlobal2.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/outgoing/PedidoDevolucao.h"
+#include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
 #include "src/outgoing/U_DevolucaoExportacaoProdutosManual.h"
 #include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 #include "src/outgoing/U_MotivoDevolucao.h"
@@ -106,6 +108,11 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(QWidget* owne
         QStringLiteral("                WHERE R.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND T.DATA_BAIXA IS NULL)"),
     };
 
+    // The order record's rules read the company of the return in progress when a new
+    // order is inserted.
+    regrasPedido_ = std::make_unique<outgoing::RegrasPedidoDevolucao>(
+        Q_Pedido, UPD_Pedido, [] { return F_DevolucaoMercadoria != nullptr ? F_DevolucaoMercadoria->Empresa().toDouble() : 0.0; });
+
     CriaPaginas();
     Conecta();
 }
@@ -125,6 +132,7 @@ void TF_DevolucaoMercadoriaAssistente::Conecta() {
     for (int i : {1, 5, 9}) B_Instrucao[i]->OnClick = [this, i](ui::TObject*) { B_InstrucaoClick(i); };
     B_Instrucao[2]->OnClick = [this](ui::TObject* s) { B_InstrucaoIntegralClick(s); };
     B_AtualizaPedido->OnClick = [this](ui::TObject* s) { B_AtualizaPedidoClick(s); };
+    B_GerarPedido->OnClick = [this](ui::TObject* s) { B_GerarPedidoClick(s); };
     B_BaixaTitulo->OnClick = [this](ui::TObject* s) { B_BaixaTituloClick(s); };
     B_TituloReceber->OnClick = [this](ui::TObject* s) { B_TituloReceberClick(s); };
     B_TituloPagar->OnClick = [this](ui::TObject* s) { B_TituloPagarClick(s); };
@@ -776,22 +784,8 @@ void TF_DevolucaoMercadoriaAssistente::B_ExportacaoExpedidosClick(ui::TObject*) 
     auto* transferencia = ui::Create<TF_ExportacaoProdutosExpedidos>(this);
     forms::ExecutaEDepois(
         [&] {
-            transferencia->executandoDevolucao = true;
-            transferencia->nedtPedOrigem->SetValue(origem);
-            transferencia->nedtPedDestino->SetValue(pedido);
-            if (!todas) {
-                transferencia->ShowModal();
-                return;
-            }
-            transferencia->nedtPedOrigemExit(transferencia->nedtPedOrigem);
-            transferencia->nedtPedDestinoExit(transferencia->nedtPedDestino);
-            transferencia->Edt_ItemOrigem->SetValue(0);
-            transferencia->Edt_ItemOrigemExit(transferencia->Edt_ItemOrigem);
-            transferencia->Edt_ItemDestino->SetValue(0);
-            transferencia->Edt_ItemDestinoExit(transferencia->Edt_ItemDestino);
-            transferencia->Show();
-            transferencia->Hide();
-            transferencia->btnTransfereTodosClick(transferencia->btnTransfereTodos);
+            if (todas) transferencia->TransferirTodasDevolucao(origem, pedido);
+            else transferencia->TransferirDevolucao(origem, pedido);
         },
         [&] { transferencia->Free(); });
 }
@@ -799,4 +793,29 @@ void TF_DevolucaoMercadoriaAssistente::B_ExportacaoExpedidosClick(ui::TObject*) 
 void TF_DevolucaoMercadoriaAssistente::B_ExportacaoManualClick(ui::TObject*) {
     auto* manual = ui::Create<TF_DevolucaoExportacaoProdutosManual>(this);
     forms::ExecutaEDepois([manual] { manual->ShowModal(); }, [manual] { manual->Free(); });
+}
+
+// ---- New order for re-billing ----------------------------------------------------------
+
+void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(ui::TObject*) {
+    TDevolucaoMercadoriaTela& tela = Tela();
+    regrasPedido_->AbrePedido(tela.PedidoDevolvido());
+    LimpaClausulaIn(0);
+    DevolucaoEmAndamento devolucao;
+    devolucao.codigoEmpresa = tela.Empresa().toDouble();
+    devolucao.tipoDevolucao = tela.TipoDevolucao();
+    devolucao.idDevolucaoPedido = tela.IdDevolucao();
+    devolucao.placaVeiculo = tela.Placa();
+    devolucao.numeroLacre = tela.Lacre();
+    devolucao.sequencialTransportadora = tela.Transportadora();
+    devolucao.Q_WorkItemPedido = &tela.Q_WorkItemPedido();
+    auto* entrada = ui::Create<TF_DevolucaoDigitacaoPedido>(*regrasPedido_, devolucao, this);
+    forms::ExecutaEDepois([&] { entrada->NovoRegistro(regrasPedido_->Q_Pedido()); },
+                          [&] {
+                              pedido = regrasPedido_->pedido;
+                              v_controla_numeracao_pedido = regrasPedido_->v_controla_numeracao_pedido;
+                              entrada->Free();
+                              B_Voltar[4]->SetEnabled(false);
+                              B_Avancar[4]->SetEnabled(true);
+                          });
 }
