@@ -757,6 +757,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
         t.FieldByName(QStringLiteral("DATA_EMISSAO")).SetAsDateTime(DataHoraServidor());
         B_Novo->SetEnabled(false);
         Novo1->SetEnabled(false);
+        // The title of a goods return is the return's value in one piece: the caller
+        // locked its installments, and the opening mode's enabling must not undo that.
+        b_parcela->SetEnabled(false);
     }
     if (DBEdit4->Enabled()) {
         const bool semBaixas = Q_Baixa.IsEmpty();

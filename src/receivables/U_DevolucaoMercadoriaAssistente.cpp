@@ -424,7 +424,7 @@ void TF_DevolucaoMercadoriaAssistente::B_VoltarClick(int pagina) {
 
 void TF_DevolucaoMercadoriaAssistente::B_ConcluirClick(int pagina) {
     // In the bonus-return path page 1's button leads on to the receivable title.
-    if (pagina == 1 && B_Concluir[1]->Caption() == QLatin1String("&Avançar >")) {
+    if (pagina == 1 && B_Concluir[1]->Caption() == QStringLiteral("&Avançar >")) {
         B_Concluir[7]->SetEnabled(false);
         MostraPagina(7);
         return;
@@ -741,9 +741,21 @@ double TF_DevolucaoMercadoriaAssistente::GeraTituloPagar() {
             lista->v_ValorDevolucao = tela.ValorDevolucao();
             F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
             F_Titulo_Pagar_Detalhe->b_parcela->SetEnabled(false);
-            F_Titulo_Pagar_Detalhe->NovoRegistro(*lista->MainTable);
-            if (titulos.Active() && !titulos.IsEmpty() && titulos.State() == db::DataSetState::Browse)
-                titulo = titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
+            // The list shows the company's titles: after a detail closed unsaved its
+            // current row is some other title. Only the row this detail posted counts.
+            double postado = 0;
+            const db::DataSetEvent aposGravar = titulos.AfterPost;
+            titulos.AfterPost = [&postado, aposGravar](db::DataSet& d) {
+                if (aposGravar) aposGravar(d);
+                postado = d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
+            };
+            forms::ExecutaEDepois([&] { F_Titulo_Pagar_Detalhe->NovoRegistro(*lista->MainTable); },
+                                  [&] { titulos.AfterPost = aposGravar; });
+            // Posted and then rolled back by a later step of the save leaves no title.
+            if (postado != 0 && !BuscaCampo(QStringLiteral("ORBEX_FIN.TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                                             QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, postado)
+                                      .isNull())
+                titulo = postado;
         },
         [&] { lista->Free(); });
     gerou_titulo = titulo;
