@@ -10,6 +10,8 @@ namespace {
 ui::TNumEdit* numero(QWidget* pai, const QString& nome, int left, int top, int width, int casas) {
     auto* e = new ui::TNumEdit(pai, nome);
     e->SetDecimalPlaces(casas);
+    // Codes read as typed, without a thousands separator.
+    if (casas == 0) e->SetDisplayFormat(QStringLiteral("0"));
     e->SetBounds(left, top, width, 21);
     return e;
 }
@@ -94,8 +96,8 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(QWidget* owner) : ui::TForm(owner
 
     AdrockRadioGroup1 = new ui::TRadioGroup(this, QStringLiteral("AdrockRadioGroup1"));
     AdrockRadioGroup1->SetCaption(QStringLiteral("Tipo"));
-    AdrockRadioGroup1->SetBounds(8, 128, 500, 110);
-    AdrockRadioGroup1->SetColumns(3);
+    AdrockRadioGroup1->SetBounds(8, 128, 560, 120);
+    AdrockRadioGroup1->SetColumns(2);
     AdrockRadioGroup1->SetItems({QStringLiteral("Devolução"), QStringLiteral("Refaturamento"), QStringLiteral("Instruções"),
                                  QStringLiteral("Bonificação"), QStringLiteral("Retorno de Bonificação"),
                                  QStringLiteral("Devolução Rejeitada"), QStringLiteral("Classificação"),
@@ -103,15 +105,15 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(QWidget* owner) : ui::TForm(owner
     AdrockRadioGroup1->SetItemIndex(0);
     AdrockRadioGroup2 = new ui::TRadioGroup(this, QStringLiteral("AdrockRadioGroup2"));
     AdrockRadioGroup2->SetCaption(QStringLiteral("Devolução"));
-    AdrockRadioGroup2->SetBounds(516, 128, 120, 70);
+    AdrockRadioGroup2->SetBounds(576, 128, 120, 70);
     AdrockRadioGroup2->SetItems({QStringLiteral("Parcial"), QStringLiteral("Integral")});
     AdrockRadioGroup2->SetItemIndex(0);
     CheckBox1 = new ui::TCheckBox(this, QStringLiteral("CheckBox1"));
     CheckBox1->SetCaption(QStringLiteral("Quebra de Peso"));
-    CheckBox1->SetBounds(516, 210, 130, 17);
+    CheckBox1->SetBounds(576, 210, 130, 17);
 
     DBGrid_Itens = new ui::TDBGrid(this, QStringLiteral("DBGrid_Itens"));
-    DBGrid_Itens->SetBounds(8, 246, 744, 220);
+    DBGrid_Itens->SetBounds(8, 256, 744, 210);
     DBGrid_Itens->SetDataSource(&DS_WorkItemPedido);
     DBGrid_Itens->AddColumn(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Produto"), 70)->SetReadOnly(true);
     DBGrid_Itens->AddColumn(QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("Descrição"), 260)->SetReadOnly(true);

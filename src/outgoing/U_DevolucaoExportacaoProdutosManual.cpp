@@ -43,6 +43,7 @@ TF_DevolucaoExportacaoProdutosManual::TF_DevolucaoExportacaoProdutosManual(QWidg
     Label1->SetBounds(8, 12, 40, 13);
     Edit_Pedido = new ui::TNumEdit(Panel1->ClientWidget(), QStringLiteral("Edit_Pedido"));
     Edit_Pedido->SetDecimalPlaces(0);
+    Edit_Pedido->SetDisplayFormat(QStringLiteral("0"));
     Edit_Pedido->SetBounds(56, 9, 90, 21);
     B_Pedido = new ui::TSpeedButton(Panel1->ClientWidget(), QStringLiteral("B_Pedido"));
     B_Pedido->SetBounds(148, 9, 23, 21);

@@ -167,7 +167,7 @@ void TF_DevolucaoMercadoriaAssistente::CriaPaginas() {
         Imagem[i]->SetPicture(figuraPagina(kDescricoes[i].simbolo));
         Texto[i] = new ui::TLabel(Pagina[i], QStringLiteral("Label%1").arg(i));
         Texto[i]->SetWordWrap(true);
-        Texto[i]->SetBounds(164, 16, 380, 48);
+        Texto[i]->SetBounds(164, 16, 380, 64);
         Texto[i]->SetCaption(QString::fromUtf8(kDescricoes[i].texto));
     }
 
@@ -214,6 +214,7 @@ void TF_DevolucaoMercadoriaAssistente::CriaPaginas() {
     Lb_Motivo->SetBounds(164, 76, 80, 16);
     Edit_Motivo = new ui::TNumEdit(p6, QStringLiteral("Edit_Motivo"));
     Edit_Motivo->SetDecimalPlaces(0);
+    Edit_Motivo->SetDisplayFormat(QStringLiteral("0"));
     Edit_Motivo->SetBounds(164, 94, 80, 21);
     B_PesquisaMotivo = new ui::TSpeedButton(p6, QStringLiteral("B_PesquisaMotivo"));
     B_PesquisaMotivo->SetBounds(248, 94, 23, 21);
@@ -226,6 +227,7 @@ void TF_DevolucaoMercadoriaAssistente::CriaPaginas() {
     QWidget* p10 = Pagina[10];
     Edit_PedidoAbatimento = new ui::TNumEdit(p10, QStringLiteral("Edit_PedidoAbatimento"));
     Edit_PedidoAbatimento->SetDecimalPlaces(0);
+    Edit_PedidoAbatimento->SetDisplayFormat(QStringLiteral("0"));
     Edit_PedidoAbatimento->SetBounds(164, 94, 100, 21);
     B_PesquisaPedidoAbatimento = new ui::TSpeedButton(p10, QStringLiteral("B_PesquisaPedidoAbatimento"));
     B_PesquisaPedidoAbatimento->SetBounds(268, 94, 23, 21);
