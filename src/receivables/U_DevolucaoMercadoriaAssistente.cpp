@@ -222,6 +222,10 @@ void TF_DevolucaoMercadoriaAssistente::CriaPaginas() {
     Lb_DescricaoMotivo = new ui::TLabel(p6, QStringLiteral("Lb_DescricaoMotivo"));
     Lb_DescricaoMotivo->SetBounds(278, 97, 266, 16);
     B_CadastroMotivo = acao(6, QStringLiteral("B_CadastroMotivo"), QStringLiteral("Cadastro de &Motivos"), 132);
+    // Opening the register to look a code up, or giving up, must not first run the
+    // check of the code not typed yet: these two buttons leave the focus in the edit.
+    B_CadastroMotivo->setFocusPolicy(Qt::NoFocus);
+    B_Cancelar[6]->setFocusPolicy(Qt::NoFocus);
 
     // Page 10: the order of the rebate.
     QWidget* p10 = Pagina[10];
