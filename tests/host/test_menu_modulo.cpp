@@ -6,6 +6,7 @@
 // sent and cancelled against the stand-in manager, the tape of each shown.
 
 #include "host/MenuModulo.h"
+#include "host/DevolucaoMercadoria.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -34,6 +35,7 @@
 #include "src/outgoing/U_nota_faturada.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
+#include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/support/HostConnection.h"
@@ -361,3 +363,35 @@ TEST(MenuModulo, PlaysThePointOfSaleCallerOnTheDemoCoupon) {
 }
 
 }  // namespace
+
+// The goods-return screen opens on the typed returned order, loaded, and starts the
+// wizard from "&Assistente"; an order that does not exist opens nothing.
+TEST(MenuModulo, OpensTheGoodsReturnScreenOnATypedOrderAndStartsTheWizard) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        QStringList vistos;
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& tela = dynamic_cast<TF_DevolucaoMercadoria&>(janela);
+            vistos << tela.Lb_Cliente->Caption() << QString::number(tela.mtWorkItemPedido.RecordCount());
+            seam.OnShowModal([&](QWidget& assistente) {
+                vistos << assistente.objectName() << QString::number(dynamic_cast<TF_DevolucaoMercadoriaAssistente&>(assistente).PaginaAtual());
+                return int(ui::mrCancel);
+            });
+            tela.B_Assistente->Click();
+            return int(ui::mrCancel);
+        });
+        seam.AnswerInput(QStringLiteral("997651"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Devolução de Mercadoria")));
+        EXPECT_EQ(vistos, (QStringList{QStringLiteral("Cláudio Roberto Lemes"), QStringLiteral("2"),
+                                       QStringLiteral("F_DevolucaoMercadoriaAssistente"), QStringLiteral("6")}));
+        EXPECT_EQ(F_DevolucaoMercadoria, nullptr);
+        EXPECT_TRUE(seam.Texts().isEmpty());
+
+        seam.AnswerInput(QStringLiteral("997699"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Devolução de Mercadoria")));
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Pedido 997699 não encontrado.")});
+    }
+}
