@@ -6,7 +6,6 @@
 // sent and cancelled against the stand-in manager, the tape of each shown.
 
 #include "host/MenuModulo.h"
-#include "host/DevolucaoMercadoria.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -16,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/DevolucaoMercadoria.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "src/boleto/U_Banco.h"
