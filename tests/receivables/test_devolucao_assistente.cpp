@@ -465,6 +465,54 @@ TEST_F(DevolucaoAssistente, TituloPagarDaDevolucaoELigacao) {
     EXPECT_TRUE(devolucao->Concluido());
 }
 
+// Kind 6 raises its payable title from page 9 (the instruction closes there first);
+// kind 1 from page 11, whose button then concludes and tells the screen the wizard ended.
+TEST_F(DevolucaoAssistente, TituloPagarDasPaginasNoveEOnze) {
+    auto salva = [this](TF_Titulo_Pagar_Detalhe& d) {
+        db::Query& t = *d.MainTable;
+        t.FieldByName(QStringLiteral("NUMERO_TITULO")).SetAsString(QStringLiteral("DEV-19765"));
+        t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).SetAsDate(QDate::currentDate().addDays(10));
+        t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).SetAsDate(QDate::currentDate().addDays(10));
+        seam.AnswerMessage(ui::mrNo);
+        d.B_Grava->Click();
+        return static_cast<int>(ui::mrNone);
+    };
+    TF_DevolucaoMercadoriaAssistente& classificacao = abre(6);
+    registra();
+    classificacao.B_Avancar[0]->Click();
+    ASSERT_EQ(classificacao.PaginaAtual(), 9);
+    quandoMostrar<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe&) {
+        seam.AnswerMessage(ui::mrNo);
+        return static_cast<int>(ui::mrCancel);
+    });
+    classificacao.B_TituloPagar->Click();
+    EXPECT_FALSE(classificacao.B_Instrucao[9]->Enabled());
+    EXPECT_TRUE(classificacao.B_Voltar[9]->Enabled());
+    EXPECT_TRUE(classificacao.B_Concluir[9]->Enabled());
+    EXPECT_TRUE(classificacao.B_Cancelar[0]->Enabled());
+    quandoMostrar<TF_Titulo_Pagar_Detalhe>(salva);
+    classificacao.B_TituloPagar->Click();
+    EXPECT_NE(classificacao.gerou_titulo, 0);
+    EXPECT_FALSE(classificacao.B_Voltar[9]->Enabled());
+    EXPECT_FALSE(classificacao.B_Cancelar[0]->Enabled());
+    EXPECT_FALSE(classificacao.B_AtualizaPedido->Enabled());
+    assistente->Free();
+    assistente = nullptr;
+
+    TF_DevolucaoMercadoriaAssistente& a = abre(1);
+    a.MostraPagina(11);
+    a.cxRadioGroup1->SetItemIndex(1);
+    quandoMostrar<TF_Titulo_Pagar_Detalhe>(salva);
+    a.B_Avancar[11]->Click();
+    EXPECT_EQ(a.B_Avancar[11]->Caption(), QStringLiteral("&Concluir"));
+    EXPECT_FALSE(a.B_Voltar[11]->Enabled());
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_pagar")), 2);
+    EXPECT_EQ(devolucao->AssistenteExecutando(), 1);
+    a.B_Avancar[11]->Click();
+    EXPECT_TRUE(devolucao->Concluido());
+    EXPECT_EQ(devolucao->AssistenteExecutando(), 0);
+}
+
 // "Cancelar" on every page but 6 asks first; Yes (and page 6 without a question) takes
 // the returned items off the screen and ends the wizard as not completed.
 TEST_F(DevolucaoAssistente, CancelarDeCadaPagina) {
@@ -520,6 +568,15 @@ TEST_F(DevolucaoAssistente, CaixasExpedidasEExportacaoManual) {
     EXPECT_EQ(seam.shownForms.back(), QStringLiteral("F_DevolucaoExportacaoProdutosManual"));
     a.B_Avancar[8]->Click();
     EXPECT_EQ(a.PaginaAtual(), 11);
+
+    // An integral re-billing moves every box after its question; "No" moves nothing.
+    devolucao->AdrockRadioGroup2->SetItemIndex(1);
+    const std::size_t mostradas = seam.shownForms.size();
+    seam.AnswerMessage(ui::mrNo);
+    a.B_ExportacaoExpedidos->Click();
+    EXPECT_EQ(seam.Texts().last(),
+              QStringLiteral("Deseja exportar todas as caixas do pedido origem (997651) para o pedido destino (997652) gerado?"));
+    EXPECT_EQ(seam.shownForms.size(), mostradas);
 }
 
 // The order entry of "&Gerar Pedido" edits the wizard's order; whatever happened there,
