@@ -919,7 +919,8 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick(ui::TObject*) {
     }
     if (!Editando()) t.Edit();
     if (F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao == 1) {
-        Gravar(t);
+        // Saved, nothing is left to ask when the editor closes.
+        Gravar(t, false);
         Close();
         return;
     }
@@ -942,22 +943,34 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(ui::TObject* Sender) {
     edmObservacaoPagEletronico->SetReadOnly(false);
 }
 
-void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& dataSet) {
+void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& dataSet, bool reedita) {
+    db::Database& base = dataSet.GetDatabase();
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
+    const bool ocorrencias = Q_HistoricoOcorrencia.Active() && Q_HistoricoOcorrencia.UpdatesPending();
     try {
         if (forms::EmEdicao(dataSet)) dataSet.Post();
         dataSet.ApplyUpdates();
         if (geraCustoPendente && &dataSet == MainTable) ExecutaGeraCusto();
-        dataSet.CommitUpdates();
         // Occurrences removed in the goods-return variant reach the database here.
-        if (Q_HistoricoOcorrencia.Active() && Q_HistoricoOcorrencia.UpdatesPending()) {
-            Q_HistoricoOcorrencia.ApplyUpdates();
-            Q_HistoricoOcorrencia.CommitUpdates();
-        }
-        dataSet.Edit();
+        if (ocorrencias) Q_HistoricoOcorrencia.ApplyUpdates();
+        if (AoGravarDevolucao && &dataSet == MainTable && F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao == 1)
+            AoGravarDevolucao(dataSet);
+        if (propria) base.Commit();
     } catch (...) {
+        // Rolled back, the title's rows wait in the cache to be sent again.
+        if (propria) {
+            try {
+                if (base.InTransaction()) base.Rollback();
+            } catch (...) {
+            }
+        }
         if (!forms::EmEdicao(dataSet)) dataSet.Edit();
         throw;
     }
+    dataSet.CommitUpdates();
+    if (ocorrencias) Q_HistoricoOcorrencia.CommitUpdates();
+    if (reedita) dataSet.Edit();
 }
 
 void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
@@ -1017,8 +1030,12 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
         if ((t->UpdatesPending() || RegistroAlterado(t)) &&
             ui::MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::MsgDlgType::Confirmation, ui::mbYesNo) ==
                 ui::mrYes) {
-            if (forms::EmEdicao(*t)) t->Post();
-            t->ApplyUpdates();
+            try {
+                Gravar(*t, false);
+            } catch (...) {
+                Action = ui::caNone;
+                throw;
+            }
         }
     } else {
         TF_DetailGrid2::FormClose(Sender, Action);

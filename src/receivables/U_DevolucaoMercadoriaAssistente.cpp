@@ -747,34 +747,35 @@ double TF_DevolucaoMercadoriaAssistente::GeraTituloPagar() {
             lista->v_ValorDevolucao = tela.ValorDevolucao();
             F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
             F_Titulo_Pagar_Detalhe->b_parcela->SetEnabled(false);
-            // The list shows the company's titles: after a detail closed unsaved its
-            // current row is some other title. Only the row this detail posted counts.
-            double postado = 0;
-            const db::DataSetEvent aposGravar = titulos.AfterPost;
-            titulos.AfterPost = [&postado, aposGravar](db::DataSet& d) {
-                if (aposGravar) aposGravar(d);
-                postado = d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
+            // The link row is written by the detail's own save, in the transaction that
+            // stores the title: a title is never kept without it, nor it without the title.
+            // Every save of the title runs it, so a title already linked is not linked again.
+            double ligado = 0;
+            const double idDevolucao = tela.IdDevolucao();
+            TF_Titulo_Pagar_Detalhe* detalhe = F_Titulo_Pagar_Detalhe;
+            detalhe->AoGravarDevolucao = [&ligado, idDevolucao](db::Query& t) {
+                const double chave = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
+                db::Query liga(t.GetDatabase());
+                liga.SQL = {
+                    QStringLiteral("INSERT /*PRG# 5123*/ INTO ORBEX_VEN.DEVOLUCAO_PEDIDO_PAGAR (ID_DEVOLUCAO_PEDIDO_PAGAR, ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_TITULO_PAGAR)"),
+                    QStringLiteral("SELECT NEXTVAL('ORBEX_VEN.SQ_DEVOLUCAO_PEDIDO_PAGAR'), :ID_DEVOLUCAO_PEDIDO, :SEQUENCIAL_TITULO_PAGAR"),
+                    QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ORBEX_VEN.DEVOLUCAO_PEDIDO_PAGAR L"),
+                    QStringLiteral("                    WHERE L.ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO AND L.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR)"),
+                };
+                liga.ParamByName(QStringLiteral("ID_DEVOLUCAO_PEDIDO")).SetAsFloat(idDevolucao);
+                liga.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(chave);
+                liga.ExecSQL();
+                ligado = chave;
             };
-            forms::ExecutaEDepois([&] { F_Titulo_Pagar_Detalhe->NovoRegistro(*lista->MainTable); },
-                                  [&] { titulos.AfterPost = aposGravar; });
-            // Posted and then rolled back by a later step of the save leaves no title.
-            if (postado != 0 && !BuscaCampo(QStringLiteral("ORBEX_FIN.TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
-                                             QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, postado)
-                                      .isNull())
-                titulo = postado;
+            forms::ExecutaEDepois([&] { detalhe->NovoRegistro(*lista->MainTable); }, [&] { detalhe->AoGravarDevolucao = nullptr; });
+            // Linked and then rolled back by a later step of the save leaves no title.
+            if (ligado != 0 && !BuscaCampo(QStringLiteral("ORBEX_FIN.TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                                            QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, ligado)
+                                     .isNull())
+                titulo = ligado;
         },
         [&] { lista->Free(); });
     gerou_titulo = titulo;
-    if (gerou_titulo != 0) {
-        db::Query liga(db::Data_Base());
-        liga.SQL = {
-            QStringLiteral("INSERT /*PRG# 5123*/ INTO ORBEX_VEN.DEVOLUCAO_PEDIDO_PAGAR (ID_DEVOLUCAO_PEDIDO_PAGAR, ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_TITULO_PAGAR)"),
-            QStringLiteral("VALUES (NEXTVAL('ORBEX_VEN.SQ_DEVOLUCAO_PEDIDO_PAGAR'), :ID_DEVOLUCAO_PEDIDO, :SEQUENCIAL_TITULO_PAGAR)"),
-        };
-        liga.ParamByName(QStringLiteral("ID_DEVOLUCAO_PEDIDO")).SetAsFloat(tela.IdDevolucao());
-        liga.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(gerou_titulo);
-        liga.ExecSQL();
-    }
     return gerou_titulo;
 }
 

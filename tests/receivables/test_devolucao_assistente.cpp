@@ -18,7 +18,9 @@
 #include "host/DevolucaoMercadoria.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
 #include "src/outgoing/U_DevolucaoExportacaoProdutosManual.h"
@@ -81,6 +83,16 @@ TEST(DevolucaoAssistenteRegras, InstrucaoPresetadaPorTipo) {
 }
 
 // ---- The wizard on the demo plant ------------------------------------------------------------
+
+const QString kPerguntaGravar = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+
+// What the user completes on the return's payable title before saving it.
+void preencheTituloPagar(TF_Titulo_Pagar_Detalhe& d) {
+    db::Query& t = *d.MainTable;
+    t.FieldByName(QStringLiteral("NUMERO_TITULO")).SetAsString(QStringLiteral("DEV-19765"));
+    t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).SetAsDate(QDate::currentDate().addDays(10));
+    t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).SetAsDate(QDate::currentDate().addDays(10));
+}
 
 class DevolucaoAssistente : public testsupport::TituloReceberTeste {
 protected:
@@ -435,6 +447,8 @@ TEST_F(DevolucaoAssistente, TituloPagarDaDevolucaoELigacao) {
         return static_cast<int>(ui::mrCancel);
     });
     a.B_Avancar[0]->Click();
+    // The presets are unsaved changes: closing asks.
+    EXPECT_EQ(seam.Texts().count(kPerguntaGravar), 1);
     EXPECT_DOUBLE_EQ(a.gerou_titulo, 0);
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_pagar")), 0);
     EXPECT_EQ(a.B_Avancar[0]->Caption(), QStringLiteral("&Avançar"));
@@ -444,16 +458,14 @@ TEST_F(DevolucaoAssistente, TituloPagarDaDevolucaoELigacao) {
 
     const qint64 antes = conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar"));
     quandoMostrar<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
-        db::Query& t = *d.MainTable;
-        t.FieldByName(QStringLiteral("NUMERO_TITULO")).SetAsString(QStringLiteral("DEV-19765"));
-        t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).SetAsDate(QDate::currentDate().addDays(10));
-        t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).SetAsDate(QDate::currentDate().addDays(10));
-        // The detail's return mode closes after its save and still asks to save again.
-        seam.AnswerMessage(ui::mrNo);
+        preencheTituloPagar(d);
         d.B_Grava->Click();
         return static_cast<int>(ui::mrNone);
     });
     a.B_Avancar[0]->Click();
+    // Saved, the detail closes without asking again.
+    EXPECT_EQ(seam.Texts().count(kPerguntaGravar), 1) << seam.Texts().join('|').toStdString();
+    EXPECT_EQ(seam.PendingAnswers(), 0);
     ASSERT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar")), antes + 1);
     const qint64 titulo = conta(QStringLiteral("select max(sequencial_titulo_pagar) from orbex_fin.titulo_pagar"));
     EXPECT_DOUBLE_EQ(a.gerou_titulo, static_cast<double>(titulo));
@@ -468,12 +480,8 @@ TEST_F(DevolucaoAssistente, TituloPagarDaDevolucaoELigacao) {
 // Kind 6 raises its payable title from page 9 (the instruction closes there first);
 // kind 1 from page 11, whose button then concludes and tells the screen the wizard ended.
 TEST_F(DevolucaoAssistente, TituloPagarDasPaginasNoveEOnze) {
-    auto salva = [this](TF_Titulo_Pagar_Detalhe& d) {
-        db::Query& t = *d.MainTable;
-        t.FieldByName(QStringLiteral("NUMERO_TITULO")).SetAsString(QStringLiteral("DEV-19765"));
-        t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).SetAsDate(QDate::currentDate().addDays(10));
-        t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).SetAsDate(QDate::currentDate().addDays(10));
-        seam.AnswerMessage(ui::mrNo);
+    auto salva = [](TF_Titulo_Pagar_Detalhe& d) {
+        preencheTituloPagar(d);
         d.B_Grava->Click();
         return static_cast<int>(ui::mrNone);
     };
@@ -511,6 +519,62 @@ TEST_F(DevolucaoAssistente, TituloPagarDasPaginasNoveEOnze) {
     a.B_Avancar[11]->Click();
     EXPECT_TRUE(devolucao->Concluido());
     EXPECT_EQ(devolucao->AssistenteExecutando(), 0);
+    // Neither save asked again when its detail closed.
+    EXPECT_EQ(seam.Texts().count(kPerguntaGravar), 1);
+}
+
+// The link row is written in the transaction of the title's save: refused, it takes the
+// title with it and the refusal is shown; the detail stays open on the title, whose
+// next save stores both.
+TEST_F(DevolucaoAssistente, TituloPagarRecusadoNaLigacaoNaoGravaNemOTitulo) {
+    TF_DevolucaoMercadoriaAssistente& a = abre(7);
+    registra();
+    const qint64 titulos = conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar"));
+    testsupport::InjetaFalha(banco, QStringLiteral("orbex_ven.devolucao_pedido_pagar"), QStringLiteral("before insert"));
+    quandoMostrar<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        preencheTituloPagar(d);
+        const QString chave = d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString();
+        EXPECT_FALSE(ui::Guard([&] { d.B_Grava->Click(); }));
+        EXPECT_TRUE(seam.Texts().last().contains(QStringLiteral("falha injetada"))) << seam.Texts().join('|').toStdString();
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar")), titulos);
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_pagar")), 0);
+        EXPECT_TRUE(forms::EmEdicao(*d.MainTable));
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString(), chave);
+        testsupport::RetiraFalhas(banco);
+        d.B_Grava->Click();
+        return static_cast<int>(ui::mrNone);
+    });
+    a.B_Avancar[0]->Click();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar")), titulos + 1);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_pagar l"
+                                   " join orbex_fin.titulo_pagar t on t.sequencial_titulo_pagar = l.sequencial_titulo_pagar"
+                                   " where t.numero_titulo = 'DEV-19765'")),
+              1);
+    EXPECT_NE(a.gerou_titulo, 0);
+    EXPECT_EQ(a.B_Avancar[0]->Caption(), QStringLiteral("&Concluir"));
+}
+
+// A refusal that nobody fixes: the detail closed unsaved leaves neither row, and the
+// payable step stays repeatable.
+TEST_F(DevolucaoAssistente, TituloPagarRecusadoEFechadoDeixaOPassoRepetivel) {
+    TF_DevolucaoMercadoriaAssistente& a = abre(7);
+    registra();
+    const qint64 titulos = conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar"));
+    testsupport::InjetaFalha(banco, QStringLiteral("orbex_ven.devolucao_pedido_pagar"), QStringLiteral("before insert"));
+    quandoMostrar<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+        preencheTituloPagar(d);
+        EXPECT_FALSE(ui::Guard([&] { d.B_Grava->Click(); }));
+        seam.AnswerMessage(ui::mrNo);  // the refused title is still an unsaved change
+        return static_cast<int>(ui::mrCancel);
+    });
+    a.B_Avancar[0]->Click();
+    EXPECT_TRUE(seam.Texts().join('|').contains(QStringLiteral("falha injetada")));
+    EXPECT_EQ(seam.Texts().count(kPerguntaGravar), 1);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_fin.titulo_pagar")), titulos);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_pagar")), 0);
+    EXPECT_DOUBLE_EQ(a.gerou_titulo, 0);
+    EXPECT_EQ(a.B_Avancar[0]->Caption(), QStringLiteral("&Avançar"));
+    EXPECT_TRUE(a.B_Cancelar[0]->Enabled());
 }
 
 // "Cancelar" on every page but 6 asks first; Yes (and page 6 without a question) takes
