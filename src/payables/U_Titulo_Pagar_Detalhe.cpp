@@ -970,48 +970,57 @@ void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& dataSet, bool reedita) {
     }
     dataSet.CommitUpdates();
     if (ocorrencias) Q_HistoricoOcorrencia.CommitUpdates();
-    if (reedita) dataSet.Edit();
+    // The title of a goods return stays open after its saves: the cache takes what the
+    // database stored (defaults, the approval state), so that neither the next edit nor
+    // the closing question sees a change nobody made, nor its check a change by another user.
+    if (&dataSet == MainTable && F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao == 1) LeTituloGravado();
+    if (reedita && !forms::EmEdicao(dataSet)) dataSet.Edit();
+}
+
+void TF_Titulo_Pagar_Detalhe::LeTituloGravado() {
+    db::Query& t = Titulo();
+    const QVariant chave = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    db::Query gravado(db::Data_Base());
+    gravado.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ T.*, E.CODIGO_ESPECIE,"),
+        QStringLiteral("       ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_LIQUIDO,"),
+        QStringLiteral("       ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ATUALIZADO,"),
+        QStringLiteral("       CASE T.SITUACAO_APROVACAO WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado' WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END SITUACAO"),
+        QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+    };
+    gravado.ParamByName(QStringLiteral("HOJE")).SetAsDate(DataHoraServidor().date());
+    gravado.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    gravado.Open();
+    if (gravado.IsEmpty()) return;
+    // The row is taken as the database now holds it: nothing of it is sent back.
+    // The list's checks before post are not run on a copy of the stored row.
+    const auto antes = t.BeforePost;
+    const auto depois = t.AfterPost;
+    t.BeforePost = nullptr;
+    t.AfterPost = nullptr;
+    forms::ExecutaEDepois(
+        [&] {
+            if (!Editando()) t.Edit();
+            for (int i = 0; i < gravado.FieldCount(); ++i) {
+                db::Field& origemCampo = gravado.Fields(i);
+                if (db::Field* destino = t.FindField(origemCampo.FieldName())) destino->SetValue(origemCampo.Value());
+            }
+            t.Post();
+            t.AcceptCurrentRow();
+        },
+        [&] {
+            t.BeforePost = antes;
+            t.AfterPost = depois;
+        });
 }
 
 void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
     db::Query& t = Titulo();
     const QVariant chave = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     forms::ExecutaEDepois(
-        [&] {
-            db::Query gravado(db::Data_Base());
-            gravado.SQL = {
-                QStringLiteral("SELECT /*PRG #4044*/ T.*, E.CODIGO_ESPECIE,"),
-                QStringLiteral("       ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_LIQUIDO,"),
-                QStringLiteral("       ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ATUALIZADO"),
-                QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T"),
-                QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"),
-                QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
-            };
-            gravado.ParamByName(QStringLiteral("HOJE")).SetAsDate(DataHoraServidor().date());
-            gravado.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
-            gravado.Open();
-            if (gravado.IsEmpty()) return;
-            // The row is taken as the database now holds it: nothing of it is sent back.
-            // The list's checks before post are not run on a copy of the stored row.
-            const auto antes = t.BeforePost;
-            const auto depois = t.AfterPost;
-            t.BeforePost = nullptr;
-            t.AfterPost = nullptr;
-            forms::ExecutaEDepois(
-                [&] {
-                    if (!Editando()) t.Edit();
-                    for (int i = 0; i < gravado.FieldCount(); ++i) {
-                        db::Field& origemCampo = gravado.Fields(i);
-                        if (db::Field* destino = t.FindField(origemCampo.FieldName())) destino->SetValue(origemCampo.Value());
-                    }
-                    t.Post();
-                    t.AcceptCurrentRow();
-                },
-                [&] {
-                    t.BeforePost = antes;
-                    t.AfterPost = depois;
-                });
-        },
+        [&] { LeTituloGravado(); },
         [&] {
             Q_Custo_Titulo_Pagar.Close();
             Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);

@@ -284,6 +284,8 @@ public:
     // writes is stored with the title or not at all; an exception undoes both.
     std::function<void(db::Query& titulo)> AoGravarDevolucao;
     void RecarregaTitulo();
+    // The current title's row as the database holds it, taken into the cache unchanged.
+    void LeTituloGravado();
 
     // Origin group.
     int IndiceOrigem(const QString& origem) const;

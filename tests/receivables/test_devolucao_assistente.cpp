@@ -523,6 +523,56 @@ TEST_F(DevolucaoAssistente, TituloPagarDasPaginasNoveEOnze) {
     EXPECT_EQ(seam.Texts().count(kPerguntaGravar), 1);
 }
 
+// Closing the return's payable detail asks only for what no save stored: after the
+// closing save, or after the save a child row makes (the title stays in edit), nothing;
+// after a change made since, the question, and No keeps the stored title as it was.
+TEST_F(DevolucaoAssistente, TituloPagarFechadoDepoisDeGravadoNaoPergunta) {
+    struct Caso {
+        const char* nome;
+        bool gravaAoFechar;     // "&Grava" (saves and closes) or the save of a child row
+        bool alteraDepois;      // a field changed after the child row's save
+        int perguntas;
+    };
+    const Caso casos[] = {
+        {"grava e fecha", true, false, 0},
+        {"gravado por um filho, fechado", false, false, 0},
+        {"gravado por um filho, alterado, fechado", false, true, 1},
+    };
+    TF_DevolucaoMercadoriaAssistente& a = abre(6);
+    registra();
+    a.B_Avancar[0]->Click();
+    ASSERT_EQ(a.PaginaAtual(), 9);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qsizetype antes = seam.Texts().count(kPerguntaGravar);
+        quandoMostrar<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& d) {
+            preencheTituloPagar(d);
+            if (c.gravaAoFechar) {
+                d.B_Grava->Click();
+                return static_cast<int>(ui::mrNone);
+            }
+            d.Gravar(*d.MainTable);
+            if (c.alteraDepois) {
+                d.MainTable->FieldByName(QStringLiteral("NUMERO_TITULO")).SetAsString(QStringLiteral("DEV-ALTERADO"));
+                seam.AnswerMessage(ui::mrNo);
+            }
+            return static_cast<int>(ui::mrCancel);
+        });
+        a.B_TituloPagarClick(a.B_TituloPagar);
+        EXPECT_EQ(seam.Texts().count(kPerguntaGravar) - antes, c.perguntas) << seam.Texts().join('|').toStdString();
+        EXPECT_EQ(seam.PendingAnswers(), 0);
+        EXPECT_FALSE(seam.Texts().join('|').contains(QStringLiteral("outro usuário")));
+        // Stored by whichever save, the title is linked and keeps the number it was saved with.
+        EXPECT_NE(a.gerou_titulo, 0);
+        EXPECT_EQ(valor(QStringLiteral("select t.numero_titulo from orbex_fin.titulo_pagar t"
+                                       " join orbex_ven.devolucao_pedido_pagar l on l.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
+                                       " where t.sequencial_titulo_pagar = %1")
+                            .arg(static_cast<qint64>(a.gerou_titulo)))
+                      .toString(),
+                  QStringLiteral("DEV-19765"));
+    }
+}
+
 // The link row is written in the transaction of the title's save: refused, it takes the
 // title with it and the refusal is shown; the detail stays open on the title, whose
 // next save stores both.
