@@ -13,6 +13,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "host/DevolucaoMercadoria.h"
 #include "src/boleto/U_Banco.h"
 #include "src/boleto/U_EdocImpressaoBoleto.h"
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
@@ -257,6 +258,18 @@ void faturamentoRomaneio(qlonglong romaneio) {
     aberta->activateWindow();
 }
 
+// The surrounding system's goods-return screen, opened on the returned order typed: its
+// "&Assistente" starts the goods-return wizard. An unknown order opens nothing.
+void devolucaoMercadoria(qlonglong pedido) {
+    auto* tela = ui::Create<TF_DevolucaoMercadoria>(nullptr);
+    forms::ExecutaEDepois(
+        [tela, pedido] {
+            if (tela->CarregaPedido(double(pedido))) tela->ShowModal();
+            else ui::MessageDlg(QStringLiteral("Pedido %1 não encontrado.").arg(pedido), ui::MsgDlgType::Information, ui::mbOK);
+        },
+        [tela] { tela->Free(); });
+}
+
 // The module's screens in the ERP's menu; a new one is one line.
 // The financial approval list of the surrounding system stands in for the return
 // details as one title of company 1 typed at the menu: the details read it and the
@@ -434,6 +447,7 @@ const std::vector<Entrada>& entradas() {
         // The shipped-box transfer by hand: both orders typed (997601/997602 here,
         // 997611/997612 in the master database).
         modal<TF_ExportacaoProdutosExpedidos>("Exportação de Produtos Expedidos"),
+        porChave("Devolução de Mercadoria", "Sequencial do pedido devolvido (997651 a 997653):", devolucaoMercadoria),
     };
     return lista;
 }

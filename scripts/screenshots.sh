@@ -35,7 +35,9 @@
 # split from its typed code, a collection page in both layouts and the barcode reader's
 # set-up dialog), the receivable titles (the detail on each tab with data, a new title of a
 # manual invoice, the installment dialog, the observation of an instruction and the follow-up
-# editor; the write-off screen with its receipts and the cheque's bank and species searches), the report romaneios of
+# editor; the write-off screen with its receipts and the cheque's bank and species searches;
+# the goods-return screen, the goods-return wizard's twelve pages and the manual export of
+# shipped quantities), the report romaneios of
 # a slaughter lot (layouts H, M and N in the preview), the settlement report's form with the
 # first page of its layouts A and B, and one boleto page of each layout (the general one for
 # a bank with a logo and for one without, banks 104, 021 and 399 without registration) are

@@ -13,9 +13,11 @@
 //
 // The receivable title detail creates the wizard hidden and reads `titulo_devolucao`;
 // the return details open the re-billing order entry on its `Q_Pedido`, whose statement,
-// update object and record rules the re-billing order's unit installs.
+// update object and record rules the re-billing order's unit (RegrasPedidoDevolucao)
+// installs when the wizard is created.
 
 #include <array>
+#include <memory>
 
 #include <QString>
 #include <QVariant>
@@ -29,10 +31,14 @@
 #include "platform/ui/StdCtrls.h"
 
 class TDevolucaoMercadoriaTela;
+namespace outgoing {
+class RegrasPedidoDevolucao;
+}
 
 class TF_DevolucaoMercadoriaAssistente : public ui::TForm {
 public:
     explicit TF_DevolucaoMercadoriaAssistente(QWidget* owner = nullptr);
+    ~TF_DevolucaoMercadoriaAssistente() override;
 
     static constexpr int kPaginas = 12;
 
@@ -101,6 +107,9 @@ public:
     // a new order is inserted.
     int v_controla_numeracao_pedido = 0;
 
+    // The re-billing order's record rules, installed on `Q_Pedido` and `UPD_Pedido`.
+    outgoing::RegrasPedidoDevolucao& RegrasPedido() const { return *regrasPedido_; }
+
     // The goods-return screen the wizard works for (F_DevolucaoMercadoria); throws when
     // the surrounding system has none open.
     TDevolucaoMercadoriaTela& Tela() const;
@@ -135,7 +144,10 @@ public:
     double GeraTituloPagar();
 
 private:
+    std::unique_ptr<outgoing::RegrasPedidoDevolucao> regrasPedido_;
+
     void CriaPaginas();
+    void Conecta();
     ui::TButton* CriaBotao(int pagina, const QString& nome, const QString& caption, int left);
     // The order whose titles the instruction step lists.
     double PedidoDasInstrucoes();

@@ -12,13 +12,16 @@ $$;
 -- ORBEX_VEN.PKG_DEVOLUCAO_PEDIDO.INCLUI_DEVOLUCAO(order, invoice, reason, type, rebate
 -- order, out id): registers a goods return of the order and gives its id. The order
 -- must exist; a rebate order (type 'O') must exist too. Runs in the caller's
--- transaction.
+-- transaction, holding the returned order's row.
 CREATE OR REPLACE PROCEDURE orbex_ven.pkg_devolucao_pedido__inclui_devolucao(
   p_sequencial_pedido numeric, p_sequencial_nota_saida numeric, p_codigo_motivo_devolucao numeric,
   p_tipo_devolucao varchar, p_sequencial_pedido_abatimento numeric, OUT p_id_devolucao_pedido numeric)
 LANGUAGE plpgsql AS $$
 BEGIN
-  IF NOT EXISTS (SELECT 1 FROM orbex_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido) THEN
+  -- The returned order is held until the caller's transaction ends: two workstations
+  -- registering returns of one order update its items one after the other.
+  PERFORM 1 FROM orbex_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido FOR UPDATE;
+  IF NOT FOUND THEN
     RAISE EXCEPTION 'Pedido % não encontrado para a devolução.', p_sequencial_pedido;
   END IF;
   IF p_sequencial_pedido_abatimento IS NOT NULL
@@ -45,17 +48,17 @@ DECLARE
   v_linhas integer;
 BEGIN
   IF NOT EXISTS (SELECT 1 FROM orbex_ven.devolucao_pedido d
-                  WHERE d.id_devolucao_pedido = atualiza_pedido.id_devolucao_pedido
-                    AND d.sequencial_pedido = atualiza_pedido.sequencial_pedido) THEN
+                  WHERE d.id_devolucao_pedido = pkg_devolucao_pedido__atualiza_pedido.id_devolucao_pedido
+                    AND d.sequencial_pedido = pkg_devolucao_pedido__atualiza_pedido.sequencial_pedido) THEN
     RAISE EXCEPTION 'Devolução % não pertence ao pedido %.', id_devolucao_pedido, sequencial_pedido;
   END IF;
   UPDATE orbex_ven.item_pedido i
-     SET quantidade_devolvida    = coalesce(i.quantidade_devolvida, 0) + coalesce(atualiza_pedido.quantidade_devolvida, 0),
-         desconto                = coalesce(atualiza_pedido.desconto, 0),
-         codigo_motivo_devolucao = atualiza_pedido.codigo_motivo_devolucao,
-         tipo_devolucao          = atualiza_pedido.tipo_devolucao
-   WHERE i.sequencial_pedido = atualiza_pedido.sequencial_pedido
-     AND i.sequencial_produto = atualiza_pedido.sequencial_produto;
+     SET quantidade_devolvida    = coalesce(i.quantidade_devolvida, 0) + coalesce(pkg_devolucao_pedido__atualiza_pedido.quantidade_devolvida, 0),
+         desconto                = coalesce(pkg_devolucao_pedido__atualiza_pedido.desconto, 0),
+         codigo_motivo_devolucao = pkg_devolucao_pedido__atualiza_pedido.codigo_motivo_devolucao,
+         tipo_devolucao          = pkg_devolucao_pedido__atualiza_pedido.tipo_devolucao
+   WHERE i.sequencial_pedido = pkg_devolucao_pedido__atualiza_pedido.sequencial_pedido
+     AND i.sequencial_produto = pkg_devolucao_pedido__atualiza_pedido.sequencial_produto;
   GET DIAGNOSTICS v_linhas = ROW_COUNT;
   IF v_linhas = 0 THEN
     RAISE EXCEPTION 'O pedido % não tem item do produto %.', sequencial_pedido, sequencial_produto;
