@@ -1495,4 +1495,6 @@ void TF_DevolucaoDigitacaoPedido::FormClose(ui::TObject* Sender, ui::TCloseActio
         }
     }
     if (efetivado && !excluido) CriaRomaneio();
+    // A removed order is no outcome: the caller (the wizard's `pedido`) must not take it.
+    if (excluido) regras_.pedido = 0;
 }
