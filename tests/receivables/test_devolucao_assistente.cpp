@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include "platform/ui/Dialogs.h"
 #include "src/forms/BaseForms.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/outgoing/PedidoDevolucaoConsulta.h"
+#include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
 #include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
 #include "src/outgoing/U_DevolucaoExportacaoProdutosManual.h"
 #include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
@@ -737,6 +740,127 @@ TEST_F(DevolucaoAssistente, RoteiroPelaTelaDeDevolucao) {
     EXPECT_NE(devolucao->IdDevolucao(), 0);
     EXPECT_EQ(F_DevolucaoMercadoriaAssistente, nullptr);
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido where codigo_motivo_devolucao = 997403")), 1);
+}
+
+// ---- The joined road: new order, its items and the boxes moved into it ----------------------
+
+// A partial return of order 997651 from the goods-return screen: registered, "&Gerar
+// Pedido" types and saves the new order with the returned products (its shipping list
+// made at the close), the wizard takes the new order, and page 8's transfer moves the
+// returned order's boxes into it with their control rows; the return details' "&Pedido"
+// then shows that order for reading. The demo's boxes and prices of the returned order
+// (db/demo/99_refaturamento_devolucao.sql).
+TEST_F(DevolucaoAssistente, NovoPedidoRecebeOsProdutosEAsCaixasDaDevolucao) {
+    TF_DevolucaoMercadoriaAssistente& a = abre(1);
+    registra();
+    ASSERT_NE(devolucao->IdDevolucao(), 0);
+    a.MostraPagina(4);
+    quandoMostrar<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& e) {
+        for (const auto& [nome, v] : {std::pair{"CODIGO_REPRESENTANTE", 997701.0}, {"CODIGO_ENTIDADE_REPRESENTANTE", 997701.0},
+                                      {"CODIGO_CLIENTE", 997702.0}, {"CODIGO_ENTIDADE_CLIENTE", 997702.0},
+                                      {"SEQUENCIAL_CATEGORIA_PEDIDO", 997701.0}, {"NUMERO_TABELA", 7701.0},
+                                      {"CODIGO_CONDICAO_PAGAMENTO", 997701.0}, {"ID_ESPECIE_COBRANCA", 997701.0}})
+            e.MainTable->FieldByName(QString::fromLatin1(nome)).SetAsFloat(v);
+        e.b_adicionaClick(e.b_adiciona);
+        // Billed without a billing unit, the returned products come in without a value:
+        // the user types each one's before saving.
+        for (const auto& [produto, preco] : {std::pair{997651, 25.90}, {997652, 31.50}}) {
+            EXPECT_TRUE(e.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto)) << produto;
+            if (!forms::EmEdicao(e.Q_Item_Pedido)) e.Q_Item_Pedido.Edit();
+            e.Q_Item_Pedido.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(preco);
+            e.Q_Item_Pedido.Post();
+        }
+        e.B_GravaClick(e.B_Grava);
+        return static_cast<int>(ui::mrNone);
+    });
+    a.B_GerarPedido->Click();
+    ASSERT_NE(a.pedido, 0) << seam.Texts().join(QLatin1Char('|')).toStdString();
+    const qint64 novo = static_cast<qint64>(a.pedido);
+    // The returned products, once each, on a new order linked to the return and carried by
+    // a shipping list of its own.
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(sequencial_produto::bigint || ':' || quantidade::numeric(15,1), ','"
+                                   " order by sequencial_produto) from orbex_ven.item_pedido where sequencial_pedido = %1")
+                        .arg(novo))
+                  .toString(),
+              QStringLiteral("997651:30.0,997652:12.0"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido_refaturado where sequencial_pedido = %1"
+                                   " and id_devolucao_pedido = %2")
+                        .arg(novo)
+                        .arg(static_cast<qint64>(devolucao->IdDevolucao()))),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido p join orbex_ven.romaneio r"
+                                   " on r.sequencial_romaneio = p.sequencial_romaneio where p.sequencial_pedido = %1")
+                        .arg(novo)),
+              1);
+    EXPECT_TRUE(a.B_Avancar[4]->Enabled());
+
+    // Page 8: the transfer in goods-return mode with both orders locked; all boxes by ">>".
+    a.B_Avancar[4]->Click();
+    ASSERT_EQ(a.PaginaAtual(), 8);
+    QStringList vistos;
+    quandoMostrar<TF_ExportacaoProdutosExpedidos>([&](TF_ExportacaoProdutosExpedidos& t) {
+        // The user leaves both product edits empty ("<Todos>"): both lists load.
+        t.Edt_ItemOrigemExit(t.Edt_ItemOrigem);
+        t.Edt_ItemDestinoExit(t.Edt_ItemDestino);
+        vistos << QString::number(t.Q_Origem.RecordCount()) << QString::number(t.btnTransfereTodos->Enabled());
+        seam.AnswerMessage(ui::mrYes);
+        t.btnTransfereTodos->Click();
+        vistos << QString::number(t.Q_Destino.RecordCount());
+        return static_cast<int>(ui::mrOk);
+    });
+    a.B_ExportacaoExpedidos->Click();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("3")}));
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(l.numero_caixa || ':' || i.sequencial_produto::bigint, ',' order by l.numero_caixa)"
+                                   " from orbex_ven.item_pedido_lote l join orbex_ven.item_pedido i"
+                                   " on i.sequencial_item_pedido = l.sequencial_item_pedido where i.sequencial_pedido = %1")
+                        .arg(novo))
+                  .toString(),
+              QStringLiteral("DV976510001:997651,DV976510002:997651,DV976510003:997652"));
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(numero_caixa || ':' || sequencial_pedido_origem::bigint || '>' ||"
+                                   " (sequencial_pedido_destino = %1), ',' order by numero_caixa) from orbex_ven.controle_etiqueta"
+                                   " where numero_caixa like 'DV97651%'")
+                        .arg(novo))
+                  .toString(),
+              QStringLiteral("DV976510001:997651>true,DV976510002:997651>true,DV976510003:997651>true"));
+
+    // The return details' "&Pedido" on the new order: read-only, and its close keeps it.
+    outgoing::InstalaConsultaPedidoDevolucao();
+    QStringList lidos;
+    quandoMostrar<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& e) {
+        lidos << e.MainTable->FieldByName(QStringLiteral("NOME_FANTASIA_CLIENTE")).AsString()
+              << QString::number(e.Q_Item_Pedido.RecordCount()) << QString::number(e.B_Grava->Enabled())
+              << QString::number(e.B_Sair->Enabled());
+        e.Close();
+        return static_cast<int>(ui::mrCancel);
+    });
+    TF_AprovacaoTituloPagarDetalhe::AbrePedidoConsulta(nullptr, a.pedido);
+    TF_AprovacaoTituloPagarDetalhe::AbrePedidoConsulta = nullptr;
+    EXPECT_EQ(lidos, (QStringList{QStringLiteral("Mercado Bom Preço"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = %1").arg(novo)), 2);
+}
+
+// A new order that the close removes (left with its returned products unpriced) is no
+// new order for the wizard: page 8 then has no destination to move boxes to.
+TEST_F(DevolucaoAssistente, PedidoExcluidoNoFechamentoNaoFicaComoNovoPedido) {
+    TF_DevolucaoMercadoriaAssistente& a = abre(1);
+    registra();
+    a.MostraPagina(4);
+    quandoMostrar<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& e) {
+        for (const auto& [nome, v] : {std::pair{"CODIGO_REPRESENTANTE", 997701.0}, {"CODIGO_ENTIDADE_REPRESENTANTE", 997701.0},
+                                      {"CODIGO_CLIENTE", 997702.0}, {"CODIGO_ENTIDADE_CLIENTE", 997702.0},
+                                      {"SEQUENCIAL_CATEGORIA_PEDIDO", 997701.0}, {"NUMERO_TABELA", 7701.0},
+                                      {"CODIGO_CONDICAO_PAGAMENTO", 997701.0}, {"ID_ESPECIE_COBRANCA", 997701.0}})
+            e.MainTable->FieldByName(QString::fromLatin1(nome)).SetAsFloat(v);
+        e.b_adicionaClick(e.b_adiciona);
+        seam.AnswerMessage(ui::mrNo);   // the header's change not saved
+        seam.AnswerMessage(ui::mrYes);  // leave with the products unpriced: the order removed
+        e.Close();
+        return static_cast<int>(ui::mrNone);
+    });
+    a.B_GerarPedido->Click();
+    EXPECT_EQ(a.pedido, 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido > 997730 and sequencial_pedido < 997750")), 0);
+    EXPECT_TRUE(a.B_Avancar[4]->Enabled());
 }
 
 // ---- Manual export of shipped quantities -------------------------------------------------
