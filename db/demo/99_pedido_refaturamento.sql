@@ -104,6 +104,8 @@ INSERT INTO orbex_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
   (997705, 997702, 997702, 40, 40, 0, 30.00, 'P');
 INSERT INTO orbex_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, tipo_devolucao, usuario)
 VALUES (997701, 997701, 'R', 'ORBEX');
+-- Returns registered later take keys after the demo's.
+SELECT setval('orbex_ven.sq_devolucao_pedido', (SELECT max(id_devolucao_pedido)::bigint FROM orbex_ven.devolucao_pedido));
 
 -- The company's order entry: categories of the agent, entry by sales region, prices
 -- checked against the price list.

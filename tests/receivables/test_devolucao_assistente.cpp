@@ -229,7 +229,7 @@ TEST_F(DevolucaoAssistente, RegistroGravaDevolucaoEItensNumaTransacao) {
     registra();
     EXPECT_EQ(seam.Texts().mid(seam.Texts().size() - 2),
               (QStringList{QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Processamento Concluído!")}));
-    const qint64 id = conta(QStringLiteral("select max(id_devolucao_pedido) from orbex_ven.devolucao_pedido"));
+    const qint64 id = conta(QStringLiteral("select max(id_devolucao_pedido) from orbex_ven.devolucao_pedido where sequencial_pedido = 997651"));
     EXPECT_EQ(valor(QStringLiteral("select sequencial_pedido || '|' || sequencial_nota_saida || '|' || codigo_motivo_devolucao || '|' ||"
                                    " tipo_devolucao || '|' || coalesce(sequencial_pedido_abatimento::text, 'nulo')"
                                    " from orbex_ven.devolucao_pedido where id_devolucao_pedido = %1")
@@ -256,7 +256,7 @@ TEST_F(DevolucaoAssistente, FalhaNoSegundoItemDesfazTudo) {
     TF_DevolucaoMercadoriaAssistente& a = abre(0);
     registra();
     EXPECT_TRUE(seam.Texts().last().contains(QStringLiteral("falha injetada"))) << seam.Texts().last().toStdString();
-    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido where sequencial_pedido = 997651")), 0);
     EXPECT_EQ(item(997651), QStringLiteral("0.000|0.00|-|0"));
     EXPECT_DOUBLE_EQ(devolucao->IdDevolucao(), 0);
     EXPECT_FALSE(a.atualiza_item);
@@ -267,7 +267,7 @@ TEST_F(DevolucaoAssistente, FalhaNoSegundoItemDesfazTudo) {
     // Once the fault is gone the same return registers.
     testsupport::RetiraFalhas(banco);
     a.B_AtualizaPedido->Click();
-    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido")), 1);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido where sequencial_pedido = 997651")), 1);
     EXPECT_EQ(item(997652), QStringLiteral("2.500|78.75|D|997401"));
 }
 
@@ -277,7 +277,7 @@ TEST_F(DevolucaoAssistente, RegistroRecusadoNaoGravaNada) {
     assistente->B_Avancar[6]->Click();
     seam.AnswerMessage(ui::mrNo);
     assistente->B_AtualizaPedido->Click();
-    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido")), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.devolucao_pedido where sequencial_pedido = 997651")), 0);
     EXPECT_TRUE(assistente->B_AtualizaPedido->Enabled());
     EXPECT_FALSE(assistente->B_Avancar[0]->Enabled());
 }
@@ -300,7 +300,9 @@ TEST_F(DevolucaoAssistente, AbatimentoOutraVendaLevaOPedidoDaPaginaDez) {
     EXPECT_DOUBLE_EQ(a.sequencial_pedido_abatimento, 997652);
     a.B_Avancar[10]->Click();
     a.B_AtualizaPedido->Click();
-    EXPECT_EQ(valor(QStringLiteral("select tipo_devolucao || '|' || sequencial_pedido_abatimento from orbex_ven.devolucao_pedido")).toString(),
+    EXPECT_EQ(valor(QStringLiteral("select tipo_devolucao || '|' || sequencial_pedido_abatimento from orbex_ven.devolucao_pedido"
+                                   " where sequencial_pedido = 997651"))
+                  .toString(),
               QStringLiteral("O|997652"));
     a.B_Avancar[0]->Click();
     EXPECT_EQ(a.PaginaAtual(), 5);
@@ -329,7 +331,7 @@ TEST_F(DevolucaoAssistente, QuebraDePesoETipoSemAbatimentoPassamNulo) {
     abre(1, 0, true);
     registra();
     EXPECT_EQ(valor(QStringLiteral("select tipo_devolucao || '|' || coalesce(sequencial_pedido_abatimento::text, 'nulo')"
-                                   " from orbex_ven.devolucao_pedido"))
+                                   " from orbex_ven.devolucao_pedido where sequencial_pedido = 997651"))
                   .toString(),
               QStringLiteral("Q|nulo"));
     EXPECT_EQ(item(997651).section(QLatin1Char('|'), 2, 2), QStringLiteral("Q"));
