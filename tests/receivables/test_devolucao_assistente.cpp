@@ -746,6 +746,37 @@ TEST_F(DevolucaoAssistente, RoteiroPelaTelaDeDevolucao) {
 
 // ---- The joined road: new order, its items and the boxes moved into it ----------------------
 
+// The header of the demo's re-billing agent and client typed in the order entry, and the
+// returned products added.
+void cabecalhoEItens(TF_DevolucaoDigitacaoPedido& e) {
+    for (const auto& [nome, v] : {std::pair{"CODIGO_REPRESENTANTE", 997701.0}, {"CODIGO_ENTIDADE_REPRESENTANTE", 997701.0},
+                                  {"CODIGO_CLIENTE", 997702.0}, {"CODIGO_ENTIDADE_CLIENTE", 997702.0},
+                                  {"SEQUENCIAL_CATEGORIA_PEDIDO", 997701.0}, {"NUMERO_TABELA", 7701.0},
+                                  {"CODIGO_CONDICAO_PAGAMENTO", 997701.0}, {"ID_ESPECIE_COBRANCA", 997701.0}})
+        e.MainTable->FieldByName(QString::fromLatin1(nome)).SetAsFloat(v);
+    e.b_adicionaClick(e.b_adiciona);
+}
+
+// The returned products priced as the user types them (billed without a billing unit,
+// they come in without a value), and the order saved.
+void precificaEGrava(TF_DevolucaoDigitacaoPedido& e) {
+    for (const auto& [produto, preco] : {std::pair{997651, 25.90}, {997652, 31.50}}) {
+        EXPECT_TRUE(e.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto)) << produto;
+        if (!forms::EmEdicao(e.Q_Item_Pedido)) e.Q_Item_Pedido.Edit();
+        e.Q_Item_Pedido.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(preco);
+        e.Q_Item_Pedido.Post();
+    }
+    e.B_GravaClick(e.B_Grava);
+}
+
+const QString kCaixasNoNovo = QStringLiteral(
+    "select string_agg(l.numero_caixa || ':' || i.sequencial_produto::bigint, ',' order by l.numero_caixa)"
+    " from orbex_ven.item_pedido_lote l join orbex_ven.item_pedido i on i.sequencial_item_pedido = l.sequencial_item_pedido"
+    " where i.sequencial_pedido = %1");
+const QString kControlesDoNovo = QStringLiteral(
+    "select string_agg(numero_caixa || ':' || sequencial_pedido_origem::bigint || '>' || (sequencial_pedido_destino = %1), ','"
+    " order by numero_caixa) from orbex_ven.controle_etiqueta where numero_caixa like 'DV97651%'");
+
 // A partial return of order 997651 from the goods-return screen: registered, "&Gerar
 // Pedido" types and saves the new order with the returned products (its shipping list
 // made at the close), the wizard takes the new order, and page 8's transfer moves the
@@ -758,21 +789,8 @@ TEST_F(DevolucaoAssistente, NovoPedidoRecebeOsProdutosEAsCaixasDaDevolucao) {
     ASSERT_NE(devolucao->IdDevolucao(), 0);
     a.MostraPagina(4);
     quandoMostrar<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& e) {
-        for (const auto& [nome, v] : {std::pair{"CODIGO_REPRESENTANTE", 997701.0}, {"CODIGO_ENTIDADE_REPRESENTANTE", 997701.0},
-                                      {"CODIGO_CLIENTE", 997702.0}, {"CODIGO_ENTIDADE_CLIENTE", 997702.0},
-                                      {"SEQUENCIAL_CATEGORIA_PEDIDO", 997701.0}, {"NUMERO_TABELA", 7701.0},
-                                      {"CODIGO_CONDICAO_PAGAMENTO", 997701.0}, {"ID_ESPECIE_COBRANCA", 997701.0}})
-            e.MainTable->FieldByName(QString::fromLatin1(nome)).SetAsFloat(v);
-        e.b_adicionaClick(e.b_adiciona);
-        // Billed without a billing unit, the returned products come in without a value:
-        // the user types each one's before saving.
-        for (const auto& [produto, preco] : {std::pair{997651, 25.90}, {997652, 31.50}}) {
-            EXPECT_TRUE(e.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto)) << produto;
-            if (!forms::EmEdicao(e.Q_Item_Pedido)) e.Q_Item_Pedido.Edit();
-            e.Q_Item_Pedido.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(preco);
-            e.Q_Item_Pedido.Post();
-        }
-        e.B_GravaClick(e.B_Grava);
+        cabecalhoEItens(e);
+        precificaEGrava(e);
         return static_cast<int>(ui::mrNone);
     });
     a.B_GerarPedido->Click();
@@ -812,17 +830,8 @@ TEST_F(DevolucaoAssistente, NovoPedidoRecebeOsProdutosEAsCaixasDaDevolucao) {
     });
     a.B_ExportacaoExpedidos->Click();
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("3")}));
-    EXPECT_EQ(valor(QStringLiteral("select string_agg(l.numero_caixa || ':' || i.sequencial_produto::bigint, ',' order by l.numero_caixa)"
-                                   " from orbex_ven.item_pedido_lote l join orbex_ven.item_pedido i"
-                                   " on i.sequencial_item_pedido = l.sequencial_item_pedido where i.sequencial_pedido = %1")
-                        .arg(novo))
-                  .toString(),
-              QStringLiteral("DV976510001:997651,DV976510002:997651,DV976510003:997652"));
-    EXPECT_EQ(valor(QStringLiteral("select string_agg(numero_caixa || ':' || sequencial_pedido_origem::bigint || '>' ||"
-                                   " (sequencial_pedido_destino = %1), ',' order by numero_caixa) from orbex_ven.controle_etiqueta"
-                                   " where numero_caixa like 'DV97651%'")
-                        .arg(novo))
-                  .toString(),
+    EXPECT_EQ(valor(kCaixasNoNovo.arg(novo)).toString(), QStringLiteral("DV976510001:997651,DV976510002:997651,DV976510003:997652"));
+    EXPECT_EQ(valor(kControlesDoNovo.arg(novo)).toString(),
               QStringLiteral("DV976510001:997651>true,DV976510002:997651>true,DV976510003:997651>true"));
 
     // The return details' "&Pedido" on the new order: read-only, and its close keeps it.
@@ -841,6 +850,35 @@ TEST_F(DevolucaoAssistente, NovoPedidoRecebeOsProdutosEAsCaixasDaDevolucao) {
     EXPECT_EQ(conta(QStringLiteral("select count(*) from orbex_ven.item_pedido where sequencial_pedido = %1").arg(novo)), 2);
 }
 
+// An integral return moves every box into the new order after the wizard's question and
+// the transfer's, without showing the transfer.
+TEST_F(DevolucaoAssistente, DevolucaoIntegralMoveTodasAsCaixasParaONovoPedido) {
+    TF_DevolucaoMercadoriaAssistente& a = abre(1, 1);
+    registra();
+    a.MostraPagina(4);
+    quandoMostrar<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& e) {
+        cabecalhoEItens(e);
+        precificaEGrava(e);
+        return static_cast<int>(ui::mrNone);
+    });
+    a.B_GerarPedido->Click();
+    ASSERT_NE(a.pedido, 0) << seam.Texts().join(QLatin1Char('|')).toStdString();
+    a.B_Avancar[4]->Click();
+    const std::size_t mostradas = seam.shownForms.size();
+    seam.AnswerMessage(ui::mrYes);
+    seam.AnswerMessage(ui::mrYes);
+    a.B_ExportacaoExpedidos->Click();
+    EXPECT_EQ(seam.shownForms.size(), mostradas);
+    EXPECT_EQ(seam.Texts().mid(seam.Texts().size() - 2),
+              (QStringList{QStringLiteral("Deseja exportar todas as caixas do pedido origem (997651) para o pedido destino (%1) gerado?")
+                               .arg(static_cast<qint64>(a.pedido)),
+                           QStringLiteral("Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?")}));
+    const qint64 novo = static_cast<qint64>(a.pedido);
+    EXPECT_EQ(valor(kCaixasNoNovo.arg(novo)).toString(), QStringLiteral("DV976510001:997651,DV976510002:997651,DV976510003:997652"));
+    EXPECT_EQ(valor(kControlesDoNovo.arg(novo)).toString(),
+              QStringLiteral("DV976510001:997651>true,DV976510002:997651>true,DV976510003:997651>true"));
+}
+
 // A new order that the close removes (left with its returned products unpriced) is no
 // new order for the wizard: page 8 then has no destination to move boxes to.
 TEST_F(DevolucaoAssistente, PedidoExcluidoNoFechamentoNaoFicaComoNovoPedido) {
@@ -848,12 +886,7 @@ TEST_F(DevolucaoAssistente, PedidoExcluidoNoFechamentoNaoFicaComoNovoPedido) {
     registra();
     a.MostraPagina(4);
     quandoMostrar<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& e) {
-        for (const auto& [nome, v] : {std::pair{"CODIGO_REPRESENTANTE", 997701.0}, {"CODIGO_ENTIDADE_REPRESENTANTE", 997701.0},
-                                      {"CODIGO_CLIENTE", 997702.0}, {"CODIGO_ENTIDADE_CLIENTE", 997702.0},
-                                      {"SEQUENCIAL_CATEGORIA_PEDIDO", 997701.0}, {"NUMERO_TABELA", 7701.0},
-                                      {"CODIGO_CONDICAO_PAGAMENTO", 997701.0}, {"ID_ESPECIE_COBRANCA", 997701.0}})
-            e.MainTable->FieldByName(QString::fromLatin1(nome)).SetAsFloat(v);
-        e.b_adicionaClick(e.b_adiciona);
+        cabecalhoEItens(e);
         seam.AnswerMessage(ui::mrNo);   // the header's change not saved
         seam.AnswerMessage(ui::mrYes);  // leave with the products unpriced: the order removed
         e.Close();
