@@ -787,7 +787,8 @@ TEST_F(DevolucaoAssistente, NovoPedidoRecebeOsProdutosEAsCaixasDaDevolucao) {
     TF_DevolucaoMercadoriaAssistente& a = abre(1);
     registra();
     ASSERT_NE(devolucao->IdDevolucao(), 0);
-    a.MostraPagina(4);
+    a.B_Avancar[0]->Click();
+    ASSERT_EQ(a.PaginaAtual(), 4);
     quandoMostrar<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& e) {
         cabecalhoEItens(e);
         precificaEGrava(e);
