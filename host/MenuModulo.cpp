@@ -13,6 +13,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "host/DevolucaoMercadoria.h"
 #include "src/boleto/U_Banco.h"
 #include "src/boleto/U_EdocImpressaoBoleto.h"
 #include "src/boleto/U_Nota_Faturada_Detalhe_Impressao.h"
@@ -34,6 +35,9 @@
 #include "src/integration/U_SEFAZ.h"
 #include "src/outgoing/RomaneioCorrente.h"
 #include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/outgoing/PedidoDevolucao.h"
+#include "src/outgoing/PedidoDevolucaoConsulta.h"
+#include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
 #include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 #include "src/outgoing/U_MotivoDevolucao.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
@@ -256,6 +260,18 @@ void faturamentoRomaneio(qlonglong romaneio) {
     aberta->activateWindow();
 }
 
+// The surrounding system's goods-return screen, opened on the returned order typed: its
+// "&Assistente" starts the goods-return wizard. An unknown order opens nothing.
+void devolucaoMercadoria(qlonglong pedido) {
+    auto* tela = ui::Create<TF_DevolucaoMercadoria>(nullptr);
+    forms::ExecutaEDepois(
+        [tela, pedido] {
+            if (tela->CarregaPedido(double(pedido))) tela->ShowModal();
+            else ui::MessageDlg(QStringLiteral("Pedido %1 não encontrado.").arg(pedido), ui::MsgDlgType::Information, ui::mbOK);
+        },
+        [tela] { tela->Free(); });
+}
+
 // The module's screens in the ERP's menu; a new one is one line.
 // The financial approval list of the surrounding system stands in for the return
 // details as one title of company 1 typed at the menu: the details read it and the
@@ -280,6 +296,44 @@ void detalhesDevolucao(qlonglong titulo) {
                               detalhes->Free();
                               F_AprovacaoTituloPagar = nullptr;
                           });
+}
+
+// The re-billing order entry of a registered return, as the goods-return wizard opens
+// it ("&Gerar Pedido") until the wizard reaches it from this menu: the order dataset
+// on the returned order, and as returned products the returned order's items with
+// their returned quantities.
+void pedidoRefaturamento(qlonglong idDevolucao) {
+    db::Query retorno(db::Data_Base());
+    retorno.SQL = {QStringLiteral("SELECT D.SEQUENCIAL_PEDIDO, D.TIPO_DEVOLUCAO, P.CODIGO_EMPRESA FROM ORBEX_VEN.DEVOLUCAO_PEDIDO D"
+                                  " JOIN ORBEX_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO"
+                                  " WHERE D.ID_DEVOLUCAO_PEDIDO = :devolucao")};
+    retorno.ParamByName(QStringLiteral("devolucao")).SetAsInteger(idDevolucao);
+    retorno.Open();
+    if (retorno.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("Devolução não encontrada."));
+        return;
+    }
+    db::Query devolvidos(db::Data_Base());
+    devolvidos.SQL = {QStringLiteral("SELECT I.SEQUENCIAL_PRODUTO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_DEVOLVIDA QUANTIDADE,"
+                                     " I.QUANTIDADE_DEVOLVIDA QUANTIDADE_CAIXAS, I.VALOR_UNITARIO, I.UNIDADE_MEDIDA_FATURAMENTO,"
+                                     " I.QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO_FATURAMENTO, I.VALOR_UNITARIO_TABELA"
+                                     " FROM ORBEX_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = :pedido AND I.QUANTIDADE_DEVOLVIDA > 0"
+                                     " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO")};
+    devolvidos.ParamByName(QStringLiteral("pedido")).SetValue(retorno.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsVariant());
+    devolvidos.Open();
+    db::Query Q_Pedido(db::Data_Base());
+    db::UpdateSQL UPD_Pedido(db::Data_Base());
+    const double empresa = retorno.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    outgoing::RegrasPedidoDevolucao regras(Q_Pedido, UPD_Pedido, [empresa] { return empresa; });
+    regras.AbrePedido(retorno.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
+    DevolucaoEmAndamento devolucao;
+    devolucao.codigoEmpresa = empresa;
+    devolucao.tipoDevolucao = retorno.FieldByName(QStringLiteral("TIPO_DEVOLUCAO")).AsString() == QLatin1String("R") ? 1 : 0;
+    devolucao.idDevolucaoPedido = static_cast<double>(idDevolucao);
+    devolucao.Q_WorkItemPedido = &devolvidos;
+    LimpaClausulaIn(0);
+    auto* digitacao = ui::Create<TF_DevolucaoDigitacaoPedido>(regras, devolucao, nullptr);
+    forms::ExecutaEDepois([&] { digitacao->NovoRegistro(Q_Pedido); }, [digitacao] { digitacao->Free(); });
 }
 
 // The transported invoices of a freight bill as the bill's editor will hold them: their
@@ -389,6 +443,7 @@ const std::vector<Entrada>& entradas() {
         porChave("Faturamento de Romaneio", "Sequencial do romaneio (997001 a 997003, 997220, 997230, 997301, 997351, 26501):", faturamentoRomaneio),
         tela<TF_MotivoDevolucao>("Motivos de Devolução"),
         porChave("Detalhes da Devolução", "Chave do título a receber (997401):", detalhesDevolucao),
+        porChave("Digitação Pedido (refaturamento)", "Chave da devolução (997701):", pedidoRefaturamento),
         porChave("Notas Transportadas de um Frete", "Chave do frete (997451 a 997453):", notasTransportadas),
         porChave("Título de um Frete", "Chave do frete (997551):", tituloFrete),
         // The shipped-box transfer by hand: both orders typed (997601/997602 here,
@@ -397,6 +452,7 @@ const std::vector<Entrada>& entradas() {
         // Cargo manifests of the freight bills (demo manifests 997851 to 997853).
         tela<TF_ManifestoCarga>("Manifestos de Carga"),
         tela<TF_Fretes_CTRC>("Conhecimentos de Transporte (CTRC)"),
+        porChave("Devolução de Mercadoria", "Sequencial do pedido devolvido (997651 a 997653):", devolucaoMercadoria),
     };
     return lista;
 }
@@ -409,6 +465,8 @@ MenuModulo::MenuModulo(std::intptr_t conexao) {
     // Wide enough for the window manager to show the whole title.
     setMinimumWidth(240);
     faturamento::Fronteira("DBSync", [conexao] { faturamento::DBSync(conexao); });
+    // The return details' "&Pedido" shows the order in the re-billing order entry.
+    outgoing::InstalaConsultaPedidoDevolucao();
     auto* coluna = new QVBoxLayout(this);
     for (const Entrada& entrada : entradas()) {
         auto* botao = new QPushButton(QString::fromUtf8(entrada.titulo), this);

@@ -35,7 +35,9 @@
 # split from its typed code, a collection page in both layouts and the barcode reader's
 # set-up dialog), the receivable titles (the detail on each tab with data, a new title of a
 # manual invoice, the installment dialog, the observation of an instruction and the follow-up
-# editor; the write-off screen with its receipts and the cheque's bank and species searches), the report romaneios of
+# editor; the write-off screen with its receipts and the cheque's bank and species searches;
+# the goods-return screen, the goods-return wizard's twelve pages and the manual export of
+# shipped quantities), the report romaneios of
 # a slaughter lot (layouts H, M and N in the preview), the settlement report's form with the
 # first page of its layouts A and B, and one boleto page of each layout (the general one for
 # a bank with a logo and for one without, banks 104, 021 and 399 without registration) are
@@ -50,8 +52,9 @@
 # observation dialogs), their editor on each tab and its item editor, their print (the
 # form-number dialog, the divergence panel in both modes, a page of the simplified
 # document), cancellation and prescriptions dialogs; the return reasons (list and
-# editor) and return details (three pages), the shipped-box transfer by hand between this
-# database and the master database; and a freight bill's transported invoices
+# editor) and return details (three pages); the re-billing order entry of a return
+# (products, discounts and observations pages); the shipped-box transfer by hand between
+# this database and the master database; and a freight bill's transported invoices
 # (the group and the editor of each kind) and its title-data dialog; the freight-bill list,
 # the editor's three pages and the two generation dialogs; the cargo manifests (list with
 # every state, editor) and a freight bill's text preview page.

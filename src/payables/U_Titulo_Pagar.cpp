@@ -619,7 +619,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::DataSet& DataSet) {
         }
     }
 
-    if (DataSet.State() == db::DataSetState::Edit) ConfereTituloGravado(DataSet);
+    // A title whose first save was rolled back is still to be inserted: no stored row
+    // to compare, and nobody else can have changed it.
+    if (DataSet.State() == db::DataSetState::Edit && DataSet.RowUpdateStatus() != db::UpdateStatus::Inserted)
+        ConfereTituloGravado(DataSet);
 }
 
 void TF_Titulo_Pagar::ConfereTituloGravado(db::DataSet& DataSet) {

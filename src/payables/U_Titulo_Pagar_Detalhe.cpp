@@ -757,6 +757,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(ui::TObject* Sender) {
         t.FieldByName(QStringLiteral("DATA_EMISSAO")).SetAsDateTime(DataHoraServidor());
         B_Novo->SetEnabled(false);
         Novo1->SetEnabled(false);
+        // The title of a goods return is the return's value in one piece: the caller
+        // locked its installments, and the opening mode's enabling must not undo that.
+        b_parcela->SetEnabled(false);
     }
     if (DBEdit4->Enabled()) {
         const bool semBaixas = Q_Baixa.IsEmpty();
@@ -916,7 +919,8 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick(ui::TObject*) {
     }
     if (!Editando()) t.Edit();
     if (F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao == 1) {
-        Gravar(t);
+        // Saved, nothing is left to ask when the editor closes.
+        Gravar(t, false);
         Close();
         return;
     }
@@ -939,63 +943,84 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(ui::TObject* Sender) {
     edmObservacaoPagEletronico->SetReadOnly(false);
 }
 
-void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& dataSet) {
+void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& dataSet, bool reedita) {
+    db::Database& base = dataSet.GetDatabase();
+    const bool propria = !base.InTransaction();
+    if (propria) base.StartTransaction();
+    const bool ocorrencias = Q_HistoricoOcorrencia.Active() && Q_HistoricoOcorrencia.UpdatesPending();
     try {
         if (forms::EmEdicao(dataSet)) dataSet.Post();
         dataSet.ApplyUpdates();
         if (geraCustoPendente && &dataSet == MainTable) ExecutaGeraCusto();
-        dataSet.CommitUpdates();
         // Occurrences removed in the goods-return variant reach the database here.
-        if (Q_HistoricoOcorrencia.Active() && Q_HistoricoOcorrencia.UpdatesPending()) {
-            Q_HistoricoOcorrencia.ApplyUpdates();
-            Q_HistoricoOcorrencia.CommitUpdates();
-        }
-        dataSet.Edit();
+        if (ocorrencias) Q_HistoricoOcorrencia.ApplyUpdates();
+        if (AoGravarDevolucao && &dataSet == MainTable && F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao == 1)
+            AoGravarDevolucao(dataSet);
+        if (propria) base.Commit();
     } catch (...) {
+        // Rolled back, the title's rows wait in the cache to be sent again.
+        if (propria) {
+            try {
+                if (base.InTransaction()) base.Rollback();
+            } catch (...) {
+            }
+        }
         if (!forms::EmEdicao(dataSet)) dataSet.Edit();
         throw;
     }
+    dataSet.CommitUpdates();
+    if (ocorrencias) Q_HistoricoOcorrencia.CommitUpdates();
+    // The title of a goods return stays open after its saves: the cache takes what the
+    // database stored (defaults, the approval state), so that neither the next edit nor
+    // the closing question sees a change nobody made, nor its check a change by another user.
+    if (&dataSet == MainTable && F_Titulo_Pagar != nullptr && F_Titulo_Pagar->utiliza_devolucao == 1) LeTituloGravado();
+    if (reedita && !forms::EmEdicao(dataSet)) dataSet.Edit();
+}
+
+void TF_Titulo_Pagar_Detalhe::LeTituloGravado() {
+    db::Query& t = Titulo();
+    const QVariant chave = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    db::Query gravado(db::Data_Base());
+    gravado.SQL = {
+        QStringLiteral("SELECT /*PRG #4044*/ T.*, E.CODIGO_ESPECIE,"),
+        QStringLiteral("       ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_LIQUIDO,"),
+        QStringLiteral("       ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ATUALIZADO,"),
+        QStringLiteral("       CASE T.SITUACAO_APROVACAO WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado' WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END SITUACAO"),
+        QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T"),
+        QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+    };
+    gravado.ParamByName(QStringLiteral("HOJE")).SetAsDate(DataHoraServidor().date());
+    gravado.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    gravado.Open();
+    if (gravado.IsEmpty()) return;
+    // The row is taken as the database now holds it: nothing of it is sent back.
+    // The list's checks before post are not run on a copy of the stored row.
+    const auto antes = t.BeforePost;
+    const auto depois = t.AfterPost;
+    t.BeforePost = nullptr;
+    t.AfterPost = nullptr;
+    forms::ExecutaEDepois(
+        [&] {
+            if (!Editando()) t.Edit();
+            for (int i = 0; i < gravado.FieldCount(); ++i) {
+                db::Field& origemCampo = gravado.Fields(i);
+                if (db::Field* destino = t.FindField(origemCampo.FieldName())) destino->SetValue(origemCampo.Value());
+            }
+            t.Post();
+            t.AcceptCurrentRow();
+        },
+        [&] {
+            t.BeforePost = antes;
+            t.AfterPost = depois;
+        });
 }
 
 void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
     db::Query& t = Titulo();
     const QVariant chave = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     forms::ExecutaEDepois(
-        [&] {
-            db::Query gravado(db::Data_Base());
-            gravado.SQL = {
-                QStringLiteral("SELECT /*PRG #4044*/ T.*, E.CODIGO_ESPECIE,"),
-                QStringLiteral("       ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_LIQUIDO,"),
-                QStringLiteral("       ORBEX_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ATUALIZADO"),
-                QStringLiteral("  FROM ORBEX_FIN.TITULO_PAGAR T"),
-                QStringLiteral("  LEFT JOIN ORBEX_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"),
-                QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
-            };
-            gravado.ParamByName(QStringLiteral("HOJE")).SetAsDate(DataHoraServidor().date());
-            gravado.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
-            gravado.Open();
-            if (gravado.IsEmpty()) return;
-            // The row is taken as the database now holds it: nothing of it is sent back.
-            // The list's checks before post are not run on a copy of the stored row.
-            const auto antes = t.BeforePost;
-            const auto depois = t.AfterPost;
-            t.BeforePost = nullptr;
-            t.AfterPost = nullptr;
-            forms::ExecutaEDepois(
-                [&] {
-                    if (!Editando()) t.Edit();
-                    for (int i = 0; i < gravado.FieldCount(); ++i) {
-                        db::Field& origemCampo = gravado.Fields(i);
-                        if (db::Field* destino = t.FindField(origemCampo.FieldName())) destino->SetValue(origemCampo.Value());
-                    }
-                    t.Post();
-                    t.AcceptCurrentRow();
-                },
-                [&] {
-                    t.BeforePost = antes;
-                    t.AfterPost = depois;
-                });
-        },
+        [&] { LeTituloGravado(); },
         [&] {
             Q_Custo_Titulo_Pagar.Close();
             Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
@@ -1014,8 +1039,12 @@ void TF_Titulo_Pagar_Detalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
         if ((t->UpdatesPending() || RegistroAlterado(t)) &&
             ui::MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::MsgDlgType::Confirmation, ui::mbYesNo) ==
                 ui::mrYes) {
-            if (forms::EmEdicao(*t)) t->Post();
-            t->ApplyUpdates();
+            try {
+                Gravar(*t, false);
+            } catch (...) {
+                Action = ui::caNone;
+                throw;
+            }
         }
     } else {
         TF_DetailGrid2::FormClose(Sender, Action);

@@ -275,8 +275,17 @@ public:
     void Q_NotaEntradaAfterScroll(db::DataSet& DataSet);
 
     void AtivaDesativaControle();
-    void Gravar(db::Query& dataSet);
+    // Stores the title with its pending cost and occurrence rows in one transaction (a
+    // transaction already open is joined and left to its owner); afterwards the title
+    // is put back into edit unless `reedita` is false (the save that closes the editor).
+    void Gravar(db::Query& dataSet, bool reedita = true);
+    // Set by a goods return that raises this title: runs inside every save of the
+    // title's transaction, after the title's rows and before the commit, so what it
+    // writes is stored with the title or not at all; an exception undoes both.
+    std::function<void(db::Query& titulo)> AoGravarDevolucao;
     void RecarregaTitulo();
+    // The current title's row as the database holds it, taken into the cache unchanged.
+    void LeTituloGravado();
 
     // Origin group.
     int IndiceOrigem(const QString& origem) const;

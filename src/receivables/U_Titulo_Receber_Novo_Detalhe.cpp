@@ -719,7 +719,9 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaEventos() {
 void TF_Titulo_Receber_Novo_Detalhe::FormCreate(ui::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     F_GerarParcelasContasReceber = ui::Create<TF_GerarParcelasContasReceber>(this);
-    F_DevolucaoMercadoriaAssistente = ui::Create<TF_DevolucaoMercadoriaAssistente>(this);
+    // A goods-return wizard already running is the one whose title this is: a holder of
+    // our own in its place would hide its `titulo_devolucao`.
+    if (F_DevolucaoMercadoriaAssistente == nullptr) F_DevolucaoMercadoriaAssistente = ui::Create<TF_DevolucaoMercadoriaAssistente>(this);
     F_Titulo_Receber_Novo_Detalhe_Instrucao = ui::Create<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(this);
     origens_ = {QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("F"), QStringLiteral("T"), QStringLiteral("A")};
     if (configuracao("UTILIZA_ACADEMICO").toInt() == 1) origens_ << QStringLiteral("M");

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/DevolucaoMercadoria.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "src/boleto/U_Banco.h"
@@ -31,12 +32,14 @@
 #include "src/integration/U_SEFAZ.h"
 #include "src/outgoing/RomaneioCorrente.h"
 #include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
 #include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 #include "src/outgoing/U_MotivoDevolucao.h"
 #include "src/outgoing/U_Nota_Avulsa.h"
 #include "src/outgoing/U_nota_faturada.h"
 #include "src/payables/U_Titulo_Pagar.h"
 #include "src/purchase/U_OrdemCompra.h"
+#include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "src/receivables/U_Recebimento_Titulo.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "tests/support/HostConnection.h"
@@ -436,3 +439,61 @@ TEST(MenuModulo, TheCargoManifestListShowsTheDemoManifests) {
 }
 
 }  // namespace
+
+// The re-billing order entry of a typed return, on a new order of the return's company
+// with the returned products ready to be added; closed unsaved, it leaves no order.
+TEST(MenuModulo, OpensTheRebillingOrderEntryOfATypedReturn) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        QStringList vistos;
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& digitacao = dynamic_cast<TF_DevolucaoDigitacaoPedido&>(janela);
+            vistos << janela.windowTitle() << digitacao.MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString()
+                   << QString::number(digitacao.Devolucao().Q_WorkItemPedido->RecordCount())
+                   << QString::number(digitacao.Devolucao().tipoDevolucao);
+            return int(ui::mrCancel);
+        });
+        seam.AnswerInput(QStringLiteral("997701"));
+        seam.AnswerMessage(ui::mrNo);  // the new order is not saved
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Digitação Pedido (refaturamento)")));
+        EXPECT_EQ(vistos, (QStringList{QStringLiteral("Digitação Pedido"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("1")}));
+        EXPECT_EQ(F_DevolucaoDigitacaoPedido, nullptr);
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    }
+    EXPECT_EQ(base.scalar(QStringLiteral("select count(*) from orbex_ven.pedido where sequencial_pedido between 997731 and 997749")).toInt(), 0);
+}
+
+// The goods-return screen opens on the typed returned order, loaded, and starts the
+// wizard from "&Assistente"; an order that does not exist opens nothing.
+TEST(MenuModulo, OpensTheGoodsReturnScreenOnATypedOrderAndStartsTheWizard) {
+    testsupport::TestDatabase base(testsupport::TestDatabase::Template::Demo);
+    testsupport::PgConn host = testsupport::conectaComoHost(base);
+    ui::ScriptedSeam seam;
+    {
+        host::MenuModulo menu(reinterpret_cast<std::intptr_t>(host.get()));
+        QStringList vistos;
+        seam.OnShowModal([&](QWidget& janela) {
+            auto& tela = dynamic_cast<TF_DevolucaoMercadoria&>(janela);
+            vistos << tela.Lb_Cliente->Caption() << QString::number(tela.mtWorkItemPedido.RecordCount());
+            seam.OnShowModal([&](QWidget& assistente) {
+                vistos << assistente.objectName() << QString::number(dynamic_cast<TF_DevolucaoMercadoriaAssistente&>(assistente).PaginaAtual());
+                return int(ui::mrCancel);
+            });
+            tela.B_Assistente->Click();
+            return int(ui::mrCancel);
+        });
+        seam.AnswerInput(QStringLiteral("997651"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Devolução de Mercadoria")));
+        EXPECT_EQ(vistos, (QStringList{QStringLiteral("Cláudio Roberto Lemes"), QStringLiteral("2"),
+                                       QStringLiteral("F_DevolucaoMercadoriaAssistente"), QStringLiteral("6")}));
+        EXPECT_EQ(F_DevolucaoMercadoria, nullptr);
+        EXPECT_TRUE(seam.Texts().isEmpty());
+
+        seam.AnswerInput(QStringLiteral("997699"));
+        EXPECT_TRUE(menu.Abre(QStringLiteral("Devolução de Mercadoria")));
+        EXPECT_EQ(seam.Texts(), QStringList{QStringLiteral("Pedido 997699 não encontrado.")});
+    }
+}

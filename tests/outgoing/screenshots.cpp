@@ -26,6 +26,10 @@
 // 997402, and the return details of title 997401 on its three pages
 // (db/demo/99_devolucao_detalhes.sql); the editor is left with "Cancel".
 //
+// The re-billing order entry of return 997701 (db/demo/99_pedido_refaturamento.sql) on a
+// new order with its header typed and the returned products added, on its products,
+// discounts and observations pages, in a transaction that is rolled back.
+//
 // The shipping lists' invoice print: the form-number dialog on a proposed number, the
 // divergence panel in both of its modes, and the first page of the simplified document
 // of invoice 997311 (db/demo/99_notas_faturadas_documento.sql), not marked printed.
@@ -74,6 +78,8 @@
 #include "src/outgoing/U_Nota_Fiscal_Cancela.h"
 #include "src/outgoing/U_Receituarios.h"
 #include "src/outgoing/U_AprovacaoTituloPagarDetalhe.h"
+#include "src/outgoing/PedidoDevolucao.h"
+#include "src/outgoing/U_DevolucaoDigitacaoPedido.h"
 #include "src/outgoing/U_ExportacaoProdutosExpedidos.h"
 #include "src/outgoing/U_MotivoDevolucao.h"
 #include "src/outgoing/U_MotivoDevolucaoDetalhe.h"
@@ -540,6 +546,64 @@ int main(int argc, char** argv) {
             detalhes->Free();
             F_AprovacaoTituloPagar = nullptr;
         }
+        // The re-billing order entry of return 997701, gone again with the transaction.
+        db::Data_Base().StartTransaction();
+        {
+            db::Query devolvidos(db::Data_Base());
+            devolvidos.SQL = {QStringLiteral(
+                "SELECT I.SEQUENCIAL_PRODUTO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_DEVOLVIDA QUANTIDADE,"
+                " I.QUANTIDADE_DEVOLVIDA QUANTIDADE_CAIXAS, I.VALOR_UNITARIO, I.UNIDADE_MEDIDA_FATURAMENTO,"
+                " I.QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO_FATURAMENTO, I.VALOR_UNITARIO_TABELA"
+                " FROM ORBEX_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = 997701 ORDER BY I.SEQUENCIAL_ITEM_PEDIDO")};
+            devolvidos.Open();
+            db::Query Q_Pedido(db::Data_Base());
+            db::UpdateSQL UPD_Pedido(db::Data_Base());
+            outgoing::RegrasPedidoDevolucao regras(Q_Pedido, UPD_Pedido, [] { return 1.0; });
+            regras.AbrePedido(997701);
+            DevolucaoEmAndamento devolucao;
+            devolucao.codigoEmpresa = 1;
+            devolucao.tipoDevolucao = 1;
+            devolucao.idDevolucaoPedido = 997701;
+            devolucao.Q_WorkItemPedido = &devolvidos;
+            auto* digitacao = ui::Create<TF_DevolucaoDigitacaoPedido>(regras, devolucao, nullptr);
+            digitacao->MainTable = &Q_Pedido;
+            Q_Pedido.Insert();
+            digitacao->Show();
+            const struct {
+                const char* campo;
+                QVariant valor;
+            } cabecalho[] = {{"RAZAO_SOCIAL", QStringLiteral("Frigorífico Modelo Ltda")},
+                             {"CODIGO_REPRESENTANTE", 997701}, {"CODIGO_ENTIDADE_REPRESENTANTE", 997701},
+                             {"NOME_FANTASIA_REPRESENTANTE", QStringLiteral("Representações Vale Sul")},
+                             {"CODIGO_CLIENTE", 997702}, {"CODIGO_ENTIDADE_CLIENTE", 997702},
+                             {"NOME_FANTASIA_CLIENTE", QStringLiteral("Mercado Bom Preço")},
+                             {"SEQUENCIAL_REGIAO_VENDA", 997701}, {"REGIAO_VENDA", QStringLiteral("Região Vale Sul")},
+                             {"SEQUENCIAL_CATEGORIA_PEDIDO", 997701}, {"DESCRICAO_CATEGORIA", QStringLiteral("Venda refaturada")},
+                             {"NUMERO_TABELA", 7701}, {"DESCRICAO_TABELA_PRECO", QStringLiteral("Tabela Vale Sul")},
+                             {"CODIGO_CONDICAO_PAGAMENTO", 997701},
+                             {"DESCRICAO_CONDICAO_PAGAMENTO", QStringLiteral("28 dias (refaturamento)")},
+                             {"ID_ESPECIE_COBRANCA", 997701}, {"DESCRICAO_ESPECIE_COBRANCA", QStringLiteral("Boleto refaturamento")}};
+            for (const auto& c : cabecalho) Q_Pedido.FieldByName(QString::fromLatin1(c.campo)).SetValue(c.valor);
+            digitacao->b_adicionaClick(digitacao->b_adiciona);
+            digitacao->AbreCredito();
+            digitacao->Visualiza_Descontos();
+            digitacao->Memo_ObsRomaneio->SetText(QStringLiteral("Carga de refaturamento da devolução 997701"));
+            const struct {
+                ui::TTabSheet* pagina;
+                const char* arquivo;
+            } paginas[] = {{digitacao->TabSheet_Produtos, "pedido-refaturamento-produtos.png"},
+                           {digitacao->TabSheet_Descontos, "pedido-refaturamento-descontos.png"},
+                           {digitacao->TabSheet_Observacoes, "pedido-refaturamento-observacoes.png"}};
+            for (const auto& p : paginas) {
+                digitacao->PageControl1->SetActivePage(p.pagina);
+                ok = fotografias::salva(*digitacao, pasta, QString::fromLatin1(p.arquivo)) && ok;
+            }
+            if (digitacao->Q_Item_Pedido.State() != db::DataSetState::Browse) digitacao->Q_Item_Pedido.Cancel();
+            Q_Pedido.Cancel();
+            digitacao->MainTable = nullptr;
+            digitacao->Free();
+        }
+        db::Data_Base().Rollback();
         // The shipped-box transfer by hand: the returned order 997601 of this database
         // as origin, the order 997611 of the master database (two boxes) as destination, both
         // lists loaded and the first two boxes selected.

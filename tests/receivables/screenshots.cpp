@@ -6,7 +6,9 @@
 // 75001's approval report; the batch
 // instruction screen with two pending lines and its value dialog; the write-off screen
 // on both tabs, its bank-movement receipt and the receipt detail, the cheque receipt with a
-// cheque's editor and its bank and species searches, the conversion and its title editor.
+// cheque's editor and its bank and species searches, the conversion and its title editor;
+// the goods-return screen, the goods-return wizard's pages and the manual export of
+// shipped quantities.
 //
 //   receivables_screenshots <database> <folder>
 //
@@ -46,6 +48,9 @@
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "src/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
+#include "host/DevolucaoMercadoria.h"
+#include "src/outgoing/U_DevolucaoExportacaoProdutosManual.h"
+#include "src/receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "tests/support/FotografiasDemo.h"
 
 namespace {
@@ -415,6 +420,32 @@ int main(int argc, char** argv) {
             });
             baixa->B_BaixarClick(nullptr);
             baixa->Free();
+        }
+        // The goods return of order 997651 on the stand-in goods-return screen, the
+        // wizard's twelve pages (reason 997401 typed) and the manual export of the order's
+        // shipped quantities.
+        {
+            auto* devolucao = ui::Create<TF_DevolucaoMercadoria>(nullptr);
+            devolucao->CarregaPedido(997651);
+            pagina(*devolucao, QStringLiteral("devolucao-mercadoria.png"));
+            auto* assistente = ui::Create<TF_DevolucaoMercadoriaAssistente>(devolucao);
+            F_DevolucaoMercadoriaAssistente = assistente;
+            assistente->Show();
+            assistente->Edit_Motivo->SetValue(997401);
+            assistente->Edit_MotivoExit(assistente->Edit_Motivo);
+            assistente->Edit_PedidoAbatimento->SetValue(997652);
+            for (int i = 0; i < TF_DevolucaoMercadoriaAssistente::kPaginas; ++i) {
+                assistente->MostraPagina(i);
+                pagina(*assistente, QStringLiteral("devolucao-assistente-pagina%1.png").arg(i, 2, 10, QLatin1Char('0')));
+            }
+            assistente->Free();
+            LimpaClausulaIn(0);
+            InsereClausulaIn(0, 997651);
+            auto* manual = ui::Create<TF_DevolucaoExportacaoProdutosManual>(nullptr);
+            manual->Show();
+            pagina(*manual, QStringLiteral("devolucao-exportacao-manual.png"));
+            manual->Free();
+            devolucao->Free();
         }
     } catch (...) {
         ui::HandleException();

@@ -29,3 +29,13 @@ BEGIN
      AND NOT EXISTS (SELECT 1 FROM orbex_fin.link_recebimento_cheque l WHERE l.sequencial_cheque_pre = c.sequencial_cheque_pre);
 END
 $$;
+
+-- ORBEX_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO(cheque, date): what a post-dated cheque still
+-- owes at the date: its value while it is not yet due or came back from the bank, 0
+-- once it is due and was not returned.
+CREATE OR REPLACE FUNCTION orbex_fin.pkg_cheque_pre__valor_aberto(p_sequencial_cheque_pre numeric, p_data timestamp)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT CASE WHEN c.data_devolucao IS NOT NULL OR c.vencimento IS NULL OR c.vencimento >= p_data
+                               THEN coalesce(c.valor, 0) ELSE 0 END
+                     FROM orbex_fin.cheque_pre c WHERE c.sequencial_cheque_pre = p_sequencial_cheque_pre), 0)
+$$;

@@ -118,3 +118,14 @@ ALTER TABLE orbex.config_orbex
 ALTER TABLE orbex.config_orbex
   ADD COLUMN IF NOT EXISTS imprime_ctrc            varchar(100),
   ADD COLUMN IF NOT EXISTS gerar_titulo_frete_ctrc numeric(1) DEFAULT 0;
+
+-- Sales orders: an occurrence for every new order (CONTROLA_NUMERACAO_PEDIDO 1), the
+-- most items an order may take, the price checks of the items (UTILIZA_TABELA_PRECO 1)
+-- with the cash payment condition of cash price tables, and where an agent on
+-- commission by composition takes the table value of an item ('T' from the table).
+ALTER TABLE orbex.config_orbex
+  ADD COLUMN IF NOT EXISTS controla_numeracao_pedido   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS limite_itens_pedido         numeric(5),
+  ADD COLUMN IF NOT EXISTS utiliza_tabela_preco        numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS condicao_pagamento_vista    numeric(10),
+  ADD COLUMN IF NOT EXISTS valor_unitario_tabela_preco varchar(1);

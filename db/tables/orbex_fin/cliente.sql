@@ -68,3 +68,24 @@ ALTER TABLE orbex_fin.cliente ADD COLUMN IF NOT EXISTS consumidor_final numeric(
 -- The client's credit situation: the payment conditions it may buy with
 -- (ORBEX_FIN.CONDICAO_SITUACAO).
 ALTER TABLE orbex_fin.cliente ADD COLUMN IF NOT EXISTS sequencial_situacao_cliente numeric(10);
+
+-- What a client's orders take: its sales region, default price table, whether it may
+-- get the special discount (1), its per-order and credit limits, and the charging
+-- species of its own (one may be the default, PADRAO 1).
+ALTER TABLE orbex_fin.cliente
+  ADD COLUMN IF NOT EXISTS sequencial_regiao_venda    numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_tabela_preco    numeric(10),
+  ADD COLUMN IF NOT EXISTS permitir_desconto_especial numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS limite_pedido              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS limite_credito             numeric(15,2);
+CREATE TABLE IF NOT EXISTS orbex_fin.especie_cobranca_cliente (
+  codigo_cliente      numeric(10) NOT NULL,
+  id_especie_cobranca numeric(10) NOT NULL,
+  padrao              numeric(1)  DEFAULT 0,
+  PRIMARY KEY (codigo_cliente, id_especie_cobranca)
+);
+-- A client's credit situation, which decides the payment conditions it may buy with.
+CREATE TABLE IF NOT EXISTS orbex_fin.situacao_cliente (
+  sequencial_situacao_cliente numeric(10)  NOT NULL PRIMARY KEY,
+  descricao                   varchar(100)
+);

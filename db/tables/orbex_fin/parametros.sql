@@ -83,3 +83,7 @@ ALTER TABLE orbex_fin.parametros
 -- boleto classes, 0 on dot-matrix printers through the bank's printing routine (any
 -- other value: dot-matrix without a proposed first boleto number).
 ALTER TABLE orbex_fin.parametros ADD COLUMN IF NOT EXISTS imprime_boleto_laser numeric(1) DEFAULT 0;
+
+-- Goods returns: the collection instruction a bonus return (or the return of a bonus)
+-- gives the order's titles.
+ALTER TABLE orbex_fin.parametros ADD COLUMN IF NOT EXISTS codigo_bonificacao numeric(10);

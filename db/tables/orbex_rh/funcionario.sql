@@ -52,3 +52,9 @@ ALTER TABLE orbex_rh.funcionario ADD COLUMN IF NOT EXISTS cancelar_liquidacao nu
 ALTER TABLE orbex_rh.funcionario
   ADD COLUMN IF NOT EXISTS cancelar_pedido    numeric(1),
   ADD COLUMN IF NOT EXISTS alterar_nota_saida numeric(1);
+
+-- Sales orders: 1 lets the user see every region's orders (and change an order's
+-- payment condition), 1 lets the user alter orders.
+ALTER TABLE orbex_rh.funcionario
+  ADD COLUMN IF NOT EXISTS visualizar_pedidos numeric(1),
+  ADD COLUMN IF NOT EXISTS alterar_pedidos    numeric(1);

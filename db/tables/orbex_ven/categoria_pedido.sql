@@ -75,3 +75,17 @@ ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS frete_valor_fixo
 -- REGISTRO_70 1: the category's outgoing freight enters record 70 of the Sintegra file,
 -- which needs the transported invoice's series, date, total and model.
 ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS registro_70 numeric(1) DEFAULT 0;
+
+-- The default category of an agent's or a client's list (CATEGORIA_DEFAULT 1), and the
+-- categories an agent or a client may use on an order.
+ALTER TABLE orbex_ven.categoria_pedido ADD COLUMN IF NOT EXISTS categoria_default numeric(1) DEFAULT 0;
+CREATE TABLE IF NOT EXISTS orbex_ven.categoria_pedido_representante (
+  sequencial_categoria_pedido numeric(10) NOT NULL,
+  codigo_representante        numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_categoria_pedido, codigo_representante)
+);
+CREATE TABLE IF NOT EXISTS orbex_ven.categoria_pedido_cliente (
+  sequencial_categoria_pedido numeric(10) NOT NULL,
+  codigo_cliente              numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_categoria_pedido, codigo_cliente)
+);

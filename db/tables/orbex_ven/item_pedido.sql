@@ -132,3 +132,20 @@ ALTER TABLE orbex_ven.item_pedido
 ALTER TABLE orbex_ven.consistencia_item_recepcao
   ADD COLUMN IF NOT EXISTS id_item_recepcao_produto numeric(12),
   ADD COLUMN IF NOT EXISTS codigo_empresa_origem    numeric(5);
+
+-- The re-billing order's items: the table, minimum and billing prices, the billing
+-- unit and quantity, the minimum negotiated weight, the financial surcharge, the
+-- validity, cost price and label, and whether the day's production may be loaded.
+ALTER TABLE orbex_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS valor_unitario_tabela         numeric(15,4),
+  ADD COLUMN IF NOT EXISTS valor_unitario_minimo         numeric(15,4),
+  ADD COLUMN IF NOT EXISTS peso_minimo_negociado         numeric(15,3),
+  ADD COLUMN IF NOT EXISTS acrescimo_financeiro          numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS valor_unitario_us             numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS data_validade                 timestamp(0),
+  ADD COLUMN IF NOT EXISTS preco_custo                   numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rotulo                        varchar(60),
+  ADD COLUMN IF NOT EXISTS quantidade_faturamento        numeric(15,3),
+  ADD COLUMN IF NOT EXISTS unidade_medida_faturamento    varchar(6),
+  ADD COLUMN IF NOT EXISTS valor_unitario_faturamento    numeric(15,4),
+  ADD COLUMN IF NOT EXISTS permite_carregar_producao_dia numeric(1) DEFAULT 0;

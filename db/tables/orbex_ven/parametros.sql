@@ -172,3 +172,14 @@ ALTER TABLE orbex_ven.parametros
   ADD COLUMN IF NOT EXISTS empenho_receber_de_frete     numeric(10),
   ADD COLUMN IF NOT EXISTS empenho_receber_fe_frete     numeric(10),
   ADD COLUMN IF NOT EXISTS empenho_frete                numeric(10);
+
+-- Sales orders of a company: the sequence of their keys (a schema-qualified name; the
+-- plant's own when empty), the category list an order offers (0 the agent's, 1 the
+-- client's, 2 and 3 both), how the order entry is filtered ('E' by sales team, 'R' by
+-- region), price tables per company (1) and the billing columns of the items (1).
+ALTER TABLE orbex_ven.parametros
+  ADD COLUMN IF NOT EXISTS sq_pedido                     varchar(61),
+  ADD COLUMN IF NOT EXISTS filtro_categoria_pedido       numeric(1),
+  ADD COLUMN IF NOT EXISTS filtro_digitacao_pedido       varchar(1),
+  ADD COLUMN IF NOT EXISTS tabela_preco_descentralizada  numeric(1),
+  ADD COLUMN IF NOT EXISTS habilita_criterio_faturamento numeric(1) DEFAULT 0;

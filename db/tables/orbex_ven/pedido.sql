@@ -64,3 +64,35 @@ ALTER TABLE orbex_ven.pedido ADD COLUMN IF NOT EXISTS reimprimir_nota numeric(1)
 ALTER TABLE orbex_ven.pedido
   ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric(10),
   ADD COLUMN IF NOT EXISTS valor_frete               numeric(15,2);
+
+-- The re-billing order of a goods return: the header typed in the order entry (arrival
+-- and delivery days, the four discounts in percent, the client's own order number,
+-- the observations for shipping and for the invoice, the typist, the agent's default
+-- sale form, the market, the region, the sales team and commercial section) and what
+-- the record keeps of an existing order (commission, quota, re-dispatch, billing
+-- preference, freight, natures of operation and the billing percentages).
+ALTER TABLE orbex_ven.pedido
+  ADD COLUMN IF NOT EXISTS data_chegada                  timestamp(0),
+  ADD COLUMN IF NOT EXISTS desconto_promocional          numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto_concedido            numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto_duplicata            numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto_especial             numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS pedido_cliente                varchar(30),
+  ADD COLUMN IF NOT EXISTS observacao                    varchar(2000),
+  ADD COLUMN IF NOT EXISTS observacao_nota               varchar(2000),
+  ADD COLUMN IF NOT EXISTS usuario_digitacao             varchar(30),
+  ADD COLUMN IF NOT EXISTS forma_pedido                  varchar(5),
+  ADD COLUMN IF NOT EXISTS mercado                       varchar(1) DEFAULT 'I',
+  ADD COLUMN IF NOT EXISTS sequencial_regiao_venda       numeric(10),
+  ADD COLUMN IF NOT EXISTS data_cancelamento             timestamp(0),
+  ADD COLUMN IF NOT EXISTS id_secao_comercial            numeric(10),
+  ADD COLUMN IF NOT EXISTS id_equipe_venda               numeric(10),
+  ADD COLUMN IF NOT EXISTS comissao                      numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS sequencial_cota               numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_redespacho         numeric(10),
+  ADD COLUMN IF NOT EXISTS preferencia_faturamento       varchar(1),
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao      numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_natureza_remessa       numeric(10),
+  ADD COLUMN IF NOT EXISTS percentual_faturamento        numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS percentual_recebimento        numeric(9,4) DEFAULT 0;
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_pedido;

@@ -70,3 +70,9 @@ ALTER TABLE orbex_ven.produto ADD COLUMN IF NOT EXISTS metodo_conversao varchar(
 -- How the product is kept in transport ('RESFRIADO', 'CONGELADO'): a freight bill's
 -- special conditions of transport follow it.
 ALTER TABLE orbex_ven.produto ADD COLUMN IF NOT EXISTS tipo_conservacao varchar(20);
+
+-- The product's line (price lists by line) and whether an order may load the day's
+-- production of it.
+ALTER TABLE orbex_ven.produto
+  ADD COLUMN IF NOT EXISTS sequencial_linha              numeric(10),
+  ADD COLUMN IF NOT EXISTS permite_carregar_producao_dia numeric(1) DEFAULT 0;

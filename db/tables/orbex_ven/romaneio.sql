@@ -101,3 +101,14 @@ ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS nome_motorista varchar(1
 -- The brand of the shipping list's vehicle, named in a freight bill's subcontracting
 -- sentence.
 ALTER TABLE orbex_ven.romaneio ADD COLUMN IF NOT EXISTS marca_veiculo varchar(30);
+
+-- The shipping list a re-billing order receives when it is saved: when it was made,
+-- its leaving day and region, who made it, its observations and its release (1).
+ALTER TABLE orbex_ven.romaneio
+  ADD COLUMN IF NOT EXISTS data                    timestamp(0),
+  ADD COLUMN IF NOT EXISTS data_saida              timestamp(0),
+  ADD COLUMN IF NOT EXISTS sequencial_regiao_venda numeric(10),
+  ADD COLUMN IF NOT EXISTS usuario_visto           varchar(30),
+  ADD COLUMN IF NOT EXISTS observacoes             varchar(2000),
+  ADD COLUMN IF NOT EXISTS liberado                numeric(1) DEFAULT 0;
+CREATE SEQUENCE IF NOT EXISTS orbex_ven.sq_romaneio;

@@ -1,0 +1,3 @@
+#include "src/receivables/DevolucaoMercadoria.h"
+
+TDevolucaoMercadoriaTela* F_DevolucaoMercadoria = nullptr;
