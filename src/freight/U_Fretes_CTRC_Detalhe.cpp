@@ -14,6 +14,7 @@
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/U_ORBEX.h"
 #include "src/freight/FreteCalculo.h"
+#include "src/freight/FreteConsulta.h"
 
 TF_Fretes_CTRC_Detalhe* F_Fretes_CTRC_Detalhe = nullptr;
 
@@ -570,26 +571,6 @@ TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe() {
     if (F_Fretes_CTRC_Detalhe == this) F_Fretes_CTRC_Detalhe = nullptr;
 }
 
-namespace fretes_ctrc_detalhe {
-
-// The first row of a statement with its parameters, as a list of its values (empty
-// when there is none).
-QVariantList fcdLinha(const QStringList& sql, const std::vector<std::pair<QString, QVariant>>& valores) {
-    db::Query q(db::Data_Base());
-    q.SQL = sql;
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
-    q.Open();
-    QVariantList linha;
-    if (!q.IsEmpty())
-        for (int i = 0; i < q.FieldCount(); ++i) linha.push_back(q.Fields(i).Value());
-    q.Close();
-    return linha;
-}
-
-QString fcdTexto(const QVariantList& linha, int i) { return i < linha.size() ? linha.at(i).toString() : QString(); }
-
-}  // namespace fretes_ctrc_detalhe
-using namespace fretes_ctrc_detalhe;
 
 db::Field& TF_Fretes_CTRC_Detalhe::Campo(const QString& nome) const { return MainTable->FieldByName(nome); }
 
@@ -708,9 +689,9 @@ void TF_Fretes_CTRC_Detalhe::FormShow(ui::TObject* Sender) {
         if (!fcdVazioOuZero(valorCampo(QStringLiteral("ID_ENTIDADE_DESTINATARIO")))) DestinatarioExit(DBNumEdit8);
         if (!fcdVazioOuZero(valorCampo(QStringLiteral("ID_ENTIDADE_CONSIGNATARIO")))) ConsignatarioExit(DBEdit28);
         if (!fcdVazioOuZero(valorCampo(QStringLiteral("ID_NATUREZA_CARGA")))) {
-            const QVariantList l = fcdLinha({QStringLiteral("SELECT DESCRICAO_NATUREZA FROM ORBEX_PEC.NATUREZA_CARGA WHERE ID_NATUREZA_CARGA = :ID")},
+            const QVariantList l = freight::PrimeiraLinha({QStringLiteral("SELECT DESCRICAO_NATUREZA FROM ORBEX_PEC.NATUREZA_CARGA WHERE ID_NATUREZA_CARGA = :ID")},
                                                  {{QStringLiteral("ID"), valorCampo(QStringLiteral("ID_NATUREZA_CARGA"))}});
-            LabelNaturezaCarga->SetCaption(fcdTexto(l, 0));
+            LabelNaturezaCarga->SetCaption(freight::TextoDaLinha(l, 0));
         }
         if (!fcdVazioOuZero(valorCampo(QStringLiteral("ID_CIDADE_PLACA")))) CidadePlacaExit(DBEdit8);
         if (!fcdVazioOuZero(valorCampo(QStringLiteral("ID_CIDADE_COLETA")))) CidadeColetaExit(DBNumEdit20);
@@ -720,8 +701,8 @@ void TF_Fretes_CTRC_Detalhe::FormShow(ui::TObject* Sender) {
         if (!fcdVazio(valorCampo(QStringLiteral("TRANSPORTADORA")))) TransportadoraExit(DBEdit7);
         if (!fcdVazio(valorCampo(QStringLiteral("CODIGO_MOTORISTA")))) MotoristaExit(DBEdit12);
         if (!fcdVazio(valorCampo(QStringLiteral("CODIGO_VEICULO")))) {
-            const QVariantList l = fcdLinha(Q_Veiculo.SQL, {{QStringLiteral("ID_EQUIPAMENTO"), valorCampo(QStringLiteral("CODIGO_VEICULO"))}});
-            LabelDescricaoVeiculo->SetCaption(fcdTexto(l, 0));
+            const QVariantList l = freight::PrimeiraLinha(Q_Veiculo.SQL, {{QStringLiteral("ID_EQUIPAMENTO"), valorCampo(QStringLiteral("CODIGO_VEICULO"))}});
+            LabelDescricaoVeiculo->SetCaption(freight::TextoDaLinha(l, 0));
         }
         if (!fcdVazioOuZero(valorCampo(QStringLiteral("ID_PRECO_FRETE")))) PrecoFreteExit(DBNumEdit7);
     }
@@ -747,7 +728,7 @@ void TF_Fretes_CTRC_Detalhe::IniciaNovoFrete() {
     if (cteProducao) {
         serie = Q_Parametros.FieldByName(QStringLiteral("SERIE_CTE")).AsString();
     } else {
-        const QVariantList l = fcdLinha(Q_Parametro_Categoria.SQL, {{QStringLiteral("CODIGO_EMPRESA"), Empresa}});
+        const QVariantList l = freight::PrimeiraLinha(Q_Parametro_Categoria.SQL, {{QStringLiteral("CODIGO_EMPRESA"), Empresa}});
         serie = l.isEmpty() || fcdVazio(l.at(0)) ? QStringLiteral("U") : l.at(0).toString();
     }
     Campo(QStringLiteral("SERIE")).SetAsString(serie);
@@ -780,7 +761,7 @@ void TF_Fretes_CTRC_Detalhe::HabilitaReducao() {
     const QVariant st = valorCampo(QStringLiteral("SITUACAO_TRIBUTACAO_ICMS"));
     bool reduz = false;
     if (!fcdVazio(st)) {
-        const QVariantList l = fcdLinha(
+        const QVariantList l = freight::PrimeiraLinha(
             {QStringLiteral("SELECT CODIGO_TIPO_REDUCAO FROM ORBEX_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO")},
             {{QStringLiteral("CODIGO"), st.toString().trimmed()}});
         reduz = !l.isEmpty() && l.at(0).toDouble() != 0;
@@ -832,13 +813,13 @@ void TF_Fretes_CTRC_Detalhe::MostraCampo(const QString& coluna) {
 
 void TF_Fretes_CTRC_Detalhe::mostraEntidade(const QVariant& id, ui::TLabel* nome, ui::TLabel* endereco, ui::TLabel* cidade, ui::TLabel* uf,
                                             ui::TLabel* cnpj, ui::TLabel* inscricao) {
-    const QVariantList l = fcdVazioOuZero(id) ? QVariantList() : fcdLinha(Q_Entidade.SQL, {{QStringLiteral("ID_ENTIDADE"), id}});
-    if (nome) nome->SetCaption(fcdTexto(l, 0));
-    if (endereco) endereco->SetCaption(fcdTexto(l, 1));
-    if (cidade) cidade->SetCaption(fcdTexto(l, 2));
-    if (uf) uf->SetCaption(fcdTexto(l, 3));
-    if (cnpj) cnpj->SetCaption(fcdTexto(l, 4));
-    if (inscricao) inscricao->SetCaption(fcdTexto(l, 5));
+    const QVariantList l = fcdVazioOuZero(id) ? QVariantList() : freight::PrimeiraLinha(Q_Entidade.SQL, {{QStringLiteral("ID_ENTIDADE"), id}});
+    if (nome) nome->SetCaption(freight::TextoDaLinha(l, 0));
+    if (endereco) endereco->SetCaption(freight::TextoDaLinha(l, 1));
+    if (cidade) cidade->SetCaption(freight::TextoDaLinha(l, 2));
+    if (uf) uf->SetCaption(freight::TextoDaLinha(l, 3));
+    if (cnpj) cnpj->SetCaption(freight::TextoDaLinha(l, 4));
+    if (inscricao) inscricao->SetCaption(freight::TextoDaLinha(l, 5));
 }
 
 void TF_Fretes_CTRC_Detalhe::RemetenteExit(ui::TObject*) {
@@ -849,19 +830,19 @@ void TF_Fretes_CTRC_Detalhe::RemetenteExit(ui::TObject*) {
 
 void TF_Fretes_CTRC_Detalhe::DestinatarioExit(ui::TObject*) {
     const QVariant id = valorCampo(QStringLiteral("ID_ENTIDADE_DESTINATARIO"));
-    const QVariantList l = fcdVazioOuZero(id) ? QVariantList() : fcdLinha(Q_Entidade.SQL, {{QStringLiteral("ID_ENTIDADE"), id}});
-    LabelNomeDestinatario->SetCaption(fcdTexto(l, 0));
+    const QVariantList l = fcdVazioOuZero(id) ? QVariantList() : freight::PrimeiraLinha(Q_Entidade.SQL, {{QStringLiteral("ID_ENTIDADE"), id}});
+    LabelNomeDestinatario->SetCaption(freight::TextoDaLinha(l, 0));
     const bool inserindo = MainTable->State() == db::DataSetState::Insert;
     if (!l.isEmpty() && (inserindo || id != destinatarioLido_) && editavel()) {
-        Campo(QStringLiteral("ENDERECO_DESTINATARIO")).SetAsString(fcdTexto(l, 1));
-        Campo(QStringLiteral("CIDADE_DESTINATARIO")).SetAsString(fcdTexto(l, 2));
-        Campo(QStringLiteral("UF_DESTINATARIO")).SetAsString(fcdTexto(l, 3));
+        Campo(QStringLiteral("ENDERECO_DESTINATARIO")).SetAsString(freight::TextoDaLinha(l, 1));
+        Campo(QStringLiteral("CIDADE_DESTINATARIO")).SetAsString(freight::TextoDaLinha(l, 2));
+        Campo(QStringLiteral("UF_DESTINATARIO")).SetAsString(freight::TextoDaLinha(l, 3));
         destinatarioLido_ = id;
     }
-    LabelCnpjDestinatario->SetCaption(fcdTexto(l, 4));
-    LabelInscricaoDestinatario->SetCaption(fcdTexto(l, 5));
+    LabelCnpjDestinatario->SetCaption(freight::TextoDaLinha(l, 4));
+    LabelInscricaoDestinatario->SetCaption(freight::TextoDaLinha(l, 5));
     // Only a foreign entity ("E") has an address typed on the bill.
-    const bool editavel = fcdTexto(l, 6) == QLatin1String("E");
+    const bool editavel = freight::TextoDaLinha(l, 6) == QLatin1String("E");
     for (ui::TDBEdit* e : {DBEdit14, DBEdit15, DBEdit17}) {
         e->SetReadOnly(!editavel);
         e->SetColor(editavel ? ui::clWindow : ui::clBtnFace);
@@ -870,46 +851,46 @@ void TF_Fretes_CTRC_Detalhe::DestinatarioExit(ui::TObject*) {
 
 void TF_Fretes_CTRC_Detalhe::ConsignatarioExit(ui::TObject*) {
     const QVariant id = valorCampo(QStringLiteral("ID_ENTIDADE_CONSIGNATARIO"));
-    const QVariantList l = fcdVazioOuZero(id) ? QVariantList() : fcdLinha(Q_Entidade.SQL, {{QStringLiteral("ID_ENTIDADE"), id}});
+    const QVariantList l = fcdVazioOuZero(id) ? QVariantList() : freight::PrimeiraLinha(Q_Entidade.SQL, {{QStringLiteral("ID_ENTIDADE"), id}});
     const bool inserindo = MainTable->State() == db::DataSetState::Insert;
     if (l.isEmpty() || !editavel()) return;
-    fcdPoe(MainTable, QStringLiteral("NOME_CONSIGNATARIO"), fcdTexto(l, 0));
+    fcdPoe(MainTable, QStringLiteral("NOME_CONSIGNATARIO"), freight::TextoDaLinha(l, 0));
     if (inserindo || id != consignatarioLido_) {
-        Campo(QStringLiteral("ENDERECO_CONSIGNATARIO")).SetAsString(fcdTexto(l, 1));
-        Campo(QStringLiteral("CIDADE_CONSIGNATARIO")).SetAsString(fcdTexto(l, 2));
-        Campo(QStringLiteral("UF_CONSIGNATARIO")).SetAsString(fcdTexto(l, 3));
+        Campo(QStringLiteral("ENDERECO_CONSIGNATARIO")).SetAsString(freight::TextoDaLinha(l, 1));
+        Campo(QStringLiteral("CIDADE_CONSIGNATARIO")).SetAsString(freight::TextoDaLinha(l, 2));
+        Campo(QStringLiteral("UF_CONSIGNATARIO")).SetAsString(freight::TextoDaLinha(l, 3));
         consignatarioLido_ = id;
     }
-    fcdPoe(MainTable, QStringLiteral("CPF_CNPJ_CONSIGNATARIO"), fcdTexto(l, 4));
-    fcdPoe(MainTable, QStringLiteral("RG_INSC_CONSIGNATARIO"), fcdTexto(l, 5));
+    fcdPoe(MainTable, QStringLiteral("CPF_CNPJ_CONSIGNATARIO"), freight::TextoDaLinha(l, 4));
+    fcdPoe(MainTable, QStringLiteral("RG_INSC_CONSIGNATARIO"), freight::TextoDaLinha(l, 5));
 }
 
 void TF_Fretes_CTRC_Detalhe::PropriedadeRemetenteExit(ui::TObject*) {
     const QVariant id = valorCampo(QStringLiteral("ID_PROPRIEDADE_REMETENTE"));
     if (fcdVazioOuZero(id)) return;
-    const QVariantList l = fcdLinha(Q_Propriedade.SQL, {{QStringLiteral("ID_PROPRIEDADE"), id}});
+    const QVariantList l = freight::PrimeiraLinha(Q_Propriedade.SQL, {{QStringLiteral("ID_PROPRIEDADE"), id}});
     if (l.isEmpty()) return;
-    LabelEnderecoRemetente->SetCaption(fcdTexto(l, 0));
-    LabelCidadeRemetente->SetCaption(fcdTexto(l, 1));
-    LabelUFRemetente->SetCaption(fcdTexto(l, 2));
-    LabelCnpjRemetente->SetCaption(fcdTexto(l, 3));
-    LabelInscricaoRemetente->SetCaption(fcdTexto(l, 4));
+    LabelEnderecoRemetente->SetCaption(freight::TextoDaLinha(l, 0));
+    LabelCidadeRemetente->SetCaption(freight::TextoDaLinha(l, 1));
+    LabelUFRemetente->SetCaption(freight::TextoDaLinha(l, 2));
+    LabelCnpjRemetente->SetCaption(freight::TextoDaLinha(l, 3));
+    LabelInscricaoRemetente->SetCaption(freight::TextoDaLinha(l, 4));
 }
 
 void TF_Fretes_CTRC_Detalhe::PropriedadeDestinatarioExit(ui::TObject*) {
     const QVariant id = valorCampo(QStringLiteral("ID_PROPRIEDADE_DESTINATARIO"));
     if (fcdVazioOuZero(id)) return;
-    const QVariantList l = fcdLinha(Q_Propriedade.SQL, {{QStringLiteral("ID_PROPRIEDADE"), id}});
+    const QVariantList l = freight::PrimeiraLinha(Q_Propriedade.SQL, {{QStringLiteral("ID_PROPRIEDADE"), id}});
     if (l.isEmpty()) return;
     const bool inserindo = MainTable->State() == db::DataSetState::Insert;
     if ((inserindo || id != propriedadeDestinatarioLida_) && editavel()) {
-        Campo(QStringLiteral("ENDERECO_DESTINATARIO")).SetAsString(fcdTexto(l, 0));
-        Campo(QStringLiteral("CIDADE_DESTINATARIO")).SetAsString(fcdTexto(l, 1));
-        Campo(QStringLiteral("UF_DESTINATARIO")).SetAsString(fcdTexto(l, 2));
+        Campo(QStringLiteral("ENDERECO_DESTINATARIO")).SetAsString(freight::TextoDaLinha(l, 0));
+        Campo(QStringLiteral("CIDADE_DESTINATARIO")).SetAsString(freight::TextoDaLinha(l, 1));
+        Campo(QStringLiteral("UF_DESTINATARIO")).SetAsString(freight::TextoDaLinha(l, 2));
         propriedadeDestinatarioLida_ = id;
     }
-    LabelCnpjDestinatario->SetCaption(fcdTexto(l, 3));
-    LabelInscricaoDestinatario->SetCaption(fcdTexto(l, 4));
+    LabelCnpjDestinatario->SetCaption(freight::TextoDaLinha(l, 3));
+    LabelInscricaoDestinatario->SetCaption(freight::TextoDaLinha(l, 4));
 }
 
 void TF_Fretes_CTRC_Detalhe::RuralRemetenteClick(ui::TObject*) {
@@ -934,10 +915,10 @@ void TF_Fretes_CTRC_Detalhe::RuralDestinatarioClick(ui::TObject*) {
 namespace fretes_ctrc_detalhe {
 void fcdCidade(const QVariant& id, ui::TLabel* nome, ui::TLabel* uf) {
     const QVariantList l = fcdVazioOuZero(id) ? QVariantList()
-                                           : fcdLinha({QStringLiteral("SELECT DESCRICAO, UF FROM ORBEX_FIN.CIDADE WHERE ID_CIDADE = :ID_CIDADE")},
+                                           : freight::PrimeiraLinha({QStringLiteral("SELECT DESCRICAO, UF FROM ORBEX_FIN.CIDADE WHERE ID_CIDADE = :ID_CIDADE")},
                                                            {{QStringLiteral("ID_CIDADE"), id}});
-    nome->SetCaption(fcdTexto(l, 0));
-    uf->SetCaption(fcdTexto(l, 1));
+    nome->SetCaption(freight::TextoDaLinha(l, 0));
+    uf->SetCaption(freight::TextoDaLinha(l, 1));
 }
 }  // namespace fretes_ctrc_detalhe
 using namespace fretes_ctrc_detalhe;
@@ -957,7 +938,7 @@ void TF_Fretes_CTRC_Detalhe::CidadePlacaExit(ui::TObject*) {
 bool TF_Fretes_CTRC_Detalhe::UFPlacaExit(ui::TObject*) {
     const QString uf = valorCampo(QStringLiteral("UF_PLACA_V")).toString().trimmed();
     if (uf.isEmpty()) return true;
-    const QVariantList l = fcdLinha({QStringLiteral("SELECT UF FROM ORBEX_MAT.ESTADO WHERE UF = :UF")}, {{QStringLiteral("UF"), uf.toUpper()}});
+    const QVariantList l = freight::PrimeiraLinha({QStringLiteral("SELECT UF FROM ORBEX_MAT.ESTADO WHERE UF = :UF")}, {{QStringLiteral("UF"), uf.toUpper()}});
     if (!l.isEmpty()) return true;
     fcdInforma(QStringLiteral("Unidade de Federação não localizada! Verifique se foi informada corretamente."));
     fcdFoca(*this, DBEdit9);
@@ -968,20 +949,20 @@ void TF_Fretes_CTRC_Detalhe::TransportadoraExit(ui::TObject*) {
     const QString codigo = valorCampo(QStringLiteral("TRANSPORTADORA")).toString().trimmed();
     const QVariantList l =
         codigo.isEmpty() ? QVariantList()
-                         : fcdLinha({QStringLiteral("SELECT RAZAO_SOCIAL FROM ORBEX_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :CODIGO")},
+                         : freight::PrimeiraLinha({QStringLiteral("SELECT RAZAO_SOCIAL FROM ORBEX_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :CODIGO")},
                                          {{QStringLiteral("CODIGO"), codigo.toDouble()}});
-    LabelTransportadora->SetCaption(fcdTexto(l, 0));
-    fcdPoe(forms::EmEdicao(*MainTable) ? MainTable : nullptr, QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA"), fcdTexto(l, 0));
+    LabelTransportadora->SetCaption(freight::TextoDaLinha(l, 0));
+    fcdPoe(forms::EmEdicao(*MainTable) ? MainTable : nullptr, QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA"), freight::TextoDaLinha(l, 0));
 }
 
 void TF_Fretes_CTRC_Detalhe::MotoristaExit(ui::TObject*) {
     const QString codigo = valorCampo(QStringLiteral("CODIGO_MOTORISTA")).toString().trimmed();
     const QVariantList l = codigo.isEmpty()
                                ? QVariantList()
-                               : fcdLinha({QStringLiteral("SELECT NOME FROM ORBEX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO")},
+                               : freight::PrimeiraLinha({QStringLiteral("SELECT NOME FROM ORBEX_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO")},
                                                {{QStringLiteral("CODIGO"), codigo.toDouble()}});
-    LabelMotorista->SetCaption(fcdTexto(l, 0));
-    fcdPoe(forms::EmEdicao(*MainTable) ? MainTable : nullptr, QStringLiteral("NOME_MOTORISTA"), fcdTexto(l, 0));
+    LabelMotorista->SetCaption(freight::TextoDaLinha(l, 0));
+    fcdPoe(forms::EmEdicao(*MainTable) ? MainTable : nullptr, QStringLiteral("NOME_MOTORISTA"), freight::TextoDaLinha(l, 0));
 }
 
 void TF_Fretes_CTRC_Detalhe::VeiculoExit(ui::TObject*) {
@@ -991,7 +972,7 @@ void TF_Fretes_CTRC_Detalhe::VeiculoExit(ui::TObject*) {
         HabilitaVeiculo(true);
         return;
     }
-    const QVariantList l = fcdLinha(Q_Veiculo.SQL, {{QStringLiteral("ID_EQUIPAMENTO"), codigo.toDouble()}});
+    const QVariantList l = freight::PrimeiraLinha(Q_Veiculo.SQL, {{QStringLiteral("ID_EQUIPAMENTO"), codigo.toDouble()}});
     if (l.isEmpty() || fcdVazio(l.at(0))) {
         LabelDescricaoVeiculo->SetCaption({});
         fcdErro(QStringLiteral("O veículo informado não existe cadastrado no módulo patrimonial!"));
@@ -999,14 +980,14 @@ void TF_Fretes_CTRC_Detalhe::VeiculoExit(ui::TObject*) {
         HabilitaVeiculo(true);
         return;
     }
-    LabelDescricaoVeiculo->SetCaption(fcdTexto(l, 0));
+    LabelDescricaoVeiculo->SetCaption(freight::TextoDaLinha(l, 0));
     if (editavel()) {
-        fcdPoe(MainTable, QStringLiteral("DESCRICAO_VEICULO"), fcdTexto(l, 0));
-        Campo(QStringLiteral("MARCA_VEICULO")).SetAsString(fcdTexto(l, 1));
-        Campo(QStringLiteral("PLACA")).SetAsString(fcdTexto(l, 2));
-        fcdPoe(MainTable, QStringLiteral("UF_PLACA_V"), fcdTexto(l, 3));
-        if (MainTable->FindField(QStringLiteral("UF_PLACA_V")) == nullptr) Campo(QStringLiteral("UF_PLACA")).SetAsString(fcdTexto(l, 3));
-        Campo(QStringLiteral("PLACA_CARRETA")).SetAsString(fcdTexto(l, 4));
+        fcdPoe(MainTable, QStringLiteral("DESCRICAO_VEICULO"), freight::TextoDaLinha(l, 0));
+        Campo(QStringLiteral("MARCA_VEICULO")).SetAsString(freight::TextoDaLinha(l, 1));
+        Campo(QStringLiteral("PLACA")).SetAsString(freight::TextoDaLinha(l, 2));
+        fcdPoe(MainTable, QStringLiteral("UF_PLACA_V"), freight::TextoDaLinha(l, 3));
+        if (MainTable->FindField(QStringLiteral("UF_PLACA_V")) == nullptr) Campo(QStringLiteral("UF_PLACA")).SetAsString(freight::TextoDaLinha(l, 3));
+        Campo(QStringLiteral("PLACA_CARRETA")).SetAsString(freight::TextoDaLinha(l, 4));
     }
     HabilitaVeiculo(false);
     DBEdit8->SetEnabled(true);
@@ -1022,9 +1003,9 @@ bool TF_Fretes_CTRC_Detalhe::NaturezaCargaExit(ui::TObject*) {
         fcdFoca(*this, DBNumEdit9);
         return false;
     }
-    const QVariantList l = fcdLinha({QStringLiteral("SELECT DESCRICAO_NATUREZA FROM ORBEX_PEC.NATUREZA_CARGA WHERE ID_NATUREZA_CARGA = :ID")},
+    const QVariantList l = freight::PrimeiraLinha({QStringLiteral("SELECT DESCRICAO_NATUREZA FROM ORBEX_PEC.NATUREZA_CARGA WHERE ID_NATUREZA_CARGA = :ID")},
                                          {{QStringLiteral("ID"), natureza}});
-    LabelNaturezaCarga->SetCaption(fcdTexto(l, 0));
+    LabelNaturezaCarga->SetCaption(freight::TextoDaLinha(l, 0));
     if (natureza.toDouble() != v_old_natureza_carga.toDouble() || fcdVazio(v_old_natureza_carga)) {
         if (!Frete_Natureza_Operacao()) {
             fcdFoca(*this, DBNumEdit9);
@@ -1050,7 +1031,7 @@ bool TF_Fretes_CTRC_Detalhe::Frete_Natureza_Operacao() {
         fcdInforma(QStringLiteral("Tipo de Frete(Pago/A Pagar) não Informado!"));
         return false;
     }
-    const QVariantList l = fcdLinha(Q_NaturezaOperacaoFrete.SQL, {{QStringLiteral("UF_REMETENTE"), ufRemetente.toUpper()},
+    const QVariantList l = freight::PrimeiraLinha(Q_NaturezaOperacaoFrete.SQL, {{QStringLiteral("UF_REMETENTE"), ufRemetente.toUpper()},
                                                                        {QStringLiteral("UF_DESTINATARIO"), ufDestinatario.toUpper()}});
     if (!l.isEmpty() && editavel()) {
         Campo(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).SetValue(l.at(0));
@@ -1066,7 +1047,7 @@ bool TF_Fretes_CTRC_Detalhe::PrecoFreteExit(ui::TObject*) {
         Valor_Frete = 0;
         LabelPrecoFrete->SetCaption({});
     } else {
-        const QVariantList l = fcdLinha(Q_PrecoFrete.SQL, {{QStringLiteral("ID_PRECO_FRETE"), preco}, {QStringLiteral("CODIGO_EMPRESA"), Empresa}});
+        const QVariantList l = freight::PrimeiraLinha(Q_PrecoFrete.SQL, {{QStringLiteral("ID_PRECO_FRETE"), preco}, {QStringLiteral("CODIGO_EMPRESA"), Empresa}});
         if (l.isEmpty()) {
             fcdErro(QStringLiteral("Código preço frete inválido"));
             if (editavel()) Campo(QStringLiteral("ID_PRECO_FRETE")).Clear();
@@ -1075,7 +1056,7 @@ bool TF_Fretes_CTRC_Detalhe::PrecoFreteExit(ui::TObject*) {
             return false;
         }
         Valor_Frete = l.at(0).toDouble();
-        LabelPrecoFrete->SetCaption(fcdTexto(l, 2));
+        LabelPrecoFrete->SetCaption(freight::TextoDaLinha(l, 2));
         if (editavel()) {
             if (!fcdVazio(l.at(3))) Campo(QStringLiteral("TIPO_PRECO")).SetValue(l.at(3));
             if (InicForm != 1 && preco.toDouble() != v_old_id_preco_frete.toDouble())
@@ -1144,11 +1125,11 @@ void TF_Fretes_CTRC_Detalhe::B_CondicoesEspeciaisClick(ui::TObject*) {
     if (MainTable == nullptr) return;
     QString linha;
     if (valorCampo(QStringLiteral("NOTA_PROPRIA")).toInt() == 1) {
-        const QVariantList l = fcdLinha(Q_ProdutosTransportados.SQL,
+        const QVariantList l = freight::PrimeiraLinha(Q_ProdutosTransportados.SQL,
                                              {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), valorCampo(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))},
                                               {QStringLiteral("NOTA_SAIDA"), valorCampo(QStringLiteral("NOTA_SAIDA_TRANSPORTADA"))},
                                               {QStringLiteral("CODIGO_EMPRESA"), valorCampo(QStringLiteral("CODIGO_EMPRESA"))}});
-        const QString tipo = fcdTexto(l, 0);
+        const QString tipo = freight::TextoDaLinha(l, 0);
         if (tipo == QLatin1String("CONGELADO")) linha = QStringLiteral("MANTER CONGELADO DE -25C A -15C ");
         else if (tipo == QLatin1String("RESFRIADO")) linha = QStringLiteral("MANTER RESFRIADO DE 0C A 5C ");
     }
@@ -1169,9 +1150,12 @@ void fcdEscolhe(db::Query* q, const QString& campo, const QVariant& valor) {
 }  // namespace fretes_ctrc_detalhe
 using namespace fretes_ctrc_detalhe;
 
-void TF_Fretes_CTRC_Detalhe::PesquisaEntidade(ui::TDBEdit* campo) {
-    // The entities of the relationship types set up for this database user.
-    const QVariant v = F_PesquisaGlobal5->Open(
+namespace fretes_ctrc_detalhe {
+
+// The entities of the relationship types set up for this database user, searched by
+// name: the chosen key, null when none.
+QVariant fcdPesquisaEntidade() {
+    return F_PesquisaGlobal5->Open(
         QStringLiteral("SELECT E.ID_ENTIDADE \"Entidade\", E.NOME \"Razão Social\", E.NOME_FANTASIA \"Fantasia\", E.CPF_CNPJ \"CPF / CNPJ\""
                        "  FROM ORBEX_VEN.ENTIDADE E"
                        " WHERE EXISTS (SELECT 1 FROM ORBEX_VEN.RELACIONAMENTO_ENTIDADE R"
@@ -1179,20 +1163,19 @@ void TF_Fretes_CTRC_Detalhe::PesquisaEntidade(ui::TDBEdit* campo) {
                        "                 JOIN ORBEX_VEN.SETUP_ENTIDADE S ON S.ID_SETUP_ENTIDADE = I.ID_SETUP_ENTIDADE"
                        "                WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND UPPER(S.USUARIO) = UPPER(SESSION_USER))"),
         1, 2, 1, pgWordSearch, QStringLiteral("\"Razão Social\""));
+}
+
+}  // namespace fretes_ctrc_detalhe
+
+void TF_Fretes_CTRC_Detalhe::PesquisaEntidade(ui::TDBEdit* campo) {
+    const QVariant v = fcdPesquisaEntidade();
     if (v.isNull()) return;
     fcdEscolhe(MainTable, campo->DataField(), v);
     if (campo->OnExit) campo->OnExit(campo);
 }
 
 void TF_Fretes_CTRC_Detalhe::PesquisaEntidade(ui::TDBNumEdit* campo) {
-    const QVariant v = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT E.ID_ENTIDADE \"Entidade\", E.NOME \"Razão Social\", E.NOME_FANTASIA \"Fantasia\", E.CPF_CNPJ \"CPF / CNPJ\""
-                       "  FROM ORBEX_VEN.ENTIDADE E"
-                       " WHERE EXISTS (SELECT 1 FROM ORBEX_VEN.RELACIONAMENTO_ENTIDADE R"
-                       "                 JOIN ORBEX_VEN.ITEM_SETUP_ENTIDADE I ON I.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE"
-                       "                 JOIN ORBEX_VEN.SETUP_ENTIDADE S ON S.ID_SETUP_ENTIDADE = I.ID_SETUP_ENTIDADE"
-                       "                WHERE R.ID_ENTIDADE = E.ID_ENTIDADE AND UPPER(S.USUARIO) = UPPER(SESSION_USER))"),
-        1, 2, 1, pgWordSearch, QStringLiteral("\"Razão Social\""));
+    const QVariant v = fcdPesquisaEntidade();
     if (v.isNull()) return;
     fcdEscolhe(MainTable, campo->DataField(), v);
     if (campo->OnExit) campo->OnExit(campo);

@@ -12,6 +12,7 @@
 #include "src/forms/C_PesquisaGlobal5.h"
 #include "src/frame/Rotinas.h"
 #include "src/frame/U_ORBEX.h"
+#include "src/freight/FreteConsulta.h"
 #include "src/freight/U_Fretes_CTRC.h"
 
 TF_GerarFrete* F_GerarFrete = nullptr;
@@ -37,19 +38,6 @@ ui::TNumEdit* campoNumero(QWidget* pai, const char* nome, int left, int top, int
     return e;
 }
 
-QVariantList linha(const QStringList& sql, const std::vector<std::pair<QString, QVariant>>& valores) {
-    db::Query q(db::Data_Base());
-    q.SQL = sql;
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
-    q.Open();
-    QVariantList l;
-    if (!q.IsEmpty())
-        for (int i = 0; i < q.FieldCount(); ++i) l.push_back(q.Fields(i).Value());
-    q.Close();
-    return l;
-}
-
-QString em(const QVariantList& l, int i) { return i < l.size() ? l.at(i).toString() : QString(); }
 
 // A carrier code as typed: digits only.
 bool codigoNumerico(const QString& texto) {
@@ -273,7 +261,7 @@ void TF_GerarFrete::FormShow(ui::TObject* Sender) {
     }
     AdrockRadioGroup1->SetItemIndex(Romaneio.frete == QLatin1String("E") ? 0 : 1);
 
-    const QVariantList remetente = linha(Q_Remetente.SQL, {{QStringLiteral("CODIGO_EMPRESA"), Romaneio.Empresa}});
+    const QVariantList remetente = freight::PrimeiraLinha(Q_Remetente.SQL, {{QStringLiteral("CODIGO_EMPRESA"), Romaneio.Empresa}});
     if (!remetente.isEmpty()) {
         NumEdit1->SetValue(remetente.at(0).toDouble());
         NumEdit1Exit(NumEdit1);
@@ -289,14 +277,14 @@ void TF_GerarFrete::NumEdit1Exit(ui::TObject*) {
         Label11->SetCaption({});
         return;
     }
-    const QVariantList l = linha({QStringLiteral("SELECT E.NOME, CI.UF FROM ORBEX_VEN.ENTIDADE E"),
+    const QVariantList l = freight::PrimeiraLinha({QStringLiteral("SELECT E.NOME, CI.UF FROM ORBEX_VEN.ENTIDADE E"),
                                   QStringLiteral("  LEFT JOIN ORBEX_FIN.CLIENTE CL ON CL.ID_ENTIDADE = E.ID_ENTIDADE"),
                                   QStringLiteral("  LEFT JOIN ORBEX_FIN.CEP C ON C.CEP = CL.CEP"),
                                   QStringLiteral("  LEFT JOIN ORBEX_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE"),
                                   QStringLiteral(" WHERE E.ID_ENTIDADE = :ID_ENTIDADE LIMIT 1")},
                                  {{QStringLiteral("ID_ENTIDADE"), NumEdit1->Value()}});
-    Label1->SetCaption(em(l, 0));
-    Label11->SetCaption(em(l, 1));
+    Label1->SetCaption(freight::TextoDaLinha(l, 0));
+    Label11->SetCaption(freight::TextoDaLinha(l, 1));
 }
 
 bool TF_GerarFrete::NumEdit2Exit(ui::TObject*) {
@@ -307,7 +295,7 @@ bool TF_GerarFrete::NumEdit2Exit(ui::TObject*) {
         NumEdit6->SetValue(0);
         return true;
     }
-    const QVariantList l = linha({QStringLiteral("SELECT COMPLEMENTO_CIDADE,"),
+    const QVariantList l = freight::PrimeiraLinha({QStringLiteral("SELECT COMPLEMENTO_CIDADE,"),
                                   QStringLiteral("       CASE TIPO_FRETE WHEN 1 THEN 'CARNE' WHEN 2 THEN 'FARINHA' WHEN 3 THEN 'SEBO' END,"),
                                   QStringLiteral("       VALOR_FRETE FROM ORBEX_PEC.PRECO_FRETE"),
                                   QStringLiteral(" WHERE ID_PRECO_FRETE = :ID_PRECO_FRETE AND CODIGO_EMPRESA = :CODIGO_EMPRESA")},
@@ -317,8 +305,8 @@ bool TF_GerarFrete::NumEdit2Exit(ui::TObject*) {
         if (forms::PodeReceberFoco(*this, NumEdit2)) NumEdit2->SetFocus();
         return false;
     }
-    Label2->SetCaption(em(l, 0));
-    Label9->SetCaption(em(l, 1));
+    Label2->SetCaption(freight::TextoDaLinha(l, 0));
+    Label9->SetCaption(freight::TextoDaLinha(l, 1));
     NumEdit6->SetValue(l.at(2).toDouble());
     return true;
 }
@@ -329,9 +317,9 @@ void TF_GerarFrete::NaturezaExit(ui::TNumEdit* campo, ui::TLabel* rotulo) {
         rotulo->SetCaption({});
         return;
     }
-    const QVariantList l = linha({QStringLiteral("SELECT DESCRICAO_NATUREZA FROM ORBEX_PEC.NATUREZA_CARGA WHERE ID_NATUREZA_CARGA = :ID")},
+    const QVariantList l = freight::PrimeiraLinha({QStringLiteral("SELECT DESCRICAO_NATUREZA FROM ORBEX_PEC.NATUREZA_CARGA WHERE ID_NATUREZA_CARGA = :ID")},
                                  {{QStringLiteral("ID"), campo->Value()}});
-    rotulo->SetCaption(em(l, 0));
+    rotulo->SetCaption(freight::TextoDaLinha(l, 0));
 }
 
 void TF_GerarFrete::Edit1Exit(ui::TObject*) {
@@ -342,10 +330,10 @@ void TF_GerarFrete::Edit1Exit(ui::TObject*) {
         Label16->SetCaption({});
         return;
     }
-    const QVariantList l = linha({QStringLiteral("SELECT RAZAO_SOCIAL, COALESCE(ACEITA_OBS_SUBCONTRATO, 0) FROM ORBEX_VEN.TRANSPORTADORA"),
+    const QVariantList l = freight::PrimeiraLinha({QStringLiteral("SELECT RAZAO_SOCIAL, COALESCE(ACEITA_OBS_SUBCONTRATO, 0) FROM ORBEX_VEN.TRANSPORTADORA"),
                                   QStringLiteral(" WHERE SEQUENCIAL_TRANSPORTADORA = :CODIGO")},
                                  {{QStringLiteral("CODIGO"), codigo.toLongLong()}});
-    Label16->SetCaption(em(l, 0));
+    Label16->SetCaption(freight::TextoDaLinha(l, 0));
     aceita_obs_subcontrato = l.isEmpty() ? 0 : l.at(1).toInt();
 }
 
@@ -419,12 +407,12 @@ void TF_GerarFrete::SpeedButton2Click(ui::TObject*) {
         if (forms::PodeReceberFoco(*this, Edit1)) Edit1->SetFocus();
         return;
     }
-    const QVariantList r = linha({QStringLiteral("SELECT MARCA_VEICULO, PLACA_VEICULO, UF_PLACA FROM ORBEX_VEN.ROMANEIO"),
+    const QVariantList r = freight::PrimeiraLinha({QStringLiteral("SELECT MARCA_VEICULO, PLACA_VEICULO, UF_PLACA FROM ORBEX_VEN.ROMANEIO"),
                                   QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO")},
                                  {{QStringLiteral("SEQUENCIAL_ROMANEIO"), Romaneio.SEQUENCIAL_ROMANEIO}});
     Memo1->SetText(Memo1->Text() + QStringLiteral("TRANSPORTE SUBCONTRATADO COM ") + Label16->Caption() +
-                   QStringLiteral(", PROPRIETARIA DO VEICULO MARCA ") + em(r, 0) + QStringLiteral(", PLACA ") + em(r, 1) +
-                   QStringLiteral(", UF ") + em(r, 2));
+                   QStringLiteral(", PROPRIETARIA DO VEICULO MARCA ") + freight::TextoDaLinha(r, 0) + QStringLiteral(", PLACA ") + freight::TextoDaLinha(r, 1) +
+                   QStringLiteral(", UF ") + freight::TextoDaLinha(r, 2));
 }
 
 void TF_GerarFrete::SpeedButton1Click(ui::TObject*) {
