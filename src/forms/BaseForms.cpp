@@ -257,6 +257,17 @@ ui::TDBEdit* CriaDBEdit(QWidget* pai, const QString& nome, const QString& campo,
     return edit;
 }
 
+ui::TDBCheckBox* CriaDBCheckBox(QWidget* pai, const QString& nome, const QString& caption, const QString& campo, int left,
+                                int top, int width, int height) {
+    auto* caixa = new ui::TDBCheckBox(pai, nome);
+    caixa->SetBounds(left, top, width, height);
+    caixa->SetCaption(caption);
+    caixa->SetDataField(campo);
+    caixa->ValueChecked = QStringLiteral("1");
+    caixa->ValueUnchecked = QStringLiteral("0");
+    return caixa;
+}
+
 ui::TDBText* CriaDBTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width) {
     auto* texto = new ui::TDBText(pai, nome);
     texto->SetAutoSize(false);

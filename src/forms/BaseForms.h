@@ -26,6 +26,7 @@ class Query;
 
 namespace ui {
 class TColumn;
+class TDBCheckBox;
 class TDBDateEdit;
 class TDBEdit;
 class TDBGrid;
@@ -85,6 +86,9 @@ bool PodeReceberFoco(const ui::TForm& form, const ui::TControl* controle);
 ui::TLabel* CriaRotulo(QWidget* pai, const QString& nome, const QString& caption, int left, int top);
 ui::TDBEdit* CriaDBEdit(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width);
 ui::TDBText* CriaDBTexto(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width);
+// A check box of a 0/1 column: ticked stores "1", unticked "0".
+ui::TDBCheckBox* CriaDBCheckBox(QWidget* pai, const QString& nome, const QString& caption, const QString& campo, int left,
+                                int top, int width, int height = 17);
 // A data date edit of the field (21 px high), and the small "..." button beside a code
 // field that opens its search (hint "Pesquisa (F3)", 23 × 22).
 ui::TDBDateEdit* CriaDBDateEdit(QWidget* pai, const QString& nome, const QString& campo, int left, int top, int width = 110);

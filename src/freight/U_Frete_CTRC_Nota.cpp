@@ -50,12 +50,8 @@ TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(QWidget* owner)
     PanelNFe->SetBounds(4, kTopoPaineis, 548, 70);
     PanelNFe->SetCaption({});
     QWidget* nfe = PanelNFe->ClientWidget();
-    checkNotaPropria = new ui::TDBCheckBox(nfe, QStringLiteral("checkNotaPropria"));
-    checkNotaPropria->SetBounds(4, 2, 160, 19);
-    checkNotaPropria->SetCaption(QStringLiteral("Nota Fiscal Própria"));
-    checkNotaPropria->ValueChecked = QStringLiteral("1");
-    checkNotaPropria->ValueUnchecked = QStringLiteral("0");
-    checkNotaPropria->SetDataField(QStringLiteral("NOTA_FISCAL_PROPRIA"));
+    checkNotaPropria = forms::CriaDBCheckBox(nfe, QStringLiteral("checkNotaPropria"), QStringLiteral("Nota Fiscal Própria"),
+                                             QStringLiteral("NOTA_FISCAL_PROPRIA"), 4, 2, 160, 19);
     PanelNotaPropria = new ui::TPanel(nfe, QStringLiteral("PanelNotaPropria"));
     PanelNotaPropria->SetBounds(0, 25, 544, 42);
     PanelNotaPropria->SetCaption({});

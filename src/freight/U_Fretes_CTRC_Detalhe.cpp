@@ -265,12 +265,8 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
     LabelCnpjRemetente = fcdValor(r, "LabelCnpjRemetente", 44, 82, 130);
     fcdRotulo(r, QStringLiteral("LabelInscR"), "Inscrição Estadual", 176, 82);
     LabelInscricaoRemetente = fcdValor(r, "LabelInscricaoRemetente", 284, 82, 98);
-    DBCheckRuralRemetente = new ui::TDBCheckBox(r, QStringLiteral("DBCheckRuralRemetente"));
-    DBCheckRuralRemetente->SetBounds(294, 62, 84, 17);
-    DBCheckRuralRemetente->SetCaption(QStringLiteral("Pr. Rural"));
-    DBCheckRuralRemetente->SetDataField(QStringLiteral("PROPRIEDADE_RURAL_REMETENTE"));
-    DBCheckRuralRemetente->ValueChecked = QStringLiteral("1");
-    DBCheckRuralRemetente->ValueUnchecked = QStringLiteral("0");
+    DBCheckRuralRemetente = forms::CriaDBCheckBox(r, QStringLiteral("DBCheckRuralRemetente"), QStringLiteral("Pr. Rural"),
+                                               QStringLiteral("PROPRIEDADE_RURAL_REMETENTE"), 294, 62, 84);
     DBEdit3 = forms::CriaDBEdit(r, QStringLiteral("DBEdit3"), QStringLiteral("ID_PROPRIEDADE_REMETENTE"), 290, 40, 64);
     B_PropriedadeRemetente = forms::CriaBotaoPesquisa(r, QStringLiteral("B_PropriedadeRemetente"), 356, 40);
     LabelEnderecoRemetente->SetBounds(8, 44, 276, 16);
@@ -288,12 +284,8 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(QWidget* owner)
     LabelCnpjDestinatario = fcdValor(d, "LabelCnpjDestinatario", 44, 88, 130);
     fcdRotulo(d, QStringLiteral("LabelInscD"), "Inscrição Estadual", 176, 88);
     LabelInscricaoDestinatario = fcdValor(d, "LabelInscricaoDestinatario", 284, 88, 98);
-    DBCheckRuralDestinatario = new ui::TDBCheckBox(d, QStringLiteral("DBCheckRuralDestinatario"));
-    DBCheckRuralDestinatario->SetBounds(294, 64, 84, 17);
-    DBCheckRuralDestinatario->SetCaption(QStringLiteral("Pr. Rural"));
-    DBCheckRuralDestinatario->SetDataField(QStringLiteral("PROPRIEDADE_RURAL_DESTINATARIO"));
-    DBCheckRuralDestinatario->ValueChecked = QStringLiteral("1");
-    DBCheckRuralDestinatario->ValueUnchecked = QStringLiteral("0");
+    DBCheckRuralDestinatario = forms::CriaDBCheckBox(d, QStringLiteral("DBCheckRuralDestinatario"), QStringLiteral("Pr. Rural"),
+                                               QStringLiteral("PROPRIEDADE_RURAL_DESTINATARIO"), 294, 64, 84);
     DBEdit4 = forms::CriaDBEdit(d, QStringLiteral("DBEdit4"), QStringLiteral("ID_PROPRIEDADE_DESTINATARIO"), 290, 40, 64);
     B_PropriedadeDestinatario = forms::CriaBotaoPesquisa(d, QStringLiteral("B_PropriedadeDestinatario"), 356, 40);
 

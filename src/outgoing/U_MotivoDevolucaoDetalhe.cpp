@@ -30,13 +30,8 @@ TF_MotivoDevolucaoDetalhe::TF_MotivoDevolucaoDetalhe(QWidget* owner)
     lblDescricao = forms::CriaRotulo(w, QStringLiteral("lblDescricao"), QStringLiteral("Descrição"), 100, 8);
     edtDescricao = forms::CriaDBEdit(w, QStringLiteral("edtDescricao"), QStringLiteral("DESCRICAO"), 100, 24, 350);
     const auto caixa = [w](const char* nome, const char* caption, const char* campo, int top, int width) {
-        auto* c = new ui::TDBCheckBox(w, QString::fromLatin1(nome));
-        c->SetBounds(8, top, width, 19);
-        c->SetCaption(QString::fromUtf8(caption));
-        c->SetDataField(QString::fromLatin1(campo));
-        c->ValueChecked = QStringLiteral("1");
-        c->ValueUnchecked = QStringLiteral("0");
-        return c;
+        return forms::CriaDBCheckBox(w, QString::fromLatin1(nome), QString::fromUtf8(caption), QString::fromLatin1(campo), 8, top,
+                                     width, 19);
     };
     chkQuebraPeso = caixa("chkQuebraPeso", "Quebra de Peso", "QUEBRA_PESO", 56, 200);
     chkConfirmarMotivo = caixa("chkConfirmarMotivo", "Confirmar Motivo na Recepção Física", "CONFIRMAR_MOTIVO", 80, 300);
