@@ -458,9 +458,15 @@ double roundDecimal(double value, int decimals, RoundingMode mode)
     }
 
     const std::size_t integerDigits = kept.size() - std::size_t(decimals);
-    std::string rounded = (negative ? "-" : "") + kept.substr(0, integerDigits);
-    if (decimals > 0)
-        rounded += "." + kept.substr(integerDigits);
+    std::string rounded;
+    rounded.reserve(kept.size() + 2);
+    if (negative)
+        rounded += '-';
+    rounded.append(kept, 0, integerDigits);
+    if (decimals > 0) {
+        rounded += '.';
+        rounded.append(kept, integerDigits);
+    }
 
     double result = 0;
     std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
