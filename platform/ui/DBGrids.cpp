@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/data/Errors.h"
 #include "platform/data/Field.h"
@@ -348,28 +350,81 @@ void layOutLine(QTextLayout& layout, int width) {
     layout.endLayout();
 }
 
-void paintPlainTextCell(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* widget) {
+}  // namespace
+
+// A cell's text laid out on its one line: the whole text, its size, and the text cut
+// with the style's ellipsis when it is wider than the cell.
+struct GridCellText {
+    GridCellText(const QString& text, const QFont& font, const QTextOption& textOption, int width,
+                Qt::TextElideMode elideMode)
+        : layout(text, font) {
+        layout.setTextOption(textOption);
+        layOutLine(layout, width);
+        size = layout.boundingRect().size().toSize();
+        // Too wide: the style's elision, and the shortened text laid out on the same line.
+        if (layout.lineAt(0).naturalTextWidth() > width) {
+            elided.emplace(QFontMetrics(font).elidedText(text, elideMode, width), font);
+            elided->setTextOption(textOption);
+            layOutLine(*elided, width);
+        }
+    }
+    const QTextLayout& drawn() const { return elided ? *elided : layout; }
+
+    QTextLayout layout;
+    std::optional<QTextLayout> elided;
+    QSize size;
+};
+
+// The texts laid out while the grid's view paints: a list's columns repeat their values
+// from row to row (a status, a species, a series, a date, a customer), and a text laid
+// out for one cell is drawn as it stands in every cell of the same text, font, width,
+// alignment and elision. What it holds lives for one paint only: the next paint lays its
+// texts out again.
+class GridCellTexts {
+public:
+    const GridCellText& laidOut(const QString& text, const QFont& font, const QTextOption& textOption, int width,
+                               Qt::TextElideMode elideMode) {
+        std::vector<Entry>& same = entries_[text];
+        for (const Entry& entry : same)
+            if (entry.width == width && entry.elideMode == elideMode && entry.alignment == textOption.alignment() &&
+                entry.direction == textOption.textDirection() && entry.font == font)
+                return *entry.text;
+        same.push_back(Entry{font, width, textOption.alignment(), textOption.textDirection(), elideMode,
+                             std::make_unique<GridCellText>(text, font, textOption, width, elideMode)});
+        return *same.back().text;
+    }
+
+private:
+    struct Entry {
+        QFont font;
+        int width;
+        Qt::Alignment alignment;
+        Qt::LayoutDirection direction;
+        Qt::TextElideMode elideMode;
+        std::unique_ptr<GridCellText> text;
+    };
+    std::unordered_map<QString, std::vector<Entry>> entries_;
+};
+
+namespace {
+
+// Paints the cell with its text laid out once (or taken from the texts of the paint in
+// progress, when there is one).
+void paintPlainTextCell(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* widget,
+                        GridCellTexts* texts) {
     QStyle* style = widget->style();
-    const QString& text = option.text;
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     QTextOption textOption;
     textOption.setWrapMode(QTextOption::ManualWrap);
     textOption.setTextDirection(option.direction);
     textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
-    QTextLayout layout(text, option.font);
-    layout.setTextOption(textOption);
-    layOutLine(layout, textRect.width());
-    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
-                                             layout.boundingRect().size().toSize(), textRect);
+    std::optional<GridCellText> own;
+    const GridCellText& text =
+        texts != nullptr ? texts->laidOut(option.text, option.font, textOption, textRect.width(), option.textElideMode)
+                         : own.emplace(option.text, option.font, textOption, textRect.width(), option.textElideMode);
+    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment, text.size, textRect);
     const QPointF position(textRect.x(), placed.top());
-    // Too wide: the style's elision, and the shortened text laid out on the same line.
-    std::optional<QTextLayout> elided;
-    if (layout.lineAt(0).naturalTextWidth() > textRect.width()) {
-        elided.emplace(QFontMetrics(option.font).elidedText(text, option.textElideMode, textRect.width()), option.font);
-        elided->setTextOption(textOption);
-        layOutLine(*elided, textRect.width());
-    }
 
     QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) != 0 ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && (option.state & QStyle::State_Active) == 0)
@@ -379,7 +434,7 @@ void paintPlainTextCell(QPainter* painter, const QStyleOptionViewItem& option, c
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
     painter->setPen(option.palette.color(
         group, (option.state & QStyle::State_Selected) != 0 ? QPalette::HighlightedText : QPalette::Text));
-    (elided ? *elided : layout).draw(painter, position);
+    text.drawn().draw(painter, position);
     painter->restore();
 }
 
@@ -393,12 +448,13 @@ public:
     explicit Delegate(TDBGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
     QPointer<QWidget> editor;
 
-    // The grid's cells of plain text are painted with their text laid out once.
+    // The grid's cells of plain text are painted with their text laid out once, and once
+    // for all the cells of the same text while the view paints.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         if (plainTextCell(cell, option.widget)) {
-            paintPlainTextCell(painter, cell, option.widget);
+            paintPlainTextCell(painter, cell, option.widget, texts_.get());
             return;
         }
         const QWidget* widget = option.widget;
@@ -481,8 +537,13 @@ public:
         QStyledItemDelegate::destroyEditor(widget, index);
     }
 
+    // The texts of the cells are shared from the start of a paint of the view to its end.
+    void beginPaint() { texts_ = std::make_unique<GridCellTexts>(); }
+    void endPaint() { texts_.reset(); }
+
 private:
     TDBGrid& grid_;
+    std::unique_ptr<GridCellTexts> texts_;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -504,6 +565,14 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        struct Painting {
+            explicit Painting(Delegate& delegate) : delegate(delegate) { delegate.beginPaint(); }
+            ~Painting() { delegate.endPaint(); }
+            Delegate& delegate;
+        } painting(*grid_.delegate_);
+        QTableView::paintEvent(event);
+    }
     void focusInEvent(QFocusEvent* event) override {
         QTableView::focusInEvent(event);
         ControlAccess::focusEntered(grid_, event->reason());

@@ -240,6 +240,47 @@ TEST_F(Grid, PlainTextCellsShowWhatTheStylesItemPaintingShows) {
     }
 }
 
+// A text the view paints in several cells of one paint is laid out once for them: the
+// cells that share it still show what the style shows for each, whatever else differs
+// between them (the font the handler gives a row, the column's width that cuts the text
+// or not, the alignment, the selection's colours).
+TEST(GridRows, RepeatedTextsShowWhatTheStylesItemPaintingShows) {
+    auto* form = Create<TF_Lista>(12);  // the three farmers four times each
+    TDBGrid* grid = form->DBGrid1;
+    grid->SetOptions(grid->Options() | dgRowSelect);
+    grid->AddColumn(QStringLiteral("Pecuarista"), QStringLiteral("Cortado"), 60);
+    grid->AddColumn(QStringLiteral("Pecuarista"), QStringLiteral("Centro"), 200)->SetAlignment(taCenter);
+    grid->AddColumn(QStringLiteral("ORDENS_COMPRA"), QStringLiteral("Ordens"), 40);
+    grid->OnDrawColumnCell = [form](TObject*, TColumn&, TGridDrawState, TCellStyle& style) {
+        const qint64 order = form->MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger();
+        if (order % 4 == 0) style.FontStyle = fsBold;
+        if (order % 5 == 0) style.FontColor = clRed;
+    };
+    uitest::showAndActivate(*form);
+    form->MainTable.SetRecNo(3);
+    QTableView* view = grid->View();
+    QAbstractItemDelegate* own = view->itemDelegate();
+    QStyledItemDelegate styles;
+    const QImage mine = view->viewport()->grab().toImage();
+    view->setItemDelegate(&styles);
+    const QImage theirs = view->viewport()->grab().toImage();
+    view->setItemDelegate(own);
+    ASSERT_FALSE(mine.isNull());
+    EXPECT_TRUE(mine == theirs);
+    // Every row was painted, the bold and red ones among them.
+    const int lastRow = view->rowViewportPosition(11);
+    ASSERT_GE(lastRow, 0);
+    ASSERT_LT(lastRow + view->rowHeight(11), mine.height());
+    bool red = false;
+    for (int y = 0; y < mine.height(); ++y)
+        for (int x = 0; x < mine.width(); ++x) {
+            const QColor c = mine.pixelColor(x, y);
+            red = red || (c.red() > 150 && c.green() < 90 && c.blue() < 90);
+        }
+    EXPECT_TRUE(red);
+    form->Free();
+}
+
 TEST(GridRows, TenThousandRowsAreReadOnlyWhereTheyShow) {
     auto* form = Create<TF_Lista>(10000);
     int drawn = 0;
