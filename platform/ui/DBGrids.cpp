@@ -666,7 +666,7 @@ public:
     Header(TDBGrid& grid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), grid_(grid) {}
 
     QSize sizeHint() const override {
-        QSize size = QHeaderView::sizeHint();
+        QSize size = titlesHint();
         const int line = fontMetrics().height() + 6;
         size.setHeight(grid_.BandCount() > 0 ? 2 * line : std::max(size.height(), line));
         return size;
@@ -725,7 +725,37 @@ protected:
     }
 
 private:
+    // What the plain header's hint is measured from: its font and style, the sort arrow,
+    // and each title with whether it shows.
+    struct TitlesKey {
+        QFont font;
+        const QStyle* style = nullptr;
+        bool sortShown = false;
+        int sortSection = -1;
+        Qt::SortOrder sortOrder = Qt::AscendingOrder;
+        std::vector<std::pair<bool, QString>> titles;
+        bool operator==(const TitlesKey&) const = default;
+    };
+
+    // The plain header measures the text of its titles (up to 200) for its hint each time
+    // the view lays itself out after a reset, and a list reopened shows the same titles:
+    // the hint is measured again only when something it is measured from changed.
+    QSize titlesHint() const {
+        TitlesKey key{font(), style(), isSortIndicatorShown(), sortIndicatorSection(), sortIndicatorOrder(), {}};
+        key.titles.reserve(static_cast<size_t>(count()));
+        for (int i = 0; i < count(); ++i)
+            key.titles.emplace_back(isSectionHidden(i),
+                                    model() != nullptr ? model()->headerData(i, orientation()).toString() : QString());
+        if (!titlesHint_.isValid() || !(key == titlesKey_)) {
+            titlesKey_ = std::move(key);
+            titlesHint_ = QHeaderView::sizeHint();
+        }
+        return titlesHint_;
+    }
+
     TDBGrid& grid_;
+    mutable TitlesKey titlesKey_;
+    mutable QSize titlesHint_;
 };
 
 // ---------------------------------------------------------------------------------------

@@ -4,7 +4,10 @@
 
 #include "platform/ui/DBGrids.h"
 
+#include <functional>
+
 #include <QHeaderView>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
@@ -374,6 +377,69 @@ TEST_F(Grid, MarkedRowsSurviveAWalkWithTheControlsOffButNotAReopening) {
     form->MainTable.Close();
     form->MainTable.Open();
     EXPECT_EQ(grid->SelectedRowsCount(), 0);
+}
+
+// The titles' height is measured from their texts only when something it is measured
+// from changed since: a list reopened with the same titles is not measured again, and a
+// title of two lines, a larger font or that title hidden again give the heights they
+// give a header measured afresh.
+TEST_F(Grid, TheTitlesAreMeasuredAgainOnlyWhenSomethingTheyAreMeasuredFromChanged) {
+    class Measures : public QProxyStyle {
+    public:
+        QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                               const QWidget* widget) const override {
+            if (type == CT_HeaderSection) ++sections;
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        }
+        mutable int sections = 0;
+    } measures;
+    QHeaderView* header = grid->View()->horizontalHeader();
+    header->setStyle(&measures);
+    // What a header of the same titles, font and hidden columns measures afresh.
+    const auto afresh = [&] {
+        QHeaderView plain(Qt::Horizontal);
+        plain.setModel(grid->View()->model());
+        plain.setFont(header->font());
+        plain.setStyle(&measures);
+        for (int i = 0; i < header->count(); ++i) plain.setSectionHidden(i, header->isSectionHidden(i));
+        const int height = std::max(plain.sizeHint().height(), QFontMetrics(header->font()).height() + 6);
+        plain.setModel(nullptr);
+        return height;
+    };
+    const int oneLine = header->sizeHint().height();
+    EXPECT_EQ(oneLine, afresh());
+    QFont larger = header->font();
+    if (larger.pixelSize() > 0)
+        larger.setPixelSize(larger.pixelSize() * 2);
+    else
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool measured;
+    } cases[] = {
+        {"reopened", [&] { form->MainTable.Close(); form->MainTable.Open(); }, false},
+        {"scrolled", [&] { form->MainTable.Last(); }, false},
+        {"two lines", [&] { grid->Columns(1)->SetTitleCaption(QStringLiteral("Data\nde abate")); }, true},
+        {"reopened again", [&] { form->MainTable.Close(); form->MainTable.Open(); }, false},
+        {"larger font", [&] { header->setFont(larger); }, true},
+        {"hidden", [&] { grid->Columns(1)->SetVisible(false); }, true},
+    };
+    int previous = oneLine;
+    for (const auto& c : cases) {
+        measures.sections = 0;
+        c.change();
+        ui::ProcessMessages();
+        const int height = header->sizeHint().height();
+        EXPECT_EQ(measures.sections > 0, c.measured) << c.what;
+        EXPECT_EQ(height, afresh()) << c.what;
+        if (!c.measured) {
+            EXPECT_EQ(height, previous) << c.what;
+        }
+        previous = height;
+    }
+    EXPECT_GT(previous, oneLine);  // the larger font without the title of two lines
+    header->setStyle(nullptr);
 }
 
 class EditableGrid : public Grid {
