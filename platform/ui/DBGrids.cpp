@@ -329,7 +329,7 @@ bool plainTextCell(const QStyleOptionViewItem& option, const QWidget* widget) {
                            QStyleOptionViewItem::WrapText;
     if ((option.features & other) != 0 || (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) != 0)
         return false;
-    if (!option.showDecorationSelected || option.text.isEmpty() ||
+    if (!option.showDecorationSelected ||
         (option.decorationPosition != QStyleOptionViewItem::Left &&
          option.decorationPosition != QStyleOptionViewItem::Right))
         return false;
@@ -409,10 +409,18 @@ private:
 namespace {
 
 // Paints the cell with its text laid out once (or taken from the texts of the paint in
-// progress, when there is one).
+// progress, when there is one); a cell without text is the style's panel alone, as the
+// style paints it.
 void paintPlainTextCell(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* widget,
                         GridCellTexts* texts) {
     QStyle* style = widget->style();
+    if (option.text.isEmpty()) {
+        painter->save();
+        painter->setClipRect(option.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+        painter->restore();
+        return;
+    }
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     QTextOption textOption;

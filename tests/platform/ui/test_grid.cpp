@@ -246,9 +246,17 @@ TEST_F(Grid, PlainTextCellsShowWhatTheStylesItemPaintingShows) {
 // A text the view paints in several cells of one paint is laid out once for them: the
 // cells that share it still show what the style shows for each, whatever else differs
 // between them (the font the handler gives a row, the column's width that cuts the text
-// or not, the alignment, the selection's colours).
+// or not, the alignment, the selection's colours); cells without text (a blank name, a
+// null value), on the column's colour or selected, show the style's panel.
 TEST(GridRows, RepeatedTextsShowWhatTheStylesItemPaintingShows) {
     auto* form = Create<TF_Lista>(12);  // the three farmers four times each
+    for (const int recno : {3, 7, 8}) {
+        form->MainTable.SetRecNo(recno);
+        form->MainTable.Edit();
+        form->MainTable.FieldByName(QStringLiteral("Pecuarista")).SetAsString({});
+        form->MainTable.FieldByName(QStringLiteral("Valor Total Compra")).Clear();
+        form->MainTable.Post();
+    }
     TDBGrid* grid = form->DBGrid1;
     grid->SetOptions(grid->Options() | dgRowSelect);
     grid->AddColumn(QStringLiteral("Pecuarista"), QStringLiteral("Cortado"), 60);
