@@ -580,6 +580,66 @@ protected:
             Delegate& delegate;
         } painting(*grid_.delegate_);
         QTableView::paintEvent(event);
+        if (gridStyle() == Qt::NoPen)
+            paintGridLines(*event);
+    }
+
+    // The grid's lines where the view draws its solid ones, in its colour, each filled as
+    // the one pixel wide rectangle it covers: the view strokes each line pixel by pixel,
+    // and its lines were a sixth of a list's painting. The view keeps the room of the
+    // lines in its cells (its grid is shown, with no pen) and draws them when given a pen.
+    void paintGridLines(const QPaintEvent& event) {
+        QHeaderView* horizontal = horizontalHeader();
+        QHeaderView* vertical = verticalHeader();
+        if (!showGrid() || horizontal->count() == 0 || vertical->count() == 0 || itemDelegate() == nullptr)
+            return;
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const QColor color =
+            QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+        const bool rightToLeft = isRightToLeft();
+        const int lastX = horizontal->length() - horizontal->offset() - (rightToLeft ? 0 : 1);
+        const int lastY = vertical->length() - vertical->offset() - 1;
+        QPainter painter(viewport());
+        for (QRect dirty : event.region()) {
+            dirty.setBottom(std::min(dirty.bottom(), lastY));
+            if (rightToLeft)
+                dirty.setLeft(std::max(dirty.left(), viewport()->width() - lastX));
+            else
+                dirty.setRight(std::min(dirty.right(), lastX));
+            if (!dirty.isValid())
+                continue;
+            int left = horizontal->visualIndexAt(dirty.left());
+            int right = horizontal->visualIndexAt(dirty.right());
+            if (rightToLeft)
+                std::swap(left, right);
+            if (left == -1)
+                left = 0;
+            if (right == -1)
+                right = horizontal->count() - 1;
+            int bottom = vertical->visualIndexAt(dirty.bottom());
+            if (bottom == -1)
+                bottom = vertical->count() - 1;
+            const int top = vertical->visualIndexAt(dirty.top());
+            if (top == -1 || top > bottom)
+                continue;
+            while (bottom > top && vertical->isSectionHidden(vertical->logicalIndex(bottom)))
+                --bottom;
+            for (int visual = top; visual <= bottom; ++visual) {
+                const int row = vertical->logicalIndex(visual);
+                if (vertical->isSectionHidden(row))
+                    continue;
+                const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+                painter.fillRect(QRect(QPoint(dirty.left(), y), QPoint(dirty.right(), y)), color);
+            }
+            for (int visual = left; visual <= right; ++visual) {
+                const int column = horizontal->logicalIndex(visual);
+                if (horizontal->isSectionHidden(column))
+                    continue;
+                const int x = columnViewportPosition(column) + (rightToLeft ? 0 : columnWidth(column) - 1);
+                painter.fillRect(QRect(QPoint(x, dirty.top()), QPoint(x, dirty.bottom())), color);
+            }
+        }
     }
     void focusInEvent(QFocusEvent* event) override {
         QTableView::focusInEvent(event);
@@ -1030,6 +1090,7 @@ void TDBGrid::ensureView() const {
     plainSelection->deleteLater();
     view_->setItemDelegate(delegate_);
     view_->setWordWrap(false);
+    view_->setGridStyle(Qt::NoPen);  // the grid draws its lines itself (GridView::paintGridLines)
     view_->setTextElideMode(Qt::ElideRight);
     header_->setSectionsClickable(true);
     header_->setHighlightSections(false);

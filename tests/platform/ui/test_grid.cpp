@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
@@ -289,6 +290,59 @@ TEST(GridRows, RepeatedTextsShowWhatTheStylesItemPaintingShows) {
             red = red || (c.red() > 150 && c.green() < 90 && c.blue() < 90);
         }
     EXPECT_TRUE(red);
+    form->Free();
+}
+
+// The grid draws its lines itself: the same pixels as the view's own solid lines, with
+// columns hidden, scrolled sideways, rows below the last one, columns short of the
+// window's width, a repaint of part of the grid, and laid out right to left.
+TEST(GridRows, TheGridsLinesAreTheViewsSolidLines) {
+    auto* form = Create<TF_Lista>(40);
+    uitest::showAndActivate(*form);
+    QTableView* view = form->DBGrid1->View();
+    const auto compare = [view](const char* what, const QRect& part) {
+        ASSERT_EQ(view->gridStyle(), Qt::NoPen) << what;
+        const QImage mine = view->viewport()->grab(part).toImage();
+        view->setGridStyle(Qt::SolidLine);
+        const QImage theirs = view->viewport()->grab(part).toImage();
+        view->setGridStyle(Qt::NoPen);
+        ASSERT_FALSE(mine.isNull()) << what;
+        EXPECT_TRUE(mine == theirs) << what;
+    };
+    const QRect whole(QPoint(0, 0), QSize(-1, -1));
+    compare("as shown", whole);
+    compare("part", QRect(37, 11, 150, 61));
+    form->DBGrid1->Columns(1)->SetVisible(false);
+    compare("a column hidden", whole);
+    form->DBGrid1->Columns(1)->SetVisible(true);
+    form->DBGrid1->Columns(2)->SetWidth(900);
+    view->horizontalScrollBar()->setValue(250);
+    compare("scrolled sideways", whole);
+    compare("scrolled, part", QRect(5, 30, 300, 40));
+    view->horizontalScrollBar()->setValue(0);
+    form->DBGrid1->Columns(2)->SetWidth(200);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    compare("scrolled to the last rows", whole);
+    view->setLayoutDirection(Qt::RightToLeft);
+    compare("right to left", whole);
+    compare("right to left, part", QRect(100, 20, 200, 50));
+    form->Free();
+}
+
+TEST(GridRows, FewerRowsThanTheWindowHoldsHaveLinesUnderThemOnly) {
+    auto* form = Create<TF_Lista>(2);
+    uitest::showAndActivate(*form);
+    QTableView* view = form->DBGrid1->View();
+    const QImage mine = view->viewport()->grab().toImage();
+    view->setGridStyle(Qt::SolidLine);
+    const QImage theirs = view->viewport()->grab().toImage();
+    view->setGridStyle(Qt::NoPen);
+    EXPECT_TRUE(mine == theirs);
+    // Below the last row the viewport is bare.
+    const int below = view->rowViewportPosition(1) + view->rowHeight(1) + 2;
+    ASSERT_LT(below, mine.height());
+    const QColor base = mine.pixelColor(5, below);
+    for (int x = 0; x < mine.width(); ++x) EXPECT_EQ(mine.pixelColor(x, below), base) << x;
     form->Free();
 }
 
