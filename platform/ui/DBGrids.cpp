@@ -180,9 +180,19 @@ public:
             }
             if (!style)
                 style = grid_.CellStyle(index.row(), index.column());
+            if (role == Qt::ForegroundRole && foregroundAside_ != nullptr) {
+                // The painting cell takes its text colour itself (see Delegate::paint).
+                *foregroundAside_ = style->FontColor == clDefault ? std::nullopt
+                                                                  : std::optional<QColor>(ToQColor(style->FontColor));
+                asked.setData(QVariant());
+                continue;
+            }
             asked.setData(styleData(*style, role));
         }
     }
+
+    // While set, the cells' text colour asked of multiData is answered here instead.
+    void setForegroundAside(std::optional<QColor>* aside) { foregroundAside_ = aside; }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal) {
@@ -271,6 +281,7 @@ private:
 
     TDBGrid& grid_;
     int columns_ = 0;
+    std::optional<QColor>* foregroundAside_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -460,7 +471,7 @@ public:
     // for all the cells of the same text while the view paints.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
+        initStyleOption(cell, index);
         if (plainTextCell(cell, option.widget)) {
             paintPlainTextCell(painter, cell, option.widget, texts_.get());
             return;
@@ -545,13 +556,57 @@ public:
         QStyledItemDelegate::destroyEditor(widget, index);
     }
 
-    // The texts of the cells are shared from the start of a paint of the view to its end.
-    void beginPaint() { texts_ = std::make_unique<GridCellTexts>(); }
-    void endPaint() { texts_.reset(); }
+    // The texts of the cells, and their palettes, are shared from the start of a paint of
+    // the view to its end.
+    void beginPaint() {
+        texts_ = std::make_unique<GridCellTexts>();
+        palettes_.clear();
+    }
+    void endPaint() {
+        texts_.reset();
+        palettes_.clear();
+    }
 
 private:
+    // The style's options of the cell, as the styled delegate sets them; the text colour
+    // the drawing handler gives a cell goes into its palette as the styled delegate puts
+    // it there, but a palette of that colour is made once a paint instead of once a cell.
+    void initStyleOption(QStyleOptionViewItem& cell, const QModelIndex& index) const {
+        std::optional<QColor> foreground;
+        {
+            auto* model = grid_.model_;
+            model->setForegroundAside(&foreground);
+            struct Restore {
+                ~Restore() { model->setForegroundAside(nullptr); }
+                Model* model;
+            } restore{model};
+            QStyledItemDelegate::initStyleOption(&cell, index);
+        }
+        if (!foreground)
+            return;
+        if (texts_ == nullptr) {
+            cell.palette.setBrush(QPalette::Text, QBrush(*foreground));
+            return;
+        }
+        const qint64 base = cell.palette.cacheKey();
+        for (const auto& [key, color, palette] : palettes_)
+            if (key == base && color == *foreground) {
+                cell.palette = palette;
+                return;
+            }
+        cell.palette.setBrush(QPalette::Text, QBrush(*foreground));
+        palettes_.push_back({base, *foreground, cell.palette});
+    }
+
+    struct TextPalette {
+        qint64 base;
+        QColor color;
+        QPalette palette;
+    };
+
     TDBGrid& grid_;
     std::unique_ptr<GridCellTexts> texts_;
+    mutable std::vector<TextPalette> palettes_;
 };
 
 // ---------------------------------------------------------------------------------------
