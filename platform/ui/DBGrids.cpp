@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/data/Errors.h"
 #include "platform/data/Field.h"
@@ -178,9 +180,19 @@ public:
             }
             if (!style)
                 style = grid_.CellStyle(index.row(), index.column());
+            if (role == Qt::ForegroundRole && foregroundAside_ != nullptr) {
+                // The painting cell takes its text colour itself (see Delegate::paint).
+                *foregroundAside_ = style->FontColor == clDefault ? std::nullopt
+                                                                  : std::optional<QColor>(ToQColor(style->FontColor));
+                asked.setData(QVariant());
+                continue;
+            }
             asked.setData(styleData(*style, role));
         }
     }
+
+    // While set, the cells' text colour asked of multiData is answered here instead.
+    void setForegroundAside(std::optional<QColor>* aside) { foregroundAside_ = aside; }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal) {
@@ -269,6 +281,7 @@ private:
 
     TDBGrid& grid_;
     int columns_ = 0;
+    std::optional<QColor>* foregroundAside_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -327,7 +340,7 @@ bool plainTextCell(const QStyleOptionViewItem& option, const QWidget* widget) {
                            QStyleOptionViewItem::WrapText;
     if ((option.features & other) != 0 || (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) != 0)
         return false;
-    if (!option.showDecorationSelected || option.text.isEmpty() ||
+    if (!option.showDecorationSelected ||
         (option.decorationPosition != QStyleOptionViewItem::Left &&
          option.decorationPosition != QStyleOptionViewItem::Right))
         return false;
@@ -348,28 +361,89 @@ void layOutLine(QTextLayout& layout, int width) {
     layout.endLayout();
 }
 
-void paintPlainTextCell(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* widget) {
+}  // namespace
+
+// A cell's text laid out on its one line: the whole text, its size, and the text cut
+// with the style's ellipsis when it is wider than the cell.
+struct GridCellText {
+    GridCellText(const QString& text, const QFont& font, const QTextOption& textOption, int width,
+                Qt::TextElideMode elideMode)
+        : layout(text, font) {
+        layout.setTextOption(textOption);
+        layOutLine(layout, width);
+        size = layout.boundingRect().size().toSize();
+        // Too wide: the style's elision, and the shortened text laid out on the same line.
+        if (layout.lineAt(0).naturalTextWidth() > width) {
+            elided.emplace(QFontMetrics(font).elidedText(text, elideMode, width), font);
+            elided->setTextOption(textOption);
+            layOutLine(*elided, width);
+        }
+    }
+    const QTextLayout& drawn() const { return elided ? *elided : layout; }
+
+    QTextLayout layout;
+    std::optional<QTextLayout> elided;
+    QSize size;
+};
+
+// The texts laid out while the grid's view paints: a list's columns repeat their values
+// from row to row (a status, a species, a series, a date, a customer), and a text laid
+// out for one cell is drawn as it stands in every cell of the same text, font, width,
+// alignment and elision. What it holds lives for one paint only: the next paint lays its
+// texts out again.
+class GridCellTexts {
+public:
+    const GridCellText& laidOut(const QString& text, const QFont& font, const QTextOption& textOption, int width,
+                               Qt::TextElideMode elideMode) {
+        std::vector<Entry>& same = entries_[text];
+        for (const Entry& entry : same)
+            if (entry.width == width && entry.elideMode == elideMode && entry.alignment == textOption.alignment() &&
+                entry.direction == textOption.textDirection() && entry.font == font)
+                return *entry.text;
+        same.push_back(Entry{font, width, textOption.alignment(), textOption.textDirection(), elideMode,
+                             std::make_unique<GridCellText>(text, font, textOption, width, elideMode)});
+        return *same.back().text;
+    }
+
+private:
+    struct Entry {
+        QFont font;
+        int width;
+        Qt::Alignment alignment;
+        Qt::LayoutDirection direction;
+        Qt::TextElideMode elideMode;
+        std::unique_ptr<GridCellText> text;
+    };
+    std::unordered_map<QString, std::vector<Entry>> entries_;
+};
+
+namespace {
+
+// Paints the cell with its text laid out once (or taken from the texts of the paint in
+// progress, when there is one); a cell without text is the style's panel alone, as the
+// style paints it.
+void paintPlainTextCell(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* widget,
+                        GridCellTexts* texts) {
     QStyle* style = widget->style();
-    const QString& text = option.text;
+    if (option.text.isEmpty()) {
+        painter->save();
+        painter->setClipRect(option.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+        painter->restore();
+        return;
+    }
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     QTextOption textOption;
     textOption.setWrapMode(QTextOption::ManualWrap);
     textOption.setTextDirection(option.direction);
     textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
-    QTextLayout layout(text, option.font);
-    layout.setTextOption(textOption);
-    layOutLine(layout, textRect.width());
-    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
-                                             layout.boundingRect().size().toSize(), textRect);
+    std::optional<GridCellText> own;
+    const GridCellText& text =
+        texts != nullptr ? texts->laidOut(option.text, option.font, textOption, textRect.width(), option.textElideMode)
+                         : own.emplace(option.text, option.font, textOption, textRect.width(), option.textElideMode);
+    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment, text.size, textRect);
     const QPointF position(textRect.x(), placed.top());
-    // Too wide: the style's elision, and the shortened text laid out on the same line.
-    std::optional<QTextLayout> elided;
-    if (layout.lineAt(0).naturalTextWidth() > textRect.width()) {
-        elided.emplace(QFontMetrics(option.font).elidedText(text, option.textElideMode, textRect.width()), option.font);
-        elided->setTextOption(textOption);
-        layOutLine(*elided, textRect.width());
-    }
 
     QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) != 0 ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && (option.state & QStyle::State_Active) == 0)
@@ -379,7 +453,7 @@ void paintPlainTextCell(QPainter* painter, const QStyleOptionViewItem& option, c
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
     painter->setPen(option.palette.color(
         group, (option.state & QStyle::State_Selected) != 0 ? QPalette::HighlightedText : QPalette::Text));
-    (elided ? *elided : layout).draw(painter, position);
+    text.drawn().draw(painter, position);
     painter->restore();
 }
 
@@ -393,12 +467,13 @@ public:
     explicit Delegate(TDBGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
     QPointer<QWidget> editor;
 
-    // The grid's cells of plain text are painted with their text laid out once.
+    // The grid's cells of plain text are painted with their text laid out once, and once
+    // for all the cells of the same text while the view paints.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
+        initStyleOption(cell, index);
         if (plainTextCell(cell, option.widget)) {
-            paintPlainTextCell(painter, cell, option.widget);
+            paintPlainTextCell(painter, cell, option.widget, texts_.get());
             return;
         }
         const QWidget* widget = option.widget;
@@ -481,8 +556,57 @@ public:
         QStyledItemDelegate::destroyEditor(widget, index);
     }
 
+    // The texts of the cells, and their palettes, are shared from the start of a paint of
+    // the view to its end.
+    void beginPaint() {
+        texts_ = std::make_unique<GridCellTexts>();
+        palettes_.clear();
+    }
+    void endPaint() {
+        texts_.reset();
+        palettes_.clear();
+    }
+
 private:
+    // The style's options of the cell, as the styled delegate sets them; the text colour
+    // the drawing handler gives a cell goes into its palette as the styled delegate puts
+    // it there, but a palette of that colour is made once a paint instead of once a cell.
+    void initStyleOption(QStyleOptionViewItem& cell, const QModelIndex& index) const {
+        std::optional<QColor> foreground;
+        {
+            auto* model = grid_.model_;
+            model->setForegroundAside(&foreground);
+            struct Restore {
+                ~Restore() { model->setForegroundAside(nullptr); }
+                Model* model;
+            } restore{model};
+            QStyledItemDelegate::initStyleOption(&cell, index);
+        }
+        if (!foreground)
+            return;
+        if (texts_ == nullptr) {
+            cell.palette.setBrush(QPalette::Text, QBrush(*foreground));
+            return;
+        }
+        const qint64 base = cell.palette.cacheKey();
+        for (const auto& [key, color, palette] : palettes_)
+            if (key == base && color == *foreground) {
+                cell.palette = palette;
+                return;
+            }
+        cell.palette.setBrush(QPalette::Text, QBrush(*foreground));
+        palettes_.push_back({base, *foreground, cell.palette});
+    }
+
+    struct TextPalette {
+        qint64 base;
+        QColor color;
+        QPalette palette;
+    };
+
     TDBGrid& grid_;
+    std::unique_ptr<GridCellTexts> texts_;
+    mutable std::vector<TextPalette> palettes_;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -504,6 +628,74 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        struct Painting {
+            explicit Painting(Delegate& delegate) : delegate(delegate) { delegate.beginPaint(); }
+            ~Painting() { delegate.endPaint(); }
+            Delegate& delegate;
+        } painting(*grid_.delegate_);
+        QTableView::paintEvent(event);
+        if (gridStyle() == Qt::NoPen)
+            paintGridLines(*event);
+    }
+
+    // The grid's lines where the view draws its solid ones, in its colour, each filled as
+    // the one pixel wide rectangle it covers: the view strokes each line pixel by pixel,
+    // and its lines were a sixth of a list's painting. The view keeps the room of the
+    // lines in its cells (its grid is shown, with no pen) and draws them when given a pen.
+    void paintGridLines(const QPaintEvent& event) {
+        QHeaderView* horizontal = horizontalHeader();
+        QHeaderView* vertical = verticalHeader();
+        if (!showGrid() || horizontal->count() == 0 || vertical->count() == 0 || itemDelegate() == nullptr)
+            return;
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const QColor color =
+            QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+        const bool rightToLeft = isRightToLeft();
+        const int lastX = horizontal->length() - horizontal->offset() - (rightToLeft ? 0 : 1);
+        const int lastY = vertical->length() - vertical->offset() - 1;
+        QPainter painter(viewport());
+        for (QRect dirty : event.region()) {
+            dirty.setBottom(std::min(dirty.bottom(), lastY));
+            if (rightToLeft)
+                dirty.setLeft(std::max(dirty.left(), viewport()->width() - lastX));
+            else
+                dirty.setRight(std::min(dirty.right(), lastX));
+            if (!dirty.isValid())
+                continue;
+            int left = horizontal->visualIndexAt(dirty.left());
+            int right = horizontal->visualIndexAt(dirty.right());
+            if (rightToLeft)
+                std::swap(left, right);
+            if (left == -1)
+                left = 0;
+            if (right == -1)
+                right = horizontal->count() - 1;
+            int bottom = vertical->visualIndexAt(dirty.bottom());
+            if (bottom == -1)
+                bottom = vertical->count() - 1;
+            const int top = vertical->visualIndexAt(dirty.top());
+            if (top == -1 || top > bottom)
+                continue;
+            while (bottom > top && vertical->isSectionHidden(vertical->logicalIndex(bottom)))
+                --bottom;
+            for (int visual = top; visual <= bottom; ++visual) {
+                const int row = vertical->logicalIndex(visual);
+                if (vertical->isSectionHidden(row))
+                    continue;
+                const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+                painter.fillRect(QRect(QPoint(dirty.left(), y), QPoint(dirty.right(), y)), color);
+            }
+            for (int visual = left; visual <= right; ++visual) {
+                const int column = horizontal->logicalIndex(visual);
+                if (horizontal->isSectionHidden(column))
+                    continue;
+                const int x = columnViewportPosition(column) + (rightToLeft ? 0 : columnWidth(column) - 1);
+                painter.fillRect(QRect(QPoint(x, dirty.top()), QPoint(x, dirty.bottom())), color);
+            }
+        }
+    }
     void focusInEvent(QFocusEvent* event) override {
         QTableView::focusInEvent(event);
         ControlAccess::focusEntered(grid_, event->reason());
@@ -597,7 +789,7 @@ public:
     Header(TDBGrid& grid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), grid_(grid) {}
 
     QSize sizeHint() const override {
-        QSize size = QHeaderView::sizeHint();
+        QSize size = titlesHint();
         const int line = fontMetrics().height() + 6;
         size.setHeight(grid_.BandCount() > 0 ? 2 * line : std::max(size.height(), line));
         return size;
@@ -656,7 +848,37 @@ protected:
     }
 
 private:
+    // What the plain header's hint is measured from: its font and style, the sort arrow,
+    // and each title with whether it shows.
+    struct TitlesKey {
+        QFont font;
+        const QStyle* style = nullptr;
+        bool sortShown = false;
+        int sortSection = -1;
+        Qt::SortOrder sortOrder = Qt::AscendingOrder;
+        std::vector<std::pair<bool, QString>> titles;
+        bool operator==(const TitlesKey&) const = default;
+    };
+
+    // The plain header measures the text of its titles (up to 200) for its hint each time
+    // the view lays itself out after a reset, and a list reopened shows the same titles:
+    // the hint is measured again only when something it is measured from changed.
+    QSize titlesHint() const {
+        TitlesKey key{font(), style(), isSortIndicatorShown(), sortIndicatorSection(), sortIndicatorOrder(), {}};
+        key.titles.reserve(static_cast<size_t>(count()));
+        for (int i = 0; i < count(); ++i)
+            key.titles.emplace_back(isSectionHidden(i),
+                                    model() != nullptr ? model()->headerData(i, orientation()).toString() : QString());
+        if (!titlesHint_.isValid() || !(key == titlesKey_)) {
+            titlesKey_ = std::move(key);
+            titlesHint_ = QHeaderView::sizeHint();
+        }
+        return titlesHint_;
+    }
+
     TDBGrid& grid_;
+    mutable TitlesKey titlesKey_;
+    mutable QSize titlesHint_;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -923,6 +1145,7 @@ void TDBGrid::ensureView() const {
     plainSelection->deleteLater();
     view_->setItemDelegate(delegate_);
     view_->setWordWrap(false);
+    view_->setGridStyle(Qt::NoPen);  // the grid draws its lines itself (GridView::paintGridLines)
     view_->setTextElideMode(Qt::ElideRight);
     header_->setSectionsClickable(true);
     header_->setHighlightSections(false);

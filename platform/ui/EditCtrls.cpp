@@ -44,18 +44,25 @@ void TDateEdit::SetDateKind(TDateTimeKind kind) {
     SetEditMask(kind == dtkDateTime ? QStringLiteral("!99/99/9999 99:99;1;_") : QStringLiteral("!99/99/9999;1;_"));
 }
 
-bool TDateEdit::IsEmpty() const {
-    const QString value = Text();
-    for (QChar c : value)
+namespace {
+
+bool withoutDigits(const QString& text) {
+    for (QChar c : text)
         if (c.isDigit())
             return false;
     return true;
 }
 
+}  // namespace
+
+bool TDateEdit::IsEmpty() const { return withoutDigits(Text()); }
+
+// The text is read once (it is worked out of the mask each time it is read).
 std::optional<QDateTime> TDateEdit::parsed() const {
-    if (IsEmpty())
+    const QString text = Text();
+    if (withoutDigits(text))
         return std::nullopt;
-    const QString value = Text().trimmed();
+    const QString value = text.trimmed();
     if (kind_ == dtkDateTime) {
         if (auto dateTime = db::StrToDateTime(value))
             return dateTime;

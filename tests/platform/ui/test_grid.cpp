@@ -4,7 +4,11 @@
 
 #include "platform/ui/DBGrids.h"
 
+#include <functional>
+
 #include <QHeaderView>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
@@ -240,6 +244,108 @@ TEST_F(Grid, PlainTextCellsShowWhatTheStylesItemPaintingShows) {
     }
 }
 
+// A text the view paints in several cells of one paint is laid out once for them: the
+// cells that share it still show what the style shows for each, whatever else differs
+// between them (the font the handler gives a row, the column's width that cuts the text
+// or not, the alignment, the selection's colours); cells without text (a blank name, a
+// null value), on the column's colour or selected, show the style's panel.
+TEST(GridRows, RepeatedTextsShowWhatTheStylesItemPaintingShows) {
+    auto* form = Create<TF_Lista>(12);  // the three farmers four times each
+    for (const int recno : {3, 7, 8}) {
+        form->MainTable.SetRecNo(recno);
+        form->MainTable.Edit();
+        form->MainTable.FieldByName(QStringLiteral("Pecuarista")).SetAsString({});
+        form->MainTable.FieldByName(QStringLiteral("Valor Total Compra")).Clear();
+        form->MainTable.Post();
+    }
+    TDBGrid* grid = form->DBGrid1;
+    grid->SetOptions(grid->Options() | dgRowSelect);
+    grid->AddColumn(QStringLiteral("Pecuarista"), QStringLiteral("Cortado"), 60);
+    grid->AddColumn(QStringLiteral("Pecuarista"), QStringLiteral("Centro"), 200)->SetAlignment(taCenter);
+    grid->AddColumn(QStringLiteral("ORDENS_COMPRA"), QStringLiteral("Ordens"), 40);
+    grid->OnDrawColumnCell = [form](TObject*, TColumn&, TGridDrawState, TCellStyle& style) {
+        const qint64 order = form->MainTable.FieldByName(QStringLiteral("Número Ordem Compra")).AsInteger();
+        if (order % 4 == 0) style.FontStyle = fsBold;
+        if (order % 5 == 0) style.FontColor = clRed;
+    };
+    uitest::showAndActivate(*form);
+    form->MainTable.SetRecNo(3);
+    QTableView* view = grid->View();
+    QAbstractItemDelegate* own = view->itemDelegate();
+    QStyledItemDelegate styles;
+    const QImage mine = view->viewport()->grab().toImage();
+    view->setItemDelegate(&styles);
+    const QImage theirs = view->viewport()->grab().toImage();
+    view->setItemDelegate(own);
+    ASSERT_FALSE(mine.isNull());
+    EXPECT_TRUE(mine == theirs);
+    // Every row was painted, the bold and red ones among them.
+    const int lastRow = view->rowViewportPosition(11);
+    ASSERT_GE(lastRow, 0);
+    ASSERT_LT(lastRow + view->rowHeight(11), mine.height());
+    bool red = false;
+    for (int y = 0; y < mine.height(); ++y)
+        for (int x = 0; x < mine.width(); ++x) {
+            const QColor c = mine.pixelColor(x, y);
+            red = red || (c.red() > 150 && c.green() < 90 && c.blue() < 90);
+        }
+    EXPECT_TRUE(red);
+    form->Free();
+}
+
+// The grid draws its lines itself: the same pixels as the view's own solid lines, with
+// columns hidden, scrolled sideways, rows below the last one, columns short of the
+// window's width, a repaint of part of the grid, and laid out right to left.
+TEST(GridRows, TheGridsLinesAreTheViewsSolidLines) {
+    auto* form = Create<TF_Lista>(40);
+    uitest::showAndActivate(*form);
+    QTableView* view = form->DBGrid1->View();
+    const auto compare = [view](const char* what, const QRect& part) {
+        ASSERT_EQ(view->gridStyle(), Qt::NoPen) << what;
+        const QImage mine = view->viewport()->grab(part).toImage();
+        view->setGridStyle(Qt::SolidLine);
+        const QImage theirs = view->viewport()->grab(part).toImage();
+        view->setGridStyle(Qt::NoPen);
+        ASSERT_FALSE(mine.isNull()) << what;
+        EXPECT_TRUE(mine == theirs) << what;
+    };
+    const QRect whole(QPoint(0, 0), QSize(-1, -1));
+    compare("as shown", whole);
+    compare("part", QRect(37, 11, 150, 61));
+    form->DBGrid1->Columns(1)->SetVisible(false);
+    compare("a column hidden", whole);
+    form->DBGrid1->Columns(1)->SetVisible(true);
+    form->DBGrid1->Columns(2)->SetWidth(900);
+    view->horizontalScrollBar()->setValue(250);
+    compare("scrolled sideways", whole);
+    compare("scrolled, part", QRect(5, 30, 300, 40));
+    view->horizontalScrollBar()->setValue(0);
+    form->DBGrid1->Columns(2)->SetWidth(200);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    compare("scrolled to the last rows", whole);
+    view->setLayoutDirection(Qt::RightToLeft);
+    compare("right to left", whole);
+    compare("right to left, part", QRect(100, 20, 200, 50));
+    form->Free();
+}
+
+TEST(GridRows, FewerRowsThanTheWindowHoldsHaveLinesUnderThemOnly) {
+    auto* form = Create<TF_Lista>(2);
+    uitest::showAndActivate(*form);
+    QTableView* view = form->DBGrid1->View();
+    const QImage mine = view->viewport()->grab().toImage();
+    view->setGridStyle(Qt::SolidLine);
+    const QImage theirs = view->viewport()->grab().toImage();
+    view->setGridStyle(Qt::NoPen);
+    EXPECT_TRUE(mine == theirs);
+    // Below the last row the viewport is bare.
+    const int below = view->rowViewportPosition(1) + view->rowHeight(1) + 2;
+    ASSERT_LT(below, mine.height());
+    const QColor base = mine.pixelColor(5, below);
+    for (int x = 0; x < mine.width(); ++x) EXPECT_EQ(mine.pixelColor(x, below), base) << x;
+    form->Free();
+}
+
 TEST(GridRows, TenThousandRowsAreReadOnlyWhereTheyShow) {
     auto* form = Create<TF_Lista>(10000);
     int drawn = 0;
@@ -333,6 +439,69 @@ TEST_F(Grid, MarkedRowsSurviveAWalkWithTheControlsOffButNotAReopening) {
     form->MainTable.Close();
     form->MainTable.Open();
     EXPECT_EQ(grid->SelectedRowsCount(), 0);
+}
+
+// The titles' height is measured from their texts only when something it is measured
+// from changed since: a list reopened with the same titles is not measured again, and a
+// title of two lines, a larger font or that title hidden again give the heights they
+// give a header measured afresh.
+TEST_F(Grid, TheTitlesAreMeasuredAgainOnlyWhenSomethingTheyAreMeasuredFromChanged) {
+    class Measures : public QProxyStyle {
+    public:
+        QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                               const QWidget* widget) const override {
+            if (type == CT_HeaderSection) ++sections;
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        }
+        mutable int sections = 0;
+    } measures;
+    QHeaderView* header = grid->View()->horizontalHeader();
+    header->setStyle(&measures);
+    // What a header of the same titles, font and hidden columns measures afresh.
+    const auto afresh = [&] {
+        QHeaderView plain(Qt::Horizontal);
+        plain.setModel(grid->View()->model());
+        plain.setFont(header->font());
+        plain.setStyle(&measures);
+        for (int i = 0; i < header->count(); ++i) plain.setSectionHidden(i, header->isSectionHidden(i));
+        const int height = std::max(plain.sizeHint().height(), QFontMetrics(header->font()).height() + 6);
+        plain.setModel(nullptr);
+        return height;
+    };
+    const int oneLine = header->sizeHint().height();
+    EXPECT_EQ(oneLine, afresh());
+    QFont larger = header->font();
+    if (larger.pixelSize() > 0)
+        larger.setPixelSize(larger.pixelSize() * 2);
+    else
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool measured;
+    } cases[] = {
+        {"reopened", [&] { form->MainTable.Close(); form->MainTable.Open(); }, false},
+        {"scrolled", [&] { form->MainTable.Last(); }, false},
+        {"two lines", [&] { grid->Columns(1)->SetTitleCaption(QStringLiteral("Data\nde abate")); }, true},
+        {"reopened again", [&] { form->MainTable.Close(); form->MainTable.Open(); }, false},
+        {"larger font", [&] { header->setFont(larger); }, true},
+        {"hidden", [&] { grid->Columns(1)->SetVisible(false); }, true},
+    };
+    int previous = oneLine;
+    for (const auto& c : cases) {
+        measures.sections = 0;
+        c.change();
+        ui::ProcessMessages();
+        const int height = header->sizeHint().height();
+        EXPECT_EQ(measures.sections > 0, c.measured) << c.what;
+        EXPECT_EQ(height, afresh()) << c.what;
+        if (!c.measured) {
+            EXPECT_EQ(height, previous) << c.what;
+        }
+        previous = height;
+    }
+    EXPECT_GT(previous, oneLine);  // the larger font without the title of two lines
+    header->setStyle(nullptr);
 }
 
 class EditableGrid : public Grid {
