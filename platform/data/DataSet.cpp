@@ -881,15 +881,26 @@ QVariant DataSet::Lookup(const QString& keyFields, const QVariantList& keyValues
 }
 
 QVariant DataSet::RowValue(int row, int fieldIndex) const {
-    if (!Active() || row < 0 || row >= d->visibleCount() || fieldIndex < 0 || fieldIndex >= FieldCount()) return {};
-    const int r = d->rowAt(row);
+    // A grid or an export reads every value of every row through here: the checks read
+    // the engine's members directly rather than through the public accessors, which a
+    // position-independent build calls out of line.
+    const Impl& x = *d;
+    if (x.state == DataSetState::Inactive || row < 0 || row >= x.visibleCount() || fieldIndex < 0 ||
+        static_cast<size_t>(fieldIndex) >= x.fields.size()) {
+        return {};
+    }
+    const int r = x.rowAt(row);
     // A stored column of a row that is not being edited is the row's value: read it
     // without making the row the one the fields read (what a whole result read pays
     // per value otherwise).
-    const int c = d->fields[static_cast<size_t>(fieldIndex)]->Index();
-    const bool editing = (d->state == DataSetState::Edit || d->state == DataSetState::Insert) && r == d->editRow;
-    if (!editing && c >= 0 && c < d->dataCount()) return d->curValue(d->rows[static_cast<size_t>(r)], c);
-    return d->rowFieldValue(r, fieldIndex);
+    const int c = x.fields[static_cast<size_t>(fieldIndex)]->Index();
+    const bool editing = (x.state == DataSetState::Edit || x.state == DataSetState::Insert) && r == x.editRow;
+    if (!editing && c >= 0 && c < x.dataCount()) {
+        const DataSetRow& stored = x.rows[static_cast<size_t>(r)];
+        if (!stored.v) return x.source->value(stored.src, c);
+        return x.curValue(stored, c);
+    }
+    return x.rowFieldValue(r, fieldIndex);
 }
 
 int DataSet::BeginViewRow(int row) const {

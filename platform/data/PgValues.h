@@ -66,6 +66,7 @@ QVariant valueFromText(ValueKind kind, const char* text, int length);
 // The typed pieces of valueFromText, for reads that skip the QVariant.
 bool integerFromText(const char* text, int length, qint64& value);
 double floatFromText(const char* text, int length);
+QString stringFromText(const char* text, int length);
 QDate dateFromText(const char* text, int length);
 QDateTime dateTimeFromText(ValueKind kind, const char* text, int length);
 

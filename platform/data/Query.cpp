@@ -94,7 +94,7 @@ struct Query::QueryImpl {
             const char* s = text(row, column, detail::ValueKind::String, length);
             if (!s) return TypedRead::Unsupported;
             if (length < 0) return TypedRead::Null;
-            value = QString::fromUtf8(s, length);
+            value = detail::stringFromText(s, length);
             return TypedRead::Value;
         }
         TypedRead boolAt(int row, int column, bool& value) const override {
