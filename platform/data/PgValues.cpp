@@ -4,6 +4,10 @@
 #include <QDateTime>
 #include <QTime>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -123,8 +127,18 @@ QString pgString(const char* text, int length) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     QString value(length, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(value.data());
-    unsigned high = 0;
-    for (int i = 0; i < length; ++i) {
+    unsigned high = 0;  // bytes or-ed together: 0x80 set when one is beyond ASCII
+    int i = 0;
+#if defined(__SSE2__)
+    // Eight bytes at a time: their high bits gathered, their zero-extension stored.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= length; i += 8) {
+        const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i));
+        if (_mm_movemask_epi8(eight) != 0) high = 0x80;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(eight, zero));
+    }
+#endif
+    for (; i < length; ++i) {
         const unsigned c = bytes[i];
         high |= c;
         out[i] = static_cast<char16_t>(c);

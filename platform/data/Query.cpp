@@ -54,14 +54,17 @@ struct Query::QueryImpl {
         int rowCount() const override { return PQntuples(result.get()); }
         QVariant value(int row, int column) const override {
             PGresult* r = result.get();
-            const int length = PQgetlength(r, row, column);
+            const detail::ValueKind kind = kinds[static_cast<size_t>(column)];
+            const char* text = PQgetvalue(r, row, column);
             // Only an empty text can be NULL; most values skip the second look. An empty
             // string reads as NULL too, as the plant's server never stores one.
-            if (length == 0 && (kinds[static_cast<size_t>(column)] == detail::ValueKind::String ||
-                                PQgetisnull(r, row, column))) {
-                return {};
+            if (*text == '\0') {
+                if (kind == detail::ValueKind::String || PQgetisnull(r, row, column)) return {};
+                return detail::valueFromText(kind, text, 0);
             }
-            return detail::valueFromText(kinds[static_cast<size_t>(column)], PQgetvalue(r, row, column), length);
+            // A value in text form never holds a NUL byte: its text ends where its
+            // length does, which strlen finds for less than libpq's checked accessor.
+            return detail::valueFromText(kind, text, static_cast<int>(std::strlen(text)));
         }
         bool isNull(int row, int column) const override { return PQgetisnull(result.get(), row, column) != 0; }
 
@@ -70,9 +73,13 @@ struct Query::QueryImpl {
         const char* text(int row, int column, detail::ValueKind kind, int& length) const {
             if (kinds[static_cast<size_t>(column)] != kind) return nullptr;
             PGresult* r = result.get();
-            length = PQgetlength(r, row, column);
-            if (length == 0 && (kind == detail::ValueKind::String || PQgetisnull(r, row, column))) length = -1;
-            return PQgetvalue(r, row, column);
+            const char* s = PQgetvalue(r, row, column);
+            if (*s == '\0') {
+                length = kind == detail::ValueKind::String || PQgetisnull(r, row, column) ? -1 : 0;
+            } else {
+                length = static_cast<int>(std::strlen(s));
+            }
+            return s;
         }
         TypedRead integerAt(int row, int column, qint64& value) const override {
             int length = 0;
