@@ -241,6 +241,8 @@ void DataSet::Impl::insertRow(int at, DataSetRow row) {
 void DataSet::Impl::resetRows() {
     rows.clear();
     source.reset();
+    pgResult = nullptr;
+    pgKinds = nullptr;
     identity = true;
     visible.clear();
     hiddenCount = 0;
@@ -897,7 +899,9 @@ QVariant DataSet::RowValue(int row, int fieldIndex) const {
     const bool editing = (x.state == DataSetState::Edit || x.state == DataSetState::Insert) && r == x.editRow;
     if (!editing && c >= 0 && c < x.dataCount()) {
         const DataSetRow& stored = x.rows[static_cast<size_t>(r)];
-        if (!stored.v) return x.source->value(stored.src, c);
+        if (!stored.v) {
+            return x.pgResult ? detail::valueAt(x.pgResult, x.pgKinds, stored.src, c) : x.source->value(stored.src, c);
+        }
         return x.curValue(stored, c);
     }
     return x.rowFieldValue(r, fieldIndex);
@@ -1207,6 +1211,8 @@ void DataSet::addRow(std::vector<QVariant> values) {
 
 void DataSet::setRowSource(std::unique_ptr<RowSource> source) {
     d->source = std::move(source);
+    d->pgResult = nullptr;
+    d->pgKinds = nullptr;
     const int count = d->source->rowCount();
     const size_t base = d->rows.size();
     d->rows.resize(base + static_cast<size_t>(count));

@@ -53,18 +53,7 @@ struct Query::QueryImpl {
         std::vector<detail::ValueKind> kinds;
         int rowCount() const override { return PQntuples(result.get()); }
         QVariant value(int row, int column) const override {
-            PGresult* r = result.get();
-            const detail::ValueKind kind = kinds[static_cast<size_t>(column)];
-            const char* text = PQgetvalue(r, row, column);
-            // Only an empty text can be NULL; most values skip the second look. An empty
-            // string reads as NULL too, as the plant's server never stores one.
-            if (*text == '\0') {
-                if (kind == detail::ValueKind::String || PQgetisnull(r, row, column)) return {};
-                return detail::valueFromText(kind, text, 0);
-            }
-            // A value in text form never holds a NUL byte: its text ends where its
-            // length does, which strlen finds for less than libpq's checked accessor.
-            return detail::valueFromText(kind, text, static_cast<int>(std::strlen(text)));
+            return detail::valueAt(result.get(), kinds.data(), row, column);
         }
         bool isNull(int row, int column) const override { return PQgetisnull(result.get(), row, column) != 0; }
 
@@ -296,8 +285,12 @@ void Query::internalOpen() {
     }
     q->rowsAffected = PQntuples(r);
     rows->result = std::move(result);
+    const PGresult* pgResult = rows->result.get();
+    const detail::ValueKind* pgKinds = rows->kinds.data();
     defineColumns(columns);
     setRowSource(std::move(rows));
+    impl().pgResult = pgResult;
+    impl().pgKinds = pgKinds;
 }
 
 void Query::internalClose() { q->closedByMaster = false; }

@@ -190,6 +190,14 @@ TEST_F(QueryTest, EveryValueOfAWideResultReadsAsItsColumnHoldsIt) {
     EXPECT_FALSE(q->RowValue(0, q->FieldCount()).isValid());
     q->Close();
     EXPECT_FALSE(q->RowValue(0, 0).isValid());
+    // Reopened on another statement, the columns read as the new result types them.
+    q->SQL = QStringList{"select 'x' || g n, g * 0.5 metade from generate_series(1, 3) g order by g"};
+    q->Open();
+    EXPECT_EQ(q->RowValue(2, 0), QVariant(QStringLiteral("x3")));
+    EXPECT_EQ(q->RowValue(2, 1), QVariant(1.5));
+    q->Refresh();
+    EXPECT_EQ(q->RowValue(0, 0), QVariant(QStringLiteral("x1")));
+    EXPECT_EQ(q->RowValue(0, 1), QVariant(0.5));
 }
 
 TEST_F(QueryTest, FieldNamesAsThePlantsServerGivesThem) {
