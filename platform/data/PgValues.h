@@ -73,6 +73,7 @@ inline QVariant valueAt(const PGresult* result, const ValueKind* kinds, int row,
     PGresult* r = const_cast<PGresult*>(result);
     const ValueKind kind = kinds[column];
     const char* text = PQgetvalue(r, row, column);
+    if (text == nullptr) return {};  // a field out of the result's range, as libpq reads it
     if (*text == '\0') {
         if (kind == ValueKind::String || PQgetisnull(r, row, column)) return {};
         return valueFromText(kind, text, 0);

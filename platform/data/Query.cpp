@@ -63,6 +63,7 @@ struct Query::QueryImpl {
             if (kinds[static_cast<size_t>(column)] != kind) return nullptr;
             PGresult* r = result.get();
             const char* s = PQgetvalue(r, row, column);
+            if (s == nullptr) return nullptr;  // out of the result's range: the field reads value()
             if (*s == '\0') {
                 length = kind == detail::ValueKind::String || PQgetisnull(r, row, column) ? -1 : 0;
             } else {
