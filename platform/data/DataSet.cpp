@@ -241,6 +241,8 @@ void DataSet::Impl::insertRow(int at, DataSetRow row) {
 void DataSet::Impl::resetRows() {
     rows.clear();
     source.reset();
+    pgResult = nullptr;
+    pgKinds = nullptr;
     identity = true;
     visible.clear();
     hiddenCount = 0;
@@ -881,15 +883,28 @@ QVariant DataSet::Lookup(const QString& keyFields, const QVariantList& keyValues
 }
 
 QVariant DataSet::RowValue(int row, int fieldIndex) const {
-    if (!Active() || row < 0 || row >= d->visibleCount() || fieldIndex < 0 || fieldIndex >= FieldCount()) return {};
-    const int r = d->rowAt(row);
+    // A grid or an export reads every value of every row through here: the checks read
+    // the engine's members directly rather than through the public accessors, which a
+    // position-independent build calls out of line.
+    const Impl& x = *d;
+    if (x.state == DataSetState::Inactive || row < 0 || row >= x.visibleCount() || fieldIndex < 0 ||
+        static_cast<size_t>(fieldIndex) >= x.fields.size()) {
+        return {};
+    }
+    const int r = x.rowAt(row);
     // A stored column of a row that is not being edited is the row's value: read it
     // without making the row the one the fields read (what a whole result read pays
     // per value otherwise).
-    const int c = d->fields[static_cast<size_t>(fieldIndex)]->Index();
-    const bool editing = (d->state == DataSetState::Edit || d->state == DataSetState::Insert) && r == d->editRow;
-    if (!editing && c >= 0 && c < d->dataCount()) return d->curValue(d->rows[static_cast<size_t>(r)], c);
-    return d->rowFieldValue(r, fieldIndex);
+    const int c = x.fields[static_cast<size_t>(fieldIndex)]->Index();
+    const bool editing = (x.state == DataSetState::Edit || x.state == DataSetState::Insert) && r == x.editRow;
+    if (!editing && c >= 0 && c < x.dataCount()) {
+        const DataSetRow& stored = x.rows[static_cast<size_t>(r)];
+        if (!stored.v) {
+            return x.pgResult ? detail::valueAt(x.pgResult, x.pgKinds, stored.src, c) : x.source->value(stored.src, c);
+        }
+        return x.curValue(stored, c);
+    }
+    return x.rowFieldValue(r, fieldIndex);
 }
 
 int DataSet::BeginViewRow(int row) const {
@@ -1196,6 +1211,8 @@ void DataSet::addRow(std::vector<QVariant> values) {
 
 void DataSet::setRowSource(std::unique_ptr<RowSource> source) {
     d->source = std::move(source);
+    d->pgResult = nullptr;
+    d->pgKinds = nullptr;
     const int count = d->source->rowCount();
     const size_t base = d->rows.size();
     d->rows.resize(base + static_cast<size_t>(count));

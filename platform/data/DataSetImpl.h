@@ -80,6 +80,11 @@ struct DataSet::Impl {
 
     // Rows.
     std::unique_ptr<RowSource> source;
+    // The libpq result behind `source` when it is one (a query's rows) and its columns'
+    // kinds, owned by the source: RowValue reads an unchanged row straight from it,
+    // without the source's virtual call. Null for any other source.
+    const PGresult* pgResult = nullptr;
+    const detail::ValueKind* pgKinds = nullptr;
     std::vector<DataSetRow> rows;
     bool identity = true;  // every row shown, in order: `visible` unused
     std::vector<int> visible;

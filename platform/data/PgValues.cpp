@@ -4,8 +4,13 @@
 #include <QDateTime>
 #include <QTime>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -71,14 +76,75 @@ int pgHexNibble(char c) {
     return 0;
 }
 
+// Exact powers of ten as doubles: 10^22 is the last that a double holds exactly.
+constexpr double pgPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The plain decimal text the server writes for numeric and most float values
+// ("-1234.56"): when its digits fit a double exactly (up to 2^53) and it has at most
+// 22 decimal places, digits divided by a power of ten is the correctly rounded value,
+// the same double a full parse gives, at a fraction of the cost. False for anything
+// else (exponents, NaN, Infinity, longer numbers), which the full parse reads.
+bool pgParsePlainDecimal(const char* text, int length, double& value) {
+    const char* p = text;
+    const char* const end = text + length;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    // Nineteen digits never overflow the 64 bits; leading zeros count among them, which
+    // only sends the rare "0.000000000000000000001" to the full parse.
+    const char* const first = p;
+    std::uint64_t digits = 0;
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+    const auto whole = static_cast<int>(p - first);
+    int places = 0;
+    if (p < end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+        places = static_cast<int>(p - fraction);
+    }
+    constexpr std::uint64_t exactLimit = std::uint64_t(1) << 53;
+    if (p != end || whole + places == 0 || whole + places > 19 || places > 22 || digits > exactLimit) return false;
+    const double magnitude = static_cast<double>(digits) / pgPowersOfTen[places];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 double pgParseDouble(const char* text, int length) {
     double value = 0;
+    if (pgParsePlainDecimal(text, length, value)) return value;
     const auto [ptr, ec] = std::from_chars(text, text + length, value);
     if (ec == std::errc() && ptr == text + length) return value;
     if (std::strncmp(text, "NaN", 3) == 0) return std::numeric_limits<double>::quiet_NaN();
     if (std::strncmp(text, "Infinity", 8) == 0) return std::numeric_limits<double>::infinity();
     if (std::strncmp(text, "-Infinity", 9) == 0) return -std::numeric_limits<double>::infinity();
     return QByteArray(text, length).toDouble();
+}
+
+QString pgString(const char* text, int length) {
+    // Codes, plates, states and most names are ASCII: widened straight into the string
+    // while their high bits are gathered, and only a text that has one set goes through
+    // the UTF-8 decoder (one allocation lost then).
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    QString value(length, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(value.data());
+    unsigned high = 0;  // bytes or-ed together: 0x80 set when one is beyond ASCII
+    int i = 0;
+#if defined(__SSE2__)
+    // Eight bytes at a time: their high bits gathered, their zero-extension stored.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= length; i += 8) {
+        const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i));
+        if (_mm_movemask_epi8(eight) != 0) high = 0x80;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(eight, zero));
+    }
+#endif
+    for (; i < length; ++i) {
+        const unsigned c = bytes[i];
+        high |= c;
+        out[i] = static_cast<char16_t>(c);
+    }
+    if (high & 0x80) return QString::fromUtf8(text, length);
+    return value;
 }
 
 }  // namespace
@@ -153,6 +219,8 @@ bool integerFromText(const char* text, int length, qint64& value) {
 
 double floatFromText(const char* text, int length) { return pgParseDouble(text, length); }
 
+QString stringFromText(const char* text, int length) { return pgString(text, length); }
+
 QDate dateFromText(const char* text, int length) {
     const char* p = text;
     return pgParseDate(p, text + length);
@@ -192,7 +260,7 @@ QVariant valueFromText(ValueKind kind, const char* text, int length) {
     case ValueKind::Float:
         return QVariant(pgParseDouble(text, length));
     case ValueKind::String:
-        return QVariant(QString::fromUtf8(text, length));
+        return QVariant(pgString(text, length));
     case ValueKind::Boolean:
         return QVariant(length > 0 && text[0] == 't');
     case ValueKind::Date: {

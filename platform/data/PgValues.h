@@ -15,6 +15,7 @@
 
 #include <libpq-fe.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -63,9 +64,27 @@ void columnSizeForOid(Oid type, int typmod, int& size, int& scale);
 // One non-null value of a result in text form.
 QVariant valueFromText(ValueKind kind, const char* text, int length);
 
+// The value of a text-form result's field, `kinds` holding each column's kind: NULL and
+// an empty text (which the plant's server never stores) read as an invalid QVariant.
+// Inline, as a listing reads every value of every row through it. A value in text form
+// never holds a NUL byte, so strlen finds its end for less than libpq's checked
+// PQgetlength; only an empty text asks whether it is NULL.
+inline QVariant valueAt(const PGresult* result, const ValueKind* kinds, int row, int column) {
+    PGresult* r = const_cast<PGresult*>(result);
+    const ValueKind kind = kinds[column];
+    const char* text = PQgetvalue(r, row, column);
+    if (text == nullptr) return {};  // a field out of the result's range, as libpq reads it
+    if (*text == '\0') {
+        if (kind == ValueKind::String || PQgetisnull(r, row, column)) return {};
+        return valueFromText(kind, text, 0);
+    }
+    return valueFromText(kind, text, static_cast<int>(std::strlen(text)));
+}
+
 // The typed pieces of valueFromText, for reads that skip the QVariant.
 bool integerFromText(const char* text, int length, qint64& value);
 double floatFromText(const char* text, int length);
+QString stringFromText(const char* text, int length);
 QDate dateFromText(const char* text, int length);
 QDateTime dateTimeFromText(ValueKind kind, const char* text, int length);
 

@@ -53,15 +53,7 @@ struct Query::QueryImpl {
         std::vector<detail::ValueKind> kinds;
         int rowCount() const override { return PQntuples(result.get()); }
         QVariant value(int row, int column) const override {
-            PGresult* r = result.get();
-            const int length = PQgetlength(r, row, column);
-            // Only an empty text can be NULL; most values skip the second look. An empty
-            // string reads as NULL too, as the plant's server never stores one.
-            if (length == 0 && (kinds[static_cast<size_t>(column)] == detail::ValueKind::String ||
-                                PQgetisnull(r, row, column))) {
-                return {};
-            }
-            return detail::valueFromText(kinds[static_cast<size_t>(column)], PQgetvalue(r, row, column), length);
+            return detail::valueAt(result.get(), kinds.data(), row, column);
         }
         bool isNull(int row, int column) const override { return PQgetisnull(result.get(), row, column) != 0; }
 
@@ -70,9 +62,14 @@ struct Query::QueryImpl {
         const char* text(int row, int column, detail::ValueKind kind, int& length) const {
             if (kinds[static_cast<size_t>(column)] != kind) return nullptr;
             PGresult* r = result.get();
-            length = PQgetlength(r, row, column);
-            if (length == 0 && (kind == detail::ValueKind::String || PQgetisnull(r, row, column))) length = -1;
-            return PQgetvalue(r, row, column);
+            const char* s = PQgetvalue(r, row, column);
+            if (s == nullptr) return nullptr;  // out of the result's range: the field reads value()
+            if (*s == '\0') {
+                length = kind == detail::ValueKind::String || PQgetisnull(r, row, column) ? -1 : 0;
+            } else {
+                length = static_cast<int>(std::strlen(s));
+            }
+            return s;
         }
         TypedRead integerAt(int row, int column, qint64& value) const override {
             int length = 0;
@@ -94,7 +91,7 @@ struct Query::QueryImpl {
             const char* s = text(row, column, detail::ValueKind::String, length);
             if (!s) return TypedRead::Unsupported;
             if (length < 0) return TypedRead::Null;
-            value = QString::fromUtf8(s, length);
+            value = detail::stringFromText(s, length);
             return TypedRead::Value;
         }
         TypedRead boolAt(int row, int column, bool& value) const override {
@@ -289,8 +286,12 @@ void Query::internalOpen() {
     }
     q->rowsAffected = PQntuples(r);
     rows->result = std::move(result);
+    const PGresult* pgResult = rows->result.get();
+    const detail::ValueKind* pgKinds = rows->kinds.data();
     defineColumns(columns);
     setRowSource(std::move(rows));
+    impl().pgResult = pgResult;
+    impl().pgKinds = pgKinds;
 }
 
 void Query::internalClose() { q->closedByMaster = false; }

@@ -5,6 +5,8 @@
 
 #include "platform/data/Errors.h"
 
+#include <cstdlib>
+
 namespace {
 
 using QueryTest = DataDb;
@@ -138,6 +140,64 @@ TEST_F(QueryTest, ResultValuesComeTypedByColumn) {
     EXPECT_EQ(q->FieldByName(QStringLiteral("G")).Size(), 5);
     EXPECT_EQ(q->FieldByName(QStringLiteral("M")).AsInteger(), 0);
     EXPECT_EQ(q->FieldByName(QStringLiteral("J")).DisplayText(), QStringLiteral("05/03/2024 14:07:09"));
+}
+
+TEST_F(QueryTest, EveryValueOfAWideResultReadsAsItsColumnHoldsIt) {
+    // Row n of 60: a numeric that is NULL every third row, an empty text every fourth
+    // (read as NULL, as the plant's server never stores one), accented text, a code past
+    // eight characters, a numeric beyond a double's digits and a float8 with an exponent.
+    auto q = query({"select g::int4 n, case when g % 3 = 0 then null else (g * 12.34 - 300)::numeric(15,2) end valor,",
+                    "  case when g % 4 = 0 then '' else 'CARGA ' || g end obs, 'S' || chr(195) || 'O ' || g cidade,",
+                    "  'HRT 4B51-' || lpad(g::text, 4, '0') placa, (g::numeric / 7)::numeric(30,20) razao,",
+                    "  (g * 1e300)::float8 grande, null::date nada",
+                    "  from generate_series(1, 60) g order by g"});
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 60);
+    const int valor = q->FieldByName(QStringLiteral("VALOR")).Index();
+    const int obs = q->FieldByName(QStringLiteral("OBS")).Index();
+    for (int row = 0; row < q->RecordCount(); ++row) {
+        SCOPED_TRACE(row);
+        const int n = row + 1;
+        const QByteArray valorText = QByteArray::number((n * 1234 - 30000) / 100.0, 'f', 2);
+        EXPECT_EQ(q->RowValue(row, 0), QVariant(qint64(n)));
+        if (n % 3 == 0) {
+            EXPECT_FALSE(q->RowValue(row, valor).isValid());
+        } else {
+            EXPECT_EQ(q->RowValue(row, valor).typeId(), QMetaType::Double);
+            EXPECT_EQ(q->RowValue(row, valor).toDouble(), std::strtod(valorText.constData(), nullptr));
+        }
+        if (n % 4 == 0) {
+            EXPECT_FALSE(q->RowValue(row, obs).isValid());
+        } else {
+            EXPECT_EQ(q->RowValue(row, obs), QVariant(QStringLiteral("CARGA %1").arg(n)));
+        }
+        EXPECT_EQ(q->RowValue(row, 3), QVariant(QStringLiteral("S\u00c3O %1").arg(n)));
+        EXPECT_EQ(q->RowValue(row, 4), QVariant(QStringLiteral("HRT 4B51-%1").arg(n, 4, 10, QLatin1Char('0'))));
+        EXPECT_NEAR(q->RowValue(row, 5).toDouble(), n / 7.0, 1e-15 * n);
+        EXPECT_EQ(q->RowValue(row, 6).toDouble(), std::strtod((QByteArray::number(n) + "e300").constData(), nullptr));
+        EXPECT_FALSE(q->RowValue(row, 7).isValid());
+    }
+    // A row the dataset changed reads as changed; its neighbours still read from the result.
+    q->SetRecNo(2);
+    q->Edit();
+    q->FieldByName(QStringLiteral("OBS")).SetAsString(QStringLiteral("AÇOUGUE"));
+    EXPECT_EQ(q->RowValue(1, obs), QVariant(QStringLiteral("AÇOUGUE")));
+    q->Post();
+    EXPECT_EQ(q->RowValue(1, obs), QVariant(QStringLiteral("AÇOUGUE")));
+    EXPECT_EQ(q->RowValue(0, obs), QVariant(QStringLiteral("CARGA 1")));
+    EXPECT_EQ(q->RowValue(2, obs), QVariant(QStringLiteral("CARGA 3")));
+    EXPECT_FALSE(q->RowValue(60, 0).isValid());
+    EXPECT_FALSE(q->RowValue(0, q->FieldCount()).isValid());
+    q->Close();
+    EXPECT_FALSE(q->RowValue(0, 0).isValid());
+    // Reopened on another statement, the columns read as the new result types them.
+    q->SQL = QStringList{"select 'x' || g n, g * 0.5 metade from generate_series(1, 3) g order by g"};
+    q->Open();
+    EXPECT_EQ(q->RowValue(2, 0), QVariant(QStringLiteral("x3")));
+    EXPECT_EQ(q->RowValue(2, 1), QVariant(1.5));
+    q->Refresh();
+    EXPECT_EQ(q->RowValue(0, 0), QVariant(QStringLiteral("x1")));
+    EXPECT_EQ(q->RowValue(0, 1), QVariant(0.5));
 }
 
 TEST_F(QueryTest, FieldNamesAsThePlantsServerGivesThem) {
