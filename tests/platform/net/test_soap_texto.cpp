@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using net::soap::MemberDescriptor;
@@ -96,6 +97,60 @@ TEST(SoapTexto, ARecordOfTheOperationsNamespaceReadsBackAsGiven) {
     // The empty list is one empty element, the empty text an element with no content.
     EXPECT_TRUE(pedido.contains("<Vazios/>"));
     EXPECT_TRUE(pedido.contains("<Descricao></Descricao>"));
+}
+
+// The envelope's bytes of a record's text: the writer's escaping of it, in UTF-8, or in
+// ISO-8859-1 with every character outside it as a character reference.
+std::string emBytes(const QString& escapado, net::soap::Charset charset) {
+    if (charset == net::soap::Charset::Utf8) return escapado.toUtf8().toStdString();
+    std::string out;
+    for (const char32_t c : escapado.toUcs4()) {
+        if (c < 0x100)
+            out += static_cast<char>(c);
+        else
+            out += "&#" + std::to_string(static_cast<quint32>(c)) + ';';
+    }
+    return out;
+}
+
+TEST(SoapTexto, ARecordsTextsGoInTheEnvelopesCharsetAsTheWriterEscapesThem) {
+    static TypeDescriptor nota{TypeDescriptor::Kind::Record, kNs, QStringLiteral("Nota"),
+                               {MemberDescriptor{QStringLiteral("Referencia")}, MemberDescriptor{QStringLiteral("Fim")}}};
+    const net::soap::OperationDescriptor registrar{QStringLiteral("Registrar"),
+                                                   {ParameterDescriptor{QStringLiteral("Nota"), {}, &nota}},
+                                                   QStringLiteral("RegistrarResult")};
+    const std::vector<QString> textos = {
+        QStringLiteral("Carga 12345.5"),
+        QStringLiteral("Frios & Cia <filial \"2\"> 'sul'"),
+        QStringLiteral("Cláudio Gonçalves"),
+        QStringLiteral("Ação € ") + QString::fromUcs4(U"\U0001F69A") + QStringLiteral(" fim"),
+        QStringLiteral("linha 1\nlinha 2\r\tfim"),
+        QStringLiteral("ÿ no limite"),
+    };
+    for (const net::soap::Charset charset : {net::soap::Charset::Utf8, net::soap::Charset::Latin1}) {
+        const net::soap::ServiceDescriptor servico{kNs, QString(), charset};
+        for (const QString& t : textos) {
+            SCOPED_TRACE(t.toStdString());
+            Value v = net::soap::newValue(nota);
+            v.fields[0] = Value::of(t);
+            v.fields[1] = Value::of(QStringLiteral("ok"));
+            bool erro = false;
+            const std::string esperado = "<Nota><Referencia>" + emBytes(pelaEscrita(t, erro), charset) +
+                                         "</Referencia><Fim>ok</Fim></Nota>";
+            ASSERT_FALSE(erro);
+            const QByteArray pedido = net::soap::writeRequest(servico, registrar, {v});
+            EXPECT_NE(pedido.toStdString().find(esperado), std::string::npos) << pedido.toStdString();
+            // And the text reads back as it was.
+            const XmlElement envelope = net::soap::parseDocument(pedido, charset);
+            const XmlElement& operacao = envelope.child(QStringLiteral("Body"))->children.front();
+            EXPECT_EQ(operacao.child(QStringLiteral("Nota"))->childText(QStringLiteral("Referencia")),
+                      QString(t).replace(u'\r', u'\n'));
+        }
+    }
+    // A text the writer cannot write fails the request, as it does through the writer.
+    Value v = net::soap::newValue(nota);
+    v.fields[0] = Value::of(QString(QChar(0xFFFE)) + QStringLiteral(" fora do XML"));
+    EXPECT_THROW(net::soap::writeRequest(net::soap::ServiceDescriptor{kNs, QString()}, registrar, {v}), std::invalid_argument);
 }
 
 TEST(SoapTexto, AValueOutsideItsTypeIsRefusedWhenWritten) {
