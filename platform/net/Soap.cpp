@@ -7,6 +7,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -204,11 +205,27 @@ void soapCollectNamespaces(const TypeDescriptor* type, std::vector<QString>& out
 // type told apart once.
 struct SoapPlan;
 
+// A tag's bytes, and the same kept inline when they fit in one fixed block, which is
+// copied whole (what lies past the tag in the buffer is written over next).
+struct SoapTag {
+    static constexpr qsizetype kBlock = 32;
+    QByteArray bytes;
+    std::array<char, kBlock> block{};
+    bool inBlock = false;
+
+    SoapTag() = default;
+    explicit SoapTag(QByteArray b) : bytes(std::move(b)), inBlock(bytes.size() <= kBlock) {
+        if (inBlock) std::copy(bytes.begin(), bytes.end(), block.begin());
+    }
+};
+
 struct SoapElementPlan {
     const QString* name = nullptr;
     const QString* xsdType = nullptr;
-    QByteArray open;   // "<name"
-    QByteArray close;  // "</name>"
+    SoapTag open;   // "<name>"
+    SoapTag close;  // "</name>"
+    SoapTag empty;  // "<name/>"
+    SoapTag nil;    // "<name xsi:nil="true"/>"
     SoapSimple simple = SoapSimple::String;
     const TypeDescriptor* type = nullptr;
     const SoapPlan* plan = nullptr;  // a record's or an array's
@@ -238,8 +255,11 @@ public:
         SoapElementPlan e;
         e.name = &name;
         e.xsdType = &xsdType;
-        e.open = '<' + soapEncode(name, charset_);
-        e.close = "</" + soapEncode(name, charset_) + '>';
+        const QByteArray bytes = soapEncode(name, charset_);
+        e.open = SoapTag('<' + bytes + '>');
+        e.close = SoapTag("</" + bytes + '>');
+        e.empty = SoapTag('<' + bytes + "/>");
+        e.nil = SoapTag('<' + bytes + " xsi:nil=\"true\"/>");
         e.simple = soapSimpleOf(xsdType);
         e.type = type;
         if (type && type->kind != TypeDescriptor::Kind::Enumeration) e.plan = of(*type, depth);
@@ -435,6 +455,14 @@ public:
         size_ += n;
     }
     void put(const QByteArray& bytes) { put(bytes.constData(), bytes.size()); }
+    void put(const SoapTag& tag) {
+        if (!tag.inBlock) {
+            put(tag.bytes);
+            return;
+        }
+        std::memcpy(room(SoapTag::kBlock), tag.block.data(), SoapTag::kBlock);
+        size_ += tag.bytes.size();
+    }
 
 private:
     void grow(qsizetype n) {
@@ -479,17 +507,15 @@ struct SoapLiteralByteWriter {
         out.commit(n);
     }
     void characters(const SoapElementPlan& e, const QString& t) {
-        out.put('>');
+        out.put(e.open);
         text(t);
         out.put(e.close);
     }
 
     void write(const SoapElementPlan& e, const Value& v, int depth = 0) {
         if (depth > 32) throw std::invalid_argument("soap: a value nested too deep");
-        out.put(e.open);
         if (v.nil) {
-            static constexpr char kNil[] = " xsi:nil=\"true\"/>";
-            out.put(kNil, sizeof kNil - 1);
+            out.put(e.nil);
         } else if (!e.type) {
             if (!soapLexical(e.simple, v.text))
                 throw std::invalid_argument("soap: " + e.name->toStdString() + " is no " + e.xsdType->toStdString() + ": " +
@@ -502,7 +528,7 @@ struct SoapLiteralByteWriter {
         } else {
             bool content = false;
             const auto child = [&](const SoapElementPlan& c, const Value& f) {
-                if (!content) out.put('>');
+                if (!content) out.put(e.open);
                 content = true;
                 write(c, f, depth + 1);
             };
@@ -523,10 +549,7 @@ struct SoapLiteralByteWriter {
             } else {
                 for (const Value& item : v.items) child(e.plan->item, item);
             }
-            if (content)
-                out.put(e.close);
-            else
-                out.put("/>", 2);
+            out.put(content ? e.close : e.empty);
         }
     }
 };
@@ -728,13 +751,20 @@ bool soapIsInteger(QStringView s) {
     return soapAllDigits(s);
 }
 
+// Digits with at most one point among them, at least one digit, after an optional sign.
 bool soapIsDecimal(QStringView s) {
     if (!s.isEmpty() && (s.front() == u'+' || s.front() == u'-')) s = s.sliced(1);
-    const qsizetype dot = s.indexOf(u'.');
-    if (dot < 0) return soapAllDigits(s);
-    const QStringView whole = s.first(dot), fraction = s.sliced(dot + 1);
-    return (whole.isEmpty() || soapAllDigits(whole)) && (fraction.isEmpty() || soapAllDigits(fraction)) &&
-           !(whole.isEmpty() && fraction.isEmpty());
+    bool digit = false, dot = false;
+    for (const QChar c : s) {
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+        } else if (c == u'.' && !dot) {
+            dot = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
 }
 
 // CCYY-MM-DDThh:mm:ss[.s+][Z|(+|-)hh:mm], the year of four digits or more, optionally

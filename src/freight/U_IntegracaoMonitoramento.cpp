@@ -302,9 +302,16 @@ struct LinhasItens {
         for (std::size_t i = 0; i < pos.size(); ++i) origem[pos[i]] = static_cast<int>(i);
         sqlItens(q);
     }
+    // The text of an item's number within its invoice: every invoice numbers its lines
+    // from 1, so each number's text is made once per trip and shared by its lines.
+    const QString& sequencia(int n) {
+        while (static_cast<int>(sequencias.size()) < n) sequencias.push_back(QString::number(sequencias.size() + 1));
+        return sequencias[static_cast<std::size_t>(n - 1)];
+    }
     const TypeDescriptor& tipo;
     const Value novo;
     std::vector<int> origem;
+    std::vector<QString> sequencias;
     db::Query q{db::Data_Base()};
 };
 
@@ -328,7 +335,7 @@ Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPed
     std::array<QString, std::size(kCamposItem)> linha;
     int sequencia = 0;
     for (; !q.Eof(); q.Next()) {
-        linha[iSequencia] = QString::number(++sequencia);
+        linha[iSequencia] = l.sequencia(++sequencia);
         linha[iCodigo] = codigo.AsString();
         linha[iDescricao] = descricao.AsString();
         linha[iUnidade] = unidade.AsString();
@@ -344,8 +351,8 @@ Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPed
         // Whole days left of the earliest validity, truncated toward zero.
         const QDateTime validoAte = validoAteLinha.AsDateTime();
         linha[iValidoAte] = dataHora(validoAte);
-        linha[iDiasValidade] =
-            QString::number(validoAte.isValid() ? QDateTime::currentDateTime().secsTo(validoAte) / 86400 : 0);
+        linha[iDiasValidade] = validoAte.isValid() ? QString::number(QDateTime::currentDateTime().secsTo(validoAte) / 86400)
+                                                   : QStringLiteral("0");
         // The item's fields in member order, each a text of the line (as Value::of
         // makes it) or the new item's.
         auto& f = itens.items.emplace_back().fields;
@@ -373,6 +380,19 @@ QStringView decimalCurto(QStringView t) {
     return t;
 }
 
+// A tag of the copy, and the same kept inline when it fits in one fixed block, which
+// is copied whole (what lies past the tag in the text is written over next).
+struct TagCopia {
+    static constexpr qsizetype kBloco = 32;
+    QString texto;
+    std::array<QChar, kBloco> bloco{};
+    bool noBloco = false;
+
+    explicit TagCopia(QString t) : texto(std::move(t)), noBloco(texto.size() <= kBloco) {
+        if (noBloco) std::copy(texto.begin(), texto.end(), bloco.begin());
+    }
+};
+
 // The copy's text appended through a pointer, room made ahead in large steps: a piece
 // is one copy, with no capacity check of its own. The text holds what was written
 // once the appender is gone.
@@ -392,6 +412,14 @@ public:
         if (t.isEmpty()) return;
         std::memcpy(espaco(t.size()), t.data(), static_cast<std::size_t>(t.size()) * sizeof(QChar));
         tamanho_ += t.size();
+    }
+    [[gnu::always_inline]] void poe(const TagCopia& tag) {
+        if (!tag.noBloco) {
+            poe(QStringView(tag.texto));
+            return;
+        }
+        std::memcpy(espaco(TagCopia::kBloco), tag.bloco.data(), sizeof tag.bloco);
+        tamanho_ += tag.texto.size();
     }
 
     // A text as an element's character data: plain characters go as they are, any
@@ -429,9 +457,9 @@ private:
 
 // How the copy writes a member: its tags made once per copy, its type told apart once.
 struct TagsCopia {
-    QString abre;   // "<Nome>"
-    QString fecha;  // "</Nome>"
-    QString vazio;  // "<Nome/>"
+    TagCopia abre;   // "<Nome>"
+    TagCopia fecha;  // "</Nome>"
+    TagCopia vazio;  // "<Nome/>"
     explicit TagsCopia(const QString& nome)
         : abre(u'<' + nome + u'>'), fecha(QStringLiteral("</") + nome + u'>'), vazio(u'<' + nome + QStringLiteral("/>")) {}
 };
@@ -496,17 +524,17 @@ void escreveCampo(TextoCopia& out, const Value& v, const CampoCopia& c) {
         return;
     }
     QStringView t = v.specified && !v.nil ? QStringView(v.text) : QStringView();
-    std::array<QChar, 19> data{};
+    char16_t data[19];
     if (!t.isEmpty() && c.tipo == CampoCopia::Tipo::Logico) t = t == u"true" ? QStringView(u"True") : QStringView(u"False");
     // The copy keeps the date-time as the database read it: the "Z" of the wire labels
     // the local reading, so there is no zone to convert from ("2026-12-19T08:00:00.000Z"
     // is kept as "2026-12-19 08:00:00").
     if (!t.isEmpty() && c.tipo == CampoCopia::Tipo::DataHora) {
         const QStringView dia = t.left(10), hora = t.mid(11, 8);
-        std::copy(dia.begin(), dia.end(), data.begin());
-        data[static_cast<std::size_t>(dia.size())] = u' ';
-        std::copy(hora.begin(), hora.end(), data.begin() + dia.size() + 1);
-        t = QStringView(data.data(), dia.size() + 1 + hora.size());
+        std::copy(dia.utf16(), dia.utf16() + dia.size(), data);
+        data[dia.size()] = u' ';
+        std::copy(hora.utf16(), hora.utf16() + hora.size(), data + dia.size() + 1);
+        t = QStringView(data, dia.size() + 1 + hora.size());
     }
     // A decimal's shortest text: "25001.0" on the wire is 25001 in the copy.
     if (!t.isEmpty() && c.tipo == CampoCopia::Tipo::Decimal) t = decimalCurto(t);
