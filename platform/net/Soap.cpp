@@ -325,6 +325,10 @@ void soapScan(const SoapElementPlan& e, const Value& v, SoapNeeds& needs, int de
             if (m.unqualified) needs.unqualified = true;
             if (m.inlineList && !f.nil) {
                 for (const Value& item : f.items) soapScan(m.item, item, needs, depth + 1);
+            } else if (!m.element.type && depth < 32) {
+                // A simple member, looked at here.
+                if (f.nil) needs.xsi = true;
+                else if (m.element.simple == SoapSimple::AnyType) needs.xsi = needs.xsd = true;
             } else {
                 soapScan(m.element, f, needs, depth + 1);
             }
@@ -512,15 +516,22 @@ struct SoapLiteralByteWriter {
         out.put(e.close);
     }
 
-    void write(const SoapElementPlan& e, const Value& v, int depth = 0) {
-        if (depth > 32) throw std::invalid_argument("soap: a value nested too deep");
+    // A nil value, or a value of a simple type.
+    void writeSimple(const SoapElementPlan& e, const Value& v) {
         if (v.nil) {
             out.put(e.nil);
-        } else if (!e.type) {
-            if (!soapLexical(e.simple, v.text))
-                throw std::invalid_argument("soap: " + e.name->toStdString() + " is no " + e.xsdType->toStdString() + ": " +
-                                            v.text.toStdString());
-            characters(e, v.text);
+            return;
+        }
+        if (!soapLexical(e.simple, v.text))
+            throw std::invalid_argument("soap: " + e.name->toStdString() + " is no " + e.xsdType->toStdString() + ": " +
+                                        v.text.toStdString());
+        characters(e, v.text);
+    }
+
+    void write(const SoapElementPlan& e, const Value& v, int depth = 0) {
+        if (depth > 32) throw std::invalid_argument("soap: a value nested too deep");
+        if (v.nil || !e.type) {
+            writeSimple(e, v);
         } else if (e.type->kind == TypeDescriptor::Kind::Enumeration) {
             if (std::find(e.type->values.begin(), e.type->values.end(), v.text) == e.type->values.end())
                 throw std::invalid_argument("soap: " + v.text.toStdString() + " is no value of " + e.type->name.toStdString());
@@ -542,6 +553,11 @@ struct SoapLiteralByteWriter {
                     if (m.optional && !f.specified) continue;
                     if (m.inlineList && !f.nil) {
                         for (const Value& item : f.items) child(m.item, item);
+                    } else if (!m.element.type && depth < 32) {
+                        // Most members are simple values: written here, without a call a member.
+                        if (!content) out.put(e.open);
+                        content = true;
+                        writeSimple(m.element, f);
                     } else {
                         child(m.element, f);
                     }
@@ -829,7 +845,9 @@ bool soapLexical(SoapSimple simple, const QString& text) {
     case SoapSimple::DateTime:
         return soapIsDateTime(s);
     case SoapSimple::Int:
-    case SoapSimple::Long: {
+    case SoapSimple::Long:
+    case SoapSimple::Short:
+    case SoapSimple::UnsignedByte: {
         if (!soapIsInteger(s)) return false;
         const bool sign = s.front() == u'+' || s.front() == u'-';
         qlonglong n = 0;
@@ -842,17 +860,16 @@ bool soapLexical(SoapSimple simple, const QString& text) {
             n = s.toLongLong(&ok);
             if (!ok) return false;
         }
-        return simple == SoapSimple::Long || (n >= INT32_MIN && n <= INT32_MAX);
-    }
-    case SoapSimple::Short: {
-        bool ok = false;
-        const int n = s.toInt(&ok);
-        return soapIsInteger(s) && ok && n >= INT16_MIN && n <= INT16_MAX;
-    }
-    case SoapSimple::UnsignedByte: {
-        bool ok = false;
-        const int n = s.toInt(&ok);
-        return soapIsInteger(s) && ok && n >= 0 && n <= 255;
+        switch (simple) {
+        case SoapSimple::Int:
+            return n >= INT32_MIN && n <= INT32_MAX;
+        case SoapSimple::Short:
+            return n >= INT16_MIN && n <= INT16_MAX;
+        case SoapSimple::UnsignedByte:
+            return n >= 0 && n <= 255;
+        default:
+            return true;
+        }
     }
     case SoapSimple::Boolean:
         return s == u"true" || s == u"false" || s == u"1" || s == u"0";
