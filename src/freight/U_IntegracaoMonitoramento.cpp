@@ -373,11 +373,13 @@ Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPed
 QStringView decimalCurto(QStringView t) {
     if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) t = t.trimmed();
     if (t.isEmpty()) return u"0";
-    if (t.contains(u'.')) {
-        while (t.endsWith(u'0')) t.chop(1);
-        if (t.endsWith(u'.')) t.chop(1);
+    const char16_t* s = t.utf16();
+    qsizetype n = t.size();
+    if (std::find(s, s + n, u'.') != s + n) {
+        while (n > 0 && s[n - 1] == u'0') --n;
+        if (n > 0 && s[n - 1] == u'.') --n;
     }
-    return t;
+    return t.first(n);
 }
 
 // A tag of the copy, and the same kept inline when it fits in one fixed block, which
