@@ -301,7 +301,17 @@ struct SoapNeeds {
     bool unqualified = false;  // a member in no namespace: no default namespace above it
 };
 
-void soapScan(const SoapElementPlan& e, const Value& v, SoapNeeds& needs, int depth = 0) {
+// Whether nothing more a scan could find would change what it found: every need found,
+// or, for a value whose types hold no anyType and no unqualified member (`xsiOnly`),
+// xsi found.
+bool soapScanDone(const SoapNeeds& needs, bool xsiOnly) {
+    return needs.xsi && (xsiOnly || (needs.xsd && needs.unqualified));
+}
+
+// The needs only ever turn true: the scan stops once soapScanDone() holds, and looks at a
+// record's own members before going down into its records and lists, so that a nil
+// beside a long list is found without walking the list.
+void soapScan(const SoapElementPlan& e, const Value& v, SoapNeeds& needs, bool xsiOnly, int depth = 0) {
     if (depth > 32) return;
     if (v.nil) {
         needs.xsi = true;
@@ -314,27 +324,43 @@ void soapScan(const SoapElementPlan& e, const Value& v, SoapNeeds& needs, int de
     if (!e.plan) return;
     if (e.type->kind == TypeDescriptor::Kind::Record) {
         const std::vector<SoapMemberPlan>& members = e.plan->members;
-        for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::size_t present = std::min(members.size(), v.fields.size());
+        for (std::size_t i = present; i < members.size(); ++i)
+            if (!members[i].optional) needs.xsi = true;
+        bool below = false;  // a member to go down into
+        for (std::size_t i = 0; i < present; ++i) {
             const SoapMemberPlan& m = members[i];
-            if (i >= v.fields.size()) {
-                if (!m.optional) needs.xsi = true;
-                continue;
-            }
             const Value& f = v.fields[i];
             if (m.optional && !f.specified) continue;
             if (m.unqualified) needs.unqualified = true;
-            if (m.inlineList && !f.nil) {
-                for (const Value& item : f.items) soapScan(m.item, item, needs, depth + 1);
-            } else if (!m.element.type && depth < 32) {
-                // A simple member, looked at here.
-                if (f.nil) needs.xsi = true;
-                else if (m.element.simple == SoapSimple::AnyType) needs.xsi = needs.xsd = true;
-            } else {
-                soapScan(m.element, f, needs, depth + 1);
+            if (depth >= 32) continue;
+            if (f.nil) {
+                needs.xsi = true;
+            } else if (m.inlineList || m.element.type) {
+                below = true;
+            } else if (m.element.simple == SoapSimple::AnyType) {
+                needs.xsi = needs.xsd = true;
+            }
+        }
+        if (!below) return;
+        for (std::size_t i = 0; i < present && !soapScanDone(needs, xsiOnly); ++i) {
+            const SoapMemberPlan& m = members[i];
+            const Value& f = v.fields[i];
+            if ((m.optional && !f.specified) || f.nil) continue;
+            if (m.inlineList) {
+                for (const Value& item : f.items) {
+                    soapScan(m.item, item, needs, xsiOnly, depth + 1);
+                    if (soapScanDone(needs, xsiOnly)) return;
+                }
+            } else if (m.element.type) {
+                soapScan(m.element, f, needs, xsiOnly, depth + 1);
             }
         }
     } else if (e.type->kind == TypeDescriptor::Kind::Array) {
-        for (const Value& item : v.items) soapScan(e.plan->item, item, needs, depth + 1);
+        for (const Value& item : v.items) {
+            soapScan(e.plan->item, item, needs, xsiOnly, depth + 1);
+            if (soapScanDone(needs, xsiOnly)) return;
+        }
     }
 }
 
@@ -986,7 +1012,11 @@ QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescrip
                 throw std::invalid_argument("soap: the parameter " + p.name.toStdString() + " of " +
                                             operation.name.toStdString() + " cannot be nil");
             parameterPlans.push_back(plans.element(p.name, p.xsdType, p.type));
-            soapScan(parameterPlans.back(), arguments[i], needs);
+            // A value its types let be written straight in holds no anyType and no
+            // unqualified member: all its scan can find is a nil.
+            const bool xsiOnly =
+                soapDirectlyWritable(service.targetNamespace, service.targetNamespace, p.xsdType, p.type);
+            if (!soapScanDone(needs, xsiOnly)) soapScan(parameterPlans.back(), arguments[i], needs, xsiOnly);
         }
     }
     writer.writeStartElement(kSoapEnvelopeNs, QStringLiteral("Body"));

@@ -153,6 +153,68 @@ TEST(SoapTexto, ARecordsTextsGoInTheEnvelopesCharsetAsTheWriterEscapesThem) {
     EXPECT_THROW(net::soap::writeRequest(net::soap::ServiceDescriptor{kNs, QString()}, registrar, {v}), std::invalid_argument);
 }
 
+// xsi is declared on the operation's element when some value written is nil, wherever
+// it lies (beside a list, at the end of one, a required member missing), and xsd beside
+// it for an anyType value; the envelope reads back either way.
+TEST(SoapTexto, TheNamespacesOfNilAndTypedValuesAreDeclaredWhenSomeValueNeedsThem) {
+    static TypeDescriptor item{TypeDescriptor::Kind::Record, kNs, QStringLiteral("Item"),
+                               {MemberDescriptor{QStringLiteral("Descricao")},
+                                MemberDescriptor{QStringLiteral("Peso"), QStringLiteral("decimal")}}};
+    static TypeDescriptor itens{TypeDescriptor::Kind::Array, kNs, QStringLiteral("ArrayOfItem"), {},
+                                QStringLiteral("string"), &item, QStringLiteral("Item")};
+    static TypeDescriptor nota{TypeDescriptor::Kind::Record, kNs, QStringLiteral("Nota"),
+                               {MemberDescriptor{QStringLiteral("Itens"), QStringLiteral("string"), &itens},
+                                MemberDescriptor{QStringLiteral("Valor"), QStringLiteral("decimal")}}};
+    const net::soap::ServiceDescriptor servico{kNs, QString()};
+    const net::soap::OperationDescriptor registrar{QStringLiteral("Registrar"),
+                                                   {ParameterDescriptor{QStringLiteral("Nota"), {}, &nota}}};
+    const net::soap::OperationDescriptor comExtra{QStringLiteral("Registrar"),
+                                                  {ParameterDescriptor{QStringLiteral("Nota"), {}, &nota},
+                                                   ParameterDescriptor{QStringLiteral("Extra"), QStringLiteral("anyType")}}};
+    const auto umItem = [](const char* peso) {
+        Value i = net::soap::newValue(item);
+        i.fields = {Value::of(QStringLiteral("Picanha")), peso ? Value::of(QString::fromLatin1(peso)) : Value::nilValue()};
+        return i;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> pesos;  // nullptr: a nil weight
+        bool valorNulo;
+        bool semValor;  // the record without its last member
+        bool extra;  // beside it a value of anyType
+        bool xsi;
+        bool xsd;
+    };
+    const std::vector<Caso> casos = {
+        {"nothing nil", {"1.5", "2", "3.25"}, false, false, false, false, false},
+        {"a nil beside the list", {"1.5", "2", "3.25"}, true, false, false, true, false},
+        {"a nil at the end of the list", {"1.5", "2", nullptr}, false, false, false, true, false},
+        {"a nil at the head of the list", {nullptr, "2", "3.25"}, false, false, false, true, false},
+        {"a required member missing", {"1.5"}, false, true, false, true, false},
+        {"an empty list", {}, false, false, false, false, false},
+        {"a typed value beside", {"1.5"}, false, false, true, true, true},
+        {"a typed value and a nil", {nullptr}, true, false, true, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Value n = net::soap::newValue(nota);
+        for (const char* peso : c.pesos) n.fields[0].items.push_back(umItem(peso));
+        n.fields[1] = c.valorNulo ? Value::nilValue() : Value::of(QStringLiteral("10.5"));
+        if (c.semValor) n.fields.pop_back();
+        Value extra = Value::of(QStringLiteral("7"));
+        extra.xsdType = QStringLiteral("int");
+        const QByteArray pedido = c.extra ? net::soap::writeRequest(servico, comExtra, {n, extra})
+                                          : net::soap::writeRequest(servico, registrar, {n});
+        EXPECT_EQ(pedido.contains("xmlns:xsi="), c.xsi) << pedido.toStdString();
+        EXPECT_EQ(pedido.contains("xmlns:xsd="), c.xsd) << pedido.toStdString();
+        const XmlElement envelope = net::soap::parseDocument(pedido);
+        const XmlElement* lida = envelope.child(QStringLiteral("Body"))->children.front().child(QStringLiteral("Nota"));
+        ASSERT_NE(lida, nullptr);
+        ASSERT_EQ(lida->child(QStringLiteral("Itens"))->children.size(), c.pesos.size());
+        EXPECT_EQ(lida->child(QStringLiteral("Valor"))->isNil(), c.valorNulo || c.semValor);
+    }
+}
+
 TEST(SoapTexto, AValueOutsideItsTypeIsRefusedWhenWritten) {
     static TypeDescriptor registro{TypeDescriptor::Kind::Record, kNs, QStringLiteral("Registro"),
                                    {MemberDescriptor{QStringLiteral("Peso"), QStringLiteral("decimal")}}};
