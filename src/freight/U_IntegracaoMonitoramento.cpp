@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -282,6 +283,17 @@ void sqlItens(db::Query& q) {
     };
 }
 
+// A product's code as AsString gives it. The code is a number of no decimals, which
+// AsString reads into a variant and formats as a number; a whole number below 10^15 is
+// its digits in that format, so it is written from the typed read here, and anything
+// else goes through AsString.
+QString codigoProduto(const db::Field& f) {
+    if (f.IsNull()) return {};
+    const double d = f.AsFloat();
+    if (d != 0 && d == std::trunc(d) && std::fabs(d) < 1e15) return QString::number(static_cast<qint64>(d));
+    return f.AsString();
+}
+
 // The item record's members, in the order the lines fill them.
 enum CampoItem {
     iSequencia, iCodigo, iDescricao, iUnidade, iQuantidade, iValorUnitario, iPesoUnitario, iPesoTotalLiquido,
@@ -336,7 +348,7 @@ Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPed
     int sequencia = 0;
     for (; !q.Eof(); q.Next()) {
         linha[iSequencia] = l.sequencia(++sequencia);
-        linha[iCodigo] = codigo.AsString();
+        linha[iCodigo] = codigoProduto(codigo);
         linha[iDescricao] = descricao.AsString();
         linha[iUnidade] = unidade.AsString();
         linha[iQuantidade] = decimal(quantidade.AsString());
