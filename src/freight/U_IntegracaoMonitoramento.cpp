@@ -286,9 +286,8 @@ void sqlItens(db::Query& q) {
 // A product's code as AsString gives it. The code is a number of no decimals, which
 // AsString reads into a variant and formats as a number; a whole number below 10^15 is
 // its digits in that format, so it is written from the typed read here, and anything
-// else goes through AsString.
+// else (a null among them, which the typed read gives as 0) goes through AsString.
 QString codigoProduto(const db::Field& f) {
-    if (f.IsNull()) return {};
     const double d = f.AsFloat();
     if (d != 0 && d == std::trunc(d) && std::fabs(d) < 1e15) return QString::number(static_cast<qint64>(d));
     return f.AsString();
