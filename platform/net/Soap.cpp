@@ -7,7 +7,11 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace net::soap {
@@ -23,7 +27,7 @@ QByteArray soapCharsetName(Charset charset) {
 
 // ISO-8859-1 bytes of a written envelope: a character outside it becomes a numeric
 // character reference, which every XML reader turns back into the character.
-QByteArray soapLatin1(const QString& text) {
+QByteArray soapLatin1(QStringView text) {
     QByteArray out;
     out.reserve(text.size());
     for (const char32_t c : text.toUcs4()) {
@@ -35,9 +39,17 @@ QByteArray soapLatin1(const QString& text) {
     return out;
 }
 
-QByteArray soapEncode(const QString& text, Charset charset) {
+QByteArray soapEncode(QStringView text, Charset charset) {
     return charset == Charset::Latin1 ? soapLatin1(text) : text.toUtf8();
 }
+
+// The XML Schema simple types whose lexical forms are checked, told apart once per
+// declared name instead of by comparing the name at every value.
+enum class SoapSimple : unsigned char {
+    String, Decimal, DateTime, Int, Long, Short, UnsignedByte, Boolean, Base64Binary, AnyType, Other
+};
+SoapSimple soapSimpleOf(const QString& xsdType);
+bool soapLexical(SoapSimple simple, const QString& text);
 
 // The encoding named by an XML declaration at the start of `bytes`; empty when none.
 QByteArray soapDeclaredEncoding(const QByteArray& bytes) {
@@ -188,6 +200,99 @@ void soapCollectNamespaces(const TypeDescriptor* type, std::vector<QString>& out
     soapCollectNamespaces(type->itemType, out, depth + 1);
 }
 
+// How an element of a declared type is written: its tags in the envelope's charset,
+// made once per request from the descriptors instead of once per value, and its simple
+// type told apart once.
+struct SoapPlan;
+
+// A tag's bytes, and the same kept inline when they fit in one fixed block, which is
+// copied whole (what lies past the tag in the buffer is written over next).
+struct SoapTag {
+    static constexpr qsizetype kBlock = 32;
+    QByteArray bytes;
+    std::array<char, kBlock> block{};
+    bool inBlock = false;
+
+    SoapTag() = default;
+    explicit SoapTag(QByteArray b) : bytes(std::move(b)), inBlock(bytes.size() <= kBlock) {
+        if (inBlock) std::copy(bytes.begin(), bytes.end(), block.begin());
+    }
+};
+
+struct SoapElementPlan {
+    const QString* name = nullptr;
+    const QString* xsdType = nullptr;
+    SoapTag open;   // "<name>"
+    SoapTag close;  // "</name>"
+    SoapTag empty;  // "<name/>"
+    SoapTag nil;    // "<name xsi:nil="true"/>"
+    SoapSimple simple = SoapSimple::String;
+    const TypeDescriptor* type = nullptr;
+    const SoapPlan* plan = nullptr;  // a record's or an array's
+};
+
+struct SoapMemberPlan {
+    SoapElementPlan element;
+    // An unbounded list written inline: each item an element named after the member.
+    bool inlineList = false;
+    SoapElementPlan item;
+    bool optional = false;
+    bool unqualified = false;
+};
+
+struct SoapPlan {
+    std::vector<SoapMemberPlan> members;  // a record's, in order
+    SoapElementPlan item;                 // an array's items
+};
+
+// The plans of one request's types, each made the first time it is met (a type that
+// holds itself points to its own plan).
+class SoapPlans {
+public:
+    explicit SoapPlans(Charset charset) : charset_(charset) {}
+
+    SoapElementPlan element(const QString& name, const QString& xsdType, const TypeDescriptor* type, int depth = 0) {
+        SoapElementPlan e;
+        e.name = &name;
+        e.xsdType = &xsdType;
+        const QByteArray bytes = soapEncode(name, charset_);
+        e.open = SoapTag('<' + bytes + '>');
+        e.close = SoapTag("</" + bytes + '>');
+        e.empty = SoapTag('<' + bytes + "/>");
+        e.nil = SoapTag('<' + bytes + " xsi:nil=\"true\"/>");
+        e.simple = soapSimpleOf(xsdType);
+        e.type = type;
+        if (type && type->kind != TypeDescriptor::Kind::Enumeration) e.plan = of(*type, depth);
+        return e;
+    }
+
+private:
+    const SoapPlan* of(const TypeDescriptor& type, int depth) {
+        auto& slot = plans_[&type];
+        if (slot || depth > 32) return slot.get();
+        slot = std::make_unique<SoapPlan>();
+        SoapPlan* plan = slot.get();
+        if (type.kind == TypeDescriptor::Kind::Array) {
+            plan->item = element(type.itemName, type.itemXsdType, type.itemType, depth + 1);
+            return plan;
+        }
+        plan->members.reserve(type.members.size());
+        for (const MemberDescriptor& m : type.members) {
+            SoapMemberPlan mp;
+            mp.element = element(m.name, m.xsdType, m.type, depth + 1);
+            mp.inlineList = m.unbounded && m.type && m.type->kind == TypeDescriptor::Kind::Array;
+            if (mp.inlineList) mp.item = element(m.name, m.type->itemXsdType, m.type->itemType, depth + 1);
+            mp.optional = m.optional;
+            mp.unqualified = m.unqualified;
+            plan->members.push_back(std::move(mp));
+        }
+        return plan;
+    }
+
+    Charset charset_;
+    std::unordered_map<const TypeDescriptor*, std::unique_ptr<SoapPlan>> plans_;
+};
+
 // What writing `v` as its declared type needs declared beside it: xsi (a nil value, or
 // an anyType value's xsi:type) and xsd (an anyType value's type).
 struct SoapNeeds {
@@ -196,33 +301,66 @@ struct SoapNeeds {
     bool unqualified = false;  // a member in no namespace: no default namespace above it
 };
 
-void soapScan(const QString& xsdType, const TypeDescriptor* type, const Value& v, SoapNeeds& needs, int depth = 0) {
+// Whether nothing more a scan could find would change what it found: every need found,
+// or, for a value whose types hold no anyType and no unqualified member (`xsiOnly`),
+// xsi found.
+bool soapScanDone(const SoapNeeds& needs, bool xsiOnly) {
+    return needs.xsi && (xsiOnly || (needs.xsd && needs.unqualified));
+}
+
+// The needs only ever turn true: the scan stops once soapScanDone() holds, and looks at a
+// record's own members before going down into its records and lists, so that a nil
+// beside a long list is found without walking the list.
+void soapScan(const SoapElementPlan& e, const Value& v, SoapNeeds& needs, bool xsiOnly, int depth = 0) {
     if (depth > 32) return;
     if (v.nil) {
         needs.xsi = true;
         return;
     }
-    if (!type) {
-        if (xsdType == QLatin1String("anyType")) needs.xsi = needs.xsd = true;
+    if (!e.type) {
+        if (e.simple == SoapSimple::AnyType) needs.xsi = needs.xsd = true;
         return;
     }
-    if (type->kind == TypeDescriptor::Kind::Record) {
-        for (std::size_t i = 0; i < type->members.size(); ++i) {
-            const MemberDescriptor& m = type->members[i];
-            if (i >= v.fields.size()) {
-                if (!m.optional) needs.xsi = true;
-                continue;
-            }
-            if (m.optional && !v.fields[i].specified) continue;
+    if (!e.plan) return;
+    if (e.type->kind == TypeDescriptor::Kind::Record) {
+        const std::vector<SoapMemberPlan>& members = e.plan->members;
+        const std::size_t present = std::min(members.size(), v.fields.size());
+        for (std::size_t i = present; i < members.size(); ++i)
+            if (!members[i].optional) needs.xsi = true;
+        bool below = false;  // a member to go down into
+        for (std::size_t i = 0; i < present; ++i) {
+            const SoapMemberPlan& m = members[i];
+            const Value& f = v.fields[i];
+            if (m.optional && !f.specified) continue;
             if (m.unqualified) needs.unqualified = true;
-            if (m.unbounded && m.type && m.type->kind == TypeDescriptor::Kind::Array && !v.fields[i].nil) {
-                for (const Value& item : v.fields[i].items) soapScan(m.type->itemXsdType, m.type->itemType, item, needs, depth + 1);
-            } else {
-                soapScan(m.xsdType, m.type, v.fields[i], needs, depth + 1);
+            if (depth >= 32) continue;
+            if (f.nil) {
+                needs.xsi = true;
+            } else if (m.inlineList || m.element.type) {
+                below = true;
+            } else if (m.element.simple == SoapSimple::AnyType) {
+                needs.xsi = needs.xsd = true;
             }
         }
-    } else if (type->kind == TypeDescriptor::Kind::Array) {
-        for (const Value& item : v.items) soapScan(type->itemXsdType, type->itemType, item, needs, depth + 1);
+        if (!below) return;
+        for (std::size_t i = 0; i < present && !soapScanDone(needs, xsiOnly); ++i) {
+            const SoapMemberPlan& m = members[i];
+            const Value& f = v.fields[i];
+            if ((m.optional && !f.specified) || f.nil) continue;
+            if (m.inlineList) {
+                for (const Value& item : f.items) {
+                    soapScan(m.item, item, needs, xsiOnly, depth + 1);
+                    if (soapScanDone(needs, xsiOnly)) return;
+                }
+            } else if (m.element.type) {
+                soapScan(m.element, f, needs, xsiOnly, depth + 1);
+            }
+        }
+    } else if (e.type->kind == TypeDescriptor::Kind::Array) {
+        for (const Value& item : v.items) {
+            soapScan(e.plan->item, item, needs, xsiOnly, depth + 1);
+            if (soapScanDone(needs, xsiOnly)) return;
+        }
     }
 }
 
@@ -298,89 +436,162 @@ struct SoapValueWriter {
     }
 };
 
-// Writes a document/literal argument straight into the envelope's text, as the XML
-// writer would write it, when every element of its declared types lies in the default
-// namespace of the operation's element (no prefix to choose) and no member is of
-// anyType: records, arrays and simple values only, the way SoapValueWriter writes them.
-struct SoapLiteralTextWriter {
-    QString& out;
-    const QString& defaultNs;
+// Whether values of `type` (nullptr: a simple type `xsdType`) written in `ns` can be
+// written straight into the envelope (SoapLiteralByteWriter): every element of its
+// declared types in the default namespace `defaultNs` of the operation's element (no
+// prefix to choose) and no member of anyType.
+bool soapDirectlyWritable(const QString& defaultNs, const QString& ns, const QString& xsdType, const TypeDescriptor* type,
+                          int depth = 0) {
+    if (depth > 32 || ns != defaultNs) return false;
+    if (!type) return xsdType != QLatin1String("anyType");
+    if (type->kind == TypeDescriptor::Kind::Enumeration) return true;
+    if (type->kind == TypeDescriptor::Kind::Array)
+        return soapDirectlyWritable(defaultNs, ns, type->itemXsdType, type->itemType, depth + 1);
+    for (const MemberDescriptor& m : type->members) {
+        if (m.unqualified) return false;
+        if (m.unbounded && m.type && m.type->kind == TypeDescriptor::Kind::Array) {
+            if (!soapDirectlyWritable(defaultNs, type->namespaceUri, m.type->itemXsdType, m.type->itemType, depth + 1))
+                return false;
+        } else if (!soapDirectlyWritable(defaultNs, type->namespaceUri, m.xsdType, m.type, depth + 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The bytes of an envelope appended through a pointer, room made ahead in large steps:
+// a piece is one copy, with no capacity check of its own. The array holds what was
+// written once the appender is gone.
+class SoapBytes {
+public:
+    explicit SoapBytes(QByteArray& out) : out_(out), size_(out.size()), capacity_(out.size()) {}
+    SoapBytes(const SoapBytes&) = delete;
+    SoapBytes& operator=(const SoapBytes&) = delete;
+    ~SoapBytes() { out_.resize(size_); }
+
+    // Room for `n` more bytes, to be taken with commit().
+    char* room(qsizetype n) {
+        if (size_ + n > capacity_) grow(n);
+        return data_ + size_;
+    }
+    void commit(qsizetype n) { size_ += n; }
+    void put(char c) {
+        *room(1) = c;
+        ++size_;
+    }
+    void put(const char* bytes, qsizetype n) {
+        if (n == 0) return;
+        std::memcpy(room(n), bytes, static_cast<std::size_t>(n));
+        size_ += n;
+    }
+    void put(const QByteArray& bytes) { put(bytes.constData(), bytes.size()); }
+    void put(const SoapTag& tag) {
+        if (!tag.inBlock) {
+            put(tag.bytes);
+            return;
+        }
+        std::memcpy(room(SoapTag::kBlock), tag.block.data(), SoapTag::kBlock);
+        size_ += tag.bytes.size();
+    }
+
+private:
+    void grow(qsizetype n) {
+        capacity_ = std::max<qsizetype>(capacity_ * 2, size_ + n + 4096);
+        out_.resize(capacity_);
+        data_ = out_.data();
+    }
+
+    QByteArray& out_;
+    qsizetype size_;
+    qsizetype capacity_;
+    char* data_ = nullptr;
+};
+
+// Writes a document/literal argument straight into the envelope's bytes, as the XML
+// writer would write it and the envelope's charset encode it, when every element of its
+// declared types lies in the default namespace of the operation's element
+// (soapDirectlyWritable): records, arrays and simple values only, the way
+// SoapValueWriter writes them.
+struct SoapLiteralByteWriter {
+    SoapBytes& out;
+    Charset charset;
     bool escapeError = false;
 
-    // Whether values of `type` (nullptr: a simple type `xsdType`) written in `ns` can
-    // be written here.
-    bool writable(const QString& ns, const QString& xsdType, const TypeDescriptor* type, int depth = 0) const {
-        if (depth > 32 || ns != defaultNs) return false;
-        if (!type) return xsdType != QLatin1String("anyType");
-        if (type->kind == TypeDescriptor::Kind::Enumeration) return true;
-        if (type->kind == TypeDescriptor::Kind::Array)
-            return writable(ns, type->itemXsdType, type->itemType, depth + 1);
-        for (const MemberDescriptor& m : type->members) {
-            if (m.unqualified) return false;
-            if (m.unbounded && m.type && m.type->kind == TypeDescriptor::Kind::Array) {
-                if (!writable(type->namespaceUri, m.type->itemXsdType, m.type->itemType, depth + 1)) return false;
-            } else if (!writable(type->namespaceUri, m.xsdType, m.type, depth + 1)) {
-                return false;
+    // A text of plain ASCII characters goes byte for byte; any other is escaped as
+    // appendXmlText escapes it and then encoded.
+    void text(const QString& t) {
+        const qsizetype n = t.size();
+        if (n == 0) return;
+        char* p = out.room(n);
+        const char16_t* s = QStringView(t).utf16();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = s[i];
+            if (c >= 0x80 || c < 0x20 || c == u'<' || c == u'>' || c == u'&' || c == u'"') {
+                QString escaped;
+                if (!appendXmlText(escaped, t)) escapeError = true;
+                out.put(soapEncode(escaped, charset));
+                return;
             }
+            p[i] = static_cast<char>(c);
         }
-        return true;
+        out.commit(n);
+    }
+    void characters(const SoapElementPlan& e, const QString& t) {
+        out.put(e.open);
+        text(t);
+        out.put(e.close);
     }
 
-    void open(const QString& name) {
-        out += u'<';
-        out += name;
-    }
-    void close(const QString& name) {
-        out += u"</";
-        out += name;
-        out += u'>';
-    }
-    void characters(const QString& name, const QString& text) {
-        out += u'>';
-        if (!appendXmlText(out, text)) escapeError = true;
-        close(name);
-    }
-
-    void write(const QString& name, const QString& xsdType, const TypeDescriptor* type, const Value& v, int depth = 0) {
-        if (depth > 32) throw std::invalid_argument("soap: a value nested too deep");
-        open(name);
+    // A nil value, or a value of a simple type.
+    void writeSimple(const SoapElementPlan& e, const Value& v) {
         if (v.nil) {
-            out += u" xsi:nil=\"true\"/>";
-        } else if (!type) {
-            if (!isLexical(xsdType, v.text))
-                throw std::invalid_argument("soap: " + name.toStdString() + " is no " + xsdType.toStdString() + ": " +
-                                            v.text.toStdString());
-            characters(name, v.text);
-        } else if (type->kind == TypeDescriptor::Kind::Enumeration) {
-            if (std::find(type->values.begin(), type->values.end(), v.text) == type->values.end())
-                throw std::invalid_argument("soap: " + v.text.toStdString() + " is no value of " + type->name.toStdString());
-            characters(name, v.text);
+            out.put(e.nil);
+            return;
+        }
+        if (!soapLexical(e.simple, v.text))
+            throw std::invalid_argument("soap: " + e.name->toStdString() + " is no " + e.xsdType->toStdString() + ": " +
+                                        v.text.toStdString());
+        characters(e, v.text);
+    }
+
+    void write(const SoapElementPlan& e, const Value& v, int depth = 0) {
+        if (depth > 32) throw std::invalid_argument("soap: a value nested too deep");
+        if (v.nil || !e.type) {
+            writeSimple(e, v);
+        } else if (e.type->kind == TypeDescriptor::Kind::Enumeration) {
+            if (std::find(e.type->values.begin(), e.type->values.end(), v.text) == e.type->values.end())
+                throw std::invalid_argument("soap: " + v.text.toStdString() + " is no value of " + e.type->name.toStdString());
+            characters(e, v.text);
         } else {
             bool content = false;
-            const auto child = [&](const QString& n, const QString& x, const TypeDescriptor* t, const Value& f) {
-                if (!content) out += u'>';
+            const auto child = [&](const SoapElementPlan& c, const Value& f) {
+                if (!content) out.put(e.open);
                 content = true;
-                write(n, x, t, f, depth + 1);
+                write(c, f, depth + 1);
             };
-            if (type->kind == TypeDescriptor::Kind::Record) {
+            if (!e.plan) throw std::invalid_argument("soap: a value nested too deep");
+            if (e.type->kind == TypeDescriptor::Kind::Record) {
                 static const Value kNenhum = Value::nilValue();
-                for (std::size_t i = 0; i < type->members.size(); ++i) {
-                    const MemberDescriptor& m = type->members[i];
+                const std::vector<SoapMemberPlan>& members = e.plan->members;
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    const SoapMemberPlan& m = members[i];
                     const Value& f = i < v.fields.size() ? v.fields[i] : kNenhum;
                     if (m.optional && !f.specified) continue;
-                    if (m.unbounded && m.type && m.type->kind == TypeDescriptor::Kind::Array && !f.nil) {
-                        for (const Value& item : f.items) child(m.name, m.type->itemXsdType, m.type->itemType, item);
+                    if (m.inlineList && !f.nil) {
+                        for (const Value& item : f.items) child(m.item, item);
+                    } else if (!m.element.type && depth < 32) {
+                        // Most members are simple values: written here, without a call a member.
+                        if (!content) out.put(e.open);
+                        content = true;
+                        writeSimple(m.element, f);
                     } else {
-                        child(m.name, m.xsdType, m.type, f);
+                        child(m.element, f);
                     }
                 }
             } else {
-                for (const Value& item : v.items) child(type->itemName, type->itemXsdType, type->itemType, item);
+                for (const Value& item : v.items) child(e.plan->item, item);
             }
-            if (content)
-                close(name);
-            else
-                out += u"/>";
+            out.put(content ? e.close : e.empty);
         }
     }
 };
@@ -582,17 +793,27 @@ bool soapIsInteger(QStringView s) {
     return soapAllDigits(s);
 }
 
+// Digits with at most one point among them, at least one digit, after an optional sign.
 bool soapIsDecimal(QStringView s) {
     if (!s.isEmpty() && (s.front() == u'+' || s.front() == u'-')) s = s.sliced(1);
-    const qsizetype dot = s.indexOf(u'.');
-    if (dot < 0) return soapAllDigits(s);
-    const QStringView whole = s.first(dot), fraction = s.sliced(dot + 1);
-    return (whole.isEmpty() || soapAllDigits(whole)) && (fraction.isEmpty() || soapAllDigits(fraction)) &&
-           !(whole.isEmpty() && fraction.isEmpty());
+    bool digit = false, dot = false;
+    for (const QChar c : s) {
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+        } else if (c == u'.' && !dot) {
+            dot = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
 }
 
 // CCYY-MM-DDThh:mm:ss[.s+][Z|(+|-)hh:mm], the year of four digits or more, optionally
 // negative; month, day, hour, minute, second and offset within their ranges.
+// The value of two digits already checked to be digits.
+int soapTwoDigits(QStringView s, qsizetype at) { return (s[at].unicode() - u'0') * 10 + (s[at + 1].unicode() - u'0'); }
+
 bool soapIsDateTime(QStringView s) {
     if (!s.isEmpty() && s.front() == u'-') s = s.sliced(1);
     const qsizetype t = s.indexOf(u'T');
@@ -604,10 +825,10 @@ bool soapIsDateTime(QStringView s) {
         return false;
     const auto two = [](QStringView v, qsizetype at, int max) {
         if (at + 2 > v.size() || !soapAllDigits(v.sliced(at, 2))) return false;
-        return v.sliced(at, 2).toInt() <= max;
+        return soapTwoDigits(v, at) <= max;
     };
-    if (!two(date, yearEnd + 1, 12) || !two(date, yearEnd + 4, 31) || date.sliced(yearEnd + 1, 2).toInt() < 1 ||
-        date.sliced(yearEnd + 4, 2).toInt() < 1)
+    if (!two(date, yearEnd + 1, 12) || !two(date, yearEnd + 4, 31) || soapTwoDigits(date, yearEnd + 1) < 1 ||
+        soapTwoDigits(date, yearEnd + 4) < 1)
         return false;
     if (time.size() < 8 || !two(time, 0, 24) || time[2] != u':' || !two(time, 3, 59) || time[5] != u':' || !two(time, 6, 59))
         return false;
@@ -621,6 +842,68 @@ bool soapIsDateTime(QStringView s) {
     if (time.isEmpty() || time == u"Z") return true;
     return time.size() == 6 && (time[0] == u'+' || time[0] == u'-') && two(time, 1, 14) && time[3] == u':' &&
            two(time, 4, 59);
+}
+
+SoapSimple soapSimpleOf(const QString& xsdType) {
+    static const std::pair<QLatin1String, SoapSimple> kNames[] = {
+        {QLatin1String("string"), SoapSimple::String},     {QLatin1String("decimal"), SoapSimple::Decimal},
+        {QLatin1String("dateTime"), SoapSimple::DateTime}, {QLatin1String("int"), SoapSimple::Int},
+        {QLatin1String("long"), SoapSimple::Long},         {QLatin1String("short"), SoapSimple::Short},
+        {QLatin1String("unsignedByte"), SoapSimple::UnsignedByte},
+        {QLatin1String("boolean"), SoapSimple::Boolean},   {QLatin1String("base64Binary"), SoapSimple::Base64Binary},
+        {QLatin1String("anyType"), SoapSimple::AnyType},
+    };
+    for (const auto& [name, simple] : kNames)
+        if (xsdType == name) return simple;
+    return SoapSimple::Other;
+}
+
+bool soapLexical(SoapSimple simple, const QString& text) {
+    // Most values are texts, which take anything: the text is trimmed only for a type
+    // that looks at it.
+    if (simple == SoapSimple::String || simple == SoapSimple::AnyType || simple == SoapSimple::Other) return true;
+    // Trimmed only when it has spaces at either end, as few values have.
+    const bool spaced = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    const QStringView s = spaced ? QStringView(text).trimmed() : QStringView(text);
+    switch (simple) {
+    case SoapSimple::Decimal:
+        return soapIsDecimal(s);
+    case SoapSimple::DateTime:
+        return soapIsDateTime(s);
+    case SoapSimple::Int:
+    case SoapSimple::Long:
+    case SoapSimple::Short:
+    case SoapSimple::UnsignedByte: {
+        if (!soapIsInteger(s)) return false;
+        const bool sign = s.front() == u'+' || s.front() == u'-';
+        qlonglong n = 0;
+        if (s.size() - (sign ? 1 : 0) <= 18) {
+            // Up to 18 digits always fit: summed here rather than parsed through the locale.
+            for (qsizetype i = sign ? 1 : 0; i < s.size(); ++i) n = n * 10 + (s[i].unicode() - u'0');
+            if (s.front() == u'-') n = -n;
+        } else {
+            bool ok = false;
+            n = s.toLongLong(&ok);
+            if (!ok) return false;
+        }
+        switch (simple) {
+        case SoapSimple::Int:
+            return n >= INT32_MIN && n <= INT32_MAX;
+        case SoapSimple::Short:
+            return n >= INT16_MIN && n <= INT16_MAX;
+        case SoapSimple::UnsignedByte:
+            return n >= 0 && n <= 255;
+        default:
+            return true;
+        }
+    }
+    case SoapSimple::Boolean:
+        return s == u"true" || s == u"false" || s == u"1" || s == u"0";
+    case SoapSimple::Base64Binary:
+        return static_cast<bool>(QByteArray::fromBase64Encoding(s.toLatin1(), QByteArray::AbortOnBase64DecodingErrors));
+    default:
+        return true;
+    }
 }
 
 }  // namespace
@@ -644,37 +927,7 @@ Value emptyMember(const MemberDescriptor& member) {
     return v;
 }
 
-bool isLexical(const QString& xsdType, const QString& text) {
-    // Most values are texts, which take anything: the text is trimmed only for a type
-    // that looks at it.
-    if (xsdType == QLatin1String("string")) return true;
-    // Trimmed only when it has spaces at either end, as few values have.
-    const bool spaced = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
-    const QStringView s = spaced ? QStringView(text).trimmed() : QStringView(text);
-    if (xsdType == QLatin1String("decimal")) return soapIsDecimal(s);
-    if (xsdType == QLatin1String("dateTime")) return soapIsDateTime(s);
-    if (xsdType == QLatin1String("int") || xsdType == QLatin1String("long")) {
-        if (!soapIsInteger(s)) return false;
-        bool ok = false;
-        const qlonglong n = s.toLongLong(&ok);
-        return ok && (xsdType == QLatin1String("long") || (n >= INT32_MIN && n <= INT32_MAX));
-    }
-    if (xsdType == QLatin1String("short")) {
-        bool ok = false;
-        const int n = s.toInt(&ok);
-        return soapIsInteger(s) && ok && n >= INT16_MIN && n <= INT16_MAX;
-    }
-    if (xsdType == QLatin1String("unsignedByte")) {
-        bool ok = false;
-        const int n = s.toInt(&ok);
-        return soapIsInteger(s) && ok && n >= 0 && n <= 255;
-    }
-    if (xsdType == QLatin1String("boolean"))
-        return s == u"true" || s == u"false" || s == u"1" || s == u"0";
-    if (xsdType == QLatin1String("base64Binary"))
-        return static_cast<bool>(QByteArray::fromBase64Encoding(s.toLatin1(), QByteArray::AbortOnBase64DecodingErrors));
-    return true;
-}
+bool isLexical(const QString& xsdType, const QString& text) { return soapLexical(soapSimpleOf(xsdType), text); }
 
 QString localDateTimeText(const QDateTime& value) {
     const QDate d = value.date();
@@ -749,13 +1002,21 @@ QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescrip
         }
     }
     SoapNeeds needs;
+    SoapPlans plans(service.charset);
+    std::vector<SoapElementPlan> parameterPlans;
     if (!rpc) {
+        parameterPlans.reserve(sent.size());
         for (std::size_t i = 0; i < sent.size(); ++i) {
             const ParameterDescriptor& p = *sent[i];
             if (arguments[i].nil && !p.nillable)
                 throw std::invalid_argument("soap: the parameter " + p.name.toStdString() + " of " +
                                             operation.name.toStdString() + " cannot be nil");
-            soapScan(p.xsdType, p.type, arguments[i], needs);
+            parameterPlans.push_back(plans.element(p.name, p.xsdType, p.type));
+            // A value its types let be written straight in holds no anyType and no
+            // unqualified member: all its scan can find is a nil.
+            const bool xsiOnly =
+                soapDirectlyWritable(service.targetNamespace, service.targetNamespace, p.xsdType, p.type);
+            if (!soapScanDone(needs, xsiOnly)) soapScan(parameterPlans.back(), arguments[i], needs, xsiOnly);
         }
     }
     writer.writeStartElement(kSoapEnvelopeNs, QStringLiteral("Body"));
@@ -793,14 +1054,27 @@ QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescrip
     // The operation's namespace is the default one here: what lies all in it is written
     // straight into the text, anything else through the XML writer.
     const bool defaultNamespace = !rpc && service.qualifiedParameters && !needs.unqualified;
-    SoapLiteralTextWriter direct{xml, service.targetNamespace};
+    // The envelope's bytes: what the XML writer wrote encoded piece by piece, with the
+    // arguments written straight in as bytes between the pieces.
+    QByteArray envelope;
+    qsizetype encoded = 0;
+    const auto encodeWritten = [&] {
+        envelope += soapEncode(QStringView(xml).sliced(encoded), service.charset);
+        encoded = xml.size();
+    };
+    bool escapeError = false;
     for (std::size_t i = 0; i < sent.size(); ++i) {
         const QString* itemNs = sent[i]->itemNamespace.isEmpty() ? nullptr : &sent[i]->itemNamespace;
         const bool itemsInDefault = !itemNs || *itemNs == service.targetNamespace;
-        if (defaultNamespace && itemsInDefault && direct.writable(parameterNs, sent[i]->xsdType, sent[i]->type)) {
+        if (defaultNamespace && itemsInDefault &&
+            soapDirectlyWritable(service.targetNamespace, parameterNs, sent[i]->xsdType, sent[i]->type)) {
             // The writer closes the operation's start tag before the argument is written beside it.
             writer.writeCharacters(QString());
-            direct.write(sent[i]->name, sent[i]->xsdType, sent[i]->type, arguments[i]);
+            encodeWritten();
+            SoapBytes bytes(envelope);
+            SoapLiteralByteWriter direct{bytes, service.charset};
+            direct.write(parameterPlans[i], arguments[i]);
+            escapeError = escapeError || direct.escapeError;
             continue;
         }
         values.write(parameterNs, sent[i]->name, sent[i]->xsdType, sent[i]->type, arguments[i], 0, itemNs);
@@ -808,9 +1082,10 @@ QByteArray writeRequest(const ServiceDescriptor& service, const OperationDescrip
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndElement();
-    if (writer.hasError() || direct.escapeError)
+    if (writer.hasError() || escapeError)
         throw std::invalid_argument("soap: the request of " + operation.name.toStdString() + " could not be written");
-    return soapEncode(xml, service.charset);
+    encodeWritten();
+    return envelope;
 }
 
 HttpRequest buildHttpRequest(const Endpoint& endpoint, const ServiceDescriptor& service,

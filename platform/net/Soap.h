@@ -6,9 +6,11 @@
 // reply. Every proxy of the module is declared on these descriptors; none writes
 // or reads envelopes of its own.
 //
-//   - The envelope is written and read with Qt's XML stream classes. The request
-//     is encoded in the service's declared charset: UTF-8, or ISO-8859-1 where a
-//     character outside it travels as a character reference.
+//   - The envelope is written and read with Qt's XML stream classes; a document/
+//     literal argument whose types all lie in the operation's default namespace is
+//     written straight into the envelope's bytes, as the writer would write it. The
+//     request is encoded in the service's declared charset: UTF-8, or ISO-8859-1
+//     where a character outside it travels as a character reference.
 //   - Document/literal binding: the body holds one element named after the
 //     operation, in the service's target namespace, with one child per parameter
 //     in parameter order (in that namespace too, unless the service declares its

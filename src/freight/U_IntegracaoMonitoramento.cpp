@@ -6,8 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <exception>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -93,13 +99,16 @@ const char* const kListasViagem =
     " UNION SELECT R1.SEQUENCIAL_ROMANEIO FROM ORBEX_VEN.ROMANEIO R1"
     "  WHERE R1.SEQUENCIAL_ROMANEIO_MESTRE = :SEQUENCIAL_ROMANEIO AND R1.TRANSBORDO_CARGA = 1)";
 
-// A decimal column as its exact text without trailing zeros ("0" for none).
-QString decimal(const QString& texto) {
-    QString t = texto.trimmed();
+// A decimal column as its exact text without trailing zeros ("0" for none). The text
+// is taken by value: a column's text just read is trimmed and chopped in place.
+QString decimal(QString t) {
+    if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) t = std::move(t).trimmed();
     if (t.isEmpty()) return QStringLiteral("0");
     if (t.contains(u'.')) {
-        while (t.endsWith(u'0')) t.chop(1);
-        if (t.endsWith(u'.')) t.chop(1);
+        qsizetype n = t.size();
+        while (n > 0 && t[n - 1] == u'0') --n;
+        if (n > 0 && t[n - 1] == u'.') --n;
+        t.truncate(n);
     }
     return t;
 }
@@ -147,34 +156,88 @@ std::array<std::size_t, N> posicoes(const TypeDescriptor& tipo, const char* cons
     return p;
 }
 
-void dadosNota(Value& nota, const TypeDescriptor& t, db::Query& q, const QString& estimativa) {
-    texto(nota, t, "Sequencia", QString::number(q.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger()));
-    texto(nota, t, "Numero", q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString());
+// The invoice record's members the invoices fill, and the query's columns they come
+// from; both looked up once per trip.
+enum CampoNota {
+    nSequencia, nNumero, nSerie, nTipoOperacao, nReferencia, nEstimativaInicio, nEstimativaFim, nPeso, nPesoLiquido,
+    nCubagem, nValor, nObservacoes, nCodigoVendedor, nNomeVendedor, nFoneVendedor, nEmailVendedor, nCodigoPromotor,
+    nCodigoSupervisor, nCodigoGerente, nNomePromotor, nFonePromotor, nEmailPromotor, nNomeSupervisor, nFoneSupervisor,
+    nEmailSupervisor, nNomeGerente, nFoneGerente, nEmailGerente, nDivisaoEmpresarial, nItens
+};
+constexpr const char* kCamposNota[] = {
+    "Sequencia", "Numero", "Serie", "TipoOperacao", "Referencia", "EstimativaInicio", "EstimativaFim", "Peso",
+    "PesoLiquido", "Cubagem", "Valor", "Observacoes", "CodigoVendedor", "NomeVendedor", "FoneVendedor", "EmailVendedor",
+    "CodigoPromotor", "CodigoSupervisor", "CodigoGerente", "NomePromotor", "FonePromotor", "EmailPromotor",
+    "NomeSupervisor", "FoneSupervisor", "EmailSupervisor", "NomeGerente", "FoneGerente", "EmailGerente",
+    "DivisaoEmpresarial", "Itens"};
+
+// The invoice query's columns, found once per opening.
+struct ColunasNota {
+    explicit ColunasNota(db::Query& q)
+        : sequencialNotaSaida(q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))),
+          sequencialPedido(q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))),
+          ordemCarregamento(q.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO"))),
+          notaSaida(q.FieldByName(QStringLiteral("NOTA_SAIDA"))),
+          serie(q.FieldByName(QStringLiteral("SERIE"))),
+          razaoSocial(q.FieldByName(QStringLiteral("RAZAO_SOCIAL"))),
+          pesoBruto(q.FieldByName(QStringLiteral("PESO_BRUTO"))),
+          pesoLiquido(q.FieldByName(QStringLiteral("PESO_LIQUIDO"))),
+          valorTotal(q.FieldByName(QStringLiteral("VALOR_TOTAL"))),
+          observacoes(q.FieldByName(QStringLiteral("OBSERVACOES"))),
+          codigoRepresentante(q.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE"))),
+          nomeRepresentante(q.FieldByName(QStringLiteral("NOME_REPRESENTANTE"))),
+          foneRepresentante(q.FieldByName(QStringLiteral("FONE_REPRESENTANTE"))),
+          emailRepresentante(q.FieldByName(QStringLiteral("EMAIL_REPRESENTANTE"))),
+          dataEntrega(q.FieldByName(QStringLiteral("DATA_ENTREGA"))) {}
+    const db::Field& sequencialNotaSaida;
+    const db::Field& sequencialPedido;
+    const db::Field& ordemCarregamento;
+    const db::Field& notaSaida;
+    const db::Field& serie;
+    const db::Field& razaoSocial;
+    const db::Field& pesoBruto;
+    const db::Field& pesoLiquido;
+    const db::Field& valorTotal;
+    const db::Field& observacoes;
+    const db::Field& codigoRepresentante;
+    const db::Field& nomeRepresentante;
+    const db::Field& foneRepresentante;
+    const db::Field& emailRepresentante;
+    const db::Field& dataEntrega;
+};
+
+void dadosNota(Value& nota, const std::array<std::size_t, std::size(kCamposNota)>& p, const ColunasNota& c,
+               const QString& estimativa) {
+    auto& f = nota.fields;
+    const auto texto = [&f, &p](CampoNota campo, QString valor) { f[p[campo]] = Value::of(std::move(valor)); };
+    texto(nSequencia, QString::number(c.ordemCarregamento.AsInteger()));
+    const QString numero = c.notaSaida.AsString();
+    texto(nNumero, numero);
     bool inteira = false;
-    const int serie = q.FieldByName(QStringLiteral("SERIE")).AsString().trimmed().toInt(&inteira);
+    const QString serieTexto = c.serie.AsString();
+    const int serie = serieTexto.trimmed().toInt(&inteira);
     if (!inteira)
-        throw std::runtime_error(("A série \"" + q.FieldByName(QStringLiteral("SERIE")).AsString() + "\" da nota " +
-                                  q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() + " não é um número inteiro.")
-                                     .toStdString());
-    texto(nota, t, "Serie", QString::number(serie));
-    texto(nota, t, "TipoOperacao", QStringLiteral("E"));
-    texto(nota, t, "Referencia", q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
-    texto(nota, t, "EstimativaInicio", estimativa);
-    texto(nota, t, "EstimativaFim", estimativa);
-    texto(nota, t, "Peso", decimal(q.FieldByName(QStringLiteral("PESO_BRUTO")).AsString()));
-    texto(nota, t, "PesoLiquido", decimal(q.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsString()));
-    texto(nota, t, "Cubagem", QStringLiteral("0"));
-    texto(nota, t, "Valor", decimal(q.FieldByName(QStringLiteral("VALOR_TOTAL")).AsString()));
-    texto(nota, t, "Observacoes", q.FieldByName(QStringLiteral("OBSERVACOES")).AsString());
-    texto(nota, t, "CodigoVendedor", q.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).AsString());
-    texto(nota, t, "NomeVendedor", q.FieldByName(QStringLiteral("NOME_REPRESENTANTE")).AsString());
-    texto(nota, t, "FoneVendedor", q.FieldByName(QStringLiteral("FONE_REPRESENTANTE")).AsString());
-    texto(nota, t, "EmailVendedor", q.FieldByName(QStringLiteral("EMAIL_REPRESENTANTE")).AsString());
-    for (const char* branco : {"CodigoPromotor", "CodigoSupervisor", "CodigoGerente", "NomePromotor", "FonePromotor",
-                               "EmailPromotor", "NomeSupervisor", "FoneSupervisor", "EmailSupervisor", "NomeGerente",
-                               "FoneGerente", "EmailGerente"})
-        texto(nota, t, branco, QStringLiteral(" "));
-    texto(nota, t, "DivisaoEmpresarial", QStringLiteral("1"));
+        throw std::runtime_error(
+            ("A série \"" + serieTexto + "\" da nota " + numero + " não é um número inteiro.").toStdString());
+    texto(nSerie, QString::number(serie));
+    texto(nTipoOperacao, QStringLiteral("E"));
+    texto(nReferencia, c.razaoSocial.AsString());
+    texto(nEstimativaInicio, estimativa);
+    texto(nEstimativaFim, estimativa);
+    texto(nPeso, decimal(c.pesoBruto.AsString()));
+    texto(nPesoLiquido, decimal(c.pesoLiquido.AsString()));
+    texto(nCubagem, QStringLiteral("0"));
+    texto(nValor, decimal(c.valorTotal.AsString()));
+    texto(nObservacoes, c.observacoes.AsString());
+    texto(nCodigoVendedor, c.codigoRepresentante.AsString());
+    texto(nNomeVendedor, c.nomeRepresentante.AsString());
+    texto(nFoneVendedor, c.foneRepresentante.AsString());
+    texto(nEmailVendedor, c.emailRepresentante.AsString());
+    for (const CampoNota branco : {nCodigoPromotor, nCodigoSupervisor, nCodigoGerente, nNomePromotor, nFonePromotor,
+                                   nEmailPromotor, nNomeSupervisor, nFoneSupervisor, nEmailSupervisor, nNomeGerente,
+                                   nFoneGerente, nEmailGerente})
+        texto(branco, QStringLiteral(" "));
+    texto(nDivisaoEmpresarial, QStringLiteral("1"));
 }
 
 // The statement of an invoice's item lines, set once per trip on the query that runs it
@@ -220,6 +283,16 @@ void sqlItens(db::Query& q) {
     };
 }
 
+// A product's code as AsString gives it. The code is a number of no decimals, which
+// AsString reads into a variant and formats as a number; a whole number below 10^15 is
+// its digits in that format, so it is written from the typed read here, and anything
+// else (a null among them, which the typed read gives as 0) goes through AsString.
+QString codigoProduto(const db::Field& f) {
+    const double d = f.AsFloat();
+    if (d != 0 && d == std::trunc(d) && std::fabs(d) < 1e15) return QString::number(static_cast<qint64>(d));
+    return f.AsString();
+}
+
 // The item record's members, in the order the lines fill them.
 enum CampoItem {
     iSequencia, iCodigo, iDescricao, iUnidade, iQuantidade, iValorUnitario, iPesoUnitario, iPesoTotalLiquido,
@@ -232,12 +305,24 @@ constexpr const char* kCamposItem[] = {"Sequencia", "Codigo", "Descricao", "Unid
 // What the item lines of one trip share: the new item value, the members' positions
 // and the query of the lines (its statement set once).
 struct LinhasItens {
-    explicit LinhasItens(const TypeDescriptor& t) : tipo(t), novo(net::soap::newValue(t)), pos(posicoes(t, kCamposItem)) {
+    explicit LinhasItens(const TypeDescriptor& t) : tipo(t), novo(net::soap::newValue(t)) {
+        const auto pos = posicoes(t, kCamposItem);
+        // Each member's line value, or none (-1) for a member the lines leave as a new
+        // item holds it.
+        origem.assign(t.members.size(), -1);
+        for (std::size_t i = 0; i < pos.size(); ++i) origem[pos[i]] = static_cast<int>(i);
         sqlItens(q);
+    }
+    // The text of an item's number within its invoice: every invoice numbers its lines
+    // from 1, so each number's text is made once per trip and shared by its lines.
+    const QString& sequencia(int n) {
+        while (static_cast<int>(sequencias.size()) < n) sequencias.push_back(QString::number(sequencias.size() + 1));
+        return sequencias[static_cast<std::size_t>(n - 1)];
     }
     const TypeDescriptor& tipo;
     const Value novo;
-    const std::array<std::size_t, std::size(kCamposItem)> pos;
+    std::vector<int> origem;
+    std::vector<QString> sequencias;
     db::Query q{db::Data_Base()};
 };
 
@@ -256,32 +341,39 @@ Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPed
     const db::Field& pesoTotalBruto = q.FieldByName(QStringLiteral("PESO_TOTAL_BRUTO"));
     const db::Field& fabricadoEm = q.FieldByName(QStringLiteral("FABRICADO_EM"));
     const db::Field& validoAteLinha = q.FieldByName(QStringLiteral("VALIDO_ATE"));
-    const auto& p = l.pos;
     Value itens;
     itens.items.reserve(static_cast<std::size_t>(std::max(0, q.RecordCount())));
+    std::array<QString, std::size(kCamposItem)> linha;
     int sequencia = 0;
     for (; !q.Eof(); q.Next()) {
-        Value& item = itens.items.emplace_back(l.novo);
-        auto& f = item.fields;
-        f[p[iSequencia]] = Value::of(QString::number(++sequencia));
-        f[p[iCodigo]] = Value::of(codigo.AsString());
-        f[p[iDescricao]] = Value::of(descricao.AsString());
-        f[p[iUnidade]] = Value::of(unidade.AsString());
-        f[p[iQuantidade]] = Value::of(decimal(quantidade.AsString()));
-        f[p[iValorUnitario]] = Value::of(decimal(valorUnitario.AsString()));
-        const QString peso = decimal(pesoLinha.AsString());
-        f[p[iPesoUnitario]] = Value::of(peso);
-        f[p[iPesoTotalLiquido]] = Value::of(peso);
-        f[p[iPesoTotalBruto]] = Value::of(pesoTotalBruto.AsString());
-        f[p[iPesoLiquidoUnitario]] = Value::of(QStringLiteral("0"));
-        f[p[iCubagemUnitaria]] = Value::of(QStringLiteral("0"));
-        f[p[iLote]] = Value::of(QStringLiteral(" "));
-        f[p[iFabricadoEm]] = Value::of(dataHora(fabricadoEm.AsDateTime()));
+        linha[iSequencia] = l.sequencia(++sequencia);
+        linha[iCodigo] = codigoProduto(codigo);
+        linha[iDescricao] = descricao.AsString();
+        linha[iUnidade] = unidade.AsString();
+        linha[iQuantidade] = decimal(quantidade.AsString());
+        linha[iValorUnitario] = decimal(valorUnitario.AsString());
+        linha[iPesoUnitario] = decimal(pesoLinha.AsString());
+        linha[iPesoTotalLiquido] = linha[iPesoUnitario];
+        linha[iPesoTotalBruto] = pesoTotalBruto.AsString();
+        linha[iPesoLiquidoUnitario] = QStringLiteral("0");
+        linha[iCubagemUnitaria] = QStringLiteral("0");
+        linha[iLote] = QStringLiteral(" ");
+        linha[iFabricadoEm] = dataHora(fabricadoEm.AsDateTime());
         // Whole days left of the earliest validity, truncated toward zero.
         const QDateTime validoAte = validoAteLinha.AsDateTime();
-        f[p[iValidoAte]] = Value::of(dataHora(validoAte));
-        f[p[iDiasValidade]] =
-            Value::of(QString::number(validoAte.isValid() ? QDateTime::currentDateTime().secsTo(validoAte) / 86400 : 0));
+        linha[iValidoAte] = dataHora(validoAte);
+        linha[iDiasValidade] = validoAte.isValid() ? QString::number(QDateTime::currentDateTime().secsTo(validoAte) / 86400)
+                                                   : QStringLiteral("0");
+        // The item's fields in member order, each a text of the line (as Value::of
+        // makes it) or the new item's.
+        auto& f = itens.items.emplace_back().fields;
+        f.reserve(l.origem.size());
+        for (std::size_t i = 0; i < l.origem.size(); ++i) {
+            if (l.origem[i] < 0)
+                f.push_back(l.novo.fields[i]);
+            else
+                f.emplace_back().text = std::move(linha[static_cast<std::size_t>(l.origem[i])]);
+        }
     }
     return itens;
 }
@@ -292,84 +384,200 @@ Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPed
 QStringView decimalCurto(QStringView t) {
     if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) t = t.trimmed();
     if (t.isEmpty()) return u"0";
-    if (t.contains(u'.')) {
-        while (t.endsWith(u'0')) t.chop(1);
-        if (t.endsWith(u'.')) t.chop(1);
+    const char16_t* s = t.utf16();
+    qsizetype n = t.size();
+    if (std::find(s, s + n, u'.') != s + n) {
+        while (n > 0 && s[n - 1] == u'0') --n;
+        if (n > 0 && s[n - 1] == u'.') --n;
     }
-    return t;
+    return t.first(n);
 }
 
-constexpr QStringView kFechaVazio = u"/>";
-constexpr QStringView kAbreFim = u"</";
+// A tag of the copy, and the same kept inline when it fits in one fixed block, which
+// is copied whole (what lies past the tag in the text is written over next).
+struct TagCopia {
+    static constexpr qsizetype kBloco = 32;
+    QString texto;
+    std::array<QChar, kBloco> bloco{};
+    bool noBloco = false;
 
-void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, const QString& nome);
+    explicit TagCopia(QString t) : texto(std::move(t)), noBloco(texto.size() <= kBloco) {
+        if (noBloco) std::copy(texto.begin(), texto.end(), bloco.begin());
+    }
+};
 
-void escreveCampo(QString& out, const Value& v, const net::soap::MemberDescriptor& m) {
-    if (m.type != nullptr && m.type->kind == TypeDescriptor::Kind::Array) {
-        if (v.items.empty()) {
-            out += u'<';
-            out += m.name;
-            out += kFechaVazio;
+// The copy's text appended through a pointer, room made ahead in large steps: a piece
+// is one copy, with no capacity check of its own. The text holds what was written
+// once the appender is gone.
+class TextoCopia {
+public:
+    explicit TextoCopia(QString& out) : out_(out), tamanho_(out.size()), capacidade_(out.size()) {}
+    TextoCopia(const TextoCopia&) = delete;
+    TextoCopia& operator=(const TextoCopia&) = delete;
+    ~TextoCopia() { out_.resize(tamanho_); }
+
+    QChar* espaco(qsizetype n) {
+        if (tamanho_ + n > capacidade_) cresce(n);
+        return dados_ + tamanho_;
+    }
+    void avanca(qsizetype n) { tamanho_ += n; }
+    void poe(QStringView t) {
+        if (t.isEmpty()) return;
+        std::memcpy(espaco(t.size()), t.data(), static_cast<std::size_t>(t.size()) * sizeof(QChar));
+        tamanho_ += t.size();
+    }
+    [[gnu::always_inline]] void poe(const TagCopia& tag) {
+        if (!tag.noBloco) {
+            poe(QStringView(tag.texto));
             return;
         }
-        out += u'<';
-        out += m.name;
-        out += u'>';
-        for (const Value& item : v.items) escreveObjeto(out, item, *m.type->itemType, m.type->itemType->name);
-        out += kAbreFim;
-        out += m.name;
-        out += u'>';
+        std::memcpy(espaco(TagCopia::kBloco), tag.bloco.data(), sizeof tag.bloco);
+        tamanho_ += tag.texto.size();
+    }
+
+    // A text as an element's character data: plain characters go as they are, any
+    // other text as appendXmlText escapes it.
+    void caracteres(QStringView t) {
+        const qsizetype n = t.size();
+        if (n == 0) return;
+        QChar* p = espaco(n);
+        const char16_t* s = t.utf16();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = s[i];
+            if (c < 0x20 || c >= 0xFFFE || c == u'<' || c == u'>' || c == u'&' || c == u'"') {
+                QString escapado;
+                net::soap::appendXmlText(escapado, t);
+                poe(escapado);
+                return;
+            }
+            p[i] = QChar(c);
+        }
+        tamanho_ += n;
+    }
+
+private:
+    void cresce(qsizetype n) {
+        capacidade_ = std::max<qsizetype>(capacidade_ * 2, tamanho_ + n + 4096);
+        out_.resize(capacidade_);
+        dados_ = out_.data();
+    }
+
+    QString& out_;
+    qsizetype tamanho_;
+    qsizetype capacidade_;
+    QChar* dados_ = nullptr;
+};
+
+// How the copy writes a member: its tags made once per copy, its type told apart once.
+struct TagsCopia {
+    TagCopia abre;   // "<Nome>"
+    TagCopia fecha;  // "</Nome>"
+    TagCopia vazio;  // "<Nome/>"
+    explicit TagsCopia(const QString& nome)
+        : abre(u'<' + nome + u'>'), fecha(QStringLiteral("</") + nome + u'>'), vazio(u'<' + nome + QStringLiteral("/>")) {}
+};
+
+struct RegistroCopia;
+
+struct CampoCopia {
+    enum class Tipo { Texto, Logico, DataHora, Decimal, Lista };
+    TagsCopia tags;
+    Tipo tipo = Tipo::Texto;
+    const RegistroCopia* item = nullptr;  // a list's items
+};
+
+struct RegistroCopia {
+    std::optional<TagsCopia> tags;  // under its type's name, as a list's item
+    std::vector<CampoCopia> campos;
+};
+
+// The records of one copy, each made the first time it is met (a record that holds a
+// list of itself points to its own).
+class RegistrosCopia {
+public:
+    const RegistroCopia& de(const TypeDescriptor& tipo) {
+        auto& r = registros_[&tipo];
+        if (r) return *r;
+        r = std::make_unique<RegistroCopia>();
+        RegistroCopia& registro = *r;
+        registro.tags.emplace(tipo.name);
+        registro.campos.reserve(tipo.members.size());
+        for (const net::soap::MemberDescriptor& m : tipo.members) {
+            CampoCopia c{TagsCopia(m.name)};
+            if (m.type != nullptr && m.type->kind == TypeDescriptor::Kind::Array) {
+                c.tipo = CampoCopia::Tipo::Lista;
+                c.item = &de(*m.type->itemType);
+            } else if (m.xsdType == u"boolean") {
+                c.tipo = CampoCopia::Tipo::Logico;
+            } else if (m.xsdType == u"dateTime") {
+                c.tipo = CampoCopia::Tipo::DataHora;
+            } else if (m.xsdType == u"decimal") {
+                c.tipo = CampoCopia::Tipo::Decimal;
+            }
+            registro.campos.push_back(std::move(c));
+        }
+        return registro;
+    }
+
+private:
+    std::unordered_map<const TypeDescriptor*, std::unique_ptr<RegistroCopia>> registros_;
+};
+
+void escreveObjeto(TextoCopia& out, const Value& v, const RegistroCopia& r, const TagsCopia& tags);
+
+void escreveCampo(TextoCopia& out, const Value& v, const CampoCopia& c) {
+    if (c.tipo == CampoCopia::Tipo::Lista) {
+        if (v.items.empty()) {
+            out.poe(c.tags.vazio);
+            return;
+        }
+        out.poe(c.tags.abre);
+        for (const Value& item : v.items) escreveObjeto(out, item, *c.item, *c.item->tags);
+        out.poe(c.tags.fecha);
         return;
     }
     QStringView t = v.specified && !v.nil ? QStringView(v.text) : QStringView();
-    QString data;
-    if (!t.isEmpty() && m.xsdType == u"boolean") t = t == u"true" ? QStringView(u"True") : QStringView(u"False");
+    char16_t data[19];
+    if (!t.isEmpty() && c.tipo == CampoCopia::Tipo::Logico) t = t == u"true" ? QStringView(u"True") : QStringView(u"False");
     // The copy keeps the date-time as the database read it: the "Z" of the wire labels
     // the local reading, so there is no zone to convert from ("2026-12-19T08:00:00.000Z"
     // is kept as "2026-12-19 08:00:00").
-    if (!t.isEmpty() && m.xsdType == u"dateTime") {
-        data.reserve(19);
-        data += t.left(10);
-        data += u' ';
-        data += t.mid(11, 8);
-        t = data;
+    if (!t.isEmpty() && c.tipo == CampoCopia::Tipo::DataHora) {
+        const QStringView dia = t.left(10), hora = t.mid(11, 8);
+        std::copy(dia.utf16(), dia.utf16() + dia.size(), data);
+        data[dia.size()] = u' ';
+        std::copy(hora.utf16(), hora.utf16() + hora.size(), data + dia.size() + 1);
+        t = QStringView(data, dia.size() + 1 + hora.size());
     }
     // A decimal's shortest text: "25001.0" on the wire is 25001 in the copy.
-    if (!t.isEmpty() && m.xsdType == u"decimal") t = decimalCurto(t);
+    if (!t.isEmpty() && c.tipo == CampoCopia::Tipo::Decimal) t = decimalCurto(t);
     // Every empty element of the copy is written in the one form <Name/>.
     if (t.isEmpty()) {
-        out += u'<';
-        out += m.name;
-        out += kFechaVazio;
+        out.poe(c.tags.vazio);
         return;
     }
-    out += u'<';
-    out += m.name;
-    out += u'>';
-    net::soap::appendXmlText(out, t);
-    out += kAbreFim;
-    out += m.name;
-    out += u'>';
+    out.poe(c.tags.abre);
+    out.caracteres(t);
+    out.poe(c.tags.fecha);
 }
 
-void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, const QString& nome) {
-    if (tipo.members.empty()) {
-        out += u'<';
-        out += nome;
-        out += kFechaVazio;
+void escreveObjeto(TextoCopia& out, const Value& v, const RegistroCopia& r, const TagsCopia& tags) {
+    if (r.campos.empty()) {
+        out.poe(tags.vazio);
         return;
     }
-    out += u'<';
-    out += nome;
-    out += u'>';
+    out.poe(tags.abre);
     // Each field is read in place: a conditional of a field and a temporary would copy
     // the field, and with it every delivery, invoice and item below it.
     static const Value nenhum = Value::unspecified();
-    for (std::size_t i = 0; i < tipo.members.size(); ++i)
-        escreveCampo(out, i < v.fields.size() ? v.fields[i] : nenhum, tipo.members[i]);
-    out += kAbreFim;
-    out += nome;
-    out += u'>';
+    for (std::size_t i = 0; i < r.campos.size(); ++i) escreveCampo(out, i < v.fields.size() ? v.fields[i] : nenhum, r.campos[i]);
+    out.poe(tags.fecha);
+}
+
+void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, const QString& nome) {
+    RegistrosCopia registros;
+    TextoCopia texto(out);
+    escreveObjeto(texto, v, registros.de(tipo), TagsCopia(nome));
 }
 
 // Takes the shipping list's row for the operation, in the caller's transaction, while the
@@ -548,6 +756,9 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
     };
 
     LinhasItens linhas(s.item);
+    const TypeDescriptor& tn = s.notaFiscal;
+    const Value novaNota = net::soap::newValue(tn);
+    const auto camposNota = posicoes(tn, kCamposNota);
     Value listaEntregas;
     qint64 valorViagem = 0;
     QDateTime inicio, fim;
@@ -574,24 +785,24 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
         notas.ParamByName(QStringLiteral("LOCAL")).SetValue(entregas.FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).Value());
         notas.ParamByName(QStringLiteral("CLIENTE")).SetAsFloat(entregas.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
         notas.Open();
+        const ColunasNota colunas(notas);
         QDateTime ultimaNota;
         for (; !notas.Eof(); notas.Next()) {
-            const QDateTime d = notas.FieldByName(QStringLiteral("DATA_ENTREGA")).AsDateTime();
+            const QDateTime d = colunas.dataEntrega.AsDateTime();
             if (d.isValid() && (!ultimaNota.isValid() || d > ultimaNota)) ultimaNota = d;
         }
+        const QString estimativaNotas = dataHora(ultimaNota);
         Value listaNotas;
+        listaNotas.items.reserve(static_cast<std::size_t>(std::max(0, notas.RecordCount())));
         qint64 pesoEntrega = 0, valorEntrega = 0;
         for (notas.First(); !notas.Eof(); notas.Next()) {
-            const TypeDescriptor& tn = s.notaFiscal;
-            Value nota = net::soap::newValue(tn);
-            dadosNota(nota, tn, notas, dataHora(ultimaNota));
-            Campo(nota, tn, QStringLiteral("Itens")) =
-                itensNota(linhas, notas.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(),
-                          notas.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
+            Value& nota = listaNotas.items.emplace_back(novaNota);
+            dadosNota(nota, camposNota, colunas, estimativaNotas);
+            nota.fields[camposNota[nItens]] =
+                itensNota(linhas, colunas.sequencialNotaSaida.AsFloat(), colunas.sequencialPedido.AsFloat());
             // Sums in thousandths: decimal, never binary floating point.
-            pesoEntrega += milesimos(notas.FieldByName(QStringLiteral("PESO_BRUTO")).AsString());
-            valorEntrega += milesimos(notas.FieldByName(QStringLiteral("VALOR_TOTAL")).AsString());
-            listaNotas.items.push_back(std::move(nota));
+            pesoEntrega += milesimos(colunas.pesoBruto.AsString());
+            valorEntrega += milesimos(colunas.valorTotal.AsString());
         }
         valorViagem += valorEntrega;
         texto(entrega, te, "Peso", umaCasa(pesoEntrega));

@@ -25,10 +25,13 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/data/Database.h"
+#include "platform/data/Query.h"
 #include "platform/ui/StdCtrls.h"
 #include "src/freight/U_IntegracaoMonitoramento.h"
+#include "src/freight/WSIntegracaoRavex.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/SegundaEstacao.h"
@@ -193,6 +196,40 @@ TEST_F(Monitoramento, TheTripTravelsAsTheServiceReceivesItAndItsCopiesAreKept) {
     EXPECT_EQ(envio2, copiaEnvio);
     ASSERT_EQ(fake.requests().size(), 2u);
     EXPECT_EQ(fake.requests()[1].body, pedido.body);
+}
+
+// The item lines carry their products' codes as the database's field reads them as
+// text: the fixture's, one of one digit, one of ten and zero.
+TEST_F(Monitoramento, TheItemsCarryTheirProductsCodesAsTheFieldReadsThem) {
+    base.exec(QStringLiteral(
+        "create temp table p as select * from orbex_ven.produto where sequencial_produto = 26501;"
+        "update p set sequencial_produto = 886911, codigo_produto = 7; insert into orbex_ven.produto select * from p;"
+        "update p set sequencial_produto = 886912, codigo_produto = 9999999999; insert into orbex_ven.produto select * from p;"
+        "update p set sequencial_produto = 886913, codigo_produto = 0; insert into orbex_ven.produto select * from p;"
+        "insert into orbex_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+        "  quantidade, valor_unitario, peso) values (886911, 886901, 886911, 1, 1, 1), (886912, 886901, 886912, 1, 1, 1),"
+        "  (886913, 886901, 886913, 1, 1, 1);"));
+    db::Query q(db::Data_Base());
+    q.SQL = {QStringLiteral("SELECT PR.CODIGO_PRODUTO FROM ORBEX_VEN.ITEM_SAIDA_PRODUTO IP"),
+             QStringLiteral("  JOIN ORBEX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"),
+             QStringLiteral(" WHERE IP.SEQUENCIAL_NOTA_SAIDA = 886901 ORDER BY IP.ID_ITEM_SAIDA_PRODUTO")};
+    q.Open();
+    std::vector<QString> lidos;
+    for (; !q.Eof(); q.Next()) lidos.push_back(q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString());
+    const std::vector<QString> esperados = {QStringLiteral("26501"), QStringLiteral("7"), QStringLiteral("9999999999"),
+                                            QStringLiteral("0")};
+    ASSERT_EQ(lidos, esperados);
+
+    const QString ns = QStringLiteral("http://127.0.0.1/sivirafull/Service.asmx");
+    const freight::ServicoRavex& s = freight::ServicoMonitoramento(ns);
+    const net::soap::Value viagem = freight::MontaViagem(ns, 886901);
+    std::vector<QString> codigos;
+    for (const auto& e : freight::Campo(viagem, s.viagem, QStringLiteral("Entregas")).items)
+        for (const auto& n : freight::Campo(e, s.entrega, QStringLiteral("NotasFiscais")).items)
+            if (freight::Campo(n, s.notaFiscal, QStringLiteral("Numero")).text == u"8901")
+                for (const auto& i : freight::Campo(n, s.notaFiscal, QStringLiteral("Itens")).items)
+                    codigos.push_back(freight::Campo(i, s.item, QStringLiteral("Codigo")).text);
+    EXPECT_EQ(codigos, esperados);
 }
 
 // ---- The replies and what the list keeps ----------------------------------------------------

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/net/Soap.h"
+#include "src/freight/U_IntegracaoMonitoramento.h"
 #include "src/freight/WSIntegracaoRavex.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/XmlCanonico.h"
@@ -397,4 +398,60 @@ TEST(ServicoRavex, LigacaoPorEnderecoDescricaoOuServicoProprio) {
     if (host.isEmpty()) qunsetenv("ORBEX_MONITORAMENTO_HOST");
     else qputenv("ORBEX_MONITORAMENTO_HOST", host);
     EXPECT_EQ(fake.requests().size(), 2u);
+}
+
+// The XML copy of a trip as the list keeps it: every member of every record in order,
+// texts escaped as the XML writer escapes them, booleans as "True"/"False", date-times
+// as the database read them, decimals in their shortest text, nil and unassigned
+// members and empty lists as one empty element; a reply under its operation's name.
+TEST(ServicoRavex, ACopyKeepsEveryMemberInItsOwnForm) {
+    const freight::ServicoRavex& s = servico();
+    Value viagem = viagemCompleta();
+    poe(viagem, s.viagem, "Observacoes", QStringLiteral("linha 1\n\"refrigerada\"\t& > 0"));
+    poe(viagem, s.viagem, "PossuiOrdemEspecial", QStringLiteral("true"));
+    const QString copia = freight::GeraXMLViagem(viagem, s.viagem, QStringLiteral("frigo&rifico"),
+                                                 freight::TServico::ImportarViagem, true, kNs);
+    const QString cabeca = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope"
+                                          " xmlns:soap=\"schemas.xmlsoap.org/soap/envelope/\""
+                                          " xmlns:xsd=\"www.w3.org/2001/XMLSchema\""
+                                          " xmlns:xsi=\"www.w3.org/2001/XMLSchema-instance\"><Body>");
+    EXPECT_TRUE(copia.startsWith(cabeca + QStringLiteral("<ImportarViagem xmlns=\"") + kNs +
+                                 QStringLiteral("\"><Login>frigo&amp;rifico</Login><Senha/><Viagem><Identificador>886601"
+                                                "</Identificador><EstimativaInicio>2026-12-19 08:00:00</EstimativaInicio>"
+                                                "<EstimativaFim>2026-12-20 18:30:15</EstimativaFim><IdCliente>0</IdCliente>"
+                                                "<IdDavevadiva/><IdUnidade>0</IdUnidade>")))
+        << copia.left(600).toStdString();
+    EXPECT_TRUE(copia.endsWith(QStringLiteral("</Viagem></ImportarViagem></Body></soap:Envelope>")));
+    for (const QString& trecho : {
+             QStringLiteral("<Destino>Centro-Oeste &amp; Sul &lt;MS&gt;</Destino>"),
+             QStringLiteral("<Motorista>João Gonçalves</Motorista>"),
+             QStringLiteral("<Observacoes>linha 1\n&quot;refrigerada&quot;\t&amp; &gt; 0</Observacoes>"),
+             QStringLiteral("<Valor>25001</Valor><Cubagem>0</Cubagem><ViagemPrioritaria>0</ViagemPrioritaria><Entregas>"
+                            "<Entrega><Sequencia>1</Sequencia>"),
+             QStringLiteral("<Latitude>-20.4697</Latitude>"),
+             QStringLiteral("<Valor>1000</Valor><Endereco>Rua 14 de Julho 100</Endereco>"),
+             QStringLiteral("<Itens><Item><Sequencia>1</Sequencia><Codigo>1001</Codigo>"),
+             QStringLiteral("<ValorUnitario>100.004</ValorUnitario>"),
+             QStringLiteral("<ValidoAte>2027-01-10 00:00:00</ValidoAte><FabricadoEm/><DiasValidade>12</DiasValidade></Item>"
+                            "</Itens>"),
+             QStringLiteral("<NumeroPedido/></NotaFiscal></NotasFiscais>"),
+             QStringLiteral("<PossuiOrdemEspecial>True</PossuiOrdemEspecial>"),
+             QStringLiteral("<OrdemEspecial>False</OrdemEspecial>"),
+             QStringLiteral("<NumeroOrdemCarregamento/>"),
+         })
+        EXPECT_TRUE(copia.contains(trecho)) << trecho.toStdString();
+
+    // No deliveries: the list is one empty element.
+    const QString semEntregas = freight::GeraXMLViagem(viagemSemEntregas(), s.viagem, QStringLiteral("frigorifico"),
+                                                       freight::TServico::ImportarViagem, true, kNs);
+    EXPECT_TRUE(semEntregas.contains(QStringLiteral("<ViagemPrioritaria>0</ViagemPrioritaria><Entregas/>")));
+    EXPECT_TRUE(semEntregas.contains(QStringLiteral("<EstimativaInicio>1899-12-30 00:00:00</EstimativaInicio>")));
+
+    Value r = net::soap::newValue(s.retorno);
+    poe(r, s.retorno, {{"Id", "7"}, {"Mensagem", "Viagem <cancelada> & registrada"}});
+    EXPECT_EQ(freight::GeraXMLViagem(r, s.retorno, QStringLiteral("frigorifico"), freight::TServico::CancelarViagem, false, kNs),
+              cabeca + QStringLiteral("<CancelarViagemResponse xmlns=\"") + kNs +
+                  QStringLiteral("\"><CancelarViagemResponse><Id>7</Id><Mensagem>Viagem &lt;cancelada&gt; &amp; registrada"
+                                 "</Mensagem><Identificador/></CancelarViagemResponse></CancelarViagemResponse></Body>"
+                                 "</soap:Envelope>"));
 }
