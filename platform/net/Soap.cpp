@@ -1,5 +1,7 @@
 #include "platform/net/Soap.h"
 
+#include "platform/net/AppendBuffer.h"
+
 #include <QByteArrayView>
 #include <QHash>
 #include <QStringDecoder>
@@ -205,19 +207,8 @@ void soapCollectNamespaces(const TypeDescriptor* type, std::vector<QString>& out
 // type told apart once.
 struct SoapPlan;
 
-// A tag's bytes, and the same kept inline when they fit in one fixed block, which is
-// copied whole (what lies past the tag in the buffer is written over next).
-struct SoapTag {
-    static constexpr qsizetype kBlock = 32;
-    QByteArray bytes;
-    std::array<char, kBlock> block{};
-    bool inBlock = false;
-
-    SoapTag() = default;
-    explicit SoapTag(QByteArray b) : bytes(std::move(b)), inBlock(bytes.size() <= kBlock) {
-        if (inBlock) std::copy(bytes.begin(), bytes.end(), block.begin());
-    }
-};
+// A tag of the envelope, kept inline when it fits in one fixed block.
+using SoapTag = AppendTag<QByteArray>;
 
 struct SoapElementPlan {
     const QString* name = nullptr;
@@ -459,53 +450,8 @@ bool soapDirectlyWritable(const QString& defaultNs, const QString& ns, const QSt
     return true;
 }
 
-// The bytes of an envelope appended through a pointer, room made ahead in large steps:
-// a piece is one copy, with no capacity check of its own. The array holds what was
-// written once the appender is gone.
-class SoapBytes {
-public:
-    explicit SoapBytes(QByteArray& out) : out_(out), size_(out.size()), capacity_(out.size()) {}
-    SoapBytes(const SoapBytes&) = delete;
-    SoapBytes& operator=(const SoapBytes&) = delete;
-    ~SoapBytes() { out_.resize(size_); }
-
-    // Room for `n` more bytes, to be taken with commit().
-    char* room(qsizetype n) {
-        if (size_ + n > capacity_) grow(n);
-        return data_ + size_;
-    }
-    void commit(qsizetype n) { size_ += n; }
-    void put(char c) {
-        *room(1) = c;
-        ++size_;
-    }
-    void put(const char* bytes, qsizetype n) {
-        if (n == 0) return;
-        std::memcpy(room(n), bytes, static_cast<std::size_t>(n));
-        size_ += n;
-    }
-    void put(const QByteArray& bytes) { put(bytes.constData(), bytes.size()); }
-    void put(const SoapTag& tag) {
-        if (!tag.inBlock) {
-            put(tag.bytes);
-            return;
-        }
-        std::memcpy(room(SoapTag::kBlock), tag.block.data(), SoapTag::kBlock);
-        size_ += tag.bytes.size();
-    }
-
-private:
-    void grow(qsizetype n) {
-        capacity_ = std::max<qsizetype>(capacity_ * 2, size_ + n + 4096);
-        out_.resize(capacity_);
-        data_ = out_.data();
-    }
-
-    QByteArray& out_;
-    qsizetype size_;
-    qsizetype capacity_;
-    char* data_ = nullptr;
-};
+// The bytes of an envelope, appended through a pointer.
+using SoapBytes = AppendBuffer<QByteArray>;
 
 // Writes a document/literal argument straight into the envelope's bytes, as the XML
 // writer would write it and the envelope's charset encode it, when every element of its

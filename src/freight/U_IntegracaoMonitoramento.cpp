@@ -18,6 +18,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/data/Transaction.h"
+#include "platform/net/AppendBuffer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/StdCtrls.h"
 #include "src/frame/U_ORBEX.h"
@@ -393,79 +394,33 @@ QStringView decimalCurto(QStringView t) {
     return t.first(n);
 }
 
-// A tag of the copy, and the same kept inline when it fits in one fixed block, which
-// is copied whole (what lies past the tag in the text is written over next).
-struct TagCopia {
-    static constexpr qsizetype kBloco = 32;
-    QString texto;
-    std::array<QChar, kBloco> bloco{};
-    bool noBloco = false;
+// A tag of the copy, kept inline when it fits in one fixed block.
+using TagCopia = net::AppendTag<QString>;
 
-    explicit TagCopia(QString t) : texto(std::move(t)), noBloco(texto.size() <= kBloco) {
-        if (noBloco) std::copy(texto.begin(), texto.end(), bloco.begin());
-    }
-};
-
-// The copy's text appended through a pointer, room made ahead in large steps: a piece
-// is one copy, with no capacity check of its own. The text holds what was written
-// once the appender is gone.
-class TextoCopia {
+// The copy's text, appended through a pointer (net::AppendBuffer).
+class TextoCopia : public net::AppendBuffer<QString> {
 public:
-    explicit TextoCopia(QString& out) : out_(out), tamanho_(out.size()), capacidade_(out.size()) {}
-    TextoCopia(const TextoCopia&) = delete;
-    TextoCopia& operator=(const TextoCopia&) = delete;
-    ~TextoCopia() { out_.resize(tamanho_); }
-
-    QChar* espaco(qsizetype n) {
-        if (tamanho_ + n > capacidade_) cresce(n);
-        return dados_ + tamanho_;
-    }
-    void avanca(qsizetype n) { tamanho_ += n; }
-    void poe(QStringView t) {
-        if (t.isEmpty()) return;
-        std::memcpy(espaco(t.size()), t.data(), static_cast<std::size_t>(t.size()) * sizeof(QChar));
-        tamanho_ += t.size();
-    }
-    [[gnu::always_inline]] void poe(const TagCopia& tag) {
-        if (!tag.noBloco) {
-            poe(QStringView(tag.texto));
-            return;
-        }
-        std::memcpy(espaco(TagCopia::kBloco), tag.bloco.data(), sizeof tag.bloco);
-        tamanho_ += tag.texto.size();
-    }
+    using AppendBuffer::AppendBuffer;
 
     // A text as an element's character data: plain characters go as they are, any
     // other text as appendXmlText escapes it.
     void caracteres(QStringView t) {
         const qsizetype n = t.size();
         if (n == 0) return;
-        QChar* p = espaco(n);
+        QChar* p = room(n);
         const char16_t* s = t.utf16();
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = s[i];
             if (c < 0x20 || c >= 0xFFFE || c == u'<' || c == u'>' || c == u'&' || c == u'"') {
                 QString escapado;
                 net::soap::appendXmlText(escapado, t);
-                poe(escapado);
+                put(escapado);
                 return;
             }
             p[i] = QChar(c);
         }
-        tamanho_ += n;
+        commit(n);
     }
-
-private:
-    void cresce(qsizetype n) {
-        capacidade_ = std::max<qsizetype>(capacidade_ * 2, tamanho_ + n + 4096);
-        out_.resize(capacidade_);
-        dados_ = out_.data();
-    }
-
-    QString& out_;
-    qsizetype tamanho_;
-    qsizetype capacidade_;
-    QChar* dados_ = nullptr;
 };
 
 // How the copy writes a member: its tags made once per copy, its type told apart once.
@@ -528,12 +483,12 @@ void escreveObjeto(TextoCopia& out, const Value& v, const RegistroCopia& r, cons
 void escreveCampo(TextoCopia& out, const Value& v, const CampoCopia& c) {
     if (c.tipo == CampoCopia::Tipo::Lista) {
         if (v.items.empty()) {
-            out.poe(c.tags.vazio);
+            out.put(c.tags.vazio);
             return;
         }
-        out.poe(c.tags.abre);
+        out.put(c.tags.abre);
         for (const Value& item : v.items) escreveObjeto(out, item, *c.item, *c.item->tags);
-        out.poe(c.tags.fecha);
+        out.put(c.tags.fecha);
         return;
     }
     QStringView t = v.specified && !v.nil ? QStringView(v.text) : QStringView();
@@ -553,25 +508,25 @@ void escreveCampo(TextoCopia& out, const Value& v, const CampoCopia& c) {
     if (!t.isEmpty() && c.tipo == CampoCopia::Tipo::Decimal) t = decimalCurto(t);
     // Every empty element of the copy is written in the one form <Name/>.
     if (t.isEmpty()) {
-        out.poe(c.tags.vazio);
+        out.put(c.tags.vazio);
         return;
     }
-    out.poe(c.tags.abre);
+    out.put(c.tags.abre);
     out.caracteres(t);
-    out.poe(c.tags.fecha);
+    out.put(c.tags.fecha);
 }
 
 void escreveObjeto(TextoCopia& out, const Value& v, const RegistroCopia& r, const TagsCopia& tags) {
     if (r.campos.empty()) {
-        out.poe(tags.vazio);
+        out.put(tags.vazio);
         return;
     }
-    out.poe(tags.abre);
+    out.put(tags.abre);
     // Each field is read in place: a conditional of a field and a temporary would copy
     // the field, and with it every delivery, invoice and item below it.
     static const Value nenhum = Value::unspecified();
     for (std::size_t i = 0; i < r.campos.size(); ++i) escreveCampo(out, i < v.fields.size() ? v.fields[i] : nenhum, r.campos[i]);
-    out.poe(tags.fecha);
+    out.put(tags.fecha);
 }
 
 void escreveObjeto(QString& out, const Value& v, const TypeDescriptor& tipo, const QString& nome) {
