@@ -255,7 +255,16 @@ void DataSet::Impl::resetRows() {
     ++generation;
 }
 
+bool DataSet::Impl::keepColumns(quint64 edition) {
+    if (!columnsBuilt || edition != columnsEdition) return false;
+    // What a building from the same definitions would change: nothing but the
+    // calculated row, which belongs to the rows read before.
+    calcKey = -100;
+    return true;
+}
+
 void DataSet::Impl::defineColumns(const std::vector<ColumnDef>& defs) {
+    columnsBuilt = false;
     columns = defs;
     std::vector<Field*> list;
     list.reserve(defs.size() + calcFields.size());
@@ -317,6 +326,8 @@ void DataSet::Impl::defineColumns(const std::vector<ColumnDef>& defs) {
     fields = std::move(list);
     byName = std::move(names);
     calcKey = -100;
+    columnsBuilt = true;
+    ++columnsEdition;
 }
 
 void DataSet::Impl::requireActive(const char* operation) const {
@@ -712,7 +723,28 @@ Field& DataSet::Fields(int index) const {
 }
 
 Field* DataSet::FindField(const QString& name) const {
-    const int index = d->byName.value(detail::nameKey(name), -1);
+    // A name of ASCII (nearly every one) is folded as nameKey folds it into a buffer of
+    // the stack and looked up from there: a lookup per read of a field by name would
+    // otherwise allocate the folded copy each time.
+    constexpr qsizetype shortName = 64;
+    int index = -1;
+    if (const qsizetype n = name.size(); n <= shortName) {
+        char16_t folded[shortName];
+        const QChar* c = name.constData();
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const char16_t u = c[i].unicode();
+            if (u >= 0x80) break;
+            folded[i] = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+        }
+        if (i == n) {
+            index = d->byName.value(QString::fromRawData(reinterpret_cast<const QChar*>(folded), n), -1);
+        } else {
+            index = d->byName.value(detail::nameKey(name), -1);
+        }
+    } else {
+        index = d->byName.value(detail::nameKey(name), -1);
+    }
     return index < 0 ? nullptr : d->fields[static_cast<size_t>(index)];
 }
 
@@ -730,6 +762,7 @@ Field& DataSet::AddCalcField(const QString& name, FieldType type, int size) {
     Field* field = d->ownedFields.back().get();
     d->calcFields.push_back(field);
     d->fields.push_back(field);
+    d->columnsBuilt = false;
     d->byName.insert(detail::nameKey(name), index);
     return *field;
 }
@@ -741,6 +774,7 @@ Field& DataSet::DeclareField(const QString& name, FieldType type, int size, int 
     if (Field* existing = FindField(name); existing && !existing->Calculated()) {
         if (std::find(d->declaredFields.begin(), d->declaredFields.end(), existing) == d->declaredFields.end()) {
             d->declaredFields.push_back(existing);
+            d->columnsBuilt = false;
         }
         return *existing;
     }
@@ -749,6 +783,7 @@ Field& DataSet::DeclareField(const QString& name, FieldType type, int size, int 
     Field* field = d->ownedFields.back().get();
     d->declaredFields.push_back(field);
     d->fields.push_back(field);
+    d->columnsBuilt = false;
     d->byName.insert(detail::nameKey(name), index);
     return *field;
 }

@@ -77,6 +77,11 @@ struct DataSet::Impl {
     std::vector<Field*> declaredFields;
     std::vector<ColumnDef> columns;
     QHash<QString, int> byName;  // case-folded name → index
+    // `columns`, `fields` and `byName` as the building numbered `columnsEdition` left
+    // them, while `columnsBuilt` holds (no field added or declared since): a query
+    // reopened on a result of the very same columns keeps them instead of building again.
+    bool columnsBuilt = false;
+    quint64 columnsEdition = 0;
 
     // Rows.
     std::unique_ptr<RowSource> source;
@@ -171,6 +176,14 @@ struct DataSet::Impl {
     TypedRead readBool(int c, bool& v) const { return typedRead(c, v, &RowSource::boolAt); }
     TypedRead readDate(int c, QDate& v) const { return typedRead(c, v, &RowSource::dateAt); }
     TypedRead readDateTime(int c, QDateTime& v) const { return typedRead(c, v, &RowSource::dateTimeAt); }
+    // Whether the field reads NULL, told from the libpq result without making the value:
+    // 1 NULL, 0 a value, -1 when only the value can tell (another source, a changed row,
+    // a date whose text may not be one).
+    int readNull(int c) const {
+        if (!pgResult || c < 0) return -1;
+        const DataSetRow* row = plainSourceRow(c);
+        return row ? detail::nullAt(pgResult, pgKinds, row->src, c) : -1;
+    }
 
     QVariant fieldValue(const Field& field) const;
     QVariant fieldOldValue(const Field& field) const;
@@ -192,6 +205,9 @@ struct DataSet::Impl {
     // ---- life cycle
     void resetRows();
     void defineColumns(const std::vector<ColumnDef>& defs);
+    // The columns of the building numbered `edition` stay, as defineColumns would build
+    // them again from the same definitions; false when they no longer stand.
+    bool keepColumns(quint64 edition);
     void requireActive(const char* operation) const;
     void checkBrowseMode();
     void discardEdit();

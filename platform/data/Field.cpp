@@ -220,7 +220,10 @@ Field::Field(DataSet& owner, int index, QString name, FieldType type, int size, 
 
 QVariant Field::Value() const { return owner_.impl().fieldValue(*this); }
 
-bool Field::IsNull() const { return !Value().isValid(); }
+bool Field::IsNull() const {
+    const int null = owner_.impl().readNull(index_);
+    return null >= 0 ? null == 1 : !Value().isValid();
+}
 
 QString Field::AsString() const {
     if (type_ == FieldType::String) {

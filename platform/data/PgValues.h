@@ -81,6 +81,26 @@ inline QVariant valueAt(const PGresult* result, const ValueKind* kinds, int row,
     return valueFromText(kind, text, static_cast<int>(std::strlen(text)));
 }
 
+// Whether valueAt reads NULL, without making the value: 1 NULL, 0 a value, -1 when
+// only the parse can tell (a date or time whose text is not one reads NULL).
+inline int nullAt(const PGresult* result, const ValueKind* kinds, int row, int column) {
+    PGresult* r = const_cast<PGresult*>(result);
+    const char* text = PQgetvalue(r, row, column);
+    if (text == nullptr) return 1;
+    const ValueKind kind = kinds[column];
+    switch (kind) {
+    case ValueKind::Date:
+    case ValueKind::Time:
+    case ValueKind::DateTime:
+    case ValueKind::DateTimeTz:
+        return *text == '\0' && PQgetisnull(r, row, column) ? 1 : -1;
+    default:
+        break;
+    }
+    if (*text != '\0') return 0;
+    return kind == ValueKind::String || PQgetisnull(r, row, column) ? 1 : 0;
+}
+
 // The typed pieces of valueFromText, for reads that skip the QVariant.
 bool integerFromText(const char* text, int length, qint64& value);
 double floatFromText(const char* text, int length);

@@ -137,6 +137,7 @@ struct Query::QueryImpl {
     Query& query;
     QStringList parsedLines;
     bool parsed = false;
+    bool blank = true;  // the parsed text holds nothing but blanks
     std::shared_ptr<const detail::PreparedSql> prepared;
     Params params;
     int rowsAffected = 0;
@@ -146,13 +147,39 @@ struct Query::QueryImpl {
     // How the session reaches this query for CloseDataSets.
     std::shared_ptr<SessionDataSet> sessionEntry;
 
+    // The result columns the dataset's columns were last built from, as libpq gave
+    // them (type, modifier, name), and that building's number: a reopening whose result
+    // has the same columns keeps the fields, names and kinds instead of building again.
+    struct BuiltColumns {
+        std::vector<Oid> types;
+        std::vector<int> mods;
+        QByteArray names;  // each name followed by its NUL
+        std::vector<detail::ValueKind> kinds;
+        quint64 edition = 0;
+        bool valid = false;
+
+        bool same(const PGresult* r) const {
+            if (!valid || PQnfields(r) != static_cast<int>(types.size())) return false;
+            const char* name = names.constData();
+            for (int c = 0; c < static_cast<int>(types.size()); ++c) {
+                if (PQftype(r, c) != types[static_cast<size_t>(c)] || PQfmod(r, c) != mods[static_cast<size_t>(c)]) return false;
+                if (std::strcmp(PQfname(r, c), name) != 0) return false;
+                name += std::strlen(name) + 1;
+            }
+            return true;
+        }
+    };
+    BuiltColumns built;
+
     QString owner() const { return query.Name.isEmpty() ? QStringLiteral("Query") : query.Name; }
 
     void ensureParsed() {
         if (parsed && parsedLines == query.SQL) return;
-        prepared = detail::prepareSql(query.SQLText());
+        const QString text = query.SQLText();
+        prepared = detail::prepareSql(text);
         params.Rebuild(prepared->paramNames);
         parsedLines = query.SQL;
+        blank = text.trimmed().isEmpty();
         parsed = true;
     }
 
@@ -233,7 +260,7 @@ struct Query::QueryImpl {
 
     detail::ResultPtr run() {
         ensureParsed();
-        if (query.SQLText().trimmed().isEmpty()) throw ELogicError(QStringLiteral("%1: comando SQL vazio.").arg(owner()));
+        if (blank) throw ELogicError(QStringLiteral("%1: comando SQL vazio.").arg(owner()));
         applyMasterValues();
         const detail::BoundParams bound = bind();
         return SessionAccess::exec(query.GetDatabase(), prepared->text, &bound);
@@ -272,23 +299,39 @@ void Query::internalOpen() {
         throw ELogicError(QStringLiteral("%1: o comando não retorna linhas; use ExecSQL.").arg(q->owner()));
     }
     const int columnCount = PQnfields(r);
-    std::vector<ColumnDef> columns(static_cast<size_t>(columnCount));
     auto rows = std::make_unique<QueryImpl::PgRows>();
-    rows->kinds.resize(static_cast<size_t>(columnCount));
-    for (int c = 0; c < columnCount; ++c) {
-        ColumnDef& def = columns[static_cast<size_t>(c)];
-        const Oid type = PQftype(r, c);
-        def.serverName = QString::fromUtf8(PQfname(r, c));
-        def.name = detail::columnName(PQfname(r, c));
-        def.type = detail::fieldTypeForOid(type);
-        detail::columnSizeForOid(type, PQfmod(r, c), def.size, def.scale);
-        rows->kinds[static_cast<size_t>(c)] = detail::valueKindForOid(type);
+    QueryImpl::BuiltColumns& built = q->built;
+    if (built.same(r) && impl().keepColumns(built.edition)) {
+        rows->kinds = built.kinds;
+    } else {
+        built.valid = false;
+        std::vector<ColumnDef> columns(static_cast<size_t>(columnCount));
+        rows->kinds.resize(static_cast<size_t>(columnCount));
+        built.types.resize(static_cast<size_t>(columnCount));
+        built.mods.resize(static_cast<size_t>(columnCount));
+        built.names.clear();
+        for (int c = 0; c < columnCount; ++c) {
+            ColumnDef& def = columns[static_cast<size_t>(c)];
+            const Oid type = PQftype(r, c);
+            const char* serverName = PQfname(r, c);
+            def.serverName = QString::fromUtf8(serverName);
+            def.name = detail::columnName(serverName);
+            def.type = detail::fieldTypeForOid(type);
+            detail::columnSizeForOid(type, PQfmod(r, c), def.size, def.scale);
+            rows->kinds[static_cast<size_t>(c)] = detail::valueKindForOid(type);
+            built.types[static_cast<size_t>(c)] = type;
+            built.mods[static_cast<size_t>(c)] = PQfmod(r, c);
+            built.names.append(serverName, static_cast<qsizetype>(std::strlen(serverName) + 1));
+        }
+        defineColumns(columns);
+        built.kinds = rows->kinds;
+        built.edition = impl().columnsEdition;
+        built.valid = true;
     }
     q->rowsAffected = PQntuples(r);
     rows->result = std::move(result);
     const PGresult* pgResult = rows->result.get();
     const detail::ValueKind* pgKinds = rows->kinds.data();
-    defineColumns(columns);
     setRowSource(std::move(rows));
     impl().pgResult = pgResult;
     impl().pgKinds = pgKinds;

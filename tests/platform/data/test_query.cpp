@@ -403,3 +403,245 @@ TEST_F(QueryTest, RefreshRecordReadsTheCurrentRowAgain) {
 }
 
 }  // namespace
+
+namespace reopening {
+
+// What a field of an opened query is, to compare one reopened with one opened afresh.
+struct Shape {
+    QString name, serverName;
+    db::FieldType type;
+    int index, size, scale;
+    QVariant value;
+    bool operator==(const Shape&) const = default;
+};
+
+QList<Shape> shapes(const db::DataSet& q) {
+    QList<Shape> list;
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        const db::Field& f = q.Fields(i);
+        list << Shape{f.FieldName(), f.ServerName(), f.DataType(), f.Index(), f.Size(), f.Scale(), f.Value()};
+    }
+    return list;
+}
+
+}  // namespace reopening
+
+TEST_F(QueryTest, AReopenedQueryHasTheColumnsOfItsNewResult) {
+    // Each case reopens the first statement's query on the second; the fields must stand
+    // as a query opening the second afresh has them, and a field of the same name stays
+    // the same object.
+    struct Case {
+        const char* what;
+        const char* second;
+    };
+    const char* first = "select codigo, nome, valor, obs from item where codigo = 1";
+    const Case cases[] = {
+        {"the same columns", "select codigo, nome, valor, obs from item where codigo = 2"},
+        {"a column's type", "select codigo::integer as codigo, nome, valor, obs from item where codigo = 2"},
+        {"a text's size", "select codigo, nome::varchar(30) as nome, valor, obs from item where codigo = 2"},
+        {"a number's scale", "select codigo, nome, valor::numeric(15,3) as valor, obs from item where codigo = 2"},
+        {"a number's precision", "select codigo, nome, valor::numeric(16,2) as valor, obs from item where codigo = 2"},
+        {"the server's name only", "select codigo, nome as \"NOME\", valor, obs from item where codigo = 2"},
+        {"a column's name", "select codigo, nome as nomes, valor, obs from item where codigo = 2"},
+        {"the order", "select nome, codigo, valor, obs from item where codigo = 2"},
+        {"a column fewer", "select codigo, nome, valor from item where codigo = 2"},
+        {"a column more", "select codigo, nome, valor, obs, data from item where codigo = 2"},
+        {"a repeated name", "select codigo, nome, valor, nome as obs, obs from item where codigo = 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto q = query({QString::fromUtf8(first)});
+        q->Open();
+        q->Next();
+        QList<db::Field*> before;
+        for (int i = 0; i < q->FieldCount(); ++i) before << &q->Fields(i);
+        q->Close();
+        q->SQL = QStringList{QString::fromUtf8(c.second)};
+        q->Open();
+
+        auto fresh = query({QString::fromUtf8(c.second)});
+        fresh->Open();
+        EXPECT_EQ(reopening::shapes(*q), reopening::shapes(*fresh));
+        for (db::Field* field : before) {
+            if (db::Field* now = q->FindField(field->FieldName())) {
+                EXPECT_EQ(now, field) << field->FieldName().toStdString();
+            }
+        }
+        for (int i = 0; i < fresh->FieldCount(); ++i) {
+            const QString name = fresh->Fields(i).FieldName();
+            ASSERT_NE(q->FindField(name.toLower()), nullptr) << name.toStdString();
+            EXPECT_EQ(q->FindField(name.toLower())->Index(), i);
+        }
+    }
+}
+
+TEST_F(QueryTest, ReopeningWithNewParametersKeepsFieldsAndReadsTheNewRows) {
+    auto q = query({"select codigo, nome, valor, obs from item where codigo = :CODIGO"});
+    db::Field& declared = q->DeclareField(QStringLiteral("VALOR"));
+    declared.DisplayFormat = QStringLiteral("#,##0.00");
+    db::Field& dobro = q->AddCalcField(QStringLiteral("DOBRO"), db::FieldType::Float);
+    int calculated = 0;
+    q->OnCalcFields = [&calculated](db::DataSet& ds) {
+        ++calculated;
+        ds.FieldByName(QStringLiteral("DOBRO")).SetAsFloat(ds.FieldByName(QStringLiteral("VALOR")).AsFloat() * 2);
+    };
+    int opened = 0;
+    q->AfterOpen = [&opened](db::DataSet&) { ++opened; };
+    struct Row {
+        int codigo;
+        const char* nome;  // nullptr: no row
+        const char* text;  // the value's display text; "" when NULL
+        double dobro;
+    };
+    const Row rows[] = {
+        {1, "Boi", "10,50", 21.0}, {2, "Vaca", "20,00", 40.0}, {3, "Novilha", "", 0.0},
+        {4, nullptr, "", 0.0},     {1, "Boi", "10,50", 21.0},
+    };
+    db::Field* codigo = nullptr;
+    for (int round = 0; round < 3; ++round) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.codigo);
+            q->Close();
+            q->ParamByName(QStringLiteral("CODIGO")).SetAsInteger(row.codigo);
+            q->Open();
+            if (!codigo) codigo = &q->FieldByName(QStringLiteral("CODIGO"));
+            EXPECT_EQ(&q->FieldByName(QStringLiteral("codigo")), codigo);
+            EXPECT_EQ(&q->FieldByName(QStringLiteral("Valor")), &declared);
+            EXPECT_EQ(&q->FieldByName(QStringLiteral("dobro")), &dobro);
+            EXPECT_EQ(dobro.Index(), 4);
+            EXPECT_EQ(q->FieldCount(), 5);
+            EXPECT_EQ(q->IsEmpty(), row.nome == nullptr);
+            EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).AsString(), QString::fromUtf8(row.nome ? row.nome : ""));
+            EXPECT_EQ(declared.DisplayText(), QString::fromUtf8(row.text));
+            EXPECT_EQ(declared.IsNull(), *row.text == '\0');
+            EXPECT_DOUBLE_EQ(dobro.AsFloat(), row.dobro);
+        }
+    }
+    EXPECT_EQ(opened, 15);
+    EXPECT_GT(calculated, 0);
+
+    // A field added while closed takes its place on the next opening of the same columns;
+    // one declared that the result lacks fails it as on the first opening.
+    q->Close();
+    db::Field& triplo = q->AddCalcField(QStringLiteral("TRIPLO"), db::FieldType::Float);
+    q->Open();
+    EXPECT_EQ(q->FieldCount(), 6);
+    EXPECT_EQ(&q->FieldByName(QStringLiteral("TRIPLO")), &triplo);
+    EXPECT_EQ(triplo.Index(), 5);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Boi"));
+    q->Close();
+    q->DeclareField(QStringLiteral("DATA"));
+    EXPECT_THROW(q->Open(), db::ELogicError);
+    EXPECT_FALSE(q->Active());
+}
+
+TEST_F(QueryTest, ADetailFollowsItsMasterThroughManyReopenings) {
+    tdb.exec(QStringLiteral("create table public.item_lote (codigo numeric(10), lote numeric(5), peso numeric(9,3));"
+                            "grant select on public.item_lote to orbex_user;"
+                            "insert into public.item_lote values (1, 10, 1.5), (1, 11, null), (2, 20, 3);"));
+    auto master = query({"select codigo from item order by codigo"});
+    db::DataSource source(master.get());
+    auto detail = query({"select lote, peso from item_lote where codigo = :CODIGO order by lote"});
+    detail->MasterSource = &source;
+    master->Open();
+    detail->Open();
+    db::Field& lote = detail->FieldByName(QStringLiteral("LOTE"));
+    db::Field& peso = detail->FieldByName(QStringLiteral("PESO"));
+    const QList<QString> expected[] = {{"10:1,5", "11:"}, {"20:3"}, {}};
+    for (int round = 0; round < 20; ++round) {
+        int m = 0;
+        for (master->First(); !master->Eof(); master->Next(), ++m) {
+            SCOPED_TRACE(QStringLiteral("round %1, master row %2").arg(round).arg(m).toStdString());
+            QList<QString> got;
+            for (detail->First(); !detail->Eof(); detail->Next()) {
+                got << QStringLiteral("%1:%2").arg(lote.AsInteger()).arg(peso.IsNull() ? QString() : peso.DisplayText());
+            }
+            EXPECT_EQ(got, expected[m]);
+            EXPECT_EQ(&detail->FieldByName(QStringLiteral("lote")), &lote);
+            EXPECT_EQ(peso.Scale(), 3);
+        }
+    }
+}
+
+TEST_F(QueryTest, IsNullTellsWhatTheValueReads) {
+    // Each column as the value reads it: NULL, an empty text (NULL too), dates the
+    // server writes that are no date, and values of every kind.
+    auto q = query({"select null::text a, ''::text b, ' '::text c, null::integer d, 0::integer e,",
+                    "  null::numeric(9,2) f, 0::numeric(9,2) g, null::boolean h, false i, null::bytea j,",
+                    "  ''::bytea k, null::date l, 'infinity'::date m, '2024-02-29'::date n,",
+                    "  null::timestamp o, '-infinity'::timestamp p, '2024-02-29 10:00'::timestamp q,",
+                    "  null::time r, '00:00'::time s, null::timestamptz t, 'infinity'::timestamptz u,",
+                    "  'x'::varchar(5) v"});
+    q->Open();
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        const db::Field& f = q->Fields(i);
+        SCOPED_TRACE(f.FieldName().toStdString());
+        EXPECT_EQ(f.IsNull(), !f.Value().isValid());
+    }
+    const char* nulls[] = {"A", "B", "D", "F", "H", "J", "L", "O", "R", "T"};
+    for (const char* name : nulls) EXPECT_TRUE(q->FieldByName(QString::fromUtf8(name)).IsNull()) << name;
+    const char* values[] = {"C", "E", "G", "I", "K", "N", "Q", "S", "V"};
+    for (const char* name : values) EXPECT_FALSE(q->FieldByName(QString::fromUtf8(name)).IsNull()) << name;
+
+    // Out of the rows and closed: nothing to read.
+    db::Field& v = q->FieldByName(QStringLiteral("V"));
+    q->Next();
+    EXPECT_FALSE(v.IsNull());  // still on the only row
+    q->Close();
+    EXPECT_TRUE(v.IsNull());
+    auto empty = query({"select nome from item where codigo = -1"});
+    empty->Open();
+    EXPECT_TRUE(empty->Fields(0).IsNull());
+}
+
+TEST_F(QueryTest, FieldsAreFoundByNameInAnyCase) {
+    // A calculated field may have a name longer than the server lets a column have.
+    const QString longName = QStringLiteral("Nome_") + QString(70, u'x');
+    auto q = query({"select 1 as codigo, 2 as \"Valor_Total2\", 3 as \"ação\", 5 as \"\u212Aelvin\""});
+    q->AddCalcField(longName, db::FieldType::Integer);
+    q->OnCalcFields = [&longName](db::DataSet& ds) { ds.FieldByName(longName).SetAsInteger(4); };
+    q->Open();
+    struct Case {
+        QString name;
+        int value;  // 0: not found
+    };
+    const Case cases[] = {
+        {QStringLiteral("CODIGO"), 1},       {QStringLiteral("codigo"), 1},          {QStringLiteral("CoDiGo"), 1},
+        {QStringLiteral("VALOR_TOTAL2"), 2}, {QStringLiteral("valor_total2"), 2},    {QStringLiteral("AÇÃO"), 3},
+        {QStringLiteral("Ação"), 3},         {longName.toUpper(), 4},                {longName.toLower(), 4},
+        {QStringLiteral("kelvin"), 5},       {QStringLiteral("\u212AELVIN"), 5},     {QStringLiteral("CODIG"), 0},
+        {QStringLiteral("CODIGO "), 0},      {QString(), 0},                          {longName + u'x', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        db::Field* field = q->FindField(c.name);
+        if (c.value == 0) {
+            EXPECT_EQ(field, nullptr);
+            EXPECT_THROW(q->FieldByName(c.name), db::ELogicError);
+        } else {
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->AsInteger(), c.value);
+            EXPECT_EQ(&q->FieldByName(c.name), field);
+        }
+    }
+}
+
+TEST_F(QueryTest, AStatementOfNothingButBlanksIsRefusedEachTime) {
+    auto q = query({});
+    const QStringList texts[] = {{}, {""}, {"  ", "\t"}, {"select 1 as um"}, {" ", ""}, {"", "select 2 as um", ""}};
+    for (int round = 0; round < 2; ++round) {
+        for (const QStringList& text : texts) {
+            SCOPED_TRACE(text.join(u'|').toStdString());
+            q->Close();
+            q->SQL = text;
+            if (text.join(QString()).trimmed().isEmpty()) {
+                EXPECT_THROW(q->Open(), db::ELogicError);
+                EXPECT_THROW(q->ExecSQL(), db::ELogicError);
+                EXPECT_FALSE(q->Active());
+            } else {
+                q->Open();
+                EXPECT_EQ(q->FieldByName(QStringLiteral("UM")).AsInteger(), text.size() == 1 ? 1 : 2);
+            }
+        }
+    }
+}
