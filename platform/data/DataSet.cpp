@@ -725,26 +725,21 @@ Field& DataSet::Fields(int index) const {
 Field* DataSet::FindField(const QString& name) const {
     // A name of ASCII (nearly every one) is folded as nameKey folds it into a buffer of
     // the stack and looked up from there: a lookup per read of a field by name would
-    // otherwise allocate the folded copy each time.
+    // otherwise allocate the folded copy each time. Any other name goes through nameKey.
     constexpr qsizetype shortName = 64;
-    int index = -1;
-    if (const qsizetype n = name.size(); n <= shortName) {
-        char16_t folded[shortName];
+    const qsizetype n = name.size();
+    char16_t folded[shortName];
+    qsizetype ascii = 0;
+    if (n <= shortName) {
         const QChar* c = name.constData();
-        qsizetype i = 0;
-        for (; i < n; ++i) {
-            const char16_t u = c[i].unicode();
-            if (u >= 0x80) break;
-            folded[i] = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+        for (; ascii < n && c[ascii].unicode() < 0x80; ++ascii) {
+            const char16_t u = c[ascii].unicode();
+            folded[ascii] = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
         }
-        if (i == n) {
-            index = d->byName.value(QString::fromRawData(reinterpret_cast<const QChar*>(folded), n), -1);
-        } else {
-            index = d->byName.value(detail::nameKey(name), -1);
-        }
-    } else {
-        index = d->byName.value(detail::nameKey(name), -1);
     }
+    const int index = n <= shortName && ascii == n
+                          ? d->byName.value(QString::fromRawData(reinterpret_cast<const QChar*>(folded), n), -1)
+                          : d->byName.value(detail::nameKey(name), -1);
     return index < 0 ? nullptr : d->fields[static_cast<size_t>(index)];
 }
 
