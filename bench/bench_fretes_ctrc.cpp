@@ -4,7 +4,8 @@
 // the company's parameters and the button states), its grid painted and every value of
 // every row read; beside the bare list statement replayed through libpq on the same
 // connection in the same run, plainly and prepared. The list must stay at or below 1.2
-// times the prepared statement, by the medians of interleaved repetitions.
+// times the prepared statement, by the median ratio of the opening and the prepared
+// statement timed in pairs (the medians of interleaved repetitions printed beside).
 //
 // The plant is the demo plant cloned from the test template, with 10,000 bills made with
 // generate_series on the demo's parties, cities and nature of cargo. Run it by hand:
@@ -142,6 +143,14 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The pairs, when the road and its floor both ran above.
+    bench::Pares pares;
+    if (reporter.times.count("BM_ListaAberta") && reporter.times.count("BM_ListaNuaPreparada")) {
+        QByteArray erro;
+        pares = bench::MedePares(21, [] { benchAbre(*benchLista); },
+                                 [&] { return bench::RepeteComandosNus(benchHost.get(), benchLista_, erro, &benchPreparados); });
+        if (!erro.isEmpty()) std::fprintf(stderr, "%s\n", erro.constData());
+    }
     for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
     bench::ImprimeCache(db::Data_Base());
     const int linhas = benchLista->Q_Fretes.RecordCount();
@@ -158,6 +167,7 @@ int main(int argc, char** argv) {
         return seam.messages.empty() ? 0 : 1;
     std::printf("\nthe freight-bill list on %d bills of a year, %d listed; %zu statements an opening\n", benchFretes, linhas,
                 benchEnviadas.size());
-    const bool dentro = bench::ImprimeBases("opening the list", lista->second, nua->second, preparada->second, 1.2);
+    bench::ImprimeBases("opening the list", lista->second, nua->second, preparada->second, 1.2);
+    const bool dentro = bench::ImprimePares("opening the list", pares, 1.2);
     return seam.messages.empty() && dentro ? 0 : 2;
 }

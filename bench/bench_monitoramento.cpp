@@ -3,8 +3,9 @@
 // and the request envelope that travels), beside the statements that building sent,
 // replayed bare through libpq on the same connection in the same run, plainly and
 // prepared (each distinct text prepared once, as the data layer does: the floor). The
-// building must stay at or below 1.3 times the prepared replay, by the medians of
-// interleaved repetitions. Nothing is sent: the service is not part of the measure.
+// building must stay at or below 1.3 times the prepared replay, by the median ratio of
+// the two timed in pairs (the medians of interleaved repetitions printed beside).
+// Nothing is sent: the service is not part of the measure.
 //
 // The plant is the demo plant cloned from the test template, with shipping list 990101
 // of company 1: 200 orders of client 26501 spread over 40 delivery places (five orders a
@@ -163,6 +164,14 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The pairs, when the road and its floor both ran above.
+    bench::Pares pares;
+    if (reporter.times.count("BM_ViagemModulo") && reporter.times.count("BM_ViagemLibpqPreparado")) {
+        QByteArray erro;
+        pares = bench::MedePares(41, [] { benchMonta(); },
+                                 [&] { return bench::RepeteComandosNus(benchHost.get(), benchEnviadas, erro, &benchPreparados); });
+        if (!erro.isEmpty()) std::fprintf(stderr, "%s\n", erro.constData());
+    }
     faturamento::LibExit();
     faturamento::FinalizaModulo();
     benchHost.reset();
@@ -174,5 +183,6 @@ int main(int argc, char** argv) {
     if (bare == reporter.times.end() || preparado == reporter.times.end() || modulo == reporter.times.end()) return 0;
     std::printf("\nthe trip of %d deliveries, %d invoices and %d item lines, built with its copy and request (%zu statements)\n",
                 benchEntregas, benchNotas, benchNotas * benchItensPorNota, benchEnviadas.size());
-    return bench::ImprimeBases("the trip", modulo->second, bare->second, preparado->second, 1.3) ? 0 : 2;
+    bench::ImprimeBases("the trip", modulo->second, bare->second, preparado->second, 1.3);
+    return bench::ImprimePares("the trip", pares, 1.3) ? 0 : 2;
 }

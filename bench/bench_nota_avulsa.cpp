@@ -5,7 +5,8 @@
 // painted and every value of every row read; beside the bare list statement (with the
 // filter rows it reads, which belong to the session) replayed through libpq on the same
 // connection in the same run, plainly and prepared. The list must stay at or below 1.3
-// times the prepared statement, by the medians of interleaved repetitions.
+// times the prepared statement, by the median ratio of the opening and the prepared
+// statement timed in pairs (the medians of interleaved repetitions printed beside).
 //
 // The plant is the demo plant cloned from the test template, with 20,000 copies of a
 // manual invoice made with generate_series. Run it by hand:
@@ -140,6 +141,14 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The pairs, when the road and its floor both ran above.
+    bench::Pares pares;
+    if (reporter.times.count("BM_ListaAberta") && reporter.times.count("BM_ListaNuaPreparada")) {
+        QByteArray erro;
+        pares = bench::MedePares(51, [] { benchAbre(*benchLista); },
+                                 [&] { return bench::RepeteComandosNus(benchHost.get(), benchLista_, erro, &benchPreparados); });
+        if (!erro.isEmpty()) std::fprintf(stderr, "%s\n", erro.constData());
+    }
     for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
     bench::ImprimeCache(db::Data_Base());
     const int linhas = benchLista->Q_Nota_Saida.RecordCount();
@@ -156,6 +165,7 @@ int main(int argc, char** argv) {
         return seam.messages.empty() ? 0 : 1;
     std::printf("\nthe manual invoice list on %d invoices of a year, %d in the default period; %zu statements an opening\n",
                 benchNotas, linhas, benchEnviadas.size());
-    const bool dentro = bench::ImprimeBases("opening the list", lista->second, nua->second, preparada->second, 1.3);
+    bench::ImprimeBases("opening the list", lista->second, nua->second, preparada->second, 1.3);
+    const bool dentro = bench::ImprimePares("opening the list", pares, 1.3);
     return seam.messages.empty() && dentro ? 0 : 2;
 }

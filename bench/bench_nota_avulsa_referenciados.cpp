@@ -5,8 +5,8 @@
 // out). The candidate list (the search's handler, the list opened, every value of every
 // row read) is compared with the candidate statement the session sent for it, replayed
 // through libpq on the same connection in the same run, plainly and prepared: the list
-// must stay at or below 1.2 times the prepared statement, by the medians of interleaved
-// repetitions. The same search as the user sees it, its grid painted on the shown
+// must stay at or below 1.2 times the prepared statement, by the median ratio of the two
+// timed in pairs (the medians of interleaved repetitions printed beside). The same search as the user sees it, its grid painted on the shown
 // dialog, is measured beside them.
 //
 // The plant is the demo plant cloned from the test template, with the documents made
@@ -157,6 +157,14 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The pairs, when the road and its floor both ran above.
+    bench::Pares pares;
+    if (reporter.times.count("BM_Lista") && reporter.times.count("BM_LocalizaNuaPreparada")) {
+        QByteArray erro;
+        pares = bench::MedePares(501, [] { benchLocaliza(*benchDialogo, false); },
+                                 [&] { return bench::RepeteComandosNus(benchHost.get(), benchEnviadas, erro, &benchPreparados); });
+        if (!erro.isEmpty()) std::fprintf(stderr, "%s\n", erro.constData());
+    }
     for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
     bench::ImprimeCache(db::Data_Base());
     const int linhas = benchDialogo->Q_Documentos.RecordCount();
@@ -174,7 +182,8 @@ int main(int argc, char** argv) {
         return seam.messages.empty() ? 0 : 1;
     std::printf("\nthe referenced-documents search on %d electronic documents of a year: %d candidates listed, %zu statement(s)\n",
                 benchDocumentos, linhas, benchEnviadas.size());
-    const bool dentro = bench::ImprimeBases("the candidate list", lista->second, nua->second, preparada->second, 1.2);
+    bench::ImprimeBases("the candidate list", lista->second, nua->second, preparada->second, 1.2);
+    const bool dentro = bench::ImprimePares("the candidate list", pares, 1.2);
     if (tela != reporter.times.end())
         std::printf("the search with its grid painted: %.2f ms (%.2f the prepared statement)\n", tela->second,
                     preparada->second > 0 ? tela->second / preparada->second : 0);
