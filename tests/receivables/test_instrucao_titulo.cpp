@@ -321,6 +321,12 @@ TEST_F(InstrucaoTitulo, InstrucaoEnviadaNaoSeExclui) {
 }
 
 TEST_F(InstrucaoTitulo, AdicionaEModificaSoAObservacaoComMarcador) {
+    // The demo's due date is ten days from today, and saving the title moves one that
+    // falls on a Saturday or Sunday to the Monday after: a business day here, so that the
+    // title's row stays as it was whatever the weekday the suite runs on.
+    banco.exec(QStringLiteral("update orbex_fin.titulo_receber set data_vencimento ="
+                              " orbex_fin.pkg_financeiro__vencimento_prorrogado(codigo_empresa, data_vencimento)"
+                              " where sequencial_titulo_receber = 74006"));
     abreLista(74006);
     const QString antes = linhaTitulo(74006);
     qint64 nova = 0;
