@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -134,6 +135,27 @@ int pgHexNibble(char c) {
 constexpr double pgPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The digits from p on appended to `digits` (wrapping past 64 bits, which the caller
+// tells by their count); p stops at the first byte that is not a digit. Four at a time
+// while four remain: all four are digits when each byte's high nibble is 3 and stays 3
+// with 6 added, and two multiplications combine them into their value.
+inline void pgAddDigits(const char*& p, const char* end, std::uint64_t& digits) {
+    while (end - p >= 4) {
+        std::uint32_t four = 0;
+        std::memcpy(&four, p, 4);
+        if ((four & 0xf0f0f0f0u) != 0x30303030u || ((four + 0x06060606u) & 0xf0f0f0f0u) != 0x30303030u) break;
+        if constexpr (std::endian::native == std::endian::little) {
+            four = ((four & 0x0f0f0f0fu) * 2561u) >> 8;      // pairs: 10 * first + second in each half
+            four = ((four & 0x00ff00ffu) * 6553601u) >> 16;  // 100 * first pair + second pair
+        } else {
+            four = (four >> 24 & 0xf) * 1000 + (four >> 16 & 0xf) * 100 + (four >> 8 & 0xf) * 10 + (four & 0xf);
+        }
+        digits = digits * 10000 + four;
+        p += 4;
+    }
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+}
+
 // The plain decimal text the server writes for numeric and most float values
 // ("-1234.56"): when its digits fit a double exactly (up to 2^53) and it has at most
 // 22 decimal places, digits divided by a power of ten is the correctly rounded value,
@@ -148,12 +170,12 @@ bool pgParsePlainDecimal(const char* text, int length, double& value) {
     // only sends the rare "0.000000000000000000001" to the full parse.
     const char* const first = p;
     std::uint64_t digits = 0;
-    while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+    pgAddDigits(p, end, digits);
     const auto whole = static_cast<int>(p - first);
     int places = 0;
     if (p < end && *p == '.') {
         const char* const fraction = ++p;
-        while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+        pgAddDigits(p, end, digits);
         places = static_cast<int>(p - fraction);
     }
     constexpr std::uint64_t exactLimit = std::uint64_t(1) << 53;
@@ -379,6 +401,26 @@ QVariant valueFromText(ValueKind kind, const char* text, int length) {
     }
     }
     return {};
+}
+
+QVariant valueAt(const PGresult* result, const ValueKind* kinds, int row, int column) {
+    PGresult* r = const_cast<PGresult*>(result);
+    const char* text = PQgetvalue(r, row, column);
+    if (text == nullptr) return {};  // a field out of the result's range, as libpq reads it
+    const ValueKind kind = kinds[column];
+    if (*text == '\0') {
+        if (kind == ValueKind::String || PQgetisnull(r, row, column)) return {};
+        return valueFromText(kind, text, 0);
+    }
+    const int length = static_cast<int>(std::strlen(text));
+    switch (kind) {
+    case ValueKind::String:
+        return QVariant(pgString(text, length));
+    case ValueKind::Float:
+        return QVariant(pgParseDouble(text, length));
+    default:
+        return valueFromText(kind, text, length);
+    }
 }
 
 QString columnName(const char* name) {
