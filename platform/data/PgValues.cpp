@@ -9,7 +9,6 @@
 #include <emmintrin.h>
 #endif
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -135,27 +134,6 @@ int pgHexNibble(char c) {
 constexpr double pgPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The digits from p on appended to `digits` (wrapping past 64 bits, which the caller
-// tells by their count); p stops at the first byte that is not a digit. Four at a time
-// while four remain: all four are digits when each byte's high nibble is 3 and stays 3
-// with 6 added, and two multiplications combine them into their value.
-inline void pgAddDigits(const char*& p, const char* end, std::uint64_t& digits) {
-    while (end - p >= 4) {
-        std::uint32_t four = 0;
-        std::memcpy(&four, p, 4);
-        if ((four & 0xf0f0f0f0u) != 0x30303030u || ((four + 0x06060606u) & 0xf0f0f0f0u) != 0x30303030u) break;
-        if constexpr (std::endian::native == std::endian::little) {
-            four = ((four & 0x0f0f0f0fu) * 2561u) >> 8;      // pairs: 10 * first + second in each half
-            four = ((four & 0x00ff00ffu) * 6553601u) >> 16;  // 100 * first pair + second pair
-        } else {
-            four = (four >> 24 & 0xf) * 1000 + (four >> 16 & 0xf) * 100 + (four >> 8 & 0xf) * 10 + (four & 0xf);
-        }
-        digits = digits * 10000 + four;
-        p += 4;
-    }
-    while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
-}
-
 // The plain decimal text the server writes for numeric and most float values
 // ("-1234.56"): when its digits fit a double exactly (up to 2^53) and it has at most
 // 22 decimal places, digits divided by a power of ten is the correctly rounded value,
@@ -170,12 +148,12 @@ bool pgParsePlainDecimal(const char* text, int length, double& value) {
     // only sends the rare "0.000000000000000000001" to the full parse.
     const char* const first = p;
     std::uint64_t digits = 0;
-    pgAddDigits(p, end, digits);
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
     const auto whole = static_cast<int>(p - first);
     int places = 0;
     if (p < end && *p == '.') {
         const char* const fraction = ++p;
-        pgAddDigits(p, end, digits);
+        while (p < end && static_cast<unsigned char>(*p - '0') < 10) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
         places = static_cast<int>(p - fraction);
     }
     constexpr std::uint64_t exactLimit = std::uint64_t(1) << 53;
@@ -247,6 +225,48 @@ QString pgString(const char* text, int length) {
     }
     value.resize(n);
     return value;
+}
+
+// Digits of a fixed width, zero-padded, written at out; returns the end.
+char* pgPutDigits(char* out, int value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return out + width;
+}
+
+// A date as the server reads it, "yyyy-MM-dd" (ISO), written by hand for years 1 to
+// 9999; any other year as Qt writes it. Returns the end.
+char* pgPutDate(char* out, QDate date) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999) {
+        const QByteArray text = date.toString(Qt::ISODate).toLatin1();
+        std::memcpy(out, text.constData(), static_cast<size_t>(text.size()));
+        return out + text.size();
+    }
+    out = pgPutDigits(out, year, 4);
+    *out++ = '-';
+    out = pgPutDigits(out, month, 2);
+    *out++ = '-';
+    return pgPutDigits(out, day, 2);
+}
+
+// "HH:mm:ss", and ".zzz" when the time has milliseconds. Returns the end.
+char* pgPutTime(char* out, QTime time) {
+    out = pgPutDigits(out, time.hour(), 2);
+    *out++ = ':';
+    out = pgPutDigits(out, time.minute(), 2);
+    *out++ = ':';
+    out = pgPutDigits(out, time.second(), 2);
+    if (const int msec = time.msec()) {
+        *out++ = '.';
+        out = pgPutDigits(out, msec, 3);
+    }
+    return out;
 }
 
 }  // namespace
@@ -570,7 +590,8 @@ void BoundParams::add(const QVariant& value, FieldType typeWhenNull) {
             return;
         }
         type = oid::Date;
-        text = d.toString(Qt::ISODate).toLatin1();
+        char buffer[64];
+        text = QByteArray(buffer, pgPutDate(buffer, d) - buffer);
         break;
     }
     case QMetaType::QDateTime: {
@@ -580,9 +601,11 @@ void BoundParams::add(const QVariant& value, FieldType typeWhenNull) {
             return;
         }
         type = oid::Timestamp;
-        const QTime t = dt.time();
-        text = dt.date().toString(Qt::ISODate).toLatin1() + ' ' +
-               t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss")).toLatin1();
+        char buffer[80];
+        char* end = pgPutDate(buffer, dt.date());
+        *end++ = ' ';
+        end = pgPutTime(end, dt.time());
+        text = QByteArray(buffer, end - buffer);
         break;
     }
     case QMetaType::QTime: {
@@ -592,7 +615,8 @@ void BoundParams::add(const QVariant& value, FieldType typeWhenNull) {
             return;
         }
         type = oid::Time;
-        text = t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss")).toLatin1();
+        char buffer[16];
+        text = QByteArray(buffer, pgPutTime(buffer, t) - buffer);
         break;
     }
     default: {

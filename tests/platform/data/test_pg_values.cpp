@@ -233,4 +233,35 @@ TEST(PgValues, TimestampsReadAsQDateTimeMakesThemFromTheirParts) {
     }
 }
 
+TEST(PgValues, DatesAndTimesBindAsTheirIsoText) {
+    // The text Qt's ISO forms give, years beyond four digits and before Christ included.
+    const QDate dates[] = {QDate(1, 1, 1),      QDate(9, 2, 3),      QDate(1999, 12, 31), QDate(2024, 2, 29),
+                           QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15)};
+    const QTime times[] = {QTime(0, 0), QTime(23, 59, 59, 999), QTime(14, 7, 9), QTime(14, 7, 9, 5), QTime(14, 7, 9, 50)};
+    const auto timeText = [](QTime t) {
+        return t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss")).toLatin1();
+    };
+    const auto bound = [](const QVariant& value, Oid& type) {
+        db::detail::BoundParams params;
+        params.add(value);
+        params.finish();
+        type = params.types()[0];
+        return QByteArray(params.values()[0], params.lengths()[0]);
+    };
+    Oid type = 0;
+    for (const QDate& date : dates) {
+        EXPECT_EQ(bound(QVariant(date), type), date.toString(Qt::ISODate).toLatin1()) << date.toString().toStdString();
+        EXPECT_EQ(type, db::detail::oid::Date);
+        for (const QTime& time : times) {
+            const QByteArray want = date.toString(Qt::ISODate).toLatin1() + ' ' + timeText(time);
+            EXPECT_EQ(bound(QVariant(QDateTime(date, time, Qt::UTC)), type), want);
+            EXPECT_EQ(type, db::detail::oid::Timestamp);
+        }
+    }
+    for (const QTime& time : times) {
+        EXPECT_EQ(bound(QVariant(time), type), timeText(time));
+        EXPECT_EQ(type, db::detail::oid::Time);
+    }
+}
+
 }  // namespace
