@@ -429,7 +429,10 @@ QVariant valueAt(const PGresult* result, const ValueKind* kinds, int row, int co
     if (text == nullptr) return {};  // a field out of the result's range, as libpq reads it
     const ValueKind kind = kinds[column];
     if (*text == '\0') {
-        if (kind == ValueKind::String || PQgetisnull(r, row, column)) return {};
+        // An empty text reads NULL whatever it is, and the server writes none for a
+        // number, a truth value, a date or a time: only a bytea (in the escape output
+        // format) can be an empty value, so only a bytea asks libpq.
+        if (kind != ValueKind::Bytes || PQgetisnull(r, row, column)) return {};
         return valueFromText(kind, text, 0);
     }
     const int length = static_cast<int>(std::strlen(text));

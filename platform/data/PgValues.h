@@ -69,7 +69,8 @@ QVariant valueFromText(ValueKind kind, const char* text, int length);
 // A listing reads every value of every row through it: the value's kind is dispatched
 // here once, to the readers of text and numbers inlined beside it. A value in text
 // form never holds a NUL byte, so strlen finds its end for less than libpq's checked
-// PQgetlength; only an empty text asks whether it is NULL.
+// PQgetlength; only an empty text of a bytea asks whether it is NULL (the server writes
+// no empty text for numbers, truth values, dates and times, and an empty text is NULL).
 QVariant valueAt(const PGresult* result, const ValueKind* kinds, int row, int column);
 
 // Whether valueAt reads NULL, without making the value: 1 NULL, 0 a value, -1 when
