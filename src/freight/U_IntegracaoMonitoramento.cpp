@@ -105,11 +105,13 @@ const char* const kListasViagem =
 QString decimal(QString t) {
     if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) t = std::move(t).trimmed();
     if (t.isEmpty()) return QStringLiteral("0");
-    if (t.contains(u'.')) {
-        qsizetype n = t.size();
-        while (n > 0 && t[n - 1] == u'0') --n;
-        if (n > 0 && t[n - 1] == u'.') --n;
-        t.truncate(n);
+    // Read through a view: the string's own utf16() would copy a text it does not own.
+    const char16_t* s = QStringView(t).utf16();
+    qsizetype n = t.size();
+    if (std::find(s, s + n, u'.') != s + n) {
+        while (n > 0 && s[n - 1] == u'0') --n;
+        if (n > 0 && s[n - 1] == u'.') --n;
+        if (n < t.size()) t.truncate(n);
     }
     return t;
 }
@@ -139,8 +141,8 @@ qint64 milesimos(const QString& texto) {
 QString umaCasa(qint64 valor) {
     const bool negativo = valor < 0;
     const qint64 decimos = ((negativo ? -valor : valor) + 50) / 100;
-    return (negativo && decimos > 0 ? QStringLiteral("-") : QString()) + QString::number(decimos / 10) + u'.' +
-           QString::number(decimos % 10);
+    return (negativo && decimos > 0 ? QStringLiteral("-") : QString()) + net::soap::integerText(decimos / 10) + u'.' +
+           QChar(static_cast<char16_t>(u'0' + decimos % 10));
 }
 
 void texto(Value& registro, const TypeDescriptor& tipo, const char* nome, const QString& valor) {
@@ -211,7 +213,7 @@ void dadosNota(Value& nota, const std::array<std::size_t, std::size(kCamposNota)
                const QString& estimativa) {
     auto& f = nota.fields;
     const auto texto = [&f, &p](CampoNota campo, QString valor) { f[p[campo]] = Value::of(std::move(valor)); };
-    texto(nSequencia, QString::number(c.ordemCarregamento.AsInteger()));
+    texto(nSequencia, net::soap::integerText(c.ordemCarregamento.AsInteger()));
     const QString numero = c.notaSaida.AsString();
     texto(nNumero, numero);
     bool inteira = false;
@@ -220,7 +222,7 @@ void dadosNota(Value& nota, const std::array<std::size_t, std::size(kCamposNota)
     if (!inteira)
         throw std::runtime_error(
             ("A série \"" + serieTexto + "\" da nota " + numero + " não é um número inteiro.").toStdString());
-    texto(nSerie, QString::number(serie));
+    texto(nSerie, net::soap::integerText(serie));
     texto(nTipoOperacao, QStringLiteral("E"));
     texto(nReferencia, c.razaoSocial.AsString());
     texto(nEstimativaInicio, estimativa);
@@ -290,7 +292,7 @@ void sqlItens(db::Query& q) {
 // else (a null among them, which the typed read gives as 0) goes through AsString.
 QString codigoProduto(const db::Field& f) {
     const double d = f.AsFloat();
-    if (d != 0 && d == std::trunc(d) && std::fabs(d) < 1e15) return QString::number(static_cast<qint64>(d));
+    if (d != 0 && d == std::trunc(d) && std::fabs(d) < 1e15) return net::soap::integerText(static_cast<qint64>(d));
     return f.AsString();
 }
 
@@ -363,7 +365,7 @@ Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPed
         // Whole days left of the earliest validity, truncated toward zero.
         const QDateTime validoAte = validoAteLinha.AsDateTime();
         linha[iValidoAte] = dataHora(validoAte);
-        linha[iDiasValidade] = validoAte.isValid() ? QString::number(QDateTime::currentDateTime().secsTo(validoAte) / 86400)
+        linha[iDiasValidade] = validoAte.isValid() ? net::soap::integerText(QDateTime::currentDateTime().secsTo(validoAte) / 86400)
                                                    : QStringLiteral("0");
         // The item's fields in member order, each a text of the line (as Value::of
         // makes it) or the new item's.
