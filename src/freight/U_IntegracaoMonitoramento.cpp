@@ -245,7 +245,7 @@ void dadosNota(Value& nota, const std::array<std::size_t, std::size(kCamposNota)
 
 // The statement of an invoice's item lines, set once per trip on the query that runs it
 // for every invoice.
-void sqlItens(db::Query& q) {
+db::Query& sqlItens(db::Query& q) {
     q.SQL = {
         QStringLiteral("SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO_PRODUTO, UM.DESCRICAO UNIDADE,"),
         QStringLiteral("       CAST(COALESCE(IP.QUANTIDADE, 0) AS VARCHAR) QUANTIDADE,"),
@@ -284,6 +284,7 @@ void sqlItens(db::Query& q) {
         QStringLiteral(" WHERE IP.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral(" ORDER BY IP.ID_ITEM_SAIDA_PRODUTO"),
     };
+    return q;
 }
 
 // A product's code as AsString gives it. The code is a number of no decimals, which
@@ -314,7 +315,6 @@ struct LinhasItens {
         // item holds it.
         origem.assign(t.members.size(), -1);
         for (std::size_t i = 0; i < pos.size(); ++i) origem[pos[i]] = static_cast<int>(i);
-        sqlItens(q);
     }
     // The text of an item's number within its invoice: every invoice numbers its lines
     // from 1, so each number's text is made once per trip and shared by its lines.
@@ -327,13 +327,16 @@ struct LinhasItens {
     std::vector<int> origem;
     std::vector<QString> sequencias;
     db::Query q{db::Data_Base()};
+    // The statement is set once, so its parameters stand for the whole trip.
+    db::Param& notaSaida = sqlItens(q).ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+    db::Param& pedido = q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"));
 };
 
 Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPedido) {
     db::Query& q = l.q;
     q.Close();
-    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(sequencialNotaSaida);
-    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(sequencialPedido);
+    l.notaSaida.SetAsFloat(sequencialNotaSaida);
+    l.pedido.SetAsFloat(sequencialPedido);
     q.Open();
     const db::Field& codigo = q.FieldByName(QStringLiteral("CODIGO_PRODUTO"));
     const db::Field& descricao = q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO"));
@@ -712,6 +715,10 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
         QStringLiteral(" ORDER BY P.ORDEM_CARREGAMENTO, NS.NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA"),
     };
 
+    db::Param& notasRomaneio = notas.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    db::Param& notasLocal = notas.ParamByName(QStringLiteral("LOCAL"));
+    db::Param& notasCliente = notas.ParamByName(QStringLiteral("CLIENTE"));
+
     LinhasItens linhas(s.item);
     const TypeDescriptor& tn = s.notaFiscal;
     const Value novaNota = net::soap::newValue(tn);
@@ -738,9 +745,9 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
         if (!fim.isValid() || dataEntrega > fim) fim = dataEntrega;
 
         notas.Close();
-        notas.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(sequencialRomaneio);
-        notas.ParamByName(QStringLiteral("LOCAL")).SetValue(entregas.FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).Value());
-        notas.ParamByName(QStringLiteral("CLIENTE")).SetAsFloat(entregas.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
+        notasRomaneio.SetAsFloat(sequencialRomaneio);
+        notasLocal.SetValue(entregas.FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).Value());
+        notasCliente.SetAsFloat(entregas.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
         notas.Open();
         const ColunasNota colunas(notas);
         QDateTime ultimaNota;
