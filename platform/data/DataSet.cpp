@@ -915,10 +915,11 @@ QVariant DataSet::Lookup(const QString& keyFields, const QVariantList& keyValues
 QVariant DataSet::RowValue(int row, int fieldIndex) const {
     // A grid or an export reads every value of every row through here: the checks read
     // the engine's members directly rather than through the public accessors, which a
-    // position-independent build calls out of line.
+    // position-independent build calls out of line, and compare unsigned, so that a
+    // negative row or field fails the same test as one past the end.
     const Impl& x = *d;
-    if (x.state == DataSetState::Inactive || row < 0 || row >= x.visibleCount() || fieldIndex < 0 ||
-        static_cast<size_t>(fieldIndex) >= x.fields.size()) {
+    if (x.state == DataSetState::Inactive || static_cast<unsigned>(row) >= static_cast<unsigned>(x.visibleCount()) ||
+        static_cast<size_t>(static_cast<unsigned>(fieldIndex)) >= x.fields.size()) {
         return {};
     }
     const int r = x.rowAt(row);
@@ -926,8 +927,8 @@ QVariant DataSet::RowValue(int row, int fieldIndex) const {
     // without making the row the one the fields read (what a whole result read pays
     // per value otherwise).
     const int c = x.fields[static_cast<size_t>(fieldIndex)]->Index();
-    const bool editing = (x.state == DataSetState::Edit || x.state == DataSetState::Insert) && r == x.editRow;
-    if (!editing && c >= 0 && c < x.dataCount()) {
+    const bool editing = x.state != DataSetState::Browse && r == x.editRow;
+    if (!editing && static_cast<unsigned>(c) < static_cast<unsigned>(x.dataCount())) {
         const DataSetRow& stored = x.rows[static_cast<size_t>(r)];
         if (!stored.v) {
             return x.pgResult ? detail::valueAt(x.pgResult, x.pgKinds, stored.src, c) : x.source->value(stored.src, c);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringDecoder>
 #include <QTime>
 
 #if defined(__SSE2__)
@@ -69,6 +70,59 @@ QTime pgParseTime(const char*& p, const char* end) {
     return QTime(hour, minute, second, msec);
 }
 
+// The Julian day of a date of years 1 to 9999 in the proleptic Gregorian calendar, as
+// QDate counts them; false for a day the calendar does not have (a 30th of February)
+// and for years outside that range, which QDate's own constructor reads.
+bool pgJulianDay(int year, int month, int day, qint64& julianDay) {
+    static constexpr unsigned char monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (day > monthDays[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
+    // Years counted from March, so that the leap day ends a year.
+    const int early = month <= 2 ? 1 : 0;
+    const qint64 y = year + 4800 - early;
+    const int m = month + 12 * early - 3;
+    julianDay = day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+    return true;
+}
+
+// "YYYY-MM-DD", exactly the text the server writes for a date of years 1 to 9999
+// (ISO date style): its Julian day. False for anything else, which pgParseDate reads.
+bool pgPlainDate(const char* text, int length, qint64& julianDay) {
+    if (length < 10 || text[4] != '-' || text[7] != '-') return false;
+    return pgJulianDay(pgDigits(text, 4), pgDigits(text + 5, 2), pgDigits(text + 8, 2), julianDay);
+}
+
+// "YYYY-MM-DD HH:MM:SS[.ffffff]", exactly the text the server writes for a timestamp
+// without zone: its milliseconds from the epoch, as pgParseDate and pgParseTime read
+// it (fractions beyond milliseconds dropped). False for anything else (other lengths,
+// BC, "24:00:00", 'infinity'), which the full parse reads.
+bool pgPlainTimestamp(const char* text, int length, qint64& msecs) {
+    qint64 julianDay = 0;
+    if (length < 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':' || !pgPlainDate(text, 10, julianDay)) {
+        return false;
+    }
+    const int hour = pgDigits(text + 11, 2);
+    const int minute = pgDigits(text + 14, 2);
+    const int second = pgDigits(text + 17, 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return false;
+    int msec = 0;
+    if (length > 19) {
+        if (text[19] != '.' || length == 20) return false;
+        int scale = 100;
+        for (int i = 20; i < length; ++i) {
+            const char c = text[i];
+            if (c < '0' || c > '9') return false;
+            msec += (c - '0') * scale;
+            scale /= 10;
+        }
+    }
+    constexpr qint64 epochJulianDay = 2440588;  // 1970-01-01
+    constexpr qint64 msecsPerDay = 86400000;
+    msecs = (julianDay - epochJulianDay) * msecsPerDay + ((hour * 60 + minute) * 60 + second) * 1000 + msec;
+    return true;
+}
+
 int pgHexNibble(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -123,7 +177,7 @@ double pgParseDouble(const char* text, int length) {
 QString pgString(const char* text, int length) {
     // Codes, plates, states and most names are ASCII: widened straight into the string
     // while their high bits are gathered, and only a text that has one set goes through
-    // the UTF-8 decoder (one allocation lost then).
+    // the UTF-8 decoder.
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     QString value(length, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(value.data());
@@ -143,8 +197,76 @@ QString pgString(const char* text, int length) {
         high |= c;
         out[i] = static_cast<char16_t>(c);
     }
-    if (high & 0x80) return QString::fromUtf8(text, length);
+    if (!(high & 0x80)) return value;
+    // Decoded over the widened bytes, in the same string: UTF-8 never takes more UTF-16
+    // units than it has bytes (an invalid byte becomes one replacement character).
+    // Portuguese letters are two-byte sequences, read here; a text with anything else
+    // beyond ASCII goes to Qt's decoder, which with no state from before reads as
+    // fromUtf8 does (a byte-order mark at the start skipped, an unfinished sequence at
+    // the end replaced).
+    int n = 0;
+    for (int j = 0; j < length; ++n) {
+        const unsigned c = bytes[j];
+        if (c < 0x80) {
+            out[n] = static_cast<char16_t>(c);
+            ++j;
+            continue;
+        }
+        // C0 and C1 would be overlong forms of ASCII; a lead byte needs its continuation.
+        const unsigned next = j + 1 < length ? bytes[j + 1] : 0;
+        if (c < 0xc2 || c > 0xdf || (next & 0xc0) != 0x80) {
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QChar* end = decoder.appendToBuffer(value.data(), QByteArrayView(text, length));
+            value.resize(end - value.constData());
+            return value;
+        }
+        out[n] = static_cast<char16_t>((c & 0x1f) << 6 | (next & 0x3f));
+        j += 2;
+    }
+    value.resize(n);
     return value;
+}
+
+// Digits of a fixed width, zero-padded, written at out; returns the end.
+char* pgPutDigits(char* out, int value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return out + width;
+}
+
+// A date as the server reads it, "yyyy-MM-dd" (ISO), written by hand for years 1 to
+// 9999; any other year as Qt writes it. Returns the end.
+char* pgPutDate(char* out, QDate date) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999) {
+        const QByteArray text = date.toString(Qt::ISODate).toLatin1();
+        std::memcpy(out, text.constData(), static_cast<size_t>(text.size()));
+        return out + text.size();
+    }
+    out = pgPutDigits(out, year, 4);
+    *out++ = '-';
+    out = pgPutDigits(out, month, 2);
+    *out++ = '-';
+    return pgPutDigits(out, day, 2);
+}
+
+// "HH:mm:ss", and ".zzz" when the time has milliseconds. Returns the end.
+char* pgPutTime(char* out, QTime time) {
+    out = pgPutDigits(out, time.hour(), 2);
+    *out++ = ':';
+    out = pgPutDigits(out, time.minute(), 2);
+    *out++ = ':';
+    out = pgPutDigits(out, time.second(), 2);
+    if (const int msec = time.msec()) {
+        *out++ = '.';
+        out = pgPutDigits(out, msec, 3);
+    }
+    return out;
 }
 
 }  // namespace
@@ -222,11 +344,18 @@ double floatFromText(const char* text, int length) { return pgParseDouble(text, 
 QString stringFromText(const char* text, int length) { return pgString(text, length); }
 
 QDate dateFromText(const char* text, int length) {
+    qint64 julianDay = 0;
+    if (length == 10 && pgPlainDate(text, length, julianDay)) return QDate::fromJulianDay(julianDay);
     const char* p = text;
     return pgParseDate(p, text + length);
 }
 
 QDateTime dateTimeFromText(ValueKind kind, const char* text, int length) {
+    // The plant's dates are timestamps without zone in the server's own form: read by
+    // their milliseconds, the same value as from the date and time below for a fraction
+    // of QDate's and QDateTime's constructors.
+    qint64 msecs = 0;
+    if (kind == ValueKind::DateTime && pgPlainTimestamp(text, length, msecs)) return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
     const char* end = text + length;
     const char* p = text;
     const QDate date = pgParseDate(p, end);
@@ -292,6 +421,29 @@ QVariant valueFromText(ValueKind kind, const char* text, int length) {
     }
     }
     return {};
+}
+
+QVariant valueAt(const PGresult* result, const ValueKind* kinds, int row, int column) {
+    PGresult* r = const_cast<PGresult*>(result);
+    const char* text = PQgetvalue(r, row, column);
+    if (text == nullptr) return {};  // a field out of the result's range, as libpq reads it
+    const ValueKind kind = kinds[column];
+    if (*text == '\0') {
+        // An empty text reads NULL whatever it is, and the server writes none for a
+        // number, a truth value, a date or a time: only a bytea (in the escape output
+        // format) can be an empty value, so only a bytea asks libpq.
+        if (kind != ValueKind::Bytes || PQgetisnull(r, row, column)) return {};
+        return valueFromText(kind, text, 0);
+    }
+    const int length = static_cast<int>(std::strlen(text));
+    switch (kind) {
+    case ValueKind::String:
+        return QVariant(pgString(text, length));
+    case ValueKind::Float:
+        return QVariant(pgParseDouble(text, length));
+    default:
+        return valueFromText(kind, text, length);
+    }
 }
 
 QString columnName(const char* name) {
@@ -441,7 +593,8 @@ void BoundParams::add(const QVariant& value, FieldType typeWhenNull) {
             return;
         }
         type = oid::Date;
-        text = d.toString(Qt::ISODate).toLatin1();
+        char buffer[64];
+        text = QByteArray(buffer, pgPutDate(buffer, d) - buffer);
         break;
     }
     case QMetaType::QDateTime: {
@@ -451,9 +604,11 @@ void BoundParams::add(const QVariant& value, FieldType typeWhenNull) {
             return;
         }
         type = oid::Timestamp;
-        const QTime t = dt.time();
-        text = dt.date().toString(Qt::ISODate).toLatin1() + ' ' +
-               t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss")).toLatin1();
+        char buffer[80];
+        char* end = pgPutDate(buffer, dt.date());
+        *end++ = ' ';
+        end = pgPutTime(end, dt.time());
+        text = QByteArray(buffer, end - buffer);
         break;
     }
     case QMetaType::QTime: {
@@ -463,7 +618,8 @@ void BoundParams::add(const QVariant& value, FieldType typeWhenNull) {
             return;
         }
         type = oid::Time;
-        text = t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss")).toLatin1();
+        char buffer[16];
+        text = QByteArray(buffer, pgPutTime(buffer, t) - buffer);
         break;
     }
     default: {

@@ -66,20 +66,12 @@ QVariant valueFromText(ValueKind kind, const char* text, int length);
 
 // The value of a text-form result's field, `kinds` holding each column's kind: NULL and
 // an empty text (which the plant's server never stores) read as an invalid QVariant.
-// Inline, as a listing reads every value of every row through it. A value in text form
-// never holds a NUL byte, so strlen finds its end for less than libpq's checked
-// PQgetlength; only an empty text asks whether it is NULL.
-inline QVariant valueAt(const PGresult* result, const ValueKind* kinds, int row, int column) {
-    PGresult* r = const_cast<PGresult*>(result);
-    const ValueKind kind = kinds[column];
-    const char* text = PQgetvalue(r, row, column);
-    if (text == nullptr) return {};  // a field out of the result's range, as libpq reads it
-    if (*text == '\0') {
-        if (kind == ValueKind::String || PQgetisnull(r, row, column)) return {};
-        return valueFromText(kind, text, 0);
-    }
-    return valueFromText(kind, text, static_cast<int>(std::strlen(text)));
-}
+// A listing reads every value of every row through it: the value's kind is dispatched
+// here once, to the readers of text and numbers inlined beside it. A value in text
+// form never holds a NUL byte, so strlen finds its end for less than libpq's checked
+// PQgetlength; only an empty text of a bytea asks whether it is NULL (the server writes
+// no empty text for numbers, truth values, dates and times, and an empty text is NULL).
+QVariant valueAt(const PGresult* result, const ValueKind* kinds, int row, int column);
 
 // Whether valueAt reads NULL, without making the value: 1 NULL, 0 a value, -1 when
 // only the parse can tell (a date or time whose text is not one reads NULL).

@@ -46,7 +46,7 @@ public:
     ~AppendBuffer() { out_.resize(size_); }
 
     // Room for `n` more units (n > 0), to be taken with commit().
-    Unit* room(qsizetype n) {
+    Q_ALWAYS_INLINE Unit* room(qsizetype n) {
         if (size_ + n > capacity_) grow(n);
         return data_ + size_;
     }
@@ -62,7 +62,7 @@ public:
         size_ += n;
     }
     void put(const Text& text) { put(text.constData(), text.size()); }
-    void put(const AppendTag<Text>& tag) {
+    Q_ALWAYS_INLINE void put(const AppendTag<Text>& tag) {
         if (!tag.inBlock) {
             put(tag.text);
             return;
@@ -72,7 +72,8 @@ public:
     }
 
 private:
-    void grow(qsizetype n) {
+    // Out of line, so that every put() stays small enough to be written in place.
+    Q_NEVER_INLINE void grow(qsizetype n) {
         capacity_ = std::max<qsizetype>(capacity_ * 2, size_ + n + 4096);
         out_.resize(capacity_);
         data_ = out_.data();

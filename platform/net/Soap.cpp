@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -878,9 +879,39 @@ bool isLexical(const QString& xsdType, const QString& text) { return soapLexical
 QString localDateTimeText(const QDateTime& value) {
     const QDate d = value.date();
     const QTime t = value.time();
-    const auto digits = [](int n, int width) { return QString::number(n).rightJustified(width, u'0'); };
-    return digits(d.year(), 4) + u'-' + digits(d.month(), 2) + u'-' + digits(d.day(), 2) + u'T' + digits(t.hour(), 2) +
-           u':' + digits(t.minute(), 2) + u':' + digits(t.second(), 2) + u'.' + digits(t.msec(), 3) + u'Z';
+    const int year = d.year();
+    if (!d.isValid() || year < 0 || year > 9999 || !t.isValid()) {
+        // Outside four digits the year keeps QString::number's text, padded on the left.
+        const auto digits = [](int n, int width) { return QString::number(n).rightJustified(width, u'0'); };
+        return digits(year, 4) + u'-' + digits(d.month(), 2) + u'-' + digits(d.day(), 2) + u'T' + digits(t.hour(), 2) +
+               u':' + digits(t.minute(), 2) + u':' + digits(t.second(), 2) + u'.' + digits(t.msec(), 3) + u'Z';
+    }
+    // "yyyy-MM-ddThh:mm:ss.zzzZ", each field written into its place.
+    char16_t text[] = u"0000-00-00T00:00:00.000Z";
+    const auto put = [&text](qsizetype at, int n, int width) {
+        for (qsizetype i = at + width - 1; i >= at; --i, n /= 10) text[i] = static_cast<char16_t>(u'0' + n % 10);
+    };
+    put(0, year, 4);
+    put(5, d.month(), 2);
+    put(8, d.day(), 2);
+    put(11, t.hour(), 2);
+    put(14, t.minute(), 2);
+    put(17, t.second(), 2);
+    put(20, t.msec(), 3);
+    return QString(reinterpret_cast<const QChar*>(text), static_cast<qsizetype>(std::size(text)) - 1);
+}
+
+QString integerText(qint64 value) {
+    char16_t digits[20];
+    qsizetype at = std::size(digits);
+    // Through the unsigned value, so that the most negative number has its digits too.
+    quint64 n = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+    do {
+        digits[--at] = static_cast<char16_t>(u'0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    if (value < 0) digits[--at] = u'-';
+    return QString(reinterpret_cast<const QChar*>(digits + at), static_cast<qsizetype>(std::size(digits)) - at);
 }
 
 bool appendXmlText(QString& out, QStringView text) {

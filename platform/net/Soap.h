@@ -144,6 +144,11 @@ bool isLexical(const QString& xsdType, const QString& text);
 // process's locale.
 QString localDateTimeText(const QDateTime& value);
 
+// A whole number's decimal digits, with a leading "-" when negative: the text
+// QString::number(value) gives, written digit by digit without the locale's number
+// formatting that QString::number goes through.
+QString integerText(qint64 value);
+
 // Appends `text` as the character data of an element, escaped as Qt's XML writer
 // escapes it (a text of plain characters goes as it is, any other through the writer
 // itself); false when the writer reports the text cannot be written.

@@ -59,23 +59,37 @@ bool TDateEdit::IsEmpty() const { return withoutDigits(Text()); }
 
 // The text is read once (it is worked out of the mask each time it is read).
 std::optional<QDateTime> TDateEdit::parsed() const {
+    if (kind_ != dtkDateTime) {
+        const auto date = parsedDate();
+        return date ? std::optional<QDateTime>(QDateTime(*date, QTime(0, 0))) : std::nullopt;
+    }
     const QString text = Text();
     if (withoutDigits(text))
         return std::nullopt;
     const QString value = text.trimmed();
-    if (kind_ == dtkDateTime) {
-        if (auto dateTime = db::StrToDateTime(value))
-            return dateTime;
-        if (auto date = db::StrToDate(value))
-            return QDateTime(*date, QTime(0, 0));
-        throw EConvertError(QStringLiteral("'%1' não é uma data e hora válida").arg(value));
-    }
+    if (auto dateTime = db::StrToDateTime(value))
+        return dateTime;
     if (auto date = db::StrToDate(value))
         return QDateTime(*date, QTime(0, 0));
+    throw EConvertError(QStringLiteral("'%1' não é uma data e hora válida").arg(value));
+}
+
+// A date edit's date needs no time of day: the local midnight is not worked out for it.
+std::optional<QDate> TDateEdit::parsedDate() const {
+    const QString text = Text();
+    if (withoutDigits(text))
+        return std::nullopt;
+    const QString value = text.trimmed();
+    if (auto date = db::StrToDate(value))
+        return date;
     throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(value));
 }
 
 QDate TDateEdit::Date() const {
+    if (kind_ != dtkDateTime) {
+        const auto date = parsedDate();
+        return date ? *date : QDate();
+    }
     const auto value = parsed();
     return value ? value->date() : QDate();
 }

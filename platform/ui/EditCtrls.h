@@ -47,6 +47,8 @@ protected:
     std::optional<QDateTime> parsed() const;
 
 private:
+    std::optional<QDate> parsedDate() const;  // parsed() of a date kind, without its time
+
     TDateTimeKind kind_ = dtkDate;
     class QAction* calendarAction_ = nullptr;
 };

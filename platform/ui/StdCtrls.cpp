@@ -219,25 +219,29 @@ QString TEdit::Text() const {
     // With a mask: blanks read as spaces; without saved literals only the typed
     // positions count.
     const QString shown = displayText();
-    const QString mask = inputMask().section(QLatin1Char(';'), 0, 0);
-    const QString blankSection = inputMask().section(QLatin1Char(';'), 1);
-    const QChar blank = blankSection.isEmpty() ? QChar(QLatin1Char(' ')) : blankSection.at(0);
     QString result;
+    result.reserve(shown.size());
     qsizetype position = 0;
-    for (qsizetype i = 0; i < mask.size() && position < shown.size(); ++i) {
-        QChar m = mask.at(i);
-        if (m == QLatin1Char('>') || m == QLatin1Char('<') || m == QLatin1Char('!'))
-            continue;
-        bool literal = !QStringLiteral("AaNnXx90Dd#HhBb").contains(m);
-        if (m == QLatin1Char('\\') && i + 1 < mask.size()) {
-            ++i;
-            literal = true;
+    for (qsizetype i = 0; i < maskChars_.size() && position < shown.size(); ++i) {
+        const QChar m = maskChars_.at(i);
+        bool literal = true;
+        switch (m.unicode()) {
+        case '>':
+        case '<':
+        case '!': continue;
+        case 'A': case 'a': case 'N': case 'n': case 'X': case 'x': case '9': case '0':
+        case 'D': case 'd': case '#': case 'H': case 'h': case 'B': case 'b': literal = false; break;
+        case '\\':
+            if (i + 1 < maskChars_.size())
+                ++i;
+            break;
+        default: break;
         }
         const QChar shownChar = shown.at(position++);
         if (literal) {
             if (saveLiterals_)
                 result += shownChar;
-        } else if (shownChar == blank) {
+        } else if (shownChar == maskBlank_) {
             if (saveLiterals_)
                 result += QLatin1Char(' ');
         } else {
@@ -275,6 +279,12 @@ void TEdit::SetCharCase(TEditCharCase charCase) {
 void TEdit::SetEditMask(const QString& mask) {
     editMask_ = mask;
     setInputMask(ToInputMask(mask, &saveLiterals_));
+    // Text reads the mask at every call: its characters and blank are taken apart once,
+    // as the line edit reports them.
+    const QString qtMask = inputMask();
+    maskChars_ = qtMask.section(QLatin1Char(';'), 0, 0);
+    const QString blankSection = qtMask.section(QLatin1Char(';'), 1);
+    maskBlank_ = blankSection.isEmpty() ? QChar(QLatin1Char(' ')) : blankSection.at(0);
 }
 
 void TEdit::SetAlignment(TAlignment alignment) { setAlignment(horizontalAlignment(alignment) | Qt::AlignVCenter); }

@@ -105,6 +105,8 @@ protected:
 private:
     TEditCharCase charCase_ = ecNormal;
     QString editMask_;
+    QString maskChars_;  // the line edit's mask without its blank
+    QChar maskBlank_ = QLatin1Char(' ');
     bool saveLiterals_ = true;
 };
 

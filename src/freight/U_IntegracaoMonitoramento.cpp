@@ -105,11 +105,13 @@ const char* const kListasViagem =
 QString decimal(QString t) {
     if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) t = std::move(t).trimmed();
     if (t.isEmpty()) return QStringLiteral("0");
-    if (t.contains(u'.')) {
-        qsizetype n = t.size();
-        while (n > 0 && t[n - 1] == u'0') --n;
-        if (n > 0 && t[n - 1] == u'.') --n;
-        t.truncate(n);
+    // Read through a view: the string's own utf16() would copy a text it does not own.
+    const char16_t* s = QStringView(t).utf16();
+    qsizetype n = t.size();
+    if (std::find(s, s + n, u'.') != s + n) {
+        while (n > 0 && s[n - 1] == u'0') --n;
+        if (n > 0 && s[n - 1] == u'.') --n;
+        if (n < t.size()) t.truncate(n);
     }
     return t;
 }
@@ -139,8 +141,8 @@ qint64 milesimos(const QString& texto) {
 QString umaCasa(qint64 valor) {
     const bool negativo = valor < 0;
     const qint64 decimos = ((negativo ? -valor : valor) + 50) / 100;
-    return (negativo && decimos > 0 ? QStringLiteral("-") : QString()) + QString::number(decimos / 10) + u'.' +
-           QString::number(decimos % 10);
+    return (negativo && decimos > 0 ? QStringLiteral("-") : QString()) + net::soap::integerText(decimos / 10) + u'.' +
+           QChar(static_cast<char16_t>(u'0' + decimos % 10));
 }
 
 void texto(Value& registro, const TypeDescriptor& tipo, const char* nome, const QString& valor) {
@@ -211,7 +213,7 @@ void dadosNota(Value& nota, const std::array<std::size_t, std::size(kCamposNota)
                const QString& estimativa) {
     auto& f = nota.fields;
     const auto texto = [&f, &p](CampoNota campo, QString valor) { f[p[campo]] = Value::of(std::move(valor)); };
-    texto(nSequencia, QString::number(c.ordemCarregamento.AsInteger()));
+    texto(nSequencia, net::soap::integerText(c.ordemCarregamento.AsInteger()));
     const QString numero = c.notaSaida.AsString();
     texto(nNumero, numero);
     bool inteira = false;
@@ -220,7 +222,7 @@ void dadosNota(Value& nota, const std::array<std::size_t, std::size(kCamposNota)
     if (!inteira)
         throw std::runtime_error(
             ("A série \"" + serieTexto + "\" da nota " + numero + " não é um número inteiro.").toStdString());
-    texto(nSerie, QString::number(serie));
+    texto(nSerie, net::soap::integerText(serie));
     texto(nTipoOperacao, QStringLiteral("E"));
     texto(nReferencia, c.razaoSocial.AsString());
     texto(nEstimativaInicio, estimativa);
@@ -243,7 +245,7 @@ void dadosNota(Value& nota, const std::array<std::size_t, std::size(kCamposNota)
 
 // The statement of an invoice's item lines, set once per trip on the query that runs it
 // for every invoice.
-void sqlItens(db::Query& q) {
+db::Query& sqlItens(db::Query& q) {
     q.SQL = {
         QStringLiteral("SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO_PRODUTO, UM.DESCRICAO UNIDADE,"),
         QStringLiteral("       CAST(COALESCE(IP.QUANTIDADE, 0) AS VARCHAR) QUANTIDADE,"),
@@ -282,6 +284,7 @@ void sqlItens(db::Query& q) {
         QStringLiteral(" WHERE IP.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral(" ORDER BY IP.ID_ITEM_SAIDA_PRODUTO"),
     };
+    return q;
 }
 
 // A product's code as AsString gives it. The code is a number of no decimals, which
@@ -290,7 +293,7 @@ void sqlItens(db::Query& q) {
 // else (a null among them, which the typed read gives as 0) goes through AsString.
 QString codigoProduto(const db::Field& f) {
     const double d = f.AsFloat();
-    if (d != 0 && d == std::trunc(d) && std::fabs(d) < 1e15) return QString::number(static_cast<qint64>(d));
+    if (d != 0 && d == std::trunc(d) && std::fabs(d) < 1e15) return net::soap::integerText(static_cast<qint64>(d));
     return f.AsString();
 }
 
@@ -312,7 +315,6 @@ struct LinhasItens {
         // item holds it.
         origem.assign(t.members.size(), -1);
         for (std::size_t i = 0; i < pos.size(); ++i) origem[pos[i]] = static_cast<int>(i);
-        sqlItens(q);
     }
     // The text of an item's number within its invoice: every invoice numbers its lines
     // from 1, so each number's text is made once per trip and shared by its lines.
@@ -325,13 +327,16 @@ struct LinhasItens {
     std::vector<int> origem;
     std::vector<QString> sequencias;
     db::Query q{db::Data_Base()};
+    // The statement is set once, so its parameters stand for the whole trip.
+    db::Param& notaSaida = sqlItens(q).ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+    db::Param& pedido = q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"));
 };
 
 Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPedido) {
     db::Query& q = l.q;
     q.Close();
-    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(sequencialNotaSaida);
-    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(sequencialPedido);
+    l.notaSaida.SetAsFloat(sequencialNotaSaida);
+    l.pedido.SetAsFloat(sequencialPedido);
     q.Open();
     const db::Field& codigo = q.FieldByName(QStringLiteral("CODIGO_PRODUTO"));
     const db::Field& descricao = q.FieldByName(QStringLiteral("DESCRICAO_PRODUTO"));
@@ -363,7 +368,7 @@ Value itensNota(LinhasItens& l, double sequencialNotaSaida, double sequencialPed
         // Whole days left of the earliest validity, truncated toward zero.
         const QDateTime validoAte = validoAteLinha.AsDateTime();
         linha[iValidoAte] = dataHora(validoAte);
-        linha[iDiasValidade] = validoAte.isValid() ? QString::number(QDateTime::currentDateTime().secsTo(validoAte) / 86400)
+        linha[iDiasValidade] = validoAte.isValid() ? net::soap::integerText(QDateTime::currentDateTime().secsTo(validoAte) / 86400)
                                                    : QStringLiteral("0");
         // The item's fields in member order, each a text of the line (as Value::of
         // makes it) or the new item's.
@@ -710,6 +715,10 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
         QStringLiteral(" ORDER BY P.ORDEM_CARREGAMENTO, NS.NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA"),
     };
 
+    db::Param& notasRomaneio = notas.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    db::Param& notasLocal = notas.ParamByName(QStringLiteral("LOCAL"));
+    db::Param& notasCliente = notas.ParamByName(QStringLiteral("CLIENTE"));
+
     LinhasItens linhas(s.item);
     const TypeDescriptor& tn = s.notaFiscal;
     const Value novaNota = net::soap::newValue(tn);
@@ -736,9 +745,9 @@ Value MontaViagem(const QString& namespaceUri, double sequencialRomaneio) {
         if (!fim.isValid() || dataEntrega > fim) fim = dataEntrega;
 
         notas.Close();
-        notas.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(sequencialRomaneio);
-        notas.ParamByName(QStringLiteral("LOCAL")).SetValue(entregas.FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).Value());
-        notas.ParamByName(QStringLiteral("CLIENTE")).SetAsFloat(entregas.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
+        notasRomaneio.SetAsFloat(sequencialRomaneio);
+        notasLocal.SetValue(entregas.FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).Value());
+        notasCliente.SetAsFloat(entregas.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
         notas.Open();
         const ColunasNota colunas(notas);
         QDateTime ultimaNota;

@@ -594,6 +594,33 @@ TEST_F(QueryTest, IsNullTellsWhatTheValueReads) {
     EXPECT_TRUE(empty->Fields(0).IsNull());
 }
 
+TEST_F(QueryTest, ARowsNullsAndEmptyValuesReadAsTheFieldsReadThem) {
+    // Every kind NULL on the first row and empty or zero on the second, read through
+    // RowValue as a grid reads them: NULL invalid, an empty bytea an empty value.
+    auto q = query({"select null::integer a, null::numeric(9,2) b, null::float8 c, null::boolean d, null::date e,",
+                    "  null::time f, null::timestamp g, null::timestamptz h, null::bytea i, null::text j",
+                    "union all select 0, 0, 0, false, date '2024-02-29', time '00:00', timestamp '2024-02-29 00:00',",
+                    "  timestamptz '2024-02-29 00:00+00', ''::bytea, ''"});
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 2);
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        SCOPED_TRACE(q->Fields(i).FieldName().toStdString());
+        EXPECT_FALSE(q->RowValue(0, i).isValid());
+        EXPECT_TRUE(q->Fields(i).IsNull());
+    }
+    q->Next();
+    const int types[] = {QMetaType::LongLong, QMetaType::Double,    QMetaType::Double,    QMetaType::Bool,       QMetaType::QDate,
+                         QMetaType::QTime,    QMetaType::QDateTime, QMetaType::QDateTime, QMetaType::QByteArray, QMetaType::UnknownType};
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        SCOPED_TRACE(q->Fields(i).FieldName().toStdString());
+        const QVariant value = q->RowValue(1, i);
+        EXPECT_EQ(value.typeId(), types[i]);
+        EXPECT_EQ(value, q->Fields(i).Value());
+        EXPECT_EQ(q->Fields(i).IsNull(), !value.isValid());
+    }
+    EXPECT_TRUE(q->RowValue(1, 8).toByteArray().isEmpty());
+}
+
 TEST_F(QueryTest, FieldsAreFoundByNameInAnyCase) {
     // A calculated field may have a name longer than the server lets a column have.
     const QString longName = QStringLiteral("Nome_") + QString(70, u'x');

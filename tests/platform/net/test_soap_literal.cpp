@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -421,4 +422,48 @@ TEST(SoapLiteral, LocalDateTimeTextKeepsTheReading) {
               QStringLiteral("1899-12-30T00:00:00.000Z"));
     EXPECT_TRUE(net::soap::isLexical(QStringLiteral("dateTime"),
                                      net::soap::localDateTimeText(QDateTime(QDate(2027, 1, 10), QTime(0, 0)))));
+}
+
+// Every field written into its place, zeros kept; a year outside four digits keeps the
+// text the number gives, padded on the left as the other fields are.
+TEST(SoapLiteral, LocalDateTimeTextFieldsAndYears) {
+    struct Case {
+        const char* name;
+        QDateTime value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"first instant", QDateTime(QDate(1, 1, 1), QTime(0, 0)), "0001-01-01T00:00:00.000Z"},
+        {"last instant", QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)), "9999-12-31T23:59:59.999Z"},
+        {"one digit each", QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8)), "2026-03-04T05:06:07.008Z"},
+        {"ten thousand", QDateTime(QDate(10000, 1, 2), QTime(3, 4, 5, 60)), "10000-01-02T03:04:05.060Z"},
+        {"before year one", QDateTime(QDate(-5, 6, 7), QTime(8, 9, 10)), "00-5-06-07T08:09:10.000Z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(net::soap::localDateTimeText(c.value), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(SoapLiteral, IntegerTextIsTheNumbersDigits) {
+    struct Case {
+        qint64 value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {-7, "-7"},
+        {10, "10"},
+        {26501, "26501"},
+        {-1000000, "-1000000"},
+        {999999999999999, "999999999999999"},
+        {std::numeric_limits<qint64>::max(), "9223372036854775807"},
+        {std::numeric_limits<qint64>::min(), "-9223372036854775808"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(net::soap::integerText(c.value), QString::fromLatin1(c.expected));
+        EXPECT_EQ(net::soap::integerText(c.value), QString::number(c.value));
+    }
 }

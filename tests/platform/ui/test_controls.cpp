@@ -304,6 +304,42 @@ TEST(Masks, TextKeepsOrDropsTheLiterals) {
     form->Free();
 }
 
+// What Text reads from a masked edit, by hand from the mask: blanks as spaces, literals
+// kept or dropped by the mask's second section, an escaped mask character as a literal.
+TEST(Masks, TextReadsTheTypedPositions) {
+    struct Case {
+        const char* mask;
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"!99/99/9999;1;_", "", "  /  /    "},
+        {"!99/99/9999;1;_", "05/0", "05/0 /    "},
+        {"999.999.999-99;0;_", "123", "123"},
+        {"!\\(99\\)0000-0000;0;_", "6733214567", "6733214567"},
+        {"!\\(99\\)0000-0000;1;_", "6733214567", "(67)3321-4567"},
+        {"\\999", "12", "912"},
+        {">LL;0;_", "ab", "AB"},
+        {"00000-000;1; ", "79002", "79002-   "},
+    };
+    auto* form = Create<TForm>(nullptr, QStringLiteral("F_Mascara"));
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        auto* edit = new TMaskEdit(form, QStringLiteral("MaskEdit%1").arg(++n));
+        edit->SetEditMask(QString::fromLatin1(c.mask));
+        edit->SetText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.expected));
+    }
+    // A mask set again reads by the new one.
+    auto* edit = new TMaskEdit(form, QStringLiteral("MaskEditOutra"));
+    edit->SetEditMask(QStringLiteral("999.999.999-99;0;_"));
+    edit->SetEditMask(QStringLiteral("!99/99/9999;1;_"));
+    edit->SetText(QStringLiteral("05/03/2024"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("05/03/2024"));
+    form->Free();
+}
+
 class PtBrEdits : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -358,6 +394,25 @@ TEST_F(PtBrEdits, AnImpossibleDateRefusesTheLeave) {
     uitest::press(Qt::Key_Tab);
     EXPECT_EQ(uitest::focused(), other);
     EXPECT_EQ(date->Date(), QDate(2024, 2, 29));
+}
+
+TEST_F(PtBrEdits, DatesReadAsTheyAreTyped) {
+    date->SetText(QStringLiteral("29/02/2024"));
+    EXPECT_EQ(date->Date(), QDate(2024, 2, 29));
+    EXPECT_EQ(date->DateTime(), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    date->SetText(QStringLiteral("31/02/2024"));
+    EXPECT_THROW(date->Date(), EConvertError);
+    date->SetText(QStringLiteral("05/03"));
+    EXPECT_THROW(date->Date(), EConvertError);
+
+    date->SetDateKind(dtkDateTime);
+    date->SetText(QStringLiteral("05/03/2024 14:30"));
+    EXPECT_EQ(date->Date(), QDate(2024, 3, 5));
+    EXPECT_EQ(date->DateTime(), QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
+    date->SetText(QStringLiteral("05/03/2024 25:30"));
+    EXPECT_THROW(date->Date(), EConvertError);
+    date->SetText({});
+    EXPECT_FALSE(date->Date().isValid());
 }
 
 TEST_F(PtBrEdits, AnEmptyDateIsNull) {
