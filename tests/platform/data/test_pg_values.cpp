@@ -136,7 +136,7 @@ TEST(PgValues, DatesReadAsQDateMakesThemFromTheirParts) {
     for (int year : years) {
         for (int month = 0; month <= 13; ++month) {
             for (int day = 0; day <= 32; ++day) {
-                char text[16];
+                char text[40];  // room for any int, so the compiler sees no truncation
                 std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
                 const QDate want(year, month, day);
                 EXPECT_EQ(db::detail::dateFromText(text, 10), want) << text;
