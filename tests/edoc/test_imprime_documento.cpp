@@ -334,6 +334,10 @@ TEST_F(ImprimeDocumento, PesquisaDaListaLigaOsValoresDosParametros) {
     auto* lista = dynamic_cast<ui::TMemo*>(dialogo->controleParametro(QStringLiteral("LISTA")));
     ASSERT_NE(lista, nullptr);
     lista->SetText(QStringLiteral("R-2"));
+    // A date of the statement's year: the edit starts on today's date.
+    auto* desde = dynamic_cast<ui::TDateEdit*>(dialogo->controleParametro(QStringLiteral("DESDE")));
+    ASSERT_NE(desde, nullptr);
+    desde->SetDate(QDate(2026, 12, 1));
     QStringList linhas;
     seam.OnShowModal([&](QWidget& w) {
         auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(w);
