@@ -558,7 +558,11 @@ TEST_F(ImpressaoLayout, VoucherDaDevolucaoERecibosPendentes) {
         "  where sequencial_nota_saida = 1995902;"
         "update orbex_mat.nota_saida set data_emissao = now(), numero_canhoto = 'C-1'"
         "  where sequencial_nota_saida = 1995901;"
-        "update orbex_ven.parametros set imprime_canhoto_pendente = 1, canhoto_pendente_dias = 15 where codigo_empresa = 1;"));
+        "update orbex_ven.parametros set imprime_canhoto_pendente = 1, canhoto_pendente_dias = 15 where codigo_empresa = 1;"
+        // The demo's own notes of the client are dated on fixed days: they count as
+        // returned, so that whatever today is only note 4002 is pending.
+        "update orbex_mat.nota_saida set numero_canhoto = 'DEMO' where codigo_cliente = 26501"
+        "  and numero_canhoto is null and sequencial_nota_saida not in (1995901, 1995902);"));
     console->QVoucher.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(1995905);
     console->QVoucher.Open();
     ASSERT_EQ(console->QVoucher.RecordCount(), 1);
