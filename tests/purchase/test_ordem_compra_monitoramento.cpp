@@ -75,6 +75,10 @@ protected:
         base.exec(QStringLiteral("update orbex_mat.integracao_api set url = '%1' where id_integracao_api = 601")
                       .arg(QString::fromStdString(servico.url("/api"))));
         servico.setDefaultReply("/api/autenticacao", json(R"({"X-Token":"tk-1"})"));
+        // The clock stays on the day of the service's recorded replies, while the demo's
+        // orders are slaughtered around the day the demo was built: the slaughter-date
+        // window is opened wide so that saving them does not depend on today.
+        base.exec(QStringLiteral("update orbex_pec.parametros set dias_limite_abate = 36500"));
         setServerClock([] { return QDateTime(QDate(2026, 12, 18), QTime(10, 30, 5)); });
     }
     void TearDown() override {
