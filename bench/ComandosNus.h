@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include "bench/ComparacaoBench.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
@@ -96,6 +97,18 @@ inline void ReplayNu(benchmark::State& state, PGconn* nua, const std::vector<db:
         }
     }
     state.counters["comandos"] = static_cast<double>(enviadas.size());
+}
+
+// The road timed in pairs with its statements replayed bare and prepared (MedePares);
+// a failed replay's message goes to standard error.
+template <class Estrada>
+Pares MedeParesNus(int pares, Estrada&& estrada, PGconn* nua, const std::vector<db::Database::SentStatement>& enviadas,
+                   PreparadosNus* preparados) {
+    QByteArray erro;
+    const Pares p = MedePares(pares, std::forward<Estrada>(estrada),
+                              [&] { return RepeteComandosNus(nua, enviadas, erro, preparados); });
+    if (!erro.isEmpty()) std::fprintf(stderr, "%s\n", erro.constData());
+    return p;
 }
 
 // The road beside both baselines (milliseconds): the road against the prepared floor,

@@ -145,12 +145,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     // The pairs, when the road and its floor both ran above.
     bench::Pares pares;
-    if (reporter.times.count("BM_ListaAberta") && reporter.times.count("BM_ListaNuaPreparada")) {
-        QByteArray erro;
-        pares = bench::MedePares(21, [] { benchAbre(*benchLista); },
-                                 [&] { return bench::RepeteComandosNus(benchHost.get(), benchLista_, erro, &benchPreparados); });
-        if (!erro.isEmpty()) std::fprintf(stderr, "%s\n", erro.constData());
-    }
+    if (reporter.times.count("BM_ListaAberta") && reporter.times.count("BM_ListaNuaPreparada"))
+        pares = bench::MedeParesNus(21, [] { benchAbre(*benchLista); }, benchHost.get(), benchLista_, &benchPreparados);
     for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
     bench::ImprimeCache(db::Data_Base());
     const int linhas = benchLista->Q_Fretes.RecordCount();

@@ -166,12 +166,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     // The pairs, when the road and its floor both ran above.
     bench::Pares pares;
-    if (reporter.times.count("BM_ViagemModulo") && reporter.times.count("BM_ViagemLibpqPreparado")) {
-        QByteArray erro;
-        pares = bench::MedePares(41, [] { benchMonta(); },
-                                 [&] { return bench::RepeteComandosNus(benchHost.get(), benchEnviadas, erro, &benchPreparados); });
-        if (!erro.isEmpty()) std::fprintf(stderr, "%s\n", erro.constData());
-    }
+    if (reporter.times.count("BM_ViagemModulo") && reporter.times.count("BM_ViagemLibpqPreparado"))
+        pares = bench::MedeParesNus(41, [] { benchMonta(); }, benchHost.get(), benchEnviadas, &benchPreparados);
     faturamento::LibExit();
     faturamento::FinalizaModulo();
     benchHost.reset();

@@ -6,8 +6,9 @@
 // row read) is compared with the candidate statement the session sent for it, replayed
 // through libpq on the same connection in the same run, plainly and prepared: the list
 // must stay at or below 1.2 times the prepared statement, by the median ratio of the two
-// timed in pairs (the medians of interleaved repetitions printed beside). The same search as the user sees it, its grid painted on the shown
-// dialog, is measured beside them.
+// timed in pairs (the medians of interleaved repetitions printed beside). The same
+// search as the user sees it, its grid painted on the shown dialog, is measured beside
+// them.
 //
 // The plant is the demo plant cloned from the test template, with the documents made
 // with generate_series. Run it by hand:
@@ -159,12 +160,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     // The pairs, when the road and its floor both ran above.
     bench::Pares pares;
-    if (reporter.times.count("BM_Lista") && reporter.times.count("BM_LocalizaNuaPreparada")) {
-        QByteArray erro;
-        pares = bench::MedePares(501, [] { benchLocaliza(*benchDialogo, false); },
-                                 [&] { return bench::RepeteComandosNus(benchHost.get(), benchEnviadas, erro, &benchPreparados); });
-        if (!erro.isEmpty()) std::fprintf(stderr, "%s\n", erro.constData());
-    }
+    if (reporter.times.count("BM_Lista") && reporter.times.count("BM_LocalizaNuaPreparada"))
+        pares = bench::MedeParesNus(501, [] { benchLocaliza(*benchDialogo, false); }, benchHost.get(), benchEnviadas, &benchPreparados);
     for (const QString& texto : seam.Texts()) std::fprintf(stderr, "mensagem: %s\n", qPrintable(texto));
     bench::ImprimeCache(db::Data_Base());
     const int linhas = benchDialogo->Q_Documentos.RecordCount();

@@ -53,6 +53,13 @@ bool withoutDigits(const QString& text) {
     return true;
 }
 
+// The typed text, trimmed; none while the edit holds no digit.
+std::optional<QString> typedText(const QString& text) {
+    if (withoutDigits(text))
+        return std::nullopt;
+    return text.trimmed();
+}
+
 }  // namespace
 
 bool TDateEdit::IsEmpty() const { return withoutDigits(Text()); }
@@ -63,26 +70,24 @@ std::optional<QDateTime> TDateEdit::parsed() const {
         const auto date = parsedDate();
         return date ? std::optional<QDateTime>(QDateTime(*date, QTime(0, 0))) : std::nullopt;
     }
-    const QString text = Text();
-    if (withoutDigits(text))
+    const auto value = typedText(Text());
+    if (!value)
         return std::nullopt;
-    const QString value = text.trimmed();
-    if (auto dateTime = db::StrToDateTime(value))
+    if (auto dateTime = db::StrToDateTime(*value))
         return dateTime;
-    if (auto date = db::StrToDate(value))
+    if (auto date = db::StrToDate(*value))
         return QDateTime(*date, QTime(0, 0));
-    throw EConvertError(QStringLiteral("'%1' não é uma data e hora válida").arg(value));
+    throw EConvertError(QStringLiteral("'%1' não é uma data e hora válida").arg(*value));
 }
 
 // A date edit's date needs no time of day: the local midnight is not worked out for it.
 std::optional<QDate> TDateEdit::parsedDate() const {
-    const QString text = Text();
-    if (withoutDigits(text))
+    const auto value = typedText(Text());
+    if (!value)
         return std::nullopt;
-    const QString value = text.trimmed();
-    if (auto date = db::StrToDate(value))
+    if (auto date = db::StrToDate(*value))
         return date;
-    throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(value));
+    throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(*value));
 }
 
 QDate TDateEdit::Date() const {
